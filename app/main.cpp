@@ -2,6 +2,7 @@
 // one to the front), a screen wide enough, the splash, a user, the data tree
 // and the global tables, the script engine, then the start chooser and the
 // main window.
+#include "app/signaux.h"
 #include "archive/tarvo.h"
 #include "designer/concepteur.h"
 #include "desk/frmvexo.h"
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <csignal>
 #include <cstdio>
 
 namespace
@@ -88,6 +90,7 @@ std::string messagetextes()
 
 int main(int argc, char** argv)
 {
+    app::ignorerlimitetaille();
     if (!instance::prendreVerrou()) {
         // Another copy runs: it comes to the front and this one ends.
         QCoreApplication seconde(argc, argv);
@@ -155,6 +158,18 @@ int main(int argc, char** argv)
     Vexo::initmoteur();
     Vexo::installertout();
     forms::waitUntil([] { return Vexo::reinitencours == 0; });
+
+    // The session's end asks about unsaved work as any way out does; before
+    // the main window stands there is none, and the program simply ends.
+    app::installerfinsession([] {
+        Module1::FrmVexo& f = forms::instance<Module1::FrmVexo>();
+        if (f.isLoaded()) {
+            f.finirsession();
+            return;
+        }
+        std::signal(SIGTERM, SIG_DFL);
+        std::raise(SIGTERM);
+    });
 
     // The main window loads behind the splash, the start chooser shows
     // (the splash goes once it is on the screen), then the main window.

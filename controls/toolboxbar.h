@@ -71,6 +71,9 @@ public:
     forms::Event<std::optional<cToolItem>&, int, int, float, float> onItemClick;
     forms::Event<cToolItem&, int, int, float, float> onItemDblClick;
     forms::Event<cToolItem&> onItemSelect;
+    // The control's own: a drag with the mouse moved an item to another
+    // place or bar, so that a host that keeps the order can store it.
+    forms::Event<> onItemsMoved;
 
     // ----- Life cycle and persisted properties -----
     // The container's run mode (false while the form is designed).

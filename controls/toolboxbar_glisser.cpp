@@ -80,6 +80,7 @@ void ToolBoxBarCtl::survolGlissement(QPoint pt, bool donneesItem)
 void ToolBoxBarCtl::finGlissement()
 {
     glissement_ = false;
+    bool deplace = false;
     const int s = DragItemIndex_, o = SelectedBarIndex_;
     if (o >= 1 && o <= CountBars() && s >= 1 && s <= bar(o).ItemCount()) {
         tToolBoxBar& b = bar(o);
@@ -93,6 +94,7 @@ void ToolBoxBarCtl::finGlissement()
                 b.Items.erase(b.Items.begin() + (s - 1));
                 b.Items.insert(b.Items.begin() + (d - 1), std::move(copie));
                 Layout();
+                deplace = true;
             }
         } else if (HighlightBarIndex_ != o && HighlightBarIndex_ <= CountBars()) {
             const tToolItem copie = b.Items[size_t(s - 1)];
@@ -104,12 +106,15 @@ void ToolBoxBarCtl::finGlissement()
                 nouveau.valeur->setitemData(copie.ItemData);
                 nouveau.valeur->setTag(copie.Tag);
             }
+            deplace = true;
         }
     }
     HighlightBarIndex_ = 0;
     HighlightItemIndex_ = 0;
     DragItemIndex_ = 0;
     Draw();
+    if (deplace)
+        onItemsMoved.raise();
 }
 
 } // namespace controls

@@ -220,8 +220,7 @@ Concepteur* actif();
 void installer(Module1::FrmVexo& f);
 void desinstaller();
 
-// Splits a menu item's tag as Module2::coupetag does (which keeps the
-// halves in `taggroupe` and `tagbloc` too).
+// Splits a menu item's tag as Module2::coupetag does.
 Module2::MoitiesTag coupetagmenu(const std::string& tag);
 
 // Shows the designer's page of the main window: the desk aside, the

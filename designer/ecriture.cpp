@@ -220,14 +220,7 @@ void lierecriture(Concepteur& d)
         Element e{*t, type, conteneur, index, m, d.elements};
         return liretag(e);
     };
-    // A menu item's tag and comment line, as the menu bar's pick left them.
-    d.ouvrebloc = [&d](int conteneur, int type, int index) {
-        if (type == 50) {
-            d.f.tagmenu = Module2::taggroupe;
-            d.f.commentairemenu = Module2::tagmenu;
-        }
-        d.f.ouvrebloc(conteneur, type, index);
-    };
+    d.ouvrebloc = [&d](int conteneur, int type, int index) { d.f.ouvrebloc(conteneur, type, index); };
 }
 
 void delierecriture(Concepteur& d)

@@ -314,11 +314,13 @@ void Concepteur::ouvrirmenu(int x)
 void Concepteur::cliquermenu(int m, int k)
 {
     const std::string tag = MMenub[std::size_t(m)].items[std::size_t(k)].tag;
-    Module2::taggroupe = tag;
     if (tag.empty())
         return;
-    Module2::tagmenu = std::string(Module1::motcle(Module1::Instr::MENUBAR)) + "  " + std::to_string(m) +
-                       " - " + std::to_string(k);
+    // The tag and comment header of the menu block (element type 50) the
+    // main window opens.
+    f.tagmenu = tag;
+    f.commentairemenu = std::string(Module1::motcle(Module1::Instr::MENUBAR)) + "  " + std::to_string(m) +
+                        " - " + std::to_string(k);
     if (ouvrebloc)
         ouvrebloc(0, 50, 0);
 }

@@ -20,8 +20,6 @@ TEST(CoupeTagMenu, Halves)
          {Cas{"", "0", "0"}, Cas{"  ", "0", "0"}, Cas{"0:0", "0", "0"}, Cas{" 20 : 3 ", "20", "3"},
           Cas{"30:", "30", ""}, Cas{":4", "", "4"}, Cas{"abc", "0", "abc"}}) {
         EXPECT_EQ(designer::coupetagmenu(c.tag), (Module2::MoitiesTag{c.groupe, c.bloc})) << c.tag;
-        EXPECT_EQ(Module2::taggroupe, c.groupe) << c.tag;
-        EXPECT_EQ(Module2::tagbloc, c.bloc) << c.tag;
     }
 }
 
@@ -107,8 +105,8 @@ TEST_F(EditeurMenus, TheBarFollowsItsOptionAndOpensTheItemsBlock)
     EXPECT_EQ(d->barremenus.top(), d->Picture2.top() - 22);
     d->cliquermenu(0, 2);
     EXPECT_EQ(blocs, (std::vector<Bloc>{{0, 50, 0}}));
-    EXPECT_EQ(Module2::taggroupe, "30:4");
-    EXPECT_EQ(Module2::tagmenu, "MENUBAR  0 - 2");
+    EXPECT_EQ(f.tagmenu, "30:4");
+    EXPECT_EQ(f.commentairemenu, "MENUBAR  0 - 2");
     r.option(2).setValue(0);
     EXPECT_FALSE(d->barremenus.visible());
     EXPECT_FALSE(f.btoolbar17(30).Enabled());

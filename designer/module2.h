@@ -10,12 +10,6 @@
 namespace Module2
 {
 
-// The halves of the last event tag split (program, block): the property
-// panel shows them again for an element whose tag cannot be read.
-extern std::string taggroupe, tagbloc;
-// The comment header of the menu block that a click on a designed menu
-// item opens (element type 50 of the block opener).
-extern std::string tagmenu;
 // The design record to recreate, the last record written, the fields of
 // the record being recreated.
 extern std::string tamponitf, fichesortie;
@@ -47,7 +41,7 @@ struct MoitiesTag {
 };
 // Splits an event tag: "0" and "0" for an empty tag or "0:0", "0" and the
 // tag for a tag without ":", otherwise the trimmed texts before and after
-// the first ":". The halves are kept in `taggroupe` and `tagbloc` as well.
+// the first ":".
 MoitiesTag coupetag(std::string tag);
 // The index list refilled for a type and container.
 void remplitindex(int type, int conteneur);

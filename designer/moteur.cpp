@@ -24,7 +24,6 @@
 namespace Module2
 {
 
-std::string taggroupe, tagbloc, tagmenu;
 std::string tamponitf, fichesortie;
 std::vector<std::string> champsitf;
 
@@ -142,11 +141,12 @@ void Procedure::montrer()
     d_.Text11(1).setText(text(e_.index));
     for (const LigneProprietes& l : e_.type.lignes) {
         if (l.conv == Conv::Evenement) {
-            // A tag that cannot be read leaves the halves of the last split.
-            if (auto tag = liretag(e_))
-                Module2::coupetag(*tag);
-            d_.Text11(l.rangee).setText(Module2::taggroupe);
-            d_.Text11(l.rangee + 1).setText(Module2::tagbloc);
+            // A tag that cannot be read leaves the two boxes as they are.
+            if (auto tag = liretag(e_)) {
+                const Module2::MoitiesTag m = Module2::coupetag(*tag);
+                d_.Text11(l.rangee).setText(m.groupe);
+                d_.Text11(l.rangee + 1).setText(m.bloc);
+            }
             continue;
         }
         const std::optional<Valeur> v = lirepropriete(e_, l.prop);

@@ -33,7 +33,7 @@ int16_t placelibre(int type, int conteneur)
     return 0;
 }
 
-static MoitiesTag moities(const std::string& tag)
+MoitiesTag coupetag(std::string tag)
 {
     const std::string s = cp1252::trim(tag);
     if (s.empty() || s == "0:0")
@@ -43,14 +43,6 @@ static MoitiesTag moities(const std::string& tag)
     if (deux == std::string::npos)
         return {"0", s};
     return {cp1252::trim(s.substr(0, deux)), cp1252::trim(s.substr(deux + 1))};
-}
-
-MoitiesTag coupetag(std::string tag)
-{
-    MoitiesTag m = moities(tag);
-    taggroupe = m.groupe;
-    tagbloc = m.bloc;
-    return m;
 }
 
 void ajouteindex(int type, int conteneur, int index)

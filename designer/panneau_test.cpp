@@ -127,11 +127,7 @@ TEST_F(Panneau, TagSplit)
         {"1:2:3", "1", "2:3"}, {"12", "0", "12"},       {":", "", ""},
     };
     for (const Cas& c : cas) {
-        Module2::taggroupe = Module2::tagbloc = "avant";
         EXPECT_EQ(Module2::coupetag(c.tag), (Module2::MoitiesTag{c.groupe, c.bloc})) << c.tag;
-        // The last split stays for the panel's show.
-        EXPECT_EQ(Module2::taggroupe, c.groupe) << c.tag;
-        EXPECT_EQ(Module2::tagbloc, c.bloc) << c.tag;
     }
 }
 

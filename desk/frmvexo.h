@@ -36,6 +36,7 @@
 #include "desk/fichiers/aideligne.h"
 #include "desk/fichiers/calculatrice.h"
 #include "desk/fichiers/fichemodule.h"
+#include "desk/fichiers/secours.h"
 #include "desk/outils.h"
 #include "desk/remplacants.h"
 #include "platform/forms/checkbox.h"
@@ -184,8 +185,28 @@ public:
     // ---- Routines.
     // The load (the framework runs it once, on the first reference).
     void Form_Load();
-    // Quits the program: its last step unloads the window, which ends the process.
-    void byeprg();
+    // Quits the program: first asks about unsaved work (false when the user
+    // keeps the program open); its last step unloads the window, which ends
+    // the process.
+    bool byeprg();
+    // Every way out asks first, once per piece of unsaved work: the
+    // editor's program (frmvexo_quitter.cpp). False for Annuler.
+    bool demanderavantdequitter();
+    // The session asks the program to end (SIGTERM): the editor's unsaved
+    // text is kept as a recovery copy before anyone is asked, and stays
+    // only when nobody answers.
+    void finirsession();
+    // The recovery copy of the editor's program (frmvexo_secours.cpp):
+    // written beside the program file while work is unsaved; offered by
+    // the next open of that program.
+    bool ecriresecours();
+    void effacersecours();
+    std::string fichiersecourscourant();
+    // Offers the copy `fichier` when there is one: Oui gives it (and it
+    // goes), Non drops it, Annuler keeps it for the next open.
+    std::optional<CopieSecours> reprendresecours(const std::string& fichier);
+    // The editor opened empty: the copy of work that had no name yet.
+    void reprendresecourssansnom();
     // Captions, tool tips, tab captions, tool-bar texts and side-bar labels
     // again from the text table.
     void appliquertextes();
@@ -549,6 +570,9 @@ public:
     void vueunique();      // the editor back to one pane
     void masquerscripts(); // the script controls and side panels hidden
     void nouveauscript();  // the editor text compiled as a new script, listed
+    // A folder a "create" command makes (frmvexo_dossiers.cpp): false, the
+    // user told, when it cannot be made.
+    bool creerdossierdemande(const std::string& chemin, const std::string& nom);
     // Program files (frmvexo_programme.cpp).
     void sstocker2(int tp);
     void chargerprog(int mode);
@@ -557,6 +581,9 @@ public:
     bool compilerprogramme(const std::vector<std::string>& textes);
     void appliquerstyle();
     void enregistrersous(int executionseule);
+    // The design section to write with the program: the one read with it,
+    // while the window kind names a designed window; null for none.
+    const std::vector<std::string>* sectiondesign();
     // Unsaved work (frmvexo_modifications.cpp): 1 once a script compiled
     // since the program was last stored or opened. Before the editor's
     // program is replaced, changes not stored ask "Enregistrer les
@@ -643,6 +670,11 @@ public:
     void enregistrer();           // the settings asked, then lancerenregistrement
     void lancerenregistrement();  // with reglagesvideo as it stands
     void arreterenregistrement(); // 41, and Timer3 at the longest length
+    // The film put in its theme (converted or copied); when neither can be
+    // done, kept in the temporary folder, the user told, and offered again
+    // by the next recording (offrirenregistrementgarde: false for Annuler).
+    bool placerenregistrement(const std::string& film, const std::string& cible);
+    bool offrirenregistrementgarde();
     void titresdebut();
     void titresfin();
     void Timer2_Timer();
@@ -1006,6 +1038,7 @@ private:
     void suivreexecution();
     std::unique_ptr<MenuEdition> menuedition_;
     std::unique_ptr<Vexo::EditeurTexte> texteediteur_;
+    bool questionfin_ = false; // the session's end is being asked about
 };
 
 // A name that another script's instruction (columns 2..64 but `colonne`)

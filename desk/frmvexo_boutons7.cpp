@@ -257,9 +257,8 @@ void FrmVexo::nouveautheme(int mode)
     if (nom.empty() || nomrefuse(nom))
         return;
     const std::string dossier = dossiercollection(mode) + nom;
-    if (fichiers::existe(dossier))
+    if (fichiers::existe(dossier) || !creerdossierdemande(dossier, nom))
         return;
-    fichiers::creerChemin(dossier);
     docmodele(0).Bars().Add(cp1252::upper(nom), {}, nompropre(nom), -1);
     docmodele(0).Refresh();
     selinterfaces = {};

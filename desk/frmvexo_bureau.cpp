@@ -64,7 +64,7 @@ namespace
 class HoteBureauVexo : public HoteBureau
 {
 public:
-    void byeprg() override { forms::instance<FrmVexo>().byeprg(); }
+    bool byeprg() override { return forms::instance<FrmVexo>().byeprg(); }
     void dembur() override
     {
         FrmVexo& f = forms::instance<FrmVexo>();

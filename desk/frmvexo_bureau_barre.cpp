@@ -122,6 +122,7 @@ void FrmVexo::Image1_Click(int index)
         stylebureau = 0;
         bureauvisible = 0;
         forms::doEvents();
+        reprendresecourssansnom();
         break;
     case 26:
         cacherpanneaux({57, -2});

@@ -97,6 +97,14 @@ FrmVexo::FrmVexo() : Form("FrmVexo")
     brancherbureau();
     brancherediteur();
     onLoad = [this] { Form_Load(); };
+    // The window's close box (and Alt+F4) is one more way out: it asks
+    // first, as every other one.
+    onQueryUnload = [this](int& annuler, int mode) {
+        if (mode == forms::vbFormCode)
+            return;
+        annuler = 1;
+        byeprg();
+    };
     onUnload = [this](int&) { Form_Unload(); };
     onClick = [this] { Form_Click(); };
 }

@@ -5,6 +5,7 @@
 // in the chosen theme; the older video of that name stays until then.
 #include "desk/frmvexo.h"
 
+#include "common/nompropre.h"
 #include "dialogs/frmenrvideo.h"
 #include "dialogs/reglagesvideo.h"
 #include "platform/forms/application.h"
@@ -12,6 +13,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
+#include "start/textes.h"
 
 #include <QApplication>
 #include <QFont>
@@ -34,6 +36,22 @@ constexpr gdi::Couleur rougeclair = 0x008080FF, vertclair = 0x0080FF80;
 std::string fichiercadence()
 {
     return dossierracine + "\\COMMON\\data\\video\\frame.dat";
+}
+
+// A recording that could not be put in place, and the file naming where it
+// was to go.
+std::string filmgarde()
+{
+    return dossiertemporaire + "\\enregistrement.avi";
+}
+std::string ciblegardee()
+{
+    return dossiertemporaire + "\\enregistrement.txt";
+}
+
+std::string nomfichier(const std::string& chemin)
+{
+    return chemin.substr(chemin.rfind('\\') + 1);
 }
 
 } // namespace
@@ -112,6 +130,8 @@ void FrmVexo::enregistrer()
     Video1().stop();
     Video1().close();
     Video1().setUrl("");
+    if (!offrirenregistrementgarde())
+        return;
     const std::string& dossier = selbarres[4].clebarre;
     if (dossier.empty() || !fichiers::estDossier(dossier))
         return;
@@ -267,24 +287,75 @@ void FrmVexo::arreterenregistrement()
     }
     const std::string temporaire = dossiertemporaire + "\\video.avi";
     if (fichiers::estFichier(temporaire)) {
-        // The older video is replaced only by a complete file; the
-        // temporary film stays where nothing took its place.
-        bool enplace = false;
-        if (reglagesvideo.convertirxvid == 1) {
-            bool copie = false;
-            enplace =
-                enregistreur.ConvertirOuCopier(temporaire, fichiervideo, imagesparseconde, &copie) || copie;
-        } else {
-            enplace = fichiers::copier(temporaire, fichiervideo);
-        }
-        if (enplace && fichiers::estFichier(fichiervideo))
-            fichiers::supprimerFichier(temporaire);
+        placerenregistrement(temporaire, fichiervideo);
         fichiers::supprimerFichier(dossiertemporaire + "\\image.bmp");
         remplirbarrevideos();
     }
     enregistreur.cible().fill(Qt::black);
     btoolbar17(40).setEnabled(true);
     forms::doEvents();
+}
+
+// The older video is replaced only by a whole file: the encoder's film or
+// the recording copied as it is.
+bool FrmVexo::placerenregistrement(const std::string& film, const std::string& cible)
+{
+    bool place = false;
+    if (reglagesvideo.convertirxvid == 1) {
+        bool copie = false;
+        place = enregistreur.ConvertirOuCopier(film, cible, imagesparseconde, &copie) || copie;
+    } else {
+        place = fichiers::copier(film, cible);
+    }
+    if (place && fichiers::taille(cible) > 0) {
+        fichiers::supprimerFichier(film);
+        if (film == filmgarde())
+            fichiers::supprimerFichier(ciblegardee());
+        return true;
+    }
+    // Nothing lost: the recording waits under a name of its own, with where
+    // it was to go, for the next recording to offer it.
+    if (film != filmgarde()) {
+        const bool note = fichiers::ecrire(ciblegardee(), cible + "\r\n");
+        if (note)
+            fichiers::supprimerFichier(filmgarde());
+        if (!note || !fichiers::renommer(film, filmgarde())) {
+            dialogues.message("La vid\xE9o " + nomfichier(cible) +
+                              " n'a pas pu \xEAtre enregistr\xE9"
+                              "e ; l'enregistrement reste dans " +
+                              film + ".");
+            return false;
+        }
+    }
+    dialogues.message("La vid\xE9o " + nomfichier(cible) +
+                      " n'a pas pu \xEAtre enregistr\xE9"
+                      "e dans " +
+                      chemins::dossierParent(cible) +
+                      " : l'enregistrement est gard\xE9 et vous sera propos\xE9 au prochain enregistrement.");
+    return false;
+}
+
+bool FrmVexo::offrirenregistrementgarde()
+{
+    std::vector<std::string> lignes;
+    if (!fichiers::estFichier(filmgarde()) || !fichiers::lireLignes(ciblegardee(), lignes) || lignes.empty())
+        return true;
+    const std::string cible = cp1252::trim(lignes.front());
+    auto t = [](int n) { return nompropre(texte(n)); };
+    questionchoix = "L'enregistrement de " + nomfichier(cible) + " n'a pas pu \xEAtre plac\xE9 dans " +
+                    chemins::dossierParent(cible) + ". Le placer maintenant ?";
+    // Layout 2: Oui 6, Non 7 (the recording goes), Annuler.
+    const int16_t reponse = dialogues.choix(2, {t(337), t(18), t(336)});
+    if (reponse == 6) {
+        if (placerenregistrement(filmgarde(), cible))
+            remplirbarrevideos();
+        return true;
+    }
+    if (reponse != 7)
+        return false;
+    fichiers::supprimerFichier(filmgarde());
+    fichiers::supprimerFichier(ciblegardee());
+    return true;
 }
 
 } // namespace Module1

@@ -4,6 +4,7 @@
 
 #include "desk/fichiers/reglages.h"
 #include "dialogs/reglagesvideo.h"
+#include "tests/support/limitetaille.h"
 
 #include <QImage>
 
@@ -158,4 +159,49 @@ TEST_F(Enregistreur, AStopInTheFirstSecondKeepsTheRateAndTheOlderVideoStaysUntil
     fichiers::lire(dossier + "\\essai.avi", octets);
     EXPECT_EQ(octets.substr(0, 4), "RIFF");
     EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\video.avi"));
+}
+
+// A film that cannot be put in its theme (the write fails, here under a
+// file-size limit) leaves the older video as it was and lists nothing new;
+// the recording is kept, the user told, and the next recording offers it:
+// Annuler keeps it, Oui puts it in place once the write can be made.
+TEST_F(Enregistreur, AFilmThatCannotBePlacedIsKeptSaidAndOfferedAgain)
+{
+    for (const bool convertir : {false, true}) {
+        SCOPED_TRACE(convertir ? "through the encoder" : "copied");
+        fichiers::ecrire(dossier + "\\essai.avi", "ancienne");
+        reglagesvideo.convertirxvid = convertir ? 1 : 0;
+        // An encoder that ends on an error: the film is copied as it is.
+        f->enregistreur.encodeur = "/bin/false";
+        // A title second: frames of the recording that weigh.
+        reglagesvideo.avectitredebut = 1;
+        reglagesvideo.titredebut = "Plein";
+        reglagesvideo.dureetitredebut = 1;
+        messages.clear();
+        f->lancerenregistrement();
+        ASSERT_TRUE(f->Timer2.isActive());
+        {
+            testenv::LimiteTaille limite(4096);
+            f->btoolbar17(41).onClick.raise();
+        }
+        std::string octets;
+        fichiers::lire(dossier + "\\essai.avi", octets);
+        EXPECT_EQ(octets, "ancienne");
+        EXPECT_EQ(fichiers::lister(dossier, "*.*", fichiers::Sorte::Fichiers, false),
+                  std::vector<std::string>{"essai.avi"});
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("n'a pas pu \xEAtre enregistr\xE9"), std::string::npos) << messages[0];
+        const std::string garde = dossiertemporaire + "\\enregistrement.avi";
+        ASSERT_TRUE(fichiers::estFichier(garde));
+
+        reponses = {8};
+        EXPECT_FALSE(f->offrirenregistrementgarde()) << "Annuler stops the new recording";
+        EXPECT_TRUE(fichiers::estFichier(garde));
+        reponses = {6};
+        EXPECT_TRUE(f->offrirenregistrementgarde());
+        fichiers::lire(dossier + "\\essai.avi", octets);
+        EXPECT_EQ(octets.substr(0, 4), "RIFF");
+        EXPECT_FALSE(fichiers::existe(garde));
+        EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\enregistrement.txt"));
+    }
 }

@@ -129,7 +129,8 @@ void FrmVexo::Toolbar3_Page(int bouton)
         if (!nom || fichiers::existe(dossierdoc + *nom))
             return;
         forms::doEvents();
-        fichiers::creerDossier(dossierdoc + *nom);
+        if (!creerdossierdemande(dossierdoc + *nom, *nom))
+            return;
         forms::doEvents();
         initpolicesdocs(2);
         viderbarredocs();
@@ -254,7 +255,8 @@ void FrmVexo::dossiersdocumentation()
             dialogues.texte(115);
             return;
         }
-        fichiers::creerDossier(racine + *n);
+        if (!creerdossierdemande(racine + *n, *n))
+            return;
         finir(*n);
         return;
     }

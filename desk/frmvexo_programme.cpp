@@ -37,21 +37,19 @@ std::string premierprogramme(const std::string& dossier)
     return noms.empty() ? std::string() : cp1252::trim(noms.front());
 }
 
-// The design section to write with the program: the one read with it, while
-// the window kind names a designed window.
-const std::vector<std::string>* sectiondesign(FrmVexo& f)
+} // namespace
+
+const std::vector<std::string>* FrmVexo::sectiondesign()
 {
-    const int genre = f.combo("Combo26").listIndex();
+    const int genre = combo("Combo26").listIndex();
     if (genre < 0 || genre >= 3)
         return nullptr;
-    if (f.ecrireinterface) {
-        f.interfacegardee = f.ecrireinterface();
-        return &f.interfacegardee;
+    if (ecrireinterface) {
+        interfacegardee = ecrireinterface();
+        return &interfacegardee;
     }
-    return f.avecinterface ? &f.interfacegardee : nullptr;
+    return avecinterface ? &interfacegardee : nullptr;
 }
-
-} // namespace
 
 void FrmVexo::sstocker2(int tp)
 {
@@ -63,7 +61,7 @@ void FrmVexo::sstocker2(int tp)
     forms::Screen::setMousePointer(11);
     forms::doEvents();
     const std::string cible = chemincourant + nomfichierprogramme(nom);
-    if (!ecrireprogramme(cible, 0, Combo1(0).listCount(), sectiondesign(*this))) {
+    if (!ecrireprogramme(cible, 0, Combo1(0).listCount(), sectiondesign())) {
         forms::Screen::setMousePointer(0);
         dialogues.message(std::string(messageecriture));
         return;
@@ -141,12 +139,18 @@ void FrmVexo::chargerprog(int mode)
             dialogues.texte(133);
         return;
     }
+    // Work kept when the session ended the program unanswered: the user's
+    // own open offers it first.
+    const std::optional<CopieSecours> reprise =
+        scriptarouvrir == 0 ? reprendresecours(fichiersecours(chemin)) : std::nullopt;
     progcourant = chemin;
     fichiers::creerDossier(dossierdonneesprogramme(chemin));
     forms::Screen::setMousePointer(11);
     forms::cederSiSaisie();
     std::string travail;
-    if (!deballer(chemin, travail)) {
+    if (reprise) {
+        travail = reprise->travail;
+    } else if (!deballer(chemin, travail)) {
         // Not a packed program: the program in the editor stays.
         forms::Screen::setMousePointer(0);
         if (scriptarouvrir == 0)
@@ -195,11 +199,19 @@ void FrmVexo::chargerprog(int mode)
         if (scriptarouvrir == 0)
             dialogues.texte(135);
     } else {
-        const int16_t montre = scriptarouvrir != 0 ? scriptarouvrir : 10;
+        int16_t montre = scriptarouvrir != 0 ? scriptarouvrir : 10;
+        if (reprise && reprise->script <= contenu.nombre * 10)
+            montre = reprise->script;
         Combo1(0).setText(std::to_string(montre));
         Vexo::scriptedite = montre;
         decoderbloc();
         forms::cederSiSaisie();
+        if (reprise) {
+            // The text as it was typed, and the program as the store held
+            // it: both unsaved until stored.
+            Text1().setText(reprise->texte);
+            programmemodifie = 1;
+        }
     }
     forms::Screen::setMousePointer(0);
     majjauge();
@@ -270,7 +282,7 @@ void FrmVexo::enregistrersous(int executionseule)
         forms::Screen::setMousePointer(11);
     }
     forms::cederSiSaisie();
-    if (!ecrireprogramme(cible, marque, Combo1(0).listCount(), sectiondesign(*this))) {
+    if (!ecrireprogramme(cible, marque, Combo1(0).listCount(), sectiondesign())) {
         forms::Screen::setMousePointer(0);
         dialogues.message(std::string(messageecriture));
         return;

@@ -101,7 +101,8 @@ void FrmVexo::choixjeux()
         const std::string nom = demander(nompropre(texte(361)), "");
         if (nom.empty() || !nomaccepte(nom) || fichiers::existe(racine + nom))
             break;
-        fichiers::creerDossier(racine + nom);
+        if (!creerdossierdemande(racine + nom, nom))
+            break;
         forms::doEvents();
         listersauvegardes(0);
         break;

@@ -77,4 +77,15 @@ void cacheranimationprincipale(const char* nom);
 // main window makes its thumbnail.
 std::string fichiercapture();
 
+// Before the program ends, each tool window still loaded is asked once
+// whether its unsaved work may go: `garder` asks its own question
+// (« Enregistrer les modifications ? », Oui storing, Non dropping) and
+// answers false for Annuler or for a store that failed. The tool windows
+// enrol themselves as they are made (FenetreOutil does it for every one).
+void inscrireoutil(forms::Form* fenetre, std::function<bool()> garder);
+void desinscrireoutil(forms::Form* fenetre);
+// Asks them in the order they were made; false at the first that keeps the
+// program open (the later ones are not asked).
+bool outilsgardenttravail();
+
 } // namespace Module1

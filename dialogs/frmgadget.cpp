@@ -88,7 +88,11 @@ void Frmgadget::quitterprogramme()
     if (!isLoaded())
         return;
     quitter = true;
-    hotebureau().byeprg();
+    if (!hotebureau().byeprg()) {
+        // Annuler to the question about unsaved work: the chooser stays.
+        quitter = false;
+        return;
+    }
     unload();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/print/dialogue_impression.h"
+#include "platform/print/fichierimpression.h"
 #include "start/textes.h"
 
 #include <QImage>
@@ -27,6 +28,11 @@ void Frmimp::imprimetexte()
     const impression::Resultat r = imprimerpages(choix.imprimante, choix.dePage, choix.aPage);
     forms::Screen::setMousePointer(0);
     occupe_ = false;
+    if (r.issue == impression::Issue::EchecImprimante && !choix.imprimante.fichier.empty()) {
+        // A file: its name and why; the older file of that name is still there.
+        affichemessage(impression::messageimpression(choix.imprimante.fichier, r.erreur), this);
+        return;
+    }
     signalerissue(r.issue);
 }
 

@@ -11,8 +11,9 @@ class HoteBureau
 {
 public:
     virtual ~HoteBureau() = default;
-    // Quits the program; once the desk exists, it does not come back.
-    virtual void byeprg() {}
+    // Quits the program; once the desk exists, it does not come back unless
+    // the user kept the program open to save work (false).
+    virtual bool byeprg() { return true; }
     // Straight to the start desk: the desk shown in front and restarted on
     // the start desk of the options, which count as read.
     virtual void dembur() {}

@@ -106,6 +106,10 @@ private:
     void ecrireetat(QJsonObject& bloc);
 
     // Commands (frmconf_commandes.cpp).
+    // The name typed at `question` (offered: `depart`), trimmed; none when
+    // the box is left, the name is empty or `depart` again (in any case),
+    // or the name is refused (which is told).
+    std::optional<std::string> nomsaisi(const std::string& question, const std::string& depart);
     void copiertheme();
     void renommertheme();
     void supprimertheme();

@@ -15,6 +15,7 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 
 #include <QDir>
 #include <QImage>
@@ -107,10 +108,7 @@ void FrmConf14::concevoir()
 
 void FrmConf14::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(fondpage);
-    setCaption(texte(530));
+    cadrefenetre(*this, texte(530), fondpage);
     setWidth(largeurpage);
     setHeight(hauteurpage);
 

@@ -12,6 +12,7 @@
 #include "settings/languefichier.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 
 #include <QAbstractItemView>
 #include <QCursor>
@@ -30,16 +31,6 @@ constexpr gdi::Couleur fondpage = 0xEEEEEE;
 constexpr gdi::Couleur couleurlignes = 0xB0B0B0;
 // The captions of the three buttons: save, reload, find.
 constexpr int textesboutons[3] = {40, 153, 364};
-
-void ligne(forms::Line& l, float x1, float y1, float x2, float y2)
-{
-    l.setX1(x1);
-    l.setY1(y1);
-    l.setX2(x2);
-    l.setY2(y2);
-    l.setBorderColor(couleurlignes);
-    l.setBorderStyle(3);
-}
 
 std::string numero(int n)
 {
@@ -104,10 +95,7 @@ void FrmConf2::concevoir()
 
 void FrmConf2::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(fondpage);
-    setCaption("Traduction");
+    cadrefenetre(*this, "Traduction", fondpage);
     setWidth(largeurpage);
 
     Picture2.setBorderStyle(0);
@@ -119,7 +107,7 @@ void FrmConf2::placercontroles()
     command[2].move(440, 180, 1365, 330);
     command[0].move(0, 0, 1785, 330);
     command[1].move(0, 0, 1785, 330);
-    ligne(Line3, 1920, 200, 1920, 500);
+    lignepointillee(Line3, 1920, 200, 1920, 500);
 
     Text1.move(2040, 240, 2000, 330);
     Text1.setBorderStyle(0);
@@ -139,8 +127,8 @@ void FrmConf2::placercontroles()
     Label1.font().setSize(14.25);
     Label1.font().setBold(true);
 
-    ligne(Line9, 0, 0, 1000, 0);
-    ligne(Line4, 0, 675, 1000, 675);
+    lignepointillee(Line9, 0, 0, 1000, 0);
+    lignepointillee(Line4, 0, 675, 1000, 675);
 
     Listbur3.move(0, 780, 1000, 1000);
     Listbur3.setBorderStyle(0);

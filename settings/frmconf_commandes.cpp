@@ -164,23 +164,31 @@ void FrmConf::copiertheme()
     rafraichirthemes();
 }
 
+std::optional<std::string> FrmConf::nomsaisi(const std::string& question, const std::string& depart)
+{
+    const std::optional<std::string> saisi = dialogues.demande(question, depart);
+    if (!saisi)
+        return std::nullopt;
+    const std::string nom = cp1252::trim(*saisi);
+    if (nom.empty() || cp1252::lower(nom) == cp1252::lower(depart))
+        return std::nullopt;
+    if (!nomvalide(nom)) {
+        dialogues.message(std::string(messagenominvalide));
+        return std::nullopt;
+    }
+    return nom;
+}
+
 void FrmConf::renommertheme()
 {
     if (bureausource.empty() || themesource.empty() || themesource == clethemeracine)
         return;
     if (!dialogues.choix(action(37, themesource), ""))
         return;
-    const std::optional<std::string> saisi = dialogues.demande(action(37, themesource), themesource);
-    if (!saisi)
+    const std::optional<std::string> nom = nomsaisi(action(37, themesource), themesource);
+    if (!nom)
         return;
-    const std::string nom = cp1252::trim(*saisi);
-    if (nom.empty() || cp1252::lower(nom) == cp1252::lower(themesource))
-        return;
-    if (!nomvalide(nom)) {
-        dialogues.message(std::string(messagenominvalide));
-        return;
-    }
-    const std::string p = dossierbureau(dossierdonnees, bureausource) + "\\" + nom;
+    const std::string p = dossierbureau(dossierdonnees, bureausource) + "\\" + *nom;
     if (fichiers::existe(p))
         return;
     renommefichier(dossiertheme(dossierdonnees, bureausource, themesource), p);
@@ -203,17 +211,10 @@ void FrmConf::creertheme()
 {
     if (bureausource.empty())
         return;
-    const std::optional<std::string> saisi = dialogues.demande(texte(23), "");
-    if (!saisi)
+    const std::optional<std::string> nom = nomsaisi(texte(23), "");
+    if (!nom)
         return;
-    const std::string nom = cp1252::trim(*saisi);
-    if (nom.empty())
-        return;
-    if (!nomvalide(nom)) {
-        dialogues.message(std::string(messagenominvalide));
-        return;
-    }
-    const std::string f = dossierbureau(dossierdonnees, bureausource) + "\\" + nom;
+    const std::string f = dossierbureau(dossierdonnees, bureausource) + "\\" + *nom;
     if (fichiers::existe(f))
         return;
     fichiers::creerDossier(f);
@@ -285,16 +286,10 @@ void FrmConf::renommerlogiciel()
     const std::string n = logicielchoisi();
     if (n.empty() || !dialogues.choix(action(37, n), ""))
         return;
-    const std::optional<std::string> saisi = dialogues.demande(action(37, n), n);
+    const std::optional<std::string> saisi = nomsaisi(action(37, n), n);
     if (!saisi)
         return;
-    const std::string m = cp1252::trim(*saisi);
-    if (m.empty() || cp1252::lower(m) == cp1252::lower(n))
-        return;
-    if (!nomvalide(m)) {
-        dialogues.message(std::string(messagenominvalide));
-        return;
-    }
+    const std::string& m = *saisi;
     const std::string a = dossiertheme(dossierdonnees, bureausource, themesource);
     if (programmeoccupe(a, m)) {
         dialogues.texte(183);

@@ -14,6 +14,7 @@
 #include "settings/gestionbureaux.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 
 #include <cmath>
 
@@ -142,10 +143,7 @@ void FrmConf::concevoir()
 
 void FrmConf::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(fondpage);
-    setCaption(texte(532));
+    cadrefenetre(*this, texte(532), fondpage);
     setWidth(largeurpage);
     setHeight(8820);
 

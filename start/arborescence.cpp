@@ -23,7 +23,17 @@ std::vector<std::string> dossiersarborescence()
         d.push_back(bureau + "\\log2");
     }
     d.push_back("data\\Interface");
+    // The interface scripts, the script templates, the modules, the
+    // classes, the keyword pages, the program notes and the FTP profiles.
+    for (const char* r : {"data\\Interface\\script", "data\\Interface\\visual", "data\\mods", "data\\class",
+                          "data\\keywords", "data\\note", "data\\conf\\ftp"})
+        d.emplace_back(r);
+    // The documentation sets, the system's own first.
+    d.push_back("data\\documentation");
+    d.push_back("data\\documentation\\Tarvo");
     d.push_back("data\\backup");
+    // The backup sets of archives fetched from the data server.
+    d.push_back("data\\backup\\tarvo");
     d.push_back("data\\backup\\vexo");
     for (char c = 'A'; c <= 'Z'; ++c)
         ajouter("data\\backup\\vexo\\", c);
@@ -33,14 +43,31 @@ std::vector<std::string> dossiersarborescence()
     d.push_back("data\\vexo\\vexo2");
     for (char c = 'A'; c <= 'N'; ++c)
         ajouter("data\\vexo\\vexo2\\Bank-", c);
+    // The manager banks: the common ones (desk 0), then each desk's.
+    d.push_back("data\\vexo\\vexo1");
+    for (int bureau = 0; bureau <= 12; ++bureau) {
+        const std::string b = "data\\vexo\\vexo1\\" + std::to_string(bureau);
+        d.push_back(b);
+        for (int n = 1; n <= 12; ++n)
+            d.push_back(b + "\\manager" + std::to_string(n));
+    }
+    // The web pages' scripts, then the modules' entry files.
+    d.push_back("data\\vexo\\vexo4");
     d.push_back("data\\vexo\\vexo5");
     // The desk projects: the editor opens on the first, desk n shows the n-th.
     d.push_back("data\\vexo\\vexo3");
     for (int n = 1; n <= 12; ++n)
         d.push_back("data\\vexo\\vexo3\\projet" + std::to_string(n));
-    for (const char* r : {"Root", "Root\\a", "Root\\b", "Root\\c", "Root\\COMMON", "Root\\COMMON\\Data",
-                          "Root\\COMMON\\Data\\Memo", "Root\\COMMON\\Data\\Memo\\Tarvo",
-                          "Root\\COMMON\\Data\\Memo\\Vexo", "Backup", "Temp", "Download"})
+    // The virtual drives, and what the common one shares: notes, the
+    // pictures, videos and MP3 folders that adrimage.dat, adrvideo.dat and
+    // adrmp3.dat name, the books and the notebook, the image editor's
+    // objects.
+    for (const char* r :
+         {"Root", "Root\\a", "Root\\b", "Root\\c", "Root\\COMMON", "Root\\COMMON\\Data",
+          "Root\\COMMON\\Data\\Memo", "Root\\COMMON\\Data\\Memo\\Tarvo", "Root\\COMMON\\Data\\Memo\\Vexo",
+          "Root\\COMMON\\Data\\Pictures", "Root\\COMMON\\Data\\Video", "Root\\COMMON\\Data\\Mp3",
+          "Root\\COMMON\\Data\\rtfbook", "Root\\COMMON\\Data\\notebook", "Root\\COMMON\\Data\\objets",
+          "Backup", "Temp", "Download"})
         d.emplace_back(r);
     return d;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -101,6 +102,60 @@ TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
     EXPECT_EQ(tabproprietes[10].substr(0, 12), "6|Interface|");
     EXPECT_EQ(tabcouleurs[0], "AliceBlue");
     EXPECT_EQ(tabgenres[17], "Rock");
+}
+
+// A fresh tree holds the listed folders and nothing else but the folders
+// of what the first start installs (keyword pages, documentation sets and
+// their books): no part of the start makes a folder the list does not name.
+TEST_F(Demarrage, AFreshTreeIsTheListOfFolders)
+{
+    ASSERT_TRUE(preparerdonnees(application).ok);
+    QStringList attendus;
+    for (const std::string& relatif : dossiersarborescence())
+        attendus << QString::fromStdString(relatif).replace('\\', '/').toLower();
+    QStringList trouves;
+    const QString racine = application + "/Tarvo/";
+    QDirIterator it(racine, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relatif = it.next().mid(racine.size()).toLower();
+        const bool installe =
+            relatif.startsWith("data/keywords/") || relatif.startsWith("root/common/data/rtfbook/") ||
+            (relatif.startsWith("data/documentation/") && relatif != "data/documentation/tarvo");
+        if (!installe)
+            trouves << relatif;
+    }
+    attendus.sort();
+    trouves.sort();
+    EXPECT_EQ(trouves, attendus);
+}
+
+// What the other parts of the program write into or list stands from the
+// first start: the documentation set of the system, the backup sets, and
+// the picture, video and MP3 folders that the media lists name.
+TEST_F(Demarrage, TheFoldersThatOtherPartsUseStandAndComeBackWhenMissing)
+{
+    ASSERT_TRUE(preparerdonnees(application).ok);
+    const auto dossierdeliste = [this](const char* liste) {
+        const QByteArray t = testenv::readFile(donnees(QString("conf/") + liste));
+        return chemins::versLocal(t.left(t.indexOf("\r\n")).toStdString());
+    };
+    const auto dossiers = [&] {
+        return std::vector<std::pair<std::string, QString>>{
+            {"documentation", donnees("documentation/Tarvo")},
+            {"backup sets", donnees("backup/tarvo")},
+            {"adrimage.dat", dossierdeliste("adrimage.dat")},
+            {"adrvideo.dat", dossierdeliste("adrvideo.dat")},
+            {"adrmp3.dat", dossierdeliste("adrmp3.dat")},
+        };
+    };
+    for (const auto& [nom, dossier] : dossiers())
+        EXPECT_TRUE(QFileInfo(dossier).isDir()) << nom << ": " << dossier.toStdString();
+    // Gone since (the user removed them): made again at the next start.
+    for (const auto& [nom, dossier] : dossiers())
+        QDir(dossier).removeRecursively();
+    ASSERT_TRUE(preparerdonnees(application).ok);
+    for (const auto& [nom, dossier] : dossiers())
+        EXPECT_TRUE(QFileInfo(dossier).isDir()) << nom << " after a restart";
 }
 
 // The documentation sets reach the documentation viewer's folder and, as

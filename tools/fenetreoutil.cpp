@@ -38,7 +38,15 @@ bool placeouverture(int ouverture, int modeaffichage, int32_t largeur, int32_t h
     return false;
 }
 
-FenetreOutil::FenetreOutil(std::string nom, int numero) : Form(std::move(nom)), numero_(numero) {}
+FenetreOutil::FenetreOutil(std::string nom, int numero) : Form(std::move(nom)), numero_(numero)
+{
+    inscrireoutil(this, [this] { return garderavantdequitter(); });
+}
+
+FenetreOutil::~FenetreOutil()
+{
+    desinscrireoutil(this);
+}
 
 void FenetreOutil::placerdocke(int32_t taches)
 {

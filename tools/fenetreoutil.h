@@ -59,8 +59,15 @@ public:
     // `numero` is the tool's number in the protocol (1..21), 0 for a window
     // that the protocol does not close.
     FenetreOutil(std::string nom, int numero);
+    ~FenetreOutil() override;
 
     int numerooutil() const { return numero_; }
+
+    // Asked, while the window is loaded, before the program ends: false
+    // keeps the program open. A tool that holds work not stored asks its
+    // own « Enregistrer les modifications ? » (Oui stores, Non drops,
+    // Annuler keeps); the others have nothing to ask.
+    virtual bool garderavantdequitter() { return true; }
 
     // The window placed docked beside the desk, or for its opener (see
     // placeouverture; any other opening leaves it where it stands).

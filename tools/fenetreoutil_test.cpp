@@ -105,3 +105,48 @@ TEST_F(BaseOutil, ThumbnailCaptureOnlyWhenAskedFor)
 }
 
 } // namespace
+
+namespace
+{
+
+// A tool with work of its own: its answer and how often it was asked.
+class OutilAvecTravail : public FenetreOutil
+{
+public:
+    explicit OutilAvecTravail(bool garde) : FenetreOutil("OutilAvecTravail", 0), garde_(garde) {}
+    bool garderavantdequitter() override
+    {
+        ++questions;
+        return garde_;
+    }
+    int questions = 0;
+
+private:
+    bool garde_;
+};
+
+} // namespace
+
+// Before the program ends every loaded tool window is asked once, in the
+// order the windows were made; the first that keeps the program open stops
+// the asking; a window not loaded and one gone are not asked.
+TEST(QuitterOutils, EachLoadedToolIsAskedOnceUntilOneKeepsTheProgram)
+{
+    OutilAvecTravail premier(true), second(false), troisieme(true), ferme(true);
+    {
+        OutilAvecTravail parti(false);
+        parti.show();
+    }
+    for (OutilAvecTravail* o : {&premier, &second, &troisieme})
+        o->show();
+    const auto questions = [&] {
+        return std::vector<int>{premier.questions, second.questions, troisieme.questions, ferme.questions};
+    };
+    EXPECT_FALSE(outilsgardenttravail());
+    EXPECT_EQ(questions(), (std::vector<int>{1, 1, 0, 0}));
+    second.unload();
+    EXPECT_TRUE(outilsgardenttravail());
+    EXPECT_EQ(questions(), (std::vector<int>{2, 1, 1, 0}));
+    premier.unload();
+    troisieme.unload();
+}

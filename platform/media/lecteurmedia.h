@@ -45,6 +45,9 @@ public:
     int volume();
     void setVolume(int v); // 0..100
     int playState();
+    // The backend could not read the file given last (damaged, or of a
+    // form it does not know).
+    bool illisible() const { return illisible_; }
     bool fullScreen();
     void setFullScreen(bool v);
     // Where the file stands, in milliseconds.

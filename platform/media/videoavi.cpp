@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QtEndian>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace media
@@ -60,6 +61,16 @@ const QImage& fleche()
 std::string local(const std::string& chemin)
 {
     return cp1252::fromUnicode(chemins::versLocal(chemin));
+}
+
+// The encoder's work file: a hidden name beside the destination, ending
+// in ".avi" as the encoder chooses its format by the ending.
+std::string travailconversion(const std::string& destination)
+{
+    const std::size_t barre = destination.rfind('\\');
+    const std::string dossier = barre == std::string::npos ? std::string() : destination.substr(0, barre + 1);
+    const std::string nom = barre == std::string::npos ? destination : destination.substr(barre + 1);
+    return dossier + "." + nom + ".partiel.avi";
 }
 
 // Escape pressed while the encoder runs asks it to stop.
@@ -175,7 +186,8 @@ bool VideoAvi::ConvertAvi(const std::string& source, const std::string& destinat
     const processus::Resultat conversion = processus::executer(
         encodeur, argumentsconversion(local(source), local(destination), taille, cadence, codec), options);
     cpm = 0;
-    return conversion.fin == processus::Fin::Terminee;
+    // An encoder that ended on an error (a full disk among others) made no film.
+    return conversion.fin == processus::Fin::Terminee && conversion.codeSortie == 0;
 }
 
 bool VideoAvi::ConvertirOuCopier(const std::string& source, const std::string& destination, int32_t cadence,
@@ -183,7 +195,14 @@ bool VideoAvi::ConvertirOuCopier(const std::string& source, const std::string& d
 {
     if (copie)
         *copie = false;
-    if (ConvertAvi(source, destination, cadence) && fichiers::taille(destination) > 0)
+    // The encoder writes beside the destination; the film takes the older
+    // one's place only once it is whole.
+    const std::string travail = travailconversion(destination);
+    const bool converti = ConvertAvi(source, travail, cadence) && fichiers::taille(travail) > 0 &&
+                          std::rename(QFile::encodeName(chemins::versLocal(travail)).constData(),
+                                      QFile::encodeName(chemins::versLocal(destination)).constData()) == 0;
+    fichiers::supprimerFichier(travail);
+    if (converti)
         return true;
     const bool fait = fichiers::copier(source, destination);
     if (copie)

@@ -50,12 +50,14 @@ public:
     // mode 3 frame.
     QImage& cible() { return cible_; }
     // Converts a finished film with the outside encoder; false when it is
-    // missing, offers no codec, or cannot describe the source.
+    // missing, offers no codec, cannot describe the source, or ends on an
+    // error.
     bool ConvertAvi(const std::string& source, const std::string& destination, int32_t cadence);
-    // The conversion, or, when it fails or makes no file, the film copied
-    // as it is (the copy replaces the destination only once complete):
+    // The conversion into a work file beside the destination, renamed over
+    // it once whole, or, when it fails or makes no file, the film copied as
+    // it is (the copy replaces the destination only once complete either):
     // true when converted, false when copied or when even the copy failed
-    // (`copie` tells which).
+    // (`copie` tells which). A failure leaves the destination as it was.
     bool ConvertirOuCopier(const std::string& source, const std::string& destination, int32_t cadence,
                            bool* copie = nullptr);
 

@@ -1,13 +1,12 @@
 #include "platform/print/impression_image.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/print/fichierimpression.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <cstdio>
 #include <memory>
 
 namespace impression
@@ -30,20 +29,24 @@ QSizeF zoneImprimablePoints(const Imprimante& imprimante, bool paysage)
     return p->pageRect(QPrinter::Point).size();
 }
 
-bool imprimerImage(const QImage& image, const Imprimante& imprimante, bool paysage, const QRectF& points)
+bool imprimerImage(const QImage& image, const Imprimante& imprimante, bool paysage, const QRectF& points,
+                   int* erreur)
 {
+    if (erreur)
+        *erreur = 0;
     if (image.isNull())
         return false;
-    const QString cible = imprimante.fichier.empty() ? QString() : chemins::versLocal(imprimante.fichier);
-    const QString travail = cible.isEmpty() ? QString() : cible + QStringLiteral(".partiel");
-    std::unique_ptr<QPrinter> p = creerPeripherique(imprimante, travail);
+    FichierImpression fichier(imprimante.fichier.empty() ? QString()
+                                                         : chemins::versLocal(imprimante.fichier));
+    std::unique_ptr<QPrinter> p = creerPeripherique(imprimante, fichier.travail());
     if (p->outputFormat() == QPrinter::PdfFormat && p->outputFileName().isEmpty())
         return false;
     regler(*p, paysage);
     QPainter dessin;
     if (!dessin.begin(p.get())) {
-        if (!travail.isEmpty())
-            QFile::remove(travail);
+        fichier.echecouverture();
+        if (erreur)
+            *erreur = fichier.erreur();
         return false;
     }
     const double echelle = p->resolution() / 72.0;
@@ -51,15 +54,10 @@ bool imprimerImage(const QImage& image, const Imprimante& imprimante, bool paysa
                       points.height() * echelle);
     dessin.setRenderHint(QPainter::SmoothPixmapTransform);
     dessin.drawImage(rect, image.convertToFormat(QImage::Format_Grayscale8));
-    const bool termine = dessin.end();
-    if (travail.isEmpty())
-        return termine;
-    const QByteArray de = QFile::encodeName(travail), vers = QFile::encodeName(cible);
-    if (!termine || std::rename(de.constData(), vers.constData()) != 0) {
-        QFile::remove(travail);
-        return false;
-    }
-    return true;
+    const bool place = fichier.placer(dessin.end());
+    if (erreur)
+        *erreur = fichier.erreur();
+    return place;
 }
 
 } // namespace impression

@@ -2,15 +2,14 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/ocx/mise_en_page.h"
+#include "platform/print/fichierimpression.h"
 #include "platform/text/cp1252.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace impression
 {
@@ -58,9 +57,9 @@ Resultat imprimerDocument(const QTextDocument& document, const Imprimante& impri
                           int dePage, int aPage, std::string_view titre)
 {
     // A file is written under a work name beside it, then put in place.
-    const QString cible = imprimante.fichier.empty() ? QString() : chemins::versLocal(imprimante.fichier);
-    const QString travail = cible.isEmpty() ? QString() : cible + QStringLiteral(".partiel");
-    std::unique_ptr<QPrinter> peripherique = creerPeripherique(imprimante, travail);
+    FichierImpression fichier(imprimante.fichier.empty() ? QString()
+                                                         : chemins::versLocal(imprimante.fichier));
+    std::unique_ptr<QPrinter> peripherique = creerPeripherique(imprimante, fichier.travail());
     if (peripherique->outputFormat() == QPrinter::PdfFormat && peripherique->outputFileName().isEmpty())
         return {Issue::EchecImprimante, 0};
 
@@ -78,9 +77,8 @@ Resultat imprimerDocument(const QTextDocument& document, const Imprimante& impri
     peripherique->setDocName(cp1252::toUnicode(titre));
     QPainter dessin;
     if (!dessin.begin(peripherique.get())) {
-        if (!travail.isEmpty())
-            QFile::remove(travail);
-        return {Issue::EchecImprimante, 0};
+        fichier.echecouverture();
+        return {Issue::EchecImprimante, 0, fichier.erreur()};
     }
     const double resolution = peripherique->resolution();
     for (int page = premiere; page <= derniere; ++page) {
@@ -89,16 +87,8 @@ Resultat imprimerDocument(const QTextDocument& document, const Imprimante& impri
         const int fin = page < nombre ? debuts[size_t(page)] : -1;
         ocx::mettreEnPage(document, &dessin, zone, debuts[size_t(page - 1)], fin, resolution);
     }
-    const bool termine = dessin.end();
-    if (!travail.isEmpty()) {
-        const QByteArray de = QFile::encodeName(travail), vers = QFile::encodeName(cible);
-        if (!termine || std::rename(de.constData(), vers.constData()) != 0) {
-            QFile::remove(travail);
-            return {Issue::EchecImprimante, 0};
-        }
-    }
-    if (!termine)
-        return {Issue::EchecImprimante, 0};
+    if (!fichier.placer(dessin.end()))
+        return {Issue::EchecImprimante, 0, fichier.erreur()};
     return {Issue::Imprime, derniere - premiere + 1};
 }
 

@@ -39,14 +39,16 @@ enum class Issue {
 
 struct Resultat {
     Issue issue = Issue::EchecImprimante;
-    int pages = 0; // pages printed
+    int pages = 0;  // pages printed
+    int erreur = 0; // a file that could not be written: why (an errno value)
 };
 
 // Prints the document on `imprimante`, one page per laid-out page, from
 // page `dePage` to `aPage` (1-based). `dePage` 0 starts at page 1; `aPage`
 // 0, beyond the text or before `dePage` prints to the end. Nothing is
 // started on the printer when nothing is to print. A PDF file is written
-// beside its target and put in place once complete.
+// beside its target and put in place once whole; a file that could not be
+// written leaves the target as it was (EchecImprimante, with `erreur`).
 Resultat imprimerDocument(const QTextDocument& document, const Imprimante& imprimante, const Marges& marges,
                           int dePage = 0, int aPage = 0, std::string_view titre = {});
 

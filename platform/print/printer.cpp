@@ -1,19 +1,20 @@
 #include "platform/print/printer.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/print/fichierimpression.h"
 #include "platform/print/imprimante.h"
 #include "platform/text/cp1252.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
 
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
+#include <utility>
 
 namespace impression
 {
@@ -71,11 +72,6 @@ Printer::~Printer()
     killDoc();
 }
 
-QString Printer::travail(const QString& cible)
-{
-    return cible + QStringLiteral(".partiel");
-}
-
 std::unique_ptr<QPrinter> Printer::preparer(const QString& fichier)
 {
     Imprimante imprimante;
@@ -122,19 +118,21 @@ bool Printer::ouvrir()
 {
     if (peintre_)
         return true;
-    cible_ = sortie_;
-    travail_ = cible_.isEmpty() ? QString() : travail(cible_);
-    peripherique_ = preparer(travail_);
+    fichier_ = std::make_unique<FichierImpression>(sortie_);
+    peripherique_ = preparer(fichier_->travail());
     if (peripherique_->outputFormat() == QPrinter::PdfFormat && peripherique_->outputFileName().isEmpty()) {
         peripherique_.reset();
+        fichier_.reset();
         return false;
     }
     peintre_ = std::make_unique<QPainter>();
     if (!peintre_->begin(peripherique_.get())) {
         peintre_.reset();
         peripherique_.reset();
-        if (!travail_.isEmpty())
-            QFile::remove(travail_);
+        fichier_->echecouverture();
+        // The job's end says it: nothing of it reached the file.
+        erreur_ = fichier_->erreur() != 0 ? fichier_->erreur() : EIO;
+        fichier_.reset();
         return false;
     }
     page_ = 1;
@@ -150,33 +148,31 @@ void Printer::fermer()
 {
     peintre_.reset();
     peripherique_.reset();
+    fichier_.reset();
     page_ = 1;
 }
 
 bool Printer::endDoc()
 {
-    if (!peintre_)
-        return true;
-    const bool fini = peintre_->end();
-    bool ok = fini;
-    if (!travail_.isEmpty()) {
-        const QByteArray de = QFile::encodeName(travail_), vers = QFile::encodeName(cible_);
-        ok = fini && std::rename(de.constData(), vers.constData()) == 0;
-        if (!ok)
-            QFile::remove(travail_);
+    if (!peintre_) {
+        derniereErreur_ = std::exchange(erreur_, 0);
+        return derniereErreur_ == 0;
     }
+    const bool fini = peintre_->end();
+    const bool ok = fichier_->placer(fini);
+    derniereErreur_ = fichier_->erreur();
+    erreur_ = 0;
     fermer();
     return ok;
 }
 
 void Printer::killDoc()
 {
+    erreur_ = 0;
     if (!peintre_)
         return;
     peripherique_->abort();
     peintre_->end();
-    if (!travail_.isEmpty())
-        QFile::remove(travail_);
     fermer();
 }
 

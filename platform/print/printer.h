@@ -7,7 +7,7 @@
 //
 // While an output file is set (setFichierSortie), every job is a PDF job:
 // written into a work file beside the target and renamed over it once
-// complete, so that an older file stays until the new one is whole.
+// whole, so that an older file stays unless the new one is complete.
 #pragma once
 
 #include <QColor>
@@ -30,6 +30,8 @@ class QPrinter;
 namespace impression
 {
 
+class FichierImpression;
+
 class Printer
 {
 public:
@@ -43,8 +45,6 @@ public:
     // The PDF file of every job (a Linux path); empty: the printer itself.
     void setFichierSortie(const QString& fichier) { sortie_ = fichier; }
     const QString& fichierSortie() const { return sortie_; }
-    // Work files are this name plus this ending.
-    static QString travail(const QString& cible);
 
     // Page set-up: 1 portrait, 2 landscape; A4 paper, grey scale.
     void setOrientation(int o) { orientation_ = o == 2 ? 2 : 1; }
@@ -72,8 +72,12 @@ public:
     // The page of the job under way (1 before its first output).
     int page() const { return page_; }
     bool jobEnCours() const { return peintre_ != nullptr; }
-    // Ends the job (printed, or written into its file); false when it failed.
+    // Ends the job (printed, or written into its file); false when it
+    // failed, also when its file could not even be begun.
     bool endDoc();
+    // Why the last job ended by endDoc could not write its file (an errno
+    // value); 0 when it could, or printed on a printer.
+    int derniereErreur() const { return derniereErreur_; }
     void newPage();
     void killDoc();
 
@@ -106,7 +110,9 @@ private:
     std::unique_ptr<QPrinter> preparer(const QString& fichier);
 
     std::string nom_;
-    QString sortie_, cible_, travail_;
+    QString sortie_;
+    std::unique_ptr<FichierImpression> fichier_;
+    int erreur_ = 0, derniereErreur_ = 0;
     int orientation_ = 1;
     int page_ = 1;
     std::unique_ptr<QPrinter> peripherique_, mesure_;

@@ -165,7 +165,7 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
 namespace Vexo2
 {
 
-void acqueririmage(int16_t echelle, int16_t largeurmax, int32_t hauteurmax, const std::string& chemin,
+bool acqueririmage(int16_t echelle, int16_t largeurmax, int32_t hauteurmax, const std::string& chemin,
                    const std::function<void()>& ceder)
 {
     const auto fin = [&] {
@@ -176,7 +176,7 @@ void acqueririmage(int16_t echelle, int16_t largeurmax, int32_t hauteurmax, cons
     };
     if (libsane::init(nullptr, nullptr) != SANE_STATUS_GOOD) {
         fin();
-        return;
+        return false;
     }
     QImage capture;
     // First among the scanners, then among every device: the second
@@ -186,14 +186,16 @@ void acqueririmage(int16_t echelle, int16_t largeurmax, int32_t hauteurmax, cons
             capture = numerisation::transferer(appareil->nom, ceder);
     }
     libsane::exit();
+    bool place = false;
     if (!capture.isNull()) {
         if (echelle != 0 && largeurmax > 0 && hauteurmax > 0)
             capture = capture.scaled(largeurmax, hauteurmax, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Written beside the old file, which it replaces only when whole.
         QSaveFile fichier(chemins::versLocal(chemin));
-        if (fichier.open(QIODevice::WriteOnly) && capture.save(&fichier, "BMP"))
-            fichier.commit();
+        place = fichier.open(QIODevice::WriteOnly) && capture.save(&fichier, "BMP") && fichier.commit();
     }
     fin();
+    return place;
 }
 
 } // namespace Vexo2

@@ -1,8 +1,10 @@
 // One picture from a scanner or a camera into a BMP file: the device
 // chosen (no dialog when one device fits, else a list), its first frame
 // transferred under a progress box that Annuler or Escape cancels, fitted
-// to a largest size with its proportions kept when asked, and saved. The
-// file exists afterwards only when everything went well.
+// to a largest size with its proportions kept when asked, and saved. An
+// older file of that name is replaced only by a whole new picture (written
+// beside it, renamed over it at the end): a cancel, the bound without data
+// or a failed write leave it as it was.
 #pragma once
 
 #include <QImage>
@@ -29,7 +31,8 @@ namespace Vexo2
 // Acquires one picture into the Windows-style `chemin` as BMP; with
 // `echelle` not 0 and both sizes above 0, fitted within them (smooth
 // scaling). `ceder` yields to the window system while the transfer runs.
-void acqueririmage(int16_t echelle, int16_t largeurmax, int32_t hauteurmax, const std::string& chemin,
+// True when a new picture is in place.
+bool acqueririmage(int16_t echelle, int16_t largeurmax, int32_t hauteurmax, const std::string& chemin,
                    const std::function<void()>& ceder = {});
 
 } // namespace Vexo2

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <functional>
@@ -39,6 +40,12 @@ protected:
     void ecrire(const std::string& nom, const QImage& i) const { ASSERT_TRUE(i.save(local(nom))); }
     QImage lire(const std::string& nom) const { return QImage(local(nom)); }
     bool existe(const std::string& nom) const { return QFileInfo::exists(local(nom)); }
+    // A file's bytes; empty when it cannot be read.
+    QByteArray octets(const std::string& nom) const
+    {
+        QFile f(local(nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     // Runs the statements in a window's load run; the named numbers when it returned.
     std::vector<double> valeurs(const std::string& instructions, const std::vector<std::string>& noms)
     {

@@ -356,9 +356,9 @@ void couleurtransparence()
         c >= -2147483648.0 && c <= 4294967295.0 ? static_cast<gdi::Couleur>(static_cast<int64_t>(c)) : 0;
 }
 
-// K: a picture from a scanner or a camera into a BMP file; 1 when the
-// file exists afterwards (an older one was removed first, so that it never
-// counts).
+// K: a picture from a scanner or a camera into a BMP file; 1 when a new
+// picture took its place. An older file stays as it was unless a whole new
+// one replaces it (Annuler, Escape, the bound without data).
 void acquerir()
 {
     if (!gadgets::nombres(3, false))
@@ -381,16 +381,13 @@ void acquerir()
         gadgets::rendre(0);
         return;
     }
-    if (fichiers::estFichier(chemin))
-        fichiers::supprimerFichier(chemin);
     ceder(0);
     const auto cede = [] { ceder(0); };
-    if (lw == 0 || lh == 0)
-        Vexo2::acqueririmage(0, 0, 0, chemin, cede);
-    else
-        Vexo2::acqueririmage(echelle, std::max<int16_t>(lw, 16), std::max<int32_t>(lh, 16), chemin, cede);
+    const bool acquise = lw == 0 || lh == 0 ? Vexo2::acqueririmage(0, 0, 0, chemin, cede)
+                                            : Vexo2::acqueririmage(echelle, std::max<int16_t>(lw, 16),
+                                                                   std::max<int32_t>(lh, 16), chemin, cede);
     ceder(0);
-    gadgets::rendre(gadgets::oui(fichiers::estFichier(chemin)));
+    gadgets::rendre(gadgets::oui(acquise));
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <optional>
+
 #include "platform/fs/packer.h"
 #include "script/gadgets/essaisimages.h"
 #include "script/gadgets/imagesmemoire.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/runwindow/etatfenetre.h"
+#include "tests/support/limitetaille.h"
 
 namespace
 {
@@ -336,11 +339,27 @@ TEST_F(Acquisition, AnswersZeroWithoutAPicture)
 {
     EXPECT_EQ(valeurs("PICTURETOOLS(K, 1, 800, 600, , r)\n", {"r"}), std::vector<double>{0});
     fermer();
-    // No device: an existing file is removed first and never counts.
-    ecrire("vieux.bmp", image(4, 4, rouge));
-    configurer("", "");
-    EXPECT_EQ(valeurs("PICTURETOOLS(K, 1, 800, 600, TEMP:\\vieux.bmp, r)\n", {"r"}), std::vector<double>{0});
-    EXPECT_FALSE(existe("vieux.bmp"));
+    // No device, or a picture that cannot be written whole: an older file
+    // stays as it was and never counts.
+    struct Cas {
+        const char* nom;
+        bool appareil;
+        rlim_t limite;
+    };
+    for (const Cas& c : {Cas{"no device", false, RLIM_INFINITY}, Cas{"file-size limit", true, 4096}}) {
+        SCOPED_TRACE(c.nom);
+        ecrire("vieux.bmp", image(4, 4, rouge));
+        const QByteArray avant = octets("vieux.bmp");
+        configurer(c.appareil ? "test\n" : "", "number_of_devices 1\nresolution 300\n");
+        std::optional<testenv::LimiteTaille> limite;
+        if (c.limite != RLIM_INFINITY)
+            limite.emplace(c.limite);
+        EXPECT_EQ(valeurs("PICTURETOOLS(K, 1, 800, 600, TEMP:\\vieux.bmp, r)\n", {"r"}),
+                  std::vector<double>{0});
+        limite.reset();
+        EXPECT_EQ(octets("vieux.bmp"), avant);
+        fermer();
+    }
 }
 
 TEST_F(Acquisition, AnnulerEndsTheTransfer)
@@ -363,9 +382,11 @@ TEST_F(Acquisition, AnnulerEndsTheTransfer)
         }
     });
     chercher.start(20);
+    ecrire("annule.bmp", image(4, 4, rouge));
+    const QByteArray avant = octets("annule.bmp");
     EXPECT_EQ(valeurs("PICTURETOOLS(K, 1, 800, 600, TEMP:\\annule, r)\n", {"r"}), std::vector<double>{0});
     EXPECT_TRUE(clique);
-    EXPECT_FALSE(existe("annule.bmp"));
+    EXPECT_EQ(octets("annule.bmp"), avant) << "the older picture went";
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialogues.h"
+#include "platform/forms/application.h"
+#include "platform/print/fichierimpression.h"
 #include "platform/print/printer.h"
 #include "platform/text/cp1252.h"
 #include "script/gadgets/cadregadget.h"
@@ -98,6 +101,19 @@ void finredirection()
     Vexo2::choisirimprimante(Module1::imprimantescript);
 }
 
+// B 1: the document ends; a PDF file that could not be written is said,
+// with why (the older file of that name stays).
+void finirdocument()
+{
+    const std::string fichier = mReplaceAPI::lirefichiersortie();
+    if (imprimante().endDoc() || fichier.empty())
+        return;
+    forms::doEvents();
+    Module1::affichemessage(impression::messageimpression(fichier, imprimante().derniereErreur()),
+                            fenetrechargee());
+    forms::doEvents();
+}
+
 void misenpage()
 {
     if (!gadgets::nombres(1))
@@ -119,7 +135,7 @@ void document()
         finredirection();
         break;
     case 1:
-        imprimante().endDoc();
+        finirdocument();
         finredirection();
         break;
     case 2:

@@ -5,10 +5,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "dialogs/fmsgbox.h"
 #include "platform/print/printer.h"
 #include "script/gadgets/essaisimages.h"
 #include "script/gadgets/printer.h"
 #include "script/instructions/instructionssysteme.h"
+#include "tests/support/limitetaille.h"
+#include "tests/support/testenv.h"
+
+#include <QTimer>
 
 namespace
 {
@@ -254,6 +259,38 @@ TEST_F(Printer, AnUnfinishedJobKeepsTheOldFile)
     Vexo2::tabimprimantes.fill(std::string());
     // A name of spaces answers 0.
     EXPECT_EQ(valeurs("PRINTER(Z,    , z)\n", {"z"}), std::vector<double>{0});
+}
+
+// A job whose file cannot be written whole (a file-size limit, as a full
+// disk): B 1 says so with the file and why in the run-time window, the
+// older file stays as it was and no work file is left.
+TEST_F(Printer, AJobThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
+{
+    ASSERT_TRUE(testenv::writeFile(local("rapport.pdf"), "ancien"));
+    std::vector<std::string> messages;
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        Module1::fmsgbox& boite = forms::instance<Module1::fmsgbox>();
+        if (!boite.isLoaded() || !boite.visible())
+            return;
+        messages.push_back(boite.lemes);
+        boite.unload();
+    });
+    guetteur.start(20);
+    std::vector<double> z;
+    {
+        const testenv::LimiteTaille limite(4096);
+        z = valeurs("PRINTER(Z, TEMP:\\rapport, z)\nPRINTER(I, 10, 10, Une page, x, y)\nPRINTER(B, 1)\n",
+                    {"z"});
+    }
+    guetteur.stop();
+    EXPECT_EQ(z, std::vector<double>{1});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "Le fichier " + Module1::dossiertemporaire +
+                  "\\rapport.pdf n'a pu \xEAtre imprim\xE9 : le fichier d\xE9passe la taille permise.");
+    EXPECT_EQ(testenv::readFile(local("rapport.pdf")), "ancien");
+    EXPECT_FALSE(QFileInfo::exists(local("rapport.pdf.partiel")));
 }
 
 } // namespace

@@ -143,7 +143,13 @@ TEST_F(FenetreX, AnnulerOrEscapeEndTheScan)
     }
     qputenv("SANE_CONFIG_DIR", sane.path().toLocal8Bit());
     for (const bool clic : {true, false}) {
-        QImage(4, 4, QImage::Format_RGB32).save(temporaire.filePath("annule.bmp"));
+        QImage ancienne(4, 4, QImage::Format_RGB32);
+        ancienne.fill(Qt::blue);
+        ancienne.save(temporaire.filePath("annule.bmp"));
+        QFile lu(temporaire.filePath("annule.bmp"));
+        ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+        const QByteArray avant = lu.readAll();
+        lu.close();
         // The answer once the box stands on the screen; past a long
         // deadline the box is cancelled by hand, so that the run ends.
         bool repondu = false, abandonne = false;
@@ -184,7 +190,10 @@ TEST_F(FenetreX, AnnulerOrEscapeEndTheScan)
         EXPECT_TRUE(repondu) << clic;
         EXPECT_FALSE(abandonne) << clic;
         EXPECT_EQ(essais::nombre("r"), 0) << clic;
-        EXPECT_FALSE(QFile::exists(temporaire.filePath("annule.bmp"))) << clic;
+        // The older picture is still there, byte for byte.
+        ASSERT_TRUE(lu.open(QIODevice::ReadOnly)) << clic;
+        EXPECT_EQ(lu.readAll(), avant) << clic;
+        lu.close();
         f.term_Click();
     }
     qunsetenv("SANE_CONFIG_DIR");

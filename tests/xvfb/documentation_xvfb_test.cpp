@@ -6,6 +6,8 @@
 // picture.
 #include "tests/xvfb/premiereheure_x.h"
 
+#include "tests/support/petitdisque.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -159,4 +161,87 @@ TEST_F(Documentation, TopicsAndVideoTutorialsFromTheLauncher)
     ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
     EXPECT_TRUE(t.montre("Image2(19)"));
+}
+
+// A topic whose file is damaged empties the view and says so; printing to
+// PDF onto a full disk (the home folder a 2 MB file system, filled) keeps
+// the older print.pdf byte for byte, leaves no work file, and says so.
+TEST_F(Documentation, ADamagedTopicAndAPrintOntoAFullDiskAreSaid)
+{
+    QTemporaryDir atelier;
+    const QString maison = atelier.filePath("maison");
+    testenv::PetitDisque disque(maison, 2048);
+    if (!disque.monte())
+        GTEST_SKIP() << "no right to mount a small file system here";
+    const QByteArray ancien = "%PDF-1.4\n% l'ancien document\n%%EOF\n";
+    ASSERT_TRUE(ecrirefichier(maison + "/print.pdf", ancien));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", maison.toLocal8Bit());
+    Tarvo t(donnees.path());
+    qputenv("HOME", home);
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QByteArray texte;
+    for (int i = 0; i < 200; ++i)
+        texte += "Ligne " + QByteArray::number(i) + " du guide du bureau de Tarvo.\\par ";
+    ASSERT_TRUE(ecrirefichier(tarvo("data/documentation/Tarvo/Demarrer/Le bureau.rtf"),
+                              "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + texte + "}"));
+    ASSERT_TRUE(ecrirefichier(tarvo("data/documentation/Tarvo/Demarrer/Les icones.rtf"),
+                              QByteArray("\x1F\x8B\x08\0 endommag\xC3\xA9", 15)));
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(19)"));
+    ASSERT_TRUE(t.attendre([&] { return !entree(t, "Docaide", "Demarrer").isEmpty(); }));
+    if (entree(t, "Docaide", "Le bureau").isEmpty())
+        cliquerentree(t, "Docaide", "Demarrer");
+    cliquerentree(t, "Docaide", "Le bureau");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return this->texte(t).contains("Ligne 199"); }));
+
+    // The damaged topic: the view empties, the message names it.
+    cliquerentree(t, "Docaide", "Les icones");
+    ASSERT_FALSE(HasFatalFailure());
+    QString message;
+    ASSERT_TRUE(t.attendre([&] { return !(message = t.bloc("fmsgbox")["texte"].toString()).isEmpty(); }));
+    EXPECT_TRUE(message.contains("Les icones") && message.contains("ne peut pas être lu"))
+        << message.toStdString();
+    EXPECT_TRUE(this->texte(t).isEmpty()) << this->texte(t).toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "documentation-sujet-endommage");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
+
+    // Back to the long topic; the disk filled but for a few kilobytes.
+    cliquerentree(t, "Docaide", "Le bureau");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return this->texte(t).contains("Ligne 199"); }));
+    {
+        QFile plein(maison + "/plein");
+        ASSERT_TRUE(plein.open(QIODevice::WriteOnly));
+        const QByteArray bloc(4096, 'x');
+        while (plein.write(bloc) == bloc.size()) {
+        }
+    }
+    ASSERT_TRUE(t.cliquer("Commande(0)", "Frmdoc"));
+    Impression impression;
+    ouvrirdialogueimpression(impression);
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::touche("Return");
+    // The print dialog asks before it replaces the file: its "Yes", the
+    // button before the default "No", in whatever language it speaks.
+    ASSERT_NE(fenetredevant({impression.dialogue, impression.apercu}), 0ul) << "no question about the file";
+    xvfb::toucheAvec("Shift_L", "Tab");
+    xvfb::touche("space");
+    const bool dit = t.attendre([&] { return !(message = t.bloc("fmsgbox")["texte"].toString()).isEmpty(); });
+    if (!dit)
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "documentation-sans-message");
+    ASSERT_TRUE(dit);
+    EXPECT_TRUE(message.contains("print.pdf n'a pu être imprimé : le disque est plein"))
+        << message.toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "documentation-disque-plein");
+    QFile pdf(maison + "/print.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), ancien);
+    EXPECT_FALSE(QFileInfo::exists(maison + "/print.pdf.partiel"));
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
 }

@@ -622,6 +622,91 @@ TEST_F(EditeurImages, TheMagnifierPaintsAndAnObjectIsStamped)
     ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() == blanche; }));
 }
 
+// Under a file-size limit (as `ulimit -f 2048`), storing a 4000 x 3000
+// sheet as BMP fails as on a full disk: the program lives on, says so, and
+// the older file of that name is as it was.
+TEST_F(EditeurImages, AStoreUnderAFileSizeLimitSaysSoAndTheProgramLivesOn)
+{
+    const QByteArray ancienne = "l'ancienne image";
+    ASSERT_TRUE(ecrirefichier(images() + "/grande.bmp", ancienne));
+    Tarvo t(donnees.path());
+    t.limiterTaille(2048 * 1024);
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    remplir(t, "Text1", "Frmvoir", "4000");
+    ASSERT_FALSE(HasFatalFailure());
+    remplir(t, "Text2", "Frmvoir", "3000");
+    ASSERT_FALSE(HasFatalFailure());
+    menu(t, "nouveau");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Nouvelle feuille|Annuler", "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return champ(t, "largeurdib1") == 4000 && champ(t, "hauteurdib1") == 3000; }));
+    menu(t, "stocke");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dans le r\u00e9pertoire|Choisir la destination", "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirfichier(t, "grande.bmp");
+    ASSERT_FALSE(HasFatalFailure());
+    QString message;
+    EXPECT_TRUE(t.attendre([&] { return !(message = t.bloc("fmsgbox")["texte"].toString()).isEmpty(); }))
+        << "no message (the program " << (t.enCours() ? "runs" : "ended") << ")";
+    EXPECT_TRUE(message.contains("n'a pu")) << message.toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-limite");
+    xvfb::touche("Return");
+    EXPECT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
+    EXPECT_TRUE(t.enCours());
+    QFile f(images() + "/grande.bmp");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ancienne);
+    EXPECT_EQ(champ(t, "modifiee"), 1) << "the sheet counts as stored though it is not";
+}
+
+// A JPEG cut short (the first two thirds of the file) opens with its end
+// grey: the program says the picture is incomplete at once, and storing it
+// asks first; Annuler leaves the file as it is.
+TEST_F(EditeurImages, APictureCutShortIsSaidAndItsStoreAsks)
+{
+    QImage image(1200, 900, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    ASSERT_TRUE(image.save(images() + "/entiere.jpg", "JPEG", 95));
+    QFile entiere(images() + "/entiere.jpg");
+    ASSERT_TRUE(entiere.open(QIODevice::ReadOnly));
+    const QByteArray coupee = entiere.readAll().left(int(entiere.size() * 2 / 3));
+    ASSERT_TRUE(ecrirefichier(images() + "/coupee.jpg", coupee));
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    menu(t, "charge");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirfichier(t, "coupee.jpg");
+    ASSERT_FALSE(HasFatalFailure());
+    QString message;
+    ASSERT_TRUE(t.attendre([&] { return !(message = t.bloc("fmsgbox")["texte"].toString()).isEmpty(); }));
+    EXPECT_TRUE(message.contains("coupee.jpg") && message.contains("est incomplète"))
+        << message.toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-incomplete");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty() && champ(t, "largeurdib1") == 1200; }));
+    menu(t, "stocke");
+    ASSERT_FALSE(HasFatalFailure());
+    // "Dans le répertoire": the question about the missing part comes in
+    // its place, in the same box.
+    ASSERT_TRUE(t.attendre([&] {
+        return t.bloc("Frmopt1")["texte"].toString() == "Dans le r\u00e9pertoire|Choisir la destination";
+    }));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1"));
+    xvfb::pauseDoubleClic();
+    choisir(t, "Enregistrer quand m\u00eame|Annuler", "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    QFile lu(images() + "/coupee.jpg");
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lu.readAll(), coupee);
+}
+
 // « Été à la plage.png », made by ImageMagick in the pictures folder, is
 // opened through the picture chooser (its name pasted, as the keyboard
 // cannot type it here) and stored again under another accented name.

@@ -3,13 +3,16 @@
 // ffmpeg; the arrow clipped at the screen's corner; the conversion by the
 // encoder, and its refusal when the encoder is missing; the main window's
 // recorder, also from its record button through its settings window.
+#include "tests/support/petitdisque.h"
 #include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include "common/nompropre.h"
 #include "desk/fichiers/reglages.h"
 #include "desk/frmvexo.h"
+#include "dialogs/fmsgbox.h"
 #include "dialogs/frmenrvideo.h"
+#include "dialogs/frmopt1.h"
 #include "dialogs/reglagesvideo.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -333,6 +336,17 @@ protected:
         calme();
         xvfb::cliquer(r.center());
     }
+    // A text box of the settings: clicked, emptied, typed into.
+    static void saisir(forms::TextBox& boite, const std::string& texte)
+    {
+        xvfb::cliquer(centre(boite));
+        xvfb::toucheAvec("Control_L", "a");
+        for (char c : texte)
+            if (c >= 'A' && c <= 'Z')
+                xvfb::toucheAvec("Shift_L", std::string(1, char(c - 'A' + 'a')).c_str());
+            else
+                xvfb::touche(std::string(1, c).c_str());
+    }
     // The program editor from the side bar, the video panel from the main
     // tab bar, then the theme (Windows-1252) in its library.
     void ouvrirtheme(const std::string& theme)
@@ -348,16 +362,61 @@ protected:
         cliquerrangee("docmodele(4)", cp1252::toUnicode(theme));
         ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == theme; }));
     }
-    // A text box of the settings: clicked, emptied, typed into.
-    static void saisir(forms::TextBox& boite, const std::string& texte)
+    // The theme opened (as above), the record button, the settings typed and ticked
+    // (the name, an opening title of two seconds, the screen's own size, no
+    // conversion), then, after two seconds, the stop button.
+    void enregistrer(const std::string& theme, const std::string& nom)
     {
-        xvfb::cliquer(centre(boite));
-        xvfb::toucheAvec("Control_L", "a");
-        for (char c : texte)
-            if (c >= 'A' && c <= 'Z')
-                xvfb::toucheAvec("Shift_L", std::string(1, char(c - 'A' + 'a')).c_str());
-            else
-                xvfb::touche(std::string(1, c).c_str());
+        using namespace Module1;
+        reglagesvideo = {};
+        ouvrirtheme(theme);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        bool rempli = false;
+        FrmEnrVideo* r = &forms::instance<FrmEnrVideo>();
+        quand(
+            [r] {
+                QWidget* w = r->isLoaded() ? r->fenetreQt() : nullptr;
+                return w && w->isVisible() && xvfb::posee(w);
+            },
+            [r, &rempli, nom] {
+                r->fenetreQt()->activateWindow();
+                EXPECT_TRUE(xvfb::attendre([r] { return r->fenetreQt()->isActiveWindow(); }));
+                calme();
+                xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-reglages");
+                saisir(r->Text1, nom);
+                if (r->Check4.value() == 0)
+                    xvfb::cliquer(centre(r->Check4));
+                saisir(r->Text3, "Essai");
+                saisir(r->Text5, "2");
+                for (forms::CheckBox* c : {&r->Check2, &r->Check8, &r->Check1})
+                    if (c->value() == 1 && c->enabled())
+                        xvfb::cliquer(centre(*c));
+                EXPECT_TRUE(xvfb::attendre([r, nom] {
+                    return r->Text1.text() == nom && r->Text3.text() == "Essai" && r->Text5.text() == "2" &&
+                           r->Check4.value() == 1 && r->Check2.value() == 0 && r->Check8.value() == 0 &&
+                           r->Check1.value() == 0;
+                })) << "the settings were not taken";
+                xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-reglages-remplis");
+                rempli = true;
+                xvfb::cliquer(centre(r->FlatBtn1));
+            });
+        calme();
+        xvfb::cliquer(centre(f->btoolbar17(40)));
+        ASSERT_TRUE(xvfb::attendre([&] { return rempli && f->Timer2.isActive(); }, 120000)) << "no recording";
+        EXPECT_EQ(reglagesvideo.nomfichiervideo, nom);
+        EXPECT_EQ(reglagesvideo.formatvideo, 0);
+        EXPECT_EQ(reglagesvideo.dureetitredebut, 2);
+        // While it records, the state's block says so and counts.
+        ASSERT_TRUE(xvfb::attendre(
+            [&] {
+                const QJsonObject e = lireetat()["enregistrement"].toObject();
+                return e["running"].toBool() && e["nbimages"].toInt() > 0 && e["nbsecondes"].toInt() >= 2;
+            },
+            120000))
+            << QJsonDocument(lireetat()["enregistrement"].toObject()).toJson().toStdString();
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-en-cours");
+        ASSERT_TRUE(f->btoolbar17(41).visible());
+        xvfb::cliquer(centre(f->btoolbar17(41)));
     }
 };
 
@@ -366,59 +425,8 @@ protected:
 TEST_F(EnregistrementParLeBouton, LesReglagesSaisisPuisLeBoutonDArret)
 {
     using namespace Module1;
-    reglagesvideo = {};
-    // The program editor from the side bar, the video panel from the main
-    // tab bar, its theme, then the record button.
-    ouvrirtheme("Essais");
+    enregistrer("Essais", "essai");
     ASSERT_FALSE(HasFatalFailure());
-    bool rempli = false;
-    FrmEnrVideo* r = &forms::instance<FrmEnrVideo>();
-    quand(
-        [r] {
-            QWidget* w = r->isLoaded() ? r->fenetreQt() : nullptr;
-            return w && w->isVisible() && xvfb::posee(w);
-        },
-        [r, &rempli] {
-            r->fenetreQt()->activateWindow();
-            EXPECT_TRUE(xvfb::attendre([r] { return r->fenetreQt()->isActiveWindow(); }));
-            calme();
-            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-reglages");
-            saisir(r->Text1, "essai");
-            // An opening title of two seconds, the screen's own size, no
-            // conversion.
-            if (r->Check4.value() == 0)
-                xvfb::cliquer(centre(r->Check4));
-            saisir(r->Text3, "Essai");
-            saisir(r->Text5, "2");
-            for (forms::CheckBox* c : {&r->Check2, &r->Check8, &r->Check1})
-                if (c->value() == 1 && c->enabled())
-                    xvfb::cliquer(centre(*c));
-            EXPECT_TRUE(xvfb::attendre([r] {
-                return r->Text1.text() == "essai" && r->Text3.text() == "Essai" && r->Text5.text() == "2" &&
-                       r->Check4.value() == 1 && r->Check2.value() == 0 && r->Check8.value() == 0 &&
-                       r->Check1.value() == 0;
-            })) << "the settings were not taken";
-            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-reglages-remplis");
-            rempli = true;
-            xvfb::cliquer(centre(r->FlatBtn1));
-        });
-    calme();
-    xvfb::cliquer(centre(f->btoolbar17(40)));
-    ASSERT_TRUE(xvfb::attendre([&] { return rempli && f->Timer2.isActive(); }, 120000)) << "no recording";
-    EXPECT_EQ(reglagesvideo.nomfichiervideo, "essai");
-    EXPECT_EQ(reglagesvideo.formatvideo, 0);
-    EXPECT_EQ(reglagesvideo.dureetitredebut, 2);
-    // While it records, the state's block says so and counts.
-    ASSERT_TRUE(xvfb::attendre(
-        [&] {
-            const QJsonObject e = lireetat()["enregistrement"].toObject();
-            return e["running"].toBool() && e["nbimages"].toInt() > 0 && e["nbsecondes"].toInt() >= 2;
-        },
-        120000))
-        << QJsonDocument(lireetat()["enregistrement"].toObject()).toJson().toStdString();
-    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-en-cours");
-    ASSERT_TRUE(f->btoolbar17(41).visible());
-    xvfb::cliquer(centre(f->btoolbar17(41)));
     ASSERT_TRUE(xvfb::attendre([&] { return !f->Timer2.isActive() && f->btoolbar17(40).enabled(); }, 120000));
     const int prises = f->nbimages;
     const QJsonObject fin = lireetat()["enregistrement"].toObject();
@@ -437,6 +445,85 @@ TEST_F(EnregistrementParLeBouton, LesReglagesSaisisPuisLeBoutonDArret)
     EXPECT_TRUE(xvfb::attendre([&] { return !rangee("docmodele(4)", "Essai").isEmpty(); }))
         << QJsonDocument(lireetat()).toJson().toStdString();
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-bibliotheque");
+}
+
+namespace
+{
+
+QByteArray lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+} // namespace
+
+// The theme's folder a full 2 MB disk: the film cannot be put there. The
+// older video of that name is as it was, nothing new is listed, the user
+// is told, and the recording kept is offered again by the next record
+// button, whose Oui puts it in place once there is room.
+TEST_F(EnregistrementParLeBouton, UnDisquePleinGardeLEnregistrementEtLeDit)
+{
+    using namespace Module1;
+    const QString theme = chemins::versLocal(dossierracine + "\\COMMON\\data\\video\\Plein");
+    testenv::PetitDisque disque(theme, 2048);
+    if (!disque.monte())
+        GTEST_SKIP() << "no right to mount a small file system here";
+    const QByteArray ancienne = "RIFF l'ancienne video";
+    ASSERT_TRUE(ecrire(theme + "/plein.avi", ancienne));
+    ASSERT_TRUE(ecrire(theme + "/rempli", QByteArray(2048 * 1024 - 64 * 1024, 'x')));
+    f->remplirbarrevideos();
+    std::string message;
+    quand(
+        [] {
+            return forms::instance<fmsgbox>().isLoaded() &&
+                   xvfb::posee(forms::instance<fmsgbox>().fenetreQt());
+        },
+        [&message] {
+            message = forms::instance<fmsgbox>().lemes;
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-disque-plein");
+            xvfb::touche("Return");
+        });
+    enregistrer("Plein", "plein");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty() && f->btoolbar17(40).enabled(); }, 120000))
+        << "nothing said";
+    EXPECT_NE(message.find("plein.avi n'a pas pu \xEAtre enregistr\xE9"), std::string::npos) << message;
+    EXPECT_EQ(lire(theme + "/plein.avi"), ancienne);
+    EXPECT_EQ(QDir(theme).entryList(QDir::Files | QDir::Hidden), (QStringList{"plein.avi", "rempli"}));
+    const QString garde = chemins::versLocal(dossiertemporaire + "\\enregistrement.avi");
+    ASSERT_TRUE(QFileInfo(garde).size() > 0) << "the recording was not kept";
+
+    // Room again; the record button offers the recording first: Oui.
+    QFile::remove(theme + "/rempli");
+    std::string question;
+    quand(
+        [] {
+            Frmopt1& b = forms::instance<Frmopt1>();
+            return b.isLoaded() && b.fenetreQt() && xvfb::posee(b.fenetreQt());
+        },
+        [&question] {
+            Frmopt1& b = forms::instance<Frmopt1>();
+            question = b.question;
+            calme();
+            xvfb::cliquer(centre(b.Bouton2));
+        });
+    // The settings that come after it are closed unchanged.
+    FrmEnrVideo* r = &forms::instance<FrmEnrVideo>();
+    quand([r] { return r->isLoaded() && r->fenetreQt() && xvfb::posee(r->fenetreQt()); },
+          [r] { r->unload(); });
+    calme();
+    xvfb::cliquer(centre(f->btoolbar17(40)));
+    ASSERT_TRUE(xvfb::attendre([&] { return !question.empty() && !QFileInfo::exists(garde); }, 120000));
+    EXPECT_EQ(question.rfind("L'enregistrement de plein.avi n'a pas pu \xEAtre plac\xE9", 0), 0u) << question;
+    EXPECT_EQ(lire(theme + "/plein.avi").left(4), "RIFF");
+    EXPECT_NE(lire(theme + "/plein.avi"), ancienne);
 }
 
 // A recording into the theme « Essais été » under the name « Démo écran »:

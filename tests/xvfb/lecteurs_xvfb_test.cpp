@@ -144,14 +144,14 @@ protected:
         })) << initiale.toStdString();
         xvfb::cliquer(onglet.center());
     }
-    // The MP3 player opened from the launcher, the "O" tab listed.
-    static void ouvrirmp3(Tarvo& t)
+    // The MP3 player opened from the launcher, its "O" tab clicked, the
+    // library then listing those titles.
+    static void ouvrirmp3(Tarvo& t, const QStringList& attendus = {"Pluie", "Vent"})
     {
         ouvrironglet(t, "O");
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(t.attendre([&] {
-            return titres(t, "Listemp3") == QStringList{"Pluie", "Vent"};
-        })) << titres(t, "Listemp3").join(",").toStdString();
+        ASSERT_TRUE(t.attendre([&] { return titres(t, "Listemp3") == attendus; }))
+            << titres(t, "Listemp3").join(",").toStdString();
     }
     // Share of the picture's pixels that are nearly black or nearly white.
     static double part(const QImage& image, bool sombre)
@@ -428,6 +428,57 @@ TEST_F(Lecteurs, PleinEcranDepuisLaBarreLaterale)
 }
 
 } // namespace
+
+// A damaged file (bytes that are no media) played from each player: the
+// player says it cannot be read, and its play stops there.
+TEST_F(Lecteurs, UnFichierEndommageEstDitDansLeLecteur)
+{
+    const QString casses = donnees.path() + "/casses";
+    QDir().mkpath(casses + "/clips");
+    QDir().mkpath(casses + "/O");
+    QByteArray octets;
+    for (int i = 0; i < 40000; ++i)
+        octets += char((i * 7919) % 251);
+    ASSERT_TRUE(ecrire(casses + "/clips/casse.mp4", octets));
+    ASSERT_TRUE(ecrire(casses + "/O/orage - casse.mp3", octets));
+    const QString conf = donnees.path() + "/Tarvo/data/conf";
+    const QByteArray dossier = "C:" + casses.toUtf8().replace('/', '\\');
+    ASSERT_TRUE(ecrire(conf + "/adrvideo.dat", dossier + "\r\ncasses\r\n"));
+    ASSERT_TRUE(ecrire(conf + "/adrmp3.dat", dossier + "\r\ncasses\r\n"));
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    const auto lireMessage = [&] {
+        QString m;
+        EXPECT_TRUE(t.attendre([&] { return !(m = t.bloc("fmsgbox")["texte"].toString()).isEmpty(); }))
+            << "nothing said";
+        garder("lecteur-fichier-endommage");
+        xvfb::touche("Return");
+        EXPECT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
+        return m;
+    };
+
+    ASSERT_TRUE(t.cliquer("Image2(7)"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("casses"); }));
+    QRect r;
+    ASSERT_TRUE(t.attendre([&] { return !(r = t.ligne("Listvid", "Clips", "FrmVideo")).isEmpty(); }));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] { return !(r = t.ligne("Listvid", "Casse", "FrmVideo")).isEmpty(); }));
+    xvfb::cliquer(r.center());
+    QString message = lireMessage();
+    EXPECT_TRUE(message.contains("casse.mp4") && message.contains("ne peut pas être lu"))
+        << message.toStdString();
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo").isEmpty(); }));
+
+    ouvrirmp3(t, {"Casse"});
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::doubleCliquer(rangee(t, "Listemp3", "Casse").center());
+    message = lireMessage();
+    EXPECT_TRUE(message.contains("orage - casse.mp3") && message.contains("ne peut pas être lu"))
+        << message.toStdString();
+    EXPECT_TRUE(t.bloc("FrmAudio")["position"].toString().isEmpty());
+}
 
 namespace
 {

@@ -5,7 +5,7 @@
 // a click on the main window and opened again; a bad name refused, a
 // bank-B program rewriting the page through TRANSMIT, a page stored under a
 // pass word and opened again, and the page printed to PDF.
-#include "tests/xvfb/premiereheure_x.h"
+#include "tests/xvfb/livres_x.h"
 
 #include "platform/fs/chemins.h"
 
@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
+using namespace livres;
 
 namespace
 {
@@ -34,25 +35,6 @@ protected:
         windows.replace('/', '\\');
         return chemins::versLocal(chemins::versWindows(donnees.path()) +
                                   "\\Tarvo\\Root\\COMMON\\data\\rtfbook\\" + windows.toStdString());
-    }
-    static QJsonArray lignes(Tarvo& t, const QString& nom)
-    {
-        return t.controle(nom, "FrmEpub")["lignes"].toArray();
-    }
-    static QRect ligne(Tarvo& t, const QString& nom, const QString& cle, const char* champ = "text")
-    {
-        for (const QJsonValue v : lignes(t, nom))
-            if (v.toObject()[champ].toString() == cle)
-                return rectangle(v.toObject());
-        return {};
-    }
-    static void cliquerligne(Tarvo& t, const QString& nom, const QString& cle, const char* champ = "text")
-    {
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, nom, cle, champ)).isEmpty(); }))
-            << nom.toStdString() << " " << cle.toStdString() << " "
-            << QJsonDocument(lignes(t, nom)).toJson().toStdString();
-        xvfb::cliquer(r.center());
     }
     static void ouvrir(Tarvo& t)
     {
@@ -73,20 +55,16 @@ protected:
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         menu(t, "Editeur Epub");
     }
-    // An entry of the editor's menu.
-    static void menu(Tarvo& t, const QString& entree)
+    // The desk, the editor, the book editor and Hugo's book.
+    static void ouvrirlivre(Tarvo& t)
     {
-        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub")["menu"].toArray().isEmpty(); }));
-        cliquerligne(t, "MMenub1", "Edition", "tooltip");
+        auBureau(t);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            for (const QJsonValue v : t.bloc("FrmEpub")["menu"].toArray())
-                if (v.toObject()["text"].toString() == entree)
-                    r = rectangle(v.toObject());
-            return !r.isEmpty();
-        })) << entree.toStdString();
-        xvfb::cliquer(r.center());
+        alEditeur(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ouvrir(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        livre(t);
     }
     // The prompt answered: its text typed, then Enter.
     static void repondre(Tarvo& t, const std::string& reponse)
@@ -358,13 +336,7 @@ TEST_F(Livres, ACategoryOutAsEpubAndBackAsANewBook)
     pagesgrasses("Romans/Hugo/Mon livre/Mon livre", {"Chapitre un", "Chapitre deux"});
     ASSERT_FALSE(HasFatalFailure());
     Tarvo t(donnees.path());
-    auBureau(t);
-    ASSERT_FALSE(HasFatalFailure());
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
-    ouvrir(t);
-    ASSERT_FALSE(HasFatalFailure());
-    livre(t);
+    ouvrirlivre(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return t.montre("Textdoc", "FrmEpub"); }));
 
@@ -523,4 +495,42 @@ TEST_F(Livres, TheReaderFromTheSideBarKeepsItsBookmark)
     EXPECT_FALSE(QFileInfo::exists(bibliotheque("Romans/Hugo/Retour/-position.dat")));
     ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
+}
+
+// The pages' order made by a drag with the mouse (the last page dragged
+// onto the first) comes back after a restart of the program.
+TEST_F(Livres, TheOrderOfThePagesComesBackAfterARestart)
+{
+    pagesgrasses("Romans/Hugo/Mon livre/Mon livre", {"Abeille", "Moineau", "Zebre"});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto ordre = [](Tarvo& t) {
+        QStringList cles;
+        for (const QJsonValue v : lignes(t, "Docmenu"))
+            if (v.toObject()["item"].toInt() > 0)
+                cles << v.toObject()["text"].toString();
+        return cles;
+    };
+    const QString fichier = bibliotheque("Romans/Hugo/Mon livre/Mon livre/ordre.dat");
+    {
+        Tarvo t(donnees.path());
+        ouvrirlivre(t);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] {
+            return ordre(t) == QStringList{"Abeille", "Moineau", "Zebre"};
+        })) << ordre(t).join(",").toStdString();
+        const QRect zebre = ligne(t, "Docmenu", "MON LIVRE:ZEBRE", "key");
+        const QRect abeille = ligne(t, "Docmenu", "MON LIVRE:ABEILLE", "key");
+        xvfb::glisser(zebre.center(), abeille.center());
+        ASSERT_TRUE(t.attendre([&] {
+            return ordre(t) == QStringList{"Zebre", "Abeille", "Moineau"};
+        })) << ordre(t).join(",").toStdString();
+        ASSERT_TRUE(t.attendre([&] { return QFileInfo::exists(fichier); }));
+    }
+    Tarvo t(donnees.path());
+    ouvrirlivre(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(t.attendre([&] {
+        return ordre(t) == QStringList{"Zebre", "Abeille", "Moineau"};
+    })) << ordre(t).join(",").toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "livres-ordre");
 }

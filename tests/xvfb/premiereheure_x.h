@@ -21,8 +21,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 
 namespace premiereheure
 {
@@ -57,12 +60,22 @@ public:
             p_.waitForFinished(5000);
         }
     }
+    // The program runs under a file-size limit (as `ulimit -f`): a write
+    // past that many bytes of any file fails.
+    void limiterTaille(rlim_t octets)
+    {
+        p_.setChildProcessModifier([octets] {
+            const rlimit l{octets, octets};
+            setrlimit(RLIMIT_FSIZE, &l);
+        });
+    }
     bool lancer()
     {
         p_.start(TARVO_BINAIRE, {});
         return p_.waitForStarted(60000);
     }
     bool enCours() const { return p_.state() != QProcess::NotRunning; }
+    qint64 pid() const { return p_.processId(); }
     // Ended by itself within the time: its exit status (-1 for a crash).
     std::optional<int> fin(int ms)
     {
@@ -166,6 +179,22 @@ inline void taper(const std::string& texte)
     }
 }
 
+// The program manager's "Projet Vexo", "Nouveau": the bank's skeleton named
+// `nom` in the prompt, then Enter; what the program says comes next.
+inline void nouveauprogramme(Tarvo& t, const std::string& nom)
+{
+    ASSERT_TRUE(t.cliquer("Image2(0)"));
+    ASSERT_TRUE(t.cliquer("xLabel3(2)"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1")["texte"].toString().startsWith("Nouveau"); }));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); }));
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmrequete").isEmpty(); }));
+    for (int i = 0; i < 20; ++i)
+        xvfb::touche("BackSpace");
+    taper(nom);
+    xvfb::touche("Return");
+}
+
 // A bank program from its script text, packed as the desk keeps it.
 inline void programme(const QString& chemin, const std::string& script)
 {
@@ -202,25 +231,46 @@ inline bool pdfentier(const QString& pdf)
     return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
 }
 
+// The topmost window shown that takes the keyboard and is none of `sauf`,
+// once there is one; 0 when none comes.
+inline unsigned long fenetredevant(std::initializer_list<unsigned long> sauf)
+{
+    unsigned long devant = 0;
+    xvfb::attendre([&] {
+        const auto v = xvfb::fenetresMontrees();
+        devant = v.empty() ? 0 : v.back();
+        return devant != 0 && std::find(sauf.begin(), sauf.end(), devant) == sauf.end() &&
+               xvfb::aLeClavier(devant);
+    });
+    return devant;
+}
+
+// The print preview on the screen, then its "Imprimer": the preview's
+// window and place, and the print dialog that came in front of it.
+struct Impression {
+    unsigned long apercu = 0, dialogue = 0;
+    QRect g;
+};
+inline void ouvrirdialogueimpression(Impression& i)
+{
+    ASSERT_TRUE(xvfb::attendre([&] { return (i.apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
+    i.g = xvfb::geometrieX(i.apercu);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(i.apercu); }));
+    xvfb::cliquer(i.g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
+    ASSERT_NE(i.dialogue = fenetredevant({i.apercu}), 0ul) << "no print dialog";
+}
+
 // The print preview's "Imprimer", then Enter in the print dialog (it offers
 // the PDF file `pdf` when there is no printer); once the file is whole, the
 // preview's close box.
 inline void imprimerdepuislapercu(const QString& pdf)
 {
-    unsigned long apercu = 0;
-    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
-    const QRect g = xvfb::geometrieX(apercu);
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
-    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
-    unsigned long dialogue = 0;
-    ASSERT_TRUE(xvfb::attendre([&] {
-        const auto v = xvfb::fenetresMontrees();
-        dialogue = v.empty() ? 0 : v.back();
-        return dialogue != apercu && xvfb::aLeClavier(dialogue);
-    })) << "no print dialog";
+    Impression i;
+    ouvrirdialogueimpression(i);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     xvfb::touche("Return");
     ASSERT_TRUE(xvfb::attendre([&] { return pdfentier(pdf); })) << "nothing printed";
-    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
+    xvfb::cliquer({i.g.right() - 16, i.g.top() + 12}); // the preview's close box
     ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
 }
 

@@ -70,15 +70,8 @@ TEST_F(PremiereHeure, ANewProgramIsStoredRunFromTheDeskAndFoundAfterARestart)
         ASSERT_FALSE(HasFatalFailure());
 
         // The program manager's "Projet Vexo", "Nouveau": the bank's skeleton, named Essai.
-        ASSERT_TRUE(t.cliquer("Image2(0)"));
-        ASSERT_TRUE(t.cliquer("xLabel3(2)"));
-        accepter(t, "Nouveau");
+        nouveauprogramme(t, "Essai");
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmrequete").isEmpty(); }));
-        for (int i = 0; i < 20; ++i)
-            xvfb::touche("BackSpace");
-        taper("Essai");
-        xvfb::touche("Return");
         EXPECT_EQ(lireMessage(t).toStdString(), "Le logiciel est stock\xC3\xA9");
         EXPECT_TRUE(QFileInfo(banque("essai.bin")).isFile()) << "the new program was not stored";
         EXPECT_EQ(t.etat()["programme"].toString(), "essai");

@@ -423,6 +423,21 @@ unsigned long fenetreNommee(const std::string& titre)
     return 0;
 }
 
+void demanderfermeture(unsigned long fenetre)
+{
+    if (!affichage)
+        return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(fenetre);
+    e.xclient.message_type = XInternAtom(affichage, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = long(XInternAtom(affichage, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(affichage, Window(fenetre), False, NoEventMask, &e);
+    XFlush(affichage);
+}
+
 QRect geometrieX(unsigned long fenetre)
 {
     if (!affichage)

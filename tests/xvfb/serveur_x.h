@@ -69,6 +69,9 @@ QRect geometrieX(unsigned long fenetre);
 // The shown top-level window holding that point of the screen (the
 // topmost); 0 when there is none.
 unsigned long fenetreSous(QPoint p);
+// Asks the window to close as a window manager does for its close box or
+// Alt+F4: the WM_DELETE_WINDOW message of the window's protocols.
+void demanderfermeture(unsigned long fenetre);
 // Whether the keyboard's input goes to that window (the X input focus is
 // on it or on one of its children).
 bool aLeClavier(unsigned long fenetre);

@@ -22,6 +22,7 @@
 #include "start/globales.h"
 #include "start/serveur.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/archives/echange.h"
 #include "tools/archives/frmconf1.h"
 #include "tools/backup/disposition.h"
@@ -99,16 +100,6 @@ std::vector<forms::Conteneur*> conteneurs(FrmConf12& f)
                                   : b.place == 5 ? &f.Picture12
                                                  : &f.Picture13;
     return c;
-}
-
-void ligne(forms::Line& l, float x1, float y1, float x2, float y2)
-{
-    l.setX1(x1);
-    l.setY1(y1);
-    l.setX2(x2);
-    l.setY2(y2);
-    l.setBorderColor(0xB0B0B0);
-    l.setBorderStyle(3);
 }
 
 // The trash takes the file, or it is deleted when the trash cannot.
@@ -203,12 +194,7 @@ void FrmConf12::concevoir()
 
 void FrmConf12::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xEEEEEE);
-    setCaption(t(162));
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, t(162), 0xEEEEEE, 8.25);
     move(0, 0, float(largeurgenerale), 8820);
     Picture13.setBorderStyle(0);
     Picture13.setBackColor(0xEEEEEE);
@@ -224,11 +210,11 @@ void FrmConf12::placercontroles()
     Picture2.move(10140, float(hautliste1), 4860, 6900);
     List1.setStyle(1); // a check box on each line
     List1.move(-10, -15, 4890, 6930);
-    ligne(Line23, 0, 7740, 15300, 7740);
-    ligne(Line6, 0, 8120, 15300, 8120);
-    ligne(Line7, 15280, 0, 15280, 8120);
-    ligne(Line59, 0, 0, 15300, 0);
-    ligne(Line4, 9980, 180, 9980, 7960);
+    lignepointillee(Line23, 0, 7740, 15300, 7740);
+    lignepointillee(Line6, 0, 8120, 15300, 8120);
+    lignepointillee(Line7, 15280, 0, 15280, 8120);
+    lignepointillee(Line59, 0, 0, 15300, 0);
+    lignepointillee(Line4, 9980, 180, 9980, 7960);
     Picture1.setBorderStyle(0);
     Picture1.setBackColor(0xFFFFFF);
     Picture1.move(3480, 1320, float(largeurdescription), 5400);

@@ -2,6 +2,7 @@
 // layout, and how it closes.
 #include "tools/audio/frmaudio.h"
 
+#include "tools/apparenceoutil.h"
 #include "tools/video/banquesoutil.h"
 #include "tools/video/lecteurcommun.h"
 
@@ -157,12 +158,7 @@ void FrmAudio::concevoir()
 
 void FrmAudio::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("MP3");
-    font().setName("Arial");
-    font().setSize(9);
+    cadrefenetre(*this, "MP3", 0xFFFFFF, 9);
     move(0, 0, 19950, 10995);
     for (int i = 0; i < 8; ++i) {
         Shape4[i].setShape(0);

@@ -8,6 +8,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
+#include "tools/transmission.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -83,13 +84,8 @@ private:
 
 void FrmAudio::installertransmission(bool oui)
 {
-    if (!oui) {
-        Vexo::fixerbibliothequemp3(nullptr);
-        transmission_.reset();
-        return;
-    }
-    transmission_ = std::make_unique<Bibliotheque>(*this);
-    Vexo::fixerbibliothequemp3(transmission_.get());
+    branchertransmission(transmission_, oui ? std::make_unique<Bibliotheque>(*this) : nullptr,
+                         Vexo::fixerbibliothequemp3);
 }
 
 void FrmAudio::ecrireetat(QJsonObject& bloc)

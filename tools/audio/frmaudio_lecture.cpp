@@ -59,6 +59,13 @@ void FrmAudio::Timer1_Timer()
     if (minuterieoccupee_ == 1)
         return;
     minuterieoccupee_ = 1;
+    if (Video1.illisible()) {
+        const std::string chemin = Video1.url();
+        arreterlecture();
+        etatachange();
+        dialogues.message(lecteurs::messageillisible(chemin));
+        return;
+    }
     ocx::FlexGrid& g = sourcelecture == 0 ? Listemp3 : lstlecture;
     const std::string position = positionpiste();
     const int etat = Video1.playState();

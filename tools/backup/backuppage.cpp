@@ -17,6 +17,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/backup/disposition.h"
 
 #include <QImage>
@@ -30,18 +31,6 @@ namespace Module1
 
 namespace
 {
-
-constexpr gdi::Couleur couleurlignes = 0xB0B0B0;
-
-void ligne(forms::Line& l, float x1, float y1, float x2, float y2)
-{
-    l.setX1(x1);
-    l.setY1(y1);
-    l.setX2(x2);
-    l.setY2(y2);
-    l.setBorderColor(couleurlignes);
-    l.setBorderStyle(3);
-}
 
 std::vector<forms::Conteneur*> conteneursboutons(BackupPage& f, const Profil& profil)
 {
@@ -236,12 +225,8 @@ void BackupPage::concevoir()
 
 void BackupPage::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xEEEEEE);
-    setCaption(nompropre(texte(profil_.categories.empty() ? 0 : profil_.categories[0].texte)));
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, nompropre(texte(profil_.categories.empty() ? 0 : profil_.categories[0].texte)),
+                 0xEEEEEE, 8.25);
     move(0, 0, float(largeurpage), 8820);
 
     Picture13.setBorderStyle(0);
@@ -254,10 +239,10 @@ void BackupPage::placercontroles()
     Combo1.setVisible(profil_.contenu == Contenu::Manager || profil_.choix != Choix::Aucun);
     Combo1.move(float(profil_.combogauche), 180, float(profil_.combolargeur), 330);
     Combo1.setBackColor(0xFFFFFF);
-    ligne(Line23, 0, 7740, 9840, 7740);
-    ligne(Line6, 0, 8120, float(largeurpage - 720), 8120);
-    ligne(Line7, float(largeurpage - 740), 0, float(largeurpage - 740), 8120);
-    ligne(Line59, 0, 0, float(largeurpage - 720), 0);
+    lignepointillee(Line23, 0, 7740, 9840, 7740);
+    lignepointillee(Line6, 0, 8120, float(largeurpage - 720), 8120);
+    lignepointillee(Line7, float(largeurpage - 740), 0, float(largeurpage - 740), 8120);
+    lignepointillee(Line59, 0, 0, float(largeurpage - 720), 0);
 
     Picture1.setBorderStyle(0);
     Picture1.setBackColor(0xFFFFFF);

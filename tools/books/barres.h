@@ -64,14 +64,15 @@ inline void remplirthemes(controls::ToolBoxBarCtl& barres, int icone = 0)
         icone);
 }
 
-// The categories of an open book as bars, their pages as items.
+// The categories of an open book as bars, their pages as items in the
+// order the user left them.
 inline void remplircategories(controls::ToolBoxBarCtl& barres, const std::string& ouvert, int icone = 0)
 {
     remplirbarres(
         barres, ouvert,
         [&ouvert](const std::string& cle) {
             std::vector<std::pair<std::string, std::string>> pages;
-            for (const std::string& page : pagesdecategorie(ouvert + "\\" + cp1252::lower(cle)))
+            for (const std::string& page : pagesenordre(ouvert + "\\" + cp1252::lower(cle)))
                 pages.emplace_back(clepage(cle, page), Module1::nompropre(page));
             return pages;
         },

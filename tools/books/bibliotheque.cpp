@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace tools::livres
 {
 
@@ -72,6 +74,31 @@ std::vector<std::string> pagesdecategorie(std::string_view dossier)
             pages.push_back(page);
     }
     return pages;
+}
+
+std::vector<std::string> pagesenordre(std::string_view dossier)
+{
+    std::vector<std::string> restantes = pagesdecategorie(dossier);
+    std::vector<std::string> ordre;
+    if (!fichiers::lireLignes(std::string(dossier) + "\\ordre.dat", ordre))
+        return restantes;
+    std::vector<std::string> pages;
+    for (const std::string& nom : ordre) {
+        const auto p = std::find_if(restantes.begin(), restantes.end(), [&](const std::string& page) {
+            return cp1252::equalsNoCase(page, cp1252::trim(nom));
+        });
+        if (p == restantes.end())
+            continue;
+        pages.push_back(*p);
+        restantes.erase(p);
+    }
+    pages.insert(pages.end(), restantes.begin(), restantes.end());
+    return pages;
+}
+
+bool garderordre(std::string_view dossier, const std::vector<std::string>& pages)
+{
+    return fichiers::ecrireLignes(std::string(dossier) + "\\ordre.dat", pages);
 }
 
 std::string clebarre(std::string_view nom)

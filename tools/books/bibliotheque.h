@@ -24,6 +24,14 @@ std::vector<std::string> sousdossiers(std::string_view dossier);
 // name less its last four characters, trimmed.
 std::vector<std::string> pagesdecategorie(std::string_view dossier);
 
+// The page names of a category in the order the user left them: those that
+// the category's order file names first, in its order, then the others in
+// listing order; a name whose page is gone is skipped.
+std::vector<std::string> pagesenordre(std::string_view dossier);
+// Keeps that order in the category's order file "ordre.dat" (the page
+// names, one a line); false when it could not be written.
+bool garderordre(std::string_view dossier, const std::vector<std::string>& pages);
+
 // A bar's key: the name trimmed, in upper case.
 std::string clebarre(std::string_view nom);
 // A page item's key: category key ":" page name in upper case.

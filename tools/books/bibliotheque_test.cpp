@@ -86,6 +86,25 @@ TEST_F(Bibliotheque, PagesAreTheRtfFilesOfACategoryInAnyCase)
               (std::vector<std::string>{"DEBUT", "Fin"}));
 }
 
+// The order the user left comes back: the pages the order file names in
+// its order (in any case), then pages it does not know in listing order;
+// a name whose page is gone is skipped. Without the file: listing order.
+TEST_F(Bibliotheque, PagesComeBackInTheOrderKept)
+{
+    for (const char* page : {"Alpha", "Beta", "Gamma", "Delta"})
+        fichier(QString("T/A/L/Cat/%1.rtf").arg(page));
+    const std::string cat = racinebibliotheque() + "\\t\\a\\l\\cat";
+    EXPECT_EQ(pagesenordre(cat), pagesdecategorie(cat));
+    ASSERT_TRUE(garderordre(cat, {"gamma", "partie", "alpha"}));
+    std::vector<std::string> ordre = pagesenordre(cat);
+    ASSERT_EQ(ordre.size(), 4u);
+    EXPECT_EQ(ordre[0], "Gamma");
+    EXPECT_EQ(ordre[1], "Alpha");
+    EXPECT_EQ(tries({ordre[2], ordre[3]}), (std::vector<std::string>{"Beta", "Delta"}));
+    // The order file is no page.
+    EXPECT_EQ(pagesdecategorie(cat).size(), 4u);
+}
+
 TEST_F(Bibliotheque, PageKeyOpensTheFileOnAMixedCaseTree)
 {
     fichier("Romans/Hugo/Livre/Partie 1/Fin.rtf");

@@ -9,6 +9,7 @@
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/books/epub/importation.h"
 #include "tools/books/etatlivres.h"
 
@@ -29,12 +30,7 @@ Frmebook::Frmebook() : Form("Frmebook")
 
 void Frmebook::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("ePub");
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, "ePub", 0xFFFFFF, 8.25);
     move(0, 0, 10575, 7065);
     centrerfenetre(*this);
     Dirbox1.move(315, 960, 4800, 5760);
@@ -97,6 +93,17 @@ void Frmebook::Com_Click(int index)
         importerepub();
 }
 
+// What the report adds for the protected pages left out of a book.
+static std::string pagesprotegees(int n)
+{
+    if (n <= 0)
+        return {};
+    return "\r\n" + std::to_string(n) + (n == 1 ? " page n'y figure pas" : " pages n'y figurent pas") +
+           " : les pages prot\xE9g\xE9"
+           "es par un mot de passe ne sont pas export\xE9"
+           "es.";
+}
+
 void Frmebook::creerepub()
 {
     const std::optional<std::string> nom = dialogues->demande(texte(182), nomepub, false, false);
@@ -113,14 +120,17 @@ void Frmebook::creerepub()
     const ep::EcritureEpub r = ep::ecrireepub({auteur, titre, pages}, dossiertemporaire + "\\livre", cible);
     switch (r.resultat) {
     case ep::ResultatEpub::Ecrit:
-        dialogues->message("Fichier cr\xE9\xE9 : " + titre + ".epub");
+        dialogues->message("Fichier cr\xE9\xE9 : " + titre + ".epub" + pagesprotegees(r.protegees));
         break;
     case ep::ResultatEpub::AucunePage:
         dialogues->message(
-            "Cette cat\xE9gorie n'a aucune page \xE0 exporter : aucun fichier n'a \xE9t\xE9 cr\xE9\xE9.");
+            "Cette cat\xE9gorie n'a aucune page \xE0 exporter : aucun fichier n'a \xE9t\xE9 cr\xE9\xE9." +
+            pagesprotegees(r.protegees));
         break;
     case ep::ResultatEpub::ErreurZip:
-        dialogues->texte(110);
+        dialogues->message("Le fichier " + titre +
+                           ".epub n'a pas pu \xEAtre \xE9"
+                           "crit : rien n'a chang\xE9.");
         break;
     }
     File1.setPath(dossier_);

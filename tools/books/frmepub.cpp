@@ -19,6 +19,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/books/bibliotheque.h"
 #include "tools/books/disposition.h"
 
@@ -138,6 +139,8 @@ FrmEpub::FrmEpub() : FenetreOutil("FrmEpub", 3), xvoc("xvoc", conteneursboutons(
         if (item)
             Docmenu_ItemClick(*item);
     };
+    // Pages dragged into another order: the order is kept for the next time.
+    Docmenu.onItemsMoved = [this] { garderordrepages(); };
     Combo12.onClick = [this] {
         arreteparole();
         Textdoc.setSelFontName(Combo12.text());
@@ -260,12 +263,7 @@ void FrmEpub::concevoir()
 
 void FrmEpub::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Livres");
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, "Livres", 0xFFFFFF, 8.25);
 
     // The design places (twips, in each control's container) and whether
     // the control shows at design.

@@ -58,6 +58,8 @@ public:
     // Closes the window for the one-tool-window protocol; false when the
     // user kept it open to keep unsaved changes (nothing changed then).
     bool decharger();
+    // At the program's end: a page not stored asks first.
+    bool garderavantdequitter() override { return confirmerperte(); }
 
     // Opens the image editor modally over the window: on the picture at
     // `chemin` (its folder and name apart), or on a new picture when
@@ -226,6 +228,9 @@ private:
     void documentation();
     bool ecrirepage(const std::string& chemin, bool protegee);
     void ajouteritem(const std::string& page);
+    // The order of the open book's pages, bar by bar, kept in each
+    // category's order file; a failure is said.
+    void garderordrepages();
     std::optional<std::string> motdepasse(bool confirmer);
     void presser(int index, bool oui);
 

@@ -78,6 +78,32 @@ void FrmEpub::Docfav_ItemClick(const controls::cToolItem& item)
     etatachange();
 }
 
+void FrmEpub::garderordrepages()
+{
+    if (defchemin1.empty())
+        return;
+    controls::cToolBoxBarCollection barres = Docmenu.Bars();
+    bool garde = true;
+    for (int n = 1; n <= barres.Count(); ++n) {
+        auto barre = barres.item(double(n)).valeur;
+        if (!barre)
+            continue;
+        auto items = barre->Items().valeur;
+        if (!items)
+            continue;
+        std::vector<std::string> pages;
+        for (int i = 1; i <= items->Count().valeur; ++i)
+            if (auto item = items->item(double(i)).valeur) {
+                const std::string cle = item->Key().valeur;
+                pages.push_back(cp1252::lower(cle.substr(cle.find(':') + 1)));
+            }
+        garde =
+            garderordre(defchemin1 + "\\" + cp1252::lower(cp1252::trim(barre->Key().valeur)), pages) && garde;
+    }
+    if (!garde)
+        dialogues.message("L'ordre des pages n'a pas pu \xEAtre enregistr\xE9.");
+}
+
 void FrmEpub::Docmenu_BarSelected(controls::cToolBoxBar& barre)
 {
     noterbarre(barre, dmt1, dmta1);

@@ -445,6 +445,7 @@ void FrmEpub::ajouteritem(const std::string& page)
         if (auto items = barre->Items().valeur)
             items->Add(tools::livres::clepage(dmt1, page), {}, nompropre(page), 0);
     Docmenu.Refresh();
+    garderordrepages();
 }
 
 // Writes the page, plain or sealed under a pass word asked twice; the
@@ -701,8 +702,10 @@ void FrmEpub::exporterepub()
         if (!item)
             continue;
         const std::string cle = cp1252::replaceAll(cp1252::lower(item->Key().valeur), ":", "\\");
-        f.pages.push_back(
-            {item->Caption().valeur, cp1252::trim(defchemin1 + "\\" + cp1252::trim(cle)) + ".rtf"});
+        const std::string fichier = cp1252::trim(defchemin1 + "\\" + cp1252::trim(cle)) + ".rtf";
+        std::string octets;
+        const bool protegee = fichiers::lire(fichier, octets) && tools::livres::estprotegee(octets);
+        f.pages.push_back({item->Caption().valeur, fichier, protegee});
     }
     f.show(forms::Modal, this);
 }

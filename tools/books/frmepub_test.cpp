@@ -715,3 +715,71 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
     EXPECT_EQ(textes, (std::vector<std::string>{"Le texte de Chapitre un", "Le texte de Chapitre deux"}));
     EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\archive"));
 }
+
+// The order of the pages as the user left it (pages added in turn, then one
+// dragged to the end) comes back when the book is opened again, and the
+// next ePub follows it; a protected page left out of the ePub is said,
+// with how many and why.
+TEST_F(FenetreLivres, ThePagesOrderComesBackAndTheEpubSaysWhatItLeftOut)
+{
+    livreouvert();
+    for (const char* nom : {"Zebre", "Abeille", "Moineau"}) {
+        pagegras(std::string("Le texte de ") + nom);
+        choix = {6};
+        repondre({nom});
+        f.xvoc_Click(6);
+    }
+    f.supbarre1(); // the book read again from the disk, as after a restart
+    EXPECT_EQ(cles(f.Docmenu), (std::vector<std::string>{"MON LIVRE", "MON LIVRE:ZEBRE", "MON LIVRE:ABEILLE",
+                                                         "MON LIVRE:MOINEAU"}));
+    // A drag moves "Zebre" to the end: the control reorders, then says so.
+    auto items = f.Docmenu.Bars().item(1.0).valeur->Items().valeur;
+    items->Remove(1.0);
+    items->Add("MON LIVRE:ZEBRE", {}, "Zebre", 0);
+    f.Docmenu.onItemsMoved.raise();
+    f.supbarre1();
+    EXPECT_EQ(cles(f.Docmenu), (std::vector<std::string>{"MON LIVRE", "MON LIVRE:ABEILLE",
+                                                         "MON LIVRE:MOINEAU", "MON LIVRE:ZEBRE"}));
+
+    // "Moineau" stored again under a pass word: the ePub leaves it out.
+    cliquer(f.Docmenu, "MON LIVRE:MOINEAU", true);
+    pagegras("Le texte cache");
+    choix = {7};
+    repondre({"Moineau", "secret"});
+    f.xvoc_Click(6);
+    ASSERT_TRUE(tools::livres::estprotegee(lire("Romans/Hugo/Mon livre/Mon livre/Moineau.rtf")));
+    const QString dest = base + "/sorties";
+    QDir().mkpath(dest);
+    Frmebook& c = forms::instance<Frmebook>();
+    std::vector<std::string> legendes;
+    // Once the modal converter shows: its pages noted, then the export.
+    QElapsedTimer depuis;
+    depuis.start();
+    std::function<void()> exporter = [&] {
+        if (!c.isLoaded() || !c.visible()) {
+            if (depuis.elapsed() < 60000)
+                QTimer::singleShot(5, exporter);
+            else
+                ADD_FAILURE() << "the converter never showed";
+            return;
+        }
+        for (const auto& p : c.pages)
+            legendes.push_back(p.legende);
+        c.choisirdossier(chemins::versWindows(dest));
+        repondre({"Ordre"});
+        choix = {7};
+        c.Com_Click(1);
+        c.Com_Click(0);
+    };
+    QTimer::singleShot(0, exporter);
+    choix = {6};
+    f.xvoc_Click(3); // "EPUB"
+    EXPECT_EQ(legendes, (std::vector<std::string>{"Abeille", "Moineau", "Zebre"}));
+    EXPECT_NE(std::find(vus.begin(), vus.end(),
+                        "message: Fichier cr\xE9\xE9 : Ordre.epub\r\n1 page n'y figure pas : les pages "
+                        "prot\xE9g\xE9"
+                        "es par un mot de passe ne sont pas export\xE9"
+                        "es."),
+              vus.end())
+        << vus.back();
+}

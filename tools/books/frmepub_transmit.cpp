@@ -7,6 +7,7 @@
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
+#include "tools/transmission.h"
 
 namespace Module1
 {
@@ -14,29 +15,11 @@ namespace Module1
 namespace
 {
 
-class PageLivre : public Vexo::EditeurLivre
+class PageLivre : public TexteTransmis<Vexo::EditeurLivre, ocx::RichTextBox>
 {
 public:
-    explicit PageLivre(FrmEpub& f) : f_(f) {}
+    explicit PageLivre(FrmEpub& f) : TexteTransmis(f.Textdoc), f_(f) {}
 
-    std::string texte() override { return f_.Textdoc.text(); }
-    void fixertexte(const std::string& t) override
-    {
-        f_.Textdoc.setText(t);
-        changee();
-    }
-    int debutselection() override { return f_.Textdoc.selStart(); }
-    int longueurselection() override { return f_.Textdoc.selLength(); }
-    void selectionner(int debut, int longueur) override
-    {
-        f_.Textdoc.setSelStart(debut);
-        f_.Textdoc.setSelLength(longueur);
-    }
-    void remplacerselection(const std::string& t) override
-    {
-        f_.Textdoc.setSelText(t);
-        changee();
-    }
     bool visible() override { return f_.isLoaded() && f_.Textdoc.visible(); }
     void echangerrtf(int sens, int genre, int n) override
     {
@@ -53,7 +36,7 @@ public:
             f_.Textdoc.setTextRTF(element->textRTF());
         else
             f_.Textdoc.setSelRTF(element->textRTF());
-        changee();
+        etatachange();
     }
     void document(std::string& dossier, std::string& categorie, std::string& page) override
     {
@@ -63,7 +46,6 @@ public:
     }
 
 private:
-    void changee() { etatachange(); }
     FrmEpub& f_;
 };
 
@@ -71,13 +53,8 @@ private:
 
 void FrmEpub::installertransmission(bool oui)
 {
-    if (!oui) {
-        Vexo::fixerediteurlivre(nullptr);
-        transmission_.reset();
-        return;
-    }
-    transmission_ = std::make_unique<PageLivre>(*this);
-    Vexo::fixerediteurlivre(transmission_.get());
+    branchertransmission(transmission_, oui ? std::make_unique<PageLivre>(*this) : nullptr,
+                         Vexo::fixerediteurlivre);
 }
 
 } // namespace Module1

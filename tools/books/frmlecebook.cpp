@@ -10,6 +10,7 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/son/son.h"
 #include "start/globales.h"
+#include "tools/apparenceoutil.h"
 #include "tools/books/etatlivres.h"
 
 #include <QJsonArray>
@@ -61,12 +62,7 @@ Frmlecebook::Frmlecebook() : FenetreOutil("Frmlecebook", 0)
 
 void Frmlecebook::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Lecteur");
-    font().setName("Arial");
-    font().setSize(12);
+    cadrefenetre(*this, "Lecteur", 0xFFFFFF, 12);
     cletheme.clear();
     cleauteur.clear();
     titreauteur.clear();

@@ -15,6 +15,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/docviewer/arbredoc.h"
 #include "tools/docviewer/placement.h"
 
@@ -25,18 +26,6 @@ namespace docviewer
 
 namespace
 {
-
-constexpr gdi::Couleur couleurlignes = 0xB0B0B0;
-
-void pointilles(forms::Line& l, float x1, float y1, float x2, float y2)
-{
-    l.setX1(x1);
-    l.setY1(y1);
-    l.setX2(x2);
-    l.setY2(y2);
-    l.setBorderColor(couleurlignes);
-    l.setBorderStyle(3);
-}
 
 // The icon of a topic or a video: a small page with its lines.
 QImage iconepage()
@@ -70,6 +59,7 @@ Frmdoc::Frmdoc() : FenetreOutil("Frmdoc", 0)
     onActivate = [this] { activation(); };
     onUnload = [this](int&) { dechargement(); };
     message = [this](int n) { Module1::affichetexte(n, this); };
+    avertir = [this](const std::string& m) { Module1::affichemessage(m, this); };
     ImageList3.ajouter(iconepage());
 }
 
@@ -104,12 +94,7 @@ void Frmdoc::concevoir()
 
 void Frmdoc::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Documentation");
-    font().setName("Arial");
-    font().setSize(8.25);
+    Module1::cadrefenetre(*this, "Documentation", 0xFFFFFF, 8.25);
     move(0, 0, float(largeurdoc), 8295);
 
     Textaide.move(260, 315, 13720, 8100);
@@ -136,7 +121,7 @@ void Frmdoc::placercontroles()
         Commande[i].setVisible(boutons[i].visible);
     }
     Commande[1].setCaption("T");
-    pointilles(Line1, 14300, 1120, 18480, 1120);
+    Module1::lignepointillee(Line1, 14300, 1120, 18480, 1120);
     for (controls::ToolBoxBarCtl* b : {&Docaide, &Listvid}) {
         b->setBackColor(0xFFFFFF);
         b->setForeColor(0);
@@ -145,11 +130,11 @@ void Frmdoc::placercontroles()
     Listvid.move(14300, 1260, 4200, 1075);
     Listvid.setVisible(false);
     Listvid.zorder(0);
-    pointilles(Line2, 14120, 2500, 18480, 2500);
+    Module1::lignepointillee(Line2, 14120, 2500, 18480, 2500);
     Combo1.move(14300, 2640, 4200);
     Combo1.setBackColor(0xFFFFFF);
     Combo1.setForeColor(0);
-    pointilles(Line4, 14110, 315, 14110, 8055);
+    Module1::lignepointillee(Line4, 14110, 315, 14110, 8055);
     Module1::placerbandeau(Image4, Picture10, Image2[1], Image2[0], largeurdoc, largeurdoc - 1180, 0xFFFFFF);
     Image2[0].zorder(0);
 }

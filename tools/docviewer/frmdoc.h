@@ -48,6 +48,8 @@ public:
     std::string dossierdoc;
     // The message of the text table for an empty print (tests put their own in).
     std::function<void(int n)> message;
+    // A message of the viewer's own (tests put their own in).
+    std::function<void(const std::string&)> avertir;
 
     // The handlers, as the user reaches them.
     void Combo1_Click();

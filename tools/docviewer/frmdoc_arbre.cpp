@@ -94,13 +94,16 @@ void Frmdoc::Docaide_ItemClick(const std::optional<controls::cToolItem>& article
     if (!article || article->Index().valeur == 0)
         return;
     const std::string chemin = cheminsujet(dossierdoc, article->Key().valeur);
-    if (fichiers::estFichier(chemin)) {
-        Textaide.loadFile(chemin, ocx::rtfRTF);
+    if (fichiers::estFichier(chemin) && Textaide.loadFile(chemin, ocx::rtfRTF)) {
         Textaide.refresh();
-    } else {
-        styledefaut(false);
+        Module1::etatachange();
+        return;
     }
+    // Nothing of the topic before stays on the screen as if it were this one.
+    styledefaut(false);
     Module1::etatachange();
+    avertir("Le sujet \xAB " + cp1252::trim(article->Caption().valeur) +
+            " \xBB ne peut pas \xEAtre lu : son fichier " + chemin + " est absent ou endommag\xE9.");
 }
 
 void Frmdoc::viderlistvid()

@@ -26,6 +26,7 @@ protected:
     Frmdoc& f = forms::instance<Frmdoc>();
     QString base;
     std::vector<int> messages;
+    std::vector<std::string> avertissements;
 
     void SetUp() override
     {
@@ -53,6 +54,7 @@ protected:
     {
         f.show();
         f.message = [this](int n) { messages.push_back(n); };
+        f.avertir = [this](const std::string& m) { avertissements.push_back(m); };
     }
     std::vector<std::string> barres()
     {
@@ -104,17 +106,33 @@ TEST_F(FenetreDoc, ChangingTheSet)
 
 // A topic gone from the disk empties the text with the bold Arial black
 // style, its size left as it was.
+// A topic gone or damaged since the list was made: the view is emptied,
+// nothing of the topic before stays as if it were this one, and the user
+// is told which topic cannot be read.
 TEST_F(FenetreDoc, TopicGoneEmptiesTheText)
 {
-    ouvrir();
-    cliquer("DEMARRER:BUREAU");
-    QFile::remove(base + "/data/documentation/Tarvo/demarrer/icones.rtf");
-    cliquer("DEMARRER:ICONES");
-    EXPECT_EQ(f.Textaide.text(), "");
-    EXPECT_EQ(f.Textaide.selBold(), true);
-    EXPECT_EQ(f.Textaide.selFontName(), "Arial");
-    EXPECT_EQ(f.Textaide.selColor(), gdi::Couleur(0));
-    EXPECT_EQ(f.Textaide.selFontSize(), 10.0);
+    const QString sujet = base + "/data/documentation/Tarvo/demarrer/icones.rtf";
+    const std::vector<std::pair<const char*, std::function<void()>>> pannes = {
+        {"gone", [&] { QFile::remove(sujet); }},
+        {"damaged", [&] { testenv::writeFile(sujet, QByteArray("\x1F\x8B\x08 pas du RTF", 14)); }},
+    };
+    for (const auto& [nom, panne] : pannes) {
+        SCOPED_TRACE(nom);
+        ouvrir();
+        avertissements.clear();
+        cliquer("DEMARRER:BUREAU");
+        ASSERT_FALSE(f.Textaide.text().empty());
+        panne();
+        cliquer("DEMARRER:ICONES");
+        EXPECT_EQ(f.Textaide.text(), "");
+        EXPECT_EQ(f.Textaide.selBold(), true);
+        EXPECT_EQ(f.Textaide.selFontName(), "Arial");
+        EXPECT_EQ(f.Textaide.selColor(), gdi::Couleur(0));
+        EXPECT_EQ(f.Textaide.selFontSize(), 10.0);
+        ASSERT_EQ(avertissements.size(), 1u);
+        EXPECT_EQ(avertissements[0].rfind("Le sujet \xAB Icones \xBB ne peut pas \xEAtre lu", 0), 0u)
+            << avertissements[0];
+    }
 }
 
 TEST_F(FenetreDoc, PrintingAnEmptyTextOnlySaysSo)

@@ -15,6 +15,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/docviewer/pagemenu.h"
 
 #include <QPainter>
@@ -176,10 +177,7 @@ void Frmsit1::concevoir()
 
 void Frmsit1::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Site");
+    Module1::cadrefenetre(*this, "Site", 0xFFFFFF);
     setKeyPreview(true);
     move(0, 0, 16470, 10335);
     Picture3.setBorderStyle(0);

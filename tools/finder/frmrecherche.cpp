@@ -15,6 +15,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 
 #include <cmath>
 
@@ -114,12 +115,7 @@ void FrmRecherche::concevoir()
 
 void FrmRecherche::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Recherche");
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, "Recherche", 0xFFFFFF, 8.25);
 
     for (forms::Shape* s : {&Shape4_3, &Shape4_2}) {
         s->setShape(4);

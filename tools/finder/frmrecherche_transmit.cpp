@@ -5,6 +5,7 @@
 #include "desk/etatoutils.h"
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/transmit.h"
+#include "tools/transmission.h"
 
 namespace Module1
 {
@@ -56,13 +57,8 @@ private:
 
 void FrmRecherche::installertransmission(bool oui)
 {
-    if (!oui) {
-        Vexo::fixerlisterecherche(nullptr);
-        transmission_.reset();
-        return;
-    }
-    transmission_ = std::make_unique<ListeFinder>(*this);
-    Vexo::fixerlisterecherche(transmission_.get());
+    branchertransmission(transmission_, oui ? std::make_unique<ListeFinder>(*this) : nullptr,
+                         Vexo::fixerlisterecherche);
 }
 
 } // namespace Module1

@@ -2,6 +2,7 @@
 
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
+#include "platform/gdi/imageentiere.h"
 #include "platform/gdi/jpeg.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/images_fichiers.h"
@@ -77,6 +78,12 @@ QImage lireimageediteur(const std::string& chemin)
         if (QImage image = gdi::lireJpeg(octets); !image.isNull())
             return image;
     return Vexo::lireimage(chemin);
+}
+
+bool imageentierefichier(const std::string& chemin)
+{
+    std::string octets;
+    return !fichiers::lire(chemin, octets) || gdi::imageentiere(octets);
 }
 
 int16_t ecrirejpeg(const QImage& image, const std::string& chemin, int32_t qualite, int32_t defaut)

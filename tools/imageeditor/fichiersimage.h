@@ -24,6 +24,9 @@ std::string nomstockage(const std::string& chemin);
 // A picture file of one of the five forms; a null picture when it cannot
 // be read.
 QImage lireimageediteur(const std::string& chemin);
+// False for a JPEG, PNG or GIF file cut short: it decodes all the same,
+// its missing end blank.
+bool imageentierefichier(const std::string& chemin);
 
 // The JPEG writer's outcome, as the editor's `etatjpeg` keeps it.
 enum EtatJpeg : int16_t { JpegEcrit = 1, JpegEchec = 2, JpegAbsent = 3 };

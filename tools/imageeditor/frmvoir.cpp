@@ -19,6 +19,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/imageeditor/frmvoir4.h"
 #include "tools/imageeditor/menus.h"
 #include "tools/imageeditor/modaux.h"
@@ -250,12 +251,7 @@ void Frmvoir::concevoir()
 
 void Frmvoir::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Editeur d'images");
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, "Editeur d'images", 0xFFFFFF, 8.25);
     move(0, 0, 22845, 10500);
 
     const struct {

@@ -107,6 +107,8 @@ public:
     // The protocol's close: false when the user kept the editor open
     // (Annuler to the question on unsaved changes).
     bool decharger();
+    // At the program's end: a picture not stored asks first.
+    bool garderavantdequitter() override { return garderchangements(); }
     // The close button and the file menu's "fermer".
     void btoolbar17_Click();
 
@@ -169,6 +171,8 @@ public:
     Cadre cadre;
     std::string fichierimage, vimage1, vimage2;
     bool modifiee = false;
+    // The picture came from a file cut short: storing it asks first.
+    bool incomplete = false;
     Annulation historique;
     // Where the editor reports what it did that the user should know.
     int16_t outilprecedent = 0;

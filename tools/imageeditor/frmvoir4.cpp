@@ -5,6 +5,7 @@
 #include "platform/forms/application.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/imageeditor/modaux.h"
 
 namespace Module1
@@ -28,12 +29,7 @@ Frmvoir4::Frmvoir4() : Form("Frmvoir4")
 
 void Frmvoir4::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xEEEEEE);
-    setCaption(texte(220));
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, texte(220), 0xEEEEEE, 8.25);
     move(0, 0, 5565, 2220);
     for (controls::FlatBtn* b : {&Label5, &Label6, &Label7, &ferm})
         boutonplat(*b);

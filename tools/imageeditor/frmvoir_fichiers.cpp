@@ -113,12 +113,16 @@ void Frmvoir::commande(const std::string& cle)
 }
 
 // A picture file into the editor; nothing changes when it cannot be read.
+// A file cut short is said at once, and marked so that storing asks.
 bool Frmvoir::chargerimage(const std::string& chemin)
 {
     const QImage image = lireimageediteur(chemin);
-    if (image.isNull())
+    if (image.isNull() || !remplacer(image, true))
         return false;
-    return remplacer(image, true);
+    incomplete = !imageentierefichier(chemin);
+    if (incomplete)
+        dialogues.message("L'image \xAB " + chemin + " \xBB est incompl\xE8te : la fin du fichier manque.");
+    return true;
 }
 
 void Frmvoir::ouvrirfichier()
@@ -186,6 +190,11 @@ bool Frmvoir::stockerimage()
         dossier = avecbarre(dossier);
         cible = cp1252::trim(dossier + nom);
     }
+    if (incomplete && dialogues.choix(0, {"Enregistrer quand m\xEAme", texte(18)},
+                                      "Cette image est incompl\xE8te : sa partie manquante serait "
+                                      "enregistr\xE9"
+                                      "e vide.") != 7)
+        return false;
     forms::Screen::setMousePointer(11);
     const std::string refus = Module1::stockerimage(dib1.image(), cible, qualitejpeg, &etatjpeg);
     forms::Screen::setMousePointer(0);
@@ -194,6 +203,7 @@ bool Frmvoir::stockerimage()
         return false;
     }
     fichierimage = nomstockage(cible);
+    incomplete = false;
     if (choix == 6 || vimage1.empty()) {
         vimage1 = dossier;
         vimage2 = nomstockage(nom);
@@ -217,12 +227,12 @@ void Frmvoir::acquerir()
     const std::string travail = dossiertemporaire + "\\image.bmp";
     effacer(travail);
     const auto ceder = [] { forms::doEvents(); };
-    if (l != 0 && h != 0)
-        Vexo2::acqueririmage(1, int16_t(std::clamp<int64_t>(l, INT16_MIN, INT16_MAX)),
-                             int32_t(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX)), travail, ceder);
-    else
-        Vexo2::acqueririmage(0, 0, 0, travail, ceder);
-    if (!fichiers::existe(travail))
+    const bool acquise =
+        l != 0 && h != 0
+            ? Vexo2::acqueririmage(1, int16_t(std::clamp<int64_t>(l, INT16_MIN, INT16_MAX)),
+                                   int32_t(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX)), travail, ceder)
+            : Vexo2::acqueririmage(0, 0, 0, travail, ceder);
+    if (!acquise)
         return;
     razcadre();
     forms::Screen::setMousePointer(0);

@@ -219,6 +219,7 @@ bool Frmvoir::remplacer(const QImage& image, bool depuisfichier)
         return false;
     }
     dib1 = std::move(nouveau);
+    incomplete = false;
     dib2.garderoucreer(largeurdib1(), hauteurdib1());
     dib3.liberer();
     razascenseurs();

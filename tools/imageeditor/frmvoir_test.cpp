@@ -170,6 +170,57 @@ TEST_F(FenetreImage, AFailedStoreKeepsTheChangesAndTheOldFile)
     EXPECT_EQ(ancien.readAll(), "ancien");
 }
 
+// A JPEG file cut short decodes with its missing part grey: it is opened
+// and said at once; storing it asks first: Annuler stores nothing, the
+// other answer stores it. A whole picture asks nothing. (A PNG cut short
+// does not decode at all and is said as a picture that cannot be read.)
+TEST_F(FenetreImage, APictureCutShortIsSaidAndAsksBeforeItIsStored)
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    const std::string forme = "jpg";
+    {
+        const QString entiere = base + "/photos/entiere." + QString::fromStdString(forme);
+        ASSERT_TRUE(image.save(entiere));
+        const QByteArray octets = testenv::readFile(entiere);
+        ASSERT_TRUE(testenv::writeFile(base + "/photos/coupee." + QString::fromStdString(forme),
+                                       octets.left(octets.size() * 2 / 3)));
+        ASSERT_TRUE(testenv::writeFile(base + "/photos/cible.bmp", "ancienne"));
+        messages.clear();
+        questions.clear();
+        fichiersrepondus = {"coupee." + forme};
+        f.ouvrirfichier();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "L'image \xAB " + photos + "coupee." + forme +
+                                   " \xBB est incompl\xE8te : la fin du fichier manque.");
+        EXPECT_TRUE(f.incomplete);
+        // Annuler to the question: nothing stored.
+        reponses = {6, 6};
+        fichiersrepondus = {"cible.bmp"};
+        EXPECT_FALSE(f.stockerimage());
+        EXPECT_EQ(questions.back().rfind("Cette image est incompl\xE8te", 0), 0u) << questions.back();
+        EXPECT_EQ(testenv::readFile(base + "/photos/cible.bmp"), "ancienne");
+        reponses = {6, 7};
+        fichiersrepondus = {"cible.bmp"};
+        EXPECT_TRUE(f.stockerimage());
+        EXPECT_FALSE(f.incomplete);
+        EXPECT_EQ(QImage(base + "/photos/cible.bmp").size(), QSize(200, 150));
+        // The whole file: no word, no question.
+        messages.clear();
+        const std::size_t posees = questions.size();
+        fichiersrepondus = {"entiere." + forme};
+        f.ouvrirfichier();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_FALSE(f.incomplete);
+        reponses = {6};
+        fichiersrepondus = {"cible.bmp"};
+        EXPECT_TRUE(f.stockerimage());
+        EXPECT_EQ(questions.size(), posees + 1) << "a whole picture asked before its store";
+    }
+}
+
 // Changes not stored: Annuler keeps the editor, a cancelled store too,
 // Oui stores then closes, Non closes.
 TEST_F(FenetreImage, ClosingAsksWhileChangesAreNotStored)

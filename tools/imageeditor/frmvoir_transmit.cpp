@@ -7,6 +7,7 @@
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
 #include "tools/imageeditor/fichiersimage.h"
+#include "tools/transmission.h"
 
 namespace Module1
 {
@@ -70,13 +71,8 @@ void Frmvoir::opimage3(int16_t a)
 
 void Frmvoir::installertransmission(bool oui)
 {
-    if (oui) {
-        transmission_ = std::make_unique<Transmission>(*this);
-        Vexo::fixerediteurimage(transmission_.get());
-        return;
-    }
-    Vexo::fixerediteurimage(nullptr);
-    transmission_.reset();
+    branchertransmission(transmission_, oui ? std::make_unique<Transmission>(*this) : nullptr,
+                         Vexo::fixerediteurimage);
 }
 
 } // namespace Module1

@@ -78,30 +78,33 @@ std::vector<Programme> seconde(std::string_view dossier)
     return programmes;
 }
 
+// A drop-down button of a bank: its first entry, then a hidden rule (key
+// `trait`) and `places` hidden program entries "n1", "n2"...
+static ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
+                                      ocx::Toolbar::Entree premiere, const char* trait, std::size_t places)
+{
+    ocx::Toolbar::Bouton b;
+    b.cle = cle;
+    b.legende = legende;
+    b.infobulle = infobulle;
+    b.style = 5;
+    b.menu.push_back(std::move(premiere));
+    b.menu.push_back({.texte = "-", .cle = trait, .visible = false});
+    for (std::size_t i = 1; i <= places; ++i)
+        b.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
+    return b;
+}
+
 std::vector<ocx::Toolbar::Bouton> boutons()
 {
-    ocx::Toolbar::Bouton menu;
-    menu.cle = "jopt19";
-    menu.legende = "Menu";
-    menu.infobulle = "MENU";
-    menu.style = 5;
-    menu.menu.push_back({.texte = texte(2), .cle = "fermer"});
-    menu.menu.push_back({.texte = "-", .cle = "lg3", .visible = false});
-    for (std::size_t i = 1; i <= maxpremiere; ++i)
-        menu.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
+    ocx::Toolbar::Bouton menu =
+        deroulant("jopt19", "Menu", "MENU", {.texte = texte(2), .cle = "fermer"}, "lg3", maxpremiere);
     menu.menu.push_back({.texte = "-", .cle = "lgn"});
     menu.menu.push_back({.texte = texte(365), .cle = "documentation"});
     ocx::Toolbar::Bouton separateur;
     separateur.style = 3;
-    ocx::Toolbar::Bouton banque;
-    banque.cle = "jopt";
-    banque.legende = "Programmes";
-    banque.infobulle = "Programmes";
-    banque.style = 5;
-    banque.menu.push_back({.texte = texte(144), .cle = "refaire"});
-    banque.menu.push_back({.texte = "-", .cle = "lg2", .visible = false});
-    for (std::size_t i = 1; i <= maxseconde; ++i)
-        banque.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
+    const ocx::Toolbar::Bouton banque = deroulant("jopt", "Programmes", "Programmes",
+                                                  {.texte = texte(144), .cle = "refaire"}, "lg2", maxseconde);
     return {menu, separateur, banque, separateur};
 }
 

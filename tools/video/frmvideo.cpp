@@ -16,6 +16,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/video/banquesoutil.h"
 #include "tools/video/lecteurcommun.h"
 
@@ -106,10 +107,7 @@ void FrmVideo::concevoir()
 
 void FrmVideo::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Video");
+    cadrefenetre(*this, "Video", 0xFFFFFF);
     move(0, 0, 19950, 10995);
 
     MMenub4.setStyle(1);
@@ -292,11 +290,7 @@ void FrmVideo::initlecteur()
         listechargee = 1;
     }
     if (Listvid.Bars().Count() == 0) {
-        Listvid.setVisible(false);
-        forms::Screen::setMousePointer(13);
-        remplirlistvid();
-        forms::Screen::setMousePointer(0);
-        Listvid.setVisible(true);
+        relisterlistvid();
     }
 }
 

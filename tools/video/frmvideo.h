@@ -81,6 +81,8 @@ public:
     void Timer1_Timer();
     void basculerminuteur(bool case1);
     void remplirlistvid();
+    // The play list refilled while hidden, under the busy pointer.
+    void relisterlistvid();
     void viderlistvid();
     void Combo22_Click();
     void lireadresses();

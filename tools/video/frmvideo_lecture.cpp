@@ -176,6 +176,24 @@ void FrmVideo::Timer1_Timer()
     if (tempooccupe == 1)
         return;
     tempooccupe = 1;
+    if (Video1.illisible()) {
+        // Said once, in the player: the watch and a play-on run stop there.
+        Timer1.setEnabled(false);
+        if (animattente == 1) {
+            lecteurs::cacheranimation(Animat3);
+            animattente = 0;
+        }
+        const std::string chemin = Video1.url();
+        videocourante.clear();
+        arreterfermer();
+        Check2.setValue(0);
+        Text8.setText("1");
+        etatplein = 0;
+        tempooccupe = 0;
+        etatachange();
+        dialogues.message(lecteurs::messageillisible(chemin));
+        return;
+    }
     const std::string position = positionvideo();
     const int etat = Video1.playState();
     const bool fini = etat == 8 || (etat == 1 && position.empty());

@@ -35,6 +35,15 @@ void FrmVideo::viderlistvid()
     forms::doEvents();
 }
 
+void FrmVideo::relisterlistvid()
+{
+    Listvid.setVisible(false);
+    forms::Screen::setMousePointer(13);
+    remplirlistvid();
+    forms::Screen::setMousePointer(0);
+    Listvid.setVisible(true);
+}
+
 // One listing at a time: a listing asked while one runs (a bookmark chosen
 // through the event loop) waits, and runs once the first has ended.
 void FrmVideo::remplirlistvid()
@@ -94,11 +103,7 @@ void FrmVideo::Combo22_Click()
     if (Vexo2::testerlecteur(chemin) != 0 && !fichiers::estDossier(chemin))
         return;
     dossiervideo = chemin;
-    Listvid.setVisible(false);
-    forms::Screen::setMousePointer(13);
-    remplirlistvid();
-    forms::Screen::setMousePointer(0);
-    Listvid.setVisible(true);
+    relisterlistvid();
 }
 
 void FrmVideo::lireadresses()
@@ -163,11 +168,7 @@ void FrmVideo::gerersignets()
     lireadresses();
     if (Combo22.listCount() == 0)
         dossiervideo.clear();
-    Listvid.setVisible(false);
-    forms::Screen::setMousePointer(13);
-    remplirlistvid();
-    forms::Screen::setMousePointer(0);
-    Listvid.setVisible(true);
+    relisterlistvid();
 }
 
 } // namespace Module1

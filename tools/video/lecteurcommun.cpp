@@ -47,6 +47,11 @@ void cacheranimation(media::Gif89& animation)
     animation.setVisible(false);
 }
 
+std::string messageillisible(const std::string& chemin)
+{
+    return "Le fichier " + chemin + " ne peut pas \xEAtre lu : il est endommag\xE9 ou d'un format inconnu.";
+}
+
 std::string position(media::LecteurMedia& lecteur)
 {
     const int etat = lecteur.playState();

@@ -60,6 +60,9 @@ void cacheranimation(media::Gif89& animation);
 // The position of what plays, "mm:ss" ("" when nothing plays).
 std::string position(media::LecteurMedia& lecteur);
 
+// What a player tells of a file its backend could not read.
+std::string messageillisible(const std::string& chemin);
+
 // The folders listed in `liste` with their paths in `chemins` (entry i of
 // one belongs to entry i of the other). `charger` fills both from the file
 // (the first entry chosen when there is one); `ecrire` writes them, less

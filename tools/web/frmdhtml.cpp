@@ -15,6 +15,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/web/conception_frmdhtml.h"
 #include "tools/web/dialogs/frmedi.h"
 #include "tools/web/frmdhtml_images.h"
@@ -199,12 +200,7 @@ void FrmDhtml::concevoir()
 
 void FrmDhtml::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Editeur web");
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, "Editeur web", 0xFFFFFF, 8.25);
     move(0, 0, float(largeurdhtml), float(hauteurdhtml));
     for (const ConceptionDhtml& c : conceptionfrmdhtml())
         if (forms::Control* controle = controlenomme(c.nom, c.index))

@@ -76,6 +76,8 @@ public:
     // Closes the window for the protocol; false when the user kept it open
     // to save unsaved changes (it then stays, tictac unchanged).
     bool decharger();
+    // At the program's end: a page not stored asks first.
+    bool garderavantdequitter() override { return abandonnerpage(); }
 
     // Page operations.
     void chargerhtml(const std::string& html);
@@ -318,6 +320,10 @@ private:
     void selectionner(int vue);
     void previsualiser();
     // Commands (frmdhtml_commandes.cpp).
+    // True when the editing view shows a page; otherwise the view is
+    // switched to editing (or "no page open" is told) and the focus given
+    // back.
+    bool pageenedition();
     bool confirmer(const std::string& legende);
     std::optional<std::string> nomsaisi(int legende, const std::string& depart);
     bool ecrirefichiersite(const std::string& dossier);
@@ -326,6 +332,17 @@ private:
     static std::string suffixecorbeille(const std::string& chemin);
     void crtheme();
     void suptheme();
+    // Renames `chemin` (shown as `nomaffiche`) to a typed name inside
+    // `parent`; a name already taken is refused.
+    // A new folder inside `parent` under a name typed at text `legende`,
+    // with its site file; false when left, taken (which is told) or not
+    // made.
+    bool nouveaudossier(int legende, const std::string& parent);
+    // The path of a new page `nom` in `dossier`; none when the name is
+    // taken (which is told), outside the web root, or the open page's
+    // changes are not let go.
+    std::optional<std::string> pagelibre(const std::string& dossier, const std::string& nom);
+    void renommerdans(const std::string& chemin, const std::string& nomaffiche, const std::string& parent);
     void renthm();
     void crsite();
     void supsite();

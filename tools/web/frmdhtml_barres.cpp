@@ -170,18 +170,8 @@ void FrmDhtml::Toolbar2_ButtonClick(int index)
         donnerfocus();
         return;
     }
-    if (index == 5 || index == 7) {
-        if (vuecourante != 1) {
-            changervue(0);
-            donnerfocus();
-            return;
-        }
-        if (fichierpage.empty()) {
-            dialogues.texte(597);
-            donnerfocus();
-            return;
-        }
-    }
+    if ((index == 5 || index == 7) && !pageenedition())
+        return;
     if (index >= 14)
         memoriserhtml();
     switch (index) {

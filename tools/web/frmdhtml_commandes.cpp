@@ -62,19 +62,26 @@ void FrmDhtml::MMenub_ButtonMenuClick(int bouton, int entree)
     commande(cle);
 }
 
+bool FrmDhtml::pageenedition()
+{
+    if (vuecourante != 1) {
+        changervue(0);
+        donnerfocus();
+        return false;
+    }
+    if (fichierpage.empty()) {
+        dialogues.texte(597);
+        donnerfocus();
+        return false;
+    }
+    return true;
+}
+
 void FrmDhtml::commande(const std::string& cle)
 {
     if (!commandelibre(cle)) {
-        if (vuecourante != 1) {
-            changervue(0);
-            donnerfocus();
+        if (!pageenedition())
             return;
-        }
-        if (fichierpage.empty()) {
-            dialogues.texte(597);
-            donnerfocus();
-            return;
-        }
         memoriserhtml();
         DHTMLEdit1.setFocus();
     }
@@ -182,21 +189,26 @@ std::string FrmDhtml::suffixecorbeille(const std::string& chemin)
                                              "finitif)";
 }
 
-void FrmDhtml::crtheme()
+bool FrmDhtml::nouveaudossier(int legende, const std::string& parent)
 {
-    if (!confirmer(texte(23)))
-        return;
-    const auto nom = nomsaisi(23, "");
+    const auto nom = nomsaisi(legende, "");
     if (!nom)
-        return;
-    const std::string dossier = chemin2 + "\\" + *nom;
+        return false;
+    const std::string dossier = parent + "\\" + *nom;
     if (fichiers::existe(dossier)) {
         dialogues.texte(115);
-        return;
+        return false;
     }
     if (!pageweb::dansracine(dossier, chemin2) || !fichiers::creerDossier(dossier))
-        return;
+        return false;
     ecrirefichiersite(dossier);
+    return true;
+}
+
+void FrmDhtml::crtheme()
+{
+    if (!confirmer(texte(23)) || !nouveaudossier(23, chemin2))
+        return;
     if (!fichiers::existe(chemin2 + "\\index.html"))
         fichiers::ecrire(chemin2 + "\\index.html", pageweb::pagevierge() + "\r\n");
     if (!fichiers::existe(chemin2 + "\\layer.js"))
@@ -216,23 +228,29 @@ void FrmDhtml::suptheme()
     listethemes();
 }
 
-void FrmDhtml::renthm()
+void FrmDhtml::renommerdans(const std::string& chemin, const std::string& nomaffiche,
+                            const std::string& parent)
 {
-    if (htxbur3.empty() || htxbur4.empty() || !pageweb::dansracine(htxbur3, chemin2))
-        return;
-    const std::string ancien = cp1252::replaceAll(htxbur4, " ", "_");
+    const std::string ancien = cp1252::replaceAll(nomaffiche, " ", "_");
     const auto nom = nomsaisi(37, ancien);
     if (!nom || *nom == cp1252::lower(ancien))
         return;
-    const std::string cible = chemin2 + "\\" + *nom;
+    const std::string cible = parent + "\\" + *nom;
     if (fichiers::existe(cible)) {
         dialogues.texte(115);
         return;
     }
     if (pageweb::dansracine(cible, chemin2))
-        fichiers::renommer(htxbur3, cible);
+        fichiers::renommer(chemin, cible);
     forms::cederSiSaisie();
     listethemes();
+}
+
+void FrmDhtml::renthm()
+{
+    if (htxbur3.empty() || htxbur4.empty() || !pageweb::dansracine(htxbur3, chemin2))
+        return;
+    renommerdans(htxbur3, htxbur4, chemin2);
 }
 
 void FrmDhtml::crsite()
@@ -246,18 +264,8 @@ void FrmDhtml::crsite()
         ouvrirarchives();
         return;
     }
-    const auto nom = nomsaisi(568, "");
-    if (!nom)
-        return;
-    const std::string dossier = htxbur3 + "\\" + *nom;
-    if (fichiers::existe(dossier)) {
-        dialogues.texte(115);
-        return;
-    }
-    if (!pageweb::dansracine(dossier, chemin2) || !fichiers::creerDossier(dossier))
-        return;
-    ecrirefichiersite(dossier);
-    listethemes();
+    if (nouveaudossier(568, htxbur3))
+        listethemes();
 }
 
 static bool sitefixe(const std::string& htxbur6)
@@ -280,19 +288,19 @@ void FrmDhtml::rensite()
 {
     if (htxbur5.empty() || htxbur6.empty() || sitefixe(htxbur6) || !pageweb::dansracine(htxbur5, chemin2))
         return;
-    const std::string ancien = cp1252::replaceAll(htxbur6, " ", "_");
-    const auto nom = nomsaisi(37, ancien);
-    if (!nom || *nom == cp1252::lower(ancien))
-        return;
-    const std::string cible = htxbur3 + "\\" + *nom;
+    renommerdans(htxbur5, htxbur6, htxbur3);
+}
+
+std::optional<std::string> FrmDhtml::pagelibre(const std::string& dossier, const std::string& nom)
+{
+    const std::string cible = dossier + "\\" + nom + ".html";
     if (fichiers::existe(cible)) {
-        dialogues.texte(115);
-        return;
+        dialogues.texte(183);
+        return std::nullopt;
     }
-    if (pageweb::dansracine(cible, chemin2))
-        fichiers::renommer(htxbur5, cible);
-    forms::cederSiSaisie();
-    listethemes();
+    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+        return std::nullopt;
+    return cible;
 }
 
 void FrmDhtml::crpage()
@@ -304,12 +312,8 @@ void FrmDhtml::crpage()
     const auto nom = nomsaisi(570, "");
     if (!nom)
         return;
-    const std::string cible = htxbur5 + "\\" + *nom + ".html";
-    if (fichiers::existe(cible)) {
-        dialogues.texte(183);
-        return;
-    }
-    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+    const std::optional<std::string> cible = pagelibre(htxbur5, *nom);
+    if (!cible)
         return;
     chemin1 = chemin2 + "\\";
     fichierpage.clear();
@@ -317,9 +321,9 @@ void FrmDhtml::crpage()
     Text1.setText("");
     const std::string modele = pageweb::fichiernom(htxbur5, Combo3.text(), ".mdl");
     if (!modele.empty())
-        fichiers::copier(modele, cible);
+        fichiers::copier(modele, *cible);
     else
-        fichiers::ecrire(cible, pageweb::pagecreee() + "\r\n");
+        fichiers::ecrire(*cible, pageweb::pagecreee() + "\r\n");
     listepages();
 }
 
@@ -343,17 +347,13 @@ void FrmDhtml::pagesousnom(int titre, bool copie)
     const auto nom = nomsaisi(titre, base);
     if (!nom || *nom == base)
         return;
-    const std::string cible = chemin1 + "\\" + *nom + ".html";
-    if (fichiers::existe(cible)) {
-        dialogues.texte(183);
-        return;
-    }
-    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+    const std::optional<std::string> cible = pagelibre(chemin1, *nom);
+    if (!cible)
         return;
     if (copie)
-        fichiers::copier(chemincourant(), cible);
+        fichiers::copier(chemincourant(), *cible);
     else
-        fichiers::renommer(chemincourant(), cible);
+        fichiers::renommer(chemincourant(), *cible);
     forms::cederSiSaisie();
     fermerpage();
     listepages();

@@ -23,6 +23,7 @@
 #include "script/runwindow/frmvexo1.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/petitdisque.h"
 #include "tests/support/quand_visible.h"
 #include "tests/support/testenv.h"
 #include "tools/web/page/fragments.h"
@@ -34,8 +35,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
-
-#include <sys/mount.h>
 
 using namespace Module1;
 
@@ -1156,31 +1155,7 @@ TEST_F(EditeurWeb, SiteArchivesMadeInstalledAndDeleted)
 namespace
 {
 
-// A small file system of its own at `chemin` (a size-limited memory file
-// system), gone with the object; not made where the system refuses the
-// mount (without the right to mount).
-class PetitDisque
-{
-public:
-    PetitDisque(const QString& chemin, int kio) : chemin_(chemin.toLocal8Bit())
-    {
-        QDir().mkpath(chemin);
-        const std::string options = "size=" + std::to_string(kio) + "k";
-        monte_ = ::mount("tarvo-essai", chemin_.constData(), "tmpfs", 0, options.c_str()) == 0;
-    }
-    ~PetitDisque()
-    {
-        if (monte_)
-            ::umount2(chemin_.constData(), MNT_DETACH);
-    }
-    PetitDisque(const PetitDisque&) = delete;
-    PetitDisque& operator=(const PetitDisque&) = delete;
-    bool monte() const { return monte_; }
-
-private:
-    QByteArray chemin_;
-    bool monte_ = false;
-};
+using testenv::PetitDisque;
 
 QStringList contenu(const QString& dossier)
 {

@@ -6,6 +6,7 @@
 #include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
+#include "tools/transmission.h"
 #include "tools/web/page/rangerhtml.h"
 
 namespace Module1
@@ -14,30 +15,12 @@ namespace Module1
 namespace
 {
 
-class PageWeb : public Vexo::EditeurHtml
+class PageWeb : public TexteTransmis<Vexo::EditeurHtml, forms::TextBox>
 {
 public:
-    explicit PageWeb(FrmDhtml& f) : f_(f) {}
+    explicit PageWeb(FrmDhtml& f) : TexteTransmis(f.Text1), f_(f) {}
 
-    std::string texte() override { return f_.Text1.text(); }
-    void fixertexte(const std::string& t) override
-    {
-        f_.Text1.setText(t);
-        etatachange();
-    }
-    int debutselection() override { return f_.Text1.selStart(); }
-    int longueurselection() override { return f_.Text1.selLength(); }
-    void selectionner(int debut, int longueur) override
-    {
-        f_.Text1.setSelStart(debut);
-        f_.Text1.setSelLength(longueur);
-    }
-    void remplacerselection(const std::string& t) override
-    {
-        f_.Text1.setSelText(t);
-        etatachange();
-    }
-    void rafraichir() override { f_.Text1.refresh(); }
+    void rafraichir() override { zone_.refresh(); }
     bool vueedition() override { return f_.isLoaded() && f_.Picture2.visible(); }
     bool vuesource() override { return f_.isLoaded() && f_.Text1.visible(); }
     std::string extraire() override { return f_.ExtraireHtml(); }
@@ -105,13 +88,8 @@ void FrmDhtml::TRfonctions(int16_t n)
 
 void FrmDhtml::installertransmission(bool oui)
 {
-    if (!oui) {
-        Vexo::fixerediteurhtml(nullptr);
-        transmission_.reset();
-        return;
-    }
-    transmission_ = std::make_unique<PageWeb>(*this);
-    Vexo::fixerediteurhtml(transmission_.get());
+    branchertransmission(transmission_, oui ? std::make_unique<PageWeb>(*this) : nullptr,
+                         Vexo::fixerediteurhtml);
 }
 
 } // namespace Module1

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "dialogs/dialogues.h"
+#include "platform/print/fichierimpression.h"
 #include "platform/print/impression_image.h"
 #include "platform/text/numbers.h"
 #include "script/gadgets/outilsmedias.h"
@@ -46,7 +48,12 @@ void imprimeimage(int16_t orientation, const std::string& chemin)
     const double pw = numtext::roundHalfEven(zone.width()), ph = numtext::roundHalfEven(zone.height());
     // The screen's 96 pixels to the inch: 0.75 point per pixel.
     const PlacementImpression p = placerimpression(image.width() * 0.75, image.height() * 0.75, pw, ph);
-    impression::imprimerImage(image, imprimante, paysage, QRectF(p.x, p.y, p.largeur, p.hauteur));
+    int erreur = 0;
+    // Printed into a file that could not be written: said, the older file kept.
+    if (!impression::imprimerImage(image, imprimante, paysage, QRectF(p.x, p.y, p.largeur, p.hauteur),
+                                   &erreur) &&
+        erreur != 0)
+        Module1::affichemessage(impression::messageimpression(imprimante.fichier, erreur));
 }
 
 } // namespace Vexo

@@ -198,20 +198,31 @@ EcritureEpub ecrireepub(const LivreEpub& livre, std::string_view dossierTravail,
     const std::string travail(dossierTravail);
     supprimertravail(travail);
     const std::string ops = travail + "\\Ops";
-    if (!fichiers::creerChemin(ops) || !fichiers::creerDossier(travail + "\\META-INF"))
+    if (!fichiers::creerChemin(ops) || !fichiers::creerDossier(travail + "\\META-INF")) {
+        supprimertravail(travail);
+        r.resultat = ResultatEpub::ErreurZip;
         return r;
+    }
 
     std::vector<PageEcrite> ecrites;
     std::set<std::string> pris;
     for (std::size_t i = 0; i < livre.pages.size(); ++i) {
         const PageLivre& p = livre.pages[i];
+        if (p.protegee) {
+            ++r.protegees;
+            continue;
+        }
         const std::string corps = corpspage(p.fichierRtf);
         if (corps.empty())
             continue;
         const std::string legende = plierlegende(p.legende);
         PageEcrite e{int(i + 1), utf8(legende), nomfichierpage(legende, pris)};
-        if (!fichiers::ecrire(ops + "\\" + e.fichier, pagexhtml(e.legende, corps)))
-            continue;
+        if (!fichiers::ecrire(ops + "\\" + e.fichier, pagexhtml(e.legende, corps))) {
+            // A page lost on the way would make a book that only looks whole.
+            supprimertravail(travail);
+            r.resultat = ResultatEpub::ErreurZip;
+            return r;
+        }
         ecrites.push_back(std::move(e));
     }
     if (ecrites.empty()) {

@@ -17,6 +17,7 @@ namespace tools::livres::epub
 struct PageLivre {
     std::string legende;    // the item's caption
     std::string fichierRtf; // the page file
+    bool protegee = false;  // sealed under a pass word: left out, and counted
 };
 
 struct LivreEpub {
@@ -33,13 +34,16 @@ enum class ResultatEpub {
 
 struct EcritureEpub {
     ResultatEpub resultat = ResultatEpub::AucunePage;
-    int pages = 0; // pages written
+    int pages = 0;     // pages written
+    int protegees = 0; // pages left out because they are protected
 };
 
 // Builds the book in `dossierTravail` (emptied first, deleted at the end,
 // whatever the result) and zips it to `fichierEpub`, replacing that file
 // only once the new one is complete. A page whose file is missing or holds
-// no text is left out; the others keep the ids of their positions (id004).
+// no text is left out, and so is a protected page (counted in `protegees`);
+// the others keep the ids of their positions (id004). A page that cannot
+// be written into the work folder fails the whole book (ErreurZip).
 EcritureEpub ecrireepub(const LivreEpub& livre, std::string_view dossierTravail, std::string_view fichierEpub,
                         QDate date = QDate::currentDate());
 

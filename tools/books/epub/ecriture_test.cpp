@@ -2,6 +2,7 @@
 
 #include "archive/clszip_unzip.h"
 #include "platform/fs/chemins.h"
+#include "tests/support/limitetaille.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,47 @@ TEST(EpubWriter, AFailedArchiveLeavesTheOlderFileAndNoWorkFolder)
         EXPECT_EQ(r.resultat, ResultatEpub::ErreurZip);
         EXPECT_EQ(testenv::readFile(ancien), "ancien");
     }
+}
+
+// Protected pages are left out and counted, so that the report can say
+// how many and why; the others keep the ids of their places.
+TEST(EpubWriter, ProtectedPagesAreLeftOutAndCounted)
+{
+    Fixture f = livreDeQuatrePages();
+    f.livre.pages[0].protegee = true;
+    f.livre.pages[3].protegee = true;
+    const QString epub = f.dossier + "/livre.epub";
+    const EcritureEpub r = ecrireepub(f.livre, w(f.dossier + "/travail"), w(epub));
+    EXPECT_EQ(r.resultat, ResultatEpub::Ecrit);
+    EXPECT_EQ(r.pages, 1);
+    EXPECT_EQ(r.protegees, 2);
+    const auto contenu = deballer(epub);
+    EXPECT_EQ(compter(contenu.at("Ops/content.opf"), "<itemref "), 1);
+    EXPECT_NE(contenu.at("Ops/content.opf").find("id002"), std::string::npos);
+    // Every page protected: nothing to write, and still counted.
+    for (PageLivre& p : f.livre.pages)
+        p.protegee = true;
+    const EcritureEpub aucune = ecrireepub(f.livre, w(f.dossier + "/travail"), w(f.dossier + "/autre.epub"));
+    EXPECT_EQ(aucune.resultat, ResultatEpub::AucunePage);
+    EXPECT_EQ(aucune.protegees, 4);
+}
+
+// A page that cannot be written into the work folder (the disk full, here
+// a file-size limit) fails the book: no book that only looks whole, the
+// older file kept, no work folder left.
+TEST(EpubWriter, APageThatCannotBeWrittenFailsTheBook)
+{
+    Fixture f = livreDeQuatrePages();
+    const QString ancien = f.dossier + "/livre.epub";
+    testenv::writeFile(ancien, "ancien");
+    EcritureEpub r;
+    {
+        const testenv::LimiteTaille limite(64);
+        r = ecrireepub(f.livre, w(f.dossier + "/travail"), w(ancien));
+    }
+    EXPECT_EQ(r.resultat, ResultatEpub::ErreurZip);
+    EXPECT_EQ(testenv::readFile(ancien), "ancien");
+    EXPECT_FALSE(QFileInfo::exists(f.dossier + "/travail"));
 }
 
 TEST(EpubWriter, FileNamesArePlainAsciiAndDistinct)

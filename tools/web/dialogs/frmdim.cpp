@@ -5,7 +5,6 @@
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
-#include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/tableau.h"
@@ -15,7 +14,7 @@
 namespace Module1
 {
 
-FrmDim::FrmDim() : Form("FrmDim")
+FrmDim::FrmDim() : DialogueWeb("FrmDim")
 {
     Check1.onClick = [this] { unite(false); };
     Check2.onClick = [this] { unite(true); };
@@ -24,10 +23,6 @@ FrmDim::FrmDim() : Form("FrmDim")
     FlatBtn1.onClick = [this] {
         forms::cederSiSaisie();
         unload();
-    };
-    onUnload = [this](int&) {
-        habillage_.reset();
-        forms::cederSiSaisie();
     };
 }
 
@@ -95,7 +90,7 @@ void FrmDim::concevoir()
     Text1.setText(image.isNull() ? std::string() : std::to_string(largeurnaturelle_));
     Text2.setText(image.isNull() ? std::string() : std::to_string(hauteurnaturelle_));
     okk1 = 0;
-    habillage_ = habillercombos(*this);
+    habiller();
     forms::cederSiSaisie();
 }
 

@@ -8,24 +8,18 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "tools/web/dialogs/presentation.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-
-namespace skin
-{
-class clsRCMCombo;
-}
 
 namespace Module1
 {
 
-class FrmDim : public forms::Form
+class FrmDim : public DialogueWeb
 {
 public:
     FrmDim();
@@ -35,9 +29,6 @@ public:
     std::string diimag;
     std::string dlarg, dhaut, mdcol = "px", mdcoh = "px", dsens, dalt, dibord, divspace, dihspace;
     int16_t okk1 = 0;
-    // The screen place (twips) of the dialog's top right corner, 80 twips
-    // to its right (none: the centre of the screen).
-    int32_t ancredroite = -1, ancrehaut = -1;
 
     // The commands, as the controls run them.
     void unite(bool hauteur);
@@ -66,7 +57,6 @@ protected:
 
 private:
     int largeurnaturelle_ = 0, hauteurnaturelle_ = 0;
-    std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
 } // namespace Module1

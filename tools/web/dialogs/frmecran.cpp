@@ -5,7 +5,6 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
-#include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 
@@ -16,7 +15,7 @@
 namespace Module1
 {
 
-Frmecran::Frmecran() : Form("Frmecran")
+Frmecran::Frmecran() : DialogueWeb("Frmecran")
 {
     const std::array<controls::FlatBtn*, 5> boutons{&Label14, &Label15, &Label16, &Label17, &Label18};
     for (int n = 0; n < 5; ++n)
@@ -28,10 +27,6 @@ Frmecran::Frmecran() : Form("Frmecran")
         unload();
     };
     Label13.onClick = [this] { exporter(); };
-    onUnload = [this](int&) {
-        habillage_.reset();
-        forms::cederSiSaisie();
-    };
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin3, depart, this); };
     choix.image = [this] { return Module1::choisirimage(ghchem, ancredroite, ancrehaut); };
 }
@@ -82,7 +77,7 @@ void Frmecran::concevoir()
     Label19[1].setCaption(texte(193));
     Picture1.setBackColor(0);
     Picture1.move(5280, 720, 4660, 4060);
-    habillage_ = habillercombos(*this);
+    habiller();
     Combo1.clear();
     for (const char* s : {"YES", "NO", "AUTO"})
         Combo1.addItem(s);

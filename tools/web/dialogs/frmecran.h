@@ -7,26 +7,20 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "tools/web/dialogs/presentation.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-
-namespace skin
-{
-class clsRCMCombo;
-}
 
 namespace Module1
 {
 
-class Frmecran : public forms::Form
+class Frmecran : public DialogueWeb
 {
 public:
     Frmecran();
@@ -39,7 +33,6 @@ public:
     uint32_t ecouleur1 = 0, ecouleur2 = 0, ecouleur3 = 0, ecouleur4 = 0, ecouleur5 = 0;
     std::string ghimage, ghchem, arlin3, lfmarge, lf1marge, htmarge, ht1marge, ascroll;
     int16_t htdim = 0, efixe = 0, gogo = 0;
-    int32_t ancredroite = -1, ancrehaut = -1;
 
     // The colour and picture choosers (tests put their own in).
     struct Choix {
@@ -85,7 +78,6 @@ protected:
 
 private:
     void montrerimage();
-    std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
 } // namespace Module1

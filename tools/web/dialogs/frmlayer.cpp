@@ -5,7 +5,6 @@
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
-#include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/couleurhtml.h"
@@ -16,7 +15,7 @@
 namespace Module1
 {
 
-Frmlayer::Frmlayer() : Form("Frmlayer")
+Frmlayer::Frmlayer() : DialogueWeb("Frmlayer")
 {
     FlatBtn1.onClick = [this] {
         forms::cederSiSaisie();
@@ -27,10 +26,6 @@ Frmlayer::Frmlayer() : Form("Frmlayer")
     Check2.onClick = [this] { pourcent(true); };
     Label10.onClick = [this] { choisircouleur(); };
     Label9.on(&controls::FlatBtn::onClick, [this](int i) { i == 0 ? choisirimage() : effacerimage(); });
-    onUnload = [this](int&) {
-        habillage_.reset();
-        forms::cederSiSaisie();
-    };
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin2, depart, this); };
     choix.image = [this] { return Module1::choisirimage(arlin2, ancredroite, ancrehaut); };
 }
@@ -77,7 +72,7 @@ void Frmlayer::concevoir()
     }
     Text7.setEnabled(false);
     tabulationsoff(*this);
-    habillage_ = habillercombos(*this);
+    habiller();
     forms::cederSiSaisie();
     layer = 0;
     couleurcalque_ = 0;

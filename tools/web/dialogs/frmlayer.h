@@ -7,26 +7,20 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "tools/web/dialogs/presentation.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-
-namespace skin
-{
-class clsRCMCombo;
-}
 
 namespace Module1
 {
 
-class Frmlayer : public forms::Form
+class Frmlayer : public DialogueWeb
 {
 public:
     Frmlayer();
@@ -38,9 +32,6 @@ public:
     std::string arlin2;
     int16_t layer = 0;
     std::string layer1, layer2, layer3, layer4, layer5, layer6, layer7, layer8, layer9, layer10, layer11;
-    // The screen place (twips) of the dialog's top right corner, 80 twips
-    // to its right (none: the centre of the screen).
-    int32_t ancredroite = -1, ancrehaut = -1;
 
     // The colour and picture choosers (tests put their own in): the colour
     // adopted, the picture chosen (its name, empty for none); nothing when
@@ -83,7 +74,6 @@ protected:
 
 private:
     uint32_t couleurcalque_ = 0;
-    std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
 } // namespace Module1

@@ -6,14 +6,13 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
-#include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 
 namespace Module1
 {
 
-FrmLiaison::FrmLiaison() : Form("FrmLiaison")
+FrmLiaison::FrmLiaison() : DialogueWeb("FrmLiaison")
 {
     FlatBtn1.onClick = [this] {
         ok = 0;
@@ -24,10 +23,6 @@ FrmLiaison::FrmLiaison() : Form("FrmLiaison")
     Combo3.onClick = [this] {
         forms::cederSiSaisie();
         listerpages();
-    };
-    onUnload = [this](int&) {
-        habillage_.reset();
-        forms::cederSiSaisie();
     };
 }
 
@@ -58,7 +53,7 @@ void FrmLiaison::concevoir()
         t->setAlignment(2);
     boutonplat(FlatBtn1);
     boutonplat(FlatBtn2);
-    habillage_ = habillercombos(*this);
+    habiller();
     FlatBtn1.setCaption(texte(2));
     FlatBtn2.setCaption(texte(3));
     Label2.setCaption(texte(695));

@@ -7,24 +7,18 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/optionbutton.h"
 #include "platform/forms/textbox.h"
+#include "tools/web/dialogs/presentation.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-
-namespace skin
-{
-class clsRCMCombo;
-}
 
 namespace Module1
 {
 
-class FrmLiaison : public forms::Form
+class FrmLiaison : public DialogueWeb
 {
 public:
     FrmLiaison();
@@ -37,9 +31,6 @@ public:
     // a layer), the button's size and the address, in lower case.
     std::string Lcomment, Lcible, Lgb, Hgb, Lad;
     int16_t lbt = 0, ok = 0;
-    // The screen place (twips) of the dialog's top right corner, 80 twips
-    // to its right (none: the centre of the screen).
-    int32_t ancredroite = -1, ancrehaut = -1;
 
     // The commands, as the controls run them.
     void listerdossiers();
@@ -70,7 +61,6 @@ protected:
 private:
     // 0 Self, 1 Parent, 2 Top, 3 Frame, 4 none.
     int modecible_ = 4;
-    std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
 } // namespace Module1

@@ -5,7 +5,6 @@
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
-#include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 
@@ -14,7 +13,7 @@
 namespace Module1
 {
 
-Frmrol::Frmrol() : Form("Frmrol")
+Frmrol::Frmrol() : DialogueWeb("Frmrol")
 {
     FlatBtn1.onClick = [this] {
         ropt = 0;
@@ -35,10 +34,6 @@ Frmrol::Frmrol() : Form("Frmrol")
         if (i != 0)
             Text5.setText("");
     });
-    onUnload = [this](int&) {
-        habillage_.reset();
-        forms::cederSiSaisie();
-    };
     image = [this] { return Module1::choisirimage(hhchem2, ancredroite, ancrehaut); };
 }
 
@@ -85,7 +80,7 @@ void Frmrol::concevoir()
         t->setText("");
     }
     Option1[2].setValue(true);
-    habillage_ = habillercombos(*this);
+    habiller();
     forms::cederSiSaisie();
     hntext.clear();
     uttp = ropt = hndest = hndisp = 0;

@@ -7,27 +7,21 @@
 #include "controls/flatbtn.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/optionbutton.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "tools/web/dialogs/presentation.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-
-namespace skin
-{
-class clsRCMCombo;
-}
 
 namespace Module1
 {
 
-class Frmrol : public forms::Form
+class Frmrol : public DialogueWeb
 {
 public:
     Frmrol();
@@ -41,7 +35,6 @@ public:
     // the kind (0 page, 1 layer, 2 back) and the address.
     std::string hImage1, hImage2, hhnom, hnalt, hntext, Lad;
     int16_t hndest = 0, hndisp = 0, uttp = 0, ropt = 0;
-    int32_t ancredroite = -1, ancrehaut = -1;
     // The picture chooser (tests put their own in): the name chosen.
     std::function<std::optional<std::string>()> image;
 
@@ -78,7 +71,6 @@ protected:
 private:
     void montrer(const std::string& nom);
     int vueroll_ = 0;
-    std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
 } // namespace Module1

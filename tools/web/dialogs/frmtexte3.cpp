@@ -6,7 +6,6 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
-#include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/tableau.h"
@@ -14,7 +13,7 @@
 namespace Module1
 {
 
-Frmtexte3::Frmtexte3() : Form("Frmtexte3")
+Frmtexte3::Frmtexte3() : DialogueWeb("Frmtexte3")
 {
     FlatBtn1.onClick = [this] {
         forms::cederSiSaisie();
@@ -26,10 +25,6 @@ Frmtexte3::Frmtexte3() : Form("Frmtexte3")
     Combo3.onClick = [this] {
         forms::cederSiSaisie();
         listerfichiers();
-    };
-    onUnload = [this](int&) {
-        habillage_.reset();
-        forms::cederSiSaisie();
     };
 }
 
@@ -58,7 +53,7 @@ void Frmtexte3::concevoir()
     for (forms::TextBox* t : {&Text1, &Text2, &Text3})
         t->setAlignment(2);
     tabulationsoff(*this);
-    habillage_ = habillercombos(*this);
+    habiller();
     forms::cederSiSaisie();
     ifram.clear();
     ifram1.clear();

@@ -7,24 +7,18 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "tools/web/dialogs/presentation.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
-
-namespace skin
-{
-class clsRCMCombo;
-}
 
 namespace Module1
 {
 
-class Frmtexte3 : public forms::Form
+class Frmtexte3 : public DialogueWeb
 {
 public:
     Frmtexte3();
@@ -36,9 +30,6 @@ public:
     // source from the page, the two units.
     int16_t ifr = 0;
     std::string ifram, ifram1, ifram2, ifram3, ifram4, ifram5, ifram6;
-    // The screen place (twips) of the dialog's top right corner, 80 twips
-    // to its right (none: the centre of the screen).
-    int32_t ancredroite = -1, ancrehaut = -1;
 
     // The commands, as the controls run them.
     void listerfichiers();
@@ -62,7 +53,6 @@ protected:
     void concevoir() override;
 
 private:
-    std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
 } // namespace Module1

@@ -1,8 +1,10 @@
 #include "tools/web/dialogs/presentation.h"
 
 #include "common/nompropre.h"
+#include "dialogs/apparence.h"
 #include "dialogs/frmcoul.h"
 #include "dialogs/frmopt1.h"
+#include "platform/forms/application.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/ecran.h"
 #include "platform/forms/form.h"
@@ -11,6 +13,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/frmedi.h"
 
@@ -18,6 +21,21 @@
 
 namespace Module1
 {
+
+DialogueWeb::DialogueWeb(const std::string& nom) : Form(nom)
+{
+    onUnload = [this](int&) {
+        habillage_.reset();
+        forms::cederSiSaisie();
+    };
+}
+
+DialogueWeb::~DialogueWeb() = default;
+
+void DialogueWeb::habiller()
+{
+    habillage_ = habillercombos(*this);
+}
 
 void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t ancrex, int32_t ancrey,
                        bool audessus)

@@ -2,22 +2,49 @@
 // the editor, and the colour chooser as they open it.
 #pragma once
 
+#include "platform/forms/form.h"
+
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace forms
 {
-class Form;
 class Label;
 class PictureBox;
 template <class T> class ControlArray;
 } // namespace forms
+namespace skin
+{
+class clsRCMCombo;
+}
 
 namespace Module1
 {
+
+// A dialog of the web editor placed against the editor's marker: the
+// anchor the editor sets before showing it (see presenterdialogue), its
+// combo boxes skinned once it is laid out, the skin dropped and pending
+// input let through at its unload.
+class DialogueWeb : public forms::Form
+{
+public:
+    // The screen place (twips) of the dialog's top right corner, 80 twips
+    // to its right (none: the centre of the screen).
+    int32_t ancredroite = -1, ancrehaut = -1;
+
+protected:
+    explicit DialogueWeb(const std::string& nom);
+    ~DialogueWeb() override;
+    // Skins the combo boxes as they now stand (habillercombos).
+    void habiller();
+
+private:
+    std::unique_ptr<skin::clsRCMCombo> habillage_;
+};
 
 // Borderless, out of the task bar, light grey, Arial 8.25, `largeur` by
 // `hauteur` twips. With an anchor (the editor's marker, on the screen),

@@ -10,7 +10,6 @@
 #include "platform/ocx/web/webbrowser.h"
 #include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
-#include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 
@@ -59,7 +58,7 @@ pageweb::Fond genrefond(forms::ComboBox& liste)
 
 } // namespace
 
-Frmtb1::Frmtb1() : Form("Frmtb1")
+Frmtb1::Frmtb1() : DialogueWeb("Frmtb1")
 {
     Label1.on(&controls::FlatBtn::onClick, [this](int i) {
         if (i == 0)
@@ -103,10 +102,6 @@ Frmtb1::Frmtb1() : Form("Frmtb1")
         forms::cederSiSaisie();
         if (!exporte_)
             okk4 = 0;
-    };
-    onUnload = [this](int&) {
-        habillage_.reset();
-        forms::cederSiSaisie();
     };
     choix.confirmer = [this](const std::string& premier) { return Module1::confirmer(premier, this); };
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin2, depart, this); };
@@ -208,7 +203,7 @@ void Frmtb1::concevoir()
         b[2].setCaption(texte(492));
     }
     tabulationsoff(*this);
-    habillage_ = habillercombos(*this);
+    habiller();
     forms::cederSiSaisie();
     exporte_ = false;
     colonnes_ = 0;

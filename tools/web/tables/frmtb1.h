@@ -8,30 +8,24 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/modele.h"
 #include "tools/web/page/tableau.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-
-namespace skin
-{
-class clsRCMCombo;
-}
 
 namespace Module1
 {
 
-class Frmtb1 : public forms::Form
+class Frmtb1 : public DialogueWeb
 {
 public:
     Frmtb1();
@@ -43,7 +37,6 @@ public:
     std::string arlin2;
     std::array<std::string, 6> rimage;
     int16_t okk4 = 0;
-    int32_t ancredroite = -1, ancrehaut = -1;
 
     // What the user answers (tests put their own in): the confirmation,
     // the colour and picture choosers, and the preview window on a file.
@@ -125,7 +118,6 @@ private:
     bool exporte_ = false;
     // Table, border, columns 1 to 4, head cells.
     std::array<uint32_t, 7> couleurs_{};
-    std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
 } // namespace Module1
