@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace testenv
@@ -16,5 +17,26 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// Sets an environment variable for the life of the object, then puts back
+// what was there.
+struct Variable {
+    QByteArray nom, avant;
+    bool existait;
+    Variable(const char* n, const QByteArray& valeur)
+        : nom(n), avant(qgetenv(n)), existait(qEnvironmentVariableIsSet(n))
+    {
+        qputenv(n, valeur);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    ~Variable()
+    {
+        if (existait)
+            qputenv(nom.constData(), avant);
+        else
+            qunsetenv(nom.constData());
+    }
+};
 
 } // namespace testenv
