@@ -9,6 +9,7 @@
 #include "dialogs/fenetres.h"
 #include "dialogs/frmdemarre.h"
 #include "platform/forms/application.h"
+#include "platform/forms/langue.h"
 #include "platform/fs/chemins.h"
 #include "platform/print/imprimante.h"
 #include "platform/shell/corbeille.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
     // One framework pixel is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    forms::installerFrancais();
     QApplication::setApplicationName("Tarvo");
     instance::ecouterActivations([] { Module1::ramenerfenetres(); });
 

@@ -5,7 +5,7 @@
 
 #include "archive/extraction.h"
 #include "archive/libzip_charge.h"
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 
@@ -175,7 +175,7 @@ bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool stocke, b
             return true;
         if (!info.isReadable())
             return false;
-        zip_source_t* src = libzip::source_file(za, QFile::encodeName(el.local).constData(), 0, -1);
+        zip_source_t* src = libzip::source_file(za, chemins::octetslocaux(el.local).c_str(), 0, -1);
         if (!src)
             return false;
         if (existant >= 0) {
@@ -258,7 +258,7 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
     const bool existe = QFileInfo(zipLocal).isFile();
     int code = 0;
     const int mode = (miseAJour && existe) ? 0 : (ZIP_CREATE | ZIP_TRUNCATE);
-    zip_t* za = libzip::open(QFile::encodeName(zipLocal).constData(), mode, &code);
+    zip_t* za = libzip::open(chemins::octetslocaux(zipLocal).c_str(), mode, &code);
     if (!za) {
         zip_error_t e;
         libzip::error_init_with_code(&e, code);

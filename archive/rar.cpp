@@ -2,7 +2,7 @@
 
 #include "archive/extraction.h"
 #include "archive/libarchive_charge.h"
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/fs/dossiercible.h"
 #include "platform/text/cp1252.h"
 
@@ -29,7 +29,7 @@ public:
             return;
         libarchive::read_support_format_rar(a_);
         libarchive::read_support_format_rar5(a_);
-        if (libarchive::read_open_filename(a_, QFile::encodeName(local).constData(), 64 * 1024) !=
+        if (libarchive::read_open_filename(a_, chemins::octetslocaux(local).c_str(), 64 * 1024) !=
             ARCHIVE_OK) {
             libarchive::read_free(a_);
             a_ = nullptr;

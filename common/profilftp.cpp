@@ -31,13 +31,20 @@ std::pair<std::string, std::string> cle(std::string_view nom, std::string_view h
     return {cp1252::lower(cp1252::trim(nom)), cp1252::lower(cp1252::trim(hote))};
 }
 
-void garder(std::string_view nom, std::string_view hote, std::string_view mot)
+// False when a service answers but does not take the password: the
+// profile is then not stored, rather than said to be while its password
+// would be asked again at the next start.
+bool garder(std::string_view nom, std::string_view hote, std::string_view mot)
 {
     const auto c = cle(nom, hote);
-    if (secrets::stocker(genre, c.first, c.second, mot))
+    if (secrets::stocker(genre, c.first, c.second, mot)) {
         memoire().erase(c);
-    else
-        memoire()[c] = std::string(mot);
+        return true;
+    }
+    if (secrets::disponible())
+        return false;
+    memoire()[c] = std::string(mot);
+    return true;
 }
 
 std::optional<std::string> retrouver(std::string_view nom, std::string_view hote)
@@ -118,15 +125,16 @@ bool ecrireprofil(std::string_view nom, const ProfilFtp& profil, Ecriture ecritu
             if (cp1252::trim(*v).empty())
                 return false;
     }
-    // The password of the host the file named before goes with it.
-    if (auto ancien = lireprofil(nom); ancien && cle(nom, ancien->hote) != cle(nom, p.hote))
-        oublier(nom, ancien->hote);
-    if (!renseigne(p.motdepasse)) {
+    // The password of the host the file named before goes with it, once
+    // the new one is kept.
+    const std::optional<ProfilFtp> ancien = lireprofil(nom);
+    if (!renseigne(p.motdepasse))
         oublier(nom, p.hote);
-        return ecrirelignes(nom, p, "-");
-    }
-    garder(nom, p.hote, p.motdepasse);
-    return ecrirelignes(nom, p, marquesecret);
+    else if (!garder(nom, p.hote, p.motdepasse))
+        return false;
+    if (ancien && cle(nom, ancien->hote) != cle(nom, p.hote))
+        oublier(nom, ancien->hote);
+    return ecrirelignes(nom, p, renseigne(p.motdepasse) ? marquesecret : "-");
 }
 
 bool supprimerprofil(std::string_view nom)
@@ -146,7 +154,10 @@ bool renommerprofil(std::string_view ancien, std::string_view nouveau)
     if (!p || !fichiers::renommer(fichierprofil(ancien), fichierprofil(neuf)))
         return false;
     if (renseigne(p->motdepasse)) {
-        garder(neuf, p->hote, p->motdepasse);
+        if (!garder(neuf, p->hote, p->motdepasse)) {
+            fichiers::renommer(fichierprofil(neuf), fichierprofil(ancien));
+            return false;
+        }
         oublier(ancien, p->hote);
     }
     return true;
@@ -154,7 +165,8 @@ bool renommerprofil(std::string_view ancien, std::string_view nouveau)
 
 void retenirmotdepasse(std::string_view nom, std::string_view hote, std::string_view motdepasse)
 {
-    garder(nom, hote, motdepasse);
+    if (!garder(nom, hote, motdepasse))
+        memoire()[cle(nom, hote)] = std::string(motdepasse); // for this run at least
 }
 
 } // namespace Module1

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <cstdlib>
 
@@ -91,6 +93,54 @@ TEST_F(Profils, PasswordsInTheKeyringOnly)
     EXPECT_EQ(Module1::lireprofil("Vieux")->motdepasse, "clair");
     EXPECT_EQ(fichier("vieux"), "-\r\nftp.v\r\nmoi\r\nsecret:\r\n");
     EXPECT_EQ(Module1::lireprofil("Vieux")->motdepasse, "clair");
+}
+
+// The items the service finds under these attributes, asked by another
+// client (as a keyring tool would): their object paths.
+QStringList trouves(const QString& nom, const QString& hote)
+{
+    QProcess p;
+    p.start("gdbus", {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path",
+                      "/org/freedesktop/secrets", "--method", "org.freedesktop.Secret.Service.SearchItems",
+                      QString("{'genre': 'ftp', 'nom': '%1', 'hote': '%2'}").arg(nom, hote)});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression objet(R"('(/org/freedesktop/secrets/collection/[^']+)')");
+    QStringList l;
+    for (auto m = objet.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();)
+        l << m.next().captured(1);
+    return l;
+}
+
+// A profile named with accents keeps its password in the service under
+// UTF-8 attributes, where another client finds it, and reads it back from
+// there; a service that refuses the password (its keyring locked, no one
+// to unlock it) makes the store fail, the old file left as it was.
+TEST_F(Profils, APasswordUnderAnAccentedNameOrRefused)
+{
+    testenv::TrousseauPrive trousseau;
+    ASSERT_TRUE(trousseau.demarrer([] { return secrets::stocker("essai", "pret", "", "x"); }));
+    ASSERT_TRUE(Module1::ecrireprofil("Club \xE9t\xE9", {"-", "ftp.\xE9t\xE9", "moi", "mot \xE9t\xE9"},
+                                      Ecriture::Stockage));
+    EXPECT_EQ(fichier("Club \xC3\xA9t\xC3\xA9"), "-\r\nftp.\xE9t\xE9\r\nmoi\r\nsecret:\r\n");
+    EXPECT_EQ(trouves(QString::fromUtf8("club été"), QString::fromUtf8("ftp.été")).size(), 1);
+    EXPECT_EQ(secrets::lire("ftp", "club \xE9t\xE9", "ftp.\xE9t\xE9").value_or(""), "mot \xE9t\xE9");
+    EXPECT_EQ(Module1::lireprofil("club \xE9t\xE9")->motdepasse, "mot \xE9t\xE9");
+
+    // The default keyring locked: the service still answers, but takes nothing.
+    QProcess verrou;
+    verrou.start("gdbus", {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path",
+                           "/org/freedesktop/secrets", "--method", "org.freedesktop.Secret.Service.Lock",
+                           "['/org/freedesktop/secrets/aliases/default']"});
+    ASSERT_TRUE(verrou.waitForFinished(60000) && verrou.exitCode() == 0)
+        << verrou.readAllStandardError().toStdString();
+    ASSERT_TRUE(secrets::disponible());
+    const QByteArray avant = fichier("Club \xC3\xA9t\xC3\xA9");
+    EXPECT_FALSE(
+        Module1::ecrireprofil("Club \xE9t\xE9", {"-", "ftp.\xE9t\xE9", "moi", "autre"}, Ecriture::Stockage));
+    EXPECT_EQ(fichier("Club \xC3\xA9t\xC3\xA9"), avant);
+    EXPECT_FALSE(Module1::ecrireprofil("Neuf", {"-", "ftp.n", "moi", "autre"}, Ecriture::Stockage));
+    EXPECT_TRUE(fichier("Neuf").isEmpty());
 }
 
 // Without a service: the password is never written; typed in this run it

@@ -145,6 +145,7 @@ void CoolListBox::Clear()
     nbarticles_ = 0;
     ancienindex_ = -1;
     ListIndex_ = -1;
+    refaite_ = true;
     afficher();
 }
 
@@ -205,6 +206,15 @@ bool CoolListBox::souris(QEvent::Type type, QMouseEvent* me)
         sourisEnfoncee(boutonSouris(me->button()), maj, float(p.x()), float(p.y()));
         return true;
     case QEvent::MouseButtonDblClick:
+        // A second press that comes quickly after a first one on a list
+        // refilled meanwhile (a click that turned the page) or on another
+        // row is a first press of its own, not a double click: it must not
+        // be lost.
+        if (refaite_ || indexSous(float(p.y())) != ListIndex_) {
+            apresDouble_ = false;
+            sourisEnfoncee(boutonSouris(me->button()), maj, float(p.x()), float(p.y()));
+            return true;
+        }
         // The second press of a double click: DblClick in place of MouseDown.
         apresDouble_ = true;
         boutonenfonce_ = true;
@@ -226,10 +236,15 @@ bool CoolListBox::souris(QEvent::Type type, QMouseEvent* me)
     }
 }
 
+int CoolListBox::indexSous(float y)
+{
+    return sbVert.value() + int(std::floor(y / hauteurligne_));
+}
+
 void CoolListBox::sourisEnfoncee(int bouton, int maj, float x, float y)
 {
-    const int ligne = int(std::floor(y / hauteurligne_));
-    const int index = sbVert.value() + ligne;
+    refaite_ = false;
+    const int index = indexSous(y);
     if (index >= 0 && index < nbarticles_) {
         if (SelectMode_ == 0) {
             selections_[index] = true;

@@ -156,6 +156,8 @@ protected:
 
 private:
     // Input.
+    // The item under a point of the list surface (may be past the last).
+    int indexSous(float y);
     void sourisEnfoncee(int bouton, int maj, float x, float y);
     void sourisBougee(int bouton, int maj, float x, float y);
     void sourisRelachee(int bouton, int maj, float x, float y);
@@ -205,6 +207,8 @@ private:
     gdi::Couleur coulfond_ = 0, coulfondsel_ = 0, coultexte_ = 0, coultextesel_ = 0, coulbordure_ = 0;
     gdi::Couleur degrade1_ = 0, degrade2_ = 0;
     bool apresDouble_ = false, lecture_ = false, enfantsPrets_ = false;
+    // Emptied since the last press: a quick next press starts afresh.
+    bool refaite_ = false;
     int ctrlEntree_ = 0;
 
     int Alignment_ = 0, Appearance_ = 1, Borderstyle_ = 1, OrderType_ = 0, SelectMode_ = 0,

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace controls;
 
@@ -374,5 +375,44 @@ TEST_F(CoolListTest, BagOfANewListAndItemHeightRule)
             EXPECT_LT(l.itemHeight(), 40);
         else
             EXPECT_EQ(l.itemHeight(), 40);
+    }
+}
+
+// A quick second press is a double click only on the row pressed first of
+// a list left as it was; on a list refilled by the first click (a page
+// turned, the way back to the folders) or on another row it is a click of
+// its own.
+TEST_F(CoolListTest, AQuickPressAfterTheListChangedIsAClickNotADoubleClick)
+{
+    const struct {
+        const char* cas;
+        bool refaire;
+        int y2;
+        const char* attendu;
+    } cas[] = {
+        {"the same row of the same list", false, 25, "MouseDown,MouseUp,Click,DblClick,MouseUp,"},
+        {"the list refilled by the first click", true, 25,
+         "MouseDown,MouseUp,Click,MouseDown,MouseUp,Click,"},
+        {"another row", false, 65, "MouseDown,MouseUp,Click,MouseDown,MouseUp,Click,"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        l.Clear();
+        remplir(5);
+        l.onListIndexChange = nullptr;
+        l.onDblClick = [this] { journal += "DblClick,"; };
+        bool refaire = c.refaire;
+        l.onClick = [&] {
+            journal += "Click,";
+            if (std::exchange(refaire, false)) {
+                l.Clear();
+                remplir(5);
+            }
+        };
+        journal.clear();
+        cliquer(50, 25);
+        souris(QEvent::MouseButtonDblClick, 50, c.y2, Qt::LeftButton);
+        souris(QEvent::MouseButtonRelease, 50, c.y2);
+        EXPECT_EQ(journal, c.attendu);
     }
 }

@@ -192,8 +192,7 @@ void FlatBtn::Refresh()
         else if (picone_ == 2)
             r.right -= demi;
     }
-    const int h = GetTextHeight(d, Caption_);
-    r.top = arrondi(SH / 2.0 - h / 2.0 + p);
+    const std::string& legende = legendeAffichee();
     gdi::SetTextColor(d, ForeColor_);
     gdi::SetBkMode(d, gdi::TRANSPARENT);
     unsigned drapeaux = gdi::DT_WORDBREAK | gdi::DT_NOPREFIX;
@@ -208,8 +207,16 @@ void FlatBtn::Refresh()
     } else {
         texte = false;
     }
+    int h = GetTextHeight(d, legende);
+    // A caption wider than the button wraps: its lines stand centred
+    // together, not the first one centred and the next ones cut below.
+    if (texte && GetTextWidth(d, legende) > r.right - r.left) {
+        gdi::Rect mesure{0, 0, r.right - r.left, 0};
+        h = gdi::DrawText(d, legende, mesure, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
+    }
+    r.top = arrondi(SH / 2.0 - h / 2.0 + p);
     if (texte)
-        gdi::DrawText(d, Caption_, r, drapeaux);
+        gdi::DrawText(d, legende, r, drapeaux);
 
     if (image1Visible_ && !image1_.isNull()) {
         QPainter peintre(&d.bitmap().image());
@@ -278,7 +285,17 @@ CONTROLE_ECRITURE(FlatBtn, bool, setCheckBox, CheckBox_, v, ecrit())
 
 void FlatBtn::setCaption(std::string_view c)
 {
+    if (c != Caption_)
+        legendeAffichee_.clear();
     ecrirePropriete(Caption_, std::string(c), [this] { ecrit(); });
+}
+
+void FlatBtn::setLegendeAffichee(std::string_view t)
+{
+    if (t == legendeAffichee_)
+        return;
+    legendeAffichee_ = std::string(t);
+    Refresh();
 }
 
 Statut FlatBtn::setValue(bool v)

@@ -51,6 +51,15 @@ public:
     void setEnabled(bool v);
     std::string Caption();
     void setCaption(std::string_view c);
+    // The text drawn in place of the caption, for a caption its owner has
+    // fitted to the button (a long path shortened); empty draws the caption
+    // itself. A new caption clears it.
+    void setLegendeAffichee(std::string_view t);
+    // The text drawn: that one, else the caption.
+    const std::string& legendeAffichee() const
+    {
+        return legendeAffichee_.empty() ? Caption_ : legendeAffichee_;
+    }
     std::optional<std::string> captionIfAny() override { return Caption(); }
     bool setCaptionIfAny(std::string_view c) override
     {
@@ -104,7 +113,7 @@ private:
     int HColor_ = 1;
     gdi::Couleur BackColor_ = 0, MouseOnColor_ = 0, bcouleur_ = 0, SelectedColor_ = 0;
     bool Bordure_ = true, Enabled_ = true, CheckBox_ = false;
-    std::string Caption_;
+    std::string Caption_, legendeAffichee_;
     long long style_ = 0;
     bool focusbouton_ = false, Value_ = false;
     int Icone_ = 0, picone_ = 0, tforme_ = 0, ticone_ = 0, talign_ = 0;

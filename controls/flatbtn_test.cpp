@@ -207,3 +207,28 @@ TEST_F(FlatBtnTest, PropertyLimitsAndBag)
     b.ReadProperties(vide);
     EXPECT_EQ(b.HColor(), 1); // read default 1, write default 0
 }
+
+// A caption wider than the button wraps and its lines stand centred
+// together, all of them inside the button: as much ink shows as in a
+// button tall enough for them.
+TEST_F(FlatBtnTest, AWrappedCaptionShowsWhole)
+{
+    b.setBackColor(gdi::RGB(255, 255, 255));
+    b.setColor(gdi::RGB(255, 255, 255));
+    b.setForeColor(0);
+    b.setBordure(false);
+    b.setCaption("Rectangle plus remplissage");
+    const auto encre = [this] {
+        const QImage i = b.imageSurface();
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                n += qGray(i.pixel(x, y)) < 128;
+        return n;
+    };
+    b.move(10, 10, 100, 80);
+    const int haut = encre();
+    ASSERT_GT(haut, 0);
+    b.move(10, 10, 100, 30);
+    EXPECT_EQ(encre(), haut);
+}

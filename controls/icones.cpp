@@ -73,6 +73,7 @@ struct NomStandard {
 };
 constexpr NomStandard nomsPetitesGrandes[] = {
     {5, "go-home"},                    // back to the desk
+    {12, "changes-allow"},             // the side bar unlocked (client mode)
     {14, "start-here"},                // the side-bar menu button
     {24, "system-log-out"},            // side bar: back to the start chooser
     {37, "preferences-desktop"},       // rename a desk of the desk sub-menu
@@ -80,17 +81,26 @@ constexpr NomStandard nomsPetitesGrandes[] = {
     {41, "applications-utilities"},    // the editor's tools
     {46, "go-up"},                     // desk lists: previous page
     {47, "go-down"},                   // desk lists: next page
+    {56, "face-smile"},                // desk: the greeting example
+    {57, "x-office-drawing"},          // desk: the drawing example
+    {58, "x-office-spreadsheet"},      // desk: the list example
+    {59, "text-x-generic"},            // the memo notes button
     {71, "audio-x-generic"},           // side bar: audio player
+    {73, "accessories-calculator"},    // designer: the calculator
     {72, "video-x-generic"},           // side bar: video player
     {97, "help-contents"},             // side bar: documentation
     {138, "user-trash"},               // the desk's recycle bin
     {153, "x-office-document"},        // side bar: the rich-text reader
+    {154, "go-bottom"},                // designer: send the element to the back
+    {157, "go-top"},                   // designer: bring the element to the front
     {206, "user-desktop"},             // side bar: the desks
     {235, "applications-internet"},    // side bar: the desk's site
     {238, "user-home"},                // desk lists: the project's own folder ("Root")
     {249, "accessories-text-editor"},  // side bar: the program editor
+    {262, "format-justify-fill"},      // designer: the list of commands
     {283, "applications-system"},      // side bar: the managers
     {288, "go-previous"},              // desk lists: back to the folders
+    {335, "text-x-script"},            // designer: the window's script
     {349, "folder"},                   // desk lists: a folder
     {357, "application-x-executable"}, // desk lists: a program
 };

@@ -198,6 +198,10 @@ private:
     bool refuserbarre();
     // One tick's work on the element held (first tick: the panel and the grab).
     void suivre(const TypeElement& type, bool premier);
+    // A later tick's step on the element held, from the cursor last read.
+    void appliquer(const TypeElement& type, forms::Control& m);
+    // At the release: the cursor's last position, when no tick saw it yet.
+    void rattraper();
     // The same for a line's end point; the line of an index, the left edge
     // of the page in view (0 on the surface).
     void suivreligne(bool premier);

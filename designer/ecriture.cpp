@@ -15,6 +15,9 @@
 #include "start/motscles.h"
 #include "start/textes.h"
 
+#include <string_view>
+#include <vector>
+
 namespace designer
 {
 
@@ -22,6 +25,35 @@ namespace
 {
 
 std::string dernierbloc_;
+// The lines the designer has written for the design in hand: those of the
+// block the design gave when it was read with its program, and those of
+// every block written since.
+std::set<std::string> ecrites_;
+
+// The lines of a text, blank ones aside, without their line ends and the
+// blanks and tabs around them.
+std::vector<std::string> lignesde(std::string_view t)
+{
+    std::vector<std::string> l;
+    std::size_t debut = 0;
+    while (debut < t.size()) {
+        std::size_t fin = t.find('\n', debut);
+        if (fin == std::string_view::npos)
+            fin = t.size();
+        const std::string_view ligne = t.substr(debut, fin - debut);
+        const std::size_t premier = ligne.find_first_not_of(" \t\r");
+        if (premier != std::string_view::npos)
+            l.emplace_back(ligne.substr(premier, ligne.find_last_not_of(" \t\r") - premier + 1));
+        debut = fin + 1;
+    }
+    return l;
+}
+
+void noterecrites(const std::string& bloc)
+{
+    for (std::string& l : lignesde(bloc))
+        ecrites_.insert(std::move(l));
+}
 
 std::string motcle(Module1::Instr code, const char* argument)
 {
@@ -48,6 +80,19 @@ void signaler(Concepteur& d)
         d.onChangement();
 }
 
+// The block replaced holds lines that the designer did not write: the user
+// says first whether they go, told how many. "Annuler" comes first, so that
+// Return and Escape keep them.
+bool remplacementaccepte(Module1::FrmVexo& f, std::size_t perdues)
+{
+    if (perdues == 0)
+        return true;
+    const std::string bloc = motcle(Module1::Instr::SUBROUTINE, "(0)");
+    f.questionchoix = perdues == 1 ? "1 ligne de " + bloc + " sera perdue."
+                                   : std::to_string(perdues) + " lignes de " + bloc + " seront perdues.";
+    return f.dialogues.choix(0, {Module1::texte(18), "Remplacer le bloc"}) == 6;
+}
+
 } // namespace
 
 std::optional<PlaceBloc> placebloc(const std::string& texte, const std::string& bloc)
@@ -67,6 +112,28 @@ std::optional<PlaceBloc> placebloc(const std::string& texte, const std::string& 
     if (entree == std::string::npos)
         return std::nullopt;
     return PlaceBloc{entree, 0, bloc + "\r\n!\r\n"};
+}
+
+std::size_t lignesperdues(const std::string& texte, const PlaceBloc& place,
+                          const std::set<std::string>& ecrites)
+{
+    std::set<std::string> gardees = ecrites;
+    for (std::string& l : lignesde(place.texte))
+        gardees.insert(std::move(l));
+    std::size_t perdues = 0;
+    for (const std::string& l : lignesde(std::string_view(texte).substr(place.debut, place.longueur)))
+        perdues += gardees.count(l) == 0 ? 1 : 0;
+    return perdues;
+}
+
+void noterdessinlu()
+{
+    ecrites_.clear();
+    const std::string tampon = Module2::tamponitf, source = Vexo::textesource;
+    Module2::generescript();
+    noterecrites(Vexo::textesource);
+    Module2::tamponitf = tampon;
+    Vexo::textesource = source;
 }
 
 const std::string& dernierbloc()
@@ -101,11 +168,12 @@ void ecrirefenetre(Concepteur& d)
     ocx::EditeurCode& editeur = f.Text1();
     const std::string texte = editeur.text();
     const std::optional<PlaceBloc> place = placebloc(texte, dernierbloc_);
-    if (!place) {
+    if (!place || !remplacementaccepte(f, lignesperdues(texte, *place, ecrites_))) {
         signaler(d);
         return;
     }
     poser(editeur, texte, *place);
+    noterecrites(dernierbloc_);
 
     if (cp1252::trim(f.nomprogcourant).empty()) {
         // No program: the block waits for the next new one, made on the manager panel.
@@ -139,6 +207,7 @@ void ecrirefenetre(Concepteur& d)
 void lierecriture(Concepteur& d)
 {
     Module1::FrmVexo& f = d.f;
+    ecrites_.clear();
     f.btoolbar17(9).onClick = [&d] { ecrirefenetre(d); };
     f.btoolbar17(46).onClick = [&d] { ecrirefenetre(d); };
     f.tagelement = [&d](int conteneur, int type, int index) -> std::optional<std::string> {

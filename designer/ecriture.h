@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace designer
@@ -29,7 +30,19 @@ struct PlaceBloc {
 // neither a design block nor an entry block.
 std::optional<PlaceBloc> placebloc(const std::string& texte, const std::string& bloc);
 
-// The command of both "Script" buttons.
+// How many lines of the text that the place replaces are neither in the new
+// block nor among `ecrites`, the lines the designer wrote before (blank
+// lines aside, blanks and tabs around a line ignored).
+std::size_t lignesperdues(const std::string& texte, const PlaceBloc& place,
+                          const std::set<std::string>& ecrites);
+
+// A design has just been read with its program: the lines of the block it
+// gives are the designer's, told apart from the user's own at the next
+// "Script" (the generator's buffer and the compiler's source are kept).
+void noterdessinlu();
+
+// The command of both "Script" buttons. When the block replaced holds lines
+// that the designer did not write, the user is asked first, told how many go.
 void ecrirefenetre(Concepteur& d);
 // The block that the last command generated ("" before the first).
 const std::string& dernierbloc();

@@ -54,6 +54,39 @@ TEST(PlaceBloc, ReplaceAndInsertRules)
     }
 }
 
+// The lines of the old design block that neither the new block nor an
+// earlier one of the designer holds.
+TEST(PlaceBloc, LinesTheDesignerDidNotWrite)
+{
+    const std::string g = "SUBROUTINE(0)\r\n\tWINDOW(A,420,260)\r\n\tCOMMANDBUTTON(A,1,1)\r\nENDSUB(A)";
+    const std::set<std::string> avant = {"WINDOW(A,300,200)", "LABEL(A,1,1)"};
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        std::size_t perdues;
+    };
+    const std::vector<Cas> cas = {
+        {"the same block", g + "\r\n!\r\nSUBROUTINE(1)\r\nENDSUB(A)", 0},
+        {"the user's lines",
+         "SUBROUTINE(0)\r\n\tWINDOW(D,Bonjour)\r\n\tWINDOW(A,420,260)\r\n\tLABEL(A,1,2)\r\n\tLABEL(A,1,3)\r\n"
+         "ENDSUB(A)",
+         3},
+        {"lines an earlier block of the designer held",
+         "SUBROUTINE(0)\r\n\tWINDOW(A,300,200)\r\n\tLABEL(A,1,1)\r\n\tx=1\r\nENDSUB(A)", 1},
+        {"blanks, tabs and line ends around a line, blank lines",
+         "SUBROUTINE(0)\n  WINDOW(A,420,260) \t\r\n\r\n \t \n\tCOMMANDBUTTON(A,1,1)\nENDSUB(A)", 0},
+        {"case counts", "SUBROUTINE(0)\r\n\twindow(A,420,260)\r\nENDSUB(A)", 1},
+        {"only the first block", g + "\r\nSUBROUTINE(0)\r\nx=1\r\nENDSUB(A)", 0},
+        {"the block put in front of the entry block", "SUBROUTINE(1)\r\nx=1\r\ny=2\r\nENDSUB(A)", 0},
+        {"a blank text", "  ", 0},
+    };
+    for (const Cas& c : cas) {
+        const std::optional<designer::PlaceBloc> p = designer::placebloc(c.texte, g);
+        ASSERT_TRUE(p) << c.nom;
+        EXPECT_EQ(designer::lignesperdues(c.texte, *p, avant), c.perdues) << c.nom;
+    }
+}
+
 class Ecriture : public essai::Editeur
 {
 protected:
@@ -86,11 +119,13 @@ TEST_F(Ecriture, WritesIntoScriptTenCompilesAndStores)
     f->combo("Combo15").setListIndex(1);
     ASSERT_EQ(Vexo::scriptedite, 20);
 
-    reponses = {7};
+    // The old block's WINDOW(V) is not the design's: asked about, and let go.
+    reponses = {7, 6};
     script();
-    ASSERT_EQ(choixvus.size(), 1u);
+    ASSERT_EQ(choixvus.size(), 2u);
     EXPECT_EQ(choixvus[0].first, 0);
     EXPECT_EQ(choixvus[0].second, (std::vector<std::string>{texte(143), texte(18)}));
+    EXPECT_EQ(f->questionchoix, "1 ligne de SUBROUTINE(0) sera perdue.");
     const std::string& g = designer::dernierbloc();
     ASSERT_FALSE(g.empty());
     EXPECT_EQ(Vexo::scriptedite, 10);
@@ -136,6 +171,87 @@ TEST_F(Ecriture, AnyOtherAnswerOrNoPlaceChangesNothing)
     EXPECT_EQ(apres, paquet);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(textes.empty());
+}
+
+// The design block holds lines of the user's own: "Script" asks first,
+// naming how many lines go; "Annuler", its first button, leaves the program
+// as it was.
+TEST_F(Ecriture, LinesTheDesignDoesNotHoldGoOnlyWhenTheUserSaysSo)
+{
+    const std::string premier = "SUBROUTINE(0)\r\n\tWINDOW(D,Bonjour)\r\n\tLABEL(A,1,1)\r\n\tLABEL(A,1,2)\r\n"
+                                "ENDSUB(A)\r\n!\r\nSUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)\r\n";
+    essai::Editeur::ecrire("prog", {premier});
+    ouvrir("Prog");
+    const std::string avant = f->Text1().text();
+    const std::string fichier = banque() + "prog.bin";
+    std::string paquet;
+    ASSERT_TRUE(fichiers::lire(fichier, paquet));
+
+    reponses = {7, 7};
+    script();
+    ASSERT_EQ(choixvus.size(), 2u);
+    EXPECT_EQ(f->questionchoix, "3 lignes de SUBROUTINE(0) seront perdues.");
+    EXPECT_EQ(choixvus[1].second, (std::vector<std::string>{texte(18), "Remplacer le bloc"}));
+    EXPECT_EQ(f->Text1().text(), avant);
+    std::string apres;
+    ASSERT_TRUE(fichiers::lire(fichier, apres));
+    EXPECT_EQ(apres, paquet);
+    EXPECT_TRUE(messages.empty());
+
+    // Said yes to: the block is the design's, written and stored.
+    choixvus.clear();
+    reponses = {7, 6};
+    script();
+    EXPECT_EQ(choixvus.size(), 2u);
+    const std::string& g = designer::dernierbloc();
+    EXPECT_EQ(f->Text1().text(), g + "\r\n!\r\nSUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)");
+    EXPECT_EQ(messages, std::vector<std::string>{texte(120)});
+    // Written again once the design changed: the lines it drops are the
+    // designer's own, so it asks nothing more.
+    d->Combo21().setListIndex(2);
+    d->Combo22(0).setListIndex(1);
+    d->creer();
+    choixvus.clear();
+    reponses = {7};
+    script();
+    EXPECT_EQ(choixvus.size(), 1u);
+    EXPECT_EQ(f->Text1().text().find("WINDOW(D,Bonjour)"), std::string::npos);
+}
+
+// A program written with the designer, opened again: its design block is
+// the one its design gives, so that a changed design is written without a
+// question.
+TEST_F(Ecriture, TheBlockOfTheDesignReadWithItsProgramIsTheDesigners)
+{
+    essai::Editeur::ecrire("prog", {"SUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)\r\n"});
+    ouvrir("Prog");
+    f->combo("Combo26").setListIndex(0); // a plain window: the program keeps its design
+    d->Combo21().setListIndex(2);
+    d->Combo22(0).setListIndex(1);
+    d->creer();
+    reponses = {7};
+    script();
+    const std::string premier = f->Text1().text();
+    ASSERT_NE(premier.find("LABEL("), std::string::npos);
+
+    // Stored with its design, opened again by a designer installed afresh.
+    designer::desinstaller();
+    designer::installer(*f);
+    d = designer::actif();
+    f->Text1().setText("");
+    ouvrir("Prog");
+    ASSERT_EQ(f->Text1().text(), premier);
+    // The label moved: its line in the block is no more the design's.
+    d->Combo21().setListIndex(2);
+    d->Combo22(0).setListIndex(1);
+    ASSERT_EQ(d->Text11(1).text(), "1");
+    d->Text11(2).setText("50");
+    d->Text11_KeyPress(2, 13);
+    choixvus.clear();
+    reponses = {7};
+    script();
+    EXPECT_EQ(choixvus.size(), 1u);
+    EXPECT_NE(f->Text1().text(), premier);
 }
 
 TEST_F(Ecriture, WithoutAProgramTheBlockWaitsForTheNextNewOne)

@@ -3,6 +3,7 @@
 // the page selector. Each one changes its setting and redraws the preview.
 #include "designer/apercu.h"
 #include "designer/concepteur.h"
+#include "designer/ecriture.h"
 #include "designer/module2.h"
 #include "designer/reglages.h"
 #include "designer/section.h"
@@ -98,7 +99,11 @@ void Concepteur::lierfenetre()
         b->onScroll = defiler;
     }
     f.ecrireinterface = [this] { return lignesitf(*this); };
-    f.lireinterface = [this](const std::vector<std::string>& lignes) { return chargerlignes(*this, lignes); };
+    f.lireinterface = [this](const std::vector<std::string>& lignes) {
+        const bool lu = chargerlignes(*this, lignes);
+        noterdessinlu();
+        return lu;
+    };
     f.genererinterface = [] { Module2::generescript(); };
     f.apercufenetre = [this] { afficheth(*this); };
     selecteur(f).onChange = [this] {

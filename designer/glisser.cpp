@@ -2,8 +2,9 @@
 // records it in the drag state and starts `Timer1`; every 100 ms a tick
 // follows the cursor: the left button moves the element, any other button
 // resizes it, while the dotted selection frame follows and the panel's
-// position or size rows echo the values. The release stops the tracker,
-// writes the final values into the panel, hides the frame and, after a
+// position or size rows echo the values. The release takes the pointer's
+// last position (no tick may have seen it), stops the tracker, writes the
+// final values into the panel, hides the frame and, after a
 // right-button press that resized nothing, opens the element's script
 // block. The type table says which rows echo and how each type resizes.
 #include "designer/concepteur.h"
@@ -55,6 +56,7 @@ void Concepteur::relache(int type, int conteneur, int index)
 {
     if (!Timer1.enabled())
         return;
+    rattraper();
     Timer1.setEnabled(false);
     const TypeElement* t = typeelement(type);
     forms::Control* m = elements.membre(type, conteneur, index);
@@ -197,17 +199,27 @@ void Concepteur::suivre(const TypeElement& type, bool premier)
         }
         return;
     }
-    if (!m)
-        return;
+    if (m) {
+        appliquer(type, *m);
+        forms::doEvents();
+    }
+}
+
+// The element held follows the cursor last read: moved by the grab offset,
+// or resized by the motion since the step before; the rows echo it.
+void Concepteur::appliquer(const TypeElement& type, forms::Control& m)
+{
+    EtatGlisse& g = glisse;
+    const int c = g.conteneur == 0 ? 0 : 1;
+    const int cx = g.curseurx, cy = g.curseury;
     if (g.bouton == 1) {
-        elements.setGauche(*m, float(cx - g.prisex));
-        elements.setHaut(*m, float(cy - g.prisey));
+        elements.setGauche(m, float(cx - g.prisex));
+        elements.setHaut(m, float(cy - g.prisey));
         const double decalage = c == 0 ? numtext::roundHalfEven(largeurpage() * (pagevue() - 1)) : 0;
         if (type.echo.x >= 0)
-            Text11(type.echo.x).setText(echo(double(elements.gauche(*m)) - decalage, c != 0));
+            Text11(type.echo.x).setText(echo(double(elements.gauche(m)) - decalage, c != 0));
         if (type.echo.y >= 0)
-            Text11(type.echo.y).setText(echo(elements.haut(*m), true));
-        forms::doEvents();
+            Text11(type.echo.y).setText(echo(elements.haut(m), true));
         return;
     }
     const bool largeur = type.suivi != Suivi::HauteurSeuleRebasee;
@@ -215,22 +227,46 @@ void Concepteur::suivre(const TypeElement& type, bool premier)
     const bool rebasee = type.suivi == Suivi::HauteurRebasee || type.suivi == Suivi::HauteurSeuleRebasee;
     if (largeur && cx != g.prisex) {
         g.modifie = 1;
-        elements.setLargeur(*m, elements.largeur(*m) + float(cx - g.prisex));
+        elements.setLargeur(m, elements.largeur(m) + float(cx - g.prisex));
         g.prisex = cx;
     }
     if (hauteur && cy != g.prisey) {
         g.modifie = 1;
-        const long avant = std::lround(elements.hauteur(*m));
-        elements.setHauteur(*m, elements.hauteur(*m) + float(cy - g.prisey));
+        const long avant = std::lround(elements.hauteur(m));
+        elements.setHauteur(m, elements.hauteur(m) + float(cy - g.prisey));
         // A list box takes whole rows: the motion adds up until it does.
-        if (!rebasee || std::lround(elements.hauteur(*m)) != avant)
+        if (!rebasee || std::lround(elements.hauteur(m)) != avant)
             g.prisey = cy;
     }
     if (type.echo.largeur >= 0)
-        Text11(type.echo.largeur).setText(echo(elements.largeur(*m), true));
+        Text11(type.echo.largeur).setText(echo(elements.largeur(m), true));
     if (type.echo.hauteur >= 0)
-        Text11(type.echo.hauteur).setText(echo(elements.hauteur(*m), true));
-    forms::doEvents();
+        Text11(type.echo.hauteur).setText(echo(elements.hauteur(m), true));
+}
+
+// At the release, the element takes the cursor's last position when it moved
+// since the last tick: on a busy machine the button can come up before a tick
+// has seen where the pointer went. Nothing happens before a tick has taken
+// the grab.
+void Concepteur::rattraper()
+{
+    EtatGlisse& g = glisse;
+    if (g.prisex == -1 && g.prisey == -1)
+        return;
+    const QPoint cur = curseur();
+    if (cur.x() == g.curseurx && cur.y() == g.curseury)
+        return;
+    const TypeElement* type = typeelement(g.typeelement);
+    if (!type)
+        return;
+    g.curseurx = cur.x();
+    g.curseury = cur.y();
+    if (type->suivi == Suivi::Ligne) {
+        suivreligne(false);
+        return;
+    }
+    if (forms::Control* m = elements.membre(g.typeelement, g.conteneur == 0 ? 0 : 1, g.indexelement))
+        appliquer(*type, *m);
 }
 
 // An element of the types that show themselves on the focus took it: it

@@ -182,6 +182,42 @@ TEST_F(Glisser, ReBasedHeightAccumulatesTheMotion)
     }
 }
 
+// On a busy machine the button can come up before a tick has seen where
+// the pointer went: the release takes the pointer's last position first.
+TEST_F(Glisser, TheReleaseTakesThePointersLastPosition)
+{
+    struct Cas {
+        int bouton;
+        QRectF attendu;
+        int rangee; // the first of the two rows the release writes
+        const char *premier, *second;
+    };
+    const Cas cas[] = {
+        {1, QRectF(90, 36, 120, 30), 2, " 90", " 36"},  // moved by (50, 20)
+        {2, QRectF(40, 16, 170, 50), 4, " 170", " 50"}, // grown by (50, 20)
+    };
+    for (const Cas& c : cas) {
+        const int i = element(2, 1, 40, 16, 120, 30);
+        presser(2, 1, i, c.bouton);
+        tic(300, 300); // the grab
+        tic(320, 310); // halfway
+        curseur = QPoint(350, 320);
+        d->relache(2, 1, i);
+        forms::Control& e = m(2, 1, i);
+        EXPECT_EQ(QRectF(gauche(e), haut(e), largeur(e), hauteur(e)), c.attendu) << c.bouton;
+        EXPECT_EQ(d->Text11(c.rangee).text(), c.premier) << c.bouton;
+        EXPECT_EQ(d->Text11(c.rangee + 1).text(), c.second) << c.bouton;
+    }
+    EXPECT_TRUE(blocs.empty()); // the right-button drag resized: no block
+    // Released before a tick took the grab: the element stays where it was.
+    const int i = element(2, 1, 40, 16, 120, 30);
+    presser(2, 1, i, 1);
+    curseur = QPoint(350, 320);
+    d->relache(2, 1, i);
+    EXPECT_EQ(gauche(m(2, 1, i)), 40);
+    EXPECT_EQ(haut(m(2, 1, i)), 16);
+}
+
 TEST_F(Glisser, ATickWithoutAButtonEndsTheDrag)
 {
     const int i = element(2, 1, 40, 16, 120, 30);

@@ -4,8 +4,8 @@
 // drag of the current line (the index row's), the left button holding its
 // first end point, any other button its second. The drag tracker moves that
 // end point with the cursor and echoes it in its two rows; the release
-// keeps it inside the page in view (sheet) or the surface and writes it
-// into the rows.
+// takes the pointer's last position, keeps the end point inside the page
+// in view (sheet) or the surface and writes it into the rows.
 //
 // A press whose index row names no line loaded on that container starts
 // nothing, and a release always ends the drag it started, also when the
@@ -96,6 +96,7 @@ void Concepteur::relachecontenant(int conteneur)
 {
     if (!Timer1.enabled() || glisse.typeelement != typeligne)
         return;
+    rattraper();
     Timer1.setEnabled(false);
     // The drag ends whatever the panel shows now; the end point is kept on
     // the container it was dragged on.

@@ -158,3 +158,25 @@ TEST_F(LignesGlisser, OnTheSurfaceAndWhenThePanelChangedDuringTheDrag)
     EXPECT_EQ(bout(1, i, 2), 599);
     EXPECT_EQ(bout(1, i, 0), 2000); // the other end stays
 }
+
+// The button came up before a tick saw the pointer past the surface's edge:
+// the end point still goes there first, and is kept inside.
+TEST_F(LignesGlisser, AReleaseBeforeATickSawThePointerStillEndsInside)
+{
+    d->Picture2.move(0, 0, 600, 400);
+    const int i = ligne(1, 50, 20, 100, 20);
+    boutons = Qt::RightButton;
+    d->pressecontenant(1, 2);
+    curseur = QPoint(300, 200);
+    d->Timer1_Timer(); // the grab
+    curseur = QPoint(350, 200);
+    d->Timer1_Timer();
+    ASSERT_EQ(bout(1, i, 2), 150);
+    curseur = QPoint(300 + 560, 210);
+    relacher(1);
+    EXPECT_EQ(bout(1, i, 2), 599);
+    EXPECT_EQ(bout(1, i, 3), 30);
+    EXPECT_EQ(d->Text11(4).text(), " 599");
+    EXPECT_EQ(d->Text11(5).text(), " 30");
+    EXPECT_EQ(bout(1, i, 0), 50); // the other end stays
+}

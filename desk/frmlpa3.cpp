@@ -43,6 +43,12 @@ FrmLpa3::FrmLpa3(FrmVexo& vexo) : Form("FrmLpa3"), f(vexo)
 
 void FrmLpa3::concevoir()
 {
+    // Escape does what the close button (Label1 6) does; Return and the
+    // space bar press the focused button.
+    std::vector<controls::FlatBtn*> boutons;
+    for (auto& b : Label1)
+        boutons.push_back(b.get());
+    clavierboutons(*this, std::move(boutons), [this] { Label1[6]->onClick.raise(); });
     setBorderStyle(0);
     setShowInTaskbar(false);
     move(0, 0, 8505, 6000);

@@ -5,6 +5,7 @@
 #include "desk/frmlpa3.h"
 
 #include "platform/text/cp1252.h"
+#include "tests/support/echap.h"
 
 using namespace Module1;
 
@@ -113,4 +114,17 @@ TEST_F(Bibliotheque, CategoriesMadeAndDeletedTheDefaultComesBack)
     d->unload();
     ASSERT_TRUE(d->load());
     EXPECT_TRUE(fichiers::estFichier(visuel() + "generique\\defaut.dat"));
+}
+
+// Escape closes the library as its close button does: nothing taken into
+// the editor, nothing stored.
+TEST_F(Bibliotheque, EscapeClosesAsTheCloseButtonDoes)
+{
+    f->Text1().setText("x = 1");
+    d->res = 0;
+    d->show(forms::Modeless);
+    testenv::echap(d->fenetreQt());
+    EXPECT_FALSE(d->isLoaded());
+    EXPECT_EQ(d->res, 0);
+    EXPECT_EQ(f->Text1().text(), "x = 1");
 }

@@ -84,6 +84,9 @@ void FrmVexo::brancherbureau()
     const auto grises = [this] {
         forms::PictureBox& notes = Picture3(67);
         notes.setVisible(!notes.visible());
+        // The memo notes and the notepad take the same place: one at a time.
+        if (notes.visible())
+            Picture3(66).setVisible(false);
         if (notes.backColor() != notesgrises) {
             dossiermemo = dossierracine + "\\COMMON\\data\\Memo\\Vexo\\";
             listerdossiersnotes();

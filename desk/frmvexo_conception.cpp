@@ -1,6 +1,7 @@
 // The main window's design: its controls with their design captions,
 // scales, colours, fonts and pictures. Their places come with the layout,
 // in the load, all at once. The bars' pictures are drawn here.
+#include "desk/clavier.h"
 #include "desk/frmvexo.h"
 
 #include "desk/legendes.h"
@@ -61,6 +62,21 @@ QImage boutdebarre(bool compact)
     return image;
 }
 
+// The side-bar menu's button: four light squares, seen on the dark bar.
+QImage boutonmenulateral()
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 230));
+    for (int y : {2, 9})
+        for (int x : {2, 9})
+            p.drawRoundedRect(QRectF(x, y, 5, 5), 1.2, 1.2);
+    return image;
+}
+
 QImage separation()
 {
     QImage image = degrade(QSize(16, 32), barreHaut, barreBas);
@@ -115,7 +131,8 @@ void FrmVexo::dessinerbarres()
     poserimage(Image2(20), separation());
     poserimage(Image2(21), fondbarre.copy(0, 0, 64, 32));
     poserimage(Image2(24), fondbarre.copy(0, 0, 64, 32));
-    for (auto [image, icone] : {std::pair{&Image4(30), 14}, {&Image4(32), 5}, {&Image1(26), 12}})
+    poserimage(Image4(30), boutonmenulateral());
+    for (auto [image, icone] : {std::pair{&Image4(32), 5}, {&Image1(26), 12}})
         poserimage(*image, controls::icone(controls::ListeIcones::Petites, icone).value_or(QImage()));
 }
 
@@ -123,6 +140,7 @@ void FrmVexo::concevoir()
 {
     setBorderStyle(0);
     setCaption("Tarvo");
+    installerclavier(*this);
     setBackColor(gdi::Couleur(couleurfond));
 
     // Scales, borders and design captions, then the design places.
@@ -231,7 +249,9 @@ void FrmVexo::concevoir()
         Shape1(n).setFillStyle(1);
     }
     btoolbar17(47).setIcone(31); // back to the desk
-    controle<controls::FlatBtn>("Bnote", 0).setIcone(12);
+    // The notes button: its 16-pixel picture centred in its 18 pixels, whole.
+    controle<controls::FlatBtn>("Bnote", 0).setIcone(59);
+    controle<controls::FlatBtn>("Bnote", 0).setpicone(1);
     Picture3(67).setBackColor(0xF8F8F8);
     Picture3(67).setForeColor(gdi::Couleur(couleurcadre));
     Picture3(67).setScaleMode(forms::ScaleMode::Twips);

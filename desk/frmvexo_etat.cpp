@@ -19,6 +19,7 @@
 #include "platform/text/cp1252.h"
 #include "script/compiler/compilateur.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/elementvu.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
@@ -194,7 +195,8 @@ void onglets(QJsonObject& o, forms::Control& c, const QRect& ecran)
 
 // The elements of the open run-time window, as the script harness lists
 // them: kind (the instruction's keyword), index, surface (0 sheet, 1
-// window), text, value, visible and the screen rectangle.
+// window), text, value, visible (as a person sees it: false where the
+// sheet covers a window element) and the screen rectangle.
 QJsonArray elementsexecution()
 {
     QJsonArray elements;
@@ -217,7 +219,7 @@ QJsonArray elementsexecution()
             const bool masque = boite && !boite->passwordChar().empty();
             o["text"] = u(masque ? texteaffiche(*boite) : Vexo::texteelement(g, *c));
             o["value"] = Vexo::valeurelement(g, *c);
-            o["visible"] = c->visible();
+            o["visible"] = Vexo::elementvu(*c);
             rect(o, r);
             elements.append(o);
         }
@@ -348,6 +350,25 @@ void ecrireblocsoutils(QJsonObject& etat)
     }
 }
 
+// Every other window of the program that shows and has no block yet (a
+// panel's dialog, a notice, a recorder's box): a block under its form name
+// with its rectangle, title and visible controls, so that whatever a person
+// can open reports itself.
+void blocsautres(QJsonObject& etat, const forms::Form& principale)
+{
+    Vexo::FrmVexo1* execution = Vexo::fenetrechargee();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        forms::Form* f = w->isVisible() ? forms::Form::deFenetre(w) : nullptr;
+        if (!f || f == &principale || f == execution || etat.contains(u(f->name())))
+            continue;
+        QJsonObject o;
+        rect(o, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        o["titre"] = w->windowTitle();
+        o["controles"] = controlesvisibles(*f);
+        etat[u(f->name())] = o;
+    }
+}
+
 // Whether a window opening or closing changes the state: any but the
 // run-time window, whose elements the state keeps as its run left them.
 bool fenetredialogue(QWidget* w)
@@ -397,6 +418,10 @@ void FrmVexo::ecrireetat()
     etat["enregistrement"] = enregistrement;
     ecrireblocsoutils(etat);
     blocsdialogues(etat);
+    blocsautres(etat, *this);
+    // The drop-down menu that shows, wherever it was opened: its entries.
+    if (const std::optional<QJsonArray> menu = menuouvert())
+        etat["menu"] = *menu;
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return;

@@ -138,6 +138,14 @@ void FrmVexo::xLabel3_Click(int index)
     }
 }
 
+// The folders of the manager's bank changed: when that bank is the desk's
+// project, the desk's folder list shows them at once too.
+static void suivrebureau(FrmVexo& f)
+{
+    if (!f.projetbureau.empty() && cp1252::equalsNoCase(projetcourant, f.projetbureau))
+        f.listerrepertoiresbureau();
+}
+
 void FrmVexo::nouveaudossier()
 {
     if (!dialogues.demande(t(20), ""))
@@ -158,6 +166,7 @@ void FrmVexo::nouveaudossier()
     forms::cederSiSaisie();
     listerrepertoires();
     rafraichirmenubanque();
+    suivrebureau(*this);
     dialogues.texte(123);
 }
 
@@ -184,6 +193,7 @@ void FrmVexo::supprimerdossierbanque()
     chemincourant = banque() + "\\";
     listerprogs();
     rafraichirmenubanque();
+    suivrebureau(*this);
 }
 
 void FrmVexo::nouveauprogramme()
@@ -298,6 +308,7 @@ void FrmVexo::renommerdossier()
     razpanneau();
     listerrepertoires();
     rafraichirmenubanque();
+    suivrebureau(*this);
 }
 
 void FrmVexo::renommerprogramme()

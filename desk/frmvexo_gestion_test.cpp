@@ -108,6 +108,51 @@ TEST_F(Gestion, FoldersMadeRenamedAndDeleted)
     EXPECT_TRUE(fichiers::estDossier(banque()));
 }
 
+// The desk lists the folders of its project: what the manager makes,
+// renames or deletes there shows in the desk's list at once, without a
+// restart; a folder of another bank leaves it as it is.
+TEST_F(Gestion, TheDeskFolderListFollowsTheManagersFolders)
+{
+    const auto bureau = [&] {
+        std::vector<std::string> t;
+        for (int i = 0; i < f->Bbureau(0).ListCount(); ++i) {
+            std::string s;
+            f->Bbureau(0).ItemText(i, s);
+            t.push_back(s);
+        }
+        return t;
+    };
+    using Noms = std::vector<std::string>;
+    f->projetbureau = "vexo3\\projet1";
+    f->listerrepertoiresbureau();
+    const Noms avant = bureau();
+    f->combolpa();
+    saisies = {"Nouveau"};
+    f->xLabel3_Click(0);
+    Noms attendu = avant;
+    attendu.push_back("Nouveau");
+    EXPECT_EQ(bureau(), attendu) << "made";
+    choisir("Combo4", "Nouveau");
+    reponses = {7};
+    saisies = {"Zeta"};
+    f->xLabel3_Click(4);
+    attendu.back() = "Zeta";
+    EXPECT_EQ(bureau(), attendu) << "renamed";
+    f->listerrepertoires();
+    choisir("Combo4", "Zeta");
+    reponses = {7};
+    f->xLabel3_Click(1);
+    EXPECT_EQ(bureau(), avant) << "deleted";
+
+    projetcourant = "vexo3\\projet2";
+    fichiers::creerChemin(banque());
+    f->combolpa();
+    saisies = {"Ailleurs"};
+    f->xLabel3_Click(0);
+    EXPECT_TRUE(fichiers::estDossier(banque() + "Ailleurs"));
+    EXPECT_EQ(bureau(), avant) << "another bank";
+}
+
 TEST_F(Gestion, ProgramRenamedThenDeletedWithItsFourFiles)
 {
     essai::Editeur::ecrire("abc", {"x=1\r\n"});

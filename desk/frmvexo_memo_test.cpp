@@ -190,3 +190,18 @@ TEST_F(Memo, TheFirstOpeningShowsTheGreyBook)
     EXPECT_FALSE(g->Picture3(67).visible());
     g->hide();
 }
+
+// The memo notes and the notepad take the same place over the editor: each
+// opens in place of the other, never over it.
+TEST_F(Memo, TheMemoNotesAndTheNotepadOpenOneAtATime)
+{
+    forms::PictureBox &memo = f->Picture3(67), &bloc = f->Picture3(66);
+    f->conte_Click(9); // the editor menu's "Bloc Note"
+    ASSERT_TRUE(bloc.visible());
+    f->controle<controls::FlatBtn>("Bnote", 0).onClick.raise();
+    EXPECT_TRUE(memo.visible());
+    EXPECT_FALSE(bloc.visible());
+    f->conte_Click(9);
+    EXPECT_TRUE(bloc.visible());
+    EXPECT_FALSE(memo.visible());
+}

@@ -333,6 +333,8 @@ void FrmVexo::conte_Click(int index)
         return;
     }
     case 9:
+        // The notepad and the memo notes take the same place: one at a time.
+        cacherpanneaux({-2});
         Picture3(66).zorder(0);
         Picture3(66).setVisible(true);
         forms::doEvents();

@@ -5,6 +5,7 @@
 #include "dialogs/frmrequete.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
+#include "platform/forms/label.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -26,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -439,7 +441,8 @@ TEST_F(Fenetre, StateFileListsTheElementsOfARunningProgram)
     Vexo::initmoteur();
     Vexo::viderstock();
     Vexo::textesource = "WINDOW(A, 300, 200)\r\n"
-                        "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)\r\n";
+                        "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)\r\n"
+                        "LABEL(A, 0, 1, 10, 40, 80, 20, Arial, 9,Salut, 0, 0, 0, 16777215, 0, 0, 0)\r\n";
     Vexo::codermotscles(1);
     Vexo::compiler(0, 0);
     ASSERT_EQ(Vexo::etatexec, 0);
@@ -455,11 +458,98 @@ TEST_F(Fenetre, StateFileListsTheElementsOfARunningProgram)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QJsonArray elements = QJsonDocument::fromJson(fichier.readAll()).object()["elements"].toArray();
     // Member 0 of each kind is its hidden template, listed too.
-    ASSERT_EQ(elements.size(), 2);
-    const QJsonObject label = elements[1].toObject();
-    EXPECT_EQ(label["kind"].toString(), "LABEL");
-    EXPECT_EQ(label["index"].toInt(), 1);
-    EXPECT_EQ(label["text"].toString(), "Bonjour");
-    EXPECT_EQ(label["w"].toInt(), 80);
-    EXPECT_TRUE(label["visible"].toBool());
+    ASSERT_EQ(elements.size(), 4);
+    QJsonObject fenetre, feuille;
+    for (const QJsonValue v : elements) {
+        const QJsonObject e = v.toObject();
+        if (e["index"].toInt() == 1 && e["surface"].toInt() == 1)
+            fenetre = e;
+        if (e["index"].toInt() == 1 && e["surface"].toInt() == 0)
+            feuille = e;
+    }
+    EXPECT_EQ(fenetre["kind"].toString(), "LABEL");
+    EXPECT_EQ(fenetre["text"].toString(), "Bonjour");
+    EXPECT_EQ(fenetre["w"].toInt(), 80);
+    // `visible` is what a person sees, as the script harness reports it: the
+    // window's label lies under the visible area that holds the sheet; the
+    // sheet's label shows.
+    EXPECT_FALSE(fenetre["visible"].toBool());
+    EXPECT_EQ(feuille["text"].toString(), "Salut");
+    EXPECT_TRUE(feuille["visible"].toBool());
+}
+
+namespace
+{
+
+// A window the state knows nothing of by name: a notice with one label.
+class Avis : public forms::Form
+{
+public:
+    Avis() : Form("FrmAvisEssai") {}
+    forms::Label Label1{*this, "Label1"};
+
+protected:
+    void concevoir() override
+    {
+        move(0, 0, 4500, 1500);
+        setCaption("Avis");
+        Label1.move(150, 150, 3000, 300);
+        Label1.setCaption("Extinction dans 30 s");
+    }
+};
+
+QJsonObject lireetat(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(fichier.readAll()).object();
+}
+
+} // namespace
+
+// Whatever a person can open reports itself: any other window that shows
+// gets a block under its form name with its controls, and an open
+// drop-down menu its entries.
+TEST_F(Fenetre, StateFileListsEveryWindowThatShowsAndTheOpenMenu)
+{
+    preparer("1");
+    const QString chemin = testenv::freshDir() + "/etat.json";
+    qputenv("TARVO_ETAT", chemin.toUtf8());
+    f = std::make_unique<FrmVexo>();
+    ASSERT_TRUE(f->load());
+    Avis avis;
+    avis.show(forms::Modeless, f.get());
+    f->ecrireetat();
+    QJsonObject etat = lireetat(chemin);
+    ASSERT_TRUE(etat.contains("FrmAvisEssai"));
+    const QJsonObject bloc = etat["FrmAvisEssai"].toObject();
+    EXPECT_EQ(bloc["titre"].toString(), "Avis");
+    bool label = false;
+    for (const QJsonValue v : bloc["controles"].toArray())
+        label |= v.toObject()["nom"].toString() == "Label1" &&
+                 v.toObject()["text"].toString() == "Extinction dans 30 s";
+    EXPECT_TRUE(label);
+    EXPECT_FALSE(etat.contains("menu"));
+
+    // A drop-down open: its entries, the separator left out.
+    QMenu menu;
+    menu.addAction("&Ouvrir");
+    menu.addSeparator();
+    menu.addAction("Fermer");
+    QTimer::singleShot(0, [&] {
+        f->ecrireetat();
+        etat = lireetat(chemin);
+        menu.close();
+    });
+    menu.exec(QPoint(100, 100));
+    const QJsonArray entrees = etat["menu"].toArray();
+    ASSERT_EQ(entrees.size(), 2);
+    EXPECT_EQ(entrees[0].toObject()["text"].toString(), "Ouvrir");
+    EXPECT_EQ(entrees[1].toObject()["text"].toString(), "Fermer");
+
+    avis.unload();
+    f->ecrireetat();
+    EXPECT_FALSE(lireetat(chemin).contains("FrmAvisEssai"));
+    qunsetenv("TARVO_ETAT");
 }

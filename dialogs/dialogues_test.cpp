@@ -3,6 +3,7 @@
 #include "dialogs/fmsgbox.h"
 #include "dialogs/frmopt1.h"
 #include "dialogs/frmrequete.h"
+#include "platform/text/cp1252.h"
 #include "start/textes.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 using namespace Module1;
@@ -79,6 +81,55 @@ TEST_F(Dialogues, ChoiceBoxAnswersByLayoutAndButton)
         EXPECT_EQ(montres, visibles[c.typ]) << "layout " << c.typ;
         EXPECT_NEAR(hauteur, hauteurs[c.typ], 8) << "layout " << c.typ; // whole pixels
         EXPECT_EQ(choix.typ, c.typ);
+    }
+}
+
+// A question and a confirmation naming a long path: the question, and a
+// button across the box, show the whole path over more lines, the box
+// growing to hold them; half a box shows the path's start and end. The
+// caller reads back the caption it set.
+TEST_F(Dialogues, ChoiceBoxShowsLongPathsWholeOrTheirEnds)
+{
+    const std::string chemin = "C:\\Users\\ana\\.local\\share\\Tarvo\\Download\\sites\\exemple\\programmes\\"
+                               "jeux de soci\xE9t\xE9\\Voyage_en_for\xEAt.bin";
+    const std::string demande = "Ex\xE9"
+                                "cuter le programme venu de " +
+                                chemin + " ?";
+    const auto sansblancs = [](std::string t) {
+        std::erase(t, '\n');
+        std::erase(t, ' ');
+        return t;
+    };
+    for (const int16_t typ : {0, 1}) {
+        Frmopt1 choix;
+        choix.typ = typ;
+        choix.question = demande;
+        choix.Bouton2.setCaption("Supprimer : " + chemin);
+        choix.bouton3.setCaption(texte(18));
+        std::string question, legende, bouton;
+        float hauteur = 0;
+        ensuite([&] {
+            question = choix.Question.caption();
+            legende = choix.Bouton2.Caption();
+            bouton = choix.Bouton2.legendeAffichee();
+            hauteur = choix.height();
+            if (const char* dossier = std::getenv("TARVO_CAPTURES"))
+                choix.widgetHote()->grab().save(QString::fromLocal8Bit(dossier) +
+                                                QString("/choix-chemin-long-%1.png").arg(typ));
+            choix.Bouton2.onClick.raise();
+        });
+        choix.show(forms::Modal);
+        EXPECT_EQ(choix.hchaine, "Supprimer : " + chemin) << typ;
+        EXPECT_EQ(legende, "Supprimer : " + chemin) << typ; // what the caller set, for whoever reads it back
+        EXPECT_EQ(sansblancs(question), sansblancs(demande)) << question;
+        EXPECT_TRUE(bouton.starts_with("Supprimer")) << bouton;
+        EXPECT_TRUE(bouton.ends_with("Voyage_en_for\xEAt.bin")) << bouton;
+        if (typ == 0) {
+            EXPECT_EQ(sansblancs(bouton), sansblancs(legende)) << bouton;
+            EXPECT_GT(hauteur, 1360 + 420 + 300);
+        } else {
+            EXPECT_NE(bouton.find('\x85'), std::string::npos) << bouton;
+        }
     }
 }
 

@@ -123,6 +123,8 @@ void Frmchfichier::remplirfiltres()
 
 void Frmchfichier::concevoir()
 {
+    // Escape does what the close picture does.
+    clavierboutons(*this, {}, [this] { unload(); });
     placer();
     tabulationsoff(*this);
     forms::cederSiSaisie();

@@ -7,6 +7,7 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 #include "tests/support/testenv.h"
 
 #include "tests/support/quand_visible.h"
@@ -114,6 +115,17 @@ TEST_F(Chfichier, ClosingThroughTheCornerAnswersZero)
         EXPECT_EQ(f.fchemin, arbre);
         EXPECT_EQ(f.ffichier, "garde");
     }
+    // Escape closes as the corner does.
+    Frmchfichier f;
+    f.fchemin = arbre;
+    f.ffichier = "garde";
+    f.fopt = 5;
+    montrer(f, [&] {
+        f.File1.setListIndex(0);
+        testenv::echap(f.fenetreQt());
+    });
+    EXPECT_EQ(f.fopt, 0);
+    EXPECT_EQ(f.ffichier, "garde");
 }
 
 TEST_F(Chfichier, FilterListAndPattern)

@@ -96,6 +96,8 @@ Frmcoul::~Frmcoul() = default;
 
 void Frmcoul::concevoir()
 {
+    // Escape does what "Fermer" does: closes without exporting.
+    clavierboutons(*this, {}, [this] { FlatBtn1.onClick.raise(); });
     setBorderStyle(0);
     setShowInTaskbar(false);
     setBackColor(fond);

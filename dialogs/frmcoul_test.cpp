@@ -8,6 +8,7 @@
 #include "start/memoirecouleurs.h"
 #include "start/tables.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 #include "tests/support/testenv.h"
 
 #include "tests/support/quand_visible.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace Module1;
 
@@ -418,4 +420,33 @@ TEST_F(Chooser, MouseClicksReachTheStripAndTheSwatches)
               (std::array<std::string, 3>{"M\xE9moriser une couleur", "Adopter cette couleur", "Annuler"}));
     EXPECT_EQ(f.Label8[20].backColor(), gdi::Couleur(rvb(0, 0, 128)));
     EXPECT_EQ(memoirecouleurs.barres[22][3], 128);
+}
+
+// The colour memory shipped for a first start gives the swatches a palette:
+// every cell its own colour, not the white of an empty memory.
+TEST_F(Chooser, TheShippedMemoryGivesEverySwatchItsOwnColour)
+{
+    ASSERT_TRUE(QFile::copy(TARVO_SOURCE_DIR "/assets/user/default/memoirecouleurs.dat", fichier));
+    ouvrir(rvb(1, 2, 3));
+    std::set<gdi::Couleur> couleurs;
+    for (int k = 0; k <= 110; ++k)
+        couleurs.insert(f.Label8[k].backColor());
+    EXPECT_EQ(couleurs.size(), 111u);
+    // Adopting a swatch gives back its components in the bars.
+    nuancier(20, &Frmopt1::bouton5);
+    const gdi::Couleur c = f.Label8[20].backColor();
+    EXPECT_EQ(apercu(), c);
+    const std::array<int, 3> b = barres();
+    EXPECT_EQ(rvb(b[0], b[1], b[2]), int32_t(c));
+}
+
+// Escape does what "Fermer" does: nothing exported, the memory untouched.
+TEST_F(Chooser, EscapeClosesAsFermerDoes)
+{
+    ouvrir(rvb(10, 20, 30));
+    f.show(forms::Modeless);
+    testenv::echap(f.fenetreQt());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.flour, 0);
+    EXPECT_FALSE(QFileInfo::exists(fichier));
 }

@@ -124,6 +124,8 @@ void FrmEnrVideo::placercontroles()
 
 void FrmEnrVideo::concevoir()
 {
+    // Escape does what the close picture does: the settings dropped.
+    clavierboutons(*this, {}, [this] { Image2_Click(); });
     placercontroles();
     tabulationsoff(*this);
     FlatBtn1.setCaption(texte(431));

@@ -2,6 +2,7 @@
 
 #include "dialogs/reglagesvideo.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +109,15 @@ TEST_F(EnregistrementVideo, SansX11)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("X11"), std::string::npos);
     EXPECT_TRUE(reglagesvideo.nomfichiervideo.empty());
+}
+
+// Escape does what the close picture does: the settings dropped, the box
+// closed.
+TEST_F(EnregistrementVideo, EscapeClosesAsTheClosePictureDoes)
+{
+    reglagesvideo.nomfichiervideo = "ancien";
+    f.Text1.setText("demo");
+    testenv::echap(f.fenetreQt());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(reglagesvideo.nomfichiervideo, "");
 }

@@ -171,6 +171,8 @@ void Frmfichier2::placer()
 
 void Frmfichier2::concevoir()
 {
+    // Escape does what the close picture does.
+    clavierboutons(*this, {}, [this] { Image2_10.onClick.raise(); });
     placer();
     legendestextes(*this);
     tabulationsoff(*this);

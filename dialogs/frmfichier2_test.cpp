@@ -10,6 +10,7 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 #include "tests/support/testenv.h"
 
 #include "tests/support/quand_visible.h"
@@ -176,6 +177,11 @@ TEST_F(Fichier2, ClosingAnswersZero)
         montrer(f, [&] { (f.*coin).onClick.raise(); });
         EXPECT_EQ(f.fopt, 0);
     }
+    // Escape closes as the close picture does.
+    Frmfichier2 f;
+    f.fopt = 7;
+    montrer(f, [&] { testenv::echap(f.fenetreQt()); });
+    EXPECT_EQ(f.fopt, 0);
 }
 
 TEST_F(Fichier2, PreviewFitsThePictureIntoTheArea)

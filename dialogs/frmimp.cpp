@@ -72,6 +72,8 @@ Frmimp::~Frmimp() = default;
 
 void Frmimp::concevoir()
 {
+    // Escape does what the close picture does.
+    clavierboutons(*this, {}, [this] { Image2_10.onClick.raise(); });
     setBorderStyle(0);
     setShowInTaskbar(false);
     setBackColor(0xFFFFFF);

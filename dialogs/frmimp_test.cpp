@@ -3,6 +3,8 @@
 #include "platform/fs/chemins.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
+#include "tests/support/quand_visible.h"
 #include "tests/support/testenv.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -246,6 +248,12 @@ TEST_F(Apercu, GreyTabAndGlyphClose)
         imp->show(forms::Modal);
         EXPECT_FALSE(imp->isLoaded());
     }
+    // Escape closes as they do.
+    auto imp = std::make_unique<Frmimp>();
+    imp->textesource = "Bonjour";
+    testenv::quandVisible(*imp, [&] { testenv::echap(imp->fenetreQt()); });
+    imp->show(forms::Modal);
+    EXPECT_FALSE(imp->isLoaded());
 }
 
 TEST_F(Apercu, ElementsKeepTheirBackColour)

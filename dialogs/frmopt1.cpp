@@ -4,6 +4,7 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
+#include "dialogs/texteajuste.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
@@ -20,6 +21,27 @@ namespace
 {
 constexpr float largeurboite = 4800;
 constexpr float marge = 120;
+constexpr float twipsparpixel = 15;
+// Lines a text may take: the question, a button across the box, half a box.
+constexpr int lignesquestion = 4, lignespleine = 4, lignesdemie = 2;
+
+// A text fitted to `largeur` twips in at most `lignes` lines: what to show
+// (empty when it shows as it is, its blanks breaking its lines) and the
+// height, in twips, that it takes.
+struct Ajuste {
+    std::string texte;
+    float hauteur;
+};
+Ajuste ajuster(const std::string& texte, const QFont& police, float largeur, int lignes)
+{
+    const QFontMetrics fm(police);
+    const int pixels = std::max(1, int(largeur / twipsparpixel));
+    const QString t = cp1252::toUnicode(texte);
+    const bool change = deborde(t, fm, pixels, lignes);
+    const QString montre = change ? ajusterlignes(t, fm, pixels, lignes) : t;
+    const QRect besoin = fm.boundingRect(QRect(0, 0, pixels, 1 << 20), Qt::TextWordWrap, montre);
+    return {change ? cp1252::fromUnicode(montre) : std::string(), float(besoin.height()) * twipsparpixel};
+}
 
 // One button of a layout: its row, its column (0 left, 1 right, -1 the full
 // width) and its answer.
@@ -111,8 +133,27 @@ void Frmopt1::disposer()
     }
     const int rangs = t >= 3 ? 3 : 2;
     const bool avecquestion = !question.empty();
-    const float hautquestion = avecquestion ? 420 : 0;
-    const float hauteur = (rangs == 3 ? 1845 : 1360) + hautquestion;
+    const float pleine = largeurboite - 2 * marge;
+    const float demie = (pleine - marge) / 2;
+    const Ajuste q = ajuster(question, Question.font().qfont(), pleine, lignesquestion);
+    const float hautquestion = avecquestion ? std::max(420.0f, q.hauteur + 60) : 0;
+    // A row as high as its layout gives it, or as its captions need.
+    const float rang = ((rangs == 3 ? 1845.0f : 1360.0f) - (rangs + 1) * marge) / rangs;
+    std::array<float, 3> hauteurs{rang, rang, rang};
+    std::array<std::string, 6> affichees{};
+    for (size_t i = 0; i < boutons.size(); ++i) {
+        const Place& p = places[i];
+        if (p.rang < 0)
+            continue;
+        const bool large = p.colonne < 0;
+        const Ajuste a = ajuster(boutons[i]->Caption(), boutons[i]->font().qfont(),
+                                 (large ? pleine : demie) - 120, large ? lignespleine : lignesdemie);
+        affichees[i] = a.texte;
+        hauteurs[size_t(p.rang)] = std::max(hauteurs[size_t(p.rang)], a.hauteur + 120);
+    }
+    float hauteur = hautquestion + (rangs + 1) * marge;
+    for (int r = 0; r < rangs; ++r)
+        hauteur += hauteurs[size_t(r)];
     if (typDispose_ != t || std::abs(height() - hauteur) > 8) {
         setWidth(largeurboite);
         setHeight(hauteur);
@@ -121,13 +162,10 @@ void Frmopt1::disposer()
         arrondifenetre(*this, 20, 1, couleurborduredialogue());
         typDispose_ = t;
     }
-    const float hauteurbouton = (hauteur - hautquestion - (rangs + 1) * marge) / rangs;
-    const float pleine = largeurboite - 2 * marge;
-    const float demie = (pleine - marge) / 2;
     Question.setVisible(avecquestion);
     if (avecquestion) {
         Question.move(marge, marge, pleine, hautquestion);
-        Question.setCaption(question);
+        Question.setCaption(q.texte.empty() ? question : q.texte);
     }
     for (size_t i = 0; i < boutons.size(); ++i) {
         controls::FlatBtn& b = *boutons[i];
@@ -137,11 +175,15 @@ void Frmopt1::disposer()
             reponses_[i] = 0;
             continue;
         }
-        const float y = marge + hautquestion + p.rang * (hauteurbouton + marge);
+        float y = marge + hautquestion;
+        for (int r = 0; r < p.rang; ++r)
+            y += hauteurs[size_t(r)] + marge;
+        const float h = hauteurs[size_t(p.rang)];
         if (p.colonne < 0)
-            b.move(marge, y, pleine, hauteurbouton);
+            b.move(marge, y, pleine, h);
         else
-            b.move(marge + p.colonne * (demie + marge), y, demie, hauteurbouton);
+            b.move(marge + p.colonne * (demie + marge), y, demie, h);
+        b.setLegendeAffichee(affichees[i]);
         reponses_[i] = p.reponse;
         b.setVisible(true);
     }

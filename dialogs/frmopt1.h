@@ -11,7 +11,11 @@
 // the box shows), Escape the one captioned "Annuler".
 // A caller's `question` (emptied at each close) stands in a row above the
 // buttons and is the window's title; without one the title is the first
-// button's caption.
+// button's caption. The question takes up to four lines, a button across
+// the box as many, half a box two: the rows grow to hold them. A text too
+// long for that (a path, most often) is shown broken into lines, after "\"
+// and "/" inside a path, and loses the middle of its path, never its end,
+// when even that is not enough; the captions themselves stay as set.
 // Captions are shown as the caller sets them. result9 is 0 at load and
 // stays 0 when the box closes without a button; the pressed caption goes to
 // hchaine. `typ` keeps its value between showings.

@@ -137,20 +137,24 @@ def lire_reference():
     return mots
 
 
+def echapper(texte):
+    """Text in a rich-text file: tabulations, the three mark-up characters
+    and every character above ASCII (as its Windows-1252 byte) escaped."""
+    t = ""
+    for c in texte:
+        if c == "\t":
+            t += "\\tab "
+        elif c in "\\{}":
+            t += "\\" + c
+        elif ord(c) > 127:
+            t += "\\'%02x" % c.encode("cp1252", errors="replace")[0]
+        else:
+            t += c
+    return t
+
+
 def rtf(lignes):
-    corps = []
-    for ligne in lignes:
-        t = ""
-        for c in ligne:
-            if c == "\t":
-                t += "\\tab "
-            elif c in "\\{}":
-                t += "\\" + c
-            elif ord(c) > 127:
-                t += "\\'%02x" % c.encode("cp1252", errors="replace")[0]
-            else:
-                t += c
-        corps.append(t + "\\par")
+    corps = [echapper(ligne) + "\\par" for ligne in lignes]
     return ("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + "\n".join(corps) + "\n}\n").encode("ascii")
 
 

@@ -22,6 +22,8 @@ packages+=(stress-ng)
 packages+=(libcdio-dev libasound2-dev libasound2-plugins pulseaudio pulseaudio-utils)
 # The pictures of the desk's icons, looked up by their standard names.
 packages+=(adwaita-icon-theme)
+# The image editor reads and writes JPEG files through libjpeg-turbo itself.
+packages+=(libjpeg62-turbo-dev)
 # The web editor's pages are checked against HTML 4.01 by tidy.
 packages+=(tidy)
 # ePub files are checked by epubcheck; the ePub benchmark's peer is pandoc.
@@ -32,6 +34,9 @@ packages+=(libsane-dev sane-utils python3-reportlab)
 # private keyring on a private session bus of their own (no X autolaunch
 # of a bus for every client).
 packages+=(libsecret-1-dev gnome-keyring dbus-daemon)
+
+# Qt's own dialogs (printing, files, the overwrite question) in French.
+packages+=(qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

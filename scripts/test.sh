@@ -2,7 +2,9 @@
 # Installs what is needed, builds Tarvo and runs every test. Then builds the
 # headless engine and the format readers again with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-san/ (TARVO_SANITIZE, ccache shared) and
-# runs their tests and fixed-seed fuzzers there, leak detection on.
+# runs their tests and fixed-seed fuzzers there, leak detection on. The
+# sanitized half runs whatever the first half gave; both results are printed
+# at the end, and the script fails when either half failed.
 #
 # With --stress: only the tests on a real X server and the sound and video
 # tests, while stress-ng keeps every core busy (the load ends with the script,
@@ -27,7 +29,8 @@ if [ "${1:-}" = "--stress" ]; then
   exit "$statut"
 fi
 
-ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error
+suite=0
+ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error || suite=1
 
 # Compiler, interpreter, headless instructions and their stores, zip and RAR,
 # the packer, the RTF reader and writer, the RTF-to-HTML converter, the script
@@ -38,13 +41,23 @@ sanitises=(script_compiler script_interpreter script_instructions script_instruc
   script_instructions_document_rtfhtml script_layout archive platform_fs
   platform_ocx script_database_catalogue script_database_kerva script_database_transfer script_database_details
   script_database_objects script_database_tools)
-cmake -S . -B build-san -G Ninja -DTARVO_SANITIZE=ON >/dev/null
-cmake --build build-san --parallel "$(nproc)" --target "${sanitises[@]/%/_tests}" platform_media_tests
-labels=$(IFS='|'; echo "^(${sanitises[*]})\$")
-statut=0
-ctest --test-dir build-san --parallel "$(nproc)" --output-on-failure --no-tests=error -L "$labels" || statut=1
-# The sound files' readers (WAV and MP3 headers): only their fuzzer, as the
-# media layer's other tests play sound and films.
-ctest --test-dir build-san --output-on-failure --no-tests=error -L '^platform_media$' -R '^EntetesSonFuzz\.' ||
-  statut=1
-exit "$statut"
+sanitise=0
+if cmake -S . -B build-san -G Ninja -DTARVO_SANITIZE=ON >/dev/null &&
+  cmake --build build-san --parallel "$(nproc)" --target "${sanitises[@]/%/_tests}" platform_media_tests; then
+  labels=$(IFS='|'; echo "^(${sanitises[*]})\$")
+  ctest --test-dir build-san --parallel "$(nproc)" --output-on-failure --no-tests=error -L "$labels" ||
+    sanitise=1
+  # The sound files' readers (WAV and MP3 headers): only their fuzzer, as the
+  # media layer's other tests play sound and films.
+  ctest --test-dir build-san --output-on-failure --no-tests=error -L '^platform_media$' -R '^EntetesSonFuzz\.' ||
+    sanitise=1
+else
+  echo "The sanitized build failed." >&2
+  sanitise=1
+fi
+
+bilan() { [ "$1" = 0 ] && echo passed || echo FAILED; }
+echo
+echo "Whole suite (build/): $(bilan "$suite")"
+echo "Sanitized half (build-san/): $(bilan "$sanitise")"
+[ "$suite" = 0 ] && [ "$sanitise" = 0 ]

@@ -34,6 +34,11 @@ protected:
         ecrireprogramme("user/default/keywords/Elements/LABEL.rtf", "{\\rtf1 LABEL}");
         ecrireprogramme("user/default/keywords/Elements/LABEL/A.rtf", "{\\rtf1 A}");
         ecrireprogramme("data/web/01.jpg", "jpeg");
+        ecrireprogramme("user/default/memoirecouleurs.dat", "12\r\n");
+        ecrireprogramme("user/default/documentation/Tarvo/Fen\xC3\xAAtres/WINDOW.rtf", "{\\rtf1 WINDOW}");
+        ecrireprogramme("user/default/documentation/Premiers pas/1. Le bureau/Bienvenue.rtf", "{\\rtf1 B}");
+        ecrireprogramme("user/default/exemples/bonjour.bin", "programme");
+        ecrireprogramme("user/default/bureau/Bonjour.dat", "bonjour\r\nroot\r\nvexo3\\projet1\r\n18\r\n");
         dossierprogramme = chemins::versWindows(programme);
         languesysteme = "French";
     }
@@ -70,6 +75,7 @@ TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
     EXPECT_EQ(testenv::readFile(donnees("tarvo/menu.dat")), " 1 \r\n 2 \r\n 3 \r\n 4 \r\n 0 \r\n 0 \r\n");
     EXPECT_EQ(testenv::readFile(donnees("tarvo/color.dat")), "0\r\n");
     EXPECT_EQ(testenv::readFile(donnees("tarvo/theme.dat")), " 2 \r\n");
+    EXPECT_EQ(testenv::readFile(donnees("conf/color.dat")), "12\r\n");
     EXPECT_EQ(testenv::readFile(donnees("backup/vexo/D/D-essai.tarvo")), "archive");
     EXPECT_EQ(testenv::readFile(donnees("keywords/Elements/LABEL.rtf")), "{\\rtf1 LABEL}");
     EXPECT_EQ(testenv::readFile(donnees("keywords/Elements/LABEL/A.rtf")), "{\\rtf1 A}");
@@ -95,6 +101,37 @@ TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
     EXPECT_EQ(tabproprietes[10].substr(0, 12), "6|Interface|");
     EXPECT_EQ(tabcouleurs[0], "AliceBlue");
     EXPECT_EQ(tabgenres[17], "Rock");
+}
+
+// The documentation sets reach the documentation viewer's folder and, as
+// books of the author "Tarvo", the book library; the examples reach the
+// first desk's project folder with their desk entries.
+TEST_F(Demarrage, FirstRunInstallsTheDocumentationTheBooksAndTheExamples)
+{
+    ASSERT_TRUE(preparerdonnees(application).ok);
+    const QString racine = application + "/Tarvo/Root/COMMON/Data/rtfbook/Documentation/Tarvo/";
+    const struct {
+        QString chemin;
+        QByteArray contenu;
+    } cas[] = {
+        {donnees("documentation/Tarvo/Fen\u00eatres/WINDOW.rtf"), "{\\rtf1 WINDOW}"},
+        {donnees("documentation/Premiers pas/1. Le bureau/Bienvenue.rtf"), "{\\rtf1 B}"},
+        {racine + "Manuel Vexo/Fen\u00eatres/WINDOW.rtf", "{\\rtf1 WINDOW}"},
+        {racine + "Premiers pas/1. Le bureau/Bienvenue.rtf", "{\\rtf1 B}"},
+        {donnees("vexo/vexo3/projet1/bonjour.bin"), "programme"},
+        {donnees("tarvo/1/log1/Bonjour.dat"), "bonjour\r\nroot\r\nvexo3\\projet1\r\n18\r\n"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(testenv::readFile(c.chemin), c.contenu) << c.chemin.toStdString();
+    // Only the first desk receives the examples.
+    EXPECT_FALSE(QFileInfo::exists(donnees("tarvo/2/log1/Bonjour.dat")));
+    EXPECT_FALSE(QFileInfo::exists(donnees("vexo/vexo3/projet2/bonjour.bin")));
+
+    // A page the user changed stays as it is at a completed start.
+    ASSERT_TRUE(testenv::writeFile(application + "/Tarvo/installation.inachevee", ""));
+    testenv::writeFile(donnees("documentation/Tarvo/Fen\u00eatres/WINDOW.rtf"), "{\\rtf1 mien}");
+    ASSERT_TRUE(preparerdonnees(application).ok);
+    EXPECT_EQ(testenv::readFile(donnees("documentation/Tarvo/Fen\u00eatres/WINDOW.rtf")), "{\\rtf1 mien}");
 }
 
 TEST_F(Demarrage, RelaunchCopiesOnlyWhatIsMissingEveryStart)

@@ -49,29 +49,46 @@ static void installerarchives(std::vector<std::string>& manques)
     }
 }
 
-// The shipped keyword help pages, user\default\keywords\<category>\ with
-// the keywords' own folders of letter pages, go to the data folder's
-// keywords\ tree; a page the user already has stays as it is.
-static void installerpagesmots(std::vector<std::string>& manques)
+// Copies the files of a shipped tree that match `motif`, at every depth, to
+// the same places under `cible`; a file the user already has stays as it is.
+static void copierarbre(const std::string& source, const std::string& cible, const char* motif,
+                        std::vector<std::string>& manques)
 {
-    const std::string racine = programme("user\\default\\keywords");
-    for (const std::string& categorie : fichiers::lister(racine, "*", fichiers::Sorte::Dossiers)) {
-        const std::string source = chemins::joindre(racine, categorie);
-        std::vector<std::string> dossiers = {""};
-        for (const std::string& mot : fichiers::lister(source, "*", fichiers::Sorte::Dossiers))
-            dossiers.push_back(mot);
-        for (const std::string& dossier : dossiers) {
-            const std::string de = dossier.empty() ? source : chemins::joindre(source, dossier);
-            const std::string vers =
-                donnees("keywords\\" + categorie + (dossier.empty() ? "" : "\\" + dossier));
-            fichiers::creerChemin(vers);
-            for (const std::string& nom : fichiers::lister(de, "*.rtf", fichiers::Sorte::Fichiers)) {
-                const std::string cible = chemins::joindre(vers, nom);
-                if (!copiersimanquant(chemins::joindre(de, nom), cible))
-                    manques.push_back(cible);
-            }
-        }
+    if (!fichiers::estDossier(source))
+        return;
+    fichiers::creerChemin(cible);
+    for (const std::string& nom : fichiers::lister(source, motif, fichiers::Sorte::Fichiers)) {
+        const std::string fichiercible = chemins::joindre(cible, nom);
+        if (!copiersimanquant(chemins::joindre(source, nom), fichiercible))
+            manques.push_back(fichiercible);
     }
+    for (const std::string& dossier : fichiers::lister(source, "*", fichiers::Sorte::Dossiers))
+        copierarbre(chemins::joindre(source, dossier), chemins::joindre(cible, dossier), motif, manques);
+}
+
+// The shipped documentation sets, user\default\documentation\<set>\<chapter>\
+// <topic>.rtf, go to the documentation viewer's data\documentation\ and,
+// as books of the author "Tarvo" in the theme "Documentation", to the book
+// library that the RTF reader shows (the set "Tarvo", the Vexo manual, as
+// the book "Manuel Vexo").
+static void installerdocumentation(std::vector<std::string>& manques)
+{
+    const std::string racine = programme("user\\default\\documentation");
+    copierarbre(racine, donnees("documentation"), "*.rtf", manques);
+    const std::string livres = chemins::joindre(dossierracine, "COMMON\\data\\rtfbook\\Documentation\\Tarvo");
+    for (const std::string& ensemble : fichiers::lister(racine, "*", fichiers::Sorte::Dossiers)) {
+        const std::string livre = ensemble == "Tarvo" ? "Manuel Vexo" : ensemble;
+        copierarbre(chemins::joindre(racine, ensemble), chemins::joindre(livres, livre), "*.rtf", manques);
+    }
+}
+
+// The example programs, user\default\exemples\*.bin, go to the first desk's
+// project folder, and their desk entries, user\default\bureau\*.dat, to
+// the first desk, so that each is one click away.
+static void installerexemples(std::vector<std::string>& manques)
+{
+    copierarbre(programme("user\\default\\exemples"), donnees("vexo\\vexo3\\projet1"), "*.bin", manques);
+    copierarbre(programme("user\\default\\bureau"), donnees("tarvo\\1\\log1"), "*.dat", manques);
 }
 
 std::vector<std::string> installerdefauts()
@@ -85,6 +102,8 @@ std::vector<std::string> installerdefauts()
         {"user\\default\\listcolor.dat", "tarvo\\color.dat"},
         {"user\\default\\theme.dat", "tarvo\\theme.dat"},
         {"user\\default\\tarvo-dev.dat", "conf\\tarvo-dev.dat"},
+        // The colour chooser's swatches: a palette rather than 111 white cells.
+        {"user\\default\\memoirecouleurs.dat", "conf\\color.dat"},
     };
     for (const auto& r : reglages)
         if (!copiersimanquant(programme(r.source), donnees(r.cible)))
@@ -97,7 +116,9 @@ std::vector<std::string> installerdefauts()
             manques.push_back(cible);
     }
     installerarchives(manques);
-    installerpagesmots(manques);
+    copierarbre(programme("user\\default\\keywords"), donnees("keywords"), "*.rtf", manques);
+    installerdocumentation(manques);
+    installerexemples(manques);
     return manques;
 }
 

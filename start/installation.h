@@ -10,11 +10,13 @@ namespace Module1
 
 // First run only: the default settings of the program folder's
 // user\default\ (menu.dat, listcolor.dat as tarvo\color.dat, theme.dat,
-// tarvo-dev.dat), the desk picture data\web\01.jpg as the wallpaper of the
-// twelve desks, and the default archives found in the category folders of
-// user\default\archives, copied into the backup category folders, and the
-// keyword help pages of user\default\keywords. A failed
-// copy is skipped. Answers the targets that could not be installed.
+// tarvo-dev.dat, memoirecouleurs.dat as the colour chooser's conf\color.dat), the desk picture
+// data\web\01.jpg as the wallpaper of the twelve desks, and the default archives found in the category
+// folders of user\default\archives, copied into the backup category folders, and the keyword help pages of
+// user\default\keywords. A failed copy is skipped. Also the documentation sets of user\default\documentation
+// (for the documentation viewer and, as books, the RTF reader) and the
+// example programs of user\default\exemples with their entries on the
+// first desk. Answers the targets that could not be installed.
 std::vector<std::string> installerdefauts();
 
 // Every start: each desk 1..12 without its own tarvo\<n>\color.dat gets a copy

@@ -5,6 +5,7 @@
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
+#include "platform/forms/evenement.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/media/gif89.h"
@@ -59,6 +60,39 @@ void FenetreOutil::finirdechargement(bool rapport)
         unload();
     if (rapport)
         signalerdechargement();
+}
+
+void FenetreOutil::echapferme(std::function<void()> fermer)
+{
+    echap_ = std::move(fermer);
+    brancherclavier();
+}
+
+void FenetreOutil::annulerrefaire(std::function<void()> annuler, std::function<void()> refaire)
+{
+    annuler_ = std::move(annuler);
+    refaire_ = std::move(refaire);
+    brancherclavier();
+}
+
+void FenetreOutil::brancherclavier()
+{
+    setKeyPreview(true);
+    onKeyDown = [this](int& touche, int maj) {
+        constexpr int toucheechap = 27, toucheY = 'Y', toucheZ = 'Z';
+        const bool controle = (maj & forms::vbCtrlMask) != 0;
+        const std::function<void()>* action = nullptr;
+        if (touche == toucheechap && !controle)
+            action = &echap_;
+        else if (controle && touche == toucheZ)
+            action = &annuler_;
+        else if (controle && touche == toucheY)
+            action = &refaire_;
+        if (!action || !*action)
+            return;
+        touche = 0;
+        (*action)();
+    };
 }
 
 void FenetreOutil::fermerparlutilisateur()

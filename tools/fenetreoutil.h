@@ -87,6 +87,14 @@ public:
     int16_t choisir(int16_t typ, const std::vector<std::string>& legendes, const std::string& question = {});
 
 protected:
+    // Escape does what the window's close or cancel does: `fermer` runs on
+    // Escape, whichever of its controls has the focus (key preview being a
+    // design setting, the tool's design calls it at every load). A tool
+    // whose Escape has a meaning of its own does not call it.
+    void echapferme(std::function<void()> fermer);
+    // Ctrl+Z and Ctrl+Y do what the tool's undo and redo buttons do (at
+    // every load, as above).
+    void annulerrefaire(std::function<void()> annuler, std::function<void()> refaire);
     // The last steps of `decharger`, once the tool's own clean-up is done:
     // the window unloaded when it still is, and the main window told so
     // unless the window stands outside the protocol (`rapport` false).
@@ -100,6 +108,9 @@ protected:
 
 private:
     int numero_;
+    // The keys of echapferme and annulerrefaire, on the form's key preview.
+    void brancherclavier();
+    std::function<void()> echap_, annuler_, refaire_;
 };
 
 } // namespace Module1

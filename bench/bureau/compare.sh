@@ -6,10 +6,11 @@
 # starts with the data it left:
 #  - start to chooser (the bare window: start to its window on the screen);
 #  - chooser to desk ("Bureau" clicked, until the desk's state is written);
-#  - resident memory at the desk, and after the editor's tab is opened and
-#    a program with a web page is run from the desk list;
-#  - whether the web engine, libLLVM and the FFmpeg plug-in are mapped at
-#    the desk and after that program.
+#  - resident memory at the desk, and after the program editor is opened
+#    from the desk's side bar and a program with a web page is run from
+#    the desk list;
+#  - whether the web engine, libLLVM, the FFmpeg plug-in and the code
+#    editor's library are mapped at the desk and after that program.
 # Times are the best of the runs (upper bounds on a loaded machine), memory
 # the largest. Needs xdotool and python3.
 #
@@ -42,10 +43,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 ms() { echo $(($(date +%s%N) / 1000000)); }
 echec() { echo "ECHEC: $*" >&2; exit 1; }
 
-# Waits (two minutes at most) until a window of that title shows.
+# The shown window of that title, or made for the form of that name (its
+# X window role): its id.
+fenetrenommee() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+        xprop -id "$w" WM_NAME WM_WINDOW_ROLE 2>/dev/null | grep -q "= \"$1\"\$" && { echo "$w"; return 0; }
+    done
+    return 1
+}
+# Waits (two minutes at most) until a window of that title or form shows.
 fenetre() {
     local fin=$(($(ms) + 120000))
-    until xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    until fenetrenommee "$1" >/dev/null; do
         [ "$(ms)" -lt "$fin" ] || return 1
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.01
@@ -75,6 +85,23 @@ print(c["x"] + c["w"] // 2, c["y"] + c["h"] // 2)
 PY
 }
 montre() { python3 -c "import json,sys; e=json.load(open(sys.argv[1])); sys.exit(0 if any(c['nom']==sys.argv[2] for c in e['controles']) else 1)" "$TARVO_ETAT" "$1"; }
+# The program editor is in front: its tab bar shows and the desk surface
+# does not (a state asked for again).
+editeur() {
+    rm -f "$TARVO_ETAT"; xdotool key shift; etat Onglet || return 1
+    montre Onglet && ! montre "Picture3(41)"
+}
+# Tries the check (a function and its arguments) until it holds, two
+# minutes at most; the script stops with the message otherwise.
+attendre() {
+    local message=$1 fin=$(($(ms) + 120000))
+    shift
+    until "$@"; do
+        [ "$(ms)" -lt "$fin" ] || echec "$message"
+        kill -0 "$pid" 2>/dev/null || echec "$message: tarvo has ended"
+        sleep 0.2
+    done
+}
 cliquer() { xdotool mousemove $1 $2 click 1; }
 memoire() { awk '/VmRSS/ { printf "%d", $2 / 1024 }' "/proc/$pid/status"; }
 chargees() {
@@ -82,6 +109,7 @@ chargees() {
     grep -q libQt6WebEngineCore "/proc/$pid/maps" && l="$l web"
     grep -q libLLVM "/proc/$pid/maps" && l="$l llvm"
     grep -qi ffmpegmediaplugin "/proc/$pid/maps" && l="$l ffmpeg"
+    grep -qE "libtarvo_code|libqscintilla2" "/proc/$pid/maps" && l="$l code-editor"
     echo "${l:- none}"
 }
 apres() { # the message for a measure: the elapsed milliseconds
@@ -112,7 +140,7 @@ demarrer() {
     pid=$!
     fenetre Frmgadget || echec "no chooser: $(tail -3 "$travail/sortie")"
     choix=$(apres "$debut")
-    read -r x y l h < <(xdotool search --onlyvisible --name '^Frmgadget$' getwindowgeometry --shell |
+    read -r x y l h < <(xdotool getwindowgeometry --shell "$(fenetrenommee Frmgadget)" |
         awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
     rm -f "$TARVO_ETAT"
     debut=$(ms)
@@ -123,10 +151,13 @@ demarrer() {
     membureau=$(memoire)
     libbureau=$(chargees)
     if [ "${1:-}" = programme ]; then
-        rm -f "$TARVO_ETAT"; xdotool key shift; etat Onglet
-        cliquer $(centre Onglet "Editeur Vexo")
-        sleep 1
-        rm -f "$TARVO_ETAT"; xdotool key shift; etat Onglet
+        # The editor as a user opens it from the desk: the system bar's menu
+        # icon shows the side bar, whose entry "Editeur Vexo" leaves the desk
+        # for the program editor.
+        cliquer $(centre "Image4(30)")
+        rm -f "$TARVO_ETAT"; xdotool key shift; etat '"Label2(12)"' relancer || echec "no side bar after its icon"
+        cliquer $(centre "Label2(12)")
+        attendre "the editor after its side-bar entry" editeur
         # The program list: the start button of the bar on the screen (the
         # editor's own bar, or the desk's).
         if ! montre "Picture3(42)"; then

@@ -5,7 +5,7 @@
 // transaction and an index on the key. Times are wall-clock times of the
 // work (the Vexo scripts compiled beforehand, the shell's own start-up
 // taken off), best of three; the table at the end gives Vexo's time over
-// SQLite's. Usage: bench_database [records]
+// SQLite's. Usage: bench_database [records, 100 to 32767]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -145,6 +145,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc > 1)
         nombre = std::max(100, std::atoi(argv[1]));
+    // A table holds at most 32,767 records: more would time adds that fail.
+    if (nombre > 32767) {
+        std::fprintf(stderr, "bench_database: at most 32767 records (a table holds no more), not %d\n",
+                     nombre);
+        return 2;
+    }
     QTemporaryDir temp;
     dossier = temp.path();
     Module1::progcourant = chemins::versWindows(dossier + "/bench.bin");

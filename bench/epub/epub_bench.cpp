@@ -2,6 +2,7 @@
 // exported as an ePub and imported back as a new book, against
 // `pandoc -t epub2` on the same 300 pages as HTML and `pandoc -f epub` on
 // its result. Prints both times (best of three) and the ratio ours / theirs.
+#include "bench/epub/pandoc.h"
 #include "bench/support/chrono.h"
 #include "platform/fs/chemins.h"
 #include "tools/books/epub/ecriture.h"
@@ -39,13 +40,6 @@ QByteArray paragraphehtml(int page, int n)
     return QByteArray("<p>Il \xC3\xA9tait une fois, page ") + QByteArray::number(page) +
            ", <b>un mot gras</b> au milieu du paragraphe " + QByteArray::number(n) +
            " et une longue suite de mots pour remplir la ligne.</p>\n";
-}
-
-bool lancer(const QStringList& arguments)
-{
-    QProcess p;
-    p.start("pandoc", arguments);
-    return p.waitForFinished(-1) && p.exitCode() == 0;
 }
 
 } // namespace
@@ -90,8 +84,9 @@ int main(int argc, char** argv)
     });
     const QString sortie = dossier.path() + "/pandoc.epub";
     const double pandoc = banc::meilleur(3, [&] {
-        bon = bon && lancer(QStringList{"-f", "html", "-t", "epub2", "-o", sortie} + pagesHtml);
-        bon = bon && lancer({"-f", "epub", "-t", "html", "-o", dossier.path() + "/pandoc.html", sortie});
+        bon = bon && banc::pandoc(QStringList{"-f", "html", "-t", "epub2", "-o", sortie} + pagesHtml);
+        bon =
+            bon && banc::pandoc({"-f", "epub", "-t", "html", "-o", dossier.path() + "/pandoc.html", sortie});
     });
     if (!bon || lues != pages) {
         std::fprintf(stderr, "a run failed (%d pages read back)\n", lues);

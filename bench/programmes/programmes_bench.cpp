@@ -1,7 +1,9 @@
 // Storing a program of 64 scripts of 500 lines into its packed file and
 // opening it again (unpacking, the engine reset, every script compiled),
 // against the packing peer: gzip -9 then gunzip of the same work text, as
-// separate processes. Run: build/bin/bench_programmes.
+// separate processes, in the same run. Prints the times (best of the runs)
+// and the ratio. Run: build/bin/bench_programmes [runs].
+#include "bench/support/chrono.h"
 #include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -14,10 +16,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 using namespace Module1;
 
@@ -73,62 +76,49 @@ void rouvrir(const std::string& chemin)
     compilerscripts(lirecontenu(travail));
 }
 
-void BM_Stocker(benchmark::State& etat)
+// The packing peer: the same work text through gzip -9 and back, as
+// separate processes.
+bool gzipgunzip(const Programme& p)
 {
-    Programme& p = programme();
-    Programme::installer();
-    for (auto _ : etat)
-        benchmark::DoNotOptimize(ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr));
-    etat.counters["scripts"] = Vexo::nbscripts;
-    etat.counters["octets"] = double(p.travail.size());
-}
-
-void BM_Rouvrir(benchmark::State& etat)
-{
-    Programme& p = programme();
-    Programme::installer();
-    ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr);
-    for (auto _ : etat)
-        rouvrir(p.cible);
-    etat.counters["scripts"] = Vexo::nbscripts;
-}
-
-void BM_StockerEtRouvrir(benchmark::State& etat)
-{
-    Programme& p = programme();
-    Programme::installer();
-    for (auto _ : etat) {
-        ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr);
-        rouvrir(p.cible);
-    }
-    etat.counters["scripts"] = Vexo::nbscripts;
-}
-
-// The packing peer: the same work text through gzip -9 and back.
-void BM_GzipGunzip(benchmark::State& etat)
-{
-    Programme& p = programme();
     const std::string dossier = p.dossier.path().toStdString();
     const std::string commande = "gzip -9 -c '" + dossier + "/travail.txt' > '" + dossier +
                                  "/travail.gz' && gunzip -c '" + dossier + "/travail.gz' > '" + dossier +
                                  "/retour.txt'";
-    for (auto _ : etat)
-        benchmark::DoNotOptimize(std::system(commande.c_str()));
+    return std::system(commande.c_str()) == 0;
 }
-
-void BM_Coder(benchmark::State& etat)
-{
-    const std::string t = script(1);
-    for (auto _ : etat)
-        benchmark::DoNotOptimize(convertirmotscles(0, t));
-}
-BENCHMARK(BM_Coder)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(BM_Stocker)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rouvrir)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StockerEtRouvrir)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GzipGunzip)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const int essais = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    Programme& p = programme();
+    Programme::installer();
+    const double stocker =
+        banc::meilleur(essais, [&] { ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr); });
+    const double rouvrir = banc::meilleur(essais, [&] { ::rouvrir(p.cible); });
+    Programme::installer();
+    const double tout = banc::meilleur(essais, [&] {
+        ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr);
+        ::rouvrir(p.cible);
+    });
+    if (!gzipgunzip(p)) {
+        std::fprintf(stderr, "gzip and gunzip are needed\n");
+        return 1;
+    }
+    const double gzip = banc::meilleur(essais, [&] { gzipgunzip(p); });
+    // The keyword coding of one script, the step of the store that works on its text.
+    const std::string un = script(1);
+    const double coder = banc::meilleur(essais, [&] { convertirmotscles(0, un); });
+    std::printf("%d scripts, work text %zu bytes, best of %d\n", int(Vexo::nbscripts), p.travail.size(),
+                essais);
+    std::printf(
+        "store: %.1f ms  reopen: %.1f ms  store and reopen: %.1f ms  (one script's coding: %.3f ms)\n",
+        stocker, rouvrir, tout, coder);
+    std::printf("gzip -9 and gunzip: %.1f ms\nratio (Tarvo / gzip and gunzip): %.2f\n", gzip, tout / gzip);
+    double charge[3] = {-1, -1, -1};
+    getloadavg(charge, 3);
+    std::printf("%u cores; load average %.2f %.2f %.2f\n", std::thread::hardware_concurrency(), charge[0],
+                charge[1], charge[2]);
+    return 0;
+}

@@ -27,12 +27,27 @@ export QT_QPA_PLATFORM=xcb
 maintenant() { date +%s%N; }
 # Processor time of a process so far (clock ticks, every thread).
 processeur() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-# The state file's identity: every write replaces it.
-ecriture() { stat -c %i "$1" 2>/dev/null || echo 0; }
+# What the state file holds ("" while there is none).
+contenu() { cat "$1" 2>/dev/null || true; }
+# Runs the command until it succeeds, at most $1 seconds, without a
+# process of its own between two tries (the shell's clock); the script
+# stops with the message $2 when the time runs out.
+attendre() {
+  local fin=$((${EPOCHREALTIME/./} + $1 * 1000000)) message=$2
+  shift 2
+  until "$@"; do
+    [ "${EPOCHREALTIME/./}" -lt "$fin" ] || { echo "no answer within the wait: $message" >&2; exit 1; }
+  done
+}
+# The process has spent $2 clock ticks of processor time since $3.
+occupe() { [ "$(processeur "$1")" -gt $(($3 + $2)) ]; }
+# The state file holds something else than $2: written again.
+ecrit() { [ "$(<"$1")" != "$2" ] 2>/dev/null; }
 
 # One program in the run-time window: waits until its script 20 block 1 runs
 # a loop (the harness spends processor time), sends Escape, and prints the
-# milliseconds until the run has returned (its state written again).
+# milliseconds until the run has returned: its state written again, which
+# the block's first statement makes differ from the one written before.
 escape() { # titre script10 script20
   local d="$travail/p" pid avant t0 t1 cpu
   rm -rf "$d"; mkdir -p "$d"
@@ -40,14 +55,15 @@ escape() { # titre script10 script20
   printf '%s' "$3" >"$d/s1.vx"
   VEXO_ETAT="$d/etat.json" "$harness" --window --dir "$d" --timeout 120 "$d/s0.vx" "$d/s1.vx" >/dev/null 2>&1 &
   pid=$!
-  fenetre=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+  fenetre=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+  [ -n "$fenetre" ] || { echo "the window $1 did not show" >&2; exit 1; }
   xdotool windowfocus --sync "$fenetre"
   cpu=$(processeur "$pid")
-  until [ "$(processeur "$pid")" -gt $((cpu + 50)) ]; do sleep 0.01; done
-  avant=$(ecriture "$d/etat.json")
+  attendre 60 "the loop of $1" occupe "$pid" 50 "$cpu"
+  avant=$(contenu "$d/etat.json")
   t0=$(maintenant)
   xdotool key Escape
-  until [ "$(ecriture "$d/etat.json")" != "$avant" ]; do :; done
+  attendre 60 "the run of $1 ending after Escape" ecrit "$d/etat.json" "$avant"
   t1=$(maintenant)
   xdotool key Escape
   wait "$pid" || true
@@ -63,6 +79,7 @@ CLOCK(D, 0, 100, 20, 1)
 CLOCK(E, 0, 1)
 " "SUBROUTINE(1)
 CLOCK(E, 0, 0)
+arret = 1
 tours = 1
 LOOP(D)
 tours = tours + 1
@@ -79,6 +96,7 @@ CLOCK(D, 0, 300, 20, 1)
 CLOCK(E, 0, 1)
 " "SUBROUTINE(1)
 CLOCK(E, 0, 0)
+arret = 1
 PICTUREBUFFER(A, 0, 25, r)
 FRACTAL(B, 1, -0.4, -0.25, 0.1, 0.25)
 FRACTAL(C, 1, 0, 0)
@@ -105,7 +123,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf '{"screens":[{"name":"t","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1}]}' >"$travail/ecran.json"
 QT_QPA_PLATFORM="offscreen:configfile=$travail/ecran.json" TARVO_ETAT="$travail/etat.json" "$tarvo" >/dev/null 2>&1 &
 premier=$!
-until [ -s "$travail/etat.json" ]; do sleep 0.05; done
+attendre 120 "the first copy's state file" test -s "$travail/etat.json"
 seconde=$(for _ in $(seq "$runs"); do
   t0=$(maintenant)
   QT_QPA_PLATFORM="offscreen:configfile=$travail/ecran.json" "$tarvo" >/dev/null 2>&1 || true

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The run-time window against Tk (python3-tk) and a bare Qt window, on the
-# same X server (a private Xvfb when no DISPLAY is set):
+# same X server (the one DISPLAY names, or a private Xvfb when none is set):
 #  - ten labels in a window, each program from its start: vexo-harness
 #    --window running a Vexo program, a Tk script, a bare Qt program; the
 #    time until the window is shown with its labels (the harness: its state
@@ -28,7 +28,8 @@ python3 -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; e
 . "$ici/../commun.sh"
 xvfbprive
 travail=$(mktemp -d)
-trap 'kill ${serveur:-} 2>/dev/null; rm -rf "$travail"' EXIT
+# The private server, when one was started, stops with the script.
+trap '[ -z "${serveur:-}" ] || kill "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
 export QT_QPA_PLATFORM=xcb
 
 # On the sheet (container 0), where they show: labels of the window itself

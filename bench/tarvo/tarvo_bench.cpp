@@ -11,7 +11,8 @@
 #include "archive/tarvo.h"
 #include "platform/fs/chemins.h"
 
-#include "bench/support/contenus.h"
+#include "bench/support/arbres.h"
+#include "bench/support/chrono.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -31,99 +32,8 @@
 namespace
 {
 
-using banc::texte;
-
-// Records of numbers and a little noise: compressible, less than text.
-QByteArray binaire(std::mt19937& alea, qint64 taille)
-{
-    QByteArray b;
-    b.reserve(taille + 16);
-    while (b.size() < taille) {
-        const quint32 v = alea() % 5000;
-        b.append(reinterpret_cast<const char*>(&v), 4);
-        b.append(static_cast<char>(alea()));
-    }
-    b.truncate(taille);
-    return b;
-}
-
-// A photograph-like picture: gradients and noise, saved as JPEG.
-QByteArray jpeg(std::mt19937& alea, int largeur, int hauteur)
-{
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    const int a = static_cast<int>(alea() % 255), b = static_cast<int>(alea() % 255);
-    for (int y = 0; y < hauteur; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x) {
-            const int bruit = static_cast<int>(alea() % 64);
-            ligne[x] = qRgb((x + a + bruit) % 256, (y + b + bruit) % 256, (x * y / 64 + bruit) % 256);
-        }
-    }
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "JPG", 85);
-    return octets;
-}
-
-void ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(octets);
-}
-
-// 3,000 files in nested folders, a third of each kind, to about `cible` bytes.
-qint64 genererArbre(const QString& racine, qint64 cible)
-{
-    std::mt19937 alea(42);
-    qint64 total = 0;
-    const qint64 parFichier = cible / 3000;
-    for (int n = 0; n < 3000; ++n) {
-        const QString dossier = QStringLiteral("%1/projet-%2/%3").arg(racine).arg(n % 12).arg(n % 5);
-        QByteArray octets;
-        QString nom;
-        switch (n % 3) {
-        case 0:
-            octets = texte(alea, parFichier / 2 + alea() % parFichier);
-            nom = QStringLiteral("note-%1.txt").arg(n);
-            break;
-        case 1: {
-            // Pictures of about parFichier bytes.
-            const int cote = static_cast<int>(std::sqrt(static_cast<double>(parFichier) * 1.6));
-            octets = jpeg(alea, cote + static_cast<int>(alea() % 40), cote);
-            nom = QStringLiteral("photo-%1.jpg").arg(n);
-            break;
-        }
-        default:
-            octets = binaire(alea, parFichier / 2 + alea() % parFichier);
-            nom = QStringLiteral("table-%1.dat").arg(n);
-            break;
-        }
-        ecrire(dossier + "/" + nom, octets);
-        total += octets.size();
-    }
-    for (int i = 0; i < 20; ++i)
-        QDir().mkpath(QStringLiteral("%1/vides/dossier-%2").arg(racine).arg(i));
-    return total;
-}
-
-double meilleurTemps(const std::function<void()>& preparer, const std::function<bool()>& faire)
-{
-    double meilleur = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        preparer();
-        QElapsedTimer chrono;
-        chrono.start();
-        if (!faire()) {
-            std::fprintf(stderr, "échec\n");
-            return -1;
-        }
-        meilleur = std::min(meilleur, chrono.nsecsElapsed() / 1e9);
-    }
-    return meilleur;
-}
+using banc::genererArbre;
+using banc::meilleurTemps;
 
 bool shell(const QString& commande, const QString& dossier = {})
 {

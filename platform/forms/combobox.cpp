@@ -13,6 +13,40 @@ namespace forms
 
 namespace
 {
+// An editable box shows its text from the start, as a chosen entry or a
+// text set by the program reads: its line scrolled to the end would show a
+// long entry's last letters only. The caret is put back at the end before
+// the next key (typing adds to the text as before); a click places it
+// where it falls.
+constexpr const char* debutmontre = "tarvoDebutMontre";
+
+class CaretFin : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        auto* ligne = qobject_cast<QLineEdit*>(objet);
+        if (!ligne || !ligne->property(debutmontre).toBool())
+            return false;
+        if (e->type() == QEvent::MouseButtonPress)
+            ligne->setProperty(debutmontre, false);
+        if (e->type() == QEvent::KeyPress) {
+            ligne->setProperty(debutmontre, false);
+            ligne->setCursorPosition(int(ligne->text().size()));
+        }
+        return false;
+    }
+};
+
+void debutvisible(QComboBox* boite)
+{
+    if (!boite || !boite->lineEdit())
+        return;
+    boite->lineEdit()->setCursorPosition(0);
+    boite->lineEdit()->setProperty(debutmontre, true);
+}
+
 class BoiteCombo : public QComboBox
 {
 public:
@@ -53,6 +87,7 @@ QWidget* ComboBox::construireWidget(QWidget* parent)
     });
     if (boite_->lineEdit()) {
         boite_->lineEdit()->clear();
+        boite_->lineEdit()->installEventFilter(new CaretFin(boite_->lineEdit()));
         QObject::connect(boite_->lineEdit(), &QLineEdit::textEdited, [this] {
             if (silence_ == 0)
                 texteUtilisateur();
@@ -67,6 +102,7 @@ void ComboBox::choixUtilisateur(int index)
     if (!boite_)
         return;
     dernierTexte_ = cp1252::fromUnicode(boite_->currentText());
+    debutvisible(boite_);
     if (index == dernierIndex_)
         return;
     dernierIndex_ = index;
@@ -199,6 +235,7 @@ void ComboBox::setListIndex(int index)
     boite_->setCurrentIndex(index);
     if (index < 0 && boite_->isEditable())
         boite_->setEditText(QString());
+    debutvisible(boite_);
     --silence_;
     dernierTexte_ = cp1252::fromUnicode(boite_->currentText());
     if (index == dernierIndex_)
@@ -232,6 +269,7 @@ void ComboBox::setText(std::string_view t)
             trouve = i;
     boite_->setCurrentIndex(trouve);
     boite_->setEditText(cp1252::toUnicode(t));
+    debutvisible(boite_);
     --silence_;
     dernierIndex_ = trouve;
     if (dernierTexte_ == t)

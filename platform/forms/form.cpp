@@ -94,6 +94,12 @@ QWidget* Form::fenetreQt() const
     return fenetre_;
 }
 
+Form* Form::deFenetre(const QWidget* fenetre)
+{
+    const auto* f = dynamic_cast<const FenetreForm*>(fenetre);
+    return f ? f->form : nullptr;
+}
+
 QWidget* Form::widgetHote() const
 {
     return interieur_;
@@ -150,6 +156,16 @@ void Form::appliquerDrapeaux()
     }
 }
 
+// The title the window manager shows: the caption, or the application's
+// name for a form whose caption was never given (it still reads as the
+// form's own name, which means nothing to a person) or is empty.
+static QString titreFenetre(const std::string& titre, const std::string& nom)
+{
+    if (titre.empty() || titre == nom)
+        return QCoreApplication::applicationName();
+    return cp1252::toUnicode(titre);
+}
+
 bool Form::load()
 {
     if (charge_)
@@ -158,7 +174,10 @@ bool Form::load()
         return false;
     chargement_ = true;
     fenetre_ = new FenetreForm(this);
-    fenetre_->setWindowTitle(cp1252::toUnicode(titre_));
+    fenetre_->setWindowTitle(titreFenetre(titre_, nom_));
+    // The form's name stays on the window for whoever looks for it (X's
+    // WM_WINDOW_ROLE): the title is for people.
+    fenetre_->setWindowRole(QString::fromStdString(nom_));
     interieur_ = new WidgetHote(this, fenetre_);
     interieur_->rappels.peindreFond = [this](QPainter& p) { peindreSurface(p); };
     interieur_->rappels.evenement = [this](QEvent* e) { return sourisForm(e); };
@@ -456,7 +475,7 @@ void Form::setCaption(std::string_view c)
     if (!assurerCharge())
         return;
     titre_ = std::string(c);
-    fenetre_->setWindowTitle(cp1252::toUnicode(titre_));
+    fenetre_->setWindowTitle(titreFenetre(titre_, nom_));
 }
 
 static float enTwips(int pixels)

@@ -107,6 +107,8 @@ public:
     void zorder(int position = 0);
     // The form's Qt window (null while unloaded): for tests and screenshots.
     QWidget* fenetreQt() const;
+    // The form whose Qt window `fenetre` is; null for any other widget.
+    static Form* deFenetre(const QWidget* fenetre);
     // Every control and menu of the form, in control order.
     const std::vector<Control*>& controls() const { return tous_; }
     // Shows a menu's items at the mouse pointer (or at a point of the form

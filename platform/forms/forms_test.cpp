@@ -21,6 +21,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -326,6 +327,14 @@ TEST(Forms, ListBoxEvents)
     EXPECT_EQ(f.liste.list(0), "Abricot");
     EXPECT_EQ(f.liste.list(2), "poire");
     EXPECT_EQ(f.liste.newIndex(), 1);
+    // Numbers in names by their value, as people read them.
+    f.liste.clear();
+    for (const char* t : {"Projet10", "Projet2", "projet11", "Projet1"})
+        f.liste.addItem(t);
+    EXPECT_EQ(f.liste.list(0), "Projet1");
+    EXPECT_EQ(f.liste.list(1), "Projet2");
+    EXPECT_EQ(f.liste.list(2), "Projet10");
+    EXPECT_EQ(f.liste.list(3), "projet11");
     // Check-box style: Selected is the box.
     f.liste.setStyle(1);
     std::vector<int> coches;
@@ -991,4 +1000,52 @@ TEST(Forms, ComboBoxUserChoiceRaisesClick)
     EXPECT_EQ(f.combo.text(), "deux");
     taper(w, Qt::Key_Down, ""); // already the last entry: nothing changes
     EXPECT_EQ(j.vider(), "KeyDown,KeyUp");
+}
+
+// The window manager's title: the caption once given, the application's
+// name while the caption is empty or still the form's own name.
+TEST(Forms, WindowTitleIsTheCaptionOrTheApplicationNeverTheFormName)
+{
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("Tarvo");
+    FormEssai f;
+    ASSERT_TRUE(f.load());
+    const struct {
+        const char* legende; // null: never set
+        const char* titre;
+    } cas[] = {
+        {nullptr, "Tarvo"},     {"Recherche", "Recherche"},     {"", "Tarvo"},
+        {"FormEssai", "Tarvo"}, {"Fen\xEAtre", "Fen\u00eatre"},
+    };
+    for (const auto& c : cas) {
+        if (c.legende)
+            f.setCaption(c.legende);
+        EXPECT_EQ(f.fenetreQt()->windowTitle(), QString::fromUtf8(c.titre))
+            << (c.legende ? c.legende : "(none)");
+    }
+    EXPECT_EQ(f.caption(), "Fen\xEAtre"); // the caption itself reads as it was given
+    f.unload();
+    QCoreApplication::setApplicationName(application);
+}
+
+// A long entry in a narrow editable box reads from its start, chosen by the
+// program, set as its text or picked in the list: not its last letters.
+TEST(Forms, NarrowComboShowsTheStartOfALongEntry)
+{
+    FormEssai f;
+    ASSERT_TRUE(f.load());
+    f.combo.move(0, 0, 1590, 330);
+    for (const char* t : {"CHECKBOX", "COMMANDBUTTON"})
+        f.combo.addItem(t);
+    f.show();
+    auto* boite = qobject_cast<QComboBox*>(f.combo.widgetQt());
+    ASSERT_NE(boite, nullptr);
+    ASSERT_NE(boite->lineEdit(), nullptr);
+    f.combo.setListIndex(1);
+    EXPECT_EQ(boite->lineEdit()->cursorPosition(), 0) << "chosen by the program";
+    f.combo.setText("COMMANDBUTTON");
+    EXPECT_EQ(boite->lineEdit()->cursorPosition(), 0) << "set as its text";
+    f.combo.setListIndex(0);
+    boite->activated(1); // a pick in the list
+    EXPECT_EQ(boite->lineEdit()->cursorPosition(), 0) << "picked in the list";
 }

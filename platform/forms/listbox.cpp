@@ -1,6 +1,7 @@
 #include "platform/forms/listbox.h"
 
 #include "platform/text/cp1252.h"
+#include "platform/text/ordre.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -10,10 +11,9 @@ namespace forms
 
 int positionTriee(const std::vector<std::string>& existants, std::string_view texte)
 {
-    const std::string cle = cp1252::lower(texte);
     int i = 0;
     for (const auto& e : existants) {
-        if (cp1252::lower(e) > cle)
+        if (cp1252::compareNatural(e, texte, true) > 0)
             return i;
         ++i;
     }

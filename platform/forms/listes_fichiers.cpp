@@ -52,6 +52,8 @@ void ListeDossier::reinitialiser()
 QWidget* ListeDossier::construireWidget(QWidget* parent)
 {
     liste_ = new QListWidget(parent);
+    // Every row is one line of the list's font: measured once, not per entry.
+    liste_->setUniformItemSizes(true);
     QObject::connect(liste_, &QListWidget::currentRowChanged,
                      [this](int ligne) { choixWidget(ligneVersIndex(ligne)); });
     chemin_ = chemins::versWindows(QDir::currentPath());

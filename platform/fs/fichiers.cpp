@@ -4,6 +4,7 @@
 #include "platform/fs/fichierfixe.h"
 #include "platform/fs/synchro.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/ordre.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,30 +110,16 @@ bool motifCorrespond(std::string_view nom, std::string_view motif)
     return m == motif.size();
 }
 
-// Names sorted as Windows file systems order them: compared in upper case,
-// byte by byte ("_" comes after the letters), a name before the longer
-// ones it begins, then as they are. Each name is upper-cased once and the
-// pairs (upper-case name, name) are sorted.
+// Names sorted as people read them: compared in upper case, byte by byte
+// ("_" comes after the letters), runs of digits by their value ("Projet2"
+// before "Projet10"), a name before the longer ones it begins, then as they
+// are.
 template <typename T, typename Nom> void trierSansCasse(std::vector<T>& v, Nom nom)
 {
-    std::vector<std::pair<std::string, std::size_t>> cles(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string& n = nom(v[i]);
-        std::string& cle = cles[i].first;
-        cle.resize(n.size());
-        for (std::size_t j = 0; j < n.size(); ++j)
-            cle[j] = cp1252::upper(n[j]);
-        cles[i].second = i;
-    }
-    std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
-        const int c = a.first.compare(b.first);
-        return c != 0 ? c < 0 : nom(v[a.second]) < nom(v[b.second]);
+    std::stable_sort(v.begin(), v.end(), [&](const T& a, const T& b) {
+        const int c = cp1252::compareNatural(nom(a), nom(b));
+        return c != 0 ? c < 0 : nom(a) < nom(b);
     });
-    std::vector<T> trie;
-    trie.reserve(v.size());
-    for (const auto& c : cles)
-        trie.push_back(std::move(v[c.second]));
-    v = std::move(trie);
 }
 
 } // namespace

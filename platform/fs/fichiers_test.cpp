@@ -128,6 +128,17 @@ TEST(Fichiers, ListingsOrderNamesAlikeButForCase)
     EXPECT_EQ(fichiers::lister(d.win), (Noms{"a", "AB", "Ab", "aB", "ab", "a_b"}));
 }
 
+// Numbers in names count by their value, as people read them.
+TEST(Fichiers, ListingsOrderNumbersInNamesByTheirValue)
+{
+    Dossier d;
+    for (const char* nom : {"Projet10", "projet2", "Projet11", "Projet1", "Projet02", "Projet"})
+        ASSERT_TRUE(fichiers::creerDossier(d / nom));
+    using Noms = std::vector<std::string>;
+    EXPECT_EQ(fichiers::lister(d.win, "*", fichiers::Sorte::Dossiers),
+              (Noms{"Projet", "Projet1", "projet2", "Projet02", "Projet10", "Projet11"}));
+}
+
 // Files and folders told apart as a followed link shows them: a link to a
 // folder is a folder, a link to a file or a pipe a file, a broken link
 // neither.

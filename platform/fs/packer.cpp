@@ -109,7 +109,7 @@ bool compresserOctets(std::string_view donnees, std::string& sortie)
     return true;
 }
 
-bool decompresserOctets(std::string_view donnees, std::string& sortie)
+bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size_t limite)
 {
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
@@ -123,7 +123,12 @@ bool decompresserOctets(std::string_view donnees, std::string& sortie)
         z.next_out = reinterpret_cast<Bytef*>(morceau.data());
         z.avail_out = kMorceau;
         r = inflate(&z, Z_NO_FLUSH);
-        tampon.append(morceau.data(), kMorceau - z.avail_out);
+        const std::size_t produit = kMorceau - z.avail_out;
+        if (produit > limite - tampon.size()) {
+            r = Z_BUF_ERROR;
+            break;
+        }
+        tampon.append(morceau.data(), produit);
     }
     const bool ok = r == Z_STREAM_END && z.avail_in == 0;
     inflateEnd(&z);

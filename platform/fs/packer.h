@@ -5,6 +5,8 @@
 // succeeded, and damaged input is refused without touching the target.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@ bool compresser(std::string_view source, std::string_view cible);   // pack file
 bool decompresser(std::string_view source, std::string_view cible); // unpack file to file
 
 bool compresserOctets(std::string_view donnees, std::string& sortie);
-bool decompresserOctets(std::string_view donnees, std::string& sortie);
+// False, `sortie` untouched, when the data unpack to more than `limite`
+// bytes: a few hundred packed bytes can stand for gigabytes.
+bool decompresserOctets(std::string_view donnees, std::string& sortie,
+                        std::size_t limite = std::numeric_limits<std::size_t>::max());
 
 } // namespace packer

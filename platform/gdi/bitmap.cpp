@@ -33,14 +33,31 @@ Bitmap Bitmap::uni(int largeur, int hauteur, QRgb pixel)
     return b;
 }
 
+// A 24-bit picture stands over the whole bitmap as it is: it is painted
+// from its own pixels, only the part that shows, and becomes 32-bit
+// pixels only when something reads them or draws into them.
+static bool garderTelle(const QImage& image)
+{
+    return image.format() == QImage::Format_BGR888 || image.format() == QImage::Format_RGB888;
+}
+
+// A picture over the whole of a bitmap of that size, hiding its colour.
+static bool couvre(const QImage& dessus, QSize taille)
+{
+    return dessus.size() == taille && !dessus.hasAlphaChannel();
+}
+
 Bitmap Bitmap::depuisImage(const QImage& image)
 {
     Bitmap b;
     if (image.isNull())
         return b;
     b.d_ = std::make_shared<Donnees>();
-    b.d_->image = image.convertToFormat(QImage::Format_RGB32);
     b.d_->taille = image.size();
+    if (garderTelle(image))
+        b.d_->dessus = image;
+    else
+        b.d_->image = image.convertToFormat(QImage::Format_RGB32);
     return b;
 }
 
@@ -73,6 +90,8 @@ bool Bitmap::monochrome() const
 // The pixels a bitmap without pixel memory stands for.
 static QImage fabriquer(QSize taille, QRgb uni, const QImage& dessus)
 {
+    if (couvre(dessus, taille))
+        return dessus.convertToFormat(QImage::Format_RGB32);
     QImage image(taille, QImage::Format_RGB32);
     if (image.isNull())
         return image;
@@ -129,7 +148,10 @@ Bitmap Bitmap::redimensionne(QSize taille, QRgb pixel) const
     // A picture over this one's background, as long as what shows of it
     // in the new size showed in the old one too.
     const QRect ancien(QPoint(0, 0), d_->taille);
-    if (d_->image.isNull() && b.d_->uni == d_->uni &&
+    // A picture hiding the whole of the old colour shows the same over any
+    // new one.
+    const bool memeFond = b.d_->uni == d_->uni || couvre(d_->dessus, d_->taille);
+    if (d_->image.isNull() && memeFond &&
         ancien.contains(d_->dessus.rect().intersected(QRect(QPoint(0, 0), taille)))) {
         b.d_->dessus = d_->dessus;
         return b;
@@ -157,6 +179,10 @@ void Bitmap::peindre(QPainter& p, QPoint origine) const
         return;
     }
     const QRect zone(origine, d_->taille);
+    if (couvre(d_->dessus, d_->taille)) {
+        p.drawImage(origine, d_->dessus);
+        return;
+    }
     p.fillRect(zone, QColor::fromRgb(d_->uni));
     if (d_->dessus.isNull())
         return;
@@ -171,7 +197,7 @@ QImage Bitmap::copie() const
     if (!d_)
         return QImage();
     if (!d_->image.isNull())
-        return d_->image.copy();
+        return d_->image; // shared until either is written
     return fabriquer(d_->taille, d_->uni, d_->dessus);
 }
 

@@ -34,7 +34,9 @@ public:
     // A colour picture of the given size whose every pixel is `pixel`
     // (0xFFRRGGBB, as the pixels of Format_RGB32 hold it).
     static Bitmap uni(int largeur, int hauteur, QRgb pixel);
-    // A copy of a Qt picture (converted to 32-bit colour).
+    // A copy of a Qt picture (converted to 32-bit colour). A 24-bit picture
+    // is kept as it is, shared, until its pixels are used: painting it
+    // converts only the part that shows.
     static Bitmap depuisImage(const QImage& image);
     // LoadImage from a file (BMP, JPEG, PNG, GIF, ICO) named by a Windows-style path.
     static Bitmap charger(std::string_view cheminWindows);
@@ -66,7 +68,8 @@ public:
     void reprendre(const Bitmap& source);
     // Draws the picture with its top left corner at `origine`.
     void peindre(QPainter& p, QPoint origine = {}) const;
-    // A picture of its own holding the same pixels.
+    // A picture of its own holding the same pixels (sharing their memory
+    // until either is written, as copies of a QImage do).
     QImage copie() const;
 
     bool operator==(const Bitmap& autre) const { return d_ == autre.d_; }

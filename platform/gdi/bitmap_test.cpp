@@ -184,3 +184,54 @@ TEST(Bitmap, FillingTheWholePictureKeepsItWithoutPixels)
         EXPECT_EQ(GetPixel(dc, 4, 2), c.zone.bottom >= 3 ? vert : 0xFF0000u);
     }
 }
+
+// A 24-bit picture made into a bitmap keeps no pixels of its own until they
+// are used, and reads, copies and paints as its 32-bit conversion.
+TEST(Bitmap, A24BitPictureReadsAsItsConversion)
+{
+    for (const QImage::Format forme : {QImage::Format_BGR888, QImage::Format_RGB888}) {
+        QImage image(7, 5, forme);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                image.setPixel(x, y, qRgb(x * 30, y * 50, 255 - x * y));
+        const QImage voulu = image.convertToFormat(QImage::Format_RGB32);
+        Bitmap b = Bitmap::depuisImage(image);
+        EXPECT_FALSE(b.pixelsFaits());
+        EXPECT_FALSE(b.pixelUni().has_value());
+        EXPECT_EQ(b.taille(), QSize(7, 5));
+        EXPECT_EQ(peinture(b), voulu);
+        EXPECT_EQ(b.copie(), voulu);
+        for (const QSize taille : {QSize(9, 6), QSize(4, 8)}) {
+            const Bitmap r = b.redimensionne(taille, qRgb(1, 2, 3));
+            EXPECT_FALSE(r.pixelsFaits());
+            QImage attendu(taille, QImage::Format_RGB32);
+            attendu.fill(qRgb(1, 2, 3));
+            QPainter(&attendu).drawImage(0, 0, voulu);
+            EXPECT_EQ(r.copie(), attendu);
+            EXPECT_EQ(peinture(r), attendu);
+        }
+        const Dc dc = Dc::surBitmap(b);
+        EXPECT_EQ(GetPixel(dc, 6, 4), depuisPixel(voulu.pixel(6, 4)));
+        SetPixel(dc, 0, 0, RGB(255, 0, 0));
+        EXPECT_EQ(b.image().format(), QImage::Format_RGB32);
+        EXPECT_EQ(b.image().pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(b.image().pixel(3, 2), voulu.pixel(3, 2));
+        EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 255)); // the picture given is left as it was
+    }
+}
+
+// A copy is a picture of its own: drawing into the bitmap afterwards, or
+// into the copy, leaves the other as it was.
+TEST(Bitmap, ACopyKeepsThePixelsAsTheyWere)
+{
+    Bitmap b = Bitmap::creer(4, 3);
+    const Dc dc = Dc::surBitmap(b);
+    SetPixel(dc, 1, 1, RGB(0, 255, 0));
+    QImage copie = b.copie();
+    SetPixel(dc, 2, 2, RGB(255, 0, 0));
+    EXPECT_EQ(copie.pixel(2, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(copie.pixel(1, 1), qRgb(0, 255, 0));
+    copie.setPixel(0, 0, qRgb(9, 9, 9));
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 2, 2), RGB(255, 0, 0));
+}

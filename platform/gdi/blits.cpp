@@ -2,6 +2,9 @@
 
 #include "platform/gdi/raster.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace gdi
 {
 
@@ -9,6 +12,8 @@ namespace
 {
 
 // Reads source pixels already turned into the destination's kind of picture.
+// The picture's size, rows and step are taken once, so that a pixel read is
+// a bounds test and a load.
 struct LecteurSource {
     QImage image;
     QPoint origine; // where source coordinate 0, 0 of the zone lies
@@ -16,18 +21,32 @@ struct LecteurSource {
     bool couleurVersMono = false;
     std::uint32_t fondSource = 0; // colour that becomes white in a mono copy
     std::uint32_t texteDest = 0, fondDest = 0xFFFFFF;
+    const uchar* premier = nullptr; // row 0 of the picture
+    std::ptrdiff_t pas = 0;         // bytes from one row to the next
+    int largeur = 0, hauteur = 0;
 
+    // Row y of the picture (in its own coordinates, inside it).
+    const std::uint32_t* ligne(int y) const
+    {
+        return reinterpret_cast<const std::uint32_t*>(premier + std::ptrdiff_t(y) * pas);
+    }
+    // A pixel value of the picture in the destination's kind.
+    std::uint32_t traduire(std::uint32_t v) const
+    {
+        v &= 0xFFFFFFu;
+        if (monoVersCouleur)
+            return v ? fondDest : texteDest;
+        if (couleurVersMono)
+            return (v == fondSource) ? 0xFFFFFFu : 0u;
+        return v;
+    }
     bool lire(int x, int y, std::uint32_t& v) const
     {
         x += origine.x();
         y += origine.y();
-        if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        if (x < 0 || y < 0 || x >= largeur || y >= hauteur)
             return false;
-        v = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y))[x] & 0xFFFFFFu;
-        if (monoVersCouleur)
-            v = v ? fondDest : texteDest;
-        else if (couleurVersMono)
-            v = (v == fondSource) ? 0xFFFFFFu : 0u;
+        v = traduire(ligne(y)[x]);
         return true;
     }
 };
@@ -45,6 +64,10 @@ LecteurSource preparer(const Dc::Etat& dest, const Dc::Etat& source, QRect zone)
     l.fondSource = versPixel(traduireCouleur(source.fond)) & 0xFFFFFFu;
     l.texteDest = versPixel(traduireCouleur(dest.texte)) & 0xFFFFFFu;
     l.fondDest = versPixel(traduireCouleur(dest.fond)) & 0xFFFFFFu;
+    l.premier = l.image.constBits();
+    l.pas = l.image.bytesPerLine();
+    l.largeur = l.image.width();
+    l.hauteur = l.image.height();
     return l;
 }
 
@@ -112,6 +135,41 @@ void copieDirecte(QImage& img, const QImage& src, int x, int y, int w, int h, in
             reinterpret_cast<const std::uint32_t*>(src.constScanLine(py - y + ys)) + (zone.left() - x + xs);
         for (int i = 0; i < zone.width(); ++i)
             ligne[i] = 0xFF000000u | lu[i];
+    }
+}
+
+// The columns of a zone whose nearest source column lies inside the source
+// picture: they run from `premiere` for `nombre` columns, a stretched copy
+// reading a column of its own for each. Columns from the zone's left edge
+// to the first one inside are skipped, and so are those after the last.
+struct Colonnes {
+    int premiere = 0, nombre = 0;
+    std::vector<int> source; // source column of each, in the picture's coordinates
+
+    Colonnes(QRect zone, int x, int largeur, int xs, int largeurSource, int largeurImage)
+    {
+        std::vector<int> toutes;
+        toutes.reserve(std::size_t(zone.width()));
+        for (int px = zone.left(); px <= zone.right(); ++px)
+            toutes.push_back(xs + int(std::int64_t(px - x) * largeurSource / largeur));
+        // The source column never decreases from left to right.
+        auto debut = std::find_if(toutes.begin(), toutes.end(), [](int c) { return c >= 0; });
+        auto fin = std::find_if(debut, toutes.end(), [&](int c) { return c >= largeurImage; });
+        premiere = zone.left() + int(debut - toutes.begin());
+        nombre = int(fin - debut);
+        source.assign(debut, fin);
+        if (source.empty())
+            source.push_back(0);
+    }
+};
+
+// One row of a colour-keyed copy at the same size: every source pixel not of
+// the key colour. A loop that the compiler turns into vector compares.
+void copierSaufCle(std::uint32_t* ligne, const std::uint32_t* lu, int n, std::uint32_t cle)
+{
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t v = lu[i] & 0xFFFFFFu;
+        ligne[i] = v == cle ? ligne[i] : 0xFF000000u | v;
     }
 }
 
@@ -219,18 +277,32 @@ bool TransparentBlt(const Dc& dest, int x, int y, int largeur, int hauteur, cons
         return false;
     if (!d->bitmap.valide() || !s->bitmap.valide())
         return true;
+    // The source is read before the destination is written: when both are
+    // one picture, the first write gives the destination pixels of its own.
     const LecteurSource lecteur = preparer(*d, *s, QRect(xs, ys, largeurSource, hauteurSource));
     const std::uint32_t cle = raster::pixelPour(d->bitmap, transparente);
     QImage& img = d->bitmap.image();
     const QRect zone = QRect(x, y, largeur, hauteur).intersected(img.rect());
+    if (zone.isEmpty())
+        return true;
+    const Colonnes colonnes(zone, x, largeur, xs, largeurSource, lecteur.largeur);
+    const bool plain = largeur == largeurSource && !lecteur.monoVersCouleur && !lecteur.couleurVersMono;
+    uchar* premier = img.bits();
+    const std::ptrdiff_t pas = img.bytesPerLine();
     for (int py = zone.top(); py <= zone.bottom(); ++py) {
-        auto* ligne = reinterpret_cast<std::uint32_t*>(img.scanLine(py));
-        const int sj = int(std::int64_t(py - y) * hauteurSource / hauteur);
-        for (int px = zone.left(); px <= zone.right(); ++px) {
-            std::uint32_t v = 0;
-            if (!lecteur.lire(int(std::int64_t(px - x) * largeurSource / largeur), sj, v) || v == cle)
-                continue;
-            ligne[px] = 0xFF000000u | v;
+        const int sy = ys + int(std::int64_t(py - y) * hauteurSource / hauteur);
+        if (sy < 0 || sy >= lecteur.hauteur)
+            continue;
+        auto* ligne = reinterpret_cast<std::uint32_t*>(premier + std::ptrdiff_t(py) * pas);
+        const std::uint32_t* lu = lecteur.ligne(sy);
+        if (plain) {
+            copierSaufCle(ligne + colonnes.premiere, lu + colonnes.source[0], colonnes.nombre, cle);
+            continue;
+        }
+        for (int i = 0; i < colonnes.nombre; ++i) {
+            const std::uint32_t v = lecteur.traduire(lu[colonnes.source[std::size_t(i)]]);
+            if (v != cle)
+                ligne[colonnes.premiere + i] = 0xFF000000u | v;
         }
     }
     return true;

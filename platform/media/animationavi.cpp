@@ -1,6 +1,6 @@
 #include "platform/media/animationavi.h"
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/media/medias.h"
 #include "platform/media/moteurmedia.h"
 
@@ -136,8 +136,8 @@ bool AnimationAvi::open(std::string_view chemin)
     if (!assurer())
         return false;
     close();
-    const QString local = chemins::versLocal(chemin);
-    if (local.isEmpty() || !QFileInfo(local).isFile())
+    const QUrl fichier = chemins::urllocale(chemin);
+    if (fichier.isEmpty() || !QFileInfo(fichier.toLocalFile()).isFile())
         return false;
     choisirmoteur();
     moteur::Moteur* m = moteurmedia();
@@ -151,7 +151,7 @@ bool AnimationAvi::open(std::string_view chemin)
             lecteur_->jouer();
         }
     };
-    lecteur_->setSource(local);
+    lecteur_->setSource(fichier);
     ouvert_ = !lecteur_->enerreur();
     return ouvert_;
 }

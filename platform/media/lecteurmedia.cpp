@@ -1,6 +1,6 @@
 #include "platform/media/lecteurmedia.h"
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/media/medias.h"
 #include "platform/media/moteurmedia.h"
 
@@ -99,7 +99,7 @@ void LecteurMedia::setUrl(std::string_view chemin)
     url_ = std::string(chemin);
     if (url_.empty() || !assurerlecteur())
         return;
-    lecteur_->setSource(chemins::versLocal(url_));
+    lecteur_->setSource(chemins::urllocale(url_));
     play();
 }
 
@@ -139,7 +139,7 @@ void LecteurMedia::close()
         return;
     if (lecteur_) {
         lecteur_->arreter();
-        lecteur_->setSource(QString());
+        lecteur_->setSource(QUrl());
     }
     url_.clear();
     demarre_ = arrete_ = illisible_ = false;

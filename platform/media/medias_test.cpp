@@ -10,11 +10,13 @@
 #include "platform/media/ecrivainavi.h"
 #include "platform/media/essaissons.h"
 #include "platform/media/gif89.h"
+#include "platform/media/infomp3.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/media/medias.h"
 #include "platform/media/moteurmedia.h"
 #include "platform/media/mp3.h"
 #include "tests/support/chargee.h"
+#include "tests/support/nomsfrancais.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -292,6 +294,74 @@ TEST_F(Medias, ThePlayerShowsMsVideo1ClipsInTheirColours)
             EXPECT_NEAR(vu.blue(), c.couleur.blue(), 12) << c.fichier << " " << vu.name().toStdString();
         }
         l.close();
+    }
+}
+
+// Files whose folders and names French users write (accents, "œ", "€",
+// blanks, apostrophes) through every library that opens them by name: the
+// player plays each clip to its end in its colour, an AVI animation written
+// there paints, a GIF runs, an MP3 encoded there decodes and tells its
+// length.
+TEST_F(Medias, FilesUnderFrenchNamesPlayOpenAndWrite)
+{
+    const char* const conteneurs[] = {".avi", ".mkv", ".mp4", ".avi"};
+    const QString gif = dossier.filePath("a.gif");
+    if (!outil("convert", {"-delay", "5", "-size", "16x16", "xc:red", "xc:blue", "-loop", "0", gif}))
+        GTEST_SKIP() << "no ImageMagick";
+    f.setScaleMode(forms::ScaleMode::Pixels);
+    f.lecteur.move(0, 0, 160, 120);
+    f.lecteur.setVisible(true);
+    f.animation.move(0, 130, 64, 48);
+    f.animation.setVisible(true);
+    f.gif.setAutoSize(true);
+    std::size_t i = 0;
+    for (const testenv::NomFrancais& n : testenv::nomsfrancais()) {
+        const QString conteneur = QString::fromLatin1(conteneurs[i++ % 4]);
+        const QString clip = testenv::cheminfrancais(dossier.path(), n, conteneur);
+        const std::string nom = n.dossier.toStdString() + "/" + n.fichier.toStdString();
+        ASSERT_TRUE(
+            outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                             "color=c=#C8A028:size=64x48:rate=10", "-frames:v", "10", "-c:v", "mpeg4", clip}))
+            << nom;
+        const std::string windows = chemins::versWindows(clip);
+        ASSERT_EQ(chemins::versLocal(windows), clip) << nom;
+        f.lecteur.setUrl(windows);
+        EXPECT_TRUE(attendre([&] { return f.lecteur.playState() == 8; }))
+            << nom << " " << f.lecteur.playState();
+        const QImage image = f.lecteur.imagecourante();
+        ASSERT_FALSE(image.isNull()) << nom;
+        EXPECT_NEAR(image.pixelColor(32, 24).red(), 200, 12) << nom;
+        f.lecteur.close();
+
+        const std::string avi = chemins::versWindows(testenv::cheminfrancais(dossier.path(), n, ".anim.avi"));
+        {
+            media::EcrivainAvi ecrivain;
+            ASSERT_TRUE(ecrivain.ouvrir(avi, 32, 24, 10, 90)) << nom;
+            QImage vert(32, 24, QImage::Format_RGB32);
+            vert.fill(QColor(0, 200, 0));
+            for (int k = 0; k < 10; ++k)
+                ASSERT_TRUE(ecrivain.ajouter(vert)) << nom;
+        }
+        ASSERT_TRUE(f.animation.open(avi)) << nom;
+        f.animation.play();
+        EXPECT_TRUE(attendre([&] { return f.animation.framesShown() > 0; })) << nom;
+        f.animation.close();
+
+        const QString copie = testenv::cheminfrancais(dossier.path(), n, ".gif");
+        QFile::remove(copie);
+        ASSERT_TRUE(QFile::copy(gif, copie)) << nom;
+        f.gif.move(0, 0, 1, 1);
+        f.gif.setFileName(chemins::versWindows(copie));
+        EXPECT_EQ(f.gif.pixels().size(), QSize(16, 16)) << nom;
+
+        const QString wav = testenv::cheminfrancais(dossier.path(), n, ".wav");
+        const QString mp3 = testenv::cheminfrancais(dossier.path(), n, ".mp3");
+        ASSERT_TRUE(essaissons::ecrire(wav, essaissons::wav(2 * 44100))) << nom;
+        ASSERT_TRUE(essaissons::encoder(wav, mp3)) << nom;
+        std::vector<int16_t> echantillons;
+        ASSERT_TRUE(media::decodermp3(chemins::versWindows(mp3), echantillons)) << nom;
+        EXPECT_NEAR(double(echantillons.size()), 4 * 44100, 2 * 2304) << nom;
+        EXPECT_EQ(modMP3Info::lireinfomp3(chemins::versWindows(mp3)).duree, 2) << nom;
     }
 }
 

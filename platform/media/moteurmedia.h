@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <functional>
@@ -29,8 +30,8 @@ class Lecteur
 {
 public:
     virtual ~Lecteur() = default;
-    // A local path; "" lets the file go.
-    virtual void setSource(const QString& fichier) = 0;
+    // A local file (chemins::urllocale); an empty URL lets the file go.
+    virtual void setSource(const QUrl& fichier) = 0;
     virtual void jouer() = 0;
     virtual void pause() = 0;
     virtual void arreter() = 0;

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/fs/fichiers.h"
 
 namespace media
@@ -20,7 +20,7 @@ namespace
 
 std::FILE* ouvrir(const std::string& chemin, const char* mode)
 {
-    return std::fopen(chemins::versLocal(chemin).toLocal8Bit().constData(), mode);
+    return std::fopen(chemins::octetslocaux(chemin).c_str(), mode);
 }
 
 // The name a function of the library is exported under: its header may

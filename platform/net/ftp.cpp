@@ -1,7 +1,7 @@
 #include "platform/net/ftp.h"
 #include "platform/net/curl_commun.h"
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/net/ftp_outils.h"
 #include "platform/text/cp1252.h"
 
@@ -271,8 +271,7 @@ Statut Session::connecter(const Parametres& p)
         net::curl::easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
         net::curl::easy_setopt(easy, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
         if (!p.autorites.empty())
-            net::curl::easy_setopt(easy, CURLOPT_CAINFO,
-                                   QFile::encodeName(chemins::versLocal(p.autorites)).constData());
+            net::curl::easy_setopt(easy, CURLOPT_CAINFO, chemins::octetslocaux(p.autorites).c_str());
     }
     e_->motDePasse = motDePasse;
     std::fill(motDePasse.begin(), motDePasse.end(), '\0');
@@ -357,7 +356,7 @@ Statut Session::obtenir(std::string_view distant, std::string_view cheminLocal)
         return statut(Resultat::NomInvalide, "nom de fichier invalide");
     QSaveFile fichier(chemins::versLocal(cheminLocal));
     if (!fichier.open(QIODevice::WriteOnly))
-        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+        return statut(Resultat::ErreurFichierLocal, cp1252::fromUnicode(fichier.errorString()));
     Flux flux;
     flux.fichier = &fichier;
     e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
@@ -368,7 +367,7 @@ Statut Session::obtenir(std::string_view distant, std::string_view cheminLocal)
     }
     // commit() flushes the bytes to disk before the rename over the target.
     if (!fichier.commit())
-        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+        return statut(Resultat::ErreurFichierLocal, cp1252::fromUnicode(fichier.errorString()));
     return s;
 }
 
@@ -382,7 +381,7 @@ Statut Session::envoyer(std::string_view cheminLocal, std::string_view distant)
         return statut(Resultat::NomInvalide, "nom de fichier invalide");
     QFile fichier(chemins::versLocal(cheminLocal));
     if (!fichier.open(QIODevice::ReadOnly))
-        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+        return statut(Resultat::ErreurFichierLocal, cp1252::fromUnicode(fichier.errorString()));
     Flux flux;
     flux.source = &fichier;
     e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);

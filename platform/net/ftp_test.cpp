@@ -1,6 +1,7 @@
 #include "platform/net/ftp.h"
 
 #include "platform/fs/chemins.h"
+#include "tests/support/nomsfrancais.h"
 #include "tests/support/serveur_ftp.h"
 #include "tests/support/testenv.h"
 
@@ -135,6 +136,27 @@ TEST_F(NetFtp, ConnectListFetchSendAndManageFolders)
     s.fermer();
     EXPECT_FALSE(s.connecte());
     EXPECT_EQ(s.lister(entrees).resultat, ftp::Resultat::NonConnecte);
+}
+
+// Local files named as French users name them are sent and fetched.
+TEST_F(NetFtp, LocalFilesUnderFrenchNamesAreSentAndFetched)
+{
+    ftp::Session s;
+    ASSERT_TRUE(s.connecter(parametres()).reussi());
+    int k = 0;
+    for (const testenv::NomFrancais& n : testenv::nomsfrancais()) {
+        const QString envoi = testenv::cheminfrancais(local, n, ".txt");
+        const QByteArray octets = n.fichier.toUtf8() + "\n";
+        ASSERT_TRUE(testenv::writeFile(envoi, octets));
+        const std::string distant = "f" + std::to_string(++k) + ".txt";
+        const ftp::Statut envoye = s.envoyer(windows(envoi), distant);
+        EXPECT_TRUE(envoye.reussi()) << envoi.toStdString() << " " << envoye.message;
+        EXPECT_EQ(testenv::readFile(serveur.racine + "/" + QString::fromStdString(distant)), octets);
+        const QString recu = testenv::cheminfrancais(local, n, " (re\u00E7u).txt");
+        const ftp::Statut obtenu = s.obtenir(distant, windows(recu));
+        EXPECT_TRUE(obtenu.reussi()) << recu.toStdString() << " " << obtenu.message;
+        EXPECT_EQ(testenv::readFile(recu), octets) << recu.toStdString();
+    }
 }
 
 TEST_F(NetFtp, RefusedOperationsLeaveLocalFilesAndFolderAlone)
@@ -289,10 +311,13 @@ TEST(NetFtps, ExplicitTlsChecksTheServerCertificate)
     EXPECT_EQ(s.connecter(p).resultat, ftp::Resultat::ErreurSecurite);
     EXPECT_FALSE(s.connecte());
 
-    // Trusting the server's own certificate lets the login through. (The
-    // test server resets data connections whose TLS handshake starts before
-    // the transfer command, as libcurl's does, so no transfer is tried here.)
-    p.autorites = chemins::versWindows(certificats + "/certificat.pem");
+    // Trusting the server's own certificate lets the login through, the
+    // certificate kept under a name with accents. (The test server resets
+    // data connections whose TLS handshake starts before the transfer
+    // command, as libcurl's does, so no transfer is tried here.)
+    const QString autorite = testenv::cheminfrancais(certificats, testenv::nomsfrancais().back(), ".pem");
+    ASSERT_TRUE(QFile::copy(certificats + "/certificat.pem", autorite));
+    p.autorites = chemins::versWindows(autorite);
     const ftp::Statut st = s.connecter(p);
     ASSERT_TRUE(st.reussi()) << st.message;
     EXPECT_EQ(s.dossierCourant(), "/");

@@ -174,7 +174,7 @@ Reponse obtenirFichier(std::string_view adresse, std::string_view cheminWindows,
     if (!fichier.open(QIODevice::WriteOnly)) {
         Reponse r;
         r.resultat = Resultat::ErreurEcriture;
-        r.message = fichier.errorString().toStdString();
+        r.message = cp1252::fromUnicode(fichier.errorString());
         return r;
     }
     Transfert transfert;
@@ -193,7 +193,7 @@ Reponse obtenirFichier(std::string_view adresse, std::string_view cheminWindows,
     }
     if (!fichier.commit()) {
         reponse.resultat = Resultat::ErreurEcriture;
-        reponse.message = fichier.errorString().toStdString();
+        reponse.message = cp1252::fromUnicode(fichier.errorString());
     }
     return reponse;
 }

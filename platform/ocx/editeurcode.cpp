@@ -256,7 +256,10 @@ void EditeurCode::setText(std::string_view t)
         nouveau += t[i];
     }
     zone_->setTexte(cp1252::toUnicode(nouveau));
-    numeroter(); // the area said nothing of its new lines
+    // The area said nothing of its new lines, and a text of as many lines
+    // as the last one has lost the numbers of the lines it replaced.
+    lignesNumerotees_ = -1;
+    numeroter();
     marquerErreur(-1);
     if (nouveau == dernier_)
         return;

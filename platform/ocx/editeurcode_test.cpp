@@ -146,3 +146,37 @@ TEST(EditeurCode, ErrorMarkerOnOneLineUntilTheTextChanges)
     EXPECT_EQ(f.code.ligneErreur(), -1);
     EXPECT_EQ(z->markersAtLine(2), 0u);
 }
+
+// Numbers from 0 stand beside every line after each way the text changes,
+// a new text of as many lines as the last one too.
+TEST(EditeurCode, MarginNumbersFromZeroFollowEveryNewText)
+{
+    FormCode f;
+    f.show();
+    f.code.setNumerosDepuisZero(true);
+    const auto marge = [&](int ligne) {
+        char numero[16] = {};
+        zone(f.code)->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, static_cast<unsigned long>(ligne),
+                                    numero);
+        return std::string(numero);
+    };
+    const auto numerote = [&](const char* quand) {
+        const int lignes = zone(f.code)->lines();
+        for (int i = 0; i < lignes; ++i)
+            EXPECT_EQ(marge(i), std::to_string(i)) << quand << ", line " << i;
+    };
+    f.code.setText("a\r\nb\r\nc");
+    numerote("first text");
+    f.code.setText("x\r\ny\r\nz"); // as many lines: what a new program does
+    numerote("a new text of as many lines");
+    f.code.setText("x\r\ny\r\nz"); // the same text again
+    numerote("the same text");
+    f.code.setText("un\r\ndeux");
+    numerote("fewer lines");
+    zone(f.code)->setCursorPosition(1, 4);
+    taper(zone(f.code), Qt::Key_Return, "\r");
+    numerote("a line typed");
+    zone(f.code)->selectAll();
+    taper(zone(f.code), Qt::Key_A, "a");
+    numerote("all replaced by typing");
+}

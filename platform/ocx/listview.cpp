@@ -2,6 +2,7 @@
 
 #include "platform/ocx/fondimage.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/ordre.h"
 
 #include <QHeaderView>
 #include <QListWidget>
@@ -49,9 +50,10 @@ QColor couleurTexte(const ListView::Article& a, const QPalette& pal)
     return a.couleur ? gdi::versQColor(*a.couleur) : pal.color(QPalette::Text);
 }
 
+// People's order: without regard to case, numbers by their value.
 bool avant(std::string_view a, std::string_view b)
 {
-    return cp1252::lower(a) < cp1252::lower(b);
+    return cp1252::compareNatural(a, b, true) < 0;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/print/imprimante.h"
 
 #include "platform/fs/chemins.h"
+#include "tests/support/nomsfrancais.h"
 #include "tests/support/testenv.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -248,4 +249,17 @@ TEST(Impression, CancelledDialogChangesNothing)
     EXPECT_FALSE(choix.valide);
     EXPECT_EQ(imprimanteCourante().fichier, avant.fichier);
     choisirImprimante({});
+}
+
+// PDF files named as French users name them, in folders of such names.
+TEST(Impression, PdfFilesUnderFrenchNames)
+{
+    const QString racine = testenv::freshDir();
+    auto doc = lignes(3);
+    for (const testenv::NomFrancais& n : testenv::nomsfrancais()) {
+        const QString fichier = testenv::cheminfrancais(racine, n, ".pdf");
+        const Resultat r = imprimerDocument(*doc, versFichier(fichier), {820, 480, 480, 480});
+        EXPECT_EQ(r.issue, Issue::Imprime) << fichier.toStdString();
+        EXPECT_EQ(pagesPdf(fichier), 1) << fichier.toStdString();
+    }
 }

@@ -214,21 +214,31 @@ QFont police(const Printer& p)
 const QFontMetricsF& Printer::metriques()
 {
     QPrinter& m = mesure();
-    const std::string cle = fontName + "|" + std::to_string(fontSize) + "|" + char('0' + fontBold) +
-                            char('0' + fontItalic) + char('0' + fontUnderline) + char('0' + fontStrikethru);
-    if (!metriques_ || cleMetriques_ != cle || deviceMetriques_ != &m) {
+    const ClePolice cle{fontName, fontSize, fontBold, fontItalic, fontUnderline, fontStrikethru};
+    if (!metriques_ || !(cleMetriques_ == cle) || deviceMetriques_ != &m) {
         police_ = police(*this);
         metriques_ = std::make_unique<QFontMetricsF>(police_, &m);
         cleMetriques_ = cle;
         deviceMetriques_ = &m;
+        largeurs_.clear();
     }
     return *metriques_;
 }
 
+// Each text is laid out once for a font and a device: a word wrap measures
+// its lines as they grow, then the same lines again as they are printed,
+// and a report wraps the same texts page after page.
 double Printer::textWidth(std::string_view texte)
 {
     const QFontMetricsF& fm = metriques();
-    return fm.horizontalAdvance(cp1252::toUnicode(texte)) * 72.0 / mesure().resolution();
+    const std::string cle(texte);
+    if (const auto connue = largeurs_.find(cle); connue != largeurs_.end())
+        return connue->second;
+    if (largeurs_.size() >= 4096)
+        largeurs_.clear();
+    const double largeur = fm.horizontalAdvance(cp1252::toUnicode(texte)) * 72.0 / mesure().resolution();
+    largeurs_.emplace(cle, largeur);
+    return largeur;
 }
 
 double Printer::textHeight(std::string_view texte)
@@ -239,7 +249,10 @@ double Printer::textHeight(std::string_view texte)
 
 void Printer::print(std::string_view texte, bool nouvelleLigne)
 {
-    const double largeur = textWidth(texte), hauteur = textHeight(texte);
+    // The width moves the position along the line and sizes the opaque
+    // background; a transparent line that ends with a line break needs none.
+    const bool mesuree = !nouvelleLigne || !fontTransparent;
+    const double largeur = mesuree ? textWidth(texte) : 0, hauteur = textHeight(texte);
     QPainter* p = peintre();
     if (p && !texte.empty()) {
         const Repere r{peripherique_->resolution() / 72.0, scaleLeft, scaleTop};

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class QPainter;
 class QPrinter;
@@ -112,7 +113,15 @@ private:
     std::string cleMesure_;
     QFont police_;
     std::unique_ptr<QFontMetricsF> metriques_;
-    std::string cleMetriques_;
+    // The font settings the measures were made for.
+    struct ClePolice {
+        std::string nom;
+        double taille = 0;
+        bool gras = false, italique = false, souligne = false, barre = false;
+        bool operator==(const ClePolice&) const = default;
+    };
+    ClePolice cleMetriques_;
+    std::unordered_map<std::string, double> largeurs_; // text widths in points for these measures
     const void* deviceMetriques_ = nullptr;
     std::unique_ptr<QPainter> peintre_;
 };

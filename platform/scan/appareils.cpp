@@ -14,8 +14,10 @@ std::vector<Appareil> appareils(bool sanscameras)
         return r;
     for (int i = 0; liste[i]; ++i) {
         const SANE_Device* d = liste[i];
-        const auto texte = [](const char* s) { return s ? std::string(s) : std::string(); };
-        Appareil a{texte(d->name), texte(d->vendor), texte(d->model), texte(d->type)};
+        // SANE's texts are UTF-8; the name goes back to SANE as it came.
+        const auto texte = [](const char* s) { return s ? cp1252::fromUtf8(s) : std::string(); };
+        Appareil a{d->name ? std::string(d->name) : std::string(), texte(d->vendor), texte(d->model),
+                   texte(d->type)};
         if (sanscameras && cp1252::lower(a.type).find("camera") != std::string::npos)
             continue;
         r.push_back(std::move(a));
@@ -25,7 +27,7 @@ std::vector<Appareil> appareils(bool sanscameras)
 
 std::string libelle(const Appareil& a)
 {
-    return a.marque + " " + a.modele + " (" + a.nom + ")";
+    return a.marque + " " + a.modele + " (" + cp1252::fromUtf8(a.nom) + ")";
 }
 
 } // namespace numerisation

@@ -9,8 +9,8 @@ namespace numerisation
 {
 
 struct Appareil {
-    std::string nom;    // SANE's device name ("backend:device")
-    std::string marque; // vendor
+    std::string nom;    // SANE's device name ("backend:device"), its bytes as SANE gave them
+    std::string marque; // vendor (Windows-1252, as the texts below)
     std::string modele;
     std::string type; // "flatbed scanner", "still camera", "virtual device" ...
 };

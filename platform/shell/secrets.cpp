@@ -1,6 +1,7 @@
 #include "platform/shell/secrets.h"
 
 #include "platform/shell/bibliotheque.h"
+#include "platform/text/cp1252.h"
 
 #include <cstdlib>
 
@@ -65,10 +66,15 @@ bool busdesession()
     return adresse && *adresse;
 }
 
-// The attribute texts, kept alive for the call.
+// The attribute texts in UTF-8, kept alive for the call: the service takes
+// attributes and labels as D-Bus strings, and refuses any other bytes (a
+// profile named "Club été" in Windows-1252 would never be kept).
 struct Cles {
     std::string genre, nom, hote;
-    Cles(std::string_view g, std::string_view n, std::string_view h) : genre(g), nom(n), hote(h) {}
+    Cles(std::string_view g, std::string_view n, std::string_view h)
+        : genre(cp1252::toUtf8(g)), nom(cp1252::toUtf8(n)), hote(cp1252::toUtf8(h))
+    {
+    }
 };
 
 } // namespace

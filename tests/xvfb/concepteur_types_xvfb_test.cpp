@@ -82,7 +82,7 @@ protected:
             const QRect r = rect(avant);
             const QPoint p(r.left() + std::min(6, r.width() / 2), r.top() + std::min(6, r.height() / 2));
             // The element follows the pointer on the screen while it is dragged.
-            glisser(p, p + QPoint(10, 0), 1, false, [&](const QJsonObject& e, QPoint d) {
+            glisser(p, p + QPoint(10, 0), 1, [&](const QJsonObject& e, QPoint d) {
                 return element(e, t, 1)["x"].toInt() == avant["x"].toInt() + d.x();
             });
             EXPECT_TRUE(attendre([&](const QJsonObject& e) {
@@ -168,15 +168,14 @@ TEST_F(ConcepteurTypes, ALineDraggedPastTheEdgeEndsInside)
     ASSERT_FALSE(surface.isEmpty());
     // The end point (X2, Y2), in the surface's pixels.
     const QPoint bout = surface.topLeft() + QPoint(int(x2), int(champs[5].toDouble()));
-    glisser(bout, QPoint(surface.right() + 60, bout.y()), 3, true); // the right button drags the second end
-    // The drag moves in steps, each written as it goes: wait for the end
-    // point to stop at the last pixel of the surface.
-    ASSERT_TRUE(attendre([&](const QJsonObject& e) {
-        return element(e, 44, 1)["record"].toString().split('|').value(4).toDouble() == surface.width() - 1;
-    }));
+    glisserligne(1, bout, QPoint(surface.right() + 60, bout.y()), 3); // the right button: the second end
+    ASSERT_FALSE(HasFatalFailure());
+    // The release keeps the end point on the last pixel of the surface.
+    const auto x2vu = [](const QJsonObject& e) { return boutx(e, 1, 3); };
+    ASSERT_TRUE(attendre([&](const QJsonObject& e) { return x2vu(e) == surface.width() - 1; }))
+        << x2vu(lire());
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_ligne");
-    const QJsonObject apres = element(lire(), 44, 1);
-    const double fin = apres["record"].toString().split('|').value(4).toDouble();
+    const double fin = x2vu(lire());
     EXPECT_GT(fin, x2);
     EXPECT_EQ(fin, surface.width() - 1); // the last pixel of the surface
 }

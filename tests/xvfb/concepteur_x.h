@@ -130,20 +130,18 @@ protected:
     // A drag at the pace of the designer's tracker, which follows the
     // pointer on a tick of its own: the press, each move and the release
     // once the tracker has dealt with the step before. Its first tick takes
-    // the grab where the pointer stands and shows the selection frame; a
-    // line shows none, so that the first move, of one pixel, stands for it.
+    // the grab where the pointer stands and shows the selection frame.
     // `suit`, when given, tells from the state that the tracker has followed
     // the pointer that far from `depuis` (a write of the state alone may come
-    // from a tick that read the pointer before it moved).
-    void glisser(QPoint depuis, QPoint vers, int bouton, bool ligne = false,
+    // from a tick that read the pointer before it moved); without it the
+    // steps wait only for a write, as the release itself takes the pointer's
+    // last position.
+    void glisser(QPoint depuis, QPoint vers, int bouton,
                  const std::function<bool(const QJsonObject&, QPoint)>& suit = {})
     {
         xvfb::deplacer(depuis);
         xvfb::appuyer(bouton);
-        if (ligne)
-            EXPECT_TRUE(puis([&] { xvfb::deplacer(depuis + QPoint(1, 0)); })) << "the tracker did not start";
-        else
-            EXPECT_TRUE(attendre(cadremontre)) << "the tracker did not take the element";
+        EXPECT_TRUE(attendre(cadremontre)) << "the tracker did not take the element";
         constexpr int pas = 2;
         for (int i = 1; i <= pas; ++i) {
             const QPoint d = (vers - depuis) * i / pas;
@@ -153,6 +151,44 @@ protected:
             } else {
                 EXPECT_TRUE(puis([&] { xvfb::deplacer(depuis + d); })) << "step " << i;
             }
+        }
+        EXPECT_TRUE(puis([&] { xvfb::relacher(bouton); })) << "the release";
+    }
+    // The x of an end point of line `index` in its record: the first (left
+    // button) or the second.
+    static double boutx(const QJsonObject& e, int index, int bouton)
+    {
+        return element(e, 44, index)["record"].toString().split('|').value(bouton == 1 ? 2 : 4).toDouble();
+    }
+    // A drag of an end point of line `index` (the left button holds the
+    // first, any other the second) to the right. A line shows no
+    // frame, and the tracker's first tick takes the grab wherever the pointer
+    // then stands (a write of the state alone may come from elsewhere): the
+    // pointer goes on a pixel at a time until a tick has moved the end with
+    // it. Then each step goes once the end has followed the one before, and
+    // the release once the end has reached the last.
+    void glisserligne(int index, QPoint depuis, QPoint vers, int bouton)
+    {
+        const double x0 = boutx(lire(), index, bouton);
+        xvfb::deplacer(depuis);
+        xvfb::appuyer(bouton);
+        int k = 0;
+        while (boutx(lire(), index, bouton) == x0 && k < 20) {
+            ++k;
+            EXPECT_TRUE(puis([&] { xvfb::deplacer(depuis + QPoint(k, 0)); })) << "nudge " << k;
+        }
+        // How far the end trails the pointer (at most a pixel more than it
+        // will: the tick seen may have read the pointer before the last nudge).
+        const double retard = k - (boutx(lire(), index, bouton) - x0);
+        ASSERT_LT(retard, k) << "the tracker did not follow the pointer";
+        constexpr int pas = 2;
+        for (int i = 1; i <= pas; ++i) {
+            const QPoint p = depuis + (vers - depuis) * i / pas;
+            xvfb::deplacer(p);
+            EXPECT_TRUE(attendre([&](const QJsonObject& e) {
+                return boutx(e, index, bouton) >= x0 + (p.x() - depuis.x()) - retard;
+            })) << "step "
+                << i;
         }
         EXPECT_TRUE(puis([&] { xvfb::relacher(bouton); })) << "the release";
     }

@@ -102,8 +102,12 @@ TEST_F(Concepteur, ALabelIsMadeEditedMovedAndResized)
     }
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_couleur");
     xvfb::cliquer(choix.topLeft() + QPoint(576 + 46, 21 + 11));
+    // The row shows the colour before the element has taken it: a state
+    // written while the panel is applied may hold the row alone.
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return rangee(e, 12) == "255"; }));
-    EXPECT_TRUE(element(lire(), 2, 1)["record"].toString().contains("|255|0|0:0|"));
+    EXPECT_TRUE(attendre([](const QJsonObject& e) {
+        return element(e, 2, 1)["record"].toString().contains("|255|0|0:0|");
+    })) << element(lire(), 2, 1)["record"].toString().toStdString();
 
     // A left drag 100 pixels to the right: the frame shows while it runs,
     // the X row says 140 after.

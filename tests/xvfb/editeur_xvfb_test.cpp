@@ -79,12 +79,17 @@ void xdotool(const QStringList& arguments)
     p.waitForFinished(30000);
 }
 
-// Made once the widget there takes it.
+// Made once the widget there takes it. Two clicks make a double click: they
+// go to the X server together, so that no pause of a loaded machine between
+// them outlasts the double-click time.
 void cliquer(QPoint p, int fois = 1)
 {
     EXPECT_TRUE(xvfb::attendre([p] { return xvfb::cliquable(p); })) << "nothing takes a click there";
-    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat",
-             QString::number(fois), "--delay", "120", "1"});
+    if (fois == 2) {
+        xvfb::doubleCliquer(p);
+        return;
+    }
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
 }
 
 // Typed line by line, each line ended by the Return key.

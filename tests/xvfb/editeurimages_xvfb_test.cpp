@@ -8,9 +8,11 @@
 #include "platform/fs/chemins.h"
 #include "start/globales.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -613,4 +615,51 @@ TEST_F(EditeurImages, TheMagnifierPaintsAndAnObjectIsStamped)
     xvfb::garder(xvfb::capturer(toile), "editeurimages-objet");
     ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
     ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() == blanche; }));
+}
+
+// « Été à la plage.png », made by ImageMagick in the pictures folder, is
+// opened through the picture chooser (its name pasted, as the keyboard
+// cannot type it here) and stored again under another accented name.
+TEST_F(EditeurImages, UneImageAuNomAccentue)
+{
+    const QString nom = QString::fromUtf8("Été à la plage.png"), copie = QString::fromUtf8("Copie d'été.png");
+    QProcess convert;
+    convert.start("convert", {"-size", "320x200", "xc:#1428A0", images() + "/" + nom});
+    ASSERT_TRUE(convert.waitForFinished(60000) && convert.exitCode() == 0) << "no ImageMagick";
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto coller = [&](const QString& texte) {
+        QGuiApplication::clipboard()->setText(texte);
+        ASSERT_TRUE(t.attendre([&] { return t.montre("Text1", "Frmfichier2"); }));
+        ASSERT_TRUE(t.cliquer("Text1", "Frmfichier2"));
+        xvfb::toucheAvec("Control_L", "a");
+        xvfb::toucheAvec("Control_L", "v");
+        ASSERT_TRUE(t.attendre([&] {
+            return t.controle("Text1", "Frmfichier2")["text"].toString() == texte;
+        })) << t.controle("Text1", "Frmfichier2")["text"].toString().toStdString();
+        ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
+    };
+    menu(t, "charge");
+    ASSERT_FALSE(HasFatalFailure());
+    coller(nom);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 320 && champ(t, "hauteurdib1") == 200; }))
+        << QJsonDocument(editeur(t)).toJson().toStdString();
+    EXPECT_TRUE(editeur(t)["fichierimage"].toString().endsWith(nom, Qt::CaseInsensitive))
+        << editeur(t)["fichierimage"].toString().toStdString();
+    QRect toile;
+    ASSERT_TRUE(t.attendre([&] { return !(toile = t.rect("Picimage", "Frmvoir")).isEmpty(); }));
+    EXPECT_TRUE(xvfb::attendre([&] { return qBlue(pixelecran(toile, {10, 10})) > 140; }, 60000));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-accents");
+
+    menu(t, "stocke");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dans le r\u00e9pertoire|Choisir la destination", "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    coller(copie);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return QImage(images() + "/" + copie).size() == QSize(320, 200); }));
+    EXPECT_EQ(QColor(QImage(images() + "/" + copie).pixel(5, 5)), QColor(0x14, 0x28, 0xA0));
 }

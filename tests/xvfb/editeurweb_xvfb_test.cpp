@@ -416,10 +416,11 @@ protected:
                 l[v.toObject()["index"].toInt()] = v.toObject()["text"].toString();
         return l;
     }
-    // A label of the run-time window showing `texte`, the n-th down it.
+    // A label of the run-time window's sheet (where a person sees it)
+    // showing `texte`, the n-th down it.
     static std::string fenetre(const std::string& texte, int n = 1)
     {
-        return "LABEL(A, 1, " + std::to_string(n) + ", 10, " + std::to_string(10 + 40 * (n - 1)) +
+        return "LABEL(A, 0, " + std::to_string(n) + ", 10, " + std::to_string(10 + 40 * (n - 1)) +
                ", 400, 30, Arial, 10," + texte + ", 0, 0, 0, 255, 16777215, 0, 0)\r\n";
     }
     // The run-time window closed by Escape, its run ended: the editor's
@@ -1169,4 +1170,36 @@ TEST_F(EditeurWebX, TheWebRootsBackupPageOpensOverTheEditor)
         << QJsonDocument(bloc(t)).toJson().toStdString();
     EXPECT_TRUE(t.montre("Bur1", "FrmDhtml"));
     EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
+}
+
+// A page of the site showing « Été à la plage.png » (made by ImageMagick),
+// its name written in the page as the editor keeps it (Windows-1252): the
+// preview draws the picture.
+TEST_F(EditeurWebX, APictureWithAnAccentedNamePreviews)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString site = dossiersite(t);
+    QProcess convert;
+    convert.start("convert",
+                  {"-size", "400x300", "xc:#1428A0", site + QString::fromUtf8("/Été à la plage.png")});
+    ASSERT_TRUE(convert.waitForFinished(60000) && convert.exitCode() == 0) << "no ImageMagick";
+    QFile index(site + "/index.html");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    index.write("<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">"
+                "<TITLE>Plage</TITLE></HEAD><BODY><P>L'\xE9t\xE9</P><IMG src=\"\xC9t\xE9 \xE0 la plage.png\">"
+                "</BODY></HTML>\r\n");
+    index.close();
+    ligne(t, "Bur2", "Index");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return page(t).contains("plage.png"); })) << page(t).toStdString();
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
+    const QRect apercu = t.rect("Web1", "FrmDhtml");
+    EXPECT_GT(bleu(xvfb::capturerQuand(
+                  apercu, [&](const QImage& i) { return bleu(i) > 1000; }, 60000)),
+              1000);
+    ecran("editeurweb-image-accentuee");
 }

@@ -13,6 +13,7 @@
 #include "dialogs/reglagesvideo.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/media/lecteurmedia.h"
 #include "platform/media/videoavi.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -331,6 +333,21 @@ protected:
         calme();
         xvfb::cliquer(r.center());
     }
+    // The program editor from the side bar, the video panel from the main
+    // tab bar, then the theme (Windows-1252) in its library.
+    void ouvrirtheme(const std::string& theme)
+    {
+        using namespace Module1;
+        xvfb::cliquer(centre(f->Image4(30)));
+        ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
+        calme();
+        xvfb::cliquer(centre(f->Label2(12)));
+        ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible(); }));
+        cliquerrangee("Onglet", cp1252::toUnicode(nompropre(texte(301))));
+        ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(30).visible(); })) << "no video panel";
+        cliquerrangee("docmodele(4)", cp1252::toUnicode(theme));
+        ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == theme; }));
+    }
     // A text box of the settings: clicked, emptied, typed into.
     static void saisir(forms::TextBox& boite, const std::string& texte)
     {
@@ -352,15 +369,8 @@ TEST_F(EnregistrementParLeBouton, LesReglagesSaisisPuisLeBoutonDArret)
     reglagesvideo = {};
     // The program editor from the side bar, the video panel from the main
     // tab bar, its theme, then the record button.
-    xvfb::cliquer(centre(f->Image4(30)));
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
-    calme();
-    xvfb::cliquer(centre(f->Label2(12)));
-    ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible(); }));
-    cliquerrangee("Onglet", cp1252::toUnicode(nompropre(texte(301))));
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(30).visible(); })) << "no video panel";
-    cliquerrangee("docmodele(4)", "Essais");
-    ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == "Essais"; }));
+    ouvrirtheme("Essais");
+    ASSERT_FALSE(HasFatalFailure());
     bool rempli = false;
     FrmEnrVideo* r = &forms::instance<FrmEnrVideo>();
     quand(
@@ -427,4 +437,41 @@ TEST_F(EnregistrementParLeBouton, LesReglagesSaisisPuisLeBoutonDArret)
     EXPECT_TRUE(xvfb::attendre([&] { return !rangee("docmodele(4)", "Essai").isEmpty(); }))
         << QJsonDocument(lireetat()).toJson().toStdString();
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-bibliotheque");
+}
+
+// A recording into the theme « Essais été » under the name « Démo écran »:
+// the film is in the theme's list and plays back in the video panel.
+TEST_F(EnregistrementParLeBouton, UnFilmAuNomAccentueSeRejoue)
+{
+    using namespace Module1;
+    fichiers::creerChemin(dossierracine + "\\COMMON\\data\\video\\Essais \xE9t\xE9");
+    f->remplirbarrevideos();
+    ouvrirtheme("Essais \xE9t\xE9");
+    ASSERT_FALSE(HasFatalFailure());
+    reglagesvideo = {};
+    reglagesvideo.nomfichiervideo = "D\xE9mo \xE9"
+                                    "cran";
+    reglagesvideo.formatvideo = 0;
+    reglagesvideo.qualitevideo = 100;
+    reglagesvideo.convertirxvid = 0;
+    f->imagesparseconde = 8;
+    f->lancerenregistrement();
+    ASSERT_TRUE(f->Timer2.isActive());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->nbsecondes >= 2; }, 120000));
+    xvfb::cliquer(centre(f->btoolbar17(41)));
+    ASSERT_TRUE(xvfb::attendre([&] { return !f->Timer2.isActive() && f->btoolbar17(40).enabled(); }, 120000));
+    const std::string video = dossierracine + "\\COMMON\\data\\video\\Essais \xE9t\xE9\\D\xE9mo \xE9"
+                                              "cran.avi";
+    ASSERT_TRUE(fichiers::estFichier(video));
+    EXPECT_TRUE(QFileInfo::exists(dossier.path() +
+                                  QString::fromUtf8("/racine/COMMON/data/video/Essais été/Démo écran.avi")));
+    // The library listed again after the recording: the theme opened, its film chosen.
+    cliquerrangee("docmodele(4)", QString::fromUtf8("Essais été"));
+    cliquerrangee("docmodele(4)", QString::fromUtf8("Démo écran"));
+    media::LecteurMedia& lecteur = f->Video1();
+    ASSERT_TRUE(xvfb::attendre([&] { return lecteur.playState() == 3 && lecteur.position() > 300; }, 120000))
+        << lecteur.playState() << " " << lecteur.position() << " " << lecteur.url();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-accents-relecture");
+    lecteur.stop();
+    lecteur.close();
 }

@@ -101,18 +101,7 @@ protected:
     std::string premierscript()
     {
         QDirIterator it(dossier.filePath("donnees"), {"prog.bin"}, QDir::Files, QDirIterator::Subdirectories);
-        if (!it.hasNext())
-            return {};
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray paquet = f.readAll();
-        std::string travail;
-        if (!packer::decompresserOctets(std::string_view(paquet.constData(), std::size_t(paquet.size())),
-                                        travail))
-            return {};
-        const Module1::ContenuProgramme c = Module1::lirecontenu(travail);
-        return c.scripts.empty() ? std::string() : c.scripts[0];
+        return it.hasNext() ? xvfb::premierscript(it.next()) : std::string();
     }
     // A plain window of 420 x 260 on the window page.
     void fenetreclassique()
@@ -280,6 +269,62 @@ TEST_F(Generation, RightClickOpensTheBlockAndScriptWritesIntoTheOpenProgram)
     ASSERT_TRUE(attendre([&](const QJsonObject& e) { return editeur(e).toStdString() == attendu; }))
         << editeur(lire()).toStdString();
     EXPECT_EQ(premierscript(), attendu + "\r\n");
+}
+
+// A program whose design block holds lines of the user's own (a title and
+// two labels): "Script", confirmed with Return, asks before they go, naming
+// how many; Return there keeps them, "Remplacer le bloc" lets them go.
+TEST_F(Generation, ScriptAsksBeforeTheUsersOwnLinesGo)
+{
+    const std::string propres = "\tWINDOW(D,Bonjour)\r\n"
+                                "\tLABEL(A,1,1,10,10,100,20,Arial,9,Un,0,0,0,16777215,0,0,0)\r\n"
+                                "\tLABEL(A,1,2,10,40,100,20,Arial,9,Deux,0,0,0,16777215,0,0,0)\r\n";
+    const std::string programme = "!\tessai\r\nSUBROUTINE(0)\r\n" + propres +
+                                  "ENDSUB(A)\r\n!\r\nSUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)";
+    ASSERT_NO_FATAL_FAILURE(concevoir({programme + "\r\n"}));
+    ASSERT_TRUE(attendre([&](const QJsonObject& e) { return editeur(e).toStdString() == programme; }))
+        << editeur(lire()).toStdString();
+    ASSERT_NO_FATAL_FAILURE(fenetreclassique());
+    ongletconcepteur(1);
+    ASSERT_NO_FATAL_FAILURE(creer(0, 20, 30));
+
+    // "Script", Return: the same choice box again, taller by its question.
+    const auto question = [&] {
+        const std::size_t fenetres = xvfb::fenetresMontrees().size();
+        cliquer("btoolbar17(46)");
+        const QRect confirmation = attendredialogue(fenetres);
+        EXPECT_TRUE(confirmation.isValid());
+        xvfb::touche("Return");
+        QRect q;
+        EXPECT_TRUE(xvfb::attendre([&] {
+            const auto v = xvfb::fenetresMontrees();
+            dernierdialogue = v.size() > fenetres && xvfb::aLeClavier(v.back()) ? v.back() : 0;
+            q = dernierdialogue ? xvfb::geometrieX(dernierdialogue) : QRect();
+            return q.height() > confirmation.height();
+        })) << "no question";
+        return std::pair{q, fenetres};
+    };
+    const auto [boite, fenetres] = question();
+    (void)boite;
+    ASSERT_FALSE(HasFailure());
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "generation_question");
+    xvfb::touche("Return"); // "Annuler", the first button
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() == fenetres; }));
+    ASSERT_TRUE(attendre([&](const QJsonObject& e) { return !e["generated"].toString().isEmpty(); }));
+    EXPECT_EQ(editeur(lire()).toStdString(), programme);
+
+    // Again, "Remplacer le bloc", the second button: the block is the
+    // design's, written, compiled and stored, which a message says.
+    const auto [encore, avant] = question();
+    ASSERT_FALSE(HasFailure());
+    xvfb::cliquer(QPoint(encore.center().x(), encore.bottom() - encore.height() / 5));
+    const QRect message = attendredialogue(avant, dernierdialogue);
+    ASSERT_TRUE(message.isValid());
+    xvfb::cliquer(message.center());
+    ASSERT_TRUE(attendre([](const QJsonObject& e) {
+        return editeur(e).contains("COMMANDBUTTON(") && !editeur(e).contains("WINDOW(D,Bonjour)");
+    })) << editeur(lire()).toStdString();
+    EXPECT_FALSE(editeur(lire()).contains("LABEL("));
 }
 
 } // namespace

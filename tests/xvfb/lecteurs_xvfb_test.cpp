@@ -129,8 +129,8 @@ protected:
         xvfb::cliquer(r.center());
         return true;
     }
-    // The MP3 player opened from the launcher, the "O" tab listed.
-    static void ouvrirmp3(Tarvo& t)
+    // The MP3 player opened from the launcher, the tab of that initial listed.
+    static void ouvrironglet(Tarvo& t, const QString& initiale)
     {
         ASSERT_TRUE(t.cliquer("Image2(28)"));
         ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }))
@@ -138,11 +138,17 @@ protected:
         QRect onglet;
         ASSERT_TRUE(t.attendre([&] {
             for (const QJsonValue v : t.controle("Lstmp3", "FrmAudio")["onglets"].toArray())
-                if (v.toObject()["text"].toString() == "O")
+                if (v.toObject()["text"].toString() == initiale)
                     onglet = rectangle(v.toObject());
             return !onglet.isEmpty();
-        }));
+        })) << initiale.toStdString();
         xvfb::cliquer(onglet.center());
+    }
+    // The MP3 player opened from the launcher, the "O" tab listed.
+    static void ouvrirmp3(Tarvo& t)
+    {
+        ouvrironglet(t, "O");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.attendre([&] {
             return titres(t, "Listemp3") == QStringList{"Pluie", "Vent"};
         })) << titres(t, "Listemp3").join(",").toStdString();
@@ -422,3 +428,89 @@ TEST_F(Lecteurs, PleinEcranDepuisLaBarreLaterale)
 }
 
 } // namespace
+
+namespace
+{
+
+// Bookmark files as the program writes them: Windows-1252 paths.
+QByteArray signet(const QString& dossier, const char* nom)
+{
+    return QByteArray::fromStdString(chemins::versWindows(dossier) + "\r\n" + nom + "\r\n");
+}
+
+} // namespace
+
+// A video folder whose names hold accents: "vidéos/voyages/clip.avi" and
+// "forêt.mkv" (made by ffmpeg) play in the video player.
+TEST_F(Lecteurs, DesVideosAuxNomsAccentues)
+{
+    const QString videos = donnees.path() + QString::fromUtf8("/Root/COMMON/vidéos");
+    QDir().mkpath(videos + "/voyages");
+    for (const QString& nom : {QStringLiteral("clip.avi"), QString::fromUtf8("forêt.mkv")})
+        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc=duration=4:size=320x240:rate=10", "-pix_fmt",
+                            "yuv420p", videos + "/voyages/" + nom}));
+    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/conf/adrvideo.dat", signet(videos, "videos")));
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_TRUE(t.cliquer("Image2(7)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Listvid", "FrmVideo"); })) << "the player did not open";
+    ASSERT_TRUE(t.cliquerLigne("Listvid", "Voyages", "FrmVideo"));
+    for (const QString& nom : {QStringLiteral("Clip"), QString::fromUtf8("Forêt")}) {
+        ASSERT_TRUE(t.cliquerLigne("Listvid", nom, "FrmVideo")) << nom.toStdString();
+        ASSERT_TRUE(t.attendre(
+            [&] {
+                const QJsonObject b = t.bloc("FrmVideo");
+                // Playing past its first second, or played to its end.
+                return b["video"].toString().contains(nom, Qt::CaseInsensitive) &&
+                       (b["position"].toString() >= "00:01" || b["lecture"].toInt() == 8);
+            },
+            120000))
+            << nom.toStdString() << " " << QJsonDocument(t.bloc("FrmVideo")).toJson().toStdString();
+        garder(nom == "Clip" ? "lecteur-video-accents-clip" : "lecteur-video-accents-foret");
+    }
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo").isEmpty(); }));
+}
+
+// "Édith – Café à l'été.mp3" (made by lame) is filed under E and plays.
+TEST_F(Lecteurs, UnMp3AuNomAccentue)
+{
+    const QString musique = donnees.path() + QString::fromUtf8("/Musique d'été");
+    QDir().mkpath(musique);
+    const QString wav = donnees.path() + "/source.wav", nom = QString::fromUtf8("Édith – Café à l'été.mp3");
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=4", wav}));
+    // A second file, under Z, tells the E tab's listing from the load's.
+    for (const QString& fichier : {nom, QString::fromUtf8("Zoé - Noël.mp3")}) {
+        QProcess lame;
+        lame.start("lame", {"--quiet", "-b", "128", wav, musique + "/" + fichier});
+        ASSERT_TRUE(lame.waitForFinished(120000) && lame.exitCode() == 0) << "no lame";
+    }
+    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/conf/adrmp3.dat", signet(musique, "musique")));
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ouvrironglet(t, "E");
+    ASSERT_FALSE(HasFatalFailure());
+    QRect rangee;
+    ASSERT_TRUE(t.attendre([&] {
+        const QJsonArray lignes = t.controle("Listemp3", "FrmAudio")["lignes"].toArray();
+        if (lignes.size() != 1 ||
+            !lignes[0].toObject()["cells"].toArray()[1].toString().startsWith(QString::fromUtf8("Édith")))
+            return false;
+        rangee = rectangle(lignes[0].toObject());
+        return true;
+    })) << QJsonDocument(t.controle("Listemp3", "FrmAudio")).toJson().toStdString();
+    xvfb::doubleCliquer(rangee.center());
+    ASSERT_TRUE(t.attendre(
+        [&] {
+            const QJsonObject b = t.bloc("FrmAudio");
+            return b["piste"].toString().endsWith(nom, Qt::CaseInsensitive) &&
+                   b["position"].toString() >= "00:01";
+        },
+        120000))
+        << QJsonDocument(t.bloc("FrmAudio")).toJson().toStdString();
+    garder("lecteur-mp3-accents");
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio").isEmpty(); }));
+}

@@ -61,9 +61,12 @@ protected:
             << "the book editor did not open";
         EXPECT_EQ(t.bloc("FrmEpub")["outilactif"].toInt(), 5);
     }
-    // Hugo's book "Mon livre" opened from the library.
+    // Hugo's book "Mon livre" opened from the library, its theme's bar
+    // opened first (the documentation's theme may stand before it).
     static void livre(Tarvo& t)
     {
+        cliquerligne(t, "Docfav", "ROMANS", "key");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         cliquerligne(t, "Docfav", "Hugo");
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         cliquerligne(t, "Bbureau3", "Mon livre");
@@ -106,11 +109,13 @@ protected:
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
     }
-    // The message box shown, then closed with Enter; answers its texts.
+    // The message box shown and taking the keys, then closed with Enter;
+    // answers its texts.
     static QString message(Tarvo& t)
     {
         QString textes;
-        EXPECT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); })) << "no message";
+        EXPECT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty() && t.aLeClavier("fmsgbox"); }))
+            << "no message";
         for (const QJsonValue v : t.bloc("fmsgbox")["controles"].toArray())
             textes += v.toObject()["text"].toString() + v.toObject()["caption"].toString() + "|";
         xvfb::touche("Return");

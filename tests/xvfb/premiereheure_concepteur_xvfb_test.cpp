@@ -34,11 +34,15 @@ TEST_F(PremiereHeureConcepteur, CreerTakesTheTypedSizeAndCentresTheElement)
         saisir(4, c.largeur);
         saisir(5, c.hauteur);
         cliquer("btoolbar17(10)");
-        ASSERT_TRUE(attendre([&](const QJsonObject& e) { return !element(e, 2, c.index).isEmpty(); }));
-        const QJsonObject l = element(lire(), 2, c.index);
+        // A state written while "Creer" lets events run can hold the new
+        // element before it took its size and place: the element once sized.
         const double largeur = QString(c.largeur).toDouble(), hauteur = QString(c.hauteur).toDouble();
-        EXPECT_EQ(l["Width"].toDouble(), largeur);
-        EXPECT_EQ(l["Height"].toDouble(), hauteur);
+        const bool dimensionne = attendre([&](const QJsonObject& e) {
+            const QJsonObject l = element(e, 2, c.index);
+            return !l.isEmpty() && l["Width"].toDouble() == largeur && l["Height"].toDouble() == hauteur;
+        });
+        const QJsonObject l = element(lire(), 2, c.index);
+        ASSERT_TRUE(dimensionne) << l["Width"].toDouble() << " x " << l["Height"].toDouble();
         // Centred on the surface's middle point, whatever its size.
         EXPECT_EQ(l["Left"].toDouble() + largeur / 2, element(lire(), 2, 1)["Left"].toDouble() + 100);
     }

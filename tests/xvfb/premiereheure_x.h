@@ -106,6 +106,20 @@ public:
         return {};
     }
     bool montre(const QString& nom, const QString& forme = {}) const { return !rect(nom, forme).isEmpty(); }
+    // Whether the keys go to the form's window (the one where its first
+    // shown control stands): the state lists a box before the X server
+    // gives it the keyboard.
+    bool aLeClavier(const QString& forme) const
+    {
+        for (const QJsonValue v : bloc(forme)["controles"].toArray()) {
+            const QRect r = rectangle(v.toObject());
+            if (r.isEmpty())
+                continue;
+            const unsigned long f = xvfb::fenetreSous(r.center());
+            return f != 0 && xvfb::aLeClavier(f);
+        }
+        return false;
+    }
 
     // Waits until the control shows, then clicks its middle.
     bool cliquer(const QString& nom, const QString& forme = {}, int ms = delai)

@@ -4,6 +4,8 @@
 // JSON it prints when it ends.
 #pragma once
 
+#include "desk/fichiers/programme.h"
+#include "platform/fs/packer.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QFile>
@@ -19,6 +21,22 @@
 
 namespace xvfb
 {
+
+// The first script of a program file, its keywords spelled out (empty when
+// the file is missing or no packed program).
+inline std::string premierscript(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray paquet = f.readAll();
+    std::string travail;
+    if (!packer::decompresserOctets(std::string_view(paquet.constData(), std::size_t(paquet.size())),
+                                    travail))
+        return {};
+    const Module1::ContenuProgramme c = Module1::lirecontenu(travail);
+    return c.scripts.empty() ? std::string() : c.scripts.front();
+}
 
 // The first element a state lists as shown with a size (empty when there
 // is none).

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QStyleHints>
 #include <QThread>
 #include <QWidget>
@@ -202,16 +203,22 @@ static int intervalleDoubleClic()
     return std::max(800, 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
+// Where the X server has the pointer (every request sent before is taken).
+static QPoint pointeur()
+{
+    Window racine = 0, enfant = 0;
+    int x = 0, y = 0, xf = 0, yf = 0;
+    unsigned int masque = 0;
+    XQueryPointer(affichage, DefaultRootWindow(affichage), &racine, &enfant, &x, &y, &xf, &yf, &masque);
+    return {x, y};
+}
+
 // Notes a press of the left button where the pointer stands.
 static void notePression(int bouton)
 {
     if (bouton != 1)
         return;
-    Window racine = 0, enfant = 0;
-    int x = 0, y = 0, xf = 0, yf = 0;
-    unsigned int masque = 0;
-    XQueryPointer(affichage, DefaultRootWindow(affichage), &racine, &enfant, &x, &y, &xf, &yf, &masque);
-    dernierePression = {x, y};
+    dernierePression = pointeur();
     depuisPression.start();
 }
 
@@ -228,14 +235,73 @@ void relacher(int bouton)
     suivre();
 }
 
+namespace
+{
+// What the windows of this process receive of the pointer: the presses and
+// releases counted, and the place on the screen of the last event.
+class Reception : public QObject
+{
+public:
+    int presses = 0, relaches = 0;
+    QPoint place{-1, -1};
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!o->isWindowType())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            ++presses;
+            break;
+        case QEvent::MouseButtonRelease:
+            ++relaches;
+            break;
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        place = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        return false;
+    }
+};
+
+} // namespace
+
 void glisser(QPoint depuis, QPoint vers)
 {
-    deplacer(depuis);
+    // Over a window of this process, each step goes once the window has had
+    // the one before, and the drag is over once it has had the release: Qt
+    // merges motions that wait together, so that a drag taking its grab at
+    // its first motion would lose steps, and a test reading the outcome at
+    // once could read it before the release.
+    Reception r;
+    const bool ici = QApplication::widgetAt(depuis) != nullptr;
+    if (ici)
+        qApp->installEventFilter(&r);
+    const auto vu = [&](const std::function<bool()>& condition) {
+        if (ici)
+            attendre(condition);
+    };
+    // The server keeps the pointer on the screen: the place it took counts.
+    const auto aller = [&](QPoint p) {
+        const QPoint avant = pointeur();
+        deplacer(p);
+        const QPoint arrivee = pointeur();
+        if (arrivee != avant)
+            vu([&] { return r.place == arrivee; });
+    };
+    aller(depuis);
     appuyer();
+    vu([&] { return r.presses > 0; });
     constexpr int pas = 4;
     for (int i = 1; i <= pas; ++i)
-        deplacer(depuis + (vers - depuis) * i / pas);
+        aller(depuis + (vers - depuis) * i / pas);
     relacher();
+    vu([&] { return r.relaches > 0; });
+    qApp->removeEventFilter(&r);
 }
 
 void pauseDoubleClic()
@@ -337,17 +403,23 @@ bool auDessus(unsigned long a, unsigned long b)
     return ia != v.end() && ib != v.end() && ia > ib;
 }
 
+// A text property of a window (empty when it has none).
+static std::string proprieteTexte(unsigned long fenetre, const char* nom)
+{
+    const Atom atome = XInternAtom(affichage, nom, False);
+    XTextProperty propriete{};
+    if (!XGetTextProperty(affichage, Window(fenetre), &propriete, atome) || !propriete.value)
+        return {};
+    std::string texte(reinterpret_cast<const char*>(propriete.value), propriete.nitems);
+    XFree(propriete.value);
+    return texte;
+}
+
 unsigned long fenetreNommee(const std::string& titre)
 {
-    for (unsigned long f : fenetresMontrees()) {
-        XTextProperty propriete{};
-        if (!XGetWMName(affichage, Window(f), &propriete) || !propriete.value)
-            continue;
-        const std::string nom(reinterpret_cast<const char*>(propriete.value), propriete.nitems);
-        XFree(propriete.value);
-        if (nom == titre)
+    for (unsigned long f : fenetresMontrees())
+        if (proprieteTexte(f, "WM_NAME") == titre || proprieteTexte(f, "WM_WINDOW_ROLE") == titre)
             return f;
-    }
     return 0;
 }
 

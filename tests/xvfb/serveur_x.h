@@ -25,7 +25,9 @@ void deplacer(QPoint p);
 void appuyer(int bouton = 1);
 void relacher(int bouton = 1);
 // A move to `depuis`, a press, moves in a few steps to `vers`, a release;
-// the Qt events are processed between the steps.
+// the Qt events are processed between the steps. Over a window of this
+// process each step waits until the window has had the one before, and the
+// call returns once it has had the release.
 void glisser(QPoint depuis, QPoint vers);
 // A click of its own: one made at the place of the press before, within the
 // double-click time, waits until it cannot be the second half of a double
@@ -58,8 +60,9 @@ QPoint positionX(unsigned long fenetre);
 std::vector<unsigned long> fenetresMontrees();
 // Whether window `a` stands above window `b` (both shown).
 bool auDessus(unsigned long a, unsigned long b);
-// The shown top-level window of that title (its WM_NAME, UTF-8) of any
-// client; 0 when there is none.
+// The shown top-level window of that title (its WM_NAME, UTF-8), or made
+// for the form of that name (its WM_WINDOW_ROLE), of any client; 0 when
+// there is none.
 unsigned long fenetreNommee(const std::string& titre);
 // Where the X server has the window and its size, on the screen.
 QRect geometrieX(unsigned long fenetre);

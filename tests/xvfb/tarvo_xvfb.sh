@@ -17,7 +17,7 @@ tarvo="$1"
 shift
 tailles=("$@")
 [ ${#tailles[@]} -gt 0 ] || tailles=(1920x1080 1280x1024)
-for outil in Xvfb xdotool import python3; do
+for outil in Xvfb xdotool xprop import python3; do
   command -v "$outil" >/dev/null || { echo "skipped: $outil is missing"; exit 0; }
 done
 travail="$(mktemp -d)"
@@ -54,6 +54,15 @@ attendre() {
     sleep 0.05
   done
 }
+# The shown window of that title, or made for the form of that name (its
+# X window role): its id.
+fenetrenommee() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+    xprop -id "$w" WM_NAME WM_WINDOW_ROLE 2>/dev/null | grep -q "= \"$1\"\$" && { echo "$w"; return 0; }
+  done
+  return 1
+}
 # The centre of a chooser button: its window from the state file (a key
 # makes the window write it; again until the chooser is listed and shown), the
 # button's place in the chooser's design (buttons 420 twips high at 2480,
@@ -73,7 +82,7 @@ if f:
 EOF
 )
     # Listed, and shown by the X server (the click must reach it).
-    [ -n "$place" ] && xdotool search --onlyvisible --name '^Frmgadget$' >/dev/null && break
+    [ -n "$place" ] && fenetrenommee Frmgadget >/dev/null && break
     [ "$SECONDS" -lt "$limite" ] || echec "the chooser is not listed"
   done
   echo "$place"

@@ -28,6 +28,59 @@ bool finitparmp3(const std::string& p)
     return p.size() >= 4 && p.compare(p.size() - 4, 4, ".mp3") == 0;
 }
 
+// The letter a name is filed under: a small letter with an accent (or a
+// ligature) under its base letter, "é" under "e", "œ" under "o";
+// any other character as it is.
+char initiale(char c)
+{
+    switch (static_cast<unsigned char>(c)) {
+    case 0xE0:
+    case 0xE1:
+    case 0xE2:
+    case 0xE3:
+    case 0xE4:
+    case 0xE5:
+    case 0xE6:
+        return 'a';
+    case 0xE7:
+        return 'c';
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+    case 0xEB:
+        return 'e';
+    case 0xEC:
+    case 0xED:
+    case 0xEE:
+    case 0xEF:
+        return 'i';
+    case 0xF1:
+        return 'n';
+    case 0xF2:
+    case 0xF3:
+    case 0xF4:
+    case 0xF5:
+    case 0xF6:
+    case 0xF8:
+    case 0x9C:
+        return 'o';
+    case 0x9A:
+        return 's';
+    case 0xF9:
+    case 0xFA:
+    case 0xFB:
+    case 0xFC:
+        return 'u';
+    case 0xFD:
+    case 0xFF:
+        return 'y';
+    case 0x9E:
+        return 'z';
+    default:
+        return c;
+    }
+}
+
 } // namespace
 
 NomTitre separernom(std::string s)
@@ -66,7 +119,7 @@ std::vector<std::string> selectionmp3(const std::vector<std::string>& chemins, c
         if (!finitparmp3(p))
             continue;
         const std::string nom = cp1252::lower(cp1252::trim(nomdefichier(p)));
-        const char premier = nom.empty() ? '\0' : nom[0];
+        const char premier = nom.empty() ? '\0' : initiale(nom[0]);
         if (c == "?" || (c == "#" && premier >= '0' && premier <= '9') ||
             (c.size() == 1 && c != "#" && premier == c[0]))
             r.push_back(p);

@@ -36,19 +36,42 @@ TEST(BibliothequeMp3, Numeros)
 
 TEST(BibliothequeMp3, Onglets)
 {
-    const std::vector<std::string> chemins = {"c:\\m\\b\\bach - air.mp3", "c:\\m\\1999 - pluie.mp3",
-                                              "c:\\m\\orage - pluie.mp3", "c:\\m\\b\\brel - ami.mp3x",
-                                              "C:\\M\\BEL - FOU.MP3",     "c:\\m\\notes.txt"};
+    const std::vector<std::string> chemins = {"c:\\m\\b\\bach - air.mp3",
+                                              "c:\\m\\1999 - pluie.mp3",
+                                              "c:\\m\\orage - pluie.mp3",
+                                              "c:\\m\\b\\brel - ami.mp3x",
+                                              "C:\\M\\BEL - FOU.MP3",
+                                              "c:\\m\\notes.txt",
+                                              "C:\\M\\\xC9"
+                                              "DITH - CAF\xC9.MP3",
+                                              "c:\\m\\\xE0 bout - souffle.mp3",
+                                              "c:\\m\\\xC7"
+                                              "a ira - foule.mp3",
+                                              "c:\\m\\\x8Cuvre - une.mp3"};
     const struct {
         const char* c;
         std::vector<std::string> gardes;
     } cas[] = {
         {"b", {"c:\\m\\b\\bach - air.mp3", "c:\\m\\bel - fou.mp3"}},
         {"#", {"c:\\m\\1999 - pluie.mp3"}},
-        {"o", {"c:\\m\\orage - pluie.mp3"}},
+        {"o", {"c:\\m\\orage - pluie.mp3", "c:\\m\\\x9Cuvre - une.mp3"}},
+        // An initial with an accent goes under its base letter.
+        {"e",
+         {"c:\\m\\\xE9"
+          "dith - caf\xE9.mp3"}},
+        {"a", {"c:\\m\\\xE0 bout - souffle.mp3"}},
+        {"c",
+         {"c:\\m\\\xE7"
+          "a ira - foule.mp3"}},
         {"?",
          {"c:\\m\\b\\bach - air.mp3", "c:\\m\\1999 - pluie.mp3", "c:\\m\\orage - pluie.mp3",
-          "c:\\m\\bel - fou.mp3"}},
+          "c:\\m\\bel - fou.mp3",
+          "c:\\m\\\xE9"
+          "dith - caf\xE9.mp3",
+          "c:\\m\\\xE0 bout - souffle.mp3",
+          "c:\\m\\\xE7"
+          "a ira - foule.mp3",
+          "c:\\m\\\x9Cuvre - une.mp3"}},
         {"z", {}},
     };
     for (const auto& c : cas)

@@ -2,9 +2,12 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/media/essaissons.h"
+#include "platform/media/infomp3.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,4 +115,27 @@ TEST(LimiteListe, Ajout)
     EXPECT_TRUE(ajoutpermis(4680, 60));
     EXPECT_FALSE(ajoutpermis(4680, 61));
     EXPECT_TRUE(ajoutpermis(0, 0));
+}
+
+// Files of one minute made by lame at 22.05 and 24 kHz (frames of 576
+// samples) count one minute each in the total and against the limit.
+TEST_F(ListeLecture, TotauxDeFichiersMpeg2)
+{
+    const QString wav = d.path() + "/source.wav";
+    ASSERT_TRUE(essaissons::ecrire(wav, essaissons::wav(60 * 44100)));
+    std::vector<EntreeLecture> e;
+    int n = 0;
+    for (const QStringList& options :
+         {QStringList{"--resample", "22.05", "-b", "32"}, QStringList{"--resample", "24", "-V", "5"}}) {
+        const std::string nom = "m" + std::to_string(++n) + ".mp3";
+        QProcess lame;
+        lame.start("lame", QStringList{"--quiet"} + options + QStringList{wav, d.path() + "/" + nom.c_str()});
+        if (!lame.waitForStarted(60000))
+            GTEST_SKIP() << "no lame";
+        ASSERT_TRUE(lame.waitForFinished(120000) && lame.exitCode() == 0);
+        e.push_back({"n", "t", chemin(nom)});
+    }
+    EXPECT_NEAR(totalliste(e), 120, 1);
+    EXPECT_TRUE(ajoutpermis(limiteajout - 61, modMP3Info::lireinfomp3(e[0].chemin).duree));
+    EXPECT_FALSE(ajoutpermis(limiteajout - 59, modMP3Info::lireinfomp3(e[1].chemin).duree));
 }

@@ -146,18 +146,31 @@ void Frmebook::importerepub()
             }
             return dialogues->demande(texte(190), defaut, false, false);
         },
-        [this](int p) {
-            prgTotal.setValue(float(p));
+        [&](const ep::Avancement& a) {
+            // The unpacking, then the pages of a long book, the title of
+            // the page under way beside the bar.
+            prgTotal.setValue(float(a.pourcent));
+            prgTotal.setToolTipText(a.titre);
+            if (actif)
+                prgTotal.setVisible(true);
             forms::doEvents();
         });
     setEnabled(true);
     prgTotal.setVisible(false);
+    prgTotal.setToolTipText("");
     switch (r.fin) {
     case ep::FinImport::Reussi:
         dialogues->texte(397);
+        if (r.tropgrandes > 0)
+            dialogues->message(std::to_string(r.tropgrandes) +
+                               " page(s) trop grande(s) pour \xEAtre lue(s) n'ont pas \xE9t\xE9 import\xE9"
+                               "e(s).");
         break;
     case ep::FinImport::NonReconnu:
-        dialogues->texte(395);
+        if (r.manque.empty())
+            dialogues->texte(395);
+        else
+            dialogues->message(nompropre(texte(395)) + " : " + r.manque + ".");
         break;
     case ep::FinImport::CategorieExiste:
         dialogues->texte(396);

@@ -22,6 +22,11 @@ constexpr std::size_t tailleSel = 16, tailleNonce = 12, tailleEtiquette = 16, ta
 constexpr uint32_t tours = 200000;
 constexpr uint32_t toursMax = 2000000; // a damaged or hostile count costs no more than this
 constexpr std::size_t tailleEntete = versionligne.size() + tailleSel + tailleNonce + 4;
+// What the outer stream may unpack to: the sealed form holds the packed page
+// and a header; the earlier form spells each byte of it with two letters,
+// 2000 letters a line.
+constexpr std::size_t margepaquet = 4 * 1024 * 1024;
+constexpr std::size_t taillemaxfichier = 2 * (taillemaxpage + margepaquet);
 
 // Lower case, the accents of the table folded, each blank an "a".
 std::string plierlettres(std::string_view motdepasse)
@@ -107,7 +112,7 @@ std::optional<std::string> ouvrirscellee(std::string_view t, std::string_view mo
     }
     clair.resize(std::size_t(l1 + l2));
     std::string rtf;
-    if (!packer::decompresserOctets(clair, rtf))
+    if (!packer::decompresserOctets(clair, rtf, taillemaxpage))
         return std::nullopt;
     return rtf;
 }
@@ -148,7 +153,7 @@ std::optional<std::string> ouvrirancienne(std::string_view t, std::string_view m
     if (haut >= 0)
         return std::nullopt;
     std::string rtf;
-    if (!packer::decompresserOctets(paquet, rtf))
+    if (!packer::decompresserOctets(paquet, rtf, taillemaxpage))
         return std::nullopt;
     return rtf;
 }
@@ -217,7 +222,7 @@ Ouverture ouvrirprotegee(std::string_view octets, std::string_view motdepasse, s
 {
     Ouverture o;
     std::string t;
-    if (!estprotegee(octets) || !packer::decompresserOctets(octets, t) || t.empty())
+    if (!estprotegee(octets) || !packer::decompresserOctets(octets, t, taillemaxfichier) || t.empty())
         return o;
     bool faux = false;
     std::optional<std::string> rtf = t.starts_with(versionligne)

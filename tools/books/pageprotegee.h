@@ -9,6 +9,7 @@
 // still opened; they are written in the sealed form at their next store.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ bool estprotegee(std::string_view octets);
 // The file bytes of `rtf` sealed under the pass word; none when the pass
 // word is blank or the system's random source fails.
 std::optional<std::string> sceller(std::string_view rtf, std::string_view motdepasse);
+
+// The largest page a protected file opens to; a file that would unpack to
+// more is unreadable (a page of a few hundred bytes can stand for
+// gigabytes).
+inline constexpr std::size_t taillemaxpage = 32 * 1024 * 1024;
 
 struct Ouverture {
     enum Etat { Ouverte, MotDePasseFaux, Illisible } etat = Illisible;

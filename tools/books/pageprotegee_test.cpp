@@ -131,3 +131,21 @@ TEST(PagesProtegees, DamagedFilesOpenAsNothing)
 }
 
 } // namespace
+
+// A page of either form that unpacks to more than a page may hold opens as
+// nothing; one of exactly the bound still opens.
+TEST(PagesProtegees, APageThatUnpacksBeyondTheBoundIsUnreadable)
+{
+    const std::string juste = "{\\rtf1 " + std::string(taillemaxpage - 8, 'a') + "}";
+    ASSERT_EQ(juste.size(), taillemaxpage);
+    const std::string trop = juste + " ";
+    const std::string ancienne = pageancienne(trop, ete2024);
+    EXPECT_LT(ancienne.size(), 100000u); // a small file
+    EXPECT_EQ(ouvrirprotegee(ancienne, ete2024, clechiffreur).etat, Ouverture::Illisible);
+    EXPECT_EQ(ouvrirprotegee(*sceller(trop, ete2024), ete2024, clechiffreur).etat, Ouverture::Illisible);
+    for (const std::string& fichier : {pageancienne(juste, ete2024), *sceller(juste, ete2024)}) {
+        const Ouverture o = ouvrirprotegee(fichier, ete2024, clechiffreur);
+        EXPECT_EQ(o.etat, Ouverture::Ouverte);
+        EXPECT_EQ(o.rtf.size(), juste.size());
+    }
+}

@@ -78,6 +78,8 @@ Frmdoc::~Frmdoc() = default;
 // The load, in its order; every step goes on whatever the one before did.
 void Frmdoc::concevoir()
 {
+    // Escape closes the viewer as its close picture does.
+    echapferme([this] { fermer(); });
     placercontroles();
     Module1::tabulationsoff(*this);
     premiereactivation_ = 0;

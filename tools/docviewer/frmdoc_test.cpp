@@ -4,6 +4,7 @@
 #include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -164,3 +165,14 @@ TEST_F(FenetreDoc, ProgramHelpLayout)
 }
 
 } // namespace
+
+// Escape closes the viewer as its close picture does, whichever control
+// has the focus (the topic text here).
+TEST_F(FenetreDoc, EscapeClosesTheViewerAsItsClosePictureDoes)
+{
+    ouvrir();
+    cliquer("DEMARRER:ICONES");
+    f.Textaide.setFocus();
+    testenv::echap(f.fenetreQt());
+    EXPECT_FALSE(f.isLoaded());
+}

@@ -7,10 +7,7 @@ bool Annulation::prendre(const QImage& avant)
 {
     if (avant.isNull())
         return true; // nothing shown yet: nothing to keep
-    QImage copie = avant.copy();
-    if (copie.isNull())
-        return false;
-    annul_ = std::move(copie);
+    annul_ = avant;
     refait_ = QImage();
     dernier_ = Dernier::Changement;
     return true;

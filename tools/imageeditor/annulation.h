@@ -14,8 +14,11 @@ namespace Module1
 class Annulation
 {
 public:
-    // Before a change: keeps a copy of `avant`. False when the copy cannot
-    // be made (no memory): the caller then refuses the change.
+    // Before a change: keeps `avant`, sharing its pixels. Every change of
+    // the editor gives the shown picture new pixels and reads the old ones
+    // only, so that the kept picture stays as it was without a copy of its
+    // own (a write into a shared picture would copy it first). False when
+    // the picture cannot be kept: the caller then refuses the change.
     bool prendre(const QImage& avant);
     // Undo or redo on the shown picture; false when nothing is kept.
     bool annuler(QImage& courant);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace Module1
 {
@@ -105,6 +106,43 @@ void tracerencadrement(QImage& toile, int x0, int y0, float a, float b, int effe
     bande(y0 + double(b), y0 + double(b) - w, false);
 }
 
+namespace
+{
+
+// A gradient colour as a pixel: each component rounded, at most 255; false
+// (no colour) when one rounds below 0 or above 32767, or is no number.
+bool composer(const float c[3], uint32_t& pixel)
+{
+    int n[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!(c[i] >= -0.5f && c[i] < 32767.5f))
+            return false;
+        n[i] = std::clamp(arrondi(c[i]), 0, 255);
+    }
+    pixel = 0xFF000000u | (uint32_t(n[0]) << 16) | (uint32_t(n[1]) << 8) | uint32_t(n[2]);
+    return true;
+}
+
+// The components of a pixel of the canvas.
+void composantes(uint32_t pixel, float v[3])
+{
+    v[0] = float((pixel >> 16) & 255);
+    v[1] = float((pixel >> 8) & 255);
+    v[2] = float(pixel & 255);
+}
+
+// The gradient's colour where the picture shows through (its mean with the
+// pixel there).
+bool melanger(const float c[3], uint32_t ici, uint32_t& pixel)
+{
+    float v[3];
+    composantes(ici, v);
+    const float m[3] = {(v[0] + c[0]) / 2, (v[1] + c[1]) / 2, (v[2] + c[2]) / 2};
+    return composer(m, pixel);
+}
+
+} // namespace
+
 void tracerdegrade(QImage& toile, int x0, int y0, float a, float b, const Degrade& d)
 {
     Pixels p(toile);
@@ -117,35 +155,29 @@ void tracerdegrade(QImage& toile, int x0, int y0, float a, float b, const Degrad
     const bool horizontal = d.effet == 6 || d.effet == 8;
     const uint32_t cible1 = gdi::versPixel(d.couleur1), cible2 = gdi::versPixel(d.couleur2);
     uint32_t precedent = 0xFF000000u;
-    // One pixel of the walk with the gradient's components there; a colour
-    // that cannot be composed repeats the one before it.
+    // The pixels the gradient changes: all, or only those of one colour.
+    auto vise = [&](uint32_t ici) {
+        return d.cible == 6 ? ici == cible1 : d.cible == 7 ? ici == cible2 : true;
+    };
+    // One pixel of the walk with the gradient's components there (and, for
+    // a plain gradient, the colour made of them); a colour that cannot be
+    // composed repeats the one before it.
+    auto poser = [&](uint32_t& ici, const float c[3], bool compose, uint32_t couleur) {
+        if (!vise(ici))
+            return;
+        if (melange)
+            compose = melanger(c, ici, couleur);
+        if (compose)
+            precedent = couleur;
+        ici = precedent;
+    };
     auto traiter = [&](int x, int y, float r, float g, float bl) {
         if (!p.dedans(x, y))
             return;
-        uint32_t& ici = p(x, y);
-        if (d.cible == 6 && ici != cible1)
-            return;
-        if (d.cible == 7 && ici != cible2)
-            return;
-        float c[3] = {r, g, bl};
-        if (melange) {
-            const uint32_t v[3] = {(ici >> 16) & 255, (ici >> 8) & 255, ici & 255};
-            for (int i = 0; i < 3; ++i)
-                c[i] = (float(v[i]) + c[i]) / 2;
-        }
-        bool compose = true;
-        int n[3];
-        for (int i = 0; i < 3; ++i) {
-            // Rounded below 0 or above 32767 (or no number): no colour.
-            if (!(c[i] >= -0.5f && c[i] < 32767.5f)) {
-                compose = false;
-                break;
-            }
-            n[i] = std::clamp(arrondi(c[i]), 0, 255);
-        }
-        if (compose)
-            precedent = 0xFF000000u | (uint32_t(n[0]) << 16) | (uint32_t(n[1]) << 8) | uint32_t(n[2]);
-        ici = precedent;
+        const float c[3] = {r, g, bl};
+        uint32_t couleur = 0;
+        const bool compose = !melange && composer(c, couleur);
+        poser(p(x, y), c, compose, couleur);
     };
     const int xa = Pixels::premier(x0), xb = Pixels::dernier(x0 + double(a), p.largeur());
     const int ya = Pixels::premier(y0), yb = Pixels::dernier(y0 + double(b), p.hauteur());
@@ -158,17 +190,51 @@ void tracerdegrade(QImage& toile, int x0, int y0, float a, float b, const Degrad
             }
     } else if (horizontal) {
         const float dr = pas(r1, r2, a), dg = pas(g1, g2, a), db = pas(b1, b2, a);
+        if (xa > xb || ya > yb)
+            return;
+        // Each column's components, and colour; when every pixel's colour
+        // can be composed, none repeats another and the rows can go one
+        // after the other; otherwise the walk goes down each column in turn.
+        struct Colonne {
+            float c[3];
+            uint32_t couleur = 0;
+            bool compose = false;
+        };
+        std::vector<Colonne> colonnes(std::size_t(xb - xa + 1));
+        bool toutes = true;
         for (int x = xa; x <= xb; ++x) {
             const float k = float(x - x0);
+            Colonne& col = colonnes[std::size_t(x - xa)];
+            col.c[0] = r1 + k * dr;
+            col.c[1] = g1 + k * dg;
+            col.c[2] = b1 + k * db;
+            col.compose = composer(col.c, col.couleur);
+            // Mixed with a component of 0 .. 255, one of -0.5 .. 32512 composes.
+            for (const float v : col.c)
+                toutes = toutes && (melange ? v >= -0.5f && v <= 32512.f : col.compose);
+        }
+        if (toutes) {
             for (int y = ya; y <= yb; ++y)
-                traiter(x, y, r1 + k * dr, g1 + k * dg, b1 + k * db);
+                for (int x = xa; x <= xb; ++x) {
+                    const Colonne& col = colonnes[std::size_t(x - xa)];
+                    poser(p(x, y), col.c, col.compose, col.couleur);
+                }
+        } else {
+            for (int x = xa; x <= xb; ++x) {
+                const Colonne& col = colonnes[std::size_t(x - xa)];
+                for (int y = ya; y <= yb; ++y)
+                    poser(p(x, y), col.c, col.compose, col.couleur);
+            }
         }
     } else {
         const float dr = pas(r1, r2, b), dg = pas(g1, g2, b), db = pas(b1, b2, b);
         for (int y = ya; y <= yb; ++y) {
             const float k = float(y - y0);
+            const float c[3] = {r1 + k * dr, g1 + k * dg, b1 + k * db};
+            uint32_t couleur = 0;
+            const bool compose = !melange && composer(c, couleur);
             for (int x = xa; x <= xb; ++x)
-                traiter(x, y, r1 + k * dr, g1 + k * dg, b1 + k * db);
+                poser(p(x, y), c, compose, couleur);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
+#include "platform/gdi/jpeg.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/images_fichiers.h"
 
@@ -64,10 +65,17 @@ std::string nomstockage(const std::string& chemin)
     return nom.substr(0, nom.size() - 4) + extension4(nom);
 }
 
+// A JPEG file is decoded straight into the buffers' form; any other file,
+// and a JPEG whose extras only Qt's reader keeps, through the common reader.
 QImage lireimageediteur(const std::string& chemin)
 {
-    if (formatimage(chemin) == FormatImage::Aucun)
+    const FormatImage forme = formatimage(chemin);
+    if (forme == FormatImage::Aucun)
         return {};
+    std::string octets;
+    if (forme == FormatImage::Jpeg && fichiers::lire(chemin, octets))
+        if (QImage image = gdi::lireJpeg(octets); !image.isNull())
+            return image;
     return Vexo::lireimage(chemin);
 }
 
@@ -78,7 +86,12 @@ int16_t ecrirejpeg(const QImage& image, const std::string& chemin, int32_t quali
     if (image.isNull())
         return JpegEchec;
     const int q = qualite >= 1 ? std::min(qualite, 100) : std::clamp(defaut, 1, 100);
-    return ecrireoctets(chemin, encoder(image, "JPEG", q)) ? JpegEcrit : JpegEchec;
+    // Encoded straight from the 24-bit rows, as Qt's writer would write them.
+    const bool rvb = image.format() == QImage::Format_BGR888 || image.format() == QImage::Format_RGB888;
+    std::string octets;
+    if (!gdi::ecrireJpeg(rvb ? image : image.convertToFormat(QImage::Format_RGB888), q, octets))
+        octets = encoder(image, "JPEG", q);
+    return ecrireoctets(chemin, octets) ? JpegEcrit : JpegEchec;
 }
 
 bool ecrirebmp(const QImage& image, const std::string& chemin)

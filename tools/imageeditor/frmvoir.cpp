@@ -173,6 +173,8 @@ Frmvoir::~Frmvoir() = default;
 // The load, in its order; every step goes on whatever the one before did.
 void Frmvoir::concevoir()
 {
+    // Ctrl+Z and Ctrl+Y undo and redo as the « < » and « > » buttons do.
+    annulerrefaire([this] { annuler(); }, [this] { refaire(); });
     outilprecedent = outilactif;
     outilactif = 4;
     placercontroles();

@@ -231,11 +231,15 @@ bool Frmvoir::remplacertaille(TamponDib& resultat)
 // The commands of the second button, which act on the whole picture.
 void Frmvoir::commandeimage(const std::string& cle)
 {
+    const auto memoireinsuffisante = [this] {
+        dialogues.message("M\xE9moire insuffisante pour cette image : rien n'a \xE9t\xE9 chang\xE9.");
+    };
     if (cle == "remplacer") {
         if (!memoannul1())
             return;
         razcadre();
-        remplacercouleur(dib1, Label1.backColor(), Picselected.backColor());
+        if (remplacercouleur(dib1, Label1.backColor(), Picselected.backColor()) < 0)
+            return memoireinsuffisante();
         afficherdib1();
     } else if (cle == "miroir horizontal" || cle == "miroir vertical" || cle == "reflet horizontal" ||
                cle == "reflet vertical") {
@@ -244,11 +248,12 @@ void Frmvoir::commandeimage(const std::string& cle)
         razcadre();
         if (cle[0] == 'm')
             razascenseurs();
-        void (*transforme)(TamponDib&) = cle == "miroir horizontal"   ? miroirh
+        bool (*transforme)(TamponDib&) = cle == "miroir horizontal"   ? miroirh
                                          : cle == "miroir vertical"   ? miroirv
                                          : cle == "reflet horizontal" ? refleth
                                                                       : refletv;
-        transforme(dib1);
+        if (!transforme(dib1))
+            return memoireinsuffisante();
         afficherdib1();
     } else if (cle == "pivoter a gauche" || cle == "pivoter a droite") {
         razcadre();

@@ -13,10 +13,12 @@
 #include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/frmvoir_essai.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -374,4 +376,26 @@ TEST_F(FenetreImage, AcquiresAScannedPictureWithoutAFile)
     EXPECT_TRUE(f.modifiee);
     EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\image.bmp"));
     EXPECT_TRUE(messages.empty());
+}
+
+// Ctrl+Z and Ctrl+Y undo and redo as the « < » and « > » buttons do.
+TEST_F(FenetreImage, CtrlZAndCtrlYUndoAndRedoAsTheButtonsDo)
+{
+    const std::string blanche = decrire(uni(640, 480, qRgb(255, 255, 255)));
+    const std::string petite = decrire(uni(300, 200, qRgb(255, 255, 255)));
+    reponses = {7};
+    feuille("300", "200");
+    ASSERT_EQ(etat(), petite + " *");
+    const auto controle = [this](Qt::Key k) {
+        QWidget* w = f.fenetreQt();
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() != w)
+            focus->clearFocus();
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QKeyEvent appui(QEvent::KeyPress, k, Qt::ControlModifier);
+        QApplication::sendEvent(cible, &appui);
+    };
+    controle(Qt::Key_Z);
+    EXPECT_EQ(etat(), blanche + " *");
+    controle(Qt::Key_Y);
+    EXPECT_EQ(etat(), petite + " *");
 }

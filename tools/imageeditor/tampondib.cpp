@@ -1,5 +1,9 @@
 #include "tools/imageeditor/tampondib.h"
 
+#include "platform/gdi/imagevierge.h"
+
+#include <QColorSpace>
+
 #include <zlib.h>
 
 #include <cstdio>
@@ -18,6 +22,7 @@ std::string refustaille(int64_t largeur, int64_t hauteur)
     return {};
 }
 
+// Black is every byte 0: a buffer costs nothing until it is drawn into.
 bool TamponDib::creer(int32_t largeur, int32_t hauteur)
 {
     liberer();
@@ -25,11 +30,8 @@ bool TamponDib::creer(int32_t largeur, int32_t hauteur)
     hauteur_ = hauteur;
     if (!refustaille(largeur, hauteur).empty())
         return false;
-    image_ = QImage(largeur, hauteur, QImage::Format_BGR888);
-    if (image_.isNull())
-        return false;
-    image_.fill(Qt::black);
-    return true;
+    image_ = gdi::imageVierge(largeur, hauteur, QImage::Format_BGR888);
+    return existe();
 }
 
 bool TamponDib::charger(const QImage& image)
@@ -55,6 +57,21 @@ VueOctets TamponDib::octets()
     if (!existe())
         return {};
     return VueOctets(image_.bits(), int32_t(image_.bytesPerLine()), hauteur_);
+}
+
+QImage imagesemblable(const QImage& image)
+{
+    QImage nouvelle = gdi::imageVierge(image.width(), image.height(), image.format());
+    if (nouvelle.isNull())
+        return nouvelle;
+    nouvelle.setDotsPerMeterX(image.dotsPerMeterX());
+    nouvelle.setDotsPerMeterY(image.dotsPerMeterY());
+    nouvelle.setOffset(image.offset());
+    nouvelle.setDevicePixelRatio(image.devicePixelRatio());
+    nouvelle.setColorSpace(image.colorSpace());
+    for (const QString& cle : image.textKeys())
+        nouvelle.setText(cle, image.text(cle));
+    return nouvelle;
 }
 
 std::string empreinte(const QImage& image)

@@ -75,6 +75,11 @@ private:
     int32_t largeur_ = 0, hauteur_ = 0;
 };
 
+// A picture of the size and form of a buffer's picture, with its
+// resolution, texts and colour space, every byte 0; null when memory runs
+// out.
+QImage imagesemblable(const QImage& image);
+
 // CRC-32 of a picture's red, green and blue bytes, rows from the top, as 8
 // small hex digits ("" for a null picture).
 std::string empreinte(const QImage& image);

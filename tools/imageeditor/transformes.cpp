@@ -14,79 +14,105 @@ namespace Module1
 namespace
 {
 
-// Pixel (x, r) of a view: its three bytes.
-uint8_t* pixel(const VueOctets& v, int32_t x, int32_t r)
+void copierpixel(uint8_t* vers, const uint8_t* de)
 {
-    return &v(3 * x, r);
+    vers[0] = de[0];
+    vers[1] = de[1];
+    vers[2] = de[2];
+}
+
+// The buffer's picture made again, row after row from the top, by
+// `ligne(vers, y, source)`: the old pixels are read, never written, so that
+// a copy sharing them (the undo copy) keeps them. The bytes past the
+// pixels of each row are the old row's. False when memory runs out, the
+// buffer left as it was.
+template <class F> bool refaire(TamponDib& dib, F ligne)
+{
+    if (!dib.existe())
+        return true;
+    const QImage source = dib.image();
+    QImage nouvelle = imagesemblable(source);
+    if (nouvelle.isNull())
+        return false;
+    const std::size_t pixels = 3 * std::size_t(source.width()), octets = std::size_t(source.bytesPerLine());
+    for (int y = 0; y < source.height(); ++y) {
+        uchar* vers = nouvelle.scanLine(y);
+        ligne(vers, y, source);
+        std::memcpy(vers + pixels, source.constScanLine(y) + pixels, octets - pixels);
+    }
+    dib.image() = std::move(nouvelle);
+    return true;
+}
+
+// Each pixel x of row `de` into row `vers`, from column `colonne(x)`.
+template <class F> void parcolonnes(uchar* vers, const uchar* de, int32_t largeur, F colonne)
+{
+    for (int32_t x = 0; x < largeur; ++x, vers += 3)
+        copierpixel(vers, de + 3 * std::ptrdiff_t(colonne(x)));
 }
 
 } // namespace
+
+bool miroirh(TamponDib& dib)
+{
+    const int32_t w = dib.largeur();
+    return refaire(dib, [w](uchar* vers, int y, const QImage& s) {
+        parcolonnes(vers, s.constScanLine(y), w, [w](int32_t x) { return w - 1 - x; });
+    });
+}
+
+bool refleth(TamponDib& dib)
+{
+    const int32_t w = dib.largeur();
+    return refaire(dib, [w](uchar* vers, int y, const QImage& s) {
+        parcolonnes(vers, s.constScanLine(y), w, [w](int32_t x) { return std::min(x, w - 1 - x); });
+    });
+}
+
+bool miroirv(TamponDib& dib)
+{
+    const int32_t h = dib.hauteur();
+    const std::size_t n = 3 * std::size_t(dib.largeur());
+    return refaire(dib, [h, n](uchar* vers, int y, const QImage& s) {
+        std::memcpy(vers, s.constScanLine(h - 1 - y), n);
+    });
+}
+
+bool refletv(TamponDib& dib)
+{
+    const int32_t h = dib.hauteur();
+    const std::size_t n = 3 * std::size_t(dib.largeur());
+    return refaire(dib, [h, n](uchar* vers, int y, const QImage& s) {
+        std::memcpy(vers, s.constScanLine(std::max(y, h - 1 - y)), n);
+    });
+}
 
 namespace
 {
 
-// Each pair of columns, or of rows, from the two ends inward, handed to
-// `f` (first, second, byte count); the middle one of an odd count stays.
-template <class F> void parcolonnes(TamponDib& dib, F f)
+// The whole number nearest to v, halves to even, for 0 <= v < 2^51: the
+// sum with 2^52 keeps no fraction and rounds as the processor does by
+// default, as std::nearbyint would, without a call.
+double arrondipair(double v)
 {
-    const int32_t w = dib.largeur(), h = dib.hauteur();
-    const VueOctets v = dib.octets();
-    if (!v.valide())
-        return;
-    for (int32_t r = 0; r < h; ++r)
-        for (int32_t x = 0; x < w - 1 - x; ++x)
-            f(pixel(v, x, r), pixel(v, w - 1 - x, r), std::size_t(3));
-}
-
-template <class F> void parlignes(TamponDib& dib, F f)
-{
-    const int32_t w = dib.largeur(), h = dib.hauteur();
-    const VueOctets v = dib.octets();
-    if (!v.valide())
-        return;
-    for (int32_t r = 0; r < h - 1 - r; ++r)
-        f(pixel(v, 0, r), pixel(v, 0, h - 1 - r), 3 * std::size_t(w));
-}
-
-void echanger(uint8_t* a, uint8_t* b, std::size_t n)
-{
-    std::swap_ranges(a, a + n, b);
-}
-
-void copier(uint8_t* a, uint8_t* b, std::size_t n)
-{
-    std::memcpy(b, a, n);
+    constexpr double deux52 = 4503599627370496.0;
+    return (v + deux52) - deux52;
 }
 
 } // namespace
 
-void miroirh(TamponDib& dib)
-{
-    parcolonnes(dib, echanger);
-}
-
-void miroirv(TamponDib& dib)
-{
-    parlignes(dib, echanger);
-}
-
-void refleth(TamponDib& dib)
-{
-    parcolonnes(dib, copier);
-}
-
-void refletv(TamponDib& dib)
-{
-    parlignes(dib, copier);
-}
-
+// Rows and columns of the result are read at fixed steps of the source,
+// rows from the bottom; each component is rounded between the two rows,
+// then between the two columns. Every weight lies in 0 .. 1 and every
+// component in 0 .. 255.
 void interpoler(TamponDib& source, TamponDib& resultat)
 {
+    if (!source.existe() || !resultat.existe())
+        return;
     const int32_t w1 = source.largeur(), h1 = source.hauteur();
     const int32_t w3 = resultat.largeur(), h3 = resultat.hauteur();
-    const VueOctets s = source.octets(), d = resultat.octets();
-    if (!s.valide() || !d.valide())
-        return;
+    const QImage& s = source.image();
+    QImage& d = resultat.image();
     const float sx = float(double(w1 - 1) / w3), sy = float(double(h1 - 1) / h3);
     // Each result column's two source columns (as byte offsets) and weight.
     const std::size_t n = static_cast<std::size_t>(w3);
@@ -99,47 +125,68 @@ void interpoler(TamponDib& source, TamponDib& resultat)
         c0[std::size_t(j)] = 3 * x0;
         c1[std::size_t(j)] = 3 * std::min(x0 + 1, w1 - 1);
     }
-    // std::nearbyint rounds halves to even in the default rounding mode.
     for (int32_t i = 0; i < h3; ++i) {
         const float fy = float(i) * sy;
         const int32_t y0 = int32_t(std::floor(fy));
         const double ty = double(fy - float(y0)), uy = 1.0 - ty;
-        const uint8_t* bas = pixel(s, 0, y0);
-        const uint8_t* haut = pixel(s, 0, std::min(y0 + 1, h1 - 1));
-        uint8_t* out = pixel(d, 0, i);
+        const uint8_t* bas = s.constScanLine(h1 - 1 - y0);
+        const uint8_t* haut = s.constScanLine(h1 - 1 - std::min(y0 + 1, h1 - 1));
+        uint8_t* out = d.scanLine(h3 - 1 - i);
         for (int32_t j = 0; j < w3; ++j, out += 3) {
             const std::size_t k = std::size_t(j);
             const double t = tx[k], u = 1.0 - t;
+            const uint8_t *b0 = bas + c0[k], *h0 = haut + c0[k], *b1 = bas + c1[k], *h1p = haut + c1[k];
             for (int c = 0; c < 3; ++c) {
-                const double a = std::nearbyint(uy * bas[c0[k] + c] + haut[c0[k] + c] * ty);
-                const double b = std::nearbyint(uy * bas[c1[k] + c] + haut[c1[k] + c] * ty);
-                out[c] = uint8_t(std::clamp(std::nearbyint(a * u + b * t), 0.0, 255.0));
+                const double a = arrondipair(uy * b0[c] + h0[c] * ty);
+                const double b = arrondipair(uy * b1[c] + h1p[c] * ty);
+                out[c] = uint8_t(std::clamp(arrondipair(a * u + b * t), 0.0, 255.0));
             }
         }
     }
 }
 
+namespace
+{
+
+// A quarter turn from `s` into `d` (of the turned size), by tiles whose
+// source rows and result rows stay in the cache together: pixel (x, y) of
+// the result, rows counted from the top, is pixel source(x, y) of `s`.
+template <class F> void tourner(const QImage& s, QImage& d, F source)
+{
+    constexpr int cote = 64;
+    const int w = d.width(), h = d.height();
+    const uchar* lu = s.constBits();
+    uchar* ecrit = d.bits();
+    const std::ptrdiff_t paslu = s.bytesPerLine(), pasecrit = d.bytesPerLine();
+    for (int y0 = 0; y0 < h; y0 += cote)
+        for (int x0 = 0; x0 < w; x0 += cote) {
+            const int y1 = std::min(y0 + cote, h), x1 = std::min(x0 + cote, w);
+            for (int y = y0; y < y1; ++y) {
+                uchar* vers = ecrit + y * pasecrit + 3 * std::ptrdiff_t(x0);
+                for (int x = x0; x < x1; ++x, vers += 3) {
+                    const QPoint p = source(x, y);
+                    copierpixel(vers, lu + p.y() * paslu + 3 * std::ptrdiff_t(p.x()));
+                }
+            }
+        }
+}
+
+} // namespace
+
 void tournergauche(TamponDib& source, TamponDib& resultat)
 {
-    const int32_t w3 = resultat.largeur(), h3 = resultat.hauteur();
-    const VueOctets s = source.octets(), d = resultat.octets();
-    if (!s.valide() || !d.valide())
+    if (!source.existe() || !resultat.existe())
         return;
-    for (int32_t i = 0; i < h3; ++i)
-        for (int32_t j = 0; j < w3; ++j)
-            std::memcpy(pixel(d, j, i), pixel(s, i, w3 - 1 - j), 3);
+    const int w1 = source.largeur();
+    tourner(source.image(), resultat.image(), [w1](int x, int y) { return QPoint(w1 - 1 - y, x); });
 }
 
 void tournerdroite(TamponDib& source, TamponDib& resultat)
 {
-    const int32_t w1 = source.largeur();
-    const int32_t w3 = resultat.largeur(), h3 = resultat.hauteur();
-    const VueOctets s = source.octets(), d = resultat.octets();
-    if (!s.valide() || !d.valide())
+    if (!source.existe() || !resultat.existe())
         return;
-    for (int32_t i = 0; i < h3; ++i)
-        for (int32_t j = w3 - 1; j >= 0; --j)
-            std::memcpy(pixel(d, j, i), pixel(s, w1 - 1 - i, j), 3);
+    const int h1 = source.hauteur();
+    tourner(source.image(), resultat.image(), [h1](int x, int y) { return QPoint(y, h1 - 1 - x); });
 }
 
 bool extraire(const TamponDib& source, int32_t x, int32_t y, int32_t largeur, int32_t hauteur,
@@ -153,23 +200,23 @@ bool extraire(const TamponDib& source, int32_t x, int32_t y, int32_t largeur, in
 
 int64_t remplacercouleur(TamponDib& dib, gdi::Couleur ancienne, gdi::Couleur nouvelle)
 {
-    const VueOctets v = dib.octets();
-    if (!v.valide() || (ancienne & 0xFF000000u) || (nouvelle & 0xFF000000u))
+    if (!dib.existe() || (ancienne & 0xFF000000u) || (nouvelle & 0xFF000000u))
         return 0;
     const uint8_t de[3] = {uint8_t(gdi::bleu(ancienne)), uint8_t(gdi::vert(ancienne)),
                            uint8_t(gdi::rouge(ancienne))};
     const uint8_t vers[3] = {uint8_t(gdi::bleu(nouvelle)), uint8_t(gdi::vert(nouvelle)),
                              uint8_t(gdi::rouge(nouvelle))};
     int64_t n = 0;
-    for (int32_t r = 0; r < dib.hauteur(); ++r) {
-        uint8_t* p = pixel(v, 0, r);
-        for (int32_t x = 0; x < dib.largeur(); ++x, p += 3)
-            if (std::memcmp(p, de, 3) == 0) {
-                std::memcpy(p, vers, 3);
-                ++n;
-            }
-    }
-    return n;
+    const int32_t w = dib.largeur();
+    const bool fait = refaire(dib, [&](uchar* ligne, int y, const QImage& s) {
+        const uchar* lu = s.constScanLine(y);
+        for (int32_t x = 0; x < w; ++x, ligne += 3, lu += 3) {
+            const bool egal = lu[0] == de[0] && lu[1] == de[1] && lu[2] == de[2];
+            copierpixel(ligne, egal ? vers : lu);
+            n += egal;
+        }
+    });
+    return fait ? n : -1;
 }
 
 } // namespace Module1

@@ -1,8 +1,11 @@
 // The whole-picture commands on the work buffers' bytes: the mirrors and
-// reflections in place on buffer 1, the bilinear resize, the quarter turns
-// and the crop into a result buffer, and the replacement of one colour by
-// another. Rows are counted from the bottom, as the byte view gives them;
-// only the 3 x width bytes of each row are touched, never the padding.
+// reflections of buffer 1, the bilinear resize, the quarter turns and the
+// crop into a result buffer, and the replacement of one colour by another.
+// Rows are counted from the bottom, as the byte view gives them; only the
+// 3 x width bytes of each row change, never the padding. The mirrors, the
+// reflections and the replacement give the buffer a new picture and leave
+// the old pixels as they were for a copy that shares them (the undo copy);
+// they answer false (or -1) when memory runs out, the buffer unchanged.
 #pragma once
 
 #include "platform/gdi/couleurs.h"
@@ -11,12 +14,12 @@
 namespace Module1
 {
 
-void miroirh(TamponDib& dib);
-void miroirv(TamponDib& dib);
+bool miroirh(TamponDib& dib);
+bool miroirv(TamponDib& dib);
 // The right half becomes the mirror image of the left half.
-void refleth(TamponDib& dib);
+bool refleth(TamponDib& dib);
 // The upper half becomes the mirror image of the lower half.
-void refletv(TamponDib& dib);
+bool refletv(TamponDib& dib);
 
 // `resultat` already has the result's size: each fills it from `source`.
 void interpoler(TamponDib& source, TamponDib& resultat);

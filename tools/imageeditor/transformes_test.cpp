@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 using namespace Module1;
 
 namespace
@@ -157,4 +161,110 @@ TEST(Transformes, ColourReplacementIsExact)
     EXPECT_EQ(px(t, 1, 0), qRgb(10, 20, 31));
     EXPECT_EQ(px(t, 2, 0), qRgb(11, 20, 30));
     EXPECT_EQ(remplacercouleur(t, 0x80000005, 0), 0);
+}
+
+namespace
+{
+
+// The transforms as they are defined, pixel by pixel on the byte view
+// (rows from the bottom), in place.
+void miroirdefini(TamponDib& t, bool colonnes, bool reflet)
+{
+    const int32_t w = t.largeur(), h = t.hauteur();
+    const VueOctets v = t.octets();
+    auto traiter = [&](uint8_t* a, uint8_t* b, std::size_t n) {
+        if (reflet)
+            std::memcpy(b, a, n);
+        else
+            std::swap_ranges(a, a + n, b);
+    };
+    if (colonnes) {
+        for (int32_t r = 0; r < h; ++r)
+            for (int32_t x = 0; x < w - 1 - x; ++x)
+                traiter(&v(3 * x, r), &v(3 * (w - 1 - x), r), 3);
+    } else {
+        for (int32_t r = 0; r < h - 1 - r; ++r)
+            traiter(&v(0, r), &v(0, h - 1 - r), 3 * std::size_t(w));
+    }
+}
+
+void tourdefini(TamponDib& s, TamponDib& d, bool gauche)
+{
+    const int32_t w1 = s.largeur(), w3 = d.largeur(), h3 = d.hauteur();
+    const VueOctets vs = s.octets(), vd = d.octets();
+    for (int32_t i = 0; i < h3; ++i)
+        for (int32_t j = 0; j < w3; ++j)
+            std::memcpy(&vd(3 * j, i), gauche ? &vs(3 * i, w3 - 1 - j) : &vs(3 * (w1 - 1 - i), j), 3);
+}
+
+QByteArray octetsde(const TamponDib& t)
+{
+    return QByteArray(reinterpret_cast<const char*>(t.image().constBits()), int(t.image().sizeInBytes()));
+}
+
+} // namespace
+
+// Every whole-picture change gives the bytes its definition gives, padding
+// included, on sizes around the tiles the turns go by, and leaves the old
+// pixels to a copy that shares them.
+TEST(Transformes, ChangesGiveTheirDefinitionsBytes)
+{
+    const QSize tailles[] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {64, 64}, {65, 63}, {131, 67}, {67, 130}};
+    for (const QSize taille : tailles) {
+        const int l = taille.width(), h = taille.height();
+        const struct {
+            bool (*transforme)(TamponDib&);
+            bool colonnes, reflet;
+        } miroirs[] = {
+            {miroirh, true, false}, {miroirv, false, false}, {refleth, true, true}, {refletv, false, true}};
+        for (const auto& m : miroirs) {
+            TamponDib t = motif(l, h), attendu = motif(l, h);
+            const QImage partagee = t.image();
+            const QByteArray avant = octetsde(t);
+            miroirdefini(attendu, m.colonnes, m.reflet);
+            ASSERT_TRUE(m.transforme(t));
+            EXPECT_EQ(octetsde(t), octetsde(attendu)) << l << "x" << h;
+            EXPECT_EQ(
+                QByteArray(reinterpret_cast<const char*>(partagee.constBits()), int(partagee.sizeInBytes())),
+                avant)
+                << l << "x" << h;
+        }
+        for (const bool gauche : {true, false}) {
+            TamponDib s = motif(l, h), d, attendu;
+            d.creer(h, l);
+            attendu.creer(h, l);
+            tourdefini(s, attendu, gauche);
+            (gauche ? tournergauche : tournerdroite)(s, d);
+            EXPECT_EQ(octetsde(d), octetsde(attendu)) << l << "x" << h << (gauche ? " left" : " right");
+        }
+    }
+}
+
+// The bilinear resize of a picture of many colours, against its definition
+// with the library's rounding.
+TEST(Transformes, BilinearResizeRoundsAsItsDefinition)
+{
+    const TamponDib s = motif(53, 37);
+    for (const QSize taille : {QSize(20, 11), QSize(90, 70), QSize(53, 1), QSize(1, 40)}) {
+        TamponDib source = s, r;
+        r.creer(taille.width(), taille.height());
+        interpoler(source, r);
+        const int w1 = 53, h1 = 37, w3 = taille.width(), h3 = taille.height();
+        const float sx = float(double(w1 - 1) / w3), sy = float(double(h1 - 1) / h3);
+        const VueOctets v = source.octets(), vr = r.octets();
+        for (int i = 0; i < h3; ++i)
+            for (int j = 0; j < w3; ++j) {
+                const float fx = float(j) * sx, fy = float(i) * sy;
+                const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+                const int x1 = std::min(x0 + 1, w1 - 1), y1 = std::min(y0 + 1, h1 - 1);
+                const double t = double(fx - float(x0)), ty = double(fy - float(y0));
+                for (int c = 0; c < 3; ++c) {
+                    const double a = std::nearbyint((1.0 - ty) * v(3 * x0 + c, y0) + v(3 * x0 + c, y1) * ty);
+                    const double b = std::nearbyint((1.0 - ty) * v(3 * x1 + c, y0) + v(3 * x1 + c, y1) * ty);
+                    ASSERT_EQ(vr(3 * j + c, i),
+                              uint8_t(std::clamp(std::nearbyint(a * (1.0 - t) + b * t), 0.0, 255.0)))
+                        << w3 << "x" << h3 << " at " << j << "," << i;
+                }
+            }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -115,9 +116,25 @@ public:
         }
     }
 
-    void setSource(const QString& fichier) override
+    // A local file is handed over open, not by its name: the FFmpeg
+    // backend of Qt 6.4 opens a named file with the Latin-1 bytes of its
+    // path, which name no file once the path holds "é" in UTF-8 (and
+    // cannot spell "œ" or "€" at all). The file before stays open until
+    // the player lets it go.
+    void setSource(const QUrl& fichier) override
     {
-        lecteur_.setSource(fichier.isEmpty() ? QUrl() : QUrl::fromLocalFile(fichier));
+        std::unique_ptr<QFile> avant = std::move(fichier_);
+        if (!fichier.isLocalFile()) {
+            lecteur_.setSource(fichier);
+            return;
+        }
+        auto f = std::make_unique<QFile>(fichier.toLocalFile());
+        if (!f->open(QIODevice::ReadOnly)) {
+            lecteur_.setSource(fichier); // the backend reports the file it cannot read
+            return;
+        }
+        fichier_ = std::move(f);
+        lecteur_.setSourceDevice(fichier_.get(), fichier);
     }
     void jouer() override { lecteur_.play(); }
     void pause() override { lecteur_.pause(); }
@@ -136,6 +153,7 @@ public:
     QVideoSink* puits() { return &puits_; }
 
 private:
+    std::unique_ptr<QFile> fichier_; // the file played, gone after the player
     std::unique_ptr<QAudioOutput> son_;
     QVideoSink puits_;
     QMediaPlayer lecteur_;

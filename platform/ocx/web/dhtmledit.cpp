@@ -1,6 +1,6 @@
 #include "platform/ocx/web/dhtmledit.h"
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/ocx/web/attente.h"
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/text/cp1252.h"
@@ -37,10 +37,7 @@ QUrl adressebase(const std::string& base)
     const QString b = cp1252::toUnicode(base);
     if (b.contains(QStringLiteral("://")))
         return QUrl(b);
-    QString local = chemins::versLocal(base);
-    if (!local.endsWith(QLatin1Char('/')))
-        local += QLatin1Char('/');
-    return QUrl::fromLocalFile(local);
+    return chemins::urldossier(base);
 }
 
 // The engine takes a page handed over whole only below about 2 MB.

@@ -1,6 +1,6 @@
 #include "platform/ocx/web/webbrowser.h"
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/ocx/web/attente.h"
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/text/cp1252.h"
@@ -32,7 +32,7 @@ QUrl versUrl(std::string_view adresse)
     const QString a = cp1252::toUnicode(adresse);
     if (a.contains(QStringLiteral("://")) || a.startsWith(QStringLiteral("about:")))
         return QUrl(a);
-    return QUrl::fromLocalFile(chemins::versLocal(adresse));
+    return chemins::urllocale(adresse);
 }
 
 // The page's whole HTML (Windows-1252), or nothing when the wait ended

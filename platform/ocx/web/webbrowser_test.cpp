@@ -4,9 +4,12 @@
 #include "platform/fs/chemins.h"
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/ocx/web/webbrowser.h"
+#include "platform/text/cp1252.h"
+#include "tests/support/nomsfrancais.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace
@@ -55,4 +58,30 @@ TEST(WebBrowser, TheEngineLoadsWithTheFirstPageAndServesIt)
     const auto html = f.vue.html();
     ASSERT_TRUE(html.has_value());
     EXPECT_NE(html->find("Bonjour"), std::string::npos);
+}
+
+// Pages whose folders and names hold accents, "œ", "€", blanks and
+// apostrophes, each showing a picture of the same name beside it: the page
+// opens and its picture loads.
+TEST(WebBrowser, PagesAndPicturesUnderFrenchNamesOpen)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    const QString racine = testenv::freshDir();
+    Fenetre f;
+    f.show();
+    for (const testenv::NomFrancais& n : testenv::nomsfrancais()) {
+        const QString page = testenv::cheminfrancais(racine, n, ".html");
+        QImage image(7, 5, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(testenv::cheminfrancais(racine, n, ".png")));
+        ASSERT_TRUE(testenv::writeFile(page, "<html><head><meta charset='utf-8'><title>" +
+                                                 n.fichier.toUtf8() + "</title></head><body><img src=\"" +
+                                                 n.fichier.toUtf8() + ".png\"></body></html>"));
+        f.vue.navigate(chemins::versWindows(page));
+        ASSERT_TRUE(f.vue.attendre()) << page.toStdString();
+        EXPECT_EQ(cp1252::toUnicode(f.vue.evaluer("document.title").value_or("")), n.fichier)
+            << page.toStdString();
+        EXPECT_EQ(f.vue.evaluer("String(document.images[0].naturalWidth)"), "7") << page.toStdString();
+    }
 }

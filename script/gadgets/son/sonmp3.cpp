@@ -5,7 +5,7 @@
 
 #include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/fs/fichiers.h"
 #include "platform/media/mp3.h"
 #include "script/gadgets/son/son.h"
@@ -86,8 +86,7 @@ bool encodemp3(const std::string& wav, const std::string& mp3)
     bool fait = e.Encode();
     // rename() replaces the old file in one step.
     if (fait)
-        fait = std::rename(chemins::versLocal(travail).toLocal8Bit().constData(),
-                           chemins::versLocal(mp3).toLocal8Bit().constData()) == 0;
+        fait = std::rename(chemins::octetslocaux(travail).c_str(), chemins::octetslocaux(mp3).c_str()) == 0;
     fichiers::supprimerFichier(travail);
     if (f && fenetrechargee() == f)
         f->son.Blame.setVisible(false);

@@ -5,7 +5,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/media/medias.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -69,7 +69,7 @@ void ailleurs()
         return;
     const std::string chemin = cp1252::trim(traduirechemin(0, t));
     if (medias::fichierordinaire(chemin) && media::estmedia(chemin))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(chemins::versLocal(chemin)));
+        QDesktopServices::openUrl(chemins::urllocale(chemin));
 }
 
 // One number read alone, truncated, limited; false on an operand error.

@@ -4,13 +4,11 @@
 #include "common/dossiers.h"
 #include "common/nomvalide.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/dossierprive.h"
 #include "platform/fs/fichiers.h"
-#include "platform/ocx/rtf_ecrivain.h"
 #include "platform/text/cp1252.h"
+#include "tools/books/epub/paquet.h"
 
-#include <QRegularExpression>
-#include <QStringDecoder>
-#include <QTextDocument>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -21,48 +19,6 @@ namespace tools::livres::epub
 
 namespace
 {
-
-// A page document that loads no picture, style sheet or other resource.
-class PageSansRessources : public QTextDocument
-{
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-
-bool estUtf8(const std::string& octets)
-{
-    QStringDecoder d(QStringDecoder::Utf8);
-    (void)d(QByteArrayView(octets.data(), qsizetype(octets.size())));
-    return !d.hasError();
-}
-
-QString decoder(const std::string& octets)
-{
-    static const QRegularExpression declaration(R"((?:encoding|charset)\s*=\s*["']?\s*([A-Za-z0-9_.:\-]+))",
-                                                QRegularExpression::CaseInsensitiveOption);
-    const QString tete =
-        QString::fromLatin1(octets.data(), qsizetype(std::min<std::size_t>(octets.size(), 4096)));
-    const QRegularExpressionMatch m = declaration.match(tete);
-    const QByteArray nom = m.hasMatch() ? m.captured(1).toLower().toLatin1() : QByteArray("utf-8");
-    const QByteArrayView vue(octets.data(), qsizetype(octets.size()));
-    if (nom == "utf-8" || nom == "utf8")
-        return QString::fromUtf8(vue);
-    static const std::vector<QByteArray> occidentaux = {"iso-8859-1", "iso8859-1",   "latin1",
-                                                        "latin-1",    "iso-8859-15", "windows-1252",
-                                                        "cp1252",     "us-ascii",    "ascii"};
-    QString texte;
-    if (std::find(occidentaux.begin(), occidentaux.end(), nom) != occidentaux.end()) {
-        texte = cp1252::toUnicode(octets);
-    } else {
-        QStringDecoder d(nom.constData());
-        texte = d.isValid() ? d(vue) : QString::fromUtf8(vue);
-    }
-    // UTF-8 that declares a single-byte set: its accents read as these pairs.
-    for (const char16_t* marque : {u"\u00C3\u00A9", u"\u20AC\u2122", u"\u00C3\u00AA"})
-        if (texte.contains(QStringView(marque)) && estUtf8(octets))
-            return QString::fromUtf8(vue);
-    return texte;
-}
 
 void supprimer(const std::string& dossier)
 {
@@ -101,8 +57,11 @@ public:
     }
 
     int convertis() const { return compteur_ - 1; }
+    int tropgrandes() const { return tropgrandes_; }
 
-    // A page of the work folder handed to the renderer, once.
+    // A page of the work folder handed to the renderer, once: its file goes
+    // once read, so that a second naming finds nothing. A page too large to
+    // read takes no number.
     void convertir(const std::string& prefixe, std::string nom)
     {
         nom = cp1252::trim(nom.substr(0, nom.find('#')));
@@ -114,8 +73,12 @@ public:
         std::string n = std::to_string(compteur_);
         if (n.size() < 3)
             n.insert(0, 3 - n.size(), '0');
-        rendrepage(source, pages_ + "\\" + nomPage_ + " " + n + ".rtf");
+        const Rendu rendu = rendrepage(source, pages_ + "\\" + nomPage_ + " " + n + ".rtf");
         fichiers::supprimerFichier(source);
+        if (rendu == Rendu::TropGrande) {
+            ++tropgrandes_;
+            return;
+        }
         ++compteur_;
     }
 
@@ -156,6 +119,7 @@ private:
     std::string pages_;
     std::string nomPage_;
     int compteur_ = 1;
+    int tropgrandes_ = 0;
 };
 
 // The pages named by the navigation file, in its order; false to end the
@@ -238,55 +202,85 @@ int numeropage(std::string_view nom)
     return -1;
 }
 
-bool rendrepage(std::string_view source, std::string_view cible)
+namespace
 {
-    std::string octets;
-    if (!fichiers::lire(source, octets))
-        return false;
-    // The HTML reader keeps the line ends between two blocks as a blank at
-    // the end of the first: they go before it reads the page.
-    static const QRegularExpression entreBlocs(
-        R"(\s+(?=</?(?:p|div|h[1-6]|li|ul|ol|dl|dt|dd|table|tr|td|th|blockquote|pre|hr|br|body|html|head)[\s/>]))",
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression apresBloc(
-        R"((</(?:p|div|h[1-6]|li|ul|ol|dl|dt|dd|table|tr|td|th|blockquote|pre|head|title)>)\s+)",
-        QRegularExpression::CaseInsensitiveOption);
-    PageSansRessources page;
-    page.setHtml(decoder(octets).replace(entreBlocs, QString()).replace(apresBloc, QStringLiteral("\\1")));
-    return fichiers::ecrire(cible, ocx::rtf::ecrire(page));
+
+// The private work folder of one import, in the temporary folder: the
+// archive unpacked in "archive", the pages built in "pages". Gone with the
+// import, whatever it holds (links inside it are removed, never followed).
+class Travail
+{
+public:
+    explicit Travail(std::string_view dossierTemporaire) { dossier_.creer(dossierTemporaire, "tarvo-epub"); }
+    bool pret() const { return dossier_.cree(); }
+    std::string archive() const { return dossier_.chemin() + "\\archive"; }
+    std::string pages() const { return dossier_.chemin() + "\\pages"; }
+
+private:
+    fichiers::DossierPrive dossier_;
+};
+
+// What a package lacks, as the refusal names it.
+std::string manquepaquet(const Paquet& p)
+{
+    switch (p.etat) {
+    case Paquet::SansConteneur:
+        return "le fichier META-INF/container.xml est absent";
+    case Paquet::SansPaquet:
+        return p.opf.empty() ? std::string("META-INF/container.xml ne nomme aucun paquet (OPF)")
+                             : "le paquet \xAB " + p.opf +
+                                   " \xBB nomm\xE9 par META-INF/container.xml est absent ou "
+                                   "illisible";
+    case Paquet::SansOrdre:
+        return "le paquet \xAB " + p.opf + " \xBB n'a pas d'ordre de lecture (spine) qui nomme une page";
+    case Paquet::Lu:
+        break;
+    }
+    return {};
 }
 
+// The pages of an archive without a package, as older tools laid them out.
+// False to end the import without a message (a navigation file out of
+// bounds).
+bool sanspaquet(Importateur& imp, const std::string& archive)
+{
+    for (const std::string& prefixe : candidats(archive))
+        if (imp.dossier(prefixe))
+            return true;
+    return parnavigation(imp, archive) != Navigation::HorsLimites;
+}
+
+} // namespace
+
 Import importerepub(std::string_view epub, std::string_view dossierAuteur, std::string_view dossierTemporaire,
-                    const DemandeTitre& titre, const std::function<void(int)>& progression,
-                    std::string_view nomPage)
+                    const DemandeTitre& titre, const Progression& progression, std::string_view nomPage)
 {
     Import r;
-    const std::string archive = std::string(dossierTemporaire) + "\\archive";
-    const std::string construction = std::string(dossierTemporaire) + "\\importation";
-    supprimer(archive);
-    supprimer(construction);
-    struct Menage {
-        std::string a, b;
-        ~Menage()
-        {
-            supprimer(a);
-            supprimer(b);
-        }
-    } menage{archive, construction};
-
+    r.fin = FinImport::NonReconnu;
+    fichiers::creerChemin(dossierTemporaire);
+    const Travail travail(dossierTemporaire);
+    if (!travail.pret())
+        return r;
     {
         clsZip_UnZip zip;
         if (progression)
-            zip.Progress = [&progression](std::int32_t p, bool&) { progression(p); };
+            zip.Progress = [&progression](std::int32_t p, bool&) { progression({p, {}}); };
         if (zip.ZipOpen(epub))
-            zip.ExtractAllFiles(archive, true, true);
+            zip.ExtractAllFiles(travail.archive(), true, true);
         zip.ZipClose();
     }
-    if (!fichiers::estDossier(archive)) {
-        r.fin = FinImport::NonReconnu;
+    if (!fichiers::estDossier(travail.archive())) {
+        r.manque = "ce fichier n'est pas une archive zip lisible";
+        return r;
+    }
+    // A package that names what it lacks is refused before anything is asked.
+    const Paquet paquet = lirepaquet(travail.archive());
+    if (paquet.etat == Paquet::SansPaquet || paquet.etat == Paquet::SansOrdre) {
+        r.manque = manquepaquet(paquet);
         return r;
     }
 
+    r.fin = FinImport::Abandon;
     std::string defaut = cp1252::replaceAll(cp1252::lower(chemins::nomFichier(epub)), ".epub", "");
     const std::optional<std::string> donne = titre ? titre(defaut) : std::nullopt;
     if (!donne || cp1252::trim(*donne).empty())
@@ -302,23 +296,30 @@ Import importerepub(std::string_view epub, std::string_view dossierAuteur, std::
         r.fin = FinImport::CategorieExiste;
         return r;
     }
-    if (!fichiers::creerChemin(construction)) {
+    if (!fichiers::creerChemin(travail.pages())) {
         r.fin = FinImport::NonReconnu;
         return r;
     }
 
-    Importateur imp(archive, construction, std::string(nomPage));
-    bool trouve = false;
-    for (const std::string& prefixe : candidats(archive))
-        if ((trouve = imp.dossier(prefixe)))
-            break;
-    if (!trouve && parnavigation(imp, archive) == Navigation::HorsLimites)
+    Importateur imp(travail.archive(), travail.pages(), std::string(nomPage));
+    if (paquet.etat == Paquet::Lu) {
+        for (std::size_t i = 0; i < paquet.pages.size(); ++i) {
+            if (progression)
+                progression({int(100 * i / paquet.pages.size()), paquet.pages[i].titre});
+            imp.convertir("", paquet.pages[i].chemin);
+        }
+    } else if (!sanspaquet(imp, travail.archive())) {
         return r;
+    }
     r.fin = FinImport::NonReconnu;
-    if (imp.convertis() == 0)
+    r.tropgrandes = imp.tropgrandes();
+    if (imp.convertis() == 0) {
+        r.manque = paquet.etat == Paquet::Lu ? "aucune page de l'ordre de lecture n'a pu \xEAtre lue"
+                                             : manquepaquet(paquet);
         return r;
+    }
     const bool livreExistait = fichiers::estDossier(livre);
-    if (!fichiers::creerChemin(livre) || !deplacer(construction, categorie)) {
+    if (!fichiers::creerChemin(livre) || !deplacer(travail.pages(), categorie)) {
         if (!livreExistait)
             supprimer(livre);
         return r;

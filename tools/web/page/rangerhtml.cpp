@@ -1,6 +1,6 @@
 #include "tools/web/page/rangerhtml.h"
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/text/cp1252.h"
 #include "tools/web/page/recherches.h"
 
@@ -42,10 +42,7 @@ std::string joindrelignesscript(std::string texte)
 // plain and percent-encoded, with the final "/".
 std::array<std::string, 2> adresseslocales(std::string_view dossier)
 {
-    QString local = chemins::versLocal(dossier);
-    if (!local.endsWith(QLatin1Char('/')))
-        local += QLatin1Char('/');
-    const QUrl url = QUrl::fromLocalFile(local);
+    const QUrl url = chemins::urldossier(dossier);
     return {cp1252::fromUnicode(url.toString(QUrl::PrettyDecoded)),
             cp1252::fromUnicode(url.toString(QUrl::FullyEncoded))};
 }

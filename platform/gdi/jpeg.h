@@ -1,0 +1,30 @@
+// JPEG files straight between their bytes and 24-bit pictures (blue,
+// green, red bytes, as the image editor's buffers hold them), through
+// libjpeg-turbo itself: no 32-bit picture in between and no conversion of
+// every pixel, as Qt's reader and writer make. Both give what Qt's give:
+// the same pixels and resolution read, the same bytes written. Files and
+// pictures whose extras Qt would carry over (texts, colour profiles, XMP)
+// and four-colour files are left to Qt: the routines then answer nothing
+// and the caller asks Qt.
+#pragma once
+
+#include <QImage>
+
+#include <string>
+#include <string_view>
+
+namespace gdi
+{
+
+// The picture of a JPEG file's bytes in Format_BGR888, with the file's
+// resolution; a null picture when the bytes are left to Qt or cannot be
+// read. A file cut short reads, its missing end as the decoder fills it.
+QImage lireJpeg(std::string_view octets);
+
+// The picture (Format_BGR888 or Format_RGB888) encoded at that quality (1
+// to 100) as Qt's writer encodes it: 4:2:0, baseline, the resolution in
+// dots per inch or per centimetre. False when the picture is left to Qt or
+// cannot be encoded.
+bool ecrireJpeg(const QImage& image, int qualite, std::string& octets);
+
+} // namespace gdi
