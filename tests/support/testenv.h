@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 namespace testenv
@@ -38,5 +40,20 @@ struct Variable {
             qunsetenv(nom.constData());
     }
 };
+
+#ifdef TARVO_SOURCE_DIR
+// The program's busy animations (data/gif of the installed program) put
+// under a test's program folder (a local path).
+inline bool animationsprogramme(const QString& dossierProgramme)
+{
+    const QString source = QStringLiteral(TARVO_SOURCE_DIR "/assets/data/gif/");
+    const QString cible = dossierProgramme + QStringLiteral("/data/gif/");
+    QDir().mkpath(cible);
+    for (const char* nom : {"ani1.gif", "ani3.gif"})
+        if (!QFile::exists(cible + nom) && !QFile::copy(source + nom, cible + nom))
+            return false;
+    return true;
+}
+#endif
 
 } // namespace testenv
