@@ -914,8 +914,6 @@ private:
     // Fillers of the load's lists.
     void listerdossiersnotes();
     void listerdocs();
-    // The memo panel brought in front of every panel, the playing video too.
-    void memodevant();
     // The variables panel's own steps.
     bool remplissagevariables = false; // the panel is being filled: its boxes remove nothing
     void branchervariables();

@@ -136,6 +136,8 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
     const std::string script = "!Ma page\r\n!la page elle-m\xEAme\r\n" + fenetreetiquette("Page");
     ASSERT_TRUE(ecrire(htdocs() + "index.html",
                        QByteArray("<HTML><HEAD>\r\n<META content=vexo-compteur--piege->\r\n</HEAD><BODY>"
+                                  // The browser keeps the page's own dialogues quiet.
+                                  "<script>alert('Bienvenue');</script>"
                                   "<SCRIPT language=vexoscript>\r\n") +
                            script.c_str() +
                            "</SCRIPT>"
@@ -191,6 +193,16 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
     ASSERT_TRUE(
         t.attendre([&] { return etiquette(t).isEmpty() && t.bloc("Frmsit1")["menuoccupe"].toInt() == 0; }));
     EXPECT_FALSE(QFileInfo::exists(travail()));
+
+    // Once a choice has run, the stop button leaves on the folder it ran
+    // from; back to the page and its menu.
+    bouton(t, "Arr\u00eater");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return adresse(t).endsWith("htdocs/"); })) << adresse(t).toStdString();
+    bouton(t, "Pr\u00e9c\u00e9dent");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1"); }));
 
     // The hostile archive runs nothing and writes nothing; the page's own
     // script runs next (its menu opens only once the first choice ended).

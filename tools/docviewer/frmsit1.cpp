@@ -136,6 +136,13 @@ void Frmsit1::concevoir()
     menuoccupe = 0;
     entreescript = 0;
     dernierhtml_.clear();
+    // The page's own dialogues stay quiet; the page shows without the
+    // view's own bars: the window has its buttons and its page menu.
+    Web1.setSilent(true);
+    Web1.setMenuBar(false);
+    Web1.setStatusBar(false);
+    Web1.setTheaterMode(false);
+    Web1.setAddressBar(false);
     derniereadresse_.clear();
     Animat1.zorder(0);
     Animat1.setVisible(false);
@@ -343,8 +350,15 @@ void Frmsit1::Toolbar1_ButtonClick(int bouton)
     } else if (b->cle == "suivant") {
         Web1.goForward();
     } else if (b->cle == "stopper") {
-        // The load stops; the page that stood so far stays shown.
+        // The load stops; the page the last choice ran from comes back,
+        // fetched as the cache holds it.
         Web1.stop();
+        if (pagetravail.empty())
+            return;
+        forms::doEvents();
+        const Attente attente(*this);
+        Web1.navigate(pagetravail);
+        Web1.attendre();
     } else if (b->cle == "terminer") {
         Web1.stop();
         const int16_t protocole = nvtp1;
