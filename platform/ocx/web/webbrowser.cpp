@@ -10,9 +10,6 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -67,20 +64,12 @@ void WebBrowser::reinitialiser()
     cadre_ = nullptr;
     complet_ = true;
     zoom_ = 2;
-    silencieux_ = false;
-    barres_ = {};
-    menu_ = nullptr;
-    barreAdresse_ = nullptr;
-    barreEtat_ = nullptr;
 }
 
 void WebBrowser::liberer()
 {
     vue_ = nullptr;
     cadre_ = nullptr;
-    menu_ = nullptr;
-    barreAdresse_ = nullptr;
-    barreEtat_ = nullptr;
 }
 
 // The frame only: the page view, and with it the web engine, starts at
@@ -90,78 +79,7 @@ QWidget* WebBrowser::construireWidget(QWidget* parent)
     cadre_ = new QWidget(parent);
     auto* disposition = new QVBoxLayout(cadre_);
     disposition->setContentsMargins(0, 0, 0, 0);
-    disposition->setSpacing(0);
-    menu_ = new QMenuBar(cadre_);
-    menu_->setNativeMenuBar(false);
-    QMenu* page = menu_->addMenu(QString::fromUtf8("&Page"));
-    page->addAction(QString::fromUtf8("Page &précédente"), cadre_, [this] { goBack(); });
-    page->addAction(QString::fromUtf8("Page &suivante"), cadre_, [this] { goForward(); });
-    page->addAction(QString::fromUtf8("&Arrêter"), cadre_, [this] { stop(); });
-    page->addAction(QString::fromUtf8("A&ctualiser"), cadre_, [this] { refresh2(); });
-    barreAdresse_ = new QLineEdit(cadre_);
-    barreAdresse_->setReadOnly(true);
-    barreEtat_ = new QLabel(cadre_);
-    disposition->addWidget(menu_);
-    disposition->addWidget(barreAdresse_);
-    disposition->addStretch(1);
-    disposition->addWidget(barreEtat_);
-    montrerBarres();
     return cadre_;
-}
-
-void WebBrowser::montrerBarres()
-{
-    if (!cadre_)
-        return;
-    menu_->setVisible(barres_.menu && !barres_.theatre);
-    barreAdresse_->setVisible(barres_.adresse && !barres_.theatre);
-    barreEtat_->setVisible(barres_.etat && !barres_.theatre);
-}
-
-void WebBrowser::setMenuBar(bool oui)
-{
-    barres_.menu = oui;
-    montrerBarres();
-}
-
-void WebBrowser::setAddressBar(bool oui)
-{
-    barres_.adresse = oui;
-    montrerBarres();
-}
-
-void WebBrowser::setStatusBar(bool oui)
-{
-    barres_.etat = oui;
-    montrerBarres();
-}
-
-void WebBrowser::setTheaterMode(bool oui)
-{
-    barres_.theatre = oui;
-    montrerBarres();
-}
-
-void WebBrowser::setSilent(bool oui)
-{
-    silencieux_ = oui;
-    if (vue_)
-        vue_->setSilencieux(oui);
-}
-
-void WebBrowser::direEtat(const QString& texte)
-{
-    if (barreEtat_)
-        barreEtat_->setText(texte);
-    if (barreAdresse_ && vue_)
-        barreAdresse_->setText(vue_->adresse().toString());
-}
-
-std::string WebBrowser::texteEtat() const
-{
-    if (!barreEtat_ || !barreAdresse_)
-        return {};
-    return cp1252::fromUnicode(barreEtat_->text() + QStringLiteral(" | ") + barreAdresse_->text());
 }
 
 web::Page* WebBrowser::vue()
@@ -172,22 +90,14 @@ web::Page* WebBrowser::vue()
     if (!moteur)
         return nullptr;
     vue_ = moteur->creerVue(cadre_);
-    // The page takes the room between the top bars and the status bar.
-    auto* disposition = static_cast<QVBoxLayout*>(cadre_->layout());
-    delete disposition->takeAt(2);
-    disposition->insertWidget(2, vue_->widget(), 1);
-    vue_->surDebut = [this] {
-        complet_ = false;
-        direEtat(QString::fromUtf8("Chargement de la page…"));
-    };
-    vue_->surFin = [this](bool ok) {
+    cadre_->layout()->addWidget(vue_->widget());
+    vue_->surDebut = [this] { complet_ = false; };
+    vue_->surFin = [this](bool) {
         complet_ = true;
-        direEtat(ok ? QString::fromUtf8("Terminé") : QString::fromUtf8("Page introuvable"));
         if (surfin)
             surfin();
     };
     vue_->setZoom(facteurs[static_cast<std::size_t>(zoom_)]);
-    vue_->setSilencieux(silencieux_);
     return vue_;
 }
 

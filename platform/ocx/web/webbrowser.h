@@ -15,12 +15,8 @@
 #include <string>
 #include <string_view>
 
-class QLabel;
-class QLineEdit;
-class QMenuBar;
 class QPrinter;
 class QRect;
-class QString;
 
 namespace ocx
 {
@@ -71,25 +67,6 @@ public:
     // The address shown (Windows-1252).
     std::string adresse() const;
 
-    // Silent: the page's own dialogues stay quiet (an alert is dropped, a
-    // question answered no). Off unless switched on.
-    bool silent() const { return silencieux_; }
-    void setSilent(bool oui);
-    // The control's own bars around the page, each off unless switched on:
-    // a menu bar with the page's commands (back, forward, stop, reload), an
-    // address bar showing the address, a status bar telling the load.
-    // Theatre mode shows the page alone, whatever the bars say.
-    bool menuBar() const { return barres_.menu; }
-    void setMenuBar(bool oui);
-    bool addressBar() const { return barres_.adresse; }
-    void setAddressBar(bool oui);
-    bool statusBar() const { return barres_.etat; }
-    void setStatusBar(bool oui);
-    bool theaterMode() const { return barres_.theatre; }
-    void setTheaterMode(bool oui);
-    // What the status bar and the address bar show (Windows-1252).
-    std::string texteEtat() const;
-
     // Called each time a page of the view has completed (loaded or failed).
     std::function<void()> surfin;
 
@@ -102,24 +79,14 @@ protected:
     void liberer() override;
 
 private:
-    struct Barres {
-        bool menu = false, adresse = false, etat = false, theatre = false;
-    };
-    void montrerBarres();
-    void direEtat(const QString& texte);
     bool attendreque(const std::function<bool()>& fini);
     void imprimersur(QPrinter& imprimante);
     web::Page* vue();
 
     QWidget* cadre_ = nullptr;
-    QMenuBar* menu_ = nullptr;
-    QLineEdit* barreAdresse_ = nullptr;
-    QLabel* barreEtat_ = nullptr;
     web::Page* vue_ = nullptr;
     bool complet_ = true;
     int zoom_ = 2;
-    bool silencieux_ = false;
-    Barres barres_;
 };
 
 // The HTML of a page loaded by a hidden page of its own (Windows-1252),

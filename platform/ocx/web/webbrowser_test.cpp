@@ -10,12 +10,7 @@
 
 #include <QFile>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <gtest/gtest.h>
-
-#include <array>
 
 namespace
 {
@@ -89,54 +84,4 @@ TEST(WebBrowser, PagesAndPicturesUnderFrenchNamesOpen)
             << page.toStdString();
         EXPECT_EQ(f.vue.evaluer("String(document.images[0].naturalWidth)"), "7") << page.toStdString();
     }
-}
-
-// The view's own bars show only when switched on, none in theatre mode;
-// the status and address bars tell the load. Silent, the page's questions
-// are answered no and its alerts dropped, with no dialogue in the way.
-TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
-{
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    const QString dossier = testenv::freshDir();
-    ASSERT_TRUE(
-        testenv::writeFile(dossier + "/page.html",
-                           "<html><body><script>alert('un');"
-                           "document.title = (confirm('encore ?') ? 'oui' : 'non') + "
-                           "(prompt('nom ?', 'x') === null ? '-rien' : '-nom');</script></body></html>"));
-    Fenetre f;
-    f.show();
-    QWidget* cadre = f.vue.widgetQt();
-    ASSERT_NE(cadre, nullptr);
-    const auto montres = [&] {
-        return std::array<bool, 3>{!cadre->findChild<QMenuBar*>()->isHidden(),
-                                   !cadre->findChild<QLineEdit*>()->isHidden(),
-                                   !cadre->findChild<QLabel*>()->isHidden()};
-    };
-    EXPECT_EQ(montres(), (std::array<bool, 3>{false, false, false}));
-    const struct {
-        bool menu, adresse, etat, theatre;
-        std::array<bool, 3> vus;
-    } cas[] = {
-        {true, false, false, false, {true, false, false}}, {false, true, false, false, {false, true, false}},
-        {false, false, true, false, {false, false, true}}, {true, true, true, false, {true, true, true}},
-        {true, true, true, true, {false, false, false}},
-    };
-    for (const auto& c : cas) {
-        f.vue.setMenuBar(c.menu);
-        f.vue.setAddressBar(c.adresse);
-        f.vue.setStatusBar(c.etat);
-        f.vue.setTheaterMode(c.theatre);
-        EXPECT_EQ(montres(), c.vus) << c.menu << c.adresse << c.etat << c.theatre;
-    }
-    f.vue.setTheaterMode(false);
-
-    f.vue.setSilent(true);
-    EXPECT_TRUE(f.vue.silent());
-    f.vue.navigate(chemins::versWindows(dossier + "/page.html"));
-    ASSERT_TRUE(f.vue.attendre());
-    EXPECT_EQ(f.vue.evaluer("document.title"), "non-rien");
-    const std::string etat = f.vue.texteEtat();
-    EXPECT_EQ(etat.rfind("Termin\xE9 | file:", 0), 0u) << etat;
-    EXPECT_NE(etat.find("page.html"), std::string::npos) << etat;
 }

@@ -24,37 +24,13 @@ namespace
 
 using ocx::web::Page;
 
-// The engine's page, its script dialogues kept quiet on request.
-class PageDialogues : public QWebEnginePage
-{
-public:
-    using QWebEnginePage::QWebEnginePage;
-    bool silencieux = false;
-
-protected:
-    void javaScriptAlert(const QUrl& origine, const QString& message) override
-    {
-        if (!silencieux)
-            QWebEnginePage::javaScriptAlert(origine, message);
-    }
-    bool javaScriptConfirm(const QUrl& origine, const QString& message) override
-    {
-        return !silencieux && QWebEnginePage::javaScriptConfirm(origine, message);
-    }
-    bool javaScriptPrompt(const QUrl& origine, const QString& message, const QString& defaut,
-                          QString* reponse) override
-    {
-        return !silencieux && QWebEnginePage::javaScriptPrompt(origine, message, defaut, reponse);
-    }
-};
-
 // What a view and a page without view share, over the engine's page.
 template <typename Base> class PageMoteur : public Base, public Page
 {
 public:
     using Base::Base;
 
-    void relier(PageDialogues* page)
+    void relier(QWebEnginePage* page)
     {
         page_ = page;
         QObject::connect(page, &QWebEnginePage::loadStarted, this, [this] {
@@ -107,7 +83,6 @@ public:
         page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, oui);
     }
     void viderCache() override { page_->profile()->clearHttpCache(); }
-    void setSilencieux(bool oui) override { page_->silencieux = oui; }
     void html(std::function<void(const QString&)> reponse) override { page_->toHtml(reponse); }
     void enregistrer(const QString& chemin) override
     {
@@ -115,7 +90,7 @@ public:
     }
 
 protected:
-    PageDialogues* page_ = nullptr;
+    QWebEnginePage* page_ = nullptr;
     bool scriptsPage_ = true;
 };
 
@@ -138,9 +113,7 @@ public:
             }
             surMenu(place, edition);
         });
-        auto* page = new PageDialogues(this);
-        setPage(page);
-        relier(page);
+        relier(page());
         connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
             if (auto fini = std::exchange(finImpression_, {}))
                 fini(ok);
@@ -157,7 +130,7 @@ private:
     std::function<void(bool)> finImpression_;
 };
 
-class PageSeule : public PageMoteur<PageDialogues>
+class PageSeule : public PageMoteur<QWebEnginePage>
 {
 public:
     PageSeule() { relier(this); }
