@@ -139,11 +139,12 @@ void FrmDhtml::lireprogrammespage(int mode)
     etatachange();
 }
 
-void FrmDhtml::Web1_NavigateComplete()
+// Keyed on the page the load was for, and only while the view still shows
+// it: the end of a load heard after the next one started checks nothing.
+void FrmDhtml::Web1_NavigateComplete(const std::string& adresse)
 {
     const AttenteApercu attente(*this);
-    const std::string adresse = Web1.adresse();
-    if (adresse == derniereadresse)
+    if (adresse != Web1.adresse() || adresse == derniereadresse)
         return;
     derniereadresse = adresse;
     if (vuecourante != 3 || adresse == "about:blank") {
