@@ -328,13 +328,13 @@ void Frmsit1::verifierpage(bool apreschargement)
     Module1::etatachange();
 }
 
-// A load's end is examined for the page it loaded, and only while the view
-// still shows that page: when a back step is already under way the view
-// shows the next address over the page being left, and that next load's
-// own end does the check.
+// A load's end is examined under the address that load was for, not the
+// one the view shows: during a back step heard late the view already shows
+// the next address over the page being left, and taking that address as
+// checked would leave the next page unexamined.
 void Frmsit1::documentcomplet(const std::string& chargee)
 {
-    if (chargee == Web1.adresse() && chargee != derniereadresse_) {
+    if (chargee != derniereadresse_) {
         derniereadresse_ = chargee;
         verifierpage(false);
     }

@@ -139,12 +139,12 @@ void FrmDhtml::lireprogrammespage(int mode)
     etatachange();
 }
 
-// Keyed on the page the load was for, and only while the view still shows
-// it: the end of a load heard after the next one started checks nothing.
+// Keyed on the address the load was for, not the one the view shows (the
+// next one already, when a back step's end is heard late).
 void FrmDhtml::Web1_NavigateComplete(const std::string& adresse)
 {
     const AttenteApercu attente(*this);
-    if (adresse != Web1.adresse() || adresse == derniereadresse)
+    if (adresse == derniereadresse)
         return;
     derniereadresse = adresse;
     if (vuecourante != 3 || adresse == "about:blank") {
