@@ -369,8 +369,15 @@ void Frmsit1::Toolbar1_ButtonClick(int bouton)
     } else if (b->cle == "suivant") {
         Web1.goForward();
     } else if (b->cle == "stopper") {
-        // The load stops; the page that stood so far stays shown.
+        // The load stops; the page the last choice ran from comes back,
+        // fetched as the cache holds it.
         Web1.stop();
+        if (pagetravail.empty())
+            return;
+        forms::doEvents();
+        const Attente attente(*this);
+        Web1.navigate(pagetravail);
+        Web1.attendre();
     } else if (b->cle == "terminer") {
         Web1.stop();
         const int16_t protocole = nvtp1;

@@ -12,6 +12,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -190,8 +191,15 @@ void FrmDhtml::concevoir()
     listepolices();
     name = "vexo2\\Bank-K";
     listethemes();
-    listeprogmenu();
-    listebanque();
+    // While a program runs in the run-time window the bank menu and its
+    // separator stay hidden and no bank is listed.
+    if (Vexo::fenetrechargee()) {
+        for (int n : {5, 6})
+            MMenub.changeButton(n, [](ocx::Toolbar::Bouton& b) { b.visible = false; });
+    } else {
+        listeprogmenu();
+        listebanque();
+    }
     operationencours = 0;
     habillage_ = habillercombos(*this);
     Combo3.clear();
