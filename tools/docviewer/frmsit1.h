@@ -111,7 +111,7 @@ private:
         std::function<bool()> garde_;
     };
     void verifierpage(bool apreschargement);
-    void documentcomplet();
+    void documentcomplet(const std::string& chargee);
     void construiremenu();
     void cachermenu();
     void animation(bool marche);

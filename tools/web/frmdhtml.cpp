@@ -55,11 +55,11 @@ FrmDhtml::FrmDhtml() : FenetreOutil("FrmDhtml", 19), images_(std::make_unique<Im
     List2.onClick = [this] { List2_Click(); };
     MMenub1.onButtonMenuClick = [this](int, int entree) { MMenub1_ButtonMenuClick(entree); };
     // Read once the engine's own end-of-load handling is over.
-    Web1.surfin = [this] {
+    Web1.surfin = [this](const std::string& chargee) {
         if (QWidget* w = fenetreQt())
-            QTimer::singleShot(0, w, [this] {
+            QTimer::singleShot(0, w, [this, chargee] {
                 if (isLoaded())
-                    Web1_NavigateComplete();
+                    Web1_NavigateComplete(chargee);
             });
     };
     Bur4.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
