@@ -11,9 +11,13 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace controls
 {
@@ -21,7 +25,7 @@ namespace controls
 namespace
 {
 
-constexpr int LIGNE = 18, RETRAIT = 18;
+constexpr int LIGNE = 18, RETRAIT = 18, LARGEURBARRE = 16;
 
 std::function<std::string()>& progcourant()
 {
@@ -82,6 +86,13 @@ void Dirbox::initialiser()
     font().setName("Arial");
     font().setSize(8.25);
     setTabStop(true);
+    const auto suivre = [this] {
+        if (VScroll1.value() != defilement_)
+            defiler(VScroll1.value());
+    };
+    VScroll1.onChange = suivre;
+    VScroll1.onScroll = suivre;
+    VScroll1.setVisible(false);
     BuildDriveList();
 }
 
@@ -367,20 +378,62 @@ void Dirbox::lignesVisibles(int n, int niveau, std::vector<std::pair<int, int>>&
             lignesVisibles(e, niveau + 1, lignes);
 }
 
+// Every row that the open branches show, top to bottom: node and depth.
+std::vector<std::pair<int, int>> Dirbox::lignes() const
+{
+    std::vector<std::pair<int, int>> l;
+    for (int r : racines_)
+        lignesVisibles(r, 0, l);
+    return l;
+}
+
+int Dirbox::lignesParPage() const
+{
+    return std::max(1, (hauteurPx() - 4) / LIGNE);
+}
+
+// The scroll bar along the right edge while the rows pass the frame.
+void Dirbox::placerBarre(int nombre)
+{
+    barreMontree_ = false;
+    if (!VScroll1.exists())
+        return;
+    const int page = lignesParPage();
+    const bool utile = nombre > page;
+    if (utile) {
+        VScroll1.setPixels(
+            QRect(largeurPx() - 2 - LARGEURBARRE, 2, LARGEURBARRE, std::max(1, hauteurPx() - 4)));
+        VScroll1.setMin(0);
+        VScroll1.setMax(nombre - page);
+        VScroll1.setLargeChange(page);
+        VScroll1.setValue(defilement_);
+    }
+    if (VScroll1.visible() != utile)
+        VScroll1.setVisible(utile);
+    barreMontree_ = utile;
+}
+
+void Dirbox::defiler(int premiere)
+{
+    defilement_ = premiere;
+    peindre();
+}
+
 void Dirbox::peindre()
 {
     if (!exists() || !dc().valide())
         return;
     const gdi::Dc d = dc();
-    const int W = largeurPx(), H = hauteurPx();
-    gdi::FillRect(d, gdi::Rect{0, 0, W, H}, gdi::CreateSolidBrush(0xFFFFFF));
-    std::vector<std::pair<int, int>> lignes;
-    for (int r : racines_)
-        lignesVisibles(r, 0, lignes);
-    defilement_ = std::clamp(defilement_, 0, std::max(0, int(lignes.size()) - std::max(1, (H - 4) / LIGNE)));
+    const std::vector<std::pair<int, int>> lignes = this->lignes();
+    defilement_ = std::clamp(defilement_, 0, std::max(0, int(lignes.size()) - lignesParPage()));
+    placerBarre(int(lignes.size()));
+    const int H = hauteurPx();
+    const int W = largeurPx() - (barreMontree_ ? LARGEURBARRE : 0);
+    gdi::FillRect(d, gdi::Rect{0, 0, largeurPx(), H}, gdi::CreateSolidBrush(0xFFFFFF));
     gdi::SetBkMode(d, gdi::TRANSPARENT);
     {
         QPainter p(&d.bitmap().image());
+        p.setClipRect(QRect(0, 0, W, H));
         const QColor trait(160, 160, 160);
         for (int i = defilement_; i < int(lignes.size()); ++i) {
             const int y = 2 + (i - defilement_) * LIGNE;
@@ -420,17 +473,16 @@ void Dirbox::peindre()
         gdi::SetTextColor(d, n == selection_ ? 0xFFFFFFu : 0u);
         gdi::TextOut(d, xt, y + 2, noeuds_[n].texte);
     }
-    gdi::DrawEdge(d, gdi::Rect{0, 0, W, H}, gdi::EDGE_SUNKEN, gdi::BF_RECT);
+    gdi::DrawEdge(d, gdi::Rect{0, 0, largeurPx(), H}, gdi::EDGE_SUNKEN, gdi::BF_RECT);
     afficher();
 }
 
 std::vector<std::pair<int, QRect>> Dirbox::lignesAffichees() const
 {
-    std::vector<std::pair<int, int>> lignes;
-    for (int r : racines_)
-        lignesVisibles(r, 0, lignes);
+    const std::vector<std::pair<int, int>> lignes = this->lignes();
     std::vector<std::pair<int, QRect>> places;
-    const int W = largeurPx(), H = hauteurPx();
+    const int H = hauteurPx();
+    const int W = largeurPx() - (barreMontree_ ? LARGEURBARRE : 0);
     for (int i = std::max(0, defilement_); i < int(lignes.size()); ++i) {
         const int y = 2 + (i - defilement_) * LIGNE;
         if (y + LIGNE > H)
@@ -447,9 +499,7 @@ bool Dirbox::souris(QEvent::Type type, QMouseEvent* me)
 {
     if (!me || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
         return type != QEvent::Leave;
-    std::vector<std::pair<int, int>> lignes;
-    for (int r : racines_)
-        lignesVisibles(r, 0, lignes);
+    const std::vector<std::pair<int, int>> lignes = this->lignes();
     const QPoint p = me->position().toPoint();
     const int i = defilement_ + (p.y() - 2) / LIGNE;
     if (p.y() < 2 || i < 0 || i >= int(lignes.size()))
@@ -470,11 +520,86 @@ bool Dirbox::souris(QEvent::Type type, QMouseEvent* me)
     return true;
 }
 
+// ------------------------------------------------------------------- keys
+
+// The choice moves to row `ligne` (kept in the tree), which scrolls into view.
+void Dirbox::choisirLigne(int ligne)
+{
+    const std::vector<std::pair<int, int>> lignes = this->lignes();
+    if (lignes.empty())
+        return;
+    ligne = std::clamp(ligne, 0, int(lignes.size()) - 1);
+    const int page = lignesParPage();
+    if (ligne < defilement_)
+        defilement_ = ligne;
+    else if (ligne >= defilement_ + page)
+        defilement_ = ligne - page + 1;
+    cliquer(lignes[ligne].first);
+}
+
+bool Dirbox::touche(QKeyEvent* ke)
+{
+    const std::vector<std::pair<int, int>> lignes = this->lignes();
+    int ici = -1;
+    for (int i = 0; i < int(lignes.size()); ++i)
+        if (lignes[i].first == selection_)
+            ici = i;
+    const Noeud* x = noeud(selection_);
+    switch (ke->key()) {
+    case Qt::Key_Down:
+        choisirLigne(ici + 1);
+        return true;
+    case Qt::Key_Up:
+        choisirLigne(ici < 0 ? 0 : ici - 1);
+        return true;
+    case Qt::Key_Home:
+        choisirLigne(0);
+        return true;
+    case Qt::Key_End:
+        choisirLigne(int(lignes.size()) - 1);
+        return true;
+    case Qt::Key_PageDown:
+        choisirLigne(ici + lignesParPage());
+        return true;
+    case Qt::Key_PageUp:
+        choisirLigne(ici - lignesParPage());
+        return true;
+    case Qt::Key_Right:
+        // Opens a closed branch, else goes down into it.
+        if (x && !x->deplie && !x->enfants.empty())
+            deplier(selection_);
+        else if (x && x->deplie)
+            choisirLigne(ici + 1);
+        return true;
+    case Qt::Key_Left:
+        // Closes an open branch, else goes up to its parent.
+        if (x && x->deplie) {
+            replier(selection_);
+        } else if (x && noeud(x->parent)) {
+            for (int i = 0; i < int(lignes.size()); ++i)
+                if (lignes[i].first == x->parent)
+                    choisirLigne(i);
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!x)
+            return false;
+        x->deplie ? replier(selection_) : deplier(selection_);
+        ondoubleclic.raise();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool Dirbox::evenementWidget(QEvent* e)
 {
     if (e->type() == QEvent::Wheel) {
-        defilement_ -= static_cast<QWheelEvent*>(e)->angleDelta().y() / 40;
-        peindre();
+        // Three rows a notch, as desktop trees scroll.
+        const int delta = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        if (delta != 0)
+            defiler(defilement_ - (delta > 0 ? 3 : -3) * std::max(1, std::abs(delta) / 120));
         return true;
     }
     return ControleUtilisateur::evenementWidget(e);

@@ -4,11 +4,15 @@
 // folder node carries the folder's real path, ending with "\", as its key.
 // A folder is read the first time its node is expanded. A click fills the
 // public fields and raises onchoix (event 1); a double click raises
-// ondoubleclic (event 2).
+// ondoubleclic (event 2). A scroll bar shows when the rows pass the frame;
+// the wheel scrolls, the arrow keys, Home, End and the page keys move the
+// choice (Right and Left open and close a branch), Return opens or closes
+// the chosen node as a double click does.
 #pragma once
 
 #include "controls/controleutilisateur.h"
 #include "controls/sacproprietes.h"
+#include "platform/forms/scrollbar.h"
 
 #include <functional>
 #include <string>
@@ -81,11 +85,17 @@ public:
     // The rows that show, top to bottom: each node with the place of its
     // row from its picture to the right edge, in the control's pixels.
     std::vector<std::pair<int, QRect>> lignesAffichees() const;
+    // The node chosen last (-1 none) and the first row shown.
+    int selection() const { return selection_; }
+    int premiereLigne() const { return defilement_; }
+    // The scroll bar, shown while the rows pass the frame.
+    forms::VScrollBar& barreDefilement() { return VScroll1; }
 
 protected:
     void initialiser() override;
     void redimensionner() override { Refresh(); }
     bool souris(QEvent::Type type, QMouseEvent* me) override;
+    bool touche(QKeyEvent* ke) override;
     bool evenementWidget(QEvent* e) override;
 
 private:
@@ -95,7 +105,14 @@ private:
     bool enAttente(int n) const;
     void peindre();
     void lignesVisibles(int n, int niveau, std::vector<std::pair<int, int>>& lignes) const;
+    std::vector<std::pair<int, int>> lignes() const;
+    int lignesParPage() const;
+    void placerBarre(int nombre);
+    void defiler(int premiere);
+    void choisirLigne(int ligne);
     void changement();
+
+    forms::VScrollBar VScroll1{*this, "VScroll1"};
 
     std::string Tag_ = "0:0", Extention_ = "*";
     gdi::Couleur BackColor_ = 0xFFFFFF;
@@ -104,6 +121,7 @@ private:
     std::vector<int> racines_;
     int selection_ = -1;
     int defilement_ = 0; // first visible row
+    bool barreMontree_ = false;
 };
 
 } // namespace controls

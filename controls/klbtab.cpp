@@ -5,8 +5,11 @@
 #include "controls/messages.h"
 #include "controls/outils.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
 
 namespace controls
 {
@@ -59,6 +62,30 @@ void KLBTab::signaler(const char* nom)
 {
     proprieteModifiee();
     onProprieteNommee.raise(std::string(nom));
+}
+
+QImage KLBTab::MouseIcon()
+{
+    assurer();
+    return MouseIcon_;
+}
+
+void KLBTab::setMouseIcon(const QImage& image)
+{
+    ecrirePropriete(MouseIcon_, image, [this] {
+        montrerPointeur();
+        signaler("MouseIcon");
+    });
+}
+
+// The custom pointer (MousePointer 99) shows the picture, its hot spot in
+// its middle as the framework places it; the other shapes are the framework's.
+void KLBTab::montrerPointeur()
+{
+    QWidget* w = widgetQt();
+    if (!w || mousePointer() != 99 || MouseIcon_.isNull())
+        return;
+    w->setCursor(QCursor(QPixmap::fromImage(MouseIcon_)));
 }
 
 // ------------------------------------------------------ hosting children
@@ -376,8 +403,8 @@ void KLBTab::ReadProperties(const SacProprietes& sac)
     ShowFocusRect_ = sac.lireBool("ShowFocusRect", true);
     style_ = int(sac.lireEntier("Style", 0));
     WordWrap_ = sac.lireBool("WordWrap", true);
-    if (sac.contient("MouseIcon"))
-        signaler("MouseIcon");
+    if (const auto icone = sac.lireImage("MouseIcon"))
+        setMouseIcon(*icone);
     setMousePointer(int(sac.lireEntier("MousePointer", 0)));
     Refresh();
 }
@@ -414,6 +441,8 @@ void KLBTab::WriteProperties(SacProprietes& sac)
     sac.ecrire("ShowFocusRect", ShowFocusRect_, true);
     sac.ecrire("Style", L(style_), L(0));
     sac.ecrire("WordWrap", WordWrap_, true);
+    if (!MouseIcon_.isNull())
+        sac.ecrire("MouseIcon", MouseIcon_);
     sac.ecrire("MousePointer", L(mousePointer()), L(0));
 }
 

@@ -13,6 +13,8 @@
 #include "controls/controleutilisateur.h"
 #include "controls/sacproprietes.h"
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -72,6 +74,10 @@ public:
     void setstyle(int v);
     bool WordWrap();
     void setWordWrap(bool v);
+    // The framework's custom pointer picture: the pointer over the strip
+    // while MousePointer is 99 (custom); the framework's shapes otherwise.
+    QImage MouseIcon();
+    void setMouseIcon(const QImage& image);
     void Refresh();
 
     void ReadProperties(const SacProprietes& sac);
@@ -93,7 +99,11 @@ public:
 protected:
     void initialiser() override;
     void redimensionner() override;
-    void apparenceModifiee() override { Refresh(); }
+    void apparenceModifiee() override
+    {
+        montrerPointeur();
+        Refresh();
+    }
     void repeindre() override { Refresh(); }
     bool souris(QEvent::Type type, QMouseEvent* me) override;
     bool evenementWidget(QEvent* e) override;
@@ -104,6 +114,7 @@ private:
     void memorisecontroles(bool garer);
     void affichecontroles();
     void signaler(const char* nom);
+    void montrerPointeur();
     void dessiner();
     void dessinecadre();
     void dessineonglet(int i);
@@ -121,6 +132,7 @@ private:
                  SelectedTextColor_ = 0, TabColor_ = 0xBBC5CB, SelectedTabColor_ = 0xC8D0D4;
     bool ShowFocusRect_ = true, WordWrap_ = false, focuspresent_ = false, Enabled_ = true;
     int style_ = 0;
+    QImage MouseIcon_;
     std::vector<FicheOnglet> onglets_;
 };
 

@@ -230,3 +230,28 @@ TEST_F(KLBTabTest, HeldRepaintsPaintOnceAtTheEnd)
     t.Refresh();
     EXPECT_EQ(t.imageSurface(), differee);
 }
+
+// MouseIcon is the pointer over the strip while MousePointer is 99, and
+// comes back from the bag the same.
+TEST_F(KLBTabTest, TheMouseIconIsThePointerOverTheStrip)
+{
+    QImage icone(16, 16, QImage::Format_ARGB32);
+    icone.fill(Qt::red);
+    icone.setPixelColor(3, 4, Qt::blue);
+    const auto pointeur = [](KLBTab& k) { return k.widgetQt()->cursor().pixmap().toImage(); };
+    t.setMouseIcon(icone);
+    EXPECT_TRUE(pointeur(t).isNull()) << "MousePointer 0: the framework's own pointer";
+    t.setMousePointer(99);
+    EXPECT_EQ(pointeur(t).convertToFormat(QImage::Format_ARGB32), icone);
+    EXPECT_EQ(t.widgetQt()->cursor().shape(), Qt::BitmapCursor);
+    SacProprietes sac;
+    t.WriteProperties(sac);
+    Fenetre g;
+    g.load();
+    g.onglets.ReadProperties(sac);
+    EXPECT_EQ(g.onglets.MouseIcon(), icone);
+    EXPECT_EQ(pointeur(g.onglets).convertToFormat(QImage::Format_ARGB32), icone);
+    g.onglets.setMousePointer(11);
+    EXPECT_EQ(g.onglets.widgetQt()->cursor().shape(), Qt::WaitCursor);
+    g.unload();
+}

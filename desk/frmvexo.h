@@ -600,7 +600,11 @@ public:
     void ccharger2(const std::string& chemin, int16_t tp);
     void lanceroutil();
     void executeroutil(int banque, const std::string& fichier);
-    void animer(const char* nom); // a busy animation shown
+    // A busy animation (Animat1, the desk's; Animat2, the launcher's;
+    // Animat3, the managers'): started in front with its GIF, or hidden and
+    // stopped.
+    void animer(const char* nom);
+    void arreteranimation(const char* nom);
     void revenirprog();
     void appliquerretour(int position, int index);
     // Bank, folder and program lists (frmvexo_banques.cpp).

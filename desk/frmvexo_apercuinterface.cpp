@@ -39,7 +39,7 @@ void FrmVexo::apercuinterface()
     Vexo::nbscripts = 1;
     forms::doEvents();
     Vexo::executerprogramme(this, 0);
-    controle<Remplacement>("Animat2").setVisible(false);
+    arreteranimation("Animat2");
     origineexec = 0;
     if (progsauve.empty())
         return;

@@ -9,6 +9,7 @@
 #include "common/nompropre.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/instructions/outilsfichiers.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -43,10 +44,13 @@ bool imagelistee(const std::string& nom)
     return false;
 }
 
-// Folders as the lists take them: hidden ones left out.
+// Folders as the lists take them: plain folders only (a read-only, hidden
+// or system folder is left out).
 std::vector<std::string> sousdossiers(const std::string& dossier)
 {
-    return fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false);
+    std::vector<std::string> noms = fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false);
+    std::erase_if(noms, [&](const std::string& n) { return !Vexo::outils::dossiersimple(dossier + n); });
+    return noms;
 }
 
 void remplir(forms::ComboBox& liste, const std::vector<std::string>& noms)

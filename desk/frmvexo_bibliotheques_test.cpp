@@ -3,6 +3,7 @@
 #include "desk/essaisediteur.h"
 
 #include "platform/ocx/richtextbox.h"
+#include "script/instructions/outilsfichiers.h"
 
 #include <QImage>
 
@@ -96,6 +97,11 @@ TEST_F(Bibliotheques, ThePictureLibrary)
     fichiers::creerChemin(chats);
     fichiers::creerChemin(images() + ".cache");
     fichiers::creerChemin(images() + "fleurs\\roses");
+    // Read-only folders are left out of the lists.
+    fichiers::creerChemin(images() + "archives\\anciens");
+    fichiers::creerChemin(images() + "animaux\\figes");
+    Vexo::outils::lectureseule(images() + "archives", true);
+    Vexo::outils::lectureseule(images() + "animaux\\figes", true);
     image(chats + "chat.PNG", 30, 20, "PNG");
     image(chats + "tigre.cbm.bmp", 10, 10);
     for (const char* n : {"lion.jpeg", "notes.txt"})
@@ -134,6 +140,8 @@ TEST_F(Bibliotheques, ThePictureLibrary)
     EXPECT_EQ(f->Text9(18).text(), "");
     EXPECT_FALSE(img(1).visible());
     EXPECT_FALSE(f->Combo1(16).tag().empty());
+    Vexo::outils::lectureseule(images() + "archives", false);
+    Vexo::outils::lectureseule(images() + "animaux\\figes", false);
 }
 
 TEST_F(Bibliotheques, ThePageCopiesThePictureIntoTheProgram)

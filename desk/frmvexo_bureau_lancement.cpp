@@ -73,12 +73,7 @@ void FrmVexo::lancerprogramme(Depart entree, const std::string& programme, const
                               int emplacement, const std::string& fichierentree)
 {
     const bool icone = entree != Depart::Liste;
-    forms::PictureBox& animation = controle<Remplacement>("Animat1");
-    auto animer = [&](bool oui) {
-        if (oui)
-            animation.zorder(0);
-        animation.setVisible(oui);
-    };
+    auto animer = [this](bool oui) { oui ? FrmVexo::animer("Animat1") : arreteranimation("Animat1"); };
     if (icone) {
         animer(true);
         forms::doEvents();

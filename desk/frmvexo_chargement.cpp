@@ -5,6 +5,7 @@
 // skipped and the next one runs.
 #include "desk/frmvexo.h"
 
+#include "controls/dirbox.h"
 #include "desk/fichiers/nomsbureaux.h"
 #include "desk/fichiers/reglages.h"
 #include "dialogs/apparence.h"
@@ -154,6 +155,8 @@ void FrmVexo::contournotes()
 void FrmVexo::Form_Load()
 {
     forms::doEvents();
+    // The folder trees show the open program's folders ("Vexo" and "Data").
+    controls::Dirbox::sourceProgcourant([] { return progcourant; });
     traduirelegendes();
     preparerediteur();
     etatdepart();

@@ -6,6 +6,7 @@
 
 #include "controls/xp_progressbar.h"
 #include "platform/forms/controlarray.h"
+#include "platform/media/gif89.h"
 #include "platform/ocx/toolbar.h"
 #include "platform/ocx/updown.h"
 #include "skin/clsrcmcombo.h"
@@ -72,7 +73,7 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
     case Genre::TreeView:
         return std::make_unique<VueArbre>(c, nom, index);
     case Genre::Animation:
-        return std::make_unique<Remplacement>(c, nom, index, "Animation");
+        return std::make_unique<media::Gif89>(c, nom, index);
     case Genre::Video:
         return std::make_unique<media::LecteurMedia>(c, nom, index);
     case Genre::UpDown:

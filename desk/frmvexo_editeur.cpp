@@ -197,9 +197,9 @@ void FrmVexo::brancherediteur()
     brancherpanneaux();
     Vexo::arreteranimationouvreur = [this](int16_t origine) {
         if (origine == 1)
-            controle<Remplacement>("Animat2").setVisible(false);
+            arreteranimation("Animat2");
         if (origine == 8)
-            controle<Remplacement>("Animat3").setVisible(false);
+            arreteranimation("Animat3");
     };
     // A script that does not fit its slot: the compiler's own message.
     Vexo::signalerblocplein = [this](const std::string& message) {

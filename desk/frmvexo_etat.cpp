@@ -2,6 +2,7 @@
 // a file, the window writes one JSON object there after its load and,
 // once idle, after each input, at most every 100 ms. Controls are given in
 // screen pixels, so that an outside test can find and click them.
+#include "controls/dirbox.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "desk/menuedition.h"
@@ -127,6 +128,15 @@ void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
                 lignes.append(article);
             }
         }
+    } else if (auto* arbre = dynamic_cast<controls::Dirbox*>(&c)) {
+        // The rows that show, each with its folder's real path as its key.
+        for (const auto& [n, place] : arbre->lignesAffichees())
+            if (const controls::Dirbox::Noeud* x = arbre->noeud(n)) {
+                QJsonObject l = ligne(x->texte, place.translated(ecran.topLeft()));
+                l["key"] = u(x->cle);
+                l["selected"] = n == arbre->selection();
+                lignes.append(l);
+            }
     } else if (auto* liste = dynamic_cast<forms::ListBox*>(&c)) {
         auto* w = qobject_cast<QListWidget*>(liste->widgetQt());
         for (int i = 0; w && i < liste->listCount(); ++i) {

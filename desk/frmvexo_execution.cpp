@@ -7,6 +7,7 @@
 #include "desk/fichiers/programme.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
+#include "platform/media/gif89.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/memoire.h"
 #include "script/compiler/stockscripts.h"
@@ -60,10 +61,22 @@ static bool charger(FrmVexo& f, const std::string& chemin, int16_t gtiabsent)
 void FrmVexo::animer(const char* nom)
 {
     forms::doEvents();
-    Remplacement& animation = controle<Remplacement>(nom);
+    media::Gif89& animation = controle<media::Gif89>(nom);
+    animation.stop();
     animation.zorder(0);
     animation.setVisible(true);
+    // The desk's animation plays ani1, the launcher's and the managers' ani3.
+    const bool bureau = std::string_view(nom) == "Animat1";
+    animation.setFileName(dossierprogramme + (bureau ? "\\data\\gif\\ani1.gif" : "\\data\\gif\\ani3.gif"));
+    animation.play();
     forms::doEvents();
+}
+
+void FrmVexo::arreteranimation(const char* nom)
+{
+    media::Gif89& animation = controle<media::Gif89>(nom);
+    animation.setVisible(false);
+    animation.stop();
 }
 
 void FrmVexo::testerprog()
@@ -89,7 +102,7 @@ void FrmVexo::testerprog()
     const int16_t script = Vexo::scriptedite, nombre = Vexo::nbscripts;
     forms::doEvents();
     const Vexo::FinExecution fin = Vexo::executerprogramme(this, 1);
-    controle<Remplacement>("Animat2").setVisible(false);
+    arreteranimation("Animat2");
     Vexo::etatgestionnaire = 0;
     origineexec = 0;
     Vexo::origineweb.clear();
@@ -132,7 +145,7 @@ void FrmVexo::chargerbanque(int banque, const std::string& nom)
     }
     Vexo::etatgestionnaire = 0;
     Vexo::executerprogramme(this, 1);
-    controle<Remplacement>("Animat2").setVisible(false);
+    arreteranimation("Animat2");
     Vexo::etatgestionnaire = 0;
     origineexec = 0;
     Vexo::nbscripts = nombre;

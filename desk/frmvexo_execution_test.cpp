@@ -3,12 +3,15 @@
 // the program panel.
 #include "desk/essaisediteur.h"
 
+#include "platform/forms/application.h"
+#include "platform/media/gif89.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 using namespace Module1;
@@ -172,4 +175,48 @@ TEST_F(Runners, ReturnToTheProgramPanelAfterAModelessRun)
     f->revenirprog();
     EXPECT_EQ(f->Text1().text(), "!\r\n!\tprog\r\nx=1");
     EXPECT_EQ(f->combo("Combo15").listIndex(), 0);
+}
+
+// The three busy animations play their GIF (the desk's ani1, the
+// launcher's and the managers' ani3) and stop when they hide; the editor's
+// test run starts the launcher's, which the run's window stops once shown.
+TEST_F(Runners, TheBusyAnimationsPlayTheirGifsAndStop)
+{
+    const struct {
+        const char* nom;
+        const char* gif;
+    } cas[] = {{"Animat1", "ani1.gif"}, {"Animat2", "ani3.gif"}, {"Animat3", "ani3.gif"}};
+    ASSERT_TRUE(testenv::animationsprogramme(chemins::versLocal(dossierprogramme)));
+    for (const auto& c : cas) {
+        auto* a = dynamic_cast<media::Gif89*>(f->trouver(c.nom));
+        ASSERT_NE(a, nullptr) << c.nom;
+        f->animer(c.nom);
+        EXPECT_TRUE(a->visible()) << c.nom;
+        EXPECT_TRUE(a->playing()) << c.nom;
+        EXPECT_TRUE(cp1252::lower(a->fileName()).ends_with(c.gif)) << a->fileName();
+        const int premiere = a->currentFrame();
+        QElapsedTimer t;
+        t.start();
+        while (a->currentFrame() == premiere && t.elapsed() < 60000)
+            forms::doEvents();
+        EXPECT_NE(a->currentFrame(), premiere) << c.nom << " does not move";
+        f->arreteranimation(c.nom);
+        EXPECT_FALSE(a->visible()) << c.nom;
+        EXPECT_FALSE(a->playing()) << c.nom;
+    }
+    essai::Editeur::ecrire("prog", {fenetre, "x=1\r\n"});
+    ouvrir("Prog");
+    auto* lanceur = dynamic_cast<media::Gif89*>(f->trouver("Animat2"));
+    ASSERT_NE(lanceur, nullptr);
+    bool vue = false, arretee = false;
+    Vexo::FrmVexo1& programme = Vexo::frmvexo1();
+    programme.onAffichee = [&] {
+        vue = true;
+        arretee = !lanceur->visible() && !lanceur->playing();
+        QTimer::singleShot(0, [&] { programme.term_Click(); });
+    };
+    f->testerprog();
+    programme.onAffichee = nullptr;
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(arretee) << "the run's window stops the launcher's animation";
 }

@@ -62,10 +62,7 @@ void FrmVexo::affichericones(int jeu)
     ImageL.setImageHeight(taille);
     dossier += "\\" + std::to_string(taille) + "\\";
     forms::doEvents();
-    Remplacement& animation = controle<Remplacement>("Animat2");
-    animation.zorder(0);
-    animation.setVisible(true);
-    forms::doEvents();
+    animer("Animat2");
     Vexo2::listefichiers.clear();
     for (const std::string& nom : fichiers::lister(dossier, "*.*", fichiers::Sorte::Fichiers, false))
         if (estimage(nom))
@@ -88,7 +85,7 @@ void FrmVexo::affichericones(int jeu)
         }
     }
     Vexo2::listefichiers.clear();
-    animation.setVisible(false);
+    arreteranimation("Animat2");
     vue.redessiner();
     forms::doEvents();
 }

@@ -13,6 +13,7 @@
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/media/gif89.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/memoire.h"
 #include "script/compiler/stockscripts.h"
@@ -390,7 +391,7 @@ void FrmVexo::enteteegestionnaire()
     }
     origineexec = modemanager != 0 ? 1 : 8;
     barre5.setVisible(true);
-    Remplacement& animation = controle<Remplacement>("Animat3");
+    media::Gif89& animation = controle<media::Gif89>("Animat3");
     if (bureau) {
         placerretour();
         animation.setLeft(retour.left() - 1200);

@@ -6,6 +6,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
+#include "platform/media/gif89.h"
 #include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 
@@ -143,8 +144,8 @@ void cacheranimationprincipale(const char* nom)
     FrmVexo& f = forms::instance<FrmVexo>();
     if (!f.isLoaded())
         return;
-    if (forms::Control* animation = f.trouver(nom))
-        animation->setVisible(false);
+    if (dynamic_cast<media::Gif89*>(f.trouver(nom)))
+        f.arreteranimation(nom);
 }
 
 std::string fichiercapture()

@@ -199,6 +199,8 @@ public:
     int HitTestBar(const QPoint& ecran) const;
     void SetPressedItem(int k, bool presse);
     void SetHotItem(int k);
+    // Opens item k's popup through the bar loop, as a press on it does.
+    void ouvrirElement(int k);
 
     // ----- State, for tests and the form skin -----
     int hotItem() const { return chaud_; }
@@ -259,7 +261,6 @@ private:
     int GetBarItemUnderCursor(std::optional<QPoint> ecran) const;
     void SurveillerPopups(QMenu* menu);
     void appuiBarre(const QPoint& ecran);
-    void ouvrirElement(int k);
     void majRaccourcisClavier();
     void oterRaccourcisClavier();
     void restaurerSiFerme();

@@ -239,8 +239,9 @@ void clsRCMMenu::TrackBarHover()
 // pointer's position).
 void clsRCMMenu::suivreSurvol(std::optional<QPoint> ecran)
 {
-    // While the bar loop runs, it keeps the hot and pressed items itself.
-    if (boucle_ && boucle_->busy())
+    // While the bar loop runs or the keyboard walks the bar, the loop keeps
+    // the hot and pressed items itself.
+    if (boucle_ && (boucle_->busy() || boucle_->etat() == 1))
         return;
     const int k = GetBarItemUnderCursor(ecran);
     if (k != chaud_) {

@@ -10,8 +10,26 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace skin
 {
+
+namespace
+{
+
+// Hands the application's events on to the bar loop's keyboard.
+class FiltreClavier : public QObject
+{
+public:
+    explicit FiltreClavier(clsToolbarMenu& boucle) : boucle_(boucle) {}
+    bool eventFilter(QObject* objet, QEvent* e) override { return boucle_.clavier(objet, e); }
+
+private:
+    clsToolbarMenu& boucle_;
+};
+
+} // namespace
 
 clsToolbarMenu::clsToolbarMenu() = default;
 
@@ -27,12 +45,121 @@ void clsToolbarMenu::AttachBar(QWidget* fenetre, clsRCMMenu* menu)
         return;
     fenetre_ = fenetre;
     menu_ = menu;
+    // The keys go to whichever child has the focus: the application's
+    // filter sees them all.
+    filtreClavier_ = std::make_unique<FiltreClavier>(*this);
+    if (qApp)
+        qApp->installEventFilter(filtreClavier_.get());
 }
 
 void clsToolbarMenu::DetachBar()
 {
+    if (etat_ == 1)
+        SetState(0, 0);
+    filtreClavier_.reset();
+    altSeul_ = false;
     fenetre_ = nullptr;
     menu_ = nullptr;
+}
+
+bool clsToolbarMenu::clavier(QObject* objet, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowDeactivate:
+        break;
+    default:
+        return false;
+    }
+    if (occupe_ || !menu_ || !fenetre_ || !objet->isWidgetType() ||
+        static_cast<QWidget*>(objet)->window() != fenetre_)
+        return false;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        return toucheClavier(static_cast<QKeyEvent*>(e));
+    case QEvent::ShortcutOverride:
+        // Alt and a letter is an access key, not Alt alone.
+        if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt)
+            altSeul_ = false;
+        return false;
+    case QEvent::KeyRelease: {
+        auto* touche = static_cast<QKeyEvent*>(e);
+        if (touche->key() != Qt::Key_Alt || touche->isAutoRepeat())
+            return false;
+        const bool seul = std::exchange(altSeul_, false);
+        if (seul && GetItemCount() > 0)
+            ToggleKeyboardMode();
+        return seul;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowDeactivate:
+        altSeul_ = false;
+        if (etat_ == 1)
+            SetState(0, 0);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool clsToolbarMenu::toucheClavier(QKeyEvent* touche)
+{
+    const int cle = touche->key();
+    if (cle == Qt::Key_Alt) {
+        altSeul_ = !touche->isAutoRepeat() || altSeul_;
+        return false;
+    }
+    altSeul_ = false;
+    const bool seule = (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (etat_ == 0) {
+        if (cle != Qt::Key_F10 || !seule || GetItemCount() < 1)
+            return false;
+        ToggleKeyboardMode();
+        return true;
+    }
+    if (etat_ != 1)
+        return false;
+    switch (cle) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (const int voisin = GetNextItem(chaud_, cle == Qt::Key_Left); voisin > 0) {
+            chaud_ = voisin;
+            SetHotItem(chaud_);
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int item = chaud_;
+        // Opened once this key is done with: the popup runs its own loop.
+        QTimer::singleShot(0, this, [this, item] { ouvrirAuClavier(item); });
+        return true;
+    }
+    case Qt::Key_Escape:
+    case Qt::Key_F10:
+        ToggleKeyboardMode();
+        return true;
+    default:
+        // Any other key leaves the bar and goes where it was going.
+        ToggleKeyboardMode();
+        return false;
+    }
+}
+
+void clsToolbarMenu::ouvrirAuClavier(int item)
+{
+    if (!menu_ || etat_ != 1)
+        return;
+    menu_->ouvrirElement(item);
+    // Escape in the popup comes back to the bar, its item hot.
+    if (menu_ && echap_ && etat_ == 0) {
+        SetState(1, courant_);
+        chaud_ = courant_;
+    }
 }
 
 int clsToolbarMenu::GetItemCount() const
@@ -101,10 +228,12 @@ void clsToolbarMenu::SetState(int etat, int item)
 
 void clsToolbarMenu::ToggleKeyboardMode()
 {
-    if (etat_ == 0)
+    if (etat_ == 0) {
         SetState(1, 1);
-    else if (etat_ == 1)
+        chaud_ = 1;
+    } else if (etat_ == 1) {
         SetState(0, 1);
+    }
 }
 
 void clsToolbarMenu::OnMenuSelect(QMenu* menu, QAction* action)

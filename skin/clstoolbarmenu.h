@@ -3,12 +3,22 @@
 // moving over another bar item close it and open the neighbouring (or
 // pointed) item's popup, until the user chooses a command or leaves the
 // menus. It watches the open popups through an event filter.
+//
+// The keyboard reaches the bar as on a desktop menu bar: F10, or Alt
+// pressed and released alone, in the bar's window puts the bar in its
+// keyboard mode with the first item hot; Left and Right move the hot item,
+// Return, Down or Up opens its popup, Escape, F10, Alt, a click or leaving
+// the window ends the mode. Escape in a popup opened that way comes back
+// to the bar with its item hot.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QPoint;
 class QRect;
@@ -53,18 +63,27 @@ public:
     bool busy() const { return occupe_; }
     QMenu* topPopup() const { return popupHaut_; }
 
+    // The keyboard's events of the bar's window (the application's filter
+    // hands them on); true eats the event.
+    bool clavier(QObject* objet, QEvent* e);
+
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
     void surveiller(QMenu* menu);
     void fermerPopups();
+    bool toucheClavier(QKeyEvent* touche);
+    void ouvrirAuClavier(int item);
 
     bool droiteOk_ = false, gaucheOk_ = false, occupe_ = false, echap_ = false;
+    bool altSeul_ = false; // Alt is down and no other key came since
     QPointer<QMenu> popupHaut_;
     int courant_ = 0, suivant_ = -1, etat_ = 0;
+    int chaud_ = 0; // the hot item of the keyboard mode
     QPointer<QWidget> fenetre_;
     clsRCMMenu* menu_ = nullptr;
+    std::unique_ptr<QObject> filtreClavier_;
 };
 
 } // namespace skin

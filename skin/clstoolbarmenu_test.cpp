@@ -4,13 +4,17 @@
 #include "skin/clsrcmmenu_essai.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace skin;
 using namespace skin::essai;
@@ -338,4 +342,80 @@ TEST(MenuBarLoop, WithoutRoomBelowThePopupOpensAboveTheItem)
     ASSERT_TRUE(s.fini()) << "stalled at: " << s.bloquee();
     const QRect r = b.menu.barItemRect(1);
     EXPECT_EQ(position, b.f.widgetHote()->mapToGlobal(QPoint(r.left(), r.top() - hauteur)));
+}
+
+// The keyboard walks the bar: F10 puts the first item hot, Left and Right
+// move (wrapping), Return opens the hot item's popup, Escape there comes
+// back to the bar on that item, Escape on the bar leaves it.
+TEST(MenuBarLoop, TheKeyboardWalksTheBar)
+{
+    Banc b;
+    QWidget* w = b.f.widgetHote();
+    clsToolbarMenu* boucle = b.menu.barLoop();
+    ASSERT_NE(boucle, nullptr);
+    touche(w, Qt::Key_F10);
+    EXPECT_EQ(boucle->etat(), 1);
+    EXPECT_EQ(b.menu.hotItem(), 1);
+    const struct {
+        int cle, chaud;
+    } pas[] = {
+        {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Right, 1}, {Qt::Key_Left, 3}, {Qt::Key_Left, 2}};
+    for (const auto& p : pas) {
+        touche(w, p.cle);
+        EXPECT_EQ(b.menu.hotItem(), p.chaud);
+    }
+    Scenario s({
+        {"item 2 open", [&] { return b.ouvert(b.f.edition); }, [] { touche(popupOuvert(), Qt::Key_Escape); }},
+    });
+    touche(w, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.fini() && !popupOuvert() && !boucle->busy(); }, 60000))
+        << "stalled at: " << s.bloquee();
+    EXPECT_EQ(b.ouverts, std::vector<int>{2});
+    EXPECT_EQ(boucle->etat(), 1) << "back on the bar";
+    EXPECT_EQ(b.menu.hotItem(), 2);
+    touche(w, Qt::Key_Escape);
+    EXPECT_EQ(boucle->etat(), 0);
+    EXPECT_EQ(b.menu.hotItem(), -1);
+}
+
+// Alt pressed and released alone enters and leaves the keyboard mode; Alt
+// with a letter (an access key) opens that item and does not enter it; a
+// click leaves it.
+TEST(MenuBarLoop, AltAloneEntersTheKeyboardMode)
+{
+    Banc b;
+    QWidget* w = b.f.widgetHote();
+    clsToolbarMenu* boucle = b.menu.barLoop();
+    ASSERT_NE(boucle, nullptr);
+    const auto envoyer = [w](QEvent::Type type, int cle, Qt::KeyboardModifiers mod) {
+        QKeyEvent e(type, cle, mod);
+        QApplication::sendEvent(w, &e);
+    };
+    const auto alt = [&](std::optional<int> lettre) {
+        envoyer(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        if (lettre) {
+            envoyer(QEvent::KeyPress, *lettre, Qt::AltModifier);
+            envoyer(QEvent::KeyRelease, *lettre, Qt::AltModifier);
+        }
+        envoyer(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    };
+    alt(std::nullopt);
+    EXPECT_EQ(boucle->etat(), 1);
+    EXPECT_EQ(b.menu.hotItem(), 1);
+    alt(std::nullopt);
+    EXPECT_EQ(boucle->etat(), 0);
+    // The access key opens its own item's popup, and the bar stays out of
+    // its keyboard mode once the popup is left.
+    Scenario s({
+        {"item 2 open", [&] { return b.ouvert(b.f.edition); }, [] { touche(popupOuvert(), Qt::Key_Escape); }},
+    });
+    alt(Qt::Key_E);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.fini() && !popupOuvert() && !boucle->busy(); }, 60000))
+        << "stalled at: " << s.bloquee();
+    EXPECT_EQ(b.ouverts, std::vector<int>{2});
+    EXPECT_EQ(boucle->etat(), 0) << "an access key is no entry";
+    alt(std::nullopt);
+    ASSERT_EQ(boucle->etat(), 1);
+    souris(w, QEvent::MouseButtonPress, w->mapToGlobal(QPoint(300, 200)), Qt::LeftButton);
+    EXPECT_EQ(boucle->etat(), 0);
 }

@@ -53,7 +53,7 @@ double chargementnu(const QString& fichier, const QSize& taille)
     fenetre.show();
     bool fini = false;
     qsizetype lu = 0;
-    vue->surFin = [&](bool) {
+    vue->surFin = [&](bool, const QUrl&) {
         vue->executer(QStringLiteral("document.designMode = 'on';"), {});
         vue->executer(QStringLiteral("document.documentElement.outerHTML"), [&](const QVariant& v) {
             lu = v.toString().size();

@@ -290,7 +290,8 @@ bool deballer(std::string_view chemin, std::string& travail)
     if (!fichiers::estFichier(chemin))
         return false;
     std::string paquet;
-    return dossiertravail() && fichiers::lire(chemin, paquet) && packer::decompresserOctets(paquet, travail);
+    // Unpacked in memory: reading a program needs no work folder.
+    return fichiers::lire(chemin, paquet) && packer::decompresserOctets(paquet, travail);
 }
 
 std::string nomfichierprogramme(std::string_view nom)

@@ -381,3 +381,48 @@ TEST(Media, OnlySoundAndVideoCountAsMedia)
 }
 
 } // namespace
+
+// The uncompressed 24-bit clip that AVI writes at its default quality
+// (bottom-up DIB rows, blue, green and red): green with a red top row, it
+// plays in its colours and the right way up in the media player and in the
+// animation control.
+TEST_F(Medias, AnUncompressedClipPlaysInItsColoursInEveryPlayer)
+{
+    {
+        media::EcrivainAvi avi;
+        ASSERT_TRUE(avi.ouvrir(windows("vert.avi"), 64, 48, 10, 0));
+        QImage vert(64, 48, QImage::Format_RGB32);
+        vert.fill(QColor(30, 200, 60));
+        for (int x = 0; x < 64; ++x)
+            vert.setPixelColor(x, 0, QColor(255, 0, 0));
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(avi.ajouter(vert));
+    }
+    const auto verifier = [](const QImage& image, const char* lecteur) {
+        const auto pres = [](QColor vu, QColor attendu) {
+            return std::abs(vu.red() - attendu.red()) <= 12 && std::abs(vu.green() - attendu.green()) <= 12 &&
+                   std::abs(vu.blue() - attendu.blue()) <= 12;
+        };
+        for (const QPoint p : {QPoint(2, 4), QPoint(32, 24), QPoint(61, 45)})
+            EXPECT_TRUE(pres(image.pixelColor(p), QColor(30, 200, 60)))
+                << lecteur << " " << image.pixelColor(p).name().toStdString();
+        EXPECT_TRUE(pres(image.pixelColor(32, 0), QColor(255, 0, 0)))
+            << lecteur << " top row " << image.pixelColor(32, 0).name().toStdString();
+    };
+    f.setScaleMode(forms::ScaleMode::Pixels);
+    media::LecteurMedia& l = f.lecteur;
+    l.move(0, 0, 160, 120);
+    l.setVisible(true);
+    l.setUrl(windows("vert.avi"));
+    ASSERT_TRUE(attendre([&] { return !l.imagecourante().isNull(); }));
+    EXPECT_EQ(l.imagecourante().size(), QSize(64, 48));
+    verifier(l.imagecourante(), "player");
+    l.close();
+    f.animation.move(0, 0, 64, 48);
+    f.animation.setVisible(true);
+    ASSERT_TRUE(f.animation.open(windows("vert.avi")));
+    f.animation.play();
+    ASSERT_TRUE(attendre([&] { return f.animation.framesShown() > 0; }));
+    verifier(f.animation.widgetQt()->grab().toImage(), "animation");
+    f.animation.close();
+}

@@ -4,10 +4,13 @@
 #include "platform/shell/processus.h"
 #include "platform/text/cp1252.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace documents
 {
@@ -130,6 +133,37 @@ std::string programmeAssocie(std::string_view document)
     if (programme.isEmpty())
         return {};
     return chemins::versWindows(programme);
+}
+
+std::string trouveexecutable(std::string_view document, std::string_view dossier)
+{
+    const std::string nom = cp1252::trim(document);
+    if (nom.empty())
+        return {};
+    // A name with a folder, or a drive, stands for itself.
+    if (nom.find_first_of("\\/:") != std::string::npos)
+        return programmeAssocie(nom);
+    std::string d(dossier);
+    if (!d.empty() && d.back() != '\\')
+        d += '\\';
+    return programmeAssocie(d + nom);
+}
+
+bool montrerproprietes(std::string_view chemin)
+{
+    const QString local = chemins::versLocal(cp1252::trim(chemin));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (local.isEmpty() || !bus.isConnected())
+        return false;
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
+    message.setArguments(
+        {QStringList{QString::fromLatin1(QUrl::fromLocalFile(local).toEncoded())}, QString()});
+    // A file manager started on demand may take its time; the window's
+    // events keep running meanwhile.
+    const QDBusMessage reponse = bus.call(message, QDBus::BlockWithGui, 10000);
+    return reponse.type() == QDBusMessage::ReplyMessage;
 }
 
 } // namespace documents

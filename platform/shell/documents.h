@@ -26,4 +26,15 @@ std::string programmeAssocie(std::string_view document);
 // quotes and escapes undone); "" when there is none.
 QString programmeDeExec(const QString& exec);
 
+// The shell's association lookup of a document named in a folder: a name
+// without a folder of its own is taken in `dossier` (both Windows-style),
+// then `programmeAssocie`.
+std::string trouveexecutable(std::string_view document, std::string_view dossier);
+
+// Asks the desktop's file manager to show the properties of a file
+// (Windows-style path): ShowItemProperties of org.freedesktop.FileManager1
+// on the session bus. False when no file manager answered; nothing else is
+// done then.
+bool montrerproprietes(std::string_view chemin);
+
 } // namespace documents

@@ -13,23 +13,7 @@
 namespace
 {
 
-// Sets an environment variable for the life of the object.
-struct Variable {
-    QByteArray nom, avant;
-    bool existait;
-    Variable(const char* n, const QByteArray& valeur)
-        : nom(n), avant(qgetenv(n)), existait(qEnvironmentVariableIsSet(n))
-    {
-        qputenv(n, valeur);
-    }
-    ~Variable()
-    {
-        if (existait)
-            qputenv(nom.constData(), avant);
-        else
-            qunsetenv(nom.constData());
-    }
-};
+using testenv::Variable;
 
 TEST(ShellDocuments, ProgramOfAnExecLine)
 {

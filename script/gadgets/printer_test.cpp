@@ -228,12 +228,12 @@ TEST_F(Printer, AnUnfinishedJobKeepsTheOldFile)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
     };
     const std::string impression = "PRINTER(I, 10, 10, texte, x, y)\n";
-    const std::string debutfichier = "PRINTER(Z, TEMP:\\Rapport.PDF, z)\n";
-    // Two printers: the script's and the default one.
+    // Two printers: the script's (chosen by SYSTEM N) and the default one.
+    const std::string debutfichier = "SYSTEM(N, Bureau, ok)\nPRINTER(Z, TEMP:\\Rapport.PDF, z)\n";
+    Vexo2::listerimprimantes();
     Vexo2::tabimprimantes[1] = "Bureau";
     Vexo2::tabimprimantes[2] = "Atelier";
     Vexo2::nbimprimantes = 2;
-    Module1::imprimantescript = "Bureau";
     Module1::imprimantedefaut = "Atelier";
     const struct {
         std::string fin;
@@ -291,6 +291,40 @@ TEST_F(Printer, AJobThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
                   "\\rapport.pdf n'a pu \xEAtre imprim\xE9 : le fichier d\xE9passe la taille permise.");
     EXPECT_EQ(testenv::readFile(local("rapport.pdf")), "ancien");
     EXPECT_FALSE(QFileInfo::exists(local("rapport.pdf.partiel")));
+}
+
+// The printer a script picks with SYSTEM N stays its printer through a
+// print into a file; the next run starts on the default printer again.
+TEST_F(Printer, ThePrinterChosenHoldsThroughAPrintIntoAFile)
+{
+    Vexo2::listerimprimantes();
+    Vexo2::tabimprimantes[1] = "Bureau";
+    Vexo2::tabimprimantes[2] = "Atelier";
+    Vexo2::nbimprimantes = 2;
+    Module1::imprimantedefaut = "Bureau";
+    Module1::imprimantescript = "Bureau";
+    textessuivis = {"avant$", "apres$"};
+    const std::string travail = "PRINTER(A, 0, avant$, w, h, pw, ph)\n"
+                                "PRINTER(Z, TEMP:\\Fiche.pdf, z)\n"
+                                "PRINTER(I, 10, 10, texte, x, y)\n"
+                                "PRINTER(B, 1)\n"
+                                "PRINTER(A, 0, apres$, w, h, pw, ph)\n";
+    const struct {
+        const char* choix;
+        const char* imprimante;
+    } cas[] = {{"SYSTEM(N, Atelier, ok)\n", "Atelier"}, {"", "Bureau"}};
+    for (const auto& [choix, imprimante] : cas) {
+        QFile::remove(local("fiche.pdf"));
+        ASSERT_TRUE(lancer(std::string(choix) + travail)) << choix;
+        EXPECT_EQ(dernierTexte("avant$"), imprimante) << choix;
+        EXPECT_EQ(dernierTexte("apres$"), imprimante) << choix;
+        EXPECT_EQ(impression::printer().deviceName(), imprimante) << choix;
+        EXPECT_EQ(Module1::imprimantescript, imprimante) << choix;
+        EXPECT_TRUE(existe("fiche.pdf")) << choix;
+        fermer();
+    }
+    Vexo2::nbimprimantes = 0;
+    Vexo2::tabimprimantes.fill(std::string());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "script/installation/installation.h"
 
+#include "graphics/mfilterg.h"
+
 #include "script/database/objects/window/objetsfenetre.h"
 #include "script/gadgets/ciblesdessin.h"
 #include "script/gadgets/document/document.h"
@@ -28,6 +30,7 @@ void installertout()
     if (installes)
         return;
     installes = true;
+    mFilterG::fixeraleatoire(&tirageunite);
     installerinstructionspropres();
     installerinstructionsfichiers();
     installerinstructionssysteme();

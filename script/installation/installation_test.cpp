@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <iostream>
 #include <string>
 
+#include "graphics/mfilterg.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_interne.h"
 #include "start/motscles.h"
 
 namespace
@@ -36,6 +40,27 @@ TEST(Installation, ListsTheInstructionsLeftWithoutAHandler)
     for (Instr i : {Instr::SUBROUTINE, Instr::WINDOW, Instr::LABEL, Instr::TEXTBOXRTF, Instr::KERVA,
                     Instr::PAO, Instr::VOCAL, Instr::FORM, Instr::DATATABLES, Instr::SYSTEM})
         EXPECT_TRUE(Vexo::handlerinstalle(i)) << Module1::motcle(i);
+}
+
+// The random filters draw from the script's generator: the same state
+// gives the same picture, another state another one.
+TEST(Installation, TheRandomFiltersDrawFromTheScriptsGenerator)
+{
+    Vexo::installertout();
+    auto filtre = [](int numero, uint64_t graine) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) & 255));
+        Vexo::etathasard = graine;
+        mFilterG::appliquefiltre(numero, image, 6, 0, 0, 0, 0);
+        return image;
+    };
+    for (int numero : {4, 29}) {
+        const QImage a = filtre(numero, 0x1234), b = filtre(numero, 0x1234), c = filtre(numero, 0x9876);
+        EXPECT_EQ(a, b) << "filter " << numero;
+        EXPECT_NE(a, c) << "filter " << numero;
+    }
 }
 
 } // namespace

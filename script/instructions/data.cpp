@@ -221,10 +221,14 @@ void execdatacollect()
         baselocales = bases;
         if (etatexec != 0)
             return;
-        std::string valeur = valtexte;
-        if (texte && typeoperande == typelitteral)
-            valeur = valeur.size() >= 2 ? valeur.substr(1, valeur.size() - 2) : std::string();
-        double nombre = valnum;
+        const double nombre = valnum;
+        // A text item is kept before the pointer moves on; a number needs no text.
+        std::string valeur;
+        if (texte) {
+            valeur = valtexte;
+            if (typeoperande == typelitteral)
+                valeur = valeur.size() >= 2 ? valeur.substr(1, valeur.size() - 2) : std::string();
+        }
         courantsdata[n] = finenonce(octet(ptrinstr)) ? departsdata[n] : ptrinstr;
 
         ptrinstr = apres;

@@ -682,6 +682,38 @@ TEST_F(Differentiel, AppelsDeNombresCalcules)
     EXPECT_EQ(essais::nombre("r"), 144);
 }
 
+// A CALL D whose comparison does not hold writes no local, yet leaves what
+// reading its numbers leaves (the last statement run, after the loop): the
+// place the last plain one names, an expression among them read, an element
+// that refuses its index, a variable turned into a text.
+TEST_F(Differentiel, AppelsNonFaits)
+{
+    const char* const appels[] = {
+        "CALL(D, 2, i, 3, 20, 1, i * 2, V1, k, 7)",
+        "CALL(D, 3, i, 3, 20, k, V1, i)",
+        "CALL(D, 2, i, 2, 20, k, t[i + 3], V1, -k, V2)",
+    };
+    int decodees = 0;
+    for (const char* appel : appels)
+        for (const uint8_t genre : {uint8_t(0), uint8_t(9)}) {
+            const std::string source = std::string("TABLE(A, t, 5)\nV1 = 1\nk = 1\nLOOP(G, 0)\n") + appel +
+                                       "\nENDLOOP(F, 6, 1, i)\n" + appel + "\n";
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({source, "SUBROUTINE(1)\nc = c + V1 + V2\nENDSUB(A)\n"}), 0)
+                    << source;
+                if (genre != 0)
+                    Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("k")) +
+                                          Vexo::DescVariable::valeur - 2,
+                                      genre);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                decodees += enonces(Vexo::Sorte::callD);
+            });
+            EXPECT_EQ(d, "") << appel << static_cast<int>(genre);
+        }
+    EXPECT_GT(decodees, 0);
+}
+
 // RETURN C and D, held or not, at the depth of the run (the run ends) and
 // inside calls, of numbers of every kind, an element refused among them.
 TEST_F(Differentiel, RetoursConditionnels)

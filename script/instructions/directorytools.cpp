@@ -12,6 +12,7 @@
 #include "common/lecteurs.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/shell/documents.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/dossiers_collecte.h"
@@ -226,9 +227,7 @@ void execdirectorytools()
         if (etatexec != 0)
             return;
         confiner(a);
-        // Read-only is the one attribute a Linux file can carry by itself.
-        if (attributs(a) >= 0)
-            lectureseule(a, n == 0);
+        fixerattribut(a, n == 0 ? attrlecture : n == 1 ? attrcache : n == 2 ? attrsysteme : attrarchive);
         break;
     }
     case 'F': {
@@ -323,9 +322,10 @@ void execdirectorytools()
         resultat(a.empty() ? 0 : static_cast<double>(sousdossiers(a).size()));
         break;
     case 'O':
-        // No properties sheet of the desktop is reachable here: nothing to do.
         if (!lirechemin(a))
             return;
+        if (fichiertrouve(a))
+            documents::montrerproprietes(a);
         break;
     case 'P':
         if (!lirechemin(a))
@@ -380,10 +380,11 @@ void execdirectorytools()
         partiechemin();
         break;
     case 'Y':
-        // No association of documents with programs is known here: an empty text.
         if (!lirechemin(a) || !lirecourt(b))
             return;
-        rendrecible(std::string());
+        if (!a.empty() && a.back() == '\\')
+            a.pop_back();
+        rendrecible(documents::trouveexecutable(b, a));
         break;
     case 'Z':
         if (!lirechemin(a))

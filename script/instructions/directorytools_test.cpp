@@ -2,6 +2,14 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/essaisfichiers.h"
 #include "script/instructions/outilsfichiers.h"
+#include "tests/support/busprive.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace
 {
@@ -81,13 +89,106 @@ TEST_F(Repertoires, ListesRecursives)
     EXPECT_EQ(essais::texte("l$"), "");
 }
 
+// E gives exactly one attribute, whatever the file had: from a read-only
+// file as from a plain one, U then reads that one bit and D its number.
 TEST_F(Repertoires, Attributs)
 {
-    ASSERT_EQ(lancer("DIRECTORYTOOLS(E, TARVO-A:\\un.txt, 0)\nDIRECTORYTOOLS(D, TARVO-A:\\un.txt, a)\n"
-                     "DIRECTORYTOOLS(E, TARVO-A:\\un.txt, 3)\nDIRECTORYTOOLS(D, TARVO-A:\\un.txt, b)\n"),
+    const struct {
+        int valeur;
+        double bit, d;
+    } cas[] = {{0, 1, 0}, {1, 2, 1}, {2, 4, 2}, {3, 32, 3}};
+    for (const auto& c : cas)
+        for (bool figee : {false, true}) {
+            Vexo::outils::lectureseule(a("un.txt"), figee);
+            const std::string n = std::to_string(c.valeur);
+            ASSERT_EQ(
+                lancer("DIRECTORYTOOLS(E, TARVO-A:\\un.txt, " + n +
+                       ")\nDIRECTORYTOOLS(U, TARVO-A:\\un.txt, u)\nDIRECTORYTOOLS(D, TARVO-A:\\un.txt, d)\n"),
+                0);
+            EXPECT_EQ(essais::nombre("u"), c.bit) << "E " << n << (figee ? " on a read-only file" : "");
+            EXPECT_EQ(essais::nombre("d"), c.d) << "E " << n << (figee ? " on a read-only file" : "");
+        }
+    // The marks stay with the file; an untouched file keeps its archive bit.
+    ASSERT_EQ(lancer("DIRECTORYTOOLS(E, TARVO-A:\\un.txt, 1)\nDIRECTORYTOOLS(U, TARVO-A:\\un.txt, u)\n"
+                     "DIRECTORYTOOLS(U, TARVO-A:\\Deux.TXT, v)\n"),
               0);
-    essaisfichiers::verifier({essaisfichiers::N("a", 4), essaisfichiers::N("b", 3)});
+    essaisfichiers::verifier({essaisfichiers::N("u", 2), essaisfichiers::N("v", 32)});
+    Vexo::outils::lectureseule(a("un.txt"), false);
     EXPECT_EQ(lancer("DIRECTORYTOOLS(X, TARVO-A:\\un.txt, 1, texte)\n"), 1);
+}
+
+// Y: the program that the desktop's types give a document, from the
+// process's own XDG_DATA_HOME (a desktop entry and a mimeapps.list).
+TEST_F(Repertoires, ProgrammeAssocie)
+{
+    if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
+        GTEST_SKIP() << "xdg-mime absent (paquet xdg-utils)";
+    testenv::Variable configuration("XDG_CONFIG_HOME", testenv::freshDir().toUtf8());
+    testenv::Variable configurations("XDG_CONFIG_DIRS", testenv::freshDir().toUtf8());
+    testenv::Variable bureau("XDG_CURRENT_DESKTOP", "");
+    const QString editeur = testenv::freshDir() + "/bloc-notes";
+    ASSERT_TRUE(testenv::writeFile(editeur, "#!/bin/sh\n"));
+    ASSERT_TRUE(QFile::setPermissions(editeur, QFile::ReadOwner | QFile::ExeOwner));
+    const QString applications = testenv::dataHome() + "/applications";
+    ASSERT_TRUE(testenv::writeFile(applications + "/tarvo-notes.desktop",
+                                   "[Desktop Entry]\nType=Application\nName=Notes\nExec=" + editeur.toUtf8() +
+                                       " %f\n"));
+    ASSERT_TRUE(testenv::writeFile(applications + "/mimeapps.list",
+                                   "[Default Applications]\ntext/plain=tarvo-notes.desktop\n"));
+    ASSERT_EQ(
+        lancer("DIRECTORYTOOLS(Y, TARVO-A:\\, un.txt, p$)\nDIRECTORYTOOLS(Y, TARVO-A:\\, absent.txt, q$)\n"
+               "DIRECTORYTOOLS(Y, C:\\, " +
+               a("un.txt") + ", r$)\nDIRECTORYTOOLS(Y, TARVO-A:\\, trois.doc, s$)\n"),
+        0);
+    const std::string programme = chemins::versWindows(editeur);
+    essaisfichiers::verifier({essaisfichiers::T("p$", programme), essaisfichiers::T("q$", ""),
+                              essaisfichiers::T("r$", programme), essaisfichiers::T("s$", "")});
+}
+
+namespace
+{
+
+// The desktop's file manager on the bus: the files whose properties it
+// was asked to show.
+class GestionnaireFichiers : public QDBusVirtualObject
+{
+public:
+    QStringList demandes;
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& m, const QDBusConnection& connexion) override
+    {
+        if (m.interface() != "org.freedesktop.FileManager1" || m.member() != "ShowItemProperties")
+            return false;
+        demandes += m.arguments().value(0).toStringList();
+        connexion.send(m.createReply());
+        return true;
+    }
+};
+
+} // namespace
+
+// O asks the file manager for a plain file's properties, and for nothing
+// else; with no file manager on the bus it does nothing and the run goes on.
+TEST_F(Repertoires, ProprietesParLeGestionnaireDeFichiers)
+{
+    testenv::BusPrive bus;
+    ASSERT_TRUE(bus.demarrer());
+    QDBusConnection gestionnaire = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "gestionnaire");
+    ASSERT_TRUE(gestionnaire.isConnected());
+    GestionnaireFichiers g;
+    const std::string source =
+        "DIRECTORYTOOLS(O, TARVO-A:\\un.txt)\nDIRECTORYTOOLS(O, TARVO-A:\\absent.txt)\n"
+        "DIRECTORYTOOLS(O, TARVO-A:\\sous)\nsuite = 1\n";
+    // No file manager yet.
+    ASSERT_EQ(lancer(source), 0);
+    EXPECT_EQ(essais::nombre("suite"), 1);
+    ASSERT_TRUE(gestionnaire.registerVirtualObject("/org/freedesktop/FileManager1", &g));
+    ASSERT_TRUE(gestionnaire.registerService("org.freedesktop.FileManager1"));
+    ASSERT_EQ(lancer(source), 0);
+    EXPECT_EQ(g.demandes, QStringList{QString::fromLatin1(
+                              QUrl::fromLocalFile(chemins::versLocal(a("un.txt"))).toEncoded())});
+    gestionnaire.unregisterObject("/org/freedesktop/FileManager1");
+    QDBusConnection::disconnectFromBus("gestionnaire");
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "script/instructions/outilsfichiers.h"
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <QFile>
+
+#include <cstdlib>
+#include <optional>
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -110,6 +114,21 @@ bool elementtrouve(const std::string& chemin)
     return fichiers::existe(chemin);
 }
 
+// The hidden, system and archive marks that a Linux file has no place for
+// are kept in this extended attribute, as the decimal value of their bits.
+static constexpr const char* attributetendu = "user.tarvo.attributs";
+static constexpr int32_t marquesetendues = attrcache | attrsysteme | attrarchive;
+
+// The marks the extended attribute holds; none when it is absent.
+static std::optional<int32_t> marques(const QByteArray& local)
+{
+    char valeur[16] = {};
+    const ssize_t n = ::getxattr(local.constData(), attributetendu, valeur, sizeof valeur - 1);
+    if (n <= 0)
+        return std::nullopt;
+    return static_cast<int32_t>(std::strtol(valeur, nullptr, 10)) & marquesetendues;
+}
+
 int32_t attributs(const std::string& chemin)
 {
     if (chemin.empty())
@@ -124,12 +143,31 @@ int32_t attributs(const std::string& chemin)
     while (c.size() > 1 && (c.back() == '\\' || c.back() == '/'))
         c.pop_back();
     separer(c, dossier, nom);
-    int32_t a = S_ISDIR(st.st_mode) ? attrdossier : attrarchive;
+    // Without marks of its own a file carries the archive mark, a folder none.
+    int32_t a = S_ISDIR(st.st_mode) ? attrdossier : 0;
+    a |= marques(l).value_or(S_ISDIR(st.st_mode) ? 0 : attrarchive);
     if (!(st.st_mode & S_IWUSR))
         a |= attrlecture;
     if (cache(nom))
         a |= attrcache;
     return a;
+}
+
+bool fixerattribut(const std::string& chemin, int32_t attribut)
+{
+    const QByteArray l = QFile::encodeName(chemins::versLocal(chemin));
+    struct stat st {
+    };
+    if (chemin.empty() || ::stat(l.constData(), &st) != 0)
+        return false;
+    // The marks are written while the owner may write, read-only comes last.
+    if (!lectureseule(chemin, false))
+        return false;
+    const std::string valeur = std::to_string(attribut & marquesetendues);
+    const bool marque = ::setxattr(l.constData(), attributetendu, valeur.data(), valeur.size(), 0) == 0;
+    if (attribut == attrlecture)
+        return lectureseule(chemin, true) && marque;
+    return marque;
 }
 
 bool dossiersimple(const std::string& chemin)

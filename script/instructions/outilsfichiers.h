@@ -27,10 +27,16 @@ bool fichiertrouve(const std::string& chemin);
 bool elementtrouve(const std::string& chemin);
 
 // Attribute bits as scripts know them: 1 read-only (no owner write
-// permission), 2 hidden (a name beginning with "."), 16 folder, 32 archive
-// (every plain file). -1 when the path names nothing.
+// permission), 2 hidden (a name beginning with ".", or the mark), 4 system
+// (the mark), 16 folder, 32 archive (the mark; a plain file without marks
+// of its own has it). The marks live in the file's extended attribute
+// "user.tarvo.attributs". -1 when the path names nothing.
 inline constexpr int32_t attrlecture = 1, attrcache = 2, attrsysteme = 4, attrdossier = 16, attrarchive = 32;
 int32_t attributs(const std::string& chemin);
+// Gives the file or folder exactly one attribute (1, 2, 4 or 32), every
+// other one cleared (a name beginning with "." stays hidden). False when
+// the path names nothing or the file system keeps no marks.
+bool fixerattribut(const std::string& chemin, int32_t attribut);
 // Folder attribute test: a folder that is neither read-only nor hidden.
 bool dossiersimple(const std::string& chemin);
 // Sets or clears the read-only mark (owner write permission).

@@ -256,7 +256,11 @@ void choisir()
         return;
     std::string nom = cp1252::trim(valtexte);
     Vexo2::listerimprimantes();
-    rendrenombre(Vexo2::choisirimprimante(nom) == -1 ? 1 : 0);
+    const bool choisie = Vexo2::choisirimprimante(nom) == -1;
+    // The script's printer from now on, also after a print into a file.
+    if (choisie)
+        Module1::imprimantescript = nom;
+    rendrenombre(choisie ? 1 : 0);
 }
 
 } // namespace

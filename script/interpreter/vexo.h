@@ -143,6 +143,9 @@ double lirenombre(double bas, double haut, bool tronquer);
 // ---- Expressions, functions, formula strings.
 void evaluefonction();
 double fonctionintegree(int n, double a, double b);
+// One draw in [0, 1) of the process's random generator, the one HAZ,
+// CHOICE and CARDS draw from: what the picture filters draw from too.
+float tirageunite();
 // The built-in functions of one argument that a layer above provides: MEM
 // and COL read the MEMORY areas. They give 0 until installed.
 using Fonction = double (*)(double);

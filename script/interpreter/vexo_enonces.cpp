@@ -351,9 +351,18 @@ namespace
 // The numbers of a call from `debut` on, each written into the called
 // script's local at `locales` as it is read when `ecrire` (the call is made);
 // false, with the locals written so far put back, when one cannot be read.
+// When the call is not made, a plain number that another follows is only
+// passed: its value is written nowhere and the last number's replaces it.
 [[gnu::always_inline]] inline bool lirelocales(const Forme& f, const Enonce& e, const Operande* o, Lus& l,
                                                int32_t base, int debut, int32_t locales, bool ecrire)
 {
+    if (!ecrire) {
+        for (int k = debut; k + 1 < e.nops; ++k) {
+            if (!(o[k].tag == tagexpression ? l.lire(f, o[k], base) : l.passer(o[k], base)))
+                return false;
+        }
+        return debut >= e.nops || l.lire(f, o[e.nops - 1], base);
+    }
     double anciennes[10];
     int ecrites = 0;
     for (int k = debut; k < e.nops; ++k) {
@@ -362,7 +371,7 @@ namespace
                 ecrire8(mem(), locales + 8 * i, anciennes[i]);
             return false;
         }
-        if (ecrire && ecrites < 10) {
+        if (ecrites < 10) {
             uint8_t* m = mem();
             anciennes[ecrites] = lire8(m, locales + 8 * ecrites);
             ecrire8(m, locales + 8 * ecrites, l.v);
@@ -423,8 +432,8 @@ bool appel(const Forme& f, const Enonce& e, const Operande* o)
 // function that acts, into the script whose head is `tete` and number
 // `script` (found for the statement's target, below the depth limit), as
 // appel makes it: 1 when the call is made, 0 when its comparison does not
-// hold (the numbers are read all the same), -1 when the statement goes to
-// the byte path.
+// hold (its numbers leave what reading them leaves), -1 when the statement
+// goes to the byte path.
 namespace
 {
 // The same, its numbers before the locals' (entetesappel) known beforehand.

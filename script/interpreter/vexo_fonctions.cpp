@@ -27,14 +27,20 @@ uint64_t melanger(uint64_t z)
     return z ^ (z >> 31);
 }
 
-double hasard(double x)
+// One step of the shared generator, x mixed into its state.
+uint64_t avancer(double x)
 {
     if (etathasard == 0)
         etathasard = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1;
     uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     etathasard = melanger(etathasard ^ bits);
-    double u = static_cast<double>(etathasard >> 11) * (1.0 / 9007199254740992.0); // [0, 1)
+    return etathasard;
+}
+
+double hasard(double x)
+{
+    double u = static_cast<double>(avancer(x) >> 11) * (1.0 / 9007199254740992.0); // [0, 1)
     return u * x;
 }
 
@@ -156,6 +162,12 @@ double fonc(double x)
 }
 
 } // namespace
+
+float tirageunite()
+{
+    // 24 bits: every value below 1 even in single precision.
+    return static_cast<float>(avancer(1.0) >> 40) * (1.0f / 16777216.0f);
+}
 
 void installerfonction(Instr fonction, Fonction f)
 {

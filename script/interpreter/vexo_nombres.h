@@ -109,6 +109,20 @@ struct [[gnu::visibility("hidden")]] Lus
         dernier = &o;
         return true;
     }
+    // Passes o, a number that is no expression and that a later one
+    // follows, as lire leaves what that later one does not replace: the
+    // place it names, its named variable checked; false as lire.
+    [[gnu::always_inline]] bool passer(const Operande& o, int32_t base)
+    {
+        if (o.tag == tagvariable) {
+            if (!genrenumerique(mem()[o.adresse - 2]))
+                return false;
+            adr = o.adresse;
+        } else if (o.tag == taglocale) {
+            adr = base + o.adresse;
+        }
+        return true;
+    }
     // The decoder's variables as the last number read left them.
     void finir(const Forme& f, int32_t base) const
     {

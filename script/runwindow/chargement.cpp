@@ -142,6 +142,9 @@ void FrmVexo1::Form_Load()
     escprg = 0;
     cadrefenetre = 0;
     activee_ = controlespreparees_ = toucheencours_ = fermeturedemandee_ = placee = false;
+    // Each run starts on the default printer: the one scripts print on and
+    // the one in use.
+    Module1::imprimantescript = Module1::imprimantedefaut;
     Vexo2::imprimantecourante = Module1::imprimantedefaut;
     marquescripts = {nbscripts, finscripts};
     drapfenetre = 0;

@@ -135,11 +135,6 @@ void FrmVexo1::concevoir()
     for (int i = 0; i < 25; ++i) {
         OPicture[i].setVisible(false);
         OPicture[i].setTag("0:0");
-        for (forms::Control* c :
-             {static_cast<forms::Control*>(&OShape[i]), static_cast<forms::Control*>(&Line3[i]),
-              static_cast<forms::Control*>(&Line4[i]), static_cast<forms::Control*>(&Line5[i]),
-              static_cast<forms::Control*>(&Line6[i])})
-            c->setVisible(false);
     }
     EDitpao.setVisible(false);
     EDitpao.setTag("0:0");

@@ -97,14 +97,8 @@ public:
     // Drawing surfaces 0..24 of the drawing instructions: 0..19 on the
     // sheet, 20 + n in pane n; 25 + n a second picture in pane n.
     forms::ControlArray<forms::PictureBox> OPicture{"OPicture", surfaces()};
-    // The page layout's selection frame of each surface 0..24 with its four
-    // guides (through the top, bottom, left and right edges), and the edit
-    // box that edits an element's text in place on the sheet.
-    forms::ControlArray<forms::Shape> OShape{"OShape", surfacesdessin()};
-    forms::ControlArray<forms::Line> Line3{"Line3", surfacesdessin()};
-    forms::ControlArray<forms::Line> Line4{"Line4", surfacesdessin()};
-    forms::ControlArray<forms::Line> Line5{"Line5", surfacesdessin()};
-    forms::ControlArray<forms::Line> Line6{"Line6", surfacesdessin()};
+    // The page layout's edit box, which edits an element's text in place
+    // on the sheet (its selection frames are those of `medias`).
     forms::TextBox EDitpao{Feuille, "EDitpao"};
 
     // ---- Menus: `com` with `term` (ends the run), `mn1`..`mn5` for MENUBAR.
@@ -322,14 +316,6 @@ private:
     void concevoirjeux();
     std::vector<forms::Conteneur*> volets();
     std::vector<forms::Conteneur*> surfaces();
-    // The drawing surfaces 0..24, each the container of its frame and guides.
-    std::vector<forms::Conteneur*> surfacesdessin()
-    {
-        std::vector<forms::Conteneur*> v;
-        for (int i = 0; i < 25; ++i)
-            v.push_back(&OPicture[i]);
-        return v;
-    }
 
     std::array<TableauElements, nbgenres> tableaux_;
     std::vector<TableauElements> fixes_; // in the order of tableauxfixes(), sized once

@@ -24,7 +24,6 @@ EvenementSouris evenementsouris;
 EtatJoystick etatjoystick;
 EvenementObjet evtobjet;
 int16_t modecadre = 0;
-CrochetsCadre crochetscadre;
 
 int nbsprites()
 {

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,16 +95,9 @@ struct EvenementObjet {
 };
 extern EvenementObjet evtobjet;
 
-// ---- The selection frame (SELECTIONFRAME): while its mode is on, a press
-// arms the frame instead of testing zones; its family moves the frame.
+// ---- The selection frames (SELECTIONFRAME, PAOCOMMANDS): while their mode
+// is on, a press arms the frames instead of testing zones.
 extern int16_t modecadre;
-struct CrochetsCadre {
-    std::function<void(int cible)> presser;
-    std::function<void(int cible, int bouton, float x, float y)> deplacer;
-    // True when the release was the frame's (its program then ran).
-    std::function<bool(int cible, int bouton)> relacher;
-};
-extern CrochetsCadre crochetscadre;
 
 // Runs a bound program through the window's event runner: the script
 // rounded down to tens; nothing for a script outside 10..640 or a block

@@ -64,8 +64,6 @@ void presser(int cible, int bouton, double x, double y)
         return;
     if (modecadre != 0) {
         armercadre(true);
-        if (crochetscadre.presser)
-            crochetscadre.presser(cible);
         return;
     }
     testerzones(cible, bouton, x, y);
@@ -102,8 +100,6 @@ void surfacemouvement(int n, int bouton, float x, float y)
     if (drapglisser == 0) {
         if (FrmVexo1* f = fenetrechargee(); f && modecadre != 0 && n <= 24)
             suivrecadre(*f, n, bouton, x, y);
-        if (modecadre != 0 && crochetscadre.deplacer)
-            crochetscadre.deplacer(n, bouton, x, y);
     } else if (bouton == gauche) {
         if (n <= 24 && saisir(x, y))
             pasglisser(elementsfenetre(), mobile::surface, n, x - ancrex, y - ancrey);
@@ -121,8 +117,6 @@ void surfacerelache(FrmVexo1& f, int n, int bouton, float x, float y)
     if (drapoccupe != 0)
         return;
     if (modecadre != 0 && n <= 24 && relachercadre(f, n, bouton))
-        return;
-    if (modecadre != 0 && crochetscadre.relacher && crochetscadre.relacher(n, bouton))
         return;
     if (drapglisser == 1)
         evenements::tirer(f.OPicture[n].tag());
@@ -225,18 +219,13 @@ void brancherSouris(FrmVexo1& f)
         drapsouris = true;
         if (FrmVexo1* f = fenetrechargee(); f && modecadre != 0)
             suivrecadre(*f, 25, bouton, x, y);
-        if (modecadre != 0 && crochetscadre.deplacer)
-            crochetscadre.deplacer(25, bouton, x, y);
         drapsouris = false;
     };
     f.Feuille.onMouseUp = [](int bouton, int, float x, float y) {
         noter(25, bouton, x - decalagepage, y);
         armercadre(false);
-        FrmVexo1* f = fenetrechargee();
-        if (drapoccupe != 0 || modecadre == 0 || (f && relachercadre(*f, 25, bouton)))
-            return;
-        if (crochetscadre.relacher)
-            crochetscadre.relacher(25, bouton);
+        if (FrmVexo1* f = fenetrechargee(); drapoccupe == 0 && modecadre != 0 && f)
+            relachercadre(*f, 25, bouton);
     };
     f.onMouseDown = [](int bouton, int, float x, float y) {
         noter(26, bouton, x, y);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 namespace testenv
@@ -16,5 +19,41 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
+
+// Sets an environment variable for the life of the object, then puts back
+// what was there.
+struct Variable {
+    QByteArray nom, avant;
+    bool existait;
+    Variable(const char* n, const QByteArray& valeur)
+        : nom(n), avant(qgetenv(n)), existait(qEnvironmentVariableIsSet(n))
+    {
+        qputenv(n, valeur);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+    ~Variable()
+    {
+        if (existait)
+            qputenv(nom.constData(), avant);
+        else
+            qunsetenv(nom.constData());
+    }
+};
+
+#ifdef TARVO_SOURCE_DIR
+// The program's busy animations (data/gif of the installed program) put
+// under a test's program folder (a local path).
+inline bool animationsprogramme(const QString& dossierProgramme)
+{
+    const QString source = QStringLiteral(TARVO_SOURCE_DIR "/assets/data/gif/");
+    const QString cible = dossierProgramme + QStringLiteral("/data/gif/");
+    QDir().mkpath(cible);
+    for (const char* nom : {"ani1.gif", "ani3.gif"})
+        if (!QFile::exists(cible + nom) && !QFile::copy(source + nom, cible + nom))
+            return false;
+    return true;
+}
+#endif
 
 } // namespace testenv

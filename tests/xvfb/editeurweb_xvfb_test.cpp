@@ -87,6 +87,10 @@ protected:
         ASSERT_TRUE(t.cliquer("Text1", "Frmrequete")) << "no prompt";
         xvfb::toucheAvec("Control_L", "a");
         taper(reponse);
+        // Return confirms what the box holds: only once the typing has landed.
+        ASSERT_TRUE(t.attendre([&] {
+            return t.controle("Text1", "Frmrequete")["text"].toString() == QString::fromStdString(reponse);
+        })) << QJsonDocument(t.bloc("Frmrequete")).toJson().toStdString();
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
     }

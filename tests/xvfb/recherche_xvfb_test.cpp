@@ -467,3 +467,77 @@ TEST_F(Recherche, AWebPageOpensInTheSiteBrowserOverTheFinder)
     EXPECT_TRUE(t.montre("List1", "FrmRecherche"));
     EXPECT_EQ(t.bloc("")["tictac"].toInt(), 18);
 }
+
+// A program open in the editor: the finder's tree offers "Vexo", the
+// program's data folder (made when missing), and "Data", the project's;
+// the keys move the choice through a tree taller than its frame.
+TEST_F(Recherche, TheTreeShowsTheProgramsFoldersAndMovesWithTheKeys)
+{
+    for (int i = 1; i <= 150; ++i)
+        QDir().mkpath(racine(QString("a/dossier%1").arg(i, 3, 10, QChar('0'))));
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    // The program manager's "Projet Vexo", "Nouveau": a program named Essai.
+    ASSERT_TRUE(t.cliquer("Image2(0)"));
+    ASSERT_TRUE(t.cliquer("xLabel3(2)"));
+    accepter(t, "Nouveau");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmrequete").isEmpty(); }));
+    for (int i = 0; i < 20; ++i)
+        xvfb::touche("BackSpace");
+    taper("Essai");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); }));
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
+    // Opened from the manager's list by a double click.
+    ASSERT_TRUE(t.cliquer("Image2(0)"));
+    QRect essai;
+    ASSERT_TRUE(t.attendre([&] { return !(essai = t.ligne("Combo2", "Essai")).isEmpty(); }));
+    xvfb::cliquer(essai.center());
+    xvfb::doubleCliquer(essai.center());
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture3(21)"); }))
+        << QJsonDocument(t.controle("Combo2")).toJson().toStdString();
+    const QString projet = donnees.path() + "/Tarvo/data/vexo/vexo3/projet1/";
+    QDir(projet + "essai-ddn").removeRecursively();
+
+    ASSERT_TRUE(t.cliquer("Image2(23)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("List1", "FrmRecherche"); })) << "the finder did not open";
+    ASSERT_TRUE(t.attendre([&] { return !ligne(t, "Dirbox1", "Data").isEmpty(); }))
+        << QJsonDocument(lignes(t, "Dirbox1")).toJson().toStdString();
+    EXPECT_FALSE(ligne(t, "Dirbox1", "Vexo").isEmpty());
+    EXPECT_TRUE(QFileInfo(projet + "essai-ddn").isDir()) << "the program's data folder was not made";
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "arbre-vexo-data");
+
+    // Each root, as the search folder names it (the script's virtual path).
+    const auto dossier = [&] { return QString(texte(t, "Text6")).replace('\\', '/').toLower(); };
+    choisir(t, "Dirbox1", "Vexo");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return dossier() == "vexo:/"; })) << dossier().toStdString();
+    xvfb::touche("Down");
+    ASSERT_TRUE(t.attendre([&] { return dossier() == "data:/"; })) << dossier().toStdString();
+
+    // Tarvo-A opened: its hundred and fifty folders pass the frame; End reaches the
+    // last row, Home the first, Return closes the branch again.
+    deplier(t, "Dirbox1", "Tarvo-A");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !ligne(t, "Dirbox1", "dossier001").isEmpty(); }));
+    ASSERT_TRUE(ligne(t, "Dirbox1", "dossier150").isEmpty()) << "the tree fits its frame: nothing to scroll";
+    choisir(t, "Dirbox1", "dossier001");
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::touche("End");
+    ASSERT_TRUE(t.attendre([&] { return ligne(t, "Dirbox1", "dossier001").isEmpty(); }))
+        << "End did not scroll";
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "arbre-fin");
+    xvfb::touche("Home");
+    ASSERT_TRUE(t.attendre([&] { return !ligne(t, "Dirbox1", "Tarvo-A").isEmpty(); }));
+    choisir(t, "Dirbox1", "Tarvo-A");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return dossier() == "tarvo-a:/"; })) << dossier().toStdString();
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return ligne(t, "Dirbox1", "dossier001").isEmpty(); }))
+        << "Return left it open";
+}

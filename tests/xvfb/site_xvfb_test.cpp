@@ -196,6 +196,16 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
         t.attendre([&] { return etiquette(t).isEmpty() && t.bloc("Frmsit1")["menuoccupe"].toInt() == 0; }));
     EXPECT_FALSE(QFileInfo::exists(travail()));
 
+    // Once a choice has run, the stop button leaves on the folder it ran
+    // from; back to the page and its menu.
+    bouton(t, "Arr\u00eater");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return adresse(t).endsWith("htdocs/"); })) << adresse(t).toStdString();
+    bouton(t, "Pr\u00e9c\u00e9dent");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1"); }));
+
     // The hostile archive runs nothing and writes nothing; the page's own
     // script runs next (its menu opens only once the first choice ended).
     const int finis = t.bloc("Frmsit1")["choixfinis"].toInt();

@@ -6,6 +6,7 @@
 #include "common/profilftp.h"
 #include "desk/etatoutils.h"
 #include "dialogs/dialogues.h"
+#include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
@@ -336,7 +337,11 @@ void FrmConf1::envoyer()
     const std::string nom = cp1252::trim(reponsedemande);
     if (nom.empty())
         return;
+    // The page shows the hourglass while the program is packed and sent.
+    setMousePointer(11);
+    forms::doEvents();
     const ftp::Statut s = envoyerprogramme(dossier, programme, nom, dossiertemporaire);
+    setMousePointer(0);
     listerdistantsliste();
     dialogues.texte(s.reussi() ? 117 : 110);
 }

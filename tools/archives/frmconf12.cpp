@@ -224,6 +224,9 @@ void FrmConf12::placercontroles()
     Picture1.setVisible(false);
     Label13.move(640, 555, 6480, 255);
     preparerdescription(Label13, Text7);
+    Animat1.move(7680, 5160, 1965, 1965);
+    Animat1.setVisible(false);
+    Animat1.setFileName(dossierprogramme + "\\data\\gif\\ani1.gif");
     for (const BoutonGeneral& b : boutons()) {
         controls::FlatBtn& bouton = xLabel2[b.index];
         boutonplat(bouton);
@@ -276,6 +279,8 @@ void FrmConf12::disposer()
 {
     const DispositionPage d = disposerpage(int32_t(std::lround(scaleWidth())),
                                            int32_t(std::lround(scaleHeight())), int32_t(std::lround(top())));
+    Animat1.move(float((std::lround(scaleWidth()) - std::lround(Animat1.width())) / 2),
+                 float((std::lround(scaleHeight()) - std::lround(Animat1.height())) / 2));
     Picture13.move(360, 340, float(d.cadrelargeur), float(d.cadrehauteur));
     for (const BoutonGeneral& b : boutons())
         if (b.pied && b.place == 0)
@@ -930,13 +935,44 @@ void FrmConf12::List3_Click()
     etatachange();
 }
 
+namespace
+{
+
+// The busy animation plays while it lives.
+class Animation
+{
+public:
+    explicit Animation(media::Gif89& a) : a_(a)
+    {
+        a_.stop();
+        a_.zorder(0);
+        a_.setVisible(true);
+        a_.setFileName(dossierprogramme + "\\data\\gif\\ani1.gif");
+        a_.play();
+        forms::doEvents();
+    }
+    ~Animation()
+    {
+        a_.stop();
+        a_.setVisible(false);
+    }
+
+private:
+    media::Gif89& a_;
+};
+
+} // namespace
+
 void FrmConf12::telechargerlot()
 {
     const std::string nom = cp1252::trim(List3.text());
     if (repertoirelot.empty() || nom.empty() || adressesite_.empty())
         return;
-    const Telechargement t = Module1::telechargerlot(
-        adressesite_, nom, dossiersauvegarde + "\\" + repertoirelot, dossiertemporaire);
+    const Telechargement t = [&] {
+        Animation animation(Animat1);
+        return Module1::telechargerlot(adressesite_, nom, dossiersauvegarde + "\\" + repertoirelot,
+                                       dossiertemporaire);
+    }();
     if (t.etat != Telechargement::Installe) {
         dialogues.message(t.message);
         return;
@@ -993,6 +1029,7 @@ void FrmConf12::telechargerlotftp()
         return;
     Telechargement r;
     {
+        Animation animation(Animat1);
         const SuiviTransfert suivi(*this, nompropre(nom));
         r = Module1::telechargerlotftp(nom, dossier, dossiertemporaire);
     }

@@ -16,6 +16,7 @@
 #include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "platform/media/gif89.h"
 #include "tools/archives/panneaux.h"
 #include "tools/backup/backuppage.h"
 
@@ -127,6 +128,8 @@ public:
     PanneauProfils profils{Picture12, dialogues, "Label5", [this] { listerprofils(); }};
     EditeurCatalogue catalogue{List4, List5, List6, dialogues, "vexo.bin"};
     controls::ListeImages ImageList2;
+    // The busy animation of the downloads, centred on the page.
+    media::Gif89 Animat1{*this, "Animat1"};
 
 protected:
     void concevoir() override;

@@ -11,11 +11,13 @@
 #include "common/profilftp.h"
 #include "platform/shell/secrets.h"
 #include "start/textes.h"
+#include "tests/support/testenv.h"
 #include "tests/support/trousseau.h"
 #include "tools/archives/echange.h"
 #include "tools/archives/essaisarchives_test.h"
 
 #include <QDirIterator>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,8 @@ protected:
         QDir().mkpath(sauvegardes + "/lots");
         QDir().mkpath(sauvegardes + "/recus");
         droitadmin = -1;
+        dossierprogramme = chemins::versWindows(d.base + "/programme");
+        ASSERT_TRUE(testenv::animationsprogramme(d.base + "/programme"));
     }
     void TearDown() override
     {
@@ -63,6 +67,24 @@ protected:
         for (int i = 0; i < l.listCount(); ++i)
             v.push_back(l.list(i));
         return v;
+    }
+    // Whether the page's busy animation played during `commande`, centred
+    // on the page (to the pixel); it is hidden and stopped again at the end.
+    static bool animee(FrmConf12& f, const std::function<void()>& commande)
+    {
+        bool vue = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            vue = vue || (f.Animat1.visible() && f.Animat1.playing() &&
+                          std::abs(f.Animat1.left() * 2 + f.Animat1.width() - f.scaleWidth()) <= 30 &&
+                          std::abs(f.Animat1.top() * 2 + f.Animat1.height() - f.scaleHeight()) <= 30);
+        });
+        t.start(0);
+        commande();
+        t.stop();
+        EXPECT_FALSE(f.Animat1.visible());
+        EXPECT_FALSE(f.Animat1.playing());
+        return vue;
     }
     QString distant(const QString& nom) const { return site.serveur.racine + "/data/" + nom; }
     // The bundle "semaine" of the folder "lots", with its description.
@@ -146,7 +168,7 @@ TEST_F(BibliothequeGenerale, UnLotEnvoyeParFtpRevientParHttp)
     EXPECT_EQ(f.Label1[0].caption(), "Semaine");
     EXPECT_EQ(f.TextCom.text(), "Les jeux de la semaine");
     f.choisirdossierlot("recus");
-    f.xLabel2_Click(16);
+    EXPECT_TRUE(animee(f, [&] { f.xLabel2_Click(16); })) << "no busy animation over the download";
     EXPECT_EQ(testenv::readFile(sauvegardes + "/recus/Semaine.tarvo"),
               testenv::readFile(sauvegardes + "/lots/semaine.tarvo"));
     EXPECT_EQ(testenv::readFile(sauvegardes + "/recus/Semaine.txt"), "Les jeux de la semaine");
@@ -168,7 +190,7 @@ TEST_F(BibliothequeGenerale, LotsDuSiteParFtp)
 
     f.choisirdossierlot("recus");
     f.List6.setListIndex(0);
-    f.xLabel2_Click(21);
+    EXPECT_TRUE(animee(f, [&] { f.xLabel2_Click(21); })) << "no busy animation over the download";
     EXPECT_EQ(testenv::readFile(sauvegardes + "/recus/Semaine.tarvo"), lot);
     EXPECT_EQ(testenv::readFile(sauvegardes + "/recus/Semaine.txt"), "Les jeux de la semaine");
 

@@ -8,6 +8,7 @@
 
 #include <QTcpServer>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -65,7 +66,15 @@ TEST_F(EchangePage, PublieDepuisUnBureauInstalleDansUnAutre)
     ASSERT_EQ(lignes(f.List1), std::vector<std::string>{"Mon jeu"});
     f.List1.setListIndex(0);
     reponses = {"Mon jeu"};
+    // The hourglass shows while the program is packed and sent.
+    bool sablier = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] { sablier = sablier || f.mousePointer() == 11; });
+    t.start(0);
     f.xLabel2_Click(18);
+    t.stop();
+    EXPECT_TRUE(sablier);
+    EXPECT_EQ(f.mousePointer(), 0);
     EXPECT_EQ(dernier(), "texte 117");
     ASSERT_EQ(lignes(f.List6), std::vector<std::string>{"Mon jeu"});
 

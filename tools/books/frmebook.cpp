@@ -3,10 +3,12 @@
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "desk/etatoutils.h"
+#include "dialogs/apparence.h"
 #include "dialogs/fenetres.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "script/runwindow/liensbureau.h"
+#include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/apparenceoutil.h"
@@ -26,13 +28,34 @@ Frmebook::Frmebook() : Form("Frmebook")
     Com1.onClick = [this] { Com_Click(1); };
     Com2.onClick = [this] { Com_Click(2); };
     Dirbox1.onchoix = [this] { choisirdossier(Dirbox1.cheminfichier); };
+    Dir1.onChange = [this] { File1.setPath(Dir1.path()); };
+    Image2.on(&forms::Image::onClick, [this](int) {
+        forms::doEvents();
+        unload();
+        forms::doEvents();
+    });
+    onUnload = [this](int&) { habillage_.reset(); };
 }
+
+Frmebook::~Frmebook() = default;
 
 void Frmebook::concevoir()
 {
     cadrefenetre(*this, "ePub", 0xFFFFFF, 8.25);
     move(0, 0, 10575, 7065);
     centrerfenetre(*this);
+    placerbandeau(Image4, Picture10, Image2[0], Image2[1], 7380, 7270, 0xFFFFFF);
+    Picture10.setWidth(3300);
+    Picture10.font().setName("Arial");
+    Picture10.font().setSize(9);
+    Image2[1].move(2840, 70, 420, 360);
+    Image2[1].zorder(0);
+    Animat1.move(1280, 140, 1320, 195);
+    Animat1.setVisible(false);
+    Animat1.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    Animat1.zorder(0);
+    Dir1.move(0, 4560, 4095, 855);
+    Dir1.setVisible(false);
     Dirbox1.move(315, 960, 4800, 5760);
     Dirbox1.setListFile(false);
     Dirbox1.setVexo(true);
@@ -50,10 +73,8 @@ void Frmebook::concevoir()
         com[i]->setCaption(nompropre(legendes[i]));
     }
     Dirbox1.Refresh();
-    if (dossier_.empty())
-        choisirdossier(dossierdonnees);
-    else
-        File1.setPath(dossier_);
+    choisirdossier(dossierdonnees);
+    habillage_ = habillercombos(*this);
     arrondifenetre(*this, 12, 1, couleurbordure);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
 }
@@ -63,9 +84,22 @@ void Frmebook::choisirdossier(const std::string& dossier)
     std::string d = cp1252::trim(dossier);
     while (d.size() > 3 && d.back() == '\\')
         d.pop_back();
-    if (d.empty() || !File1.setPath(d))
+    if (d.empty() || !Dir1.setPath(d))
         return;
-    dossier_ = d;
+    File1.setPath(Dir1.path());
+}
+
+void Frmebook::animation(bool marche)
+{
+    if (marche) {
+        Animat1.setVisible(true);
+        Animat1.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+        Animat1.play();
+    } else {
+        Animat1.stop();
+        Animat1.setVisible(false);
+    }
+    forms::doEvents();
 }
 
 void Frmebook::Com_Click(int index)
@@ -116,8 +150,10 @@ void Frmebook::creerepub()
     }
     if (dialogues->choix(0, {texte(362) + " : " + titre + ".epub", texte(18)}, "") != 7)
         return;
-    const std::string cible = dossier_ + "\\" + titre + ".epub";
+    const std::string cible = dossier() + "\\" + titre + ".epub";
+    animation(true);
     const ep::EcritureEpub r = ep::ecrireepub({auteur, titre, pages}, dossiertemporaire + "\\livre", cible);
+    animation(false);
     switch (r.resultat) {
     case ep::ResultatEpub::Ecrit:
         dialogues->message("Fichier cr\xE9\xE9 : " + titre + ".epub" + pagesprotegees(r.protegees));
@@ -133,14 +169,15 @@ void Frmebook::creerepub()
                            "crit : rien n'a chang\xE9.");
         break;
     }
-    File1.setPath(dossier_);
+    Dir1.refresh();
+    File1.setPath(dossier());
 }
 
 void Frmebook::importerepub()
 {
     if (dialogues->choix(0, {texte(398), texte(18)}, "") != 7)
         return;
-    const std::string source = dossier_ + "\\" + cp1252::trim(File1.fileName());
+    const std::string source = dossier() + "\\" + cp1252::trim(File1.fileName());
     prgTotal.setValue(0);
     prgTotal.setVisible(true);
     setEnabled(false);
@@ -154,7 +191,11 @@ void Frmebook::importerepub()
                 prgTotal.setVisible(false);
                 actif = true;
             }
-            return dialogues->demande(texte(190), defaut, false, false);
+            const std::optional<std::string> titre = dialogues->demande(texte(190), defaut, false, false);
+            // The pages are converted next, under the busy animation.
+            if (titre)
+                animation(true);
+            return titre;
         },
         [&](const ep::Avancement& a) {
             // The unpacking, then the pages of a long book, the title of
@@ -165,6 +206,8 @@ void Frmebook::importerepub()
                 prgTotal.setVisible(true);
             forms::doEvents();
         });
+    if (Animat1.visible())
+        animation(false);
     setEnabled(true);
     prgTotal.setVisible(false);
     prgTotal.setToolTipText("");
@@ -196,7 +239,7 @@ void Frmebook::importerepub()
 void Frmebook::ecrireetat(QJsonObject& bloc)
 {
     bloc["typ"] = typ;
-    bloc["dossier"] = QString::fromStdString(cp1252::toUtf8(dossier_));
+    bloc["dossier"] = QString::fromStdString(cp1252::toUtf8(dossier()));
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Dirbox1")
             c["lignes"] = tools::livres::lignesarbre(Dirbox1);

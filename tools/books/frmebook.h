@@ -7,14 +7,25 @@
 
 #include "controls/dirbox.h"
 #include "controls/flatbtn.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/dirlistbox.h"
 #include "platform/forms/filelistbox.h"
 #include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/picturebox.h"
 #include "platform/forms/progressbar.h"
+#include "platform/media/gif89.h"
 #include "tools/books/epub/ecriture.h"
 #include "tools/books/frmepub.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace skin
+{
+class clsRCMCombo;
+}
 
 namespace Module1
 {
@@ -23,6 +34,7 @@ class Frmebook : public forms::Form
 {
 public:
     Frmebook();
+    ~Frmebook() override;
 
     // Set by the opener before the window is shown.
     std::string chemin;  // export: the book's folder; import: the author's folder
@@ -36,8 +48,9 @@ public:
     void Com_Click(int index);
     void creerepub();
     void importerepub();
-    // The folder of File1 and of the exported file.
-    const std::string& dossier() const { return dossier_; }
+    // The folder of File1 and of the exported file: Dir1's, which follows
+    // the folder chosen in the tree.
+    std::string dossier() { return Dir1.path(); }
     void choisirdossier(const std::string& dossier);
 
     controls::Dirbox Dirbox1{*this, "Dirbox1"};
@@ -46,13 +59,22 @@ public:
     controls::FlatBtn Com0{*this, "Com", 0};
     controls::FlatBtn Com1{*this, "Com", 1};
     controls::FlatBtn Com2{*this, "Com", 2};
+    forms::DirListBox Dir1{*this, "Dir1"};
+    // The top edge's band and the title strip: its picture and its close
+    // box close the window; the busy animation of the writer and importer
+    // sits in it.
+    forms::Image Image4{*this, "Image4"};
+    forms::PictureBox Picture10{*this, "Picture10"};
+    forms::ControlArray<forms::Image> Image2{Picture10, "Image2", 2};
+    media::Gif89 Animat1{Picture10, "Animat1"};
 
 protected:
     void concevoir() override;
 
 private:
     void ecrireetat(QJsonObject& bloc);
-    std::string dossier_;
+    void animation(bool marche);
+    std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
 } // namespace Module1

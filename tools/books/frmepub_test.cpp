@@ -660,12 +660,40 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
         pas();
     };
     std::vector<std::string> listes;
+    // The busy animation of the title strip is ready and hidden, and the
+    // conversions leave it stopped by the time they report.
+    auto animationarretee = [&] {
+        EXPECT_FALSE(c.Animat1.visible());
+        EXPECT_FALSE(c.Animat1.playing());
+        EXPECT_TRUE(cp1252::lower(c.Animat1.fileName()).ends_with("\\data\\gif\\ani3.gif"))
+            << c.Animat1.fileName();
+    };
+    // Whether the animation showed while `action` ran.
+    auto animee = [&](const std::function<void()>& action) {
+        bool vue = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] { vue = vue || c.Animat1.visible(); });
+        t.start(0);
+        action();
+        t.stop();
+        return vue;
+    };
+    const auto message = f.dialogues.message;
+    f.dialogues.message = [&](const std::string& m) {
+        animationarretee();
+        message(m);
+    };
     pas = [&] {
         EXPECT_EQ(c.Com1.Caption(), "Exporter");
+        animationarretee();
         c.choisirdossier(chemins::versWindows(dest));
+        // The hidden folder list follows the choice, and the file list it.
+        EXPECT_EQ(c.Dir1.path(), chemins::versWindows(dest));
+        EXPECT_FALSE(c.Dir1.visible());
+        EXPECT_EQ(c.File1.path(), c.Dir1.path());
         repondre({"Mon export"});
         choix = {7};
-        c.Com_Click(1);
+        EXPECT_TRUE(animee([&] { c.Com_Click(1); })) << "no busy animation over the export";
         for (int i = 0; i < c.File1.listCount(); ++i)
             listes.push_back(c.File1.list(i));
         c.Com_Click(0);
@@ -699,12 +727,14 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
         c.File1.setListIndex(0);
         choix = {7};
         repondre({"Retour"});
-        c.Com_Click(1);
+        EXPECT_TRUE(animee([&] { c.Com_Click(1); })) << "no busy animation over the import";
+        animationarretee();
         c.Com_Click(0);
     };
     depuis.start();
     QTimer::singleShot(0, attendre);
     f.commande("impepub");
+    f.dialogues.message = message;
     EXPECT_NE(std::find(vus.begin(), vus.end(), "texte 397"), vus.end());
     std::vector<std::string> textes;
     for (const char* page : {"e-book 001.rtf", "e-book 002.rtf"}) {
@@ -714,6 +744,15 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
     }
     EXPECT_EQ(textes, (std::vector<std::string>{"Le texte de Chapitre un", "Le texte de Chapitre deux"}));
     EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\archive"));
+
+    // Either picture of the title strip closes the converter.
+    for (int image : {0, 1}) {
+        pas = [&] { c.Image2[image].onClick.raise(); };
+        depuis.start();
+        QTimer::singleShot(0, attendre);
+        f.commande("impepub");
+        EXPECT_FALSE(c.isLoaded()) << "Image2(" << image << ")";
+    }
 }
 
 // The order of the pages as the user left it (pages added in turn, then one

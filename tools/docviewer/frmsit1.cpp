@@ -164,11 +164,11 @@ void Frmsit1::concevoir()
     Animat1.setFileName(Module1::dossierprogramme + "\\data\\gif\\ani1.gif");
     Animat1.stop();
     Animat1.move(float(int(width() - Animat1.width()) / 2), float(int(height() - Animat1.height()) / 2));
-    Web1.surfin = [this] {
+    Web1.surfin = [this](const std::string& chargee) {
         // Examined once the engine's own handler has returned.
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, [this, chargee] {
             if (isLoaded())
-                documentcomplet();
+                documentcomplet(chargee);
         });
     };
     premiere_ = true;
@@ -328,11 +328,14 @@ void Frmsit1::verifierpage(bool apreschargement)
     Module1::etatachange();
 }
 
-void Frmsit1::documentcomplet()
+// A load's end is examined under the address that load was for, not the
+// one the view shows: during a back step heard late the view already shows
+// the next address over the page being left, and taking that address as
+// checked would leave the next page unexamined.
+void Frmsit1::documentcomplet(const std::string& chargee)
 {
-    const std::string a = Web1.adresse();
-    if (a != derniereadresse_) {
-        derniereadresse_ = a;
+    if (chargee != derniereadresse_) {
+        derniereadresse_ = chargee;
         verifierpage(false);
     }
     forms::doEvents();
@@ -366,8 +369,15 @@ void Frmsit1::Toolbar1_ButtonClick(int bouton)
     } else if (b->cle == "suivant") {
         Web1.goForward();
     } else if (b->cle == "stopper") {
-        // The load stops; the page that stood so far stays shown.
+        // The load stops; the page the last choice ran from comes back,
+        // fetched as the cache holds it.
         Web1.stop();
+        if (pagetravail.empty())
+            return;
+        forms::doEvents();
+        const Attente attente(*this);
+        Web1.navigate(pagetravail);
+        Web1.attendre();
     } else if (b->cle == "terminer") {
         Web1.stop();
         const int16_t protocole = nvtp1;

@@ -57,6 +57,11 @@ public:
     int16_t entreescript = 0;
     // The program entries as shown (1..50; 0 unused).
     std::array<std::string, 51> nomsentrees;
+    // Where the last page-menu choice ran from, the page that "stopper"
+    // goes to once the load is stopped: the folder of a published program
+    // (on the web or beside a local page) or the page of the script; empty
+    // before any choice.
+    std::string pagetravail;
 
     // What the user answers; tests put their own answers in. `accord`
     // asks whether a program or a page script from the web may run.
@@ -106,7 +111,7 @@ private:
         std::function<bool()> garde_;
     };
     void verifierpage(bool apreschargement);
-    void documentcomplet();
+    void documentcomplet(const std::string& chargee);
     void construiremenu();
     void cachermenu();
     void animation(bool marche);

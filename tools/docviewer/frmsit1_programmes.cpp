@@ -125,6 +125,7 @@ void Frmsit1::lancerprogramme(int i)
         return;
     }
     const std::string archive = archivelocale(adresse, nomsentrees[std::size_t(i)]);
+    pagetravail = archive.substr(0, archive.find_last_of('\\') + 1);
     forms::Screen::setMousePointer(11);
     const bool pret = restaurer(archive);
     forms::Screen::setMousePointer(0);
@@ -141,6 +142,7 @@ void Frmsit1::lancerprogrammeweb(const std::string& dossier, const std::string& 
     std::string a = cp1252::lower(dossier);
     if (a.empty() || a.back() != '/')
         a += '/';
+    pagetravail = cp1252::replaceAll(a, "\\", "/");
     a = cp1252::replaceAll(cp1252::lower(cp1252::trim(a + fichier)), "\\", "/");
     if (!accord || !accord(a)) {
         finchoix();
@@ -204,6 +206,7 @@ void Frmsit1::lancerscriptpage(const std::string& titre)
     // A web page's script is asked for, then runs confined as a program
     // fetched from the web does.
     const std::string page = Web1.adresse();
+    pagetravail = page;
     const bool web = estadresseweb(page);
     if (web && (!accord || !accord(page))) {
         menuoccupe = 0;

@@ -168,6 +168,7 @@ TEST_F(ProgrammeWeb, AskedFirstThenDownloadedRunConfinedAndCleanedUp)
     EXPECT_TRUE(travailparti());
     EXPECT_FALSE(QFileInfo::exists(base + "/Download/vexo.bin"));
     EXPECT_EQ(f.menuoccupe, 0);
+    EXPECT_EQ(f.pagetravail, dossier()) << "the page the stop button goes back to";
     for (int i = 0; i < 300 && !lirejournal().contains("jeu_de_dames"); ++i)
         serveur.waitForReadyRead(100);
     EXPECT_TRUE(journal.contains("GET /jeu_de_dames.bin")) << journal.toStdString();

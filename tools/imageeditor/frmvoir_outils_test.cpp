@@ -162,6 +162,30 @@ TEST_F(FenetreImage, BandToolsDrawOnReleaseAndRearm)
     EXPECT_EQ(f.dib1.image(), avant);
 }
 
+// An ellipse band that a drag left without width (a pointer between two
+// pixels) cannot be drawn: the picture stays, the band goes and the tool
+// stops (tool 0); a band with a width draws.
+TEST_F(FenetreImage, AnEllipseBandWithoutWidthStopsTheTool)
+{
+    f.couleur1 = int32_t(gdi::RGB(0, 0, 255));
+    const struct {
+        float x;
+        int16_t outil;
+        bool trace;
+    } cas[] = {{50.2f, 0, false}, {60, 3, true}};
+    for (const auto& c : cas) {
+        reponses = {6};
+        menu("ellipse");
+        ASSERT_EQ(f.outil, 3);
+        const QImage avant = f.dib1.image().copy();
+        trait(1, {{50, 40}, {c.x, 70}});
+        EXPECT_EQ(f.outil, c.outil) << c.x;
+        EXPECT_EQ(f.dib1.image() != avant, c.trace) << c.x;
+        EXPECT_FALSE(f.Shape.visible()) << c.x;
+        EXPECT_EQ(f.outilarme, 1) << c.x;
+    }
+}
+
 TEST_F(FenetreImage, TheMagnifierOpensOnlyWhereItsSquareFits)
 {
     reponses = {7, 8}; // a new sheet, then 75 pixels

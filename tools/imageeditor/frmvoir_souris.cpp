@@ -280,6 +280,12 @@ void Frmvoir::Picimage_MouseUp(int bouton, float x, float y)
     };
     switch (outil) {
     case 3: {
+        // A band of no width has no aspect: nothing is drawn and the tool stops.
+        if (Shape.width() <= 0) {
+            finbande();
+            outil = 0;
+            break;
+        }
         const Bande b{Shape.left(), Shape.top(), Shape.width(), Shape.height()};
         const QPoint centre =
             tracerellipse(dc, b, plume(gdi::Couleur(couleur1)),

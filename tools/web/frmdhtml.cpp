@@ -12,6 +12,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -54,11 +55,11 @@ FrmDhtml::FrmDhtml() : FenetreOutil("FrmDhtml", 19), images_(std::make_unique<Im
     List2.onClick = [this] { List2_Click(); };
     MMenub1.onButtonMenuClick = [this](int, int entree) { MMenub1_ButtonMenuClick(entree); };
     // Read once the engine's own end-of-load handling is over.
-    Web1.surfin = [this] {
+    Web1.surfin = [this](const std::string& chargee) {
         if (QWidget* w = fenetreQt())
-            QTimer::singleShot(0, w, [this] {
+            QTimer::singleShot(0, w, [this, chargee] {
                 if (isLoaded())
-                    Web1_NavigateComplete();
+                    Web1_NavigateComplete(chargee);
             });
     };
     Bur4.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
@@ -190,8 +191,15 @@ void FrmDhtml::concevoir()
     listepolices();
     name = "vexo2\\Bank-K";
     listethemes();
-    listeprogmenu();
-    listebanque();
+    // While a program runs in the run-time window the bank menu and its
+    // separator stay hidden and no bank is listed.
+    if (Vexo::fenetrechargee()) {
+        for (int n : {5, 6})
+            MMenub.changeButton(n, [](ocx::Toolbar::Bouton& b) { b.visible = false; });
+    } else {
+        listeprogmenu();
+        listebanque();
+    }
     operationencours = 0;
     habillage_ = habillercombos(*this);
     Combo3.clear();

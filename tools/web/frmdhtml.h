@@ -173,7 +173,7 @@ public:
     // Mode 0: List1 from the editor's page; else the preview's menu from
     // the previewed page.
     void lireprogrammespage(int mode);
-    void Web1_NavigateComplete();
+    void Web1_NavigateComplete(const std::string& adresse);
     void MMenub1_ButtonMenuClick(int entree);
     void execpaquet(int n);
     // The archives panel (frmdhtml_archives.cpp): copies of sites in the

@@ -139,10 +139,11 @@ void FrmDhtml::lireprogrammespage(int mode)
     etatachange();
 }
 
-void FrmDhtml::Web1_NavigateComplete()
+// Keyed on the address the load was for, not the one the view shows (the
+// next one already, when a back step's end is heard late).
+void FrmDhtml::Web1_NavigateComplete(const std::string& adresse)
 {
     const AttenteApercu attente(*this);
-    const std::string adresse = Web1.adresse();
     if (adresse == derniereadresse)
         return;
     derniereadresse = adresse;

@@ -21,6 +21,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/lancement.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/petitdisque.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -132,6 +134,52 @@ TEST_F(EditeurWeb, LoadsBesideTheSideBarWithTheBlankPage)
     EXPECT_NEAR(f.left(), 820, 15); // whole pixels
     EXPECT_NEAR(f.width(), forms::Screen::width() - 840, 15);
     EXPECT_EQ(outilactif, 1);
+}
+
+// The bank menu (button 5, with its separator 6) shows and lists bank L,
+// unless a program runs in the run-time window when the editor opens: then
+// both are hidden and no bank is listed.
+TEST_F(EditeurWeb, OpenedWhileAProgramRunsItShowsNoBankMenu)
+{
+    const QString l = base + "/data/vexo/vexo2/Bank-L";
+    ASSERT_TRUE(QDir().mkpath(l));
+    ASSERT_TRUE(testenv::writeFile(l + "/outil.bin", "x"));
+    struct Vu {
+        bool cinq = false, six = false, outil = false;
+    };
+    const auto voir = [this] {
+        ouvrir();
+        Vu v;
+        const ocx::Toolbar::Bouton *b5 = f.MMenub.button(5), *b6 = f.MMenub.button(6);
+        v.cinq = b5 && b5->visible;
+        v.six = b6 && b6->visible;
+        if (b5)
+            for (const auto& e : b5->menu)
+                v.outil = v.outil || (e.visible && e.texte == "Outil");
+        f.sansquestion = true;
+        f.decharger();
+        f.sansquestion = false;
+        return v;
+    };
+    const Vu seul = voir();
+    EXPECT_TRUE(seul.cinq);
+    EXPECT_TRUE(seul.outil) << "bank L listed";
+
+    Vexo::installertout();
+    Vexo::initsyntaxe();
+    ASSERT_EQ(essais::compiler({"WINDOW(A, 300, 200)\r\n"}), 0);
+    Vexo::FrmVexo1& programme = Vexo::frmvexo1();
+    std::optional<Vu> pendant;
+    programme.onAffichee = [&] {
+        pendant = voir();
+        QTimer::singleShot(0, [&] { programme.term_Click(); });
+    };
+    Vexo::executerprogramme(nullptr);
+    programme.onAffichee = nullptr;
+    ASSERT_TRUE(pendant);
+    EXPECT_FALSE(pendant->cinq);
+    EXPECT_FALSE(pendant->six);
+    EXPECT_FALSE(pendant->outil) << "bank L not listed";
 }
 
 TEST_F(EditeurWeb, ThemesSitesAndPages)

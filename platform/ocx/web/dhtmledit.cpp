@@ -127,7 +127,7 @@ web::Page* DhtmlEdit::vue()
     cadre_->layout()->addWidget(vue_->widget());
     vue_->surMenu = [this](const QPoint& place, int edition) { montrermenu(place, edition); };
     vue_->surDebut = [this] { complet_ = false; };
-    vue_->surFin = [this](bool) {
+    vue_->surFin = [this](bool, const QUrl&) {
         if (moteurbloque)
             return;
         // The whole page is editable; its mark-up stays as it was given.

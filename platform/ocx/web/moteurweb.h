@@ -60,9 +60,10 @@ public:
     // Forgets what the engine keeps of pages fetched before.
     virtual void viderCache() = 0;
 
-    // What the page tells of its loads.
+    // What the page tells of its loads; an end comes with whether the load
+    // succeeded and the address that load was for.
     std::function<void()> surDebut;
-    std::function<void(bool)> surFin;
+    std::function<void(bool ok, const QUrl& adresse)> surFin;
     // A view's context menu asked for at this place (in the view), with what
     // the engine can do there (the bits of `Edition`). No handler: no menu.
     enum Edition { peutCouper = 1, peutCopier = 2, peutColler = 4, peutToutSelectionner = 8 };

@@ -92,10 +92,10 @@ web::Page* WebBrowser::vue()
     vue_ = moteur->creerVue(cadre_);
     cadre_->layout()->addWidget(vue_->widget());
     vue_->surDebut = [this] { complet_ = false; };
-    vue_->surFin = [this](bool) {
+    vue_->surFin = [this](bool, const QUrl& adresse) {
         complet_ = true;
         if (surfin)
-            surfin();
+            surfin(cp1252::fromUnicode(adresse.toString()));
     };
     vue_->setZoom(facteurs[static_cast<std::size_t>(zoom_)]);
     return vue_;
@@ -241,7 +241,7 @@ std::optional<std::string> htmlpage(std::string_view adresse)
         return std::nullopt;
     const std::unique_ptr<web::Page> page = moteur->creerPage();
     const auto charge = std::make_shared<bool>(false);
-    page->surFin = [charge](bool) { *charge = true; };
+    page->surFin = [charge](bool, const QUrl&) { *charge = true; };
     page->charger(versUrl(adresse));
     if (!web::attendreque([charge] { return *charge; }))
         return std::nullopt;

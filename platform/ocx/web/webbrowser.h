@@ -67,8 +67,10 @@ public:
     // The address shown (Windows-1252).
     std::string adresse() const;
 
-    // Called each time a page of the view has completed (loaded or failed).
-    std::function<void()> surfin;
+    // Called each time a load of the view has completed (loaded or failed),
+    // with the address that load was for (Windows-1252): the view may
+    // already show another one when it is heard.
+    std::function<void(const std::string& adresse)> surfin;
 
     static inline int delaiattente = 30000;
     static inline std::function<bool()> interrompre;

@@ -2,6 +2,7 @@
 // first shown, then loads and serves that page.
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
+#include "platform/ocx/web/attente.h"
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/ocx/web/webbrowser.h"
 #include "platform/text/cp1252.h"
@@ -84,4 +85,33 @@ TEST(WebBrowser, PagesAndPicturesUnderFrenchNamesOpen)
             << page.toStdString();
         EXPECT_EQ(f.vue.evaluer("String(document.images[0].naturalWidth)"), "7") << page.toStdString();
     }
+}
+
+// Each end of a load comes with the address that load was for, a back step
+// included, and that address is the one the view then shows.
+TEST(WebBrowser, EachLoadEndsWithItsOwnAddress)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    const QString dossier = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(dossier + "/une.html", "<html><body>Une</body></html>"));
+    ASSERT_TRUE(testenv::writeFile(dossier + "/deux.html", "<html><body>Deux</body></html>"));
+    Fenetre f;
+    f.show();
+    std::vector<std::string> fins;
+    f.vue.surfin = [&](const std::string& adresse) { fins.push_back(adresse); };
+    const auto attendrefins = [&](std::size_t n) {
+        return ocx::web::attendreque([&] { return fins.size() >= n; }, {});
+    };
+
+    f.vue.navigate(chemins::versWindows(dossier + "/une.html"));
+    ASSERT_TRUE(attendrefins(1));
+    f.vue.navigate(chemins::versWindows(dossier + "/deux.html"));
+    ASSERT_TRUE(attendrefins(2));
+    f.vue.goBack();
+    ASSERT_TRUE(attendrefins(3));
+    const std::string une = cp1252::fromUnicode(QUrl::fromLocalFile(dossier + "/une.html").toString());
+    const std::string deux = cp1252::fromUnicode(QUrl::fromLocalFile(dossier + "/deux.html").toString());
+    EXPECT_EQ(fins, (std::vector<std::string>{une, deux, une}));
+    EXPECT_EQ(f.vue.adresse(), une);
 }

@@ -1,11 +1,9 @@
 // PAOCOMMANDS G to K: the selection frame laid over an element so that the
 // user moves and resizes it with the mouse, written back into the element;
 // the edit box opened over an element's text, written back by K or Enter;
-// and the element's event. Also the frame's mouse handling in the run-time
-// window while the frame mode is on.
-#include <algorithm>
-#include <cmath>
-
+// and the element's event. The frame, its guides, the frame mode, the
+// guides' flag and the drop tags are those of SELECTIONFRAME: one frame per
+// surface, which the run-time window drags and drops for both.
 #include "platform/forms/police.h"
 #include "platform/text/numbers.h"
 #include "script/interpreter/vexo.h"
@@ -22,9 +20,6 @@
 namespace Vexo2
 {
 
-int16_t suivrereperes = 0;
-std::array<std::array<int16_t, 26>, 2> evenementcadre{};
-
 namespace
 {
 
@@ -39,34 +34,18 @@ int32_t surfaceedition = 0;
 
 void montrercadre(Vexo::FrmVexo1& f, int32_t s, bool voir)
 {
-    f.Line3[s].setVisible(voir);
-    f.Line4[s].setVisible(voir);
-    f.Line5[s].setVisible(voir);
-    f.Line6[s].setVisible(voir);
-    f.OShape[s].setVisible(voir);
-}
-
-// The four guides through the frame's edges, across the whole surface.
-void poserreperes(Vexo::FrmVexo1& f, int32_t s)
-{
-    forms::Shape& c = f.OShape[s];
-    const float l = c.left(), t = c.top(), w = c.width(), h = c.height();
-    const float sw = f.OPicture[s].scaleWidth(), sh = f.OPicture[s].scaleHeight();
-    auto ligne = [](forms::Line& x, float x1, float y1, float x2, float y2) {
-        x.setX1(x1), x.setY1(y1), x.setX2(x2), x.setY2(y2);
-    };
-    ligne(f.Line3[s], 0, t, sw, t);
-    ligne(f.Line4[s], 0, t + h, sw, t + h);
-    ligne(f.Line5[s], l, 0, l, sh);
-    ligne(f.Line6[s], l + w, 0, l + w, sh);
+    Vexo::MediasVexo& m = f.medias;
+    for (forms::ControlArray<forms::Line>* l : {&m.Line3, &m.Line4, &m.Line5, &m.Line6})
+        (*l)[s].setVisible(voir);
+    m.OShape[s].setVisible(voir);
 }
 
 void fermercadre(Vexo::FrmVexo1& f, int32_t s)
 {
     Vexo::modecadre = 0;
     montrercadre(f, s, false);
-    evenementcadre[0][static_cast<std::size_t>(s)] = evenementcadre[1][static_cast<std::size_t>(s)] = 0;
-    suivrereperes = 0;
+    Vexo::evtcadres[static_cast<std::size_t>(s)] = {0, 0};
+    Vexo::drapreperes = 0;
 }
 
 int32_t redessiner(int32_t s)
@@ -85,23 +64,24 @@ void lettreG()
     Vexo::FrmVexo1* f = Vexo::fenetrechargee();
     if (i == 0 || !f)
         return;
-    forms::Shape& c = f->OShape[s];
+    Vexo::MediasVexo& m = f->medias;
+    forms::Shape& c = m.OShape[s];
     if (mode == 1) {
         const ElementPao& e = elementpao(i);
         c.setFillStyle(1);
         c.move(static_cast<float>(e.gauche), static_cast<float>(e.haut), static_cast<float>(e.largeur),
                static_cast<float>(e.hauteur));
-        evenementcadre[0][static_cast<std::size_t>(s)] = evenementcadre[1][static_cast<std::size_t>(s)] = 0;
-        for (forms::Line* l : {&f->Line3[s], &f->Line4[s], &f->Line5[s], &f->Line6[s]}) {
-            l->setBorderColor(0);
-            l->setBorderStyle(3);
+        Vexo::evtcadres[static_cast<std::size_t>(s)] = {0, 0};
+        for (forms::ControlArray<forms::Line>* l : {&m.Line3, &m.Line4, &m.Line5, &m.Line6}) {
+            (*l)[s].setBorderColor(0);
+            (*l)[s].setBorderStyle(3);
         }
         c.setBorderColor(0);
         c.setBorderStyle(0);
-        poserreperes(*f, s);
+        Vexo::placerreperes(*f, s);
         montrercadre(*f, s, true);
         Vexo::modecadre = 1;
-        suivrereperes = 1;
+        Vexo::drapreperes = 1;
         surfacecadre = s;
         return;
     }
@@ -209,44 +189,6 @@ void lettreK()
         fermerboite(*f);
 }
 
-// ---- The frame under the mouse (the run-time window's frame mode): the
-// left button moves it, the right one resizes it unless the window's fixed
-// frame flag forbids it.
-
-void deplacer(int n, int bouton, float x, float y)
-{
-    Vexo::FrmVexo1* f = Vexo::fenetrechargee();
-    if (!f || n < 0 || n > 24 || !f->OShape[n].visible() || bouton == 0)
-        return;
-    forms::Shape& c = f->OShape[n];
-    const float sw = f->OPicture[n].scaleWidth(), sh = f->OPicture[n].scaleHeight();
-    if (bouton & forms::vbLeftButton) {
-        float l = x, t = y;
-        if (Vexo::modecadre == 2) {
-            l = x - std::trunc(c.width() / 2);
-            t = y - std::trunc(c.height() / 2);
-        }
-        c.move(std::clamp(l, 0.0f, std::max(0.0f, sw - c.width())),
-               std::clamp(t, 0.0f, std::max(0.0f, sh - c.height())));
-    } else if ((bouton & forms::vbRightButton) && Vexo::drapcadrefixe == 0) {
-        c.setWidth(std::clamp(x - c.left(), 4.0f, std::max(4.0f, sw - c.left())));
-        c.setHeight(std::clamp(y - c.top(), 4.0f, std::max(4.0f, sh - c.top())));
-    }
-    if (suivrereperes == 1 && f->Line3[n].visible())
-        poserreperes(*f, n);
-}
-
-bool relacher(int n, int bouton)
-{
-    Vexo::FrmVexo1* f = Vexo::fenetrechargee();
-    if (!f || n < 0 || n > 24 || bouton != forms::vbLeftButton || !f->OShape[n].visible())
-        return false;
-    const int16_t script = evenementcadre[0][static_cast<std::size_t>(n)];
-    if (script == 0)
-        return false;
-    return Vexo::lancerprogramme(script, evenementcadre[1][static_cast<std::size_t>(n)]);
-}
-
 } // namespace
 
 void lettrecommandes(char lettre)
@@ -274,16 +216,6 @@ void lettrecommandes(char lettre)
     default:
         Vexo::passerenonce();
     }
-}
-
-void installercadrepao()
-{
-    Vexo::ajouterinitmoteur([] {
-        suivrereperes = 0;
-        evenementcadre = {};
-    });
-    Vexo::crochetscadre.deplacer = deplacer;
-    Vexo::crochetscadre.relacher = relacher;
 }
 
 } // namespace Vexo2

@@ -125,7 +125,7 @@ class CommandesPao : public DessinPao
 protected:
     bool ouvrir(const std::string& b1, const std::string& b2, const std::string& b3 = "")
     {
-        suivis = {"m", "x", "y", "l", "h", "appel", "bloc"};
+        suivis.insert(suivis.end(), {"m", "x", "y", "l", "h", "appel", "bloc"});
         textessuivis = {"t$"};
         if (!lancer("", {"SUBROUTINE(1)\n" + page + "PAOCOMMANDS(A, 3, 2)\n" + b1 +
                              "\nENDSUB(A)\nSUBROUTINE(2)\n" + b2 + "\nENDSUB(A)\nSUBROUTINE(3)\n" + b3 +
@@ -147,23 +147,28 @@ TEST_F(CommandesPao, LeCadreDeplaceLElement)
                        "PAOCOMMANDS(G, 3, 2, 1, 2)\nPAOCOMMANDS(I, m)\nPAO(F, 2, 1, x, y, l, h)",
                        "PAOCOMMANDS(G, 3, 2, 1, 1)\nPAOCOMMANDS(H)\nPAOCOMMANDS(I, m)"));
     EXPECT_EQ(dernier("m"), 1);
-    EXPECT_TRUE(f.OShape[3].visible());
-    EXPECT_TRUE(f.Line5[3].visible());
-    EXPECT_EQ(f.Line3[3].y1(), 10);
-    ASSERT_TRUE(Vexo::crochetscadre.deplacer);
-    Vexo::crochetscadre.deplacer(3, forms::vbLeftButton, 150, 40); // kept inside the surface
+    Vexo::MediasVexo& c = f.medias;
+    EXPECT_TRUE(c.OShape[3].visible());
+    EXPECT_TRUE(c.Line5[3].visible());
+    EXPECT_EQ(c.Line3[3].y1(), 10);
+    // The window's mouse drags it: a press arms it, each move follows.
+    const auto glisser = [&](int bouton, float x, float y) {
+        Vexo::armercadre(true);
+        Vexo::suivrecadre(f, 3, bouton, x, y);
+    };
+    glisser(forms::vbLeftButton, 150, 40); // kept inside the surface
     // The window's fixed frame flag keeps the size; cleared, the right button resizes.
     Vexo::drapcadrefixe = 1;
-    Vexo::crochetscadre.deplacer(3, forms::vbRightButton, 190, 120);
-    EXPECT_EQ(f.OShape[3].width(), 100);
-    EXPECT_EQ(f.OShape[3].height(), 80);
+    glisser(forms::vbRightButton, 190, 120);
+    EXPECT_EQ(c.OShape[3].width(), 100);
+    EXPECT_EQ(c.OShape[3].height(), 80);
     Vexo::drapcadrefixe = 0;
-    Vexo::crochetscadre.deplacer(3, forms::vbRightButton, 170, 80);
-    EXPECT_EQ(f.OShape[3].left(), 100);
-    EXPECT_EQ(f.Line5[3].x1(), 100);
+    glisser(forms::vbRightButton, 170, 80);
+    EXPECT_EQ(c.OShape[3].left(), 100);
+    EXPECT_EQ(c.Line5[3].x1(), 100);
     f.lancerevenement(20, 2);
     EXPECT_EQ(dernier("m"), 0);
-    EXPECT_FALSE(f.OShape[3].visible());
+    EXPECT_FALSE(c.OShape[3].visible());
     EXPECT_EQ(dernier("x"), 100);
     EXPECT_EQ(dernier("y"), 40);
     EXPECT_EQ(dernier("l"), 70);
@@ -172,7 +177,39 @@ TEST_F(CommandesPao, LeCadreDeplaceLElement)
     EXPECT_EQ(pixel(60, 20), 0xFFFFFFu);
     f.lancerevenement(20, 3);
     EXPECT_EQ(dernier("m"), 0);
-    EXPECT_FALSE(f.OShape[3].visible());
+    EXPECT_FALSE(c.OShape[3].visible());
+}
+
+// One frame per surface for both instructions: the frame PAOCOMMANDS lays
+// over an element is the one SELECTIONFRAME reads and moves, and what
+// SELECTIONFRAME made of it is what PAOCOMMANDS writes back.
+TEST_F(CommandesPao, SelectionFrameEtPaoCommandsPartagentLeCadre)
+{
+    suivis = {"b", "fx", "fy", "fl", "fh", "j", "ts", "tb"};
+    ASSERT_TRUE(ouvrir("SELECTIONFRAME(N, 3, 40, 7)\nPAOCOMMANDS(G, 3, 2, 1, 1)\n"
+                       "SELECTIONFRAME(B, 3, b)\nSELECTIONFRAME(F, 3, fx, fy)\n"
+                       "SELECTIONFRAME(D, 3, fl, fh)\nSELECTIONFRAME(J, j)\nSELECTIONFRAME(O, 3, ts, tb)",
+                       "SELECTIONFRAME(E, 3, 20, 30)\nSELECTIONFRAME(C, 3, 50, 60)\n"
+                       "PAOCOMMANDS(G, 3, 2, 1, 2)\nPAOCOMMANDS(I, m)\nPAO(F, 2, 1, x, y, l, h)\n"
+                       "SELECTIONFRAME(B, 3, b)"));
+    // Framed by PAOCOMMANDS, read by SELECTIONFRAME: the element's place,
+    // the frame mode 1, the drop tag cleared.
+    EXPECT_EQ(dernier("b"), 1);
+    EXPECT_EQ(dernier("fx"), 10);
+    EXPECT_EQ(dernier("fy"), 10);
+    EXPECT_EQ(dernier("fl"), 100);
+    EXPECT_EQ(dernier("fh"), 80);
+    EXPECT_EQ(dernier("j"), 1);
+    EXPECT_EQ(dernier("ts"), 0);
+    EXPECT_EQ(dernier("tb"), 0);
+    // Moved and sized by SELECTIONFRAME, written back by PAOCOMMANDS.
+    f.lancerevenement(20, 2);
+    EXPECT_EQ(dernier("m"), 0);
+    EXPECT_EQ(dernier("x"), 20);
+    EXPECT_EQ(dernier("y"), 30);
+    EXPECT_EQ(dernier("l"), 50);
+    EXPECT_EQ(dernier("h"), 60);
+    EXPECT_EQ(dernier("b"), 0) << "G 2 hides the frame";
 }
 
 // J opens the box over an editable element; Enter writes the text back and

@@ -12,7 +12,6 @@ void installerpaofenetre()
     installees = true;
     installerinstructionspao();
     Vexo2::lettresfenetre = {Vexo2::lettrepaodessin, Vexo2::lettrecommandes};
-    Vexo2::installercadrepao();
 }
 
 } // namespace Vexo

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineHttpRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -33,14 +34,18 @@ public:
     void relier(QWebEnginePage* page)
     {
         page_ = page;
-        QObject::connect(page, &QWebEnginePage::loadStarted, this, [this] {
-            if (surDebut)
-                surDebut();
-        });
-        QObject::connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-            if (surFin)
-                surFin(ok);
-        });
+        // Each load tells its own address: by the time its end is heard the
+        // page may already show the address of the next one (a back step).
+        QObject::connect(
+            page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+                    if (surDebut)
+                        surDebut();
+                    return;
+                }
+                if (surFin)
+                    surFin(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus, info.url());
+            });
     }
 
     void charger(const QUrl& adresse) override { page_->load(adresse); }
