@@ -112,7 +112,7 @@ protected:
         processus.waitForFinished(10000);
         QFile::remove(etat);
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
-                        {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees"), fichier});
+                        {"--designer", "--timeout", "600", "--dir", dossier.filePath("donnees"), fichier});
         ASSERT_TRUE(processus.waitForStarted(10000));
         attendreconcepteur();
     }

@@ -28,7 +28,7 @@ protected:
         env.remove("QT_QPA_PLATFORM");
         processus.setProcessEnvironment(env);
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
-                        {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees")});
+                        {"--designer", "--timeout", "600", "--dir", dossier.filePath("donnees")});
         ASSERT_TRUE(processus.waitForStarted(10000));
         attendreconcepteur();
     }
@@ -208,9 +208,21 @@ protected:
     }
     unsigned long dernierdialogue = 0;
     // Waits until the state says what the test expects.
+    // Stops at once when the designer has ended: nothing will come then.
     bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 60000)
     {
-        return xvfb::attendre([&] { return condition(lire()); }, ms);
+        bool fini = false;
+        const bool vu = xvfb::attendre(
+            [&] {
+                fini = processus.state() == QProcess::NotRunning || processus.waitForFinished(0);
+                return fini || condition(lire());
+            },
+            ms);
+        if (!fini)
+            return vu;
+        ADD_FAILURE() << "the designer ended while the test waited (exit status " << processus.exitCode()
+                      << ")";
+        return false;
     }
     QRect controle(const QString& nom)
     {

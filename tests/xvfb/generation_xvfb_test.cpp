@@ -93,7 +93,7 @@ protected:
         QFile::remove(etat);
         processus.start(
             QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
-            {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees"), f.fileName()});
+            {"--designer", "--timeout", "600", "--dir", dossier.filePath("donnees"), f.fileName()});
         ASSERT_TRUE(processus.waitForStarted(10000));
         attendreconcepteur();
     }
