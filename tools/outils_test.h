@@ -1,7 +1,8 @@
 // Helpers of the tool windows' tests: the program's folders pointed into a
 // fresh folder, a tool window closed after each test as its owner closes
 // it, the user's answers taken from a queue, a step run once a modal window
-// shows, a folder of files.
+// shows, the captions of a tool-box bar control, a picture of one colour, a
+// folder of files.
 #pragma once
 
 #include "platform/forms/form.h"
@@ -12,6 +13,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QImage>
 #include <QString>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -73,6 +75,30 @@ void quandouverte(Fenetre& fenetre, std::function<void()> pas, std::string quoi,
         else
             ADD_FAILURE() << quoi << " never showed";
     });
+}
+
+// The captions of a tool-box bar control: each bar's as "[caption]", then
+// its items', in order.
+template <class Boite> std::vector<std::string> legendes(Boite& boite)
+{
+    std::vector<std::string> l;
+    auto barres = boite.Bars();
+    for (int b = 1; b <= barres.Count(); ++b) {
+        auto barre = barres.item(double(b)).valeur;
+        l.push_back(std::string("[").append(barre->Caption().valeur).append("]"));
+        auto articles = barre->Items().valeur;
+        for (int i = 1; articles && i <= articles->Count().valeur; ++i)
+            l.push_back(articles->item(double(i)).valeur->Caption().valeur);
+    }
+    return l;
+}
+
+// A picture of one colour.
+inline QImage uni(int largeur, int hauteur, QRgb couleur, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage i(largeur, hauteur, format);
+    i.fill(couleur);
+    return i;
 }
 
 // A folder holding the files `noms` (one byte each), as a program path.

@@ -125,7 +125,8 @@ protected:
     // The dialogs of a page, answered and noted as above.
     Module1::DialoguesPage dialogues()
     {
-        return essaipages::dialogues(reponses, dit, [this] { return outilstest::suivante(choix, reponsechoix); });
+        return essaipages::dialogues(reponses, dit,
+                                     [this] { return outilstest::suivante(choix, reponsechoix); });
     }
     std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
     static bool danslacorbeille(const QString& nom) { return essaipages::danslacorbeille(nom); }

@@ -528,8 +528,8 @@ TEST_F(FenetreLivres, CoverAndLinkedTools)
     f.xvoc_Click(3);
     f.commande("titre");
     f.editeurimage = nullptr;
-    EXPECT_EQ(ouvertes, (std::vector<std::string>{f.defchemin1 + "\\cover.jpg|" + f.defchemin1 + "|cover.jpg",
-                                                  "|" + std::string("|")}));
+    EXPECT_EQ(ouvertes,
+              (std::vector<std::string>{f.defchemin1 + "\\cover.jpg|" + f.defchemin1 + "|cover.jpg", "||"}));
 
     auto garde = Vexo::liensbureau().documentation;
     std::string adresse;

@@ -62,9 +62,7 @@ protected:
     void image(const QString& relatif, int largeur = 40, int hauteur = 30)
     {
         QDir().mkpath(QFileInfo(base + "/Images/" + relatif).path());
-        QImage i(largeur, hauteur, QImage::Format_RGB32);
-        i.fill(qRgb(200, 40, 40));
-        ASSERT_TRUE(i.save(base + "/Images/" + relatif));
+        ASSERT_TRUE(outilstest::uni(largeur, hauteur, qRgb(200, 40, 40)).save(base + "/Images/" + relatif));
     }
     void ouvrir()
     {

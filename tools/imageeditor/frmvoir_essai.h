@@ -120,11 +120,6 @@ protected:
     }
 };
 
-inline QImage uni(int l, int h, QRgb c)
-{
-    QImage i(l, h, QImage::Format_RGB32);
-    i.fill(c);
-    return i;
-}
+using outilstest::uni;
 
 } // namespace Module1::essai
