@@ -1,8 +1,8 @@
 // Helpers of the tool windows' tests: the program's folders pointed into a
 // fresh folder, a tool window closed after each test as its owner closes
 // it, the user's answers taken from a queue, a step run once a modal window
-// shows, the captions of a tool-box bar control, a picture of one colour, a
-// folder of files.
+// shows, the entries of a list and the captions of a tool-box bar control,
+// a picture of one colour, a folder of files.
 #pragma once
 
 #include "platform/forms/form.h"
@@ -75,6 +75,15 @@ void quandouverte(Fenetre& fenetre, std::function<void()> pas, std::string quoi,
         else
             ADD_FAILURE() << quoi << " never showed";
     });
+}
+
+// The entries of a list or combo box, in order.
+template <class Liste> std::vector<std::string> lignes(Liste& liste)
+{
+    std::vector<std::string> l;
+    for (int i = 0; i < liste.listCount(); ++i)
+        l.push_back(liste.list(i));
+    return l;
 }
 
 // The captions of a tool-box bar control: each bar's as "[caption]", then

@@ -28,6 +28,8 @@ using namespace Module1;
 namespace
 {
 
+using outilstest::lignes;
+
 class BibliothequeGenerale : public essaisarchives::EssaiArchives<FrmConf12, 17>
 {
 protected:
@@ -50,13 +52,6 @@ protected:
         droitadmin = -1;
         dossierprogramme = chemins::versWindows(base + "/programme");
         ASSERT_TRUE(testenv::animationsprogramme(base + "/programme"));
-    }
-    static std::vector<std::string> lignes(forms::ListBox& l)
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < l.listCount(); ++i)
-            v.push_back(l.list(i));
-        return v;
     }
     // Whether the page's busy animation played during `commande`, centred
     // on the page (to the pixel); it is hidden and stopped again at the end.

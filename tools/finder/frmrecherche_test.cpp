@@ -65,13 +65,7 @@ protected:
         arbre.Nomfichier = chemins::nomFichier(chemin.substr(0, chemin.size() - 1));
         arbre.onchoix.raise();
     }
-    Liste entrees()
-    {
-        Liste l;
-        for (int i = 0; i < f.List1.listCount(); ++i)
-            l.push_back(f.List1.list(i));
-        return l;
-    }
+    Liste entrees() { return outilstest::lignes(f.List1); }
     std::vector<bool> ticks()
     {
         std::vector<bool> t;

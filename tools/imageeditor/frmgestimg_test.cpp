@@ -19,6 +19,7 @@ using namespace Module1;
 namespace
 {
 
+using outilstest::lignes;
 using testenv::danscorbeille;
 
 // The manager over a picture tree racine/COMMON/Data/Pictures holding the
@@ -54,13 +55,6 @@ protected:
     {
         ASSERT_TRUE(testenv::writeFile(chemin, QByteArray(octets, 'x')));
     }
-    std::vector<std::string> liste(forms::ListBox& l)
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < l.listCount(); ++i)
-            v.push_back(l.list(i));
-        return v;
-    }
     // Selects the named files of the file list as the user's Ctrl clicks do.
     void selectionner(const std::vector<std::string>& noms)
     {
@@ -91,11 +85,11 @@ TEST_F(Gestion, TheListsFollowTheTree)
     f.show();
     EXPECT_EQ(f.Combo2.listCount(), 2);
     EXPECT_EQ(f.categoriecourante, "\\Nature");
-    EXPECT_EQ(liste(f.List1), (Noms{"Fleurs"}));
-    EXPECT_EQ(liste(f.List2), (Noms{"A.JPG", "C.cbm"}));
+    EXPECT_EQ(lignes(f.List1), (Noms{"Fleurs"}));
+    EXPECT_EQ(lignes(f.List2), (Noms{"A.JPG", "C.cbm"}));
     f.Combo2.setListIndex(1);
     EXPECT_EQ(f.categoriecourante, "\\Ville");
-    EXPECT_EQ(liste(f.List1), (Noms{"Rues"}));
+    EXPECT_EQ(lignes(f.List1), (Noms{"Rues"}));
     EXPECT_TRUE(f.List2.listCount() == 0);
 }
 
@@ -123,7 +117,7 @@ TEST_F(Gestion, CopiesStopAtTheFirstFileThatDoesNotFit)
     EXPECT_FALSE(QFile::exists(images + "/Nature/Fleurs/b.jpg"));
     EXPECT_FALSE(QFile::exists(images + "/Nature/Fleurs/c.jpg"));
     EXPECT_EQ(messages, (Noms{"Pas assez de place sur le disque."}));
-    EXPECT_EQ(liste(f.List2), (Noms{"A.jpg"}));
+    EXPECT_EQ(lignes(f.List2), (Noms{"A.jpg"}));
     EXPECT_FALSE(f.Animat3.visible());
 }
 
@@ -157,7 +151,7 @@ TEST_F(Gestion, PicturesAreRenamedAndDeletedToTheTrash)
     fichier(images + "/Nature/Fleurs/rose.jpg", 5);
     fichier(images + "/Nature/Fleurs/lys.png", 5);
     f.show();
-    ASSERT_EQ(liste(f.List2), (Noms{"Lys.png", "Rose.jpg"}));
+    ASSERT_EQ(lignes(f.List2), (Noms{"Lys.png", "Rose.jpg"}));
     f.List2.setListIndex(1);
     const struct {
         std::optional<std::string> nom;
@@ -174,7 +168,7 @@ TEST_F(Gestion, PicturesAreRenamedAndDeletedToTheTrash)
         reponses = {c.nom};
         f.Label1_Click(4);
         EXPECT_EQ(messages.size(), c.message ? 1u : 0u) << c.nom.value_or("(annulé)");
-        EXPECT_EQ(liste(f.List2), c.attendu) << c.nom.value_or("(annulé)");
+        EXPECT_EQ(lignes(f.List2), c.attendu) << c.nom.value_or("(annulé)");
     }
     f.List2.setSelected(0, true);
     confirmations = {false};
@@ -182,7 +176,7 @@ TEST_F(Gestion, PicturesAreRenamedAndDeletedToTheTrash)
     EXPECT_EQ(f.List2.listCount(), 2);
     f.List2.setSelected(0, true);
     f.Label1_Click(0);
-    EXPECT_EQ(liste(f.List2), (Noms{"Tulipe.jpg"}));
+    EXPECT_EQ(lignes(f.List2), (Noms{"Tulipe.jpg"}));
     EXPECT_TRUE(danscorbeille(images, "Lys.png") || danscorbeille(images, "lys.png"));
 }
 
@@ -200,15 +194,15 @@ TEST_F(Gestion, PictureFoldersAreMadeAndDeletedToTheTrash)
     f.Label1_Click(2);
     reponses = {std::string("FLEURS")};
     f.Label1_Click(2);
-    EXPECT_EQ(liste(f.List1), (Noms{"Fleurs"}));
+    EXPECT_EQ(lignes(f.List1), (Noms{"Fleurs"}));
     reponses = {std::string("Arbres")};
     f.Label1_Click(2);
-    EXPECT_EQ(liste(f.List1), (Noms{"Arbres", "Fleurs"}));
+    EXPECT_EQ(lignes(f.List1), (Noms{"Arbres", "Fleurs"}));
     f.List1.setListIndex(1);
     f.Label1_Click(3);
     EXPECT_FALSE(QDir(images + "/Nature/Fleurs").exists());
     EXPECT_TRUE(danscorbeille(images, "Fleurs"));
-    EXPECT_EQ(liste(f.List1), (Noms{"Arbres"}));
+    EXPECT_EQ(lignes(f.List1), (Noms{"Arbres"}));
     EXPECT_EQ(f.List1.listIndex(), 0);
 }
 

@@ -217,12 +217,7 @@ TEST(FrmPage, KeywordsListedEditedAndJoined)
     FrmPage& f = forms::instance<FrmPage>();
     std::optional<std::string> saisi = " Quatre ";
     f.demande = [&] { return saisi; };
-    const auto mots = [&f] {
-        std::vector<std::string> l;
-        for (int i = 0; i < f.List1.listCount(); ++i)
-            l.push_back(f.List1.list(i));
-        return l;
-    };
+    const auto mots = [&f] { return outilstest::lignes(f.List1); };
     f.Titre = "Accueil";
     f.description = "";
     f.keywords = " Un ,, deux ,Trois";
@@ -262,12 +257,7 @@ TEST(FrmLiaison, PagesOfTheSiteLayersAndTheWayBack)
     ASSERT_TRUE(testenv::writeFile(racine + "/autre/ma_page.html", "x"));
     ASSERT_TRUE(testenv::writeFile(racine + "/autre/livre.rtf", "x"));
     FrmLiaison& f = forms::instance<FrmLiaison>();
-    const auto entrees = [](forms::ComboBox& c) {
-        std::vector<std::string> l;
-        for (int i = 0; i < c.listCount(); ++i)
-            l.push_back(c.list(i));
-        return l;
-    };
+    const auto entrees = [](forms::ComboBox& c) { return outilstest::lignes(c); };
     f.adresse = chemins::versWindows(racine);
     f.adresse1 = "Site principal";
     f.show();
