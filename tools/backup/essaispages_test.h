@@ -1,7 +1,8 @@
 // Test helpers of the archive pages: a data tree of their own, a page's
 // dialogs answered from a test's queue with what the page says kept in
 // order ("choix: ...", "choix3: ...", "demande: <start>", "texte 44",
-// "message: ..."), and what a list, an archive and the trash hold.
+// "message: ..."), what a list, an archive and the trash hold, and a test
+// fixture holding the answers and what was said.
 #pragma once
 
 #include "archive/tarvo.h"
