@@ -31,6 +31,13 @@ function(tarvo_pch kind)
   target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_${kind}.h)
 endfunction()
 
+# Test programs are built at -O1: their own code is set-up and checks, and
+# at -O3 it takes twice the time to compile for nothing the tests can see.
+# The libraries they test keep the build type's optimisation.
+function(tarvo_test_program target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+endfunction()
+
 function(tarvo_library name)
   cmake_parse_arguments(T "GUI;GUI_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
@@ -61,6 +68,7 @@ function(tarvo_library name)
 
   if(tests AND BUILD_TESTING)
     add_executable(${name}_tests ${tests})
+    tarvo_test_program(${name}_tests)
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${name}_tests PRIVATE
       TARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TARVO_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata"
