@@ -477,6 +477,24 @@ TEST_F(EditeurWebPageLongue, EditedAsSoonAsItIsOpenedItKeepsTheEdit)
     EXPECT_TRUE(enregistre.contains("Fin de page"));
 }
 
+TEST_F(EditeurWebPageLongue, ClosedWhileItsViewDrawsItTheWindowOpensAfreshAndThePageStays)
+{
+    ASSERT_NO_FATAL_FAILURE(ouvrirlongue());
+    ASSERT_TRUE(f.DHTMLEdit1.busy());
+    const QByteArray avant = testenv::readFile(racine() + "/a/p.html");
+    EXPECT_TRUE(f.decharger());
+    // Opened again: its blank page is drawn while what the engine still
+    // had to say of the page before comes in, and changes nothing.
+    ouvrir();
+    EXPECT_EQ(f.vuecourante, 1);
+    EXPECT_FALSE(f.DHTMLEdit1.busy());
+    EXPECT_TRUE(f.fichierpage.empty());
+    EXPECT_EQ(f.DHTMLEdit1.documentHtml().value_or("").find("Fin de page"), std::string::npos);
+    f.Bur1_ItemClick(cle("\\a"));
+    EXPECT_FALSE(f.modifie());
+    EXPECT_EQ(testenv::readFile(racine() + "/a/p.html"), avant);
+}
+
 TEST_F(EditeurWebPageLongue, EditedInItsSourceWhileItsViewDrawsItTheEditIsSaved)
 {
     ASSERT_NO_FATAL_FAILURE(ouvrirlongue());
