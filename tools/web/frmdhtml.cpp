@@ -140,6 +140,7 @@ void FrmDhtml::concevoir()
     installertransmission(true);
     htmlmemo.clear();
     reference_.clear();
+    pagedonnee_.clear();
     fichierspages_.clear();
     fermeture_ = false;
     placerfenetre();

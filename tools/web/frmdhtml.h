@@ -84,6 +84,9 @@ public:
     std::string lirehtml();
     void memoriserhtml();
     void attendreediteur();
+    // Waits for the editing view as `attendreediteur` does; true when it has
+    // drawn its page and may be edited.
+    bool vueprete();
     void ouvrirpage();
     void fermerpage();
     void changervue(int code);
@@ -313,6 +316,11 @@ private:
     std::string chemincourant() const;
     std::string cheminbase() const;
     void memoriserreference();
+    // A long page put into the editing view without waiting for it.
+    void chargerenfond(const std::string& html);
+    // The page as the user sees it: while the editing view draws a long
+    // page, the text it was given; else the view's HTML.
+    std::string pageaffichee();
     // The page as it is saved and compared: tidied, its empty blocks gone,
     // trimmed.
     std::string pagerangee(const std::string& html) const;
@@ -413,6 +421,9 @@ private:
     int16_t outilprecedent_ = 0;
     // The tidied page as last loaded or saved: what `modifie` compares to.
     std::string reference_;
+    // The long page handed to the editing view while the view draws it
+    // (empty otherwise): until then it is the page the user sees.
+    std::string pagedonnee_;
     // Page items: key to the file they were listed from.
     std::map<std::string, std::string> fichierspages_;
     uint32_t dernierecouleur_ = 0;

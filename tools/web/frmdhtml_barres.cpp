@@ -172,6 +172,9 @@ void FrmDhtml::Toolbar2_ButtonClick(int index)
     }
     if ((index == 5 || index == 7) && !pageenedition())
         return;
+    // What edits the page waits for the view to have drawn it.
+    if (index > 8 && !vueprete())
+        return;
     if (index >= 14)
         memoriserhtml();
     switch (index) {
@@ -268,7 +271,7 @@ void FrmDhtml::Toolbar1_ButtonClick(int index)
     std::string tableau;
     fichiers::lire(fichier, tableau);
     tableau = cp1252::trim(tableau);
-    if (!tableau.empty())
+    if (!tableau.empty() && vueprete())
         DHTMLEdit1.pasteHtml(tableau);
 }
 

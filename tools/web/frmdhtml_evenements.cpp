@@ -90,7 +90,7 @@ void FrmDhtml::DHTMLEdit1_ShowContextMenu()
 
 void FrmDhtml::DHTMLEdit1_ContextMenuAction(int index)
 {
-    if (index < 0 || index >= int(entreescontexte.size()))
+    if (index < 0 || index >= int(entreescontexte.size()) || !vueprete())
         return;
     memoriserhtml();
     if (const char* commande = entreescontexte[std::size_t(index)].commande)
@@ -125,7 +125,7 @@ void FrmDhtml::FontCombo_Click()
         return;
     }
     const std::string nom = FontCombo.text();
-    if (documentpret && DHTMLEdit1.queryStatus("fontName") > 2)
+    if (documentpret && vueprete() && DHTMLEdit1.queryStatus("fontName") > 2)
         DHTMLEdit1.execCommand("fontName", nom);
     donnerfocus();
     etatachange();
@@ -138,7 +138,7 @@ void FrmDhtml::FontSizeCombo_Click()
         return;
     }
     const int taille = FontSizeCombo.listIndex() + 1;
-    if (documentpret && taille >= 1 && taille <= 7)
+    if (documentpret && taille >= 1 && taille <= 7 && vueprete())
         DHTMLEdit1.execCommand("fontSize", std::to_string(taille));
     donnerfocus();
     etatachange();

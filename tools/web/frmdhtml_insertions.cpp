@@ -187,7 +187,7 @@ void FrmDhtml::installerinsertions()
 // layer, a block never inside a paragraph): the page is then shown again.
 void FrmDhtml::collerfragment(const std::string& html)
 {
-    if (html.empty())
+    if (html.empty() || !vueprete())
         return;
     DHTMLEdit1.setFocus();
     if (DHTMLEdit1.pasteHtml(std::string(pageweb::marquecurseur))) {

@@ -23,6 +23,10 @@ namespace
 // empty read (a page not drawn yet) is tried again, three times at most.
 constexpr int essais = 3;
 
+// A page up to this length is drawn before its opening returns, as the
+// engine draws it at once; a longer one is drawn while the window answers.
+constexpr std::size_t pagelongue = 256 * 1024;
+
 const std::string messageenregistrement = "La page n'a pas pu \xEAtre enregistr\xE9"
                                           "e.";
 const std::string messagelecture = "La page ne peut pas \xEAtre lue.";
@@ -49,6 +53,12 @@ void FrmDhtml::attendreediteur()
                      DHTMLEdit1.delai > 0 ? DHTMLEdit1.delai : 10000);
 }
 
+bool FrmDhtml::vueprete()
+{
+    attendreediteur();
+    return !DHTMLEdit1.busy();
+}
+
 void FrmDhtml::chargerhtml(const std::string& html)
 {
     if (html.empty())
@@ -57,6 +67,7 @@ void FrmDhtml::chargerhtml(const std::string& html)
     const std::string base = cheminbase();
     for (int i = 0; i < essais; ++i) {
         attendreediteur();
+        pagedonnee_.clear();
         DHTMLEdit1.setBaseUrl(base);
         DHTMLEdit1.setDocumentHtml(html);
         forms::doEvents();
@@ -69,6 +80,33 @@ void FrmDhtml::chargerhtml(const std::string& html)
     }
     htmlmemo = html;
     etatachange();
+}
+
+// The page handed over without waiting for the view: until it is drawn
+// the page is the text given (what the view will show, and nothing in it
+// can have been edited yet); once drawn, the view's HTML read back before
+// it became editable is what `modifie` compares to.
+void FrmDhtml::chargerenfond(const std::string& html)
+{
+    DHTMLEdit1.setFocus();
+    attendreediteur();
+    DHTMLEdit1.setBaseUrl(cheminbase());
+    // The page without the line end that ends its file, which a save adds.
+    pagedonnee_ = html.substr(0, html.find_last_not_of("\r\n") + 1);
+    htmlmemo = html;
+    reference_ = fichierpage.empty() ? std::string() : pagerangee(pagedonnee_);
+    DHTMLEdit1.commencerDocumentHtml(pagedonnee_, [this](const std::optional<std::string>& lu) {
+        pagedonnee_.clear();
+        if (lu && !lu->empty() && isLoaded() && !fichierpage.empty())
+            reference_ = pagerangee(pageweb::lignescrlf(*lu));
+        etatachange();
+    });
+    etatachange();
+}
+
+std::string FrmDhtml::pageaffichee()
+{
+    return DHTMLEdit1.busy() && !pagedonnee_.empty() ? pagedonnee_ : lirehtml();
 }
 
 std::string FrmDhtml::lirehtml()
@@ -106,7 +144,7 @@ bool FrmDhtml::modifie()
 {
     if (fichierpage.empty() || !isLoaded())
         return false;
-    const std::string courant = vuecourante == 2 ? pageweb::lignescrlf(Text1.text()) : lirehtml();
+    const std::string courant = vuecourante == 2 ? pageweb::lignescrlf(Text1.text()) : pageaffichee();
     if (courant.empty())
         return false;
     return pagerangee(courant) != reference_;
@@ -140,9 +178,16 @@ bool FrmDhtml::enregistrerpage()
         return false;
     if (vuecourante == 2)
         changervue(0);
-    attendreediteur();
-    const std::string html = lirehtml();
-    attendreediteur();
+    // A long page still being drawn is saved as it was given, without
+    // waiting for the view: never both.
+    std::string html;
+    if (DHTMLEdit1.busy() && !pagedonnee_.empty()) {
+        html = pagedonnee_;
+    } else {
+        attendreediteur();
+        html = lirehtml();
+        attendreediteur();
+    }
     const std::string texte = pagerangee(html);
     if (texte.empty() || !ecrirepage(chemincourant(), texte)) {
         dialogues.message(messageenregistrement);
@@ -184,6 +229,10 @@ void FrmDhtml::ouvrirpage()
     if (htmlmemo.empty())
         htmlmemo = texte;
     forms::cederSiSaisie();
+    if (texte.size() > pagelongue) {
+        chargerenfond(texte);
+        return;
+    }
     chargerhtml(texte);
     memoriserreference();
 }
@@ -230,7 +279,7 @@ void FrmDhtml::changervue(int code)
         if (avant == 3)
             Web1.stop();
         selectionner(2);
-        Text1.setText(pageweb::rangerhtml(lirehtml(), chemin1));
+        Text1.setText(pageweb::rangerhtml(pageaffichee(), chemin1));
         vuecourante = 2;
     } else {
         previsualiser();
@@ -261,7 +310,7 @@ void FrmDhtml::previsualiser()
     Web1.viderCache();
     Web1.navigate("about:blank");
     Web1.attendre();
-    const std::string texte = avant == 1 ? lirehtml() : pageweb::lignescrlf(Text1.text());
+    const std::string texte = avant == 1 ? pageaffichee() : pageweb::lignescrlf(Text1.text());
     // The source's edits reach the editing view too: the edit view, entered
     // next from here, shows them and saves them.
     if (avant == 2)

@@ -406,6 +406,118 @@ TEST_F(EditeurWeb, AnEngineThatNeverFinishesLosesNothing)
     EXPECT_TRUE(f.decharger());
 }
 
+// A page longer than the editing view draws before its opening returns,
+// its last paragraph marked, opened from its site.
+class EditeurWebPageLongue : public EditeurWeb
+{
+protected:
+    void ouvrirlongue(bool moteurbloque = false)
+    {
+        QByteArray corps;
+        for (int i = 0; corps.size() < 400 * 1024; ++i)
+            corps += "<P><B>Titre " + QByteArray::number(i) + "</B> texte</P>\r\n";
+        dossier("a");
+        page("a/p.html", "<HTML><BODY>" + corps + "<P>Fin de page</P></BODY></HTML>\r\n");
+        ouvrir();
+        f.DHTMLEdit1.delai = 60000;
+        f.DHTMLEdit1.moteurbloque = moteurbloque;
+        f.Bur1_ItemClick(cle("\\a"));
+        f.Bur2_ItemClick(cle("\\a\\p.html"));
+        ASSERT_EQ(f.fichierpage, "p.html");
+    }
+    void TearDown() override
+    {
+        f.DHTMLEdit1.moteurbloque = false;
+        EditeurWeb::TearDown();
+    }
+};
+
+TEST_F(EditeurWebPageLongue, SavedWhileItsViewDrawsItItIsSavedAsOpened)
+{
+    // The view never gets the page drawn: the window answers all the same.
+    ASSERT_NO_FATAL_FAILURE(ouvrirlongue(true));
+    EXPECT_TRUE(f.DHTMLEdit1.busy());
+    EXPECT_FALSE(f.modifie());
+    questions.clear();
+    f.Toolbar2_ButtonClick(5);
+    EXPECT_EQ(questions, std::vector<std::string>{texte(40) + " : P"});
+    const QByteArray enregistre = testenv::readFile(racine() + "/a/p.html");
+    EXPECT_TRUE(enregistre.startsWith("<HTML>\r\n<BODY>\r\n<P>\r\n<B>Titre 0</B> texte</P>\r\n<P>\r\n"))
+        << enregistre.left(200).toStdString();
+    EXPECT_TRUE(enregistre.endsWith("<P>Fin de page</P>\r\n</BODY>\r\n</HTML>\r\n"))
+        << enregistre.right(200).toStdString();
+    EXPECT_FALSE(f.modifie());
+    // The source shows the page opened, not the blank page the view held.
+    f.Toolbar2_ButtonClick(2);
+    EXPECT_EQ(f.vuecourante, 2);
+    EXPECT_NE(f.Text1.text().find("<P>Fin de page</P>"), std::string::npos);
+    f.DHTMLEdit1.moteurbloque = false;
+    f.DHTMLEdit1.delai = 200;
+    EXPECT_TRUE(f.decharger());
+}
+
+TEST_F(EditeurWebPageLongue, EditedAsSoonAsItIsOpenedItKeepsTheEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(ouvrirlongue());
+    ASSERT_TRUE(forms::waitUntil([this] { return !f.DHTMLEdit1.busy(); }, 60000) ==
+                forms::FinAttente::Condition);
+    // Drawn and untouched: what the view gives back is the page as opened.
+    EXPECT_FALSE(f.modifie());
+    f.fermerpage();
+    f.Bur2_ItemClick(cle("\\a\\p.html"));
+    ASSERT_TRUE(f.DHTMLEdit1.busy());
+    // A fragment put in at once waits for the view, and is an edit.
+    f.Toolbar2_ButtonClick(31);
+    EXPECT_FALSE(f.DHTMLEdit1.busy());
+    EXPECT_TRUE(f.modifie());
+    f.Toolbar2_ButtonClick(5);
+    EXPECT_FALSE(f.modifie());
+    const QByteArray enregistre = testenv::readFile(racine() + "/a/p.html");
+    EXPECT_TRUE(enregistre.contains("<code>CODE</code>")) << enregistre.right(200).toStdString();
+    EXPECT_TRUE(enregistre.contains("Fin de page"));
+}
+
+TEST_F(EditeurWebPageLongue, ClosedWhileItsViewDrawsItTheWindowOpensAfreshAndThePageStays)
+{
+    ASSERT_NO_FATAL_FAILURE(ouvrirlongue());
+    ASSERT_TRUE(f.DHTMLEdit1.busy());
+    const QByteArray avant = testenv::readFile(racine() + "/a/p.html");
+    EXPECT_TRUE(f.decharger());
+    // Opened again: its blank page is drawn while what the engine still
+    // had to say of the page before comes in, and changes nothing.
+    ouvrir();
+    EXPECT_EQ(f.vuecourante, 1);
+    EXPECT_FALSE(f.DHTMLEdit1.busy());
+    EXPECT_TRUE(f.fichierpage.empty());
+    EXPECT_EQ(f.DHTMLEdit1.documentHtml().value_or("").find("Fin de page"), std::string::npos);
+    f.Bur1_ItemClick(cle("\\a"));
+    EXPECT_FALSE(f.modifie());
+    EXPECT_EQ(testenv::readFile(racine() + "/a/p.html"), avant);
+}
+
+TEST_F(EditeurWebPageLongue, EditedInItsSourceWhileItsViewDrawsItTheEditIsSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(ouvrirlongue());
+    ASSERT_TRUE(f.DHTMLEdit1.busy());
+    f.Toolbar2_ButtonClick(2);
+    ASSERT_EQ(f.vuecourante, 2);
+    std::string source = f.Text1.text();
+    const auto fin = source.find("<P>Fin de page</P>");
+    ASSERT_NE(fin, std::string::npos);
+    f.Text1.setText(source.insert(fin, "<P>Ajout</P>"));
+    EXPECT_TRUE(f.modifie());
+    // The save button in the source brings the edit into the editing view,
+    // once it has drawn the page; the second one saves.
+    f.Toolbar2_ButtonClick(5);
+    EXPECT_EQ(f.vuecourante, 1);
+    EXPECT_TRUE(f.modifie());
+    f.Toolbar2_ButtonClick(5);
+    const QByteArray enregistre = testenv::readFile(racine() + "/a/p.html");
+    EXPECT_TRUE(enregistre.contains("<p>Ajout</p>\r\n<p>Fin de page</p>"))
+        << enregistre.right(200).toStdString();
+    EXPECT_FALSE(f.modifie());
+}
+
 } // namespace
 
 namespace

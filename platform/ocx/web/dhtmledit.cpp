@@ -14,7 +14,9 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -80,9 +82,7 @@ DhtmlEdit::~DhtmlEdit() = default;
 
 void DhtmlEdit::reinitialiser()
 {
-    cadre_ = nullptr;
-    vue_ = nullptr;
-    filtre_ = nullptr;
+    liberer();
     complet_ = true;
 }
 
@@ -91,6 +91,9 @@ void DhtmlEdit::liberer()
     cadre_ = nullptr;
     vue_ = nullptr;
     filtre_ = nullptr;
+    ++chargement_;
+    lecture_ = {};
+    travail_.reset();
 }
 
 // The frame only: the view, and with it the engine, comes with the first page.
@@ -130,10 +133,20 @@ web::Page* DhtmlEdit::vue()
     vue_->surFin = [this](bool, const QUrl&) {
         if (moteurbloque)
             return;
+        // A page set without a wait is read as drawn, before it becomes
+        // editable: the engine runs the scripts in the order they are sent.
+        if (lecture_) {
+            const QPointer<QFrame> garde(cadre_);
+            vue_->executer(scriptdocument(), [this, garde, n = chargement_](const QVariant& lu) {
+                if (garde && n == chargement_)
+                    terminerenfond(lu);
+            });
+        }
         // The whole page is editable; its mark-up stays as it was given.
         vue_->executer(QStringLiteral("document.designMode = 'on';"), {});
         appliqueraides();
-        complet_ = true;
+        if (!lecture_)
+            complet_ = true;
     };
     return vue_;
 }
@@ -162,28 +175,67 @@ void DhtmlEdit::attendrechargement()
 
 // Long pages go through a work file beside the page, in the code page of
 // the page file, so that its relative links resolve as in the file.
-void DhtmlEdit::charger(const QString& html, std::string_view octets)
+bool DhtmlEdit::lancer(const QString& html, std::string_view octets)
 {
     if (!vue())
-        return;
+        return false;
+    ++chargement_;
+    lecture_ = {};
     complet_ = false;
     const QUrl base = adressebase(base_);
+    travail_.reset();
     if (html.size() > longueurdirecte && base.isLocalFile()) {
-        QTemporaryFile travail(base.toLocalFile() + QStringLiteral(".tarvo-XXXXXX.html"));
-        if (travail.open() && travail.write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
-            travail.flush()) {
-            vue_->charger(QUrl::fromLocalFile(travail.fileName()));
-            attendrechargement();
-            return;
+        auto travail =
+            std::make_unique<QTemporaryFile>(base.toLocalFile() + QStringLiteral(".tarvo-XXXXXX.html"));
+        if (travail->open() &&
+            travail->write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
+            travail->flush()) {
+            vue_->charger(QUrl::fromLocalFile(travail->fileName()));
+            travail_ = std::move(travail);
+            return true;
         }
     }
     vue_->chargerHtml(html, base);
+    return true;
+}
+
+void DhtmlEdit::charger(const QString& html, std::string_view octets)
+{
+    if (!lancer(html, octets))
+        return;
     attendrechargement();
+    travail_.reset();
 }
 
 void DhtmlEdit::setDocumentHtml(std::string_view html)
 {
     charger(cp1252::toUnicode(html), html);
+}
+
+void DhtmlEdit::commencerDocumentHtml(std::string_view html,
+                                      std::function<void(const std::optional<std::string>&)> lu)
+{
+    if (lancer(cp1252::toUnicode(html), html))
+        lecture_ = std::move(lu);
+}
+
+// The page set without a wait is drawn and read: it is the editor's now.
+// DocumentComplete comes from the event loop, where the page answers.
+void DhtmlEdit::terminerenfond(const QVariant& lu)
+{
+    travail_.reset();
+    complet_ = true;
+    std::optional<std::string> html;
+    if (lu.isValid() && !lu.isNull())
+        html = cp1252::fromUnicodeHtml(lu.toString());
+    if (auto lecture = std::exchange(lecture_, {}))
+        lecture(html);
+    if (!cadre_)
+        return;
+    QTimer::singleShot(0, cadre_, [this, n = chargement_] {
+        if (n == chargement_ && complet_ && surDocumentComplet)
+            surDocumentComplet();
+    });
 }
 
 void DhtmlEdit::refresh()
@@ -212,25 +264,29 @@ std::optional<std::string> DhtmlEdit::evaluer(const QString& script, bool refere
     return references ? cp1252::fromUnicodeHtml(valeur.toString()) : cp1252::fromUnicode(valeur.toString());
 }
 
+// The script that gives the page's whole HTML, display aids left out.
+QString DhtmlEdit::scriptdocument()
+{
+    return QStringLiteral(
+               "(function () {"
+               " var aides = document.getElementById(%1); var parent = aides ? aides.parentNode : null;"
+               " if (aides) parent.removeChild(aides);"
+               " var d = document.doctype, t = '';"
+               " if (d) { t = '<!DOCTYPE ' + d.name.toUpperCase();"
+               "  if (d.publicId) t += ' PUBLIC \"' + d.publicId + '\"';"
+               "  if (d.systemId) t += (d.publicId ? ' ' : ' SYSTEM ') + '\"' + d.systemId + '\"';"
+               "  t += '>\\r\\n'; }"
+               " t += document.documentElement.outerHTML;"
+               " if (aides) parent.appendChild(aides);"
+               " return t; })()")
+        .arg(litteral(cp1252::fromUnicode(idaides)));
+}
+
 std::optional<std::string> DhtmlEdit::documentHtml()
 {
     if (!complet_)
         return std::nullopt;
-    const QString script =
-        QStringLiteral(
-            "(function () {"
-            " var aides = document.getElementById(%1); var parent = aides ? aides.parentNode : null;"
-            " if (aides) parent.removeChild(aides);"
-            " var d = document.doctype, t = '';"
-            " if (d) { t = '<!DOCTYPE ' + d.name.toUpperCase();"
-            "  if (d.publicId) t += ' PUBLIC \"' + d.publicId + '\"';"
-            "  if (d.systemId) t += (d.publicId ? ' ' : ' SYSTEM ') + '\"' + d.systemId + '\"';"
-            "  t += '>\\r\\n'; }"
-            " t += document.documentElement.outerHTML;"
-            " if (aides) parent.appendChild(aides);"
-            " return t; })()")
-            .arg(litteral(cp1252::fromUnicode(idaides)));
-    return evaluer(script, true);
+    return evaluer(scriptdocument(), true);
 }
 
 void DhtmlEdit::appliqueraides()

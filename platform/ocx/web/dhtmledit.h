@@ -9,7 +9,10 @@
 
 #include "platform/forms/control.h"
 
+#include <QTemporaryFile>
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +21,7 @@
 class QFrame;
 class QPoint;
 class QString;
+class QVariant;
 
 namespace ocx
 {
@@ -51,6 +55,12 @@ public:
     // directly goes through a work file in the base folder, removed once
     // the page is loaded.
     void setDocumentHtml(std::string_view html);
+    // The same without waiting: the page is busy until drawn. Once drawn,
+    // and before it becomes editable, its HTML (as `documentHtml` gives it,
+    // nothing when it could not be read) goes to `lu`; DocumentComplete
+    // follows. A page set after this one drops it, and `lu` is not called.
+    void commencerDocumentHtml(std::string_view html,
+                               std::function<void(const std::optional<std::string>&)> lu);
     // The page's whole HTML with its document type line, or nothing (no
     // page, or the wait ended first). A character that Windows-1252 lacks
     // comes as its numeric reference; the display aids are left out.
@@ -122,7 +132,12 @@ protected:
 private:
     web::Page* vue();
     std::optional<std::string> evaluer(const QString& script, bool references = false);
+    static QString scriptdocument();
+    // Starts loading the page (through a work file when long); false when
+    // there is no view.
+    bool lancer(const QString& html, std::string_view octets);
     void charger(const QString& html, std::string_view octets);
+    void terminerenfond(const QVariant& lu);
     bool attendre(const std::function<bool()>& fini);
     void attendrechargement();
     void appliqueraides();
@@ -132,6 +147,11 @@ private:
     web::Page* vue_ = nullptr;
     std::string base_;
     bool complet_ = true;
+    // Each page set has its number; an answer for an older one is dropped.
+    int chargement_ = 0;
+    // The page loading without a wait: who hears its HTML, its work file.
+    std::function<void(const std::optional<std::string>&)> lecture_;
+    std::unique_ptr<QTemporaryFile> travail_;
     int appearance_ = 1;
     bool details_ = false;
     bool bordures_ = false;
