@@ -54,6 +54,14 @@ std::function<void(Tarvo&)> barrelaterale(const char* ligne)
     };
 }
 
+// A click of the right button.
+void cliquerdroit(QPoint p)
+{
+    xvfb::deplacer(p);
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+}
+
 // A row of the drop-down menu that shows, once it shows.
 void entree(Tarvo& t, const char* texte)
 {
@@ -106,9 +114,7 @@ std::function<void(Tarvo&)> menuediteur(const char* ligne)
     return [ligne](Tarvo& t) {
         QRect e;
         ASSERT_TRUE(t.attendre([&] { return !(e = t.rect("Text1")).isEmpty(); }));
-        xvfb::deplacer(e.center());
-        xvfb::appuyer(3);
-        xvfb::relacher(3);
+        cliquerdroit(e.center());
         entree(t, "Script");
         entree(t, ligne);
     };
@@ -128,8 +134,7 @@ void couleurchoisie(Tarvo& t)
 }
 
 // A tool window opened by its launcher icon (and shown), then `suite` in it.
-std::function<void(Tarvo&)> danslOutil(const char* icone, const char* forme,
-                                       std::function<void(Tarvo&)> suite)
+std::function<void(Tarvo&)> dansoutil(const char* icone, const char* forme, std::function<void(Tarvo&)> suite)
 {
     return [=](Tarvo& t) {
         ASSERT_TRUE(t.cliquer(icone));
@@ -177,9 +182,7 @@ void chargerimage(Tarvo& t)
 std::function<void(Tarvo&)> menubureau(const char* ligne)
 {
     return [ligne](Tarvo& t) {
-        xvfb::deplacer({1500, 300});
-        xvfb::appuyer(3);
-        xvfb::relacher(3);
+        cliquerdroit({1500, 300});
         if (ligne)
             ASSERT_TRUE(t.cliquerLigne("InfoBulle1", ligne)) << ligne;
     };
@@ -205,9 +208,7 @@ void choisiricone(Tarvo& t)
     ASSERT_TRUE(t.cliquerLigne("Bbureau(0)", "Jeux"));
     QRect r;
     ASSERT_TRUE(t.attendre([&] { return !(r = t.ligne("Bbureau(1)", "Jeu")).isEmpty(); }));
-    xvfb::deplacer(r.center());
-    xvfb::appuyer(3);
-    xvfb::relacher(3);
+    cliquerdroit(r.center());
     ASSERT_TRUE(t.cliquerLigne("InfoBulle1", "Ajouter au bureau"));
 }
 
@@ -248,7 +249,8 @@ protected:
 
 } // namespace
 
-// On the desk: its panels, its menu's pages and the side bar's reader.
+// On the desk: its panels, its menu's pages, the side bar's reader and the
+// icon chooser of a desk program.
 TEST_F(Echap, EscapeClosesTheDesksPanelsAndPagesAsTheirCloseDoes)
 {
     const std::vector<Cas> cas = {
@@ -271,7 +273,8 @@ TEST_F(Echap, EscapeClosesTheDesksPanelsAndPagesAsTheirCloseDoes)
     parcourir(t, cas);
 }
 
-// In the program editor: its panels and every tool window of the launcher.
+// In the program editor: its panels, every tool window of the launcher, the
+// program manager's pages and library, the notepad and the choosers.
 TEST_F(Echap, EscapeClosesTheEditorsPanelsAndEveryToolWindowAsTheirCloseDoes)
 {
     const std::vector<Cas> cas = {
@@ -291,14 +294,14 @@ TEST_F(Echap, EscapeClosesTheEditorsPanelsAndEveryToolWindowAsTheirCloseDoes)
         {"bloc-note", menuediteur("Bloc Note"), panneau("Picture3(66)")},
         {"couleur", couleurchoisie, fenetre("Frmcoul"), "Frmcoul"},
         {"choix-dossier",
-         danslOutil("Image2(7)", "FrmVideo",
-                    [](Tarvo& t) {
-                        ASSERT_TRUE(t.cliquer("Scom(3)", "FrmVideo"));
-                        ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1")) << "no choice box";
-                        clavier(t, "Dirbox1", "Frmchfichier");
-                    }),
+         dansoutil("Image2(7)", "FrmVideo",
+                   [](Tarvo& t) {
+                       ASSERT_TRUE(t.cliquer("Scom(3)", "FrmVideo"));
+                       ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1")) << "no choice box";
+                       clavier(t, "Dirbox1", "Frmchfichier");
+                   }),
          fenetre("Frmchfichier"), nullptr, "FrmVideo", "Picture25"},
-        {"choix-image", danslOutil("Image2(11)", "Frmvoir", chargerimage), fenetre("Frmfichier2"), nullptr,
+        {"choix-image", dansoutil("Image2(11)", "Frmvoir", chargerimage), fenetre("Frmfichier2"), nullptr,
          "Frmvoir", "Picture1"},
     };
     Tarvo t(donnees.path());
