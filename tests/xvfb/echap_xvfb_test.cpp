@@ -310,3 +310,31 @@ TEST_F(Echap, EscapeClosesTheEditorsPanelsAndEveryToolWindowAsTheirCloseDoes)
     ASSERT_FALSE(HasFatalFailure());
     parcourir(t, cas);
 }
+
+// A drop-down list that is open takes Escape for itself: the list closes
+// and the tool window stays; once a click has taken the focus from the
+// combo box, Escape closes the window.
+TEST_F(Echap, AnOpenDropDownListTakesEscapeAndTheToolWindowStays)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    dansoutil("Image2(7)", "FrmVideo", [](Tarvo&) {})(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto fenetres = [&t] { return t.etat()["fenetres"].toArray().size(); };
+    const qsizetype avant = fenetres();
+    const int outil = t.bloc("")["tictac"].toInt();
+    ASSERT_NE(outil, 0);
+    ASSERT_TRUE(t.cliquer("Combo22", "FrmVideo"));
+    ASSERT_TRUE(t.attendre([&] { return fenetres() > avant; })) << "the list did not open";
+    xvfb::touche("Escape");
+    // The state that shows the list gone shows what the same key did to the window.
+    ASSERT_TRUE(t.attendre([&] { return fenetres() == avant; })) << "the list stayed open";
+    EXPECT_FALSE(t.bloc("FrmVideo").isEmpty());
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), outil);
+    clavier(t, "Picture25", "FrmVideo");
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::touche("Escape");
+    EXPECT_TRUE(
+        t.attendre([&] { return t.bloc("FrmVideo").isEmpty() && t.bloc("")["tictac"].toInt() == 0; }));
+}
