@@ -23,6 +23,17 @@ public:
         setTabWidth(4);
         setWrapMode(QsciScintilla::WrapNone);
         setContextMenuPolicy(Qt::NoContextMenu);
+        // Scintilla measures the text in its styles' fonts (family, size,
+        // weight, slant) but draws it with a painter whose font takes its
+        // other settings from the viewport. A hinting or an underline that
+        // the area would inherit from its control's font would draw the
+        // text otherwise than measured: the caret and a lit brace away from
+        // their characters. The viewport keeps the defaults of these.
+        QFont neutre;
+        neutre.setHintingPreference(QFont::PreferDefaultHinting);
+        neutre.setUnderline(false);
+        neutre.setStrikeOut(false);
+        viewport()->setFont(neutre);
     }
 
     QWidget* widget() override { return this; }
@@ -86,6 +97,9 @@ public:
     void setStyles(const std::vector<Style>& styles, const Style& defaut) override
     {
         lexique_->appliquer(styles, defaut);
+        // A lit brace keeps the text's font: only its colours tell it.
+        for (int s : {QsciScintillaBase::STYLE_BRACELIGHT, QsciScintillaBase::STYLE_BRACEBAD})
+            lexique_->setFont(defaut.police, s);
         setMarginsFont(defaut.police);
         setMarginWidth(margeNumeros, QStringLiteral("00000"));
         setCaretForegroundColor(defaut.encre);
