@@ -117,6 +117,17 @@ void FenetreOutil::brancherclavier()
     };
 }
 
+void FenetreOutil::prendreoutilactif(int16_t outil)
+{
+    outilprecedent = outilactif;
+    outilactif = outil;
+}
+
+void FenetreOutil::rendreoutilactif()
+{
+    outilactif = outilprecedent;
+}
+
 void FenetreOutil::fermerparlutilisateur()
 {
     signalerfermeture(numero_);

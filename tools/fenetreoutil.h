@@ -63,6 +63,14 @@ public:
 
     int numerooutil() const { return numero_; }
 
+    // Set by the opener before the load: `osas1` how the window opens (for
+    // the players 1 over the whole screen, 0 docked), `srf` the opener's
+    // busy animation to stop once loaded (2 the launcher's, 3 the side
+    // bar's; 0 none).
+    int16_t osas1 = 0, srf = 0;
+    // The tool target (`outilactif`) as it was before the window took it.
+    int16_t outilprecedent = 0;
+
     // Asked, while the window is loaded, before the program ends: false
     // keeps the program open. A tool that holds work not stored asks its
     // own « Enregistrer les modifications ? » (Oui stores, Non drops,
@@ -106,6 +114,10 @@ protected:
     // the window unloaded when it still is, and the main window told so
     // unless the window stands outside the protocol (`rapport` false).
     void finirdechargement(bool rapport = true);
+    // At the load, the tool target becomes the window's `outil`, the one
+    // before kept; at the close, that one is given back.
+    void prendreoutilactif(int16_t outil);
+    void rendreoutilactif();
     // The last step of the tool's own close, its window unloaded: the main
     // window runs its close callback for this tool.
     void fermerparlutilisateur();

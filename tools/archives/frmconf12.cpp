@@ -9,7 +9,6 @@
 #include "common/profilftp.h"
 #include "common/telecharge.h"
 #include "controls/toolboxbar_barres.h"
-#include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
@@ -30,6 +29,7 @@
 #include "tools/backup/listes.h"
 #include "tools/backup/operations.h"
 #include "tools/backup/pages.h"
+#include "tools/etatcontroles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1047,11 +1047,7 @@ void FrmConf12::telechargerlotftp()
 void FrmConf12::ecrireetat(QJsonObject& bloc)
 {
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Bur3")
-            c["lignes"] = barresetat(Bur3);
-        else if (nom == "Bur5")
-            c["lignes"] = barresetat(Bur5);
-        else if (nom == "List1") {
+        if (!lignesde(nom, c, {&Bur3, &Bur5}) && nom == "List1") {
             QJsonArray coches;
             for (int i = 0; i < List1.listCount(); ++i)
                 coches.append(List1.selected(i) ? 1 : 0);

@@ -120,8 +120,7 @@ void FrmAudio::concevoir()
 {
     // Escape does what the close button does.
     echapferme([this] { Scom_Click(5); });
-    outilprecedent_ = outilactif;
-    outilactif = 6;
+    prendreoutilactif(6);
     installertransmission(true);
     placercontroles();
     tabulationsoff(*this);
@@ -344,7 +343,7 @@ void FrmAudio::disposer()
 
 void FrmAudio::decharger()
 {
-    outilactif = outilprecedent_;
+    rendreoutilactif();
     installertransmission(false);
     finirdechargement();
 }
@@ -353,7 +352,7 @@ void FrmAudio::decharger()
 // window told.
 void FrmAudio::fermer()
 {
-    outilactif = outilprecedent_;
+    rendreoutilactif();
     installertransmission(false);
     unload();
     fermerparlutilisateur();
@@ -363,7 +362,7 @@ void FrmAudio::fermer()
 void FrmAudio::dechargement()
 {
     capturerminiature();
-    outilactif = outilprecedent_;
+    rendreoutilactif();
     installertransmission(false);
     Timer1.setEnabled(false);
     Timer3.setEnabled(false);

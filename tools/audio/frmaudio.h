@@ -57,11 +57,6 @@ public:
     FrmAudio();
     ~FrmAudio() override;
 
-    // Set by the opener before the load: 1 over the whole screen, 0 docked.
-    int16_t osas1 = 0;
-    // The opener's busy animation to stop once loaded: 2 the launcher's,
-    // 3 the side bar's.
-    int16_t srf = 0;
     // Closes the window for the one-tool-window protocol.
     void decharger();
 
@@ -176,7 +171,6 @@ private:
     bool fichierchoisi(int& r, std::string& p, std::string& d);
     void listerfiltre(int mode, const std::string& recherche);
 
-    int16_t outilprecedent_ = 0;
     int16_t minuterieoccupee_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
     int listagesfinis_ = 0; // listings of the library ended, for the state block

@@ -13,7 +13,7 @@
 #include "start/textes.h"
 #include "tools/apparenceoutil.h"
 #include "tools/books/epub/importation.h"
-#include "tools/books/etatlivres.h"
+#include "tools/etatcontroles.h"
 
 #include <QJsonArray>
 
@@ -242,9 +242,9 @@ void Frmebook::ecrireetat(QJsonObject& bloc)
     bloc["dossier"] = QString::fromStdString(cp1252::toUtf8(dossier()));
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Dirbox1")
-            c["lignes"] = tools::livres::lignesarbre(Dirbox1);
+            c["lignes"] = lignesarbre(Dirbox1, true);
         else if (nom == "File1")
-            c["lignes"] = tools::livres::lignesliste(File1);
+            c["lignes"] = lignesliste(File1);
     });
 }
 

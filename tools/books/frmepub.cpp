@@ -229,8 +229,7 @@ void FrmEpub::concevoir()
 {
     // Escape does what the close button does.
     echapferme([this] { xvoc_Click(9); });
-    outilprecedent = outilactif;
-    outilactif = 5;
+    prendreoutilactif(5);
     installertransmission(true);
     placercontroles();
     tabulationsoff(*this);
@@ -469,7 +468,7 @@ bool FrmEpub::decharger()
         return false;
     arreteparole();
     installertransmission(false);
-    outilactif = outilprecedent;
+    rendreoutilactif();
     modifie_ = false;
     finirdechargement();
     return true;

@@ -50,11 +50,6 @@ public:
     FrmEpub();
     ~FrmEpub() override;
 
-    // Set by whoever opens the window, before it loads: srf 2 from the
-    // launcher (its busy animation stops at the end of the load), osas1 0.
-    int16_t srf = 0;
-    int16_t osas1 = 0;
-
     // Closes the window for the one-tool-window protocol; false when the
     // user kept it open to keep unsaved changes (nothing changed then).
     bool decharger();
@@ -74,7 +69,6 @@ public:
     int16_t dmta1 = 0, indexpage = 0, livrebiblio = 0, menuprogrammes = 0;
     std::string cletheme, cleauteur, nomauteur;
     int16_t indextheme = 0, indexauteur = 0;
-    int16_t outilprecedent = 0;
     // Whether the page holds changes not stored yet.
     bool modifie() const { return modifie_; }
 

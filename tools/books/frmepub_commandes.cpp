@@ -78,7 +78,7 @@ void FrmEpub::xvoc_Click(int index)
         if (!confirmerperte())
             return;
         arreteparole();
-        outilactif = outilprecedent;
+        rendreoutilactif();
         forms::doEvents();
         unload();
         fermerparlutilisateur();

@@ -109,8 +109,7 @@ void FrmRecherche::concevoir()
     echapferme([this] { Label1_Click(0); });
     placercontroles();
     tabulationsoff(*this);
-    outilsauve_ = outilactif;
-    outilactif = 2;
+    prendreoutilactif(2);
     installertransmission(true);
     configurerarbres();
     placerfenetre();
@@ -350,7 +349,7 @@ void FrmRecherche::chargementtermine()
 void FrmRecherche::quitter()
 {
     installertransmission(false);
-    outilactif = outilsauve_;
+    rendreoutilactif();
     arretrecherche = -1;
     if (recherche_)
         recherche_->arretrecherche = -1;

@@ -202,7 +202,6 @@ private:
     void preparermenus();
     int16_t gardeexec_ = 0;
 
-    int16_t outilsauve_ = 0;
     Recherche* recherche_ = nullptr;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
     std::unique_ptr<Vexo::ListeRecherche> transmission_;

@@ -45,11 +45,6 @@ public:
     FrmVideo();
     ~FrmVideo() override;
 
-    // Set by the opener before the load: 1 over the whole screen, 0 docked.
-    int16_t osas1 = 0;
-    // The opener's busy animation to stop once loaded: 2 the launcher's,
-    // 3 the side bar's.
-    int16_t srf = 0;
     // Closes the window for the one-tool-window protocol.
     void decharger();
 
