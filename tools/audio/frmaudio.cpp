@@ -77,12 +77,8 @@ FrmAudio::FrmAudio() : FenetreOutil("FrmAudio", 21)
     };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer3.onTimer = [this] {
-        const int etat = Video1.playState();
-        if (etat == etatecrit_ && Video1.url() == pisteecrite_)
-            return;
-        etatecrit_ = etat;
-        pisteecrite_ = Video1.url();
-        etatachange();
+        if (suivi_.change(Video1))
+            etatachange();
     };
     onUnload = [this](int&) { dechargement(); };
 

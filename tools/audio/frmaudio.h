@@ -27,9 +27,11 @@
 #include "platform/ocx/toolbar.h"
 #include "tools/audio/listelecture.h"
 #include "tools/fenetreoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <QJsonObject>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -170,6 +172,11 @@ private:
     std::vector<EntreeLecture> entreesgrille();
     bool fichierchoisi(int& r, std::string& p, std::string& d);
     void listerfiltre(int mode, const std::string& recherche);
+    // A grid of the library or of a list emptied to its title row: four
+    // columns of `largeurs`, columns 1 and 2 left aligned and titled
+    // (`titre`, then text 190), the current cell column 2's title.
+    static void viderenteteliste(ocx::FlexGrid& grille, const std::array<int, 4>& largeurs,
+                                 const std::string& titre);
 
     int16_t minuterieoccupee_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
@@ -177,8 +184,7 @@ private:
     int modedemande_ = 0, ongletdemande_ = 0;
     std::string recherchedemandee_;
     int32_t total_ = 0;
-    int etatecrit_ = -1;
-    std::string pisteecrite_;
+    lecteurs::SuiviLecture suivi_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
     std::unique_ptr<Vexo::BibliothequeMp3> transmission_;
 };

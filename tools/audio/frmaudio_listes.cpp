@@ -38,21 +38,26 @@ void FrmAudio::razlecture()
     total_ = 0;
     capmp3.setValue(0);
     capmp3.setToolTipText("");
-    lstlecture.clear();
-    lstlecture.setRows(1);
-    lstlecture.setCols(4);
-    const int largeurs[] = {0, 1600, std::max(0, int(lstlecture.width()) - 1600), 0};
-    for (int c = 0; c < 4; ++c)
-        lstlecture.setColWidth(c, largeurs[c]);
-    lstlecture.setColAlignment(1, 1);
-    lstlecture.setColAlignment(2, 1);
-    lstlecture.setRow(0);
-    lstlecture.setCol(1);
-    lstlecture.setText(texte(440));
-    lstlecture.setCol(2);
-    lstlecture.setText("  " + texte(190));
+    viderenteteliste(lstlecture, {0, 1600, std::max(0, int(lstlecture.width()) - 1600), 0}, texte(440));
     lstlecture.setRow(0);
     lstlecture.setCol(0);
+}
+
+void FrmAudio::viderenteteliste(ocx::FlexGrid& grille, const std::array<int, 4>& largeurs,
+                                const std::string& titre)
+{
+    grille.clear();
+    grille.setRows(1);
+    grille.setCols(4);
+    for (int c = 0; c < 4; ++c)
+        grille.setColWidth(c, largeurs[std::size_t(c)]);
+    grille.setColAlignment(1, 1);
+    grille.setColAlignment(2, 1);
+    grille.setRow(0);
+    grille.setCol(1);
+    grille.setText(titre);
+    grille.setCol(2);
+    grille.setText("  " + texte(190));
 }
 
 std::string FrmAudio::fichierliste() const

@@ -6,7 +6,6 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmopt1.h"
 #include "dialogs/signets.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -20,6 +19,7 @@
 #include "tools/imageeditor/bibliotheque.h"
 #include "tools/imageeditor/conception_frmgestimg.h"
 #include "tools/imageeditor/suppression.h"
+#include "tools/questions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,21 +98,10 @@ FrmGestimg::FrmGestimg() : Form("FrmGestimg")
         habillage_.reset();
     };
     dialogues.confirmer = [this](const std::string& bouton, const std::string& question) {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.Bouton2.setCaption(bouton);
-        choix.bouton3.setCaption(legende(18));
-        choix.question = question;
-        choix.show(forms::Modal, this);
-        return choix.result9 == 7;
+        return confirmer(bouton, this, question, legende(18));
     };
-    dialogues.demande = [this](const std::string& titre,
-                               const std::string& depart) -> std::optional<std::string> {
-        if (demandetexte(titre, depart, "", 0, this) != 1)
-            return std::nullopt;
-        return reponsedemande;
+    dialogues.demande = [this](const std::string& titre, const std::string& depart) {
+        return reponse(titre, depart, this);
     };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }

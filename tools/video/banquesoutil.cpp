@@ -150,6 +150,35 @@ Choix choisir(ocx::Toolbar& barre, int bouton, int entree)
     return estprogramme(e.cle) ? Choix{3, e.tag} : Choix{};
 }
 
+void menu(forms::Form& lecteur, ocx::Toolbar& barre, int bouton, int entree, const MenuLecteur& m)
+{
+    const Choix choix = choisir(barre, bouton, entree);
+    switch (choix.action) {
+    case 1:
+        m.fermer();
+        return;
+    case 2:
+        documentation(lecteur);
+        break;
+    case 3:
+        if (m.occupee == 1)
+            return;
+        m.occupee = 1;
+        m.executer(0, choix.fichier);
+        break;
+    case 4:
+        remplirseconde(barre, dossier(m.seconde));
+        break;
+    case 5:
+        m.minuterie = 0;
+        m.executer(1, choix.fichier);
+        break;
+    default:
+        return;
+    }
+    etatachange();
+}
+
 std::string dossier(const std::string& banque)
 {
     return dossierdonnees + "\\vexo\\" + banque;

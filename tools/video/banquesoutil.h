@@ -9,6 +9,7 @@
 #include "platform/ocx/toolbar.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,22 @@ struct Choix {
     std::string fichier;
 };
 Choix choisir(ocx::Toolbar& barre, int bouton, int entree);
+
+// What a player's menu bar does with its chosen entry: `fermer` closes;
+// the documentation opens over `lecteur`; the first bank's program runs
+// through `executer(0, fichier)` unless `occupee` is 1 (it is 1 from then
+// on: the run sets it back); the second bank is listed again from its
+// folder `seconde` below "<data>\vexo\"; its program runs through
+// `executer(1, fichier)`, `minuterie` back to 0 first. The state is
+// written again after all but the close and an entry that does nothing.
+struct MenuLecteur {
+    int16_t& occupee;
+    int16_t& minuterie;
+    const std::string& seconde;
+    std::function<void()> fermer;
+    std::function<void(int banque, const std::string& fichier)> executer;
+};
+void menu(forms::Form& lecteur, ocx::Toolbar& barre, int bouton, int entree, const MenuLecteur& m);
 
 // Runs a program file in the run-time window, modal over the owner, with
 // the run's origin `origine` and, when not empty, `projet` as the current

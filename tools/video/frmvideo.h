@@ -22,6 +22,7 @@
 #include "platform/media/lecteurmedia.h"
 #include "platform/ocx/toolbar.h"
 #include "tools/fenetreoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <QJsonObject>
 
@@ -144,8 +145,7 @@ private:
 
     int16_t extinction_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
-    int etatecrit_ = -1;
-    std::string videoecrite_;
+    lecteurs::SuiviLecture suivi_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 

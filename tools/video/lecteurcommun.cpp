@@ -52,6 +52,16 @@ std::string messageillisible(const std::string& chemin)
     return "Le fichier " + chemin + " ne peut pas \xEAtre lu : il est endommag\xE9 ou d'un format inconnu.";
 }
 
+bool SuiviLecture::change(media::LecteurMedia& lecteur)
+{
+    const int e = lecteur.playState();
+    if (e == etat && lecteur.url() == piste)
+        return false;
+    etat = e;
+    piste = lecteur.url();
+    return true;
+}
+
 std::string position(media::LecteurMedia& lecteur)
 {
     const int etat = lecteur.playState();

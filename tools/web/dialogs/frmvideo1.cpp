@@ -11,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/questions.h"
 #include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/fragments.h"
 #include "tools/web/page/noms.h"
@@ -51,11 +52,8 @@ FrmVideo1::FrmVideo1() : Form("FrmVideo1")
     Check1.onClick = [this] { pourcent(false); };
     Check2.onClick = [this] { pourcent(true); };
     dialogues.confirmer = [this](const std::string& premier) { return Module1::confirmer(premier, this); };
-    dialogues.demande = [this](const std::string& legende,
-                               const std::string& depart) -> std::optional<std::string> {
-        if (demandetexte(legende, depart, "", 0, this) != 1)
-            return std::nullopt;
-        return reponsedemande;
+    dialogues.demande = [this](const std::string& legende, const std::string& depart) {
+        return reponse(legende, depart, this);
     };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }

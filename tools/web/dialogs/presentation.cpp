@@ -3,7 +3,6 @@
 #include "common/nompropre.h"
 #include "dialogs/apparence.h"
 #include "dialogs/frmcoul.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/ecran.h"
@@ -67,18 +66,6 @@ void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>&
         legendes[i].setCaption(texte(n));
         ++i;
     }
-}
-
-bool confirmer(const std::string& premier, forms::Form* proprietaire)
-{
-    Frmopt1& c = forms::instance<Frmopt1>();
-    if (c.isLoaded())
-        c.unload();
-    c.typ = 0;
-    c.Bouton2.setCaption(premier);
-    c.bouton3.setCaption(texte(18));
-    c.show(forms::Modal, proprietaire);
-    return c.result9 == 7;
 }
 
 std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depart, forms::Form* proprietaire)

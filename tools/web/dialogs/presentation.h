@@ -60,10 +60,6 @@ void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>&
                     std::initializer_list<int> textes, float gauche, float haut, float largeur,
                     float hauteur);
 
-// The choice box in its two-button layout: `premier` and « Annuler »;
-// true for the first.
-bool confirmer(const std::string& premier, forms::Form* proprietaire);
-
 // The colour chooser started on `depart`, its memory in `dossier`: the
 // colour adopted, nothing when none was.
 std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depart,

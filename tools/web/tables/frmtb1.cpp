@@ -11,6 +11,7 @@
 #include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
+#include "tools/questions.h"
 #include "tools/web/dialogs/presentation.h"
 
 #include <QImage>
