@@ -37,6 +37,13 @@ struct PlaceOutil {
 bool placeouverture(int ouverture, int modeaffichage, int32_t largeur, int32_t hauteur, int32_t taches,
                     PlaceOutil& place);
 
+// The busy picture of the tools: "<program folder>\data\gif\ani3.gif".
+std::string gifoccupe();
+// A tool's busy animation in front, shown and playing (with `fichier`, that
+// picture loaded first), or stopped and hidden.
+void montreranimation(media::Gif89& animation, const std::string& fichier = {});
+void cacheranimation(media::Gif89& animation);
+
 // A tool window as the main window's protocol knows it: its `decharger`,
 // the window, and its opening modeless over the main window once `preparer`
 // has set what the opener tells it.

@@ -136,10 +136,10 @@ void FrmAudio::concevoir()
     Video1.setVolume(100);
     forms::Screen::setMousePointer(0);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
-    lecteurs::montreranimation(Animat3);
+    montreranimation(Animat3, gifoccupe());
     forms::doEvents();
     chargeradresses();
-    lecteurs::cacheranimation(Animat3);
+    cacheranimation(Animat3);
     chargementfini = 1;
     Combo1.clear();
     for (int i = 1; i <= 120; ++i)

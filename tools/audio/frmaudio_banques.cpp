@@ -12,18 +12,14 @@ namespace Module1
 
 void FrmAudio::MMenub4_ButtonMenuClick(int bouton, int entree)
 {
-    banques::menu(
-        *this, MMenub4, bouton, entree,
-        {.occupee = execoccupee,
-         .minuterie = minuterieoccupee_,
-         .seconde = banquen,
-         .fermer =
-             [this] {
-                 arreterlecture();
-                 forms::doEvents();
-                 fermer();
-             },
-         .executer = [this](int banque, const std::string& fichier) { execbanque(banque, fichier); }});
+    banques::menu(*this, MMenub4, bouton, entree,
+                  {execoccupee, minuterieoccupee_, banquen,
+                   [this] {
+                       arreterlecture();
+                       forms::doEvents();
+                       fermer();
+                   },
+                   [this](int banque, const std::string& fichier) { execbanque(banque, fichier); }});
 }
 
 void FrmAudio::execbanque(int banque, const std::string& fichier)

@@ -134,7 +134,7 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
 {
     const std::string recherche = cp1252::lower(cp1252::trim(texterecherche));
     if (chargementfini == 1) {
-        lecteurs::montreranimation(Animat3);
+        montreranimation(Animat3, gifoccupe());
         forms::doEvents();
     }
     // A name search keeps the name list's entries.
@@ -147,7 +147,7 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
     Listemp3.setVisible(false);
     Line58.setVisible(false);
     const auto finir = [this] {
-        lecteurs::cacheranimation(Animat3);
+        cacheranimation(Animat3);
         forms::doEvents();
     };
     if (dossiermp3.empty() || !fichiers::estDossier(dossiermp3))

@@ -16,6 +16,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/fenetreoutil.h"
 #include "tools/imageeditor/bibliotheque.h"
 #include "tools/imageeditor/conception_frmgestimg.h"
 #include "tools/imageeditor/suppression.h"
@@ -168,7 +169,7 @@ void FrmGestimg::concevoir()
     placer();
     tabulationsoff(*this);
     habillage_ = habillercombos(*this);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    Animat3.setFileName(gifoccupe());
     const struct {
         int index, numero;
     } legendes[] = {{0, 25}, {1, 191}, {2, 361}, {3, 25}, {4, 37}};
@@ -325,11 +326,7 @@ void FrmGestimg::copierimages()
     if (memedossier(source, cible))
         return;
     forms::Screen::setMousePointer(11);
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
+    montreranimation(Animat3, gifoccupe());
     forms::doEvents();
     for (int i = 0; i < File1.listCount(); ++i) {
         if (!File1.selected(i))

@@ -193,7 +193,7 @@ void Frmvoir::concevoir()
     preparermenus();
     placerbibli();
     disposerbibli();
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    Animat3.setFileName(gifoccupe());
     modedessin = 13;
     qualitejpeg = 80;
     Combo4.clear();

@@ -165,15 +165,10 @@ void Frmvoir::disposerbibli()
 
 void Frmvoir::animationbibli(bool montrer)
 {
-    Animat3.stop();
-    if (!montrer) {
-        Animat3.setVisible(false);
-        return;
-    }
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
+    if (montrer)
+        montreranimation(Animat3, gifoccupe());
+    else
+        cacheranimation(Animat3);
 }
 
 // The tool menu's "grilleimg": the panel in front, the busy animation over

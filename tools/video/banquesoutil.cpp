@@ -211,7 +211,7 @@ bool executer(FenetreOutil& proprietaire, media::Gif89& animation, const std::st
     const std::string projetgarde = projetcourant;
     if (!projet.empty())
         projetcourant = projet;
-    animation.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    animation.setFileName(gifoccupe());
     retourmode = 0;
     proprietaire.executerprogrammebanque(animation, origine);
     projetcourant = projetgarde;

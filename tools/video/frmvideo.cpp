@@ -282,9 +282,9 @@ void FrmVideo::initlecteur()
     Video1.setVisible(true);
     forms::Screen::setMousePointer(0);
     if (listechargee == 0) {
-        lecteurs::montreranimation(Animat3);
+        montreranimation(Animat3, gifoccupe());
         lireadresses();
-        lecteurs::cacheranimation(Animat3);
+        cacheranimation(Animat3);
         listechargee = 1;
     }
     if (Listvid.Bars().Count() == 0) {

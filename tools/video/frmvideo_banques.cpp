@@ -10,13 +10,9 @@ namespace Module1
 
 void FrmVideo::MMenub4_ButtonMenuClick(int bouton, int entree)
 {
-    banques::menu(
-        *this, MMenub4, bouton, entree,
-        {.occupee = banqueoccupee,
-         .minuterie = tempooccupe,
-         .seconde = banquee,
-         .fermer = [this] { fermer(true); },
-         .executer = [this](int banque, const std::string& fichier) { executerbanque(banque, fichier); }});
+    banques::menu(*this, MMenub4, bouton, entree,
+                  {banqueoccupee, tempooccupe, banquee, [this] { fermer(true); },
+                   [this](int banque, const std::string& fichier) { executerbanque(banque, fichier); }});
 }
 
 void FrmVideo::executerbanque(int banque, const std::string& fichier)

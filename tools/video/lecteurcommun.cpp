@@ -32,21 +32,6 @@ void chargementtermine(int16_t& srf)
     verrououtil = 0;
 }
 
-void montreranimation(media::Gif89& animation)
-{
-    animation.stop();
-    animation.zorder(0);
-    animation.setVisible(true);
-    animation.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    animation.play();
-}
-
-void cacheranimation(media::Gif89& animation)
-{
-    animation.stop();
-    animation.setVisible(false);
-}
-
 std::string messageillisible(const std::string& chemin)
 {
     return "Le fichier " + chemin + " ne peut pas \xEAtre lu : il est endommag\xE9 ou d'un format inconnu.";

@@ -52,11 +52,6 @@ void placer(FenetreOutil& lecteur, int16_t osas1);
 // 3 the side bar's), then `srf` and the tool lock go back to 0.
 void chargementtermine(int16_t& srf);
 
-// The player's own busy animation, in front and playing, or stopped and
-// hidden.
-void montreranimation(media::Gif89& animation);
-void cacheranimation(media::Gif89& animation);
-
 // The position of what plays, "mm:ss" ("" when nothing plays).
 std::string position(media::LecteurMedia& lecteur);
 
