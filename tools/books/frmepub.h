@@ -196,6 +196,14 @@ private:
     bool creer(const std::string& parent, const std::string& nom);
     bool confirmersuppression(const std::string& nom, const std::string& chemin);
     bool supprimerarbre(const std::string& chemin);
+    // The author's folder or the page's file `chemin` (`dossier`: a folder)
+    // deleted once the user confirmed, named `nom`, and its item (`article`
+    // of bar `barre`, from 1) taken off `liste`: false when nothing went.
+    // A name asked (text 23), made a folder in `dossier` and a bar at the
+    // end of `liste`: false when nothing was made.
+    bool creerbarre(controls::ToolBoxBarCtl& liste, const std::string& dossier);
+    bool supprimerarticle(controls::ToolBoxBarCtl& liste, int barre, int article, const std::string& nom,
+                          const std::string& chemin, bool dossier);
     std::string livrechoisi();
 
     // Page commands.

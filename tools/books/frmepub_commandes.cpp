@@ -261,16 +261,23 @@ bool FrmEpub::creer(const std::string& parent, const std::string& nom)
     }
 }
 
-void FrmEpub::creertheme()
+bool FrmEpub::creerbarre(controls::ToolBoxBarCtl& liste, const std::string& dossier)
 {
     const std::optional<std::string> r = dialogues.demande(texte(23), "", false, false);
     if (!r || cp1252::trim(*r).empty())
-        return;
+        return false;
     const std::string nom = cp1252::trim(*r);
-    if (!creer(racinebibliotheque(), nom))
+    if (!creer(dossier, nom))
+        return false;
+    liste.Bars().Add(clebarre(nom), {}, nompropre(nom), -1);
+    liste.Refresh();
+    return true;
+}
+
+void FrmEpub::creertheme()
+{
+    if (!creerbarre(Docfav, racinebibliotheque()))
         return;
-    Docfav.Bars().Add(clebarre(nom), {}, nompropre(nom), -1);
-    Docfav.Refresh();
     cletheme.clear();
     cleauteur.clear();
     nomauteur.clear();
@@ -318,16 +325,8 @@ void FrmEpub::creerlivre()
 
 void FrmEpub::creercategorie()
 {
-    if (defchemin1.empty())
+    if (defchemin1.empty() || !creerbarre(Docmenu, defchemin1))
         return;
-    const std::optional<std::string> r = dialogues.demande(texte(23), "", false, false);
-    if (!r || cp1252::trim(*r).empty())
-        return;
-    const std::string nom = cp1252::trim(*r);
-    if (!creer(defchemin1, nom))
-        return;
-    Docmenu.Bars().Add(clebarre(nom), {}, nompropre(nom), -1);
-    Docmenu.Refresh();
     dmt1.clear();
     clepage.clear();
     dmt3.clear();
@@ -378,18 +377,33 @@ void FrmEpub::supprimertheme()
     Bbureau3.Clear();
 }
 
+// The item `article` of bar `barre` (both from 1) taken off `liste`.
+static void retirerarticle(controls::ToolBoxBarCtl& liste, int barre, int article)
+{
+    if (auto b = liste.Bars().item(double(barre)).valeur)
+        if (auto items = b->Items().valeur)
+            items->Remove(double(article));
+}
+
+bool FrmEpub::supprimerarticle(controls::ToolBoxBarCtl& liste, int barre, int article, const std::string& nom,
+                               const std::string& chemin, bool dossier)
+{
+    if (!(dossier ? fichiers::estDossier(chemin) : fichiers::estFichier(chemin)) ||
+        !confirmersuppression(nom, chemin))
+        return false;
+    supprimerarbre(chemin);
+    retirerarticle(liste, barre, article);
+    liste.Refresh();
+    return true;
+}
+
 void FrmEpub::supprimerauteur()
 {
     if (indextheme == 0 || indexauteur == 0)
         return;
-    const std::string chemin = cp1252::lower(cp1252::trim(cleauteur));
-    if (!fichiers::estDossier(chemin) || !confirmersuppression(nomauteur, chemin))
+    if (!supprimerarticle(Docfav, indextheme, indexauteur, nomauteur, cp1252::lower(cp1252::trim(cleauteur)),
+                          true))
         return;
-    supprimerarbre(chemin);
-    if (auto barre = Docfav.Bars().item(double(indextheme)).valeur)
-        if (auto items = barre->Items().valeur)
-            items->Remove(double(indexauteur));
-    Docfav.Refresh();
     cleauteur.clear();
     nomauteur.clear();
     indexauteur = 0;
@@ -507,14 +521,8 @@ void FrmEpub::supprimerpage()
 {
     if (dmta1 == 0 || indexpage == 0)
         return;
-    const std::string chemin = cheminpage(defchemin1, clepage);
-    if (!fichiers::estFichier(chemin) || !confirmersuppression(dmt3, chemin))
+    if (!supprimerarticle(Docmenu, dmta1, indexpage, dmt3, cheminpage(defchemin1, clepage), false))
         return;
-    supprimerarbre(chemin);
-    if (auto barre = Docmenu.Bars().item(double(dmta1)).valeur)
-        if (auto items = barre->Items().valeur)
-            items->Remove(double(indexpage));
-    Docmenu.Refresh();
     clepage.clear();
     dmt3.clear();
     indexpage = 0;
@@ -542,9 +550,7 @@ void FrmEpub::renommerpage()
     const std::string nouveau = cheminpagenommee(defchemin1, dmt1, nom);
     if (fichiers::existe(nouveau) || !fichiers::renommer(chemin, nouveau))
         return;
-    if (auto barre = Docmenu.Bars().item(double(dmta1)).valeur)
-        if (auto items = barre->Items().valeur)
-            items->Remove(double(indexpage));
+    retirerarticle(Docmenu, dmta1, indexpage);
     ajouteritem(nom);
     clepage.clear();
     dmt3.clear();
