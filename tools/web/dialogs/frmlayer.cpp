@@ -17,10 +17,7 @@ namespace Module1
 
 Frmlayer::Frmlayer() : DialogueWeb("Frmlayer")
 {
-    FlatBtn1.onClick = [this] {
-        forms::cederSiSaisie();
-        unload();
-    };
+    FlatBtn1.onClick = [this] { quitter(); };
     Label8.onClick = [this] { exporter(); };
     Check1.onClick = [this] { pourcent(false); };
     Check2.onClick = [this] { pourcent(true); };
@@ -135,8 +132,7 @@ void Frmlayer::exporter()
     layer10 = Check1.value() == 1 ? "%" : "px";
     layer11 = Check2.value() == 1 ? "%" : "px";
     layer = 1;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 } // namespace Module1

@@ -193,8 +193,7 @@ void Frmrol::exporter()
     }
     Lad = cp1252::lower(adresse);
     ropt = 1;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 } // namespace Module1

@@ -15,10 +15,7 @@ namespace Module1
 
 Frmtexte3::Frmtexte3() : DialogueWeb("Frmtexte3")
 {
-    FlatBtn1.onClick = [this] {
-        forms::cederSiSaisie();
-        unload();
-    };
+    FlatBtn1.onClick = [this] { quitter(); };
     Label6.onClick = [this] { exporter(); };
     Check1.onClick = [this] { pourcent(false); };
     Check2.onClick = [this] { pourcent(true); };
@@ -122,8 +119,7 @@ void Frmtexte3::exporter()
         ifram4 = cp1252::trim(dossier) + "/" + fichier;
     ifram4 = cp1252::replaceAll(ifram4, " ", "_");
     ifr = 1;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 } // namespace Module1

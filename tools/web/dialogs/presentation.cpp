@@ -36,6 +36,12 @@ void DialogueWeb::habiller()
     habillage_ = habillercombos(*this);
 }
 
+void DialogueWeb::quitter()
+{
+    forms::cederSiSaisie();
+    unload();
+}
+
 void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t ancrex, int32_t ancrey,
                        bool audessus)
 {

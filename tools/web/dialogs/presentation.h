@@ -41,6 +41,9 @@ protected:
     ~DialogueWeb() override;
     // Skins the combo boxes as they now stand (habillercombos).
     void habiller();
+    // The dialog closed, by its cancel or once its answer is set: pending
+    // input let through first, then the dialog unloaded.
+    void quitter();
 
 private:
     std::unique_ptr<skin::clsRCMCombo> habillage_;
