@@ -294,14 +294,18 @@ void FrmGestimg::Label1_Click(int index)
     etatachange();
 }
 
-void FrmGestimg::supprimerimages()
+std::string FrmGestimg::dossierconfirme()
 {
     const std::string dossier = dossierimage();
-    if (dossier.empty())
-        return;
-    if (!dialogues.confirmer(legende(25), avertissementsuppression(dossier)))
-        return;
-    if (List2.listCount() == 0)
+    if (dossier.empty() || !dialogues.confirmer(legende(25), avertissementsuppression(dossier)))
+        return {};
+    return dossier;
+}
+
+void FrmGestimg::supprimerimages()
+{
+    const std::string dossier = dossierconfirme();
+    if (dossier.empty() || List2.listCount() == 0)
         return;
     forms::Screen::setMousePointer(11);
     for (int i = 0; i < List2.listCount(); ++i)
@@ -372,10 +376,8 @@ void FrmGestimg::creerdossier()
 
 void FrmGestimg::supprimerdossier()
 {
-    const std::string dossier = dossierimage();
+    const std::string dossier = dossierconfirme();
     if (dossier.empty())
-        return;
-    if (!dialogues.confirmer(legende(25), avertissementsuppression(dossier)))
         return;
     forms::Screen::setMousePointer(11);
     forms::doEvents();

@@ -146,6 +146,12 @@ std::string FrmVideo1::fichierde(const std::string& nom) const
     return chemins::joindre(adresse, disque + ".avi");
 }
 
+std::string FrmVideo1::nomchoisi()
+{
+    const int i = List1.listIndex();
+    return i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+}
+
 void FrmVideo1::pourcent(bool hauteur)
 {
     forms::CheckBox& boite = hauteur ? Check2 : Check1;
@@ -156,8 +162,7 @@ void FrmVideo1::pourcent(bool hauteur)
 
 void FrmVideo1::exporter()
 {
-    const int i = List1.listIndex();
-    const std::string nom = i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+    const std::string nom = nomchoisi();
     if (nom.empty())
         return;
     const std::string fichier = cp1252::replaceAll(nom, " ", "_") + ".avi";
@@ -191,8 +196,7 @@ void FrmVideo1::importer()
 
 void FrmVideo1::renommer()
 {
-    const int i = List1.listIndex();
-    const std::string nom = i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+    const std::string nom = nomchoisi();
     if (nom.empty() || !dialogues.confirmer(texte(37) + " : " + nompropre(nom)))
         return;
     const auto saisi = dialogues.demande(texte(37), nom);
@@ -226,8 +230,7 @@ void FrmVideo1::renommer()
 
 void FrmVideo1::supprimer()
 {
-    const int i = List1.listIndex();
-    const std::string nom = i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+    const std::string nom = nomchoisi();
     if (nom.empty())
         return;
     const std::string fichier = chemins::joindre(adresse, cp1252::replaceAll(nom, " ", "_") + ".avi");

@@ -65,6 +65,8 @@ private:
     // The file of the page's folder a shown name stands for (empty when
     // the name cannot be a file name there).
     std::string fichierde(const std::string& nom) const;
+    // The name chosen in the list, trimmed ("" when none is).
+    std::string nomchoisi();
     std::string videochoisie_, nomvideochoisie_;
     controls::ListeImages images_;
 };
