@@ -39,7 +39,7 @@ struct Programme {
 };
 // The programs of a bank folder ("*.bin"), in listing order: the first
 // bank's names in lower case with every ".bin" taken out, the second's
-// with their case kept.
+// with their case kept (the book editor lists its banks B and G so).
 std::vector<Programme> premiere(std::string_view dossier);
 std::vector<Programme> seconde(std::string_view dossier);
 
