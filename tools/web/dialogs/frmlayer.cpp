@@ -34,10 +34,7 @@ void Frmlayer::concevoir()
     presenterdialogue(*this, 6405, 6555, ancredroite, ancrehaut);
     for (controls::FlatBtn* b : {&FlatBtn1, &Label8, &Label10, &Label9[0], &Label9[1]})
         boutonplat(*b);
-    FlatBtn1.move(2400, 360, 1785, 330);
-    Label8.move(4230, 360, 1785, 330);
-    FlatBtn1.setCaption(texte(2));
-    Label8.setCaption(texte(3));
+    boutonsreponse(FlatBtn1, Label8, 2400, 4230, 360, 1785);
     legendeslignes(Picture2, Label7, {632, 310, 311, 652, 653, 654, 411}, 360, 880, 1815, 2415);
     Text1.move(2400, 840, 3615, 330);
     Check1.move(2400, 1240, 495, 255);

@@ -45,10 +45,7 @@ void Frmrol::concevoir()
     presenterdialogue(*this, 8535, 6810, ancredroite, ancrehaut);
     for (controls::FlatBtn* b : {&FlatBtn1, &Label8, &Label9, &Label10})
         boutonplat(*b);
-    FlatBtn1.move(3240, 360, 2430, 330);
-    Label8.move(5760, 360, 2430, 330);
-    FlatBtn1.setCaption(texte(2));
-    Label8.setCaption(texte(3));
+    boutonsreponse(FlatBtn1, Label8, 3240, 5760, 360, 2430);
     legendeslignes(Picture2, Label7, {615, 616, 617, 618, 619, 620, 621}, 360, 880, 2655, 3780);
     // Each caption beside its field: the target's beside its three options,
     // the four below it level with their boxes, one every 360 twips.

@@ -32,10 +32,7 @@ void Frmtexte3::concevoir()
     presenterdialogue(*this, 6510, 2970, ancredroite, ancrehaut);
     boutonplat(FlatBtn1);
     boutonplat(Label6);
-    FlatBtn1.move(2880, 360, 1590, 330);
-    Label6.move(4530, 360, 1590, 330);
-    FlatBtn1.setCaption(texte(2));
-    Label6.setCaption(texte(3));
+    boutonsreponse(FlatBtn1, Label6, 2880, 4530, 360, 1590);
     legendeslignes(Picture1, Label1, {624, 680, 681, 682, 683}, 360, 885, 2295, 1815);
     Text1.move(2880, 840, 3255, 330);
     Check1.move(2880, 1240, 495, 255);

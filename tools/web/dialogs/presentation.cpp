@@ -1,6 +1,7 @@
 #include "tools/web/dialogs/presentation.h"
 
 #include "common/nompropre.h"
+#include "controls/flatbtn.h"
 #include "dialogs/apparence.h"
 #include "dialogs/frmcoul.h"
 #include "platform/forms/application.h"
@@ -57,6 +58,15 @@ void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t anc
         f.move(float(ancrex), float(ancrey) - hauteur - 60, largeur, hauteur);
     else
         f.move(float(ancrex) - largeur - 80, float(ancrey), largeur, hauteur);
+}
+
+void boutonsreponse(controls::FlatBtn& annuler, controls::FlatBtn& valider, float gauche1, float gauche2,
+                    float haut, float largeur)
+{
+    annuler.move(gauche1, haut, largeur, 330);
+    valider.move(gauche2, haut, largeur, 330);
+    annuler.setCaption(texte(2));
+    valider.setCaption(texte(3));
 }
 
 void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,

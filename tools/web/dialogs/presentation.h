@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace controls
+{
+class FlatBtn;
+}
 namespace forms
 {
 class Label;
@@ -56,6 +60,12 @@ private:
 // twips above it. Without one: the centre of the screen.
 void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t ancrex, int32_t ancrey,
                        bool audessus = false);
+
+// A dialog's two answer buttons, `largeur` wide and 330 twips high at the
+// height `haut`: `annuler` at `gauche1` captioned text 2, `valider` at
+// `gauche2` captioned text 3.
+void boutonsreponse(controls::FlatBtn& annuler, controls::FlatBtn& valider, float gauche1, float gauche2,
+                    float haut, float largeur);
 
 // The captions of a dialog's rows: `cadre` (borderless, the dialog's grey)
 // at its place, its labels from the text table, one every 360 twips.
