@@ -78,10 +78,8 @@ std::vector<Programme> seconde(std::string_view dossier)
     return programmes;
 }
 
-// A drop-down button of a bank: its first entry, then a hidden rule (key
-// `trait`) and `places` hidden program entries "n1", "n2"...
-static ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
-                                      ocx::Toolbar::Entree premiere, const char* trait, std::size_t places)
+ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
+                               ocx::Toolbar::Entree premiere, const char* trait, std::size_t places)
 {
     ocx::Toolbar::Bouton b;
     b.cle = cle;

@@ -43,6 +43,11 @@ struct Programme {
 std::vector<Programme> premiere(std::string_view dossier);
 std::vector<Programme> seconde(std::string_view dossier);
 
+// A drop-down button of a bank: its first entry, then a hidden rule (key
+// `trait`) and `places` hidden program entries "n1", "n2"...
+ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
+                               ocx::Toolbar::Entree premiere, const char* trait, std::size_t places);
+
 // The four buttons of the menu bar with their fixed entries.
 std::vector<ocx::Toolbar::Bouton> boutons();
 // Fills the first menu from its folder (created when missing), the second
