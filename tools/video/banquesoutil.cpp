@@ -15,6 +15,7 @@
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/barreoutil.h"
 #include "tools/fenetreoutil.h"
 
 namespace Module1::banques
@@ -81,16 +82,9 @@ std::vector<Programme> seconde(std::string_view dossier)
 ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
                                ocx::Toolbar::Entree premiere, const char* trait, std::size_t places)
 {
-    ocx::Toolbar::Bouton b;
-    b.cle = cle;
-    b.legende = legende;
-    b.infobulle = infobulle;
-    b.style = 5;
-    b.menu.push_back(std::move(premiere));
-    b.menu.push_back({.texte = "-", .cle = trait, .visible = false});
-    for (std::size_t i = 1; i <= places; ++i)
-        b.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
-    return b;
+    return boutonprogrammes(
+        cle, legende, infobulle, std::move(premiere), trait, places,
+        [](std::size_t i) { return "n" + std::to_string(i + 1); }, "a");
 }
 
 std::vector<ocx::Toolbar::Bouton> boutons()
