@@ -202,6 +202,11 @@ private:
     // A name asked (text 23), made a folder in `dossier` and a bar at the
     // end of `liste`: false when nothing was made.
     bool creerbarre(controls::ToolBoxBarCtl& liste, const std::string& dossier);
+    // The theme's or category's folder (named from its key `cle`, in
+    // `parent`) deleted once the user confirmed, and its bar `barre` (from
+    // 1; 0: none chosen) taken off `liste`: false when nothing went.
+    bool supprimerbarre(controls::ToolBoxBarCtl& liste, int barre, const std::string& parent,
+                        const std::string& cle);
     bool supprimerarticle(controls::ToolBoxBarCtl& liste, int barre, int article, const std::string& nom,
                           const std::string& chemin, bool dossier);
     std::string livrechoisi();

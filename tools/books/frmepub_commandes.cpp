@@ -358,18 +358,25 @@ bool FrmEpub::supprimerarbre(const std::string& chemin)
     return QDir(chemins::versLocal(chemin)).removeRecursively();
 }
 
+bool FrmEpub::supprimerbarre(controls::ToolBoxBarCtl& liste, int barre, const std::string& parent,
+                             const std::string& cle)
+{
+    if (barre == 0)
+        return false;
+    const std::string nom = nompropre(cp1252::lower(cle));
+    const std::string chemin = parent + "\\" + nom;
+    if (nom.empty() || !fichiers::estDossier(chemin) || !confirmersuppression(nom, chemin))
+        return false;
+    supprimerarbre(chemin);
+    liste.Bars().Remove(double(barre));
+    liste.Refresh();
+    return true;
+}
+
 void FrmEpub::supprimertheme()
 {
-    if (indextheme == 0)
+    if (!supprimerbarre(Docfav, indextheme, racinebibliotheque(), cletheme))
         return;
-    const std::string nom = nompropre(cp1252::lower(cletheme));
-    const std::string chemin = racinebibliotheque() + "\\" + nom;
-    if (nom.empty() || !fichiers::estDossier(chemin) || !confirmersuppression(nom, chemin))
-        return;
-    supprimerarbre(chemin);
-    if (auto barre = Docfav.Bars().item(double(indextheme)).valeur)
-        Docfav.Bars().Remove(double(indextheme));
-    Docfav.Refresh();
     cletheme.clear();
     cleauteur.clear();
     nomauteur.clear();
@@ -424,15 +431,8 @@ void FrmEpub::supprimerlivre()
 
 void FrmEpub::supprimercategorie()
 {
-    if (dmta1 == 0)
+    if (!supprimerbarre(Docmenu, dmta1, defchemin1, dmt1))
         return;
-    const std::string nom = nompropre(cp1252::lower(dmt1));
-    const std::string chemin = defchemin1 + "\\" + nom;
-    if (nom.empty() || !fichiers::estDossier(chemin) || !confirmersuppression(nom, chemin))
-        return;
-    supprimerarbre(chemin);
-    Docmenu.Bars().Remove(double(dmta1));
-    Docmenu.Refresh();
     dmt1.clear();
     clepage.clear();
     dmt3.clear();
