@@ -201,6 +201,10 @@ private:
     // of bar `barre`, from 1) taken off `liste`: false when nothing went.
     // A name asked (text 23), made a folder in `dossier` and a bar at the
     // end of `liste`: false when nothing was made.
+    // No theme chosen any more (nor author, the books' list emptied); no
+    // category chosen any more (nor page).
+    void oubliertheme();
+    void oubliercategorie();
     bool creerbarre(controls::ToolBoxBarCtl& liste, const std::string& dossier);
     // The theme's or category's folder (named from its key `cle`, in
     // `parent`) deleted once the user confirmed, and its bar `barre` (from

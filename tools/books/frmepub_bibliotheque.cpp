@@ -43,10 +43,7 @@ void FrmEpub::listerlivres()
 void FrmEpub::supbarre1()
 {
     viderbarres(Docmenu);
-    dmt1.clear();
-    clepage.clear();
-    dmt3.clear();
-    dmta1 = indexpage = 0;
+    oubliercategorie();
     razpage();
     if (defchemin1.empty()) {
         Docmenu.Refresh();

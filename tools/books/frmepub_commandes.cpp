@@ -274,15 +274,28 @@ bool FrmEpub::creerbarre(controls::ToolBoxBarCtl& liste, const std::string& doss
     return true;
 }
 
-void FrmEpub::creertheme()
+void FrmEpub::oubliertheme()
 {
-    if (!creerbarre(Docfav, racinebibliotheque()))
-        return;
     cletheme.clear();
     cleauteur.clear();
     nomauteur.clear();
     indextheme = indexauteur = 0;
     Bbureau3.Clear();
+}
+
+void FrmEpub::oubliercategorie()
+{
+    dmt1.clear();
+    clepage.clear();
+    dmt3.clear();
+    dmta1 = indexpage = 0;
+}
+
+void FrmEpub::creertheme()
+{
+    if (!creerbarre(Docfav, racinebibliotheque()))
+        return;
+    oubliertheme();
 }
 
 void FrmEpub::creerauteur()
@@ -327,10 +340,7 @@ void FrmEpub::creercategorie()
 {
     if (defchemin1.empty() || !creerbarre(Docmenu, defchemin1))
         return;
-    dmt1.clear();
-    clepage.clear();
-    dmt3.clear();
-    dmta1 = indexpage = 0;
+    oubliercategorie();
 }
 
 // The one confirmation of a deletion; it says when the item cannot go to
@@ -377,11 +387,7 @@ void FrmEpub::supprimertheme()
 {
     if (!supprimerbarre(Docfav, indextheme, racinebibliotheque(), cletheme))
         return;
-    cletheme.clear();
-    cleauteur.clear();
-    nomauteur.clear();
-    indextheme = indexauteur = 0;
-    Bbureau3.Clear();
+    oubliertheme();
 }
 
 // The item `article` of bar `barre` (both from 1) taken off `liste`.
@@ -433,10 +439,7 @@ void FrmEpub::supprimercategorie()
 {
     if (!supprimerbarre(Docmenu, dmta1, defchemin1, dmt1))
         return;
-    dmt1.clear();
-    clepage.clear();
-    dmt3.clear();
-    dmta1 = indexpage = 0;
+    oubliercategorie();
 }
 
 // ---- Pages.
