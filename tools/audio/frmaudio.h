@@ -161,11 +161,17 @@ private:
     void videgroupes();
     void Listlec_BarSelected(controls::cToolBoxBar& barre);
     void Listlec_ItemClick(const controls::cToolItem& article);
-    std::string demandernouveau();
+    std::string demandernouveau(bool possible);
     void creergroupe();
     void supprimergroupe();
     void creerliste();
     void supprimerliste();
+    // Once the playing stopped: the group or list `nom` (none: nothing)
+    // deleted after the user confirmed, `chemin()` its folder (`dossier`)
+    // or file, `echec` told when it could not go. False when nothing was
+    // asked or the user declined.
+    bool supprimerelement(const std::string& nom, const std::function<std::string()>& chemin, bool dossier,
+                          const std::string& echec);
     void ajouterentree();
     void retirerentree();
     void deplacerentree(int sens);

@@ -23,10 +23,7 @@ void FrmEpub::listerthemes()
 {
     viderbarres(Docfav);
     remplirthemes(Docfav);
-    if (auto premiere = Docfav.Bars().item(1.0).valeur) {
-        cletheme = premiere->Key().valeur;
-        indextheme = 1;
-    }
+    noterpremierebarre(Docfav, cletheme, indextheme);
     etatachange();
 }
 
@@ -50,10 +47,7 @@ void FrmEpub::supbarre1()
         return;
     }
     remplircategories(Docmenu, defchemin1);
-    if (auto premiere = Docmenu.Bars().item(1.0).valeur) {
-        dmt1 = premiere->Key().valeur;
-        dmta1 = 1;
-    }
+    noterpremierebarre(Docmenu, dmt1, dmta1);
     etatachange();
 }
 
