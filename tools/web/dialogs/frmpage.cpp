@@ -13,10 +13,7 @@ namespace Module1
 
 FrmPage::FrmPage() : Form("FrmPage")
 {
-    Label8.onClick = [this] {
-        ok = 0;
-        unload();
-    };
+    boutonannuler(*this, Label8, ok);
     FlatBtn1.onClick = [this] { exporter(); };
     FlatBtn2.onClick = [this] { ajouter(); };
     FlatBtn3.onClick = [this] { supprimer(); };

@@ -15,10 +15,7 @@ namespace Module1
 
 Frmrol::Frmrol() : DialogueWeb("Frmrol")
 {
-    FlatBtn1.onClick = [this] {
-        ropt = 0;
-        unload();
-    };
+    boutonannuler(*this, FlatBtn1, ropt);
     Label8.onClick = [this] { exporter(); };
     Label9.onClick = [this] { choisirimage(false); };
     Label10.onClick = [this] { choisirimage(true); };
@@ -108,11 +105,7 @@ void Frmrol::concevoir()
 
 void Frmrol::listerpages()
 {
-    Combo3.clear();
-    const PagesSite p = pagessite(hhchem, hhchem1, Combo4.text());
-    Lad = p.prefixe;
-    for (const std::string& page : p.pages)
-        Combo3.addItem(page);
+    listerpagessite(Combo3, hhchem, hhchem1, Combo4.text(), Lad);
 }
 
 void Frmrol::montrer(const std::string& nom)

@@ -5,6 +5,7 @@
 #include "dialogs/apparence.h"
 #include "dialogs/frmcoul.h"
 #include "platform/forms/application.h"
+#include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/ecran.h"
 #include "platform/forms/form.h"
@@ -67,6 +68,14 @@ void boutonsreponse(controls::FlatBtn& annuler, controls::FlatBtn& valider, floa
     valider.move(gauche2, haut, largeur, 330);
     annuler.setCaption(texte(2));
     valider.setCaption(texte(3));
+}
+
+void boutonannuler(forms::Form& dialogue, controls::FlatBtn& bouton, int16_t& reponse)
+{
+    bouton.onClick = [&dialogue, &reponse] {
+        reponse = 0;
+        dialogue.unload();
+    };
 }
 
 void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,
@@ -157,6 +166,16 @@ PagesSite pagessite(const std::string& site, const std::string& entree, const st
         for (const std::string& f : fichiers::lister(dossier, motif, fichiers::Sorte::Fichiers))
             p.pages.push_back(cp1252::replaceAll(nompropre(f), "_", " "));
     return p;
+}
+
+void listerpagessite(forms::ComboBox& liste, const std::string& site, const std::string& entree,
+                     const std::string& choisi, std::string& prefixe)
+{
+    liste.clear();
+    const PagesSite p = pagessite(site, entree, choisi);
+    prefixe = p.prefixe;
+    for (const std::string& page : p.pages)
+        liste.addItem(page);
 }
 
 } // namespace Module1

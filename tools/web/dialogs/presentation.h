@@ -17,6 +17,7 @@ class FlatBtn;
 }
 namespace forms
 {
+class ComboBox;
 class Label;
 class PictureBox;
 template <class T> class ControlArray;
@@ -67,6 +68,10 @@ void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t anc
 void boutonsreponse(controls::FlatBtn& annuler, controls::FlatBtn& valider, float gauche1, float gauche2,
                     float haut, float largeur);
 
+// `bouton` as the dialog's cancel: the answer `reponse` 0, the dialog
+// unloaded.
+void boutonannuler(forms::Form& dialogue, controls::FlatBtn& bouton, int16_t& reponse);
+
 // The captions of a dialog's rows: `cadre` (borderless, the dialog's grey)
 // at its place, its labels from the text table, one every 360 twips.
 void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,
@@ -99,5 +104,9 @@ struct PagesSite {
     std::string prefixe;
 };
 PagesSite pagessite(const std::string& site, const std::string& entree, const std::string& choisi);
+// `liste` emptied, then listing those pages; `prefixe` their address's
+// folder prefix.
+void listerpagessite(forms::ComboBox& liste, const std::string& site, const std::string& entree,
+                     const std::string& choisi, std::string& prefixe);
 
 } // namespace Module1
