@@ -81,10 +81,7 @@ void Frmlayer::concevoir()
 
 void Frmlayer::pourcent(bool hauteur)
 {
-    forms::CheckBox& boite = hauteur ? Check2 : Check1;
-    forms::TextBox& champ = hauteur ? Text3 : Text2;
-    if (boite.value() == 1 && !cp1252::trim(champ.text()).empty())
-        champ.setText(pageweb::pourcentage(champ.text()));
+    enpourcentage(hauteur ? Check2 : Check1, hauteur ? Text3 : Text2);
 }
 
 void Frmlayer::choisircouleur()

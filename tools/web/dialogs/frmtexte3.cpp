@@ -84,10 +84,7 @@ void Frmtexte3::listerfichiers()
 
 void Frmtexte3::pourcent(bool hauteur)
 {
-    forms::CheckBox& boite = hauteur ? Check2 : Check1;
-    forms::TextBox& champ = hauteur ? Text3 : Text2;
-    if (boite.value() == 1 && !cp1252::trim(champ.text()).empty())
-        champ.setText(pageweb::pourcentage(champ.text()));
+    enpourcentage(hauteur ? Check2 : Check1, hauteur ? Text3 : Text2);
 }
 
 void Frmtexte3::exporter()

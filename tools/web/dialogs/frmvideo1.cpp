@@ -154,10 +154,7 @@ std::string FrmVideo1::nomchoisi()
 
 void FrmVideo1::pourcent(bool hauteur)
 {
-    forms::CheckBox& boite = hauteur ? Check2 : Check1;
-    forms::TextBox& champ = Text1[hauteur ? 1 : 0];
-    if (boite.value() == 1 && !cp1252::trim(champ.text()).empty())
-        champ.setText(pageweb::pourcentage(champ.text()));
+    enpourcentage(hauteur ? Check2 : Check1, Text1[hauteur ? 1 : 0]);
 }
 
 void FrmVideo1::exporter()

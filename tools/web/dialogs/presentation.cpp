@@ -5,18 +5,21 @@
 #include "dialogs/apparence.h"
 #include "dialogs/frmcoul.h"
 #include "platform/forms/application.h"
+#include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/ecran.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/frmedi.h"
+#include "tools/web/page/tableau.h"
 
 #include <QFileInfo>
 
@@ -76,6 +79,12 @@ void boutonannuler(forms::Form& dialogue, controls::FlatBtn& bouton, int16_t& re
         reponse = 0;
         dialogue.unload();
     };
+}
+
+void enpourcentage(forms::CheckBox& unite, forms::TextBox& champ)
+{
+    if (unite.value() == 1 && !cp1252::trim(champ.text()).empty())
+        champ.setText(pageweb::pourcentage(champ.text()));
 }
 
 void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,

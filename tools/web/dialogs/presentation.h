@@ -17,7 +17,9 @@ class FlatBtn;
 }
 namespace forms
 {
+class CheckBox;
 class ComboBox;
+class TextBox;
 class Label;
 class PictureBox;
 template <class T> class ControlArray;
@@ -71,6 +73,10 @@ void boutonsreponse(controls::FlatBtn& annuler, controls::FlatBtn& valider, floa
 // `bouton` as the dialog's cancel: the answer `reponse` 0, the dialog
 // unloaded.
 void boutonannuler(forms::Form& dialogue, controls::FlatBtn& bouton, int16_t& reponse);
+
+// With the unit box `unite` ticked, the size typed in `champ` (when there
+// is one) written as a percentage.
+void enpourcentage(forms::CheckBox& unite, forms::TextBox& champ);
 
 // The captions of a dialog's rows: `cadre` (borderless, the dialog's grey)
 // at its place, its labels from the text table, one every 360 twips.
