@@ -19,8 +19,7 @@ Frmlayer::Frmlayer() : DialogueWeb("Frmlayer")
 {
     FlatBtn1.onClick = [this] { quitter(); };
     Label8.onClick = [this] { exporter(); };
-    Check1.onClick = [this] { pourcent(false); };
-    Check2.onClick = [this] { pourcent(true); };
+    brancherunites(Check1, Text2, Check2, Text3);
     Label10.onClick = [this] { choisircouleur(); };
     Label9.on(&controls::FlatBtn::onClick, [this](int i) { i == 0 ? choisirimage() : effacerimage(); });
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin2, depart, this); };
@@ -77,11 +76,6 @@ void Frmlayer::concevoir()
     Combo1.addItem(texte(687));
     Combo1.setText(texte(686));
     forms::cederSiSaisie();
-}
-
-void Frmlayer::pourcent(bool hauteur)
-{
-    enpourcentage(hauteur ? Check2 : Check1, hauteur ? Text3 : Text2);
 }
 
 void Frmlayer::choisircouleur()

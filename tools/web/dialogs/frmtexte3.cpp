@@ -17,8 +17,7 @@ Frmtexte3::Frmtexte3() : DialogueWeb("Frmtexte3")
 {
     FlatBtn1.onClick = [this] { quitter(); };
     Label6.onClick = [this] { exporter(); };
-    Check1.onClick = [this] { pourcent(false); };
-    Check2.onClick = [this] { pourcent(true); };
+    brancherunites(Check1, Text2, Check2, Text3);
     Combo3.onClick = [this] {
         forms::cederSiSaisie();
         listerfichiers();
@@ -80,11 +79,6 @@ void Frmtexte3::listerfichiers()
     for (const char* motif : {"*.html", "*.rtf"})
         for (const std::string& f : fichiers::lister(dossier, motif, fichiers::Sorte::Fichiers))
             Combo2.addItem(f);
-}
-
-void Frmtexte3::pourcent(bool hauteur)
-{
-    enpourcentage(hauteur ? Check2 : Check1, hauteur ? Text3 : Text2);
 }
 
 void Frmtexte3::exporter()

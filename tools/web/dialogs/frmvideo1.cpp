@@ -49,8 +49,7 @@ FrmVideo1::FrmVideo1() : Form("FrmVideo1")
         if (article)
             choisirbibliotheque(article->Key().valeur, article->Caption().valeur);
     };
-    Check1.onClick = [this] { pourcent(false); };
-    Check2.onClick = [this] { pourcent(true); };
+    brancherunites(Check1, Text1[0], Check2, Text1[1]);
     dialogues.confirmer = [this](const std::string& premier) { return Module1::confirmer(premier, this); };
     dialogues.demande = [this](const std::string& legende, const std::string& depart) {
         return reponse(legende, depart, this);
@@ -150,11 +149,6 @@ std::string FrmVideo1::nomchoisi()
 {
     const int i = List1.listIndex();
     return i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
-}
-
-void FrmVideo1::pourcent(bool hauteur)
-{
-    enpourcentage(hauteur ? Check2 : Check1, Text1[hauteur ? 1 : 0]);
 }
 
 void FrmVideo1::exporter()

@@ -47,7 +47,6 @@ public:
     void importer();
     void renommer();
     void supprimer();
-    void pourcent(bool hauteur);
 
     controls::ToolBoxBarCtl Listvid{*this, "Listvid"};
     forms::ControlArray<controls::FlatBtn> FlatBtn1{*this, "FlatBtn1", 5};

@@ -81,10 +81,17 @@ void boutonannuler(forms::Form& dialogue, controls::FlatBtn& bouton, int16_t& re
     };
 }
 
-void enpourcentage(forms::CheckBox& unite, forms::TextBox& champ)
+static void enpourcentage(forms::CheckBox& unite, forms::TextBox& champ)
 {
     if (unite.value() == 1 && !cp1252::trim(champ.text()).empty())
         champ.setText(pageweb::pourcentage(champ.text()));
+}
+
+void brancherunites(forms::CheckBox& unitelargeur, forms::TextBox& largeur, forms::CheckBox& unitehauteur,
+                    forms::TextBox& hauteur)
+{
+    unitelargeur.onClick = [&unitelargeur, &largeur] { enpourcentage(unitelargeur, largeur); };
+    unitehauteur.onClick = [&unitehauteur, &hauteur] { enpourcentage(unitehauteur, hauteur); };
 }
 
 void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,

@@ -74,9 +74,11 @@ void boutonsreponse(controls::FlatBtn& annuler, controls::FlatBtn& valider, floa
 // unloaded.
 void boutonannuler(forms::Form& dialogue, controls::FlatBtn& bouton, int16_t& reponse);
 
-// With the unit box `unite` ticked, the size typed in `champ` (when there
-// is one) written as a percentage.
-void enpourcentage(forms::CheckBox& unite, forms::TextBox& champ);
+// The unit boxes of a width and of a height: each, once clicked and
+// ticked, writes the size typed in its field (when there is one) as a
+// percentage.
+void brancherunites(forms::CheckBox& unitelargeur, forms::TextBox& largeur, forms::CheckBox& unitehauteur,
+                    forms::TextBox& hauteur);
 
 // The captions of a dialog's rows: `cadre` (borderless, the dialog's grey)
 // at its place, its labels from the text table, one every 360 twips.
