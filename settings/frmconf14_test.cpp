@@ -5,6 +5,7 @@
 #include "desk/frmvexo.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "settings/essaisreglages_test.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -17,18 +18,14 @@ using namespace Module1;
 namespace
 {
 
-class PageAspect : public ::testing::Test
+class PageAspect : public essaisreglages::EssaiPage<FrmConf14>
 {
 protected:
-    FrmConf14& f = forms::instance<FrmConf14>();
-    std::vector<std::string> dits;
     std::string programme;
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        const QString base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
+        EssaiPage::SetUp();
         programme = dossierprogramme;
         dossierprogramme = chemins::versWindows(base + "/prog");
         ASSERT_TRUE(QDir().mkpath(base + "/data/tarvo/img"));
@@ -46,15 +43,12 @@ protected:
             p.couleurs[std::size_t(s)] = 0x010101 * s;
         p.couleurs[2] = 0xECA900;
         ASSERT_TRUE(ecrirepalette(dossierprogramme + "\\user\\default\\listcolor.dat", p));
-        f.dialogues.texte = [this](int n) { dits.push_back("texte " + std::to_string(n)); };
-        f.dialogues.message = [this](const std::string& m) { dits.push_back(m); };
         f.bpgbur = 1;
         forms::instance<FrmVexo>().ListView1(); // the main window is there first
     }
     void TearDown() override
     {
-        if (f.isLoaded())
-            f.decharger();
+        EssaiPage::TearDown();
         dossierprogramme = programme;
     }
 };

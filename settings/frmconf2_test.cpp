@@ -4,6 +4,7 @@
 #include "dialogs/dialogues.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "settings/essaisreglages_test.h"
 #include "settings/installation.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -16,31 +17,25 @@ using namespace Module1;
 namespace
 {
 
-class PageTextes : public ::testing::Test
+class PageTextes : public essaisreglages::EssaiPage<FrmConf2>
 {
 protected:
-    FrmConf2& f = forms::instance<FrmConf2>();
-    std::vector<std::string> dits;
     std::string reponse;
     bool valider = true;
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        dossierdonnees = chemins::versWindows(testenv::freshDir() + "/data");
+        EssaiPage::SetUp();
         fichiers::creerChemin(dossierdonnees + "\\conf");
         f.dialogues.demande = [this](const std::string&, const std::string&) {
             reponsedemande = valider ? reponse : "";
             return valider;
         };
-        f.dialogues.texte = [this](int n) { dits.push_back("texte " + std::to_string(n)); };
-        f.dialogues.message = [this](const std::string& m) { dits.push_back(m); };
         f.show();
     }
     void TearDown() override
     {
-        if (f.isLoaded())
-            f.decharger();
+        EssaiPage::TearDown();
         tabtextes = textesfrancais();
     }
     // A click on entry n's text with `texte` typed into the prompt.

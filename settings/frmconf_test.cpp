@@ -4,6 +4,7 @@
 #include "desk/frmvexo.h"
 #include "platform/fs/chemins.h"
 #include "platform/shell/corbeille.h"
+#include "settings/essaisreglages_test.h"
 #include "settings/gestionbureaux.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -18,42 +19,33 @@ using namespace Module1;
 namespace
 {
 
-class PageGestion : public ::testing::Test
+class PageGestion : public essaisreglages::EssaiPage<FrmConf>
 {
 protected:
-    FrmConf& f = forms::instance<FrmConf>();
-    QString base;
-    std::vector<std::string> dits, choix;
+    QString donnees;
+    std::vector<std::string> choix;
     std::optional<std::string> reponse;
     bool accepter = true;
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir() + "/data";
-        dossierdonnees = chemins::versWindows(base);
+        EssaiPage::SetUp();
+        donnees = base + "/data";
         for (const char* d :
              {"projets/jeux", "vexo/vexo3/projet1/jeux", "vexo/vexo3/projet2", "vexo/vexo3/projet3"})
-            ASSERT_TRUE(QDir().mkpath(base + "/" + d));
+            ASSERT_TRUE(QDir().mkpath(donnees + "/" + d));
         f.dialogues.choix = [this](const std::string& action, const std::string& avertissement) {
             choix.push_back(action + (avertissement.empty() ? "" : " | " + avertissement));
             return accepter;
         };
         f.dialogues.demande = [this](const std::string&, const std::string&) { return reponse; };
-        f.dialogues.texte = [this](int n) { dits.push_back("texte " + std::to_string(n)); };
-        f.dialogues.message = [this](const std::string& m) { dits.push_back(m); };
         f.show();
-    }
-    void TearDown() override
-    {
-        if (f.isLoaded())
-            f.decharger();
     }
     void fichier(const QString& relatif, qint64 octets = 10)
     {
-        ASSERT_TRUE(testenv::writeFile(base + "/" + relatif, QByteArray(octets, 'x')));
+        ASSERT_TRUE(testenv::writeFile(donnees + "/" + relatif, QByteArray(octets, 'x')));
     }
-    bool existe(const QString& relatif) const { return QFileInfo::exists(base + "/" + relatif); }
+    bool existe(const QString& relatif) const { return QFileInfo::exists(donnees + "/" + relatif); }
     static std::vector<std::string> legendes(controls::ToolBoxBarCtl& barre)
     {
         std::vector<std::string> v;
@@ -97,7 +89,7 @@ TEST_F(PageGestion, DesksAndThemes)
     EXPECT_EQ(legendes(f.Bur2), legendes(f.Bur1));
     EXPECT_TRUE(legendes(f.Thm1).empty());
     for (const char* d : {"Sys", "2021", "Vieux-DDN", "abc-ddn", "Outils"})
-        ASSERT_TRUE(QDir().mkpath(base + "/vexo/vexo3/projet1/" + d));
+        ASSERT_TRUE(QDir().mkpath(donnees + "/vexo/vexo3/projet1/" + d));
     f.Bur1_ItemClick(clebureau(1));
     std::vector<std::string> vus = legendes(f.Thm1);
     std::sort(vus.begin() + 1, vus.end());
@@ -149,7 +141,7 @@ TEST_F(PageGestion, ProgramCopy)
     f.xLabel1_Click(3);
     EXPECT_EQ(dits.back(), "texte 183");
     EXPECT_FALSE(existe("vexo/vexo3/projet2/Xyz.bin"));
-    EXPECT_EQ(QDir(base + "/vexo/vexo3/projet2/xyz-ddn").entryList(QDir::Files), QStringList{"garde.dat"});
+    EXPECT_EQ(QDir(donnees + "/vexo/vexo3/projet2/xyz-ddn").entryList(QDir::Files), QStringList{"garde.dat"});
 }
 
 // A rename whose data-folder target is taken shows 183 and renames none of
@@ -223,7 +215,7 @@ TEST_F(PageGestion, ThemeCopy)
 
 TEST_F(PageGestion, ThemeRenameCreateDelete)
 {
-    ASSERT_TRUE(QDir().mkpath(base + "/vexo/vexo3/projet1/outils"));
+    ASSERT_TRUE(QDir().mkpath(donnees + "/vexo/vexo3/projet1/outils"));
     choisir();
     const struct {
         const char* saisi;
@@ -258,8 +250,8 @@ TEST_F(PageGestion, EmptyDesk)
     f.Bur1_ItemClick(clebureau(3));
     f.xLabel1_Click(6);
     EXPECT_EQ(choix.back(), "Vider : Bureau 3");
-    EXPECT_TRUE(
-        QDir(base + "/vexo/vexo3/projet3").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QDir(donnees + "/vexo/vexo3/projet3")
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_TRUE(QFileInfo::exists(corbeille::dossierPrincipal() + "/files/jeux/x.bin"));
     f.Bur1_ItemClick(clebureauracine);
     f.xLabel1_Click(6);

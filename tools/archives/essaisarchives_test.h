@@ -1,12 +1,13 @@
-// Test helpers of the archive pages: the project page over a data tree of
-// its own with its dialogs answered, and a loopback FTP site with short
-// time limits.
+// Test helpers of the archive pages: a page opened by the main window over
+// a data tree of its own with its dialogs answered, the project page so,
+// and a loopback FTP site with short time limits.
 #pragma once
 
 #include "common/connexionftp.h"
 #include "desk/frmvexo.h"
 #include "tests/support/serveur_ftp.h"
 #include "tools/archives/frmconf1.h"
+#include "tools/archives/frmconf12.h"
 #include "tools/archives/installation.h"
 #include "tools/backup/essaispages_test.h"
 
@@ -20,43 +21,40 @@ namespace essaisarchives
 
 using namespace Module1;
 
-// The page over a data tree of its own; the user's answers are queued and
-// what the page says is kept.
-class PageProjets : public ::testing::Test
+// A page opened by the main window as tool `outil`, its dialogs answered
+// (see essaipages::EssaiPages); closed by the protocol after each test.
+template <class Page, int outil> class EssaiArchives : public essaipages::EssaiPages
 {
 protected:
-    QString base, donnees;
-    std::deque<std::string> reponses;
-    std::vector<std::string> dit;
-    int16_t reponsechoix = 7;
-
-    void SetUp() override
-    {
-        const essaipages::Donnees d = essaipages::preparer({"A", "B", "C"});
-        base = d.base;
-        donnees = d.donnees;
-        QDir().mkpath(donnees + "/vexo/vexo3");
-    }
     void TearDown() override
     {
-        FrmConf1& f = forms::instance<FrmConf1>();
-        if (f.isLoaded())
-            f.decharger();
+        Page& p = forms::instance<Page>();
+        if (p.isLoaded())
+            p.decharger();
         forms::instance<FrmVexo>().tictac = 0;
+    }
+    Page& ouvrir()
+    {
+        Page& p = forms::instance<Page>();
+        p.dialogues = dialogues();
+        FrmVexo& vexo = forms::instance<FrmVexo>();
+        tools::archives::installer(vexo);
+        vexo.ouvrirpage(outil);
+        return p;
+    }
+};
+
+// The project page (tool 6).
+class PageProjets : public EssaiArchives<FrmConf1, 6>
+{
+protected:
+    void SetUp() override
+    {
+        preparer({"A", "B", "C"});
+        QDir().mkpath(donnees + "/vexo/vexo3");
     }
     QString projet(int k) const { return donnees + "/vexo/vexo3/projet" + QString::number(k); }
 
-    FrmConf1& ouvrir()
-    {
-        FrmConf1& p = forms::instance<FrmConf1>();
-        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
-        FrmVexo& vexo = forms::instance<FrmVexo>();
-        tools::archives::installer(vexo);
-        vexo.ouvrirpage(6);
-        return p;
-    }
-    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
-    static bool danslacorbeille(const QString& nom) { return essaipages::danslacorbeille(nom); }
     static std::vector<std::string> entrees(const QString& archive)
     {
         std::vector<std::string> noms = essaipages::entrees(archive);

@@ -28,15 +28,14 @@ using namespace Module1;
 namespace
 {
 
-class BibliothequeGenerale : public ::testing::Test
+using outilstest::lignes;
+
+class BibliothequeGenerale : public essaisarchives::EssaiArchives<FrmConf12, 17>
 {
 protected:
     essaisarchives::SiteEssai site;
     essaisarchives::SiteHttp http;
-    essaipages::Donnees d;
     QString sauvegardes;
-    std::deque<std::string> reponses;
-    std::vector<std::string> dit;
 
     void SetUp() override
     {
@@ -44,29 +43,15 @@ protected:
         if (!site.demarrer(erreur))
             GTEST_SKIP() << erreur.toStdString();
         ASSERT_TRUE(http.demarrer(site.serveur.racine));
-        d = essaipages::preparer({"A"});
-        sauvegardes = d.base + "/Backup";
+        preparer({"A"});
+        sauvegardes = base + "/Backup";
         dossiersauvegarde = chemins::versWindows(sauvegardes);
-        QDir().mkpath(d.donnees + "/conf");
+        QDir().mkpath(donnees + "/conf");
         QDir().mkpath(sauvegardes + "/lots");
         QDir().mkpath(sauvegardes + "/recus");
         droitadmin = -1;
-        dossierprogramme = chemins::versWindows(d.base + "/programme");
-        ASSERT_TRUE(testenv::animationsprogramme(d.base + "/programme"));
-    }
-    void TearDown() override
-    {
-        FrmConf12& f = forms::instance<FrmConf12>();
-        if (f.isLoaded())
-            f.decharger();
-        forms::instance<FrmVexo>().tictac = 0;
-    }
-    static std::vector<std::string> lignes(forms::ListBox& l)
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < l.listCount(); ++i)
-            v.push_back(l.list(i));
-        return v;
+        dossierprogramme = chemins::versWindows(base + "/programme");
+        ASSERT_TRUE(testenv::animationsprogramme(base + "/programme"));
     }
     // Whether the page's busy animation played during `commande`, centred
     // on the page (to the pixel); it is hidden and stopped again at the end.
@@ -90,7 +75,7 @@ protected:
     // The bundle "semaine" of the folder "lots", with its description.
     void creerlot()
     {
-        testenv::writeFile(d.donnees + "/backup/vexo/A/a-jeu.tarvo", "archive");
+        testenv::writeFile(donnees + "/backup/vexo/A/a-jeu.tarvo", "archive");
         std::vector<tarvo::lot::Ligne> l{{"Bureau : A : Jeu"}};
         tarvo::lot::Contexte c;
         c.racine = dossierdonnees + "\\backup\\vexo";
@@ -102,11 +87,7 @@ protected:
     // (second entry, after the saved data server).
     FrmConf12& ouvrir()
     {
-        FrmConf12& f = forms::instance<FrmConf12>();
-        f.dialogues = essaipages::dialogues(reponses, dit, [] { return int16_t(7); });
-        FrmVexo& vexo = forms::instance<FrmVexo>();
-        tools::archives::installer(vexo);
-        vexo.ouvrirpage(17);
+        FrmConf12& f = EssaiArchives::ouvrir();
         f.xLabel2_Click(12);
         EXPECT_TRUE(f.Picture3.visible());
         if (f.Combo2.listCount() > 1)
@@ -223,7 +204,7 @@ TEST_F(BibliothequeGenerale, MauvaisMotDePasse)
     ASSERT_TRUE(ecrireprofil("faux", {http.adresse(), site.hote(), "ana", "pas le bon"}, Ecriture::Creation));
     QDir().mkpath(site.serveur.racine + "/data");
     testenv::writeFile(distant("vexo.bin"), "BIN:12\r\nJeux\r\n#01\r\n#\r\n");
-    const QString profil = d.donnees + "/conf/ftp/faux.dat";
+    const QString profil = donnees + "/conf/ftp/faux.dat";
     const QByteArray avant = testenv::readFile(profil);
     const auto site_avant = fichiersdusite();
     FrmConf12& f = ouvrir();
@@ -244,7 +225,7 @@ TEST_F(BibliothequeGenerale, MauvaisMotDePasse)
 TEST_F(BibliothequeGenerale, SansTrousseauLeMotDePasseEstDemande)
 {
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    const QString profil = d.donnees + "/conf/ftp/copie.dat";
+    const QString profil = donnees + "/conf/ftp/copie.dat";
     const QByteArray contenu = QByteArray::fromStdString("-\r\n" + site.hote() + "\r\nana\r\nsecret:\r\n");
     testenv::writeFile(profil, contenu);
     FrmConf12& f = ouvrir();
@@ -298,13 +279,13 @@ TEST_F(BibliothequeGenerale, ProfilsAvecTrousseau)
     reponses = {"Monsite"};
     f.xLabel2_Click(31);
     EXPECT_EQ(dit.back(), "texte 510");
-    EXPECT_EQ(testenv::readFile(d.donnees + "/conf/ftp/Monsite.dat"),
+    EXPECT_EQ(testenv::readFile(donnees + "/conf/ftp/Monsite.dat"),
               QByteArray::fromStdString(http.adresse() + "\r\n" + site.hote() + "\r\nana\r\nsecret:\r\n"));
     EXPECT_EQ(f.profils.Text2[3].text(), "");
     ASSERT_EQ(f.Combo2.listCount(), 2);
     EXPECT_EQ(f.Combo2.list(1), "Monsite");
 
-    const QString serveur = d.donnees + "/conf/tarvo-dev.dat";
+    const QString serveur = donnees + "/conf/tarvo-dev.dat";
     const QByteArray ancien = testenv::readFile(serveur);
     f.profils.Text2[0].setText("ftp://ailleurs/");
     f.xLabel2_Click(34);

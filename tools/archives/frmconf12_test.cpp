@@ -8,6 +8,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/archives/essaisarchives_test.h"
 #include "tools/archives/installation.h"
 #include "tools/backup/essaispages_test.h"
 #include "tools/backup/pages.h"
@@ -23,45 +24,18 @@ using namespace Module1;
 namespace
 {
 
-class PageGenerale : public ::testing::Test
+// The general page (tool 17).
+class PageGenerale : public essaisarchives::EssaiArchives<FrmConf12, 17>
 {
 protected:
-    QString base, donnees, sauvegardes;
-    std::deque<std::string> reponses;
-    std::vector<std::string> dit;
-    std::deque<int16_t> choix; // answers of the choice boxes, 7 once empty
+    QString sauvegardes;
 
     void SetUp() override
     {
-        const essaipages::Donnees d = essaipages::preparer({"A", "B", "C", "D", "4"});
-        base = d.base;
-        donnees = d.donnees;
+        preparer({"A", "B", "C", "D", "4"});
         sauvegardes = base + "/Backup";
         dossiersauvegarde = chemins::versWindows(sauvegardes);
     }
-    void TearDown() override
-    {
-        FrmConf12& f = forms::instance<FrmConf12>();
-        if (f.isLoaded())
-            f.decharger();
-        forms::instance<FrmVexo>().tictac = 0;
-    }
-    FrmConf12& ouvrir()
-    {
-        FrmConf12& p = forms::instance<FrmConf12>();
-        p.dialogues = essaipages::dialogues(reponses, dit, [this]() -> int16_t {
-            if (choix.empty())
-                return 7;
-            const int16_t r = choix.front();
-            choix.pop_front();
-            return r;
-        });
-        FrmVexo& vexo = forms::instance<FrmVexo>();
-        tools::archives::installer(vexo);
-        vexo.ouvrirpage(17);
-        return p;
-    }
-    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
     static std::vector<std::string> barres(controls::ToolBoxBarCtl& liste)
     {
         std::vector<std::string> c;

@@ -18,6 +18,8 @@ using namespace Module1;
 namespace
 {
 
+using outilstest::lignes;
+
 class EchangePage : public essaisarchives::PageProjets
 {
 protected:
@@ -39,13 +41,6 @@ protected:
             if (c.list(i) == texte)
                 return i;
         return -1;
-    }
-    static std::vector<std::string> lignes(forms::ListBox& l)
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < l.listCount(); ++i)
-            v.push_back(l.list(i));
-        return v;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +20,9 @@ using namespace Module1;
 namespace
 {
 
-class FenetreAudio : public ::testing::Test
+class FenetreAudio : public outilstest::EssaiFenetre<FrmAudio>
 {
 protected:
-    FrmAudio& f = forms::instance<FrmAudio>();
-    QString base;
     std::string musique;
     std::vector<std::string> confirmations;
     std::string nomtape;
@@ -48,10 +47,7 @@ protected:
     }
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        EssaiFenetre::SetUp();
         fichiers::creerChemin(dossiertemporaire);
         fichiers::creerChemin(dossierdonnees + "\\conf");
         musique = chemins::versWindows(base + "/musique");
@@ -69,11 +65,6 @@ protected:
         outilactif = 0;
         f.osas1 = 0;
         f.show();
-    }
-    void TearDown() override
-    {
-        if (f.isLoaded())
-            f.decharger();
     }
     void onglet(const std::string& legende)
     {

@@ -1,7 +1,8 @@
 // Test helpers of the archive pages: a data tree of their own, a page's
 // dialogs answered from a test's queue with what the page says kept in
 // order ("choix: ...", "choix3: ...", "demande: <start>", "texte 44",
-// "message: ..."), and what a list, an archive and the trash hold.
+// "message: ..."), what a list, an archive and the trash hold, and a test
+// fixture holding the answers and what was said.
 #pragma once
 
 #include "archive/tarvo.h"
@@ -12,10 +13,12 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 #include "tools/backup/backuppage.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
@@ -33,12 +36,9 @@ struct Donnees {
 };
 inline Donnees preparer(std::initializer_list<const char*> categories)
 {
-    Module1::tabtextes = Module1::textesfrancais();
     Donnees d;
-    d.base = testenv::freshDir();
+    d.base = outilstest::dossiersneufs();
     d.donnees = d.base + "/data";
-    Module1::dossierdonnees = chemins::versWindows(d.donnees);
-    Module1::dossiertemporaire = chemins::versWindows(d.base + "/Temp");
     QDir().mkpath(d.base + "/Temp");
     for (const char* c : categories)
         QDir().mkpath(d.donnees + "/backup/vexo/" + c);
@@ -94,23 +94,43 @@ inline Module1::DialoguesPage dialogues(std::deque<std::string>& reponses, std::
     };
     d.demande = [&reponses, &dit](const std::string&, const std::string& depart) {
         dit.push_back("demande: " + depart);
-        if (reponses.empty())
-            return false;
-        Module1::reponsedemande = reponses.front();
-        reponses.pop_front();
-        return true;
+        return outilstest::prendre(reponses, Module1::reponsedemande);
     };
     d.demandemasquee = [&reponses, &dit](const std::string& legende) {
         dit.push_back("masque: " + legende);
-        if (reponses.empty())
-            return false;
-        Module1::reponsedemande = reponses.front();
-        reponses.pop_front();
-        return true;
+        return outilstest::prendre(reponses, Module1::reponsedemande);
     };
     d.texte = [&dit](int n) { dit.push_back("texte " + std::to_string(n)); };
     d.message = [&dit](const std::string& m) { dit.push_back("message: " + m); };
     return d;
 }
+
+// A test of pages over a data tree of their own (see preparer): the names
+// the user types, in order, the answers of the choice boxes, in order
+// (`reponsechoix` once none is left), and what the pages say.
+class EssaiPages : public ::testing::Test
+{
+protected:
+    QString base, donnees;
+    std::deque<std::string> reponses;
+    std::deque<int16_t> choix;
+    int16_t reponsechoix = 7;
+    std::vector<std::string> dit; // "choix: ...", "texte 44", "message: ..."
+
+    void preparer(std::initializer_list<const char*> categories)
+    {
+        const Donnees d = essaipages::preparer(categories);
+        base = d.base;
+        donnees = d.donnees;
+    }
+    // The dialogs of a page, answered and noted as above.
+    Module1::DialoguesPage dialogues()
+    {
+        return essaipages::dialogues(reponses, dit,
+                                     [this] { return outilstest::suivante(choix, reponsechoix); });
+    }
+    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
+    static bool danslacorbeille(const QString& nom) { return essaipages::danslacorbeille(nom); }
+};
 
 } // namespace essaipages

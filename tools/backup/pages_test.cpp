@@ -28,21 +28,13 @@ namespace
 
 // The pages with a data tree of their own; the user's answers are queued
 // and what the pages say is kept.
-class PagesSauvegarde : public ::testing::Test
+class PagesSauvegarde : public essaipages::EssaiPages
 {
 protected:
-    QString base, donnees;
-    std::deque<std::string> reponses; // typed names, in order
-    std::vector<std::string> dit;     // "choix: ...", "texte 44", "message: ..."
-    int16_t reponsechoix = 7;
-
     void SetUp() override
     {
-        const essaipages::Donnees d = essaipages::preparer(
-            {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O",
-             "P", "Q", "R", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"});
-        base = d.base;
-        donnees = d.donnees;
+        preparer({"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O",
+                  "P", "Q", "R", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"});
         QDir().mkpath(donnees + "/vexo/vexo5");
     }
     void TearDown() override
@@ -57,12 +49,10 @@ protected:
     {
         P& p = forms::instance<P>();
         pages.push_back(&p);
-        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
+        p.dialogues = dialogues();
         p.show();
         return p;
     }
-    static bool danslacorbeille(const QString& nom) { return essaipages::danslacorbeille(nom); }
-    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
     static std::vector<std::string> entrees(const QString& archive) { return essaipages::entrees(archive); }
 };
 

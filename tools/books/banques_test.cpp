@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -11,13 +12,7 @@ using namespace tools::livres;
 namespace
 {
 
-std::string banque(const QString& dossier, const std::vector<QString>& noms)
-{
-    QDir().mkpath(dossier);
-    for (const QString& n : noms)
-        testenv::writeFile(dossier + "/" + n, "x");
-    return chemins::versWindows(dossier);
-}
+using outilstest::banque;
 
 TEST(Banques, NamesAndFilesOfEachBank)
 {

@@ -20,7 +20,6 @@
 #include "tools/books/pageprotegee.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextDocument>
@@ -48,11 +47,9 @@ std::size_t debutgras(const std::string& rtf)
 
 // The editor over a fresh root; the prompts answer from `reponses` (none:
 // cancelled), the choice boxes from `choix`.
-class FenetreLivres : public ::testing::Test
+class FenetreLivres : public livrestest::EssaiLivres<FrmEpub>
 {
 protected:
-    FrmEpub& f = forms::instance<FrmEpub>();
-    QString base;
     std::deque<std::optional<std::string>> reponses;
     std::deque<int16_t> choix;
     std::vector<std::string> vus; // questions, messages and texts shown
@@ -60,27 +57,19 @@ protected:
 
     void SetUp() override
     {
-        base = livrestest::nouveauxdossiers();
+        EssaiLivres::SetUp();
         ASSERT_TRUE(
             fichiers::ecrire(dossierdonnees + "\\conf\\font.dat", "Arial\r\n\"DejaVu Sans\",Serif\r\n\r\n"));
         outilactif = 1;
         f.dialogues.choix = [this](int, const std::vector<std::string>& legendes,
                                    const std::string& q) -> int16_t {
             vus.push_back("choix: " + (q.empty() ? legendes.front() : q));
-            if (choix.empty())
-                return 0;
-            const int16_t c = choix.front();
-            choix.pop_front();
-            return c;
+            return outilstest::suivante(choix);
         };
         f.dialogues.demande = [this](const std::string& legende, const std::string&, bool,
                                      bool) -> std::optional<std::string> {
             vus.push_back("demande: " + legende);
-            if (reponses.empty())
-                return std::nullopt;
-            auto r = reponses.front();
-            reponses.pop_front();
-            return r;
+            return outilstest::suivante(reponses);
         };
         f.dialogues.texte = [this](int n) { vus.push_back("texte " + std::to_string(n)); };
         f.dialogues.fichier = [this](const std::string&, const std::string&, const std::string&) {
@@ -91,10 +80,9 @@ protected:
     }
     void TearDown() override
     {
-        if (f.isLoaded()) {
+        if (f.isLoaded())
             choix = {7}; // changes left unsaved
-            f.decharger();
-        }
+        EssaiLivres::TearDown();
     }
     QString local(const QString& relatif) const { return base + "/Root/COMMON/data/rtfbook/" + relatif; }
 
@@ -540,8 +528,8 @@ TEST_F(FenetreLivres, CoverAndLinkedTools)
     f.xvoc_Click(3);
     f.commande("titre");
     f.editeurimage = nullptr;
-    EXPECT_EQ(ouvertes, (std::vector<std::string>{f.defchemin1 + "\\cover.jpg|" + f.defchemin1 + "|cover.jpg",
-                                                  "|" + std::string("|")}));
+    EXPECT_EQ(ouvertes,
+              (std::vector<std::string>{f.defchemin1 + "\\cover.jpg|" + f.defchemin1 + "|cover.jpg", "||"}));
 
     auto garde = Vexo::liensbureau().documentation;
     std::string adresse;
@@ -646,19 +634,8 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
     const QString dest = base + "/sorties";
     QDir().mkpath(dest);
     Frmebook& c = forms::instance<Frmebook>();
-    // Runs `pas` once the modal converter shows.
+    // Run once the modal converter shows.
     std::function<void()> pas;
-    QElapsedTimer depuis;
-    std::function<void()> attendre = [&] {
-        if (!c.isLoaded() || !c.visible()) {
-            if (depuis.elapsed() < 60000)
-                QTimer::singleShot(5, attendre);
-            else
-                ADD_FAILURE() << "the converter never showed";
-            return;
-        }
-        pas();
-    };
     std::vector<std::string> listes;
     // The busy animation of the title strip is ready and hidden, and the
     // conversions leave it stopped by the time they report.
@@ -698,8 +675,7 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
             listes.push_back(c.File1.list(i));
         c.Com_Click(0);
     };
-    depuis.start();
-    QTimer::singleShot(0, attendre);
+    outilstest::quandouverte(c, pas, "the converter");
     choix = {6};
     f.xvoc_Click(3); // "EPUB"
     EXPECT_FALSE(c.isLoaded());
@@ -731,8 +707,7 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
         animationarretee();
         c.Com_Click(0);
     };
-    depuis.start();
-    QTimer::singleShot(0, attendre);
+    outilstest::quandouverte(c, pas, "the converter");
     f.commande("impepub");
     f.dialogues.message = message;
     EXPECT_NE(std::find(vus.begin(), vus.end(), "texte 397"), vus.end());
@@ -748,8 +723,7 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
     // Either picture of the title strip closes the converter.
     for (int image : {0, 1}) {
         pas = [&] { c.Image2[image].onClick.raise(); };
-        depuis.start();
-        QTimer::singleShot(0, attendre);
+        outilstest::quandouverte(c, pas, "the converter");
         f.commande("impepub");
         EXPECT_FALSE(c.isLoaded()) << "Image2(" << image << ")";
     }
@@ -792,16 +766,7 @@ TEST_F(FenetreLivres, ThePagesOrderComesBackAndTheEpubSaysWhatItLeftOut)
     Frmebook& c = forms::instance<Frmebook>();
     std::vector<std::string> legendes;
     // Once the modal converter shows: its pages noted, then the export.
-    QElapsedTimer depuis;
-    depuis.start();
-    std::function<void()> exporter = [&] {
-        if (!c.isLoaded() || !c.visible()) {
-            if (depuis.elapsed() < 60000)
-                QTimer::singleShot(5, exporter);
-            else
-                ADD_FAILURE() << "the converter never showed";
-            return;
-        }
+    const auto exporter = [&] {
         for (const auto& p : c.pages)
             legendes.push_back(p.legende);
         c.choisirdossier(chemins::versWindows(dest));
@@ -810,7 +775,7 @@ TEST_F(FenetreLivres, ThePagesOrderComesBackAndTheEpubSaysWhatItLeftOut)
         c.Com_Click(1);
         c.Com_Click(0);
     };
-    QTimer::singleShot(0, exporter);
+    outilstest::quandouverte(c, exporter, "the converter");
     choix = {6};
     f.xvoc_Click(3); // "EPUB"
     EXPECT_EQ(legendes, (std::vector<std::string>{"Abeille", "Moineau", "Zebre"}));

@@ -11,9 +11,7 @@
 #include "tools/books/bibliotheque.h"
 #include "tools/books/positionlecture.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,17 +23,15 @@ namespace
 
 // A library of one theme, one author and one book of two categories:
 // "histoire" (three pages, the first in bold red Times), "notes" (one).
-class Lecteur : public ::testing::Test
+class Lecteur : public livrestest::EssaiLivres<Frmlecebook>
 {
 protected:
-    Frmlecebook& r = forms::instance<Frmlecebook>();
-    QString base;
     std::string livre;
     std::vector<int> textes;
 
     void SetUp() override
     {
-        base = livrestest::nouveauxdossiers();
+        EssaiLivres::SetUp();
         livre = tools::livres::racinebibliotheque() + "\\romans\\hugo\\mon livre";
         page("histoire\\e-book 001.rtf",
              R"({\rtf1\ansi{\fonttbl{\f0 Times New Roman;}}{\colortbl;\red255\green0\blue0;})"
@@ -43,7 +39,7 @@ protected:
         page("histoire\\e-book 002.rtf", R"({\rtf1\ansi Second chapitre\par})");
         page("histoire\\e-book 003.rtf", R"({\rtf1\ansi Troisi\'e8me chapitre\par})");
         page("notes\\remarque.rtf", R"({\rtf1\ansi Une note\par})");
-        r.texte = [this](int n) { textes.push_back(n); };
+        f.texte = [this](int n) { textes.push_back(n); };
         Vexo::faireminiature = 0;
     }
     void page(const std::string& relatif, const std::string& rtf)
@@ -56,38 +52,31 @@ protected:
     // `pas` closes it.
     void ouvrir(const std::string& chemi, const std::function<void()>& pas)
     {
-        r.chemi = chemi;
-        QElapsedTimer depuis;
-        depuis.start();
-        std::function<void()> attendre = [&] {
-            if (r.isLoaded() && r.visible()) {
+        f.chemi = chemi;
+        outilstest::quandouverte(
+            f,
+            [&] {
                 pas();
-                if (r.isLoaded())
-                    r.FlatBtn5_Click(4);
-                return;
-            }
-            if (depuis.elapsed() < 60000)
-                QTimer::singleShot(5, attendre);
-            else
-                ADD_FAILURE() << "the reader never showed";
-        };
-        QTimer::singleShot(0, attendre);
-        r.show(forms::Modal);
-        EXPECT_FALSE(r.isLoaded());
+                if (f.isLoaded())
+                    f.FlatBtn5_Click(4);
+            },
+            "the reader");
+        f.show(forms::Modal);
+        EXPECT_FALSE(f.isLoaded());
     }
     void cliquerpage(int categorie, int page)
     {
-        auto barre = r.Docmenu.Bars().item(double(categorie)).valeur;
+        auto barre = f.Docmenu.Bars().item(double(categorie)).valeur;
         ASSERT_TRUE(barre);
         auto item = barre->Items().valeur->item(double(page)).valeur;
         ASSERT_TRUE(item);
-        r.Docmenu_ItemClick(*item);
+        f.Docmenu_ItemClick(*item);
     }
     // Whether the whole page is in Arial of that size (0: any), in that
     // colour, without bold or italic.
     bool uniforme(gdi::Couleur couleur, double taille)
     {
-        const std::string rtf = r.Textdoc.textRTF();
+        const std::string rtf = f.Textdoc.textRTF();
         const bool arial = rtf.find("Arial") != std::string::npos && rtf.find("Times") == std::string::npos;
         const bool sansgras = rtf.find("\\b ") == std::string::npos && rtf.find("\\i ") == std::string::npos;
         const bool couleurok = couleur == 0xFFFFFF
@@ -101,25 +90,25 @@ protected:
 
 TEST_F(Lecteur, ABookFromTheEditorKeepsItsPositionSizeSchemeAndCaret)
 {
-    r.taillepolice = 0;
+    f.taillepolice = 0;
     ouvrir(livre, [&] {
-        EXPECT_FALSE(r.Picture1.visible());
-        EXPECT_EQ(r.Textdoc.backColor(), 0x000000u); // every opening starts dark
-        EXPECT_TRUE(r.Shape2.visible());
-        EXPECT_EQ(r.indexcategorie, 1);
-        EXPECT_TRUE(r.clepage.empty());
+        EXPECT_FALSE(f.Picture1.visible());
+        EXPECT_EQ(f.Textdoc.backColor(), 0x000000u); // every opening starts dark
+        EXPECT_TRUE(f.Shape2.visible());
+        EXPECT_EQ(f.indexcategorie, 1);
+        EXPECT_TRUE(f.clepage.empty());
         cliquerpage(1, 1);
-        EXPECT_EQ(r.clepage, "HISTOIRE:E-BOOK 001");
-        EXPECT_EQ(r.Textdoc.text().substr(0, 16), "Premier chapitre");
-        EXPECT_TRUE(uniforme(0xFFFFFF, 20)) << r.Textdoc.textRTF(); // its own size while none is chosen
-        r.FlatBtn2_Click(4);
-        EXPECT_EQ(r.taillepolice, 18);
+        EXPECT_EQ(f.clepage, "HISTOIRE:E-BOOK 001");
+        EXPECT_EQ(f.Textdoc.text().substr(0, 16), "Premier chapitre");
+        EXPECT_TRUE(uniforme(0xFFFFFF, 20)) << f.Textdoc.textRTF(); // its own size while none is chosen
+        f.FlatBtn2_Click(4);
+        EXPECT_EQ(f.taillepolice, 18);
         EXPECT_TRUE(uniforme(0xFFFFFF, 18));
-        r.FlatBtn5_Click(2); // "C": the white page
-        EXPECT_EQ(r.Textdoc.backColor(), 0xFFFFFFu);
+        f.FlatBtn5_Click(2); // "C": the white page
+        EXPECT_EQ(f.Textdoc.backColor(), 0xFFFFFFu);
         EXPECT_TRUE(uniforme(0x000000, 18));
-        r.Textdoc.setSelStart(8);
-        r.FlatBtn5_Click(0); // "M"
+        f.Textdoc.setSelStart(8);
+        f.FlatBtn5_Click(0); // "M"
         EXPECT_EQ(textes, std::vector<int>{441});
     });
     const auto p = tools::livres::lireposition(livre);
@@ -129,23 +118,23 @@ TEST_F(Lecteur, ABookFromTheEditorKeepsItsPositionSizeSchemeAndCaret)
     EXPECT_EQ(p->caret, 8);
     EXPECT_EQ(p->fond, 0);
 
-    r.taillepolice = 0;
+    f.taillepolice = 0;
     ouvrir(livre, [&] {
-        EXPECT_EQ(r.clepage, "HISTOIRE:E-BOOK 001");
-        EXPECT_EQ(r.taillepolice, 18);
-        EXPECT_EQ(r.Textdoc.backColor(), 0xFFFFFFu);
-        EXPECT_EQ(r.Textdoc.selStart(), 8);
-        EXPECT_FALSE(r.Shape2.visible()); // a restored position hides the contents
-        EXPECT_TRUE(r.FlatBtn5[6]->visible());
-        r.FlatBtn5_Click(6); // next page
-        EXPECT_EQ(r.clepage, "HISTOIRE:E-BOOK 002");
-        EXPECT_EQ(r.Textdoc.text(), "Second chapitre");
-        r.FlatBtn5_Click(6);
-        r.FlatBtn5_Click(6); // the last page of the category: nothing
-        EXPECT_EQ(r.clepage, "HISTOIRE:E-BOOK 003");
-        EXPECT_EQ(r.indexpage, 3);
-        r.FlatBtn5_Click(3); // "F" on a book the editor opened closes the reader
-        EXPECT_FALSE(r.isLoaded());
+        EXPECT_EQ(f.clepage, "HISTOIRE:E-BOOK 001");
+        EXPECT_EQ(f.taillepolice, 18);
+        EXPECT_EQ(f.Textdoc.backColor(), 0xFFFFFFu);
+        EXPECT_EQ(f.Textdoc.selStart(), 8);
+        EXPECT_FALSE(f.Shape2.visible()); // a restored position hides the contents
+        EXPECT_TRUE(f.FlatBtn5[6]->visible());
+        f.FlatBtn5_Click(6); // next page
+        EXPECT_EQ(f.clepage, "HISTOIRE:E-BOOK 002");
+        EXPECT_EQ(f.Textdoc.text(), "Second chapitre");
+        f.FlatBtn5_Click(6);
+        f.FlatBtn5_Click(6); // the last page of the category: nothing
+        EXPECT_EQ(f.clepage, "HISTOIRE:E-BOOK 003");
+        EXPECT_EQ(f.indexpage, 3);
+        f.FlatBtn5_Click(3); // "F" on a book the editor opened closes the reader
+        EXPECT_FALSE(f.isLoaded());
     });
 }
 
@@ -172,15 +161,15 @@ TEST_F(Lecteur, PositionsThatNoLongerHoldAreDropped)
         SetUp();
         ouvrir(livre, [&] {
             cliquerpage(1, 2);
-            r.Textdoc.setSelStart(12);
-            r.FlatBtn5_Click(0);
+            f.Textdoc.setSelStart(12);
+            f.FlatBtn5_Click(0);
         });
         c.changer();
         ouvrir(livre, [&] {
-            EXPECT_EQ(!r.clepage.empty(), c.garde) << c.nom;
-            EXPECT_EQ(r.Textdoc.selStart(), c.caret) << c.nom;
+            EXPECT_EQ(!f.clepage.empty(), c.garde) << c.nom;
+            EXPECT_EQ(f.Textdoc.selStart(), c.caret) << c.nom;
             if (!c.garde)
-                EXPECT_TRUE(r.Textdoc.text().empty()) << c.nom;
+                EXPECT_TRUE(f.Textdoc.text().empty()) << c.nom;
         });
         EXPECT_EQ(fichiers::estFichier(tools::livres::fichierposition(livre)), c.garde) << c.nom;
     }
@@ -190,26 +179,26 @@ TEST_F(Lecteur, FromTheSideBarTheLibraryThenABookAndBack)
 {
     Vexo::faireminiature = 1;
     ouvrir("", [&] {
-        EXPECT_TRUE(r.Picture1.visible());
-        ASSERT_EQ(r.Docfav.Bars().Count(), 1);
-        EXPECT_EQ(r.List1.listCount(), 0);
-        auto barre = r.Docfav.Bars().item(1.0).valeur;
+        EXPECT_TRUE(f.Picture1.visible());
+        ASSERT_EQ(f.Docfav.Bars().Count(), 1);
+        EXPECT_EQ(f.List1.listCount(), 0);
+        auto barre = f.Docfav.Bars().item(1.0).valeur;
         auto auteur = barre->Items().valeur->item(1.0).valeur;
         ASSERT_TRUE(auteur);
-        r.Docfav_ItemClick(*auteur);
-        ASSERT_EQ(r.List1.listCount(), 1);
-        EXPECT_EQ(r.List1.list(0), "Mon livre");
-        r.List1.setListIndex(0);
-        EXPECT_FALSE(r.Picture1.visible());
-        EXPECT_EQ(r.Docmenu.Bars().Count(), 2);
+        f.Docfav_ItemClick(*auteur);
+        ASSERT_EQ(f.List1.listCount(), 1);
+        EXPECT_EQ(f.List1.list(0), "Mon livre");
+        f.List1.setListIndex(0);
+        EXPECT_FALSE(f.Picture1.visible());
+        EXPECT_EQ(f.Docmenu.Bars().Count(), 2);
         cliquerpage(2, 1);
-        EXPECT_EQ(r.Textdoc.text(), "Une note");
-        r.FlatBtn5_Click(5); // contents hidden
-        EXPECT_FALSE(r.Shape2.visible());
-        r.FlatBtn5_Click(3); // "F": back to the books, the contents shown
-        EXPECT_TRUE(r.isLoaded());
-        EXPECT_TRUE(r.Picture1.visible());
-        EXPECT_TRUE(r.Shape2.visible());
+        EXPECT_EQ(f.Textdoc.text(), "Une note");
+        f.FlatBtn5_Click(5); // contents hidden
+        EXPECT_FALSE(f.Shape2.visible());
+        f.FlatBtn5_Click(3); // "F": back to the books, the contents shown
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_TRUE(f.Picture1.visible());
+        EXPECT_TRUE(f.Shape2.visible());
     });
     EXPECT_TRUE(QFileInfo(chemins::versLocal(dossiertemporaire + "\\capture.bmp")).size() > 0);
     EXPECT_EQ(Vexo::faireminiature, 1);

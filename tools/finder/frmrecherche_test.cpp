@@ -7,6 +7,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,11 +21,9 @@ namespace
 
 using Liste = std::vector<std::string>;
 
-class FenetreRecherche : public ::testing::Test
+class FenetreRecherche : public outilstest::EssaiFenetre<FrmRecherche>
 {
 protected:
-    FrmRecherche& f = forms::instance<FrmRecherche>();
-    QString base;
     std::string dossier;
     std::vector<std::string> questions;
     // The answers to the questions of a copy over existing files, in turn
@@ -34,10 +33,7 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        EssaiFenetre::SetUp();
         fichiers::creerChemin(dossierdonnees + "\\conf");
         fichiers::creerChemin(dossiertemporaire);
         dossier = chemins::versWindows(base + "/photos") + "\\";
@@ -60,11 +56,6 @@ protected:
         f.dialogues.message = [this](const std::string& m) { questions.push_back("message: " + m); };
         f.show();
     }
-    void TearDown() override
-    {
-        if (f.isLoaded())
-            f.decharger();
-    }
 
     // The search tree's folder chosen, as a click on its node gives it.
     void choisir(controls::Dirbox& arbre, const std::string& chemin)
@@ -74,13 +65,7 @@ protected:
         arbre.Nomfichier = chemins::nomFichier(chemin.substr(0, chemin.size() - 1));
         arbre.onchoix.raise();
     }
-    Liste entrees()
-    {
-        Liste l;
-        for (int i = 0; i < f.List1.listCount(); ++i)
-            l.push_back(f.List1.list(i));
-        return l;
-    }
+    Liste entrees() { return outilstest::lignes(f.List1); }
     std::vector<bool> ticks()
     {
         std::vector<bool> t;

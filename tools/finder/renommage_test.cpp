@@ -14,31 +14,31 @@ namespace
 
 using Liste = std::vector<std::string>;
 
+// The options ticked, each by its letter with its text: N(umber),
+// P(refix), S(eparator), F (suffix), T(itle), E (removal); the number has
+// no text.
 OptionsLot options(std::initializer_list<std::pair<char, const char*>> choix)
 {
+    const struct {
+        char lettre;
+        bool OptionsLot::*cochee;
+        std::string OptionsLot::*texte;
+    } champs[] = {
+        {'N', &OptionsLot::numeroter, nullptr},
+        {'P', &OptionsLot::prefixe, &OptionsLot::texteprefixe},
+        {'S', &OptionsLot::separateur, &OptionsLot::texteseparateur},
+        {'F', &OptionsLot::suffixe, &OptionsLot::textesuffixe},
+        {'T', &OptionsLot::titre, &OptionsLot::textetitre},
+        {'E', &OptionsLot::effacer, &OptionsLot::texteeffacer},
+    };
     OptionsLot o;
-    for (const auto& [option, texte] : choix) {
-        switch (option) {
-        case 'N':
-            o.numeroter = true;
-            break;
-        case 'P':
-            o.prefixe = true, o.texteprefixe = texte;
-            break;
-        case 'S':
-            o.separateur = true, o.texteseparateur = texte;
-            break;
-        case 'F':
-            o.suffixe = true, o.textesuffixe = texte;
-            break;
-        case 'T':
-            o.titre = true, o.textetitre = texte;
-            break;
-        case 'E':
-            o.effacer = true, o.texteeffacer = texte;
-            break;
-        }
-    }
+    for (const auto& [option, texte] : choix)
+        for (const auto& c : champs)
+            if (c.lettre == option) {
+                o.*c.cochee = true;
+                if (c.texte)
+                    o.*c.texte = texte;
+            }
     return o;
 }
 

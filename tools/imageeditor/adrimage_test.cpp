@@ -6,6 +6,7 @@
 #include "start/textes.h"
 #include "tests/support/lectureseule.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -15,16 +16,13 @@ using namespace Module1;
 namespace
 {
 
-class ListeDossiers : public ::testing::Test
+class ListeDossiers : public outilstest::EssaiDossiers
 {
 protected:
-    QString base;
     std::string fichier;
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
+        EssaiDossiers::SetUp();
         dossierracine = chemins::versWindows(base + "/racine");
         fichiers::creerChemin(dossierdonnees + "\\conf");
         fichier = fichieradrimage();

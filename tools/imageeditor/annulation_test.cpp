@@ -1,5 +1,6 @@
 #include "tools/imageeditor/annulation.h"
 #include "tools/imageeditor/tampondib.h"
+#include "tools/outils_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@ namespace
 
 QImage feuille(int l, int h, QRgb couleur)
 {
-    QImage i(l, h, QImage::Format_BGR888);
-    i.fill(couleur);
-    return i;
+    return outilstest::uni(l, h, couleur, QImage::Format_BGR888);
 }
 
 std::string decrire(const QImage& i)

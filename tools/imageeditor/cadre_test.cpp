@@ -6,21 +6,20 @@ using namespace Module1;
 
 TEST(Cadre, MovesAndSizesStayStrictlyInsideThePicture)
 {
-    const struct {
+    // A point given to the frame and whether it takes it.
+    struct Cas {
         float x, y;
         bool accepte;
-    } deplacements[] = {{84, 10, true}, {85, 10, false}, {0, 10, false},
-                        {10, 0, false}, {1, 64, true},   {1, 65, false}};
+    };
+    const Cas deplacements[] = {{84, 10, true}, {85, 10, false}, {0, 10, false},
+                                {10, 0, false}, {1, 64, true},   {1, 65, false}};
     for (const auto& d : deplacements) {
         Cadre c;
         EXPECT_EQ(c.placer(d.x, d.y, 100, 80), d.accepte) << d.x << "," << d.y;
         EXPECT_EQ(c.gauche, d.accepte ? d.x : 0);
     }
-    const struct {
-        float x, y;
-        bool accepte;
-    } tailles[] = {{99, 50, true},  {100, 50, false}, {20, 79, true},
-                   {20, 80, false}, {10, 50, false},  {50, 10, false}};
+    const Cas tailles[] = {{99, 50, true},  {100, 50, false}, {20, 79, true},
+                           {20, 80, false}, {10, 50, false},  {50, 10, false}};
     for (const auto& t : tailles) {
         Cadre c;
         c.gauche = c.haut = 10;

@@ -1,6 +1,7 @@
 #include "tools/imageeditor/degrades.h"
 
 #include "tools/imageeditor/trace.h"
+#include "tools/outils_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ using namespace Module1;
 namespace
 {
 
-QImage uni(int l, int h, QRgb c)
-{
-    QImage i(l, h, QImage::Format_RGB32);
-    i.fill(c);
-    return i;
-}
+using outilstest::uni;
 
 int gris(const QImage& i, int x, int y)
 {

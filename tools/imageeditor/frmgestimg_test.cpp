@@ -6,6 +6,7 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/essaicorbeille.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -18,15 +19,15 @@ using namespace Module1;
 namespace
 {
 
+using outilstest::lignes;
 using testenv::danscorbeille;
 
 // The manager over a picture tree racine/COMMON/Data/Pictures holding the
 // category Nature and its picture folder Fleurs, and a source folder.
-class Gestion : public ::testing::Test
+class Gestion : public outilstest::EssaiFenetre<FrmGestimg>
 {
 protected:
-    FrmGestimg& g = forms::instance<FrmGestimg>();
-    QString base, images, source;
+    QString images, source;
     std::deque<bool> confirmations;
     std::deque<std::optional<std::string>> reponses;
     std::vector<std::string> confirmes, messages;
@@ -34,63 +35,41 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
+        EssaiFenetre::SetUp();
         dossierracine = chemins::versWindows(base + "/racine");
         images = base + "/racine/COMMON/Data/Pictures";
         source = base + "/source";
         QDir().mkpath(images + "/Nature/Fleurs");
         QDir().mkpath(source);
-        g.dialogues.confirmer = [this](const std::string& bouton, const std::string&) {
+        f.dialogues.confirmer = [this](const std::string& bouton, const std::string&) {
             confirmes.push_back(bouton);
-            if (confirmations.empty())
-                return true;
-            const bool r = confirmations.front();
-            confirmations.pop_front();
-            return r;
+            return outilstest::suivante(confirmations, true);
         };
-        g.dialogues.demande = [this](const std::string&, const std::string&) -> std::optional<std::string> {
-            if (reponses.empty())
-                return std::nullopt;
-            std::optional<std::string> r = reponses.front();
-            reponses.pop_front();
-            return r;
+        f.dialogues.demande = [this](const std::string&, const std::string&) {
+            return outilstest::suivante(reponses);
         };
-        g.dialogues.message = [this](const std::string& m) { messages.push_back(m); };
-        g.dialogues.espacelibre = [this] { return libre; };
-    }
-    void TearDown() override
-    {
-        if (g.isLoaded())
-            g.unload();
+        f.dialogues.message = [this](const std::string& m) { messages.push_back(m); };
+        f.dialogues.espacelibre = [this] { return libre; };
     }
     void fichier(const QString& chemin, int octets)
     {
         ASSERT_TRUE(testenv::writeFile(chemin, QByteArray(octets, 'x')));
     }
-    std::vector<std::string> liste(forms::ListBox& l)
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < l.listCount(); ++i)
-            v.push_back(l.list(i));
-        return v;
-    }
     // Selects the named files of the file list as the user's Ctrl clicks do.
     void selectionner(const std::vector<std::string>& noms)
     {
-        auto* w = qobject_cast<QListWidget*>(g.File1.widgetQt());
+        auto* w = qobject_cast<QListWidget*>(f.File1.widgetQt());
         if (!w)
-            w = g.File1.widgetQt() ? g.File1.widgetQt()->findChild<QListWidget*>() : nullptr;
+            w = f.File1.widgetQt() ? f.File1.widgetQt()->findChild<QListWidget*>() : nullptr;
         ASSERT_NE(w, nullptr);
-        for (int i = 0; i < g.File1.listCount(); ++i)
+        for (int i = 0; i < f.File1.listCount(); ++i)
             for (const std::string& n : noms)
-                if (g.File1.list(i) == n)
+                if (f.File1.list(i) == n)
                     w->item(i)->setSelected(true);
     }
     void choisirsource(const std::vector<std::string>& noms)
     {
-        g.File1.setPath(chemins::versWindows(source));
+        f.File1.setPath(chemins::versWindows(source));
         selectionner(noms);
     }
 };
@@ -103,25 +82,25 @@ TEST_F(Gestion, TheListsFollowTheTree)
         fichier(images + "/Nature/Fleurs/" + n, 3);
     QDir().mkpath(images + "/Nature/.cache");
     QDir().mkpath(images + "/Ville/Rues");
-    g.show();
-    EXPECT_EQ(g.Combo2.listCount(), 2);
-    EXPECT_EQ(g.categoriecourante, "\\Nature");
-    EXPECT_EQ(liste(g.List1), (Noms{"Fleurs"}));
-    EXPECT_EQ(liste(g.List2), (Noms{"A.JPG", "C.cbm"}));
-    g.Combo2.setListIndex(1);
-    EXPECT_EQ(g.categoriecourante, "\\Ville");
-    EXPECT_EQ(liste(g.List1), (Noms{"Rues"}));
-    EXPECT_TRUE(g.List2.listCount() == 0);
+    f.show();
+    EXPECT_EQ(f.Combo2.listCount(), 2);
+    EXPECT_EQ(f.categoriecourante, "\\Nature");
+    EXPECT_EQ(lignes(f.List1), (Noms{"Fleurs"}));
+    EXPECT_EQ(lignes(f.List2), (Noms{"A.JPG", "C.cbm"}));
+    f.Combo2.setListIndex(1);
+    EXPECT_EQ(f.categoriecourante, "\\Ville");
+    EXPECT_EQ(lignes(f.List1), (Noms{"Rues"}));
+    EXPECT_TRUE(f.List2.listCount() == 0);
 }
 
 TEST_F(Gestion, NoCategoryLeavesEveryButtonIdle)
 {
     QDir(images + "/Nature/Fleurs").removeRecursively();
     QDir(images + "/Nature").removeRecursively();
-    g.show();
-    EXPECT_EQ(g.categoriecourante, "\\");
+    f.show();
+    EXPECT_EQ(f.categoriecourante, "\\");
     for (int i = 0; i < 5; ++i)
-        g.Label1_Click(i);
+        f.Label1_Click(i);
     EXPECT_TRUE(confirmes.empty());
 }
 
@@ -131,24 +110,24 @@ TEST_F(Gestion, CopiesStopAtTheFirstFileThatDoesNotFit)
     fichier(source + "/b.jpg", 1000);
     fichier(source + "/c.jpg", 100);
     libre = 500;
-    g.show();
+    f.show();
     choisirsource({"a.jpg", "b.jpg", "c.jpg"});
-    g.Label1_Click(1);
+    f.Label1_Click(1);
     EXPECT_TRUE(QFile::exists(images + "/Nature/Fleurs/a.jpg"));
     EXPECT_FALSE(QFile::exists(images + "/Nature/Fleurs/b.jpg"));
     EXPECT_FALSE(QFile::exists(images + "/Nature/Fleurs/c.jpg"));
     EXPECT_EQ(messages, (Noms{"Pas assez de place sur le disque."}));
-    EXPECT_EQ(liste(g.List2), (Noms{"A.jpg"}));
-    EXPECT_FALSE(g.Animat3.visible());
+    EXPECT_EQ(lignes(f.List2), (Noms{"A.jpg"}));
+    EXPECT_FALSE(f.Animat3.visible());
 }
 
 TEST_F(Gestion, ACopyOverAPictureSendsTheOldOneToTheTrash)
 {
     fichier(source + "/a.jpg", 10);
     fichier(images + "/Nature/Fleurs/A.JPG", 3);
-    g.show();
+    f.show();
     choisirsource({"a.jpg"});
-    g.Label1_Click(1);
+    f.Label1_Click(1);
     // The copy takes the source's name, as a delete then a copy would.
     EXPECT_EQ(QDir(images + "/Nature/Fleurs").entryList(QDir::Files), QStringList{"a.jpg"});
     EXPECT_EQ(testenv::readFile(images + "/Nature/Fleurs/a.jpg").size(), 10);
@@ -159,21 +138,21 @@ TEST_F(Gestion, ACopyOverAPictureSendsTheOldOneToTheTrash)
 TEST_F(Gestion, TheChosenFolderItselfIsNoSource)
 {
     fichier(images + "/Nature/Fleurs/a.jpg", 10);
-    g.show();
-    g.File1.setPath(chemins::versWindows(images + "/nature/FLEURS"));
+    f.show();
+    f.File1.setPath(chemins::versWindows(images + "/nature/FLEURS"));
     selectionner({"a.jpg"});
-    g.Label1_Click(1);
+    f.Label1_Click(1);
     EXPECT_EQ(QDir(images + "/Nature/Fleurs").entryList(QDir::Files).size(), 1);
-    EXPECT_FALSE(g.Animat3.visible());
+    EXPECT_FALSE(f.Animat3.visible());
 }
 
 TEST_F(Gestion, PicturesAreRenamedAndDeletedToTheTrash)
 {
     fichier(images + "/Nature/Fleurs/rose.jpg", 5);
     fichier(images + "/Nature/Fleurs/lys.png", 5);
-    g.show();
-    ASSERT_EQ(liste(g.List2), (Noms{"Lys.png", "Rose.jpg"}));
-    g.List2.setListIndex(1);
+    f.show();
+    ASSERT_EQ(lignes(f.List2), (Noms{"Lys.png", "Rose.jpg"}));
+    f.List2.setListIndex(1);
     const struct {
         std::optional<std::string> nom;
         bool message;
@@ -185,46 +164,46 @@ TEST_F(Gestion, PicturesAreRenamedAndDeletedToTheTrash)
     };
     for (const auto& c : cas) {
         messages.clear();
-        g.List2.setListIndex(1);
+        f.List2.setListIndex(1);
         reponses = {c.nom};
-        g.Label1_Click(4);
+        f.Label1_Click(4);
         EXPECT_EQ(messages.size(), c.message ? 1u : 0u) << c.nom.value_or("(annulé)");
-        EXPECT_EQ(liste(g.List2), c.attendu) << c.nom.value_or("(annulé)");
+        EXPECT_EQ(lignes(f.List2), c.attendu) << c.nom.value_or("(annulé)");
     }
-    g.List2.setSelected(0, true);
+    f.List2.setSelected(0, true);
     confirmations = {false};
-    g.Label1_Click(0);
-    EXPECT_EQ(g.List2.listCount(), 2);
-    g.List2.setSelected(0, true);
-    g.Label1_Click(0);
-    EXPECT_EQ(liste(g.List2), (Noms{"Tulipe.jpg"}));
+    f.Label1_Click(0);
+    EXPECT_EQ(f.List2.listCount(), 2);
+    f.List2.setSelected(0, true);
+    f.Label1_Click(0);
+    EXPECT_EQ(lignes(f.List2), (Noms{"Tulipe.jpg"}));
     EXPECT_TRUE(danscorbeille(images, "Lys.png") || danscorbeille(images, "lys.png"));
 }
 
 TEST_F(Gestion, PictureFoldersAreMadeAndDeletedToTheTrash)
 {
     fichier(images + "/Nature/Fleurs/sous/x.jpg", 5);
-    g.show();
+    f.show();
     for (const char* refuse : {"..", "a/b", "c:d"}) {
         messages.clear();
         reponses = {std::string(refuse)};
-        g.Label1_Click(2);
+        f.Label1_Click(2);
         EXPECT_EQ(messages.size(), 1u) << refuse;
     }
     reponses = {std::string("")};
-    g.Label1_Click(2);
+    f.Label1_Click(2);
     reponses = {std::string("FLEURS")};
-    g.Label1_Click(2);
-    EXPECT_EQ(liste(g.List1), (Noms{"Fleurs"}));
+    f.Label1_Click(2);
+    EXPECT_EQ(lignes(f.List1), (Noms{"Fleurs"}));
     reponses = {std::string("Arbres")};
-    g.Label1_Click(2);
-    EXPECT_EQ(liste(g.List1), (Noms{"Arbres", "Fleurs"}));
-    g.List1.setListIndex(1);
-    g.Label1_Click(3);
+    f.Label1_Click(2);
+    EXPECT_EQ(lignes(f.List1), (Noms{"Arbres", "Fleurs"}));
+    f.List1.setListIndex(1);
+    f.Label1_Click(3);
     EXPECT_FALSE(QDir(images + "/Nature/Fleurs").exists());
     EXPECT_TRUE(danscorbeille(images, "Fleurs"));
-    EXPECT_EQ(liste(g.List1), (Noms{"Arbres"}));
-    EXPECT_EQ(g.List1.listIndex(), 0);
+    EXPECT_EQ(lignes(f.List1), (Noms{"Arbres"}));
+    EXPECT_EQ(f.List1.listIndex(), 0);
 }
 
 } // namespace

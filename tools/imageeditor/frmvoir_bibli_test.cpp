@@ -8,6 +8,7 @@
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/adrimage.h"
 #include "tools/imageeditor/essaicorbeille.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,11 +26,9 @@ using testenv::danscorbeille;
 
 // The editor over a library folder `lib` of categories; the user's answers
 // come from the queues.
-class PanneauBibli : public ::testing::Test
+class PanneauBibli : public outilstest::EssaiFenetre<Frmvoir>
 {
 protected:
-    Frmvoir& f = forms::instance<Frmvoir>();
-    QString base;
     std::string lib;
     std::deque<int16_t> reponses;
     std::deque<std::optional<std::string>> textes, dossiers;
@@ -37,11 +36,8 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
+        EssaiFenetre::SetUp();
         dossierracine = chemins::versWindows(base + "/racine");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
         fichiers::creerChemin(dossierdonnees + "\\conf");
         lib = chemins::versWindows(base + "/Images");
         QDir().mkpath(base + "/Images");
@@ -50,38 +46,23 @@ protected:
         f.osas1 = 5;
         f.dialogues.choix = [this](int16_t, const std::vector<std::string>& legendes, const std::string& q) {
             questions.push_back(legendes.front() + (q.empty() ? "" : " / " + q));
-            if (reponses.empty())
-                return int16_t(0);
-            const int16_t r = reponses.front();
-            reponses.pop_front();
-            return r;
+            return outilstest::suivante(reponses);
         };
         f.dialogues.message = [this](const std::string& m) { messages.push_back(m); };
-        f.dialoguesbibli.demande = [this](const std::string&) { return suivant(textes); };
-        f.dialoguesbibli.dossier = [this](const std::string&) { return suivant(dossiers); };
+        f.dialoguesbibli.demande = [this](const std::string&) { return outilstest::suivante(textes); };
+        f.dialoguesbibli.dossier = [this](const std::string&) { return outilstest::suivante(dossiers); };
         f.dialoguesbibli.gestion = [] {};
     }
     void TearDown() override
     {
         f.modifiee = false;
-        if (f.isLoaded())
-            f.decharger();
-    }
-    static std::optional<std::string> suivant(std::deque<std::optional<std::string>>& file)
-    {
-        if (file.empty())
-            return std::nullopt;
-        std::optional<std::string> r = file.front();
-        file.pop_front();
-        return r;
+        EssaiFenetre::TearDown();
     }
     // A picture file below the library, of a size telling it apart.
     void image(const QString& relatif, int largeur = 40, int hauteur = 30)
     {
         QDir().mkpath(QFileInfo(base + "/Images/" + relatif).path());
-        QImage i(largeur, hauteur, QImage::Format_RGB32);
-        i.fill(qRgb(200, 40, 40));
-        ASSERT_TRUE(i.save(base + "/Images/" + relatif));
+        ASSERT_TRUE(outilstest::uni(largeur, hauteur, qRgb(200, 40, 40)).save(base + "/Images/" + relatif));
     }
     void ouvrir()
     {

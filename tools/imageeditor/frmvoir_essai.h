@@ -11,6 +11,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,9 @@
 namespace Module1::essai
 {
 
-class FenetreImage : public ::testing::Test
+class FenetreImage : public outilstest::EssaiFenetre<Frmvoir>
 {
 protected:
-    Frmvoir& f = forms::instance<Frmvoir>();
-    QString base;
     std::string photos;
     // The user's answers, in order, and what the editor asked or said.
     std::deque<int16_t> reponses;
@@ -43,10 +42,7 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        EssaiFenetre::SetUp();
         fichiers::creerChemin(dossierdonnees);
         photos = chemins::versWindows(base + "/photos") + "\\";
         fichiers::creerChemin(photos);
@@ -55,49 +51,29 @@ protected:
         f.osas1 = 5;
         f.dialogues.choix = [this](int16_t, const std::vector<std::string>& legendes, const std::string& q) {
             questions.push_back(q.empty() ? legendes.front() : q);
-            if (reponses.empty())
-                return int16_t(0);
-            const int16_t r = reponses.front();
-            reponses.pop_front();
-            return r;
+            return outilstest::suivante(reponses);
         };
         f.dialogues.fichier = [this](std::string& dossier, std::string& nom, const std::string&) {
-            if (fichiersrepondus.empty())
+            if (!outilstest::prendre(fichiersrepondus, nom))
                 return false;
             dossier = photos;
-            nom = fichiersrepondus.front();
-            fichiersrepondus.pop_front();
             return true;
         };
         f.dialogues.message = [this](const std::string& m) { messages.push_back(m); };
         f.dialogues.texte = [this](const std::string& legende, std::string& reponse) {
             questions.push_back(legende + " [" + reponse + "]");
-            if (textesrepondus.empty())
-                return false;
-            reponse = textesrepondus.front();
-            textesrepondus.pop_front();
-            return true;
+            return outilstest::prendre(textesrepondus, reponse);
         };
-        f.dialogues.couleur = [this](int32_t& c) {
-            if (couleursrepondues.empty())
-                return false;
-            c = couleursrepondues.front();
-            couleursrepondues.pop_front();
-            return true;
-        };
+        f.dialogues.couleur = [this](int32_t& c) { return outilstest::prendre(couleursrepondues, c); };
         f.dialogues.deuxcouleurs = [this](int32_t& a, int32_t& b) {
-            if (deuxrepondues.empty())
-                return false;
-            std::tie(a, b) = deuxrepondues.front();
-            deuxrepondues.pop_front();
-            return true;
+            return outilstest::prendre(deuxrepondues, std::tie(a, b));
         };
         f.dialogues.impression = [this] {
             questions.push_back("impression");
-            if (impressionsrepondues.empty())
+            QString pdf;
+            if (!outilstest::prendre(impressionsrepondues, pdf))
                 return false;
-            impression::choisirImprimante({"", chemins::versWindows(impressionsrepondues.front()), 1});
-            impressionsrepondues.pop_front();
+            impression::choisirImprimante({"", chemins::versWindows(pdf), 1});
             return true;
         };
         f.show();
@@ -105,8 +81,7 @@ protected:
     void TearDown() override
     {
         f.modifiee = false;
-        if (f.isLoaded())
-            f.decharger();
+        EssaiFenetre::TearDown();
     }
     std::string etat() const
     {
@@ -145,11 +120,6 @@ protected:
     }
 };
 
-inline QImage uni(int l, int h, QRgb c)
-{
-    QImage i(l, h, QImage::Format_RGB32);
-    i.fill(c);
-    return i;
-}
+using outilstest::uni;
 
 } // namespace Module1::essai

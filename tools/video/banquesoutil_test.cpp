@@ -5,6 +5,7 @@
 #include "platform/fs/fichiers.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -14,13 +15,7 @@ using namespace Module1;
 namespace
 {
 
-std::string banque(const QString& dossier, const std::vector<QString>& noms)
-{
-    QDir().mkpath(dossier);
-    for (const QString& n : noms)
-        testenv::writeFile(dossier + "/" + n, "x");
-    return chemins::versWindows(dossier);
-}
+using outilstest::banque;
 
 // The shown entries of a menu: their texts and tags, separators as "-".
 std::vector<std::string> montrees(ocx::Toolbar& barre, int bouton)

@@ -8,6 +8,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,9 @@ using namespace Module1;
 namespace
 {
 
-class FenetreVideo : public ::testing::Test
+class FenetreVideo : public outilstest::EssaiFenetre<FrmVideo>
 {
 protected:
-    FrmVideo& f = forms::instance<FrmVideo>();
-    QString base;
     std::string films;
     std::vector<std::string> messages;
     int16_t choix = 0;
@@ -29,10 +28,7 @@ protected:
     std::string signets() const { return dossierdonnees + "\\conf\\adrvideo.dat"; }
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        EssaiFenetre::SetUp();
         fichiers::creerChemin(dossiertemporaire);
         films = chemins::versWindows(base + "/films");
         for (const char* nom :
@@ -51,8 +47,7 @@ protected:
     void TearDown() override
     {
         sessionbureau::definirTransport({});
-        if (f.isLoaded())
-            f.decharger();
+        EssaiFenetre::TearDown();
     }
     std::vector<std::string> barres()
     {

@@ -14,6 +14,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,19 +73,16 @@ TEST(Frmtexte6, SpecialCharacters)
 }
 
 // The picture chooser on a folder of pictures, its answers put in.
-class ChoixImage : public ::testing::Test
+class ChoixImage : public outilstest::EssaiFenetre<Frmedi>
 {
 protected:
-    Frmedi& f = forms::instance<Frmedi>();
     QString dossier;
     std::vector<std::string> questions;
     std::optional<std::pair<std::string, std::string>> source;
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        const QString base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
+        EssaiFenetre::SetUp();
         dossier = base + "/site";
         QDir().mkpath(dossier);
         QDir().mkpath(base + "/data/image");
@@ -94,7 +92,7 @@ protected:
             ASSERT_TRUE(petite.save(dossier + "/" + nom, "PNG")); // Qt writes no GIF
         ASSERT_TRUE(petite.save(base + "/data/image/PHOTO2.JPG", "JPG"));
         ASSERT_TRUE(testenv::writeFile(dossier + "/notes.txt", "x"));
-        f.dialogues.fichier = [this, base](std::string& d, std::string& nom) {
+        f.dialogues.fichier = [this](std::string& d, std::string& nom) {
             questions.push_back("fichier: " + d);
             d = chemins::versWindows(base + "/data/image");
             nom = "PHOTO2.JPG";
@@ -112,24 +110,7 @@ protected:
         f.ochemin = chemins::versWindows(dossier) + "\\";
         f.show();
     }
-    void TearDown() override
-    {
-        if (f.isLoaded())
-            f.unload();
-    }
-    std::vector<std::string> liste()
-    {
-        std::vector<std::string> l;
-        auto barres = f.Lesmaps.Bars();
-        for (int b = 1; b <= barres.Count(); ++b) {
-            auto barre = barres.item(double(b)).valeur;
-            l.push_back("[" + barre->Caption().valeur + "]");
-            auto articles = barre->Items().valeur;
-            for (int i = 1; articles && i <= articles->Count().valeur; ++i)
-                l.push_back(articles->item(double(i)).valeur->Caption().valeur);
-        }
-        return l;
-    }
+    std::vector<std::string> liste() { return outilstest::legendes(f.Lesmaps); }
 };
 
 using Liste = std::vector<std::string>;
@@ -236,12 +217,7 @@ TEST(FrmPage, KeywordsListedEditedAndJoined)
     FrmPage& f = forms::instance<FrmPage>();
     std::optional<std::string> saisi = " Quatre ";
     f.demande = [&] { return saisi; };
-    const auto mots = [&f] {
-        std::vector<std::string> l;
-        for (int i = 0; i < f.List1.listCount(); ++i)
-            l.push_back(f.List1.list(i));
-        return l;
-    };
+    const auto mots = [&f] { return outilstest::lignes(f.List1); };
     f.Titre = "Accueil";
     f.description = "";
     f.keywords = " Un ,, deux ,Trois";
@@ -281,12 +257,7 @@ TEST(FrmLiaison, PagesOfTheSiteLayersAndTheWayBack)
     ASSERT_TRUE(testenv::writeFile(racine + "/autre/ma_page.html", "x"));
     ASSERT_TRUE(testenv::writeFile(racine + "/autre/livre.rtf", "x"));
     FrmLiaison& f = forms::instance<FrmLiaison>();
-    const auto entrees = [](forms::ComboBox& c) {
-        std::vector<std::string> l;
-        for (int i = 0; i < c.listCount(); ++i)
-            l.push_back(c.list(i));
-        return l;
-    };
+    const auto entrees = [](forms::ComboBox& c) { return outilstest::lignes(c); };
     f.adresse = chemins::versWindows(racine);
     f.adresse1 = "Site principal";
     f.show();

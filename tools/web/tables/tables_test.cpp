@@ -3,6 +3,7 @@
 #include "platform/fs/chemins.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/outils_test.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -13,19 +14,16 @@ using namespace Module1;
 namespace
 {
 
-class Designer : public ::testing::Test
+class Designer : public outilstest::EssaiFenetre<Frmtb1>
 {
 protected:
-    Frmtb1& f = forms::instance<Frmtb1>();
-    QString dossier;
     std::vector<std::string> apercus;
     bool confirme = true;
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        dossier = testenv::freshDir();
-        f.arlin2 = chemins::versWindows(dossier) + "\\";
+        EssaiFenetre::SetUp();
+        f.arlin2 = chemins::versWindows(base) + "\\";
         f.choix.confirmer = [this](const std::string&) { return confirme; };
         f.choix.couleur = [](uint32_t) { return std::optional<uint32_t>(0xFF); };
         f.choix.image = [] { return std::optional<std::string>("fond.gif"); };
@@ -37,11 +35,6 @@ protected:
         f.show();
     }
     std::vector<std::string> messages;
-    void TearDown() override
-    {
-        if (f.isLoaded())
-            f.unload();
-    }
 };
 
 TEST_F(Designer, PresetsSetTheColumns)
@@ -79,7 +72,7 @@ TEST_F(Designer, PreviewedThenExportedThroughTheTableFile)
     ASSERT_EQ(apercus.size(), 1u);
     EXPECT_NE(apercus[0].find("<BODY leftMargin=0"), std::string::npos);
     EXPECT_NE(apercus[0].find("bgcolor=\"#FF0000\""), std::string::npos) << apercus[0];
-    EXPECT_FALSE(QFileInfo::exists(dossier + "/testtableau.htm"));
+    EXPECT_FALSE(QFileInfo::exists(base + "/testtableau.htm"));
     confirme = false;
     f.exporter();
     EXPECT_TRUE(f.isLoaded());
@@ -88,7 +81,7 @@ TEST_F(Designer, PreviewedThenExportedThroughTheTableFile)
     f.exporter();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(f.okk4, 1);
-    const QByteArray tab = testenv::readFile(dossier + "/tableau.tab");
+    const QByteArray tab = testenv::readFile(base + "/tableau.tab");
     EXPECT_TRUE(tab.startsWith("<TABLE style=\"HEIGHT: 100px;WIDTH: 100px;\" align=right "))
         << tab.toStdString();
     EXPECT_EQ(tab.count("<TD "), 6) << "two rows of three";
@@ -99,7 +92,7 @@ TEST_F(Designer, APictureOpenedInTheImageEditorShowsWhatWasSavedThere)
 {
     QImage rouge(4, 4, QImage::Format_RGB32);
     rouge.fill(Qt::red);
-    ASSERT_TRUE(rouge.save(dossier + "/fond.png"));
+    ASSERT_TRUE(rouge.save(base + "/fond.png"));
     f.choix.image = [] { return std::optional<std::string>("fond.png"); };
     std::vector<std::string> ouverts;
     f.editeurimage = [&](forms::Form& proprietaire, const std::string& chemin, const std::string& d,
@@ -118,7 +111,7 @@ TEST_F(Designer, APictureOpenedInTheImageEditorShowsWhatWasSavedThere)
     EXPECT_EQ(ouverts[0], f.arlin2 + "fond.png|" + f.arlin2 + "|fond.png");
     EXPECT_EQ(f.Picture2.picture().size(), QSize(8, 6));
     EXPECT_EQ(f.Picture2.picture().pixelColor(0, 0), QColor(Qt::blue));
-    ASSERT_TRUE(QFile::remove(dossier + "/fond.png"));
+    ASSERT_TRUE(QFile::remove(base + "/fond.png"));
     f.Label11[2].onClick.raise();
     EXPECT_EQ(ouverts.size(), 1u) << "a picture gone: nothing";
 }
@@ -139,11 +132,11 @@ TEST_F(Designer, TemplatesStoredLoadedAndDeleted)
     f.Text10.setText("../x");
     f.stockemodele();
     EXPECT_EQ(messages, (std::vector<std::string>{"Ce nom ne peut pas servir de nom de fichier."}));
-    EXPECT_FALSE(QFileInfo::exists(dossier + "/../x.tbl"));
+    EXPECT_FALSE(QFileInfo::exists(base + "/../x.tbl"));
     f.Text10.setText("Mon modele");
     f.stockemodele();
-    EXPECT_EQ(testenv::readFile(dossier + "/Mon modele.tbl").count("\r\n"), 40);
-    EXPECT_TRUE(QFileInfo::exists(dossier + "/Mon modele.tab"));
+    EXPECT_EQ(testenv::readFile(base + "/Mon modele.tbl").count("\r\n"), 40);
+    EXPECT_TRUE(QFileInfo::exists(base + "/Mon modele.tab"));
     ASSERT_EQ(f.List1.listCount(), 1);
 
     // Changed, then loaded back.
@@ -158,7 +151,7 @@ TEST_F(Designer, TemplatesStoredLoadedAndDeleted)
     EXPECT_EQ(f.Text12.backColor(), 0xFFu);
 
     // A file of fewer than 40 lines loads nothing.
-    ASSERT_TRUE(testenv::writeFile(dossier + "/court.tbl", "1\r\n0\r\n"));
+    ASSERT_TRUE(testenv::writeFile(base + "/court.tbl", "1\r\n0\r\n"));
     f.listemodeles();
     ASSERT_EQ(f.List1.listCount(), 2);
     f.List1.setListIndex(f.List1.list(0) == "court" ? 0 : 1);
@@ -169,8 +162,8 @@ TEST_F(Designer, TemplatesStoredLoadedAndDeleted)
 
     f.List1.setListIndex(f.List1.list(0) == "Mon modele" ? 0 : 1);
     f.supprimemodele();
-    EXPECT_FALSE(QFileInfo::exists(dossier + "/Mon modele.tbl"));
-    EXPECT_FALSE(QFileInfo::exists(dossier + "/Mon modele.tab"));
+    EXPECT_FALSE(QFileInfo::exists(base + "/Mon modele.tbl"));
+    EXPECT_FALSE(QFileInfo::exists(base + "/Mon modele.tab"));
     EXPECT_EQ(f.List1.listCount(), 1);
 }
 
