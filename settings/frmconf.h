@@ -21,6 +21,7 @@
 
 #include <QJsonObject>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -120,6 +121,10 @@ private:
     void supprimerlogiciel();
     void fermer();
     std::string logicielchoisi();
+    // The entries of program `nom` in `dossier` when none of them is there
+    // yet; none, the user told (text 183), when one is.
+    std::optional<std::array<std::string, 3>> entreeslibres(const std::string& dossier,
+                                                            const std::string& nom);
     bool supprimer(const std::string& chemin, bool bureauentier);
     void rafraichirthemes();
 };

@@ -255,6 +255,16 @@ std::string FrmConf::logicielchoisi()
     return cp1252::trim(Listbur1.text());
 }
 
+std::optional<std::array<std::string, 3>> FrmConf::entreeslibres(const std::string& dossier,
+                                                                 const std::string& nom)
+{
+    if (programmeoccupe(dossier, nom)) {
+        dialogues.texte(183);
+        return std::nullopt;
+    }
+    return entreesprogramme(dossier, nom);
+}
+
 void FrmConf::copierlogiciel()
 {
     if (bureausource.empty() || themesource.empty() || bureaucible.empty() || themecible.empty())
@@ -263,18 +273,15 @@ void FrmConf::copierlogiciel()
     if (n.empty() || !dialogues.choix(action(191, n), ""))
         return;
     const std::string a = dossiertheme(dossierdonnees, bureausource, themesource);
-    const std::string b = dossiertheme(dossierdonnees, bureaucible, themecible);
-    if (programmeoccupe(b, n)) {
-        dialogues.texte(183);
+    const auto cible = entreeslibres(dossiertheme(dossierdonnees, bureaucible, themecible), n);
+    if (!cible)
         return;
-    }
     const auto source = entreesprogramme(a, n);
-    const auto cible = entreesprogramme(b, n);
-    fichiers::copier(source[0], cible[0]);
+    fichiers::copier(source[0], (*cible)[0]);
     if (fichiers::estFichier(source[1]))
-        fichiers::copier(source[1], cible[1]);
+        fichiers::copier(source[1], (*cible)[1]);
     if (fichiers::estDossier(source[2]))
-        operationfichiers(source[2], cible[2], operationcopier);
+        operationfichiers(source[2], (*cible)[2], operationcopier);
     forms::doEvents();
     listerlogicielscible();
 }
@@ -291,15 +298,13 @@ void FrmConf::renommerlogiciel()
         return;
     const std::string& m = *saisi;
     const std::string a = dossiertheme(dossierdonnees, bureausource, themesource);
-    if (programmeoccupe(a, m)) {
-        dialogues.texte(183);
+    const auto nouveaux = entreeslibres(a, m);
+    if (!nouveaux)
         return;
-    }
     const auto anciens = entreesprogramme(a, n);
-    const auto nouveaux = entreesprogramme(a, m);
     for (std::size_t i = 0; i < anciens.size(); ++i)
         if (fichiers::existe(anciens[i]))
-            renommefichier(anciens[i], nouveaux[i]);
+            renommefichier(anciens[i], (*nouveaux)[i]);
     listerlogicielssource();
     listerlogicielscible();
 }

@@ -40,6 +40,27 @@ bool placeouverture(int ouverture, int modeaffichage, int32_t largeur, int32_t h
     return false;
 }
 
+std::string gifoccupe()
+{
+    return dossierprogramme + "\\data\\gif\\ani3.gif";
+}
+
+void montreranimation(media::Gif89& animation, const std::string& fichier)
+{
+    animation.stop();
+    animation.zorder(0);
+    animation.setVisible(true);
+    if (!fichier.empty())
+        animation.setFileName(fichier);
+    animation.play();
+}
+
+void cacheranimation(media::Gif89& animation)
+{
+    animation.stop();
+    animation.setVisible(false);
+}
+
 FenetreOutil::FenetreOutil(std::string nom, int numero) : Form(std::move(nom)), numero_(numero)
 {
     inscrireoutil(this, [this] { return garderavantdequitter(); });
@@ -117,6 +138,17 @@ void FenetreOutil::brancherclavier()
     };
 }
 
+void FenetreOutil::prendreoutilactif(int16_t outil)
+{
+    outilprecedent = outilactif;
+    outilactif = outil;
+}
+
+void FenetreOutil::rendreoutilactif()
+{
+    outilactif = outilprecedent;
+}
+
 void FenetreOutil::fermerparlutilisateur()
 {
     signalerfermeture(numero_);
@@ -151,16 +183,11 @@ void FenetreOutil::finirprogrammebanque()
 Vexo::FinExecution FenetreOutil::executerprogrammebanque(media::Gif89& animation, int16_t origine)
 {
     origineexec = origine;
-    animation.stop();
-    animation.zorder(0);
-    animation.setVisible(true);
-    animation.play();
+    montreranimation(animation);
     forms::cederSiSaisie();
     const auto cacher = [this, &animation] {
-        if (!isLoaded())
-            return;
-        animation.stop();
-        animation.setVisible(false);
+        if (isLoaded())
+            cacheranimation(animation);
     };
     const int16_t nombre = Vexo::nbscripts;
     // The run-time window stops the animation once it shows.

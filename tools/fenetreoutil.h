@@ -37,6 +37,13 @@ struct PlaceOutil {
 bool placeouverture(int ouverture, int modeaffichage, int32_t largeur, int32_t hauteur, int32_t taches,
                     PlaceOutil& place);
 
+// The busy picture of the tools: "<program folder>\data\gif\ani3.gif".
+std::string gifoccupe();
+// A tool's busy animation in front, shown and playing (with `fichier`, that
+// picture loaded first), or stopped and hidden.
+void montreranimation(media::Gif89& animation, const std::string& fichier = {});
+void cacheranimation(media::Gif89& animation);
+
 // A tool window as the main window's protocol knows it: its `decharger`,
 // the window, and its opening modeless over the main window once `preparer`
 // has set what the opener tells it.
@@ -62,6 +69,14 @@ public:
     ~FenetreOutil() override;
 
     int numerooutil() const { return numero_; }
+
+    // Set by the opener before the load: `osas1` how the window opens (for
+    // the players 1 over the whole screen, 0 docked), `srf` the opener's
+    // busy animation to stop once loaded (2 the launcher's, 3 the side
+    // bar's; 0 none).
+    int16_t osas1 = 0, srf = 0;
+    // The tool target (`outilactif`) as it was before the window took it.
+    int16_t outilprecedent = 0;
 
     // Asked, while the window is loaded, before the program ends: false
     // keeps the program open. A tool that holds work not stored asks its
@@ -106,6 +121,10 @@ protected:
     // the window unloaded when it still is, and the main window told so
     // unless the window stands outside the protocol (`rapport` false).
     void finirdechargement(bool rapport = true);
+    // At the load, the tool target becomes the window's `outil`, the one
+    // before kept; at the close, that one is given back.
+    void prendreoutilactif(int16_t outil);
+    void rendreoutilactif();
     // The last step of the tool's own close, its window unloaded: the main
     // window runs its close callback for this tool.
     void fermerparlutilisateur();

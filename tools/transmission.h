@@ -28,6 +28,15 @@ void branchertransmission(std::unique_ptr<Interface>& garde,
     fixer(garde.get());
 }
 
+// With `oui`, a new `Objet` over the tool window `fenetre` kept and handed
+// to TRANSMIT as above; without, the one kept goes.
+template <class Objet, class Interface, class Fenetre>
+void branchertransmission(std::unique_ptr<Interface>& garde, bool oui, Fenetre& fenetre,
+                          void (*fixer)(Interface*))
+{
+    branchertransmission(garde, oui ? std::make_unique<Objet>(fenetre) : nullptr, fixer);
+}
+
 // An editor's text box (`Zone`: a text box or a rich-text box) as TRANSMIT
 // reads and edits it, its text and its selection; each edit is told as a
 // change of the state.

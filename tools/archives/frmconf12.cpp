@@ -9,7 +9,6 @@
 #include "common/profilftp.h"
 #include "common/telecharge.h"
 #include "controls/toolboxbar_barres.h"
-#include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
@@ -30,6 +29,7 @@
 #include "tools/backup/listes.h"
 #include "tools/backup/operations.h"
 #include "tools/backup/pages.h"
+#include "tools/etatcontroles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,9 +133,7 @@ const std::vector<GroupeArchives>& groupesarchives()
 FrmConf12::FrmConf12() : FenetreOutil("FrmConf12", 17), xLabel2("xLabel2", conteneurs(*this))
 {
     xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
-    brancherliste(
-        Bur5, [this](const std::string& cle) { choisircategorie(cle); },
-        [this](const std::string& cle, const std::string& barre) { choisirarchive(cle, barre); });
+    brancherarchives(Bur5, *this);
     brancherliste(
         Bur3, [this](const std::string& cle) { choisirdossierlot(cle); },
         [this](const std::string& cle, const std::string& barre) { choisirlot(cle, barre); });
@@ -356,20 +354,14 @@ void FrmConf12::listerarchives(int groupe)
     viderbarres();
     if (groupe < 0 || groupe >= int(groupesarchives().size()))
         return;
+    std::vector<BarreListe> barres;
     int position = 0;
     for (const CategorieGroupe& c : groupesarchives()[std::size_t(groupe)].categories) {
         ++position;
-        auto barre = Bur5.Bars().Add(c.cle, {}, t(c.texte), -1);
-        if (!barre.ok() || !barre.valeur)
-            continue;
-        barre.valeur->setListStyle(true);
-        const auto elements = barre.valeur->Items();
-        if (!elements.ok() || !elements.valeur)
-            continue;
         const std::string dossier = dossierdonnees + "\\backup\\vexo\\" + cp1252::lower(c.cle.substr(0, 1));
-        for (const ElementListe& e : Module1::listerarchives(dossier, position))
-            elements.valeur->Add(e.cle, {}, e.legende, 1);
+        barres.push_back({c.cle, t(c.texte), Module1::listerarchives(dossier, position)});
     }
+    remplirliste(Bur5, barres);
 }
 
 void FrmConf12::listerlots()
@@ -1047,11 +1039,7 @@ void FrmConf12::telechargerlotftp()
 void FrmConf12::ecrireetat(QJsonObject& bloc)
 {
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Bur3")
-            c["lignes"] = barresetat(Bur3);
-        else if (nom == "Bur5")
-            c["lignes"] = barresetat(Bur5);
-        else if (nom == "List1") {
+        if (!lignesde(nom, c, {&Bur3, &Bur5}) && nom == "List1") {
             QJsonArray coches;
             for (int i = 0; i < List1.listCount(); ++i)
                 coches.append(List1.selected(i) ? 1 : 0);

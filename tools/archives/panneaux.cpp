@@ -200,6 +200,12 @@ void EditeurCatalogue::listerentrees()
         entrees_.addItem(nom);
 }
 
+void EditeurCatalogue::refusajout(const std::string& quoi)
+{
+    dialogues_.message(
+        cp1252::fromUtf8(quoi + " ne peut pas être ajoutée : déjà là, « # » ou « | », ou plus de place."));
+}
+
 void EditeurCatalogue::ajoutercategorie()
 {
     if (!dialogues_.demande(texte(703), ""))
@@ -208,8 +214,7 @@ void EditeurCatalogue::ajoutercategorie()
     if (nom.empty())
         return;
     if (!catalogue.ajoutercategorie(nom)) {
-        dialogues_.message(cp1252::fromUtf8(
-            "Cette catégorie ne peut pas être ajoutée : déjà là, « # » ou « | », ou plus de place."));
+        refusajout("Cette catégorie");
         return;
     }
     listercategories();
@@ -231,8 +236,7 @@ void EditeurCatalogue::ajouterentree()
     if (c < 0 || entree.empty())
         return;
     if (!catalogue.ajouterentree(c, entree)) {
-        dialogues_.message(cp1252::fromUtf8(
-            "Cette entrée ne peut pas être ajoutée : déjà là, « # » ou « | », ou plus de place."));
+        refusajout("Cette entrée");
         return;
     }
     listerentrees();

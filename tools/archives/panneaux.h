@@ -80,6 +80,9 @@ public:
     void publier();
 
 private:
+    // What the user is told of `quoi` ("Cette catégorie" …) that the
+    // catalogue would not take.
+    void refusajout(const std::string& quoi);
     forms::ListBox& categories_;
     forms::ListBox& entrees_;
     forms::ListBox& distants_;

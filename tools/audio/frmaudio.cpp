@@ -77,12 +77,8 @@ FrmAudio::FrmAudio() : FenetreOutil("FrmAudio", 21)
     };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer3.onTimer = [this] {
-        const int etat = Video1.playState();
-        if (etat == etatecrit_ && Video1.url() == pisteecrite_)
-            return;
-        etatecrit_ = etat;
-        pisteecrite_ = Video1.url();
-        etatachange();
+        if (suivi_.change(Video1))
+            etatachange();
     };
     onUnload = [this](int&) { dechargement(); };
 
@@ -120,8 +116,7 @@ void FrmAudio::concevoir()
 {
     // Escape does what the close button does.
     echapferme([this] { Scom_Click(5); });
-    outilprecedent_ = outilactif;
-    outilactif = 6;
+    prendreoutilactif(6);
     installertransmission(true);
     placercontroles();
     tabulationsoff(*this);
@@ -141,10 +136,10 @@ void FrmAudio::concevoir()
     Video1.setVolume(100);
     forms::Screen::setMousePointer(0);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
-    lecteurs::montreranimation(Animat3);
+    montreranimation(Animat3, gifoccupe());
     forms::doEvents();
     chargeradresses();
-    lecteurs::cacheranimation(Animat3);
+    cacheranimation(Animat3);
     chargementfini = 1;
     Combo1.clear();
     for (int i = 1; i <= 120; ++i)
@@ -344,7 +339,7 @@ void FrmAudio::disposer()
 
 void FrmAudio::decharger()
 {
-    outilactif = outilprecedent_;
+    rendreoutilactif();
     installertransmission(false);
     finirdechargement();
 }
@@ -353,7 +348,7 @@ void FrmAudio::decharger()
 // window told.
 void FrmAudio::fermer()
 {
-    outilactif = outilprecedent_;
+    rendreoutilactif();
     installertransmission(false);
     unload();
     fermerparlutilisateur();
@@ -363,7 +358,7 @@ void FrmAudio::fermer()
 void FrmAudio::dechargement()
 {
     capturerminiature();
-    outilactif = outilprecedent_;
+    rendreoutilactif();
     installertransmission(false);
     Timer1.setEnabled(false);
     Timer3.setEnabled(false);

@@ -27,9 +27,11 @@
 #include "platform/ocx/toolbar.h"
 #include "tools/audio/listelecture.h"
 #include "tools/fenetreoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <QJsonObject>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,11 +59,6 @@ public:
     FrmAudio();
     ~FrmAudio() override;
 
-    // Set by the opener before the load: 1 over the whole screen, 0 docked.
-    int16_t osas1 = 0;
-    // The opener's busy animation to stop once loaded: 2 the launcher's,
-    // 3 the side bar's.
-    int16_t srf = 0;
     // Closes the window for the one-tool-window protocol.
     void decharger();
 
@@ -164,27 +161,36 @@ private:
     void videgroupes();
     void Listlec_BarSelected(controls::cToolBoxBar& barre);
     void Listlec_ItemClick(const controls::cToolItem& article);
-    std::string demandernouveau();
+    std::string demandernouveau(bool possible);
     void creergroupe();
     void supprimergroupe();
     void creerliste();
     void supprimerliste();
+    // Once the playing stopped: the group or list `nom` (none: nothing)
+    // deleted after the user confirmed, `chemin()` its folder (`dossier`)
+    // or file, `echec` told when it could not go. False when nothing was
+    // asked or the user declined.
+    bool supprimerelement(const std::string& nom, const std::function<std::string()>& chemin, bool dossier,
+                          const std::string& echec);
     void ajouterentree();
     void retirerentree();
     void deplacerentree(int sens);
     std::vector<EntreeLecture> entreesgrille();
     bool fichierchoisi(int& r, std::string& p, std::string& d);
     void listerfiltre(int mode, const std::string& recherche);
+    // A grid of the library or of a list emptied to its title row: four
+    // columns of `largeurs`, columns 1 and 2 left aligned and titled
+    // (`titre`, then text 190), the current cell column 2's title.
+    static void viderenteteliste(ocx::FlexGrid& grille, const std::array<int, 4>& largeurs,
+                                 const std::string& titre);
 
-    int16_t outilprecedent_ = 0;
     int16_t minuterieoccupee_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
     int listagesfinis_ = 0; // listings of the library ended, for the state block
     int modedemande_ = 0, ongletdemande_ = 0;
     std::string recherchedemandee_;
     int32_t total_ = 0;
-    int etatecrit_ = -1;
-    std::string pisteecrite_;
+    lecteurs::SuiviLecture suivi_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
     std::unique_ptr<Vexo::BibliothequeMp3> transmission_;
 };

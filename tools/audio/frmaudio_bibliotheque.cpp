@@ -134,32 +134,20 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
 {
     const std::string recherche = cp1252::lower(cp1252::trim(texterecherche));
     if (chargementfini == 1) {
-        lecteurs::montreranimation(Animat3);
+        montreranimation(Animat3, gifoccupe());
         forms::doEvents();
     }
     // A name search keeps the name list's entries.
     if (recherche.empty() || mode == 0)
         Combo27.clear();
-    Listemp3.clear();
-    Listemp3.setRows(1);
-    Listemp3.setCols(4);
-    const int largeurs[] = {500, 2060, std::max(0, int(Listemp3.width()) - 2860), 0};
-    for (int c = 0; c < 4; ++c)
-        Listemp3.setColWidth(c, largeurs[c]);
+    viderenteteliste(Listemp3, {500, 2060, std::max(0, int(Listemp3.width()) - 2860), 0}, "  " + texte(440));
     Listemp3.setColAlignment(0, 4);
-    Listemp3.setColAlignment(1, 1);
-    Listemp3.setColAlignment(2, 1);
-    Listemp3.setRow(0);
-    Listemp3.setCol(1);
-    Listemp3.setText("  " + texte(440));
-    Listemp3.setCol(2);
-    Listemp3.setText("  " + texte(190));
     Listemp3.setCol(0);
     Combo27.setVisible(false);
     Listemp3.setVisible(false);
     Line58.setVisible(false);
     const auto finir = [this] {
-        lecteurs::cacheranimation(Animat3);
+        cacheranimation(Animat3);
         forms::doEvents();
     };
     if (dossiermp3.empty() || !fichiers::estDossier(dossiermp3))

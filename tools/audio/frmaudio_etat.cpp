@@ -4,10 +4,10 @@
 // reads of the library.
 #include "tools/audio/frmaudio.h"
 
-#include "desk/etatoutils.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
+#include "tools/etatcontroles.h"
 #include "tools/transmission.h"
 
 #include <QHeaderView>
@@ -21,45 +21,39 @@ namespace
 
 QJsonArray lignesgrille(ocx::FlexGrid& g)
 {
-    QJsonArray lignes;
-    auto* table = qobject_cast<QTableWidget*>(g.widgetQt());
-    if (!table || !table->isVisible())
-        return lignes;
-    for (int r = 1; r < g.rows(); ++r) {
-        const int y = table->rowViewportPosition(r - 1);
-        const int h = table->rowHeight(r - 1);
-        if (y < 0 || y + h > table->viewport()->height() || h <= 0)
-            continue;
-        const QRect place(table->viewport()->mapToGlobal(QPoint(0, y)), QSize(table->viewport()->width(), h));
-        QJsonObject o = ligneetat(g.textMatrix(r, 1), place);
-        QJsonArray cellules;
-        for (int c = 0; c < 4; ++c)
-            cellules.append(cp1252::toUnicode(g.textMatrix(r, c)));
-        o["cells"] = cellules;
-        o["row"] = r;
-        lignes.append(o);
-    }
-    return lignes;
+    return lignesvisibles<QTableWidget>(g, [&g](QTableWidget& table, const QPoint&, QJsonArray& lignes) {
+        for (int r = 1; r < g.rows(); ++r) {
+            const int y = table.rowViewportPosition(r - 1);
+            const int h = table.rowHeight(r - 1);
+            if (y < 0 || y + h > table.viewport()->height() || h <= 0)
+                continue;
+            const QRect place(table.viewport()->mapToGlobal(QPoint(0, y)),
+                              QSize(table.viewport()->width(), h));
+            QJsonObject o = ligneetat(g.textMatrix(r, 1), place);
+            QJsonArray cellules;
+            for (int c = 0; c < 4; ++c)
+                cellules.append(cp1252::toUnicode(g.textMatrix(r, c)));
+            o["cells"] = cellules;
+            o["row"] = r;
+            lignes.append(o);
+        }
+    });
 }
 
 // The library's tabs where they show, the current one marked.
 QJsonArray ongletsetat(controls::KLBTab& onglets)
 {
-    QJsonArray liste;
-    QWidget* w = onglets.widgetQt();
-    if (!w || !w->isVisible())
-        return liste;
-    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
-    for (int i = 0; i < onglets.Tabs(); ++i) {
-        const controls::KLBTab::FicheOnglet* o = onglets.onglet(i);
-        if (!o || o->droite <= o->gauche)
-            continue;
-        QJsonObject l = ligneetat(
-            o->legende, QRect(QPoint(o->gauche, o->haut), QPoint(o->droite, o->bas)).translated(origine));
-        l["choisi"] = i == onglets.CurrentTab() ? 1 : 0;
-        liste.append(l);
-    }
-    return liste;
+    return lignesvisibles(onglets, [&onglets](QWidget&, const QPoint& origine, QJsonArray& liste) {
+        for (int i = 0; i < onglets.Tabs(); ++i) {
+            const controls::KLBTab::FicheOnglet* o = onglets.onglet(i);
+            if (!o || o->droite <= o->gauche)
+                continue;
+            QJsonObject l = ligneetat(
+                o->legende, QRect(QPoint(o->gauche, o->haut), QPoint(o->droite, o->bas)).translated(origine));
+            l["choisi"] = i == onglets.CurrentTab() ? 1 : 0;
+            liste.append(l);
+        }
+    });
 }
 
 class Bibliotheque : public Vexo::BibliothequeMp3
@@ -84,26 +78,21 @@ private:
 
 void FrmAudio::installertransmission(bool oui)
 {
-    branchertransmission(transmission_, oui ? std::make_unique<Bibliotheque>(*this) : nullptr,
-                         Vexo::fixerbibliothequemp3);
+    branchertransmission<Bibliotheque>(transmission_, oui, *this, Vexo::fixerbibliothequemp3);
 }
 
 void FrmAudio::ecrireetat(QJsonObject& bloc)
 {
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Listemp3") {
-            c["lignes"] = lignesgrille(Listemp3);
-            c["row"] = Listemp3.row();
-        } else if (nom == "lstlecture") {
-            c["lignes"] = lignesgrille(lstlecture);
-            c["row"] = lstlecture.row();
-        } else if (nom == "Listlec") {
-            c["lignes"] = barresetat(Listlec);
-        } else if (nom == "MMenub4") {
-            c["lignes"] = boutonsetat(MMenub4);
-        } else if (nom == "Lstmp3") {
-            c["onglets"] = ongletsetat(Lstmp3);
+        if (ocx::FlexGrid* grille = controlenomme(nom, {&Listemp3, &lstlecture})) {
+            c["lignes"] = lignesgrille(*grille);
+            c["row"] = grille->row();
+            return;
         }
+        if (lignesde(nom, c, {&Listlec}) || lignesde(nom, c, {&MMenub4}))
+            return;
+        if (nom == "Lstmp3")
+            c["onglets"] = ongletsetat(Lstmp3);
     });
     bloc["outilactif"] = outilactif;
     bloc["dossiermp3"] = cp1252::toUnicode(dossiermp3);

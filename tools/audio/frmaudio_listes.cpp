@@ -38,21 +38,26 @@ void FrmAudio::razlecture()
     total_ = 0;
     capmp3.setValue(0);
     capmp3.setToolTipText("");
-    lstlecture.clear();
-    lstlecture.setRows(1);
-    lstlecture.setCols(4);
-    const int largeurs[] = {0, 1600, std::max(0, int(lstlecture.width()) - 1600), 0};
-    for (int c = 0; c < 4; ++c)
-        lstlecture.setColWidth(c, largeurs[c]);
-    lstlecture.setColAlignment(1, 1);
-    lstlecture.setColAlignment(2, 1);
-    lstlecture.setRow(0);
-    lstlecture.setCol(1);
-    lstlecture.setText(texte(440));
-    lstlecture.setCol(2);
-    lstlecture.setText("  " + texte(190));
+    viderenteteliste(lstlecture, {0, 1600, std::max(0, int(lstlecture.width()) - 1600), 0}, texte(440));
     lstlecture.setRow(0);
     lstlecture.setCol(0);
+}
+
+void FrmAudio::viderenteteliste(ocx::FlexGrid& grille, const std::array<int, 4>& largeurs,
+                                const std::string& titre)
+{
+    grille.clear();
+    grille.setRows(1);
+    grille.setCols(4);
+    for (int c = 0; c < 4; ++c)
+        grille.setColWidth(c, largeurs[std::size_t(c)]);
+    grille.setColAlignment(1, 1);
+    grille.setColAlignment(2, 1);
+    grille.setRow(0);
+    grille.setCol(1);
+    grille.setText(titre);
+    grille.setCol(2);
+    grille.setText("  " + texte(190));
 }
 
 std::string FrmAudio::fichierliste() const
@@ -167,19 +172,20 @@ void FrmAudio::Listlec_ItemClick(const controls::cToolItem& article)
     chargerliste();
 }
 
-// The name of a new group or list, asked once the creation is confirmed:
-// "" when cancelled, or when the name is not valid (the user is told).
-std::string FrmAudio::demandernouveau()
+// Once the playing stopped, when a creation is `possible` and the user
+// confirmed it: the name of the new group or list; "" otherwise, when
+// cancelled, or when the name is not valid (the user is told).
+std::string FrmAudio::demandernouveau(bool possible)
 {
+    arreterlecture();
+    if (!possible || !dialogues.confirmer(nompropre(texte(192))))
+        return {};
     return lecteurs::nomaccepte(cp1252::trim(dialogues.demande(texte(192))), dialogues.message);
 }
 
 void FrmAudio::creergroupe()
 {
-    arreterlecture();
-    if (dossiermp3.empty() || !dialogues.confirmer(nompropre(texte(192))))
-        return;
-    const std::string nom = demandernouveau();
+    const std::string nom = demandernouveau(!dossiermp3.empty());
     if (nom.empty())
         return;
     const std::string p = dossiermedia() + nom;
@@ -191,26 +197,33 @@ void FrmAudio::creergroupe()
     listergroupes();
 }
 
-void FrmAudio::supprimergroupe()
+bool FrmAudio::supprimerelement(const std::string& nom, const std::function<std::string()>& chemin,
+                                bool dossier, const std::string& echec)
 {
     arreterlecture();
-    if (nomgroupe.empty())
+    if (nom.empty())
+        return false;
+    const std::string p = chemin();
+    if (!dialogues.confirmer(texte(25) + " : " + nompropre(nom) + audio::sanscorbeille(p)))
+        return false;
+    if ((dossier ? fichiers::existe(p) : fichiers::estFichier(p)) && !audio::supprimer(p, dossier))
+        dialogues.message(echec);
+    return true;
+}
+
+void FrmAudio::supprimergroupe()
+{
+    if (!supprimerelement(
+            nomgroupe, [this] { return dossiermedia() + nomgroupe; }, true,
+            "Le groupe n'a pas pu \xEAtre supprim\xE9."))
         return;
-    const std::string p = dossiermedia() + nomgroupe;
-    if (!dialogues.confirmer(texte(25) + " : " + nompropre(nomgroupe) + audio::sanscorbeille(p)))
-        return;
-    if (fichiers::existe(p) && !audio::supprimer(p, true))
-        dialogues.message("Le groupe n'a pas pu \xEAtre supprim\xE9.");
     forms::cederSiSaisie();
     listergroupes();
 }
 
 void FrmAudio::creerliste()
 {
-    arreterlecture();
-    if (nomgroupe.empty() || !dialogues.confirmer(nompropre(texte(192))))
-        return;
-    const std::string nom = demandernouveau();
+    const std::string nom = demandernouveau(!nomgroupe.empty());
     if (nom.empty())
         return;
     const std::string p = dossiermedia() + nomgroupe + "\\" + nom + ".dat";
@@ -225,15 +238,11 @@ void FrmAudio::creerliste()
 
 void FrmAudio::supprimerliste()
 {
-    arreterlecture();
-    if (nomliste.empty())
+    if (!supprimerelement(
+            nomliste, [this] { return fichierliste(); }, false,
+            "La liste n'a pas pu \xEAtre supprim\xE9"
+            "e."))
         return;
-    const std::string p = fichierliste();
-    if (!dialogues.confirmer(texte(25) + " : " + nompropre(nomliste) + audio::sanscorbeille(p)))
-        return;
-    if (fichiers::estFichier(p) && !audio::supprimer(p, false))
-        dialogues.message("La liste n'a pas pu \xEAtre supprim\xE9"
-                          "e.");
     listergroupes();
 }
 

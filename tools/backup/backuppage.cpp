@@ -127,9 +127,7 @@ BackupPage::BackupPage(Profil profil)
       xLabel2("xLabel2", conteneursboutons(*this, profil)), profil_(std::move(profil))
 {
     xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
-    brancherliste(
-        Bur3, [this](const std::string& cle) { choisircategorie(cle); },
-        [this](const std::string& cle, const std::string& barre) { choisirarchive(cle, barre); });
+    brancherarchives(Bur3, *this);
     brancherliste(
         Bur5, [this](const std::string& legende) { choisirdossier(legende); },
         [this](const std::string& cle, const std::string& barre) { choisirprogramme(cle, barre); }, true);
@@ -424,7 +422,7 @@ std::string BackupPage::nomarchive() const
     return archivecourante.size() > n ? archivecourante.substr(n) : std::string();
 }
 
-void BackupPage::remplir(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres)
+void remplirliste(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres)
 {
     for (const BarreListe& b : barres) {
         auto barre = liste.Bars().item(b.cle);
@@ -440,6 +438,11 @@ void BackupPage::remplir(controls::ToolBoxBarCtl& liste, const std::vector<Barre
         for (const ElementListe& e : b.elements)
             elements.valeur->Add(e.cle, {}, e.legende, 1);
     }
+}
+
+void BackupPage::remplir(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres)
+{
+    remplirliste(liste, barres);
     etatachange();
 }
 

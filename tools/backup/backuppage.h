@@ -168,6 +168,20 @@ void brancherliste(controls::ToolBoxBarCtl& liste, std::function<void(const std:
                    std::function<void(const std::string& cle, const std::string& barre)> choisi,
                    bool parlegende = false);
 
+// The archives' list of a window that chooses a category and an archive
+// (a backup page, the exchange window): an opened bar chooses its
+// category, an item its archive, both by key.
+template <class Fenetre> void brancherarchives(controls::ToolBoxBarCtl& liste, Fenetre& fenetre)
+{
+    brancherliste(
+        liste, [&fenetre](const std::string& cle) { fenetre.choisircategorie(cle); },
+        [&fenetre](const std::string& cle, const std::string& barre) { fenetre.choisirarchive(cle, barre); });
+}
+
+// The bars `barres` put in `liste`, each a list (added at the end unless
+// a bar of its key is there), with their items after those it holds.
+void remplirliste(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres);
+
 // The two pictures of the lists: a folder (0) and an archive (1).
 void dessinerimages(controls::ListeImages& liste);
 // A description panel's rounded frame, kept in its drawing.

@@ -3,11 +3,10 @@
 // selection.
 #include "tools/backup/backuppage.h"
 
-#include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
+#include "tools/etatcontroles.h"
 
 #include <QJsonArray>
-#include <QWidget>
 
 namespace Module1
 {
@@ -24,33 +23,29 @@ QString u(const std::string& s)
 // scrolled out of view, or in a closed bar, has an empty rectangle).
 QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
 {
-    QJsonArray lignes;
-    QWidget* w = liste.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
-    const int ouverte = liste.SelectedBarIndex();
-    const auto& barres = liste.BarList();
-    for (std::size_t p = 0; p < barres.size(); ++p) {
-        const controls::tToolBoxBar& b = barres[p];
-        QJsonObject barre = ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
-        barre["cle"] = u(b.Key);
-        barre["barre"] = 1;
-        lignes.append(barre);
-        const QRect zone = b.ItemAreaRect.versQRect();
-        for (const controls::tToolItem& it : b.Items) {
-            QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
-            if (int(p) + 1 != ouverte || !zone.contains(r.center()))
-                r = QRect();
-            else
-                r = r.intersected(zone).translated(origine);
-            QJsonObject element = ligneetat(it.Caption, r);
-            element["cle"] = u(it.Key);
-            element["barre"] = 0;
-            lignes.append(element);
+    return lignesvisibles(liste, [&liste](QWidget&, const QPoint& origine, QJsonArray& lignes) {
+        const int ouverte = liste.SelectedBarIndex();
+        const auto& barres = liste.BarList();
+        for (std::size_t p = 0; p < barres.size(); ++p) {
+            const controls::tToolBoxBar& b = barres[p];
+            QJsonObject barre = ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
+            barre["cle"] = u(b.Key);
+            barre["barre"] = 1;
+            lignes.append(barre);
+            const QRect zone = b.ItemAreaRect.versQRect();
+            for (const controls::tToolItem& it : b.Items) {
+                QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
+                if (int(p) + 1 != ouverte || !zone.contains(r.center()))
+                    r = QRect();
+                else
+                    r = r.intersected(zone).translated(origine);
+                QJsonObject element = ligneetat(it.Caption, r);
+                element["cle"] = u(it.Key);
+                element["barre"] = 0;
+                lignes.append(element);
+            }
         }
-    }
-    return lignes;
+    });
 }
 
 } // namespace
@@ -58,10 +53,7 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
 void BackupPage::ecrireetat(QJsonObject& bloc)
 {
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Bur3")
-            c["lignes"] = lignesbarres(Bur3);
-        else if (nom == "Bur5")
-            c["lignes"] = lignesbarres(Bur5);
+        lignesde(nom, c, {&Bur3, &Bur5}, lignesbarres);
     });
     if (profil_.etat)
         profil_.etat(*this, bloc);

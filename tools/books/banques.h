@@ -3,6 +3,8 @@
 // the second menu, at most 32).
 #pragma once
 
+#include "tools/video/banquesoutil.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +16,16 @@ std::string dossierbanqueB();
 std::string dossierbanqueG();
 
 // A program as its menu entry shows it, and the file a run takes.
-struct ProgrammeBanque {
-    std::string texte, fichier;
-    bool operator==(const ProgrammeBanque&) const = default;
-};
-// The programs of a bank folder ("*.bin"), in listing order.
-std::vector<ProgrammeBanque> programmesB(std::string_view dossier);
-std::vector<ProgrammeBanque> programmesG(std::string_view dossier);
+using ProgrammeBanque = Module1::banques::Programme;
+// The programs of a bank folder ("*.bin"), in listing order, as the
+// players list their first bank's and their second's.
+inline std::vector<ProgrammeBanque> programmesB(std::string_view dossier)
+{
+    return Module1::banques::premiere(dossier);
+}
+inline std::vector<ProgrammeBanque> programmesG(std::string_view dossier)
+{
+    return Module1::banques::seconde(dossier);
+}
 
 } // namespace tools::livres

@@ -91,6 +91,15 @@ inline void noterbarre(const controls::cToolBoxBar& barre, std::string& cle, int
     cle = barre.Key().valeur;
     index = int16_t(barre.Index().valeur);
 }
+// The first bar of `liste`, when it has one, recorded as chosen: its key
+// and index 1.
+inline void noterpremierebarre(controls::ToolBoxBarCtl& liste, std::string& cle, int16_t& index)
+{
+    if (auto premiere = liste.Bars().item(1.0).valeur) {
+        cle = premiere->Key().valeur;
+        index = 1;
+    }
+}
 // An item as a click records it, with its bar's key and index (left as
 // they are when it has none).
 inline void noteritem(const controls::cToolItem& item, Choix article, std::string& clebarre,

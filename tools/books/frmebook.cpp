@@ -13,7 +13,8 @@
 #include "start/textes.h"
 #include "tools/apparenceoutil.h"
 #include "tools/books/epub/importation.h"
-#include "tools/books/etatlivres.h"
+#include "tools/etatcontroles.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonArray>
 
@@ -52,7 +53,7 @@ void Frmebook::concevoir()
     Image2[1].zorder(0);
     Animat1.move(1280, 140, 1320, 195);
     Animat1.setVisible(false);
-    Animat1.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    Animat1.setFileName(gifoccupe());
     Animat1.zorder(0);
     Dir1.move(0, 4560, 4095, 855);
     Dir1.setVisible(false);
@@ -93,11 +94,10 @@ void Frmebook::animation(bool marche)
 {
     if (marche) {
         Animat1.setVisible(true);
-        Animat1.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+        Animat1.setFileName(gifoccupe());
         Animat1.play();
     } else {
-        Animat1.stop();
-        Animat1.setVisible(false);
+        cacheranimation(Animat1);
     }
     forms::doEvents();
 }
@@ -242,9 +242,9 @@ void Frmebook::ecrireetat(QJsonObject& bloc)
     bloc["dossier"] = QString::fromStdString(cp1252::toUtf8(dossier()));
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Dirbox1")
-            c["lignes"] = tools::livres::lignesarbre(Dirbox1);
+            c["lignes"] = lignesarbre(Dirbox1, true);
         else if (nom == "File1")
-            c["lignes"] = tools::livres::lignesliste(File1);
+            c["lignes"] = lignesliste(File1);
     });
 }
 

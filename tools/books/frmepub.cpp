@@ -22,6 +22,7 @@
 #include "tools/apparenceoutil.h"
 #include "tools/books/bibliotheque.h"
 #include "tools/books/disposition.h"
+#include "tools/video/banquesoutil.h"
 
 #include <QFontDatabase>
 
@@ -229,8 +230,7 @@ void FrmEpub::concevoir()
 {
     // Escape does what the close button does.
     echapferme([this] { xvoc_Click(9); });
-    outilprecedent = outilactif;
-    outilactif = 5;
+    prendreoutilactif(5);
     installertransmission(true);
     placercontroles();
     tabulationsoff(*this);
@@ -342,14 +342,8 @@ void FrmEpub::preparermenus()
     }
     ocx::Toolbar::Bouton separateur;
     separateur.style = 3;
-    ocx::Toolbar::Bouton banqueG;
-    banqueG.cle = "banque";
-    banqueG.legende = "G";
-    banqueG.style = 5;
-    banqueG.menu.push_back({.texte = texte(144), .cle = "refaire"});
-    banqueG.menu.push_back({.texte = "-", .cle = "ln", .visible = false});
-    for (int i = 1; i <= 32; ++i)
-        banqueG.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
+    const ocx::Toolbar::Bouton banqueG =
+        banques::deroulant("banque", "G", "", {.texte = texte(144), .cle = "refaire"}, "ln", 32);
     MMenub1.setButtons({edition, separateur, banqueG, separateur});
 
     // The formatting buttons: bold, italic, underline, bullet, left,
@@ -469,7 +463,7 @@ bool FrmEpub::decharger()
         return false;
     arreteparole();
     installertransmission(false);
-    outilactif = outilprecedent;
+    rendreoutilactif();
     modifie_ = false;
     finirdechargement();
     return true;

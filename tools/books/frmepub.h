@@ -50,11 +50,6 @@ public:
     FrmEpub();
     ~FrmEpub() override;
 
-    // Set by whoever opens the window, before it loads: srf 2 from the
-    // launcher (its busy animation stops at the end of the load), osas1 0.
-    int16_t srf = 0;
-    int16_t osas1 = 0;
-
     // Closes the window for the one-tool-window protocol; false when the
     // user kept it open to keep unsaved changes (nothing changed then).
     bool decharger();
@@ -74,7 +69,6 @@ public:
     int16_t dmta1 = 0, indexpage = 0, livrebiblio = 0, menuprogrammes = 0;
     std::string cletheme, cleauteur, nomauteur;
     int16_t indextheme = 0, indexauteur = 0;
-    int16_t outilprecedent = 0;
     // Whether the page holds changes not stored yet.
     bool modifie() const { return modifie_; }
 
@@ -202,6 +196,23 @@ private:
     bool creer(const std::string& parent, const std::string& nom);
     bool confirmersuppression(const std::string& nom, const std::string& chemin);
     bool supprimerarbre(const std::string& chemin);
+    // The author's folder or the page's file `chemin` (`dossier`: a folder)
+    // deleted once the user confirmed, named `nom`, and its item (`article`
+    // of bar `barre`, from 1) taken off `liste`: false when nothing went.
+    // A name asked (text 23), made a folder in `dossier` and a bar at the
+    // end of `liste`: false when nothing was made.
+    // No theme chosen any more (nor author, the books' list emptied); no
+    // category chosen any more (nor page).
+    void oubliertheme();
+    void oubliercategorie();
+    bool creerbarre(controls::ToolBoxBarCtl& liste, const std::string& dossier);
+    // The theme's or category's folder (named from its key `cle`, in
+    // `parent`) deleted once the user confirmed, and its bar `barre` (from
+    // 1; 0: none chosen) taken off `liste`: false when nothing went.
+    bool supprimerbarre(controls::ToolBoxBarCtl& liste, int barre, const std::string& parent,
+                        const std::string& cle);
+    bool supprimerarticle(controls::ToolBoxBarCtl& liste, int barre, int article, const std::string& nom,
+                          const std::string& chemin, bool dossier);
     std::string livrechoisi();
 
     // Page commands.

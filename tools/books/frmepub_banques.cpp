@@ -96,7 +96,7 @@ void FrmEpub::execbanque(int banque, const std::string& fichier)
     const std::string projetgarde = projetcourant;
     if (banque == 1)
         projetcourant = "vexo2\\Bank-G";
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    Animat3.setFileName(gifoccupe());
     retourmode = 0;
     executerprogrammebanque(Animat3, 6);
     projetcourant = projetgarde;

@@ -23,10 +23,7 @@ void FrmEpub::listerthemes()
 {
     viderbarres(Docfav);
     remplirthemes(Docfav);
-    if (auto premiere = Docfav.Bars().item(1.0).valeur) {
-        cletheme = premiere->Key().valeur;
-        indextheme = 1;
-    }
+    noterpremierebarre(Docfav, cletheme, indextheme);
     etatachange();
 }
 
@@ -43,20 +40,14 @@ void FrmEpub::listerlivres()
 void FrmEpub::supbarre1()
 {
     viderbarres(Docmenu);
-    dmt1.clear();
-    clepage.clear();
-    dmt3.clear();
-    dmta1 = indexpage = 0;
+    oubliercategorie();
     razpage();
     if (defchemin1.empty()) {
         Docmenu.Refresh();
         return;
     }
     remplircategories(Docmenu, defchemin1);
-    if (auto premiere = Docmenu.Bars().item(1.0).valeur) {
-        dmt1 = premiere->Key().valeur;
-        dmta1 = 1;
-    }
+    noterpremierebarre(Docmenu, dmt1, dmta1);
     etatachange();
 }
 

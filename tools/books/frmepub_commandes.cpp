@@ -78,7 +78,7 @@ void FrmEpub::xvoc_Click(int index)
         if (!confirmerperte())
             return;
         arreteparole();
-        outilactif = outilprecedent;
+        rendreoutilactif();
         forms::doEvents();
         unload();
         fermerparlutilisateur();
@@ -261,21 +261,41 @@ bool FrmEpub::creer(const std::string& parent, const std::string& nom)
     }
 }
 
-void FrmEpub::creertheme()
+bool FrmEpub::creerbarre(controls::ToolBoxBarCtl& liste, const std::string& dossier)
 {
     const std::optional<std::string> r = dialogues.demande(texte(23), "", false, false);
     if (!r || cp1252::trim(*r).empty())
-        return;
+        return false;
     const std::string nom = cp1252::trim(*r);
-    if (!creer(racinebibliotheque(), nom))
-        return;
-    Docfav.Bars().Add(clebarre(nom), {}, nompropre(nom), -1);
-    Docfav.Refresh();
+    if (!creer(dossier, nom))
+        return false;
+    liste.Bars().Add(clebarre(nom), {}, nompropre(nom), -1);
+    liste.Refresh();
+    return true;
+}
+
+void FrmEpub::oubliertheme()
+{
     cletheme.clear();
     cleauteur.clear();
     nomauteur.clear();
     indextheme = indexauteur = 0;
     Bbureau3.Clear();
+}
+
+void FrmEpub::oubliercategorie()
+{
+    dmt1.clear();
+    clepage.clear();
+    dmt3.clear();
+    dmta1 = indexpage = 0;
+}
+
+void FrmEpub::creertheme()
+{
+    if (!creerbarre(Docfav, racinebibliotheque()))
+        return;
+    oubliertheme();
 }
 
 void FrmEpub::creerauteur()
@@ -318,20 +338,9 @@ void FrmEpub::creerlivre()
 
 void FrmEpub::creercategorie()
 {
-    if (defchemin1.empty())
+    if (defchemin1.empty() || !creerbarre(Docmenu, defchemin1))
         return;
-    const std::optional<std::string> r = dialogues.demande(texte(23), "", false, false);
-    if (!r || cp1252::trim(*r).empty())
-        return;
-    const std::string nom = cp1252::trim(*r);
-    if (!creer(defchemin1, nom))
-        return;
-    Docmenu.Bars().Add(clebarre(nom), {}, nompropre(nom), -1);
-    Docmenu.Refresh();
-    dmt1.clear();
-    clepage.clear();
-    dmt3.clear();
-    dmta1 = indexpage = 0;
+    oubliercategorie();
 }
 
 // The one confirmation of a deletion; it says when the item cannot go to
@@ -359,37 +368,55 @@ bool FrmEpub::supprimerarbre(const std::string& chemin)
     return QDir(chemins::versLocal(chemin)).removeRecursively();
 }
 
+bool FrmEpub::supprimerbarre(controls::ToolBoxBarCtl& liste, int barre, const std::string& parent,
+                             const std::string& cle)
+{
+    if (barre == 0)
+        return false;
+    const std::string nom = nompropre(cp1252::lower(cle));
+    const std::string chemin = parent + "\\" + nom;
+    if (nom.empty() || !fichiers::estDossier(chemin) || !confirmersuppression(nom, chemin))
+        return false;
+    supprimerarbre(chemin);
+    liste.Bars().Remove(double(barre));
+    liste.Refresh();
+    return true;
+}
+
 void FrmEpub::supprimertheme()
 {
-    if (indextheme == 0)
+    if (!supprimerbarre(Docfav, indextheme, racinebibliotheque(), cletheme))
         return;
-    const std::string nom = nompropre(cp1252::lower(cletheme));
-    const std::string chemin = racinebibliotheque() + "\\" + nom;
-    if (nom.empty() || !fichiers::estDossier(chemin) || !confirmersuppression(nom, chemin))
-        return;
+    oubliertheme();
+}
+
+// The item `article` of bar `barre` (both from 1) taken off `liste`.
+static void retirerarticle(controls::ToolBoxBarCtl& liste, int barre, int article)
+{
+    if (auto b = liste.Bars().item(double(barre)).valeur)
+        if (auto items = b->Items().valeur)
+            items->Remove(double(article));
+}
+
+bool FrmEpub::supprimerarticle(controls::ToolBoxBarCtl& liste, int barre, int article, const std::string& nom,
+                               const std::string& chemin, bool dossier)
+{
+    if (!(dossier ? fichiers::estDossier(chemin) : fichiers::estFichier(chemin)) ||
+        !confirmersuppression(nom, chemin))
+        return false;
     supprimerarbre(chemin);
-    if (auto barre = Docfav.Bars().item(double(indextheme)).valeur)
-        Docfav.Bars().Remove(double(indextheme));
-    Docfav.Refresh();
-    cletheme.clear();
-    cleauteur.clear();
-    nomauteur.clear();
-    indextheme = indexauteur = 0;
-    Bbureau3.Clear();
+    retirerarticle(liste, barre, article);
+    liste.Refresh();
+    return true;
 }
 
 void FrmEpub::supprimerauteur()
 {
     if (indextheme == 0 || indexauteur == 0)
         return;
-    const std::string chemin = cp1252::lower(cp1252::trim(cleauteur));
-    if (!fichiers::estDossier(chemin) || !confirmersuppression(nomauteur, chemin))
+    if (!supprimerarticle(Docfav, indextheme, indexauteur, nomauteur, cp1252::lower(cp1252::trim(cleauteur)),
+                          true))
         return;
-    supprimerarbre(chemin);
-    if (auto barre = Docfav.Bars().item(double(indextheme)).valeur)
-        if (auto items = barre->Items().valeur)
-            items->Remove(double(indexauteur));
-    Docfav.Refresh();
     cleauteur.clear();
     nomauteur.clear();
     indexauteur = 0;
@@ -410,19 +437,9 @@ void FrmEpub::supprimerlivre()
 
 void FrmEpub::supprimercategorie()
 {
-    if (dmta1 == 0)
+    if (!supprimerbarre(Docmenu, dmta1, defchemin1, dmt1))
         return;
-    const std::string nom = nompropre(cp1252::lower(dmt1));
-    const std::string chemin = defchemin1 + "\\" + nom;
-    if (nom.empty() || !fichiers::estDossier(chemin) || !confirmersuppression(nom, chemin))
-        return;
-    supprimerarbre(chemin);
-    Docmenu.Bars().Remove(double(dmta1));
-    Docmenu.Refresh();
-    dmt1.clear();
-    clepage.clear();
-    dmt3.clear();
-    dmta1 = indexpage = 0;
+    oubliercategorie();
 }
 
 // ---- Pages.
@@ -507,14 +524,8 @@ void FrmEpub::supprimerpage()
 {
     if (dmta1 == 0 || indexpage == 0)
         return;
-    const std::string chemin = cheminpage(defchemin1, clepage);
-    if (!fichiers::estFichier(chemin) || !confirmersuppression(dmt3, chemin))
+    if (!supprimerarticle(Docmenu, dmta1, indexpage, dmt3, cheminpage(defchemin1, clepage), false))
         return;
-    supprimerarbre(chemin);
-    if (auto barre = Docmenu.Bars().item(double(dmta1)).valeur)
-        if (auto items = barre->Items().valeur)
-            items->Remove(double(indexpage));
-    Docmenu.Refresh();
     clepage.clear();
     dmt3.clear();
     indexpage = 0;
@@ -542,9 +553,7 @@ void FrmEpub::renommerpage()
     const std::string nouveau = cheminpagenommee(defchemin1, dmt1, nom);
     if (fichiers::existe(nouveau) || !fichiers::renommer(chemin, nouveau))
         return;
-    if (auto barre = Docmenu.Bars().item(double(dmta1)).valeur)
-        if (auto items = barre->Items().valeur)
-            items->Remove(double(indexpage));
+    retirerarticle(Docmenu, dmta1, indexpage);
     ajouteritem(nom);
     clepage.clear();
     dmt3.clear();

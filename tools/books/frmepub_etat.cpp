@@ -3,14 +3,13 @@
 // toolbars (and the open drop-down's entries), and its selection.
 #include "tools/books/frmepub.h"
 
-#include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
+#include "tools/etatcontroles.h"
 
 #include <QJsonArray>
 #include <QToolButton>
-#include <QWidget>
 
 namespace Module1
 {
@@ -22,36 +21,32 @@ namespace
 // bar's number and its own (from 1), where it shows on the screen.
 QJsonArray lignesbarres(controls::ToolBoxBarCtl& barres)
 {
-    QJsonArray lignes;
-    QWidget* w = barres.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    const QPoint coin = w->mapToGlobal(QPoint(0, 0));
-    const std::vector<controls::tToolBoxBar>& liste = barres.BarList();
-    for (std::size_t b = 0; b < liste.size(); ++b) {
-        const controls::tToolBoxBar& barre = liste[b];
-        QJsonObject o;
-        o["text"] = cp1252::toUnicode(barre.Caption);
-        o["key"] = cp1252::toUnicode(barre.Key);
-        o["bar"] = int(b + 1);
-        o["item"] = 0;
-        lignes.append(avecplace(o, barre.HeaderRect.versQRect().translated(coin)));
-        if (int(b) + 1 != barres.SelectedBarIndex())
-            continue;
-        for (std::size_t i = 0; i < barre.Items.size(); ++i) {
-            const controls::tToolItem& item = barre.Items[i];
-            QRect r = item.ItemRect.versQRect().translated(0, barre.ScrollOffset);
-            if (!r.intersects(barre.ItemAreaRect.versQRect()))
+    return lignesvisibles(barres, [&barres](QWidget&, const QPoint& coin, QJsonArray& lignes) {
+        const std::vector<controls::tToolBoxBar>& liste = barres.BarList();
+        for (std::size_t b = 0; b < liste.size(); ++b) {
+            const controls::tToolBoxBar& barre = liste[b];
+            QJsonObject o;
+            o["text"] = cp1252::toUnicode(barre.Caption);
+            o["key"] = cp1252::toUnicode(barre.Key);
+            o["bar"] = int(b + 1);
+            o["item"] = 0;
+            lignes.append(avecplace(o, barre.HeaderRect.versQRect().translated(coin)));
+            if (int(b) + 1 != barres.SelectedBarIndex())
                 continue;
-            QJsonObject l;
-            l["text"] = cp1252::toUnicode(item.Caption);
-            l["key"] = cp1252::toUnicode(item.Key);
-            l["bar"] = int(b + 1);
-            l["item"] = int(i + 1);
-            lignes.append(avecplace(l, r.translated(coin)));
+            for (std::size_t i = 0; i < barre.Items.size(); ++i) {
+                const controls::tToolItem& item = barre.Items[i];
+                QRect r = item.ItemRect.versQRect().translated(0, barre.ScrollOffset);
+                if (!r.intersects(barre.ItemAreaRect.versQRect()))
+                    continue;
+                QJsonObject l;
+                l["text"] = cp1252::toUnicode(item.Caption);
+                l["key"] = cp1252::toUnicode(item.Key);
+                l["bar"] = int(b + 1);
+                l["item"] = int(i + 1);
+                lignes.append(avecplace(l, r.translated(coin)));
+            }
         }
-    }
-    return lignes;
+    });
 }
 
 // The toolbar's buttons, each with whether it is pressed.
@@ -65,14 +60,8 @@ QJsonArray lignesbarre(ocx::Toolbar& barre)
 void FrmEpub::ecrireetat(QJsonObject& bloc)
 {
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Docfav")
-            c["lignes"] = lignesbarres(Docfav);
-        else if (nom == "Docmenu")
-            c["lignes"] = lignesbarres(Docmenu);
-        else if (nom == "MMenub1")
-            c["lignes"] = lignesbarre(MMenub1);
-        else if (nom == "Toolbar11")
-            c["lignes"] = lignesbarre(Toolbar11);
+        if (!lignesde(nom, c, {&Docfav, &Docmenu}, lignesbarres))
+            lignesde(nom, c, {&MMenub1, &Toolbar11}, lignesbarre);
     });
     bloc["outilactif"] = outilactif;
     bloc["defchemin1"] = cp1252::toUnicode(defchemin1);

@@ -35,33 +35,35 @@ void FrmEpub::Picture6_Click()
     Textdoc.setFocus();
 }
 
+namespace
+{
+
+// The formatting buttons 1 to 4: the selection's style each reads and sets
+// (bold, italic, underline, bullet); 5 to 7: its alignment.
+struct StyleBouton {
+    std::optional<bool> (ocx::RichTextBox::*lire)();
+    void (ocx::RichTextBox::*fixer)(bool);
+};
+constexpr StyleBouton stylesboutons[] = {
+    {&ocx::RichTextBox::selBold, &ocx::RichTextBox::setSelBold},
+    {&ocx::RichTextBox::selItalic, &ocx::RichTextBox::setSelItalic},
+    {&ocx::RichTextBox::selUnderline, &ocx::RichTextBox::setSelUnderline},
+    {&ocx::RichTextBox::selBullet, &ocx::RichTextBox::setSelBullet},
+};
+constexpr int alignementsboutons[] = {ocx::rtfLeft, ocx::rtfCenter, ocx::rtfRight};
+
+} // namespace
+
 void FrmEpub::Toolbar11_ButtonClick(int index)
 {
     arreteparole();
-    const auto basculer = [](std::optional<bool> v) { return v.has_value() && !*v; };
-    switch (index) {
-    case 1:
-        Textdoc.setSelBold(basculer(Textdoc.selBold()));
-        break;
-    case 2:
-        Textdoc.setSelItalic(basculer(Textdoc.selItalic()));
-        break;
-    case 3:
-        Textdoc.setSelUnderline(basculer(Textdoc.selUnderline()));
-        break;
-    case 4:
-        Textdoc.setSelBullet(basculer(Textdoc.selBullet()));
-        break;
-    case 5:
-        Textdoc.setSelAlignment(ocx::rtfLeft);
-        break;
-    case 6:
-        Textdoc.setSelAlignment(ocx::rtfCenter);
-        break;
-    case 7:
-        Textdoc.setSelAlignment(ocx::rtfRight);
-        break;
-    default:
+    if (index >= 1 && index <= 4) {
+        const StyleBouton& s = stylesboutons[index - 1];
+        const std::optional<bool> v = (Textdoc.*s.lire)();
+        (Textdoc.*s.fixer)(v.has_value() && !*v);
+    } else if (index >= 5 && index <= 7) {
+        Textdoc.setSelAlignment(alignementsboutons[index - 5]);
+    } else {
         return;
     }
     modifie_ = true;
@@ -77,14 +79,11 @@ void FrmEpub::afficheselection()
         Combo12.setText(*nom);
     if (const std::optional<double> taille = Textdoc.selFontSize(); taille && *taille > 0)
         Combo13.setText(std::to_string(int(std::nearbyint(*taille))));
-    presser(1, Textdoc.selBold().value_or(false));
-    presser(2, Textdoc.selItalic().value_or(false));
-    presser(3, Textdoc.selUnderline().value_or(false));
-    presser(4, Textdoc.selBullet().value_or(false));
+    for (int i = 0; i < 4; ++i)
+        presser(i + 1, (Textdoc.*stylesboutons[i].lire)().value_or(false));
     const std::optional<int> alignement = Textdoc.selAlignment();
-    presser(5, alignement == ocx::rtfLeft);
-    presser(6, alignement == ocx::rtfCenter);
-    presser(7, alignement == ocx::rtfRight);
+    for (int i = 0; i < 3; ++i)
+        presser(i + 5, alignement == alignementsboutons[i]);
     etatachange();
 }
 

@@ -53,8 +53,7 @@ private:
 
 void FrmEpub::installertransmission(bool oui)
 {
-    branchertransmission(transmission_, oui ? std::make_unique<PageLivre>(*this) : nullptr,
-                         Vexo::fixerediteurlivre);
+    branchertransmission<PageLivre>(transmission_, oui, *this, Vexo::fixerediteurlivre);
 }
 
 } // namespace Module1

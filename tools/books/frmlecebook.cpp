@@ -2,7 +2,6 @@
 // font sizes and the steps by which every command shows a page.
 #include "tools/books/frmlecebook.h"
 
-#include "desk/etatoutils.h"
 #include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -11,7 +10,7 @@
 #include "script/gadgets/son/son.h"
 #include "start/globales.h"
 #include "tools/apparenceoutil.h"
-#include "tools/books/etatlivres.h"
+#include "tools/etatcontroles.h"
 
 #include <QJsonArray>
 
@@ -255,12 +254,8 @@ void Frmlecebook::ecrireetat(QJsonObject& bloc)
     bloc["fond"] = qint64(Textdoc.backColor());
     bloc["bibliotheque"] = Picture1.visible();
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Docfav")
-            c["lignes"] = barresetat(Docfav);
-        else if (nom == "Docmenu")
-            c["lignes"] = barresetat(Docmenu);
-        else if (nom == "List1")
-            c["lignes"] = tools::livres::lignesliste(List1);
+        if (!lignesde(nom, c, {&Docfav, &Docmenu}) && nom == "List1")
+            c["lignes"] = lignesliste(List1);
     });
 }
 

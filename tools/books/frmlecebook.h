@@ -33,7 +33,6 @@ public:
     // Set by the opener: the folder of one book to open at once (empty:
     // the library view).
     std::string chemi;
-    int16_t srf = 0;
 
     // The reader's state; the window object lives as long as the program,
     // so `taillepolice` is kept from one opening to the next.

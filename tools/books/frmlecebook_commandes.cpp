@@ -23,10 +23,7 @@ void Frmlecebook::listerthemes()
 {
     viderbarres(Docfav);
     remplirthemes(Docfav, 1);
-    if (auto premiere = Docfav.Bars().item(1.0).valeur) {
-        cletheme = premiere->Key().valeur;
-        indextheme = 1;
-    }
+    noterpremierebarre(Docfav, cletheme, indextheme);
 }
 
 void Frmlecebook::Docfav_BarSelected(controls::cToolBoxBar& barre)
@@ -70,10 +67,7 @@ void Frmlecebook::rechargerlivre()
 void Frmlecebook::listerpages()
 {
     remplircategories(Docmenu, dossierlivre, 1);
-    if (auto premiere = Docmenu.Bars().item(1.0).valeur) {
-        clecategorie = premiere->Key().valeur;
-        indexcategorie = 1;
-    }
+    noterpremierebarre(Docmenu, clecategorie, indexcategorie);
 }
 
 void Frmlecebook::Docmenu_BarSelected(controls::cToolBoxBar& barre)

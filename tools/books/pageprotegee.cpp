@@ -3,6 +3,7 @@
 #include "common/dsencrypt.h"
 #include "platform/fs/packer.h"
 #include "platform/text/cp1252.h"
+#include "tools/books/epub/ecriture.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -28,36 +29,14 @@ constexpr std::size_t tailleEntete = versionligne.size() + tailleSel + tailleNon
 constexpr std::size_t margepaquet = 4 * 1024 * 1024;
 constexpr std::size_t taillemaxfichier = 2 * (taillemaxpage + margepaquet);
 
-// Lower case, the accents of the table folded, each blank an "a".
+// Lower case, the accents folded as the book's captions are (à â é è ê ç
+// ù û î), each blank an "a".
 std::string plierlettres(std::string_view motdepasse)
 {
-    std::string s = cp1252::lower(cp1252::trim(motdepasse));
-    for (char& c : s) {
-        switch (static_cast<unsigned char>(c)) {
-        case 0xE0: // à
-        case 0xE2: // â
-        case ' ':
+    std::string s = epub::plierlegende(cp1252::lower(cp1252::trim(motdepasse)));
+    for (char& c : s)
+        if (c == ' ')
             c = 'a';
-            break;
-        case 0xE9: // é
-        case 0xE8: // è
-        case 0xEA: // ê
-            c = 'e';
-            break;
-        case 0xE7: // ç
-            c = 'c';
-            break;
-        case 0xF9: // ù
-        case 0xFB: // û
-            c = 'u';
-            break;
-        case 0xEE: // î
-            c = 'i';
-            break;
-        default:
-            break;
-        }
-    }
     return cp1252::upper(cp1252::trim(s));
 }
 

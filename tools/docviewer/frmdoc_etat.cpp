@@ -3,11 +3,10 @@
 // tool-box bars where they show on the screen.
 #include "tools/docviewer/frmdoc.h"
 
-#include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
+#include "tools/etatcontroles.h"
 
 #include <QJsonArray>
-#include <QWidget>
 
 namespace docviewer
 {
@@ -17,23 +16,20 @@ namespace
 
 QJsonArray lignesbarres(controls::ToolBoxBarCtl& controle)
 {
-    QJsonArray lignes;
-    QWidget* w = controle.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
-    int position = 0;
-    for (const controls::tToolBoxBar& b : controle.BarList()) {
-        const bool ouverte = ++position == controle.SelectedBarIndex();
-        QJsonObject barre = Module1::ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
-        QJsonArray articles;
-        for (const controls::tToolItem& it : b.Items)
-            if (const auto r = ouverte ? Module1::placearticle(b, it, origine) : std::nullopt)
-                articles.append(Module1::ligneetat(it.Caption, *r));
-        barre["articles"] = articles;
-        lignes.append(barre);
-    }
-    return lignes;
+    return Module1::lignesvisibles(controle, [&controle](QWidget&, const QPoint& origine,
+                                                         QJsonArray& lignes) {
+        int position = 0;
+        for (const controls::tToolBoxBar& b : controle.BarList()) {
+            const bool ouverte = ++position == controle.SelectedBarIndex();
+            QJsonObject barre = Module1::ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
+            QJsonArray articles;
+            for (const controls::tToolItem& it : b.Items)
+                if (const auto r = ouverte ? Module1::placearticle(b, it, origine) : std::nullopt)
+                    articles.append(Module1::ligneetat(it.Caption, *r));
+            barre["articles"] = articles;
+            lignes.append(barre);
+        }
+    });
 }
 
 } // namespace
@@ -43,11 +39,7 @@ void Frmdoc::ecrireetat(QJsonObject& bloc)
     bloc["dossierdoc"] = cp1252::toUnicode(dossierdoc);
     bloc["vue"] = cp1252::toUnicode(vue());
     Module1::completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Docaide")
-            c["lignes"] = lignesbarres(Docaide);
-        else if (nom == "Listvid")
-            c["lignes"] = lignesbarres(Listvid);
-        else if (nom == "Video1")
+        if (!Module1::lignesde(nom, c, {&Docaide, &Listvid}, lignesbarres) && nom == "Video1")
             c["etat"] = Video1.playState();
     });
 }

@@ -53,14 +53,10 @@ void Frmsit1::animation(bool marche)
 {
     if (!isLoaded())
         return;
-    Animat1.stop();
-    if (!marche) {
-        Animat1.setVisible(false);
-        return;
-    }
-    Animat1.zorder(0);
-    Animat1.setVisible(true);
-    Animat1.play();
+    if (marche)
+        Module1::montreranimation(Animat1);
+    else
+        Module1::cacheranimation(Animat1);
 }
 
 // The archive restored into a fresh work folder, its packed program moved

@@ -69,8 +69,11 @@ ReponseConflit demanderconflit(FrmRecherche& f, const std::string& question)
 FrmRecherche::FrmRecherche() : FenetreOutil("FrmRecherche", 18), Label1("Label1", conteneursboutons(*this))
 {
     Label1.on(&controls::FlatBtn::onClick, [this](int i) { Label1_Click(int16_t(i)); });
-    Dirbox1.onchoix = [this] { dossierchoisi1(); };
-    Dirbox2.onchoix = [this] { dossierchoisi2(); };
+    Dirbox1.onchoix = [this] {
+        if (dossierchoisi(Dirbox1, Text6))
+            listerdossier(cheminactif);
+    };
+    Dirbox2.onchoix = [this] { dossierchoisi(Dirbox2, Text7); };
     Dirbox2.ondoubleclic = [this] { doubleclic2(); };
     Combo1.onClick = [this] {
         if (Picture1.visible())
@@ -109,8 +112,7 @@ void FrmRecherche::concevoir()
     echapferme([this] { Label1_Click(0); });
     placercontroles();
     tabulationsoff(*this);
-    outilsauve_ = outilactif;
-    outilactif = 2;
+    prendreoutilactif(2);
     installertransmission(true);
     configurerarbres();
     placerfenetre();
@@ -350,7 +352,7 @@ void FrmRecherche::chargementtermine()
 void FrmRecherche::quitter()
 {
     installertransmission(false);
-    outilactif = outilsauve_;
+    rendreoutilactif();
     arretrecherche = -1;
     if (recherche_)
         recherche_->arretrecherche = -1;

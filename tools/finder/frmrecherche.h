@@ -170,8 +170,9 @@ private:
     void installertransmission(bool oui);
 
     // Tree events.
-    void dossierchoisi1();
-    void dossierchoisi2();
+    // A node of `arbre` chosen: the panels closed; a folder made the active
+    // one, its path shown in `chemin` (true), otherwise `chemin` emptied.
+    bool dossierchoisi(controls::Dirbox& arbre, forms::TextBox& chemin);
     void doubleclic2();
     void listerdossier(const std::string& dossier);
     void viderresultats();
@@ -202,7 +203,6 @@ private:
     void preparermenus();
     int16_t gardeexec_ = 0;
 
-    int16_t outilsauve_ = 0;
     Recherche* recherche_ = nullptr;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
     std::unique_ptr<Vexo::ListeRecherche> transmission_;

@@ -36,33 +36,19 @@ void FrmRecherche::listerdossier(const std::string& dossier)
     etatachange();
 }
 
-void FrmRecherche::dossierchoisi1()
+bool FrmRecherche::dossierchoisi(controls::Dirbox& arbre, forms::TextBox& chemin)
 {
     if (Picture1.visible())
         Picture1.setVisible(false);
     if (Picture2.visible())
         Label1_Click(17);
-    if (Dirbox1.typefichier != 2) {
-        Text6.setText("");
-        return;
+    if (arbre.typefichier != 2) {
+        chemin.setText("");
+        return false;
     }
-    cheminactif = Dirbox1.cheminfichier;
-    Text6.setText(Vexo::traduirechemin(1, cheminactif));
-    listerdossier(cheminactif);
-}
-
-void FrmRecherche::dossierchoisi2()
-{
-    if (Picture1.visible())
-        Picture1.setVisible(false);
-    if (Picture2.visible())
-        Label1_Click(17);
-    if (Dirbox2.typefichier != 2) {
-        Text7.setText("");
-        return;
-    }
-    cheminactif = Dirbox2.cheminfichier;
-    Text7.setText(Vexo::traduirechemin(1, cheminactif));
+    cheminactif = arbre.cheminfichier;
+    chemin.setText(Vexo::traduirechemin(1, cheminactif));
+    return true;
 }
 
 void FrmRecherche::doubleclic2()

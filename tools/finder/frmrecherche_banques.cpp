@@ -18,6 +18,7 @@
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/barreoutil.h"
 
 namespace Module1
 {
@@ -51,31 +52,28 @@ std::string sansbin(std::string nom)
     return nom;
 }
 
+// A drop-down button of the menu bar with bank `banque`'s hidden program
+// entries, its rule keyed "sep<banque>", its entries "<banque>0"...
+ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
+                               ocx::Toolbar::Entree premiere, const std::string& banque, int places)
+{
+    return boutonprogrammes(
+        cle, legende, infobulle, std::move(premiere), "sep" + banque, std::size_t(places),
+        [&banque](std::size_t i) { return banque + std::to_string(i); }, "");
+}
+
 } // namespace
 
 void FrmRecherche::preparermenus()
 {
-    ocx::Toolbar::Bouton fichier;
-    fichier.cle = "fichier";
-    fichier.legende = "Menu";
-    fichier.infobulle = "MENU";
-    fichier.style = 5;
-    fichier.menu.push_back({texte(2), "fermer", "", true, true});
-    fichier.menu.push_back({"-", "sepI", "", false, true});
-    for (int i = 0; i < programmesI; ++i)
-        fichier.menu.push_back({"", "I" + std::to_string(i), "", false, true});
+    ocx::Toolbar::Bouton fichier =
+        deroulant("fichier", "Menu", "MENU", {texte(2), "fermer", "", true, true}, "I", programmesI);
     fichier.menu.push_back({"-", "sep", "", true, true});
     fichier.menu.push_back({texte(365), "documentation", "", true, true});
     ocx::Toolbar::Bouton separateur;
     separateur.style = 3;
-    ocx::Toolbar::Bouton banqueJ;
-    banqueJ.cle = "banquej";
-    banqueJ.legende = "J";
-    banqueJ.style = 5;
-    banqueJ.menu.push_back({texte(144), "recharger", "", true, true});
-    banqueJ.menu.push_back({"-", "sepJ", "", false, true});
-    for (int i = 0; i < programmesJ; ++i)
-        banqueJ.menu.push_back({"", "J" + std::to_string(i), "", false, true});
+    const ocx::Toolbar::Bouton banqueJ =
+        deroulant("banquej", "J", "", {texte(144), "recharger", "", true, true}, "J", programmesJ);
     MMenub4.setButtons({fichier, separateur, banqueJ});
 }
 

@@ -3,59 +3,21 @@
 // the screen, the found files and whether a walk runs.
 #include "tools/finder/frmrecherche.h"
 
-#include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
+#include "tools/etatcontroles.h"
 
 #include <QJsonArray>
-#include <QListWidget>
-#include <QWidget>
 
 namespace Module1
 {
 
-namespace
-{
-
-QJsonArray lignesarbre(controls::Dirbox& arbre)
-{
-    QJsonArray lignes;
-    QWidget* w = arbre.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    for (const auto& [n, place] : arbre.lignesAffichees())
-        if (const controls::Dirbox::Noeud* noeud = arbre.noeud(n))
-            lignes.append(ligneetat(noeud->texte, place.translated(w->mapToGlobal(QPoint(0, 0)))));
-    return lignes;
-}
-
-QJsonArray lignesliste(forms::ListBox& liste)
-{
-    QJsonArray lignes;
-    auto* w = qobject_cast<QListWidget*>(liste.widgetQt());
-    if (!w || !w->isVisible())
-        return lignes;
-    for (int i = 0; i < liste.listCount(); ++i) {
-        const QRect r = w->visualItemRect(w->item(i));
-        QJsonObject o = ligneetat(liste.list(i), QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size()));
-        o["coche"] = liste.selected(i) ? 1 : 0;
-        lignes.append(o);
-    }
-    return lignes;
-}
-
-} // namespace
-
 void FrmRecherche::ecrireetat(QJsonObject& bloc)
 {
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Dirbox1")
-            c["lignes"] = lignesarbre(Dirbox1);
-        else if (nom == "Dirbox2")
-            c["lignes"] = lignesarbre(Dirbox2);
-        else if (nom == "List1")
-            c["lignes"] = lignesliste(List1);
-        else if (nom == "MMenub4")
-            c["lignes"] = boutonsetat(MMenub4);
+        if (lignesde(nom, c, {&Dirbox1, &Dirbox2}) || lignesde(nom, c, {&MMenub4}))
+            return;
+        if (nom == "List1")
+            c["lignes"] = lignesliste(List1, true);
         else if (nom.startsWith("Check1("))
             c["value"] = Check1[nom.mid(7).chopped(1).toInt()].value();
     });

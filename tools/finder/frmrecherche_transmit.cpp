@@ -57,8 +57,7 @@ private:
 
 void FrmRecherche::installertransmission(bool oui)
 {
-    branchertransmission(transmission_, oui ? std::make_unique<ListeFinder>(*this) : nullptr,
-                         Vexo::fixerlisterecherche);
+    branchertransmission<ListeFinder>(transmission_, oui, *this, Vexo::fixerlisterecherche);
 }
 
 } // namespace Module1

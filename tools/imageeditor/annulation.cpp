@@ -15,23 +15,22 @@ bool Annulation::prendre(const QImage& avant)
 
 bool Annulation::annuler(QImage& courant)
 {
-    if (annul_.isNull())
-        return false;
-    if (dernier_ != Dernier::Annulation)
-        refait_ = courant;
-    courant = annul_;
-    dernier_ = Dernier::Annulation;
-    return true;
+    return revenir(courant, annul_, refait_, Dernier::Annulation);
 }
 
 bool Annulation::refaire(QImage& courant)
 {
-    if (refait_.isNull())
+    return revenir(courant, refait_, annul_, Dernier::Refaire);
+}
+
+bool Annulation::revenir(QImage& courant, const QImage& copie, QImage& inverse, Dernier pas)
+{
+    if (copie.isNull())
         return false;
-    if (dernier_ != Dernier::Refaire)
-        annul_ = courant;
-    courant = refait_;
-    dernier_ = Dernier::Refaire;
+    if (dernier_ != pas)
+        inverse = courant;
+    courant = copie;
+    dernier_ = pas;
     return true;
 }
 

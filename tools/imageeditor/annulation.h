@@ -32,6 +32,10 @@ public:
 
 private:
     enum class Dernier { Changement, Annulation, Refaire };
+    // Undo and redo alike: `courant` becomes `copie`, `inverse` (the
+    // other step's copy) taking what it was unless the last step was
+    // `pas` already.
+    bool revenir(QImage& courant, const QImage& copie, QImage& inverse, Dernier pas);
     QImage annul_, refait_;
     Dernier dernier_ = Dernier::Changement;
 };

@@ -6,7 +6,6 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmopt1.h"
 #include "dialogs/signets.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -17,9 +16,11 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/fenetreoutil.h"
 #include "tools/imageeditor/bibliotheque.h"
 #include "tools/imageeditor/conception_frmgestimg.h"
 #include "tools/imageeditor/suppression.h"
+#include "tools/questions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,21 +99,10 @@ FrmGestimg::FrmGestimg() : Form("FrmGestimg")
         habillage_.reset();
     };
     dialogues.confirmer = [this](const std::string& bouton, const std::string& question) {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.Bouton2.setCaption(bouton);
-        choix.bouton3.setCaption(legende(18));
-        choix.question = question;
-        choix.show(forms::Modal, this);
-        return choix.result9 == 7;
+        return confirmer(bouton, this, question, legende(18));
     };
-    dialogues.demande = [this](const std::string& titre,
-                               const std::string& depart) -> std::optional<std::string> {
-        if (demandetexte(titre, depart, "", 0, this) != 1)
-            return std::nullopt;
-        return reponsedemande;
+    dialogues.demande = [this](const std::string& titre, const std::string& depart) {
+        return reponse(titre, depart, this);
     };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }
@@ -179,7 +169,7 @@ void FrmGestimg::concevoir()
     placer();
     tabulationsoff(*this);
     habillage_ = habillercombos(*this);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    Animat3.setFileName(gifoccupe());
     const struct {
         int index, numero;
     } legendes[] = {{0, 25}, {1, 191}, {2, 361}, {3, 25}, {4, 37}};
@@ -304,14 +294,18 @@ void FrmGestimg::Label1_Click(int index)
     etatachange();
 }
 
-void FrmGestimg::supprimerimages()
+std::string FrmGestimg::dossierconfirme()
 {
     const std::string dossier = dossierimage();
-    if (dossier.empty())
-        return;
-    if (!dialogues.confirmer(legende(25), avertissementsuppression(dossier)))
-        return;
-    if (List2.listCount() == 0)
+    if (dossier.empty() || !dialogues.confirmer(legende(25), avertissementsuppression(dossier)))
+        return {};
+    return dossier;
+}
+
+void FrmGestimg::supprimerimages()
+{
+    const std::string dossier = dossierconfirme();
+    if (dossier.empty() || List2.listCount() == 0)
         return;
     forms::Screen::setMousePointer(11);
     for (int i = 0; i < List2.listCount(); ++i)
@@ -336,11 +330,7 @@ void FrmGestimg::copierimages()
     if (memedossier(source, cible))
         return;
     forms::Screen::setMousePointer(11);
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
+    montreranimation(Animat3, gifoccupe());
     forms::doEvents();
     for (int i = 0; i < File1.listCount(); ++i) {
         if (!File1.selected(i))
@@ -386,10 +376,8 @@ void FrmGestimg::creerdossier()
 
 void FrmGestimg::supprimerdossier()
 {
-    const std::string dossier = dossierimage();
+    const std::string dossier = dossierconfirme();
     if (dossier.empty())
-        return;
-    if (!dialogues.confirmer(legende(25), avertissementsuppression(dossier)))
         return;
     forms::Screen::setMousePointer(11);
     forms::doEvents();

@@ -101,6 +101,9 @@ private:
     void supprimerdossier();
     void renommerimage();
     std::string dossierimage() const;
+    // The chosen folder once the user confirmed a deletion in it ("" when
+    // none is chosen or the user declined).
+    std::string dossierconfirme();
     void ecrireetat(QJsonObject& bloc);
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };

@@ -180,8 +180,7 @@ void Frmvoir::concevoir()
     annulerrefaire([this] { annuler(); }, [this] { refaire(); });
     // Escape does what the close button does.
     echapferme([this] { btoolbar17_Click(); });
-    outilprecedent = outilactif;
-    outilactif = 4;
+    prendreoutilactif(4);
     placercontroles();
     tabulationsoff(*this);
     placerfenetre();
@@ -194,7 +193,7 @@ void Frmvoir::concevoir()
     preparermenus();
     placerbibli();
     disposerbibli();
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    Animat3.setFileName(gifoccupe());
     modedessin = 13;
     qualitejpeg = 80;
     Combo4.clear();
@@ -450,7 +449,7 @@ bool Frmvoir::decharger()
 {
     if (!garderchangements())
         return false;
-    outilactif = outilprecedent;
+    rendreoutilactif();
     finirdechargement();
     return true;
 }
@@ -468,7 +467,7 @@ void Frmvoir::btoolbar17_Click()
 // the protocol and close the tool that opened it.
 void Frmvoir::fermer()
 {
-    outilactif = outilprecedent;
+    rendreoutilactif();
     forms::cederSiSaisie();
     const bool ouvertparunoutil = modal();
     unload();

@@ -83,7 +83,7 @@ public:
     ~Frmvoir() override;
 
     // Set by the opener before it shows the window.
-    int16_t osas = 1, osas1 = 0, srf = 0;
+    int16_t osas = 1;
 
     // What the user answers (tests put their own in): the choice box
     // (`typ`, captions, question; 0 when closed), the picture chooser
@@ -180,7 +180,6 @@ public:
     bool incomplete = false;
     Annulation historique;
     // Where the editor reports what it did that the user should know.
-    int16_t outilprecedent = 0;
 
     // Controls, containers before what they hold.
     forms::ControlArray<forms::Shape> Shape4{*this, "Shape4", 12};

@@ -19,6 +19,7 @@
 #include "tools/imageeditor/adrimage.h"
 #include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/frmgestimg.h"
+#include "tools/questions.h"
 
 #include <QPainter>
 
@@ -83,11 +84,7 @@ void Frmvoir::preparerbibli()
     Imagez.on(&forms::Image::onClick, [this](int i) { Imagez_Click(i); });
     znimage.onClick = [this] { znimage_Click(); };
     Scom.on(&controls::FlatBtn::onClick, [this](int i) { Scom_Click(i); });
-    dialoguesbibli.demande = [this](const std::string& legende) -> std::optional<std::string> {
-        if (demandetexte(legende, "", "", 0, this) != 1)
-            return std::nullopt;
-        return reponsedemande;
-    };
+    dialoguesbibli.demande = [this](const std::string& legende) { return reponse(legende, "", this); };
     dialoguesbibli.dossier = [this](const std::string& depart) { return choisirdossier(*this, depart); };
     dialoguesbibli.gestion = [this] {
         FrmGestimg& gestion = forms::instance<FrmGestimg>();
@@ -168,15 +165,10 @@ void Frmvoir::disposerbibli()
 
 void Frmvoir::animationbibli(bool montrer)
 {
-    Animat3.stop();
-    if (!montrer) {
-        Animat3.setVisible(false);
-        return;
-    }
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
+    if (montrer)
+        montreranimation(Animat3, gifoccupe());
+    else
+        cacheranimation(Animat3);
 }
 
 // The tool menu's "grilleimg": the panel in front, the busy animation over

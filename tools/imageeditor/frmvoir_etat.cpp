@@ -4,8 +4,8 @@
 // of buffer 1).
 #include "tools/imageeditor/frmvoir.h"
 
-#include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
+#include "tools/etatcontroles.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -32,22 +32,19 @@ QList<QToolButton*> boutonsqt(ocx::Toolbar& barre)
 // The buttons in order: key, tool tip and where each shows.
 QJsonArray lignesbarre(ocx::Toolbar& barre)
 {
-    QJsonArray lignes;
-    QWidget* w = barre.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    const QList<QToolButton*> boutons = boutonsqt(barre);
-    for (int n = 1; n <= int(boutons.size()); ++n) {
-        QToolButton* b = boutons[n - 1];
-        if (!b->isVisible())
-            continue;
-        const ocx::Toolbar::Bouton* bouton = barre.button(n);
-        QJsonObject o;
-        o["cle"] = bouton ? cp1252::toUnicode(bouton->cle) : QString();
-        o["tooltip"] = b->toolTip();
-        lignes.append(avecplace(o, QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
-    }
-    return lignes;
+    return lignesvisibles(barre, [&barre](QWidget&, const QPoint&, QJsonArray& lignes) {
+        const QList<QToolButton*> boutons = boutonsqt(barre);
+        for (int n = 1; n <= int(boutons.size()); ++n) {
+            QToolButton* b = boutons[n - 1];
+            if (!b->isVisible())
+                continue;
+            const ocx::Toolbar::Bouton* bouton = barre.button(n);
+            QJsonObject o;
+            o["cle"] = bouton ? cp1252::toUnicode(bouton->cle) : QString();
+            o["tooltip"] = b->toolTip();
+            lignes.append(avecplace(o, QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
+        }
+    });
 }
 
 } // namespace
@@ -55,10 +52,7 @@ QJsonArray lignesbarre(ocx::Toolbar& barre)
 void Frmvoir::ecrireetat(QJsonObject& bloc)
 {
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "MMenub")
-            c["lignes"] = lignesbarre(MMenub);
-        else if (nom == "Toolbar2")
-            c["lignes"] = lignesbarre(Toolbar2);
+        lignesde(nom, c, {&MMenub, &Toolbar2}, lignesbarre);
     });
     ecrireetatbibli(bloc);
     bloc["largeurdib1"] = largeurdib1();

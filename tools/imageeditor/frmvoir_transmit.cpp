@@ -71,8 +71,7 @@ void Frmvoir::opimage3(int16_t a)
 
 void Frmvoir::installertransmission(bool oui)
 {
-    branchertransmission(transmission_, oui ? std::make_unique<Transmission>(*this) : nullptr,
-                         Vexo::fixerediteurimage);
+    branchertransmission<Transmission>(transmission_, oui, *this, Vexo::fixerediteurimage);
 }
 
 } // namespace Module1

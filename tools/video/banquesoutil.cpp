@@ -15,6 +15,7 @@
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/barreoutil.h"
 #include "tools/fenetreoutil.h"
 
 namespace Module1::banques
@@ -78,21 +79,12 @@ std::vector<Programme> seconde(std::string_view dossier)
     return programmes;
 }
 
-// A drop-down button of a bank: its first entry, then a hidden rule (key
-// `trait`) and `places` hidden program entries "n1", "n2"...
-static ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
-                                      ocx::Toolbar::Entree premiere, const char* trait, std::size_t places)
+ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
+                               ocx::Toolbar::Entree premiere, const char* trait, std::size_t places)
 {
-    ocx::Toolbar::Bouton b;
-    b.cle = cle;
-    b.legende = legende;
-    b.infobulle = infobulle;
-    b.style = 5;
-    b.menu.push_back(std::move(premiere));
-    b.menu.push_back({.texte = "-", .cle = trait, .visible = false});
-    for (std::size_t i = 1; i <= places; ++i)
-        b.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
-    return b;
+    return boutonprogrammes(
+        cle, legende, infobulle, std::move(premiere), trait, places,
+        [](std::size_t i) { return "n" + std::to_string(i + 1); }, "a");
 }
 
 std::vector<ocx::Toolbar::Bouton> boutons()
@@ -150,6 +142,35 @@ Choix choisir(ocx::Toolbar& barre, int bouton, int entree)
     return estprogramme(e.cle) ? Choix{3, e.tag} : Choix{};
 }
 
+void menu(forms::Form& lecteur, ocx::Toolbar& barre, int bouton, int entree, const MenuLecteur& m)
+{
+    const Choix choix = choisir(barre, bouton, entree);
+    switch (choix.action) {
+    case 1:
+        m.fermer();
+        return;
+    case 2:
+        documentation(lecteur);
+        break;
+    case 3:
+        if (m.occupee == 1)
+            return;
+        m.occupee = 1;
+        m.executer(0, choix.fichier);
+        break;
+    case 4:
+        remplirseconde(barre, dossier(m.seconde));
+        break;
+    case 5:
+        m.minuterie = 0;
+        m.executer(1, choix.fichier);
+        break;
+    default:
+        return;
+    }
+    etatachange();
+}
+
 std::string dossier(const std::string& banque)
 {
     return dossierdonnees + "\\vexo\\" + banque;
@@ -182,7 +203,7 @@ bool executer(FenetreOutil& proprietaire, media::Gif89& animation, const std::st
     const std::string projetgarde = projetcourant;
     if (!projet.empty())
         projetcourant = projet;
-    animation.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    animation.setFileName(gifoccupe());
     retourmode = 0;
     proprietaire.executerprogrammebanque(animation, origine);
     projetcourant = projetgarde;

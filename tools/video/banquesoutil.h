@@ -9,6 +9,7 @@
 #include "platform/ocx/toolbar.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,14 @@ struct Programme {
 };
 // The programs of a bank folder ("*.bin"), in listing order: the first
 // bank's names in lower case with every ".bin" taken out, the second's
-// with their case kept.
+// with their case kept (the book editor lists its banks B and G so).
 std::vector<Programme> premiere(std::string_view dossier);
 std::vector<Programme> seconde(std::string_view dossier);
+
+// A drop-down button of a bank: its first entry, then a hidden rule (key
+// `trait`) and `places` hidden program entries "n1", "n2"...
+ocx::Toolbar::Bouton deroulant(const char* cle, const char* legende, const char* infobulle,
+                               ocx::Toolbar::Entree premiere, const char* trait, std::size_t places);
 
 // The four buttons of the menu bar with their fixed entries.
 std::vector<ocx::Toolbar::Bouton> boutons();
@@ -62,6 +68,22 @@ struct Choix {
     std::string fichier;
 };
 Choix choisir(ocx::Toolbar& barre, int bouton, int entree);
+
+// What a player's menu bar does with its chosen entry: `fermer` closes;
+// the documentation opens over `lecteur`; the first bank's program runs
+// through `executer(0, fichier)` unless `occupee` is 1 (it is 1 from then
+// on: the run sets it back); the second bank is listed again from its
+// folder `seconde` below "<data>\vexo\"; its program runs through
+// `executer(1, fichier)`, `minuterie` back to 0 first. The state is
+// written again after all but the close and an entry that does nothing.
+struct MenuLecteur {
+    int16_t& occupee;
+    int16_t& minuterie;
+    const std::string& seconde;
+    std::function<void()> fermer;
+    std::function<void(int banque, const std::string& fichier)> executer;
+};
+void menu(forms::Form& lecteur, ocx::Toolbar& barre, int bouton, int entree, const MenuLecteur& m);
 
 // Runs a program file in the run-time window, modal over the owner, with
 // the run's origin `origine` and, when not empty, `projet` as the current

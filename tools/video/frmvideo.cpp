@@ -47,12 +47,8 @@ FrmVideo::FrmVideo() : FenetreOutil("FrmVideo", 2)
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer2.onTimer = [this] { Timer2_Timer(); };
     Timer3.onTimer = [this] {
-        const int etat = Video1.playState();
-        if (etat == etatecrit_ && Video1.url() == videoecrite_)
-            return;
-        etatecrit_ = etat;
-        videoecrite_ = Video1.url();
-        etatachange();
+        if (suivi_.change(Video1))
+            etatachange();
     };
     Bouton1.onClick = [this] { annulerextinction(); };
     onUnload = [this](int&) { dechargement(); };
@@ -286,9 +282,9 @@ void FrmVideo::initlecteur()
     Video1.setVisible(true);
     forms::Screen::setMousePointer(0);
     if (listechargee == 0) {
-        lecteurs::montreranimation(Animat3);
+        montreranimation(Animat3, gifoccupe());
         lireadresses();
-        lecteurs::cacheranimation(Animat3);
+        cacheranimation(Animat3);
         listechargee = 1;
     }
     if (Listvid.Bars().Count() == 0) {

@@ -22,6 +22,7 @@
 #include "platform/media/lecteurmedia.h"
 #include "platform/ocx/toolbar.h"
 #include "tools/fenetreoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <QJsonObject>
 
@@ -45,11 +46,6 @@ public:
     FrmVideo();
     ~FrmVideo() override;
 
-    // Set by the opener before the load: 1 over the whole screen, 0 docked.
-    int16_t osas1 = 0;
-    // The opener's busy animation to stop once loaded: 2 the launcher's,
-    // 3 the side bar's.
-    int16_t srf = 0;
     // Closes the window for the one-tool-window protocol.
     void decharger();
 
@@ -149,8 +145,7 @@ private:
 
     int16_t extinction_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
-    int etatecrit_ = -1;
-    std::string videoecrite_;
+    lecteurs::SuiviLecture suivi_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 

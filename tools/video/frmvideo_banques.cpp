@@ -3,7 +3,6 @@
 // program runs in the run-time window over the player (origin 4).
 #include "tools/video/frmvideo.h"
 
-#include "desk/etatoutils.h"
 #include "tools/video/banquesoutil.h"
 
 namespace Module1
@@ -11,31 +10,9 @@ namespace Module1
 
 void FrmVideo::MMenub4_ButtonMenuClick(int bouton, int entree)
 {
-    const banques::Choix choix = banques::choisir(MMenub4, bouton, entree);
-    switch (choix.action) {
-    case 1:
-        fermer(true);
-        return;
-    case 2:
-        banques::documentation(*this);
-        break;
-    case 3:
-        if (banqueoccupee == 1)
-            return;
-        banqueoccupee = 1;
-        executerbanque(0, choix.fichier);
-        break;
-    case 4:
-        banques::remplirseconde(MMenub4, banques::dossier(banquee));
-        break;
-    case 5:
-        tempooccupe = 0;
-        executerbanque(1, choix.fichier);
-        break;
-    default:
-        return;
-    }
-    etatachange();
+    banques::menu(*this, MMenub4, bouton, entree,
+                  {banqueoccupee, tempooccupe, banquee, [this] { fermer(true); },
+                   [this](int banque, const std::string& fichier) { executerbanque(banque, fichier); }});
 }
 
 void FrmVideo::executerbanque(int banque, const std::string& fichier)

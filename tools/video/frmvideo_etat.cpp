@@ -3,9 +3,9 @@
 // the boxes' values, and what plays.
 #include "tools/video/frmvideo.h"
 
-#include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
+#include "tools/etatcontroles.h"
 
 namespace Module1
 {
@@ -29,14 +29,10 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
 void FrmVideo::ecrireetat(QJsonObject& bloc)
 {
     completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
-        if (nom == "Listvid")
-            c["lignes"] = lignesbarres(Listvid);
-        else if (nom == "MMenub4")
-            c["lignes"] = boutonsetat(MMenub4);
-        else if (nom == "Check1")
-            c["value"] = Check1.value();
-        else if (nom == "Check2")
-            c["value"] = Check2.value();
+        if (lignesde(nom, c, {&Listvid}, lignesbarres) || lignesde(nom, c, {&MMenub4}))
+            return;
+        if (forms::CheckBox* coche = controlenomme(nom, {&Check1, &Check2}))
+            c["value"] = coche->value();
     });
     bloc["lecture"] = Video1.playState();
     bloc["video"] = cp1252::toUnicode(Video1.url());

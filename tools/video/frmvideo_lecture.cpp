@@ -86,7 +86,7 @@ void FrmVideo::demarrervideo(const std::string& cle)
         return;
     }
     animattente = 1;
-    lecteurs::montreranimation(Animat3);
+    montreranimation(Animat3, gifoccupe());
     videocourante = cle;
     arreterfermer();
     Video1.setUrl(cle);
@@ -181,7 +181,7 @@ void FrmVideo::Timer1_Timer()
         // Said once, in the player: the watch and a play-on run stop there.
         Timer1.setEnabled(false);
         if (animattente == 1) {
-            lecteurs::cacheranimation(Animat3);
+            cacheranimation(Animat3);
             animattente = 0;
         }
         const std::string chemin = Video1.url();
@@ -217,7 +217,7 @@ void FrmVideo::Timer1_Timer()
         finlecture(false);
     } else if (etat == 3 && !position.empty()) {
         if (animattente == 1) {
-            lecteurs::cacheranimation(Animat3);
+            cacheranimation(Animat3);
             animattente = 0;
             forms::doEvents();
             if (Check1.value() == 0 && Check2.value() == 0)

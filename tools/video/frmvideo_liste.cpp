@@ -67,7 +67,7 @@ void FrmVideo::listerdossier()
         return;
     const bool animation = listechargee == 1;
     if (animation)
-        lecteurs::montreranimation(Animat3);
+        montreranimation(Animat3, gifoccupe());
     forms::doEvents();
     const std::vector<BarreVideo> barres = listervideos(dossiervideo);
     if (!barres.empty()) {
@@ -90,7 +90,7 @@ void FrmVideo::listerdossier()
     }
     forms::Screen::setMousePointer(0);
     if (animation)
-        lecteurs::cacheranimation(Animat3);
+        cacheranimation(Animat3);
     etatachange();
 }
 

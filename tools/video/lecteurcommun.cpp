@@ -32,24 +32,19 @@ void chargementtermine(int16_t& srf)
     verrououtil = 0;
 }
 
-void montreranimation(media::Gif89& animation)
-{
-    animation.stop();
-    animation.zorder(0);
-    animation.setVisible(true);
-    animation.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    animation.play();
-}
-
-void cacheranimation(media::Gif89& animation)
-{
-    animation.stop();
-    animation.setVisible(false);
-}
-
 std::string messageillisible(const std::string& chemin)
 {
     return "Le fichier " + chemin + " ne peut pas \xEAtre lu : il est endommag\xE9 ou d'un format inconnu.";
+}
+
+bool SuiviLecture::change(media::LecteurMedia& lecteur)
+{
+    const int e = lecteur.playState();
+    if (e == etat && lecteur.url() == piste)
+        return false;
+    etat = e;
+    piste = lecteur.url();
+    return true;
 }
 
 std::string position(media::LecteurMedia& lecteur)

@@ -52,13 +52,17 @@ void placer(FenetreOutil& lecteur, int16_t osas1);
 // 3 the side bar's), then `srf` and the tool lock go back to 0.
 void chargementtermine(int16_t& srf);
 
-// The player's own busy animation, in front and playing, or stopped and
-// hidden.
-void montreranimation(media::Gif89& animation);
-void cacheranimation(media::Gif89& animation);
-
 // The position of what plays, "mm:ss" ("" when nothing plays).
 std::string position(media::LecteurMedia& lecteur);
+
+// What plays and its state as the player's block in the main window's
+// state last showed them: `change` tells whether either changed since,
+// and keeps them as they now are.
+struct SuiviLecture {
+    int etat = -1;
+    std::string piste;
+    bool change(media::LecteurMedia& lecteur);
+};
 
 // What a player tells of a file its backend could not read.
 std::string messageillisible(const std::string& chemin);

@@ -139,6 +139,8 @@ const std::string feuillestyle =
              "justify;text-indent: 0;margin: 0.5em 0;}",
              "b{font-weight:bold;}", "u{text-decoration: underline;}", "i{font-style:italic;}"});
 
+} // namespace
+
 void supprimertravail(const std::string& dossier)
 {
     if (!fichiers::estDossier(dossier))
@@ -147,8 +149,6 @@ void supprimertravail(const std::string& dossier)
     if (fichiers::estDossier(dossier))
         Module1::supprimearbre(dossier);
 }
-
-} // namespace
 
 std::string plierlegende(std::string_view legende)
 {

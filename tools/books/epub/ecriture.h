@@ -56,4 +56,8 @@ std::string plierlegende(std::string_view legende);
 // name (compared without case) is already in `pris`, which receives it.
 std::string nomfichierpage(std::string_view legende, std::set<std::string>& pris);
 
+// A folder of the writer's or the importer's work removed with all it
+// holds (nothing done when there is none).
+void supprimertravail(const std::string& dossier);
+
 } // namespace tools::livres::epub

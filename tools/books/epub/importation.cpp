@@ -7,6 +7,7 @@
 #include "platform/fs/dossierprive.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "tools/books/epub/ecriture.h"
 #include "tools/books/epub/paquet.h"
 
 #include <QXmlStreamReader>
@@ -19,15 +20,6 @@ namespace tools::livres::epub
 
 namespace
 {
-
-void supprimer(const std::string& dossier)
-{
-    if (!fichiers::estDossier(dossier))
-        return;
-    Module1::videdossier(dossier);
-    if (fichiers::estDossier(dossier))
-        Module1::supprimearbre(dossier);
-}
 
 // A name taken from the archive's navigation: relative, never climbing up.
 bool nomsur(const std::string& nom)
@@ -182,7 +174,7 @@ bool deplacer(const std::string& source, const std::string& cible)
         return false;
     for (const std::string& nom : fichiers::lister(source, "*", fichiers::Sorte::Fichiers))
         if (!fichiers::copier(source + "\\" + nom, cible + "\\" + nom)) {
-            supprimer(cible);
+            supprimertravail(cible);
             return false;
         }
     return true;
@@ -321,7 +313,7 @@ Import importerepub(std::string_view epub, std::string_view dossierAuteur, std::
     const bool livreExistait = fichiers::estDossier(livre);
     if (!fichiers::creerChemin(livre) || !deplacer(travail.pages(), categorie)) {
         if (!livreExistait)
-            supprimer(livre);
+            supprimertravail(livre);
         return r;
     }
     r.fin = FinImport::Reussi;

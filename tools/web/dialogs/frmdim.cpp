@@ -20,10 +20,7 @@ FrmDim::FrmDim() : DialogueWeb("FrmDim")
     Check2.onClick = [this] { unite(true); };
     Label9.onClick = [this] { enpixels(); };
     Label8.onClick = [this] { exporter(); };
-    FlatBtn1.onClick = [this] {
-        forms::cederSiSaisie();
-        unload();
-    };
+    FlatBtn1.onClick = [this] { quitter(); };
 }
 
 FrmDim::~FrmDim() = default;
@@ -128,8 +125,7 @@ void FrmDim::exporter()
     divspace = cp1252::trim(Text5.text());
     dihspace = cp1252::trim(Text6.text());
     okk1 = 1;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 } // namespace Module1

@@ -22,10 +22,7 @@ Frmecran::Frmecran() : DialogueWeb("Frmecran")
         boutons[std::size_t(n)]->onClick = [this, n] { choisircouleur(n); };
     Label19.on(&controls::FlatBtn::onClick, [this](int i) { i == 0 ? choisirimage() : effacerimage(); });
     Combo1.onClick = [this] { ascroll = Combo1.text(); };
-    FlatBtn1.onClick = [this] {
-        forms::cederSiSaisie();
-        unload();
-    };
+    FlatBtn1.onClick = [this] { quitter(); };
     Label13.onClick = [this] { exporter(); };
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin3, depart, this); };
     choix.image = [this] { return Module1::choisirimage(ghchem, ancredroite, ancrehaut); };
@@ -137,8 +134,7 @@ void Frmecran::exporter()
     lf1marge = cp1252::trim(uText1.text());
     ht1marge = cp1252::trim(uText4.text());
     gogo = 1;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 } // namespace Module1

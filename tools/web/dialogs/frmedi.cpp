@@ -12,6 +12,7 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/questions.h"
 #include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/images.h"
 

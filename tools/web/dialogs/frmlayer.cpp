@@ -17,13 +17,9 @@ namespace Module1
 
 Frmlayer::Frmlayer() : DialogueWeb("Frmlayer")
 {
-    FlatBtn1.onClick = [this] {
-        forms::cederSiSaisie();
-        unload();
-    };
+    FlatBtn1.onClick = [this] { quitter(); };
     Label8.onClick = [this] { exporter(); };
-    Check1.onClick = [this] { pourcent(false); };
-    Check2.onClick = [this] { pourcent(true); };
+    brancherunites(Check1, Text2, Check2, Text3);
     Label10.onClick = [this] { choisircouleur(); };
     Label9.on(&controls::FlatBtn::onClick, [this](int i) { i == 0 ? choisirimage() : effacerimage(); });
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin2, depart, this); };
@@ -37,10 +33,7 @@ void Frmlayer::concevoir()
     presenterdialogue(*this, 6405, 6555, ancredroite, ancrehaut);
     for (controls::FlatBtn* b : {&FlatBtn1, &Label8, &Label10, &Label9[0], &Label9[1]})
         boutonplat(*b);
-    FlatBtn1.move(2400, 360, 1785, 330);
-    Label8.move(4230, 360, 1785, 330);
-    FlatBtn1.setCaption(texte(2));
-    Label8.setCaption(texte(3));
+    boutonsreponse(FlatBtn1, Label8, 2400, 4230, 360, 1785);
     legendeslignes(Picture2, Label7, {632, 310, 311, 652, 653, 654, 411}, 360, 880, 1815, 2415);
     Text1.move(2400, 840, 3615, 330);
     Check1.move(2400, 1240, 495, 255);
@@ -85,14 +78,6 @@ void Frmlayer::concevoir()
     forms::cederSiSaisie();
 }
 
-void Frmlayer::pourcent(bool hauteur)
-{
-    forms::CheckBox& boite = hauteur ? Check2 : Check1;
-    forms::TextBox& champ = hauteur ? Text3 : Text2;
-    if (boite.value() == 1 && !cp1252::trim(champ.text()).empty())
-        champ.setText(pageweb::pourcentage(champ.text()));
-}
-
 void Frmlayer::choisircouleur()
 {
     if (const auto c = choix.couleur(couleurcalque_)) {
@@ -135,8 +120,7 @@ void Frmlayer::exporter()
     layer10 = Check1.value() == 1 ? "%" : "px";
     layer11 = Check2.value() == 1 ? "%" : "px";
     layer = 1;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 } // namespace Module1

@@ -43,7 +43,6 @@ public:
     Choix choix;
 
     // The commands, as the controls run them.
-    void pourcent(bool hauteur);
     void choisircouleur();
     void choisirimage();
     void effacerimage();

@@ -14,10 +14,7 @@ namespace Module1
 
 FrmLiaison::FrmLiaison() : DialogueWeb("FrmLiaison")
 {
-    FlatBtn1.onClick = [this] {
-        ok = 0;
-        unload();
-    };
+    boutonannuler(*this, FlatBtn1, ok);
     FlatBtn2.onClick = [this] { exporter(); };
     Combo1.onClick = [this] { cible(); };
     Combo3.onClick = [this] {
@@ -99,11 +96,7 @@ void FrmLiaison::listerdossiers()
 
 void FrmLiaison::listerpages()
 {
-    Combo2.clear();
-    const PagesSite p = pagessite(adresse, adresse1, Combo3.text());
-    Lad = p.prefixe;
-    for (const std::string& page : p.pages)
-        Combo2.addItem(page);
+    listerpagessite(Combo2, adresse, adresse1, Combo3.text(), Lad);
 }
 
 void FrmLiaison::cible()

@@ -5,6 +5,7 @@
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
+#include "tools/questions.h"
 #include "tools/web/dialogs/presentation.h"
 
 namespace Module1
@@ -12,19 +13,12 @@ namespace Module1
 
 FrmPage::FrmPage() : Form("FrmPage")
 {
-    Label8.onClick = [this] {
-        ok = 0;
-        unload();
-    };
+    boutonannuler(*this, Label8, ok);
     FlatBtn1.onClick = [this] { exporter(); };
     FlatBtn2.onClick = [this] { ajouter(); };
     FlatBtn3.onClick = [this] { supprimer(); };
     FlatBtn4.onClick = [this] { List1.clear(); };
-    demande = [this]() -> std::optional<std::string> {
-        if (demandetexte(texte(703), "", "", 0, this) != 1)
-            return std::nullopt;
-        return reponsedemande;
-    };
+    demande = [this] { return reponse(texte(703), "", this); };
 }
 
 void FrmPage::concevoir()

@@ -15,10 +15,7 @@ namespace Module1
 
 Frmrol::Frmrol() : DialogueWeb("Frmrol")
 {
-    FlatBtn1.onClick = [this] {
-        ropt = 0;
-        unload();
-    };
+    boutonannuler(*this, FlatBtn1, ropt);
     Label8.onClick = [this] { exporter(); };
     Label9.onClick = [this] { choisirimage(false); };
     Label10.onClick = [this] { choisirimage(true); };
@@ -45,10 +42,7 @@ void Frmrol::concevoir()
     presenterdialogue(*this, 8535, 6810, ancredroite, ancrehaut);
     for (controls::FlatBtn* b : {&FlatBtn1, &Label8, &Label9, &Label10})
         boutonplat(*b);
-    FlatBtn1.move(3240, 360, 2430, 330);
-    Label8.move(5760, 360, 2430, 330);
-    FlatBtn1.setCaption(texte(2));
-    Label8.setCaption(texte(3));
+    boutonsreponse(FlatBtn1, Label8, 3240, 5760, 360, 2430);
     legendeslignes(Picture2, Label7, {615, 616, 617, 618, 619, 620, 621}, 360, 880, 2655, 3780);
     // Each caption beside its field: the target's beside its three options,
     // the four below it level with their boxes, one every 360 twips.
@@ -111,11 +105,7 @@ void Frmrol::concevoir()
 
 void Frmrol::listerpages()
 {
-    Combo3.clear();
-    const PagesSite p = pagessite(hhchem, hhchem1, Combo4.text());
-    Lad = p.prefixe;
-    for (const std::string& page : p.pages)
-        Combo3.addItem(page);
+    listerpagessite(Combo3, hhchem, hhchem1, Combo4.text(), Lad);
 }
 
 void Frmrol::montrer(const std::string& nom)
@@ -193,8 +183,7 @@ void Frmrol::exporter()
     }
     Lad = cp1252::lower(adresse);
     ropt = 1;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 } // namespace Module1

@@ -15,13 +15,9 @@ namespace Module1
 
 Frmtexte3::Frmtexte3() : DialogueWeb("Frmtexte3")
 {
-    FlatBtn1.onClick = [this] {
-        forms::cederSiSaisie();
-        unload();
-    };
+    FlatBtn1.onClick = [this] { quitter(); };
     Label6.onClick = [this] { exporter(); };
-    Check1.onClick = [this] { pourcent(false); };
-    Check2.onClick = [this] { pourcent(true); };
+    brancherunites(Check1, Text2, Check2, Text3);
     Combo3.onClick = [this] {
         forms::cederSiSaisie();
         listerfichiers();
@@ -35,10 +31,7 @@ void Frmtexte3::concevoir()
     presenterdialogue(*this, 6510, 2970, ancredroite, ancrehaut);
     boutonplat(FlatBtn1);
     boutonplat(Label6);
-    FlatBtn1.move(2880, 360, 1590, 330);
-    Label6.move(4530, 360, 1590, 330);
-    FlatBtn1.setCaption(texte(2));
-    Label6.setCaption(texte(3));
+    boutonsreponse(FlatBtn1, Label6, 2880, 4530, 360, 1590);
     legendeslignes(Picture1, Label1, {624, 680, 681, 682, 683}, 360, 885, 2295, 1815);
     Text1.move(2880, 840, 3255, 330);
     Check1.move(2880, 1240, 495, 255);
@@ -88,14 +81,6 @@ void Frmtexte3::listerfichiers()
             Combo2.addItem(f);
 }
 
-void Frmtexte3::pourcent(bool hauteur)
-{
-    forms::CheckBox& boite = hauteur ? Check2 : Check1;
-    forms::TextBox& champ = hauteur ? Text3 : Text2;
-    if (boite.value() == 1 && !cp1252::trim(champ.text()).empty())
-        champ.setText(pageweb::pourcentage(champ.text()));
-}
-
 void Frmtexte3::exporter()
 {
     if (Text1.text().empty() || Text2.text().empty() || Text3.text().empty())
@@ -122,8 +107,7 @@ void Frmtexte3::exporter()
         ifram4 = cp1252::trim(dossier) + "/" + fichier;
     ifram4 = cp1252::replaceAll(ifram4, " ", "_");
     ifr = 1;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 } // namespace Module1

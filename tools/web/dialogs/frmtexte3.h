@@ -33,7 +33,6 @@ public:
 
     // The commands, as the controls run them.
     void listerfichiers();
-    void pourcent(bool hauteur);
     void exporter();
 
     controls::FlatBtn FlatBtn1{*this, "FlatBtn1"};

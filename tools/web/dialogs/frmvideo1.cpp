@@ -11,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/questions.h"
 #include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/fragments.h"
 #include "tools/web/page/noms.h"
@@ -48,14 +49,10 @@ FrmVideo1::FrmVideo1() : Form("FrmVideo1")
         if (article)
             choisirbibliotheque(article->Key().valeur, article->Caption().valeur);
     };
-    Check1.onClick = [this] { pourcent(false); };
-    Check2.onClick = [this] { pourcent(true); };
+    brancherunites(Check1, Text1[0], Check2, Text1[1]);
     dialogues.confirmer = [this](const std::string& premier) { return Module1::confirmer(premier, this); };
-    dialogues.demande = [this](const std::string& legende,
-                               const std::string& depart) -> std::optional<std::string> {
-        if (demandetexte(legende, depart, "", 0, this) != 1)
-            return std::nullopt;
-        return reponsedemande;
+    dialogues.demande = [this](const std::string& legende, const std::string& depart) {
+        return reponse(legende, depart, this);
     };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }
@@ -148,18 +145,15 @@ std::string FrmVideo1::fichierde(const std::string& nom) const
     return chemins::joindre(adresse, disque + ".avi");
 }
 
-void FrmVideo1::pourcent(bool hauteur)
+std::string FrmVideo1::nomchoisi()
 {
-    forms::CheckBox& boite = hauteur ? Check2 : Check1;
-    forms::TextBox& champ = Text1[hauteur ? 1 : 0];
-    if (boite.value() == 1 && !cp1252::trim(champ.text()).empty())
-        champ.setText(pageweb::pourcentage(champ.text()));
+    const int i = List1.listIndex();
+    return i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
 }
 
 void FrmVideo1::exporter()
 {
-    const int i = List1.listIndex();
-    const std::string nom = i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+    const std::string nom = nomchoisi();
     if (nom.empty())
         return;
     const std::string fichier = cp1252::replaceAll(nom, " ", "_") + ".avi";
@@ -193,8 +187,7 @@ void FrmVideo1::importer()
 
 void FrmVideo1::renommer()
 {
-    const int i = List1.listIndex();
-    const std::string nom = i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+    const std::string nom = nomchoisi();
     if (nom.empty() || !dialogues.confirmer(texte(37) + " : " + nompropre(nom)))
         return;
     const auto saisi = dialogues.demande(texte(37), nom);
@@ -228,8 +221,7 @@ void FrmVideo1::renommer()
 
 void FrmVideo1::supprimer()
 {
-    const int i = List1.listIndex();
-    const std::string nom = i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+    const std::string nom = nomchoisi();
     if (nom.empty())
         return;
     const std::string fichier = chemins::joindre(adresse, cp1252::replaceAll(nom, " ", "_") + ".avi");

@@ -47,7 +47,6 @@ public:
     void importer();
     void renommer();
     void supprimer();
-    void pourcent(bool hauteur);
 
     controls::ToolBoxBarCtl Listvid{*this, "Listvid"};
     forms::ControlArray<controls::FlatBtn> FlatBtn1{*this, "FlatBtn1", 5};
@@ -65,6 +64,8 @@ private:
     // The file of the page's folder a shown name stands for (empty when
     // the name cannot be a file name there).
     std::string fichierde(const std::string& nom) const;
+    // The name chosen in the list, trimmed ("" when none is).
+    std::string nomchoisi();
     std::string videochoisie_, nomvideochoisie_;
     controls::ListeImages images_;
 };

@@ -1,21 +1,25 @@
 #include "tools/web/dialogs/presentation.h"
 
 #include "common/nompropre.h"
+#include "controls/flatbtn.h"
 #include "dialogs/apparence.h"
 #include "dialogs/frmcoul.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
+#include "platform/forms/checkbox.h"
+#include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/ecran.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/frmedi.h"
+#include "tools/web/page/tableau.h"
 
 #include <QFileInfo>
 
@@ -37,6 +41,12 @@ void DialogueWeb::habiller()
     habillage_ = habillercombos(*this);
 }
 
+void DialogueWeb::quitter()
+{
+    forms::cederSiSaisie();
+    unload();
+}
+
 void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t ancrex, int32_t ancrey,
                        bool audessus)
 {
@@ -54,6 +64,36 @@ void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t anc
         f.move(float(ancrex) - largeur - 80, float(ancrey), largeur, hauteur);
 }
 
+void boutonsreponse(controls::FlatBtn& annuler, controls::FlatBtn& valider, float gauche1, float gauche2,
+                    float haut, float largeur)
+{
+    annuler.move(gauche1, haut, largeur, 330);
+    valider.move(gauche2, haut, largeur, 330);
+    annuler.setCaption(texte(2));
+    valider.setCaption(texte(3));
+}
+
+void boutonannuler(forms::Form& dialogue, controls::FlatBtn& bouton, int16_t& reponse)
+{
+    bouton.onClick = [&dialogue, &reponse] {
+        reponse = 0;
+        dialogue.unload();
+    };
+}
+
+static void enpourcentage(forms::CheckBox& unite, forms::TextBox& champ)
+{
+    if (unite.value() == 1 && !cp1252::trim(champ.text()).empty())
+        champ.setText(pageweb::pourcentage(champ.text()));
+}
+
+void brancherunites(forms::CheckBox& unitelargeur, forms::TextBox& largeur, forms::CheckBox& unitehauteur,
+                    forms::TextBox& hauteur)
+{
+    unitelargeur.onClick = [&unitelargeur, &largeur] { enpourcentage(unitelargeur, largeur); };
+    unitehauteur.onClick = [&unitehauteur, &hauteur] { enpourcentage(unitehauteur, hauteur); };
+}
+
 void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,
                     std::initializer_list<int> textes, float gauche, float haut, float largeur, float hauteur)
 {
@@ -67,18 +107,6 @@ void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>&
         legendes[i].setCaption(texte(n));
         ++i;
     }
-}
-
-bool confirmer(const std::string& premier, forms::Form* proprietaire)
-{
-    Frmopt1& c = forms::instance<Frmopt1>();
-    if (c.isLoaded())
-        c.unload();
-    c.typ = 0;
-    c.Bouton2.setCaption(premier);
-    c.bouton3.setCaption(texte(18));
-    c.show(forms::Modal, proprietaire);
-    return c.result9 == 7;
 }
 
 std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depart, forms::Form* proprietaire)
@@ -154,6 +182,16 @@ PagesSite pagessite(const std::string& site, const std::string& entree, const st
         for (const std::string& f : fichiers::lister(dossier, motif, fichiers::Sorte::Fichiers))
             p.pages.push_back(cp1252::replaceAll(nompropre(f), "_", " "));
     return p;
+}
+
+void listerpagessite(forms::ComboBox& liste, const std::string& site, const std::string& entree,
+                     const std::string& choisi, std::string& prefixe)
+{
+    liste.clear();
+    const PagesSite p = pagessite(site, entree, choisi);
+    prefixe = p.prefixe;
+    for (const std::string& page : p.pages)
+        liste.addItem(page);
 }
 
 } // namespace Module1

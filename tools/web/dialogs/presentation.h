@@ -11,8 +11,15 @@
 #include <string>
 #include <vector>
 
+namespace controls
+{
+class FlatBtn;
+}
 namespace forms
 {
+class CheckBox;
+class ComboBox;
+class TextBox;
 class Label;
 class PictureBox;
 template <class T> class ControlArray;
@@ -41,6 +48,9 @@ protected:
     ~DialogueWeb() override;
     // Skins the combo boxes as they now stand (habillercombos).
     void habiller();
+    // The dialog closed, by its cancel or once its answer is set: pending
+    // input let through first, then the dialog unloaded.
+    void quitter();
 
 private:
     std::unique_ptr<skin::clsRCMCombo> habillage_;
@@ -54,15 +64,27 @@ private:
 void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t ancrex, int32_t ancrey,
                        bool audessus = false);
 
+// A dialog's two answer buttons, `largeur` wide and 330 twips high at the
+// height `haut`: `annuler` at `gauche1` captioned text 2, `valider` at
+// `gauche2` captioned text 3.
+void boutonsreponse(controls::FlatBtn& annuler, controls::FlatBtn& valider, float gauche1, float gauche2,
+                    float haut, float largeur);
+
+// `bouton` as the dialog's cancel: the answer `reponse` 0, the dialog
+// unloaded.
+void boutonannuler(forms::Form& dialogue, controls::FlatBtn& bouton, int16_t& reponse);
+
+// The unit boxes of a width and of a height: each, once clicked and
+// ticked, writes the size typed in its field (when there is one) as a
+// percentage.
+void brancherunites(forms::CheckBox& unitelargeur, forms::TextBox& largeur, forms::CheckBox& unitehauteur,
+                    forms::TextBox& hauteur);
+
 // The captions of a dialog's rows: `cadre` (borderless, the dialog's grey)
 // at its place, its labels from the text table, one every 360 twips.
 void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,
                     std::initializer_list<int> textes, float gauche, float haut, float largeur,
                     float hauteur);
-
-// The choice box in its two-button layout: `premier` and « Annuler »;
-// true for the first.
-bool confirmer(const std::string& premier, forms::Form* proprietaire);
 
 // The colour chooser started on `depart`, its memory in `dossier`: the
 // colour adopted, nothing when none was.
@@ -90,5 +112,9 @@ struct PagesSite {
     std::string prefixe;
 };
 PagesSite pagessite(const std::string& site, const std::string& entree, const std::string& choisi);
+// `liste` emptied, then listing those pages; `prefixe` their address's
+// folder prefix.
+void listerpagessite(forms::ComboBox& liste, const std::string& site, const std::string& entree,
+                     const std::string& choisi, std::string& prefixe);
 
 } // namespace Module1

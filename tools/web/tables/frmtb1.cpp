@@ -11,6 +11,7 @@
 #include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
+#include "tools/questions.h"
 #include "tools/web/dialogs/presentation.h"
 
 #include <QImage>
@@ -72,8 +73,7 @@ Frmtb1::Frmtb1() : DialogueWeb("Frmtb1")
         else if (i == 4)
             exporter();
         else if (i == 5) {
-            forms::cederSiSaisie();
-            unload();
+            quitter();
         }
     });
     Command11.onClick = [this] { preset(0); };
@@ -391,8 +391,7 @@ void Frmtb1::exporter()
     fichiers::ecrire(arlin2 + "tableau.tab", pageweb::generertableau(d) + "\r\n");
     okk4 = 1;
     exporte_ = true;
-    forms::cederSiSaisie();
-    unload();
+    quitter();
 }
 
 namespace
