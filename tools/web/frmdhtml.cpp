@@ -135,8 +135,7 @@ void FrmDhtml::concevoir()
     echapferme([this] { TTCom2_Click(); });
     placercontroles();
     tabulationsoff(*this);
-    outilprecedent_ = outilactif;
-    outilactif = 1;
+    prendreoutilactif(1);
     installertransmission(true);
     htmlmemo.clear();
     reference_.clear();
@@ -318,7 +317,7 @@ void FrmDhtml::dechargement()
 
 void FrmDhtml::fermer()
 {
-    outilactif = outilprecedent_;
+    rendreoutilactif();
     unload();
 }
 

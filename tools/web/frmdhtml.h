@@ -56,10 +56,6 @@ public:
     FrmDhtml();
     ~FrmDhtml() override;
 
-    // Set by whoever opens the window, before it loads.
-    int16_t osas1 = 0;
-    int16_t srf = 0;
-
     // The chosen project's web root, the open page's folder ("\" after the
     // root when no page is open), the theme's and the site's folders and
     // names, the open page's file name (empty: none).
@@ -418,7 +414,6 @@ private:
         std::function<bool()> garde_;
     };
 
-    int16_t outilprecedent_ = 0;
     // The tidied page as last loaded or saved: what `modifie` compares to.
     std::string reference_;
     // The long page handed to the editing view while the view draws it
