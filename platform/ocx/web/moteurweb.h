@@ -59,6 +59,9 @@ public:
     virtual void setPressePapiers(bool oui) = 0;
     // Forgets what the engine keeps of pages fetched before.
     virtual void viderCache() = 0;
+    // Whether the page's own dialogues stay quiet (an alert dropped, a
+    // question answered no).
+    virtual void setSilencieux(bool oui) = 0;
 
     // What the page tells of its loads; an end comes with whether the load
     // succeeded and the address that load was for.

@@ -25,13 +25,37 @@ namespace
 
 using ocx::web::Page;
 
+// The engine's page, its script dialogues kept quiet on request.
+class PageDialogues : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+    bool silencieux = false;
+
+protected:
+    void javaScriptAlert(const QUrl& origine, const QString& message) override
+    {
+        if (!silencieux)
+            QWebEnginePage::javaScriptAlert(origine, message);
+    }
+    bool javaScriptConfirm(const QUrl& origine, const QString& message) override
+    {
+        return !silencieux && QWebEnginePage::javaScriptConfirm(origine, message);
+    }
+    bool javaScriptPrompt(const QUrl& origine, const QString& message, const QString& defaut,
+                          QString* reponse) override
+    {
+        return !silencieux && QWebEnginePage::javaScriptPrompt(origine, message, defaut, reponse);
+    }
+};
+
 // What a view and a page without view share, over the engine's page.
 template <typename Base> class PageMoteur : public Base, public Page
 {
 public:
     using Base::Base;
 
-    void relier(QWebEnginePage* page)
+    void relier(PageDialogues* page)
     {
         page_ = page;
         // Each load tells its own address: by the time its end is heard the
@@ -88,6 +112,7 @@ public:
         page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, oui);
     }
     void viderCache() override { page_->profile()->clearHttpCache(); }
+    void setSilencieux(bool oui) override { page_->silencieux = oui; }
     void html(std::function<void(const QString&)> reponse) override { page_->toHtml(reponse); }
     void enregistrer(const QString& chemin) override
     {
@@ -95,7 +120,7 @@ public:
     }
 
 protected:
-    QWebEnginePage* page_ = nullptr;
+    PageDialogues* page_ = nullptr;
     bool scriptsPage_ = true;
 };
 
@@ -118,7 +143,9 @@ public:
             }
             surMenu(place, edition);
         });
-        relier(page());
+        auto* page = new PageDialogues(this);
+        setPage(page);
+        relier(page);
         connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
             if (auto fini = std::exchange(finImpression_, {}))
                 fini(ok);
@@ -135,7 +162,7 @@ private:
     std::function<void(bool)> finImpression_;
 };
 
-class PageSeule : public PageMoteur<QWebEnginePage>
+class PageSeule : public PageMoteur<PageDialogues>
 {
 public:
     PageSeule() { relier(this); }
