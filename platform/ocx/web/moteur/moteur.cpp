@@ -1,6 +1,7 @@
 // The web engine's side of moteurweb.h: pages and views over Qt WebEngine.
 #include "platform/ocx/web/moteurweb.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QQuickWindow>
 #include <QWebEngineContextMenuRequest>
@@ -25,7 +26,10 @@ namespace
 
 using ocx::web::Page;
 
-// The engine's page, its script dialogues kept quiet on request.
+// The engine's page, its own dialogues kept quiet on request: an alert
+// is dropped, a question answered no, a prompt left unanswered; the
+// question the engine asks before a page that wants it is left is answered
+// yes, so that a navigation asked for still goes.
 class PageDialogues : public QWebEnginePage
 {
 public:
@@ -40,7 +44,11 @@ protected:
     }
     bool javaScriptConfirm(const QUrl& origine, const QString& message) override
     {
-        return !silencieux && QWebEnginePage::javaScriptConfirm(origine, message);
+        if (!silencieux)
+            return QWebEnginePage::javaScriptConfirm(origine, message);
+        return message == QCoreApplication::translate(
+                              "QWebEnginePage",
+                              "Are you sure you want to leave this page? Changes that you made may not be saved.");
     }
     bool javaScriptPrompt(const QUrl& origine, const QString& message, const QString& defaut,
                           QString* reponse) override
