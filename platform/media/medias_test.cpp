@@ -303,7 +303,8 @@ TEST_F(Medias, ThePlayerShowsMsVideo1ClipsInTheirColours)
             return std::abs(peint.red() - c.couleur.red()) + std::abs(peint.green() - c.couleur.green()) +
                        std::abs(peint.blue() - c.couleur.blue()) <
                    36;
-        })) << c.fichier << " " << peint.name().toStdString();
+        })) << c.fichier
+            << " " << peint.name().toStdString();
         l.close();
     }
 }

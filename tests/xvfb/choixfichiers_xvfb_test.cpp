@@ -61,8 +61,10 @@ protected:
     {
         for (const QString& attendu : attendus) {
             QString texte;
-            ASSERT_TRUE(t.attendre([&] { return (texte = t.bloc("fmsgbox")["texte"].toString()) == attendu; }))
-                << attendu.toStdString() << " awaited, the box says " << texte.toStdString();
+            ASSERT_TRUE(t.attendre([&] {
+                return (texte = t.bloc("fmsgbox")["texte"].toString()) == attendu;
+            })) << attendu.toStdString()
+                << " awaited, the box says " << texte.toStdString();
             ASSERT_TRUE(t.cliquer("Bouton1", "fmsgbox"));
         }
         ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
@@ -96,7 +98,8 @@ TEST_F(ChoixFichiers, ThePictureChooserOffersTheProgramsFolders)
            "Frmfichier2");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.cliquerLigne("File1", "note.png", "Frmfichier2"));
-    ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "Frmfichier2")["text"].toString() == "note.png"; }));
+    ASSERT_TRUE(
+        t.attendre([&] { return t.controle("Text1", "Frmfichier2")["text"].toString() == "note.png"; }));
     ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
     messages(t, {"VEXO:\\", "note.png"});

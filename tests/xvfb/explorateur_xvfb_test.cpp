@@ -200,8 +200,8 @@ TEST_F(Explorateur, TheMemoNotesStandOverAPlayingClip)
         << QJsonDocument(t.controle("Combo3(9)")).toJson().toStdString();
     const QRect dessus = t.rect("Picture3(67)") & image;
     ASSERT_GT(dessus.width() * dessus.height(), 2000) << "the memo notes do not stand over the picture";
-    const QImage memo =
-        xvfb::capturerQuand(dessus, [](const QImage& i) { return partcouleurs(i) < 0.005; }, 20000);
+    const QImage memo = xvfb::capturerQuand(
+        dessus, [](const QImage& i) { return partcouleurs(i) < 0.005; }, 20000);
     xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "explorateur-memo-sur-video");
     EXPECT_LT(partcouleurs(memo), 0.005) << "the clip's picture shows through the memo notes";
     ASSERT_TRUE(t.cliquer("Text15(12)"));
@@ -211,7 +211,7 @@ TEST_F(Explorateur, TheMemoNotesStandOverAPlayingClip)
 
     ASSERT_TRUE(t.cliquer("Bnote(1)"));
     ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture3(67)"); }));
-    EXPECT_GT(partcouleurs(xvfb::capturerQuand(dessus, [](const QImage& i) { return partcouleurs(i) > 0.2; })),
-              0.2)
+    EXPECT_GT(
+        partcouleurs(xvfb::capturerQuand(dessus, [](const QImage& i) { return partcouleurs(i) > 0.2; })), 0.2)
         << "the picture did not come back where the memo notes stood";
 }

@@ -143,7 +143,8 @@ TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
     ASSERT_NE(cadre, nullptr);
     const auto montree = [](QWidget* w) { return w != nullptr && !w->isHidden(); };
     const auto montrees = [&] {
-        return std::array<bool, 3>{montree(cadre->findChild<QMenuBar*>()), montree(cadre->findChild<QLineEdit*>()),
+        return std::array<bool, 3>{montree(cadre->findChild<QMenuBar*>()),
+                                   montree(cadre->findChild<QLineEdit*>()),
                                    montree(cadre->findChild<QLabel*>())};
     };
     EXPECT_EQ(cadre->findChild<QMenuBar*>(), nullptr) << "a bar made before it was asked for";
@@ -151,9 +152,12 @@ TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
         bool menu, adresse, etat, theatre;
         std::array<bool, 3> vues;
     } cas[] = {
-        {false, false, false, false, {false, false, false}}, {true, false, false, false, {true, false, false}},
-        {false, true, false, false, {false, true, false}},   {false, false, true, false, {false, false, true}},
-        {true, true, true, false, {true, true, true}},       {true, true, true, true, {false, false, false}},
+        {false, false, false, false, {false, false, false}},
+        {true, false, false, false, {true, false, false}},
+        {false, true, false, false, {false, true, false}},
+        {false, false, true, false, {false, false, true}},
+        {true, true, true, false, {true, true, true}},
+        {true, true, true, true, {false, false, false}},
     };
     for (const auto& c : cas) {
         f.vue.setMenuBar(c.menu);

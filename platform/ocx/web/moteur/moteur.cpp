@@ -46,9 +46,10 @@ protected:
     {
         if (!silencieux)
             return QWebEnginePage::javaScriptConfirm(origine, message);
-        return message == QCoreApplication::translate(
-                              "QWebEnginePage",
-                              "Are you sure you want to leave this page? Changes that you made may not be saved.");
+        return message ==
+               QCoreApplication::translate(
+                   "QWebEnginePage",
+                   "Are you sure you want to leave this page? Changes that you made may not be saved.");
     }
     bool javaScriptPrompt(const QUrl& origine, const QString& message, const QString& defaut,
                           QString* reponse) override
