@@ -363,6 +363,7 @@ void ouvrirsite(const QRect& place, std::string_view adresse)
     disposition->setContentsMargins(0, 0, 0, 0);
     web::Page* vue = moteur->creerVue(&fenetre);
     vue->widget()->setContextMenuPolicy(Qt::DefaultContextMenu);
+    vue->setSilencieux(true); // as in the site browser
     disposition->addWidget(vue->widget());
     vue->charger(versUrl(adresse));
     fenetre.exec();

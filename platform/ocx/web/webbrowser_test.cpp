@@ -126,7 +126,8 @@ TEST(WebBrowser, EachLoadEndsWithItsOwnAddress)
 // The view's own bars show only when switched on, none in theatre mode;
 // the status and address bars tell the load. Silent, the page's questions
 // are answered no, its prompts left unanswered and its alerts dropped,
-// with no dialogue in the way; a control made again starts loud.
+// with no dialogue in the way, as in a page read without view; a control
+// made again starts loud.
 TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -174,6 +175,10 @@ TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
     ASSERT_TRUE(f.vue.attendre());
     EXPECT_EQ(f.vue.evaluer("document.title"), "non-rien");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // A page read without view is as quiet.
+    const std::optional<std::string> seule = ocx::htmlpage(chemins::versWindows(dossier + "/page.html"));
+    ASSERT_TRUE(seule.has_value());
+    EXPECT_NE(seule->find("<title>non-rien</title>"), std::string::npos) << *seule;
     // The bars, in their order above and below the page, tell the load.
     auto* disposition = cadre->layout();
     ASSERT_EQ(disposition->count(), 4);
@@ -185,6 +190,7 @@ TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
 
     // Made again, the control has its switches off and no bar.
     f.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old view goes
     f.show();
     EXPECT_FALSE(f.vue.silent());
     EXPECT_FALSE(f.vue.menuBar() || f.vue.addressBar() || f.vue.statusBar() || f.vue.theaterMode());

@@ -174,7 +174,12 @@ private:
 class PageSeule : public PageMoteur<PageDialogues>
 {
 public:
-    PageSeule() { relier(this); }
+    // Nobody sees a page without view: it opens no dialogue.
+    PageSeule()
+    {
+        relier(this);
+        silencieux = true;
+    }
     QWidget* widget() override { return nullptr; }
     void imprimer(QPrinter&, std::function<void(bool)> fini) override
     {
