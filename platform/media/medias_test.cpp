@@ -25,6 +25,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -293,6 +295,16 @@ TEST_F(Medias, ThePlayerShowsMsVideo1ClipsInTheirColours)
             EXPECT_NEAR(vu.green(), c.couleur.green(), 12) << c.fichier << " " << vu.name().toStdString();
             EXPECT_NEAR(vu.blue(), c.couleur.blue(), 12) << c.fichier << " " << vu.name().toStdString();
         }
+        // And the player's picture paints it, over its whole face.
+        QColor peint;
+        EXPECT_TRUE(attendre([&] {
+            const QImage face = l.widgetQt()->grab().toImage();
+            peint = face.pixelColor(face.width() - 3, face.height() - 3);
+            return std::abs(peint.red() - c.couleur.red()) + std::abs(peint.green() - c.couleur.green()) +
+                       std::abs(peint.blue() - c.couleur.blue()) <
+                   36;
+        })) << c.fichier
+            << " " << peint.name().toStdString();
         l.close();
     }
 }

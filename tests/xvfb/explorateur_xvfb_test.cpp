@@ -5,9 +5,14 @@
 // both looks of the memo notes.
 #include "tests/xvfb/premiereheure_x.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace premiereheure;
 
@@ -122,4 +127,91 @@ TEST_F(Explorateur, APageOpensAClipPlaysAndANoteIsStored)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("bonjour\r\n"));
     EXPECT_TRUE(t.attendre([&] { return !t.ligne("List1(8)", "Essai").isEmpty(); }));
+}
+
+namespace
+{
+
+// Whether a pixel is in a strong colour (the test card's bars; the memo
+// panel is white, greys and black).
+bool vive(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80;
+}
+
+// The share of a picture's pixels in strong colours.
+double partcouleurs(const QImage& image)
+{
+    if (image.isNull())
+        return 0;
+    qint64 vives = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            vives += vive(image, x, y);
+    return double(vives) / (double(image.width()) * image.height());
+}
+
+// Where the strong colours of a capture of `zone` lie, on the screen.
+QRect zonecouleurs(const QImage& image, const QRect& zone)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (vive(image, x, y))
+                r |= QRect(zone.x() + x, zone.y() + y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+// A clip playing in Video1, then the memo notes opened over the video
+// panel: where the memo stands over the picture, the screen shows the memo,
+// whose note takes typing while the clip goes on; hidden again, the memo
+// gives the place back to the picture.
+TEST_F(Explorateur, TheMemoNotesStandOverAPlayingClip)
+{
+    QTemporaryDir atelier;
+    if (!clipavi(atelier.filePath("clip.avi"), 120))
+        GTEST_SKIP() << "no FFmpeg to make the clip";
+    ASSERT_TRUE(QDir().mkpath(tarvo("Root/COMMON/data/video/Films")));
+    ASSERT_TRUE(QFile::copy(atelier.filePath("clip.avi"), tarvo("Root/COMMON/data/video/Films/Clip.avi")));
+    ASSERT_TRUE(QDir().mkpath(tarvo("Root/COMMON/data/Memo/Vexo/Idees")));
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ouvrironglet(t, QString::fromUtf8("Vid\xC3\xA9os"));
+    ASSERT_FALSE(HasFatalFailure());
+    cliquerentree(t, "docmodele(4)", "Clip", false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Video1")["playState"].toInt() == 3; }))
+        << QJsonDocument(t.controle("Video1")).toJson().toStdString();
+    const QRect video = t.rect("Video1");
+    ASSERT_FALSE(video.isEmpty());
+    // The picture is on the screen.
+    const QImage avant = xvfb::capturerQuand(video, [](const QImage& i) { return partcouleurs(i) > 0.2; });
+    ASSERT_GT(partcouleurs(avant), 0.2) << "no picture in Video1";
+    const QRect image = zonecouleurs(avant, video);
+
+    ASSERT_TRUE(t.cliquer("Bnote(0)"));
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Combo3(9)")["text"].toString() == "Idees"; }))
+        << QJsonDocument(t.controle("Combo3(9)")).toJson().toStdString();
+    const QRect dessus = t.rect("Picture3(67)") & image;
+    ASSERT_GT(dessus.width() * dessus.height(), 2000) << "the memo notes do not stand over the picture";
+    const QImage memo = xvfb::capturerQuand(
+        dessus, [](const QImage& i) { return partcouleurs(i) < 0.005; }, 20000);
+    xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "explorateur-memo-sur-video");
+    EXPECT_LT(partcouleurs(memo), 0.005) << "the clip's picture shows through the memo notes";
+    ASSERT_TRUE(t.cliquer("Text15(12)"));
+    taper("bonjour");
+    EXPECT_TRUE(t.attendre([&] { return t.controle("Text15(12)")["text"].toString() == "bonjour"; }));
+    EXPECT_EQ(t.controle("Video1")["playState"].toInt(), 3) << "the clip stopped";
+
+    ASSERT_TRUE(t.cliquer("Bnote(1)"));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture3(67)"); }));
+    EXPECT_GT(
+        partcouleurs(xvfb::capturerQuand(dessus, [](const QImage& i) { return partcouleurs(i) > 0.2; })), 0.2)
+        << "the picture did not come back where the memo notes stood";
 }

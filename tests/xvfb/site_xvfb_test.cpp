@@ -136,6 +136,8 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
     const std::string script = "!Ma page\r\n!la page elle-m\xEAme\r\n" + fenetreetiquette("Page");
     ASSERT_TRUE(ecrire(htdocs() + "index.html",
                        QByteArray("<HTML><HEAD>\r\n<META content=vexo-compteur--piege->\r\n</HEAD><BODY>"
+                                  // The browser keeps the page's own dialogues quiet.
+                                  "<script>alert('Bienvenue');</script>"
                                   "<SCRIPT language=vexoscript>\r\n") +
                            script.c_str() +
                            "</SCRIPT>"

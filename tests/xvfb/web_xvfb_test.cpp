@@ -59,7 +59,9 @@ protected:
 
 TEST_F(Web, PagesAreLoadedAndReadBack)
 {
+    // The page's alert stays quiet: no box stops the wait for the page.
     ecrire("a.html", "<html><head><title>Accueil</title></head><body><p id=\"x\">Bonjour</p>"
+                     "<script>alert('Bienvenue');</script>"
                      "<iframe src=\"b.html\"></iframe><iframe src=\"b.html\"></iframe></body></html>");
     ecrire("b.html", "<html><head><title>Cadre</title></head><body>dedans</body></html>");
     servir();

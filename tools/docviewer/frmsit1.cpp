@@ -158,6 +158,13 @@ void Frmsit1::concevoir()
     menuoccupe = 0;
     entreescript = 0;
     dernierhtml_.clear();
+    // The page's own dialogues stay quiet; the page shows without the
+    // view's own bars: the window has its buttons and its page menu.
+    Web1.setSilent(true);
+    Web1.setMenuBar(false);
+    Web1.setStatusBar(false);
+    Web1.setTheaterMode(false);
+    Web1.setAddressBar(false);
     derniereadresse_.clear();
     Animat1.zorder(0);
     Animat1.setVisible(false);

@@ -8,12 +8,15 @@
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
+#include <QWidget>
 
+#include <memory>
 #include <mutex>
+#include <utility>
 
 namespace media::moteur
 {
@@ -24,71 +27,139 @@ static_assert(int(Statut::invalide) == QMediaPlayer::InvalidMedia);
 namespace
 {
 
-// Where a player's frames go: the picture's sink while the picture exists.
+// Where a player's frames go: the latest one waits there for the picture,
+// which is told (once until it has taken it) that a new one came.
 struct Relais {
     std::mutex verrou;
-    QVideoSink* cible = nullptr;
+    QWidget* cible = nullptr;
+    QVideoFrame trame;
+    bool attendu = false;
 };
 
-// The picture: black behind it; Escape or a double click leaves full screen.
-// It takes the frames its relay hands it until it goes.
-class VueVideo : public QVideoWidget, public Vue
+// The picture: the player's latest frame painted over black, its shape
+// kept. An ordinary widget, painted with its window: the window's panels
+// and pop-ups stack over it as over any other widget (a native video
+// window would stand above them all). Escape or a double click leaves
+// full screen.
+class VueVideo : public QWidget, public Vue
 {
 public:
-    explicit VueVideo(QWidget* parent) : QVideoWidget(parent)
+    const std::shared_ptr<Relais> relais = std::make_shared<Relais>();
+
+    explicit VueVideo(QWidget* parent) : QWidget(parent)
     {
         {
             const std::lock_guard<std::mutex> garde(relais->verrou);
-            relais->cible = videoSink();
+            relais->cible = this;
         }
-        // The picture is a native window of its own; the window's other
-        // widgets stay as they are.
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        for (QWidget* w : findChildren<QWidget*>())
-            w->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAspectRatioMode(Qt::KeepAspectRatio);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::black);
-        setPalette(p);
-        setAutoFillBackground(true);
-        // Back from full screen, the picture fills its parent again (which
-        // may have moved or changed size meanwhile).
-        connect(this, &QVideoWidget::fullScreenChanged, this, [this](bool plein) {
-            if (!plein && parentWidget())
-                setGeometry(parentWidget()->rect());
-        });
     }
     ~VueVideo() override
     {
         const std::lock_guard<std::mutex> garde(relais->verrou);
-        if (relais->cible == videoSink())
-            relais->cible = nullptr;
+        relais->cible = nullptr;
+    }
+
+    // Called on the thread that delivers the frame: the frame is kept and
+    // one repaint asked for, however many frames come before it runs.
+    static void recevoir(const std::shared_ptr<Relais>& relais, const QVideoFrame& trame)
+    {
+        const std::lock_guard<std::mutex> garde(relais->verrou);
+        relais->trame = trame;
+        if (!relais->cible || std::exchange(relais->attendu, true))
+            return;
+        // Queued even on the window's own thread: the frame is taken after
+        // this lock is let go.
+        QMetaObject::invokeMethod(
+            relais->cible,
+            [r = std::weak_ptr<Relais>(relais)] {
+                if (const std::shared_ptr<Relais> relais = r.lock())
+                    prendre(*relais);
+            },
+            Qt::QueuedConnection);
     }
 
     QWidget* widget() override { return this; }
     bool pleinEcran() const override { return isFullScreen(); }
-    void setPleinEcran(bool oui) override { setFullScreen(oui); }
-    QImage image() const override { return videoSink()->videoFrame().toImage(); }
-
-    const std::shared_ptr<Relais> relais = std::make_shared<Relais>();
+    // As a video widget does: a window of its own over the whole screen it
+    // stands on, then back inside its parent, filling it (the parent may
+    // have moved or changed size meanwhile).
+    void setPleinEcran(bool oui) override
+    {
+        if (oui == isFullScreen())
+            return;
+        if (oui) {
+            const QPoint place = mapToGlobal(QPoint(0, 0));
+            setWindowFlags(windowFlags() | Qt::Window);
+            move(place);
+            showFullScreen();
+            return;
+        }
+        setWindowFlags(windowFlags() & ~Qt::Window);
+        showNormal();
+        if (parentWidget())
+            setGeometry(parentWidget()->rect());
+        show();
+    }
+    // The latest frame handed over, painted or about to be.
+    QImage image() const override
+    {
+        QVideoFrame trame;
+        {
+            const std::lock_guard<std::mutex> garde(relais->verrou);
+            trame = relais->trame;
+        }
+        return trame.isValid() ? imagetrame(trame) : QImage();
+    }
 
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        if (image_.isNull())
+            return;
+        QSize taille = image_.size();
+        taille.scale(size(), Qt::KeepAspectRatio);
+        const QRect cible(QPoint((width() - taille.width()) / 2, (height() - taille.height()) / 2), taille);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(cible, image_);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && isFullScreen()) {
-            setFullScreen(false);
+            setPleinEcran(false);
             e->accept();
             return;
         }
-        QVideoWidget::keyPressEvent(e);
+        QWidget::keyPressEvent(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         if (isFullScreen())
-            setFullScreen(false);
-        QVideoWidget::mouseDoubleClickEvent(e);
+            setPleinEcran(false);
+        QWidget::mouseDoubleClickEvent(e);
     }
+
+private:
+    // On the window's thread: the latest frame becomes the picture.
+    static void prendre(Relais& relais)
+    {
+        QVideoFrame trame;
+        VueVideo* vue = nullptr;
+        {
+            const std::lock_guard<std::mutex> garde(relais.verrou);
+            relais.attendu = false;
+            trame = relais.trame;
+            vue = static_cast<VueVideo*>(relais.cible);
+        }
+        if (!vue)
+            return;
+        vue->image_ = trame.isValid() ? imagetrame(trame) : QImage();
+        vue->update();
+    }
+
+    QImage image_;
 };
 
 // The player, its frames going to its own sink (made before the player,
@@ -174,10 +245,7 @@ std::unique_ptr<Lecteur> MoteurQt::creerLecteur(Vue& vue)
     QObject::connect(
         l->puits(), &QVideoSink::videoFrameChanged, l->puits(),
         [relais = static_cast<VueVideo&>(vue).relais](const QVideoFrame& trame) {
-            const QVideoFrame f = trameaffichable(trame);
-            const std::lock_guard<std::mutex> garde(relais->verrou);
-            if (relais->cible)
-                relais->cible->setVideoFrame(f);
+            VueVideo::recevoir(relais, trame);
         },
         Qt::DirectConnection);
     return l;

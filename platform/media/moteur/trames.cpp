@@ -54,24 +54,4 @@ QImage imagetrame(const QVideoFrame& trame)
     return image.isNull() ? trame.toImage() : image;
 }
 
-QVideoFrame trameaffichable(const QVideoFrame& trame)
-{
-    const QImage image = pixelsetroits(trame);
-    if (image.isNull())
-        return trame;
-    const QVideoFrameFormat::PixelFormat format =
-        QVideoFrameFormat::pixelFormatFromImageFormat(image.format());
-    QVideoFrame f(QVideoFrameFormat(image.size(), format));
-    if (format == QVideoFrameFormat::Format_Invalid || !f.map(QVideoFrame::WriteOnly))
-        return trame;
-    const auto octets =
-        static_cast<std::size_t>(std::min<qsizetype>(image.bytesPerLine(), f.bytesPerLine(0)));
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(f.bits(0) + qsizetype(y) * f.bytesPerLine(0), image.constScanLine(y), octets);
-    f.unmap();
-    f.setStartTime(trame.startTime());
-    f.setEndTime(trame.endTime());
-    return f;
-}
-
 } // namespace media::moteur

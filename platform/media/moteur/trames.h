@@ -13,10 +13,4 @@ namespace media::moteur
 // green and red of a DIB, 2 bytes the RGB 555.
 QImage imagetrame(const QVideoFrame& trame);
 
-// The frame as a video output should show it: a frame of 16-bit or 24-bit
-// pixels labelled 32-bit (MS Video 1 and uncompressed DIB clips through the
-// FFmpeg backend) becomes a true 32-bit frame of the same times; any other
-// frame comes back as it is, unconverted. Safe on any thread.
-QVideoFrame trameaffichable(const QVideoFrame& trame);
-
 } // namespace media::moteur

@@ -59,6 +59,10 @@ public:
     virtual void setPressePapiers(bool oui) = 0;
     // Forgets what the engine keeps of pages fetched before.
     virtual void viderCache() = 0;
+    // Whether the page's own dialogues stay quiet (an alert dropped, a
+    // question answered no); a view's are heard unless switched off, a page
+    // without view's never.
+    virtual void setSilencieux(bool oui) = 0;
 
     // What the page tells of its loads; an end comes with whether the load
     // succeeded and the address that load was for.
@@ -77,7 +81,7 @@ public:
     // A view inside `parent`, which owns it; its context menu is off unless
     // the page's `surMenu` is set.
     virtual Page* creerVue(QWidget* parent) = 0;
-    // A page without view, owned by the caller.
+    // A page without view, owned by the caller; it opens no dialogue.
     virtual std::unique_ptr<Page> creerPage() = 0;
 };
 

@@ -10,6 +10,9 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -56,20 +59,34 @@ std::optional<std::string> htmlde(web::Page& page, const std::function<bool()>& 
 
 } // namespace
 
-WebBrowser::~WebBrowser() = default;
+WebBrowser::~WebBrowser()
+{
+    liberer();
+}
 
 void WebBrowser::reinitialiser()
 {
-    vue_ = nullptr;
-    cadre_ = nullptr;
+    liberer();
     complet_ = true;
     zoom_ = 2;
+    silencieux_ = false;
+    barres_ = {};
 }
 
+// The frame goes (later) with its page and bars: nothing of them is
+// reached from now on.
 void WebBrowser::liberer()
 {
+    if (vue_) {
+        vue_->surDebut = nullptr;
+        vue_->surFin = nullptr;
+        vue_->surMenu = nullptr;
+    }
     vue_ = nullptr;
     cadre_ = nullptr;
+    menu_ = nullptr;
+    barreadresse_ = nullptr;
+    barreetat_ = nullptr;
 }
 
 // The frame only: the page view, and with it the web engine, starts at
@@ -79,6 +96,7 @@ QWidget* WebBrowser::construireWidget(QWidget* parent)
     cadre_ = new QWidget(parent);
     auto* disposition = new QVBoxLayout(cadre_);
     disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
     return cadre_;
 }
 
@@ -90,15 +108,100 @@ web::Page* WebBrowser::vue()
     if (!moteur)
         return nullptr;
     vue_ = moteur->creerVue(cadre_);
-    cadre_->layout()->addWidget(vue_->widget());
-    vue_->surDebut = [this] { complet_ = false; };
-    vue_->surFin = [this](bool, const QUrl& adresse) {
+    // The page takes the room between the top bars and the status bar.
+    static_cast<QVBoxLayout*>(cadre_->layout())
+        ->insertWidget(int(menu_ != nullptr) + int(barreadresse_ != nullptr), vue_->widget(), 1);
+    vue_->surDebut = [this] {
+        complet_ = false;
+        direetat(QString::fromUtf8("Chargement de la page\u2026"));
+    };
+    vue_->surFin = [this](bool ok, const QUrl& adresse) {
         complet_ = true;
+        direetat(ok ? QString::fromUtf8("Termin\u00e9") : QStringLiteral("Page introuvable"));
         if (surfin)
             surfin(cp1252::fromUnicode(adresse.toString()));
     };
     vue_->setZoom(facteurs[static_cast<std::size_t>(zoom_)]);
+    vue_->setSilencieux(silencieux_);
     return vue_;
+}
+
+void WebBrowser::setSilent(bool oui)
+{
+    silencieux_ = oui;
+    if (vue_)
+        vue_->setSilencieux(oui);
+}
+
+void WebBrowser::setMenuBar(bool oui)
+{
+    barres_.menu = oui;
+    montrerbarres();
+}
+
+void WebBrowser::setAddressBar(bool oui)
+{
+    barres_.adresse = oui;
+    montrerbarres();
+}
+
+void WebBrowser::setStatusBar(bool oui)
+{
+    barres_.etat = oui;
+    montrerbarres();
+}
+
+void WebBrowser::setTheaterMode(bool oui)
+{
+    barres_.theatre = oui;
+    montrerbarres();
+}
+
+// Each bar shown or hidden as the switches say, made at its first showing:
+// the menu bar first, then the address bar, the page, the status bar.
+void WebBrowser::montrerbarres()
+{
+    if (!assurer() || !cadre_)
+        return;
+    auto* disposition = static_cast<QVBoxLayout*>(cadre_->layout());
+    const bool menu = barres_.menu && !barres_.theatre, adresse = barres_.adresse && !barres_.theatre,
+               etat = barres_.etat && !barres_.theatre;
+    if (menu && !menu_) {
+        menu_ = new QMenuBar(cadre_);
+        menu_->setNativeMenuBar(false);
+        QMenu* page = menu_->addMenu(QStringLiteral("&Page"));
+        page->addAction(QString::fromUtf8("Page &pr\u00e9c\u00e9dente"), menu_, [this] { goBack(); });
+        page->addAction(QStringLiteral("Page &suivante"), menu_, [this] { goForward(); });
+        page->addAction(QString::fromUtf8("&Arr\u00eater"), menu_, [this] { stop(); });
+        page->addAction(QStringLiteral("A&ctualiser"), menu_, [this] { refresh2(); });
+        disposition->insertWidget(0, menu_);
+    }
+    if (adresse && !barreadresse_) {
+        barreadresse_ = new QLineEdit(cadre_);
+        barreadresse_->setReadOnly(true);
+        disposition->insertWidget(int(menu_ != nullptr), barreadresse_);
+    }
+    if (etat && !barreetat_) {
+        barreetat_ = new QLabel(cadre_);
+        disposition->addWidget(barreetat_, 0, Qt::AlignBottom);
+    }
+    if (menu_)
+        menu_->setVisible(menu);
+    if (barreadresse_) {
+        barreadresse_->setVisible(adresse);
+        barreadresse_->setText(vue_ ? vue_->adresse().toString() : QString());
+    }
+    if (barreetat_)
+        barreetat_->setVisible(etat);
+}
+
+// A load's news, in the status bar and the address bar when they exist.
+void WebBrowser::direetat(const QString& texte)
+{
+    if (barreetat_)
+        barreetat_->setText(texte);
+    if (barreadresse_ && vue_)
+        barreadresse_->setText(vue_->adresse().toString());
 }
 
 bool WebBrowser::attendreque(const std::function<bool()>& fini)
@@ -260,6 +363,7 @@ void ouvrirsite(const QRect& place, std::string_view adresse)
     disposition->setContentsMargins(0, 0, 0, 0);
     web::Page* vue = moteur->creerVue(&fenetre);
     vue->widget()->setContextMenuPolicy(Qt::DefaultContextMenu);
+    vue->setSilencieux(true); // as in the site browser
     disposition->addWidget(vue->widget());
     vue->charger(versUrl(adresse));
     fenetre.exec();

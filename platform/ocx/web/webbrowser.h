@@ -15,8 +15,12 @@
 #include <string>
 #include <string_view>
 
+class QLabel;
+class QLineEdit;
+class QMenuBar;
 class QPrinter;
 class QRect;
+class QString;
 
 namespace ocx
 {
@@ -67,6 +71,25 @@ public:
     // The address shown (Windows-1252).
     std::string adresse() const;
 
+    // Silent: the page opens no dialogue of its own (an alert is dropped, a
+    // question answered no, a page that asks before it is left is left).
+    // Off unless switched on.
+    bool silent() const { return silencieux_; }
+    void setSilent(bool oui);
+    // The view's own bars around the page, each off unless switched on: a
+    // menu bar with the page commands (back, forward, stop, reload), an
+    // address bar showing the address, a status bar telling the load.
+    // Theatre mode shows the page alone, whatever the bars say. A bar is
+    // made the first time it shows.
+    bool menuBar() const { return barres_.menu; }
+    void setMenuBar(bool oui);
+    bool addressBar() const { return barres_.adresse; }
+    void setAddressBar(bool oui);
+    bool statusBar() const { return barres_.etat; }
+    void setStatusBar(bool oui);
+    bool theaterMode() const { return barres_.theatre; }
+    void setTheaterMode(bool oui);
+
     // Called each time a load of the view has completed (loaded or failed),
     // with the address that load was for (Windows-1252): the view may
     // already show another one when it is heard.
@@ -81,14 +104,25 @@ protected:
     void liberer() override;
 
 private:
+    struct Barres {
+        bool menu = false, adresse = false, etat = false, theatre = false;
+    };
     bool attendreque(const std::function<bool()>& fini);
     void imprimersur(QPrinter& imprimante);
     web::Page* vue();
+    void montrerbarres();
+    void direetat(const QString& texte);
 
     QWidget* cadre_ = nullptr;
     web::Page* vue_ = nullptr;
     bool complet_ = true;
     int zoom_ = 2;
+    bool silencieux_ = false;
+    Barres barres_;
+    // Children of the frame, made when first shown.
+    QMenuBar* menu_ = nullptr;
+    QLineEdit* barreadresse_ = nullptr;
+    QLabel* barreetat_ = nullptr;
 };
 
 // The HTML of a page loaded by a hidden page of its own (Windows-1252),

@@ -9,9 +9,16 @@
 #include "tests/support/nomsfrancais.h"
 #include "tests/support/testenv.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace
 {
@@ -114,4 +121,79 @@ TEST(WebBrowser, EachLoadEndsWithItsOwnAddress)
     const std::string deux = cp1252::fromUnicode(QUrl::fromLocalFile(dossier + "/deux.html").toString());
     EXPECT_EQ(fins, (std::vector<std::string>{une, deux, une}));
     EXPECT_EQ(f.vue.adresse(), une);
+}
+
+// The view's own bars show only when switched on, none in theatre mode;
+// the status and address bars tell the load. Silent, the page's questions
+// are answered no, its prompts left unanswered and its alerts dropped,
+// with no dialogue in the way, as in a page read without view; a control
+// made again starts loud.
+TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    const QString dossier = testenv::freshDir();
+    ASSERT_TRUE(
+        testenv::writeFile(dossier + "/page.html",
+                           "<html><body><script>alert('un');"
+                           "document.title = (confirm('encore ?') ? 'oui' : 'non') + "
+                           "(prompt('nom ?', 'x') === null ? '-rien' : '-nom');</script></body></html>"));
+    Fenetre f;
+    f.show();
+    QWidget* cadre = f.vue.widgetQt();
+    ASSERT_NE(cadre, nullptr);
+    const auto montree = [](QWidget* w) { return w != nullptr && !w->isHidden(); };
+    const auto montrees = [&] {
+        return std::array<bool, 3>{montree(cadre->findChild<QMenuBar*>()),
+                                   montree(cadre->findChild<QLineEdit*>()),
+                                   montree(cadre->findChild<QLabel*>())};
+    };
+    EXPECT_EQ(cadre->findChild<QMenuBar*>(), nullptr) << "a bar made before it was asked for";
+    const struct {
+        bool menu, adresse, etat, theatre;
+        std::array<bool, 3> vues;
+    } cas[] = {
+        {false, false, false, false, {false, false, false}},
+        {true, false, false, false, {true, false, false}},
+        {false, true, false, false, {false, true, false}},
+        {false, false, true, false, {false, false, true}},
+        {true, true, true, false, {true, true, true}},
+        {true, true, true, true, {false, false, false}},
+    };
+    for (const auto& c : cas) {
+        f.vue.setMenuBar(c.menu);
+        f.vue.setAddressBar(c.adresse);
+        f.vue.setStatusBar(c.etat);
+        f.vue.setTheaterMode(c.theatre);
+        EXPECT_EQ(montrees(), c.vues) << c.menu << c.adresse << c.etat << c.theatre;
+    }
+    f.vue.setTheaterMode(false);
+
+    f.vue.setSilent(true);
+    EXPECT_TRUE(f.vue.silent());
+    f.vue.navigate(chemins::versWindows(dossier + "/page.html"));
+    ASSERT_TRUE(f.vue.attendre());
+    EXPECT_EQ(f.vue.evaluer("document.title"), "non-rien");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // A page read without view is as quiet.
+    const std::optional<std::string> seule = ocx::htmlpage(chemins::versWindows(dossier + "/page.html"));
+    ASSERT_TRUE(seule.has_value());
+    EXPECT_NE(seule->find("<title>non-rien</title>"), std::string::npos) << *seule;
+    // The bars, in their order above and below the page, tell the load.
+    auto* disposition = cadre->layout();
+    ASSERT_EQ(disposition->count(), 4);
+    EXPECT_EQ(disposition->itemAt(0)->widget(), cadre->findChild<QMenuBar*>());
+    EXPECT_EQ(disposition->itemAt(1)->widget(), cadre->findChild<QLineEdit*>());
+    EXPECT_EQ(disposition->itemAt(3)->widget(), cadre->findChild<QLabel*>());
+    EXPECT_EQ(cadre->findChild<QLabel*>()->text(), QString::fromUtf8("Termin\u00e9"));
+    EXPECT_EQ(cadre->findChild<QLineEdit*>()->text(), QUrl::fromLocalFile(dossier + "/page.html").toString());
+
+    // Made again, the control has its switches off and no bar.
+    f.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old view goes
+    f.show();
+    EXPECT_FALSE(f.vue.silent());
+    EXPECT_FALSE(f.vue.menuBar() || f.vue.addressBar() || f.vue.statusBar() || f.vue.theaterMode());
+    ASSERT_NE(f.vue.widgetQt(), nullptr);
+    EXPECT_EQ(f.vue.widgetQt()->findChild<QLabel*>(), nullptr);
 }

@@ -52,6 +52,12 @@ bool creer(const Element& e)
     gadgets::placer(e, place);
     if (!v)
         return false;
+    // The page's own dialogues stay quiet; no bar of the view's own.
+    v->setSilent(true);
+    v->setAddressBar(false);
+    v->setMenuBar(false);
+    v->setStatusBar(false);
+    v->setTheaterMode(false);
     Module1::adresselocale();
     v->setTag("http://" + Module1::nomhotelocal);
     gadgets::montrerdevant(v);

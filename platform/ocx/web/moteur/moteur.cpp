@@ -1,6 +1,7 @@
 // The web engine's side of moteurweb.h: pages and views over Qt WebEngine.
 #include "platform/ocx/web/moteurweb.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QQuickWindow>
 #include <QWebEngineContextMenuRequest>
@@ -25,13 +26,45 @@ namespace
 
 using ocx::web::Page;
 
+// The engine's page, its own dialogues kept quiet on request: an alert
+// is dropped, a question answered no, a prompt left unanswered; the
+// question the engine asks before a page that wants it is left is answered
+// yes, so that a navigation asked for still goes.
+class PageDialogues : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+    bool silencieux = false;
+
+protected:
+    void javaScriptAlert(const QUrl& origine, const QString& message) override
+    {
+        if (!silencieux)
+            QWebEnginePage::javaScriptAlert(origine, message);
+    }
+    bool javaScriptConfirm(const QUrl& origine, const QString& message) override
+    {
+        if (!silencieux)
+            return QWebEnginePage::javaScriptConfirm(origine, message);
+        return message ==
+               QCoreApplication::translate(
+                   "QWebEnginePage",
+                   "Are you sure you want to leave this page? Changes that you made may not be saved.");
+    }
+    bool javaScriptPrompt(const QUrl& origine, const QString& message, const QString& defaut,
+                          QString* reponse) override
+    {
+        return !silencieux && QWebEnginePage::javaScriptPrompt(origine, message, defaut, reponse);
+    }
+};
+
 // What a view and a page without view share, over the engine's page.
 template <typename Base> class PageMoteur : public Base, public Page
 {
 public:
     using Base::Base;
 
-    void relier(QWebEnginePage* page)
+    void relier(PageDialogues* page)
     {
         page_ = page;
         // Each load tells its own address: by the time its end is heard the
@@ -88,6 +121,7 @@ public:
         page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, oui);
     }
     void viderCache() override { page_->profile()->clearHttpCache(); }
+    void setSilencieux(bool oui) override { page_->silencieux = oui; }
     void html(std::function<void(const QString&)> reponse) override { page_->toHtml(reponse); }
     void enregistrer(const QString& chemin) override
     {
@@ -95,7 +129,7 @@ public:
     }
 
 protected:
-    QWebEnginePage* page_ = nullptr;
+    PageDialogues* page_ = nullptr;
     bool scriptsPage_ = true;
 };
 
@@ -118,7 +152,9 @@ public:
             }
             surMenu(place, edition);
         });
-        relier(page());
+        auto* page = new PageDialogues(this);
+        setPage(page);
+        relier(page);
         connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
             if (auto fini = std::exchange(finImpression_, {}))
                 fini(ok);
@@ -135,10 +171,15 @@ private:
     std::function<void(bool)> finImpression_;
 };
 
-class PageSeule : public PageMoteur<QWebEnginePage>
+class PageSeule : public PageMoteur<PageDialogues>
 {
 public:
-    PageSeule() { relier(this); }
+    // Nobody sees a page without view: it opens no dialogue.
+    PageSeule()
+    {
+        relier(this);
+        silencieux = true;
+    }
     QWidget* widget() override { return nullptr; }
     void imprimer(QPrinter&, std::function<void(bool)> fini) override
     {
