@@ -13,7 +13,9 @@
 
 #include <QImage>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,28 +140,39 @@ protected:
     {
         return t.controle(nom, "FrmRecherche")["text"].toString();
     }
-    // A drop-down entry of the finder's toolbar, once its menu shows.
-    static void choisirmenu(Tarvo& t, const QString& entree)
+    // A toolbar button's drop-down menu opened, then one of its entries
+    // clicked. The state lists the menu once Qt shows it, which may be
+    // before the X server does: the entry is clicked once a window the
+    // server shows over the finder's holds it. While the menu shows it holds
+    // the pointer, and the server gives it every click until the finder has
+    // read the click on the entry and let go: the menu is then gone from the
+    // screen, which the next click waits for.
+    static void menu(Tarvo& t, const QString& bouton, const QString& entree)
     {
+        QRect b;
+        ASSERT_TRUE(t.attendre([&] {
+            for (const QJsonValue v : lignes(t, "MMenub4"))
+                if (v.toObject()["text"].toString() == bouton)
+                    b = rectangle(v.toObject());
+            return !b.isEmpty();
+        })) << QJsonDocument(lignes(t, "MMenub4")).toJson().toStdString();
+        const std::vector<unsigned long> avant = xvfb::fenetresMontrees();
+        xvfb::cliquer(b.center());
         QRect r;
+        unsigned long deroulant = 0;
         ASSERT_TRUE(t.attendre([&] {
             for (const QJsonValue v : t.bloc("FrmRecherche")["menu"].toArray())
                 if (v.toObject()["text"].toString() == entree)
                     r = rectangle(v.toObject());
-            return !r.isEmpty();
-        })) << entree.toStdString();
+            deroulant = r.isEmpty() ? 0 : xvfb::fenetreSous(r.center());
+            return deroulant != 0 && std::find(avant.begin(), avant.end(), deroulant) == avant.end();
+        })) << entree.toStdString() << " "
+            << QJsonDocument(t.bloc("FrmRecherche")["menu"].toArray()).toJson().toStdString();
         xvfb::cliquer(r.center());
-    }
-    static void ouvrirmenu(Tarvo& t, const QString& bouton)
-    {
-        QRect r;
         ASSERT_TRUE(t.attendre([&] {
-            for (const QJsonValue v : lignes(t, "MMenub4"))
-                if (v.toObject()["text"].toString() == bouton)
-                    r = rectangle(v.toObject());
-            return !r.isEmpty();
-        })) << QJsonDocument(lignes(t, "MMenub4")).toJson().toStdString();
-        xvfb::cliquer(r.center());
+            const std::vector<unsigned long> montrees = xvfb::fenetresMontrees();
+            return std::find(montrees.begin(), montrees.end(), deroulant) == montrees.end();
+        })) << "the menu stayed on the screen";
     }
 };
 
@@ -364,13 +377,9 @@ TEST_F(Recherche, PreviewsAndABankProgram)
     EXPECT_TRUE(t.montre("List1", "FrmRecherche"));
 
     // The bank J menu listed anew, then its program run.
-    ouvrirmenu(t, "J");
+    menu(t, "J", "Recharger");
     ASSERT_FALSE(HasFatalFailure());
-    choisirmenu(t, "Recharger");
-    ASSERT_FALSE(HasFatalFailure());
-    ouvrirmenu(t, "J");
-    ASSERT_FALSE(HasFatalFailure());
-    choisirmenu(t, "Liste");
+    menu(t, "J", "Liste");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(t.attendre([&] { return entrees(t).size() == 5; }, delaiDemarrage))
         << entrees(t).join(",").toStdString();
@@ -400,9 +409,7 @@ TEST_F(Recherche, PreviewsAndABankProgram)
 
     // The file menu's "Documentation" opens the viewer over the finder,
     // which is back once the viewer closes.
-    ouvrirmenu(t, "Menu");
-    ASSERT_FALSE(HasFatalFailure());
-    choisirmenu(t, "Documentation");
+    menu(t, "Menu", "Documentation");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return t.montre("Image2(0)", "Frmdoc"); }));
     ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
