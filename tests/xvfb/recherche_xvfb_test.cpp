@@ -13,7 +13,6 @@
 
 #include <QImage>
 #include <QtEndian>
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -141,12 +140,7 @@ protected:
         return t.controle(nom, "FrmRecherche")["text"].toString();
     }
     // A toolbar button's drop-down menu opened, then one of its entries
-    // clicked. The state lists the menu once Qt shows it, which may be
-    // before the X server does: the entry is clicked once a window the
-    // server shows over the finder's holds it. While the menu shows it holds
-    // the pointer, and the server gives it every click until the finder has
-    // read the click on the entry and let go: the menu is then gone from the
-    // screen, which the next click waits for.
+    // clicked (cliquermenu: once the menu shows, and until it has gone).
     static void menu(Tarvo& t, const QString& bouton, const QString& entree)
     {
         QRect b;
@@ -158,21 +152,17 @@ protected:
         })) << QJsonDocument(lignes(t, "MMenub4")).toJson().toStdString();
         const std::vector<unsigned long> avant = xvfb::fenetresMontrees();
         xvfb::cliquer(b.center());
-        QRect r;
-        unsigned long deroulant = 0;
-        ASSERT_TRUE(t.attendre([&] {
-            for (const QJsonValue v : t.bloc("FrmRecherche")["menu"].toArray())
-                if (v.toObject()["text"].toString() == entree)
-                    r = rectangle(v.toObject());
-            deroulant = r.isEmpty() ? 0 : xvfb::fenetreSous(r.center());
-            return deroulant != 0 && std::find(avant.begin(), avant.end(), deroulant) == avant.end();
-        })) << entree.toStdString() << " "
+        ASSERT_TRUE(cliquermenu(
+            t,
+            [&] {
+                for (const QJsonValue v : t.bloc("FrmRecherche")["menu"].toArray())
+                    if (v.toObject()["text"].toString() == entree)
+                        return rectangle(v.toObject());
+                return QRect();
+            },
+            avant))
+            << entree.toStdString() << " "
             << QJsonDocument(t.bloc("FrmRecherche")["menu"].toArray()).toJson().toStdString();
-        xvfb::cliquer(r.center());
-        ASSERT_TRUE(t.attendre([&] {
-            const std::vector<unsigned long> montrees = xvfb::fenetresMontrees();
-            return std::find(montrees.begin(), montrees.end(), deroulant) == montrees.end();
-        })) << "the menu stayed on the screen";
     }
 };
 
