@@ -132,9 +132,9 @@ void capturer(const char* nom)
 // and the program waits for input: in a pass of an event loop that may
 // sleep (the test's own or a dialog's), never in a pass that a handler lets
 // through on its way. A handler that yields keeps going after that pass (a
-// compile lists its script back into the editor), so that input read then
-// would come before the rest of what the handler does; a person on a busy
-// machine sees the busy pointer then.
+// compile lists its script back into the editor, a deletion removes the
+// program's files), so that input read then would come before the rest of
+// what the handler does.
 class Robot
 {
 public:
