@@ -29,7 +29,9 @@
 #include "start/textes.h"
 #include "tests/xvfb/serveur_x.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QProcess>
@@ -126,7 +128,13 @@ void capturer(const char* nom)
         QGuiApplication::primaryScreen()->grabWindow(0).save(dossier + "/editeur-" + nom + ".png");
 }
 
-// The steps of the user, one after the other, each once its condition holds.
+// The steps of the user, one after the other, each once its condition holds
+// and the program waits for input: in a pass of an event loop that may
+// sleep (the test's own or a dialog's), never in a pass that a handler lets
+// through on its way. A handler that yields keeps going after that pass (a
+// compile lists its script back into the editor, a deletion removes the
+// program's files), so that input read then would come before the rest of
+// what the handler does.
 class Robot
 {
 public:
@@ -142,14 +150,27 @@ public:
     // Runs the steps; the name of the step that waited in vain, "" when all ran.
     std::string jouer(int delaiEtapeMs = 60000)
     {
+        // A pass that may sleep says so before it runs its timers; any other
+        // pass says it is awake.
+        bool attente = false;
+        QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance();
+        const QMetaObject::Connection bloque =
+            QObject::connect(repartiteur, &QAbstractEventDispatcher::aboutToBlock, [&] { attente = true; });
+        const QMetaObject::Connection eveille =
+            QObject::connect(repartiteur, &QAbstractEventDispatcher::awake, [&] { attente = false; });
+        QEventLoop boucle;
         QTimer minuterie;
         QElapsedTimer chrono;
         chrono.start();
         bool occupe = false;
         QObject::connect(&minuterie, &QTimer::timeout, [&] {
-            if (occupe || etapes_.empty() || !echec_.empty())
+            if (etapes_.empty() || !echec_.empty()) {
+                boucle.quit();
                 return;
-            if (!etapes_.front().pret()) {
+            }
+            if (occupe)
+                return;
+            if (!attente || !etapes_.front().pret()) {
                 if (chrono.elapsed() > delaiEtapeMs) {
                     echec_ = etapes_.front().nom;
                     capturer(("echec-" + echec_).c_str());
@@ -165,8 +186,11 @@ public:
             occupe = false;
         });
         minuterie.start(60);
-        xvfb::attendre([&] { return etapes_.empty() || !echec_.empty(); }, 600000);
+        QTimer::singleShot(600000, &boucle, &QEventLoop::quit);
+        boucle.exec();
         minuterie.stop();
+        QObject::disconnect(bloque);
+        QObject::disconnect(eveille);
         return echec_;
     }
 

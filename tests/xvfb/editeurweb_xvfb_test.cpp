@@ -20,6 +20,9 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace premiereheure;
 
 namespace
@@ -51,22 +54,26 @@ protected:
         xvfb::cliquer(r.center());
     }
     // An entry of a drop-down menu of a tool bar, by key (`texte` gets its
-    // caption).
+    // caption), clicked once the menu shows; back once it has gone
+    // (cliquermenu).
     static void menu(Tarvo& t, const char* barre, int index, const char* cle, QString* texte = nullptr)
     {
         ASSERT_TRUE(t.attendre([&] { return bloc(t)["menu"].toArray().isEmpty(); }));
+        const std::vector<unsigned long> avant = xvfb::fenetresMontrees();
         bouton(t, barre, index);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            return !(r = trouver(bloc(t)["menu"].toArray(), "cle", cle)).isEmpty();
-        })) << cle
-            << " " << QJsonDocument(bloc(t)).toJson().toStdString();
-        if (texte)
-            for (const QJsonValue v : bloc(t)["menu"].toArray())
-                if (v.toObject()["cle"] == cle)
-                    *texte = v.toObject()["text"].toString();
-        xvfb::cliquer(r.center());
+        ASSERT_TRUE(cliquermenu(
+            t,
+            [&] {
+                const QJsonArray entrees = bloc(t)["menu"].toArray();
+                if (texte)
+                    for (const QJsonValue v : entrees)
+                        if (v.toObject()["cle"] == cle)
+                            *texte = v.toObject()["text"].toString();
+                return trouver(entrees, "cle", cle);
+            },
+            avant))
+            << cle << " " << QJsonDocument(bloc(t)).toJson().toStdString();
     }
     // A row of Bur1 or Bur2, by caption.
     static void ligne(Tarvo& t, const char* boite, const QString& texte)
@@ -154,16 +161,21 @@ protected:
     {
         const QRect vue = t.rect("DHTMLEdit1", "FrmDhtml");
         ASSERT_FALSE(vue.isEmpty());
+        const std::vector<unsigned long> avant = xvfb::fenetresMontrees();
         xvfb::deplacer(vue.topLeft() + QPoint(120, 20));
         xvfb::appuyer(3);
         xvfb::relacher(3);
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            return !(r = trouver(lignes(t, "DHTMLEdit1"), "text", entree)).isEmpty();
-        })) << entree.toStdString()
-            << " " << QJsonDocument(bloc(t)).toJson().toStdString();
-        ecran("editeurweb-contexte");
-        xvfb::cliquer(r.center());
+        bool vu = false;
+        ASSERT_TRUE(cliquermenu(
+            t,
+            [&] {
+                const QRect r = trouver(lignes(t, "DHTMLEdit1"), "text", entree);
+                if (!r.isEmpty() && !std::exchange(vu, true))
+                    ecran("editeurweb-contexte");
+                return r;
+            },
+            avant))
+            << entree.toStdString() << " " << QJsonDocument(bloc(t)).toJson().toStdString();
         ASSERT_TRUE(t.attendre([&] { return lignes(t, "DHTMLEdit1").isEmpty(); }));
     }
     // The page saved by tool bar button 5, confirmed.

@@ -22,10 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace premiereheure
 {
@@ -239,6 +241,32 @@ inline bool pdfentier(const QString& pdf)
 {
     QFile f(pdf);
     return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+}
+
+// An entry of a drop-down or context menu clicked, `entree` giving its
+// place from the state (empty while the state lists no such entry); the
+// windows shown before the menu opened are `avant`. The state lists a menu
+// once Qt shows it, which may be before the X server does: the click goes
+// once a window the server shows, and that was not shown before, holds the
+// entry. While the menu shows it holds the pointer, and the server gives it
+// every click until the program has read the click on the entry and let
+// go: the call returns once the menu has left the screen, so that the next
+// click reaches what it aims at. False when either never comes.
+inline bool cliquermenu(Tarvo& t, const std::function<QRect()>& entree, const std::vector<unsigned long>& avant)
+{
+    QRect r;
+    unsigned long menu = 0;
+    if (!t.attendre([&] {
+            r = entree();
+            menu = r.isEmpty() ? 0 : xvfb::fenetreSous(r.center());
+            return menu != 0 && std::find(avant.begin(), avant.end(), menu) == avant.end();
+        }))
+        return false;
+    xvfb::cliquer(r.center());
+    return t.attendre([&] {
+        const std::vector<unsigned long> montrees = xvfb::fenetresMontrees();
+        return std::find(montrees.begin(), montrees.end(), menu) == montrees.end();
+    });
 }
 
 // The topmost window shown that takes the keyboard and is none of `sauf`,

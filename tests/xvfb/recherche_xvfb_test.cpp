@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <cmath>
+#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,28 +139,30 @@ protected:
     {
         return t.controle(nom, "FrmRecherche")["text"].toString();
     }
-    // A drop-down entry of the finder's toolbar, once its menu shows.
-    static void choisirmenu(Tarvo& t, const QString& entree)
+    // A toolbar button's drop-down menu opened, then one of its entries
+    // clicked (cliquermenu: once the menu shows, and until it has gone).
+    static void menu(Tarvo& t, const QString& bouton, const QString& entree)
     {
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            for (const QJsonValue v : t.bloc("FrmRecherche")["menu"].toArray())
-                if (v.toObject()["text"].toString() == entree)
-                    r = rectangle(v.toObject());
-            return !r.isEmpty();
-        })) << entree.toStdString();
-        xvfb::cliquer(r.center());
-    }
-    static void ouvrirmenu(Tarvo& t, const QString& bouton)
-    {
-        QRect r;
+        QRect b;
         ASSERT_TRUE(t.attendre([&] {
             for (const QJsonValue v : lignes(t, "MMenub4"))
                 if (v.toObject()["text"].toString() == bouton)
-                    r = rectangle(v.toObject());
-            return !r.isEmpty();
+                    b = rectangle(v.toObject());
+            return !b.isEmpty();
         })) << QJsonDocument(lignes(t, "MMenub4")).toJson().toStdString();
-        xvfb::cliquer(r.center());
+        const std::vector<unsigned long> avant = xvfb::fenetresMontrees();
+        xvfb::cliquer(b.center());
+        ASSERT_TRUE(cliquermenu(
+            t,
+            [&] {
+                for (const QJsonValue v : t.bloc("FrmRecherche")["menu"].toArray())
+                    if (v.toObject()["text"].toString() == entree)
+                        return rectangle(v.toObject());
+                return QRect();
+            },
+            avant))
+            << entree.toStdString() << " "
+            << QJsonDocument(t.bloc("FrmRecherche")["menu"].toArray()).toJson().toStdString();
     }
 };
 
@@ -364,13 +367,9 @@ TEST_F(Recherche, PreviewsAndABankProgram)
     EXPECT_TRUE(t.montre("List1", "FrmRecherche"));
 
     // The bank J menu listed anew, then its program run.
-    ouvrirmenu(t, "J");
+    menu(t, "J", "Recharger");
     ASSERT_FALSE(HasFatalFailure());
-    choisirmenu(t, "Recharger");
-    ASSERT_FALSE(HasFatalFailure());
-    ouvrirmenu(t, "J");
-    ASSERT_FALSE(HasFatalFailure());
-    choisirmenu(t, "Liste");
+    menu(t, "J", "Liste");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(t.attendre([&] { return entrees(t).size() == 5; }, delaiDemarrage))
         << entrees(t).join(",").toStdString();
@@ -400,9 +399,7 @@ TEST_F(Recherche, PreviewsAndABankProgram)
 
     // The file menu's "Documentation" opens the viewer over the finder,
     // which is back once the viewer closes.
-    ouvrirmenu(t, "Menu");
-    ASSERT_FALSE(HasFatalFailure());
-    choisirmenu(t, "Documentation");
+    menu(t, "Menu", "Documentation");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return t.montre("Image2(0)", "Frmdoc"); }));
     ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));

@@ -981,6 +981,17 @@ protected:
                testenv::writeFile(chemin, QByteArray::fromStdString(paquet));
     }
     QString archive() const { return racine() + "/a/jeu_de_des.bin"; }
+    void apercuavecprogrammes();
+    // The engine's waits give up at once (they are set back after the test).
+    bool sanspagedumoteur = false;
+    void TearDown() override
+    {
+        ocx::WebBrowser::delaiattente = delaiattente_;
+        BibliothequeEditeur::TearDown();
+    }
+
+private:
+    const int delaiattente_ = ocx::WebBrowser::delaiattente;
 };
 
 TEST_F(PublicationEditeur, AProgramPublishedMarkedAndDeleted)
@@ -1034,9 +1045,11 @@ TEST_F(PublicationEditeur, AProgramPublishedMarkedAndDeleted)
     EXPECT_FALSE(f.Picture4.visible());
 }
 
-TEST_F(PublicationEditeur, ThePreviewMenuListsTheScriptAndTheProgramAndRunsThem)
+// The page marked with the published program « Jeu de des » and holding
+// the library script « De » (its title « Lancer »), saved; then the
+// preview, whose program menu lists both.
+void PublicationEditeur::apercuavecprogrammes()
 {
-    ASSERT_FALSE(HasFatalFailure());
     f.commande("vexo");
     f.Combo1.setListIndex(1);
     f.List2.setListIndex(0);
@@ -1049,7 +1062,12 @@ TEST_F(PublicationEditeur, ThePreviewMenuListsTheScriptAndTheProgramAndRunsThem)
     f.Bur4_ItemClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\de.dat"), "De");
     f.Xcomm1_Click(12);
     ASSERT_TRUE(f.enregistrerpage());
-
+    if (sanspagedumoteur) {
+        // From the source view, which needs nothing of the engine; then no
+        // wait on the engine lasts.
+        f.Toolbar2_ButtonClick(2);
+        ocx::WebBrowser::delaiattente = -1;
+    }
     f.Toolbar2_ButtonClick(3);
     ASSERT_TRUE(forms::waitUntil([this] { return f.MMenub1.visible(); }, 20000) ==
                 forms::FinAttente::Condition);
@@ -1061,6 +1079,13 @@ TEST_F(PublicationEditeur, ThePreviewMenuListsTheScriptAndTheProgramAndRunsThem)
     EXPECT_TRUE(b->menu[1].visible);
     EXPECT_FALSE(b->menu[2].visible);
     EXPECT_EQ(f.programmesmenu[2], "Jeu de des");
+}
+
+TEST_F(PublicationEditeur, ThePreviewMenuListsTheScriptAndTheProgramAndRunsThem)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    apercuavecprogrammes();
+    ASSERT_FALSE(HasFatalFailure());
 
     struct Vu {
         double k;
@@ -1089,6 +1114,16 @@ TEST_F(PublicationEditeur, ThePreviewMenuListsTheScriptAndTheProgramAndRunsThem)
         EXPECT_NE(cp1252::lower(d).find(cp1252::lower(page)), std::string::npos) << d;
     EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
     EXPECT_EQ(f.lancementencours, 0);
+}
+
+// The preview's program menu comes from the page's file: on a machine busy
+// enough that the engine never gives the page's text before the wait for it
+// gives up, the menu still lists the script and the program.
+TEST_F(PublicationEditeur, ThePreviewMenuComesWithoutTheEnginesText)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    sanspagedumoteur = true;
+    apercuavecprogrammes();
 }
 
 TEST_F(PublicationEditeur, AHostileArchiveWritesNothingOutsideAndRunsNothing)
