@@ -30,19 +30,6 @@ namespace Module1
 namespace
 {
 
-// The text of the page the preview shows: a page of a file (the preview
-// shows the file the editor wrote) read from the file; any other asked of
-// the engine, whose answer may not come on a busy machine before the wait
-// for it gives up.
-std::string textepage(ocx::WebBrowser& vue, const std::string& adresse)
-{
-    const QUrl url(cp1252::toUnicode(adresse));
-    std::string contenu;
-    if (url.isLocalFile() && fichiers::lire(chemins::versWindows(url.toLocalFile()), contenu))
-        return contenu;
-    return vue.html().value_or("");
-}
-
 void remplir(forms::ListBox& liste, const std::vector<std::string>& noms)
 {
     liste.clear();
@@ -118,6 +105,19 @@ void FrmDhtml::listeprogrammessite()
     etatachange();
 }
 
+// The text of the page the preview shows: a page of a file (the preview
+// shows the file the editor wrote) read from the file; any other asked of
+// the engine, whose answer may not come on a busy machine before the wait
+// for it gives up.
+std::optional<std::string> FrmDhtml::pageapercu(const std::string& adresse)
+{
+    const QUrl url(cp1252::toUnicode(adresse));
+    std::string contenu;
+    if (url.isLocalFile() && fichiers::lire(chemins::versWindows(url.toLocalFile()), contenu))
+        return contenu;
+    return Web1.html();
+}
+
 void FrmDhtml::lireprogrammespage(int mode)
 {
     if (mode == 0) {
@@ -134,7 +134,7 @@ void FrmDhtml::lireprogrammespage(int mode)
     programmesmenu.fill({});
     scriptmenu = 0;
     forms::doEvents();
-    const pageweb::MenuProgrammes menu = pageweb::menuprogrammes(textepage(Web1, derniereadresse));
+    const pageweb::MenuProgrammes menu = pageweb::menuprogrammes(pageapercu(derniereadresse).value_or(""));
     std::vector<std::string> textes;
     if (menu.script) {
         scriptmenu = 1;
@@ -167,7 +167,7 @@ void FrmDhtml::Web1_NavigateComplete(const std::string& adresse)
         MMenub1.setVisible(false);
         return;
     }
-    const std::string bas = cp1252::lower(textepage(Web1, adresse));
+    const std::string bas = cp1252::lower(pageapercu(adresse).value_or(""));
     const pageweb::MenuProgrammes menu = pageweb::menuprogrammes(bas);
     if (menu.script || bas.find("content=vexo") != std::string::npos ||
         bas.find("content=\"vexo") != std::string::npos) {
