@@ -252,7 +252,8 @@ inline bool pdfentier(const QString& pdf)
 // every click until the program has read the click on the entry and let
 // go: the call returns once the menu has left the screen, so that the next
 // click reaches what it aims at. False when either never comes.
-inline bool cliquermenu(Tarvo& t, const std::function<QRect()>& entree, const std::vector<unsigned long>& avant)
+inline bool cliquermenu(Tarvo& t, const std::function<QRect()>& entree,
+                        const std::vector<unsigned long>& avant)
 {
     QRect r;
     unsigned long menu = 0;
