@@ -13,7 +13,9 @@
 // with `ptrinstr` on their letter, as the byte path does, unless the letter
 // is one a handler declared as reading numbers only (installerlettrenombres):
 // those are decoded with their operands and the loop calls the letter's own
-// routine (`lettrenombres`) while the handler is still the one installed.
+// routine (`lettrenombres`) while the handler is still the one installed;
+// so are the letters a handler offers in a decoded form
+// (installerlettredecodee, `lettredecodee`).
 // Every other kind has been checked by the decoder against what the byte
 // path would read and is run here directly, after a check of what can change
 // at run time (the kind of each named variable, the element binding of a
@@ -80,6 +82,8 @@ namespace Vexo
     X(subroutineconstante, blocconstant)    /* SUBROUTINE, numbers only */                                   \
     X(endloopFconstant,    boucleF)         /* ENDLOOP F, numbers then a named variable */                   \
     X(lettrenombres,       lettree)         /* a handler's letter of numbers (aux: in lettresnombres) */     \
+    X(lettredecodee,       decodee)         /* a handler's letter run from its decoded form (aux: in         \
+                                               lettresdecodees) */                                           \
     X(endloopFseule,       boucleFseule)    /* endloopFconstant after an assignment that its loop may        \
                                                hold alone, of a shape whose passes the run loop runs one     \
                                                after the other (boucleseule) */                              \
@@ -419,6 +423,17 @@ struct LettreNombresCode {
 };
 extern std::vector<LettreNombresCode> lettresnombres;
 int lettrenombres(uint8_t code, uint8_t lettre);
+
+// The same of the letters run from their decoded form
+// (installerlettredecodee), with the shape of operand k of l ('\0' past the
+// last one it allows).
+struct LettreDecodeeCode {
+    LettreDecodee l;
+    uint8_t code;
+};
+extern std::vector<LettreDecodeeCode> lettresdecodees;
+int lettredecodee(uint8_t code, uint8_t lettre);
+char formeoperande(const LettreDecodee& l, int k);
 
 // True when the assignment s, followed by ENDLOOP F of numbers, is of a
 // shape whose loop, when it holds s alone, is run pass after pass.

@@ -814,6 +814,17 @@ lettree:
         goto octets;
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
+decodee:
+    // A handler's letter run from its decoded form: it may call out.
+    commande = e;
+    codeencours = e->code;
+    corpsencours = e->pos + 4;
+    if (!lettredecodee(*f, *e))
+        goto octets;
+    if (etatexec != 0) [[unlikely]]
+        goto fait;
+    suivant = e + 1;
+    VEXO_SUIVANT_APRES_APPEL;
 ouverte:
     // LOOP A, D, G: a loop opened (status 6 beyond 30).
     commande = e;
