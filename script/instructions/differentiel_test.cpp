@@ -797,6 +797,83 @@ TEST_F(Differentiel, SurveillanceDansLesFormesGenerales)
         }
 }
 
+
+// CHOICE's numeric letters and DATACOLLECT, which run from their decoded
+// form: every letter, destinations of each kind (a named variable, a local,
+// a text, a text local), values of each kind (literals, variables, locals,
+// expressions, minus signs), modes out of range, the shortest and the
+// longest list and one too long or too short, a destination of the wrong
+// kind, an array element as a destination, a pointer never placed, items
+// that cycle and items of every kind, each in a loop and once more at the
+// end, so that the decoder's variables they leave are compared. Then the
+// watch falling on them.
+TEST_F(Differentiel, LettresDecodees)
+{
+    const std::string liste = "LISTE";
+    const char* const corps[] = {
+        "CHOICE(C, MOD(i, 4), v, 10, 20, 30, 40)\ns = s + v\n",
+        "CHOICE(C, i, V2, -1.5, a, V1, -a, i * 2)\n",
+        "CHOICE(C, 40, v, 1, 2)\nCHOICE(C, -3, V3, 1, 2)\n",
+        "CHOICE(C, i + 25, v, LISTE)\n",
+        "CHOICE(C, i, v, LISTE, 33)\n",
+        "CHOICE(C, 1, v, 5)\n",
+        "CHOICE(C, i, v, 1, , 3)\n",
+        "CHOICE(D, 0, i, v, 5, 1, 8, 3)\nCHOICE(D, i, 4, w, 5, 1, 8, 3)\n",
+        "CHOICE(E, 2, a, v, 5, 1, 8, 3)\nCHOICE(E, 3 + i, i + 0.5, V3, 5, -1, 8, 3)\n",
+        "CHOICE(F, i, 1, 6, v, 5, 1, 8, 3)\nCHOICE(G, 3, a, 9.5, w, 5, 1, 8, 3)\n",
+        "CHOICE(H, v, 5, 1, 8, 3)\nCHOICE(H, V4, a, i)\n",
+        "CHOICE(C, 1, q[1], 1, 2)\nx = q[1]\n",
+        "DATACOLLECT(B, 1, a, b, c, d)\ns = s + a + b + c + d\n",
+        "DATACOLLECT(A, 1, a, V2, b)\nDATACOLLECT(A, 3, t$, V12$)\n",
+        "DATACOLLECT(B, 3, u$)\nDATACOLLECT(A, 1, c)\nDATACOLLECT(A, 3, V11$, d)\n",
+        "DATACOLLECT(A, 2, a)\n",
+        "DATACOLLECT(A, 1, q[i])\nx = q[1]\n",
+        "DATACOLLECT(A, 3, a)\n",
+    };
+    const std::string debut = "TABLE(A, q, 3)\nV1 = 4\nV2 = 1\na = 2\nV11$(X,locale)\nDATACHOICE(A, 1, 10, 0)\n"
+                              "DATACHOICE(A, 3, 10, 2)\ni = 0\nLOOP(G, 0)\n";
+    const std::string donnees = "DATA(1, 2.5, V1, a * 2, -3)\nDATA(7)\nDATA(\"abc\", \"de\", V11$, s$)\n";
+    int decodees = 0;
+    for (std::string c : corps) {
+        if (const auto k = c.find(liste); k != std::string::npos)
+            c.replace(k, liste.size(), "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32");
+        const std::string source = debut + c + "ENDLOOP(F, 6, 1, i)\n" + c + donnees;
+        const std::string d = essais::deuxchemins([&] {
+            lancer({c.c_str(), {source}});
+            decodees += enonces(Vexo::Sorte::lettredecodee);
+        });
+        EXPECT_EQ(d, "") << c;
+    }
+    // Each letter of the shapes it offers was run from its decoded form.
+    EXPECT_GE(decodees, 36);
+
+    // A destination or a value whose variable's kind changed after the
+    // compile (a numeric array, a text array, a text, the two kinds read as
+    // numbers) while it still holds the number 3.
+    for (const char* c : {"CHOICE(C, 1, w, 1, 2)\n", "CHOICE(C, w, v, 1, 2)\n", "CHOICE(H, v, w, 2)\n",
+                          "DATACOLLECT(A, 1, a, w)\n", "DATACOLLECT(A, w, a)\n"}) {
+        for (const uint8_t genre : {5, 8, 9, 6, 3}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({std::string("DATACHOICE(A, 1, 10, 0)\n") + c + "DATA(4, 5)\n"}), 0);
+                const int32_t w =
+                    Vexo::adressevariable(Vexo::cherchervariable("w")) + Vexo::DescVariable::valeur;
+                Vexo::ecrireoctet(w - 1, Vexo::tagnombre);
+                Vexo::ecrirereel(w, 3);
+                Vexo::ecrireoctet(w - 2, genre);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+            });
+            EXPECT_EQ(d, "") << c << static_cast<int>(genre);
+        }
+    }
+
+    for (const char* c : {"CHOICE(C, MOD(i, 4), v, 10, 20, 30, 40)\n", "DATACOLLECT(B, 1, a, b, t$, d)\n"}) {
+        const std::string source = "DATACHOICE(A, 1, 10, 0)\nLOOP(G, 0)\n" + std::string(c) +
+                                   "s = s + v\nENDLOOP(F, 50000, 1, i)\nDATA(1, 2, \"x\", 4)\n";
+        EXPECT_GE(veillesegales(source), 2u) << c;
+    }
+}
+
 } // namespace
 
 // A sieve: a loop closed by ENDLOOP C inside an IF inside a loop closed by
