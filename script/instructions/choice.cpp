@@ -9,6 +9,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {

@@ -12,6 +12,7 @@
 #include "platform/text/numbers.h"
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -216,6 +217,24 @@ bool collecter(std::size_t n, int32_t baledata, bool texte, bool locale, int32_t
     return true;
 }
 
+// A number literal, pointer n's next item, read into the numeric
+// destination k just read as collecter reads it, straight from its bytes;
+// false, nothing done, for an item of another kind.
+bool collecterlitteral(std::size_t n, const OperandesDecodes& o, int k)
+{
+    int32_t q = courantsdata[n];
+    if (octet(q) == tagitem)
+        q += 3;
+    if (octet(q) != tagnombre || !dedans(q, 9))
+        return false;
+    const double v = reel(q + 1);
+    litterallu(v);
+    q += 9;
+    courantsdata[n] = finenonce(octet(q)) ? departsdata[n] : q;
+    o.poser(k, v);
+    return true;
+}
+
 // The locals of the DATA's script of pointer n, or 0 when it cannot be
 // read: never placed, or its script gone.
 int32_t localesdata(std::size_t n)
@@ -245,6 +264,8 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
                 return true;
         } else {
             o.lire(k);
+            if (collecterlitteral(n, o, k))
+                continue;
         }
         if (!collecter(n, baledata, texte, o.locale(k), o.position(k) + 2))
             return true;

@@ -123,6 +123,9 @@ int lirecaractere(int n);
 // Decodes the operand at `ptrinstr` in the given mode (2 number, 3 text, 5 or
 // 8 array name) and moves past it.
 void lireoperande(int16_t mode);
+// Leaves the decoder's variables as reading the number literal v does (a
+// handler that reads a literal from its bytes itself).
+void litterallu(double v);
 // Decodes n numbers into tabargs[0..n-1], each truncated when `tronquer`.
 void lirenombres(int16_t n, int16_t tronquer);
 // Decodes the next operand as a numeric destination and stores the value.
@@ -196,55 +199,7 @@ struct LettreNombres {
     double (*calcul)();
 };
 void installerlettrenombres(Instr code, const LettreNombres& l);
-// A letter of `handler` run from its decoded form: its operands, read once
-// when the script is decoded, are handed to `executer`, which does what the
-// handler does after reading its letter and reads each operand, in the
-// handler's order, through OperandesDecodes. `operandes` gives their shape,
-// one character each: 'n' a number (a literal, a named variable or a local,
-// with a minus or not, or an expression that reads no array element and
-// calls no function that acts), 'd' a numeric place (a named variable or a
-// local, no minus), 'p' a place of either kind (a named variable or a local,
-// numeric or text); a last '+' repeats the one before it to the end of the
-// statement (`minimum` counts at least the operands before it). A
-// statement of another shape, or of fewer than `minimum` or more than
-// `maximum` operands, stays the handler's. Before `executer` runs,
-// every 'n' and 'd' operand holds a number and every 'p' one a number or a
-// text. `executer` answers false, having changed nothing but the decoder's
-// variables, to send the statement to the handler (the byte path); once it
-// answers true the loop goes on at the next statement, or stops when it set
-// etatexec. It may write into the engine memory and call out.
-struct Forme;
-struct Operande;
-class OperandesDecodes
-{
-public:
-    OperandesDecodes(const Forme& f, const Operande* o, int n) : forme(f), operandes(o), compte(n) {}
-    int nombre() const { return compte; }
-    // Operand k read in number mode, as lireoperande reads it: its value,
-    // also left in valnum.
-    double lire(int k) const;
-    // The same, truncated towards zero when asked, then clamped (lirenombre).
-    double lire(int k, double bas, double haut, bool tronquer) const;
-    // A place operand ('p') that names a text: a text local, or a named
-    // variable of a text kind (text, text array).
-    bool texte(int k) const;
-    bool locale(int k) const;
-    // Its first byte, where lireoperande reads it from the bytes.
-    int32_t position(int k) const;
-
-private:
-    const Forme& forme;
-    const Operande* operandes;
-    int compte;
-};
-struct LettreDecodee {
-    Handler handler;
-    uint8_t lettre;
-    const char* operandes;
-    uint8_t minimum, maximum;
-    bool (*executer)(const OperandesDecodes& o);
-};
-void installerlettredecodee(Instr code, const LettreDecodee& l);
+// (Letters run from a decoded form: vexo_lettres.h.)
 extern int16_t codeencours; // code of the command statement being run
 
 // Steps the current command statement over by its length (ptrinstr on its letter).

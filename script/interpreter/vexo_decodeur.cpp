@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {

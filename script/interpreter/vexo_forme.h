@@ -424,17 +424,6 @@ struct LettreNombresCode {
 extern std::vector<LettreNombresCode> lettresnombres;
 int lettrenombres(uint8_t code, uint8_t lettre);
 
-// The same of the letters run from their decoded form
-// (installerlettredecodee), with the shape of operand k of l ('\0' past the
-// last one it allows).
-struct LettreDecodeeCode {
-    LettreDecodee l;
-    uint8_t code;
-};
-extern std::vector<LettreDecodeeCode> lettresdecodees;
-int lettredecodee(uint8_t code, uint8_t lettre);
-char formeoperande(const LettreDecodee& l, int k);
-
 // True when the assignment s, followed by ENDLOOP F of numbers, is of a
 // shape whose loop, when it holds s alone, is run pass after pass.
 bool boucleseule(const Forme& f, const Enonce& s);

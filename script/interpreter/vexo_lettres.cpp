@@ -3,6 +3,8 @@
 // the decoded operands to the letter's own routine.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_lettres.h"
+
 namespace Vexo
 {
 
@@ -49,30 +51,6 @@ double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) con
     return borner(tronquer ? std::trunc(v) : v, bas, haut);
 }
 
-// The kinds of named variables that DATACOLLECT and the like read as texts.
-static bool genretextuel(uint8_t g)
-{
-    return g == 6 || g == genretableautextes || g == genretexte;
-}
-
-bool OperandesDecodes::texte(int k) const
-{
-    const Operande& o = operandes[k];
-    if (o.tag == taglocale)
-        return o.n >= 10;
-    return o.tag == tagvariable && genretextuel(memoire[static_cast<std::size_t>(o.adresse - 2)]);
-}
-
-bool OperandesDecodes::locale(int k) const
-{
-    return operandes[k].tag == taglocale;
-}
-
-int32_t OperandesDecodes::position(int k) const
-{
-    return operandes[k].pos;
-}
-
 namespace rapide
 {
 
@@ -84,7 +62,7 @@ bool lettredecodee(const Forme& f, const Enonce& e)
     const Operande* o = f.operandes.data() + e.premier;
     const OperandesDecodes lus(f, o, e.nops);
     for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]) && !(formeoperande(l, k) == 'p' && lus.texte(k)))
+        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && formeoperande(l, k) == 'p'))
             return false;
     }
     ++evenementsexternes;
