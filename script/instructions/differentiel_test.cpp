@@ -340,7 +340,8 @@ TEST_F(Differentiel, BouclesDUnEnonce)
 // plain operands (variables, locals, literals, every operator), of joined
 // expressions, of sums over an array and of elements, comments and
 // indentations, in the loops of one statement's test and in one of a few
-// passes, run one statement after the other; an element refused
+// passes, run one statement after the other, and in loops closed by ENDLOOP
+// C that an EXITLOOP leaves at their end or their start; an element refused
 // partway through or at the first pass, an IF whose walk leaves the loop,
 // and a loop under the assignment filter, which then go to the statements
 // one by one. Each program ends on the loop, so that the decoder's variables
@@ -371,6 +372,13 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
         {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1.5, i)\nENDLOOP(A)\n"},
         {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 5, 1, i)\nENDLOOP(A)\n"},
         {"i = 0\nLOOP(A, 8)\ni = i + 1\n", "ENDLOOP(A)\n"},
+        // Loops closed by ENDLOOP C, left by an EXITLOOP at their end or at
+        // their start (an IF of the other family), or by one that the loop
+        // does not reach.
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "IF(C, i > 8)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(C)\n"},
+        {"i = 0\nLOOP(D)\nIF(E, i > 8)\nEXITLOOP(A)\nENDIF(B)\ni = i + 1\n", "ENDLOOP(C)\n"},
+        {"LOOP(A, 3)\ni = 1\nLOOP(D)\ni = i + 1.5\nIF(C, i > 9)\nEXITLOOP(A)\nENDIF(A)\n",
+         "ENDLOOP(C)\nENDLOOP(A)\n"},
     };
     const std::string tables =
         "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 7\nIF(C, 0)\nTABLE(A, z, 3)\n"
@@ -382,18 +390,20 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
     }
     sources.push_back(tables + "MATHTOOLS(K, 1)\ni = 1\nLOOP(G, 1)\nx = x + 1\ns = s + i / 3\n"
                                "ENDLOOP(F, 10, 1, i)\n");
-    int passes = 0;
+    int passes = 0, fermees = 0;
     for (const std::string& source : sources) {
         const Programme p{source.c_str(), {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
             passes += enonces(Vexo::Sorte::endloopFcorps) + enonces(Vexo::Sorte::endloopAcorps);
+            fermees += enonces(Vexo::Sorte::endloopCcorps);
         });
         EXPECT_EQ(d, "") << source;
     }
     // All but the loops whose IF leaves them or tests another IF on its walk
     // were run pass after pass.
     EXPECT_GE(passes, 50);
+    EXPECT_GE(fermees, 20);
 
     for (const char* c : {corps[0], corps[5], corps[6], corps[12]}) {
         for (int decalage = 0; decalage < 8; ++decalage) {
@@ -401,7 +411,8 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
             for (int k = 0; k < decalage; ++k)
                 source += "q = q + 1\n";
             source += std::string("LOOP(A, 1000)\ni = 1\nLOOP(G, 1)\n") + c + "ENDLOOP(F, 10, 1, i)\n" +
-                      "i = 0\nLOOP(A, 9)\ni = i + 1\n" + c + "ENDLOOP(A)\nENDLOOP(A)\n";
+                      "i = 0\nLOOP(A, 9)\ni = i + 1\n" + c + "ENDLOOP(A)\n" + "i = 0\nLOOP(D)\ni = i + 1\n" + c +
+                      "IF(C, i > 8)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(C)\nENDLOOP(A)\n";
             EXPECT_GE(veillesegales(source), 1u) << c << decalage;
         }
     }
@@ -553,7 +564,8 @@ TEST_F(Differentiel, FinsDeBoucleD)
                             Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
                         essais::remettreadepart();
                         Vexo::executer(10, 1);
-                        decodees += enonces(Vexo::Sorte::endloopD);
+                        // (Those whose loop the passes may run, its EXITLOOP among the steps, too.)
+                        decodees += enonces(Vexo::Sorte::endloopD) + enonces(Vexo::Sorte::endloopDcorps);
                     });
                     EXPECT_EQ(d, "") << source << static_cast<int>(genre);
                 }

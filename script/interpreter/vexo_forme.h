@@ -91,6 +91,7 @@ namespace Vexo
                                                all of kinds that the run loop runs pass after pass (aux:     \
                                                in Forme::corps; cible: the loop's first statement) */        \
     X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */                                      \
+    X(endloopCcorps,       boucleCcorps)    /* the same of ENDLOOP C */                                      \
     X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */
 // clang-format on
 
@@ -277,7 +278,9 @@ enum class Geste : uint8_t {
     element,   // element = a joined expression (boucleseule)
     fin,       // the ENDLOOP F of numbers that closes the loop
     finA,      // the ENDLOOP A that closes it
+    finC,      // the ENDLOOP C that closes it
     finD,      // the ENDLOOP D that closes it
+    sortie,    // an EXITLOOP that leaves the loop, on after its ENDLOOP
 };
 struct EtapeCorps {
     Geste geste;
@@ -358,8 +361,10 @@ struct EtapeCorps {
     X(verselement)     /* into the element read before the value */                                          \
     X(compte)          /* a statement that does nothing but go on */                                         \
     X(sauter)          /* ELSE and the like: at saut */                                                      \
+    X(sortir)          /* EXITLOOP: the loop closed, the passes ended */                                     \
     X(fin)             /* the ENDLOOP F */                                                                   \
     X(finA)            /* the ENDLOOP A */                                                                   \
+    X(finC)            /* the ENDLOOP C */                                                                   \
     X(finD)            /* the ENDLOOP D: the next pass when tenu */
 // clang-format on
 

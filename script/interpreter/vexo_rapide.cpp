@@ -103,7 +103,7 @@ template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f
         depilerboucle();
         return;
     }
-    if (e.sorte != Sorte::endloopC)
+    if (e.sorte != Sorte::endloopC && e.sorte != Sorte::endloopCcorps)
         b->compte -= 1;
     sauterdebut(*b);
 }
@@ -903,6 +903,20 @@ boucleAcorps:
     finboucle(*e);
     if (ptrinstr == enonces[e->cible].pos && pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4)
         goto corps;
+    goto repris;
+boucleCcorps:
+    // ENDLOOP C of a loop that the passes may run: they are entered at its
+    // second loop-back in a row.
+    commande = e;
+    finboucle(*e);
+    if (ptrinstr == enonces[e->cible].pos) {
+        if (e != findernier) {
+            findernier = e;
+            retours = 0;
+        }
+        if (++retours >= 2)
+            goto corps;
+    }
     goto repris;
 corps : {
     // Back to the loop's first statement.
