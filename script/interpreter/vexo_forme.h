@@ -82,7 +82,7 @@ namespace Vexo
     X(subroutineconstante, blocconstant)    /* SUBROUTINE, numbers only */                                   \
     X(endloopFconstant,    boucleF)         /* ENDLOOP F, numbers then a named variable */                   \
     X(lettrenombres,       lettree)         /* a handler's letter of numbers (aux: in lettresnombres) */     \
-    X(lettredecodee,       decodee)         /* a handler's letter run from its decoded form (aux: in         \
+    X(lettredecodee,       lettree)         /* a handler's letter run from its decoded form (aux: in         \
                                                lettresdecodees) */                                           \
     X(endloopFseule,       boucleFseule)    /* endloopFconstant after an assignment that its loop may        \
                                                hold alone, of a shape whose passes the run loop runs one     \
@@ -91,7 +91,7 @@ namespace Vexo
                                                all of kinds that the run loop runs pass after pass (aux:     \
                                                in Forme::corps; cible: the loop's first statement) */        \
     X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */                                      \
-    X(endloopCcorps,       boucleCcorps)    /* the same of ENDLOOP C */                                      \
+    X(endloopCcorps,       boucleAcorps)    /* the same of ENDLOOP C */                                      \
     X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */
 // clang-format on
 

@@ -806,20 +806,12 @@ sortie:
     suivant = enonceen(*f, ptrinstr);
     VEXO_SUIVANT;
 lettree:
-    // A handler's letter of numbers: its routine calls nothing back.
+    // A handler's letter of numbers, whose routine calls nothing back, or
+    // one run from its decoded form, which may call out or stop the run.
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if (!lettre(*f, *e, operandes + e->premier))
-        goto octets;
-    suivant = e + 1;
-    VEXO_SUIVANT_APRES_APPEL;
-decodee:
-    // A handler's letter run from its decoded form: it may call out.
-    commande = e;
-    codeencours = e->code;
-    corpsencours = e->pos + 4;
-    if (!lettredecodee(*f, *e))
+    if (!(e->sorte == Sorte::lettredecodee ? lettredecodee(*f, *e) : lettre(*f, *e, operandes + e->premier)))
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;
@@ -899,24 +891,13 @@ boucleFcorps:
         goto corps;
     goto repris;
 boucleAcorps:
+    // ENDLOOP A with passes enough to come, or ENDLOOP C (whose count says
+    // nothing of them), back to its loop's start: into the passes.
     commande = e;
     finboucle(*e);
-    if (ptrinstr == enonces[e->cible].pos && pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4)
+    if (ptrinstr == enonces[e->cible].pos &&
+        (pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4 || e->sorte == Sorte::endloopCcorps))
         goto corps;
-    goto repris;
-boucleCcorps:
-    // ENDLOOP C of a loop that the passes may run: they are entered at its
-    // second loop-back in a row.
-    commande = e;
-    finboucle(*e);
-    if (ptrinstr == enonces[e->cible].pos) {
-        if (e != findernier) {
-            findernier = e;
-            retours = 0;
-        }
-        if (++retours >= 2)
-            goto corps;
-    }
     goto repris;
 corps : {
     // Back to the loop's first statement.
