@@ -364,11 +364,11 @@ void installerchoice()
     installerhandler(Instr::CHOICE, execchoice);
     // The mode (but for H), the letter's numbers, the destination, then 2 to
     // 32 values.
-    const auto decodee = [](uint8_t lettre, const char* operandes, bool (*executer)(const OperandesDecodes&)) {
+    const auto decodee = [](uint8_t lettre, const char* operandes,
+                            bool (*executer)(const OperandesDecodes&)) {
         const auto fixes = static_cast<uint8_t>(std::strlen(operandes) - 1);
-        installerlettredecodee(Instr::CHOICE,
-                               {execchoice, lettre, operandes, static_cast<uint8_t>(fixes + 1),
-                                static_cast<uint8_t>(fixes - 1 + nbmaxvaleurs), executer});
+        installerlettredecodee(Instr::CHOICE, {execchoice, lettre, operandes, static_cast<uint8_t>(fixes + 1),
+                                               static_cast<uint8_t>(fixes - 1 + nbmaxvaleurs), executer});
     };
     decodee('C', "ndn+", choisirdecode<'C'>);
     decodee('D', "nndn+", choisirdecode<'D'>);

@@ -411,8 +411,8 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
             for (int k = 0; k < decalage; ++k)
                 source += "q = q + 1\n";
             source += std::string("LOOP(A, 1000)\ni = 1\nLOOP(G, 1)\n") + c + "ENDLOOP(F, 10, 1, i)\n" +
-                      "i = 0\nLOOP(A, 9)\ni = i + 1\n" + c + "ENDLOOP(A)\n" + "i = 0\nLOOP(D)\ni = i + 1\n" + c +
-                      "IF(C, i > 8)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(C)\nENDLOOP(A)\n";
+                      "i = 0\nLOOP(A, 9)\ni = i + 1\n" + c + "ENDLOOP(A)\n" + "i = 0\nLOOP(D)\ni = i + 1\n" +
+                      c + "IF(C, i > 8)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(C)\nENDLOOP(A)\n";
             EXPECT_GE(veillesegales(source), 1u) << c << decalage;
         }
     }
@@ -809,7 +809,6 @@ TEST_F(Differentiel, SurveillanceDansLesFormesGenerales)
         }
 }
 
-
 // CHOICE's numeric letters and DATACOLLECT, which run from their decoded
 // form: every letter, destinations of each kind (a named variable, a local,
 // a text, a text local), values of each kind (literals, variables, locals,
@@ -842,13 +841,16 @@ TEST_F(Differentiel, LettresDecodees)
         "DATACOLLECT(A, 1, q[i])\nx = q[1]\n",
         "DATACOLLECT(A, 3, a)\n",
     };
-    const std::string debut = "TABLE(A, q, 3)\nV1 = 4\nV2 = 1\na = 2\nV11$(X,locale)\nDATACHOICE(A, 1, 10, 0)\n"
-                              "DATACHOICE(A, 3, 10, 2)\ni = 0\nLOOP(G, 0)\n";
+    const std::string debut =
+        "TABLE(A, q, 3)\nV1 = 4\nV2 = 1\na = 2\nV11$(X,locale)\nDATACHOICE(A, 1, 10, 0)\n"
+        "DATACHOICE(A, 3, 10, 2)\ni = 0\nLOOP(G, 0)\n";
     const std::string donnees = "DATA(1, 2.5, V1, a * 2, -3)\nDATA(7)\nDATA(\"abc\", \"de\", V11$, s$)\n";
     int decodees = 0;
     for (std::string c : corps) {
         if (const auto k = c.find(liste); k != std::string::npos)
-            c.replace(k, liste.size(), "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32");
+            c.replace(k, liste.size(),
+                      "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, "
+                      "24, 25, 26, 27, 28, 29, 30, 31, 32");
         const std::string source = debut + c + "ENDLOOP(F, 6, 1, i)\n" + c + donnees;
         const std::string d = essais::deuxchemins([&] {
             lancer({c.c_str(), {source}});
@@ -866,7 +868,8 @@ TEST_F(Differentiel, LettresDecodees)
                           "DATACOLLECT(A, 1, a, w)\n", "DATACOLLECT(A, w, a)\n"}) {
         for (const uint8_t genre : {5, 8, 9, 6, 3}) {
             const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler({std::string("DATACHOICE(A, 1, 10, 0)\n") + c + "DATA(4, 5)\n"}), 0);
+                ASSERT_EQ(essais::compiler({std::string("DATACHOICE(A, 1, 10, 0)\n") + c + "DATA(4, 5)\n"}),
+                          0);
                 const int32_t w =
                     Vexo::adressevariable(Vexo::cherchervariable("w")) + Vexo::DescVariable::valeur;
                 Vexo::ecrireoctet(w - 1, Vexo::tagnombre);
