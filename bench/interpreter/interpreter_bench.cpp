@@ -8,7 +8,8 @@
 // functions, comparisons, tables of two indices, worked-out indices, IF with
 // ELSEIF, loops closed by ENDLOOP D, EXITLOOP, recursion through CALL B,
 // conditional calls and returns, CHOICE, DATACOLLECT, other text
-// operations), against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
+// operations, a sieve left by EXITLOOP, a sort whose loops have worked-out
+// limits), against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
 // times, so that other work on the machine counts as little as it can, and
@@ -386,6 +387,37 @@ const Charge charges[] = {
      "",
      "n",
      [](long n) { return 5.0 * static_cast<double>(n); },
+     nullptr},
+    // A sieve of the primes up to 8,000, N times: its inner loop closed by
+    // ENDLOOP C and left by an EXITLOOP.
+    {"crible",
+     100,
+     {"TABLE(A, p, 8000)\nc = 0\nLOOP(A, {N})\nk = 0\nLOOP(G, 0)\np[k] = 0\nENDLOOP(F, 8000, 1, k)\nn = 0\n"
+      "i = 2\nLOOP(G, 2)\nIF(C, p[i] = 0)\nn = n + 1\nj = i * i\nLOOP(D)\nIF(E, j > 8000)\nEXITLOOP(A)\n"
+      "ENDIF(B)\np[j] = 1\nj = j + i\nENDLOOP(C)\nENDIF(A)\nENDLOOP(F, 8000, 1, i)\nc = c + n\nENDLOOP(A)\n"},
+     "p = {} c = 0 for r = 1, {N} do for k = 0, 8000 do p[k] = 0 end n = 0 for i = 2, 8000 do "
+     "if p[i] == 0 then n = n + 1 j = i * i while true do if j > 8000 then break end p[j] = 1 j = j + i end "
+     "end end c = c + n end assert(c == {R})",
+     "",
+     "",
+     "c",
+     [](long n) { return 1007.0 * static_cast<double>(n); },
+     nullptr},
+    // A bubble sort of 201 numbers, N times: its inner loop closed by
+    // ENDLOOP F of a worked-out limit.
+    {"tri",
+     100,
+     {"TABLE(A, t, 200)\ns = 0\nLOOP(A, {N})\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 7919, 201)\n"
+      "ENDLOOP(F, 200, 1, k)\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\nIF(C, t[j] > t[j + 1])\nx = t[j]\n"
+      "t[j] = t[j + 1]\nt[j + 1] = x\nENDIF(A)\nENDLOOP(F, 199 - i, 1, j)\nENDLOOP(F, 199, 1, i)\n"
+      "s = s + t[1] + t[200]\nENDLOOP(A)\n"},
+     "t = {} s = 0 for r = 1, {N} do for k = 0, 200 do t[k] = math.fmod(k * 7919, 201) end for i = 0, 199 do "
+     "for j = 0, 199 - i do if t[j] > t[j + 1] then x = t[j] t[j] = t[j + 1] t[j + 1] = x end end end "
+     "s = s + t[1] + t[200] end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 201.0 * static_cast<double>(n); },
      nullptr},
 };
 

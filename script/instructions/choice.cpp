@@ -3,11 +3,13 @@
 // number or a range, or at random.
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "platform/text/cp1252.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -212,6 +214,35 @@ int dansplage(std::span<const double> v, int mode, double a, double b)
     }
 }
 
+// The value, or its position, that a numeric letter chooses out of the
+// list, into the destination.
+void choisirnombre(uint8_t lettre, const Destination& d, const ListeNombres& nombres, int mode, double x,
+                   double a, double b)
+{
+    auto valeur = [&](int pos) { return pos < 0 ? 0.0 : nombres[static_cast<std::size_t>(pos)]; };
+    switch (lettre) {
+    case 'C':
+        rendrenombredest(
+            d, static_cast<std::size_t>(mode) < nombres.size() ? nombres[static_cast<std::size_t>(mode)] : 0);
+        break;
+    case 'D':
+        rendrenombredest(d, valeur(parrapport(nombres, mode, x)));
+        break;
+    case 'E':
+        rendrenombredest(d, parrapport(nombres, mode, x));
+        break;
+    case 'F':
+        rendrenombredest(d, valeur(dansplage(nombres, mode, a, b)));
+        break;
+    case 'G':
+        rendrenombredest(d, dansplage(nombres, mode, a, b));
+        break;
+    default:
+        rendrenombredest(d, nombres[tirage(nombres.size())]);
+        break;
+    }
+}
+
 void choisir(uint8_t lettre)
 {
     double n = 0;
@@ -290,28 +321,33 @@ void choisir(uint8_t lettre)
     ListeNombres nombres;
     if (!lireliste(nombres))
         return;
-    auto valeur = [&](int pos) { return pos < 0 ? 0.0 : nombres[static_cast<std::size_t>(pos)]; };
-    switch (lettre) {
-    case 'C':
-        rendrenombredest(
-            d, static_cast<std::size_t>(mode) < nombres.size() ? nombres[static_cast<std::size_t>(mode)] : 0);
-        break;
-    case 'D':
-        rendrenombredest(d, valeur(parrapport(nombres, mode, x)));
-        break;
-    case 'E':
-        rendrenombredest(d, parrapport(nombres, mode, x));
-        break;
-    case 'F':
-        rendrenombredest(d, valeur(dansplage(nombres, mode, a, b)));
-        break;
-    case 'G':
-        rendrenombredest(d, dansplage(nombres, mode, a, b));
-        break;
-    default:
-        rendrenombredest(d, nombres[tirage(nombres.size())]);
-        break;
+    choisirnombre(lettre, d, nombres, mode, x, a, b);
+}
+
+// The numeric letters from their decoded form: the same reads in the same
+// order (the list's values kept as they are read), then the same choice.
+template <uint8_t lettre> bool choisirdecode(const OperandesDecodes& o)
+{
+    int k = 0;
+    double n = 0, x = 0, a = 0, b = 0;
+    if constexpr (lettre != 'H')
+        n = o.lire(k++, 0, 31, true);
+    if constexpr (lettre == 'D' || lettre == 'E') {
+        x = o.lire(k++);
+        n = borner(n, 0, 5);
     }
+    if constexpr (lettre == 'F' || lettre == 'G') {
+        a = tabargs[0] = o.lire(k++);
+        b = tabargs[1] = o.lire(k++);
+        n = borner(n, 0, 3);
+    }
+    o.lire(k++);
+    const Destination d{.locale = adrlocale, .variable = adrvariable};
+    ListeNombres nombres;
+    for (; k < o.nombre(); ++k)
+        nombres.push_back(o.lire(k));
+    choisirnombre(lettre, d, nombres, static_cast<int>(n), x, a, b);
+    return true;
 }
 
 } // namespace
@@ -321,6 +357,25 @@ void execchoice()
     choisir(lirelettre());
     if (etatexec == 0)
         passerenonce();
+}
+
+void installerchoice()
+{
+    installerhandler(Instr::CHOICE, execchoice);
+    // The mode (but for H), the letter's numbers, the destination, then 2 to
+    // 32 values.
+    const auto decodee = [](uint8_t lettre, const char* operandes,
+                            bool (*executer)(const OperandesDecodes&)) {
+        const auto fixes = static_cast<uint8_t>(std::strlen(operandes) - 1);
+        installerlettredecodee(Instr::CHOICE, {execchoice, lettre, operandes, static_cast<uint8_t>(fixes + 1),
+                                               static_cast<uint8_t>(fixes - 1 + nbmaxvaleurs), executer});
+    };
+    decodee('C', "ndn+", choisirdecode<'C'>);
+    decodee('D', "nndn+", choisirdecode<'D'>);
+    decodee('E', "nndn+", choisirdecode<'E'>);
+    decodee('F', "nnndn+", choisirdecode<'F'>);
+    decodee('G', "nnndn+", choisirdecode<'G'>);
+    decodee('H', "dn+", choisirdecode<'H'>);
 }
 
 } // namespace Vexo

@@ -12,6 +12,7 @@
 #include "platform/text/numbers.h"
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -167,6 +168,113 @@ void execdatachoice()
     ptrinstr = retour;
 }
 
+namespace
+{
+
+// The next item of pointer n read into the destination just read (the
+// decoder's variables name it), a text when `texte`, with the locals of
+// the DATA's script when the destination is a local; the statement goes on
+// at `apres`. False with the status set.
+bool collecter(std::size_t n, int32_t baledata, bool texte, bool locale, int32_t apres)
+{
+    const int32_t slottexte = indtexte;
+    const int16_t nom = numnom;
+    const int32_t adrnum = adrlocale != 0 ? adrlocale : adrvariable;
+    const bool marquer = adrlocale == 0 && adrvariable != 0;
+    if (!texte && adrnum == 0) {
+        etatexec = etattype;
+        return false;
+    }
+
+    ptrinstr = courantsdata[n];
+    if (octet(ptrinstr) == tagitem)
+        ptrinstr += 3;
+    const int32_t bases = baselocales;
+    if (locale)
+        baselocales = baledata;
+    lireoperande(texte ? modetexte : modenombre);
+    baselocales = bases;
+    if (etatexec != 0)
+        return false;
+    const double nombre = valnum;
+    // A text item is kept before the pointer moves on; a number needs no text.
+    std::string valeur;
+    if (texte) {
+        valeur = valtexte;
+        if (typeoperande == typelitteral)
+            valeur = valeur.size() >= 2 ? valeur.substr(1, valeur.size() - 2) : std::string();
+    }
+    courantsdata[n] = finenonce(octet(ptrinstr)) ? departsdata[n] : ptrinstr;
+
+    ptrinstr = apres;
+    if (texte) {
+        ecriretextevar(slottexte, nom, valeur);
+    } else {
+        if (marquer)
+            poseroctet(adrnum - 1, tagnombre);
+        poserreel(adrnum, nombre);
+    }
+    return true;
+}
+
+// A number literal, pointer n's next item, read into the numeric
+// destination k just read as collecter reads it, straight from its bytes;
+// false, nothing done, for an item of another kind.
+bool collecterlitteral(std::size_t n, const OperandesDecodes& o, int k)
+{
+    int32_t q = courantsdata[n];
+    if (octet(q) == tagitem)
+        q += 3;
+    if (octet(q) != tagnombre || !dedans(q, 9))
+        return false;
+    const double v = reel(q + 1);
+    litterallu(v);
+    q += 9;
+    courantsdata[n] = finenonce(octet(q)) ? departsdata[n] : q;
+    o.poser(k, v);
+    return true;
+}
+
+// The locals of the DATA's script of pointer n, or 0 when it cannot be
+// read: never placed, or its script gone.
+int32_t localesdata(std::size_t n)
+{
+    const int slot = slotsdata[n];
+    if (departsdata[n] == 0 || slotvide(slot))
+        return 0;
+    return teteslot(slot) + EnteteScript::locales;
+}
+
+// A and B from their decoded form: the same reads, in the same order, as
+// the handler's; a text destination read from its bytes.
+template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
+{
+    const auto n = static_cast<std::size_t>(o.lire(0, 0, 64, true));
+    const int32_t baledata = localesdata(n);
+    if (baledata == 0)
+        return false; // the handler ends the run
+    if constexpr (lettre == 'B')
+        courantsdata[n] = departsdata[n];
+    for (int k = 1; k < o.nombre(); ++k) {
+        const bool texte = o.texte(k);
+        if (texte) {
+            ptrinstr = o.position(k);
+            lireoperande(modetexte);
+            if (etatexec != 0)
+                return true;
+        } else {
+            o.lire(k);
+            if (collecterlitteral(n, o, k))
+                continue;
+        }
+        if (!collecter(n, baledata, texte, o.locale(k), o.position(k) + 2))
+            return true;
+    }
+    return true;
+}
+
+} // namespace
+
 void execdatacollect()
 {
     lirelettre();
@@ -174,14 +282,13 @@ void execdatacollect()
     std::size_t n = static_cast<std::size_t>(lirenombre(0, 64, true));
     if (etatexec != 0)
         return;
-    int slot = slotsdata[n];
-    if (departsdata[n] == 0 || slotvide(slot)) {
+    const int32_t baledata = localesdata(n);
+    if (baledata == 0) {
         etatexec = etatfin;
         return;
     }
     if (octet(lettrepos) == 'B')
         courantsdata[n] = departsdata[n];
-    const int32_t baledata = teteslot(slot) + EnteteScript::locales;
     for (;;) {
         uint8_t tag = octet(ptrinstr);
         bool texte = false, locale = false;
@@ -201,48 +308,20 @@ void execdatacollect()
         lireoperande(texte ? modetexte : modenombre);
         if (etatexec != 0)
             return;
-        const int32_t slottexte = indtexte;
-        const int16_t nom = numnom;
-        const int32_t adrnum = adrlocale != 0 ? adrlocale : adrvariable;
-        const bool marquer = adrlocale == 0 && adrvariable != 0;
-        if (!texte && adrnum == 0) {
-            etatexec = etattype;
+        if (!collecter(n, baledata, texte, locale, ptrinstr))
             return;
-        }
-        const int32_t apres = ptrinstr;
-
-        ptrinstr = courantsdata[n];
-        if (octet(ptrinstr) == tagitem)
-            ptrinstr += 3;
-        const int32_t bases = baselocales;
-        if (locale)
-            baselocales = baledata;
-        lireoperande(texte ? modetexte : modenombre);
-        baselocales = bases;
-        if (etatexec != 0)
-            return;
-        const double nombre = valnum;
-        // A text item is kept before the pointer moves on; a number needs no text.
-        std::string valeur;
-        if (texte) {
-            valeur = valtexte;
-            if (typeoperande == typelitteral)
-                valeur = valeur.size() >= 2 ? valeur.substr(1, valeur.size() - 2) : std::string();
-        }
-        courantsdata[n] = finenonce(octet(ptrinstr)) ? departsdata[n] : ptrinstr;
-
-        ptrinstr = apres;
-        if (texte) {
-            ecriretextevar(slottexte, nom, valeur);
-        } else {
-            if (marquer)
-                poseroctet(adrnum - 1, tagnombre);
-            poserreel(adrnum, nombre);
-        }
         if (finenonce(octet(ptrinstr)))
             break;
     }
     passerenonce();
+}
+
+void installerdatacollect()
+{
+    installerhandler(Instr::DATACOLLECT, execdatacollect);
+    // The pointer, then the destinations.
+    installerlettredecodee(Instr::DATACOLLECT, {execdatacollect, 'A', "np+", 2, 255, collecterdecode<'A'>});
+    installerlettredecodee(Instr::DATACOLLECT, {execdatacollect, 'B', "np+", 2, 255, collecterdecode<'B'>});
 }
 
 } // namespace Vexo

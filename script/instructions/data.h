@@ -15,5 +15,7 @@ extern std::array<int32_t, 65> departsdata;
 void razpointeursdata();
 void execdatachoice();
 void execdatacollect();
+// DATACOLLECT's handler, and its letters in their decoded form.
+void installerdatacollect();
 
 } // namespace Vexo

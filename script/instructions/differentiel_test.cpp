@@ -340,7 +340,8 @@ TEST_F(Differentiel, BouclesDUnEnonce)
 // plain operands (variables, locals, literals, every operator), of joined
 // expressions, of sums over an array and of elements, comments and
 // indentations, in the loops of one statement's test and in one of a few
-// passes, run one statement after the other; an element refused
+// passes, run one statement after the other, and in loops closed by ENDLOOP
+// C that an EXITLOOP leaves at their end or their start; an element refused
 // partway through or at the first pass, an IF whose walk leaves the loop,
 // and a loop under the assignment filter, which then go to the statements
 // one by one. Each program ends on the loop, so that the decoder's variables
@@ -371,6 +372,13 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
         {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1.5, i)\nENDLOOP(A)\n"},
         {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 5, 1, i)\nENDLOOP(A)\n"},
         {"i = 0\nLOOP(A, 8)\ni = i + 1\n", "ENDLOOP(A)\n"},
+        // Loops closed by ENDLOOP C, left by an EXITLOOP at their end or at
+        // their start (an IF of the other family), or by one that the loop
+        // does not reach.
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "IF(C, i > 8)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(C)\n"},
+        {"i = 0\nLOOP(D)\nIF(E, i > 8)\nEXITLOOP(A)\nENDIF(B)\ni = i + 1\n", "ENDLOOP(C)\n"},
+        {"LOOP(A, 3)\ni = 1\nLOOP(D)\ni = i + 1.5\nIF(C, i > 9)\nEXITLOOP(A)\nENDIF(A)\n",
+         "ENDLOOP(C)\nENDLOOP(A)\n"},
     };
     const std::string tables =
         "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 7\nIF(C, 0)\nTABLE(A, z, 3)\n"
@@ -382,18 +390,20 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
     }
     sources.push_back(tables + "MATHTOOLS(K, 1)\ni = 1\nLOOP(G, 1)\nx = x + 1\ns = s + i / 3\n"
                                "ENDLOOP(F, 10, 1, i)\n");
-    int passes = 0;
+    int passes = 0, fermees = 0;
     for (const std::string& source : sources) {
         const Programme p{source.c_str(), {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
             passes += enonces(Vexo::Sorte::endloopFcorps) + enonces(Vexo::Sorte::endloopAcorps);
+            fermees += enonces(Vexo::Sorte::endloopCcorps);
         });
         EXPECT_EQ(d, "") << source;
     }
     // All but the loops whose IF leaves them or tests another IF on its walk
     // were run pass after pass.
     EXPECT_GE(passes, 50);
+    EXPECT_GE(fermees, 20);
 
     for (const char* c : {corps[0], corps[5], corps[6], corps[12]}) {
         for (int decalage = 0; decalage < 8; ++decalage) {
@@ -401,7 +411,8 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
             for (int k = 0; k < decalage; ++k)
                 source += "q = q + 1\n";
             source += std::string("LOOP(A, 1000)\ni = 1\nLOOP(G, 1)\n") + c + "ENDLOOP(F, 10, 1, i)\n" +
-                      "i = 0\nLOOP(A, 9)\ni = i + 1\n" + c + "ENDLOOP(A)\nENDLOOP(A)\n";
+                      "i = 0\nLOOP(A, 9)\ni = i + 1\n" + c + "ENDLOOP(A)\n" + "i = 0\nLOOP(D)\ni = i + 1\n" +
+                      c + "IF(C, i > 8)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(C)\nENDLOOP(A)\n";
             EXPECT_GE(veillesegales(source), 1u) << c << decalage;
         }
     }
@@ -553,7 +564,8 @@ TEST_F(Differentiel, FinsDeBoucleD)
                             Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
                         essais::remettreadepart();
                         Vexo::executer(10, 1);
-                        decodees += enonces(Vexo::Sorte::endloopD);
+                        // (Those whose loop the passes may run, its EXITLOOP among the steps, too.)
+                        decodees += enonces(Vexo::Sorte::endloopD) + enonces(Vexo::Sorte::endloopDcorps);
                     });
                     EXPECT_EQ(d, "") << source << static_cast<int>(genre);
                 }
@@ -795,6 +807,86 @@ TEST_F(Differentiel, SurveillanceDansLesFormesGenerales)
             source.insert(source.rfind(bloc, 0) == 0 ? bloc.size() : 0, avant);
             EXPECT_GE(veillesegales(source), 2u) << source << decalage;
         }
+}
+
+// CHOICE's numeric letters and DATACOLLECT, which run from their decoded
+// form: every letter, destinations of each kind (a named variable, a local,
+// a text, a text local), values of each kind (literals, variables, locals,
+// expressions, minus signs), modes out of range, the shortest and the
+// longest list and one too long or too short, a destination of the wrong
+// kind, an array element as a destination, a pointer never placed, items
+// that cycle and items of every kind, each in a loop and once more at the
+// end, so that the decoder's variables they leave are compared. Then the
+// watch falling on them.
+TEST_F(Differentiel, LettresDecodees)
+{
+    const std::string liste = "LISTE";
+    const char* const corps[] = {
+        "CHOICE(C, MOD(i, 4), v, 10, 20, 30, 40)\ns = s + v\n",
+        "CHOICE(C, i, V2, -1.5, a, V1, -a, i * 2)\n",
+        "CHOICE(C, 40, v, 1, 2)\nCHOICE(C, -3, V3, 1, 2)\n",
+        "CHOICE(C, i + 25, v, LISTE)\n",
+        "CHOICE(C, i, v, LISTE, 33)\n",
+        "CHOICE(C, 1, v, 5)\n",
+        "CHOICE(C, i, v, 1, , 3)\n",
+        "CHOICE(D, 0, i, v, 5, 1, 8, 3)\nCHOICE(D, i, 4, w, 5, 1, 8, 3)\n",
+        "CHOICE(E, 2, a, v, 5, 1, 8, 3)\nCHOICE(E, 3 + i, i + 0.5, V3, 5, -1, 8, 3)\n",
+        "CHOICE(F, i, 1, 6, v, 5, 1, 8, 3)\nCHOICE(G, 3, a, 9.5, w, 5, 1, 8, 3)\n",
+        "CHOICE(H, v, 5, 1, 8, 3)\nCHOICE(H, V4, a, i)\n",
+        "CHOICE(C, 1, q[1], 1, 2)\nx = q[1]\n",
+        "DATACOLLECT(B, 1, a, b, c, d)\ns = s + a + b + c + d\n",
+        "DATACOLLECT(A, 1, a, V2, b)\nDATACOLLECT(A, 3, t$, V12$)\n",
+        "DATACOLLECT(B, 3, u$)\nDATACOLLECT(A, 1, c)\nDATACOLLECT(A, 3, V11$, d)\n",
+        "DATACOLLECT(A, 2, a)\n",
+        "DATACOLLECT(A, 1, q[i])\nx = q[1]\n",
+        "DATACOLLECT(A, 3, a)\n",
+    };
+    const std::string debut =
+        "TABLE(A, q, 3)\nV1 = 4\nV2 = 1\na = 2\nV11$(X,locale)\nDATACHOICE(A, 1, 10, 0)\n"
+        "DATACHOICE(A, 3, 10, 2)\ni = 0\nLOOP(G, 0)\n";
+    const std::string donnees = "DATA(1, 2.5, V1, a * 2, -3)\nDATA(7)\nDATA(\"abc\", \"de\", V11$, s$)\n";
+    int decodees = 0;
+    for (std::string c : corps) {
+        if (const auto k = c.find(liste); k != std::string::npos)
+            c.replace(k, liste.size(),
+                      "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, "
+                      "24, 25, 26, 27, 28, 29, 30, 31, 32");
+        const std::string source = debut + c + "ENDLOOP(F, 6, 1, i)\n" + c + donnees;
+        const std::string d = essais::deuxchemins([&] {
+            lancer({c.c_str(), {source}});
+            decodees += enonces(Vexo::Sorte::lettredecodee);
+        });
+        EXPECT_EQ(d, "") << c;
+    }
+    // Each letter of the shapes it offers was run from its decoded form.
+    EXPECT_GE(decodees, 36);
+
+    // A destination or a value whose variable's kind changed after the
+    // compile (a numeric array, a text array, a text, the two kinds read as
+    // numbers) while it still holds the number 3.
+    for (const char* c : {"CHOICE(C, 1, w, 1, 2)\n", "CHOICE(C, w, v, 1, 2)\n", "CHOICE(H, v, w, 2)\n",
+                          "DATACOLLECT(A, 1, a, w)\n", "DATACOLLECT(A, w, a)\n"}) {
+        for (const uint8_t genre : {5, 8, 9, 6, 3}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({std::string("DATACHOICE(A, 1, 10, 0)\n") + c + "DATA(4, 5)\n"}),
+                          0);
+                const int32_t w =
+                    Vexo::adressevariable(Vexo::cherchervariable("w")) + Vexo::DescVariable::valeur;
+                Vexo::ecrireoctet(w - 1, Vexo::tagnombre);
+                Vexo::ecrirereel(w, 3);
+                Vexo::ecrireoctet(w - 2, genre);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+            });
+            EXPECT_EQ(d, "") << c << static_cast<int>(genre);
+        }
+    }
+
+    for (const char* c : {"CHOICE(C, MOD(i, 4), v, 10, 20, 30, 40)\n", "DATACOLLECT(B, 1, a, b, t$, d)\n"}) {
+        const std::string source = "DATACHOICE(A, 1, 10, 0)\nLOOP(G, 0)\n" + std::string(c) +
+                                   "s = s + v\nENDLOOP(F, 50000, 1, i)\nDATA(1, 2, \"x\", 4)\n";
+        EXPECT_GE(veillesegales(source), 2u) << c;
+    }
 }
 
 } // namespace

@@ -42,7 +42,7 @@ void installerinstructionspropres()
     installerhandler(Instr::VARIABLE, execvariable);
     installerhandler(Instr::MANAGER, execmanager);
     installerhandler(Instr::EVENT, execevent);
-    installerhandler(Instr::CHOICE, execchoice);
+    installerchoice();
     installerhandler(Instr::MATHTOOLS, execmathtools);
     installerhandler(Instr::ALIAS, execalias);
     ajouterinitmoteur(initinstructions);

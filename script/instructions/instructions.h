@@ -28,6 +28,8 @@ void execalias();
 void execevent();
 void execclock();
 void execchoice();
+// CHOICE's handler, and its numeric letters in their decoded form.
+void installerchoice();
 void execscript();
 void execscripttool();
 void execmanager();

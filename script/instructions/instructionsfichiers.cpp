@@ -49,7 +49,7 @@ void installerinstructionsfichiers()
     installerhandler(Instr::ARCHIVE, execarchive);
     installerhandler(Instr::ENCRYPT, execencrypt);
     installerhandler(Instr::DATACHOICE, execdatachoice);
-    installerhandler(Instr::DATACOLLECT, execdatacollect);
+    installerdatacollect();
     installerhandler(Instr::DIRECTORYTOOLS, execdirectorytools);
     installerhandler(Instr::FILETOOLS, execfiletools);
     ajouterreinit(reinitfichiers);

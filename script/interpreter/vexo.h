@@ -123,6 +123,9 @@ int lirecaractere(int n);
 // Decodes the operand at `ptrinstr` in the given mode (2 number, 3 text, 5 or
 // 8 array name) and moves past it.
 void lireoperande(int16_t mode);
+// Leaves the decoder's variables as reading the number literal v does (a
+// handler that reads a literal from its bytes itself).
+void litterallu(double v);
 // Decodes n numbers into tabargs[0..n-1], each truncated when `tronquer`.
 void lirenombres(int16_t n, int16_t tronquer);
 // Decodes the next operand as a numeric destination and stores the value.
@@ -196,6 +199,7 @@ struct LettreNombres {
     double (*calcul)();
 };
 void installerlettrenombres(Instr code, const LettreNombres& l);
+// (Letters run from a decoded form: vexo_lettres.h.)
 extern int16_t codeencours; // code of the command statement being run
 
 // Steps the current command statement over by its length (ptrinstr on its letter).

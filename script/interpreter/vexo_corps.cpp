@@ -21,6 +21,7 @@ bool sortecorps(Sorte s)
     case Sorte::endif:
     case Sorte::data:
     case Sorte::saut:
+    case Sorte::sortieboucle:
     case Sorte::si:
     case Sorte::siunique:
     case Sorte::affectation:
@@ -75,6 +76,10 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
     case Sorte::saut:
         p.geste = Geste::saut;
         return vers(e.cible);
+    case Sorte::sortieboucle:
+        // An EXITLOOP that finds this loop's ENDLOOP.
+        p.geste = Geste::sortie;
+        return e.aux == f.enonces[fin].suivant;
     case Sorte::siunique: {
         const Operande& o = f.operandes[e.premier];
         if (o.tag != tagexpression)
@@ -270,6 +275,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::saut:
             fin(Mouvement::sauter, 0);
             break;
+        case Geste::sortie:
+            fin(Mouvement::sortir, 0);
+            break;
         case Geste::si:
             if (!mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
@@ -366,6 +374,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::finA:
             fin(Mouvement::finA, 0);
             break;
+        case Geste::finC:
+            fin(Mouvement::finC, 0);
+            break;
         }
     }
     // Jumps go to the first move of their step.
@@ -386,8 +397,9 @@ void construirecorps(Forme& f)
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
         Enonce& fin = f.enonces[i];
         const bool parcompte = fin.sorte == Sorte::endloopA;
+        const bool toujours = fin.sorte == Sorte::endloopC;
         const bool partest = fin.sorte == Sorte::endloopD && nombressimples(f, fin);
-        if (!parcompte && !partest &&
+        if (!parcompte && !toujours && !partest &&
             ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
              f.operandes[fin.premier + 1].valeur == 0))
             continue;
@@ -412,7 +424,7 @@ void construirecorps(Forme& f)
             continue;
         }
         EtapeCorps p{};
-        p.geste = parcompte ? Geste::finA : partest ? Geste::finD : Geste::fin;
+        p.geste = parcompte ? Geste::finA : toujours ? Geste::finC : partest ? Geste::finD : Geste::fin;
         p.enonce = static_cast<uint16_t>(i);
         p.calcul = fin.premier;
         p.nombre = fin.nops;
@@ -427,7 +439,10 @@ void construirecorps(Forme& f)
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
         f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
-        fin.sorte = parcompte ? Sorte::endloopAcorps : partest ? Sorte::endloopDcorps : Sorte::endloopFcorps;
+        fin.sorte = parcompte  ? Sorte::endloopAcorps
+                    : toujours ? Sorte::endloopCcorps
+                    : partest  ? Sorte::endloopDcorps
+                               : Sorte::endloopFcorps;
     }
     f.etapes.shrink_to_fit();
     f.mouvements.shrink_to_fit();

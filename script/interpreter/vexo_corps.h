@@ -1,7 +1,8 @@
-// A loop closed by ENDLOOP F of numbers whose statements are all of a few
-// kinds (IF of one joined expression, ELSE and the like, ENDIF, comments,
-// assignments of plain operands, of joined expressions, of sums over an
-// array and of elements), run pass after pass by the loop over decoded forms
+// A loop closed by ENDLOOP F of numbers (or by ENDLOOP A, C, D) whose
+// statements are all of a few kinds (IF of one joined expression, ELSE and
+// the like, an EXITLOOP that leaves the loop, ENDIF, comments, assignments
+// of plain operands, of joined expressions, of sums over an array and of
+// elements), run pass after pass by the loop over decoded forms
 // (vexo_rapide.cpp) as a loop of one assignment is (vexo_boucleseule.h).
 // Each statement makes the checks and the writes into the memory that it
 // makes on its own, in the same order. What it leaves in the decoder's

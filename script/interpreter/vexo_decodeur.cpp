@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -176,6 +177,30 @@ public:
             return ajouter(o);
         }
         return false;
+    }
+
+    // One operand of a letter's decoded shape (LettreDecodee): 'n' a number,
+    // 'd' a numeric place, 'p' a place of either kind.
+    bool place(int32_t& p, char forme)
+    {
+        if (forme == 'n')
+            return nombre(p);
+        const int tag = octet(p);
+        const int n = octet(p + 1);
+        const bool variable = tag == tagvariable && n > 0;
+        const bool locale = tag == taglocale && n >= 0 && n <= (forme == 'p' ? 19 : 9);
+        if (forme != 'd' && forme != 'p')
+            return false;
+        if (!variable && !locale)
+            return false;
+        Operande o{};
+        o.pos = p;
+        o.tag = static_cast<uint8_t>(tag);
+        o.n = static_cast<uint8_t>(n);
+        o.adresse = variable ? adressevariable(n) + DescVariable::valeur : n <= 9 ? 8 * n : 0;
+        o.op = static_cast<uint8_t>(variable ? 1 : 2);
+        p += 2;
+        return ajouter(o);
     }
 
     // The open-ended list's rule: the next byte starts a statement.
@@ -920,6 +945,35 @@ bool lettredenombres(Lecteur& l, Enonce& e)
     return true;
 }
 
+// A handler's letter offered in a decoded form (installerlettredecodee),
+// followed by exactly the operands of its shape.
+bool lettreendecode(Lecteur& l, Enonce& e)
+{
+    const int k = lettredecodee(e.code, e.lettre);
+    if (k < 0)
+        return false;
+    const LettreDecodee& d = lettresdecodees[static_cast<std::size_t>(k)].l;
+    l.annuler();
+    l.elements = false;
+    int32_t p = e.pos + 5;
+    for (int i = 0; p < e.suivant; ++i) {
+        const char c = formeoperande(d, i);
+        if (c == '\0' || !l.place(p, c))
+            return false;
+        // A byte that starts a statement ends a list (an empty operand
+        // among them).
+        if (l.finliste(p) && p != e.suivant)
+            return false;
+    }
+    const std::size_t n = l.nombreoperandes();
+    // Functions that act (HAZ, MEM, COL, FONC) leave nothing for the byte
+    // path to run again.
+    if (n < d.minimum || n > d.maximum || l.effets())
+        return false;
+    e.aux = k;
+    return true;
+}
+
 // The decoded kind of the statement e (its framing already read).
 Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
 {
@@ -938,7 +992,9 @@ Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
     const Sorte s = commande(l, static_cast<Instr>(e.code), e.pos + 4, e.suivant);
     if (s != Sorte::commande)
         return s;
-    return lettredenombres(l, e) ? Sorte::lettrenombres : Sorte::commande;
+    if (lettredenombres(l, e))
+        return Sorte::lettrenombres;
+    return lettreendecode(l, e) ? Sorte::lettredecodee : Sorte::commande;
 }
 
 // ---- The walks of the flow statements, worked out on the decoded statements

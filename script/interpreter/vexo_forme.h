@@ -13,7 +13,9 @@
 // with `ptrinstr` on their letter, as the byte path does, unless the letter
 // is one a handler declared as reading numbers only (installerlettrenombres):
 // those are decoded with their operands and the loop calls the letter's own
-// routine (`lettrenombres`) while the handler is still the one installed.
+// routine (`lettrenombres`) while the handler is still the one installed;
+// so are the letters a handler offers in a decoded form
+// (installerlettredecodee, `lettredecodee`).
 // Every other kind has been checked by the decoder against what the byte
 // path would read and is run here directly, after a check of what can change
 // at run time (the kind of each named variable, the element binding of a
@@ -80,6 +82,8 @@ namespace Vexo
     X(subroutineconstante, blocconstant)    /* SUBROUTINE, numbers only */                                   \
     X(endloopFconstant,    boucleF)         /* ENDLOOP F, numbers then a named variable */                   \
     X(lettrenombres,       lettree)         /* a handler's letter of numbers (aux: in lettresnombres) */     \
+    X(lettredecodee,       lettree)         /* a handler's letter run from its decoded form (aux: in         \
+                                               lettresdecodees) */                                           \
     X(endloopFseule,       boucleFseule)    /* endloopFconstant after an assignment that its loop may        \
                                                hold alone, of a shape whose passes the run loop runs one     \
                                                after the other (boucleseule) */                              \
@@ -87,6 +91,7 @@ namespace Vexo
                                                all of kinds that the run loop runs pass after pass (aux:     \
                                                in Forme::corps; cible: the loop's first statement) */        \
     X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */                                      \
+    X(endloopCcorps,       boucleAcorps)    /* the same of ENDLOOP C */                                      \
     X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */
 // clang-format on
 
@@ -273,7 +278,9 @@ enum class Geste : uint8_t {
     element,   // element = a joined expression (boucleseule)
     fin,       // the ENDLOOP F of numbers that closes the loop
     finA,      // the ENDLOOP A that closes it
+    finC,      // the ENDLOOP C that closes it
     finD,      // the ENDLOOP D that closes it
+    sortie,    // an EXITLOOP that leaves the loop, on after its ENDLOOP
 };
 struct EtapeCorps {
     Geste geste;
@@ -354,8 +361,10 @@ struct EtapeCorps {
     X(verselement)     /* into the element read before the value */                                          \
     X(compte)          /* a statement that does nothing but go on */                                         \
     X(sauter)          /* ELSE and the like: at saut */                                                      \
+    X(sortir)          /* EXITLOOP: the loop closed, the passes ended */                                     \
     X(fin)             /* the ENDLOOP F */                                                                   \
     X(finA)            /* the ENDLOOP A */                                                                   \
+    X(finC)            /* the ENDLOOP C */                                                                   \
     X(finD)            /* the ENDLOOP D: the next pass when tenu */
 // clang-format on
 

@@ -721,5 +721,7 @@ bool retoursi(const Forme& f, const Enonce& e, bool& rendre);
 bool finboucleD(const Forme& f, const Enonce& e);
 bool si(const Forme& f, const Enonce& e);
 bool sousroutine(const Forme& f, uint16_t i);
+// A handler's letter run from its decoded form (vexo_lettres.cpp).
+bool lettredecodee(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide

@@ -174,6 +174,11 @@ void lireoperande(int16_t mode)
         valnum = -valnum;
 }
 
+void litterallu(double v)
+{
+    apreslitteral(v);
+}
+
 void lirenombres(int16_t n, int16_t tronquer)
 {
     int i = 0;

@@ -79,6 +79,7 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             commande = &e;
             break;
         case Geste::saut:
+        case Geste::sortie:
             ptrinstr = e.aux;
             commande = &e;
             break;
@@ -133,6 +134,7 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             commande = &fin;
             break;
         case Geste::finA:
+        case Geste::finC:
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
@@ -159,7 +161,7 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
     const MouvementCorps* const debut = f.mouvements.data() + corps.mouvements;
-    // ENDLOOP F: its variable, limit and step (never 0 here); ENDLOOP A and D have none.
+    // ENDLOOP F: its variable, limit and step (never 0 here); ENDLOOP A, C and D have none.
     const bool parF = fin.sorte == Sorte::endloopFcorps;
     const Operande* const o = parF ? f.operandes.data() + fin.premier : nullptr;
     const int32_t a = parF ? o[2].adresse : 0;
@@ -366,6 +368,14 @@ sauter:
     VEXO_COMPTE
     g = debut + g->saut;
     VEXO_ALLER;
+sortir:
+    // EXITLOOP: the loop closed, the run on after its ENDLOOP (the watch,
+    // when due, comes with the statement after it).
+    vu[g->etape] = ++n;
+    b.compte = 0;
+    depilerboucle();
+    tour = Tour::fin;
+    goto fini;
 fin : {
     VEXO_LU(a)
     double v = b.compte + pas;
@@ -404,6 +414,14 @@ finA:
         goto fini;
     }
     b.compte -= 1;
+    goto encore;
+finC:
+    vu[g->etape] = ++n;
+    if (b.compte == 0) {
+        depilerboucle();
+        tour = Tour::fin;
+        goto fini;
+    }
 encore:
     // The next pass, from the loop's first statement.
     if (n == veille)

@@ -103,7 +103,7 @@ template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f
         depilerboucle();
         return;
     }
-    if (e.sorte != Sorte::endloopC)
+    if (e.sorte != Sorte::endloopC && e.sorte != Sorte::endloopCcorps)
         b->compte -= 1;
     sauterdebut(*b);
 }
@@ -806,12 +806,15 @@ sortie:
     suivant = enonceen(*f, ptrinstr);
     VEXO_SUIVANT;
 lettree:
-    // A handler's letter of numbers: its routine calls nothing back.
+    // A handler's letter of numbers, whose routine calls nothing back, or
+    // one run from its decoded form, which may call out or stop the run.
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if (!lettre(*f, *e, operandes + e->premier))
+    if (!(e->sorte == Sorte::lettredecodee ? lettredecodee(*f, *e) : lettre(*f, *e, operandes + e->premier)))
         goto octets;
+    if (etatexec != 0) [[unlikely]]
+        goto fait;
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
 ouverte:
@@ -888,9 +891,12 @@ boucleFcorps:
         goto corps;
     goto repris;
 boucleAcorps:
+    // ENDLOOP A with passes enough to come, or ENDLOOP C (whose count says
+    // nothing of them), back to its loop's start: into the passes.
     commande = e;
     finboucle(*e);
-    if (ptrinstr == enonces[e->cible].pos && pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4)
+    if (ptrinstr == enonces[e->cible].pos &&
+        (pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4 || e->sorte == Sorte::endloopCcorps))
         goto corps;
     goto repris;
 corps : {

@@ -1,0 +1,97 @@
+// The handlers' letters run from their decoded form.
+#pragma once
+
+#include <cstring>
+
+#include "script/compiler/variables.h"
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_forme.h"
+
+namespace Vexo
+{
+
+// A letter of `handler` run from its decoded form: its operands, read once
+// when the script is decoded, are handed to `executer`, which does what the
+// handler does after reading its letter and reads each operand, in the
+// handler's order, through OperandesDecodes. `operandes` gives their shape,
+// one character each: 'n' a number (a literal, a named variable or a local,
+// with a minus or not, or an expression that reads no array element and
+// calls no function that acts), 'd' a numeric place (a named variable or a
+// local, no minus), 'p' a place of either kind (a named variable or a local,
+// numeric or text); a last '+' repeats the one before it to the end of the
+// statement (`minimum` counts at least the operands before it). A
+// statement of another shape, or of fewer than `minimum` or more than
+// `maximum` operands, stays the handler's. Before `executer` runs,
+// every 'n' and 'd' operand holds a number and every 'p' one a number or a
+// text. `executer` answers false, having changed nothing but the decoder's
+// variables, to send the statement to the handler (the byte path); once it
+// answers true the loop goes on at the next statement, or stops when it set
+// etatexec. It may write into the engine memory and call out.
+class OperandesDecodes
+{
+public:
+    OperandesDecodes(const Forme& f, const Operande* o, int n) : forme(f), operandes(o), compte(n) {}
+    int nombre() const { return compte; }
+    // Operand k read in number mode, as lireoperande reads it: its value,
+    // also left in valnum.
+    double lire(int k) const;
+    // The same, truncated towards zero when asked, then clamped (lirenombre).
+    double lire(int k, double bas, double haut, bool tronquer) const;
+    // A place operand ('p') that names a text: a text local, or a named
+    // variable of a text kind (text, text array).
+    bool texte(int k) const
+    {
+        const Operande& o = operandes[k];
+        if (o.tag == taglocale)
+            return o.n >= 10;
+        return o.tag == tagvariable && genretextuel(memoire[static_cast<std::size_t>(o.adresse - 2)]);
+    }
+    bool locale(int k) const { return operandes[k].tag == taglocale; }
+    // The number v into the numeric place operand k names (a named variable
+    // gets its number mark), as rendrenombre writes it, the decoder's
+    // variables left alone. The place is a variable's value area or a local
+    // of the running script, whose locals lie in a head of the store (the
+    // run loop runs decoded statements only then): no compiled statement
+    // is written.
+    void poser(int k, double v) const
+    {
+        const Operande& o = operandes[k];
+        uint8_t* m = memoire.data();
+        if (o.tag == taglocale) {
+            std::memcpy(m + baselocales + o.adresse, &v, 8);
+            return;
+        }
+        m[o.adresse - 1] = tagnombre;
+        std::memcpy(m + o.adresse, &v, 8);
+    }
+    // Its first byte, where lireoperande reads it from the bytes.
+    int32_t position(int k) const { return operandes[k].pos; }
+    // The kinds of named variables read as texts.
+    static bool genretextuel(uint8_t g) { return g == 6 || g == genretableautextes || g == genretexte; }
+
+private:
+    const Forme& forme;
+    const Operande* operandes;
+    int compte;
+};
+struct LettreDecodee {
+    Handler handler;
+    uint8_t lettre;
+    const char* operandes;
+    uint8_t minimum, maximum;
+    bool (*executer)(const OperandesDecodes& o);
+};
+void installerlettredecodee(Instr code, const LettreDecodee& l);
+
+// The letters installed, with their instruction code; the number of the
+// one of (code, lettre), or -1; and the shape of operand k of l ('\0' past the
+// last one it allows).
+struct LettreDecodeeCode {
+    LettreDecodee l;
+    uint8_t code;
+};
+extern std::vector<LettreDecodeeCode> lettresdecodees;
+int lettredecodee(uint8_t code, uint8_t lettre);
+char formeoperande(const LettreDecodee& l, int k);
+
+} // namespace Vexo
