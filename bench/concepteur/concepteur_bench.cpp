@@ -148,6 +148,8 @@ int main(int argc, char** argv)
         if (k > 0)
             designer::razfenetre(d, 0);
         QApplication::processEvents();
+        // The widgets of the elements unloaded go now, not at the end.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QElapsedTimer chrono;
         chrono.start();
         std::size_t p = 0;
