@@ -97,7 +97,10 @@ int DrawText(const Dc& dc, std::string_view texte, Rect& r, unsigned drapeaux)
         // Multi-line text starts at the top; only single lines centre vertically.
         dessin.setHeight(std::max(zone.height(), hauteur));
     }
-    const QRect occupe = fm.boundingRect(dessin, qflags, t);
+    // Where the text lies, laid out only when the background or the
+    // underlined letter needs it.
+    const QRect occupe =
+        e->modeFond == OPAQUE || souligne >= 0 ? fm.boundingRect(dessin, qflags, t) : QRect();
     if (e->modeFond == OPAQUE)
         p.fillRect(occupe, versQColor(e->fond));
     p.setPen(versQColor(e->texte));
