@@ -238,7 +238,10 @@ void Control::appliquerApparence()
         return;
     widget_->setEnabled(enabled_);
     widget_->setFont(police_.qfont());
-    widget_->setToolTip(cp1252::toUnicode(infobulle_));
+    // Each setter of Qt's below tells the widget again even when nothing
+    // changes: only a change is made.
+    if (const QString bulle = cp1252::toUnicode(infobulle_); widget_->toolTip() != bulle)
+        widget_->setToolTip(bulle);
     widget_->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
     // A disabled control writes in the system's grey text colour.
     const RelaisControle::Palette voulue{gdi::versQColor(fond_), gdi::versQColor(encre_),
@@ -259,15 +262,20 @@ void Control::appliquerApparence()
     }
     // Framed widgets: a sunken 3-D frame, or a flat one-pixel line.
     if (auto* cadre = qobject_cast<QFrame*>(widget_); cadre && cadre->frameShape() != QFrame::NoFrame) {
-        cadre->setFrameShape(apparence_ == 0 ? QFrame::Box : QFrame::StyledPanel);
-        cadre->setFrameShadow(apparence_ == 0 ? QFrame::Plain : QFrame::Sunken);
+        const QFrame::Shape trait = apparence_ == 0 ? QFrame::Box : QFrame::StyledPanel;
+        const QFrame::Shadow ombre = apparence_ == 0 ? QFrame::Plain : QFrame::Sunken;
+        if (cadre->frameShape() != trait || cadre->frameShadow() != ombre)
+            cadre->setFrameStyle(trait | ombre);
         cadre->setLineWidth(1);
     }
     const int forme = formeCurseur(pointeur_);
-    if (forme < 0)
-        widget_->unsetCursor();
-    else
+    const bool pointeurPropre = widget_->testAttribute(Qt::WA_SetCursor);
+    if (forme < 0) {
+        if (pointeurPropre)
+            widget_->unsetCursor();
+    } else if (!pointeurPropre || widget_->cursor().shape() != Qt::CursorShape(forme)) {
         widget_->setCursor(QCursor(Qt::CursorShape(forme)));
+    }
 }
 
 QRect Control::pixels()
