@@ -48,8 +48,8 @@ std::optional<Valeur> nombre(double v)
 // The look that the framework's own controls take (0 flat, 1 sunken).
 bool aapparence(forms::Control* c)
 {
-    return comme<forms::DirListBox>(c) || comme<forms::FileListBox>(c) ||
-           comme<ocx::FlexGrid>(c) || comme<ocx::ListView>(c);
+    return comme<forms::DirListBox>(c) || comme<forms::FileListBox>(c) || comme<ocx::FlexGrid>(c) ||
+           comme<ocx::ListView>(c);
 }
 
 // A value kept by name beside the member.
@@ -63,8 +63,8 @@ std::optional<Valeur> lirestocke(Element& e, const char* nom)
 // The element classes of these types that keep properties of their own.
 struct Classes {
     explicit Classes(forms::Control* c)
-        : aligne(comme<ElementAligne>(c)), vue(comme<ITVue>(c)),
-          lecteur(comme<ITDriveListbox>(c)), barre(comme<controls::ToolBoxBarCtl>(c))
+        : aligne(comme<ElementAligne>(c)), vue(comme<ITVue>(c)), lecteur(comme<ITDriveListbox>(c)),
+          barre(comme<controls::ToolBoxBarCtl>(c))
     {
     }
     ElementAligne* aligne;
@@ -174,8 +174,7 @@ std::optional<bool> ecrireproprietesaisie(Element& e, Prop p, const Valeur& v)
         break;
     case Prop::Icones:
         if (!n)
-            return vue || barre || comme<ocx::ListView>(c) ? std::optional<bool>(false)
-                                                                   : std::nullopt;
+            return vue || barre || comme<ocx::ListView>(c) ? std::optional<bool>(false) : std::nullopt;
         if (vue) {
             vue->setIcones(*n);
             return true;

@@ -29,10 +29,7 @@ struct Memoire {
     // The application whose fonts and screens the measures were taken with.
     QPointer<QGuiApplication> application;
 
-    void oublier()
-    {
-        nombre = prochaine = 0;
-    }
+    void oublier() { nombre = prochaine = 0; }
 
     // A new application, or its fonts or its main screen changed: the
     // measures go.
@@ -65,7 +62,8 @@ QRect boiteTexte(const QFont& police, const QRect& zone, int drapeaux, const QSt
 {
     Memoire& m = memoire();
     m.suivre();
-    const std::size_t empreinte = qHashMulti(0, texte, drapeaux, zone.left(), zone.top(), zone.width(), zone.height());
+    const std::size_t empreinte =
+        qHashMulti(0, texte, drapeaux, zone.left(), zone.top(), zone.width(), zone.height());
     for (std::size_t i = 0; i < m.nombre; ++i) {
         const Mesure& e = m.mesures[i];
         if (e.empreinte == empreinte && e.drapeaux == drapeaux && e.zone == zone && e.texte == texte &&
