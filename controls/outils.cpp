@@ -10,14 +10,18 @@ PoliceSac versSac(const forms::Font& f)
     return PoliceSac{f.name(), f.size(), f.bold(), f.italic(), f.underline(), f.strikethrough()};
 }
 
+// The values go into a copy, which tells no one, and then into the font
+// at once: its owner applies its look once, not once per value.
 void depuisSac(forms::Font& f, const PoliceSac& p)
 {
-    f.setName(p.nom);
-    f.setSize(p.taille);
-    f.setBold(p.gras);
-    f.setItalic(p.italique);
-    f.setUnderline(p.souligne);
-    f.setStrikethrough(p.barre);
+    forms::Font nouvelle = f;
+    nouvelle.setName(p.nom);
+    nouvelle.setSize(p.taille);
+    nouvelle.setBold(p.gras);
+    nouvelle.setItalic(p.italique);
+    nouvelle.setUnderline(p.souligne);
+    nouvelle.setStrikethrough(p.barre);
+    f = nouvelle;
 }
 
 int largeurTexte(const gdi::Dc& dc, std::string_view texte)

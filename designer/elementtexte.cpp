@@ -8,11 +8,14 @@
 #include "platform/text/cp1252.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace designer
 {
@@ -354,11 +357,34 @@ void ITcombo::valeursinitiales()
     Tag1_ = "0:0";
 }
 
+namespace
+{
+
+// The completer of every combo element's line edit: the line edit is
+// read-only and never takes the focus, so that nothing is ever completed,
+// and a completer of its own for each would cost more than the rest of
+// the combo box.
+QCompleter* completeurpartage()
+{
+    static QPointer<QCompleter> partage;
+    if (!partage)
+        partage = new QCompleter(QCoreApplication::instance());
+    return partage;
+}
+
+} // namespace
+
 QWidget* ITcombo::construireinterieur(QWidget* parent)
 {
     auto* c = new QComboBox(parent);
-    c->setEditable(true);
-    c->lineEdit()->setReadOnly(true);
+    // Editable as setEditable(true) makes it, with the shared completer.
+    auto* ligne = new QLineEdit(c);
+    ligne->setPalette(c->palette());
+    ligne->setCompleter(completeurpartage());
+    c->setLineEdit(ligne);
+    if (!c->testAttribute(Qt::WA_Resized))
+        c->adjustSize();
+    ligne->setReadOnly(true);
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/klbtab.h"
 #include "controls/themebutton.h"
 #include "controls/toolboxbar.h"
+#include "designer/classe.h"
 #include "designer/elements.h"
 #include "designer/elementsliste.h"
 #include "designer/elementtexte.h"
@@ -85,9 +86,9 @@ bool setbordureliste(Element& e, forms::ListBox& l, int v)
 
 std::optional<std::string> legende(forms::Control& c)
 {
-    if (auto* b = dynamic_cast<controls::ThemeButton*>(&c))
+    if (auto* b = comme<controls::ThemeButton>(&c))
         return b->Caption();
-    if (auto* t = dynamic_cast<ElementTexte*>(&c))
+    if (auto* t = comme<ElementTexte>(&c))
         return t->Caption();
     return c.captionIfAny();
 }
@@ -101,11 +102,11 @@ std::optional<Valeur> lirepropriete(Element& e, Prop p)
         return v;
     if (auto v = lirepropriete2444(e, p))
         return *v;
-    auto* bouton = dynamic_cast<controls::ThemeButton*>(c);
-    auto* onglets = dynamic_cast<controls::KLBTab*>(c);
-    auto* txt = dynamic_cast<ElementTexte*>(c);
-    auto* liste = dynamic_cast<forms::ListBox*>(c);
-    auto* lbl = dynamic_cast<ITLabel*>(c);
+    auto* bouton = comme<controls::ThemeButton>(c);
+    auto* onglets = comme<controls::KLBTab>(c);
+    auto* txt = comme<ElementTexte>(c);
+    auto* liste = comme<forms::ListBox>(c);
+    auto* lbl = comme<ITLabel>(c);
     auto n = [](double v) { return std::optional<Valeur>(Valeur(v)); };
     auto coul = [](gdi::Couleur v) { return std::optional<Valeur>(Valeur(double(int32_t(v)))); };
     switch (p) {
@@ -203,11 +204,11 @@ bool ecrirepropriete(Element& e, Prop p, const Valeur& v)
         return *r;
     if (auto r = ecrirepropriete2444(e, p, v))
         return *r;
-    auto* bouton = dynamic_cast<controls::ThemeButton*>(c);
-    auto* onglets = dynamic_cast<controls::KLBTab*>(c);
-    auto* txt = dynamic_cast<ElementTexte*>(c);
-    auto* liste = dynamic_cast<forms::ListBox*>(c);
-    auto* lbl = dynamic_cast<ITLabel*>(c);
+    auto* bouton = comme<controls::ThemeButton>(c);
+    auto* onglets = comme<controls::KLBTab>(c);
+    auto* txt = comme<ElementTexte>(c);
+    auto* liste = comme<forms::ListBox>(c);
+    auto* lbl = comme<ITLabel>(c);
     const auto i32 = entier32(v);
     switch (p) {
     case Prop::Left:
@@ -333,13 +334,13 @@ std::optional<std::string> liremeta(Element& e)
         return std::nullopt;
     switch (e.type.meta) {
     case OuMeta::ToolTipTitle:
-        if (auto* b = dynamic_cast<controls::ThemeButton*>(c))
+        if (auto* b = comme<controls::ThemeButton>(c))
             return b->ToolTipTitle();
         return std::nullopt;
     case OuMeta::ToolTipText1:
-        if (auto* k = dynamic_cast<ITcombo*>(c))
+        if (auto* k = comme<ITcombo>(c))
             return k->ToolTipText1();
-        if (auto* l = dynamic_cast<ITDriveListbox*>(c))
+        if (auto* l = comme<ITDriveListbox>(c))
             return l->ToolTipText1();
         return std::nullopt;
     case OuMeta::Tag:
@@ -357,17 +358,17 @@ bool ecriremeta(Element& e, const std::string& v)
         return false;
     switch (e.type.meta) {
     case OuMeta::ToolTipTitle:
-        if (auto* b = dynamic_cast<controls::ThemeButton*>(c)) {
+        if (auto* b = comme<controls::ThemeButton>(c)) {
             b->setToolTipTitle(v);
             return true;
         }
         return false;
     case OuMeta::ToolTipText1:
-        if (auto* k = dynamic_cast<ITcombo*>(c)) {
+        if (auto* k = comme<ITcombo>(c)) {
             k->setToolTipText1(v);
             return true;
         }
-        if (auto* l = dynamic_cast<ITDriveListbox*>(c)) {
+        if (auto* l = comme<ITDriveListbox>(c)) {
             l->setToolTipText1(v);
             return true;
         }
@@ -391,7 +392,7 @@ std::optional<std::string> liretag(Element& e)
     case OuEvenement::Tag:
         return e.elements.hote(*c).tag;
     case OuEvenement::Tag1:
-        if (auto* k = dynamic_cast<ITcombo*>(c))
+        if (auto* k = comme<ITcombo>(c))
             return k->Tag1();
         return std::nullopt;
     case OuEvenement::Aucun:
@@ -410,7 +411,7 @@ bool ecriretag(Element& e, const std::string& v)
         e.elements.hote(*c).tag = v;
         return true;
     case OuEvenement::Tag1:
-        if (auto* k = dynamic_cast<ITcombo*>(c)) {
+        if (auto* k = comme<ITcombo>(c)) {
             k->setTag1(v);
             return true;
         }
@@ -426,7 +427,7 @@ void particularites(Element& e)
     if (!e.controle)
         return;
     if (e.type.particularites & NumeroterOnglets) {
-        if (auto* o = dynamic_cast<controls::KLBTab*>(e.controle)) {
+        if (auto* o = comme<controls::KLBTab>(e.controle)) {
             // The tabs the strip holds after the set, however many were asked for.
             const int n = std::min(o->Tabs(), 32767);
             for (int i = 1; i <= n; ++i) {
@@ -437,11 +438,11 @@ void particularites(Element& e)
         }
     }
     if (e.type.particularites & Rafraichir) {
-        if (auto* b = dynamic_cast<controls::ThemeButton*>(e.controle))
+        if (auto* b = comme<controls::ThemeButton>(e.controle))
             b->Refresh();
-        else if (auto* o = dynamic_cast<controls::KLBTab*>(e.controle))
+        else if (auto* o = comme<controls::KLBTab>(e.controle))
             o->Refresh();
-        else if (auto* t = dynamic_cast<controls::ToolBoxBarCtl*>(e.controle))
+        else if (auto* t = comme<controls::ToolBoxBarCtl>(e.controle))
             t->Refresh();
     }
 }

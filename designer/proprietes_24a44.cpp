@@ -2,6 +2,7 @@
 
 #include "controls/cadres.h"
 #include "controls/xp_progressbar.h"
+#include "designer/classe.h"
 #include "designer/elements.h"
 #include "designer/elementsurface.h"
 #include "designer/itimagecombo.h"
@@ -60,27 +61,27 @@ template <class C, class F> std::optional<bool> poser16(C* c, const Valeur& v, F
 
 Lu lireplaceholder(ElementSurface& s, Prop p)
 {
-    if (auto* a = dynamic_cast<ITAnimation*>(&s)) {
+    if (auto* a = comme<ITAnimation>(&s)) {
         if (p == Prop::BackColor)
             return couleur(a->BackColor());
         if (p == Prop::BackStyle)
             return vu(a->BackStyle());
-    } else if (auto* g = dynamic_cast<ITAnimationGif*>(&s)) {
+    } else if (auto* g = comme<ITAnimationGif>(&s)) {
         if (p == Prop::Autosize)
             return vu(g->Autosize());
-    } else if (auto* ps = dynamic_cast<ITPictureScroll*>(&s)) {
+    } else if (auto* ps = comme<ITPictureScroll>(&s)) {
         if (p == Prop::BackColor)
             return couleur(ps->BackColor());
         if (p == Prop::Borderstyle)
             return vu(ps->Borderstyle());
-    } else if (auto* i = dynamic_cast<ITImage*>(&s)) {
+    } else if (auto* i = comme<ITImage>(&s)) {
         if (p == Prop::Appearance)
             return vu(i->Appearance());
         if (p == Prop::Borderstyle)
             return vu(i->Borderstyle());
         if (p == Prop::Stretch)
             return vu(i->Stretch());
-    } else if (auto* r = dynamic_cast<ITTextBoxRTF*>(&s)) {
+    } else if (auto* r = comme<ITTextBoxRTF>(&s)) {
         if (p == Prop::FontName)
             return vu(r->FontName());
         if (p == Prop::FontSize)
@@ -89,13 +90,13 @@ Lu lireplaceholder(ElementSurface& s, Prop p)
             return vu(r->Borderstyle());
         if (p == Prop::BackColor)
             return couleur(r->BackColor());
-    } else if (auto* h = dynamic_cast<ITDhtmlEdit*>(&s)) {
+    } else if (auto* h = comme<ITDhtmlEdit>(&s)) {
         if (p == Prop::Appearance)
             return vu(h->Appearence());
-    } else if (auto* m = dynamic_cast<ITMSChart*>(&s)) {
+    } else if (auto* m = comme<ITMSChart>(&s)) {
         if (p == Prop::Legende)
             return vu(m->Legende());
-    } else if (auto* f = dynamic_cast<ITShape*>(&s)) {
+    } else if (auto* f = comme<ITShape>(&s)) {
         switch (p) {
         case Prop::BackStyle:
             return vu(f->BackStyle());
@@ -198,18 +199,18 @@ Lu lirepropriete2444(Element& e, Prop p)
     forms::Control* c = e.controle;
     if (!c)
         return std::nullopt;
-    if (auto* s = dynamic_cast<ElementSurface*>(c))
+    if (auto* s = comme<ElementSurface>(c))
         return lireplaceholder(*s, p);
-    if (auto* l = dynamic_cast<forms::Line*>(c))
+    if (auto* l = comme<forms::Line>(c))
         return lireligne(e, *l, p);
-    if (auto* b = dynamic_cast<ocx::Toolbar*>(c))
+    if (auto* b = comme<ocx::Toolbar>(c))
         return liretoolbar(e, *b, p);
-    if (auto* k = dynamic_cast<ITImageCombo*>(c)) {
+    if (auto* k = comme<ITImageCombo>(c)) {
         if (p == Prop::Imaglist)
             return vu(k->Imaglist());
         return std::nullopt;
     }
-    if (auto* k = dynamic_cast<controls::Cadres*>(c)) {
+    if (auto* k = comme<controls::Cadres>(c)) {
         if (p == Prop::TypeCadre)
             return vu(k->TypeCadre());
         if (p == Prop::MDCad)
@@ -218,14 +219,14 @@ Lu lirepropriete2444(Element& e, Prop p)
             return vu(k->Transparence());
         return std::nullopt;
     }
-    if (auto* x = dynamic_cast<controls::XP_ProgressBar*>(c)) {
+    if (auto* x = comme<controls::XP_ProgressBar>(c)) {
         if (p == Prop::Orientation)
             return vu(x->Orientation());
         if (p == Prop::Scrolling)
             return vu(x->Scrolling());
         return std::nullopt;
     }
-    if (auto* b = dynamic_cast<forms::ProgressBar*>(c)) {
+    if (auto* b = comme<forms::ProgressBar>(c)) {
         if (p == Prop::Appearance)
             return vu(b->appearance());
         if (p == Prop::Borderstyle)
@@ -234,7 +235,7 @@ Lu lirepropriete2444(Element& e, Prop p)
             return vu(b->orientation());
         return std::nullopt;
     }
-    if (auto* b = dynamic_cast<forms::PictureBox*>(c)) {
+    if (auto* b = comme<forms::PictureBox>(c)) {
         if (p == Prop::Appearance)
             return vu(b->appearance());
         if (p == Prop::Borderstyle)
@@ -243,7 +244,7 @@ Lu lirepropriete2444(Element& e, Prop p)
             return vu(b->autoSize() ? 1 : 0);
         return std::nullopt;
     }
-    if (auto* f = dynamic_cast<forms::Frame*>(c)) {
+    if (auto* f = comme<forms::Frame>(c)) {
         if (p == Prop::Appearance)
             return vu(f->appearance());
         if (p == Prop::Borderstyle)
@@ -258,27 +259,27 @@ namespace
 
 std::optional<bool> ecrireplaceholder(ElementSurface& s, Prop p, const Valeur& v)
 {
-    if (auto* a = dynamic_cast<ITAnimation*>(&s)) {
+    if (auto* a = comme<ITAnimation>(&s)) {
         if (p == Prop::BackColor)
             return poser32(a, v, [](auto& c, int32_t n) { c.setBackColor(gdi::Couleur(n)); });
         if (p == Prop::BackStyle)
             return poser32(a, v, [](auto& c, int32_t n) { c.setBackStyle(n); });
-    } else if (auto* g = dynamic_cast<ITAnimationGif*>(&s)) {
+    } else if (auto* g = comme<ITAnimationGif>(&s)) {
         if (p == Prop::Autosize)
             return poser32(g, v, [](auto& c, int32_t n) { c.setAutosize(n); });
-    } else if (auto* ps = dynamic_cast<ITPictureScroll*>(&s)) {
+    } else if (auto* ps = comme<ITPictureScroll>(&s)) {
         if (p == Prop::BackColor)
             return poser32(ps, v, [](auto& c, int32_t n) { c.setBackColor(gdi::Couleur(n)); });
         if (p == Prop::Borderstyle)
             return poser32(ps, v, [](auto& c, int32_t n) { c.setBorderstyle(n); });
-    } else if (auto* i = dynamic_cast<ITImage*>(&s)) {
+    } else if (auto* i = comme<ITImage>(&s)) {
         if (p == Prop::Appearance)
             return poser32(i, v, [](auto& c, int32_t n) { c.setAppearance(n); });
         if (p == Prop::Borderstyle)
             return poser32(i, v, [](auto& c, int32_t n) { c.setBorderstyle(n); });
         if (p == Prop::Stretch)
             return poser32(i, v, [](auto& c, int32_t n) { c.setStretch(n); });
-    } else if (auto* r = dynamic_cast<ITTextBoxRTF*>(&s)) {
+    } else if (auto* r = comme<ITTextBoxRTF>(&s)) {
         if (p == Prop::FontName) {
             r->setFontName(texte(v));
             return true;
@@ -289,13 +290,13 @@ std::optional<bool> ecrireplaceholder(ElementSurface& s, Prop p, const Valeur& v
             return poser32(r, v, [](auto& c, int32_t n) { c.setBorderstyle(n); });
         if (p == Prop::BackColor)
             return poser32(r, v, [](auto& c, int32_t n) { c.setBackColor(gdi::Couleur(n)); });
-    } else if (auto* h = dynamic_cast<ITDhtmlEdit*>(&s)) {
+    } else if (auto* h = comme<ITDhtmlEdit>(&s)) {
         if (p == Prop::Appearance)
             return poser32(h, v, [](auto& c, int32_t n) { c.setAppearence(n); });
-    } else if (auto* m = dynamic_cast<ITMSChart*>(&s)) {
+    } else if (auto* m = comme<ITMSChart>(&s)) {
         if (p == Prop::Legende)
             return poser32(m, v, [](auto& c, int32_t n) { c.setLegende(n); });
-    } else if (auto* f = dynamic_cast<ITShape*>(&s)) {
+    } else if (auto* f = comme<ITShape>(&s)) {
         switch (p) {
         case Prop::BackStyle:
             return poser32(f, v, [](auto& c, int32_t n) { c.setBackStyle(n); });
@@ -377,18 +378,18 @@ std::optional<bool> ecrirepropriete2444(Element& e, Prop p, const Valeur& v)
     forms::Control* c = e.controle;
     if (!c)
         return std::nullopt;
-    if (auto* s = dynamic_cast<ElementSurface*>(c))
+    if (auto* s = comme<ElementSurface>(c))
         return ecrireplaceholder(*s, p, v);
-    if (auto* l = dynamic_cast<forms::Line*>(c))
+    if (auto* l = comme<forms::Line>(c))
         return ecrireligne(e, *l, p, v);
-    if (auto* b = dynamic_cast<ocx::Toolbar*>(c))
+    if (auto* b = comme<ocx::Toolbar>(c))
         return ecriretoolbar(e, *b, p, v);
-    if (auto* k = dynamic_cast<ITImageCombo*>(c)) {
+    if (auto* k = comme<ITImageCombo>(c)) {
         if (p == Prop::Imaglist)
             return poser32(k, v, [](auto& x, int32_t n) { x.setImaglist(n); });
         return std::nullopt;
     }
-    if (auto* k = dynamic_cast<controls::Cadres*>(c)) {
+    if (auto* k = comme<controls::Cadres>(c)) {
         // The frame keeps its kind, theme and transparency in range itself.
         if (p == Prop::TypeCadre)
             return poser16(k, v, [](auto& x, int16_t n) { x.setTypeCadre(n); });
@@ -398,14 +399,14 @@ std::optional<bool> ecrirepropriete2444(Element& e, Prop p, const Valeur& v)
             return poser16(k, v, [](auto& x, int16_t n) { x.setTransparence(n); });
         return std::nullopt;
     }
-    if (auto* x = dynamic_cast<controls::XP_ProgressBar*>(c)) {
+    if (auto* x = comme<controls::XP_ProgressBar>(c)) {
         if (p == Prop::Orientation)
             return poser32(x, v, [](auto& b, int32_t n) { b.setOrientation(n); });
         if (p == Prop::Scrolling)
             return poser32(x, v, [](auto& b, int32_t n) { b.setScrolling(n); });
         return std::nullopt;
     }
-    if (auto* b = dynamic_cast<forms::ProgressBar*>(c)) {
+    if (auto* b = comme<forms::ProgressBar>(c)) {
         if (p == Prop::Appearance)
             return poser32(b, v, [](auto& x, int32_t n) { x.setAppearance(n); });
         // The bar draws no border of its own: the designer keeps the choice.
@@ -415,7 +416,7 @@ std::optional<bool> ecrirepropriete2444(Element& e, Prop p, const Valeur& v)
             return poser32(b, v, [](auto& x, int32_t n) { x.setOrientation(n); });
         return std::nullopt;
     }
-    if (auto* b = dynamic_cast<forms::PictureBox*>(c)) {
+    if (auto* b = comme<forms::PictureBox>(c)) {
         if (p == Prop::Appearance)
             return poser16(b, v, [](auto& x, int16_t n) { x.setAppearance(n); });
         if (p == Prop::Borderstyle)
@@ -426,7 +427,7 @@ std::optional<bool> ecrirepropriete2444(Element& e, Prop p, const Valeur& v)
         }
         return std::nullopt;
     }
-    if (auto* f = dynamic_cast<forms::Frame*>(c)) {
+    if (auto* f = comme<forms::Frame>(c)) {
         if (p == Prop::Appearance)
             return poser16(f, v, [](auto& x, int16_t n) { x.setAppearance(n); });
         if (p == Prop::Borderstyle)
@@ -441,52 +442,52 @@ std::optional<bool> ecrirepropriete2444(Element& e, Prop p, const Valeur& v)
 bool concevoirmodele2444(forms::Control& m, bool feuille, FicheHote& hote)
 {
     auto taille = [&m](int l, int h) { m.move(0, 0, float(l), float(h)); };
-    if (dynamic_cast<ITShape*>(&m)) {
+    if (comme<ITShape>(&m)) {
         feuille ? taille(41, 41) : taille(57, 49);
-    } else if (dynamic_cast<ITAnimation*>(&m)) {
+    } else if (comme<ITAnimation>(&m)) {
         feuille ? taille(121, 49) : taille(89, 33);
-    } else if (dynamic_cast<ITAnimationGif*>(&m)) {
+    } else if (comme<ITAnimationGif>(&m)) {
         feuille ? taille(121, 33) : taille(97, 33);
-    } else if (dynamic_cast<ITPictureScroll*>(&m)) {
+    } else if (comme<ITPictureScroll>(&m)) {
         feuille ? taille(105, 33) : taille(105, 17);
-    } else if (dynamic_cast<ITImage*>(&m) || dynamic_cast<ITMSChart*>(&m)) {
+    } else if (comme<ITImage>(&m) || comme<ITMSChart>(&m)) {
         taille(41, 41);
-    } else if (dynamic_cast<ITTextBoxRTF*>(&m)) {
+    } else if (comme<ITTextBoxRTF>(&m)) {
         feuille ? taille(73, 33) : taille(73, 65);
-    } else if (dynamic_cast<ITDhtmlEdit*>(&m)) {
+    } else if (comme<ITDhtmlEdit>(&m)) {
         taille(65, 65);
-    } else if (dynamic_cast<ITWebBrowser*>(&m)) {
+    } else if (comme<ITWebBrowser>(&m)) {
         feuille ? taille(33, 57) : taille(65, 57);
         hote.tag.clear();
-    } else if (dynamic_cast<ITHHscroll1*>(&m)) {
+    } else if (comme<ITHHscroll1>(&m)) {
         feuille ? taille(137, 9) : taille(49, 9);
-    } else if (dynamic_cast<ITVVscroll1*>(&m)) {
+    } else if (comme<ITVVscroll1>(&m)) {
         feuille ? taille(9, 113) : taille(9, 81);
-    } else if (auto* k = dynamic_cast<ITImageCombo*>(&m)) {
+    } else if (auto* k = comme<ITImageCombo>(&m)) {
         if (!feuille)
             k->setBackColor(0xFFFFFF);
         feuille ? taille(113, 24) : taille(105, 24);
-    } else if (auto* b = dynamic_cast<ocx::Toolbar*>(&m)) {
+    } else if (auto* b = comme<ocx::Toolbar>(&m)) {
         b->setAppearance(1);
         b->setBorderStyle(1);
         taille(200, 28);
-    } else if (auto* k = dynamic_cast<controls::Cadres*>(&m)) {
+    } else if (auto* k = comme<controls::Cadres>(&m)) {
         k->setCaption("Cadre");
         k->setTitre(60);
         taille(160, 100);
-    } else if (auto* x = dynamic_cast<controls::XP_ProgressBar*>(&m)) {
+    } else if (auto* x = comme<controls::XP_ProgressBar>(&m)) {
         x->setMax(100);
         x->setValue(0);
         taille(150, 20);
-    } else if (auto* p = dynamic_cast<forms::ProgressBar*>(&m)) {
+    } else if (auto* p = comme<forms::ProgressBar>(&m)) {
         p->setMax(100);
         p->setValue(0);
         taille(150, 20);
-    } else if (auto* p = dynamic_cast<forms::PictureBox*>(&m)) {
+    } else if (auto* p = comme<forms::PictureBox>(&m)) {
         p->setBackColor(0xFFFFFF);
         p->setBorderStyle(1);
         taille(100, 80);
-    } else if (auto* f = dynamic_cast<forms::Frame*>(&m)) {
+    } else if (auto* f = comme<forms::Frame>(&m)) {
         f->setCaptionIfAny("Frame");
         f->setBackColor(0xEEEEEE);
         f->setForeColor(0);
@@ -495,7 +496,7 @@ bool concevoirmodele2444(forms::Control& m, bool feuille, FicheHote& hote)
         f->setAppearance(0);
         f->setBorderStyle(1);
         taille(49, 41);
-    } else if (auto* l = dynamic_cast<forms::Line*>(&m)) {
+    } else if (auto* l = comme<forms::Line>(&m)) {
         l->setX1(0);
         l->setY1(0);
         l->setX2(100);
@@ -509,10 +510,10 @@ bool concevoirmodele2444(forms::Control& m, bool feuille, FicheHote& hote)
 void copiermodele2444(forms::Control& modele, forms::Control& membre)
 {
     controls::SacProprietes sac;
-    if (auto* k = dynamic_cast<controls::Cadres*>(&membre)) {
+    if (auto* k = comme<controls::Cadres>(&membre)) {
         static_cast<controls::Cadres&>(modele).WriteProperties(sac);
         k->ReadProperties(sac);
-    } else if (auto* x = dynamic_cast<controls::XP_ProgressBar*>(&membre)) {
+    } else if (auto* x = comme<controls::XP_ProgressBar>(&membre)) {
         static_cast<controls::XP_ProgressBar&>(modele).WriteProperties(sac);
         x->ReadProperties(sac);
     }
@@ -520,13 +521,13 @@ void copiermodele2444(forms::Control& modele, forms::Control& membre)
 
 void preparernouveau(Element& e, int px, int py)
 {
-    if (auto* l = dynamic_cast<forms::Line*>(e.controle)) {
+    if (auto* l = comme<forms::Line>(e.controle)) {
         placerboutligne(e.elements, *l, 0, float(px));
         placerboutligne(e.elements, *l, 1, float(py));
-    } else if (auto* x = dynamic_cast<controls::XP_ProgressBar*>(e.controle)) {
+    } else if (auto* x = comme<controls::XP_ProgressBar>(e.controle)) {
         x->setMax(100);
         x->setValue(50);
-    } else if (auto* p = dynamic_cast<forms::ProgressBar*>(e.controle)) {
+    } else if (auto* p = comme<forms::ProgressBar>(e.controle)) {
         p->setMax(100);
         p->setValue(50);
     }

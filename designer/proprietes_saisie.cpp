@@ -1,6 +1,7 @@
 #include "designer/proprietes_saisie.h"
 
 #include "controls/toolboxbar.h"
+#include "designer/classe.h"
 #include "designer/elements.h"
 #include "designer/elementsliste.h"
 #include "platform/forms/checkbox.h"
@@ -47,8 +48,8 @@ std::optional<Valeur> nombre(double v)
 // The look that the framework's own controls take (0 flat, 1 sunken).
 bool aapparence(forms::Control* c)
 {
-    return dynamic_cast<forms::DirListBox*>(c) || dynamic_cast<forms::FileListBox*>(c) ||
-           dynamic_cast<ocx::FlexGrid*>(c) || dynamic_cast<ocx::ListView*>(c);
+    return comme<forms::DirListBox>(c) || comme<forms::FileListBox>(c) || comme<ocx::FlexGrid>(c) ||
+           comme<ocx::ListView>(c);
 }
 
 // A value kept by name beside the member.
@@ -62,8 +63,8 @@ std::optional<Valeur> lirestocke(Element& e, const char* nom)
 // The element classes of these types that keep properties of their own.
 struct Classes {
     explicit Classes(forms::Control* c)
-        : aligne(dynamic_cast<ElementAligne*>(c)), vue(dynamic_cast<ITVue*>(c)),
-          lecteur(dynamic_cast<ITDriveListbox*>(c)), barre(dynamic_cast<controls::ToolBoxBarCtl*>(c))
+        : aligne(comme<ElementAligne>(c)), vue(comme<ITVue>(c)), lecteur(comme<ITDriveListbox>(c)),
+          barre(comme<controls::ToolBoxBarCtl>(c))
     {
     }
     ElementAligne* aligne;
@@ -82,19 +83,19 @@ std::optional<Valeur> lireproprietesaisie(Element& e, Prop p)
     const auto [aligne, vue, lecteur, barre] = Classes(c);
     switch (p) {
     case Prop::Value:
-        if (auto* k = dynamic_cast<forms::CheckBox*>(c))
+        if (auto* k = comme<forms::CheckBox>(c))
             return nombre(k->value());
-        if (auto* o = dynamic_cast<forms::OptionButton*>(c))
+        if (auto* o = comme<forms::OptionButton>(c))
             return nombre(o->value() ? 1 : 0);
         break;
     case Prop::Colonnes:
-        if (auto* l = dynamic_cast<forms::ListBox*>(c))
+        if (auto* l = comme<forms::ListBox>(c))
             return nombre(l->columns());
         break;
     case Prop::Icones:
         if (vue)
             return nombre(vue->Icones());
-        if (dynamic_cast<ocx::ListView*>(c) || barre)
+        if (comme<ocx::ListView>(c) || barre)
             return lirestocke(e, tailleicones);
         break;
     case Prop::Alignment:
@@ -114,13 +115,13 @@ std::optional<Valeur> lireproprietesaisie(Element& e, Prop p)
             return nombre(aligne->Borderstyle());
         if (vue)
             return nombre(vue->Borderstyle());
-        if (auto* g = dynamic_cast<ocx::FlexGrid*>(c))
+        if (auto* g = comme<ocx::FlexGrid>(c))
             return nombre(g->borderStyle());
-        if (auto* l = dynamic_cast<ocx::ListView*>(c))
+        if (auto* l = comme<ocx::ListView>(c))
             return nombre(l->borderStyle());
         if (barre)
             return nombre(barre->Borderstyle());
-        if (dynamic_cast<ocx::CodeMax*>(c))
+        if (comme<ocx::CodeMax>(c))
             return lirestocke(e, typebordure);
         break;
     case Prop::BackColor:
@@ -146,25 +147,25 @@ std::optional<bool> ecrireproprietesaisie(Element& e, Prop p, const Valeur& v)
     const std::optional<int32_t> n = entier(v);
     switch (p) {
     case Prop::Caption:
-        if (dynamic_cast<forms::CheckBox*>(c) || dynamic_cast<forms::OptionButton*>(c))
+        if (comme<forms::CheckBox>(c) || comme<forms::OptionButton>(c))
             return c->setCaptionIfAny(std::holds_alternative<std::string>(v)
                                           ? std::get<std::string>(v)
                                           : numtext::text(std::get<double>(v)));
         break;
     case Prop::Value:
-        if (auto* k = dynamic_cast<forms::CheckBox*>(c)) {
+        if (auto* k = comme<forms::CheckBox>(c)) {
             if (!n || *n < 0 || *n > 2)
                 return false;
             k->setValue(*n);
             return true;
         }
-        if (auto* o = dynamic_cast<forms::OptionButton*>(c)) {
+        if (auto* o = comme<forms::OptionButton>(c)) {
             o->setValue(n && *n != 0);
             return true;
         }
         break;
     case Prop::Colonnes:
-        if (auto* l = dynamic_cast<forms::ListBox*>(c)) {
+        if (auto* l = comme<forms::ListBox>(c)) {
             if (!n || *n < 0 || *n > 32767)
                 return false;
             l->setColumns(*n);
@@ -173,13 +174,12 @@ std::optional<bool> ecrireproprietesaisie(Element& e, Prop p, const Valeur& v)
         break;
     case Prop::Icones:
         if (!n)
-            return vue || barre || dynamic_cast<ocx::ListView*>(c) ? std::optional<bool>(false)
-                                                                   : std::nullopt;
+            return vue || barre || comme<ocx::ListView>(c) ? std::optional<bool>(false) : std::nullopt;
         if (vue) {
             vue->setIcones(*n);
             return true;
         }
-        if (dynamic_cast<ocx::ListView*>(c) || barre) {
+        if (comme<ocx::ListView>(c) || barre) {
             e.elements.hote(*c).magasin[tailleicones] = *n;
             return true;
         }
@@ -218,19 +218,19 @@ std::optional<bool> ecrireproprietesaisie(Element& e, Prop p, const Valeur& v)
                 barre->setBorderstyle(*n);
             return true;
         }
-        if (auto* g = dynamic_cast<ocx::FlexGrid*>(c)) {
+        if (auto* g = comme<ocx::FlexGrid>(c)) {
             if (!n || *n < 0 || *n > 1)
                 return false;
             g->setBorderStyle(*n);
             return true;
         }
-        if (auto* l = dynamic_cast<ocx::ListView*>(c)) {
+        if (auto* l = comme<ocx::ListView>(c)) {
             if (!n || *n < 0 || *n > 1)
                 return false;
             l->setBorderStyle(*n);
             return true;
         }
-        if (auto* m = dynamic_cast<ocx::CodeMax*>(c)) {
+        if (auto* m = comme<ocx::CodeMax>(c)) {
             // The position is kept; the editor shows the border of the item.
             if (!n)
                 return false;

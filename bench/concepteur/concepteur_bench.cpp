@@ -2,10 +2,11 @@
 // five element types, on the surface) into the window designer, from a
 // reset design, against QUiLoader building a .ui form of 1,000 widgets of
 // the same kinds (Qt's own button, tab, label, editable combo and list
-// widgets) at the same places. One run each; the times and their
-// ratio are printed. Run on an X server, for instance:
+// widgets) at the same places. The best of [runs] runs each (5 unless
+// told), the two in turns; the times and their ratio are printed. Run on
+// an X server, for instance:
 //
-//   Xvfb :77 -screen 0 1920x1080x24 & DISPLAY=:77 build/bin/bench_concepteur
+//   Xvfb :77 -screen 0 1920x1080x24 & DISPLAY=:77 build/bin/bench_concepteur [runs]
 #include "designer/concepteur.h"
 #include "designer/module2.h"
 #include "designer/section.h"
@@ -24,7 +25,9 @@
 #include <QUiLoader>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -118,6 +121,7 @@ QByteArray formulaire()
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir dossier;
     using namespace Module1;
     fixerdossiers(dossier.path());
@@ -134,27 +138,39 @@ int main(int argc, char** argv)
     designer::Concepteur& d = *designer::actif();
     const std::string texte = section(d);
 
-    QElapsedTimer chrono;
-    chrono.start();
-    std::size_t p = 0;
-    const bool lu = designer::chargeitf(d, texte, p);
-    QApplication::processEvents();
-    const double concepteur = double(chrono.nsecsElapsed()) / 1e6;
-
     const QByteArray ui = formulaire();
-    QBuffer tampon;
-    tampon.setData(ui);
-    tampon.open(QIODevice::ReadOnly);
     QUiLoader chargeur;
-    chrono.restart();
-    std::unique_ptr<QWidget> forme(chargeur.load(&tampon));
-    QApplication::processEvents();
-    const double qt = double(chrono.nsecsElapsed()) / 1e6;
+    bool lu = true, fait = true;
+    double concepteur = 1e18, qt = 1e18;
+    // In turns, so that both see the same load of the machine; the design
+    // is reset and the form deleted between the runs, untimed.
+    for (int k = 0; k < runs; ++k) {
+        if (k > 0)
+            designer::razfenetre(d, 0);
+        QApplication::processEvents();
+        // The widgets of the elements unloaded go now, not at the end.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QElapsedTimer chrono;
+        chrono.start();
+        std::size_t p = 0;
+        lu = designer::chargeitf(d, texte, p) && lu;
+        QApplication::processEvents();
+        concepteur = std::min(concepteur, double(chrono.nsecsElapsed()) / 1e6);
 
-    std::printf("designer section (%d elements, %s): %.1f ms\n", partype * nbtypesbanc,
-                lu ? "read" : "REFUSED", concepteur);
-    std::printf("QUiLoader .ui (%d widgets): %.1f ms\n", partype * nbtypesbanc, qt);
-    std::printf("ratio: %.2f (aim: 2 or less)\n", qt > 0 ? concepteur / qt : 0.0);
+        QBuffer tampon;
+        tampon.setData(ui);
+        tampon.open(QIODevice::ReadOnly);
+        chrono.restart();
+        std::unique_ptr<QWidget> forme(chargeur.load(&tampon));
+        QApplication::processEvents();
+        qt = std::min(qt, double(chrono.nsecsElapsed()) / 1e6);
+        fait = fait && forme;
+    }
+
+    std::printf("designer section (%d elements, %s): %.1f ms (best of %d)\n", partype * nbtypesbanc,
+                lu ? "read" : "REFUSED", concepteur, runs);
+    std::printf("QUiLoader .ui (%d widgets): %.1f ms (best of %d)\n", partype * nbtypesbanc, qt, runs);
+    std::printf("ratio: %.2f (aim: 1 or less)\n", qt > 0 ? concepteur / qt : 0.0);
     designer::desinstaller();
-    return lu && forme ? 0 : 1;
+    return lu && fait ? 0 : 1;
 }

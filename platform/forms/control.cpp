@@ -23,6 +23,16 @@ public:
     explicit RelaisControle(Control* c) : controle(c) {}
     Control* controle;
 
+    // The colours the control last put in its widget's palette, and the
+    // palette it left: the palette is made again only when one of them
+    // changed (a control applies its whole look on each change of it).
+    struct Palette {
+        QColor fond, encre, gris;
+        qint64 cle = 0;
+        bool faite = false;
+        bool operator==(const Palette&) const = default;
+    } palette;
+
     void suivre(QWidget* w)
     {
         w->installEventFilter(this);
@@ -228,30 +238,44 @@ void Control::appliquerApparence()
         return;
     widget_->setEnabled(enabled_);
     widget_->setFont(police_.qfont());
-    widget_->setToolTip(cp1252::toUnicode(infobulle_));
+    // Each setter of Qt's below tells the widget again even when nothing
+    // changes: only a change is made.
+    if (const QString bulle = cp1252::toUnicode(infobulle_); widget_->toolTip() != bulle)
+        widget_->setToolTip(bulle);
     widget_->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
-    QPalette pal = widget_->palette();
-    pal.setColor(QPalette::Window, gdi::versQColor(fond_));
-    pal.setColor(QPalette::Base, gdi::versQColor(fond_));
-    pal.setColor(QPalette::Button, gdi::versQColor(fond_));
-    pal.setColor(QPalette::WindowText, gdi::versQColor(encre_));
-    pal.setColor(QPalette::Text, gdi::versQColor(encre_));
-    pal.setColor(QPalette::ButtonText, gdi::versQColor(encre_));
     // A disabled control writes in the system's grey text colour.
-    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(QPalette::Disabled, r, gdi::versQColor(0x80000011u));
-    widget_->setPalette(pal);
+    const RelaisControle::Palette voulue{gdi::versQColor(fond_), gdi::versQColor(encre_),
+                                         gdi::versQColor(0x80000011u), widget_->palette().cacheKey(), true};
+    if (!relais_ || !(relais_->palette == voulue)) {
+        QPalette pal = widget_->palette();
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setColor(r, voulue.fond);
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            pal.setColor(r, voulue.encre);
+            pal.setColor(QPalette::Disabled, r, voulue.gris);
+        }
+        widget_->setPalette(pal);
+        if (relais_) {
+            relais_->palette = voulue;
+            relais_->palette.cle = widget_->palette().cacheKey();
+        }
+    }
     // Framed widgets: a sunken 3-D frame, or a flat one-pixel line.
     if (auto* cadre = qobject_cast<QFrame*>(widget_); cadre && cadre->frameShape() != QFrame::NoFrame) {
-        cadre->setFrameShape(apparence_ == 0 ? QFrame::Box : QFrame::StyledPanel);
-        cadre->setFrameShadow(apparence_ == 0 ? QFrame::Plain : QFrame::Sunken);
+        const QFrame::Shape trait = apparence_ == 0 ? QFrame::Box : QFrame::StyledPanel;
+        const QFrame::Shadow ombre = apparence_ == 0 ? QFrame::Plain : QFrame::Sunken;
+        if (cadre->frameShape() != trait || cadre->frameShadow() != ombre)
+            cadre->setFrameStyle(trait | ombre);
         cadre->setLineWidth(1);
     }
     const int forme = formeCurseur(pointeur_);
-    if (forme < 0)
-        widget_->unsetCursor();
-    else
+    const bool pointeurPropre = widget_->testAttribute(Qt::WA_SetCursor);
+    if (forme < 0) {
+        if (pointeurPropre)
+            widget_->unsetCursor();
+    } else if (!pointeurPropre || widget_->cursor().shape() != Qt::CursorShape(forme)) {
         widget_->setCursor(QCursor(Qt::CursorShape(forme)));
+    }
 }
 
 QRect Control::pixels()

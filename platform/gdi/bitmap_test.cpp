@@ -145,8 +145,9 @@ TEST(Bitmap, AWholeCopySharesThePixelsUntilEitherIsDrawnInto)
         SetPixel(dc, 0, 0, vert);
         ASSERT_TRUE(BitBlt(dc, 0, 0, 6, 4, ds, 0, 0, SRCCOPY));
         EXPECT_EQ(cible.pixelsFaits(), dessinee);
-        if (dessinee)
+        if (dessinee) {
             EXPECT_EQ(cible.image().constBits(), source.image().constBits());
+        }
         EXPECT_EQ(cible.copie(), source.copie());
         EXPECT_EQ(GetPixel(dc, 0, 0), bleu);
         EXPECT_EQ(GetPixel(dc, 2, 1), dessinee ? rouge : bleu);

@@ -1,5 +1,6 @@
 #include "platform/gdi/texte.h"
 
+#include "platform/gdi/boitetexte.h"
 #include "platform/gdi/dc_etat.h"
 #include "platform/text/cp1252.h"
 
@@ -76,10 +77,10 @@ int DrawText(const Dc& dc, std::string_view texte, Rect& r, unsigned drapeaux)
     const bool mesureSeule = drapeaux & DT_CALCRECT;
     const int largeurMesure = (drapeaux & DT_WORDBREAK) ? std::max(1, zone.width()) : 1 << 20;
     const QRect besoin =
-        fm.boundingRect(QRect(zone.left(), zone.top(), largeurMesure, 1 << 20),
-                        (qflags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom)) |
-                            Qt::AlignLeft | Qt::AlignTop,
-                        t);
+        boiteTexte(police, QRect(zone.left(), zone.top(), largeurMesure, 1 << 20),
+                   (qflags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom)) |
+                       Qt::AlignLeft | Qt::AlignTop,
+                   t);
     const int hauteur = t.isEmpty() ? fm.height() : besoin.height();
     if (mesureSeule) {
         r.right = r.left + besoin.width();
@@ -97,7 +98,10 @@ int DrawText(const Dc& dc, std::string_view texte, Rect& r, unsigned drapeaux)
         // Multi-line text starts at the top; only single lines centre vertically.
         dessin.setHeight(std::max(zone.height(), hauteur));
     }
-    const QRect occupe = fm.boundingRect(dessin, qflags, t);
+    // Where the text lies, laid out only when the background or the
+    // underlined letter needs it.
+    const QRect occupe =
+        e->modeFond == OPAQUE || souligne >= 0 ? boiteTexte(police, dessin, qflags, t) : QRect();
     if (e->modeFond == OPAQUE)
         p.fillRect(occupe, versQColor(e->fond));
     p.setPen(versQColor(e->texte));

@@ -65,7 +65,10 @@ void Frmvoir::picScrollbox_Resize()
         Picimage.setTop(float((vh - h) / 2));
     }
     Shape2.move(Picimage.left() - 1, Picimage.top() - 1, float(l + 2), float(h + 2));
-    Shape3.setVisible(horizontale && verticale);
+    // The shape is drawn by the form: showing it again would repaint the
+    // whole window.
+    if (Shape3.visible() != (horizontale && verticale))
+        Shape3.setVisible(horizontale && verticale);
     for (forms::ScrollBar* b :
          {static_cast<forms::ScrollBar*>(&hscScroll), static_cast<forms::ScrollBar*>(&vscScroll)})
         if (b->visible())

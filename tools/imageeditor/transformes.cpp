@@ -34,7 +34,9 @@ template <class F> bool refaire(TamponDib& dib, F ligne)
     QImage nouvelle = imagesemblable(source);
     if (nouvelle.isNull())
         return false;
-    const std::size_t pixels = 3 * std::size_t(source.width()), octets = std::size_t(source.bytesPerLine());
+    // A picture sharing a larger one's rows has longer rows than its own.
+    const std::size_t pixels = 3 * std::size_t(source.width()),
+                      octets = std::size_t(std::min(source.bytesPerLine(), nouvelle.bytesPerLine()));
     for (int y = 0; y < source.height(); ++y) {
         uchar* vers = nouvelle.scanLine(y);
         ligne(vers, y, source);
@@ -189,13 +191,36 @@ void tournerdroite(TamponDib& source, TamponDib& resultat)
     tourner(source.image(), resultat.image(), [h1](int x, int y) { return QPoint(y, h1 - 1 - x); });
 }
 
+namespace
+{
+
+// The zone of a picture as a picture that reads the same pixels, which it
+// keeps alive: its pixels are read-only, so that the first write into it
+// copies them first and the picture it comes from stays as it is.
+QImage zonepartagee(const QImage& image, QRect zone)
+{
+    auto* gardee = new QImage(image);
+    const uchar* premier =
+        gardee->constBits() + zone.y() * gardee->bytesPerLine() + zone.x() * (gardee->depth() / 8);
+    QImage vue(
+        premier, zone.width(), zone.height(), gardee->bytesPerLine(), gardee->format(),
+        [](void* p) { delete static_cast<QImage*>(p); }, gardee);
+    if (vue.isNull())
+        delete gardee;
+    return vue;
+}
+
+} // namespace
+
+// The crop shares the picture's pixels: nothing is copied until it is
+// drawn into.
 bool extraire(const TamponDib& source, int32_t x, int32_t y, int32_t largeur, int32_t hauteur,
               TamponDib& resultat)
 {
     const QRect voulu = QRect(x, y, largeur, hauteur).intersected(source.image().rect());
     if (voulu.isEmpty())
         return false;
-    return resultat.charger(source.image().copy(voulu));
+    return resultat.charger(zonepartagee(source.image(), voulu));
 }
 
 int64_t remplacercouleur(TamponDib& dib, gdi::Couleur ancienne, gdi::Couleur nouvelle)

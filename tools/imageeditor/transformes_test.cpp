@@ -1,5 +1,7 @@
 #include "tools/imageeditor/transformes.h"
 
+#include "platform/gdi/couleurs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +149,39 @@ TEST(Transformes, CropTakesTheFrameInsideThePicture)
     EXPECT_EQ(r.largeur(), 2);
     EXPECT_EQ(r.hauteur(), 2);
     EXPECT_FALSE(extraire(t, 20, 20, 5, 5, r));
+}
+
+// The crop reads the picture's own pixels until it is drawn into: neither
+// a write into the crop nor a whole-picture command on it touches the
+// picture, and each command gives on the crop what it gives on a copy.
+TEST(Transformes, CropSharesNothingThatAWriteCanReach)
+{
+    const TamponDib t = motif(10, 10);
+    const QImage avant = t.image().copy();
+    using Commande = bool (*)(TamponDib&);
+    const Commande commandes[] = {miroirh, miroirv, refleth, refletv, [](TamponDib& d) {
+                                      return remplacercouleur(d, gdi::RGB(0, 0, 0), gdi::RGB(1, 2, 3)) >= 0;
+                                  }};
+    for (const Commande commande : commandes) {
+        TamponDib r, copie;
+        ASSERT_TRUE(extraire(t, 2, 3, 5, 4, r));
+        ASSERT_TRUE(copie.charger(t.image().copy(2, 3, 5, 4)));
+        ASSERT_TRUE(commande(r));
+        ASSERT_TRUE(commande(copie));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x)
+                ASSERT_EQ(px(r, x, y), px(copie, x, y)) << x << "," << y;
+        r.octets()(0, 0) = uchar(~r.octets()(0, 0));
+        r.image().setPixel(4, 0, qRgb(1, 2, 3));
+        EXPECT_EQ(t.image(), avant);
+    }
+    TamponDib r;
+    ASSERT_TRUE(extraire(t, 2, 3, 5, 4, r));
+    TamponDib tourne;
+    ASSERT_TRUE(tourne.creer(4, 5));
+    tournergauche(r, tourne);
+    EXPECT_EQ(px(tourne, 0, 0), avant.pixel(6, 3));
+    EXPECT_EQ(t.image(), avant);
 }
 
 TEST(Transformes, ColourReplacementIsExact)
