@@ -81,6 +81,10 @@ TEST_P(Habillage, BordersSizeTheWindow)
 TEST_P(Habillage, CaptionButtonsMaximiseRestoreMinimiseAndClose)
 {
     const QRect normal = w->geometry();
+    // The pointer comes in by the caption and the window has seen it
+    // enter before it goes on to the buttons.
+    xvfb::deplacer(ecran({200, 12}));
+    ASSERT_TRUE(xvfb::attendre([&] { return w->underMouse(); }));
     // The pointer over a button shows its hover cell.
     xvfb::deplacer(bouton(skin::clsRCM::BoutonFermer));
     ASSERT_TRUE(xvfb::attendre([&] { return skin->etatBouton(skin::clsRCM::BoutonFermer) == 1; }));
