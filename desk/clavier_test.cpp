@@ -20,17 +20,7 @@ protected:
         f->show();
     }
     // A key with Ctrl held, on the main window.
-    void controle(Qt::Key k)
-    {
-        QWidget* w = f->fenetreQt();
-        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() != w)
-            focus->clearFocus();
-        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-        QKeyEvent appui(QEvent::KeyPress, k, Qt::ControlModifier);
-        QKeyEvent relache(QEvent::KeyRelease, k, Qt::ControlModifier);
-        QApplication::sendEvent(cible, &appui);
-        QApplication::sendEvent(cible, &relache);
-    }
+    void controle(Qt::Key k) { testenv::controle(f->fenetreQt(), k); }
 };
 
 } // namespace

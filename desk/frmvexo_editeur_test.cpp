@@ -10,6 +10,9 @@
 #include "script/instructions/fichiers_etat.h"
 #include "start/motscles.h"
 
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+
 using namespace Module1;
 
 namespace
@@ -556,4 +559,30 @@ TEST_F(Cycle, PopupMenuFindsTextAndEdits)
     EXPECT_EQ(f->Text1().text(), "abcx abc");
     f->contexte_Click(0);
     EXPECT_EQ(f->Text1().text(), "xabcx abc");
+}
+
+// The notepad has no close of its own: a press in the editor beside it, as
+// the user makes it with the mouse, hides it; the editor menu shows it
+// again.
+TEST_F(Cycle, APressInTheEditorHidesTheNotepad)
+{
+    f->show();
+    forms::PictureBox& bloc = f->Picture3(66);
+    f->conte_Click(9); // the editor menu's "Bloc Note"
+    ASSERT_TRUE(bloc.visible());
+    QWidget* editeur = f->Text1().widgetQt();
+    ASSERT_TRUE(editeur);
+    if (auto* defile = qobject_cast<QAbstractScrollArea*>(editeur))
+        editeur = defile->viewport();
+    const QPointF point(20, 20);
+    QMouseEvent appui(QEvent::MouseButtonPress, point, editeur->mapToGlobal(point), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, point, editeur->mapToGlobal(point), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(editeur, &appui);
+    QApplication::sendEvent(editeur, &relache);
+    EXPECT_FALSE(bloc.visible());
+    f->conte_Click(9);
+    EXPECT_TRUE(bloc.visible());
+    f->hide();
 }

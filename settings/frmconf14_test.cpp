@@ -6,6 +6,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "settings/essaisreglages_test.h"
+#include "settings/installation.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -92,6 +93,20 @@ TEST_F(PageAspect, WallpaperAndCaptionsStored)
     EXPECT_FALSE(fondclair(f.chemintitre()));
     EXPECT_EQ(forms::instance<FrmVexo>().ListView1().foreColor(), 0xFFFFFFu);
     EXPECT_TRUE(dits.empty());
+}
+
+// The page has no close of its own: a press on the desk beside it closes it
+// through the tool protocol (its decharger), and no tool window is left
+// open.
+TEST_F(PageAspect, APressOnTheDeskClosesThePage)
+{
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    settings::installer(principal);
+    f.show();
+    principal.tictac = 4;
+    principal.Form_Click();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(principal.tictac, 0);
 }
 
 // A pair chosen is written at close as the desk's set; with none chosen

@@ -106,6 +106,13 @@ void FenetreOutil::annulerrefaire(std::function<void()> annuler, std::function<v
     brancherclavier();
 }
 
+void FenetreOutil::enregistrerouvrir(std::function<void()> enregistrer, std::function<void()> ouvrir)
+{
+    enregistrer_ = std::move(enregistrer);
+    ouvrir_ = std::move(ouvrir);
+    brancherclavier();
+}
+
 // A drop-down list that is open, or a combo box that has the focus, takes
 // Escape for itself (its list closes): the window stays.
 static bool echapducombo()
@@ -122,15 +129,29 @@ void FenetreOutil::brancherclavier()
 {
     setKeyPreview(true);
     onKeyDown = [this](int& touche, int maj) {
-        constexpr int toucheechap = 27, toucheY = 'Y', toucheZ = 'Z';
+        constexpr int toucheechap = 27;
         const bool controle = (maj & forms::vbCtrlMask) != 0;
         const std::function<void()>* action = nullptr;
         if (touche == toucheechap && !controle && !echapducombo())
             action = &echap_;
-        else if (controle && touche == toucheZ)
-            action = &annuler_;
-        else if (controle && touche == toucheY)
-            action = &refaire_;
+        // An open drop-down list keeps the keys while it is shown.
+        else if (controle && !QApplication::activePopupWidget())
+            switch (touche) {
+            case 'Z':
+                action = &annuler_;
+                break;
+            case 'Y':
+                action = &refaire_;
+                break;
+            case 'S':
+                action = &enregistrer_;
+                break;
+            case 'O':
+                action = &ouvrir_;
+                break;
+            default:
+                break;
+            }
         if (!action || !*action)
             return;
         touche = 0;

@@ -117,6 +117,10 @@ protected:
     // Ctrl+Z and Ctrl+Y do what the tool's undo and redo buttons do (at
     // every load, as above).
     void annulerrefaire(std::function<void()> annuler, std::function<void()> refaire);
+    // Ctrl+S and Ctrl+O do what the tool's store and open commands do (at
+    // every load, as above); a tool without one of them passes an empty
+    // function and the key is left alone.
+    void enregistrerouvrir(std::function<void()> enregistrer, std::function<void()> ouvrir);
     // The last steps of `decharger`, once the tool's own clean-up is done:
     // the window unloaded when it still is, and the main window told so
     // unless the window stands outside the protocol (`rapport` false).
@@ -134,9 +138,10 @@ protected:
 
 private:
     int numero_;
-    // The keys of echapferme and annulerrefaire, on the form's key preview.
+    // The keys of echapferme, annulerrefaire and enregistrerouvrir, on the
+    // form's key preview.
     void brancherclavier();
-    std::function<void()> echap_, annuler_, refaire_;
+    std::function<void()> echap_, annuler_, refaire_, enregistrer_, ouvrir_;
 };
 
 } // namespace Module1

@@ -59,6 +59,10 @@ public:
     }
     void decharger(bool rapport) { finirdechargement(rapport); }
     void echap(std::function<void()> fermer) { echapferme(std::move(fermer)); }
+    void stockerouvrir(std::function<void()> enregistrer, std::function<void()> ouvrir)
+    {
+        enregistrerouvrir(std::move(enregistrer), std::move(ouvrir));
+    }
 };
 
 class BaseOutil : public ::testing::Test
@@ -123,6 +127,47 @@ TEST_F(BaseOutil, EscapeClosesUnlessADropDownListIsOpen)
     ASSERT_EQ(QApplication::focusWidget(), &boite);
     testenv::echap(f.fenetreQt());
     EXPECT_EQ(fermetures, 1);
+    f.unload();
+}
+
+// Ctrl+S and Ctrl+O run the store and open the tool registered and take
+// the key; one the tool has not (here open) is left to the control that
+// has the focus, as is the letter without Ctrl and any key while a
+// drop-down list is open.
+TEST_F(BaseOutil, CtrlSAndCtrlORunWhatTheToolHasAndLeaveTheOtherKeyAlone)
+{
+    f.show();
+    std::string fait;
+    f.stockerouvrir([&] { fait += "S"; }, {});
+    const struct {
+        int touche, maj;
+        std::string fait;
+        int reste;
+    } cas[] = {
+        {'S', forms::vbCtrlMask, "S", 0},
+        {'O', forms::vbCtrlMask, "", 'O'},
+        {'S', 0, "", 'S'},
+        {'S', forms::vbCtrlMask | forms::vbShiftMask, "S", 0},
+    };
+    for (const auto& c : cas) {
+        fait.clear();
+        int touche = c.touche;
+        f.onKeyDown.raise(touche, c.maj);
+        EXPECT_EQ(fait, c.fait) << char(c.touche) << " " << c.maj;
+        EXPECT_EQ(touche, c.reste) << char(c.touche) << " " << c.maj;
+    }
+    fait.clear();
+    testenv::controle(f.fenetreQt(), Qt::Key_S);
+    EXPECT_EQ(fait, "S");
+    QMenu liste(f.fenetreQt());
+    liste.addAction("Bureau 2");
+    liste.popup(f.fenetreQt()->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    int touche = 'S';
+    f.onKeyDown.raise(touche, forms::vbCtrlMask);
+    EXPECT_EQ(touche, 'S');
+    EXPECT_EQ(fait, "S");
+    liste.close();
     f.unload();
 }
 

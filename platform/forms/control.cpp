@@ -652,8 +652,13 @@ bool Control::leverToucheAppuyee(QKeyEvent* ke)
     Form* f = form();
     int code = codeTouche(ke);
     const int maj = etatMaj(ke->modifiers());
-    if (f && f->keyPreview())
+    if (f && f->keyPreview()) {
         f->onKeyDown.raise(code, maj);
+        // The form took the key for itself: it goes no further, neither to
+        // this control nor, ignored by it, up to the controls holding it.
+        if (code == 0 && codeTouche(ke) != 0)
+            return true;
+    }
     onKeyDown.raise(code, maj);
     const QString t = ke->text();
     if (t.size() != 1)

@@ -230,6 +230,8 @@ void FrmEpub::concevoir()
 {
     // Escape does what the close button does.
     echapferme([this] { xvoc_Click(9); });
+    // Ctrl+S stores the page as the store button does.
+    enregistrerouvrir([this] { xvoc_Click(6); }, {});
     prendreoutilactif(5);
     installertransmission(true);
     placercontroles();

@@ -15,6 +15,7 @@
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 #include "tests/support/testenv.h"
 #include "tools/books/bibliotheque.h"
 #include "tools/books/pageprotegee.h"
@@ -216,6 +217,23 @@ TEST_F(FenetreLivres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     f.Textdoc.setSelStart(0);
     f.Textdoc.setSelLength(11);
     EXPECT_EQ(f.Textdoc.selBold(), std::nullopt);
+}
+
+// Ctrl+S stores the page as the store button does, its questions the same;
+// the window has no open command, so Ctrl+O changes nothing.
+TEST_F(FenetreLivres, CtrlSStoresThePageAsTheStoreButtonDoes)
+{
+    livreouvert();
+    pagegras("Un mot au clavier");
+    ASSERT_TRUE(f.modifie());
+    choix = {6}; // a plain page
+    repondre({"Par clavier"});
+    testenv::controle(f.fenetreQt(), Qt::Key_S);
+    EXPECT_FALSE(f.modifie());
+    EXPECT_NE(lire("Romans/Hugo/Mon livre/Mon livre/Par clavier.rtf").find("clavier"), std::string::npos);
+    f.Textdoc.setText("autre");
+    testenv::controle(f.fenetreQt(), Qt::Key_O);
+    EXPECT_EQ(f.Textdoc.text(), "autre");
 }
 
 TEST_F(FenetreLivres, ProtectedPageOpensOnlyWithItsPassWord)

@@ -178,6 +178,9 @@ void Frmvoir::concevoir()
 {
     // Ctrl+Z and Ctrl+Y undo and redo as the « < » and « > » buttons do.
     annulerrefaire([this] { annuler(); }, [this] { refaire(); });
+    // Ctrl+S and Ctrl+O store and open as the file menu's « stocke » and
+    // « charge » do.
+    enregistrerouvrir([this] { commandefichier("stocke"); }, [this] { commandefichier("charge"); });
     // Escape does what the close button does.
     echapferme([this] { btoolbar17_Click(); });
     prendreoutilactif(4);

@@ -119,6 +119,8 @@ public:
     void MMenub_ButtonMenuClick(int bouton, int entree);
     void Toolbar2_ButtonMenuClick(int bouton, int entree);
     void commande(const std::string& cle);
+    // A file menu entry chosen: the preview closed, then its command.
+    void commandefichier(const std::string& cle);
 
     // Pictures.
     // The picture of a file in place of the edited one; false when it was

@@ -71,8 +71,8 @@ void Frmvoir::MMenub_ButtonMenuClick(int bouton, int entree)
     if (!b || entree < 1 || entree > int(b->menu.size()))
         return;
     const ocx::Toolbar::Entree& e = b->menu[std::size_t(entree - 1)];
-    fermerapercu();
     if (bouton == 2) {
+        fermerapercu();
         if (entree == 1) {
             listerbanque();
         } else if (entree >= premierebanque && e.visible && verroubanque == 0) {
@@ -83,12 +83,19 @@ void Frmvoir::MMenub_ButtonMenuClick(int bouton, int entree)
         return;
     }
     if (entree >= premierprogramme && entree <= dernierprogramme) {
+        fermerapercu();
         lancerprogramme(entree);
         return;
     }
-    if ((e.cle == "charge" || e.cle == "recharge") && imageouverte == 0)
+    commandefichier(e.cle);
+}
+
+void Frmvoir::commandefichier(const std::string& cle)
+{
+    fermerapercu();
+    if ((cle == "charge" || cle == "recharge") && imageouverte == 0)
         return;
-    commande(e.cle);
+    commande(cle);
 }
 
 void Frmvoir::commande(const std::string& cle)

@@ -9,6 +9,7 @@
 #include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/frmvoir_essai.h"
@@ -478,16 +479,29 @@ TEST_F(FenetreImage, CtrlZAndCtrlYUndoAndRedoAsTheButtonsDo)
     reponses = {7};
     feuille("300", "200");
     ASSERT_EQ(etat(), petite + " *");
-    const auto controle = [this](Qt::Key k) {
-        QWidget* w = f.fenetreQt();
-        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() != w)
-            focus->clearFocus();
-        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-        QKeyEvent appui(QEvent::KeyPress, k, Qt::ControlModifier);
-        QApplication::sendEvent(cible, &appui);
-    };
-    controle(Qt::Key_Z);
+    testenv::controle(f.fenetreQt(), Qt::Key_Z);
     EXPECT_EQ(etat(), blanche + " *");
-    controle(Qt::Key_Y);
+    testenv::controle(f.fenetreQt(), Qt::Key_Y);
     EXPECT_EQ(etat(), petite + " *");
+}
+
+// Ctrl+S stores as the file menu's « stocke » does (here under a name
+// chosen), Ctrl+O opens as its « charge » does, asking first for the
+// changes not stored.
+TEST_F(FenetreImage, CtrlSAndCtrlOStoreAndOpenAsTheFileMenuDoes)
+{
+    reponses = {6};
+    fichiersrepondus = {"Clavier.png"};
+    f.modifiee = true;
+    testenv::controle(f.fenetreQt(), Qt::Key_S);
+    EXPECT_TRUE(QFile::exists(base + "/photos/Clavier.png"));
+    EXPECT_FALSE(f.modifiee);
+    reponses = {7};
+    feuille("50", "50");
+    reponses = {7}; // "Non" to storing the 50 x 50 sheet
+    fichiersrepondus = {"clavier.png"};
+    testenv::controle(f.fenetreQt(), Qt::Key_O);
+    EXPECT_EQ(etat(), decrire(uni(640, 480, qRgb(255, 255, 255))));
+    EXPECT_EQ(f.vimage2, "clavier.png");
+    EXPECT_EQ(questions.back(), "Enregistrer les modifications ?");
 }

@@ -133,6 +133,9 @@ void FrmDhtml::concevoir()
 {
     // Escape does what the close button does.
     echapferme([this] { TTCom2_Click(); });
+    // Ctrl+S stores the page as the toolbar's store button does; the pages
+    // open from the tree, so Ctrl+O has nothing to do.
+    enregistrerouvrir([this] { Toolbar2_ButtonClick(5); }, {});
     placercontroles();
     tabulationsoff(*this);
     prendreoutilactif(1);

@@ -24,6 +24,7 @@
 #include "script/runwindow/lancement.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 #include "tests/support/petitdisque.h"
 #include "tests/support/quand_visible.h"
 #include "tests/support/testenv.h"
@@ -556,6 +557,23 @@ protected:
     }
     static constexpr int G = ocx::DhtmlEdit::grise;
 };
+
+// Ctrl+S stores the page as the store button does, after the same
+// question; the pages open from the tree, so Ctrl+O leaves the page as it is.
+TEST_F(EvenementsEditeur, CtrlSStoresThePageAsTheStoreButtonDoes)
+{
+    ouvrirpage("<P>un mot</P>");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testenv::writeFile(racine() + "/a/p.html", "<HTML><BODY>ailleurs</BODY></HTML>"));
+    questions.clear();
+    testenv::controle(f.fenetreQt(), Qt::Key_S);
+    EXPECT_EQ(questions, std::vector<std::string>{texte(40) + " : P"});
+    EXPECT_TRUE(testenv::readFile(racine() + "/a/p.html").contains("un mot"));
+    questions.clear();
+    testenv::controle(f.fenetreQt(), Qt::Key_O);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(f.fichierpage, "p.html");
+}
 
 TEST_F(EvenementsEditeur, TheContextMenuFollowsTheSelectionAndCarriesItsEntriesOut)
 {
