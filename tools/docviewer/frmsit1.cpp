@@ -9,6 +9,7 @@
 #include "dialogs/fenetres.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
+#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/runwindow/frmvexo1.h"
@@ -22,6 +23,7 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -287,8 +289,15 @@ void Frmsit1::naviguer(const std::string& a)
     Web1.attendre();
 }
 
-std::optional<std::string> Frmsit1::htmlpage()
+// The page shown: a page of a file read from its file; any other asked of
+// the engine, whose answer may not come on a busy machine before the wait
+// for it gives up (the page would then read as unmarked and lose its menu).
+std::optional<std::string> Frmsit1::htmlpage(const std::string& adresse)
 {
+    const QUrl url(cp1252::toUnicode(adresse.empty() ? Web1.adresse() : adresse));
+    std::string contenu;
+    if (url.isLocalFile() && fichiers::lire(chemins::versWindows(url.toLocalFile()), contenu))
+        return contenu;
     const Attente attente(*this);
     return Web1.html();
 }
@@ -315,14 +324,14 @@ void Frmsit1::cachermenu()
 
 // The page check: a page that carries a mark gets the page menu. While a
 // program runs in the run-time window no page is examined.
-void Frmsit1::verifierpage(bool apreschargement)
+void Frmsit1::verifierpage(bool apreschargement, const std::string& adresse)
 {
     if (Vexo::fenetrechargee()) {
         if (apreschargement)
             cachermenu();
         return;
     }
-    dernierhtml_ = htmlpage().value_or("");
+    dernierhtml_ = htmlpage(adresse).value_or("");
     if (pagemarquee(dernierhtml_)) {
         construiremenu();
         MMenub1.setVisible(true);
@@ -343,7 +352,7 @@ void Frmsit1::documentcomplet(const std::string& chargee)
 {
     if (chargee != derniereadresse_) {
         derniereadresse_ = chargee;
-        verifierpage(false);
+        verifierpage(false, chargee);
     }
     forms::doEvents();
 }

@@ -98,7 +98,7 @@ private:
     void placercontroles();
     void placerfenetre();
     void naviguer(const std::string& a);
-    std::optional<std::string> htmlpage();
+    std::optional<std::string> htmlpage(const std::string& adresse = {});
     class Attente
     {
     public:
@@ -110,7 +110,9 @@ private:
         bool englobante_; // a wait was already in progress
         std::function<bool()> garde_;
     };
-    void verifierpage(bool apreschargement);
+    // The page at `adresse` (the one shown when none is given) examined for
+    // its mark and its menu.
+    void verifierpage(bool apreschargement, const std::string& adresse = {});
     void documentcomplet(const std::string& chargee);
     void construiremenu();
     void cachermenu();

@@ -6,6 +6,7 @@
 
 #include "common/telecharge.h"
 #include "desk/fichiers/programme.h"
+#include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/packer.h"
 #include "platform/net/http.h"
@@ -25,6 +26,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -250,6 +252,29 @@ TEST(SiteBrowser, ThePageStartsBelowTheToolBarsWhoseCaptionsShowWhole)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->text(), "Explorateur");
     EXPECT_GE(f.MMenub1.width() / 15, menu->sizeHint().width());
+    f.unload();
+}
+
+// A marked page of a file gets its menu from the file: on a busy machine
+// the engine's copy of the page may not come before its wait gives up.
+TEST(SiteBrowser, AMarkedPageOfAFileShowsItsMenuWhenTheEngineDoesNotAnswer)
+{
+    Module1::tabtextes = Module1::textesfrancais();
+    const QString base = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(
+        base + "/index.html", QByteArray("<HTML><HEAD><META content=vexo-jeu_de_des-><TITLE>t</TITLE></HEAD>"
+                                         "<BODY>b</BODY></HTML>")));
+    Frmsit1& f = forms::instance<Frmsit1>();
+    f.nvtp = 0;
+    f.lg = 16470;
+    f.ht = 10335;
+    f.adresse = QUrl::fromLocalFile(base + "/index.html").toString().toStdString();
+    const int delai = ocx::WebBrowser::delaiattente;
+    ocx::WebBrowser::delaiattente = -1;
+    ASSERT_TRUE(f.load());
+    f.show();
+    EXPECT_EQ(forms::waitUntil([&] { return f.MMenub1.visible(); }, 20000), forms::FinAttente::Condition);
+    ocx::WebBrowser::delaiattente = delai;
     f.unload();
 }
 
