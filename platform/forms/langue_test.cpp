@@ -24,6 +24,9 @@ TEST(Langue, QtDialogsSpeakFrenchWhateverTheSessionLocale)
         {"QPrintDialog", "%1 already exists.\nDo you want to overwrite it?"},
         {"QFileDialog", "%1 already exists.\nDo you want to replace it?"},
         {"QPlatformTheme", "Cancel"},
+        {"QPrintSettingsOutput", "Double Sided Printing"},
+        {"QPrintSettingsOutput", "Long side binding"},
+        {"QPrintSettingsOutput", "Short side binding"},
     };
     for (const auto& c : cas) {
         const QString traduit = QCoreApplication::translate(c.contexte, c.texte);
