@@ -9,7 +9,6 @@
 #include "dialogs/fenetres.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/runwindow/frmvexo1.h"
@@ -23,7 +22,6 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -289,17 +287,10 @@ void Frmsit1::naviguer(const std::string& a)
     Web1.attendre();
 }
 
-// The page shown: a page of a file read from its file; any other asked of
-// the engine, whose answer may not come on a busy machine before the wait
-// for it gives up (the page would then read as unmarked and lose its menu).
 std::optional<std::string> Frmsit1::htmlpage(const std::string& adresse)
 {
-    const QUrl url(cp1252::toUnicode(adresse.empty() ? Web1.adresse() : adresse));
-    std::string contenu;
-    if (url.isLocalFile() && fichiers::lire(chemins::versWindows(url.toLocalFile()), contenu))
-        return contenu;
     const Attente attente(*this);
-    return Web1.html();
+    return Web1.lirepage(adresse);
 }
 
 // The browser's waits end by its own rule while it shows, whether a run

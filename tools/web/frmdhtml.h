@@ -372,7 +372,6 @@ private:
     void retirerscript();
     void chargerbloc(const std::optional<std::string>& page);
     std::optional<std::string> scriptprevisualise();
-    std::optional<std::string> pageapercu(const std::string& adresse);
     // The run, modal over the editor; `web` the page a program came from,
     // `projet` the project to run under ("" the current one).
     void executer(const std::string& web, const std::string& projet = {});

@@ -11,7 +11,6 @@
 #include "desk/fichiers/programme.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
@@ -21,8 +20,6 @@
 #include "tools/web/page/arbre.h"
 #include "tools/web/page/marqueprogrammes.h"
 #include "tools/web/page/noms.h"
-
-#include <QUrl>
 
 namespace Module1
 {
@@ -105,19 +102,6 @@ void FrmDhtml::listeprogrammessite()
     etatachange();
 }
 
-// The text of the page the preview shows: a page of a file (the preview
-// shows the file the editor wrote) read from the file; any other asked of
-// the engine, whose answer may not come on a busy machine before the wait
-// for it gives up.
-std::optional<std::string> FrmDhtml::pageapercu(const std::string& adresse)
-{
-    const QUrl url(cp1252::toUnicode(adresse));
-    std::string contenu;
-    if (url.isLocalFile() && fichiers::lire(chemins::versWindows(url.toLocalFile()), contenu))
-        return contenu;
-    return Web1.html();
-}
-
 void FrmDhtml::lireprogrammespage(int mode)
 {
     if (mode == 0) {
@@ -134,7 +118,7 @@ void FrmDhtml::lireprogrammespage(int mode)
     programmesmenu.fill({});
     scriptmenu = 0;
     forms::doEvents();
-    const pageweb::MenuProgrammes menu = pageweb::menuprogrammes(pageapercu(derniereadresse).value_or(""));
+    const pageweb::MenuProgrammes menu = pageweb::menuprogrammes(Web1.lirepage(derniereadresse).value_or(""));
     std::vector<std::string> textes;
     if (menu.script) {
         scriptmenu = 1;
@@ -167,7 +151,7 @@ void FrmDhtml::Web1_NavigateComplete(const std::string& adresse)
         MMenub1.setVisible(false);
         return;
     }
-    const std::string bas = cp1252::lower(pageapercu(adresse).value_or(""));
+    const std::string bas = cp1252::lower(Web1.lirepage(adresse).value_or(""));
     const pageweb::MenuProgrammes menu = pageweb::menuprogrammes(bas);
     if (menu.script || bas.find("content=vexo") != std::string::npos ||
         bas.find("content=\"vexo") != std::string::npos) {

@@ -233,7 +233,7 @@ void FrmDhtml::execscript(const std::string& nom, bool bibliotheque)
 std::optional<std::string> FrmDhtml::scriptprevisualise()
 {
     const AttenteApercu attente(*this);
-    const auto html = pageapercu(derniereadresse);
+    const auto html = Web1.lirepage(derniereadresse);
     if (!html)
         return std::nullopt;
     return pageweb::scriptdubloc(*html);

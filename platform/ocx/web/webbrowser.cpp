@@ -1,6 +1,7 @@
 #include "platform/ocx/web/webbrowser.h"
 
 #include "platform/fs/cheminlocal.h"
+#include "platform/fs/fichiers.h"
 #include "platform/ocx/web/attente.h"
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/text/cp1252.h"
@@ -335,6 +336,15 @@ std::optional<std::string> WebBrowser::html()
     if (!vue())
         return std::nullopt;
     return htmlde(*vue_, [this] { return vue_ != nullptr; });
+}
+
+std::optional<std::string> WebBrowser::lirepage(std::string_view adresse)
+{
+    const QUrl url(adresse.empty() ? cp1252::toUnicode(this->adresse()) : cp1252::toUnicode(adresse));
+    std::string contenu;
+    if (url.isLocalFile() && fichiers::lire(chemins::versWindows(url.toLocalFile()), contenu))
+        return contenu;
+    return html();
 }
 
 std::optional<std::string> htmlpage(std::string_view adresse)

@@ -67,6 +67,10 @@ public:
     std::optional<std::string> evaluer(std::string_view script);
     // The page's whole HTML (Windows-1252), or nothing.
     std::optional<std::string> html();
+    // The page at `adresse` (the one shown when empty): a page of a file
+    // read from its file; any other asked of the view, whose answer may not
+    // come on a busy machine before the wait for it gives up.
+    std::optional<std::string> lirepage(std::string_view adresse = {});
 
     // The address shown (Windows-1252).
     std::string adresse() const;
