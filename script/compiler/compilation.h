@@ -29,9 +29,25 @@ struct ContexteCompil {
     char terminateur = 0;
 };
 
-uint8_t caractereinstr(const ContexteCompil& c, int32_t pos);
-uint8_t caracteremot(const ContexteCompil& c, int32_t pos);
-uint8_t caractereligne(const ContexteCompil& c, int32_t pos);
+// The character at `pos` of a text (of its first `longueur`); 0 outside.
+inline uint8_t caractere(const std::string& texte, int32_t pos, int32_t longueur)
+{
+    if (pos < 0 || pos >= longueur || pos >= static_cast<int32_t>(texte.size()))
+        return 0;
+    return static_cast<uint8_t>(texte[static_cast<size_t>(pos)]);
+}
+inline uint8_t caractereinstr(const ContexteCompil& c, int32_t pos)
+{
+    return caractere(c.instrcompil, pos, c.longinstr);
+}
+inline uint8_t caracteremot(const ContexteCompil& c, int32_t pos)
+{
+    return caractere(c.motcompil, pos, static_cast<int32_t>(c.motcompil.size()));
+}
+inline uint8_t caractereligne(const ContexteCompil& c, int32_t pos)
+{
+    return caractere(c.lignesource, pos, static_cast<int32_t>(c.lignesource.size()));
+}
 
 // Output at `ptrinstr`; a write past the compile buffer gives status 2.
 void emettre(uint8_t octet);
