@@ -207,7 +207,11 @@ std::string assembler(int16_t marque, const std::vector<std::string>& codes,
                       const std::vector<std::string>* interface)
 {
     const int n = static_cast<int>(codes.size());
+    std::size_t taille = 64;
+    for (const std::string& code : codes)
+        taille += code.size() + 16;
     std::string t;
+    t.reserve(taille);
     lignenombre(t, marque);
     lignenombre(t, n);
     for (int c = 2; c <= n && c < nbcolonnescmdutil; ++c) {
@@ -276,12 +280,18 @@ ContenuProgramme lirecontenu(std::string_view travail)
     c.marque = static_cast<int16_t>(std::clamp(l.nombre(), -32768.0, 32767.0));
     c.nombre = static_cast<int32_t>(borne32(l.nombre()));
     liredeclarations(travail, l.p, c.nombre);
+    std::vector<std::string_view> codes;
     for (int32_t i = 1; i <= c.nombre && !l.fini(); ++i) {
         const long longueur = borne32(l.nombre());
         std::string_view texte = l.caracteres(longueur);
         texte.remove_suffix(std::min<std::size_t>(2, texte.size()));
-        c.scripts.push_back(decoder(texte));
+        codes.push_back(texte);
     }
+    // Each script decodes on its own: a large program on a few threads.
+    c.scripts.resize(codes.size());
+    repartition::pourchaque(static_cast<int>(codes.size()), 16, 4, [&c, &codes](int i) {
+        c.scripts[static_cast<std::size_t>(i)] = decoder(codes[static_cast<std::size_t>(i)]);
+    });
     if (cp1252::trim(l.ligne()) != "itf")
         return c;
     c.avecinterface = true;

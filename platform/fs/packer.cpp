@@ -196,6 +196,8 @@ bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size
     if (inflateInit(&z) != Z_OK)
         return false;
     std::string tampon;
+    // A packed text is commonly a few times smaller than what it gives.
+    tampon.reserve(std::min<std::size_t>(limite, donnees.size() * 4));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
     z.avail_in = static_cast<uInt>(donnees.size());
     std::string morceau(kMorceau, '\0');

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "script/compiler/memoire.h"
 #include "script/compiler/syntaxe.h"
 
 namespace Vexo
@@ -49,8 +50,15 @@ inline uint8_t caractereligne(const ContexteCompil& c, int32_t pos)
     return caractere(c.lignesource, pos, static_cast<int32_t>(c.lignesource.size()));
 }
 
-// Output at `ptrinstr`; a write past the compile buffer gives status 2.
-void emettre(uint8_t octet);
+// Output at `ptrinstr`; a write past the compile buffer gives status 2
+// (the buffer ends a little early so that no write can pass it).
+inline void emettre(uint8_t octet)
+{
+    if (ptrinstr + 1 <= tamponcompil + taillecode - 1)
+        memoire[static_cast<size_t>(ptrinstr++)] = octet;
+    else if (etatexec == 0)
+        etatexec = 2;
+}
 void emettrecourt(int16_t valeur);
 void emettrereel(double valeur);
 void emettreoctets(std::string_view octets);

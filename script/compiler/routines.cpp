@@ -23,12 +23,6 @@ static bool place(int32_t n)
     return false;
 }
 
-void emettre(uint8_t octet)
-{
-    if (place(1))
-        memoire[static_cast<size_t>(ptrinstr++)] = octet;
-}
-
 void emettrecourt(int16_t valeur)
 {
     if (!place(2))
