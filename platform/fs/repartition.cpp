@@ -1,6 +1,7 @@
 #include "platform/fs/repartition.h"
 
 #include <algorithm>
+#include <sched.h>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -111,12 +112,26 @@ private:
     std::exception_ptr erreur_;
 };
 
+// The cores this process may run on (all of the machine's unless it was
+// bound to some).
+int coeurs()
+{
+    static const int n = [] {
+        cpu_set_t ensemble;
+        CPU_ZERO(&ensemble);
+        if (sched_getaffinity(0, sizeof ensemble, &ensemble) == 0 && CPU_COUNT(&ensemble) > 0)
+            return CPU_COUNT(&ensemble);
+        return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    }();
+    return n;
+}
+
 } // namespace
 
 void pourchaque(int n, int parthread, int maxthreads, const std::function<void(int)>& travail)
 {
-    const int coeurs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    const int threads = std::clamp(n / std::max(1, parthread), 1, std::max(1, std::min(maxthreads, coeurs)));
+    const int disponibles = coeurs();
+    const int threads = std::clamp(n / std::max(1, parthread), 1, std::max(1, std::min(maxthreads, disponibles)));
     if (threads == 1) {
         for (int i = 0; i < n; ++i)
             travail(i);
