@@ -319,7 +319,8 @@ bool ecrireprogramme(std::string_view cible, int16_t marque, int n, const std::v
         return false;
     // Packed in memory, in the one stream the file is, and written once.
     std::string paquet;
-    return dossiertravail() && packer::compresserOctetsEnPieces(texte, paquet) && fichiers::ecrire(cible, paquet);
+    return dossiertravail() && packer::compresserOctetsEnPieces(texte, paquet) &&
+           fichiers::ecrire(cible, paquet);
 }
 
 bool deballer(std::string_view chemin, std::string& travail)

@@ -319,8 +319,9 @@ TEST_F(Programme, ALargeProgramStoresAndReopensAsItWas)
     for (int i = 0; i < nbscriptsmax; ++i) {
         std::string t = "!\tscript " + std::to_string(i) + "\r\n";
         for (int k = 0; k < 40 + i / 2; ++k)
-            t += "\tLOOP(A," + std::to_string(k) + ")\r\n\t\tv" + std::to_string(i) + "=v" + std::to_string(i) +
-                 "+1\r\n\tENDLOOP(A)\r\n! #" + std::to_string(k) + "\r\n\tMESSAGEBOX(A,#1)\r\n";
+            t += "\tLOOP(A," + std::to_string(k) + ")\r\n\t\tv" + std::to_string(i) + "=v" +
+                 std::to_string(i) + "+1\r\n\tENDLOOP(A)\r\n! #" + std::to_string(k) +
+                 "\r\n\tMESSAGEBOX(A,#1)\r\n";
         textes.push_back(t);
     }
     ASSERT_TRUE(installer(textes));
@@ -355,7 +356,8 @@ TEST_F(Programme, ExampleProgramsOfEarlierVersionsOpen)
         const std::vector<std::string> avant = listings();
         const ContenuProgramme c = lirecontenu(ancien);
         const std::string cible = dossier + "\\" + nom + ".bin";
-        ASSERT_TRUE(ecrireprogramme(cible, c.marque, r.nombre, c.avecinterface ? &c.interface : nullptr)) << nom;
+        ASSERT_TRUE(ecrireprogramme(cible, c.marque, r.nombre, c.avecinterface ? &c.interface : nullptr))
+            << nom;
         ASSERT_EQ(installerprogramme(cible).issue, Installation::Installe) << nom;
         EXPECT_EQ(listings(), avant) << nom;
     }

@@ -182,8 +182,8 @@ bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
     paquet.reserve(total);
     for (const std::string& p : pieces)
         paquet += p;
-    const uLong somme =
-        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(donnees.data()), static_cast<uInt>(donnees.size()));
+    const uLong somme = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(donnees.data()),
+                                static_cast<uInt>(donnees.size()));
     for (int decalage = 24; decalage >= 0; decalage -= 8)
         paquet += static_cast<char>((somme >> decalage) & 0xFF);
     sortie = std::move(paquet);

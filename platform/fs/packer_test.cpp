@@ -93,8 +93,13 @@ TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
     while (texte.size() < 400000)
         texte += "\tLOOP(A,3)\r\n\t\tV1=V1+" + std::to_string(texte.size() % 977) + "\r\n";
     const std::string contenus[] = {
-        "", "x", std::string(1 << 16, 'a'), std::string((1 << 16) + 1, 'a'), texte,
-        hasard(200000, 3), texte.substr(0, 150000) + hasard(70000, 4) + texte.substr(0, 100000),
+        "",
+        "x",
+        std::string(1 << 16, 'a'),
+        std::string((1 << 16) + 1, 'a'),
+        texte,
+        hasard(200000, 3),
+        texte.substr(0, 150000) + hasard(70000, 4) + texte.substr(0, 100000),
     };
     for (const std::string& c : contenus) {
         std::string paquet, encore;
@@ -105,7 +110,8 @@ TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
         std::string retour(c.size() + 1, '\0');
         uLongf taille = static_cast<uLongf>(retour.size());
         ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(retour.data()), &taille,
-                             reinterpret_cast<const Bytef*>(paquet.data()), static_cast<uLong>(paquet.size())),
+                             reinterpret_cast<const Bytef*>(paquet.data()),
+                             static_cast<uLong>(paquet.size())),
                   Z_OK)
             << c.size();
         retour.resize(taille);

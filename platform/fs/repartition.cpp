@@ -1,11 +1,11 @@
 #include "platform/fs/repartition.h"
 
 #include <algorithm>
-#include <sched.h>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -131,7 +131,8 @@ int coeurs()
 void pourchaque(int n, int parthread, int maxthreads, const std::function<void(int)>& travail)
 {
     const int disponibles = coeurs();
-    const int threads = std::clamp(n / std::max(1, parthread), 1, std::max(1, std::min(maxthreads, disponibles)));
+    const int threads =
+        std::clamp(n / std::max(1, parthread), 1, std::max(1, std::min(maxthreads, disponibles)));
     if (threads == 1) {
         for (int i = 0; i < n; ++i)
             travail(i);

@@ -78,7 +78,8 @@ void normaliserfinslignes(std::string& texte)
         const char ch = t[i];
         if (ch == '\r')
             continue;
-        if (ch == '\t' && ((i + 1 < n && t[i + 1] == '\n') || (i + 2 < n && t[i + 1] == '\r' && t[i + 2] == '\n')))
+        if (ch == '\t' &&
+            ((i + 1 < n && t[i + 1] == '\n') || (i + 2 < n && t[i + 1] == '\r' && t[i + 2] == '\n')))
             continue;
         t[garde++] = ch;
     }

@@ -26,7 +26,8 @@ namespace
 // lireoctet, read in place: the listing reads every byte of a script.
 uint8_t octetaplace(int32_t pos)
 {
-    return pos > 0 && static_cast<std::size_t>(pos) < memoire.size() ? memoire[static_cast<std::size_t>(pos)] : 0;
+    return pos > 0 && static_cast<std::size_t>(pos) < memoire.size() ? memoire[static_cast<std::size_t>(pos)]
+                                                                     : 0;
 }
 
 // Reads the bytes of one script between `p` and `fin`; `ok` turns false on
