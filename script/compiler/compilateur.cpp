@@ -76,6 +76,11 @@ void normaliserfinslignes(std::string& texte)
     std::size_t garde = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const char ch = t[i];
+        // Most characters are above CR and TAB: one test keeps them.
+        if (static_cast<unsigned char>(ch) > '\r') {
+            t[garde++] = ch;
+            continue;
+        }
         if (ch == '\r')
             continue;
         if (ch == '\t' &&
@@ -302,7 +307,7 @@ bool Compilation::ligne()
     char arret = 0;
     const auto longueurligne = static_cast<int32_t>(lignesource.size());
     for (int32_t p = 0; p < longueurligne; ++p) {
-        const char ch = static_cast<char>(caractereligne(*this, p));
+        const char ch = lignesource[static_cast<size_t>(p)];
         if (ch == '=' || ch == '(' || ch == '!' || ch == 0) {
             arret = ch;
             break;
