@@ -41,14 +41,6 @@ inline uint8_t caractereinstr(const ContexteCompil& c, int32_t pos)
 {
     return caractere(c.instrcompil, pos, c.longinstr);
 }
-inline uint8_t caracteremot(const ContexteCompil& c, int32_t pos)
-{
-    return caractere(c.motcompil, pos, static_cast<int32_t>(c.motcompil.size()));
-}
-inline uint8_t caractereligne(const ContexteCompil& c, int32_t pos)
-{
-    return caractere(c.lignesource, pos, static_cast<int32_t>(c.lignesource.size()));
-}
 
 // Output at `ptrinstr`; a write past the compile buffer gives status 2
 // (the buffer ends a little early so that no write can pass it).
