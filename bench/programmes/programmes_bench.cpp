@@ -107,9 +107,9 @@ int main(int argc, char** argv)
     double tout = 1e18, gzip = 1e18;
     for (int k = 0; k < essais; ++k) {
         tout = std::min(tout, banc::meilleur(1, [&] {
-            ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr);
-            ::rouvrir(p.cible);
-        }));
+                            ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr);
+                            ::rouvrir(p.cible);
+                        }));
         gzip = std::min(gzip, banc::meilleur(1, [&] { gzipgunzip(p); }));
     }
     // The keyword coding of one script, the step of the store that works on its text.
