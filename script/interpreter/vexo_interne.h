@@ -228,6 +228,7 @@ inline bool apresenonce(uint32_t& pas, bool& regarde)
     if (veilledue(++pas)) [[unlikely]] {
         ++evenementsexternes;
         hotemoteur().surveiller();
+        libererhautsvecteurs();
         regarde = true;
         if (escprg == 1)
             return false;
