@@ -675,6 +675,77 @@ TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
     Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
 }
 
+// CALL C (block in the units digit), F and G (a block on all or any of
+// their numbers) and RETURN G, of numbers of every kind and elements, with
+// flags and blocks out of range, scripts 0 and missing, the running script
+// called, a call whose variable changes kind (MEM writes it on its third
+// call) and a return at depth 0.
+TEST_F(Differentiel, AppelsEtRetoursDesAutresLettres)
+{
+    const std::string blocs =
+        "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3 + V0\nCALL(G, 1, 3, V3 > 6, MOD(V1, 2))\n"
+        "ENDSUB(A)\nSUBROUTINE(2)\nb = b + V0 + V1\nENDSUB(A)\nSUBROUTINE(3, 65535)\n"
+        "c = c + V0\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nENDLOOP(F, 6, 1, i)\n", blocs},
+        {"LOOP(G, 1)\nCALL(C, 20 + MOD(i, 3) + 1, -i, V2, 2.5)\nENDLOOP(F, 6, 1, i)\n", blocs},
+        {"LOOP(G, 1)\nCALL(C, 22)\nCALL(C, 21.9, i)\nCALL(C, 5, i)\nCALL(C, -21, i)\nENDLOOP(F, 3, 1, i)\n",
+         blocs},
+        {"V1 = 2\nCALL(C, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(C, 22, V1, V2)\n", blocs},
+        {"TABLE(A, t, 5)\nt[2] = 7\nLOOP(G, 1)\nCALL(C, 21, t[i], i)\nENDLOOP(F, 4, 1, i)\n", blocs},
+        {"CALL(C, 91, 1)\nx = 1\n", blocs},
+        {"LOOP(G, 1)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 7, 1, i)\n", blocs},
+        {"LOOP(G, 1)\nCALL(F, 1, 20, 3, i > 2, MOD(i, 2))\nCALL(F, 2.5, 20, 2.7, i)\nCALL(F, -1, 20, 0, 0, "
+         "i > 3)\nENDLOOP(F, 6, 1, i)\n",
+         blocs},
+        {"LOOP(G, 1)\nCALL(F, 0, 20, 70000, i)\nCALL(F, 0, 0, 2, i)\nCALL(F, 0, 20.6, 2, 0, 0)\nENDLOOP(F, "
+         "3, 1, "
+         "i)\n",
+         blocs},
+        {"TABLE(A, t, 5)\nt[3] = 1\nLOOP(G, 0)\nCALL(F, 0, 20, 2, t[i], t[i + 1])\nENDLOOP(F, 4, 1, i)\n",
+         blocs},
+        {"CALL(F, 1, 95, 2, 1)\nx = 1\n", blocs},
+        {"CALL(F, 1, 95, 2, 0)\nx = 1\n", blocs},
+        {"SUBROUTINE(1)\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 2), i > 4)\nCALL(G, 1, 3.5, i)\nENDLOOP(F, 6, 1, "
+         "i)\n"
+         "ENDSUB(A)\nSUBROUTINE(2)\nd = d + V0\nENDSUB(A)\nSUBROUTINE(3)\ne = e + 1\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 4, i)\nENDLOOP(F, 4, 1, i)\n",
+         "SUBROUTINE(4)\nr = 0\nCALL(B, 1, V1)\nRETURN(A, 0, r * 2)\nENDSUB(A)\nSUBROUTINE(1)\n"
+         "RETURN(G, 0, V1 = 0, r < 0)\nr = r + V1\nCALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(G, 1, V1 > 2, MOD(V1, 2))\nk = k + V1\nRETURN(G, 2, V1 - 1)\nm = m + 1\n"
+         "RETURN(G, 0.5, 0, V1 = 2)\nn = n + 1\nRETURN(G, -3, -V1, V1 - V1)\np = p + 1\nENDSUB(A)\n"},
+        {"TABLE(A, t, 9)\nt[4] = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(G, 0, t[V1], t[V1 + 1])\nk = k + V1\nENDSUB(A)\n"},
+        {"x = 1\nRETURN(G, 1, x, 2)\ny = 1\n"},
+        {"w = 2\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nCALL(C, 21, w, k)\nCALL(F, 0, 20, 2, w)\n"
+         "CALL(A, 30, 1, k)\nENDLOOP(A)\n",
+         blocs, "SUBROUTINE(1)\nRETURN(G, 0, w, 0)\nz = z + 1\nENDSUB(A)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    int decodes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        decodes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
+                                return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
+                                       e.sorte == Vexo::Sorte::callG ||
+                                       (e.sorte == Vexo::Sorte::retoursi && e.lettre == 'G');
+                            }));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
+        }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    EXPECT_GE(decodes, 70);
+}
+
 // Scripts that call themselves, with numbers of every kind, down to the
 // depth limit and past it: the calls of the running script write the
 // locals they read.

@@ -382,14 +382,96 @@ namespace
 }
 } // namespace
 
+namespace
+{
+// CALL C: the units digit of its first number goes into V0, the rest of it
+// chooses the script, its other numbers go into V1 ... The byte path reads
+// the first number again among the locals' (not when it calls a function
+// that acts: then the byte path runs it).
+bool appelchiffre(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (e.effets || e.nops > 10)
+        return false;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    if (!l.lire(f, o[0], base))
+        return false;
+    const double code = std::trunc(l.v);
+    const double unite = std::fmod(code, 10.0);
+    double s = borner(code, 0, 640);
+    s -= std::fmod(s, 10.0);
+    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    if (cible == 0) {
+        l.finir(f, base);
+        ptrinstr = e.suivant;
+        return true;
+    }
+    ptrinstr = o[0].pos;
+    const int32_t tete = verifiercible(cible);
+    if (tete == 0) {
+        l.finir(f, base);
+        return true;
+    }
+    const int32_t locales = tete + EnteteScript::locales;
+    const double ancienne = lire8(mem(), locales);
+    ecrire8(mem(), locales, unite);
+    if (!lirelocales(f, e, o, l, base, 1, locales + 8, true)) {
+        ecrire8(mem(), locales, ancienne);
+        return false;
+    }
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    empiler(tete, e.suivant);
+    return true;
+}
+
+// CALL F (the flag, a script, a block) and G (the flag, a block of the
+// running script): the block's number into V0 and the call when all (flag
+// 1) or any (0) of the numbers after them are not 0; every number read.
+bool appelsi(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (e.effets && !nombresvalides(f, e))
+        return false;
+    const int entetes = entetesappel(e.sorte);
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    for (int k = 0; k < entetes; ++k) {
+        if (!l.lire(f, o[k], base))
+            return false;
+        tabargs[static_cast<std::size_t>(k)] = l.v;
+    }
+    const bool tous = borner(std::trunc(tabargs[0]), 0, 1) == 1;
+    const double s = e.sorte == Sorte::callF ? tabargs[1] : scriptexec;
+    const double bloc = borner(std::trunc(tabargs[static_cast<std::size_t>(entetes - 1)]), 1, 65535);
+    const int r = tester(f, l, e, tous, base, entetes);
+    if (r < 0)
+        return false;
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    if (cible == 0)
+        return true;
+    const int32_t tete = verifiercible(cible);
+    if (tete == 0 || r == 0)
+        return true;
+    ecrire8(mem(), tete + EnteteScript::locales, bloc);
+    empiler(tete, e.suivant);
+    return true;
+}
+} // namespace
+
 // CALL A (script, numbers), B (numbers, the running script), D (a
 // comparison, the script, numbers) and E (a comparison, numbers): the
 // numbers read in order, each written into its local as it is read when the
 // call is made; a number that cannot be read here puts back the locals
 // written so far (a script calling itself may read them again) before the
-// statement goes to the byte path.
+// statement goes to the byte path. C, F and G as appelchiffre and appelsi.
 bool appel(const Forme& f, const Enonce& e, const Operande* o)
 {
+    if (e.sorte == Sorte::callC)
+        return appelchiffre(f, e, o);
+    if (e.sorte == Sorte::callF || e.sorte == Sorte::callG)
+        return appelsi(f, e, o);
     if (e.effets && !nombresvalides(f, e))
         return false;
     const int entetes = entetesappel(e.sorte);
@@ -479,8 +561,10 @@ int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete,
     }
 }
 
-// RETURN C (when its number is 0) and D (when its comparison holds): its
-// numbers read, `rendre` telling whether the run goes back to the caller.
+// RETURN C (when its number is 0), D (when its comparison holds) and G
+// (when all, flag 1, or any, 0, of the numbers after its flag are not 0):
+// its numbers read, `rendre` telling whether the run goes back to the
+// caller.
 bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
 {
     if (e.effets && !nombresvalides(f, e))
@@ -488,6 +572,17 @@ bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
     Lus l(adrdest);
+    if (e.lettre == 'G') {
+        if (!l.lire(f, o[0], base))
+            return false;
+        const int r = tester(f, l, e, borner(std::trunc(l.v), 0, 1) == 1, base, 1);
+        if (r < 0)
+            return false;
+        rendre = r == 1;
+        l.finir(f, base);
+        ptrinstr = e.suivant;
+        return true;
+    }
     for (int k = 0; k < e.nops; ++k) {
         if (!l.lire(f, o[k], base))
             return false;
