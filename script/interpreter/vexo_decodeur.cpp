@@ -766,6 +766,14 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
         return l.nombre(p) && l.texte(p) && l.nombre(p) && p == fin;
     case 'R': // the same, the text sought, where from, the result
         return l.nombre(p) && l.texte(p) && l.nombre(p) && l.nombre(p) && p == fin;
+    case 'I': // pieces: a text, where the piece starts, its length
+        if (l.finliste(p))
+            return false;
+        while (!l.finliste(p)) {
+            if (!(l.texte(p) && l.nombre(p) && l.nombre(p)))
+                return false;
+        }
+        return p == fin;
     default:
         return false;
     }

@@ -157,8 +157,10 @@ TEST_F(Differentiel, CorpusDeCodeAbime)
 // none, over a text shorter or longer than its digits; X and J with no
 // operand, with the destination among their texts or not, with named
 // texts, locals' texts and literals of every length up to the longest a
-// statement holds, on texts that grow long. Each program ends on the
-// operation, so that the decoder's variables it leaves are compared too.
+// statement holds, on texts that grow long; H, F, C, R and I (pieces) with
+// the destination among their texts, C ignoring the case of accented
+// letters. Each program ends on the operation, so that the decoder's
+// variables it leaves are compared too.
 TEST_F(Differentiel, OperationsDeTexte)
 {
     const std::string plein(254, 'z');
@@ -183,8 +185,17 @@ TEST_F(Differentiel, OperationsDeTexte)
         "s$(X,AbC)\nk$(X,AbC)\ns$(C,0.5,k$,e)\ns$(C,-3,s$,e)\n",
         "s$(X,xx-dede)\ns$(R,0,de,1,p)\ns$(R,0,de,5,p)\ns$(R,1,DE,9,p)\n",
         "s$(X,abc)\ns$(R,0,,2,p)\ns$(R,0,c,0,V1)\nk$(R,0,c,1,p)\n",
-        "s$(X,abcabc)\na = 2\ns$(R,0,s$,a - 1,p)\ns$(R,2,b,a * 2,p)\n"};
-    int decodees = 0;
+        "s$(X,abcabc)\na = 2\ns$(R,0,s$,a - 1,p)\ns$(R,2,b,a * 2,p)\n",
+        "s$(X,AbC)\ns$(C,1,aBc,e)\ns$(C,1,aBcd,e)\ns$(C,0,aBc,e)\ns$(C,1,,e)\nk$(C,1,,e)\n",
+        "s$(X,\xC9t\xE9)\ns$(C,1,\xE9T\xC9,e)\nk$(X,\xE9t\xE9)\ns$(C,0.2,k$,e)\ns$(C,1,k$,V4)\n",
+        // I: pieces of every kind of text, positions and lengths out of
+        // range, the destination among them.
+        "s$(X,abcdef)\nc$(X)\nc$(I,s$,2,3)\nc$(I,s$,0,1,xyz,3,9)\n",
+        "s$(X,abcdef)\ni = 4\nc$(I,s$,i,1,s$,i + 1,-2,s$,7,1,s$,6.9,1.9)\n",
+        "s$(X,ab)\ns$(I,s$,1,2,s$,2,1)\nV1$(X,uv)\nV1$(I,V1$,2,5,s$,1,3)\n",
+        "s$(X,abc)\nc$(I,,1,1,s$,1,0)\nV2 = 2\nc$(I,s$,V2,V2,s$,-V2,V2)\nk$(I,c$,1,2)\n",
+        "s$(X,0123456789)\nLOOP(G, 1)\nc$(X)\nc$(I,s$,i,1)\nc$(C,0,7,e)\nn = n + e\nENDLOOP(F, 10, 1, i)\n"};
+    int decodees = 0, morceaux = 0;
     for (const int decimales : {9, 0, 2}) {
         for (const std::string& source : sources) {
             const std::string d = essais::deuxchemins([&] {
@@ -192,16 +203,17 @@ TEST_F(Differentiel, OperationsDeTexte)
                 Vexo::nbdecimales = static_cast<int16_t>(decimales);
                 lancer();
                 if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
-                    decodees +=
-                        static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
-                            return e.sorte == Vexo::Sorte::chaine;
-                        }));
+                    for (const Vexo::Enonce& e : f->enonces) {
+                        decodees += e.sorte == Vexo::Sorte::chaine;
+                        morceaux += e.sorte == Vexo::Sorte::chaine && e.lettre == 'I';
+                    }
             });
             EXPECT_EQ(d, "") << source << " " << decimales;
         }
     }
     Vexo::nbdecimales = 9;
     EXPECT_GE(decodees, 30);
+    EXPECT_GE(morceaux, 27);
 }
 
 // MARKER searches from the script's start and forward, of numbers and of

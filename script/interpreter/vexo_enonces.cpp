@@ -243,6 +243,86 @@ double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& ad
     return true;
 }
 
+// The text of a text operand that slottexte accepted.
+[[gnu::always_inline]] inline std::string_view textede(const Forme& f, const uint8_t* m, const Operande& o)
+{
+    switch (o.tag) {
+    case tagtexte:
+        return {f.textes.data() + o.texte.debut, o.texte.longueur};
+    case tagvariable:
+        return vartextes[m[o.adresse - 1]];
+    case taglocale:
+        return vartextes[static_cast<std::size_t>(scriptexec + 235 + o.n)];
+    default:
+        return {};
+    }
+}
+
+// C's comparison as comparertexte makes it, without copying either text.
+bool memetexte(std::string_view t, std::string_view s, double ci)
+{
+    if (t.size() != s.size())
+        return false;
+    if (ci != 1)
+        return t == s;
+    const uint8_t* bas = casse().bas;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (bas[static_cast<uint8_t>(t[k])] != bas[static_cast<uint8_t>(s[k])])
+            return false;
+    }
+    return true;
+}
+
+// I: pieces (a text, the position and length of the piece) appended to
+// the destination. A piece of the destination itself is of its old text:
+// the text is then built aside.
+[[gnu::noinline]] bool morceaux(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    int32_t dest;
+    if (!slottexte(m, o[0], dest))
+        return false;
+    bool alias = false;
+    for (int k = 1; k < e.nops; k += 3) {
+        int32_t s;
+        if (!slottexte(m, o[k], s) || !nombrevalide(f, o[k + 1]) || !nombrevalide(f, o[k + 2]))
+            return false;
+        alias = alias || s == dest;
+    }
+    adrtableau = 0;
+    const int32_t base = baselocales;
+    int32_t adr = adressetexte(o[0], adrdest);
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    if (alias)
+        travail = t;
+    std::string& c = alias ? travail : t;
+    for (int k = 1; k < e.nops; k += 3) {
+        const std::string_view s = textede(f, m, o[k]);
+        adr = adressetexte(o[k], adr);
+        const double p = std::trunc(lirenombrede(f, o[k + 1], base, adr));
+        double n;
+        if (k + 3 < e.nops) {
+            n = std::trunc(lirenombrede(f, o[k + 2], base, adr));
+        } else {
+            adrdest = adr;
+            lirenombre(f, o[k + 2]);
+            n = std::trunc(valnum);
+        }
+        m = mem();
+        if (s.empty())
+            continue;
+        const auto debut = static_cast<std::size_t>(borner(p, 1, 65535));
+        const auto longueur = static_cast<std::size_t>(borner(n, 1, static_cast<double>(s.size())));
+        if (debut <= s.size())
+            c.append(s.substr(debut - 1, longueur));
+    }
+    if (alias)
+        t.swap(travail);
+    finchaine(e);
+    return true;
+}
+
 // C and R: the destination compared with a text, or the text sought in it,
 // the result given to the last operand.
 [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
@@ -258,13 +338,18 @@ double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& ad
     const int32_t base = baselocales;
     int32_t adr = adressetexte(o[0], adrdest);
     const double ci = borner(std::trunc(lirenombrede(f, o[1], base, adr)), 0, 1);
-    std::string texte;
-    ajoutertexte(texte, f, m, o[2]);
     adr = adressetexte(o[2], adr);
-    const double debut = r ? borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
-    adrdest = adr;
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    const double v = r ? positiontexte(t, texte, ci, debut) : comparertexte(t, texte, ci);
+    double v;
+    if (r) {
+        std::string texte;
+        ajoutertexte(texte, f, m, o[2]);
+        const double debut = borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535);
+        v = positiontexte(t, texte, ci, debut);
+    } else {
+        v = memetexte(t, textede(f, m, o[2]), ci) ? 1 : 0;
+    }
+    adrdest = adr;
     rendre(f, o[r ? 4 : 3], v);
     finchaine(e);
     return true;
@@ -272,7 +357,7 @@ double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& ad
 
 } // namespace
 
-// The string operations X, J, T, L, M, N, H, F, C and R.
+// The string operations X, J, T, L, M, N, H, F, C, R and I.
 bool operationchaine(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
@@ -288,6 +373,8 @@ bool operationchaine(const Forme& f, const Enonce& e)
     case 'C':
     case 'R':
         return comparer(f, e);
+    case 'I':
+        return morceaux(f, e);
     default:
         return mesurer(f, e);
     }
