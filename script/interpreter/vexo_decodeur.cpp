@@ -180,11 +180,13 @@ public:
     }
 
     // One operand of a letter's decoded shape (LettreDecodee): 'n' a number,
-    // 'd' a numeric place, 'p' a place of either kind.
+    // 'd' a numeric place, 'p' a place of either kind, 't' a text.
     bool place(int32_t& p, char forme)
     {
         if (forme == 'n')
             return nombre(p);
+        if (forme == 't')
+            return texte(p);
         const int tag = octet(p);
         const int n = octet(p + 1);
         const bool variable = tag == tagvariable && n > 0;

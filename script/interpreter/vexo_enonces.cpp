@@ -243,21 +243,6 @@ double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& ad
     return true;
 }
 
-// The text of a text operand that slottexte accepted.
-[[gnu::always_inline]] inline std::string_view textede(const Forme& f, const uint8_t* m, const Operande& o)
-{
-    switch (o.tag) {
-    case tagtexte:
-        return {f.textes.data() + o.texte.debut, o.texte.longueur};
-    case tagvariable:
-        return vartextes[m[o.adresse - 1]];
-    case taglocale:
-        return vartextes[static_cast<std::size_t>(scriptexec + 235 + o.n)];
-    default:
-        return {};
-    }
-}
-
 // C's comparison as comparertexte makes it, without copying either text.
 bool memetexte(std::string_view t, std::string_view s, double ci)
 {

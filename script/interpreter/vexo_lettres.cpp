@@ -51,6 +51,27 @@ double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) con
     return borner(tronquer ? std::trunc(v) : v, bas, haut);
 }
 
+bool OperandesDecodes::textesimple(int k) const
+{
+    int32_t s;
+    const Operande& o = operandes[k];
+    return (o.tag == tagvariable || (o.tag == taglocale && o.n >= 10)) &&
+           rapide::slottexte(rapide::mem(), o, s);
+}
+
+std::string_view OperandesDecodes::contenu(int k) const
+{
+    return rapide::textede(forme, rapide::mem(), operandes[k]);
+}
+
+void OperandesDecodes::lireentexte(int k) const
+{
+    const Operande& o = operandes[k];
+    adrdest = rapide::adressetexte(o, adrdest);
+    rapide::apresdernieretexte(rapide::mem(), o);
+    valtexte.assign(contenu(k));
+}
+
 namespace rapide
 {
 
@@ -62,7 +83,14 @@ bool lettredecodee(const Forme& f, const Enonce& e)
     const Operande* o = f.operandes.data() + e.premier;
     const OperandesDecodes lus(f, o, e.nops);
     for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && formeoperande(l, k) == 'p'))
+        const char forme = formeoperande(l, k);
+        if (forme == 't') {
+            int32_t s;
+            if (!slottexte(mem(), o[k], s))
+                return false;
+            continue;
+        }
+        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && forme == 'p'))
             return false;
     }
     ++evenementsexternes;
