@@ -758,6 +758,50 @@ TEST_F(Differentiel, AppelsEtRetoursDesAutresLettres)
     EXPECT_GE(decodes, 70);
 }
 
+// LOOP C (the count) and LOOP F (a bookmark), which run from their decoded
+// form, among the loop letters that the byte path runs (LOOP E jumping to
+// the bookmarks, ENDLOOP B and E): in nested loops, outside any loop, in a
+// called script inside its caller's loop, bookmarks out of range, into a
+// local, and a variable whose kind changes (MEM writes it on its third
+// call).
+TEST_F(Differentiel, BouclesDesAutresLettres)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"s = 0\nLOOP(A, 3)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\n"
+         "LOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n"},
+        {"LOOP(C, c)\nLOOP(F, 3)\nLOOP(A, 3)\nLOOP(C, V3)\nLOOP(F, 2.7)\nv = v + V3\nLOOP(E, 0, 0, 2, V3)\n"
+         "ENDLOOP(A)\nLOOP(C, d)\n"},
+        {"LOOP(A, 5)\nk = k + 1\nLOOP(E, 1, 2, 33, k > 2)\nLOOP(F, 40)\nn = n + 1\nLOOP(F, -1)\nLOOP(F, 0)\n"
+         "ENDLOOP(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1)\nENDLOOP(F, 4, 1, i)\n",
+         "SUBROUTINE(1)\nLOOP(C, c)\nt = t + c\nLOOP(F, 1)\nENDSUB(A)\n"},
+        {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nLOOP(C, w)\nENDLOOP(A)\n"},
+        // Ending on the statement: the decoder's variables it leaves.
+        {"LOOP(A, 3)\nLOOP(C, V3)\n"},
+        {"LOOP(A, 3)\nLOOP(C, c)\n"},
+        {"LOOP(A, 3)\nLOOP(F, 2)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    int decodes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 9, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        for (const Vexo::Enonce& e : f->enonces)
+                            decodes += e.sorte == Vexo::Sorte::lettredecodee &&
+                                       e.code == static_cast<uint8_t>(Vexo::Instr::LOOP);
+            });
+            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
+        }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    EXPECT_GE(decodes, 48);
+}
+
 // Scripts that call themselves, with numbers of every kind, down to the
 // depth limit and past it: the calls of the running script write the
 // locals they read.

@@ -52,6 +52,7 @@ void assurerhandlers()
     const auto poser = [](Instr code, Handler h) { tabhandlers[octetinstr(code)] = h; };
     poser(Instr::SUBROUTINE, execsubroutine);
     poser(Instr::LOOP, execloop);
+    installerlettresboucles();
     poser(Instr::CALL, execcallhandler);
     poser(Instr::RETURN, execreturn);
     poser(Instr::END, execend);

@@ -337,6 +337,8 @@ void ecrireentier(int64_t n, std::string& t);
 // Handlers of this core.
 void execsubroutine();
 void execloop();
+// LOOP C and F offered in their decoded form (installerlettredecodee).
+void installerlettresboucles();
 void execexitloop();
 void execendloop();
 void execcallhandler();

@@ -81,7 +81,7 @@ bool lettredecodee(const Forme& f, const Enonce& e)
     if (tabhandlers[e.code] != l.handler)
         return false;
     const Operande* o = f.operandes.data() + e.premier;
-    const OperandesDecodes lus(f, o, e.nops);
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
     for (int k = 0; k < e.nops; ++k) {
         const char forme = formeoperande(l, k);
         if (forme == 't') {

@@ -32,8 +32,13 @@ namespace Vexo
 class OperandesDecodes
 {
 public:
-    OperandesDecodes(const Forme& f, const Operande* o, int n) : forme(f), operandes(o), compte(n) {}
+    OperandesDecodes(const Forme& f, const Operande* o, int n, int32_t fin)
+        : forme(f), operandes(o), compte(n), finenonce(fin)
+    {
+    }
     int nombre() const { return compte; }
+    // The first byte after the statement, where the handler's reads end.
+    int32_t fin() const { return finenonce; }
     // Operand k read in number mode, as lireoperande reads it: its value,
     // also left in valnum.
     double lire(int k) const;
@@ -85,6 +90,7 @@ private:
     const Forme& forme;
     const Operande* operandes;
     int compte;
+    int32_t finenonce;
 };
 struct LettreDecodee {
     Handler handler;
