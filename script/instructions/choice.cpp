@@ -363,11 +363,10 @@ bool choisirtextedecode(const OperandesDecodes& o)
     const Destination d{.texte = indtexte, .nom = numnom, .type = typeoperande};
     const auto mode = static_cast<std::size_t>(n);
     std::string choisi;
-    for (int k = 2; k < o.nombre(); ++k) {
-        if (static_cast<std::size_t>(k - 2) == mode)
-            choisi.assign(o.contenu(k));
+    if (mode + 2 < static_cast<std::size_t>(o.nombre()))
+        choisi.assign(o.contenu(static_cast<int>(mode) + 2));
+    for (int k = 2; k < o.nombre(); ++k)
         o.lireentexte(k);
-    }
     rendretextedest(d, choisi);
     return true;
 }

@@ -82,8 +82,12 @@ bool lettredecodee(const Forme& f, const Enonce& e)
         return false;
     const Operande* o = f.operandes.data() + e.premier;
     const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    // The shape read once: its fixed operands, then the one repeated.
+    const std::size_t longueur = std::strlen(l.operandes);
+    const bool repete = longueur >= 2 && l.operandes[longueur - 1] == '+';
+    const auto fixes = static_cast<int>(repete ? longueur - 2 : longueur);
     for (int k = 0; k < e.nops; ++k) {
-        const char forme = formeoperande(l, k);
+        const char forme = k < fixes ? l.operandes[k] : l.operandes[fixes];
         if (forme == 't') {
             int32_t s;
             if (!slottexte(mem(), o[k], s))
