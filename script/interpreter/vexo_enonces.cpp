@@ -212,7 +212,8 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
 
 // A number of F, C or R read before the last operand: its value, and the
 // place it names in `adr` (when it names one).
-double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& adr)
+[[gnu::always_inline]] inline double lirenombrede(const Forme& f, const Operande& o, int32_t base,
+                                                  int32_t& adr)
 {
     const double v = valeurnombre(f, o, base);
     adr = adressesuivie(f, o, base, adr);
@@ -323,18 +324,14 @@ bool memetexte(std::string_view t, std::string_view s, double ci)
     const int32_t base = baselocales;
     int32_t adr = adressetexte(o[0], adrdest);
     const double ci = borner(std::trunc(lirenombrede(f, o[1], base, adr)), 0, 1);
-    adr = adressetexte(o[2], adr);
-    const std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    double v;
-    if (r) {
-        std::string texte;
+    std::string texte;
+    if (r)
         ajoutertexte(texte, f, m, o[2]);
-        const double debut = borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535);
-        v = positiontexte(t, texte, ci, debut);
-    } else {
-        v = memetexte(t, textede(f, m, o[2]), ci) ? 1 : 0;
-    }
+    adr = adressetexte(o[2], adr);
+    const double debut = r ? borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
     adrdest = adr;
+    const std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    const double v = r ? positiontexte(t, texte, ci, debut) : memetexte(t, textede(f, m, o[2]), ci) ? 1 : 0;
     rendre(f, o[r ? 4 : 3], v);
     finchaine(e);
     return true;

@@ -14,10 +14,11 @@ void installerlettredecodee(Instr code, const LettreDecodee& l)
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, l.lettre);
+    const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].l = l;
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes};
     else
-        lettresdecodees.push_back({l, c});
+        lettresdecodees.push_back({l, c, textes});
 }
 
 int lettredecodee(uint8_t code, uint8_t lettre)
@@ -75,28 +76,37 @@ void OperandesDecodes::lireentexte(int k) const
 namespace rapide
 {
 
-bool lettredecodee(const Forme& f, const Enonce& e)
+namespace
 {
-    const LettreDecodee& l = lettresdecodees[static_cast<std::size_t>(e.aux)].l;
-    if (tabhandlers[e.code] != l.handler)
-        return false;
-    const Operande* o = f.operandes.data() + e.premier;
-    const OperandesDecodes lus(f, o, e.nops, e.suivant);
-    // The shape read once: its fixed operands, then the one repeated.
-    const std::size_t longueur = std::strlen(l.operandes);
-    const bool repete = longueur >= 2 && l.operandes[longueur - 1] == '+';
-    const auto fixes = static_cast<int>(repete ? longueur - 2 : longueur);
-    for (int k = 0; k < e.nops; ++k) {
-        const char forme = k < fixes ? l.operandes[k] : l.operandes[fixes];
-        if (forme == 't') {
+// True when every operand holds what its shape asks for.
+template <bool textes>
+[[gnu::always_inline]] inline bool lisibles(const Forme& f, const LettreDecodee& l, const Operande* o,
+                                            const OperandesDecodes& lus, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (textes && formeoperande(l, k) == 't') {
             int32_t s;
             if (!slottexte(mem(), o[k], s))
                 return false;
             continue;
         }
-        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && forme == 'p'))
+        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && formeoperande(l, k) == 'p'))
             return false;
     }
+    return true;
+}
+} // namespace
+
+bool lettredecodee(const Forme& f, const Enonce& e)
+{
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    const LettreDecodee& l = c.l;
+    if (tabhandlers[e.code] != l.handler)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    if (!(c.textes ? lisibles<true>(f, l, o, lus, e.nops) : lisibles<false>(f, l, o, lus, e.nops)))
+        return false;
     ++evenementsexternes;
     if (!l.executer(lus))
         return false;

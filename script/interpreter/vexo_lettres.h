@@ -107,6 +107,7 @@ void installerlettredecodee(Instr code, const LettreDecodee& l);
 struct LettreDecodeeCode {
     LettreDecodee l;
     uint8_t code;
+    bool textes; // its shape holds text operands ('t')
 };
 extern std::vector<LettreDecodeeCode> lettresdecodees;
 int lettredecodee(uint8_t code, uint8_t lettre);
