@@ -83,7 +83,7 @@ void essaigrille()
 // and waits do not wait; `regarder` replaces that watch when set.
 class Differentiel : public ::testing::Test
 {
-protected:
+public:
     static inline int surveillances = 0;
     static inline void (*regarder)() = nullptr;
     struct Hote : Vexo::HoteMoteur {
@@ -687,6 +687,32 @@ TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
     Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
 }
 
+// Each program run on both paths once for each kind that MEM gives the
+// variable w on its third call; answers how many statements of the
+// programs' forms `decode` counts.
+int deuxcheminsaveclesgenres(const std::vector<std::vector<std::string>>& programmes,
+                             std::initializer_list<uint8_t> genres, bool (*decode)(const Vexo::Enonce&))
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    int decodes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : genres) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                Differentiel::lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        decodes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), decode));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
+        }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    return decodes;
+}
+
 // CALL C (block in the units digit), F and G (a block on all or any of
 // their numbers) and RETURN G, of numbers of every kind and elements, with
 // flags and blocks out of range, scripts 0 and missing, the running script
@@ -734,27 +760,10 @@ TEST_F(Differentiel, AppelsEtRetoursDesAutresLettres)
          "CALL(A, 30, 1, k)\nENDLOOP(A)\n",
          blocs, "SUBROUTINE(1)\nRETURN(G, 0, w, 0)\nz = z + 1\nENDSUB(A)\n"},
     };
-    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
-    int decodes = 0;
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                lancer();
-                for (std::size_t s = 0; s < scripts.size(); ++s)
-                    if (const Vexo::Forme* f =
-                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
-                        decodes +=
-                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
-                                return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
-                                       e.sorte == Vexo::Sorte::callG ||
-                                       (e.sorte == Vexo::Sorte::retoursi && e.lettre == 'G');
-                            }));
-            });
-            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
-        }
-    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    const int decodes = deuxcheminsaveclesgenres(programmes, {5, 8}, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
+               e.sorte == Vexo::Sorte::callG || (e.sorte == Vexo::Sorte::retoursi && e.lettre == 'G');
+    });
     EXPECT_GE(decodes, 70);
 }
 
@@ -781,24 +790,9 @@ TEST_F(Differentiel, BouclesDesAutresLettres)
         {"LOOP(A, 3)\nLOOP(C, c)\n"},
         {"LOOP(A, 3)\nLOOP(F, 2)\n"},
     };
-    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
-    int decodes = 0;
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 9, 3}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                lancer();
-                for (std::size_t s = 0; s < scripts.size(); ++s)
-                    if (const Vexo::Forme* f =
-                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
-                        for (const Vexo::Enonce& e : f->enonces)
-                            decodes += e.sorte == Vexo::Sorte::lettredecodee &&
-                                       e.code == static_cast<uint8_t>(Vexo::Instr::LOOP);
-            });
-            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
-        }
-    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    const int decodes = deuxcheminsaveclesgenres(programmes, {5, 8, 9, 3}, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::lettredecodee && e.code == static_cast<uint8_t>(Vexo::Instr::LOOP);
+    });
     EXPECT_GE(decodes, 48);
 }
 
