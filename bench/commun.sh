@@ -55,3 +55,17 @@ pythonpillow() {
     echo "Pillow is missing (python3-pil)" >&2
     exit 1
 }
+
+# The ten labels of a run-time window's start (bench/runwindow/compare.sh,
+# cmake/demarrage.sh) into the Vexo program file $1: on the sheet
+# (container 0), where they show; labels of the window itself (1) lie
+# beneath the sheet.
+dixetiquettes() {
+    {
+        echo "WINDOW(A, 400, 300)"
+        echo "WINDOW(D,Dix)"
+        for n in $(seq 1 10); do
+            echo "LABEL(A, 0, $n, $(((n - 1) % 2 * 190 + 10)), $(((n - 1) / 2 * 50 + 10)), 180, 40, Arial, 9,Etiquette $n, 0, 0, 1, 16777215, 0, 0, 0)"
+        done
+    } >"$1"
+}

@@ -32,15 +32,7 @@ travail=$(mktemp -d)
 trap '[ -z "${serveur:-}" ] || kill "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
 export QT_QPA_PLATFORM=xcb
 
-# On the sheet (container 0), where they show: labels of the window itself
-# (1) lie beneath the sheet.
-{
-    echo "WINDOW(A, 400, 300)"
-    echo "WINDOW(D,Dix)"
-    for n in $(seq 1 10); do
-        echo "LABEL(A, 0, $n, $(((n - 1) % 2 * 190 + 10)), $(((n - 1) / 2 * 50 + 10)), 180, 40, Arial, 9,Etiquette $n, 0, 0, 1, 16777215, 0, 0, 0)"
-    done
-} >"$travail/dix.vx"
+dixetiquettes "$travail/dix.vx"
 
 ms() { echo $(($(date +%s%N) / 1000000)); }
 

@@ -134,7 +134,10 @@ private:
     int64_t duree_ = 0, echeance_ = -1;
 };
 
-// The output's thread, started on first use and kept for the process.
+// The output's thread, started on first use and kept for the process;
+// null until then.
+Sortie* sortiecreee = nullptr;
+
 Sortie& sortie()
 {
     static Sortie* s = [] {
@@ -143,9 +146,16 @@ Sortie& sortie()
         fil->start();
         auto* o = new Sortie;
         o->moveToThread(fil);
+        sortiecreee = o;
         return o;
     }();
     return *s;
+}
+
+// Whether a sound is heard; asking starts no thread.
+bool enlecture()
+{
+    return sortiecreee && sortiecreee->ouverte;
 }
 
 template <class F> void surlasortie(F f)
@@ -198,7 +208,7 @@ bool descendre(QFile& f, const char* code, qint64 fin, uint32_t& longueur)
 
 void fermersortie()
 {
-    if (sortie().ouverte)
+    if (enlecture())
         surlasortie([] { sortie().arreter(); });
 }
 
@@ -284,7 +294,7 @@ void positionnerson(int32_t n)
 int16_t jouerson()
 {
     Lecteur& l = lecteur();
-    if (sortie().ouverte)
+    if (enlecture())
         return -1;
     if (l.ouvert == 0)
         return 0;
@@ -307,7 +317,7 @@ int32_t lireposition()
     Lecteur& l = lecteur();
     if (l.format.bloc == 0)
         return 0;
-    if (sortie().ouverte) {
+    if (enlecture()) {
         const int64_t trames = sortie().traite * int64_t(l.format.frequence) / 1000000;
         return static_cast<int32_t>(l.debutlecture / l.format.bloc + trames);
     }
@@ -333,7 +343,7 @@ int32_t longueurson()
 
 int16_t testerlecture()
 {
-    return sortie().ouverte ? -1 : 0;
+    return enlecture() ? -1 : 0;
 }
 
 } // namespace SndCtrl

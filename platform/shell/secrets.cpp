@@ -36,14 +36,18 @@ const SecretSchema* schema()
     return &s;
 }
 
-// libsecret, loaded by the first call that needs the keyring (its library
-// and GIO's stay out of a program that never does); null when missing.
+// libsecret, loaded by the first call that needs the keyring (its library,
+// GIO's and GObject's stay out of a program that never does); null when
+// missing. The GLib and GObject functions come through it, from the
+// libraries it brings.
 struct Fonctions {
     decltype(&::secret_service_get_sync) service_get_sync = nullptr;
     decltype(&::secret_password_store_sync) password_store_sync = nullptr;
     decltype(&::secret_password_lookup_sync) password_lookup_sync = nullptr;
     decltype(&::secret_password_clear_sync) password_clear_sync = nullptr;
     decltype(&::secret_password_free) password_free = nullptr;
+    decltype(&::g_error_free) error_free = nullptr;
+    decltype(&::g_object_unref) object_unref = nullptr;
 };
 
 const Fonctions* libsecret()
@@ -55,7 +59,8 @@ const Fonctions* libsecret()
                    trouver(b, "secret_password_store_sync", f.password_store_sync) &&
                    trouver(b, "secret_password_lookup_sync", f.password_lookup_sync) &&
                    trouver(b, "secret_password_clear_sync", f.password_clear_sync) &&
-                   trouver(b, "secret_password_free", f.password_free);
+                   trouver(b, "secret_password_free", f.password_free) &&
+                   trouver(b, "g_error_free", f.error_free) && trouver(b, "g_object_unref", f.object_unref);
         });
     return chargees;
 }
@@ -87,10 +92,10 @@ bool disponible()
     GError* erreur = nullptr;
     SecretService* service = f->service_get_sync(SECRET_SERVICE_NONE, nullptr, &erreur);
     if (erreur)
-        g_error_free(erreur);
+        f->error_free(erreur);
     if (!service)
         return false;
-    g_object_unref(service);
+    f->object_unref(service);
     return true;
 }
 
@@ -107,7 +112,7 @@ bool stocker(std::string_view genre, std::string_view nom, std::string_view hote
                                                mot.c_str(), nullptr, &erreur, "genre", c.genre.c_str(), "nom",
                                                c.nom.c_str(), "hote", c.hote.c_str(), nullptr);
     if (erreur)
-        g_error_free(erreur);
+        f->error_free(erreur);
     return ok;
 }
 
@@ -121,7 +126,7 @@ std::optional<std::string> lire(std::string_view genre, std::string_view nom, st
     gchar* mot = f->password_lookup_sync(schema(), nullptr, &erreur, "genre", c.genre.c_str(), "nom",
                                          c.nom.c_str(), "hote", c.hote.c_str(), nullptr);
     if (erreur)
-        g_error_free(erreur);
+        f->error_free(erreur);
     if (!mot)
         return std::nullopt;
     std::string r(mot);
@@ -140,7 +145,7 @@ bool effacer(std::string_view genre, std::string_view nom, std::string_view hote
                            c.hote.c_str(), nullptr);
     const bool ok = !erreur;
     if (erreur)
-        g_error_free(erreur);
+        f->error_free(erreur);
     return ok;
 }
 

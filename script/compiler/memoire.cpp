@@ -1,5 +1,6 @@
 #include "script/compiler/memoire.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -141,11 +142,24 @@ void copierbloc(int32_t source, int32_t destination, int32_t nombre)
     signalerecriture(destination, nombre);
 }
 
+// A page already all zero is only read, never written: the large areas
+// (the code areas cleared before each compile and each run) then stay on
+// pages that the system has not mapped, as far as programs have not used
+// them.
 void effacerbloc(int32_t pos, int32_t nombre)
 {
     if (nombre <= 0 || !dansmemoire(pos, nombre))
         return;
-    std::memset(memoire.data() + pos, 0, static_cast<size_t>(nombre));
+    constexpr size_t page = 4096;
+    uint8_t* p = memoire.data() + pos;
+    size_t reste = static_cast<size_t>(nombre);
+    while (reste > 0) {
+        const size_t morceau = std::min(reste, page - reinterpret_cast<uintptr_t>(p) % page);
+        if (morceau < page || p[0] != 0 || std::memcmp(p, p + 1, morceau - 1) != 0)
+            std::memset(p, 0, morceau);
+        p += morceau;
+        reste -= morceau;
+    }
     signalerecriture(pos, nombre);
 }
 

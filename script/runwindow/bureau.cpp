@@ -19,20 +19,17 @@ BureauVexo::BureauVexo(forms::Form& f)
 
 void BureauVexo::concevoir()
 {
+    garni_ = false;
     Barsys1.setVisible(false);
     Barsys1.setBorderStyle(0);
     Barsys1.setScaleMode(forms::ScaleMode::Pixels);
     Barsys1.move(0, 0, 800, 40);
     Barsys1.setBackColor(0x352819);
     Image18.move(0, 0, 69, 40);
-    Image18.setPicture(imagebureau(PieceBureau::Demarrer));
     Image19.move(64, 0, 20, 40);
-    Image19.setPicture(imagebureau(PieceBureau::Separateur));
     Image22.setStretch(true);
     Image22.move(80, 0, 690, 40);
-    Image22.setPicture(imagebureau(PieceBureau::Remplissage));
     Image20.move(770, 0, 30, 40);
-    Image20.setPicture(imagebureau(PieceBureau::Fermer));
     Image20.setTag("0:0");
     Image18.setToolTipText("Menu du bureau");
     Image20.setToolTipText("Fermer");
@@ -46,6 +43,17 @@ void BureauVexo::concevoir()
     Picture3.setBackColor(0xFFC0C0);
     Titsys1.move(0, 0, 258, 25);
     Titsys1.setCaption("");
+}
+
+void BureauVexo::garnir()
+{
+    if (garni_)
+        return;
+    garni_ = true;
+    Image18.setPicture(imagebureau(PieceBureau::Demarrer));
+    Image19.setPicture(imagebureau(PieceBureau::Separateur));
+    Image22.setPicture(imagebureau(PieceBureau::Remplissage));
+    Image20.setPicture(imagebureau(PieceBureau::Fermer));
     Bbureau2.move(4, 34, 250, 262);
     Bbureau2.Clear();
     // Rows for the 32-pixel icons, the text beside them.

@@ -27,6 +27,13 @@ struct BureauVexo {
     // As the window opens: the bar and the menu hidden, the list empty,
     // the close button tagged "0:0".
     void concevoir();
+    // The bar's pictures and the list's place and look, put in by the first
+    // statement that lays the desk out or fills its menu: a program that
+    // never does keeps neither.
+    void garnir();
+
+private:
+    bool garni_ = false;
 };
 
 } // namespace Vexo

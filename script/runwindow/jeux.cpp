@@ -72,9 +72,12 @@ void initjeux()
     scenesprites.image.reset();
     scenesprites.dccible = {};
     tabsprites.clear();
+    // Only the zones set are cleared: the table's pages that no program
+    // wrote stay unmapped.
     for (auto& cible : tabzonessouris)
         for (auto& zone : cible)
-            zone.fill(0);
+            if (zone != ZoneSouris{})
+                zone.fill(0);
     zonessuspendues.fill(0);
     premierezone = 0;
     dernierezone = 16;

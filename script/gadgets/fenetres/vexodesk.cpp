@@ -135,6 +135,7 @@ void construire()
     f->placee = true;
     placerzone(*f, mode, place);
     const float W = f->scaleWidth(), H = f->scaleHeight();
+    b.garnir();
     b.Barsys1.move(0, H - 40, W, 40);
     b.Image20.setLeft(b.Barsys1.width() - 30);
     b.Image22.setWidth(std::max(0.0f, b.Image20.left() - b.Image22.left()));
@@ -173,6 +174,7 @@ void entree()
     const int bloc = entier(borner(tabargs[2], 0, 6535));
     if (legende.empty() || !f)
         return;
+    f->bureau.garnir();
     const int n = f->bureau.Bbureau2.ListCount();
     if (n >= 32)
         return;
