@@ -3,13 +3,19 @@
 #include "platform/gdi/imagevierge.h"
 
 #include <QColorSpace>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -149,35 +155,34 @@ void resolution(jpeg_compress_struct& c, const QImage& image)
     }
 }
 
-bool encoder(jpeg_compress_struct& c, Erreur& e, const QImage& image, int qualite, unsigned char** tampon,
-             unsigned long* taille)
+// Rows `premiere` to `premiere + lignes` of the picture as a JPEG file of
+// their own; `intervalle` MCUs between restarts (0: none).
+bool encoder(jpeg_compress_struct& c, Erreur& e, const QImage& image, int qualite, int premiere, int lignes,
+             unsigned intervalle, unsigned char** tampon, unsigned long* taille)
 {
     if (setjmp(e.saut))
         return false;
     jpeg_mem_dest(&c, tampon, taille);
     c.image_width = JDIMENSION(image.width());
-    c.image_height = JDIMENSION(image.height());
+    c.image_height = JDIMENSION(lignes);
     c.input_components = 3;
     c.in_color_space = image.format() == QImage::Format_BGR888 ? JCS_EXT_BGR : JCS_RGB;
     jpeg_set_defaults(&c);
     resolution(c, image);
     jpeg_set_quality(&c, std::clamp(qualite, 1, 100), TRUE);
+    c.restart_interval = intervalle;
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
-        JSAMPROW ligne = const_cast<JSAMPROW>(image.constScanLine(int(c.next_scanline)));
+        JSAMPROW ligne = const_cast<JSAMPROW>(image.constScanLine(premiere + int(c.next_scanline)));
         jpeg_write_scanlines(&c, &ligne, 1);
     }
     jpeg_finish_compress(&c);
     return true;
 }
 
-} // namespace
-
-bool ecrireJpeg(const QImage& image, int qualite, std::string& octets)
+bool encoder(const QImage& image, int qualite, int premiere, int lignes, unsigned intervalle,
+             std::string& octets)
 {
-    const bool forme = image.format() == QImage::Format_BGR888 || image.format() == QImage::Format_RGB888;
-    if (image.isNull() || !forme || !image.textKeys().isEmpty() || image.colorSpace().isValid())
-        return false;
     jpeg_compress_struct c;
     Erreur e;
     preparer(e);
@@ -185,12 +190,105 @@ bool ecrireJpeg(const QImage& image, int qualite, std::string& octets)
     jpeg_create_compress(&c);
     unsigned char* tampon = nullptr;
     unsigned long taille = 0;
-    const bool fait = encoder(c, e, image, qualite, &tampon, &taille);
+    const bool fait = encoder(c, e, image, qualite, premiere, lignes, intervalle, &tampon, &taille);
     jpeg_destroy_compress(&c);
     if (fait)
         octets.assign(reinterpret_cast<const char*>(tampon), taille);
     std::free(tampon);
     return fait;
+}
+
+// In a file written here: where the segment of marker `code` starts, and
+// where it ends (for the start of scan, where its entropy-coded data
+// starts); {0, 0} when the headers hold none before the scan.
+std::pair<std::size_t, std::size_t> segment(const std::string& f, unsigned char code)
+{
+    std::size_t i = 2;
+    while (i + 4 <= f.size() && static_cast<unsigned char>(f[i]) == 0xFF) {
+        const std::size_t longueur =
+            std::size_t(static_cast<unsigned char>(f[i + 2])) << 8 | static_cast<unsigned char>(f[i + 3]);
+        const unsigned char ici = static_cast<unsigned char>(f[i + 1]);
+        if (ici == code)
+            return {i, i + 2 + longueur};
+        if (ici == 0xDA)
+            break;
+        i += 2 + longueur;
+    }
+    return {0, 0};
+}
+
+// The picture in bands of rows encoded side by side, one restart interval
+// each, joined into one file by restart markers: the coefficients are the
+// ones a single pass gives (4:2:0 sampling keeps each 16-row band of MCUs
+// to itself, and the prediction of DC starts again at each restart), so
+// that the file decodes to the same pixels; only the DRI segment, the
+// restart markers and the padding before them are added.
+bool encoderParBandes(const QImage& image, int qualite, int hauteurbande, std::string& octets)
+{
+    const int h = image.height();
+    const int n = (h + hauteurbande - 1) / hauteurbande;
+    const unsigned intervalle = unsigned((image.width() + 15) / 16) * unsigned(hauteurbande / 16);
+    std::vector<std::string> bandes(static_cast<std::size_t>(n));
+    std::atomic<int> suivante{0};
+    std::atomic<bool> echec{false};
+    const auto travailler = [&] {
+        for (int k; (k = suivante++) < n && !echec;) {
+            const int premiere = k * hauteurbande;
+            if (!encoder(image, qualite, premiere, std::min(hauteurbande, h - premiere), intervalle,
+                         bandes[std::size_t(k)]))
+                echec = true;
+        }
+    };
+    std::vector<std::thread> aides;
+    const int fils = std::min(n, QThread::idealThreadCount());
+    for (int i = 1; i < fils; ++i)
+        aides.emplace_back(travailler);
+    travailler();
+    for (std::thread& t : aides)
+        t.join();
+    if (echec)
+        return false;
+    // The first band's headers, the whole height in its frame header.
+    std::string& tete = bandes[0];
+    const std::size_t sof = segment(tete, 0xC0).first;
+    if (sof == 0 || segment(tete, 0xDA).first == 0)
+        return false;
+    tete[sof + 5] = char(h >> 8);
+    tete[sof + 6] = char(h & 0xFF);
+    octets = std::move(tete);
+    octets.resize(octets.size() - 2);
+    for (int k = 1; k < n; ++k) {
+        const std::string& b = bandes[std::size_t(k)];
+        const std::size_t debut = segment(b, 0xDA).second;
+        if (debut == 0 || b.size() < debut + 2)
+            return false;
+        octets += '\xFF';
+        octets += char(0xD0 + ((k - 1) & 7));
+        octets.append(b, debut, b.size() - 2 - debut);
+    }
+    octets += "\xFF\xD9";
+    return true;
+}
+
+} // namespace
+
+bool ecrireJpeg(const QImage& image, int qualite, std::string& octets, int bandes)
+{
+    const bool forme = image.format() == QImage::Format_BGR888 || image.format() == QImage::Format_RGB888;
+    if (image.isNull() || !forme || !image.textKeys().isEmpty() || image.colorSpace().isValid())
+        return false;
+    // Bands of whole MCU rows, large enough to be worth a thread, as many as
+    // the processors at hand take; a restart interval holds 65,535 MCUs.
+    constexpr int pixelsparbande = 1 << 19;
+    const int h = image.height(), mcuparligne = (image.width() + 15) / 16;
+    if (bandes <= 0)
+        bandes = std::min<int>(QThread::idealThreadCount(),
+                               int(std::int64_t(image.width()) * h / pixelsparbande));
+    int hauteurbande = ((h + bandes - 1) / std::max(bandes, 1) + 15) / 16 * 16;
+    hauteurbande = std::min(hauteurbande, 65535 / mcuparligne * 16);
+    if (bandes < 2 || hauteurbande < 16 || hauteurbande >= h)
+        return encoder(image, qualite, 0, h, 0, octets);
+    return encoderParBandes(image, qualite, hauteurbande, octets);
 }
 
 } // namespace gdi

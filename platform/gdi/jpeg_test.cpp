@@ -163,6 +163,7 @@ TEST(Jpeg, WritesTheBytesQtWrites)
         i.setDotsPerMeterY(c.dpmy);
         std::string ecrit;
         ASSERT_TRUE(ecrireJpeg(i, c.qualite, ecrit)) << c.qualite << " " << c.dpmx;
+        ASSERT_TRUE(ecrireJpeg(i, c.qualite, ecrit, 1)) << c.qualite << " " << c.dpmx;
         EXPECT_EQ(ecrit, qt(i, c.qualite))
             << c.forme << " quality " << c.qualite << " at " << c.dpmx << "x" << c.dpmy;
     }
@@ -174,4 +175,31 @@ TEST(Jpeg, WritesTheBytesQtWrites)
     std::string ecrit;
     for (const QImage& i : {texte, profil, image.convertToFormat(QImage::Format_RGB32), QImage()})
         EXPECT_FALSE(ecrireJpeg(i, 80, ecrit));
+}
+
+// A picture written in bands at once decodes, in Qt's reader as in ours, to
+// the pixels of Qt's own file, whatever the bands' number and the height
+// left to the last one; only a few bytes are added.
+TEST(Jpeg, BandsDecodeToThePixelsOfOneFile)
+{
+    for (const QSize taille : {QSize(203, 117), QSize(40, 64), QSize(17, 250)}) {
+        QImage image(taille, QImage::Format_BGR888);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 5) & 255, (y * 9 + x) & 255, ((x ^ y) * 3) & 255));
+        std::string seul;
+        ASSERT_TRUE(ecrireJpeg(image, 80, seul, 1));
+        QImage attendue;
+        ASSERT_TRUE(attendue.loadFromData(reinterpret_cast<const uchar*>(seul.data()), int(seul.size())));
+        for (const int bandes : {2, 3, 4, 7, 16}) {
+            std::string ecrit;
+            ASSERT_TRUE(ecrireJpeg(image, 80, ecrit, bandes)) << bandes;
+            QImage qt;
+            ASSERT_TRUE(qt.loadFromData(reinterpret_cast<const uchar*>(ecrit.data()), int(ecrit.size())))
+                << taille.width() << "x" << taille.height() << " in " << bandes;
+            EXPECT_EQ(qt, attendue) << taille.width() << "x" << taille.height() << " in " << bandes;
+            EXPECT_EQ(lireJpeg(ecrit), attendue.convertToFormat(QImage::Format_BGR888)) << bandes;
+            EXPECT_LT(ecrit.size(), seul.size() + 64) << bandes;
+        }
+    }
 }
