@@ -79,9 +79,12 @@ bool lireEntete(jpeg_decompress_struct& info, Erreur& e, std::string_view octets
     return jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
 }
 
-// The scanlines into the picture's rows, as Qt's reader decodes them: the
-// accurate transform and smooth chroma upsampling.
-bool decoder(jpeg_decompress_struct& info, Erreur& e, uchar* premier, qsizetype pas)
+// Rows `debut` to `fin` into the picture's rows (row y at `premier + y *
+// pas`), as Qt's reader decodes them: the accurate transform and smooth
+// chroma upsampling. The rows above go through the entropy decoder alone;
+// the rows below are left.
+bool decoder(jpeg_decompress_struct& info, Erreur& e, JDIMENSION debut, JDIMENSION fin, uchar* premier,
+             qsizetype pas)
 {
     if (setjmp(e.saut))
         return false;
@@ -89,20 +92,85 @@ bool decoder(jpeg_decompress_struct& info, Erreur& e, uchar* premier, qsizetype 
     info.dct_method = JDCT_ISLOW;
     info.do_fancy_upsampling = TRUE;
     jpeg_start_decompress(&info);
+    const JDIMENSION derniere = std::min(fin, info.output_height);
+    if (debut > 0)
+        jpeg_skip_scanlines(&info, debut);
     JSAMPROW lignes[16];
-    while (info.output_scanline < info.output_height) {
-        const JDIMENSION n = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+    while (info.output_scanline < derniere) {
+        const JDIMENSION n = std::min<JDIMENSION>(16, derniere - info.output_scanline);
         for (JDIMENSION i = 0; i < n; ++i)
             lignes[i] = premier + qsizetype(info.output_scanline + i) * pas;
         jpeg_read_scanlines(&info, lignes, n);
     }
-    jpeg_finish_decompress(&info);
+    if (derniere == info.output_height)
+        jpeg_finish_decompress(&info);
+    else
+        jpeg_abort_decompress(&info);
     return true;
+}
+
+// A band of rows by a decoder of its own.
+bool decoderBande(std::string_view octets, JDIMENSION debut, JDIMENSION fin, uchar* premier, qsizetype pas)
+{
+    jpeg_decompress_struct info;
+    Erreur e;
+    preparer(e);
+    info.err = &e.gestion;
+    jpeg_create_decompress(&info);
+    const bool fait = lireEntete(info, e, octets) && decoder(info, e, debut, fin, premier, pas);
+    jpeg_destroy_decompress(&info);
+    return fait;
+}
+
+// The first rows of `n` bands of a baseline file decoded at once. Each
+// band's decoder first reads the rows above it through the entropy decoder
+// alone, about half of a row's whole decode: the bands shrink down the
+// picture so that all end together. Whole rows of MCUs, 16 pixels high.
+std::vector<JDIMENSION> bandesDecodage(JDIMENSION hauteur, int n)
+{
+    constexpr double survol = 0.45;
+    const double premiere = hauteur * survol / (1 - std::pow(1 - survol, n));
+    std::vector<JDIMENSION> debuts{0};
+    for (int k = 1; k < n; ++k) {
+        const double y = premiere * (1 - std::pow(1 - survol, k)) / survol;
+        const JDIMENSION d = JDIMENSION(std::lround(y / 16)) * 16;
+        if (d > debuts.back() && d < hauteur)
+            debuts.push_back(d);
+    }
+    return debuts;
+}
+
+// The picture decoded in bands on the processors at hand (`bandes`: 0 as
+// many as its size is worth).
+bool decoderParBandes(jpeg_decompress_struct& info, Erreur& e, std::string_view octets, int bandes,
+                      QImage& image)
+{
+    constexpr std::int64_t pixelsparbande = 1 << 19;
+    const JDIMENSION h = info.image_height;
+    if (bandes <= 0)
+        bandes = int(std::min<std::int64_t>(QThread::idealThreadCount(), std::int64_t(info.image_width) * h /
+                                                                          pixelsparbande));
+    const std::vector<JDIMENSION> debuts =
+        info.progressive_mode || bandes < 2 ? std::vector<JDIMENSION>{0} : bandesDecodage(h, bandes);
+    uchar* premier = image.bits();
+    const qsizetype pas = image.bytesPerLine();
+    std::vector<std::thread> aides;
+    std::atomic<bool> echec{false};
+    for (std::size_t k = 1; k < debuts.size(); ++k)
+        aides.emplace_back([&, k] {
+            const JDIMENSION fin = k + 1 < debuts.size() ? debuts[k + 1] : h;
+            if (!decoderBande(octets, debuts[k], fin, premier, pas))
+                echec = true;
+        });
+    const bool fait = decoder(info, e, 0, debuts.size() > 1 ? debuts[1] : h, premier, pas);
+    for (std::thread& t : aides)
+        t.join();
+    return fait && !echec;
 }
 
 } // namespace
 
-QImage lireJpeg(std::string_view octets)
+QImage lireJpeg(std::string_view octets, int bandes)
 {
     if (octets.size() < 3 || static_cast<unsigned char>(octets[0]) != 0xFF ||
         static_cast<unsigned char>(octets[1]) != 0xD8)
@@ -117,7 +185,7 @@ QImage lireJpeg(std::string_view octets)
                          (info.num_components == 3 || info.num_components == 1) && sansExtras(info);
     if (lisible)
         image = imageVierge(int(info.image_width), int(info.image_height), QImage::Format_BGR888);
-    if (image.isNull() || !decoder(info, e, image.bits(), image.bytesPerLine())) {
+    if (image.isNull() || !decoderParBandes(info, e, octets, bandes, image)) {
         jpeg_destroy_decompress(&info);
         return {};
     }

@@ -20,7 +20,9 @@ namespace gdi
 // The picture of a JPEG file's bytes in Format_BGR888, with the file's
 // resolution; a null picture when the bytes are left to Qt or cannot be
 // read. A file cut short reads, its missing end as the decoder fills it.
-QImage lireJpeg(std::string_view octets);
+// A large baseline file is decoded in `bandes` bands of rows at once (0: by
+// the processors at hand and its size), to the same pixels.
+QImage lireJpeg(std::string_view octets, int bandes = 0);
 
 // The picture (Format_BGR888 or Format_RGB888) encoded at that quality (1
 // to 100) as Qt's writer encodes it: 4:2:0, baseline, the resolution in
