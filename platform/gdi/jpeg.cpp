@@ -141,15 +141,16 @@ std::vector<JDIMENSION> bandesDecodage(JDIMENSION hauteur, int n)
 }
 
 // The picture decoded in bands on the processors at hand (`bandes`: 0 as
-// many as its size is worth).
+// many as its size is worth, at most four: past them, the rows passed over
+// cost nearly what the bands save).
 bool decoderParBandes(jpeg_decompress_struct& info, Erreur& e, std::string_view octets, int bandes,
                       QImage& image)
 {
     constexpr std::int64_t pixelsparbande = 1 << 19;
     const JDIMENSION h = info.image_height;
     if (bandes <= 0)
-        bandes = int(std::min<std::int64_t>(QThread::idealThreadCount(), std::int64_t(info.image_width) * h /
-                                                                          pixelsparbande));
+        bandes = int(std::min<std::int64_t>({QThread::idealThreadCount(), 4,
+                                             std::int64_t(info.image_width) * h / pixelsparbande}));
     const std::vector<JDIMENSION> debuts =
         info.progressive_mode || bandes < 2 ? std::vector<JDIMENSION>{0} : bandesDecodage(h, bandes);
     uchar* premier = image.bits();
@@ -346,12 +347,13 @@ bool ecrireJpeg(const QImage& image, int qualite, std::string& octets, int bande
     if (image.isNull() || !forme || !image.textKeys().isEmpty() || image.colorSpace().isValid())
         return false;
     // Bands of whole MCU rows, large enough to be worth a thread, as many as
-    // the processors at hand take; a restart interval holds 65,535 MCUs.
-    constexpr int pixelsparbande = 1 << 19;
+    // the processors at hand take (eight at most); a restart interval holds
+    // 65,535 MCUs.
+    constexpr std::int64_t pixelsparbande = 1 << 19;
     const int h = image.height(), mcuparligne = (image.width() + 15) / 16;
     if (bandes <= 0)
-        bandes = std::min<int>(QThread::idealThreadCount(),
-                               int(std::int64_t(image.width()) * h / pixelsparbande));
+        bandes = int(std::min<std::int64_t>({QThread::idealThreadCount(), 8,
+                                             std::int64_t(image.width()) * h / pixelsparbande}));
     int hauteurbande = ((h + bandes - 1) / std::max(bandes, 1) + 15) / 16 * 16;
     hauteurbande = std::min(hauteurbande, 65535 / mcuparligne * 16);
     if (bandes < 2 || hauteurbande < 16 || hauteurbande >= h)
