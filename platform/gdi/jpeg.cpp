@@ -1,19 +1,18 @@
 #include "platform/gdi/jpeg.h"
 
 #include "platform/gdi/imagevierge.h"
+#include "platform/gdi/travaux.h"
 
 #include <QColorSpace>
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -155,18 +154,12 @@ bool decoderParBandes(jpeg_decompress_struct& info, Erreur& e, std::string_view 
         info.progressive_mode || bandes < 2 ? std::vector<JDIMENSION>{0} : bandesDecodage(h, bandes);
     uchar* premier = image.bits();
     const qsizetype pas = image.bytesPerLine();
-    std::vector<std::thread> aides;
-    std::atomic<bool> echec{false};
-    for (std::size_t k = 1; k < debuts.size(); ++k)
-        aides.emplace_back([&, k] {
-            const JDIMENSION fin = k + 1 < debuts.size() ? debuts[k + 1] : h;
-            if (!decoderBande(octets, debuts[k], fin, premier, pas))
-                echec = true;
-        });
-    const bool fait = decoder(info, e, 0, debuts.size() > 1 ? debuts[1] : h, premier, pas);
-    for (std::thread& t : aides)
-        t.join();
-    return fait && !echec;
+    const int n = int(debuts.size());
+    return enParallele(n, [&](int k) {
+        const JDIMENSION fin = k + 1 < n ? debuts[std::size_t(k) + 1] : h;
+        return k == 0 ? decoder(info, e, 0, fin, premier, pas)
+                      : decoderBande(octets, debuts[std::size_t(k)], fin, premier, pas);
+    });
 }
 
 } // namespace
@@ -298,24 +291,12 @@ bool encoderParBandes(const QImage& image, int qualite, int hauteurbande, std::s
     const int n = (h + hauteurbande - 1) / hauteurbande;
     const unsigned intervalle = unsigned((image.width() + 15) / 16) * unsigned(hauteurbande / 16);
     std::vector<std::string> bandes(static_cast<std::size_t>(n));
-    std::atomic<int> suivante{0};
-    std::atomic<bool> echec{false};
-    const auto travailler = [&] {
-        for (int k; (k = suivante++) < n && !echec;) {
-            const int premiere = k * hauteurbande;
-            if (!encoder(image, qualite, premiere, std::min(hauteurbande, h - premiere), intervalle,
-                         bandes[std::size_t(k)]))
-                echec = true;
-        }
-    };
-    std::vector<std::thread> aides;
-    const int fils = std::min(n, QThread::idealThreadCount());
-    for (int i = 1; i < fils; ++i)
-        aides.emplace_back(travailler);
-    travailler();
-    for (std::thread& t : aides)
-        t.join();
-    if (echec)
+    const bool fait = enParallele(n, [&](int k) {
+        const int premiere = k * hauteurbande;
+        return encoder(image, qualite, premiere, std::min(hauteurbande, h - premiere), intervalle,
+                       bandes[std::size_t(k)]);
+    });
+    if (!fait)
         return false;
     // The first band's headers, the whole height in its frame header.
     std::string& tete = bandes[0];

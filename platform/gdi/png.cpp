@@ -1,13 +1,13 @@
 #include "platform/gdi/png.h"
 
+#include "platform/gdi/travaux.h"
+
 #include <QColorSpace>
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include <zlib.h>
@@ -171,21 +171,11 @@ bool ecrirePng(const QImage& image, std::string& octets, int bandes)
     const int hauteurbande = std::min((h + std::max(bandes, 1) - 1) / std::max(bandes, 1), lignesmax);
     const int n = (h + hauteurbande - 1) / hauteurbande;
     std::vector<Bande> parts(static_cast<std::size_t>(n));
-    std::atomic<int> suivante{0};
-    std::atomic<bool> echec{false};
-    const auto travailler = [&] {
-        for (int k; (k = suivante++) < n && !echec;)
-            if (!comprimer(image, k * hauteurbande, std::min(h, (k + 1) * hauteurbande), k == n - 1,
-                           parts[std::size_t(k)]))
-                echec = true;
-    };
-    std::vector<std::thread> aides;
-    for (int i = 1; i < std::min(n, QThread::idealThreadCount()); ++i)
-        aides.emplace_back(travailler);
-    travailler();
-    for (std::thread& t : aides)
-        t.join();
-    if (echec)
+    const bool fait = enParallele(n, [&](int k) {
+        return comprimer(image, k * hauteurbande, std::min(h, (k + 1) * hauteurbande), k == n - 1,
+                         parts[std::size_t(k)]);
+    });
+    if (!fait)
         return false;
 
     octets.assign("\x89PNG\r\n\x1A\n", 8);
