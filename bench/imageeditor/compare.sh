@@ -8,7 +8,9 @@
 # 1500, crop, colour replacement, "Flou", gradient, fill) against Pillow's
 # transpose, resize(BILINEAR), crop, ImageFilter.BLUR, a linear gradient
 # and floodfill (and ImageMagick's -flop, -rotate and -resize), and a
-# free-line move on 640 x 480 and 4000 x 3000. The targets: the decode, the
+# free-line move, drawn and shown, on 640 x 480 and 4000 x 3000. Times in
+# seconds to the microsecond; the crop, about a millisecond, is the best of
+# ten times the runs on both sides. The targets: the decode, the
 # PNG store and each drawing command within 2 x Pillow's time plus 0.25 s,
 # undo or redo under 50 ms, a move on the large picture within 20 % of one
 # on the small; exits 1 when one is missed.
@@ -38,9 +40,9 @@ pillow() {
 import sys, time
 from PIL import Image
 runs = int(sys.argv[1])
-def best(f):
+def best(f, fois=runs):
     m = 1e9
-    for _ in range(runs):
+    for _ in range(fois):
         t = time.perf_counter(); f(); m = min(m, time.perf_counter() - t)
     return "%.6f" % m
 image = Image.open("photo.jpg"); image.load()
@@ -51,7 +53,7 @@ from PIL import ImageDraw, ImageFilter
 print("mirror", best(lambda: image.transpose(Image.Transpose.FLIP_LEFT_RIGHT)))
 print("turn", best(lambda: image.transpose(Image.Transpose.ROTATE_90)))
 print("resize", best(lambda: image.resize((2000, 1500), Image.Resampling.BILINEAR)))
-print("crop", best(lambda: image.crop((100, 100, 2100, 1600)).load()))
+print("crop", best(lambda: image.crop((100, 100, 2100, 1600)).load(), 10 * runs))
 print("replace", best(lambda: image.point(lambda v: v)))
 print("blur", best(lambda: image.filter(ImageFilter.BLUR)))
 print("gradient", best(lambda: Image.linear_gradient("L").rotate(90).resize((4000, 3000)).convert("RGB")))
@@ -75,22 +77,22 @@ magick[resize]=$(meilleur convert photo.jpg -resize 2000x1500 ppm:/dev/null)
 
 echec=0
 for nom in jpegload jpegsave pngsave; do
-  printf '%-9s tarvo %8.4f s  pillow %8.4f s (ratio %5.2f)  imagemagick %8.4f s (ratio %5.2f)\n' "$nom" \
+  printf '%-9s tarvo %10.6f s  pillow %10.6f s (ratio %5.2f)  imagemagick %10.6f s (ratio %5.2f)\n' "$nom" \
     "${tarvo[$nom]}" "${pil[$nom]}" "$(echo "${tarvo[$nom]} / ${pil[$nom]}" | bc -l)" \
     "${magick[$nom]}" "$(echo "${tarvo[$nom]} / ${magick[$nom]}" | bc -l)"
 done
-printf '%-9s tarvo %8.4f s\n' undo "${tarvo[undo]}"
+printf '%-9s tarvo %10.6f s\n' undo "${tarvo[undo]}"
 for nom in mirror turn resize; do
-  printf '%-9s tarvo %8.4f s  pillow %8.4f s (ratio %5.2f)  imagemagick %8.4f s (ratio %5.2f)\n' "$nom" \
+  printf '%-9s tarvo %10.6f s  pillow %10.6f s (ratio %5.2f)  imagemagick %10.6f s (ratio %5.2f)\n' "$nom" \
     "${tarvo[$nom]}" "${pil[$nom]}" "$(echo "${tarvo[$nom]} / ${pil[$nom]}" | bc -l)" \
     "${magick[$nom]}" "$(echo "${tarvo[$nom]} / ${magick[$nom]}" | bc -l)"
 done
 for nom in crop replace blur gradient fill; do
-  printf '%-9s tarvo %8.4f s  pillow %8.4f s (ratio %5.2f)\n' "$nom" \
+  printf '%-9s tarvo %10.6f s  pillow %10.6f s (ratio %5.2f)\n' "$nom" \
     "${tarvo[$nom]}" "${pil[$nom]}" "$(echo "${tarvo[$nom]} / ${pil[$nom]}" | bc -l)"
 done
-printf '%-9s tarvo %.6f ms on 640 x 480, %.6f ms on 4000 x 3000 (ratio %5.2f)\n' move \
-  "$(echo "${tarvo[move640]} * 1000" | bc -l)" "$(echo "${tarvo[move4000]} * 1000" | bc -l)" \
+printf '%-9s tarvo %.1f us on 640 x 480, %.1f us on 4000 x 3000 (ratio %5.2f)\n' move \
+  "$(echo "${tarvo[move640]} * 1000000" | bc -l)" "$(echo "${tarvo[move4000]} * 1000000" | bc -l)" \
   "$(echo "${tarvo[move4000]} / ${tarvo[move640]}" | bc -l)"
 if (( $(echo "${tarvo[move4000]} > 1.2 * ${tarvo[move640]}" | bc -l) )); then
   echo "move: ${tarvo[move4000]} s on 4000 x 3000, more than 1.2 x ${tarvo[move640]} s on 640 x 480" >&2

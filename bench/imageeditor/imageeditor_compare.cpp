@@ -7,8 +7,8 @@
 // each from the menu's click to the picture shown: the mirror, the quarter
 // turn, the bilinear resize to 2000 x 1500, the crop to 2000 x 1500, the
 // colour replacement, the "Flou" effect and the gradient on the whole
-// picture, the fill of a white sheet; and one free-line move on a 640 x 480
-// and on the 4000 x 3000 sheet.
+// picture, the fill of a white sheet; and one free-line move, drawn and
+// shown, on a 640 x 480 and on the 4000 x 3000 sheet.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -93,9 +93,9 @@ int main(int argc, char** argv)
     };
     // A command that changes the size, timed alone: undo puts the picture
     // back between the runs.
-    auto taille = [&](const std::function<void()>& commande) {
+    auto taille = [&](const std::function<void()>& commande, int fois) {
         double m = 1e18;
-        for (int k = 0; k < runs; ++k) {
+        for (int k = 0; k < fois; ++k) {
             m = std::min(m, banc::meilleur(1, commande) / 1000);
             f.annuler();
             forms::doEvents();
@@ -103,14 +103,17 @@ int main(int argc, char** argv)
         return m;
     };
     const double miroir = meilleur(runs, [&] { menu("miroir horizontal"); });
-    const double pivoter = taille([&] { menu("pivoter a gauche"); });
+    const double pivoter = taille([&] { menu("pivoter a gauche"); }, runs);
     f.Text1.setText("2000");
     f.Text2.setText("1500");
-    const double redimension = taille([&] { menu("dimentions"); });
-    const double extraction = taille([&] {
-        f.cadre = Module1::Cadre{100, 100, 2000, 1500, true};
-        menu("extraire");
-    });
+    const double redimension = taille([&] { menu("dimentions"); }, runs);
+    // The crop takes about a millisecond: ten times the runs.
+    const double extraction = taille(
+        [&] {
+            f.cadre = Module1::Cadre{100, 100, 2000, 1500, true};
+            menu("extraire");
+        },
+        10 * runs);
     const double remplacement = meilleur(runs, [&] { menu("remplacer"); });
     const double flou = meilleur(runs, [&] {
         menu("kblur");
@@ -145,15 +148,20 @@ int main(int argc, char** argv)
         f.Picimage_MouseDown(++tour % 2 ? 1 : 2, 5, 5);
         forms::doEvents();
     });
-    // One free-line move, by the size of the picture.
+    // One free-line move, by the size of the picture: a stroke of short
+    // moves, each drawn and its picture shown (the events handled) as a
+    // mouse move is.
     auto traits = [&](int l, int h) {
         feuille(l, h);
         menu("tracer");
         f.Picimage_MouseDown(1, 10, 10);
+        forms::doEvents();
         const int n = 400;
         const double ms = banc::meilleur(runs, [&] {
-            for (int i = 0; i < n; ++i)
+            for (int i = 0; i < n; ++i) {
                 f.Picimage_MouseMoveOutil(1, float(10 + i % 300), float(10 + (i * 7) % 300));
+                forms::doEvents();
+            }
         });
         f.Picimage_MouseUp(1, 10, 10);
         return ms / 1000 / n;

@@ -1,5 +1,6 @@
 // JPEG files read and written directly give what Qt's reader and writer
-// give: the files here are made in the test, in the forms a reader meets.
+// give, whole or in bands of rows: the files here are made in the test, in
+// the forms a reader meets.
 #include "platform/gdi/jpeg.h"
 
 #include <QBuffer>
@@ -112,22 +113,33 @@ TEST(Jpeg, ReadsThePixelsAndResolutionQtReads)
         {"comment", 37, 23, 3, 2, 2, false, 0, 1, 96, 96, JPEG_COM, "Une image", 0, true},
         {"colour profile", 37, 23, 3, 2, 2, false, 0, 1, 96, 96, JPEG_APP0 + 2, icc, 0, true},
         {"four colours", 20, 10, 4, 1, 1, false, 0, 1, 96, 96, 0, {}, 0, true},
+        // Tall enough for bands of rows decoded at once.
+        {"tall 4:2:0", 45, 150},
+        {"tall 4:2:2", 45, 150, 3, 2, 1},
+        {"tall 4:4:4", 45, 150, 3, 1, 1},
+        {"tall 4:4:0", 44, 150, 3, 1, 2},
+        {"tall grey", 45, 150, 1, 1, 1},
+        {"tall, restarts", 45, 150, 3, 2, 2, false, 3},
+        {"tall, progressive", 45, 150, 3, 2, 2, true},
+        {"tall, cut short", 45, 150, 3, 2, 2, false, 0, 1, 96, 96, 0, {}, 1200},
     };
     for (const Fichier& f : fichiers) {
         const std::string octets = fabriquer(f);
         QImage qt;
         ASSERT_TRUE(qt.loadFromData(reinterpret_cast<const uchar*>(octets.data()), int(octets.size())))
             << f.nom;
-        const QImage lue = lireJpeg(octets);
-        if (f.pourQt) {
-            EXPECT_TRUE(lue.isNull()) << f.nom;
-            continue;
+        for (const int bandes : {1, 2, 3, 6}) {
+            const QImage lue = lireJpeg(octets, bandes);
+            if (f.pourQt) {
+                EXPECT_TRUE(lue.isNull()) << f.nom;
+                continue;
+            }
+            ASSERT_FALSE(lue.isNull()) << f.nom << " in " << bandes;
+            EXPECT_EQ(lue.format(), QImage::Format_BGR888) << f.nom;
+            EXPECT_EQ(lue, qt.convertToFormat(QImage::Format_BGR888)) << f.nom << " in " << bandes;
+            EXPECT_EQ(lue.dotsPerMeterX(), qt.dotsPerMeterX()) << f.nom;
+            EXPECT_EQ(lue.dotsPerMeterY(), qt.dotsPerMeterY()) << f.nom;
         }
-        ASSERT_FALSE(lue.isNull()) << f.nom;
-        EXPECT_EQ(lue.format(), QImage::Format_BGR888) << f.nom;
-        EXPECT_EQ(lue, qt.convertToFormat(QImage::Format_BGR888)) << f.nom;
-        EXPECT_EQ(lue.dotsPerMeterX(), qt.dotsPerMeterX()) << f.nom;
-        EXPECT_EQ(lue.dotsPerMeterY(), qt.dotsPerMeterY()) << f.nom;
     }
     for (const char* pas : {"", "GIF89a", "\xFF\xD8", "\xFF\xD8\xFF\xE0 broken"})
         EXPECT_TRUE(lireJpeg(pas).isNull()) << pas;
@@ -163,6 +175,7 @@ TEST(Jpeg, WritesTheBytesQtWrites)
         i.setDotsPerMeterY(c.dpmy);
         std::string ecrit;
         ASSERT_TRUE(ecrireJpeg(i, c.qualite, ecrit)) << c.qualite << " " << c.dpmx;
+        ASSERT_TRUE(ecrireJpeg(i, c.qualite, ecrit, 1)) << c.qualite << " " << c.dpmx;
         EXPECT_EQ(ecrit, qt(i, c.qualite))
             << c.forme << " quality " << c.qualite << " at " << c.dpmx << "x" << c.dpmy;
     }
@@ -174,4 +187,31 @@ TEST(Jpeg, WritesTheBytesQtWrites)
     std::string ecrit;
     for (const QImage& i : {texte, profil, image.convertToFormat(QImage::Format_RGB32), QImage()})
         EXPECT_FALSE(ecrireJpeg(i, 80, ecrit));
+}
+
+// A picture written in bands at once decodes, in Qt's reader as in ours, to
+// the pixels of Qt's own file, whatever the bands' number and the height
+// left to the last one; only a few bytes are added.
+TEST(Jpeg, BandsDecodeToThePixelsOfOneFile)
+{
+    for (const QSize taille : {QSize(203, 117), QSize(40, 64), QSize(17, 250)}) {
+        QImage image(taille, QImage::Format_BGR888);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 5) & 255, (y * 9 + x) & 255, ((x ^ y) * 3) & 255));
+        std::string seul;
+        ASSERT_TRUE(ecrireJpeg(image, 80, seul, 1));
+        QImage attendue;
+        ASSERT_TRUE(attendue.loadFromData(reinterpret_cast<const uchar*>(seul.data()), int(seul.size())));
+        for (const int bandes : {2, 3, 4, 7, 16}) {
+            std::string ecrit;
+            ASSERT_TRUE(ecrireJpeg(image, 80, ecrit, bandes)) << bandes;
+            QImage qt;
+            ASSERT_TRUE(qt.loadFromData(reinterpret_cast<const uchar*>(ecrit.data()), int(ecrit.size())))
+                << taille.width() << "x" << taille.height() << " in " << bandes;
+            EXPECT_EQ(qt, attendue) << taille.width() << "x" << taille.height() << " in " << bandes;
+            EXPECT_EQ(lireJpeg(ecrit), attendue.convertToFormat(QImage::Format_BGR888)) << bandes;
+            EXPECT_LT(ecrit.size(), seul.size() + 64) << bandes;
+        }
+    }
 }

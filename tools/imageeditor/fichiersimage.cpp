@@ -4,6 +4,7 @@
 #include "platform/fs/packer.h"
 #include "platform/gdi/imageentiere.h"
 #include "platform/gdi/jpeg.h"
+#include "platform/gdi/png.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/images_fichiers.h"
 
@@ -101,6 +102,22 @@ int16_t ecrirejpeg(const QImage& image, const std::string& chemin, int32_t quali
     return ecrireoctets(chemin, octets) ? JpegEcrit : JpegEchec;
 }
 
+namespace
+{
+
+// Written straight from the 24-bit rows when it can be, by Qt's writer
+// otherwise.
+std::string ecrirepng(const QImage& image)
+{
+    std::string octets;
+    const bool rvb = image.format() == QImage::Format_BGR888 || image.format() == QImage::Format_RGB888;
+    if (!gdi::ecrirePng(rvb ? image : image.convertToFormat(QImage::Format_RGB888), octets))
+        octets = encoder(image, "PNG");
+    return octets;
+}
+
+} // namespace
+
 bool ecrirebmp(const QImage& image, const std::string& chemin)
 {
     return !image.isNull() && ecrireoctets(chemin, encoder(image, "BMP"));
@@ -128,7 +145,7 @@ std::string stockerimage(const QImage& image, const std::string& chemin, int32_t
         ecrit = ecrirebmp(image, cible);
         break;
     case FormatImage::Png:
-        ecrit = !image.isNull() && ecrireoctets(cible, encoder(image, "PNG"));
+        ecrit = !image.isNull() && ecrireoctets(cible, ecrirepng(image));
         break;
     case FormatImage::Gif:
         ecrit = Vexo::ecriregif(image, cible);

@@ -112,6 +112,14 @@ void tracerligne(const gdi::Dc& dc, float x1, float y1, float x2, float y2, cons
     t.ligne(arrondi(x1), arrondi(y1), arrondi(x2), arrondi(y2));
 }
 
+QRect zoneligne(float x1, float y1, float x2, float y2, int largeur)
+{
+    const int marge = std::max(largeur, 1) + 2;
+    const QPoint coin1(int(std::floor(std::min(x1, x2))), int(std::floor(std::min(y1, y2))));
+    const QPoint coin2(int(std::ceil(std::max(x1, x2))), int(std::ceil(std::max(y1, y2))));
+    return QRect(coin1, coin2).adjusted(-marge, -marge, marge, marge);
+}
+
 Arc arcentre(double x1, double y1, double x2, double y2, bool gauche)
 {
     x1 = quatredecimales(x1);

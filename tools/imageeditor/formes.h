@@ -8,6 +8,7 @@
 #include "platform/gdi/dc.h"
 
 #include <QPoint>
+#include <QRect>
 #include <array>
 #include <optional>
 
@@ -63,6 +64,9 @@ void tracerrectanglearrondi(const gdi::Dc& dc, int x0, int y0, float largeur, fl
                             const Plume& plume, bool dehors);
 
 void tracerligne(const gdi::Dc& dc, float x1, float y1, float x2, float y2, const Plume& plume);
+// The box that holds every pixel tracerligne changes for that segment and
+// width: what a view must paint again after it.
+QRect zoneligne(float x1, float y1, float x2, float y2, int largeur);
 
 // The quarter ellipse joining the two ends of the line band: `gauche` (the
 // left button) bulges it upward, any other button downward.

@@ -135,6 +135,25 @@ TEST(Formes, TheDrawModeActsAndCopyComesBack)
     EXPECT_EQ(t.dc.rop2(), gdi::R2_COPYPEN);
 }
 
+// The box a view paints again after a segment holds every pixel the
+// segment changed, whatever its direction, width and fractional ends.
+TEST(Formes, TheSegmentsBoxHoldsItsPixels)
+{
+    const struct {
+        float x1, y1, x2, y2;
+        int largeur;
+    } cas[] = {{10, 10, 40, 12, 1},     {40, 30, 12, 8, 1},  {20, 5, 20, 50, 3},    {30, 30, 31, 30, 9},
+               {12.6f, 8.4f, 35.5f, 44.5f, 5}, {45, 12, 15, 40, 14}, {25, 25, 26, 33, 0}};
+    for (const auto& c : cas) {
+        Toile t;
+        tracerligne(t.dc, c.x1, c.y1, c.x2, c.y2, Plume{rouge, c.largeur, 13});
+        const QRect change = t.etendue(rouge);
+        ASSERT_FALSE(change.isEmpty()) << c.largeur;
+        EXPECT_TRUE(zoneligne(c.x1, c.y1, c.x2, c.y2, c.largeur).contains(change))
+            << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2 << " width " << c.largeur;
+    }
+}
+
 TEST(MainLevee, AClickIsOneDotOfTheWidth)
 {
     Toile t;

@@ -370,6 +370,8 @@ private:
     void commandeimage(const std::string& cle);
     bool remplacertaille(TamponDib& resultat);
     Plume plume(gdi::Couleur couleur) const;
+    // Paints again the part of the view a segment just drawn covers.
+    void montrersegment(float x1, float y1, float x2, float y2);
     void finbande();
     void peindreloupe();
     void placerloupe(float x, float y);

@@ -16,6 +16,8 @@
 #include "tools/imageeditor/remplissage.h"
 #include "tools/imageeditor/trace.h"
 
+#include <QWidget>
+
 #include <cmath>
 
 namespace Module1
@@ -162,6 +164,19 @@ void Frmvoir::Picimage_MouseDown(int bouton, float x, float y)
     etatachange();
 }
 
+// Only the segment's box, its pen's width around it, is painted again: a
+// stroke on a large picture repaints neither the rest of the view nor the
+// scroll bars over it.
+void Frmvoir::montrersegment(float x1, float y1, float x2, float y2)
+{
+    QWidget* vue = Picimage.widgetHote();
+    if (!vue) {
+        Picimage.refresh();
+        return;
+    }
+    vue->update(zoneligne(x1, y1, x2, y2, epaisseur));
+}
+
 void Frmvoir::Picimage_MouseMoveOutil(int bouton, float x, float y)
 {
     const gdi::Dc dc = Picimage.hDC();
@@ -210,7 +225,7 @@ void Frmvoir::Picimage_MouseMoveOutil(int bouton, float x, float y)
         if (ailleurs && (gauche || droit)) {
             tracerligne(dc, float(xdepart), float(ydepart), x, y,
                         plume(gdi::Couleur(gauche ? couleur1 : couleur2)));
-            Picimage.refresh();
+            montrersegment(float(xdepart), float(ydepart), x, y);
         }
         xdepart = arrondi(x);
         ydepart = arrondi(y);

@@ -150,25 +150,34 @@ void interpoler(TamponDib& source, TamponDib& resultat)
 namespace
 {
 
-// A quarter turn from `s` into `d` (of the turned size), by tiles whose
-// source rows and result rows stay in the cache together: pixel (x, y) of
-// the result, rows counted from the top, is pixel source(x, y) of `s`.
-template <class F> void tourner(const QImage& s, QImage& d, F source)
+// A quarter turn into `d` (of the turned size): pixel (x, y) of the
+// result, rows counted from the top, is the source pixel at `origine + x *
+// parx + y * pary`. By tiles whose source rows and result rows stay in the
+// cache together; each pixel moved as one 4-byte word, whose fourth byte
+// the next pixel writes again, except the last of each row (whose word
+// would write past it) and those of the last row: the pixel that ends the
+// source, whose word would read past it, lands in the last row or column.
+void tourner(const uchar* origine, std::ptrdiff_t parx, std::ptrdiff_t pary, QImage& d)
 {
-    constexpr int cote = 64;
+    constexpr int cote = 128;
     const int w = d.width(), h = d.height();
-    const uchar* lu = s.constBits();
     uchar* ecrit = d.bits();
-    const std::ptrdiff_t paslu = s.bytesPerLine(), pasecrit = d.bytesPerLine();
+    const std::ptrdiff_t pasecrit = d.bytesPerLine();
     for (int y0 = 0; y0 < h; y0 += cote)
         for (int x0 = 0; x0 < w; x0 += cote) {
             const int y1 = std::min(y0 + cote, h), x1 = std::min(x0 + cote, w);
             for (int y = y0; y < y1; ++y) {
                 uchar* vers = ecrit + y * pasecrit + 3 * std::ptrdiff_t(x0);
-                for (int x = x0; x < x1; ++x, vers += 3) {
-                    const QPoint p = source(x, y);
-                    copierpixel(vers, lu + p.y() * paslu + 3 * std::ptrdiff_t(p.x()));
+                const uchar* lu = origine + x0 * parx + y * pary;
+                const int mots = y == h - 1 ? x0 : x1 < w ? x1 : w - 1;
+                int x = x0;
+                for (; x < mots; ++x, vers += 3, lu += parx) {
+                    uint32_t mot;
+                    std::memcpy(&mot, lu, 4);
+                    std::memcpy(vers, &mot, 4);
                 }
+                for (; x < x1; ++x, vers += 3, lu += parx)
+                    copierpixel(vers, lu);
             }
         }
 }
@@ -179,16 +188,17 @@ void tournergauche(TamponDib& source, TamponDib& resultat)
 {
     if (!source.existe() || !resultat.existe())
         return;
-    const int w1 = source.largeur();
-    tourner(source.image(), resultat.image(), [w1](int x, int y) { return QPoint(w1 - 1 - y, x); });
+    const QImage& s = source.image();
+    tourner(s.constBits() + 3 * std::ptrdiff_t(s.width() - 1), s.bytesPerLine(), -3, resultat.image());
 }
 
 void tournerdroite(TamponDib& source, TamponDib& resultat)
 {
     if (!source.existe() || !resultat.existe())
         return;
-    const int h1 = source.hauteur();
-    tourner(source.image(), resultat.image(), [h1](int x, int y) { return QPoint(y, h1 - 1 - x); });
+    const QImage& s = source.image();
+    tourner(s.constBits() + std::ptrdiff_t(s.height() - 1) * s.bytesPerLine(), -s.bytesPerLine(), 3,
+            resultat.image());
 }
 
 namespace

@@ -240,11 +240,11 @@ QByteArray octetsde(const TamponDib& t)
 } // namespace
 
 // Every whole-picture change gives the bytes its definition gives, padding
-// included, on sizes around the tiles the turns go by, and leaves the old
-// pixels to a copy that shares them.
+// included, on sizes around the tiles the turns go by (and rows without
+// padding), and leaves the old pixels to a copy that shares them.
 TEST(Transformes, ChangesGiveTheirDefinitionsBytes)
 {
-    const QSize tailles[] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {64, 64}, {65, 63}, {131, 67}, {67, 130}};
+    const QSize tailles[] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {128, 128}, {129, 127}, {131, 67}, {67, 130}, {132, 260}};
     for (const QSize taille : tailles) {
         const int l = taille.width(), h = taille.height();
         const struct {
