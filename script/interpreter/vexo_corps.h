@@ -16,17 +16,17 @@
 namespace Vexo::rapide
 {
 
-// True when the innermost loop, which the ENDLOOP F of operands o has
-// just sent back to its start, has passes enough to come for its passes to
-// be run from its steps: a few passes cost less one statement after the
+// True when the innermost loop, which the ENDLOOP F of that limit and step
+// has just sent back to its start, has passes enough to come for its passes
+// to be run from its steps: a few passes cost less one statement after the
 // other.
-inline bool assezdepasses(const Operande* o)
+inline bool assezdepasses(double limite, double pas)
 {
     const double compte = pileboucles[static_cast<std::size_t>(profboucle)].compte;
-    return (o[0].valeur - compte) / o[1].valeur >= 4;
+    return (limite - compte) / pas >= 4;
 }
 
-// The passes of the loop that the ENDLOOP F `fin` (Sorte::endloopFcorps)
+// The passes of the loop that the ENDLOOP `fin` (Sorte::endloopFcorps ...)
 // has just sent back to its first statement: as tourner, with `ou` the
 // statement the passes stopped after (the watch, Tour::veille), before (its
 // check failed, Tour::enonce) or the ENDLOOP that ended the loop; `commande`

@@ -92,7 +92,9 @@ namespace Vexo
                                                in Forme::corps; cible: the loop's first statement) */        \
     X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */                                      \
     X(endloopCcorps,       boucleAcorps)    /* the same of ENDLOOP C */                                      \
-    X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */
+    X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */                                      \
+    X(endloopFcalculecorps, boucleFcalculeecorps) /* the same of ENDLOOP F whose limit or step is worked out   \
+                                               (plain operands or expressions the moves hold) */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -281,11 +283,12 @@ enum class Geste : uint8_t {
     finC,      // the ENDLOOP C that closes it
     finD,      // the ENDLOOP D that closes it
     sortie,    // an EXITLOOP that leaves the loop, on after its ENDLOOP
+    finF,      // the ENDLOOP F of worked-out numbers that closes the loop
 };
 struct EtapeCorps {
     Geste geste;
     bool destlocale; // affecte, calcule: the destination is a local
-    bool elements;   // calcule: a sum over an array
+    bool elements;   // calcule: a sum over an array; element, sinombres: the value reads elements
     bool retest;     // si, sinombres: it sets the re-test position (IF A .. F)
     bool tous;       // sinombres: every number must hold (else one)
     uint16_t enonce; // its statement
@@ -365,7 +368,32 @@ struct EtapeCorps {
     X(fin)             /* the ENDLOOP F */                                                                   \
     X(finA)            /* the ENDLOOP A */                                                                   \
     X(finC)            /* the ENDLOOP C */                                                                   \
-    X(finD)            /* the ENDLOOP D: the next pass when tenu */
+    X(finD)            /* the ENDLOOP D: the next pass when tenu */                                          \
+    /* The parts of an expression other than a chain of joined steps: a value kept aside (k) and joined to       \
+       the value by an operator or a comparison, elements whose index is the value, a minus. */              \
+    X(prendre)         /* the value = the element read beside it */                                          \
+    X(garder)          /* k = the value, the next part worked out in the value */                            \
+    X(oppose)          /* the value = -the value */                                                          \
+    X(elementvaleur)   /* the value = the element of one index, the value (adresse: the array's name) */     \
+    X(element2valeurnombre) /* the value = the element of two indices, the value and index (the literal,     \
+                               variable or local) */                                                         \
+    X(element2valeurvariable)                                                                                \
+    X(element2valeurlocale)                                                                                  \
+    X(elementpile)     /* the value = the element of two indices, k and the value */                         \
+    X(avecplus)        /* the value = k op the value, in the order of VEXO_OPERATEURS */                     \
+    X(avecmoins)                                                                                             \
+    X(avecfois)                                                                                              \
+    X(avecdivise)                                                                                            \
+    X(entreegal)       /* the value = k test the value, in the order of VEXO_COMPARAISONS */                 \
+    X(entredifferent)                                                                                        \
+    X(entreinferieur)                                                                                        \
+    X(entresuperieur)                                                                                        \
+    X(entreinfegal)                                                                                          \
+    X(entresupegal)                                                                                          \
+    X(destination)     /* the element just read kept as the destination of a value that reads elements */   \
+    X(versdestination) /* the value into the element kept */                                                \
+    X(limite)          /* the limit of an ENDLOOP F of worked-out numbers = the value */                     \
+    X(finF)            /* that ENDLOOP F, its step the value */
 // clang-format on
 
 enum class Mouvement : uint8_t {

@@ -887,7 +887,17 @@ boucleFcorps:
     commande = e;
     if (!finboucleFconstante(*e, operandes + e->premier))
         goto octets;
-    if (ptrinstr == enonces[e->cible].pos && assezdepasses(operandes + e->premier))
+    if (ptrinstr == enonces[e->cible].pos &&
+        assezdepasses(operandes[e->premier].valeur, operandes[e->premier + 1].valeur))
+        goto corps;
+    goto repris;
+boucleFcalculeecorps:
+    // ENDLOOP F of worked-out numbers (in tabargs once read), back to its
+    // loop's start with passes enough to come: into the passes.
+    commande = e;
+    if (!finboucleF(*f, *e, operandes + e->premier))
+        goto octets;
+    if (ptrinstr == enonces[e->cible].pos && assezdepasses(tabargs[0], tabargs[1]))
         goto corps;
     goto repris;
 boucleAcorps:
