@@ -120,8 +120,7 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
         } else if (dans(s, Calcul::elementnombre, 3)) {
             if (!pousser())
                 return false;
-            ajouter(Mouvement::elementnombre, genre(s, Calcul::elementnombre), p, p.adresse, p.index);
-            seul(Mouvement::prendre);
+            ajouter(Mouvement::valeurelementnombre, genre(s, Calcul::elementnombre), p, p.adresse, p.index);
         } else if (valeurs == 0) {
             return false;
         } else if (dans(s, Calcul::plusnombre, 12)) {
@@ -164,22 +163,22 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
 // calls no function.
 bool mobile(const Forme& f, const Expression& x)
 {
-    if (x.effets)
+    if (!x.parties)
         return false;
     std::vector<MouvementCorps> v;
     return mouvementsvaleur(f.rapides.data() + x.rapide, x.nombrerapide, 0, v);
 }
 
 // True when the numbers of e, from `premier` on, are all plain numbers
-// without a minus or expressions that the moves work out (mobile), reading
-// elements only when `elements`: the numbers that the moves test.
-bool nombressimples(const Forme& f, const Enonce& e, int premier = 0, bool elements = false)
+// without a minus or expressions that read no element and that the moves
+// work out (mobile): the numbers that the moves test.
+bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
 {
     const Operande* o = f.operandes.data() + e.premier;
     for (int k = premier; k < e.nops; ++k) {
         if (o[k].tag == tagexpression) {
             const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
-            if ((x.elements && !elements) || !mobile(f, x))
+            if (x.elements || !mobile(f, x))
                 return false;
         } else if ((o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale) ||
                    o[k].moins) {
@@ -242,9 +241,10 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         if (o.tag != tagexpression)
             return false;
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (x.effets || x.elements || !formejointe(f, x))
+        if (!mobile(f, x))
             return false;
         p.geste = Geste::si;
+        p.elements = x.elements;
         p.retest = e.lettre <= 'F';
         p.cible = e.pos + 4;
         p.calcul = x.rapide;
@@ -254,11 +254,8 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
     case Sorte::si: {
         // The ELSEIF that its walk tests lie inside the loop, as where each
         // goes on and where the walk stops.
-        // Its number may read elements when it is the only one tested (what
-        // it leaves is then that of the number alone, with its traces).
         const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
-        p.elements = e.nops == 1 && s.nombre == 0;
-        if (!nombressimples(f, e, 0, p.elements))
+        if (!nombressimples(f, e))
             return false;
         for (uint32_t c = 0; c < s.nombre; ++c) {
             const std::size_t t = f.candidats[s.premier + c] & 0xFFFF;
@@ -384,10 +381,17 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             fin(p.retest ? Mouvement::siretest : Mouvement::si, p.cible);
             break;
         case Geste::sinombres: {
+            const Saut& s = f.sauts[p.place];
+            if (s.nombre == 0 && p.nombre == 1) {
+                // One number: no mode, its test in the last move.
+                if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
+                    return false;
+                fin(p.retest ? Mouvement::siunretest : Mouvement::siun, p.cible);
+                break;
+            }
             v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, p.tous ? 1.0 : 0.0});
             if (!mouvementstests(f, p.calcul, p.nombre, etape, v))
                 return false;
-            const Saut& s = f.sauts[p.place];
             if (s.nombre == 0) {
                 fin(p.retest ? Mouvement::sitenuretest : Mouvement::sitenu, p.cible);
                 break;
@@ -472,6 +476,10 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             // Its limit, then its step.
             if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
                 return false;
+            if (const Operande& pas = f.operandes[p.calcul + 1]; pas.tag == tagnombre) {
+                v.push_back(MouvementCorps{Mouvement::finFnombre, etape, 0, 0, 0, pas.valeur});
+                break;
+            }
             fin(Mouvement::limite, 0);
             if (!mouvementsnombre(f, f.operandes[p.calcul + 1], etape, v))
                 return false;
@@ -490,7 +498,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         const Mouvement m = v[k].sorte;
         if (m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
             m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
-            m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter)
+            m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
+            m == Mouvement::siun || m == Mouvement::siunretest)
             v[k].saut = debuts[v[k].saut];
     }
     return true;

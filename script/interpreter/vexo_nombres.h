@@ -135,10 +135,8 @@ struct [[gnu::visibility("hidden")]] Lus
 
 // What reading the numbers of e leaves of the decoder's variables but those
 // of the last one: adrdest (answered, from `adr` before) and what reading
-// an expression clears; t, where the elements that the last one read lie
-// (no other reads any).
-inline int32_t adressesnombres(const Forme& f, const Enonce& e, int32_t base, int32_t adr,
-                               const Traces* t = nullptr)
+// an expression clears.
+inline int32_t adressesnombres(const Forme& f, const Enonce& e, int32_t base, int32_t adr)
 {
     const Operande* o = f.operandes.data() + e.premier;
     for (int k = 0; k < e.nops; ++k) {
@@ -146,19 +144,18 @@ inline int32_t adressesnombres(const Forme& f, const Enonce& e, int32_t base, in
             indtextetab = 0;
             adrtableau = 0;
         }
-        adr = adressesuivie(f, o[k], base, adr, k == e.nops - 1 ? t : nullptr);
+        adr = adressesuivie(f, o[k], base, adr);
     }
     return adr;
 }
 
 // What reading the numbers of e leaves in the decoder's variables, v being
-// the last one's value, when none of them but the last reads an element (t:
-// where its elements lie); the passes of loops, which read them without
-// leaving anything, leave it when they stop.
-inline void laissernombres(const Forme& f, const Enonce& e, int32_t base, double v, const Traces* t = nullptr)
+// the last one's value, when none of them reads an element (the passes of
+// loops, which read them without leaving anything, leave it when they stop).
+inline void laissernombres(const Forme& f, const Enonce& e, int32_t base, double v)
 {
-    const int32_t adr = adressesnombres(f, e, base, adrdest, t);
-    apreslecture(f, f.operandes[e.premier + e.nops - 1u], base, v, t);
+    const int32_t adr = adressesnombres(f, e, base, adrdest);
+    apreslecture(f, f.operandes[e.premier + e.nops - 1u], base, v);
     adrdest = adr;
 }
 

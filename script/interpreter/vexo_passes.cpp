@@ -118,7 +118,7 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             break;
         case Geste::si: {
             const Expression& x = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
-            apresexpressionlue(f, x, r[j]);
+            apresexpressionlue(f, x, r[j], p.elements ? &t[j] : nullptr);
             ptrinstr = nonnul(r[j]) ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
             commande = &e;
             break;
@@ -126,7 +126,7 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
         case Geste::sinombres: {
             const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
             if (s.nombre == 0) {
-                laissernombres(f, e, base, r[j], p.elements ? &t[j] : nullptr);
+                laissernombres(f, e, base, r[j]);
                 ptrinstr = tenus[j] ? e.suivant : s.arret;
             } else {
                 // The IF's numbers, then those of the ELSEIF tested.
@@ -360,6 +360,7 @@ siretest:
     *cibleretest = g->adresse;
 si:
     r[g->etape] = h;
+    t[g->etape] = Traces{lieu, tableau};
     VEXO_COMPTE
     g = nonnul(h) ? g + 1 : debut + g->saut;
     VEXO_ALLER;
@@ -400,11 +401,15 @@ sinonrien:
     VEXO_COMPTE
     g = debut + g->saut;
     VEXO_ALLER;
+siunretest:
+    *cibleretest = g->adresse;
+siun:
+    tenu = nonnul(h);
+    goto sitenu;
 sitenuretest:
     *cibleretest = g->adresse;
 sitenu:
     r[g->etape] = h;
-    t[g->etape] = Traces{lieu, tableau};
     tenus[g->etape] = tenu;
     VEXO_COMPTE
     g = tenu ? g + 1 : debut + g->saut;
@@ -529,6 +534,18 @@ luvaleur:
     lieu = x;
     tableau = g->adresse;
     VEXO_SUITE;
+valeurelementnombre:
+    i = g->valeur;
+    goto valeurelement;
+valeurelementvariable:
+    VEXO_LU(g->index)
+    i = valeurvariable(m, g->index);
+    goto valeurelement;
+valeurelementlocale:
+    i = lire8(m, base + g->index);
+valeurelement:
+    VEXO_PLACE1(i)
+    goto luvaleur;
 elementpile:
     x = placeelement2(m, g->adresse, k, h);
     goto luvaleur;
@@ -557,6 +574,10 @@ versdestination:
 limite:
     borne = h;
     VEXO_SUITE;
+finFnombre:
+    borne = h;
+    h = g->valeur;
+    goto finF;
 finF : {
     // Its step never 0 here: the statement alone then.
     if (h == 0)

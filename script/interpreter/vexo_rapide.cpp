@@ -393,9 +393,11 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
         const int joint = calculchainesur<true>(f, x, baselocales, v, t);
         if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
             return false;
-        if (joint == 0)
+        if (joint == 0 && !x.elements)
             v = calculer(f, x, baselocales);
-        apresexpressionlue(f, x, v);
+        else if (joint == 0 && !calculerelements(f, x, baselocales, v, t))
+            return false;
+        apresexpressionlue(f, x, v, &t);
     } else {
         if (!nombrevalide(f, o))
             return false;
