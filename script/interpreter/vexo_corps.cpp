@@ -378,6 +378,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::si:
             if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
+            if (p.elements)
+                fin(Mouvement::tracer, 0);
             fin(p.retest ? Mouvement::siretest : Mouvement::si, p.cible);
             break;
         case Geste::sinombres: {
@@ -449,6 +451,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::calcule:
             if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
+            if (p.elements)
+                fin(Mouvement::tracer, 0);
             vers();
             break;
         case Geste::element: {

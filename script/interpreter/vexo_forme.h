@@ -403,7 +403,9 @@ struct EtapeCorps {
     X(valeurelementnombre) /* the value = the element of one index (index: the literal, variable or local;   \
                               adresse: the array's name) */                                                  \
     X(valeurelementvariable)                                                                                 \
-    X(valeurelementlocale)
+    X(valeurelementlocale)                                                                                   \
+    X(tracer)          /* where the last element read lies kept with the statement (a value that reads      \
+                          elements, before its last move) */
 // clang-format on
 
 enum class Mouvement : uint8_t {

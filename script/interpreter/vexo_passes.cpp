@@ -190,6 +190,14 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
     return commande;
 }
 
+// The place of the element of index x of the array named at nom, as
+// placeelement1 finds it, with the array kept in `connu` for the next ones.
+[[gnu::noinline]] int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
+{
+    connu = tableau1(m, nom);
+    return placeelement1(m, nom, x);
+}
+
 } // namespace
 
 // (Not vectorised: the two halves of a place, kept in two vector lanes, would be
@@ -265,8 +273,7 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     if (g->adresse == connu.nom) [[likely]] {                                                                \
         x = (i) > -1.0 && (i) < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(i) : 0;         \
     } else {                                                                                                 \
-        x = placeelement1(m, g->adresse, i);                                                                 \
-        connu = tableau1(m, g->adresse);                                                                     \
+        x = placeretenue(m, g->adresse, i, connu);                                                           \
     }
     // An element written at w: the array kept forgotten when w reaches its bounds.
 #define VEXO_ECRIT(w)                                                                                        \
@@ -360,7 +367,6 @@ siretest:
     *cibleretest = g->adresse;
 si:
     r[g->etape] = h;
-    t[g->etape] = Traces{lieu, tableau};
     VEXO_COMPTE
     g = nonnul(h) ? g + 1 : debut + g->saut;
     VEXO_ALLER;
@@ -420,13 +426,11 @@ versvariable:
     m[g->adresse - 1] = tagnombre;
     ecrire8(m, g->adresse, h);
     r[g->etape] = h;
-    t[g->etape] = Traces{lieu, tableau};
     VEXO_COMPTE
     VEXO_SUITE;
 verslocale:
     ecrire8(m, base + g->adresse, h);
     r[g->etape] = h;
-    t[g->etape] = Traces{lieu, tableau};
     VEXO_COMPTE
     VEXO_SUITE;
 verselement:
@@ -562,6 +566,9 @@ elementpile:
 #undef VEXO_ENTRE
 destination:
     td = Traces{lieu, tableau};
+    VEXO_SUITE;
+tracer:
+    t[g->etape] = Traces{lieu, tableau};
     VEXO_SUITE;
 versdestination:
     ecrire8(m, td.adresse, h);
