@@ -381,6 +381,20 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return lettreselon<0, Coupe::materiel>(f, e, o, l, valeurs);
 }
 
+// An expression operand that reads elements, read as lirenombre reads it,
+// its value in v; false, having changed nothing, when it cannot be read
+// here (kept out of the inner loop, whose registers it would take).
+[[gnu::noinline]] bool lireelements(const Forme& f, const Expression& x, double& v)
+{
+    Traces t;
+    const int joint = calculchainesur<true>(f, x, baselocales, v, t);
+    if (joint < 0 ||
+        (joint == 0 && (!calculvalide(f, x, mem()) || !calculerelements(f, x, baselocales, v, t))))
+        return false;
+    apresexpressionlue(f, x, v, &t);
+    return true;
+}
+
 // IF of one number and no statement to test on its walk: the number read,
 // then on after the IF or where the walk stops. `retest` is positionretest().
 [[gnu::always_inline]] inline bool siunique(const Forme& f, const Enonce& e, const Operande& o,
@@ -389,15 +403,18 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        Traces t;
-        const int joint = calculchainesur<true>(f, x, baselocales, v, t);
-        if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
-            return false;
-        if (joint == 0 && !x.elements)
-            v = calculer(f, x, baselocales);
-        else if (joint == 0 && !calculerelements(f, x, baselocales, v, t))
-            return false;
-        apresexpressionlue(f, x, v, &t);
+        if (x.elements) {
+            if (!lireelements(f, x, v))
+                return false;
+        } else {
+            Traces t;
+            const int joint = calculchainesur<true>(f, x, baselocales, v, t);
+            if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
+                return false;
+            if (joint == 0)
+                v = calculer(f, x, baselocales);
+            apresexpressionlue(f, x, v);
+        }
     } else {
         if (!nombrevalide(f, o))
             return false;
