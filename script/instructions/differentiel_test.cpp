@@ -313,11 +313,12 @@ TEST_F(Differentiel, BouclesDUnEnonce)
         const Programme p{"", {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
-            seules += enonces(Vexo::Sorte::endloopFseule);
+            seules += enonces(Vexo::Sorte::endloopFseule) + enonces(Vexo::Sorte::endloopFcorps);
         });
         EXPECT_EQ(d, "") << source;
     }
-    // The loops of one assignment were run pass after pass.
+    // The loops of one assignment were run pass after pass (by the moves of
+    // their statements).
     EXPECT_GE(seules, 30);
 
     // 23 statements a pass of the outer loop: the watch falls on the
@@ -516,7 +517,7 @@ TEST_F(Differentiel, ChainesDEtapes)
                         Vexo::ecrireoctet(w - 2, genre);
                     essais::remettreadepart();
                     Vexo::executer(10, 1);
-                    seules += enonces(Vexo::Sorte::endloopFseule);
+                    seules += enonces(Vexo::Sorte::endloopFseule) + enonces(Vexo::Sorte::endloopFcorps);
                 });
                 EXPECT_EQ(d, "") << source << static_cast<int>(genre);
             }

@@ -526,14 +526,14 @@ void construirecorps(Forme& f)
             ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
              f.operandes[fin.premier + 1].valeur == 0))
             continue;
-        // The statements back to the LOOP that opens the loop; a loop of one
-        // assignment that boucleseule takes keeps its own passes.
+        // The statements back to the LOOP that opens the loop (a loop of one
+        // assignment that boucleseule takes keeps its own passes, of the
+        // same effects, when its moves cannot be made).
         std::size_t debut = i;
         while (debut > 0 && i - debut < etapesmax - 1 && sortecorps(f.enonces[debut - 1].sorte))
             --debut;
         if (debut == 0 || static_cast<Instr>(f.enonces[debut - 1].code) != Instr::LOOP ||
-            f.enonces[debut - 1].sorte < Sorte::commande ||
-            (fin.sorte == Sorte::endloopFseule && i - debut == 1))
+            f.enonces[debut - 1].sorte < Sorte::commande)
             continue;
         const auto premiere = static_cast<uint32_t>(f.etapes.size());
         bool ok = true;
