@@ -1,9 +1,10 @@
-// A loop closed by ENDLOOP F of numbers (or by ENDLOOP A, C, D) whose
-// statements are all of a few kinds (IF of one joined expression, ELSE and
-// the like, an EXITLOOP that leaves the loop, ENDIF, comments, assignments
-// of plain operands, of joined expressions, of sums over an array and of
-// elements), run pass after pass by the loop over decoded forms
-// (vexo_rapide.cpp) as a loop of one assignment is (vexo_boucleseule.h).
+// A loop closed by ENDLOOP F of numbers or of worked-out numbers (or by
+// ENDLOOP A, C, D) whose statements are all of a few kinds (IF of numbers,
+// ELSE and the like, an EXITLOOP that leaves the loop, ENDIF, comments,
+// assignments of plain operands and of values into variables, locals and
+// elements), their expressions of the shapes the moves work out
+// (formeparties), run pass after pass by the loop over decoded forms
+// (vexo_rapide.cpp).
 // Each statement makes the checks and the writes into the memory that it
 // makes on its own, in the same order. What it leaves in the decoder's
 // variables, which none of them reads, is kept with it; when the passes stop,
