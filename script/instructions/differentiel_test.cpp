@@ -671,6 +671,7 @@ TEST_F(Differentiel, BouclesDeValeursCalculees)
         "x = t[j - 20] - 1\n",
         "IF(E, t[j] = x)\nx = x + 2\nENDIF(B)\nt[j] = t[j] - t[j - 1]\n",
         "IF(C, t[j + 4] > 1)\nx = x + t[j]\nENDIF(A)\n",
+        "IF(C, t[k] * 2 > 3)\nx = x + 1\nENDIF(A)\nk = k - 2.5\n",
     };
     const char* const boucles[][2] = {
         {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 9 - i, 1, j)\n"},
@@ -698,7 +699,7 @@ TEST_F(Differentiel, BouclesDeValeursCalculees)
         }
     // Both loops of every program but those of one assignment (whose own
     // passes run them) were run pass after pass.
-    EXPECT_GE(passes, 160);
+    EXPECT_GE(passes, 170);
 
     // The array turned into a text array or a text after the compile.
     for (const uint8_t genre : {8, 9})

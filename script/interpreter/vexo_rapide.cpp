@@ -387,6 +387,31 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
 [[gnu::noinline]] bool lireelements(const Forme& f, const Expression& x, double& v)
 {
     Traces t;
+    // An element of a plain index, then steps joined to their operands
+    // (p[i] = 0, t[i] * 2 + 1): its variables checked as they are read.
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double j;
+    if (const int r = operandejoint<true>(c[0], Calcul::elementnombre, m, base, j); r != 0) {
+        if (r < 0)
+            return false;
+        const int32_t a = placeelement1(m, c[0].adresse, j);
+        if (a == 0)
+            return false;
+        double h = lire8(m, a);
+        int k = 1;
+        for (int r2; k < x.nombrerapide - 1 && (r2 = pasjoint<true>(c[k], m, base, h)) != 0; ++k) {
+            if (r2 < 0)
+                return false;
+        }
+        if (k == x.nombrerapide - 1) {
+            v = h;
+            t = Traces{a, c[0].adresse};
+            apresexpressionlue(f, x, v, &t);
+            return true;
+        }
+    }
     const int joint = calculchainesur<true>(f, x, baselocales, v, t);
     if (joint < 0 ||
         (joint == 0 && (!calculvalide(f, x, mem()) || !calculerelements(f, x, baselocales, v, t))))
