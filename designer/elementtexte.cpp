@@ -7,6 +7,9 @@
 #include "platform/gdi/objets.h"
 #include "platform/text/cp1252.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -372,18 +375,70 @@ QCompleter* completeurpartage()
     return partage;
 }
 
+// The combo box of a combo element. On a new font Qt gives the font to the
+// drop-down list at once, making the list (which costs as much as the rest
+// of the combo box) when it was never made. The list of an element opens
+// seldom, if ever: a font that comes before the list is made and before
+// the combo box was ever asked its size goes to the list when it opens,
+// and the size is first reckoned in that font.
+class ComboElement : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override
+    {
+        tailledemandee_ = true;
+        return QComboBox::sizeHint();
+    }
+    void showPopup() override
+    {
+        if (policeenattente_) {
+            policeenattente_ = false;
+            view()->parentWidget()->setFont(font());
+            view()->doItemsLayout();
+        }
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() != QEvent::FontChange || tailledemandee_ || listefaite()) {
+            QComboBox::changeEvent(e);
+            return;
+        }
+        policeenattente_ = true;
+        QComboBox::resizeEvent(nullptr); // the edit field placed again, as on a font change
+        QWidget::changeEvent(e);
+    }
+
+private:
+    bool listefaite() const
+    {
+        const QObjectList& enfants = children();
+        return std::any_of(enfants.begin(), enfants.end(),
+                           [](const QObject* o) { return o->inherits("QComboBoxPrivateContainer"); });
+    }
+
+    mutable bool tailledemandee_ = false;
+    bool policeenattente_ = false;
+};
+
 } // namespace
 
 QWidget* ITcombo::construireinterieur(QWidget* parent)
 {
-    auto* c = new QComboBox(parent);
-    // Editable as setEditable(true) makes it, with the shared completer.
+    auto* c = new ComboElement(parent);
+    // Editable as setEditable(true) makes it, with the shared completer; its
+    // size is the element's from the first apply on (the size it would ask
+    // for now is the one of a font it does not keep).
     auto* ligne = new QLineEdit(c);
     ligne->setPalette(c->palette());
     ligne->setCompleter(completeurpartage());
     c->setLineEdit(ligne);
     if (!c->testAttribute(Qt::WA_Resized))
-        c->adjustSize();
+        c->resize(parent->size());
     ligne->setReadOnly(true);
     return c;
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/text/cp1252.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -97,6 +98,29 @@ TEST_F(ElementsTexte, TheComboTakesTheHeightOfItsList)
     EXPECT_EQ(c.pixels().height(), hauteur);
     c.setFontSize(20);
     EXPECT_GT(c.pixels().height(), hauteur);
+}
+
+// The first font comes before the drop-down list is made: the list, when it
+// opens, shows that font, and the height is the one an editable combo box
+// in that font asks for; so it stays through a later change of font.
+TEST_F(ElementsTexte, TheComboListAndHeightFollowTheElementsFont)
+{
+    ITcombo& c = f.combo;
+    auto* boite = qobject_cast<QComboBox*>(c.interieur());
+    ASSERT_NE(boite, nullptr);
+    for (int taille : {0, 18}) {
+        if (taille > 0) {
+            c.setFontName("Courier New");
+            c.setFontSize(taille);
+        }
+        QComboBox temoin;
+        temoin.setEditable(true);
+        temoin.setFont(boite->font());
+        EXPECT_EQ(c.pixels().height(), temoin.sizeHint().height()) << taille;
+        boite->showPopup();
+        EXPECT_EQ(boite->view()->font(), boite->font()) << taille;
+        boite->hidePopup();
+    }
 }
 
 TEST_F(ElementsTexte, TheInnerControlIsDisabledWhileTheElementHasTheFocus)

@@ -9,7 +9,11 @@
 // ELSEIF, loops closed by ENDLOOP D, EXITLOOP, recursion through CALL B,
 // conditional calls and returns, CHOICE, DATACOLLECT, other text
 // operations, a sieve left by EXITLOOP, a sort whose loops have worked-out
-// limits), against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
+// limits), and families written from the manual alone (text scanning and
+// building, nested loops of the other letters, conditions of any and all,
+// ELSEIF on texts, returns and calls of the other letters, a table of
+// texts searched, functions of angles and powers, quotients), against the
+// same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
 // times, so that other work on the machine counts as little as it can, and
@@ -418,6 +422,214 @@ const Charge charges[] = {
      "",
      "s",
      [](long n) { return 201.0 * static_cast<double>(n); },
+     nullptr}, // Families written from the manual alone, as a user of the language
+    // writes them, each against the same work in Lua. Literal texts are
+    // written without spaces around them: a literal keeps its spaces.
+    // A text searched from a moving start (s$ R) until it is no longer
+    // found, N times.
+    {"balayage",
+     300000,
+     {"s$(X,abc-le-chat-le-chien-le-lapin-le)\nn = 0\nLOOP(A, {N})\np = 1\nLOOP(D)\ns$(R,0,le,p,q)\n"
+      "IF(C, q = 0)\nEXITLOOP(A)\nENDIF(A)\nn = n + 1\np = q + 2\nENDLOOP(C)\nENDLOOP(A)\n"},
+     "s = 'abc-le-chat-le-chien-le-lapin-le' n = 0 for k = 1, {N} do p = 1 while true do "
+     "q = string.find(s, 'le', p, true) or 0 if q == 0 then break end n = n + 1 p = q + 2 end end "
+     "assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) { return 4.0 * static_cast<double>(n); },
+     nullptr},
+    // Every character of a text taken out (c$ I) and compared (c$ C), up to
+    // its length (s$ L), N times.
+    {"caracteres",
+     100000,
+     {"s$(X,abc-le-chat-le-chien-le-lapin-le)\ns$(L, l)\nn = 0\nLOOP(A, {N})\ni = 1\nLOOP(G, 1)\nc$(X)\n"
+      "c$(I,s$,i,1)\nc$(C,0,-,e)\nn = n + e\nENDLOOP(F, l, 1, i)\nENDLOOP(A)\n"},
+     "s = 'abc-le-chat-le-chien-le-lapin-le' l = #s n = 0 for k = 1, {N} do for i = 1, l do c = '' "
+     "c = c .. string.sub(s, i, i) e = (c == '-') and 1 or 0 n = n + e end end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) { return 7.0 * static_cast<double>(n); },
+     nullptr},
+    // A text built of a number written as text (k$ T) and literals, then
+    // compared.
+    {"construction",
+     1000000,
+     {"n = 0\ni = 1\nLOOP(G, 1)\nk$(T, MOD(i, 10))\ns$(X,ab,k$,cd)\ns$(J,k$)\ns$(C,0,ab7cd7,e)\nn = n + e\n"
+      "ENDLOOP(F, {N}, 1, i)\n"},
+     "n = 0 for i = 1, {N} do k = tostring(math.fmod(i, 10)) s = 'ab' .. k .. 'cd' s = s .. k "
+     "e = (s == 'ab7cd7') and 1 or 0 n = n + e end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) { return static_cast<double>((n + 3) / 10); },
+     nullptr},
+    // Nested loops of the other letters: a loop of ENDLOOP E (while its
+    // number is not 0) whose passes of even j jump to a bookmark (LOOP E
+    // and LOOP F), around a loop reading its count (LOOP C, ENDLOOP B).
+    {"imbriquees",
+     200000,
+     {"s = 0\nLOOP(A, {N})\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\n"
+      "LOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n"},
+     "s = 0 for k = 1, {N} do j = 0 repeat j = j + 1 if not (math.fmod(j, 2) == 0) then "
+     "for c = 3, 0, -1 do s = s + c * j r = c end end until not (j < 5) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 54.0 * static_cast<double>(n); },
+     nullptr},
+    // A loop closed by ENDLOOP D while any of two conditions holds, an IF
+    // of any of two and an IF of both (the second family).
+    {"ouou",
+     3000000,
+     {"i = 0\na = 0\nb = 0\nLOOP(D)\ni = i + 1\nIF(D, MOD(i, 3) = 0, MOD(i, 5) = 0)\na = a + 1\nENDIF(A)\n"
+      "IF(E, i > 100, MOD(i, 2) = 1)\nb = b + 1\nENDIF(B)\nENDLOOP(D, 0, i < {N}, a < 0)\ns = a + b\n"},
+     "i = 0 a = 0 b = 0 repeat i = i + 1 if math.fmod(i, 3) == 0 or math.fmod(i, 5) == 0 then a = a + 1 end "
+     "if i > 100 and math.fmod(i, 2) == 1 then b = b + 1 end until not (i < {N} or a < 0) s = a + b "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += (i % 3 == 0 || i % 5 == 0 ? 1 : 0) + (i > 100 && i % 2 == 1 ? 1 : 0);
+         return s;
+     },
+     nullptr},
+    // A text chosen out of a list (CHOICE A), compared with three texts
+    // (one ignoring case) and an ELSEIF chain on the answers.
+    {"sitextes",
+     1000000,
+     {"a = 0\nb = 0\nc = 0\nd = 0\ni = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 4), m$,rouge,vert,bleu,noir)\n"
+      "m$(C,0,rouge,e1)\nm$(C,1,VERT,e2)\nm$(C,0,bleu,e3)\nIF(C, e1)\na = a + 1\nELSEIF(A, e2)\nb = b + 1\n"
+      "ELSEIF(A, e3)\nc = c + 1\nELSE(A)\nd = d + 1\nENDIF(A)\nENDLOOP(F, {N}, 1, i)\ns = a + b * 3 + c * 7 "
+      "+ d "
+      "* 11\n"},
+     "a = 0 b = 0 c = 0 d = 0 local t = {[0] = 'rouge', 'vert', 'bleu', 'noir'} for i = 1, {N} do "
+     "m = t[math.fmod(i, 4)] e1 = (m == 'rouge') and 1 or 0 "
+     "e2 = (string.lower(m) == string.lower('VERT')) and 1 or 0 e3 = (m == 'bleu') and 1 or 0 "
+     "if e1 ~= 0 then a = a + 1 elseif e2 ~= 0 then b = b + 1 elseif e3 ~= 0 then c = c + 1 else d = d + 1 "
+     "end "
+     "end s = (((a + b) * 3 + c) * 7 + d) * 11 assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double a = 0, b = 0, c = 0, d = 0;
+         for (long i = 1; i <= n; ++i)
+             (i % 4 == 0 ? a : i % 4 == 1 ? b : i % 4 == 2 ? c : d) += 1;
+         return (((a + b) * 3 + c) * 7 + d) * 11;
+     },
+     nullptr},
+    // A recursion through CALL B ended by RETURN G, inside a block that
+    // hands its result back into the caller's V0 by RETURN A.
+    {"retours",
+     100000,
+     {"t = 0\nLOOP(A, {N})\nCALL(A, 20, 2, 20)\nt = t + V0\nENDLOOP(A)\n",
+      "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, r < 0)\nr = r + V1\nCALL(B, 1, V1 - 1)\nENDSUB(A)\n"
+      "SUBROUTINE(2)\nr = 0\nCALL(B, 1, V1)\nRETURN(A, 0, r * 2)\nENDSUB(A)\n"},
+     "t = 0 r = 0 function f1(v) if v == 0 or r < 0 then return end r = r + v f1(v - 1) end "
+     "function f2(v) r = 0 f1(v) return r * 2 end for k = 1, {N} do V0 = f2(20) t = t + V0 end "
+     "assert(t == {R})",
+     "",
+     "",
+     "t",
+     [](long n) { return 420.0 * static_cast<double>(n); },
+     nullptr},
+    // Calls of the other letters: CALL C (block in the units digit), CALL F
+    // on any of two conditions, CALL G on both, numbers in locals.
+    {"appelsdivers",
+     1000000,
+     {"a = 0\nb = 0\nc = 0\ni = 1\nLOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\n"
+      "ENDLOOP(F, {N}, 1, i)\nt = a + b * 7 + c * 13\n",
+      "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3\nCALL(G, 1, 3, V3 > 30, MOD(V1, 2))\nENDSUB(A)\n"
+      "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + 1\nENDSUB(A)\n"},
+     "a = 0 b = 0 c = 0 function b1(v1, v2) v3 = v1 * v2 a = a + v3 "
+     "if v3 > 30 and math.fmod(v1, 2) ~= 0 then b3() end end function b2() b = b + 1 end "
+     "function b3() c = c + 1 end for i = 1, {N} do b1(i, 3) if math.fmod(i, 3) == 0 or i < 0 then b2() end "
+     "end t = ((a + b) * 7 + c) * 13 assert(t == {R})",
+     "",
+     "",
+     "t",
+     [](long n) {
+         double a = 0, b = 0, c = 0;
+         for (long i = 1; i <= n; ++i) {
+             a += 3.0 * static_cast<double>(i);
+             b += i % 3 == 0 ? 1 : 0;
+             c += i > 10 && i % 2 == 1 ? 1 : 0;
+         }
+         return ((a + b) * 7 + c) * 13;
+     },
+     nullptr},
+    // A table of 100 texts filled once, then searched from its start for
+    // a text that it holds, N times.
+    {"tabletextes",
+     50000,
+     {"TABLE(A, m$, 99)\ni = 0\nLOOP(G, 0)\nm$[i](T, i * 7)\nENDLOOP(F, 99, 1, i)\nn = 0\nq = 0\n"
+      "LOOP(A, {N})\nq = q + 1\nk$(T, MOD(q * 7, 700))\nj = 0\nLOOP(D)\nm$[j](C,0,k$,e)\nIF(C, e)\n"
+      "EXITLOOP(A)\nENDIF(A)\nj = j + 1\nENDLOOP(C)\nn = n + j\nENDLOOP(A)\n"},
+     "m = {} for i = 0, 99 do m[i] = tostring(i * 7) end n = 0 q = 0 for r = 1, {N} do q = q + 1 "
+     "k = tostring(math.fmod(q * 7, 700)) j = 0 while true do e = (m[j] == k) and 1 or 0 "
+     "if e ~= 0 then break end j = j + 1 end n = n + j end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q)
+             s += static_cast<double>(q % 100);
+         return s;
+     },
+     nullptr},
+    // Functions of angles (in degrees), logarithms and powers.
+    {"maths",
+     1000000,
+     {"x = 0\ni = 1\nLOOP(G, 1)\ny = SIN(i) * COS(i) + LOG(i)\nx = x + y - SQRN(i, 2) + ATN(y) + PN(i, 0.5)\n"
+      "ENDLOOP(F, {N}, 1, i)\n"},
+     "x = 0 f = math.pi / 180 for i = 1, {N} do y = math.sin(i * f) * math.cos(i * f) + math.log(i) "
+     "x = (((x + y) - i ^ (1 / 2)) + math.atan(y) / f) + i ^ 0.5 end assert(x == {R})",
+     "",
+     "",
+     "x",
+     [](long n) {
+         const double f = std::atan(1.0) * 4.0 / 180.0;
+         double x = 0;
+         for (long k = 1; k <= n; ++k) {
+             const double i = static_cast<double>(k);
+             const double y = std::sin(i * f) * std::cos(i * f) + std::log(i);
+             x = (((x + y) - std::pow(i, 1.0 / 2)) + std::atan(y) / f) + std::pow(i, 0.5);
+         }
+         return x;
+     },
+     nullptr},
+    // A quotient cut to an integer, a remainder and a greatest common
+    // divisor in every pass.
+    {"division",
+     2000000,
+     {"q = 0\nr = 0\ni = 1\nLOOP(G, 1)\nq = q + FIX(i / 7)\nr = r + MOD(i, 7) + PGDC(i, 12)\n"
+      "ENDLOOP(F, {N}, 1, i)\nt = q + r\n"},
+     "function pgdc(p, d) local m = p % d while m > 0 do p = d d = m m = p % d end return d end "
+     "q = 0 r = 0 for i = 1, {N} do q = q + math.floor(i / 7) r = r + math.fmod(i, 7) + pgdc(i, 12) end "
+     "t = q + r assert(t == {R})",
+     "",
+     "",
+     "t",
+     [](long n) {
+         double q = 0, r = 0;
+         for (long i = 1; i <= n; ++i) {
+             long p = i, d = 12, m = p % d;
+             while (m > 0) {
+                 p = d;
+                 d = m;
+                 m = p % d;
+             }
+             q += static_cast<double>(i / 7);
+             r += static_cast<double>(i % 7 + d);
+         }
+         return q + r;
+     },
      nullptr},
 };
 

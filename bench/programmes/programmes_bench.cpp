@@ -2,7 +2,8 @@
 // opening it again (unpacking, the engine reset, every script compiled),
 // against the packing peer: gzip -9 then gunzip of the same work text, as
 // separate processes, in the same run. Prints the times (best of the runs)
-// and the ratio. Run: build/bin/bench_programmes [runs].
+// and the ratio; the whole and its peer run in turns. Run:
+// build/bin/bench_programmes [runs] (20 unless told).
 #include "bench/support/chrono.h"
 #include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
@@ -91,22 +92,26 @@ bool gzipgunzip(const Programme& p)
 
 int main(int argc, char** argv)
 {
-    const int essais = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int essais = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     Programme& p = programme();
     Programme::installer();
     const double stocker =
         banc::meilleur(essais, [&] { ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr); });
     const double rouvrir = banc::meilleur(essais, [&] { ::rouvrir(p.cible); });
     Programme::installer();
-    const double tout = banc::meilleur(essais, [&] {
-        ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr);
-        ::rouvrir(p.cible);
-    });
     if (!gzipgunzip(p)) {
         std::fprintf(stderr, "gzip and gunzip are needed\n");
         return 1;
     }
-    const double gzip = banc::meilleur(essais, [&] { gzipgunzip(p); });
+    // The two in turns, so that both see the same load of the machine.
+    double tout = 1e18, gzip = 1e18;
+    for (int k = 0; k < essais; ++k) {
+        tout = std::min(tout, banc::meilleur(1, [&] {
+                            ecrireprogramme(p.cible, 0, nbscriptsmax, nullptr);
+                            ::rouvrir(p.cible);
+                        }));
+        gzip = std::min(gzip, banc::meilleur(1, [&] { gzipgunzip(p); }));
+    }
     // The keyword coding of one script, the step of the store that works on its text.
     const std::string un = script(1);
     const double coder = banc::meilleur(essais, [&] { convertirmotscles(0, un); });

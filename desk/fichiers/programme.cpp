@@ -4,6 +4,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
+#include "platform/fs/repartition.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/compiler/compilateur.h"
@@ -198,11 +199,19 @@ std::string convertirmotscles(int direction, std::string_view texte)
     return direction == 0 ? coder(texte) : decoder(texte);
 }
 
-std::string textetravail(int16_t marque, const std::vector<std::string>& scripts,
-                         const std::vector<std::string>* interface)
+namespace
 {
-    const int n = static_cast<int>(scripts.size());
+
+// The work text around scripts already coded as the file keeps them.
+std::string assembler(int16_t marque, const std::vector<std::string>& codes,
+                      const std::vector<std::string>* interface)
+{
+    const int n = static_cast<int>(codes.size());
+    std::size_t taille = 64;
+    for (const std::string& code : codes)
+        taille += code.size() + 16;
     std::string t;
+    t.reserve(taille);
     lignenombre(t, marque);
     lignenombre(t, n);
     for (int c = 2; c <= n && c < nbcolonnescmdutil; ++c) {
@@ -214,8 +223,7 @@ std::string textetravail(int16_t marque, const std::vector<std::string>& scripts
             t += crlf;
         }
     }
-    for (const std::string& s : scripts) {
-        const std::string code = coder(s);
+    for (const std::string& code : codes) {
         lignenombre(t, static_cast<long>(code.size()) + 2);
         t += code;
         t += crlf;
@@ -233,12 +241,36 @@ std::string textetravail(int16_t marque, const std::vector<std::string>& scripts
     return t;
 }
 
+// Scripts 10 .. n x 10 listed and coded ("" when one cannot be listed). The
+// listings only read the program store, which nothing writes meanwhile
+// (the engine runs on this thread): a large program is shared among a few
+// threads.
+std::vector<std::string> scriptscodes(int n)
+{
+    std::vector<std::string> codes(static_cast<std::size_t>(std::max(0, n)));
+    repartition::pourchaque(n, 16, 4, [&codes](int i) {
+        std::string liste;
+        Vexo::listerscript((i + 1) * 10, liste);
+        codes[static_cast<std::size_t>(i)] = coder(liste);
+    });
+    return codes;
+}
+
+} // namespace
+
+std::string textetravail(int16_t marque, const std::vector<std::string>& scripts,
+                         const std::vector<std::string>* interface)
+{
+    std::vector<std::string> codes;
+    codes.reserve(scripts.size());
+    for (const std::string& s : scripts)
+        codes.push_back(coder(s));
+    return assembler(marque, codes, interface);
+}
+
 std::string textetravail(int16_t marque, int n, const std::vector<std::string>* interface)
 {
-    std::vector<std::string> scripts(static_cast<std::size_t>(std::max(0, n)));
-    for (int i = 1; i <= n; ++i)
-        Vexo::listerscript(i * 10, scripts[static_cast<std::size_t>(i - 1)]);
-    return textetravail(marque, scripts, interface);
+    return assembler(marque, scriptscodes(n), interface);
 }
 
 ContenuProgramme lirecontenu(std::string_view travail)
@@ -248,12 +280,18 @@ ContenuProgramme lirecontenu(std::string_view travail)
     c.marque = static_cast<int16_t>(std::clamp(l.nombre(), -32768.0, 32767.0));
     c.nombre = static_cast<int32_t>(borne32(l.nombre()));
     liredeclarations(travail, l.p, c.nombre);
+    std::vector<std::string_view> codes;
     for (int32_t i = 1; i <= c.nombre && !l.fini(); ++i) {
         const long longueur = borne32(l.nombre());
         std::string_view texte = l.caracteres(longueur);
         texte.remove_suffix(std::min<std::size_t>(2, texte.size()));
-        c.scripts.push_back(decoder(texte));
+        codes.push_back(texte);
     }
+    // Each script decodes on its own: a large program on a few threads.
+    c.scripts.resize(codes.size());
+    repartition::pourchaque(static_cast<int>(codes.size()), 16, 4, [&c, &codes](int i) {
+        c.scripts[static_cast<std::size_t>(i)] = decoder(codes[static_cast<std::size_t>(i)]);
+    });
     if (cp1252::trim(l.ligne()) != "itf")
         return c;
     c.avecinterface = true;
@@ -281,7 +319,8 @@ bool ecrireprogramme(std::string_view cible, int16_t marque, int n, const std::v
         return false;
     // Packed in memory, in the one stream the file is, and written once.
     std::string paquet;
-    return dossiertravail() && packer::compresserOctets(texte, paquet) && fichiers::ecrire(cible, paquet);
+    return dossiertravail() && packer::compresserOctetsEnPieces(texte, paquet) &&
+           fichiers::ecrire(cible, paquet);
 }
 
 bool deballer(std::string_view chemin, std::string& travail)

@@ -308,6 +308,61 @@ TEST_F(Programme, RunnersInstallEveryScriptOrNone)
     EXPECT_EQ(Vexo::nbscripts, 0);
 }
 
+// A program of 64 scripts, far over one piece of the packer: its scripts
+// are listed on a few threads and packed in pieces, and it comes back as it
+// was: the work text of the file is the one the listings make in order, and
+// compiled again they list the same.
+TEST_F(Programme, ALargeProgramStoresAndReopensAsItWas)
+{
+    videdeclarations();
+    std::vector<std::string> textes;
+    for (int i = 0; i < nbscriptsmax; ++i) {
+        std::string t = "!\tscript " + std::to_string(i) + "\r\n";
+        for (int k = 0; k < 40 + i / 2; ++k)
+            t += "\tLOOP(A," + std::to_string(k) + ")\r\n\t\tv" + std::to_string(i) + "=v" +
+                 std::to_string(i) + "+1\r\n\tENDLOOP(A)\r\n! #" + std::to_string(k) +
+                 "\r\n\tMESSAGEBOX(A,#1)\r\n";
+        textes.push_back(t);
+    }
+    ASSERT_TRUE(installer(textes));
+    tabcmdutil[3][5] = "CINQ";
+    const std::vector<std::string> avant = listings();
+    const std::string cible = dossier + "\\gros.bin";
+    ASSERT_TRUE(ecrireprogramme(cible, 0, nbscriptsmax, nullptr));
+    std::string travail;
+    ASSERT_TRUE(deballer(cible, travail));
+    ASSERT_GT(travail.size(), 2u << 16); // three pieces at least
+    EXPECT_EQ(travail, textetravail(0, avant, nullptr));
+
+    tabcmdutil[3][5].clear();
+    reinitialisermoteur(0);
+    EXPECT_EQ(compilerscripts(lirecontenu(travail)), 0);
+    EXPECT_EQ(listings(), avant);
+    EXPECT_EQ(tabcmdutil[3][5], "CINQ");
+}
+
+// The example programs, stored by earlier versions, open and run; stored
+// again and reopened, they list the same.
+TEST_F(Programme, ExampleProgramsOfEarlierVersionsOpen)
+{
+    for (const char* nom : {"bonjour", "compteur", "dessin", "liste"}) {
+        const std::string chemin =
+            chemins::versWindows(QString(TARVO_SOURCE_DIR "/assets/user/default/exemples/") + nom + ".bin");
+        std::string ancien;
+        ASSERT_TRUE(deballer(chemin, ancien)) << nom;
+        const Installation r = installerprogramme(chemin);
+        ASSERT_EQ(r.issue, Installation::Installe) << nom;
+        EXPECT_EQ(Vexo::nbscripts, r.nombre) << nom;
+        const std::vector<std::string> avant = listings();
+        const ContenuProgramme c = lirecontenu(ancien);
+        const std::string cible = dossier + "\\" + nom + ".bin";
+        ASSERT_TRUE(ecrireprogramme(cible, c.marque, r.nombre, c.avecinterface ? &c.interface : nullptr))
+            << nom;
+        ASSERT_EQ(installerprogramme(cible).issue, Installation::Installe) << nom;
+        EXPECT_EQ(listings(), avant) << nom;
+    }
+}
+
 // Work texts damaged at random: read without going past what they hold.
 TEST_F(Programme, DamagedWorkTextsAreReadSafely)
 {

@@ -1,11 +1,15 @@
 #include "platform/fs/packer.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/repartition.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <zlib.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace packer
 {
@@ -109,12 +113,91 @@ bool compresserOctets(std::string_view donnees, std::string& sortie)
     return true;
 }
 
+namespace
+{
+
+constexpr std::size_t kPiece = 1 << 16;   // the bytes packed by one piece
+constexpr std::size_t kFenetre = 1 << 15; // what a piece may refer back to
+
+// One piece as raw deflate blocks, primed with the window before it: a
+// piece but the last ends on a byte boundary (a sync flush) with its last
+// block not final; the last one ends the stream.
+bool piece(std::string_view donnees, std::size_t debut, std::string& sortie)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    const std::size_t amorce = std::min(debut, kFenetre);
+    bool ok = amorce == 0 ||
+              deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(donnees.data() + debut - amorce),
+                                   static_cast<uInt>(amorce)) == Z_OK;
+    const std::size_t taille = std::min(kPiece, donnees.size() - debut);
+    const bool derniere = debut + taille == donnees.size();
+    sortie.assign(deflateBound(&z, static_cast<uLong>(taille)) + 16, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data() + debut));
+    z.avail_in = static_cast<uInt>(taille);
+    std::size_t produit = 0;
+    int r = Z_OK;
+    while (ok) {
+        z.next_out = reinterpret_cast<Bytef*>(sortie.data() + produit);
+        z.avail_out = static_cast<uInt>(sortie.size() - produit);
+        r = deflate(&z, derniere ? Z_FINISH : Z_SYNC_FLUSH);
+        produit = sortie.size() - z.avail_out;
+        if (r == Z_STREAM_END || (r == Z_OK && !derniere && z.avail_out > 0))
+            break;
+        if (r != Z_OK && r != Z_BUF_ERROR)
+            ok = false;
+        else
+            sortie.resize(sortie.size() * 2);
+    }
+    deflateEnd(&z);
+    sortie.resize(produit);
+    return ok;
+}
+
+} // namespace
+
+bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
+{
+    if (donnees.size() <= kPiece)
+        return compresserOctets(donnees, sortie);
+    const std::size_t nombre = (donnees.size() + kPiece - 1) / kPiece;
+    if (nombre > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        donnees.size() > std::numeric_limits<uInt>::max())
+        return compresserOctets(donnees, sortie);
+    std::vector<std::string> pieces(nombre);
+    std::vector<char> faites(nombre, 0);
+    repartition::pourchaque(static_cast<int>(nombre), 1, 4, [&](int i) {
+        faites[static_cast<std::size_t>(i)] =
+            piece(donnees, static_cast<std::size_t>(i) * kPiece, pieces[static_cast<std::size_t>(i)]);
+    });
+    if (std::find(faites.begin(), faites.end(), 0) != faites.end())
+        return false;
+    // The head of a zlib stream at level 9, the pieces, the Adler-32 of the
+    // whole, most significant byte first.
+    std::string paquet("\x78\xDA", 2);
+    std::size_t total = paquet.size() + 4;
+    for (const std::string& p : pieces)
+        total += p.size();
+    paquet.reserve(total);
+    for (const std::string& p : pieces)
+        paquet += p;
+    const uLong somme = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(donnees.data()),
+                                static_cast<uInt>(donnees.size()));
+    for (int decalage = 24; decalage >= 0; decalage -= 8)
+        paquet += static_cast<char>((somme >> decalage) & 0xFF);
+    sortie = std::move(paquet);
+    return true;
+}
+
 bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size_t limite)
 {
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
         return false;
     std::string tampon;
+    // A packed text is commonly a few times smaller than what it gives.
+    tampon.reserve(std::min<std::size_t>(limite, donnees.size() * 4));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
     z.avail_in = static_cast<uInt>(donnees.size());
     std::string morceau(kMorceau, '\0');

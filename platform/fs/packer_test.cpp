@@ -8,6 +8,8 @@
 
 #include <random>
 
+#include <zlib.h>
+
 namespace
 {
 
@@ -80,4 +82,52 @@ TEST(Packer, DamagedInputLeavesTheTarget)
     EXPECT_FALSE(packer::compresser(d / "absent", d / "cible"));
     EXPECT_FALSE(packer::decompresser(d / "absent", d / "cible"));
     EXPECT_TRUE(fichiers::existe(d / "cible"));
+}
+
+// Packed in pieces: one zlib stream at level 9 that zlib's own one-call
+// unpacker and ours give back whole, the same bytes on every call; data that
+// fits one piece packs as compresserOctets does.
+TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
+{
+    std::string texte;
+    while (texte.size() < 400000)
+        texte += "\tLOOP(A,3)\r\n\t\tV1=V1+" + std::to_string(texte.size() % 977) + "\r\n";
+    const std::string contenus[] = {
+        "",
+        "x",
+        std::string(1 << 16, 'a'),
+        std::string((1 << 16) + 1, 'a'),
+        texte,
+        hasard(200000, 3),
+        texte.substr(0, 150000) + hasard(70000, 4) + texte.substr(0, 100000),
+    };
+    for (const std::string& c : contenus) {
+        std::string paquet, encore;
+        ASSERT_TRUE(packer::compresserOctetsEnPieces(c, paquet)) << c.size();
+        ASSERT_GE(paquet.size(), 2u);
+        EXPECT_EQ(static_cast<unsigned char>(paquet[0]), 0x78);
+        EXPECT_EQ(static_cast<unsigned char>(paquet[1]), 0xDA);
+        std::string retour(c.size() + 1, '\0');
+        uLongf taille = static_cast<uLongf>(retour.size());
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(retour.data()), &taille,
+                             reinterpret_cast<const Bytef*>(paquet.data()),
+                             static_cast<uLong>(paquet.size())),
+                  Z_OK)
+            << c.size();
+        retour.resize(taille);
+        EXPECT_EQ(retour, c) << c.size();
+        std::string lu;
+        ASSERT_TRUE(packer::decompresserOctets(paquet, lu));
+        EXPECT_EQ(lu, c);
+        ASSERT_TRUE(packer::compresserOctetsEnPieces(c, encore));
+        EXPECT_EQ(encore, paquet) << c.size();
+        if (c.size() <= (1u << 16)) {
+            ASSERT_TRUE(packer::compresserOctets(c, encore));
+            EXPECT_EQ(encore, paquet) << c.size();
+        }
+    }
+    // A cut stream is refused.
+    std::string paquet, lu;
+    ASSERT_TRUE(packer::compresserOctetsEnPieces(texte, paquet));
+    EXPECT_FALSE(packer::decompresserOctets(std::string_view(paquet).substr(0, paquet.size() - 1), lu));
 }

@@ -70,21 +70,36 @@ int codeinstruction(const std::string& nom)
 // CR goes, and the text ends with LF.
 void normaliserfinslignes(std::string& texte)
 {
-    std::string sortie;
-    sortie.reserve(texte.size() + 1);
-    for (size_t i = 0; i < texte.size(); ++i) {
-        const char ch = texte[i];
-        if (ch == '\t' && i + 1 < texte.size() && texte[i + 1] == '\n')
+    // In place: what is kept never runs ahead of what is read.
+    const std::size_t n = texte.size();
+    char* const t = texte.data();
+    std::size_t garde = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char ch = t[i];
+        // Most characters are above CR and TAB: one test keeps them.
+        if (static_cast<unsigned char>(ch) > '\r') {
+            t[garde++] = ch;
             continue;
-        if (ch == '\t' && i + 2 < texte.size() && texte[i + 1] == '\r' && texte[i + 2] == '\n')
-            continue;
+        }
         if (ch == '\r')
             continue;
-        sortie += ch;
+        if (ch == '\t' &&
+            ((i + 1 < n && t[i + 1] == '\n') || (i + 2 < n && t[i + 1] == '\r' && t[i + 2] == '\n')))
+            continue;
+        t[garde++] = ch;
     }
-    if (sortie.empty() || sortie.back() != '\n')
-        sortie += '\n';
-    texte = std::move(sortie);
+    texte.resize(garde);
+    if (texte.empty() || texte.back() != '\n')
+        texte += '\n';
+}
+
+// Spaces trimmed at both ends.
+std::string_view sansespacesautour(std::string_view s)
+{
+    const std::size_t debut = s.find_first_not_of(' ');
+    if (debut == std::string_view::npos)
+        return {};
+    return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
 }
 
 std::string titre(const std::string& ligne)
@@ -277,7 +292,7 @@ bool Compilation::ligne()
         etatexec = 3;
         return false;
     }
-    lignesource = cp1252::trim(brute);
+    lignesource.assign(sansespacesautour(brute));
     lecture = lf + 1;
     if (lignesource.empty()) {
         ++lignecompil;
@@ -292,7 +307,7 @@ bool Compilation::ligne()
     char arret = 0;
     const auto longueurligne = static_cast<int32_t>(lignesource.size());
     for (int32_t p = 0; p < longueurligne; ++p) {
-        const char ch = static_cast<char>(caractereligne(*this, p));
+        const char ch = lignesource[static_cast<size_t>(p)];
         if (ch == '=' || ch == '(' || ch == '!' || ch == 0) {
             arret = ch;
             break;
@@ -382,7 +397,14 @@ void compiler(int16_t numero, int16_t rang)
     lignecompil = 0;
     normaliserfinslignes(textesource);
 
-    effacerbloc(tamponcompil, taillecode);
+    // Only what earlier writes reached needs clearing (the head always).
+    effacerbloc(tamponcompil, std::max(fintamponcompil, tamponcompil + EnteteScript::taille) - tamponcompil);
+    fintamponcompil = tamponcompil;
+    // The compiler writes at `ptrinstr` only, and behind it: where it stops
+    // is as far as it wrote.
+    struct Marque {
+        ~Marque() { marquertamponcompil(tamponcompil, ptrinstr - tamponcompil); }
+    } marque;
     ptrinstr = tamponcompil;
     emettre(EnteteScript::marque1);
     emettre(EnteteScript::marque2);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 #include "script/compiler/testoutils.h"
 
 using essai::octets;
@@ -326,6 +330,41 @@ TEST(Compilateur, ScriptOverItsSlotIsRefusedWithItsLine)
         gros += "x=1\n";
     EXPECT_EQ(essai::compiler(gros), 2);
     EXPECT_EQ(Vexo::lignecompil, 2042);
+}
+
+// Whatever the compile buffer held before (a longer script, a refused one
+// that went far, bytes installed by hand), a compile leaves in it the new
+// script and zeros behind it, and the installed bytes are those of a compile
+// on a fresh buffer.
+TEST(Compilateur, TheBufferHoldsTheNewScriptAndZerosBehindIt)
+{
+    essai::reinitialiser();
+    ASSERT_EQ(essai::compiler("!\tcourt\nx = 5\n"), 0);
+    const std::vector<uint8_t> attendu = essai::script();
+    std::string gros;
+    for (int i = 0; i < 5000; ++i)
+        gros += "x=1\n";
+    const std::vector<uint8_t> main(300, 0x5A);
+    const std::function<void()> avant[] = {
+        [] { essai::compiler(scriptdetaille(2)); },
+        [&gros] { essai::compiler(gros); },
+        [&main] {
+            std::vector<uint8_t> s = main;
+            s[0] = 0xFE, s[1] = 0xF2, s[2] = 10, s[3] = 0, s[4] = 44, s[5] = 1;
+            std::memcpy(Vexo::memoire.data() + Vexo::tamponcompil, s.data(), s.size());
+            Vexo::installescript();
+        },
+    };
+    for (std::size_t k = 0; k < std::size(avant); ++k) {
+        essai::reinitialiser();
+        avant[k]();
+        ASSERT_EQ(essai::compiler("!\tcourt\nx = 5\n"), 0) << k;
+        EXPECT_EQ(essai::script(), attendu) << k;
+        const auto debut = Vexo::memoire.begin() + Vexo::tamponcompil;
+        EXPECT_TRUE(std::all_of(debut + static_cast<long>(attendu.size()), debut + Vexo::taillecode,
+                                [](uint8_t o) { return o == 0; }))
+            << k;
+    }
 }
 
 TEST(Compilateur, EmptyTextInstallsNothing)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "script/compiler/memoire.h"
 #include "script/compiler/syntaxe.h"
 
 namespace Vexo
@@ -29,12 +30,27 @@ struct ContexteCompil {
     char terminateur = 0;
 };
 
-uint8_t caractereinstr(const ContexteCompil& c, int32_t pos);
-uint8_t caracteremot(const ContexteCompil& c, int32_t pos);
-uint8_t caractereligne(const ContexteCompil& c, int32_t pos);
+// The character at `pos` of a text (of its first `longueur`); 0 outside.
+inline uint8_t caractere(const std::string& texte, int32_t pos, int32_t longueur)
+{
+    if (pos < 0 || pos >= longueur || pos >= static_cast<int32_t>(texte.size()))
+        return 0;
+    return static_cast<uint8_t>(texte[static_cast<size_t>(pos)]);
+}
+inline uint8_t caractereinstr(const ContexteCompil& c, int32_t pos)
+{
+    return caractere(c.instrcompil, pos, c.longinstr);
+}
 
-// Output at `ptrinstr`; a write past the compile buffer gives status 2.
-void emettre(uint8_t octet);
+// Output at `ptrinstr`; a write past the compile buffer gives status 2
+// (the buffer ends a little early so that no write can pass it).
+inline void emettre(uint8_t octet)
+{
+    if (ptrinstr + 1 <= tamponcompil + taillecode - 1)
+        memoire[static_cast<size_t>(ptrinstr++)] = octet;
+    else if (etatexec == 0)
+        etatexec = 2;
+}
 void emettrecourt(int16_t valeur);
 void emettrereel(double valeur);
 void emettreoctets(std::string_view octets);

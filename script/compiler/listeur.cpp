@@ -23,6 +23,13 @@ std::string textenombre(double valeur)
 namespace
 {
 
+// lireoctet, read in place: the listing reads every byte of a script.
+uint8_t octetaplace(int32_t pos)
+{
+    return pos > 0 && static_cast<std::size_t>(pos) < memoire.size() ? memoire[static_cast<std::size_t>(pos)]
+                                                                     : 0;
+}
+
 // Reads the bytes of one script between `p` and `fin`; `ok` turns false on
 // anything that is not well formed, and every reader then stops.
 class Lecteur
@@ -40,9 +47,9 @@ public:
             ok = false;
             return 0;
         }
-        return lireoctet(p++);
+        return octetaplace(p++);
     }
-    uint8_t regarder() const { return p < fin ? lireoctet(p) : 0; }
+    uint8_t regarder() const { return p < fin ? octetaplace(p) : 0; }
 
     int32_t court()
     {
@@ -207,7 +214,7 @@ public:
         case 0xF7:
             return corps(false);
         case 0xAE: {
-            const uint8_t suite = p + 1 < fin ? lireoctet(p + 1) : 0;
+            const uint8_t suite = p + 1 < fin ? octetaplace(p + 1) : 0;
             if (suite == 0xF7)
                 return corps(false);
             octet();

@@ -9,6 +9,7 @@ namespace Vexo
 
 Memoire memoire;
 int32_t tamponcompil = 0;
+int32_t fintamponcompil = 0;
 int32_t zonescripts = 0;
 int32_t repscripts = 0;
 int32_t tamponcopie = 0;
@@ -33,6 +34,7 @@ void initzones()
         return debut;
     };
     tamponcompil = place(taillecode);
+    fintamponcompil = tamponcompil;
     zonescripts = place(taillecode);
     repscripts = place(taillerepertoire);
     tamponcopie = place(taillecode);
@@ -72,6 +74,7 @@ template <typename T> static bool ecrire(int32_t pos, T v)
     if (!dansmemoire(pos, sizeof(T)))
         return false;
     std::memcpy(memoire.data() + pos, &v, sizeof(T));
+    marquertamponcompil(pos, sizeof(T));
     signalerecriture(pos, sizeof(T));
     return true;
 }
@@ -134,6 +137,7 @@ void copierbloc(int32_t source, int32_t destination, int32_t nombre)
     if (nombre <= 0 || !dansmemoire(source, nombre) || !dansmemoire(destination, nombre))
         return;
     std::memmove(memoire.data() + destination, memoire.data() + source, static_cast<size_t>(nombre));
+    marquertamponcompil(destination, nombre);
     signalerecriture(destination, nombre);
 }
 

@@ -6,6 +6,7 @@
 // never move, and multi-byte values are little-endian and unaligned.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -53,6 +54,17 @@ extern int32_t repscripts;
 extern int32_t tamponcopie;
 extern int32_t tabvariables;
 extern int32_t zonetableaux;
+
+// The end of the part of `tamponcompil` that may hold other bytes than 0:
+// the compiler clears only that much before a compile. Raised by the
+// compiler, by script installation and by the writers below; code that
+// writes into the buffer by other means and wants it cleared raises it.
+extern int32_t fintamponcompil;
+inline void marquertamponcompil(int32_t pos, int32_t nombre)
+{
+    if (pos < tamponcompil + taillecode && pos + nombre > fintamponcompil)
+        fintamponcompil = std::min(pos + nombre, tamponcompil + taillecode);
+}
 
 // Shared interpreter state that the compiler writes as well.
 extern int32_t ptrinstr; // next pseudocode byte; the compiler's output position

@@ -13,26 +13,6 @@
 namespace Vexo
 {
 
-static uint8_t caractere(const std::string& texte, int32_t pos, int32_t longueur)
-{
-    if (pos < 0 || pos >= longueur || pos >= static_cast<int32_t>(texte.size()))
-        return 0;
-    return static_cast<uint8_t>(texte[static_cast<size_t>(pos)]);
-}
-
-uint8_t caractereinstr(const ContexteCompil& c, int32_t pos)
-{
-    return caractere(c.instrcompil, pos, c.longinstr);
-}
-uint8_t caracteremot(const ContexteCompil& c, int32_t pos)
-{
-    return caractere(c.motcompil, pos, static_cast<int32_t>(c.motcompil.size()));
-}
-uint8_t caractereligne(const ContexteCompil& c, int32_t pos)
-{
-    return caractere(c.lignesource, pos, static_cast<int32_t>(c.lignesource.size()));
-}
-
 // The compile buffer ends a little early so that no write can pass it.
 static bool place(int32_t n)
 {
@@ -41,12 +21,6 @@ static bool place(int32_t n)
     if (etatexec == 0)
         etatexec = 2;
     return false;
-}
-
-void emettre(uint8_t octet)
-{
-    if (place(1))
-        memoire[static_cast<size_t>(ptrinstr++)] = octet;
 }
 
 void emettrecourt(int16_t valeur)

@@ -67,6 +67,8 @@ void installescript()
         return;
     }
     const int i = numero / 10 - 1;
+    // What is installed was in the compile buffer, however it came there.
+    marquertamponcompil(tamponcompil, longueur);
 
     // Where the script goes and how long the one it replaces is. Entries
     // between the last one in use and this one become empty entries.

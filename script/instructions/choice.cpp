@@ -350,6 +350,46 @@ template <uint8_t lettre> bool choisirdecode(const OperandesDecodes& o)
     return true;
 }
 
+// A (a text by its position) and B (the position of a text, without regard
+// to case) from their decoded form, reading as choisir reads.
+bool choisirtextedecode(const OperandesDecodes& o)
+{
+    if (!o.textesimple(1))
+        return false; // the destination is no plain text: the handler's error
+    const double n = o.lire(0, 0, 31, true);
+    o.lireentexte(1);
+    if (indtexte == 0)
+        return false;
+    const Destination d{.texte = indtexte, .nom = numnom, .type = typeoperande};
+    const auto mode = static_cast<std::size_t>(n);
+    std::string choisi;
+    if (mode + 2 < static_cast<std::size_t>(o.nombre()))
+        choisi.assign(o.contenu(static_cast<int>(mode) + 2));
+    for (int k = 2; k < o.nombre(); ++k)
+        o.lireentexte(k);
+    rendretextedest(d, choisi);
+    return true;
+}
+
+bool trouvertextedecode(const OperandesDecodes& o)
+{
+    o.lireentexte(0);
+    const std::string cherche = cp1252::lower(valtexte);
+    o.lire(1);
+    const Destination d{.locale = adrlocale, .variable = adrvariable};
+    int pos = -1;
+    for (int k = 2; k < o.nombre(); ++k) {
+        if (pos < 0) {
+            const std::string_view t = o.contenu(k);
+            if (t.size() == cherche.size() && cp1252::lower(t) == cherche)
+                pos = k - 2;
+        }
+        o.lireentexte(k);
+    }
+    rendrenombredest(d, pos);
+    return true;
+}
+
 } // namespace
 
 void execchoice()
@@ -376,6 +416,8 @@ void installerchoice()
     decodee('F', "nnndn+", choisirdecode<'F'>);
     decodee('G', "nnndn+", choisirdecode<'G'>);
     decodee('H', "dn+", choisirdecode<'H'>);
+    decodee('A', "npt+", choisirtextedecode);
+    decodee('B', "tdt+", trouvertextedecode);
 }
 
 } // namespace Vexo

@@ -914,12 +914,13 @@ TEST_F(Differentiel, SurveillanceDansLesFormesGenerales)
         }
 }
 
-// CHOICE's numeric letters and DATACOLLECT, which run from their decoded
-// form: every letter, destinations of each kind (a named variable, a local,
+// CHOICE's numeric letters, A and B (lists of texts) and DATACOLLECT, which
+// run from their decoded form: every letter, destinations of each kind (a named variable, a local,
 // a text, a text local), values of each kind (literals, variables, locals,
 // expressions, minus signs), modes out of range, the shortest and the
-// longest list and one too long or too short, a destination of the wrong
-// kind, an array element as a destination, a pointer never placed, items
+// longest list and one too long or too short, an empty text among the
+// texts, texts compared ignoring the case of accented letters, a
+// destination of the wrong kind, an array element as a destination, a pointer never placed, items
 // that cycle and items of every kind, each in a loop and once more at the
 // end, so that the decoder's variables they leave are compared. Then the
 // watch falling on them.
@@ -939,6 +940,17 @@ TEST_F(Differentiel, LettresDecodees)
         "CHOICE(F, i, 1, 6, v, 5, 1, 8, 3)\nCHOICE(G, 3, a, 9.5, w, 5, 1, 8, 3)\n",
         "CHOICE(H, v, 5, 1, 8, 3)\nCHOICE(H, V4, a, i)\n",
         "CHOICE(C, 1, q[1], 1, 2)\nx = q[1]\n",
+        "CHOICE(A, MOD(i, 4), m$,rouge,vert,bleu,noir)\n",
+        "CHOICE(A, i, V12$,un,V11$,t$,V12$,cinq)\nk$(X,V12$)\n",
+        "CHOICE(A, 40, m$,a,b)\nCHOICE(A, -2, m$,a,b)\nCHOICE(A, 1, m$,m$,x)\n",
+        "CHOICE(A, 1, v,a,b)\n",
+        "CHOICE(A, 1, m$,a)\n",
+        "CHOICE(A, i, m$,a,,c)\n",
+        "CHOICE(A, i + 25, m$,LISTE)\n",
+        "CHOICE(A, i, m$,LISTE, 33)\n",
+        "CHOICE(B, VERT, v,rouge,vert,Bleu)\nCHOICE(B, V11$, V3,x,LOCALE,locale)\n",
+        "CHOICE(B, m$, w,zz,yy)\nCHOICE(B, \xC9t\xE9, v,x,\xE9T\xC9)\nCHOICE(B, , v,x,)\n",
+        "CHOICE(B, a, q[1],a,b)\nx = q[1]\n",
         "DATACOLLECT(B, 1, a, b, c, d)\ns = s + a + b + c + d\n",
         "DATACOLLECT(A, 1, a, V2, b)\nDATACOLLECT(A, 3, t$, V12$)\n",
         "DATACOLLECT(B, 3, u$)\nDATACOLLECT(A, 1, c)\nDATACOLLECT(A, 3, V11$, d)\n",
@@ -964,13 +976,14 @@ TEST_F(Differentiel, LettresDecodees)
         EXPECT_EQ(d, "") << c;
     }
     // Each letter of the shapes it offers was run from its decoded form.
-    EXPECT_GE(decodees, 36);
+    EXPECT_GE(decodees, 60);
 
     // A destination or a value whose variable's kind changed after the
     // compile (a numeric array, a text array, a text, the two kinds read as
     // numbers) while it still holds the number 3.
     for (const char* c : {"CHOICE(C, 1, w, 1, 2)\n", "CHOICE(C, w, v, 1, 2)\n", "CHOICE(H, v, w, 2)\n",
-                          "DATACOLLECT(A, 1, a, w)\n", "DATACOLLECT(A, w, a)\n"}) {
+                          "DATACOLLECT(A, 1, a, w)\n", "DATACOLLECT(A, w, a)\n", "CHOICE(A, 1, w,a,b)\n",
+                          "CHOICE(B, w, v,a,w)\n", "CHOICE(A, w, m$,a,b)\n"}) {
         for (const uint8_t genre : {5, 8, 9, 6, 3}) {
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler({std::string("DATACHOICE(A, 1, 10, 0)\n") + c + "DATA(4, 5)\n"}),
@@ -979,6 +992,22 @@ TEST_F(Differentiel, LettresDecodees)
                     Vexo::adressevariable(Vexo::cherchervariable("w")) + Vexo::DescVariable::valeur;
                 Vexo::ecrireoctet(w - 1, Vexo::tagnombre);
                 Vexo::ecrirereel(w, 3);
+                Vexo::ecrireoctet(w - 2, genre);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+            });
+            EXPECT_EQ(d, "") << c << static_cast<int>(genre);
+        }
+    }
+
+    // A text of CHOICE A or B whose variable is no longer a text (its kind
+    // byte alone changed after the compile).
+    for (const char* c : {"CHOICE(B, w$, v,a,b)\n", "CHOICE(A, 1, m$,a,w$)\n", "CHOICE(A, 0, w$,a,b)\n"}) {
+        for (const uint8_t genre : {5, 8, 6, 3}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({std::string("w$(X,b)\n") + c}), 0);
+                const int32_t w =
+                    Vexo::adressevariable(Vexo::cherchervariable("w$")) + Vexo::DescVariable::valeur;
                 Vexo::ecrireoctet(w - 2, genre);
                 essais::remettreadepart();
                 Vexo::executer(10, 1);

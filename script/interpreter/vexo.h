@@ -260,11 +260,22 @@ void fixerhotemoteur(HoteMoteur* h);
 // own handler's call.
 extern uint64_t evenementsexternes;
 
+// Clears the upper halves of the processor's vector registers where it has
+// them. Code of other libraries (the window system's) may leave them in use;
+// every switch between the run loop's code and the vector code of the C
+// library (its mathematics and string routines) then costs the processor a
+// save or a merge of those halves, up to ten times the work of a function
+// of numbers. Called where a run begins and where it comes back from the
+// window system; it changes no value (the vector registers are a caller's
+// to save across any call).
+void libererhautsvecteurs();
+
 // Yields to the window system through the host.
 inline void ceder(int ms)
 {
     ++evenementsexternes;
     hotemoteur().ceder(ms);
+    libererhautsvecteurs();
 }
 
 } // namespace Vexo

@@ -1,6 +1,7 @@
 // The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -129,6 +130,39 @@ void execloop()
         passerenonce();
         return;
     }
+}
+
+namespace
+{
+
+// LOOP C (the count into its place) and F (a bookmark) from their decoded
+// form, reading as execloop reads.
+bool comptedecode(const OperandesDecodes& o)
+{
+    Boucle* b = interieure();
+    const double compte = b ? b->compte : 0;
+    o.lire(0);
+    if (o.locale(0))
+        adrlocale = 0; // as rendrenombre leaves it
+    o.poser(0, compte);
+    return true;
+}
+
+bool signetdecode(const OperandesDecodes& o)
+{
+    const auto signet = static_cast<std::size_t>(o.lire(0, 0, 32, true));
+    Boucle* b = interieure();
+    if (signet != 0 && b)
+        b->signets[signet] = o.fin();
+    return true;
+}
+
+} // namespace
+
+void installerlettresboucles()
+{
+    installerlettredecodee(Instr::LOOP, {execloop, 'C', "d", 1, 1, comptedecode});
+    installerlettredecodee(Instr::LOOP, {execloop, 'F', "n", 1, 1, signetdecode});
 }
 
 void execendloop()

@@ -180,11 +180,13 @@ public:
     }
 
     // One operand of a letter's decoded shape (LettreDecodee): 'n' a number,
-    // 'd' a numeric place, 'p' a place of either kind.
+    // 'd' a numeric place, 'p' a place of either kind, 't' a text.
     bool place(int32_t& p, char forme)
     {
         if (forme == 'n')
             return nombre(p);
+        if (forme == 't')
+            return texte(p);
         const int tag = octet(p);
         const int n = octet(p + 1);
         const bool variable = tag == tagvariable && n > 0;
@@ -767,6 +769,14 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
         return l.nombre(p) && l.texte(p) && l.nombre(p) && p == fin;
     case 'R': // the same, the text sought, where from, the result
         return l.nombre(p) && l.texte(p) && l.nombre(p) && l.nombre(p) && p == fin;
+    case 'I': // pieces: a text, where the piece starts, its length
+        if (l.finliste(p))
+            return false;
+        while (!l.finliste(p)) {
+            if (!(l.texte(p) && l.nombre(p) && l.nombre(p)))
+                return false;
+        }
+        return p == fin;
     default:
         return false;
     }
@@ -839,10 +849,12 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     case Instr::RETURN: // B returns at once, as ENDSUB does after its letter
         if (lettre == 'B')
             return Sorte::endsub;
-        // C: when its number is 0; D: when its comparison holds.
+        // C: when its number is 0; D: when its comparison holds; G: when
+        // all or any of its numbers after the flag are not 0.
         l.elements = true;
         if ((lettre == 'C' && l.nombre(p) && p == fin) ||
-            (lettre == 'D' && l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin))
+            (lettre == 'D' && l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin) ||
+            (lettre == 'G' && nombresjusquafin(l, p, 2) && p == fin))
             return l.nombressurs() ? Sorte::retoursi : Sorte::commande;
         return Sorte::commande;
     case Instr::MARKER:
@@ -853,17 +865,23 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
         return Sorte::commande;
     case Instr::CALL: {
         // A: the script, then the numbers for its locals; B: the numbers;
-        // D: a comparison's three numbers, the script, the numbers; E: the
-        // comparison, the numbers.
+        // C: the script and block in one number, the numbers; D: a
+        // comparison's three numbers, the script, the numbers; E: the
+        // comparison, the numbers; F: the flag, the script, the block, at
+        // least one number tested; G: the same without the script.
         const Sorte sorte = lettre == 'A'   ? Sorte::callA
                             : lettre == 'B' ? Sorte::callB
+                            : lettre == 'C' ? Sorte::callC
                             : lettre == 'D' ? Sorte::callD
                             : lettre == 'E' ? Sorte::callE
+                            : lettre == 'F' ? Sorte::callF
+                            : lettre == 'G' ? Sorte::callG
                                             : Sorte::commande;
         if (sorte == Sorte::commande)
             return sorte;
         l.elements = true;
-        if (!nombresjusquafin(l, p, entetesappel(sorte)) || p != fin || !l.nombressurs())
+        const int teste = sorte == Sorte::callF || sorte == Sorte::callG ? 1 : 0;
+        if (!nombresjusquafin(l, p, entetesappel(sorte) + teste) || p != fin || !l.nombressurs())
             return Sorte::commande;
         return sorte;
     }

@@ -83,7 +83,7 @@ void essaigrille()
 // and waits do not wait; `regarder` replaces that watch when set.
 class Differentiel : public ::testing::Test
 {
-protected:
+public:
     static inline int surveillances = 0;
     static inline void (*regarder)() = nullptr;
     struct Hote : Vexo::HoteMoteur {
@@ -157,8 +157,10 @@ TEST_F(Differentiel, CorpusDeCodeAbime)
 // none, over a text shorter or longer than its digits; X and J with no
 // operand, with the destination among their texts or not, with named
 // texts, locals' texts and literals of every length up to the longest a
-// statement holds, on texts that grow long. Each program ends on the
-// operation, so that the decoder's variables it leaves are compared too.
+// statement holds, on texts that grow long; H, F, C, R and I (pieces) with
+// the destination among their texts, C ignoring the case of accented
+// letters. Each program ends on the operation, so that the decoder's
+// variables it leaves are compared too.
 TEST_F(Differentiel, OperationsDeTexte)
 {
     const std::string plein(254, 'z');
@@ -183,8 +185,17 @@ TEST_F(Differentiel, OperationsDeTexte)
         "s$(X,AbC)\nk$(X,AbC)\ns$(C,0.5,k$,e)\ns$(C,-3,s$,e)\n",
         "s$(X,xx-dede)\ns$(R,0,de,1,p)\ns$(R,0,de,5,p)\ns$(R,1,DE,9,p)\n",
         "s$(X,abc)\ns$(R,0,,2,p)\ns$(R,0,c,0,V1)\nk$(R,0,c,1,p)\n",
-        "s$(X,abcabc)\na = 2\ns$(R,0,s$,a - 1,p)\ns$(R,2,b,a * 2,p)\n"};
-    int decodees = 0;
+        "s$(X,abcabc)\na = 2\ns$(R,0,s$,a - 1,p)\ns$(R,2,b,a * 2,p)\n",
+        "s$(X,AbC)\ns$(C,1,aBc,e)\ns$(C,1,aBcd,e)\ns$(C,0,aBc,e)\ns$(C,1,,e)\nk$(C,1,,e)\n",
+        "s$(X,\xC9t\xE9)\ns$(C,1,\xE9T\xC9,e)\nk$(X,\xE9t\xE9)\ns$(C,0.2,k$,e)\ns$(C,1,k$,V4)\n",
+        // I: pieces of every kind of text, positions and lengths out of
+        // range, the destination among them.
+        "s$(X,abcdef)\nc$(X)\nc$(I,s$,2,3)\nc$(I,s$,0,1,xyz,3,9)\n",
+        "s$(X,abcdef)\ni = 4\nc$(I,s$,i,1,s$,i + 1,-2,s$,7,1,s$,6.9,1.9)\n",
+        "s$(X,ab)\ns$(I,s$,1,2,s$,2,1)\nV1$(X,uv)\nV1$(I,V1$,2,5,s$,1,3)\n",
+        "s$(X,abc)\nc$(I,,1,1,s$,1,0)\nV2 = 2\nc$(I,s$,V2,V2,s$,-V2,V2)\nk$(I,c$,1,2)\n",
+        "s$(X,0123456789)\nLOOP(G, 1)\nc$(X)\nc$(I,s$,i,1)\nc$(C,0,7,e)\nn = n + e\nENDLOOP(F, 10, 1, i)\n"};
+    int decodees = 0, morceaux = 0;
     for (const int decimales : {9, 0, 2}) {
         for (const std::string& source : sources) {
             const std::string d = essais::deuxchemins([&] {
@@ -192,16 +203,17 @@ TEST_F(Differentiel, OperationsDeTexte)
                 Vexo::nbdecimales = static_cast<int16_t>(decimales);
                 lancer();
                 if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
-                    decodees +=
-                        static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
-                            return e.sorte == Vexo::Sorte::chaine;
-                        }));
+                    for (const Vexo::Enonce& e : f->enonces) {
+                        decodees += e.sorte == Vexo::Sorte::chaine;
+                        morceaux += e.sorte == Vexo::Sorte::chaine && e.lettre == 'I';
+                    }
             });
             EXPECT_EQ(d, "") << source << " " << decimales;
         }
     }
     Vexo::nbdecimales = 9;
     EXPECT_GE(decodees, 30);
+    EXPECT_GE(morceaux, 27);
 }
 
 // MARKER searches from the script's start and forward, of numbers and of
@@ -673,6 +685,115 @@ TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
             EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
         }
     Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+}
+
+// Each program run on both paths once for each kind that MEM gives the
+// variable w on its third call; answers how many statements of the
+// programs' forms `decode` counts.
+int deuxcheminsaveclesgenres(const std::vector<std::vector<std::string>>& programmes,
+                             std::initializer_list<uint8_t> genres, bool (*decode)(const Vexo::Enonce&))
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    int decodes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : genres) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                Differentiel::lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        decodes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), decode));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
+        }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    return decodes;
+}
+
+// CALL C (block in the units digit), F and G (a block on all or any of
+// their numbers) and RETURN G, of numbers of every kind and elements, with
+// flags and blocks out of range, scripts 0 and missing, the running script
+// called, a call whose variable changes kind (MEM writes it on its third
+// call) and a return at depth 0.
+TEST_F(Differentiel, AppelsEtRetoursDesAutresLettres)
+{
+    const std::string blocs =
+        "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3 + V0\nCALL(G, 1, 3, V3 > 6, MOD(V1, 2))\n"
+        "ENDSUB(A)\nSUBROUTINE(2)\nb = b + V0 + V1\nENDSUB(A)\nSUBROUTINE(3, 65535)\n"
+        "c = c + V0\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nENDLOOP(F, 6, 1, i)\n", blocs},
+        {"LOOP(G, 1)\nCALL(C, 20 + MOD(i, 3) + 1, -i, V2, 2.5)\nENDLOOP(F, 6, 1, i)\n", blocs},
+        {"LOOP(G, 1)\nCALL(C, 22)\nCALL(C, 21.9, i)\nCALL(C, 5, i)\nCALL(C, -21, i)\nENDLOOP(F, 3, 1, i)\n",
+         blocs},
+        {"V1 = 2\nCALL(C, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(C, 22, V1, V2)\n", blocs},
+        {"TABLE(A, t, 5)\nt[2] = 7\nLOOP(G, 1)\nCALL(C, 21, t[i], i)\nENDLOOP(F, 4, 1, i)\n", blocs},
+        {"CALL(C, 91, 1)\nx = 1\n", blocs},
+        {"LOOP(G, 1)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 7, 1, i)\n", blocs},
+        {"LOOP(G, 1)\nCALL(F, 1, 20, 3, i > 2, MOD(i, 2))\nCALL(F, 2.5, 20, 2.7, i)\nCALL(F, -1, 20, 0, 0, "
+         "i > 3)\nENDLOOP(F, 6, 1, i)\n",
+         blocs},
+        {"LOOP(G, 1)\nCALL(F, 0, 20, 70000, i)\nCALL(F, 0, 0, 2, i)\nCALL(F, 0, 20.6, 2, 0, 0)\nENDLOOP(F, "
+         "3, 1, "
+         "i)\n",
+         blocs},
+        {"TABLE(A, t, 5)\nt[3] = 1\nLOOP(G, 0)\nCALL(F, 0, 20, 2, t[i], t[i + 1])\nENDLOOP(F, 4, 1, i)\n",
+         blocs},
+        {"CALL(F, 1, 95, 2, 1)\nx = 1\n", blocs},
+        {"CALL(F, 1, 95, 2, 0)\nx = 1\n", blocs},
+        {"SUBROUTINE(1)\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 2), i > 4)\nCALL(G, 1, 3.5, i)\nENDLOOP(F, 6, 1, "
+         "i)\n"
+         "ENDSUB(A)\nSUBROUTINE(2)\nd = d + V0\nENDSUB(A)\nSUBROUTINE(3)\ne = e + 1\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 4, i)\nENDLOOP(F, 4, 1, i)\n",
+         "SUBROUTINE(4)\nr = 0\nCALL(B, 1, V1)\nRETURN(A, 0, r * 2)\nENDSUB(A)\nSUBROUTINE(1)\n"
+         "RETURN(G, 0, V1 = 0, r < 0)\nr = r + V1\nCALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(G, 1, V1 > 2, MOD(V1, 2))\nk = k + V1\nRETURN(G, 2, V1 - 1)\nm = m + 1\n"
+         "RETURN(G, 0.5, 0, V1 = 2)\nn = n + 1\nRETURN(G, -3, -V1, V1 - V1)\np = p + 1\nENDSUB(A)\n"},
+        {"TABLE(A, t, 9)\nt[4] = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(G, 0, t[V1], t[V1 + 1])\nk = k + V1\nENDSUB(A)\n"},
+        {"x = 1\nRETURN(G, 1, x, 2)\ny = 1\n"},
+        {"w = 2\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nCALL(C, 21, w, k)\nCALL(F, 0, 20, 2, w)\n"
+         "CALL(A, 30, 1, k)\nENDLOOP(A)\n",
+         blocs, "SUBROUTINE(1)\nRETURN(G, 0, w, 0)\nz = z + 1\nENDSUB(A)\n"},
+    };
+    const int decodes = deuxcheminsaveclesgenres(programmes, {5, 8}, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
+               e.sorte == Vexo::Sorte::callG || (e.sorte == Vexo::Sorte::retoursi && e.lettre == 'G');
+    });
+    EXPECT_GE(decodes, 70);
+}
+
+// LOOP C (the count) and LOOP F (a bookmark), which run from their decoded
+// form, among the loop letters that the byte path runs (LOOP E jumping to
+// the bookmarks, ENDLOOP B and E): in nested loops, outside any loop, in a
+// called script inside its caller's loop, bookmarks out of range, into a
+// local, and a variable whose kind changes (MEM writes it on its third
+// call).
+TEST_F(Differentiel, BouclesDesAutresLettres)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"s = 0\nLOOP(A, 3)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\n"
+         "LOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n"},
+        {"LOOP(C, c)\nLOOP(F, 3)\nLOOP(A, 3)\nLOOP(C, V3)\nLOOP(F, 2.7)\nv = v + V3\nLOOP(E, 0, 0, 2, V3)\n"
+         "ENDLOOP(A)\nLOOP(C, d)\n"},
+        {"LOOP(A, 5)\nk = k + 1\nLOOP(E, 1, 2, 33, k > 2)\nLOOP(F, 40)\nn = n + 1\nLOOP(F, -1)\nLOOP(F, 0)\n"
+         "ENDLOOP(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1)\nENDLOOP(F, 4, 1, i)\n",
+         "SUBROUTINE(1)\nLOOP(C, c)\nt = t + c\nLOOP(F, 1)\nENDSUB(A)\n"},
+        {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nLOOP(C, w)\nENDLOOP(A)\n"},
+        // Ending on the statement: the decoder's variables it leaves.
+        {"LOOP(A, 3)\nLOOP(C, V3)\n"},
+        {"LOOP(A, 3)\nLOOP(C, c)\n"},
+        {"LOOP(A, 3)\nLOOP(F, 2)\n"},
+    };
+    const int decodes = deuxcheminsaveclesgenres(programmes, {5, 8, 9, 3}, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::lettredecodee && e.code == static_cast<uint8_t>(Vexo::Instr::LOOP);
+    });
+    EXPECT_GE(decodes, 48);
 }
 
 // Scripts that call themselves, with numbers of every kind, down to the

@@ -212,7 +212,8 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
 
 // A number of F, C or R read before the last operand: its value, and the
 // place it names in `adr` (when it names one).
-double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& adr)
+[[gnu::always_inline]] inline double lirenombrede(const Forme& f, const Operande& o, int32_t base,
+                                                  int32_t& adr)
 {
     const double v = valeurnombre(f, o, base);
     adr = adressesuivie(f, o, base, adr);
@@ -243,6 +244,71 @@ double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& ad
     return true;
 }
 
+// C's comparison as comparertexte makes it, without copying either text.
+bool memetexte(std::string_view t, std::string_view s, double ci)
+{
+    if (t.size() != s.size())
+        return false;
+    if (ci != 1)
+        return t == s;
+    const uint8_t* bas = casse().bas;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (bas[static_cast<uint8_t>(t[k])] != bas[static_cast<uint8_t>(s[k])])
+            return false;
+    }
+    return true;
+}
+
+// I: pieces (a text, the position and length of the piece) appended to
+// the destination. A piece of the destination itself is of its old text:
+// the text is then built aside.
+[[gnu::noinline]] bool morceaux(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    int32_t dest;
+    if (!slottexte(m, o[0], dest))
+        return false;
+    bool alias = false;
+    for (int k = 1; k < e.nops; k += 3) {
+        int32_t s;
+        if (!slottexte(m, o[k], s) || !nombrevalide(f, o[k + 1]) || !nombrevalide(f, o[k + 2]))
+            return false;
+        alias = alias || s == dest;
+    }
+    adrtableau = 0;
+    const int32_t base = baselocales;
+    int32_t adr = adressetexte(o[0], adrdest);
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    if (alias)
+        travail = t;
+    std::string& c = alias ? travail : t;
+    for (int k = 1; k < e.nops; k += 3) {
+        const std::string_view s = textede(f, m, o[k]);
+        adr = adressetexte(o[k], adr);
+        const double p = std::trunc(lirenombrede(f, o[k + 1], base, adr));
+        double n;
+        if (k + 3 < e.nops) {
+            n = std::trunc(lirenombrede(f, o[k + 2], base, adr));
+        } else {
+            adrdest = adr;
+            lirenombre(f, o[k + 2]);
+            n = std::trunc(valnum);
+        }
+        m = mem();
+        if (s.empty())
+            continue;
+        const auto debut = static_cast<std::size_t>(borner(p, 1, 65535));
+        const auto longueur = static_cast<std::size_t>(borner(n, 1, static_cast<double>(s.size())));
+        if (debut <= s.size())
+            c.append(s.substr(debut - 1, longueur));
+    }
+    if (alias)
+        t.swap(travail);
+    finchaine(e);
+    return true;
+}
+
 // C and R: the destination compared with a text, or the text sought in it,
 // the result given to the last operand.
 [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
@@ -259,12 +325,13 @@ double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& ad
     int32_t adr = adressetexte(o[0], adrdest);
     const double ci = borner(std::trunc(lirenombrede(f, o[1], base, adr)), 0, 1);
     std::string texte;
-    ajoutertexte(texte, f, m, o[2]);
+    if (r)
+        ajoutertexte(texte, f, m, o[2]);
     adr = adressetexte(o[2], adr);
     const double debut = r ? borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
     adrdest = adr;
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    const double v = r ? positiontexte(t, texte, ci, debut) : comparertexte(t, texte, ci);
+    const double v = r ? positiontexte(t, texte, ci, debut) : memetexte(t, textede(f, m, o[2]), ci) ? 1 : 0;
     rendre(f, o[r ? 4 : 3], v);
     finchaine(e);
     return true;
@@ -272,7 +339,7 @@ double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& ad
 
 } // namespace
 
-// The string operations X, J, T, L, M, N, H, F, C and R.
+// The string operations X, J, T, L, M, N, H, F, C, R and I.
 bool operationchaine(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
@@ -288,6 +355,8 @@ bool operationchaine(const Forme& f, const Enonce& e)
     case 'C':
     case 'R':
         return comparer(f, e);
+    case 'I':
+        return morceaux(f, e);
     default:
         return mesurer(f, e);
     }
@@ -382,14 +451,96 @@ namespace
 }
 } // namespace
 
+namespace
+{
+// CALL C: the units digit of its first number goes into V0, the rest of it
+// chooses the script, its other numbers go into V1 ... The byte path reads
+// the first number again among the locals' (not when it calls a function
+// that acts: then the byte path runs it).
+bool appelchiffre(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (e.effets || e.nops > 10)
+        return false;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    if (!l.lire(f, o[0], base))
+        return false;
+    const double code = std::trunc(l.v);
+    const double unite = std::fmod(code, 10.0);
+    double s = borner(code, 0, 640);
+    s -= std::fmod(s, 10.0);
+    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    if (cible == 0) {
+        l.finir(f, base);
+        ptrinstr = e.suivant;
+        return true;
+    }
+    ptrinstr = o[0].pos;
+    const int32_t tete = verifiercible(cible);
+    if (tete == 0) {
+        l.finir(f, base);
+        return true;
+    }
+    const int32_t locales = tete + EnteteScript::locales;
+    const double ancienne = lire8(mem(), locales);
+    ecrire8(mem(), locales, unite);
+    if (!lirelocales(f, e, o, l, base, 1, locales + 8, true)) {
+        ecrire8(mem(), locales, ancienne);
+        return false;
+    }
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    empiler(tete, e.suivant);
+    return true;
+}
+
+// CALL F (the flag, a script, a block) and G (the flag, a block of the
+// running script): the block's number into V0 and the call when all (flag
+// 1) or any (0) of the numbers after them are not 0; every number read.
+bool appelsi(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (e.effets && !nombresvalides(f, e))
+        return false;
+    const int entetes = entetesappel(e.sorte);
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    for (int k = 0; k < entetes; ++k) {
+        if (!l.lire(f, o[k], base))
+            return false;
+        tabargs[static_cast<std::size_t>(k)] = l.v;
+    }
+    const bool tous = borner(std::trunc(tabargs[0]), 0, 1) == 1;
+    const double s = e.sorte == Sorte::callF ? tabargs[1] : scriptexec;
+    const double bloc = borner(std::trunc(tabargs[static_cast<std::size_t>(entetes - 1)]), 1, 65535);
+    const int r = tester(f, l, e, tous, base, entetes);
+    if (r < 0)
+        return false;
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    if (cible == 0)
+        return true;
+    const int32_t tete = verifiercible(cible);
+    if (tete == 0 || r == 0)
+        return true;
+    ecrire8(mem(), tete + EnteteScript::locales, bloc);
+    empiler(tete, e.suivant);
+    return true;
+}
+} // namespace
+
 // CALL A (script, numbers), B (numbers, the running script), D (a
 // comparison, the script, numbers) and E (a comparison, numbers): the
 // numbers read in order, each written into its local as it is read when the
 // call is made; a number that cannot be read here puts back the locals
 // written so far (a script calling itself may read them again) before the
-// statement goes to the byte path.
+// statement goes to the byte path. C, F and G as appelchiffre and appelsi.
 bool appel(const Forme& f, const Enonce& e, const Operande* o)
 {
+    if (e.sorte == Sorte::callC)
+        return appelchiffre(f, e, o);
+    if (e.sorte == Sorte::callF || e.sorte == Sorte::callG)
+        return appelsi(f, e, o);
     if (e.effets && !nombresvalides(f, e))
         return false;
     const int entetes = entetesappel(e.sorte);
@@ -479,8 +630,10 @@ int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete,
     }
 }
 
-// RETURN C (when its number is 0) and D (when its comparison holds): its
-// numbers read, `rendre` telling whether the run goes back to the caller.
+// RETURN C (when its number is 0), D (when its comparison holds) and G
+// (when all, flag 1, or any, 0, of the numbers after its flag are not 0):
+// its numbers read, `rendre` telling whether the run goes back to the
+// caller.
 bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
 {
     if (e.effets && !nombresvalides(f, e))
@@ -488,6 +641,17 @@ bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
     Lus l(adrdest);
+    if (e.lettre == 'G') {
+        if (!l.lire(f, o[0], base))
+            return false;
+        const int r = tester(f, l, e, borner(std::trunc(l.v), 0, 1) == 1, base, 1);
+        if (r < 0)
+            return false;
+        rendre = r == 1;
+        l.finir(f, base);
+        ptrinstr = e.suivant;
+        return true;
+    }
     for (int k = 0; k < e.nops; ++k) {
         if (!l.lire(f, o[k], base))
             return false;

@@ -52,6 +52,7 @@ void assurerhandlers()
     const auto poser = [](Instr code, Handler h) { tabhandlers[octetinstr(code)] = h; };
     poser(Instr::SUBROUTINE, execsubroutine);
     poser(Instr::LOOP, execloop);
+    installerlettresboucles();
     poser(Instr::CALL, execcallhandler);
     poser(Instr::RETURN, execreturn);
     poser(Instr::END, execend);
@@ -235,8 +236,28 @@ void boucle()
 
 } // namespace
 
+#if defined(__x86_64__) || defined(__i386__)
+namespace
+{
+[[gnu::target("avx")]] void viderhautsavx()
+{
+    __builtin_ia32_vzeroupper();
+}
+} // namespace
+
+void libererhautsvecteurs()
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        viderhautsavx();
+}
+#else
+void libererhautsvecteurs() {}
+#endif
+
 void executer(int16_t script, int32_t argument)
 {
+    libererhautsvecteurs();
     assurerhandlers();
     ++evenementsexternes;
     etatexec = 0;

@@ -94,7 +94,11 @@ namespace Vexo
     X(endloopCcorps,       boucleAcorps)    /* the same of ENDLOOP C */                                      \
     X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */                                      \
     X(endloopFcalculecorps, boucleFcalculeecorps) /* the same of ENDLOOP F whose limit or step is worked out   \
-                                               (plain operands or expressions the moves hold) */
+                                               (plain operands or expressions the moves hold) */            \
+    X(callC,               appellecalcule)  /* CALL C: the script and block in one number */                 \
+    X(callF,               appellecalcule)  /* CALL F, G: a block called when all or any of its numbers      \
+                                               hold */                                                       \
+    X(callG,               appellecalcule)
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -104,11 +108,26 @@ enum class Sorte : uint8_t {
 };
 
 // The numbers that a CALL of the kind s reads before those for the called
-// script's locals: A its script, D a comparison (its code and two numbers)
-// and the script, E a comparison; B none.
+// script's locals (C, F, G: before the numbers it tests): A its script, C
+// the script and block, D a comparison (its code and two numbers) and the
+// script, E a comparison, F the flag, the script and the block, G the flag
+// and the block; B none.
 inline int entetesappel(Sorte s)
 {
-    return s == Sorte::callA ? 1 : s == Sorte::callD ? 4 : s == Sorte::callE ? 3 : 0;
+    switch (s) {
+    case Sorte::callA:
+    case Sorte::callC:
+        return 1;
+    case Sorte::callD:
+        return 4;
+    case Sorte::callE:
+    case Sorte::callF:
+        return 3;
+    case Sorte::callG:
+        return 2;
+    default:
+        return 0;
+    }
 }
 
 // One operand as the decoder would read it.

@@ -228,6 +228,7 @@ inline bool apresenonce(uint32_t& pas, bool& regarde)
     if (veilledue(++pas)) [[unlikely]] {
         ++evenementsexternes;
         hotemoteur().surveiller();
+        libererhautsvecteurs();
         regarde = true;
         if (escprg == 1)
             return false;
@@ -336,6 +337,8 @@ void ecrireentier(int64_t n, std::string& t);
 // Handlers of this core.
 void execsubroutine();
 void execloop();
+// LOOP C and F offered in their decoded form (installerlettredecodee).
+void installerlettresboucles();
 void execexitloop();
 void execendloop();
 void execcallhandler();

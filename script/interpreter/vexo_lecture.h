@@ -628,6 +628,21 @@ inline void rendre(const Forme& f, const Operande& o, double v)
     ajouteroctets(t, s->data(), s->size());
 }
 
+// The text of a text operand that slottexte accepted, in place.
+[[gnu::always_inline]] inline std::string_view textede(const Forme& f, const uint8_t* m, const Operande& o)
+{
+    switch (o.tag) {
+    case tagtexte:
+        return {f.textes.data() + o.texte.debut, o.texte.longueur};
+    case tagvariable:
+        return vartextes[m[o.adresse - 1]];
+    case taglocale:
+        return vartextes[static_cast<std::size_t>(scriptexec + 235 + o.n)];
+    default:
+        return {};
+    }
+}
+
 // The place that reading the text operand o sets adrdest to, from `adr`
 // before.
 [[gnu::always_inline]] inline int32_t adressetexte(const Operande& o, int32_t adr)

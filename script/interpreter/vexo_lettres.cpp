@@ -14,10 +14,11 @@ void installerlettredecodee(Instr code, const LettreDecodee& l)
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, l.lettre);
+    const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].l = l;
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes};
     else
-        lettresdecodees.push_back({l, c});
+        lettresdecodees.push_back({l, c, textes});
 }
 
 int lettredecodee(uint8_t code, uint8_t lettre)
@@ -51,20 +52,61 @@ double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) con
     return borner(tronquer ? std::trunc(v) : v, bas, haut);
 }
 
+bool OperandesDecodes::textesimple(int k) const
+{
+    int32_t s;
+    const Operande& o = operandes[k];
+    return (o.tag == tagvariable || (o.tag == taglocale && o.n >= 10)) &&
+           rapide::slottexte(rapide::mem(), o, s);
+}
+
+std::string_view OperandesDecodes::contenu(int k) const
+{
+    return rapide::textede(forme, rapide::mem(), operandes[k]);
+}
+
+void OperandesDecodes::lireentexte(int k) const
+{
+    const Operande& o = operandes[k];
+    adrdest = rapide::adressetexte(o, adrdest);
+    rapide::apresdernieretexte(rapide::mem(), o);
+    valtexte.assign(contenu(k));
+}
+
 namespace rapide
 {
 
-bool lettredecodee(const Forme& f, const Enonce& e)
+namespace
 {
-    const LettreDecodee& l = lettresdecodees[static_cast<std::size_t>(e.aux)].l;
-    if (tabhandlers[e.code] != l.handler)
-        return false;
-    const Operande* o = f.operandes.data() + e.premier;
-    const OperandesDecodes lus(f, o, e.nops);
-    for (int k = 0; k < e.nops; ++k) {
+// True when every operand holds what its shape asks for.
+template <bool textes>
+[[gnu::always_inline]] inline bool lisibles(const Forme& f, const LettreDecodee& l, const Operande* o,
+                                            const OperandesDecodes& lus, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (textes && formeoperande(l, k) == 't') {
+            int32_t s;
+            if (!slottexte(mem(), o[k], s))
+                return false;
+            continue;
+        }
         if (!nombrevalide(f, o[k]) && !(lus.texte(k) && formeoperande(l, k) == 'p'))
             return false;
     }
+    return true;
+}
+} // namespace
+
+bool lettredecodee(const Forme& f, const Enonce& e)
+{
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    const LettreDecodee& l = c.l;
+    if (tabhandlers[e.code] != l.handler)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    if (!(c.textes ? lisibles<true>(f, l, o, lus, e.nops) : lisibles<false>(f, l, o, lus, e.nops)))
+        return false;
     ++evenementsexternes;
     if (!l.executer(lus))
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <string_view>
 
 #include "script/compiler/variables.h"
 #include "script/interpreter/vexo.h"
@@ -18,20 +19,26 @@ namespace Vexo
 // with a minus or not, or an expression that reads no array element and
 // calls no function that acts), 'd' a numeric place (a named variable or a
 // local, no minus), 'p' a place of either kind (a named variable or a local,
-// numeric or text); a last '+' repeats the one before it to the end of the
+// numeric or text), 't' a text (a literal, a text variable or a text
+// local); a last '+' repeats the one before it to the end of the
 // statement (`minimum` counts at least the operands before it). A
 // statement of another shape, or of fewer than `minimum` or more than
 // `maximum` operands, stays the handler's. Before `executer` runs,
-// every 'n' and 'd' operand holds a number and every 'p' one a number or a
-// text. `executer` answers false, having changed nothing but the decoder's
-// variables, to send the statement to the handler (the byte path); once it
-// answers true the loop goes on at the next statement, or stops when it set
-// etatexec. It may write into the engine memory and call out.
+// every 'n' and 'd' operand holds a number, every 'p' one a number or a
+// text and every 't' one a text that no element binding holds. `executer` answers false, having changed
+// nothing but the decoder's variables, to send the statement to the handler (the byte path); once it answers
+// true the loop goes on at the next statement, or stops when it set etatexec. It may write into the engine
+// memory and call out.
 class OperandesDecodes
 {
 public:
-    OperandesDecodes(const Forme& f, const Operande* o, int n) : forme(f), operandes(o), compte(n) {}
+    OperandesDecodes(const Forme& f, const Operande* o, int n, int32_t fin)
+        : forme(f), operandes(o), compte(n), finenonce(fin)
+    {
+    }
     int nombre() const { return compte; }
+    // The first byte after the statement, where the handler's reads end.
+    int32_t fin() const { return finenonce; }
     // Operand k read in number mode, as lireoperande reads it: its value,
     // also left in valnum.
     double lire(int k) const;
@@ -47,6 +54,16 @@ public:
         return o.tag == tagvariable && genretextuel(memoire[static_cast<std::size_t>(o.adresse - 2)]);
     }
     bool locale(int k) const { return operandes[k].tag == taglocale; }
+    // A place operand that reads as one plain text: a text local, or a
+    // named variable of the text kind (no array) that no element binding
+    // holds.
+    bool textesimple(int k) const;
+    // The text of a 't' operand, or of a 'p' one that names a text, in
+    // place (valid until a text is written).
+    std::string_view contenu(int k) const;
+    // Operand k read in text mode, as lireoperande reads it: the decoder's
+    // variables it leaves, its text in valtexte.
+    void lireentexte(int k) const;
     // The number v into the numeric place operand k names (a named variable
     // gets its number mark), as rendrenombre writes it, the decoder's
     // variables left alone. The place is a variable's value area or a local
@@ -73,6 +90,7 @@ private:
     const Forme& forme;
     const Operande* operandes;
     int compte;
+    int32_t finenonce;
 };
 struct LettreDecodee {
     Handler handler;
@@ -89,6 +107,7 @@ void installerlettredecodee(Instr code, const LettreDecodee& l);
 struct LettreDecodeeCode {
     LettreDecodee l;
     uint8_t code;
+    bool textes; // its shape holds text operands ('t')
 };
 extern std::vector<LettreDecodeeCode> lettresdecodees;
 int lettredecodee(uint8_t code, uint8_t lettre);

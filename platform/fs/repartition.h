@@ -1,0 +1,18 @@
+// Work shared among a few threads: `travail(i)` for every i of 0 .. n - 1,
+// each thread taking the next i still free, the calling thread among them.
+// A thread is added for every `parthread` items, up to `maxthreads` threads
+// and the cores the process may run on. The helping threads are made once and wait for
+// work between calls (making a thread costs more than the work shared
+// here). A call made while another one runs, or from a helping thread,
+// does its work alone. An exception thrown by a run comes back out of the
+// call once every thread has stopped.
+#pragma once
+
+#include <functional>
+
+namespace repartition
+{
+
+void pourchaque(int n, int parthread, int maxthreads, const std::function<void(int)>& travail);
+
+} // namespace repartition
