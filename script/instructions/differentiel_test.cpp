@@ -313,11 +313,12 @@ TEST_F(Differentiel, BouclesDUnEnonce)
         const Programme p{"", {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
-            seules += enonces(Vexo::Sorte::endloopFseule);
+            seules += enonces(Vexo::Sorte::endloopFseule) + enonces(Vexo::Sorte::endloopFcorps);
         });
         EXPECT_EQ(d, "") << source;
     }
-    // The loops of one assignment were run pass after pass.
+    // The loops of one assignment were run pass after pass (by the moves of
+    // their statements).
     EXPECT_GE(seules, 30);
 
     // 23 statements a pass of the outer loop: the watch falls on the
@@ -516,7 +517,7 @@ TEST_F(Differentiel, ChainesDEtapes)
                         Vexo::ecrireoctet(w - 2, genre);
                     essais::remettreadepart();
                     Vexo::executer(10, 1);
-                    seules += enonces(Vexo::Sorte::endloopFseule);
+                    seules += enonces(Vexo::Sorte::endloopFseule) + enonces(Vexo::Sorte::endloopFcorps);
                 });
                 EXPECT_EQ(d, "") << source << static_cast<int>(genre);
             }
@@ -642,6 +643,110 @@ TEST_F(Differentiel, BouclesDeTests)
                 EXPECT_EQ(d, "") << source << static_cast<int>(genre);
             }
     EXPECT_GE(passes, 60);
+}
+
+// Loops whose passes work out values of two parts, elements of worked-out
+// indices and ENDLOOP F of worked-out limits and steps: the bubble sort's
+// inner loop, elements read and written from variables and from elements,
+// fractional, negative and past-the-bound indices (refused at the first
+// pass or partway), elements of two indices, an IF of one number reading
+// elements, an EXITLOOP inside; limits and steps of variables, locals and
+// expressions, a step down, one that turns to 0 partway, a limit the loop
+// moves; the array made again, larger, between two runs of the loop, and
+// turned into a text array or a text before a run. Each program ends on
+// the loop, so that the decoder's variables it leaves are compared; then
+// the watch falling on each statement of the loop.
+TEST_F(Differentiel, BouclesDeValeursCalculees)
+{
+    const char* const corps[] = {
+        "IF(C, t[j] > t[j + 1])\nx = t[j]\nt[j] = t[j + 1]\nt[j + 1] = x\nENDIF(A)\n",
+        "t[j + 1] = x + j\ny = t[j - 1]\n",
+        "t[j / 2] = t[j / 3] * 2 - 1\nx = t[j * 0.7] + t[9.99 - j]\n",
+        "x = t[j] + t[9 - j]\ny = (x - 1) * (j + 2)\nz = -j + x / (j - 3)\n",
+        "IF(C, t[j] <= x + 1)\nw = w + 1\nELSE(A)\nw = w - t[j + 2]\nENDIF(A)\n",
+        "g[j / 4, 1] = g[1, j / 4] + 1\nx = g[j / 4, j / 4] - g[2, 1]\n",
+        "t[j] = t[j] * (j - 4)\nIF(C, t[j] < -6)\nEXITLOOP(A)\nENDIF(A)\n",
+        "x = x + 1\nIF(C, x >= t[j] - j)\nq = q - t[j + 1] * 2\nENDIF(A)\n",
+        "x = x + 1\nt[12 - j] = j\n",
+        "x = t[j - 20] - 1\n",
+        "IF(E, t[j] = x)\nx = x + 2\nENDIF(B)\nt[j] = t[j] - t[j - 1]\n",
+        "IF(C, t[j + 4] > 1)\nx = x + t[j]\nENDIF(A)\n",
+        "IF(C, t[k] * 2 > 3)\nx = x + 1\nENDIF(A)\nk = k - 2.5\n",
+    };
+    const char* const boucles[][2] = {
+        {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 9 - i, 1, j)\n"},
+        {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, n, s, j)\n"},
+        {"j = 9\nLOOP(G, 9)\n", "ENDLOOP(F, i - 1, -1, j)\n"},
+        {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, V1 + 6, V2, j)\n"},
+        {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 9, 1, j)\n"},
+        {"j = 0\nu = 1\nLOOP(G, 0)\nu = u - 0.25\n", "ENDLOOP(F, 9, u, j)\n"},
+        {"j = 0\nm = 9\nLOOP(G, 0)\nm = m - 1\n", "ENDLOOP(F, m, 1, j)\n"},
+    };
+    const std::string debut = "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 1\nn = 8\ns = 1.5\ni = 1\n"
+                              "LOOP(G, 0)\nt[k] = MOD(k * 7, 11) - 3\nENDLOOP(F, 10, 1, k)\n";
+    int passes = 0;
+    for (const char* c : corps)
+        for (const auto& b : boucles) {
+            const std::string boucle = std::string(b[0]) + c + b[1];
+            const std::string source =
+                debut + "LOOP(A, 2)\n" + boucle + "TABLE(A, t, 12)\ni = i + 1\nENDLOOP(A)\n" + boucle;
+            const Programme p{"", {source}};
+            const std::string d = essais::deuxchemins([&] {
+                lancer(p);
+                passes += enonces(Vexo::Sorte::endloopFcalculecorps) + enonces(Vexo::Sorte::endloopFcorps);
+            });
+            EXPECT_EQ(d, "") << source;
+        }
+    // Both loops of every program but those of one assignment (whose own
+    // passes run them) were run pass after pass.
+    EXPECT_GE(passes, 170);
+
+    // The array turned into a text array or a text after the compile.
+    for (const uint8_t genre : {8, 9})
+        for (const char* c : {corps[0], corps[1], corps[5]}) {
+            const Programme p{
+                "",
+                {debut, std::string("SUBROUTINE(1)\n") + boucles[0][0] + c + boucles[0][1] + "ENDSUB(A)\n"}};
+            const std::string d = essais::deuxchemins([&] {
+                lancer(p);
+                Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("t")) + 10, genre);
+                Vexo::executer(20, 1);
+            });
+            EXPECT_EQ(d, "") << c << static_cast<int>(genre);
+        }
+
+    // The bounds of t overwritten partway through the passes by an element
+    // of the array made before it, whose first bound was damaged to reach
+    // them; the elements of t read before and after.
+    for (const char* ecrit : {"a[2, 0] = j - 5\n", "a[2, 0] = 2\n", "a[1, 1] = 0\n"}) {
+        const std::string boucle = std::string("j = 0\nLOOP(G, 0)\nx = x + t[j]\nIF(C, j = 5)\n") + ecrit +
+                                   "ENDIF(A)\ny = t[j + 1] * 2\nENDLOOP(F, 9 - i, 1, j)\n";
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(
+                essais::compiler({"TABLE(A, a, 1, 1)\nTABLE(A, t, 10)\ni = 1\nLOOP(G, 0)\nt[k] = k + 1\n"
+                                  "ENDLOOP(F, 10, 1, k)\n",
+                                  "SUBROUTINE(1)\n" + boucle + "ENDSUB(A)\n"}),
+                0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            const int32_t nom =
+                Vexo::adressevariable(Vexo::cherchervariable("a")) + Vexo::DescVariable::valeur;
+            Vexo::ecrirecourt(Vexo::lirelong(nom + 8), 2);
+            Vexo::executer(20, 1);
+        });
+        EXPECT_EQ(d, "") << ecrit;
+    }
+
+    // The watch on every statement of the passes.
+    for (const char* c : {corps[0], corps[3], "x = t[j] + j\nIF(C, x > 11)\nEXITLOOP(A)\nENDIF(A)\n"})
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::string source = debut;
+            for (int k = 0; k < decalage; ++k)
+                source += "q = q + 1\n";
+            source += std::string("LOOP(A, 2000)\n") + boucles[0][0] + c + boucles[0][1] + boucles[1][0] + c +
+                      boucles[1][1] + "ENDLOOP(A)\n";
+            EXPECT_GE(veillesegales(source), 1u) << c << decalage;
+        }
 }
 
 // CALL A, B, D and E of numbers worked out, elements among them: the

@@ -1,6 +1,6 @@
 // A loop of one assignment closed by ENDLOOP F of numbers (`t[i] = i * 3 - 1`,
 // `s = s + t[i]`, `g[i, j] = i * j`), run pass after pass by the loop over decoded forms
-// (vexo_rapide.cpp). Each pass makes the checks and the writes into the
+// (vexo_rapide.cpp) when the moves of its statements (vexo_corps.h) cannot be made. Each pass makes the checks and the writes into the
 // memory that the two statements make one after the other, in the same
 // order; the decoder's variables that they leave, which neither reads, are
 // written once, when the passes stop, as the last statements run would have

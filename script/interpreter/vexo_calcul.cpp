@@ -195,3 +195,40 @@ template bool calculerpas<false>(const Forme&, const Expression&, int32_t, doubl
 template bool calculerpas<true>(const Forme&, const Expression&, int32_t, double&, Traces*);
 
 } // namespace Vexo::rapide
+
+namespace Vexo
+{
+
+bool formeparties(const PasCalcul* c, int nombre)
+{
+    auto dans = [](Calcul s, Calcul premier, int n) {
+        const int k = static_cast<int>(s) - static_cast<int>(premier);
+        return k >= 0 && k < n;
+    };
+    if (nombre < 2 || c[nombre - 1].sorte != Calcul::fin)
+        return false;
+    int valeurs = 0; // worked out so far, the one on top and the one kept under it
+    for (int k = 0; k < nombre - 1; ++k) {
+        const Calcul s = c[k].sorte;
+        if (dans(s, Calcul::nombre, 5) || dans(s, Calcul::elementnombre, 3)) {
+            // A plain operand, with or without its minus, or an element of one.
+            if (++valeurs > 2)
+                return false;
+        } else if (valeurs == 0) {
+            return false;
+        } else if (dans(s, Calcul::plusnombre, 12) || dans(s, Calcul::restenombre, 7) ||
+                   dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose ||
+                   (s == Calcul::element && c[k].n == 1)) {
+            // On the value on top.
+        } else if (valeurs == 2 && (dans(s, Calcul::plus, 5) || s == Calcul::comparaison ||
+                                    (s == Calcul::element && c[k].n == 2))) {
+            // An operator (or |), a comparison or an element of the two.
+            valeurs = 1;
+        } else {
+            return false;
+        }
+    }
+    return valeurs == 1;
+}
+
+} // namespace Vexo

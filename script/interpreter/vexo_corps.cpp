@@ -33,16 +33,152 @@ bool sortecorps(Sorte s)
     }
 }
 
+// The moves of an element of one plain index (Calcul::elementnombre ...) or
+// of two (a plain operand, then Calcul::element2nombre ...), the steps
+// they take in `pris`; false for another step.
+bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCorps>& v, int& pris)
+{
+    auto genre = [](Calcul s, Calcul premier) { return static_cast<int>(s) - static_cast<int>(premier); };
+    auto ajouter = [&](Mouvement premier, int k, int32_t adresse, int32_t index, double valeur) {
+        v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(premier) + k), etape, 0, adresse,
+                                   index, valeur});
+    };
+    if (const int k = genre(c[0].sorte, Calcul::elementnombre); k >= 0 && k <= 2) {
+        ajouter(Mouvement::elementnombre, k, c[0].adresse, c[0].index, c[0].valeur);
+        pris = 1;
+        return true;
+    }
+    const int premier = genre(c[0].sorte, Calcul::nombre), second = genre(c[1].sorte, Calcul::element2nombre);
+    if (premier < 0 || premier > 2 || second < 0 || second > 2)
+        return false;
+    ajouter(Mouvement::indicenombre, premier, 0, c[0].adresse, c[0].valeur);
+    ajouter(Mouvement::element2nombre, second, c[1].adresse, c[1].index, c[1].valeur);
+    pris = 2;
+    return true;
+}
+
+// The moves that work out into the value the joined steps c (`nombre` of
+// them, with Calcul::fin) as calculerpas runs them: plain operands and the
+// steps joined to them, minus signs, elements of plain or worked-out
+// indices, and two values at most at a time (the second one in the value,
+// the first kept aside) joined by an operator, a comparison or an element
+// of two indices. False for another step (a function, brackets that keep
+// more values aside).
+bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector<MouvementCorps>& v)
+{
+    auto genre = [](Calcul s, Calcul premier) { return static_cast<int>(s) - static_cast<int>(premier); };
+    auto dans = [&](Calcul s, Calcul premier, int n) {
+        const int k = genre(s, premier);
+        return k >= 0 && k < n;
+    };
+    auto ajouter = [&](Mouvement premier, int k, const PasCalcul& p, int32_t adresse, int32_t index) {
+        v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(premier) + k), etape, 0, adresse,
+                                   index, p.valeur});
+    };
+    auto seul = [&](Mouvement m) { v.push_back(MouvementCorps{m, etape, 0, 0, 0, 0}); };
+    int valeurs = 0; // worked out so far: 1 in the value, 2 with the one kept aside
+    // A value pushed: the one before kept aside.
+    auto pousser = [&] {
+        if (valeurs == 2)
+            return false;
+        if (valeurs == 1)
+            seul(Mouvement::garder);
+        ++valeurs;
+        return true;
+    };
+    if (nombre < 2 || c[nombre - 1].sorte != Calcul::fin)
+        return false;
+    for (int k = 0; k < nombre - 1; ++k) {
+        const PasCalcul& p = c[k];
+        const Calcul s = p.sorte;
+        // An element of plain indices read beside the value, joined to it by
+        // the operator after it (a sum over an array): no value kept aside.
+        if (valeurs == 1) {
+            int pris = 0;
+            if (dans(s, Calcul::elementnombre, 3) && k + 1 < nombre - 1 &&
+                dans(c[k + 1].sorte, Calcul::plus, 4))
+                pris = 1;
+            else if (dans(s, Calcul::nombre, 3) && k + 2 < nombre - 1 &&
+                     dans(c[k + 1].sorte, Calcul::element2nombre, 3) && dans(c[k + 2].sorte, Calcul::plus, 4))
+                pris = 2;
+            if (pris > 0 && mouvementelement(c + k, etape, v, pris)) {
+                seul(static_cast<Mouvement>(static_cast<int>(Mouvement::plus) +
+                                            genre(c[k + pris].sorte, Calcul::plus)));
+                k += pris;
+                continue;
+            }
+        }
+        if (dans(s, Calcul::nombre, 3)) {
+            if (!pousser())
+                return false;
+            ajouter(Mouvement::nombre, genre(s, Calcul::nombre), p, p.adresse, 0);
+        } else if (s == Calcul::variablemoins || s == Calcul::localemoins) {
+            if (!pousser())
+                return false;
+            ajouter(Mouvement::variable, genre(s, Calcul::variablemoins), p, p.adresse, 0);
+            seul(Mouvement::oppose);
+        } else if (dans(s, Calcul::elementnombre, 3)) {
+            if (!pousser())
+                return false;
+            ajouter(Mouvement::valeurelementnombre, genre(s, Calcul::elementnombre), p, p.adresse, p.index);
+        } else if (valeurs == 0) {
+            return false;
+        } else if (dans(s, Calcul::plusnombre, 12)) {
+            ajouter(Mouvement::plusnombre, genre(s, Calcul::plusnombre), p, 0, p.index);
+        } else if (s == Calcul::restenombre) {
+            ajouter(Mouvement::reste, 0, p, 0, p.index);
+        } else if (dans(s, Calcul::egalnombre, 6)) {
+            ajouter(Mouvement::egal, genre(s, Calcul::egalnombre), p, 0, p.index);
+        } else if (s == Calcul::oppose) {
+            seul(Mouvement::oppose);
+        } else if (s == Calcul::element && p.n == 1) {
+            ajouter(Mouvement::elementvaleur, 0, p, p.adresse, 0);
+        } else if (dans(s, Calcul::element2nombre, 3)) {
+            ajouter(Mouvement::element2valeurnombre, genre(s, Calcul::element2nombre), p, p.adresse, p.index);
+        } else if (valeurs < 2) {
+            return false;
+        } else if (s == Calcul::element && p.n == 2) {
+            ajouter(Mouvement::elementpile, 0, p, p.adresse, 0);
+            --valeurs;
+        } else if (dans(s, Calcul::plus, 4)) {
+            seul(static_cast<Mouvement>(static_cast<int>(Mouvement::avecplus) + genre(s, Calcul::plus)));
+            --valeurs;
+        } else if (s == Calcul::barre) {
+            --valeurs; // the value kept aside is dropped
+        } else if (s == Calcul::comparaison) {
+            static constexpr uint8_t octets[] = {0xE7, 0xE0, 0xE9, 0xEA, 0xEB, 0xEC};
+            const auto t = std::find(std::begin(octets), std::end(octets), p.n);
+            if (t == std::end(octets))
+                return false;
+            seul(static_cast<Mouvement>(static_cast<int>(Mouvement::entreegal) + (t - std::begin(octets))));
+            --valeurs;
+        } else {
+            return false;
+        }
+    }
+    return valeurs == 1;
+}
+
+// True when the moves work the expression out (mouvementsvaleur) and it
+// calls no function.
+bool mobile(const Forme& f, const Expression& x)
+{
+    if (!x.parties)
+        return false;
+    std::vector<MouvementCorps> v;
+    return mouvementsvaleur(f.rapides.data() + x.rapide, x.nombrerapide, 0, v);
+}
+
 // True when the numbers of e, from `premier` on, are all plain numbers
-// without a minus or chains of joined steps that read no element and call
-// no function: the numbers that the moves test.
+// without a minus or expressions that read no element and that the moves
+// work out (mobile): the numbers that the moves test.
 bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
 {
     const Operande* o = f.operandes.data() + e.premier;
     for (int k = premier; k < e.nops; ++k) {
         if (o[k].tag == tagexpression) {
             const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
-            if (!x.chaine || x.elements || x.effets)
+            if (x.elements || !mobile(f, x))
                 return false;
         } else if ((o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale) ||
                    o[k].moins) {
@@ -50,6 +186,26 @@ bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
         }
     }
     return true;
+}
+
+// True when the moves work out the limit or step o of an ENDLOOP F: a
+// literal, a variable or a local without a minus, an expression (which
+// reads no element there).
+bool limitemobile(const Forme& f, const Operande& o)
+{
+    switch (o.tag) {
+    case tagnombre:
+        return true;
+    case tagvariable:
+    case taglocale:
+        return !o.moins;
+    case tagexpression: {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        return !x.elements && mobile(f, x);
+    }
+    default:
+        return false;
+    }
 }
 
 // The step of statement k in the loop of statements debut .. fin (its
@@ -85,9 +241,10 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         if (o.tag != tagexpression)
             return false;
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (x.effets || x.elements || !formejointe(f, x))
+        if (!mobile(f, x))
             return false;
         p.geste = Geste::si;
+        p.elements = x.elements;
         p.retest = e.lettre <= 'F';
         p.cible = e.pos + 4;
         p.calcul = x.rapide;
@@ -132,89 +289,29 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
     }
     case Sorte::affectationcalculee:
     case Sorte::affectationelement: {
-        if (!boucleseule(f, e))
-            return false;
+        // A value the moves work out, into a variable, a local or an
+        // element of plain or worked-out indices.
         const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
         const Operande& d = f.operandes[e.premier];
+        if (!mobile(f, x))
+            return false;
         p.calcul = x.rapide;
         p.nombre = x.nombrerapide;
+        p.elements = x.elements;
         if (e.sorte == Sorte::affectationcalculee) {
             p.geste = Geste::calcule;
             p.destlocale = d.tag == taglocale;
             p.cible = d.adresse;
-            p.elements = x.elements;
-        } else {
-            p.geste = Geste::element;
-            p.place = f.expressions[static_cast<std::size_t>(d.adresse)].rapide;
+            return true;
         }
-        return true;
+        const Expression& xd = f.expressions[static_cast<std::size_t>(d.adresse)];
+        p.geste = Geste::element;
+        p.place = xd.rapide;
+        return formeelementseul(f, xd) || mobile(f, xd);
     }
     default:
         return false;
     }
-}
-
-// The move of a value's first operand (Calcul::nombre, variable, locale),
-// for the step `etape`; false for another step.
-bool mouvementpremier(const PasCalcul& c, uint8_t etape, std::vector<MouvementCorps>& v)
-{
-    if (c.sorte > Calcul::locale)
-        return false;
-    v.push_back(MouvementCorps{
-        static_cast<Mouvement>(static_cast<int>(Mouvement::nombre) + static_cast<int>(c.sorte)), etape, 0,
-        c.adresse, 0, c.valeur});
-    return true;
-}
-
-// The moves of a value's joined steps c (with Calcul::fin); false for a
-// step they do not hold.
-bool mouvementsjoints(const PasCalcul* c, int nombre, uint8_t etape, std::vector<MouvementCorps>& v)
-{
-    auto ajouter = [&](Mouvement m, const PasCalcul& p) {
-        v.push_back(MouvementCorps{m, etape, 0, 0, p.index, p.valeur});
-    };
-    if (nombre < 2 || !mouvementpremier(c[0], etape, v))
-        return false;
-    for (int k = 1; k < nombre - 1; ++k) {
-        const Calcul s = c[k].sorte;
-        if (s >= Calcul::plusnombre && s <= Calcul::diviselocale)
-            ajouter(static_cast<Mouvement>(static_cast<int>(Mouvement::plusnombre) + static_cast<int>(s) -
-                                           static_cast<int>(Calcul::plusnombre)),
-                    c[k]);
-        else if (s == Calcul::restenombre)
-            ajouter(Mouvement::reste, c[k]);
-        else if (s >= Calcul::egalnombre && s <= Calcul::supegalnombre)
-            ajouter(static_cast<Mouvement>(static_cast<int>(Mouvement::egal) + static_cast<int>(s) -
-                                           static_cast<int>(Calcul::egalnombre)),
-                    c[k]);
-        else
-            return false;
-    }
-    return c[nombre - 1].sorte == Calcul::fin;
-}
-
-// The moves of an element of one plain index (Calcul::elementnombre ...) or
-// of two (a plain operand, then Calcul::element2nombre ...), the steps
-// they take in `pris`; false for another step.
-bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCorps>& v, int& pris)
-{
-    auto genre = [](Calcul s, Calcul premier) { return static_cast<int>(s) - static_cast<int>(premier); };
-    auto ajouter = [&](Mouvement premier, int k, int32_t adresse, int32_t index, double valeur) {
-        v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(premier) + k), etape, 0, adresse,
-                                   index, valeur});
-    };
-    if (const int k = genre(c[0].sorte, Calcul::elementnombre); k >= 0 && k <= 2) {
-        ajouter(Mouvement::elementnombre, k, c[0].adresse, c[0].index, c[0].valeur);
-        pris = 1;
-        return true;
-    }
-    const int premier = genre(c[0].sorte, Calcul::nombre), second = genre(c[1].sorte, Calcul::element2nombre);
-    if (premier < 0 || premier > 2 || second < 0 || second > 2)
-        return false;
-    ajouter(Mouvement::indicenombre, premier, 0, c[0].adresse, c[0].valeur);
-    ajouter(Mouvement::element2nombre, second, c[1].adresse, c[1].index, c[1].valeur);
-    pris = 2;
-    return true;
 }
 
 // The moves of a plain number or of a chain of joined steps (nombressimples)
@@ -224,7 +321,7 @@ bool mouvementsnombre(const Forme& f, const Operande& o, uint8_t etape, std::vec
     switch (o.tag) {
     case tagexpression: {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        return mouvementsjoints(f.rapides.data() + x.rapide, x.nombrerapide, etape, v);
+        return mouvementsvaleur(f.rapides.data() + x.rapide, x.nombrerapide, etape, v);
     }
     case tagnombre:
         v.push_back(MouvementCorps{Mouvement::nombre, etape, 0, 0, 0, o.valeur});
@@ -279,15 +376,24 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             fin(Mouvement::sortir, 0);
             break;
         case Geste::si:
-            if (!mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
+            if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
+            if (p.elements)
+                fin(Mouvement::tracer, 0);
             fin(p.retest ? Mouvement::siretest : Mouvement::si, p.cible);
             break;
         case Geste::sinombres: {
+            const Saut& s = f.sauts[p.place];
+            if (s.nombre == 0 && p.nombre == 1) {
+                // One number: no mode, its test in the last move.
+                if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
+                    return false;
+                fin(p.retest ? Mouvement::siunretest : Mouvement::siun, p.cible);
+                break;
+            }
             v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, p.tous ? 1.0 : 0.0});
             if (!mouvementstests(f, p.calcul, p.nombre, etape, v))
                 return false;
-            const Saut& s = f.sauts[p.place];
             if (s.nombre == 0) {
                 fin(p.retest ? Mouvement::sitenuretest : Mouvement::sitenu, p.cible);
                 break;
@@ -342,34 +448,46 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             vers();
             break;
         }
-        case Geste::calcule: {
-            const PasCalcul* c = f.rapides.data() + p.calcul;
-            if (p.elements) {
-                // A plain operand, then the element beside it and the operator.
-                int pris;
-                if (!mouvementpremier(c[0], etape, v) || !mouvementelement(c + 1, etape, v, pris))
-                    return false;
-                const Calcul op = c[1 + pris].sorte;
-                v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::plus) +
-                                                                  static_cast<int>(op) -
-                                                                  static_cast<int>(Calcul::plus)),
-                                           etape, 0, 0, 0, 0});
-            } else if (!mouvementsjoints(c, p.nombre, etape, v)) {
+        case Geste::calcule:
+            if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
-            }
+            if (p.elements)
+                fin(Mouvement::tracer, 0);
             vers();
             break;
-        }
         case Geste::element: {
+            // The destination read (its place the trace of the last element
+            // read), then the value; a value that reads elements leaves the
+            // destination's place kept aside.
+            const Expression& xd =
+                f.expressions[static_cast<std::size_t>(f.operandes[f.enonces[p.enonce].premier].adresse)];
             int pris;
-            if (!mouvementelement(f.rapides.data() + p.place, etape, v, pris) ||
-                !mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
+            if (!(formeelementseul(f, xd)
+                      ? mouvementelement(f.rapides.data() + p.place, etape, v, pris)
+                      : mouvementsvaleur(f.rapides.data() + p.place, xd.nombrerapide, etape, v)))
                 return false;
-            fin(Mouvement::verselement, 0);
+            if (p.elements)
+                fin(Mouvement::destination, 0);
+            if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
+                return false;
+            fin(p.elements ? Mouvement::versdestination : Mouvement::verselement, 0);
             break;
         }
         case Geste::fin:
             fin(Mouvement::fin, 0);
+            break;
+        case Geste::finF:
+            // Its limit, then its step.
+            if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
+                return false;
+            if (const Operande& pas = f.operandes[p.calcul + 1]; pas.tag == tagnombre) {
+                v.push_back(MouvementCorps{Mouvement::finFnombre, etape, 0, 0, 0, pas.valeur});
+                break;
+            }
+            fin(Mouvement::limite, 0);
+            if (!mouvementsnombre(f, f.operandes[p.calcul + 1], etape, v))
+                return false;
+            fin(Mouvement::finF, 0);
             break;
         case Geste::finA:
             fin(Mouvement::finA, 0);
@@ -384,7 +502,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         const Mouvement m = v[k].sorte;
         if (m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
             m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
-            m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter)
+            m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
+            m == Mouvement::siun || m == Mouvement::siunretest)
             v[k].saut = debuts[v[k].saut];
     }
     return true;
@@ -399,18 +518,22 @@ void construirecorps(Forme& f)
         const bool parcompte = fin.sorte == Sorte::endloopA;
         const bool toujours = fin.sorte == Sorte::endloopC;
         const bool partest = fin.sorte == Sorte::endloopD && nombressimples(f, fin);
-        if (!parcompte && !toujours && !partest &&
+        // ENDLOOP F of numbers the moves work out, into a named variable.
+        const Operande* o = f.operandes.data() + fin.premier;
+        const bool calculee = fin.sorte == Sorte::endloopF && limitemobile(f, o[0]) &&
+                              limitemobile(f, o[1]) && o[2].tag == tagvariable && !o[2].moins;
+        if (!parcompte && !toujours && !partest && !calculee &&
             ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
              f.operandes[fin.premier + 1].valeur == 0))
             continue;
-        // The statements back to the LOOP that opens the loop; a loop of one
-        // assignment that boucleseule takes keeps its own passes.
+        // The statements back to the LOOP that opens the loop (a loop of one
+        // assignment that boucleseule takes keeps its own passes, of the
+        // same effects, when its moves cannot be made).
         std::size_t debut = i;
         while (debut > 0 && i - debut < etapesmax - 1 && sortecorps(f.enonces[debut - 1].sorte))
             --debut;
         if (debut == 0 || static_cast<Instr>(f.enonces[debut - 1].code) != Instr::LOOP ||
-            f.enonces[debut - 1].sorte < Sorte::commande ||
-            (fin.sorte == Sorte::endloopFseule && i - debut == 1))
+            f.enonces[debut - 1].sorte < Sorte::commande)
             continue;
         const auto premiere = static_cast<uint32_t>(f.etapes.size());
         bool ok = true;
@@ -424,7 +547,11 @@ void construirecorps(Forme& f)
             continue;
         }
         EtapeCorps p{};
-        p.geste = parcompte ? Geste::finA : toujours ? Geste::finC : partest ? Geste::finD : Geste::fin;
+        p.geste = parcompte  ? Geste::finA
+                  : toujours ? Geste::finC
+                  : partest  ? Geste::finD
+                  : calculee ? Geste::finF
+                             : Geste::fin;
         p.enonce = static_cast<uint16_t>(i);
         p.calcul = fin.premier;
         p.nombre = fin.nops;
@@ -442,6 +569,7 @@ void construirecorps(Forme& f)
         fin.sorte = parcompte  ? Sorte::endloopAcorps
                     : toujours ? Sorte::endloopCcorps
                     : partest  ? Sorte::endloopDcorps
+                    : calculee ? Sorte::endloopFcalculecorps
                                : Sorte::endloopFcorps;
     }
     f.etapes.shrink_to_fit();

@@ -1,9 +1,10 @@
-// A loop closed by ENDLOOP F of numbers (or by ENDLOOP A, C, D) whose
-// statements are all of a few kinds (IF of one joined expression, ELSE and
-// the like, an EXITLOOP that leaves the loop, ENDIF, comments, assignments
-// of plain operands, of joined expressions, of sums over an array and of
-// elements), run pass after pass by the loop over decoded forms
-// (vexo_rapide.cpp) as a loop of one assignment is (vexo_boucleseule.h).
+// A loop closed by ENDLOOP F of numbers or of worked-out numbers (or by
+// ENDLOOP A, C, D) whose statements are all of a few kinds (IF of numbers,
+// ELSE and the like, an EXITLOOP that leaves the loop, ENDIF, comments,
+// assignments of plain operands and of values into variables, locals and
+// elements), their expressions of the shapes the moves work out
+// (formeparties), run pass after pass by the loop over decoded forms
+// (vexo_rapide.cpp).
 // Each statement makes the checks and the writes into the memory that it
 // makes on its own, in the same order. What it leaves in the decoder's
 // variables, which none of them reads, is kept with it; when the passes stop,
@@ -16,17 +17,17 @@
 namespace Vexo::rapide
 {
 
-// True when the innermost loop, which the ENDLOOP F of operands o has
-// just sent back to its start, has passes enough to come for its passes to
-// be run from its steps: a few passes cost less one statement after the
+// True when the innermost loop, which the ENDLOOP F of that limit and step
+// has just sent back to its start, has passes enough to come for its passes
+// to be run from its steps: a few passes cost less one statement after the
 // other.
-inline bool assezdepasses(const Operande* o)
+inline bool assezdepasses(double limite, double pas)
 {
     const double compte = pileboucles[static_cast<std::size_t>(profboucle)].compte;
-    return (o[0].valeur - compte) / o[1].valeur >= 4;
+    return (limite - compte) / pas >= 4;
 }
 
-// The passes of the loop that the ENDLOOP F `fin` (Sorte::endloopFcorps)
+// The passes of the loop that the ENDLOOP `fin` (Sorte::endloopFcorps ...)
 // has just sent back to its first statement: as tourner, with `ou` the
 // statement the passes stopped after (the watch, Tour::veille), before (its
 // check failed, Tour::enonce) or the ENDLOOP that ended the loop; `commande`

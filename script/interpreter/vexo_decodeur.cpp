@@ -394,6 +394,7 @@ private:
         forme.rapides.push_back(PasCalcul{Calcul::fin, 0, 0, 0, 0});
         x.nombrerapide = static_cast<uint16_t>(forme.rapides.size() - x.rapide);
         x.chaine = chaine(forme.rapides.data() + x.rapide, x.nombrerapide);
+        x.parties = !x.effets && formeparties(forme.rapides.data() + x.rapide, x.nombrerapide);
     }
 
     // True when the joined steps c (with Calcul::fin) are one chain: a plain
@@ -1224,7 +1225,7 @@ void resoudresauts(Forme& f)
             const Operande& o = f.operandes[e.premier];
             const Expression* x =
                 o.tag == tagexpression ? &f.expressions[static_cast<std::size_t>(o.adresse)] : nullptr;
-            if (!x || (!x->elements && !x->effets)) {
+            if (!x || !x->effets) {
                 e.sorte = Sorte::siunique;
                 e.cible = f.indice(f.sauts[static_cast<std::size_t>(e.aux)].arret);
             }

@@ -93,6 +93,8 @@ namespace Vexo
     X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */                                      \
     X(endloopCcorps,       boucleAcorps)    /* the same of ENDLOOP C */                                      \
     X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */                                      \
+    X(endloopFcalculecorps, boucleFcalculeecorps) /* the same of ENDLOOP F whose limit or step is worked out   \
+                                               (plain operands or expressions the moves hold) */            \
     X(callC,               appellecalcule)  /* CALL C: the script and block in one number */                 \
     X(callF,               appellecalcule)  /* CALL F, G: a block called when all or any of its numbers      \
                                                hold */                                                       \
@@ -256,6 +258,8 @@ struct Expression {
     bool effets;       // it calls HAZ, MEM, COL or FONC, which act beyond the engine's variables
     bool elementapres; // it reads an element after such a call
     bool chaine;       // its joined steps are one chain that calculchaine works out
+    bool parties;      // calling no function, its joined steps are of the shapes that the passes
+                       // of loops work out (formeparties)
     // What the evaluator leaves of its operands, from the steps above
     // (apresexpression): adrlocale, adrdest and what the operand decoder sets,
     // each from a place known here, a local's place or the last element read.
@@ -288,7 +292,7 @@ inline constexpr uint32_t toutes = 1u << 16;
 enum class Geste : uint8_t {
     passe,     // an indentation or a comment
     commande,  // ENDIF, DATA: nothing but the next statement
-    si,        // IF of one joined expression (siunique)
+    si,        // IF of one expression that the moves work out (siunique)
     sinombres, // IF of plain numbers or chains of joined steps, and the ELSEIF of the same that
                // its walk tests
     saut,      // ELSE and the like, inside the loop
@@ -300,11 +304,12 @@ enum class Geste : uint8_t {
     finC,      // the ENDLOOP C that closes it
     finD,      // the ENDLOOP D that closes it
     sortie,    // an EXITLOOP that leaves the loop, on after its ENDLOOP
+    finF,      // the ENDLOOP F of worked-out numbers that closes the loop
 };
 struct EtapeCorps {
     Geste geste;
     bool destlocale; // affecte, calcule: the destination is a local
-    bool elements;   // calcule: a sum over an array
+    bool elements;   // calcule: a sum over an array; element, si: the value reads elements
     bool retest;     // si, sinombres: it sets the re-test position (IF A .. F)
     bool tous;       // sinombres: every number must hold (else one)
     uint16_t enonce; // its statement
@@ -384,7 +389,42 @@ struct EtapeCorps {
     X(fin)             /* the ENDLOOP F */                                                                   \
     X(finA)            /* the ENDLOOP A */                                                                   \
     X(finC)            /* the ENDLOOP C */                                                                   \
-    X(finD)            /* the ENDLOOP D: the next pass when tenu */
+    X(finD)            /* the ENDLOOP D: the next pass when tenu */                                          \
+    /* The parts of an expression other than a chain of joined steps: a value kept aside (k) and joined to       \
+       the value by an operator or a comparison, elements whose index is the value, a minus. */              \
+    X(prendre)         /* the value = the element read beside it */                                          \
+    X(garder)          /* k = the value, the next part worked out in the value */                            \
+    X(oppose)          /* the value = -the value */                                                          \
+    X(elementvaleur)   /* the value = the element of one index, the value (adresse: the array's name) */     \
+    X(element2valeurnombre) /* the value = the element of two indices, the value and index (the literal,     \
+                               variable or local) */                                                         \
+    X(element2valeurvariable)                                                                                \
+    X(element2valeurlocale)                                                                                  \
+    X(elementpile)     /* the value = the element of two indices, k and the value */                         \
+    X(avecplus)        /* the value = k op the value, in the order of VEXO_OPERATEURS */                     \
+    X(avecmoins)                                                                                             \
+    X(avecfois)                                                                                              \
+    X(avecdivise)                                                                                            \
+    X(entreegal)       /* the value = k test the value, in the order of VEXO_COMPARAISONS */                 \
+    X(entredifferent)                                                                                        \
+    X(entreinferieur)                                                                                        \
+    X(entresuperieur)                                                                                        \
+    X(entreinfegal)                                                                                          \
+    X(entresupegal)                                                                                          \
+    X(destination)     /* the element just read kept as the destination of a value that reads elements */   \
+    X(versdestination) /* the value into the element kept */                                                \
+    X(limite)          /* the limit of an ENDLOOP F of worked-out numbers = the value */                     \
+    X(finF)            /* that ENDLOOP F, its step the value */                                              \
+    X(finFnombre)      /* the same, its limit the value and its step the literal valeur */                  \
+    X(siun)            /* IF of one number that tests nothing on its walk: on when the value is not 0, else  \
+                          at saut */                                                                         \
+    X(siunretest)      /* the same, setting the re-test position (adresse) */                                \
+    X(valeurelementnombre) /* the value = the element of one index (index: the literal, variable or local;   \
+                              adresse: the array's name) */                                                  \
+    X(valeurelementvariable)                                                                                 \
+    X(valeurelementlocale)                                                                                   \
+    X(tracer)          /* where the last element read lies kept with the statement (a value that reads      \
+                          elements, before its last move) */
 // clang-format on
 
 enum class Mouvement : uint8_t {
@@ -447,6 +487,13 @@ struct LettreNombresCode {
 };
 extern std::vector<LettreNombresCode> lettresnombres;
 int lettrenombres(uint8_t code, uint8_t lettre);
+
+// True when the joined steps c (`nombre` of them, with Calcul::fin) are of
+// the shapes that the passes of loops work out: plain operands and the steps joined to them, minus signs,
+// elements of plain or worked-out indices of one or two, and two values at
+// most at a time joined by an operator, a comparison or an element of two
+// indices (no function, no deeper brackets).
+bool formeparties(const PasCalcul* c, int nombre);
 
 // True when the assignment s, followed by ENDLOOP F of numbers, is of a
 // shape whose loop, when it holds s alone, is run pass after pass.

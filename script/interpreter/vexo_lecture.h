@@ -446,10 +446,11 @@ inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
 }
 
 // An expression operand of an instruction (0xF8 ... 0xF9): the value, then
-// what the operand decoder sets over the evaluator's variables.
-inline void apresexpressionlue(const Forme& f, const Expression& x, double v)
+// what the operand decoder sets over the evaluator's variables (t: where
+// the elements that it read lie).
+inline void apresexpressionlue(const Forme& f, const Expression& x, double v, const Traces* t = nullptr)
 {
-    apresexpression(x, baselocales, v);
+    apresexpression(x, baselocales, v, t);
     indtextetab = 0;
     adrvariable = 0;
     nomtableau = false;

@@ -17,6 +17,39 @@ namespace
 // The walk of an IF found none of its tests held.
 constexpr uint8_t sanssortie = 255;
 
+// An array of one index whose elements the passes find without looking its
+// name and bounds up again: nothing they run makes or frees arrays, and a
+// write into its bounds (from an element of another array whose bounds
+// were damaged) forgets it.
+struct Tableau1 {
+    int32_t nom = 0;     // the value area of its name; 0: none
+    int32_t premier = 0; // the place of its first element
+    int32_t pas = 0;     // bytes from one element to the next
+    double fin = 0;      // its bound + 1
+};
+
+// The array named at nom, when it is a numeric array of one index all of
+// whose elements lie inside the array area, so that placeelement1 finds
+// its element of index x at premier + pas * trunc(x) for -1 < x < fin; else
+// none.
+[[gnu::noinline]] Tableau1 tableau1(const uint8_t* m, int32_t nom)
+{
+    if (m[nom - 2] != genretableaunombres || m[nom] != 1)
+        return {};
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6)
+        return {};
+    int16_t bornes[3];
+    std::memcpy(bornes, m + donnees, 6);
+    const int64_t elements = (static_cast<int64_t>(bornes[1]) + 1) * (static_cast<int64_t>(bornes[2]) + 1);
+    if (bornes[0] < 0 || elements < 1 ||
+        static_cast<int64_t>(debut) + 6 + 8 * (bornes[0] * elements) + 8 > tailletableaux)
+        return {};
+    return Tableau1{nom, donnees + 6, static_cast<int32_t>(8 * elements), bornes[0] + 1.0};
+}
+
 // What the assignment of plain operands o[1 .. n] into o[0] leaves in the
 // decoder's variables, its value being v (affectationde).
 void laisseraffectation(const Operande* o, int n, int32_t base, double v)
@@ -48,8 +81,8 @@ void laisseraffectation(const Operande* o, int n, int32_t base, double v)
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
 const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
-                      const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, const bool* tenus,
-                      const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
+                      const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, const Traces* tv,
+                      const bool* tenus, const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -85,7 +118,7 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             break;
         case Geste::si: {
             const Expression& x = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
-            apresexpressionlue(f, x, r[j]);
+            apresexpressionlue(f, x, r[j], p.elements ? &t[j] : nullptr);
             ptrinstr = nonnul(r[j]) ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
             commande = &e;
             break;
@@ -126,13 +159,26 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             laissercalculee(f, e, base, r[j], t[j]);
             break;
         case Geste::element:
-            laisserelement(f, e, base, r[j], t[j], Traces{});
+            laisserelement(f, e, base, r[j], t[j], p.elements ? tv[j] : Traces{});
             break;
         case Geste::fin:
             apresfinboucleF(f.operandes[fin.premier + 2].adresse, r[j]);
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
+        case Geste::finF: {
+            // Its limit and step read (tabargs written by its move), then its
+            // variable.
+            const Operande* o = f.operandes.data() + fin.premier;
+            if (o[0].tag == tagexpression || o[1].tag == tagexpression) {
+                adrtableau = 0;
+                indtextetab = 0;
+            }
+            apresfinboucleF(o[2].adresse, r[j]);
+            ptrinstr = termine ? fin.suivant : reprise;
+            commande = &fin;
+            break;
+        }
         case Geste::finA:
         case Geste::finC:
             ptrinstr = termine ? fin.suivant : reprise;
@@ -144,10 +190,20 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
     return commande;
 }
 
+// The place of the element of index x of the array named at nom, as
+// placeelement1 finds it, with the array kept in `connu` for the next ones.
+[[gnu::noinline]] int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
+{
+    connu = tableau1(m, nom);
+    return placeelement1(m, nom, x);
+}
+
 } // namespace
 
-Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou,
-                 const Enonce*& commande)
+// (Not vectorised: the two halves of a place, kept in two vector lanes, would be
+// packed again before every move.)
+[[gnu::optimize("no-tree-slp-vectorize")]] Tour
+passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou, const Enonce*& commande)
 {
     commande = nullptr;
     if ((modefiltre | troncature) != 0)
@@ -162,7 +218,7 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     const int nombre = corps.nombre;
     const MouvementCorps* const debut = f.mouvements.data() + corps.mouvements;
     // ENDLOOP F: its variable, limit and step (never 0 here); ENDLOOP A, C and D have none.
-    const bool parF = fin.sorte == Sorte::endloopFcorps;
+    const bool parF = fin.sorte == Sorte::endloopFcorps || fin.sorte == Sorte::endloopFcalculecorps;
     const Operande* const o = parF ? f.operandes.data() + fin.premier : nullptr;
     const int32_t a = parF ? o[2].adresse : 0;
     const double limite = parF ? o[0].valeur : 0, pas = parF ? o[1].valeur : 0;
@@ -179,6 +235,7 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     uint32_t vu[etapesmax];
     double r[etapesmax];
     Traces t[etapesmax];
+    Traces tv[etapesmax];  // an element destination's value that reads elements: where they lie
     bool tenus[etapesmax]; // what the tests of an IF of several numbers found
     // Where the walk of an IF that tests ELSEIF went on: 0 after the IF, k
     // after its k-th ELSEIF, sanssortie where the walk stops.
@@ -191,9 +248,14 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     double d = 0;       // the element read beside it
     double i;           // an element's index
     double premier = 0; // the first index of an element of two
-    Traces trace;       // where that element lies
-    bool tous = false;  // every number tested must hold (else one)
-    bool tenu = false;  // the test of the numbers so far
+    // Where that element lies, and its array's name (apart, so that each
+    // stays in a register of its own).
+    int32_t lieu = 0, tableau = 0;
+    double k = 0;      // a value kept aside
+    Traces td;         // an element destination kept aside
+    double borne = 0;  // the limit of an ENDLOOP F of worked-out numbers
+    bool tous = false; // every number tested must hold (else one)
+    bool tenu = false; // the test of the numbers so far
     int32_t x;
     Tour tour;
     int etape = 0; // the statement whose check failed
@@ -204,6 +266,19 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
 #define VEXO_LU(lu)                                                                                          \
     if (!genrenumerique(m[lu - 2]))                                                                          \
         goto echec;
+    // The place x of the element of one index i of the array named at
+    // g->adresse, as placeelement1 finds it; the array kept for the next one.
+    Tableau1 connu;
+#define VEXO_PLACE1(i)                                                                                       \
+    if (g->adresse == connu.nom) [[likely]] {                                                                \
+        x = (i) > -1.0 && (i) < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(i) : 0;         \
+    } else {                                                                                                 \
+        x = placeretenue(m, g->adresse, i, connu);                                                           \
+    }
+    // An element written at w: the array kept forgotten when w reaches its bounds.
+#define VEXO_ECRIT(w)                                                                                        \
+    if (static_cast<uint32_t>((w)-connu.premier + 13) < 13u) [[unlikely]]                                    \
+        connu.nom = 0;
     // A statement counted; the watch before the next one.
 #define VEXO_COMPTE                                                                                          \
     vu[g->etape] = ++n;                                                                                      \
@@ -252,12 +327,13 @@ elementvariable:
 elementlocale:
     i = lire8(m, base + g->index);
 element:
-    x = placeelement1(m, g->adresse, i);
+    VEXO_PLACE1(i)
 lu:
     if (x == 0)
         goto echec;
     d = lire8(m, x);
-    trace = Traces{x, g->adresse};
+    lieu = x;
+    tableau = g->adresse;
     VEXO_SUITE;
 indicenombre:
     premier = g->valeur;
@@ -331,6 +407,11 @@ sinonrien:
     VEXO_COMPTE
     g = debut + g->saut;
     VEXO_ALLER;
+siunretest:
+    *cibleretest = g->adresse;
+siun:
+    tenu = nonnul(h);
+    goto sitenu;
 sitenuretest:
     *cibleretest = g->adresse;
 sitenu:
@@ -345,20 +426,19 @@ versvariable:
     m[g->adresse - 1] = tagnombre;
     ecrire8(m, g->adresse, h);
     r[g->etape] = h;
-    t[g->etape] = trace;
     VEXO_COMPTE
     VEXO_SUITE;
 verslocale:
     ecrire8(m, base + g->adresse, h);
     r[g->etape] = h;
-    t[g->etape] = trace;
     VEXO_COMPTE
     VEXO_SUITE;
 verselement:
-    // The value read no element: trace is still the destination's.
-    ecrire8(m, trace.adresse, h);
+    // The value read no element: lieu is still the destination's.
+    ecrire8(m, lieu, h);
+    VEXO_ECRIT(lieu)
     r[g->etape] = h;
-    t[g->etape] = trace;
+    t[g->etape] = Traces{lieu, tableau};
     VEXO_COMPTE
     VEXO_SUITE;
 compte:
@@ -428,6 +508,104 @@ encore:
         goto veiller;
     g = debut;
     VEXO_ALLER;
+prendre:
+    h = d;
+    VEXO_SUITE;
+garder:
+    k = h;
+    VEXO_SUITE;
+oppose:
+    h = -h;
+    VEXO_SUITE;
+elementvaleur:
+    VEXO_PLACE1(h)
+    goto luvaleur;
+element2valeurnombre:
+    i = g->valeur;
+    goto element2valeur;
+element2valeurvariable:
+    VEXO_LU(g->index)
+    i = valeurvariable(m, g->index);
+    goto element2valeur;
+element2valeurlocale:
+    i = lire8(m, base + g->index);
+element2valeur:
+    x = placeelement2(m, g->adresse, h, i);
+luvaleur:
+    if (x == 0)
+        goto echec;
+    h = lire8(m, x);
+    lieu = x;
+    tableau = g->adresse;
+    VEXO_SUITE;
+valeurelementnombre:
+    i = g->valeur;
+    goto valeurelement;
+valeurelementvariable:
+    VEXO_LU(g->index)
+    i = valeurvariable(m, g->index);
+    goto valeurelement;
+valeurelementlocale:
+    i = lire8(m, base + g->index);
+valeurelement:
+    VEXO_PLACE1(i)
+    goto luvaleur;
+elementpile:
+    x = placeelement2(m, g->adresse, k, h);
+    goto luvaleur;
+#define VEXO_AVEC(nom, calcul)                                                                               \
+    avec##nom : k calcul h;                                                                                  \
+    h = k;                                                                                                   \
+    VEXO_SUITE;
+    VEXO_OPERATEURS(VEXO_AVEC)
+#undef VEXO_AVEC
+#define VEXO_ENTRE(nom, test)                                                                                \
+    entre##nom : h = k test h ? 1 : 0;                                                                       \
+    VEXO_SUITE;
+    VEXO_COMPARAISONS(VEXO_ENTRE)
+#undef VEXO_ENTRE
+destination:
+    td = Traces{lieu, tableau};
+    VEXO_SUITE;
+tracer:
+    t[g->etape] = Traces{lieu, tableau};
+    VEXO_SUITE;
+versdestination:
+    ecrire8(m, td.adresse, h);
+    VEXO_ECRIT(td.adresse)
+    r[g->etape] = h;
+    t[g->etape] = td;
+    tv[g->etape] = Traces{lieu, tableau};
+    VEXO_COMPTE
+    VEXO_SUITE;
+limite:
+    borne = h;
+    VEXO_SUITE;
+finFnombre:
+    borne = h;
+    h = g->valeur;
+    goto finF;
+finF : {
+    // Its step never 0 here: the statement alone then.
+    if (h == 0)
+        goto echec;
+    VEXO_LU(a)
+    double v = b.compte + h;
+    r[g->etape] = valeurvariable(m, a);
+    vu[g->etape] = ++n;
+    tabargs[0] = borne;
+    tabargs[1] = h;
+    m[a - 1] = tagnombre;
+    if ((h > 0 && v > borne) || (h < 0 && v < borne)) {
+        depilerboucle();
+        ecrire8(m, a, v - h);
+        tour = Tour::fin;
+        goto fini;
+    }
+    b.compte = v;
+    ecrire8(m, a, v);
+    goto encore;
+}
 echec:
     // The statement's check failed: counted, then run on its own.
     etape = g->etape;
@@ -436,14 +614,16 @@ echec:
     goto fini;
 veiller:
     tour = Tour::veille;
+#undef VEXO_ECRIT
+#undef VEXO_PLACE1
 #undef VEXO_COMPTE
 #undef VEXO_LU
 #undef VEXO_SUITE
 #undef VEXO_ALLER
 fini:
     int dernier;
-    commande =
-        laisser(f, fin, etapes, nombre, vu, n0, r, t, tenus, sorties, tour == Tour::fin, b.reprise, dernier);
+    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, tour == Tour::fin, b.reprise,
+                       dernier);
     compte = n;
     switch (tour) {
     case Tour::veille:

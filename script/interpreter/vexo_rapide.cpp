@@ -381,6 +381,45 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return lettreselon<0, Coupe::materiel>(f, e, o, l, valeurs);
 }
 
+// An expression operand that reads elements, read as lirenombre reads it,
+// its value in v; false, having changed nothing, when it cannot be read
+// here (kept out of the inner loop, whose registers it would take).
+[[gnu::noinline]] bool lireelements(const Forme& f, const Expression& x, double& v)
+{
+    Traces t;
+    // An element of a plain index, then steps joined to their operands
+    // (p[i] = 0, t[i] * 2 + 1): its variables checked as they are read.
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double j;
+    if (const int r = operandejoint<true>(c[0], Calcul::elementnombre, m, base, j); r != 0) {
+        if (r < 0)
+            return false;
+        const int32_t a = placeelement1(m, c[0].adresse, j);
+        if (a == 0)
+            return false;
+        double h = lire8(m, a);
+        int k = 1;
+        for (int r2; k < x.nombrerapide - 1 && (r2 = pasjoint<true>(c[k], m, base, h)) != 0; ++k) {
+            if (r2 < 0)
+                return false;
+        }
+        if (k == x.nombrerapide - 1) {
+            v = h;
+            t = Traces{a, c[0].adresse};
+            apresexpressionlue(f, x, v, &t);
+            return true;
+        }
+    }
+    const int joint = calculchainesur<true>(f, x, baselocales, v, t);
+    if (joint < 0 ||
+        (joint == 0 && (!calculvalide(f, x, mem()) || !calculerelements(f, x, baselocales, v, t))))
+        return false;
+    apresexpressionlue(f, x, v, &t);
+    return true;
+}
+
 // IF of one number and no statement to test on its walk: the number read,
 // then on after the IF or where the walk stops. `retest` is positionretest().
 [[gnu::always_inline]] inline bool siunique(const Forme& f, const Enonce& e, const Operande& o,
@@ -389,13 +428,18 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        Traces t;
-        const int joint = calculchainesur<true>(f, x, baselocales, v, t);
-        if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
-            return false;
-        if (joint == 0)
-            v = calculer(f, x, baselocales);
-        apresexpressionlue(f, x, v);
+        if (x.elements) {
+            if (!lireelements(f, x, v))
+                return false;
+        } else {
+            Traces t;
+            const int joint = calculchainesur<true>(f, x, baselocales, v, t);
+            if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
+                return false;
+            if (joint == 0)
+                v = calculer(f, x, baselocales);
+            apresexpressionlue(f, x, v);
+        }
     } else {
         if (!nombrevalide(f, o))
             return false;
@@ -887,7 +931,17 @@ boucleFcorps:
     commande = e;
     if (!finboucleFconstante(*e, operandes + e->premier))
         goto octets;
-    if (ptrinstr == enonces[e->cible].pos && assezdepasses(operandes + e->premier))
+    if (ptrinstr == enonces[e->cible].pos &&
+        assezdepasses(operandes[e->premier].valeur, operandes[e->premier + 1].valeur))
+        goto corps;
+    goto repris;
+boucleFcalculeecorps:
+    // ENDLOOP F of worked-out numbers (in tabargs once read), back to its
+    // loop's start with passes enough to come: into the passes.
+    commande = e;
+    if (!finboucleF(*f, *e, operandes + e->premier))
+        goto octets;
+    if (ptrinstr == enonces[e->cible].pos && assezdepasses(tabargs[0], tabargs[1]))
         goto corps;
     goto repris;
 boucleAcorps:
