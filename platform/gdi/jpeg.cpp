@@ -148,8 +148,8 @@ bool decoderParBandes(jpeg_decompress_struct& info, Erreur& e, std::string_view 
     constexpr std::int64_t pixelsparbande = 1 << 19;
     const JDIMENSION h = info.image_height;
     if (bandes <= 0)
-        bandes = int(std::min<std::int64_t>({QThread::idealThreadCount(), 4,
-                                             std::int64_t(info.image_width) * h / pixelsparbande}));
+        bandes = int(std::min<std::int64_t>(
+            {QThread::idealThreadCount(), 4, std::int64_t(info.image_width) * h / pixelsparbande}));
     const std::vector<JDIMENSION> debuts =
         info.progressive_mode || bandes < 2 ? std::vector<JDIMENSION>{0} : bandesDecodage(h, bandes);
     uchar* premier = image.bits();
@@ -333,8 +333,8 @@ bool ecrireJpeg(const QImage& image, int qualite, std::string& octets, int bande
     constexpr std::int64_t pixelsparbande = 1 << 19;
     const int h = image.height(), mcuparligne = (image.width() + 15) / 16;
     if (bandes <= 0)
-        bandes = int(std::min<std::int64_t>({QThread::idealThreadCount(), 8,
-                                             std::int64_t(image.width()) * h / pixelsparbande}));
+        bandes = int(std::min<std::int64_t>(
+            {QThread::idealThreadCount(), 8, std::int64_t(image.width()) * h / pixelsparbande}));
     int hauteurbande = ((h + bandes - 1) / std::max(bandes, 1) + 15) / 16 * 16;
     hauteurbande = std::min(hauteurbande, 65535 / mcuparligne * 16);
     if (bandes < 2 || hauteurbande < 16 || hauteurbande >= h)

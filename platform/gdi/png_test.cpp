@@ -57,13 +57,15 @@ TEST(Png, ReadsBackToThePictureWholeOrInBands)
                 ASSERT_TRUE(ecrirePng(image, ecrit, bandes));
                 const QImage lue = lire(ecrit);
                 ASSERT_FALSE(lue.isNull()) << t.width() << "x" << t.height() << " in " << bandes;
-                EXPECT_EQ(lue.convertToFormat(QImage::Format_RGB888), image.convertToFormat(QImage::Format_RGB888))
+                EXPECT_EQ(lue.convertToFormat(QImage::Format_RGB888),
+                          image.convertToFormat(QImage::Format_RGB888))
                     << t.width() << "x" << t.height() << " in " << bandes;
                 EXPECT_EQ(lue.format(), attendue.format());
                 EXPECT_EQ(lue.dotsPerMeterX(), attendue.dotsPerMeterX());
                 EXPECT_EQ(lue.dotsPerMeterY(), attendue.dotsPerMeterY());
                 // Rows filtered as libpng filters them compress as well.
-                EXPECT_LE(ecrit.size(), sien.size() + sien.size() / 20 + 200) << t.width() << "x" << t.height();
+                EXPECT_LE(ecrit.size(), sien.size() + sien.size() / 20 + 200)
+                    << t.width() << "x" << t.height();
             }
         }
 }

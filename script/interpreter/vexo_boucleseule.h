@@ -1,10 +1,9 @@
 // A loop of one assignment closed by ENDLOOP F of numbers (`t[i] = i * 3 - 1`,
 // `s = s + t[i]`, `g[i, j] = i * j`), run pass after pass by the loop over decoded forms
-// (vexo_rapide.cpp) when the moves of its statements (vexo_corps.h) cannot be made. Each pass makes the checks and the writes into the
-// memory that the two statements make one after the other, in the same
-// order; the decoder's variables that they leave, which neither reads, are
-// written once, when the passes stop, as the last statements run would have
-// left them. The passes stop before a statement whose check fails (it is
+// (vexo_rapide.cpp) when the moves of its statements (vexo_corps.h) cannot be made. Each pass makes the
+// checks and the writes into the memory that the two statements make one after the other, in the same order;
+// the decoder's variables that they leave, which neither reads, are written once, when the passes stop, as
+// the last statements run would have left them. The passes stop before a statement whose check fails (it is
 // then run on its own and goes to the byte path), where the watch is due,
 // and at the loop's end.
 #pragma once

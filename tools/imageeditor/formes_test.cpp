@@ -142,8 +142,13 @@ TEST(Formes, TheSegmentsBoxHoldsItsPixels)
     const struct {
         float x1, y1, x2, y2;
         int largeur;
-    } cas[] = {{10, 10, 40, 12, 1},     {40, 30, 12, 8, 1},  {20, 5, 20, 50, 3},    {30, 30, 31, 30, 9},
-               {12.6f, 8.4f, 35.5f, 44.5f, 5}, {45, 12, 15, 40, 14}, {25, 25, 26, 33, 0}};
+    } cas[] = {{10, 10, 40, 12, 1},
+               {40, 30, 12, 8, 1},
+               {20, 5, 20, 50, 3},
+               {30, 30, 31, 30, 9},
+               {12.6f, 8.4f, 35.5f, 44.5f, 5},
+               {45, 12, 15, 40, 14},
+               {25, 25, 26, 33, 0}};
     for (const auto& c : cas) {
         Toile t;
         tracerligne(t.dc, c.x1, c.y1, c.x2, c.y2, Plume{rouge, c.largeur, 13});
