@@ -290,9 +290,11 @@ void EditeurCode::setText(std::string_view t)
     onChange.raise();
 }
 
+// An editor whose area was never made has its caret at the start and
+// nothing selected: reading them (the state file does) makes no area.
 int EditeurCode::selStart()
 {
-    if (!zonePrete())
+    if (!zone_)
         return 0;
     return versPosition(zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONSTART));
 }
@@ -307,7 +309,7 @@ void EditeurCode::setSelStart(int v)
 
 int EditeurCode::selLength()
 {
-    if (!zonePrete())
+    if (!zone_)
         return 0;
     const long debut = zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long fin = zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONEND);

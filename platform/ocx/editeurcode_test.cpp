@@ -226,10 +226,15 @@ TEST(EditeurCode, WhatAHiddenEditorIsGivenReachesItsAreaWhenShown)
     QsciScintilla* zh = zone(h.code);
     ASSERT_NE(zh, nullptr);
     EXPECT_EQ(h.fenetreQt()->focusWidget(), zh);
-    // The caret and the editing commands make the area of an editor never shown.
+    // Reading the caret of an editor never shown makes no area; moving it
+    // and the editing commands do.
     FormCode g;
     ASSERT_TRUE(g.load());
     g.code.setText("abc");
+    EXPECT_EQ(g.code.selStart(), 0);
+    EXPECT_EQ(g.code.selLength(), 0);
+    EXPECT_EQ(g.code.selText(), "");
+    EXPECT_EQ(zoneFaite(g.code), nullptr);
     g.code.setSelStart(1);
     g.code.setSelLength(1);
     EXPECT_EQ(g.code.selText(), "b");
