@@ -47,7 +47,9 @@ class Enregistreur : public ::testing::Test
 {
 protected:
     QTemporaryDir dossier;
-    QWidget fond;
+    // Made once the X server is known to be there (a widget needs the
+    // application, which only a started server gives).
+    std::unique_ptr<QWidget> fond;
 
     void SetUp() override
     {
@@ -55,11 +57,12 @@ protected:
             GTEST_SKIP() << "no X server";
         ASSERT_TRUE(dossier.isValid());
         // A white screen, so that the arrow's outline shows.
-        fond.setWindowFlags(Qt::FramelessWindowHint);
-        fond.setStyleSheet("background: white");
-        fond.setGeometry(0, 0, 1920, 1080);
-        fond.show();
-        ASSERT_TRUE(xvfb::attendre([&] { return xvfb::posee(&fond); }));
+        fond = std::make_unique<QWidget>();
+        fond->setWindowFlags(Qt::FramelessWindowHint);
+        fond->setStyleSheet("background: white");
+        fond->setGeometry(0, 0, 1920, 1080);
+        fond->show();
+        ASSERT_TRUE(xvfb::attendre([&] { return xvfb::posee(fond.get()); }));
     }
     std::string chemin(const QString& nom) const { return chemins::versWindows(dossier.filePath(nom)); }
     // A film of `n` frames of the screen, at 8 a second.

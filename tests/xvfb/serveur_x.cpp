@@ -111,8 +111,9 @@ bool demarrer(std::string& raison)
             raison = "fork failed";
             return false;
         }
-        // Poll until the server answers (or dies).
-        for (int t = 0; t < 500 && !affichage; ++t) {
+        // Poll until the server answers (or dies): a loaded machine can
+        // take many seconds to start it, so the wait is generous.
+        for (int t = 0; t < 6000 && !affichage; ++t) {
             int etat = 0;
             if (waitpid(serveur, &etat, WNOHANG) == serveur) {
                 serveur = 0;
