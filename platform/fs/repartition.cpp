@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <sched.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -45,12 +46,17 @@ public:
         } liberer{occupe_};
         {
             std::lock_guard l(m_);
-            while (static_cast<int>(fils_.size()) < aides)
-                fils_.emplace_back([this] { attendre(); });
+            // A thread that cannot be started leaves the work to those
+            // there are (the calling one at least).
+            try {
+                while (static_cast<int>(fils_.size()) < aides)
+                    fils_.emplace_back([this] { attendre(); });
+            } catch (const std::system_error&) {
+            }
             travail_ = &travail;
             n_ = n;
             suivant_ = 0;
-            places_ = aides;
+            places_ = std::min(aides, static_cast<int>(fils_.size()));
             erreur_ = nullptr;
             ++tour_;
         }
@@ -140,6 +146,16 @@ void pourchaque(int n, int parthread, int maxthreads, const std::function<void(i
     }
     static Equipe equipe;
     equipe.faire(n, threads - 1, travail);
+}
+
+bool pourchaquereussi(int n, int parthread, int maxthreads, const std::function<bool(int)>& travail)
+{
+    std::atomic<bool> echec{false};
+    pourchaque(n, parthread, maxthreads, [&](int i) {
+        if (!travail(i))
+            echec = true;
+    });
+    return !echec;
 }
 
 } // namespace repartition

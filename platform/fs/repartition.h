@@ -3,9 +3,10 @@
 // A thread is added for every `parthread` items, up to `maxthreads` threads
 // and the cores the process may run on. The helping threads are made once and wait for
 // work between calls (making a thread costs more than the work shared
-// here). A call made while another one runs, or from a helping thread,
-// does its work alone. An exception thrown by a run comes back out of the
-// call once every thread has stopped.
+// here); when one cannot be started, the others share the work. A call made
+// while another one runs, or from a helping thread, does its work alone. An
+// exception thrown by a run comes back out of the call once every thread
+// has stopped.
 #pragma once
 
 #include <functional>
@@ -14,5 +15,9 @@ namespace repartition
 {
 
 void pourchaque(int n, int parthread, int maxthreads, const std::function<void(int)>& travail);
+
+// The same for runs that can fail: every run is made, and the answer is
+// false when one of them answered false.
+bool pourchaquereussi(int n, int parthread, int maxthreads, const std::function<bool(int)>& travail);
 
 } // namespace repartition

@@ -36,3 +36,19 @@ TEST(Repartition, EveryItemRunsOnceAndErrorsComeBack)
     repartition::pourchaque(100, 1, 4, [&](int i) { total += i; });
     EXPECT_EQ(total, 4950);
 }
+
+// Runs that can fail: every run is still made, and one failure is the
+// answer of the whole.
+TEST(Repartition, AFailedRunIsTheAnswerAndTheOthersStillRun)
+{
+    for (const int rate : {-1, 0, 63}) {
+        std::vector<std::atomic<int>> fois(64);
+        const bool reussi = repartition::pourchaquereussi(64, 1, 4, [&](int i) {
+            ++fois[static_cast<std::size_t>(i)];
+            return i != rate;
+        });
+        EXPECT_EQ(reussi, rate < 0) << rate;
+        for (int i = 0; i < 64; ++i)
+            EXPECT_EQ(fois[static_cast<std::size_t>(i)], 1) << rate << " " << i;
+    }
+}

@@ -1,7 +1,7 @@
 #include "platform/gdi/jpeg.h"
 
+#include "platform/fs/repartition.h"
 #include "platform/gdi/imagevierge.h"
-#include "platform/gdi/travaux.h"
 
 #include <QColorSpace>
 #include <QThread>
@@ -155,7 +155,7 @@ bool decoderParBandes(jpeg_decompress_struct& info, Erreur& e, std::string_view 
     uchar* premier = image.bits();
     const qsizetype pas = image.bytesPerLine();
     const int n = int(debuts.size());
-    return enParallele(n, [&](int k) {
+    return repartition::pourchaquereussi(n, 1, n, [&](int k) {
         const JDIMENSION fin = k + 1 < n ? debuts[std::size_t(k) + 1] : h;
         return k == 0 ? decoder(info, e, 0, fin, premier, pas)
                       : decoderBande(octets, debuts[std::size_t(k)], fin, premier, pas);
@@ -291,7 +291,7 @@ bool encoderParBandes(const QImage& image, int qualite, int hauteurbande, std::s
     const int n = (h + hauteurbande - 1) / hauteurbande;
     const unsigned intervalle = unsigned((image.width() + 15) / 16) * unsigned(hauteurbande / 16);
     std::vector<std::string> bandes(static_cast<std::size_t>(n));
-    const bool fait = enParallele(n, [&](int k) {
+    const bool fait = repartition::pourchaquereussi(n, 1, n, [&](int k) {
         const int premiere = k * hauteurbande;
         return encoder(image, qualite, premiere, std::min(hauteurbande, h - premiere), intervalle,
                        bandes[std::size_t(k)]);

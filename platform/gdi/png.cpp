@@ -1,6 +1,6 @@
 #include "platform/gdi/png.h"
 
-#include "platform/gdi/travaux.h"
+#include "platform/fs/repartition.h"
 
 #include <QColorSpace>
 #include <QThread>
@@ -171,7 +171,7 @@ bool ecrirePng(const QImage& image, std::string& octets, int bandes)
     const int hauteurbande = std::min((h + std::max(bandes, 1) - 1) / std::max(bandes, 1), lignesmax);
     const int n = (h + hauteurbande - 1) / hauteurbande;
     std::vector<Bande> parts(static_cast<std::size_t>(n));
-    const bool fait = enParallele(n, [&](int k) {
+    const bool fait = repartition::pourchaquereussi(n, 1, n, [&](int k) {
         return comprimer(image, k * hauteurbande, std::min(h, (k + 1) * hauteurbande), k == n - 1,
                          parts[std::size_t(k)]);
     });
