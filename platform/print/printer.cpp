@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <cerrno>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -216,31 +218,94 @@ const QFontMetricsF& Printer::metriques()
         metriques_ = std::make_unique<QFontMetricsF>(police_, &m);
         cleMetriques_ = cle;
         deviceMetriques_ = &m;
-        largeurs_.clear();
+        avances_.clear();
+        crenageAvant_.fill(std::numeric_limits<double>::quiet_NaN());
+        crenageApres_.fill(std::numeric_limits<double>::quiet_NaN());
+        lignes_.clear();
     }
     return *metriques_;
 }
 
-// Each text is laid out once for a font and a device: a word wrap measures
-// its lines as they grow, then the same lines again as they are printed,
-// and a report wraps the same texts page after page.
-double Printer::textWidth(std::string_view texte)
+// A text's advance in device units, laid out once for a font and a device.
+double Printer::avance(std::string_view texte)
 {
     const QFontMetricsF& fm = metriques();
-    const std::string cle(texte);
-    if (const auto connue = largeurs_.find(cle); connue != largeurs_.end())
+    if (const auto connue = avances_.find(texte); connue != avances_.end())
         return connue->second;
-    if (largeurs_.size() >= 4096)
-        largeurs_.clear();
-    const double largeur = fm.horizontalAdvance(cp1252::toUnicode(texte)) * 72.0 / mesure().resolution();
-    largeurs_.emplace(cle, largeur);
-    return largeur;
+    if (avances_.size() >= 4096)
+        avances_.clear();
+    const double a = fm.horizontalAdvance(cp1252::toUnicode(texte));
+    avances_.emplace(std::string(texte), a);
+    return a;
+}
+
+double Printer::textWidth(std::string_view texte)
+{
+    return avance(texte) * 72.0 / mesure().resolution();
+}
+
+// What a pair of characters, one of them a space, takes from or adds to
+// the two measured apart.
+double Printer::crenage(int gauche, int droite)
+{
+    double& c = droite == ' ' ? crenageAvant_[size_t(gauche)] : crenageApres_[size_t(droite)];
+    if (std::isnan(c)) {
+        const char paire[] = {char(gauche), char(droite)};
+        c = avance({paire, 2}) - avance({paire, 1}) - avance({paire + 1, 1});
+    }
+    return c;
+}
+
+Printer::Mots Printer::mots(std::string_view mot)
+{
+    if (mot.empty())
+        return {};
+    return {avance(mot), static_cast<unsigned char>(mot.back())};
+}
+
+Printer::Mots Printer::mots(const Mots& avant, std::string_view mot)
+{
+    // Advances are whole numbers of a fixed fraction: the sum is exact.
+    Mots m{avant.avance + avance(" "), ' '};
+    if (avant.derniere >= 0)
+        m.avance += crenage(avant.derniere, ' ');
+    if (!mot.empty()) {
+        const int premiere = static_cast<unsigned char>(mot.front());
+        m.avance += crenage(' ', premiere) + avance(mot);
+        m.derniere = static_cast<unsigned char>(mot.back());
+    }
+    return m;
+}
+
+double Printer::textWidth(const Mots& texte)
+{
+    metriques();
+    return texte.avance * 72.0 / mesure().resolution();
 }
 
 double Printer::textHeight(std::string_view texte)
 {
     (void)texte;
     return metriques().height() * 72.0 / mesure().resolution();
+}
+
+// A text shaped for the font and the device in use, kept to be drawn again.
+QTextLayout& Printer::miseEnLigne(std::string_view texte, QPaintDevice& device)
+{
+    metriques();
+    if (resolutionLignes_ != device.logicalDpiY() || lignes_.size() >= 1024) {
+        lignes_.clear();
+        resolutionLignes_ = device.logicalDpiY();
+    }
+    if (const auto connue = lignes_.find(texte); connue != lignes_.end())
+        return *connue->second;
+    auto l = std::make_unique<QTextLayout>(cp1252::toUnicode(texte), police_, &device);
+    l->setCacheEnabled(true);
+    l->beginLayout();
+    QTextLine ligne = l->createLine();
+    ligne.setLineWidth(std::numeric_limits<int>::max() / 4);
+    l->endLayout();
+    return *lignes_.emplace(std::string(texte), std::move(l)).first->second;
 }
 
 void Printer::print(std::string_view texte, bool nouvelleLigne)
@@ -252,13 +317,12 @@ void Printer::print(std::string_view texte, bool nouvelleLigne)
     QPainter* p = peintre();
     if (p && !texte.empty()) {
         const Repere r{peripherique_->resolution() / 72.0, scaleLeft, scaleTop};
-        const QFontMetricsF& fm = metriques();
-        p->setFont(police_);
         const QPointF haut = r.point(currentX, currentY);
         if (!fontTransparent)
             p->fillRect(QRectF(haut, QSizeF(largeur * r.k, hauteur * r.k)), Qt::white);
         p->setPen(couleur(foreColor));
-        p->drawText(haut + QPointF(0, fm.ascent()), cp1252::toUnicode(std::string(texte)));
+        // The line's baseline lies at the font's ascent below the top.
+        miseEnLigne(texte, *peripherique_).draw(p, haut);
     }
     if (nouvelleLigne) {
         currentX = 0;

@@ -17,15 +17,19 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
+class QTextLayout;
 
 namespace impression
 {
@@ -86,6 +90,19 @@ public:
     void print(std::string_view texte, bool nouvelleLigne);
     double textWidth(std::string_view texte);
     double textHeight(std::string_view texte);
+
+    // A text of words joined by single spaces, measured word by word: each
+    // word is measured once for a font, and the spaces with the kerning they
+    // take from their neighbours are added, which gives the width of the
+    // whole text as measured at once. A word wrap grows its lines so.
+    struct Mots {
+        double avance = 0; // device units
+        int derniere = -1; // the last character (0..255), -1 while empty
+    };
+    // The text `mot` alone, and the text `avant`, a space and `mot`.
+    Mots mots(std::string_view mot);
+    Mots mots(const Mots& avant, std::string_view mot);
+    double textWidth(const Mots& texte); // points
     // A line, or with `boite` a rectangle filled as FillStyle says; the
     // current position becomes the second point.
     void line(double x1, double y1, double x2, double y2, int64_t couleur, bool boite);
@@ -107,6 +124,9 @@ private:
     void fermer();
     QPrinter& mesure();
     const QFontMetricsF& metriques();
+    double avance(std::string_view texte);
+    double crenage(int gauche, int droite);
+    QTextLayout& miseEnLigne(std::string_view texte, QPaintDevice& device);
     std::unique_ptr<QPrinter> preparer(const QString& fichier);
 
     std::string nom_;
@@ -127,7 +147,19 @@ private:
         bool operator==(const ClePolice&) const = default;
     };
     ClePolice cleMetriques_;
-    std::unordered_map<std::string, double> largeurs_; // text widths in points for these measures
+    // Texts' widths in device units for these measures, found by views.
+    struct Hachage {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+    std::unordered_map<std::string, double, Hachage, std::equal_to<>> avances_;
+    // The kerning of a space with the character before it and after it
+    // (NaN: not measured yet).
+    std::array<double, 256> crenageAvant_{}, crenageApres_{};
+    // Each text printed, shaped once for these measures and drawn again
+    // as it is (a report prints the same lines page after page).
+    std::unordered_map<std::string, std::unique_ptr<QTextLayout>, Hachage, std::equal_to<>> lignes_;
+    int resolutionLignes_ = 0;
     const void* deviceMetriques_ = nullptr;
     std::unique_ptr<QPainter> peintre_;
 };

@@ -5,6 +5,7 @@
 // printing into a PDF file (Z) until the document ends.
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/dialogues.h"
@@ -33,31 +34,45 @@ int32_t nblignesimprimante = 0;
 std::vector<std::string> couperlignesimprimante(const std::string& texte, int32_t largeur)
 {
     impression::Printer& p = impression::printer();
-    const auto tient = [&](const std::string& s) { return p.textWidth(s) <= largeur; };
+    const auto tient = [&](const impression::Printer::Mots& m) { return p.textWidth(m) <= largeur; };
     std::vector<std::string> lignes;
+    std::vector<std::string_view> mots;
     std::size_t debut = 0;
     while (true) {
         const std::size_t fin = texte.find("\r\n", debut);
-        const std::string paragraphe = texte.substr(debut, fin == std::string::npos ? fin : fin - debut);
-        if (tient(paragraphe)) {
-            lignes.push_back(paragraphe);
+        const std::string_view paragraphe =
+            std::string_view(texte).substr(debut, fin == std::string::npos ? fin : fin - debut);
+        // Words at every single space, each measured once.
+        mots.clear();
+        for (std::size_t d = 0;;) {
+            const std::size_t f = paragraphe.find(' ', d);
+            mots.push_back(paragraphe.substr(d, f == std::string::npos ? f : f - d));
+            if (f == std::string::npos)
+                break;
+            d = f + 1;
+        }
+        impression::Printer::Mots tout = p.mots(mots.front());
+        for (std::size_t i = 1; i < mots.size(); ++i)
+            tout = p.mots(tout, mots[i]);
+        if (tient(tout)) {
+            lignes.emplace_back(paragraphe);
         } else {
-            // Words at every single space; a line that overflows stands alone,
-            // and a word that does not fit an empty line comes after one.
+            // A line that overflows stands alone, and a word that does not
+            // fit an empty line comes after one (the line is measured with
+            // the space before the word).
             std::string ligne;
-            std::size_t d = 0;
-            while (true) {
-                const std::size_t f = paragraphe.find(' ', d);
-                const std::string mot = paragraphe.substr(d, f == std::string::npos ? f : f - d);
-                if (tient(ligne + " " + mot)) {
-                    ligne = ligne.empty() ? mot : ligne + " " + mot;
-                } else {
-                    lignes.push_back(ligne);
-                    ligne = mot;
+            impression::Printer::Mots mesure;
+            for (const std::string_view mot : mots) {
+                const impression::Printer::Mots essai = p.mots(mesure, mot);
+                if (tient(essai) && !ligne.empty()) {
+                    ligne.append(" ").append(mot);
+                    mesure = essai;
+                    continue;
                 }
-                if (f == std::string::npos)
-                    break;
-                d = f + 1;
+                if (!tient(essai))
+                    lignes.push_back(ligne);
+                ligne = mot;
+                mesure = p.mots(mot);
             }
             if (!ligne.empty())
                 lignes.push_back(ligne);
