@@ -93,10 +93,10 @@ QPrinter& Printer::mesure()
         return *peripherique_;
     // Made again only when the printer or the orientation changed: each
     // device asks the printing system for its printers.
-    const std::string cle = nom_ + (orientation_ == 2 ? "|paysage" : "|portrait");
-    if (!mesure_ || cleMesure_ != cle) {
+    if (!mesure_ || nomMesure_ != nom_ || orientationMesure_ != orientation_) {
         mesure_ = preparer(QString());
-        cleMesure_ = cle;
+        nomMesure_ = nom_;
+        orientationMesure_ = orientation_;
     }
     return *mesure_;
 }
@@ -212,13 +212,17 @@ QFont police(const Printer& p)
 const QFontMetricsF& Printer::metriques()
 {
     QPrinter& m = mesure();
-    const ClePolice cle{fontName, fontSize, fontBold, fontItalic, fontUnderline, fontStrikethru};
-    if (!metriques_ || !(cleMetriques_ == cle) || deviceMetriques_ != &m) {
+    const ClePolice& c = cleMetriques_;
+    const bool memes = c.nom == fontName && c.taille == fontSize && c.gras == fontBold && c.italique == fontItalic &&
+                       c.souligne == fontUnderline && c.barre == fontStrikethru;
+    if (!metriques_ || !memes || deviceMetriques_ != &m) {
         police_ = police(*this);
         metriques_ = std::make_unique<QFontMetricsF>(police_, &m);
-        cleMetriques_ = cle;
+        cleMetriques_ = {fontName, fontSize, fontBold, fontItalic, fontUnderline, fontStrikethru};
         deviceMetriques_ = &m;
+        resolutionMetriques_ = m.resolution();
         avances_.clear();
+        espace_ = std::numeric_limits<double>::quiet_NaN();
         crenageAvant_.fill(std::numeric_limits<double>::quiet_NaN());
         crenageApres_.fill(std::numeric_limits<double>::quiet_NaN());
         lignes_.clear();
@@ -241,7 +245,8 @@ double Printer::avance(std::string_view texte)
 
 double Printer::textWidth(std::string_view texte)
 {
-    return avance(texte) * 72.0 / mesure().resolution();
+    const double a = avance(texte);
+    return a * 72.0 / resolutionMetriques_;
 }
 
 // What a pair of characters, one of them a space, takes from or adds to
@@ -260,27 +265,30 @@ Printer::Mots Printer::mots(std::string_view mot)
 {
     if (mot.empty())
         return {};
-    return {avance(mot), static_cast<unsigned char>(mot.back())};
+    return {avance(mot), static_cast<unsigned char>(mot.front()), static_cast<unsigned char>(mot.back())};
 }
 
-Printer::Mots Printer::mots(const Mots& avant, std::string_view mot)
+Printer::Mots Printer::joindre(const Mots& avant, const Mots& apres)
 {
+    if (std::isnan(espace_))
+        espace_ = avance(" ");
     // Advances are whole numbers of a fixed fraction: the sum is exact.
-    Mots m{avant.avance + avance(" "), ' '};
+    Mots m{avant.avance + espace_, avant.premiere, apres.derniere};
     if (avant.derniere >= 0)
         m.avance += crenage(avant.derniere, ' ');
-    if (!mot.empty()) {
-        const int premiere = static_cast<unsigned char>(mot.front());
-        m.avance += crenage(' ', premiere) + avance(mot);
-        m.derniere = static_cast<unsigned char>(mot.back());
-    }
+    else
+        m.premiere = ' ';
+    if (apres.premiere >= 0)
+        m.avance += crenage(' ', apres.premiere) + apres.avance;
+    else
+        m.derniere = ' ';
     return m;
 }
 
 double Printer::textWidth(const Mots& texte)
 {
     metriques();
-    return texte.avance * 72.0 / mesure().resolution();
+    return texte.avance * 72.0 / resolutionMetriques_;
 }
 
 double Printer::textHeight(std::string_view texte)

@@ -96,12 +96,12 @@ public:
     // take from their neighbours are added, which gives the width of the
     // whole text as measured at once. A word wrap grows its lines so.
     struct Mots {
-        double avance = 0; // device units
-        int derniere = -1; // the last character (0..255), -1 while empty
+        double avance = 0;               // device units
+        int premiere = -1, derniere = -1; // the end characters (0..255), -1 while empty
     };
-    // The text `mot` alone, and the text `avant`, a space and `mot`.
+    // The text `mot`, and the text `avant`, a space and `apres`.
     Mots mots(std::string_view mot);
-    Mots mots(const Mots& avant, std::string_view mot);
+    Mots joindre(const Mots& avant, const Mots& apres);
     double textWidth(const Mots& texte); // points
     // A line, or with `boite` a rectangle filled as FillStyle says; the
     // current position becomes the second point.
@@ -136,7 +136,8 @@ private:
     int orientation_ = 1;
     int page_ = 1;
     std::unique_ptr<QPrinter> peripherique_, mesure_;
-    std::string cleMesure_;
+    std::string nomMesure_;
+    int orientationMesure_ = 0;
     QFont police_;
     std::unique_ptr<QFontMetricsF> metriques_;
     // The font settings the measures were made for.
@@ -144,7 +145,6 @@ private:
         std::string nom;
         double taille = 0;
         bool gras = false, italique = false, souligne = false, barre = false;
-        bool operator==(const ClePolice&) const = default;
     };
     ClePolice cleMetriques_;
     // Texts' widths in device units for these measures, found by views.
@@ -156,6 +156,8 @@ private:
     // The kerning of a space with the character before it and after it
     // (NaN: not measured yet).
     std::array<double, 256> crenageAvant_{}, crenageApres_{};
+    double espace_ = 0;         // a space's advance (NaN: not measured yet)
+    double resolutionMetriques_ = 72; // the device's dots per inch
     // Each text printed, shaped once for these measures and drawn again
     // as it is (a report prints the same lines page after page).
     std::unordered_map<std::string, std::unique_ptr<QTextLayout>, Hachage, std::equal_to<>> lignes_;

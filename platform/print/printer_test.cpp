@@ -44,6 +44,41 @@ TEST(Printer, AWidthFollowsTheFontInUse)
     EXPECT_LT(p.textWidth(texte.substr(0, 9)), dix);
 }
 
+// A text measured word by word, its spaces and their kerning added, is
+// exactly as wide as the text measured whole: a word wrap breaks its lines
+// where the whole lines' widths say. Pairs that kern across a space,
+// accents, empty words and a leading space.
+TEST(Printer, WordsJoinedMeasureAsTheWholeText)
+{
+    impression::Printer& p = mesureur();
+    p.fontName = "Liberation Sans";
+    p.fontBold = false;
+    const char* const textes[] = {
+        "AVA T\xEAte Y. L'\xE9t\xE9 \x9Cuvre fa\xE7ade",
+        "Tr\xE8s  Vite, A T Y V W",
+        " Avant",
+        "fin ",
+        "Les pages du rapport portent des lignes de texte coup\xE9es \xE0 la largeur.",
+    };
+    for (double taille : {10.0, 11.5, 40.0}) {
+        p.fontSize = taille;
+        for (const std::string texte : textes) {
+            impression::Printer::Mots mots;
+            std::size_t debut = 0;
+            for (bool premier = true;; premier = false) {
+                const std::size_t espace = texte.find(' ', debut);
+                const impression::Printer::Mots mot = p.mots(std::string_view(texte).substr(
+                    debut, espace == std::string::npos ? espace : espace - debut));
+                mots = premier ? mot : p.joindre(mots, mot);
+                if (espace == std::string::npos)
+                    break;
+                debut = espace + 1;
+            }
+            EXPECT_EQ(p.textWidth(mots), p.textWidth(texte)) << texte << " " << taille;
+        }
+    }
+}
+
 // Text printed with a line break goes to the start of the next line; text
 // printed without one moves the position by its width.
 TEST(Printer, PrintingMovesThePosition)

@@ -33,10 +33,12 @@ int32_t nblignesimprimante = 0;
 
 std::vector<std::string> couperlignesimprimante(const std::string& texte, int32_t largeur)
 {
+    using Mots = impression::Printer::Mots;
     impression::Printer& p = impression::printer();
-    const auto tient = [&](const impression::Printer::Mots& m) { return p.textWidth(m) <= largeur; };
+    const auto tient = [&](const Mots& m) { return p.textWidth(m) <= largeur; };
     std::vector<std::string> lignes;
     std::vector<std::string_view> mots;
+    std::vector<Mots> mesures;
     std::size_t debut = 0;
     while (true) {
         const std::size_t fin = texte.find("\r\n", debut);
@@ -44,16 +46,18 @@ std::vector<std::string> couperlignesimprimante(const std::string& texte, int32_
             std::string_view(texte).substr(debut, fin == std::string::npos ? fin : fin - debut);
         // Words at every single space, each measured once.
         mots.clear();
+        mesures.clear();
         for (std::size_t d = 0;;) {
             const std::size_t f = paragraphe.find(' ', d);
             mots.push_back(paragraphe.substr(d, f == std::string::npos ? f : f - d));
+            mesures.push_back(p.mots(mots.back()));
             if (f == std::string::npos)
                 break;
             d = f + 1;
         }
-        impression::Printer::Mots tout = p.mots(mots.front());
-        for (std::size_t i = 1; i < mots.size(); ++i)
-            tout = p.mots(tout, mots[i]);
+        Mots tout = mesures.front();
+        for (std::size_t i = 1; i < mesures.size(); ++i)
+            tout = p.joindre(tout, mesures[i]);
         if (tient(tout)) {
             lignes.emplace_back(paragraphe);
         } else {
@@ -61,18 +65,18 @@ std::vector<std::string> couperlignesimprimante(const std::string& texte, int32_
             // fit an empty line comes after one (the line is measured with
             // the space before the word).
             std::string ligne;
-            impression::Printer::Mots mesure;
-            for (const std::string_view mot : mots) {
-                const impression::Printer::Mots essai = p.mots(mesure, mot);
+            Mots mesure;
+            for (std::size_t i = 0; i < mots.size(); ++i) {
+                const Mots essai = p.joindre(mesure, mesures[i]);
                 if (tient(essai) && !ligne.empty()) {
-                    ligne.append(" ").append(mot);
+                    ligne.append(" ").append(mots[i]);
                     mesure = essai;
                     continue;
                 }
                 if (!tient(essai))
                     lignes.push_back(ligne);
-                ligne = mot;
-                mesure = p.mots(mot);
+                ligne = mots[i];
+                mesure = mesures[i];
             }
             if (!ligne.empty())
                 lignes.push_back(ligne);

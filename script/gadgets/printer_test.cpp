@@ -7,6 +7,7 @@
 
 #include "dialogs/fmsgbox.h"
 #include "platform/print/printer.h"
+#include "platform/text/cp1252.h"
 #include "script/gadgets/essaisimages.h"
 #include "script/gadgets/printer.h"
 #include "script/instructions/instructionssysteme.h"
@@ -73,6 +74,35 @@ TEST_F(Printer, WrapsWordsAtTheWidth)
     };
     for (const auto& c : cas)
         EXPECT_EQ(Vexo2::couperlignesimprimante(c.texte, c.largeur), c.lignes) << c.texte << " " << c.largeur;
+}
+
+// Each wrapped line is the longest that fits by the measure of the whole
+// line: it fits (unless it is a lone word too wide), and with the next
+// line's first word it would not; the lines give the text back. Accents,
+// pairs that kern across a space, a word wider than most widths.
+TEST_F(Printer, EachWrappedLineIsTheLongestThatFits)
+{
+    const std::string texte = "AVA T\xEAte Y. L'\xE9t\xE9 d'une \x9Cuvre fa\xE7onn\xE9" "e \xE0 la main Vite "
+                              "anticonstitutionnellementtr\xE8slong W. Y A T V au bout";
+    for (double taille : {12.0, 40.0}) {
+        impression::printer().fontSize = taille;
+        for (int32_t w = 20; w <= 600; w += 3) {
+            const Lignes lignes = Vexo2::couperlignesimprimante(texte, w);
+            std::string relu;
+            for (std::size_t i = 0; i < lignes.size(); ++i) {
+                const std::string& l = lignes[i];
+                if (l.find(' ') != std::string::npos)
+                    EXPECT_LE(largeur(l), w) << l << " " << w;
+                if (i + 1 < lignes.size()) {
+                    const std::string mot = lignes[i + 1].substr(0, lignes[i + 1].find(' '));
+                    EXPECT_GT(largeur(l + " " + mot), w) << l << " + " << mot << " " << w;
+                }
+                if (!l.empty())
+                    relu += (relu.empty() ? "" : " ") + l;
+            }
+            EXPECT_EQ(relu, texte) << w;
+        }
+    }
 }
 
 TEST_F(Printer, KeepsAListOfWrappedLines)
@@ -212,6 +242,53 @@ TEST_F(Printer, PrintsIntoAPdfFile)
     // Surface 0's black picture, 40 by 20 pixels: 30 by 15 points.
     EXPECT_TRUE(sombre(315, 607, 0));
     EXPECT_FALSE(sombre(340, 607, 0));
+}
+
+// Accented text wrapped on three pages, read back page by page: each page
+// holds its wrapped lines in order, one per line. A line printed again
+// after a change of size is drawn in the new size.
+TEST_F(Printer, EachPageReadsBackAsWrapped)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils missing";
+    const std::string texte = "L'\xE9t\xE9 venu les \x9Cuvres de la fa\xE7" "ade sont rel\xE9gu\xE9" "es "
+                              "anticonstitutionnellement au fond de la cour";
+    const std::string fin = "Fin \xE0 la page";
+    suivis = {"z"};
+    ASSERT_TRUE(lancer("PRINTER(Z, TEMP:\\rapport, z)\nPRINTER(G, Liberation Sans, 12, 0, 0, 0, 0)\n"
+                       "PRINTER(J, " + texte + ", 150)\nPRINTER(J, " + fin + ", 300)\nPRINTER(B, 2)\n"
+                       "PRINTER(J, " + texte + ", 90)\nPRINTER(B, 2)\n"
+                       "PRINTER(G, Liberation Sans, 24, 0, 0, 0, 0)\nPRINTER(J, " + fin + ", 300)\n"
+                       "PRINTER(B, 1)\n"));
+    ASSERT_EQ(dernier("z"), 1);
+    const QString pdf = local("rapport.pdf");
+    impression::Printer& p = impression::printer();
+    p.fontSize = 12;
+    std::vector<Lignes> pages = {Vexo2::couperlignesimprimante(texte, 150),
+                                 Vexo2::couperlignesimprimante(texte, 90), {fin}};
+    pages[0].push_back(fin);
+    ASSERT_NE(pages[0].size() - 1, pages[1].size());
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const QString page = QString::number(n + 1);
+        QStringList lu = outil("pdftotext", {"-f", page, "-l", page, pdf, "-"}).split('\n');
+        lu.removeAll(QString());
+        lu.removeAll("\f");
+        QStringList attendu;
+        for (const std::string& l : pages[n])
+            if (!l.empty())
+                attendu << cp1252::toUnicode(l);
+        EXPECT_EQ(lu, attendu) << "page " << n + 1;
+    }
+    // The height of the first word of a page as the PDF places it.
+    const auto hauteur = [&](int page) {
+        const QString n = QString::number(page);
+        const QString boites = outil("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
+        const QRegularExpression mot("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Fin<");
+        const QRegularExpressionMatch m = mot.match(boites);
+        return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0.0;
+    };
+    ASSERT_GT(hauteur(1), 0);
+    EXPECT_NEAR(hauteur(3) / hauteur(1), 2, 0.1);
 }
 
 // The old file stays until a job is complete: Z twice then B 0, and a run
