@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 using namespace impression;
 
@@ -74,8 +75,9 @@ std::vector<Ecrivain> ecrivains()
          [](const QString& cible, int& erreur) {
              Printer& p = printer();
              p.setFichierSortie(cible);
-             for (int i = 0; i < 300; ++i)
-                 p.print("Une ligne du travail d'impression, assez longue pour peser.", true);
+             // Lines that differ: the PDF outweighs the room a full disk leaves.
+             for (int i = 0; i < 600; ++i)
+                 p.print("Ligne " + std::to_string(i) + " du travail d'impression, assez longue pour peser.", true);
              const bool ok = p.endDoc();
              erreur = p.derniereErreur();
              p.setFichierSortie({});

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <cerrno>
@@ -297,6 +298,27 @@ double Printer::textHeight(std::string_view texte)
     return metriques().height() * 72.0 / mesure().resolution();
 }
 
+// The font lines are drawn in: the font in use at as many pixels as its
+// em has units, scaled back to its size on the device. Glyph advances are
+// then whole numbers, which the PDF writes short (less to write and to
+// compress), and the glyphs land where the font's own measures put them.
+// A font that cannot take that size (a bitmap font) is drawn as it is.
+void Printer::choisirPoliceLignes(QPaintDevice& device)
+{
+    policeLignes_ = police_;
+    echelleLignes_ = 1;
+    const QRawFont taille = QRawFont::fromFont(QFont(police_, &device));
+    const int unites = int(std::lround(taille.unitsPerEm()));
+    if (!taille.isValid() || unites <= 0 || !(taille.pixelSize() > 0))
+        return;
+    QFont grande = police_;
+    grande.setPixelSize(unites);
+    if (QRawFont::fromFont(QFont(grande, &device)).pixelSize() != unites)
+        return;
+    policeLignes_ = grande;
+    echelleLignes_ = taille.pixelSize() / unites;
+}
+
 // A text shaped for the font and the device in use, kept to be drawn again.
 QTextLayout& Printer::miseEnLigne(std::string_view texte, QPaintDevice& device)
 {
@@ -307,7 +329,9 @@ QTextLayout& Printer::miseEnLigne(std::string_view texte, QPaintDevice& device)
     }
     if (const auto connue = lignes_.find(texte); connue != lignes_.end())
         return *connue->second;
-    auto l = std::make_unique<QTextLayout>(cp1252::toUnicode(texte), police_, &device);
+    if (lignes_.empty())
+        choisirPoliceLignes(device);
+    auto l = std::make_unique<QTextLayout>(cp1252::toUnicode(texte), policeLignes_, &device);
     l->setCacheEnabled(true);
     l->beginLayout();
     QTextLine ligne = l->createLine();
@@ -330,7 +354,12 @@ void Printer::print(std::string_view texte, bool nouvelleLigne)
             p->fillRect(QRectF(haut, QSizeF(largeur * r.k, hauteur * r.k)), Qt::white);
         p->setPen(couleur(foreColor));
         // The line's baseline lies at the font's ascent below the top.
-        miseEnLigne(texte, *peripherique_).draw(p, haut);
+        QTextLayout& l = miseEnLigne(texte, *peripherique_);
+        p->save();
+        p->translate(haut);
+        p->scale(echelleLignes_, echelleLignes_);
+        l.draw(p, QPointF());
+        p->restore();
     }
     if (nouvelleLigne) {
         currentX = 0;

@@ -126,6 +126,7 @@ private:
     const QFontMetricsF& metriques();
     double avance(std::string_view texte);
     double crenage(int gauche, int droite);
+    void choisirPoliceLignes(QPaintDevice& device);
     QTextLayout& miseEnLigne(std::string_view texte, QPaintDevice& device);
     std::unique_ptr<QPrinter> preparer(const QString& fichier);
 
@@ -162,6 +163,8 @@ private:
     // as it is (a report prints the same lines page after page).
     std::unordered_map<std::string, std::unique_ptr<QTextLayout>, Hachage, std::equal_to<>> lignes_;
     int resolutionLignes_ = 0;
+    QFont policeLignes_; // the font they are shaped in, drawn at this scale
+    double echelleLignes_ = 1;
     const void* deviceMetriques_ = nullptr;
     std::unique_ptr<QPainter> peintre_;
 };

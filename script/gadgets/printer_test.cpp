@@ -279,16 +279,24 @@ TEST_F(Printer, EachPageReadsBackAsWrapped)
                 attendu << cp1252::toUnicode(l);
         EXPECT_EQ(lu, attendu) << "page " << n + 1;
     }
-    // The height of the first word of a page as the PDF places it.
-    const auto hauteur = [&](int page) {
+    // Where the PDF places a word of a page (its first one of that text).
+    const auto boite = [&](int page, const QString& texte) {
         const QString n = QString::number(page);
         const QString boites = outil("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
-        const QRegularExpression mot("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Fin<");
+        const QRegularExpression mot("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" +
+                                     texte + "<");
         const QRegularExpressionMatch m = mot.match(boites);
-        return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0.0;
+        const auto v = [&](int i) { return m.captured(i).toDouble(); };
+        return m.hasMatch() ? QRectF(QPointF(v(1), v(2)), QPointF(v(3), v(4))) : QRectF();
     };
-    ASSERT_GT(hauteur(1), 0);
-    EXPECT_NEAR(hauteur(3) / hauteur(1), 2, 0.1);
+    // The last line, as wide as measured, twice as high on page 3.
+    for (const auto [page, taille] : {std::pair{1, 12.0}, {3, 24.0}}) {
+        p.fontSize = taille;
+        const QRectF debut = boite(page, "Fin"), finale = boite(page, "page");
+        ASSERT_FALSE(debut.isEmpty()) << page;
+        EXPECT_NEAR(finale.right() - debut.left(), p.textWidth(fin), 0.5) << page;
+        EXPECT_NEAR(debut.height(), boite(1, "Fin").height() * taille / 12, 0.5) << page;
+    }
 }
 
 // The old file stays until a job is complete: Z twice then B 0, and a run
