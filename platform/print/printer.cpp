@@ -295,7 +295,8 @@ double Printer::textWidth(const Mots& texte)
 double Printer::textHeight(std::string_view texte)
 {
     (void)texte;
-    return metriques().height() * 72.0 / mesure().resolution();
+    const double h = metriques().height();
+    return h * 72.0 / resolutionMetriques_;
 }
 
 // The font lines are drawn in: the font in use at as many pixels as its
