@@ -324,7 +324,7 @@ void Printer::choisirPoliceLignes(QPaintDevice& device)
 QTextLayout& Printer::miseEnLigne(std::string_view texte, QPaintDevice& device)
 {
     metriques();
-    if (resolutionLignes_ != device.logicalDpiY() || lignes_.size() >= 1024) {
+    if (resolutionLignes_ != device.logicalDpiY() || lignes_.size() >= 256) {
         lignes_.clear();
         resolutionLignes_ = device.logicalDpiY();
     }
