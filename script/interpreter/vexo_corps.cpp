@@ -27,6 +27,7 @@ bool sortecorps(Sorte s)
     case Sorte::affectation:
     case Sorte::affectationcalculee:
     case Sorte::affectationelement:
+    case Sorte::lettrenombres:
         return true;
     default:
         return false;
@@ -188,6 +189,27 @@ bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
     return true;
 }
 
+// True when the moves work out the number o of a handler's letter of
+// numbers: a literal, a variable or a local with a minus or not, the empty
+// operand, an expression that reads no element (which the letters' decoder
+// leaves out anyway).
+bool nombrelettre(const Forme& f, const Operande& o)
+{
+    switch (o.tag) {
+    case tagnombre:
+    case tagvariable:
+    case taglocale:
+    case 0:
+        return true;
+    case tagexpression: {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        return !x.elements && mobile(f, x);
+    }
+    default:
+        return false;
+    }
+}
+
 // True when the moves work out the limit or step o of an ENDLOOP F: a
 // literal, a variable or a local without a minus, an expression (which
 // reads no element there).
@@ -308,6 +330,27 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         p.geste = Geste::element;
         p.place = xd.rapide;
         return formeelementseul(f, xd) || mobile(f, xd);
+    }
+    case Sorte::lettrenombres: {
+        // Its numbers, then a destination that is a place without a minus.
+        const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
+        const Operande* o = f.operandes.data() + e.premier;
+        if (e.nops != l.entrees + (l.resultat ? 1 : 0))
+            return false;
+        for (int j = 0; j < l.entrees; ++j) {
+            if (!nombrelettre(f, o[j]))
+                return false;
+        }
+        if (l.resultat) {
+            const Operande& d = o[l.entrees];
+            if ((d.tag != tagvariable && d.tag != taglocale) || d.moins)
+                return false;
+        }
+        p.geste = Geste::lettre;
+        p.calcul = e.premier;
+        p.nombre = e.nops;
+        p.place = static_cast<uint32_t>(e.aux);
+        return true;
     }
     default:
         return false;
@@ -489,6 +532,46 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 return false;
             fin(Mouvement::finF, 0);
             break;
+        case Geste::lettre: {
+            // Each number into tabargs, then the letter.
+            const LettreNombres& l = lettresnombres[p.place].l;
+            const Operande* o = f.operandes.data() + p.calcul;
+            const double coupe = l.tronquer ? 1 : 0;
+            const int k = l.tronquer ? 1 : 0; // the truncating move after the other one
+            auto argument = [&](Mouvement m, int32_t adresse, int j, double valeur) {
+                v.push_back(MouvementCorps{m, etape, 0, adresse, j, valeur});
+            };
+            // The last number read stays in the value (what the letter leaves).
+            const int dernier = l.resultat ? -1 : l.entrees - 1;
+            v.push_back(MouvementCorps{Mouvement::verifier, etape, f.enonces[p.enonce].code, 0,
+                                       static_cast<int32_t>(p.place), coupe});
+            for (int j = 0; j < l.entrees; ++j) {
+                const Operande& n = o[j];
+                if ((n.tag == tagnombre || n.tag == 0) && j != dernier) {
+                    const double w = n.tag == 0 ? 0 : n.valeur;
+                    argument(Mouvement::argumentnombre, 0, j, l.tronquer ? tronquer(w) : w);
+                    continue;
+                }
+                if (n.tag == tagvariable && !n.moins) {
+                    argument(static_cast<Mouvement>(static_cast<int>(Mouvement::argumentvariable) + k), n.adresse,
+                             j, 0);
+                    continue;
+                }
+                if (n.tag == 0)
+                    v.push_back(MouvementCorps{Mouvement::nombre, etape, 0, 0, 0, 0});
+                else if (!mouvementsnombre(f, n, etape, v))
+                    return false;
+                if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
+                    v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
+                argument(static_cast<Mouvement>(static_cast<int>(Mouvement::argument) + k), 0, j, 0);
+            }
+            const Operande& d = o[l.entrees];
+            const Mouvement m = !l.resultat            ? Mouvement::lettre
+                                : d.tag == tagvariable ? Mouvement::lettrevariable
+                                                       : Mouvement::lettrelocale;
+            v.push_back(MouvementCorps{m, etape, 0, l.resultat ? d.adresse : 0, 0, coupe});
+            break;
+        }
         case Geste::finA:
             fin(Mouvement::finA, 0);
             break;

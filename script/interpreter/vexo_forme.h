@@ -305,6 +305,7 @@ enum class Geste : uint8_t {
     finD,      // the ENDLOOP D that closes it
     sortie,    // an EXITLOOP that leaves the loop, on after its ENDLOOP
     finF,      // the ENDLOOP F of worked-out numbers that closes the loop
+    lettre,    // a handler's letter of numbers (lettrenombres), its numbers those the moves work out
 };
 struct EtapeCorps {
     Geste geste;
@@ -320,9 +321,9 @@ struct EtapeCorps {
                      // si: the re-test position
     uint32_t calcul; // si, calcule, element: the value's joined steps in Forme::rapides;
                      // affecte: the first operand after the destination in Forme::operandes;
-                     // sinombres, finD: the statement's first operand
+                     // sinombres, finD, lettre: the statement's first operand
     uint32_t place;  // element: the destination's joined step in Forme::rapides;
-                     // sinombres: its walk in Forme::sauts
+                     // sinombres: its walk in Forme::sauts; lettre: the letter, in lettresnombres
 };
 // The same steps as a flat list of small moves run one after the other,
 // which the passes run: the value of a statement is worked out in a
@@ -424,7 +425,21 @@ struct EtapeCorps {
     X(valeurelementvariable)                                                                                 \
     X(valeurelementlocale)                                                                                   \
     X(tracer)          /* where the last element read lies kept with the statement (a value that reads      \
-                          elements, before its last move) */
+                          elements, before its last move) */                                                 \
+    /* A handler's letter of numbers (lettrenombres): each number worked out into the value and handed to    \
+       the letter (index: its place in tabargs), kept whole or truncated, then the letter's routine called,  \
+       its result into nothing, a named variable or a local (adresse); valeur 1 when the letter truncates.   \
+       */                                                                                                    \
+    X(argument)                                                                                              \
+    X(argumentcoupe)                                                                                         \
+    X(argumentvariable) /* the same of a named variable (adresse) read into the value */                     \
+    X(argumentvariablecoupe)                                                                                 \
+    X(argumentnombre)  /* a literal that no later number follows, as handed (valeur) */                      \
+    X(lettre)                                                                                                \
+    X(lettrevariable)                                                                                        \
+    X(lettrelocale)                                                                                          \
+    X(verifier)        /* the letter's first move: its handler still the one that declared it (saut: the     \
+                          code; index: the letter in lettresnombres), of the same truncation (valeur) */
 // clang-format on
 
 enum class Mouvement : uint8_t {
