@@ -536,15 +536,15 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             // Each number into tabargs, then the letter.
             const LettreNombres& l = lettresnombres[p.place].l;
             const Operande* o = f.operandes.data() + p.calcul;
-            const double coupe = l.tronquer ? 1 : 0;
             const int k = l.tronquer ? 1 : 0; // the truncating move after the other one
             auto argument = [&](Mouvement m, int32_t adresse, int j, double valeur) {
                 v.push_back(MouvementCorps{m, etape, 0, adresse, j, valeur});
             };
             // The last number read stays in the value (what the letter leaves).
             const int dernier = l.resultat ? -1 : l.entrees - 1;
-            v.push_back(MouvementCorps{Mouvement::verifier, etape, f.enonces[p.enonce].code, 0,
-                                       static_cast<int32_t>(p.place), coupe});
+            const Enonce& e = f.enonces[p.enonce];
+            v.push_back(MouvementCorps{Mouvement::verifier, etape, e.code, l.tronquer ? 1 : 0,
+                                       static_cast<int32_t>(p.place), e.pos + 4.0});
             for (int j = 0; j < l.entrees; ++j) {
                 const Operande& n = o[j];
                 if ((n.tag == tagnombre || n.tag == 0) && j != dernier) {
@@ -569,7 +569,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             const Mouvement m = !l.resultat            ? Mouvement::lettre
                                 : d.tag == tagvariable ? Mouvement::lettrevariable
                                                        : Mouvement::lettrelocale;
-            v.push_back(MouvementCorps{m, etape, 0, l.resultat ? d.adresse : 0, 0, coupe});
+            v.push_back(MouvementCorps{m, etape, 0, l.resultat ? d.adresse : 0, static_cast<int32_t>(p.place),
+                                       l.resultat ? d.pos : e.suivant});
             break;
         }
         case Geste::finA:

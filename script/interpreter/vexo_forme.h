@@ -427,9 +427,9 @@ struct EtapeCorps {
     X(tracer)          /* where the last element read lies kept with the statement (a value that reads      \
                           elements, before its last move) */                                                 \
     /* A handler's letter of numbers (lettrenombres): each number worked out into the value and handed to    \
-       the letter (index: its place in tabargs), kept whole or truncated, then the letter's routine called,  \
-       its result into nothing, a named variable or a local (adresse); valeur 1 when the letter truncates.   \
-       */                                                                                                    \
+       the letter (index: its place in tabargs), kept whole or truncated, then the letter's routine called   \
+       (index: the letter in lettresnombres; valeur: ptrinstr for it), its result into nothing, a named      \
+       variable or a local (adresse). */                                                                     \
     X(argument)                                                                                              \
     X(argumentcoupe)                                                                                         \
     X(argumentvariable) /* the same of a named variable (adresse) read into the value */                     \
@@ -439,7 +439,8 @@ struct EtapeCorps {
     X(lettrevariable)                                                                                        \
     X(lettrelocale)                                                                                          \
     X(verifier)        /* the letter's first move: its handler still the one that declared it (saut: the     \
-                          code; index: the letter in lettresnombres), of the same truncation (valeur) */
+                          code; index: the letter in lettresnombres), of the same truncation (adresse 1:     \
+                          truncated); valeur: its first byte + 4 */
 // clang-format on
 
 enum class Mouvement : uint8_t {

@@ -680,51 +680,45 @@ argumentcoupe:
 argumentnombre:
     tabargs[static_cast<std::size_t>(g->index)] = g->valeur;
     VEXO_SUITE;
+verifier : {
+    // Before its numbers are read: its handler still the one that declared
+    // it, of the truncation its moves hand the numbers with; the statement
+    // then the command being run.
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;
+    if (tabhandlers[g->saut] != l.handler || l.tronquer != (g->adresse != 0))
+        goto echec;
+    codeencours = static_cast<int16_t>(g->saut);
+    corpsencours = static_cast<int32_t>(g->valeur);
+    VEXO_SUITE;
+}
+    // The letter's own routine, as the run loop calls it (ptrinstr on its
+    // destination, or after the statement); then the result into its place.
+    // A status, the escape flag or a form dropped end the passes after it.
+#define VEXO_APPELER(ecrire)                                                                                 \
+    {                                                                                                        \
+        ++evenementsexternes;                                                                                \
+        ptrinstr = static_cast<int32_t>(g->valeur);                                                          \
+        const double v = lettresnombres[static_cast<std::size_t>(g->index)].l.calcul();                      \
+        ecrire;                                                                                              \
+        vu[g->etape] = ++n;                                                                                  \
+        if (etatexec != 0 || escprg == 1 || generation != generationformes) [[unlikely]]                     \
+            goto veiller;                                                                                    \
+        if (n == veille) [[unlikely]]                                                                        \
+            goto veiller;                                                                                    \
+        VEXO_SUITE;                                                                                          \
+    }
 lettre:
     // No destination: what the last number read leaves.
     r[g->etape] = h;
-    x = 0;
-    goto appeler;
+    VEXO_APPELER((void)v)
 lettrevariable:
     VEXO_LU(g->adresse)
     r[g->etape] = valeurvariable(m, g->adresse);
-    x = g->adresse;
-    goto appeler;
+    VEXO_APPELER(m[g->adresse - 1] = tagnombre; ecrire8(m, g->adresse, v))
 lettrelocale:
     r[g->etape] = lire8(m, base + g->adresse);
-    x = base + g->adresse;
-appeler : {
-    // The letter's own routine, as the run loop calls it; then the result
-    // into its place. A status, the escape flag or a form dropped end the
-    // passes after it.
-    const Enonce& s = f.enonces[etapes[g->etape].enonce];
-    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(s.aux)].l;
-    ++evenementsexternes;
-    codeencours = s.code;
-    corpsencours = s.pos + 4;
-    const bool resultat = g->sorte != Mouvement::lettre;
-    ptrinstr = resultat ? f.operandes[s.premier + s.nops - 1u].pos : s.suivant;
-    const double v = l.calcul();
-    if (resultat) {
-        if (g->sorte == Mouvement::lettrevariable)
-            m[x - 1] = tagnombre;
-        ecrire8(m, x, v);
-    }
-    vu[g->etape] = ++n;
-    if (etatexec != 0 || escprg == 1 || generation != generationformes) [[unlikely]]
-        goto veiller;
-    if (n == veille) [[unlikely]]
-        goto veiller;
-    VEXO_SUITE;
-}
-verifier : {
-    // Before its numbers are read: its handler still the one that declared
-    // it, of the truncation its moves hand the numbers with.
-    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;
-    if (tabhandlers[g->saut] != l.handler || l.tronquer != (g->valeur != 0))
-        goto echec;
-    VEXO_SUITE;
-}
+    VEXO_APPELER(ecrire8(m, base + g->adresse, v))
+#undef VEXO_APPELER
 echec:
     // The statement's check failed: counted, then run on its own.
     etape = g->etape;
