@@ -259,12 +259,12 @@ TEST_F(DifferentielLettres, SurveillanceSurChaqueEnonce)
         vus.push_back(Vexo::tabargs[3]);
         vus.push_back(static_cast<double>(Vexo::adrdest));
     };
-    for (int decalage = 0; decalage < 6; ++decalage) {
+    for (int decalage = 0; decalage < 7; ++decalage) {
         std::string source;
         for (int k = 0; k < decalage; ++k)
             source += "z = z + 1\n";
         source += "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 1, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\n"
-                  "x = x + 1\nENDLOOP(A)\n";
+                  "PICTUREBUFFER(I, 0, c, x, 7)\nx = x + 1\nENDLOOP(A)\n";
         std::vector<double> chemins[2];
         for (int chemin = 0; chemin < 2; ++chemin) {
             Vexo::activerdecodage(chemin == 1);
