@@ -573,6 +573,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                                        l.resultat ? d.pos : e.suivant});
             break;
         }
+        case Geste::arret:
+            fin(Mouvement::arreter, 0);
+            break;
         case Geste::finA:
             fin(Mouvement::finA, 0);
             break;
@@ -589,6 +592,39 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
             m == Mouvement::siun || m == Mouvement::siunretest)
             v[k].saut = debuts[v[k].saut];
+    }
+    return true;
+}
+
+// True when s is a command statement of the instruction c.
+bool commandede(const Enonce& s, Instr c)
+{
+    return s.sorte >= Sorte::commande && static_cast<Instr>(s.code) == c;
+}
+
+// True when the passes may stop before s, which then runs on its own: a
+// command statement or a string operation.
+bool arretpossible(const Enonce& s)
+{
+    return s.sorte >= Sorte::commande || s.sorte == Sorte::chaine;
+}
+
+// True when every statement that the passes stop before lies in a branch
+// that an IF or ELSE of the loop may jump over: the passes run on from
+// there on the other passes (a statement run at every pass would stop
+// every one of them).
+bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
+{
+    for (std::size_t k = 0; k < nombre; ++k) {
+        if (etapes[k].geste != Geste::arret)
+            continue;
+        bool saute = false;
+        for (std::size_t j = 0; j < k && !saute; ++j) {
+            const Geste g = etapes[j].geste;
+            saute = (g == Geste::si || g == Geste::sinombres || g == Geste::saut) && etapes[j].saut > k;
+        }
+        if (!saute)
+            return false;
     }
     return true;
 }
@@ -610,22 +646,41 @@ void construirecorps(Forme& f)
             ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
              f.operandes[fin.premier + 1].valeur == 0))
             continue;
-        // The statements back to the LOOP that opens the loop (a loop of one
-        // assignment that boucleseule takes keeps its own passes, of the
-        // same effects, when its moves cannot be made).
+        // The statements back to the LOOP that opens the loop, over the
+        // loops inside it (a loop of one assignment that boucleseule takes
+        // keeps its own passes, of the same effects, when its moves cannot
+        // be made).
         std::size_t debut = i;
-        while (debut > 0 && i - debut < etapesmax - 1 && sortecorps(f.enonces[debut - 1].sorte))
-            --debut;
-        if (debut == 0 || static_cast<Instr>(f.enonces[debut - 1].code) != Instr::LOOP ||
-            f.enonces[debut - 1].sorte < Sorte::commande)
+        for (int profondeur = 0; debut > 0 && i - debut < etapesmax - 1; --debut) {
+            const Enonce& s = f.enonces[debut - 1];
+            if (commandede(s, Instr::LOOP) && profondeur-- == 0)
+                break;
+            if (commandede(s, Instr::ENDLOOP))
+                ++profondeur;
+            else if (!sortecorps(s.sorte) && !arretpossible(s))
+                break;
+        }
+        if (debut == 0 || !commandede(f.enonces[debut - 1], Instr::LOOP))
             continue;
         const auto premiere = static_cast<uint32_t>(f.etapes.size());
         bool ok = true;
+        int profondeur = 0;
         for (std::size_t k = debut; k < i && ok; ++k) {
+            // A loop inside the loop is left to the run loop, as the
+            // statements the moves do not run.
+            const Enonce& s = f.enonces[k];
+            const bool dedans = profondeur > 0 || commandede(s, Instr::LOOP);
+            profondeur += commandede(s, Instr::LOOP) ? 1 : commandede(s, Instr::ENDLOOP) ? -1 : 0;
             EtapeCorps p;
-            ok = etapede(f, k, debut, i, p);
+            if (dedans || !etapede(f, k, debut, i, p)) {
+                p = EtapeCorps{};
+                p.geste = Geste::arret;
+                p.enonce = static_cast<uint16_t>(k);
+                ok = dedans || arretpossible(s);
+            }
             f.etapes.push_back(p);
         }
+        ok = ok && profondeur == 0 && arretsconditionnels(f.etapes.data() + premiere, i - debut);
         if (!ok) {
             f.etapes.resize(premiere);
             continue;

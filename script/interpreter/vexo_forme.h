@@ -306,6 +306,8 @@ enum class Geste : uint8_t {
     sortie,    // an EXITLOOP that leaves the loop, on after its ENDLOOP
     finF,      // the ENDLOOP F of worked-out numbers that closes the loop
     lettre,    // a handler's letter of numbers (lettrenombres), its numbers those the moves work out
+    arret,     // a statement the moves do not run (a command, a string operation, a loop inside the loop),
+               // in a branch that an IF or ELSE may jump over: the passes stop before it
 };
 struct EtapeCorps {
     Geste geste;
@@ -440,7 +442,8 @@ struct EtapeCorps {
     X(lettrelocale)                                                                                          \
     X(verifier)        /* the letter's first move: its handler still the one that declared it (saut: the     \
                           code; index: the letter in lettresnombres), of the same truncation (adresse 1:     \
-                          truncated); valeur: its first byte + 4 */
+                          truncated); valeur: its first byte + 4 */                                          \
+    X(arreter)         /* a statement the passes do not run: they stop before it, which runs on its own */
 // clang-format on
 
 enum class Mouvement : uint8_t {

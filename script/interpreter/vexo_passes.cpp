@@ -234,6 +234,8 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
+        case Geste::arret: // (never run by the passes)
+            break;
         case Geste::lettre:
             laisserlettre(f, e, base, r[j]);
             ptrinstr = e.suivant;
@@ -719,8 +721,10 @@ lettrelocale:
     r[g->etape] = lire8(m, base + g->adresse);
     VEXO_APPELER(ecrire8(m, base + g->adresse, v))
 #undef VEXO_APPELER
+arreter:
 echec:
-    // The statement's check failed: counted, then run on its own.
+    // The statement's check failed, or the passes do not run it: counted,
+    // then run on its own.
     etape = g->etape;
     ++n;
     tour = Tour::enonce;

@@ -1,5 +1,6 @@
-// Loops that hold a handler's letters of numbers, run pass after pass from
-// the decoded forms, change nothing a program observes: each program runs
+// Loops that hold a handler's letters of numbers, or commands in a branch
+// of an IF, run pass after pass from the decoded forms (the passes stop
+// before such a command), change nothing a program observes: each program runs
 // once from the bytes alone and once from the decoded forms, and both runs
 // leave the same state (the engine memory, the decoder's variables, the
 // numbers handed to the letters, the grid the letters write), down to what
@@ -89,7 +90,7 @@ void essaipixels()
     }
 }
 
-class DifferentielLettres : public ::testing::Test
+class DifferentielPasses : public ::testing::Test
 {
 public:
     static inline int surveillances = 0;
@@ -166,7 +167,7 @@ public:
 // letters, an operand that reads an element (the loop then runs statement
 // by statement), a variable whose kind changes in the loop, each with I
 // keeping its numbers whole and truncating them.
-TEST_F(DifferentielLettres, BouclesQuiTiennentDesLettres)
+TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
 {
     struct Cas {
         const char* nom;
@@ -233,7 +234,7 @@ TEST_F(DifferentielLettres, BouclesQuiTiennentDesLettres)
 // letters go to it), installs its sister letter again with another
 // truncation, or changes the kind of a variable that the letters read and
 // write: the run goes on, or stops, as statement by statement.
-TEST_F(DifferentielLettres, LettreQuiChangeLaCourse)
+TEST_F(DifferentielPasses, LettreQuiChangeLaCourse)
 {
     const std::vector<std::string> scripts = {
         "w = 2\ny = 1\nLOOP(A, 8)\nx = 1\nLOOP(A, 10)\nPICTUREBUFFER(H, 0, x, y, c)\n"
@@ -250,7 +251,7 @@ TEST_F(DifferentielLettres, LettreQuiChangeLaCourse)
 // The watch falls on every statement of a loop of letters in turn (the
 // statements before the loop shift it): it sees the same statement and the
 // same value on both paths.
-TEST_F(DifferentielLettres, SurveillanceSurChaqueEnonce)
+TEST_F(DifferentielPasses, SurveillanceSurChaqueEnonce)
 {
     static std::vector<double> vus;
     regarder = [] {
@@ -275,6 +276,70 @@ TEST_F(DifferentielLettres, SurveillanceSurChaqueEnonce)
         EXPECT_GE(chemins[0].size(), 8u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }
+}
+
+// Loops that hold, in a branch that an IF or ELSE jumps over, a loop of
+// their own (left by its EXITLOOP), a CALL of a script that writes what the
+// loop reads, a string operation, a handler's command, an IF that holds at
+// every pass, the watch falling on each statement in turn.
+TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+    };
+    const Cas cas[] = {
+        {"crible",
+         {"TABLE(A, p, 300)\nn = 0\ni = 2\nLOOP(G, 2)\nIF(C, p[i] = 0)\nn = n + 1\nj = i * i\nLOOP(D)\n"
+          "IF(E, j > 300)\nEXITLOOP(A)\nENDIF(B)\np[j] = 1\nj = j + i\nENDLOOP(C)\nENDIF(A)\n"
+          "ENDLOOP(F, 300, 1, i)\n"}},
+        {"appel",
+         {"s = 0\nLOOP(A, 60)\ns = s + 1\nIF(C, MOD(s, 7) = 0)\nCALL(A, 20, s)\nELSE(A)\nt = t + s\nENDIF(A)\n"
+          "u = s * 2\nENDLOOP(A)\n",
+          "s = s + V1\nt = -1\nENDSUB(A)\n"}},
+        {"sinon",
+         {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, s < 30)\nt = t + s\nELSE(A)\ne$(X,ab)\ne$(J,cd)\nENDIF(A)\n"
+          "ENDLOOP(A)\n"}},
+        {"commande",
+         {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, MOD(s, 3) = 1)\nPICTUREBUFFER(F, 0, s, 1, r, g, b)\n"
+          "PICTUREBUFFER(H, 0, s, 1, c)\nENDIF(A)\nPICTUREBUFFER(I, 0, s, 2, c)\nENDLOOP(A)\n"}},
+        {"a chaque passe",
+         {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, s > 0)\nLOOP(A, 2)\nt = t + 1\nENDLOOP(A)\nENDIF(A)\nENDLOOP(A)\n"}},
+    };
+    for (const Cas& c : cas) {
+        bool passes = false;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                passes = enpasses();
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_TRUE(passes) << c.nom;
+    }
+    static std::vector<double> vus;
+    regarder = [] {
+        vus.push_back(Vexo::ptrinstr);
+        vus.push_back(Vexo::valnum);
+        vus.push_back(static_cast<double>(Vexo::adrdest));
+    };
+    for (int decalage = 0; decalage < 9; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "s = 0\nLOOP(A, 40000)\ns = s + 1\nIF(C, MOD(s, 5) = 0)\nLOOP(A, 1)\nt = t + 1\nENDLOOP(A)\n"
+                  "ENDIF(A)\nENDLOOP(A)\n";
+        std::vector<double> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            lancer({source}, false);
+            chemins[chemin] = vus;
+        }
+        EXPECT_GE(chemins[0].size(), 6u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+    regarder = nullptr;
 }
 
 } // namespace
