@@ -517,6 +517,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             break;
         }
         case Geste::fin:
+            // (letters hand their numbers in tabargs as well)
+            if (std::any_of(etapes, etapes + nombre, [](const EtapeCorps& e) { return e.geste == Geste::lettre; }))
+                fin(Mouvement::bornes, 0);
             fin(Mouvement::fin, 0);
             break;
         case Geste::finF:

@@ -443,7 +443,9 @@ struct EtapeCorps {
     X(verifier)        /* the letter's first move: its handler still the one that declared it (saut: the     \
                           code; index: the letter in lettresnombres), of the same truncation (adresse 1:     \
                           truncated); valeur: its first byte + 4 */                                          \
-    X(arreter)         /* a statement the passes do not run: they stop before it, which runs on its own */
+    X(arreter)         /* a statement the passes do not run: they stop before it, which runs on its own */   \
+    X(bornes)          /* before the ENDLOOP F of numbers of a loop that holds letters: its limit and step   \
+                          handed as the statement hands them (tabargs) */
 // clang-format on
 
 enum class Mouvement : uint8_t {

@@ -519,9 +519,6 @@ fin : {
     double v = b.compte + pas;
     r[g->etape] = valeurvariable(m, a);
     vu[g->etape] = ++n;
-    // (a letter before it may have handed other numbers)
-    tabargs[0] = limite;
-    tabargs[1] = pas;
     if (monte ? v > limite : v < limite) {
         depilerboucle();
         v -= pas;
@@ -721,6 +718,10 @@ lettrelocale:
     r[g->etape] = lire8(m, base + g->adresse);
     VEXO_APPELER(ecrire8(m, base + g->adresse, v))
 #undef VEXO_APPELER
+bornes:
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    VEXO_SUITE;
 arreter:
 echec:
     // The statement's check failed, or the passes do not run it: counted,
