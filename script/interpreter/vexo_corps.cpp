@@ -539,7 +539,6 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             // Each number into tabargs, then the letter.
             const LettreNombres& l = lettresnombres[p.place].l;
             const Operande* o = f.operandes.data() + p.calcul;
-            const int k = l.tronquer ? 1 : 0; // the truncating move after the other one
             auto argument = [&](Mouvement m, int32_t adresse, int j, double valeur) {
                 v.push_back(MouvementCorps{m, etape, 0, adresse, j, valeur});
             };
@@ -556,8 +555,10 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                     continue;
                 }
                 if (n.tag == tagvariable && !n.moins) {
-                    argument(static_cast<Mouvement>(static_cast<int>(Mouvement::argumentvariable) + k), n.adresse,
-                             j, 0);
+                    argument(!l.tronquer           ? Mouvement::argumentvariable
+                             : troncaturemateriel ? Mouvement::argumentvariablecoupe
+                                                  : Mouvement::argumentvariablelogiciel,
+                             n.adresse, j, 0);
                     continue;
                 }
                 if (n.tag == 0)
@@ -566,7 +567,10 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                     return false;
                 if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
                     v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
-                argument(static_cast<Mouvement>(static_cast<int>(Mouvement::argument) + k), 0, j, 0);
+                argument(!l.tronquer           ? Mouvement::argument
+                         : troncaturemateriel ? Mouvement::argumentcoupe
+                                              : Mouvement::argumentlogiciel,
+                         0, j, 0);
             }
             const Operande& d = o[l.entrees];
             const Mouvement m = !l.resultat            ? Mouvement::lettre

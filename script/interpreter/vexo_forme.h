@@ -445,7 +445,10 @@ struct EtapeCorps {
                           truncated); valeur: its first byte + 4 */                                          \
     X(arreter)         /* a statement the passes do not run: they stop before it, which runs on its own */   \
     X(bornes)          /* before the ENDLOOP F of numbers of a loop that holds letters: its limit and step   \
-                          handed as the statement hands them (tabargs) */
+                          handed as the statement hands them (tabargs) */                                    \
+    X(argumentlogiciel) /* argumentcoupe and argumentvariablecoupe truncating without the processor's        \
+                           rounding instruction (chosen when decoding) */                                    \
+    X(argumentvariablelogiciel)
 // clang-format on
 
 enum class Mouvement : uint8_t {

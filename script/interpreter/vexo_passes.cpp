@@ -674,7 +674,13 @@ argumentvariablecoupe:
     VEXO_LU(g->adresse)
     h = valeurvariable(m, g->adresse);
 argumentcoupe:
-    tabargs[static_cast<std::size_t>(g->index)] = tronquer(h);
+    tabargs[static_cast<std::size_t>(g->index)] = tronquermateriel(h);
+    VEXO_SUITE;
+argumentvariablelogiciel:
+    VEXO_LU(g->adresse)
+    h = valeurvariable(m, g->adresse);
+argumentlogiciel:
+    tabargs[static_cast<std::size_t>(g->index)] = tronquerlogiciel(h);
     VEXO_SUITE;
 argumentnombre:
     tabargs[static_cast<std::size_t>(g->index)] = g->valeur;
