@@ -436,7 +436,8 @@ struct EtapeCorps {
     X(argumentcoupe)                                                                                         \
     X(argumentvariable) /* the same of a named variable (adresse) read into the value */                     \
     X(argumentvariablecoupe)                                                                                 \
-    X(argumentnombre)  /* a literal that no later number follows, as handed (valeur) */                      \
+    X(argumentnombre)  /* a literal, as handed (valeur), but the last number of a letter with no result     \
+                          (whose value the letter leaves) */                                                 \
     X(lettre)                                                                                                \
     X(lettrevariable)                                                                                        \
     X(lettrelocale)                                                                                          \
