@@ -27,6 +27,7 @@ bool sortecorps(Sorte s)
     case Sorte::affectation:
     case Sorte::affectationcalculee:
     case Sorte::affectationelement:
+    case Sorte::lettrenombres:
         return true;
     default:
         return false;
@@ -188,6 +189,27 @@ bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
     return true;
 }
 
+// True when the moves work out the number o of a handler's letter of
+// numbers: a literal, a variable or a local with a minus or not, the empty
+// operand, an expression that reads no element (which the letters' decoder
+// leaves out anyway).
+bool nombrelettre(const Forme& f, const Operande& o)
+{
+    switch (o.tag) {
+    case tagnombre:
+    case tagvariable:
+    case taglocale:
+    case 0:
+        return true;
+    case tagexpression: {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        return !x.elements && mobile(f, x);
+    }
+    default:
+        return false;
+    }
+}
+
 // True when the moves work out the limit or step o of an ENDLOOP F: a
 // literal, a variable or a local without a minus, an expression (which
 // reads no element there).
@@ -308,6 +330,27 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         p.geste = Geste::element;
         p.place = xd.rapide;
         return formeelementseul(f, xd) || mobile(f, xd);
+    }
+    case Sorte::lettrenombres: {
+        // Its numbers, then a destination that is a place without a minus.
+        const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
+        const Operande* o = f.operandes.data() + e.premier;
+        if (e.nops != l.entrees + (l.resultat ? 1 : 0))
+            return false;
+        for (int j = 0; j < l.entrees; ++j) {
+            if (!nombrelettre(f, o[j]))
+                return false;
+        }
+        if (l.resultat) {
+            const Operande& d = o[l.entrees];
+            if ((d.tag != tagvariable && d.tag != taglocale) || d.moins)
+                return false;
+        }
+        p.geste = Geste::lettre;
+        p.calcul = e.premier;
+        p.nombre = e.nops;
+        p.place = static_cast<uint32_t>(e.aux);
+        return true;
     }
     default:
         return false;
@@ -474,6 +517,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             break;
         }
         case Geste::fin:
+            // (letters hand their numbers in tabargs as well)
+            if (std::any_of(etapes, etapes + nombre, [](const EtapeCorps& e) { return e.geste == Geste::lettre; }))
+                fin(Mouvement::bornes, 0);
             fin(Mouvement::fin, 0);
             break;
         case Geste::finF:
@@ -488,6 +534,54 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             if (!mouvementsnombre(f, f.operandes[p.calcul + 1], etape, v))
                 return false;
             fin(Mouvement::finF, 0);
+            break;
+        case Geste::lettre: {
+            // Each number into tabargs, then the letter.
+            const LettreNombres& l = lettresnombres[p.place].l;
+            const Operande* o = f.operandes.data() + p.calcul;
+            auto argument = [&](Mouvement m, int32_t adresse, int j, double valeur) {
+                v.push_back(MouvementCorps{m, etape, 0, adresse, j, valeur});
+            };
+            // The last number read stays in the value (what the letter leaves).
+            const int dernier = l.resultat ? -1 : l.entrees - 1;
+            const Enonce& e = f.enonces[p.enonce];
+            v.push_back(MouvementCorps{Mouvement::verifier, etape, e.code, l.tronquer ? 1 : 0,
+                                       static_cast<int32_t>(p.place), e.pos + 4.0});
+            for (int j = 0; j < l.entrees; ++j) {
+                const Operande& n = o[j];
+                if ((n.tag == tagnombre || n.tag == 0) && j != dernier) {
+                    const double w = n.tag == 0 ? 0 : n.valeur;
+                    argument(Mouvement::argumentnombre, 0, j, l.tronquer ? tronquer(w) : w);
+                    continue;
+                }
+                if (n.tag == tagvariable && !n.moins) {
+                    argument(!l.tronquer           ? Mouvement::argumentvariable
+                             : troncaturemateriel ? Mouvement::argumentvariablecoupe
+                                                  : Mouvement::argumentvariablelogiciel,
+                             n.adresse, j, 0);
+                    continue;
+                }
+                if (n.tag == 0)
+                    v.push_back(MouvementCorps{Mouvement::nombre, etape, 0, 0, 0, 0});
+                else if (!mouvementsnombre(f, n, etape, v))
+                    return false;
+                if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
+                    v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
+                argument(!l.tronquer           ? Mouvement::argument
+                         : troncaturemateriel ? Mouvement::argumentcoupe
+                                              : Mouvement::argumentlogiciel,
+                         0, j, 0);
+            }
+            const Operande& d = o[l.entrees];
+            const Mouvement m = !l.resultat            ? Mouvement::lettre
+                                : d.tag == tagvariable ? Mouvement::lettrevariable
+                                                       : Mouvement::lettrelocale;
+            v.push_back(MouvementCorps{m, etape, 0, l.resultat ? d.adresse : 0, static_cast<int32_t>(p.place),
+                                       l.resultat ? d.pos : e.suivant});
+            break;
+        }
+        case Geste::arret:
+            fin(Mouvement::arreter, 0);
             break;
         case Geste::finA:
             fin(Mouvement::finA, 0);
@@ -509,6 +603,39 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
     return true;
 }
 
+// True when s is a command statement of the instruction c.
+bool commandede(const Enonce& s, Instr c)
+{
+    return s.sorte >= Sorte::commande && static_cast<Instr>(s.code) == c;
+}
+
+// True when the passes may stop before s, which then runs on its own: a
+// command statement or a string operation.
+bool arretpossible(const Enonce& s)
+{
+    return s.sorte >= Sorte::commande || s.sorte == Sorte::chaine;
+}
+
+// True when every statement that the passes stop before lies in a branch
+// that an IF or ELSE of the loop may jump over: the passes run on from
+// there on the other passes (a statement run at every pass would stop
+// every one of them).
+bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
+{
+    for (std::size_t k = 0; k < nombre; ++k) {
+        if (etapes[k].geste != Geste::arret)
+            continue;
+        bool saute = false;
+        for (std::size_t j = 0; j < k && !saute; ++j) {
+            const Geste g = etapes[j].geste;
+            saute = (g == Geste::si || g == Geste::sinombres || g == Geste::saut) && etapes[j].saut > k;
+        }
+        if (!saute)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void construirecorps(Forme& f)
@@ -526,22 +653,41 @@ void construirecorps(Forme& f)
             ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
              f.operandes[fin.premier + 1].valeur == 0))
             continue;
-        // The statements back to the LOOP that opens the loop (a loop of one
-        // assignment that boucleseule takes keeps its own passes, of the
-        // same effects, when its moves cannot be made).
+        // The statements back to the LOOP that opens the loop, over the
+        // loops inside it (a loop of one assignment that boucleseule takes
+        // keeps its own passes, of the same effects, when its moves cannot
+        // be made).
         std::size_t debut = i;
-        while (debut > 0 && i - debut < etapesmax - 1 && sortecorps(f.enonces[debut - 1].sorte))
-            --debut;
-        if (debut == 0 || static_cast<Instr>(f.enonces[debut - 1].code) != Instr::LOOP ||
-            f.enonces[debut - 1].sorte < Sorte::commande)
+        for (int profondeur = 0; debut > 0 && i - debut < etapesmax - 1; --debut) {
+            const Enonce& s = f.enonces[debut - 1];
+            if (commandede(s, Instr::LOOP) && profondeur-- == 0)
+                break;
+            if (commandede(s, Instr::ENDLOOP))
+                ++profondeur;
+            else if (!sortecorps(s.sorte) && !arretpossible(s))
+                break;
+        }
+        if (debut == 0 || !commandede(f.enonces[debut - 1], Instr::LOOP))
             continue;
         const auto premiere = static_cast<uint32_t>(f.etapes.size());
         bool ok = true;
+        int profondeur = 0;
         for (std::size_t k = debut; k < i && ok; ++k) {
+            // A loop inside the loop is left to the run loop, as the
+            // statements the moves do not run.
+            const Enonce& s = f.enonces[k];
+            const bool dedans = profondeur > 0 || commandede(s, Instr::LOOP);
+            profondeur += commandede(s, Instr::LOOP) ? 1 : commandede(s, Instr::ENDLOOP) ? -1 : 0;
             EtapeCorps p;
-            ok = etapede(f, k, debut, i, p);
+            if (dedans || !etapede(f, k, debut, i, p)) {
+                p = EtapeCorps{};
+                p.geste = Geste::arret;
+                p.enonce = static_cast<uint16_t>(k);
+                ok = dedans || arretpossible(s);
+            }
             f.etapes.push_back(p);
         }
+        ok = ok && profondeur == 0 && arretsconditionnels(f.etapes.data() + premiere, i - debut);
         if (!ok) {
             f.etapes.resize(premiere);
             continue;

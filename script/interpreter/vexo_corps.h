@@ -2,9 +2,11 @@
 // ENDLOOP A, C, D) whose statements are all of a few kinds (IF of numbers,
 // ELSE and the like, an EXITLOOP that leaves the loop, ENDIF, comments,
 // assignments of plain operands and of values into variables, locals and
-// elements), their expressions of the shapes the moves work out
-// (formeparties), run pass after pass by the loop over decoded forms
-// (vexo_rapide.cpp).
+// elements, a handler's letters of numbers), their expressions of the
+// shapes the moves work out (formeparties), run pass after pass by the loop
+// over decoded forms (vexo_rapide.cpp). Commands, string operations and
+// loops inside the loop may stand in a branch that an IF or ELSE jumps
+// over: the passes stop before them, and the run loop runs them.
 // Each statement makes the checks and the writes into the memory that it
 // makes on its own, in the same order. What it leaves in the decoder's
 // variables, which none of them reads, is kept with it; when the passes stop,

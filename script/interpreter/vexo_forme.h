@@ -305,6 +305,9 @@ enum class Geste : uint8_t {
     finD,      // the ENDLOOP D that closes it
     sortie,    // an EXITLOOP that leaves the loop, on after its ENDLOOP
     finF,      // the ENDLOOP F of worked-out numbers that closes the loop
+    lettre,    // a handler's letter of numbers (lettrenombres), its numbers those the moves work out
+    arret,     // a statement the moves do not run (a command, a string operation, a loop inside the loop),
+               // in a branch that an IF or ELSE may jump over: the passes stop before it
 };
 struct EtapeCorps {
     Geste geste;
@@ -320,9 +323,9 @@ struct EtapeCorps {
                      // si: the re-test position
     uint32_t calcul; // si, calcule, element: the value's joined steps in Forme::rapides;
                      // affecte: the first operand after the destination in Forme::operandes;
-                     // sinombres, finD: the statement's first operand
+                     // sinombres, finD, lettre: the statement's first operand
     uint32_t place;  // element: the destination's joined step in Forme::rapides;
-                     // sinombres: its walk in Forme::sauts
+                     // sinombres: its walk in Forme::sauts; lettre: the letter, in lettresnombres
 };
 // The same steps as a flat list of small moves run one after the other,
 // which the passes run: the value of a statement is worked out in a
@@ -424,7 +427,29 @@ struct EtapeCorps {
     X(valeurelementvariable)                                                                                 \
     X(valeurelementlocale)                                                                                   \
     X(tracer)          /* where the last element read lies kept with the statement (a value that reads      \
-                          elements, before its last move) */
+                          elements, before its last move) */                                                 \
+    /* A handler's letter of numbers (lettrenombres): each number worked out into the value and handed to    \
+       the letter (index: its place in tabargs), kept whole or truncated, then the letter's routine called   \
+       (index: the letter in lettresnombres; valeur: ptrinstr for it), its result into nothing, a named      \
+       variable or a local (adresse). */                                                                     \
+    X(argument)                                                                                              \
+    X(argumentcoupe)                                                                                         \
+    X(argumentvariable) /* the same of a named variable (adresse) read into the value */                     \
+    X(argumentvariablecoupe)                                                                                 \
+    X(argumentnombre)  /* a literal, as handed (valeur), but the last number of a letter with no result     \
+                          (whose value the letter leaves) */                                                 \
+    X(lettre)                                                                                                \
+    X(lettrevariable)                                                                                        \
+    X(lettrelocale)                                                                                          \
+    X(verifier)        /* the letter's first move: its handler still the one that declared it (saut: the     \
+                          code; index: the letter in lettresnombres), of the same truncation (adresse 1:     \
+                          truncated); valeur: its first byte + 4 */                                          \
+    X(arreter)         /* a statement the passes do not run: they stop before it, which runs on its own */   \
+    X(bornes)          /* before the ENDLOOP F of numbers of a loop that holds letters: its limit and step   \
+                          handed as the statement hands them (tabargs) */                                    \
+    X(argumentlogiciel) /* argumentcoupe and argumentvariablecoupe truncating without the processor's        \
+                           rounding instruction (chosen when decoding) */                                    \
+    X(argumentvariablelogiciel)
 // clang-format on
 
 enum class Mouvement : uint8_t {

@@ -76,6 +76,56 @@ void laisseraffectation(const Operande* o, int n, int32_t base, double v)
     drapaffectation = 0;
 }
 
+// What a handler's letter of numbers e leaves in the decoder's variables,
+// v being the value that its last read gave (its last number's, or its
+// destination's before the result went into it), as lettreselon leaves
+// them: the place each number before the last names, then the last one
+// read as lirenombre reads it.
+void laisserlettre(const Forme& f, const Enonce& e, int32_t base, double v)
+{
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = l.resultat ? l.entrees : l.entrees - 1;
+    int32_t adr = adrdest;
+    for (int k = 0; k < n; ++k) {
+        if (o[k].tag == tagexpression) {
+            adrtableau = 0;
+            indtextetab = 0;
+        }
+        adr = adressesuivie(f, o[k], base, adr);
+    }
+    adrdest = adr;
+    const Operande& d = o[n];
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    switch (d.tag) {
+    case tagexpression:
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(d.adresse)], v);
+        break;
+    case tagvariable:
+        adrlocale = 0;
+        adrdest = adrvariable = d.adresse;
+        break;
+    case taglocale:
+        // (rendre leaves no local behind once the result is in it)
+        adrdest = base + d.adresse;
+        adrlocale = l.resultat ? 0 : adrdest;
+        typeoperande = typelocale;
+        break;
+    case tagnombre:
+        adrlocale = 0;
+        break;
+    default:
+        adrlocale = 0;
+        typeoperande = 0;
+        break;
+    }
+    valnum = l.resultat || !l.tronquer ? v : tronquer(v);
+}
+
 // What the steps that ran leave (vu[j] != n0: step j ran, last when its
 // count was vu[j]), in the order they last ran; the last command statement
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
@@ -184,6 +234,13 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
+        case Geste::arret: // (never run by the passes)
+            break;
+        case Geste::lettre:
+            laisserlettre(f, e, base, r[j]);
+            ptrinstr = e.suivant;
+            commande = &e;
+            break;
         }
     }
     dernier = nb > 0 ? ordre[nb - 1] : -1;
@@ -243,6 +300,7 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
+    const uint32_t generation = generationformes;
     const MouvementCorps* g = debut;
     double h = 0;       // the value
     double d = 0;       // the element read beside it
@@ -606,8 +664,74 @@ finF : {
     ecrire8(m, a, v);
     goto encore;
 }
+argumentvariable:
+    VEXO_LU(g->adresse)
+    h = valeurvariable(m, g->adresse);
+argument:
+    tabargs[static_cast<std::size_t>(g->index)] = h;
+    VEXO_SUITE;
+argumentvariablecoupe:
+    VEXO_LU(g->adresse)
+    h = valeurvariable(m, g->adresse);
+argumentcoupe:
+    tabargs[static_cast<std::size_t>(g->index)] = tronquermateriel(h);
+    VEXO_SUITE;
+argumentvariablelogiciel:
+    VEXO_LU(g->adresse)
+    h = valeurvariable(m, g->adresse);
+argumentlogiciel:
+    tabargs[static_cast<std::size_t>(g->index)] = tronquerlogiciel(h);
+    VEXO_SUITE;
+argumentnombre:
+    tabargs[static_cast<std::size_t>(g->index)] = g->valeur;
+    VEXO_SUITE;
+verifier : {
+    // Before its numbers are read: its handler still the one that declared
+    // it, of the truncation its moves hand the numbers with; the statement
+    // then the command being run.
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;
+    if (tabhandlers[g->saut] != l.handler || l.tronquer != (g->adresse != 0))
+        goto echec;
+    codeencours = static_cast<int16_t>(g->saut);
+    corpsencours = static_cast<int32_t>(g->valeur);
+    VEXO_SUITE;
+}
+    // The letter's own routine, as the run loop calls it (ptrinstr on its
+    // destination, or after the statement); then the result into its place.
+    // A status, the escape flag or a form dropped end the passes after it.
+#define VEXO_APPELER(ecrire)                                                                                 \
+    {                                                                                                        \
+        ++evenementsexternes;                                                                                \
+        ptrinstr = static_cast<int32_t>(g->valeur);                                                          \
+        const double v = lettresnombres[static_cast<std::size_t>(g->index)].l.calcul();                      \
+        ecrire;                                                                                              \
+        vu[g->etape] = ++n;                                                                                  \
+        if (etatexec != 0 || escprg == 1 || generation != generationformes) [[unlikely]]                     \
+            goto veiller;                                                                                    \
+        if (n == veille) [[unlikely]]                                                                        \
+            goto veiller;                                                                                    \
+        VEXO_SUITE;                                                                                          \
+    }
+lettre:
+    // No destination: what the last number read leaves.
+    r[g->etape] = h;
+    VEXO_APPELER((void)v)
+lettrevariable:
+    VEXO_LU(g->adresse)
+    r[g->etape] = valeurvariable(m, g->adresse);
+    VEXO_APPELER(m[g->adresse - 1] = tagnombre; ecrire8(m, g->adresse, v))
+lettrelocale:
+    r[g->etape] = lire8(m, base + g->adresse);
+    VEXO_APPELER(ecrire8(m, base + g->adresse, v))
+#undef VEXO_APPELER
+bornes:
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    VEXO_SUITE;
+arreter:
 echec:
-    // The statement's check failed: counted, then run on its own.
+    // The statement's check failed, or the passes do not run it: counted,
+    // then run on its own.
     etape = g->etape;
     ++n;
     tour = Tour::enonce;

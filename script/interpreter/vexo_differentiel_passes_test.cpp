@@ -1,0 +1,345 @@
+// Loops that hold a handler's letters of numbers, or commands in a branch
+// of an IF, run pass after pass from the decoded forms (the passes stop
+// before such a command), change nothing a program observes: each program runs
+// once from the bytes alone and once from the decoded forms, and both runs
+// leave the same state (the engine memory, the decoder's variables, the
+// numbers handed to the letters, the grid the letters write), down to what
+// the watch sees on every statement.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+// A stand-in for a drawing handler on a grid of 64 cells: H reads three
+// numbers (truncated) and gives a cell back, I reads four (truncated when
+// `itronque`) and writes one. `incident` makes the n-th I set a status, or
+// the n-th H install another handler, install I again with the other
+// truncation, or change the kind of the variable w.
+enum class Incident { aucun, statut, autrehandler, autretroncature, genre };
+Incident incident = Incident::aucun;
+int appelsH = 0, appelsI = 0;
+std::array<double, 64> grille{};
+bool itronque = false;
+
+void essaipixels();
+void autrehandler()
+{
+    Vexo::passerenonce();
+}
+double& cellule()
+{
+    const double k = Vexo::tabargs[0] + 3 * Vexo::tabargs[1] + 11 * Vexo::tabargs[2];
+    return std::fabs(k) < 1e9 ? grille[static_cast<std::size_t>(std::fabs(k)) % grille.size()] : grille[0];
+}
+double ecrirecellule()
+{
+    // (a status from a letter with no result: a result would still be
+    // written by the letter and not by its handler)
+    if (++appelsI == 41 && incident == Incident::statut)
+        Vexo::etatexec = 9;
+    cellule() = Vexo::tabargs[3];
+    return 0;
+}
+void installerI()
+{
+    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'I', 4, itronque, false, ecrirecellule});
+}
+double lirecellule()
+{
+    if (++appelsH == 37) {
+        switch (incident) {
+        case Incident::aucun:
+        case Incident::statut:
+            break;
+        case Incident::autrehandler:
+            Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, autrehandler);
+            break;
+        case Incident::autretroncature:
+            itronque = !itronque;
+            installerI();
+            break;
+        case Incident::genre:
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, 5);
+            break;
+        }
+    }
+    return cellule() * 2 + 1;
+}
+void essaipixels()
+{
+    switch (Vexo::lirelettre()) {
+    case 'H':
+        Vexo::lirenombres(3, 1);
+        if (Vexo::etatexec == 0)
+            Vexo::rendrenombre(lirecellule());
+        return;
+    case 'I':
+        Vexo::lirenombres(4, itronque ? 1 : 0);
+        if (Vexo::etatexec == 0)
+            ecrirecellule();
+        return;
+    default:
+        --Vexo::ptrinstr;
+        Vexo::passerenonce();
+    }
+}
+
+class DifferentielPasses : public ::testing::Test
+{
+public:
+    static inline int surveillances = 0;
+    static inline void (*regarder)() = nullptr;
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (regarder)
+                regarder();
+            if (++surveillances >= 3)
+                Vexo::escprg = 1;
+        }
+    } hote;
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&hote);
+        installer();
+    }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        incident = Incident::aucun;
+        itronque = false;
+        installer();
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+    }
+    static void installer()
+    {
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaipixels);
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'H', 3, true, true, lirecellule});
+        installerI();
+    }
+    // Compiles the scripts and runs script 10 from a known state.
+    static void lancer(const std::vector<std::string>& scripts, bool tronque)
+    {
+        itronque = tronque;
+        installer();
+        ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+        surveillances = 0;
+        appelsH = appelsI = 0;
+        grille.fill(0);
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+        // What the other handler left installed, for the next run.
+        itronque = tronque;
+        installer();
+    }
+    // What the run leaves beyond the engine's own state.
+    static void noter(essais::Instantane& i)
+    {
+        for (std::size_t k = 0; k < grille.size(); ++k)
+            i.noter("grille" + std::to_string(k), grille[k]);
+        i.noter("appels", std::to_string(appelsH) + "/" + std::to_string(appelsI));
+    }
+    // True when the form of script 10 or 20 runs a loop pass after pass.
+    static bool enpasses()
+    {
+        for (const int16_t script : {10, 20}) {
+            const int32_t tete = Vexo::adressescript(script);
+            const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+            if (f && !f->corps.empty())
+                return true;
+        }
+        return false;
+    }
+};
+
+// The pixel loop's shape and others: numbers of every kind (literals,
+// variables and locals with and without a minus, expressions, fractional and
+// negative values, huge ones), results into variables and locals, loops
+// closed by every ENDLOOP the passes run, IF and EXITLOOP beside the
+// letters, an operand that reads an element (the loop then runs statement
+// by statement), a variable whose kind changes in the loop, each with I
+// keeping its numbers whole and truncating them.
+TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the loop is one the passes run
+    };
+    const std::string pixel = "PICTUREBUFFER(H, 0, x, y, c)\nPICTUREBUFFER(I, 0, x, y, c + 1)\n";
+    const Cas cas[] = {
+        {"pixels",
+         {"y = 1\nLOOP(A, 6)\nx = 1\nLOOP(A, 9)\n" + pixel + "x = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n"},
+         true},
+        {"fractionnaires et negatifs",
+         {"y = -2.5\nLOOP(A, 40)\n" + pixel + "PICTUREBUFFER(I, -0.5, -y, y * 0.7, -c / 3)\ny = y + 0.35\n"
+          "ENDLOOP(A)\n"},
+         true},
+        {"grands nombres",
+         {"y = 1E15\nLOOP(A, 12)\nPICTUREBUFFER(I, y, -y, 2, y * 1E300)\nPICTUREBUFFER(H, y, 1, -y, c)\n"
+          "y = y * -37\nENDLOOP(A)\n"},
+         true},
+        {"locales",
+         {"CALL(A, 20, 2, 3)\n",
+          "LOOP(A, 30)\nPICTUREBUFFER(H, V1, -V2, 1, V5)\nPICTUREBUFFER(I, 0, V5 - V1, V2, -V5)\n"
+          "V2 = V2 + 1\nENDLOOP(A)\nENDSUB(A)\n"},
+         true},
+        {"ENDLOOP F",
+         {"LOOP(G, 1)\nPICTUREBUFFER(I, 0, i, 1, i * 2)\nPICTUREBUFFER(H, 0, i, 1, c)\nENDLOOP(F, 25, 1, i)\n"},
+         true},
+        {"ENDLOOP F calculee",
+         {"n = 30\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nPICTUREBUFFER(I, 0, i, 2, c)\n"
+          "ENDLOOP(F, n - 2, n / 10, i)\n"},
+         true},
+        {"ENDLOOP D",
+         {"k = 0\nLOOP(D)\nk = k + 1\nPICTUREBUFFER(H, 0, k, 2, c)\nPICTUREBUFFER(I, 1, k, 2, c + k)\n"
+          "ENDLOOP(D, 1, k < 33)\n"},
+         true},
+        {"IF et EXITLOOP",
+         {"x = 0\nLOOP(A, 50)\nx = x + 1\nPICTUREBUFFER(H, 0, x, 0, c)\nIF(C, x > 20)\nEXITLOOP(A)\nENDIF(A)\n"
+          "PICTUREBUFFER(I, 0, x, 0, x)\nENDLOOP(A)\nq = c\n"},
+         true},
+        {"resultat dans une variable lue ensuite",
+         {"LOOP(A, 20)\nPICTUREBUFFER(H, 0, c, 1, c)\nPICTUREBUFFER(I, 0, c, 1, c)\nENDLOOP(A)\n"}, true},
+        {"element",
+         {"TABLE(A, t, 8)\nx = 0\nLOOP(A, 20)\nx = x + 1\nPICTUREBUFFER(I, 0, t[x / 2.5], 1, x)\n"
+          "PICTUREBUFFER(H, 0, x, 1, c)\nENDLOOP(A)\n"},
+         false},
+    };
+    for (const Cas& c : cas)
+        for (const bool tronque : {false, true}) {
+            bool passes = false;
+            const std::string d = essais::deuxchemins(
+                [&] {
+                    lancer(c.scripts, tronque);
+                    passes = enpasses();
+                },
+                noter);
+            EXPECT_EQ(d, "") << c.nom << (tronque ? " (I truncates)" : "");
+            if (c.passes)
+                EXPECT_TRUE(passes) << c.nom;
+        }
+}
+
+// A letter that, in the middle of the passes, sets a status, installs
+// another handler over the letters' one (the next
+// letters go to it), installs its sister letter again with another
+// truncation, or changes the kind of a variable that the letters read and
+// write: the run goes on, or stops, as statement by statement.
+TEST_F(DifferentielPasses, LettreQuiChangeLaCourse)
+{
+    const std::vector<std::string> scripts = {
+        "w = 2\ny = 1\nLOOP(A, 8)\nx = 1\nLOOP(A, 10)\nPICTUREBUFFER(H, 0, x, y, c)\n"
+        "PICTUREBUFFER(I, 0, x + 0.5, w, c + 0.25)\nPICTUREBUFFER(H, 1, x, 1, w)\nx = x + 1\nENDLOOP(A)\n"
+        "y = y + 1\nENDLOOP(A)\n"};
+    for (const Incident i :
+         {Incident::statut, Incident::autrehandler, Incident::autretroncature, Incident::genre}) {
+        incident = i;
+        const std::string d = essais::deuxchemins([&] { lancer(scripts, false); }, noter);
+        EXPECT_EQ(d, "") << static_cast<int>(i);
+    }
+}
+
+// The watch falls on every statement of a loop of letters in turn (the
+// statements before the loop shift it): it sees the same statement and the
+// same value on both paths.
+TEST_F(DifferentielPasses, SurveillanceSurChaqueEnonce)
+{
+    static std::vector<double> vus;
+    regarder = [] {
+        vus.push_back(Vexo::ptrinstr);
+        vus.push_back(Vexo::valnum);
+        vus.push_back(Vexo::tabargs[3]);
+        vus.push_back(static_cast<double>(Vexo::adrdest));
+    };
+    for (int decalage = 0; decalage < 7; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 1, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\n"
+                  "PICTUREBUFFER(I, 0, c, x, 7)\nx = x + 1\nENDLOOP(A)\n";
+        std::vector<double> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            lancer({source}, true);
+            chemins[chemin] = vus;
+        }
+        EXPECT_GE(chemins[0].size(), 8u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// Loops that hold, in a branch that an IF or ELSE jumps over, a loop of
+// their own (left by its EXITLOOP), a CALL of a script that writes what the
+// loop reads, a string operation, a handler's command, an IF that holds at
+// every pass, the watch falling on each statement in turn.
+TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+    };
+    const Cas cas[] = {
+        {"crible",
+         {"TABLE(A, p, 300)\nn = 0\ni = 2\nLOOP(G, 2)\nIF(C, p[i] = 0)\nn = n + 1\nj = i * i\nLOOP(D)\n"
+          "IF(E, j > 300)\nEXITLOOP(A)\nENDIF(B)\np[j] = 1\nj = j + i\nENDLOOP(C)\nENDIF(A)\n"
+          "ENDLOOP(F, 300, 1, i)\n"}},
+        {"appel",
+         {"s = 0\nLOOP(A, 60)\ns = s + 1\nIF(C, MOD(s, 7) = 0)\nCALL(A, 20, s)\nELSE(A)\nt = t + s\nENDIF(A)\n"
+          "u = s * 2\nENDLOOP(A)\n",
+          "s = s + V1\nt = -1\nENDSUB(A)\n"}},
+        {"sinon",
+         {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, s < 30)\nt = t + s\nELSE(A)\ne$(X,ab)\ne$(J,cd)\nENDIF(A)\n"
+          "ENDLOOP(A)\n"}},
+        {"commande",
+         {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, MOD(s, 3) = 1)\nPICTUREBUFFER(F, 0, s, 1, r, g, b)\n"
+          "PICTUREBUFFER(H, 0, s, 1, c)\nENDIF(A)\nPICTUREBUFFER(I, 0, s, 2, c)\nENDLOOP(A)\n"}},
+        {"a chaque passe",
+         {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, s > 0)\nLOOP(A, 2)\nt = t + 1\nENDLOOP(A)\nENDIF(A)\nENDLOOP(A)\n"}},
+    };
+    for (const Cas& c : cas) {
+        bool passes = false;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                passes = enpasses();
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_TRUE(passes) << c.nom;
+    }
+    static std::vector<double> vus;
+    regarder = [] {
+        vus.push_back(Vexo::ptrinstr);
+        vus.push_back(Vexo::valnum);
+        vus.push_back(static_cast<double>(Vexo::adrdest));
+    };
+    for (int decalage = 0; decalage < 9; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "s = 0\nLOOP(A, 40000)\ns = s + 1\nIF(C, MOD(s, 5) = 0)\nLOOP(A, 1)\nt = t + 1\nENDLOOP(A)\n"
+                  "ENDIF(A)\nENDLOOP(A)\n";
+        std::vector<double> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            lancer({source}, false);
+            chemins[chemin] = vus;
+        }
+        EXPECT_GE(chemins[0].size(), 6u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+    regarder = nullptr;
+}
+
+} // namespace
