@@ -1,5 +1,6 @@
 // The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
-#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_lecture.h"
+
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
 
@@ -27,16 +28,17 @@ void empilerboucle(double compte)
 namespace
 {
 
-// Decrement-and-jump or close, as ENDLOOP A does.
-void passeroufermer(Boucle& b, bool decompter)
+// Decrement-and-jump or close, as ENDLOOP A does; true when it jumped.
+bool passeroufermer(Boucle& b, bool decompter)
 {
     if (b.compte != 0) {
         if (decompter)
             b.compte -= 1;
         sauterdebut(b);
-    } else {
-        depilerboucle();
+        return true;
     }
+    depilerboucle();
+    return false;
 }
 
 } // namespace
@@ -135,34 +137,102 @@ void execloop()
 namespace
 {
 
-// LOOP C (the count into its place) and F (a bookmark) from their decoded
-// form, reading as execloop reads.
-bool comptedecode(const OperandesDecodes& o)
+using rapide::lirenombre;
+
+// The count of the loop b (0 without one) into the place o names, as
+// rendrenombre writes it.
+[[gnu::always_inline]] inline void comptedans(const Forme& f, const Operande& o, const Boucle* b)
 {
-    Boucle* b = interieure();
-    const double compte = b ? b->compte : 0;
-    o.lire(0);
-    if (o.locale(0))
-        adrlocale = 0; // as rendrenombre leaves it
-    o.poser(0, compte);
-    return true;
+    rapide::rendre(f, o, b ? b->compte : 0);
 }
 
-bool signetdecode(const OperandesDecodes& o)
+// The letters below run from their decoded statements (installerlettredirecte)
+// as execloop and execendloop run them, each leaving ptrinstr where the run
+// goes on. LOOP C: the count into its place; F: a bookmark.
+void comptedirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    const auto signet = static_cast<std::size_t>(o.lire(0, 0, 32, true));
+    comptedans(f, o[0], interieure());
+    ptrinstr = e.suivant;
+}
+
+void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lirenombre(f, o[0]);
+    const auto signet = static_cast<std::size_t>(borner(std::trunc(valnum), 0, 32));
     Boucle* b = interieure();
     if (signet != 0 && b)
-        b->signets[signet] = o.fin();
-    return true;
+        b->signets[signet] = e.suivant;
+    ptrinstr = e.suivant;
+}
+
+// LOOP E: its flag, mode and bookmark truncated (as lirenombres(3, 1) reads
+// them), then the numbers it tests to the end of the statement.
+void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
+{
+    for (int k = 0; k < 3; ++k) {
+        lirenombre(f, o[k]);
+        valnum = std::trunc(valnum);
+        tabargs[static_cast<std::size_t>(k)] = valnum;
+    }
+    bool tous = true, un = false;
+    for (int k = 3; k < e.nops; ++k) {
+        lirenombre(f, o[k]);
+        const bool nonnul = std::trunc(valnum) != 0;
+        tous = tous && nonnul;
+        un = un || nonnul;
+    }
+    ptrinstr = e.suivant;
+    Boucle* b = interieure();
+    if (!b)
+        return;
+    if (b->compte == 0) {
+        depilerboucle();
+        return;
+    }
+    const bool test = borner(tabargs[0], 0, 1) == 1 ? tous : un;
+    const int mode = static_cast<int>(borner(tabargs[1], 0, 3));
+    if ((mode == 1 || mode == 2) != test) {
+        b->retour = e.suivant;
+        return;
+    }
+    const auto signet = static_cast<std::size_t>(borner(tabargs[2], 0, 32));
+    if (signet == 0)
+        b->retour = b->reprise;
+    else if (b->signets[signet] != 0)
+        b->retour = b->signets[signet];
+    ptrinstr = b->retour;
+}
+
+// ENDLOOP B: the count into its place, then as ENDLOOP A; E: the count from
+// its number, then as ENDLOOP C.
+void finBdirect(const Forme& f, const Enonce& e, const Operande* o)
+{
+    Boucle* b = interieuredici();
+    comptedans(f, o[0], b);
+    ptrinstr = e.suivant;
+    if (b)
+        passeroufermer(*b, true);
+}
+
+void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lirenombre(f, o[0]);
+    ptrinstr = e.suivant;
+    if (Boucle* b = interieuredici()) {
+        b->compte = std::fabs(std::trunc(valnum));
+        passeroufermer(*b, false);
+    }
 }
 
 } // namespace
 
 void installerlettresboucles()
 {
-    installerlettredecodee(Instr::LOOP, {execloop, 'C', "d", 1, 1, comptedecode});
-    installerlettredecodee(Instr::LOOP, {execloop, 'F', "n", 1, 1, signetdecode});
+    installerlettredirecte(Instr::LOOP, {execloop, 'C', "d", 1, 1, nullptr}, comptedirect);
+    installerlettredirecte(Instr::LOOP, {execloop, 'E', "nnnn+", 4, 255, nullptr}, sautdirect);
+    installerlettredirecte(Instr::LOOP, {execloop, 'F', "n", 1, 1, nullptr}, signetdirect);
+    installerlettredirecte(Instr::ENDLOOP, {execendloop, 'B', "d", 1, 1, nullptr}, finBdirect);
+    installerlettredirecte(Instr::ENDLOOP, {execendloop, 'E', "n", 1, 1, nullptr}, finEdirect);
 }
 
 void execendloop()

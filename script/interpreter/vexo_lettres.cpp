@@ -10,15 +10,20 @@ namespace Vexo
 
 std::vector<LettreDecodeeCode> lettresdecodees;
 
-void installerlettredecodee(Instr code, const LettreDecodee& l)
+void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct)
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, l.lettre);
     const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes};
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct};
     else
-        lettresdecodees.push_back({l, c, textes});
+        lettresdecodees.push_back({l, c, textes, direct});
+}
+
+void installerlettredecodee(Instr code, const LettreDecodee& l)
+{
+    installerlettredirecte(code, l, nullptr);
 }
 
 int lettredecodee(uint8_t code, uint8_t lettre)
@@ -104,6 +109,15 @@ bool lettredecodee(const Forme& f, const Enonce& e)
     if (tabhandlers[e.code] != l.handler)
         return false;
     const Operande* o = f.operandes.data() + e.premier;
+    if (c.direct) {
+        for (int k = 0; k < e.nops; ++k) {
+            if (!nombrevalide(f, o[k]))
+                return false;
+        }
+        ++evenementsexternes;
+        c.direct(f, e, o);
+        return true;
+    }
     const OperandesDecodes lus(f, o, e.nops, e.suivant);
     if (!(c.textes ? lisibles<true>(f, l, o, lus, e.nops) : lisibles<false>(f, l, o, lus, e.nops)))
         return false;

@@ -860,6 +860,11 @@ lettree:
     if (etatexec != 0) [[unlikely]]
         goto fait;
     suivant = e + 1;
+    if (ptrinstr != e->suivant) { // a loop letter's jump, in this form while it lives
+        if (generation != generationformes) [[unlikely]]
+            goto fait;
+        suivant = enonceen(*f, ptrinstr);
+    }
     VEXO_SUIVANT_APRES_APPEL;
 ouverte:
     // LOOP A, D, G: a loop opened (status 6 beyond 30).

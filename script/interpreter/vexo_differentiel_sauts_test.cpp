@@ -1,0 +1,164 @@
+// The loop letters that jump (LOOP E to the loop's start or a bookmark,
+// ENDLOOP B and E back to the loop's start) run from their decoded
+// statements exactly as from their bytes: the same state on both paths at
+// the end and at every watch, whichever statement the watch falls on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+// Runs that never end are stopped after two watches (131,072 statements);
+// `regarder` replaces that watch when set.
+class DifferentielSauts : public ::testing::Test
+{
+public:
+    static inline int surveillances = 0;
+    static inline void (*regarder)() = nullptr;
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (regarder)
+                regarder();
+            else if (++surveillances >= 2)
+                Vexo::escprg = 1;
+        }
+    } hote;
+    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    }
+    static void lancer()
+    {
+        surveillances = 0;
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+    }
+};
+
+// MEM(3) gives the variable w the kind `genrenouveau`, between two
+// statements that read it.
+uint8_t genrenouveau = 0;
+double memchangegenre(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+    return x;
+}
+
+bool sautdecode(const Vexo::Enonce& e)
+{
+    const auto code = static_cast<Vexo::Instr>(e.code);
+    return e.sorte == Vexo::Sorte::lettredecodee &&
+           ((code == Vexo::Instr::LOOP && e.lettre == 'E') ||
+            (code == Vexo::Instr::ENDLOOP && (e.lettre == 'B' || e.lettre == 'E')));
+}
+
+// LOOP E of every flag, mode and bookmark (set, unset, out of range,
+// negative, fractional), with numbers of every kind, inside and outside a
+// loop and in a called script inside its caller's loop; ENDLOOP B into a
+// variable, a local and a variable whose kind changes; ENDLOOP E of
+// fractional, negative and worked-out counts; EXITLOOP among them; the
+// statements that end a run.
+TEST_F(DifferentielSauts, LettresQuiSautent)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"s = 0\nLOOP(A, 3)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\n"
+         "LOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n"},
+        // Each mode and flag, the bookmark 0 (the start), one set, one not.
+        {"LOOP(A, 4)\nm = m + 1\nLOOP(F, 2)\nLOOP(A, 5)\nk = k + 1\nLOOP(E, 0, MOD(m, 4), 2, MOD(k, 2), k > "
+         "2)\n"
+         "n = n + k\nLOOP(E, 1, 3 - MOD(m, 4), 0, k, MOD(k, 3))\np = p + 1\nLOOP(E, 1, 1, 7, k = "
+         "4)\nENDLOOP(A)\n"
+         "ENDLOOP(A)\n"},
+        {"LOOP(A, 6)\nk = k + 1\nLOOP(F, 5.8)\nLOOP(E, 0.7, 1.9, -3, k > 3)\nLOOP(E, 2, 7, 40, k)\n"
+         "LOOP(E, -1, 1, 5.2, V3, k, -k)\nq = q + 1\nENDLOOP(A)\n"},
+        {"LOOP(E, 1, 1, 0, 1)\nLOOP(E, 0, 0, 3, 0)\nx = 1\n"},
+        // A bookmark not set: back to where the last LOOP E went on.
+        {"LOOP(A, 4)\nk = k + 1\nLOOP(E, 0, 1, 0, 0)\nq = q + 1\nLOOP(E, 1, 1, 9, q = 2)\nr = r + "
+         "1\nENDLOOP(A)\n"},
+        // A bookmark of the caller's loop, jumped to from the called script.
+        {"LOOP(A, 3)\nLOOP(F, 4)\nt = t + 1\nCALL(A, 20, 1)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nu = u + 1\nLOOP(E, 1, 1, 4, MOD(u, 2))\nv = v + 1\nENDSUB(A)\n"},
+        {"LOOP(A, 3)\nCALL(A, 20, 1)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nENDLOOP(B, r)\nENDLOOP(E, 2)\nENDSUB(A)\n"},
+        // ENDLOOP B and E: places, counts of every kind, EXITLOOP.
+        {"LOOP(A, 5)\nV3 = V3 + 1\nENDLOOP(B, V2)\nLOOP(A, 3)\nENDLOOP(B, r)\nENDLOOP(A)\n"},
+        {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nENDLOOP(B, w)\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + "
+         "q\n"
+         "ENDLOOP(E, w)\n"},
+        {"LOOP(A, 2)\nk = k + 1\nENDLOOP(E, 3.7 - k)\nLOOP(A, 9)\nn = n + 1\nENDLOOP(E, -2.5)\nLOOP(A, 9)\n"
+         "p = p + 1\nIF(C, p > 4)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(E, p * 2)\n"},
+        {"LOOP(D)\nj = j + 1\nLOOP(E, 1, 0, 0, j < 4, j > 0)\nENDLOOP(E, 0)\n"},
+        {"ENDLOOP(B, r)\nENDLOOP(E, 5)\nx = 2\n"},
+        // Ending on the statement: the decoder's variables it leaves.
+        {"LOOP(A, 3)\nLOOP(E, 0, 1, 0, V3)\n"},
+        {"LOOP(A, 3)\nENDLOOP(B, V4)\n"},
+        {"LOOP(A, 3)\nENDLOOP(E, 1.5)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    int decodes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        decodes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), sautdecode));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
+        }
+    // Every one of the 30 letters above is run from its decoded statement.
+    EXPECT_GE(decodes, 3 * 30);
+}
+
+// The whole state at every watch, the same on both paths, whichever
+// statement of the jumping loops the 65,536th is (the statements before the
+// loops shift it).
+TEST_F(DifferentielSauts, SurveillanceSurLesSauts)
+{
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    const char* const programmes[] = {
+        "LOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\nLOOP(C, c)\ns = c * j + s\n"
+        "ENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, 1)\n",
+        "LOOP(A, 1000000)\nk = k + 1\nENDLOOP(E, 3)\n",
+    };
+    for (const char* programme : programmes)
+        for (int decalage = 0; decalage < 9; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += programme;
+            std::vector<essais::Instantane> vus[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                etats.clear();
+                ASSERT_EQ(essais::compiler({source}), 0);
+                lancer();
+                vus[chemin] = etats;
+            }
+            ASSERT_EQ(vus[0].size(), 3u) << source;
+            ASSERT_EQ(vus[1].size(), 3u) << source;
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << source << " watch " << k;
+        }
+}
+
+} // namespace
