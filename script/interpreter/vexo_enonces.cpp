@@ -453,6 +453,25 @@ namespace
 
 namespace
 {
+// The units digit of the whole number c (its sign kept, as fmod keeps it)
+// and c in 0 .. 640 less its units digit, as fmod gives them, without the
+// maths library while c is a whole number of no more than 31 bits.
+inline double chiffreunites(double c)
+{
+    if (std::fabs(c) < 2147483648.0) {
+        const auto r = static_cast<double>(static_cast<int32_t>(c) % 10);
+        return r == 0 ? std::copysign(0.0, c) : r;
+    }
+    return std::fmod(c, 10.0);
+}
+inline double dizaines(double c)
+{
+    const double s = borner(c, 0, 640);
+    if (s > 0 && s <= 640)
+        return static_cast<double>(static_cast<int32_t>(s) / 10 * 10);
+    return s - std::fmod(s, 10.0);
+}
+
 // CALL C: the units digit of its first number goes into V0, the rest of it
 // chooses the script, its other numbers go into V1 ... The byte path reads
 // the first number again among the locals' (not when it calls a function
@@ -466,10 +485,8 @@ bool appelchiffre(const Forme& f, const Enonce& e, const Operande* o)
     if (!l.lire(f, o[0], base))
         return false;
     const double code = std::trunc(l.v);
-    const double unite = std::fmod(code, 10.0);
-    double s = borner(code, 0, 640);
-    s -= std::fmod(s, 10.0);
-    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    const auto cible = static_cast<int32_t>(borner(std::trunc(dizaines(code)), 0, 640));
+    const double unite = chiffreunites(code);
     if (cible == 0) {
         l.finir(f, base);
         ptrinstr = e.suivant;

@@ -994,7 +994,7 @@ bloc:
         goto octets;
     if (drapretour != 0 || generation != generationformes) [[unlikely]]
         goto fait;
-    suivant = ptrinstr == e->suivant ? e + 1 : nullptr;
+    suivant = ptrinstr == e->suivant ? e + 1 : enonceen(*f, ptrinstr); // a block further on
     VEXO_SUIVANT_APRES_APPEL;
 appelle : {
     commande = e;
