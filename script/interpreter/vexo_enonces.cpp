@@ -453,25 +453,6 @@ namespace
 
 namespace
 {
-// The units digit of the whole number c (its sign kept, as fmod keeps it)
-// and c in 0 .. 640 less its units digit, as fmod gives them, without the
-// maths library while c is a whole number of no more than 31 bits.
-inline double chiffreunites(double c)
-{
-    if (std::fabs(c) < 2147483648.0) {
-        const auto r = static_cast<double>(static_cast<int32_t>(c) % 10);
-        return r == 0 ? std::copysign(0.0, c) : r;
-    }
-    return std::fmod(c, 10.0);
-}
-inline double dizaines(double c)
-{
-    const double s = borner(c, 0, 640);
-    if (s > 0 && s <= 640)
-        return static_cast<double>(static_cast<int32_t>(s) / 10 * 10);
-    return s - std::fmod(s, 10.0);
-}
-
 // CALL C: the units digit of its first number goes into V0, the rest of it
 // chooses the script, its other numbers go into V1 ... The byte path reads
 // the first number again among the locals' (not when it calls a function
@@ -596,10 +577,10 @@ bool appel(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
-// CALL A and D of a literal script, CALL B and E, whose numbers call no
-// function that acts, into the script whose head is `tete` and number
-// `script` (found for the statement's target, below the depth limit), as
-// appel makes it: 1 when the call is made, 0 when its comparison does not
+// CALL A, C, D and F of a literal script, CALL B, E and G, whose numbers
+// call no function that acts, into the script whose head is `tete` and
+// number `script` (found for the statement's target, below the depth
+// limit), as appel makes it: 1 when the call is made, 0 when its comparison does not
 // hold (its numbers leave what reading them leaves), -1 when the statement
 // goes to the byte path.
 namespace
@@ -633,6 +614,63 @@ template <int entetes>
 }
 } // namespace
 
+namespace
+{
+// The frame of a call into the script whose head is `tete`: the run goes on
+// at its first statement.
+[[gnu::always_inline]] inline void entrer(const Enonce& e, int32_t tete, int16_t script)
+{
+    empiler(e.suivant, script, tete + EnteteScript::locales);
+    ptrinstr = tete + tailleentete;
+}
+
+// CALL C, as appelchiffre makes it.
+int appelchiffreconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script)
+{
+    if (e.nops > 10)
+        return -1;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    if (!l.lire(f, o[0], base))
+        return -1;
+    const int32_t locales = tete + EnteteScript::locales;
+    const double ancienne = lire8(mem(), locales);
+    ecrire8(mem(), locales, chiffreunites(std::trunc(l.v)));
+    if (!lirelocales(f, e, o, l, base, 1, locales + 8, true)) {
+        ecrire8(mem(), locales, ancienne);
+        return -1;
+    }
+    l.finir(f, base);
+    entrer(e, tete, script);
+    return 1;
+}
+
+// CALL F and G, as appelsi makes them: 0 when their numbers do not hold.
+template <int entetes>
+int appelsiconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script)
+{
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    for (int k = 0; k < entetes; ++k) {
+        if (!l.lire(f, o[k], base))
+            return -1;
+        tabargs[static_cast<std::size_t>(k)] = l.v;
+    }
+    const bool tous = borner(std::trunc(tabargs[0]), 0, 1) == 1;
+    const double bloc = borner(std::trunc(tabargs[static_cast<std::size_t>(entetes - 1)]), 1, 65535);
+    const int r = tester(f, l, e, tous, base, entetes);
+    if (r < 0)
+        return -1;
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    if (r == 0)
+        return 0;
+    ecrire8(mem(), tete + EnteteScript::locales, bloc);
+    entrer(e, tete, script);
+    return 1;
+}
+} // namespace
+
 int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script)
 {
     switch (e.sorte) {
@@ -642,6 +680,12 @@ int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete,
         return appelconnude<1>(f, e, o, tete, script);
     case Sorte::callE:
         return appelconnude<3>(f, e, o, tete, script);
+    case Sorte::callC:
+        return appelchiffreconnu(f, e, o, tete, script);
+    case Sorte::callF:
+        return appelsiconnu<3>(f, e, o, tete, script);
+    case Sorte::callG:
+        return appelsiconnu<2>(f, e, o, tete, script);
     default:
         return appelconnude<4>(f, e, o, tete, script);
     }

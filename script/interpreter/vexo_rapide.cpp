@@ -661,9 +661,9 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     return t;
 }();
 
-// The script that a CALL A or D of a literal script, or a CALL B or E
-// (the running script), whose numbers call no function that acts, calls as
-// appel works it out; 0 for another call.
+// The script that a CALL A, C, D or F of a literal script, or a CALL B, E
+// or G (the running script), whose numbers call no function that acts,
+// calls as appel works it out; 0 for another call.
 [[gnu::always_inline]] inline int32_t ciblecalculee(const Enonce& e, const Operande* o)
 {
     if (e.effets)
@@ -672,14 +672,17 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     switch (e.sorte) {
     case Sorte::callB:
     case Sorte::callE:
+    case Sorte::callG:
         s = scriptexec;
         break;
     case Sorte::callA:
-    case Sorte::callD: {
-        const Operande& c = o[e.sorte == Sorte::callA ? 0 : 3];
+    case Sorte::callC:
+    case Sorte::callD:
+    case Sorte::callF: {
+        const Operande& c = o[e.sorte == Sorte::callD ? 3 : e.sorte == Sorte::callF ? 1 : 0];
         if (c.tag != tagnombre)
             return 0;
-        s = c.valeur;
+        s = e.sorte == Sorte::callC ? dizaines(std::trunc(c.valeur)) : c.valeur;
         break;
     }
     default:
