@@ -63,7 +63,7 @@ void execloop()
         lireoperande(modenombre);
         if (etatexec != 0)
             return;
-        double n = std::fabs(std::trunc(valnum));
+        double n = std::fabs(tronquer(valnum));
         empilerboucle(n == 0 ? 0 : n - 1);
         return;
     }
@@ -158,7 +158,7 @@ void comptedirect(const Forme& f, const Enonce& e, const Operande* o)
 void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
     lirenombre(f, o[0]);
-    const auto signet = static_cast<std::size_t>(borner(std::trunc(valnum), 0, 32));
+    const auto signet = static_cast<std::size_t>(borner(tronquer(valnum), 0, 32));
     Boucle* b = interieure();
     if (signet != 0 && b)
         b->signets[signet] = e.suivant;
@@ -171,13 +171,13 @@ void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
     for (int k = 0; k < 3; ++k) {
         lirenombre(f, o[k]);
-        valnum = std::trunc(valnum);
+        valnum = tronquer(valnum);
         tabargs[static_cast<std::size_t>(k)] = valnum;
     }
     bool tous = true, un = false;
     for (int k = 3; k < e.nops; ++k) {
         lirenombre(f, o[k]);
-        const bool nonnul = std::trunc(valnum) != 0;
+        const bool nonnul = tronquer(valnum) != 0;
         tous = tous && nonnul;
         un = un || nonnul;
     }
@@ -219,7 +219,7 @@ void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
     lirenombre(f, o[0]);
     ptrinstr = e.suivant;
     if (Boucle* b = interieuredici()) {
-        b->compte = std::fabs(std::trunc(valnum));
+        b->compte = std::fabs(tronquer(valnum));
         passeroufermer(*b, false);
     }
 }
@@ -260,7 +260,7 @@ void execendloop()
         lireoperande(modenombre);
         if (etatexec != 0)
             return;
-        int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
+        int flag = static_cast<int>(borner(tronquer(valnum), 0, 1));
         bool test;
         if (!testtousouun(flag, test))
             return;
@@ -282,7 +282,7 @@ void execendloop()
         if (etatexec != 0)
             return;
         if (Boucle* b = interieuredici()) {
-            b->compte = std::fabs(std::trunc(valnum));
+            b->compte = std::fabs(tronquer(valnum));
             passeroufermer(*b, false);
         }
         return;

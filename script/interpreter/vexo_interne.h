@@ -262,7 +262,7 @@ inline double comparer(uint8_t comparaison, double g, double d)
 // 3 <=, 4 >, 5 >=; truncated, and any other taken as the nearest).
 inline bool comparercode(double code, double x, double y)
 {
-    switch (static_cast<int>(borner(std::trunc(code), 0, 5))) {
+    switch (static_cast<int>(borner(tronquer(code), 0, 5))) {
     case 0:
         return x == y;
     case 1:

@@ -682,13 +682,13 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         const Operande& c = o[e.sorte == Sorte::callD ? 3 : e.sorte == Sorte::callF ? 1 : 0];
         if (c.tag != tagnombre)
             return 0;
-        s = e.sorte == Sorte::callC ? dizaines(std::trunc(c.valeur)) : c.valeur;
+        s = e.sorte == Sorte::callC ? dizaines(tronquer(c.valeur)) : c.valeur;
         break;
     }
     default:
         return 0;
     }
-    return static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    return static_cast<int32_t>(borner(tronquer(s), 0, 640));
 }
 
 // The statement of f at pos, or nullptr.
