@@ -1,7 +1,9 @@
-// The loop letters that jump (LOOP E to the loop's start or a bookmark,
-// ENDLOOP B and E back to the loop's start) run from their decoded
-// statements exactly as from their bytes: the same state on both paths at
-// the end and at every watch, whichever statement the watch falls on.
+// The statements that jump and call run from their decoded statements
+// exactly as from their bytes: the loop letters that jump (LOOP E to the
+// loop's start or a bookmark, ENDLOOP B and E back to the loop's start) and
+// the calls of a known script (CALL C, F and G of a literal script or of
+// the running one). The same state on both paths at the end and at every
+// watch, whichever statement the watch falls on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +56,30 @@ double memchangegenre(double x)
     return x;
 }
 
+// Each program run on both paths once for each kind that MEM gives the
+// variable w on its third call; answers how many statements of the
+// programs' forms `compte` counts.
+int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*compte)(const Vexo::Enonce&))
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    int comptes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                DifferentielSauts::lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        comptes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), compte));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
+        }
+    return comptes;
+}
+
 bool sautdecode(const Vexo::Enonce& e)
 {
     const auto code = static_cast<Vexo::Instr>(e.code);
@@ -104,61 +130,103 @@ TEST_F(DifferentielSauts, LettresQuiSautent)
         {"LOOP(A, 3)\nENDLOOP(B, V4)\n"},
         {"LOOP(A, 3)\nENDLOOP(E, 1.5)\n"},
     };
-    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
-    int decodes = 0;
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 3}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                lancer();
-                for (std::size_t s = 0; s < scripts.size(); ++s)
-                    if (const Vexo::Forme* f =
-                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
-                        decodes +=
-                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), sautdecode));
-            });
-            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
-        }
+    const int decodes = deuxchemins(programmes, sautdecode);
     // Every one of the 30 letters above is run from its decoded statement.
     EXPECT_GE(decodes, 3 * 30);
 }
 
 // The whole state at every watch, the same on both paths, whichever
-// statement of the jumping loops the 65,536th is (the statements before the
-// loops shift it).
-TEST_F(DifferentielSauts, SurveillanceSurLesSauts)
+// statement of the programs (a main script that runs on, and the scripts it
+// calls) the 65,536th is: the statements put before the main script's
+// shift it.
+void surveillerpartout(const std::vector<std::vector<std::string>>& programmes)
 {
     static std::vector<essais::Instantane> etats;
-    regarder = [] {
+    DifferentielSauts::regarder = [] {
         etats.push_back(essais::prendre());
         if (etats.size() >= 3)
             Vexo::escprg = 1;
     };
-    const char* const programmes[] = {
-        "LOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\nLOOP(C, c)\ns = c * j + s\n"
-        "ENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, 1)\n",
-        "LOOP(A, 1000000)\nk = k + 1\nENDLOOP(E, 3)\n",
-    };
-    for (const char* programme : programmes)
+    for (const auto& scripts : programmes)
         for (int decalage = 0; decalage < 9; ++decalage) {
-            std::string source;
+            std::vector<std::string> sources = scripts;
             for (int k = 0; k < decalage; ++k)
-                source += "z = z + 1\n";
-            source += programme;
+                sources[0] = "z = z + 1\n" + sources[0];
             std::vector<essais::Instantane> vus[2];
             for (int chemin = 0; chemin < 2; ++chemin) {
                 Vexo::activerdecodage(chemin == 1);
                 etats.clear();
-                ASSERT_EQ(essais::compiler({source}), 0);
-                lancer();
+                ASSERT_EQ(essais::compiler(sources), 0);
+                DifferentielSauts::lancer();
                 vus[chemin] = etats;
             }
-            ASSERT_EQ(vus[0].size(), 3u) << source;
-            ASSERT_EQ(vus[1].size(), 3u) << source;
+            ASSERT_EQ(vus[0].size(), 3u) << sources[0];
+            ASSERT_EQ(vus[1].size(), 3u) << sources[0];
             for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << source << " watch " << k;
+                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
         }
+}
+
+TEST_F(DifferentielSauts, SurveillanceSurLesSauts)
+{
+    surveillerpartout({
+        {"LOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\nLOOP(C, c)\ns = c * j + s\n"
+         "ENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, 1)\n"},
+        {"LOOP(A, 1000000)\nk = k + 1\nENDLOOP(E, 3)\n"},
+    });
+}
+
+// The blocks the calls below reach: 1 counts its numbers and calls block 3
+// on two tests, 2 and 3 count.
+const char* const blocs = "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3 + V0\nCALL(G, 1, 3, V3 > 6, MOD(V1, 2))\n"
+                          "ENDSUB(A)\nSUBROUTINE(2)\nb = b + V0 + V1\nENDSUB(A)\nSUBROUTINE(3, 65535)\n"
+                          "c = c + V0\nENDSUB(A)\n";
+
+// CALL C of literal codes (negative, fractional, of units 0 below 0, past
+// 640, past 31 bits, of missing scripts and of none), CALL F of a literal
+// script (present or not, flags and blocks out of range) and CALL G, with
+// numbers of every kind, a tested variable whose kind changes, and down to
+// the depth limit.
+TEST_F(DifferentielSauts, AppelsDeScriptsConnus)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 6, 1, i)\n",
+         blocs},
+        {"LOOP(G, 1)\nCALL(C, -20, i)\nCALL(C, -0.5, i)\nCALL(C, 0.4)\nCALL(C, 21.9, -i, V2)\n"
+         "CALL(C, 645, i)\nCALL(C, 650)\nCALL(C, 1E10, i)\nCALL(C, -1E10)\nCALL(C, 2147483650, i)\n"
+         "CALL(C, 5, i)\nCALL(C, 37, i)\nENDLOOP(F, 3, 1, i)\n",
+         blocs},
+        {"V1 = 2\nCALL(C, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(C, 22, V1, V2)\nCALL(C, 23, V1)\n", blocs},
+        {"LOOP(G, 1)\nCALL(F, 1, 20, 2, i, MOD(i, 2))\nCALL(F, 2, 20, 0, 1)\nCALL(F, -1, 20, 65536.5, 0, i)\n"
+         "CALL(F, 0.9, 20, 2.7, i > 2)\nCALL(F, 0, 30, 2, 1)\nCALL(F, 0, 5, 2, 1)\nENDLOOP(F, 4, 1, i)\n",
+         blocs},
+        // Flags that are scripts too.
+        {"LOOP(G, 1)\nCALL(F, 30, 20, 2, i)\nCALL(F, 20, 30, 1, i)\nENDLOOP(F, 3, 1, i)\n", blocs,
+         "SUBROUTINE(1)\nd = d + V0\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 5, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(G, 0, 2, V1 > 2, V2)\nCALL(G, 1, 65535, V1)\nCALL(G, 1, 9, 1)\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nb = b + V0\nENDSUB(A)\nSUBROUTINE(65535)\nc = c + V0\nENDSUB(A)\n"},
+        {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nCALL(C, 21, w, k)\nCALL(F, 0, 20, 2, "
+         "w)\nENDLOOP(A)\n",
+         blocs},
+        // Down to the depth limit and past it.
+        {"CALL(C, 21, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(C, 21, V1 + 1)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(G, 1, 1, n < 40)\nENDSUB(A)\n"},
+        {"CALL(F, 1, 20, 1, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(F, 0, 20, 1, n < 29, 0)\nENDSUB(A)\n"},
+    };
+    const int appels = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
+               e.sorte == Vexo::Sorte::callG;
+    });
+    EXPECT_GE(appels, 3 * 40); // every call above
+}
+
+TEST_F(DifferentielSauts, SurveillanceSurLesAppels)
+{
+    surveillerpartout({
+        {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 100000, 1, i)\n",
+         blocs},
+    });
 }
 
 } // namespace
