@@ -1,8 +1,5 @@
 // The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
-#include "script/interpreter/vexo_lecture.h"
-
-#include "script/interpreter/vexo_interne.h"
-#include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 namespace Vexo
 {
@@ -24,24 +21,6 @@ void empilerboucle(double compte)
     b.signets.fill(0);
     b.signets[0] = ptrinstr;
 }
-
-namespace
-{
-
-// Decrement-and-jump or close, as ENDLOOP A does; true when it jumped.
-bool passeroufermer(Boucle& b, bool decompter)
-{
-    if (b.compte != 0) {
-        if (decompter)
-            b.compte -= 1;
-        sauterdebut(b);
-        return true;
-    }
-    depilerboucle();
-    return false;
-}
-
-} // namespace
 
 void regleFinScript()
 {
@@ -134,21 +113,9 @@ void execloop()
     }
 }
 
-namespace
+namespace rapide
 {
 
-using rapide::lirenombre;
-
-// The count of the loop b (0 without one) into the place o names, as
-// rendrenombre writes it.
-[[gnu::always_inline]] inline void comptedans(const Forme& f, const Operande& o, const Boucle* b)
-{
-    rapide::rendre(f, o, b ? b->compte : 0);
-}
-
-// The letters below run from their decoded statements (installerlettredirecte)
-// as execloop and execendloop run them, each leaving ptrinstr where the run
-// goes on. LOOP C: the count into its place; F: a bookmark.
 void comptedirect(const Forme& f, const Enonce& e, const Operande* o)
 {
     comptedans(f, o[0], interieure());
@@ -165,74 +132,15 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
     ptrinstr = e.suivant;
 }
 
-// LOOP E: its flag, mode and bookmark truncated (as lirenombres(3, 1) reads
-// them), then the numbers it tests to the end of the statement.
-void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
-{
-    for (int k = 0; k < 3; ++k) {
-        lirenombre(f, o[k]);
-        valnum = tronquer(valnum);
-        tabargs[static_cast<std::size_t>(k)] = valnum;
-    }
-    bool tous = true, un = false;
-    for (int k = 3; k < e.nops; ++k) {
-        lirenombre(f, o[k]);
-        const bool nonnul = tronquer(valnum) != 0;
-        tous = tous && nonnul;
-        un = un || nonnul;
-    }
-    ptrinstr = e.suivant;
-    Boucle* b = interieure();
-    if (!b)
-        return;
-    if (b->compte == 0) {
-        depilerboucle();
-        return;
-    }
-    const bool test = borner(tabargs[0], 0, 1) == 1 ? tous : un;
-    const int mode = static_cast<int>(borner(tabargs[1], 0, 3));
-    if ((mode == 1 || mode == 2) != test) {
-        b->retour = e.suivant;
-        return;
-    }
-    const auto signet = static_cast<std::size_t>(borner(tabargs[2], 0, 32));
-    if (signet == 0)
-        b->retour = b->reprise;
-    else if (b->signets[signet] != 0)
-        b->retour = b->signets[signet];
-    ptrinstr = b->retour;
-}
-
-// ENDLOOP B: the count into its place, then as ENDLOOP A; E: the count from
-// its number, then as ENDLOOP C.
-void finBdirect(const Forme& f, const Enonce& e, const Operande* o)
-{
-    Boucle* b = interieuredici();
-    comptedans(f, o[0], b);
-    ptrinstr = e.suivant;
-    if (b)
-        passeroufermer(*b, true);
-}
-
-void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
-{
-    lirenombre(f, o[0]);
-    ptrinstr = e.suivant;
-    if (Boucle* b = interieuredici()) {
-        b->compte = std::fabs(tronquer(valnum));
-        passeroufermer(*b, false);
-    }
-}
-
-} // namespace
+} // namespace rapide
 
 void installerlettresboucles()
 {
-    installerlettredirecte(Instr::LOOP, {execloop, 'C', "d", 1, 1, nullptr}, comptedirect);
-    installerlettredirecte(Instr::LOOP, {execloop, 'E', "nnnn+", 4, 255, nullptr}, sautdirect);
-    installerlettredirecte(Instr::LOOP, {execloop, 'F', "n", 1, 1, nullptr}, signetdirect);
-    installerlettredirecte(Instr::ENDLOOP, {execendloop, 'B', "d", 1, 1, nullptr}, finBdirect);
-    installerlettredirecte(Instr::ENDLOOP, {execendloop, 'E', "n", 1, 1, nullptr}, finEdirect);
+    installerlettredirecte(Instr::LOOP, {execloop, 'C', "d", 1, 1, nullptr}, rapide::comptedirect);
+    installerlettredirecte(Instr::LOOP, {execloop, 'E', "nnnn+", 4, 255, nullptr}, rapide::sautdirect);
+    installerlettredirecte(Instr::LOOP, {execloop, 'F', "n", 1, 1, nullptr}, rapide::signetdirect);
+    installerlettredirecte(Instr::ENDLOOP, {execendloop, 'B', "d", 1, 1, nullptr}, rapide::finBdirect);
+    installerlettredirecte(Instr::ENDLOOP, {execendloop, 'E', "n", 1, 1, nullptr}, rapide::finEdirect);
 }
 
 void execendloop()
@@ -241,7 +149,7 @@ void execendloop()
     switch (lettre) {
     case 'A':
         if (Boucle* b = interieuredici())
-            passeroufermer(*b, true);
+            rapide::passeroufermer(*b, true);
         return;
     case 'B': {
         Boucle* b = interieuredici();
@@ -249,12 +157,12 @@ void execendloop()
         if (etatexec != 0)
             return;
         if (b)
-            passeroufermer(*b, true);
+            rapide::passeroufermer(*b, true);
         return;
     }
     case 'C':
         if (Boucle* b = interieuredici())
-            passeroufermer(*b, false);
+            rapide::passeroufermer(*b, false);
         return;
     case 'D': {
         lireoperande(modenombre);
@@ -283,7 +191,7 @@ void execendloop()
             return;
         if (Boucle* b = interieuredici()) {
             b->compte = std::fabs(tronquer(valnum));
-            passeroufermer(*b, false);
+            rapide::passeroufermer(*b, false);
         }
         return;
     }

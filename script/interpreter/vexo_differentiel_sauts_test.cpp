@@ -82,10 +82,7 @@ int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*
 
 bool sautdecode(const Vexo::Enonce& e)
 {
-    const auto code = static_cast<Vexo::Instr>(e.code);
-    return e.sorte == Vexo::Sorte::lettredecodee &&
-           ((code == Vexo::Instr::LOOP && e.lettre == 'E') ||
-            (code == Vexo::Instr::ENDLOOP && (e.lettre == 'B' || e.lettre == 'E')));
+    return e.sorte == Vexo::Sorte::lettreboucle;
 }
 
 // LOOP E of every flag, mode and bookmark (set, unset, out of range,

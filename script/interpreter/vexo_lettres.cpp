@@ -35,6 +35,15 @@ int lettredecodee(uint8_t code, uint8_t lettre)
     return -1;
 }
 
+Sorte sortelettre(const Enonce& e)
+{
+    const auto c = static_cast<Instr>(e.code);
+    const bool saute = (c == Instr::LOOP && e.lettre == 'E') ||
+                       (c == Instr::ENDLOOP && (e.lettre == 'B' || e.lettre == 'E'));
+    return saute && lettresdecodees[static_cast<std::size_t>(e.aux)].direct ? Sorte::lettreboucle
+                                                                            : Sorte::lettredecodee;
+}
+
 char formeoperande(const LettreDecodee& l, int k)
 {
     const std::size_t n = std::strlen(l.operandes);

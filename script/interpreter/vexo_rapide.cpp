@@ -13,6 +13,7 @@
 
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 namespace Vexo
 {
@@ -863,12 +864,15 @@ lettree:
     if (etatexec != 0) [[unlikely]]
         goto fait;
     suivant = e + 1;
-    if (ptrinstr != e->suivant) { // a loop letter's jump, in this form while it lives
-        if (generation != generationformes) [[unlikely]]
-            goto fait;
-        suivant = enonceen(*f, ptrinstr);
-    }
     VEXO_SUIVANT_APRES_APPEL;
+bouclee:
+    // LOOP E, ENDLOOP B and E: numbers only, nothing called out; on where
+    // they leave the run.
+    commande = e;
+    if (!lettreboucle(*f, *e, operandes + e->premier))
+        goto octets;
+    suivant = ptrinstr == e->suivant ? e + 1 : enonceen(*f, ptrinstr);
+    VEXO_SUIVANT;
 ouverte:
     // LOOP A, D, G: a loop opened (status 6 beyond 30).
     commande = e;
