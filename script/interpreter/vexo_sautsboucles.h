@@ -37,21 +37,29 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
 }
 
 // LOOP E: its flag, mode and bookmark truncated (as lirenombres(3, 1) reads
-// them), then the numbers it tests to the end of the statement.
+// them), then the numbers it tests to the end of the statement. Every number but the last is read for its
+// value and the place it names (what else reading it leaves, the last one's reading replaces).
 inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
     for (int k = 0; k < 3; ++k) {
-        lirenombre(f, o[k]);
-        valnum = tronquer(valnum);
-        tabargs[static_cast<std::size_t>(k)] = valnum;
+        tabargs[static_cast<std::size_t>(k)] = tronquer(valeurnombre(f, o[k], base));
+        adr = adressesuivie(f, o[k], base, adr);
     }
     bool tous = true, un = false;
-    for (int k = 3; k < e.nops; ++k) {
-        lirenombre(f, o[k]);
-        const bool nonnul = tronquer(valnum) != 0;
+    const int dernier = e.nops - 1;
+    for (int k = 3; k < dernier; ++k) {
+        const bool nonnul = tronquer(valeurnombre(f, o[k], base)) != 0;
+        adr = adressesuivie(f, o[k], base, adr);
         tous = tous && nonnul;
         un = un || nonnul;
     }
+    adrdest = adr;
+    lirenombre(f, o[dernier]);
+    const bool nonnul = tronquer(valnum) != 0;
+    tous = tous && nonnul;
+    un = un || nonnul;
     ptrinstr = e.suivant;
     Boucle* b = interieure();
     if (!b)
