@@ -662,6 +662,12 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     return t;
 }();
 
+// The script of CALL C's literal code c: c less its units digit.
+[[gnu::noinline]] int32_t ciblechiffre(double c)
+{
+    return static_cast<int32_t>(borner(tronquer(dizaines(tronquer(c))), 0, 640));
+}
+
 // The script that a CALL A, C, D or F of a literal script, or a CALL B, E
 // or G (the running script), whose numbers call no function that acts,
 // calls as appel works it out; 0 for another call.
@@ -677,15 +683,16 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         s = scriptexec;
         break;
     case Sorte::callA:
-    case Sorte::callC:
     case Sorte::callD:
     case Sorte::callF: {
         const Operande& c = o[e.sorte == Sorte::callD ? 3 : e.sorte == Sorte::callF ? 1 : 0];
         if (c.tag != tagnombre)
             return 0;
-        s = e.sorte == Sorte::callC ? dizaines(tronquer(c.valeur)) : c.valeur;
+        s = c.valeur;
         break;
     }
+    case Sorte::callC:
+        return o[0].tag == tagnombre ? ciblechiffre(o[0].valeur) : 0;
     default:
         return 0;
     }
