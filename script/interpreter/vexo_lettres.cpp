@@ -111,6 +111,8 @@ template <bool textes>
 }
 } // namespace
 
+// The letters offered with a direct routine (installerlettredirecte) are run
+// by lettredecodeeici and lettreboucle (vexo_sautsboucles.h), not here.
 bool lettredecodee(const Forme& f, const Enonce& e)
 {
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
@@ -118,15 +120,6 @@ bool lettredecodee(const Forme& f, const Enonce& e)
     if (tabhandlers[e.code] != l.handler)
         return false;
     const Operande* o = f.operandes.data() + e.premier;
-    if (c.direct) {
-        for (int k = 0; k < e.nops; ++k) {
-            if (!nombrevalide(f, o[k]))
-                return false;
-        }
-        ++evenementsexternes;
-        c.direct(f, e, o);
-        return true;
-    }
     const OperandesDecodes lus(f, o, e.nops, e.suivant);
     if (!(c.textes ? lisibles<true>(f, l, o, lus, e.nops) : lisibles<false>(f, l, o, lus, e.nops)))
         return false;

@@ -866,7 +866,8 @@ lettree:
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if (!(e->sorte == Sorte::lettredecodee ? lettredecodee(*f, *e) : lettre(*f, *e, operandes + e->premier)))
+    if (!(e->sorte == Sorte::lettredecodee ? lettredecodeeici(*f, *e)
+                                           : lettre(*f, *e, operandes + e->premier)))
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;

@@ -103,18 +103,41 @@ inline void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
     }
 }
 
-// LOOP E, ENDLOOP B or E of the kind lettreboucle, while the handler that
-// offered it is installed and its numbers hold numbers; false, nothing
+// True, the statement counted, when the handler that offered the letter c
+// of e (operands o) is installed and its numbers hold numbers; false, nothing
 // changed, for the byte path.
-[[gnu::always_inline]] inline bool lettreboucle(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::always_inline]] inline bool directeprete(const Forme& f, const Enonce& e, const LettreDecodeeCode& c,
+                                                const Operande* o)
 {
-    if (tabhandlers[e.code] != lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler)
+    if (tabhandlers[e.code] != c.l.handler)
         return false;
     for (int k = 0; k < e.nops; ++k) {
         if (!nombrevalide(f, o[k]))
             return false;
     }
     ++evenementsexternes;
+    return true;
+}
+
+// A statement of the kind lettredecodee: a letter of the loop's own (LOOP C
+// and F) run here, any other by lettredecodee.
+[[gnu::always_inline]] inline bool lettredecodeeici(const Forme& f, const Enonce& e)
+{
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (!c.direct)
+        return lettredecodee(f, e);
+    const Operande* o = f.operandes.data() + e.premier;
+    if (!directeprete(f, e, c, o))
+        return false;
+    c.direct(f, e, o);
+    return true;
+}
+
+// LOOP E, ENDLOOP B or E of the kind lettreboucle, as lettredecodeeici.
+[[gnu::always_inline]] inline bool lettreboucle(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (!directeprete(f, e, lettresdecodees[static_cast<std::size_t>(e.aux)], o))
+        return false;
     if (e.lettre == 'E' && e.code == octetinstr(Instr::LOOP))
         sautdirect(f, e, o);
     else if (e.lettre == 'B')
