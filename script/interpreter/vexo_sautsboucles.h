@@ -37,8 +37,9 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
 }
 
 // LOOP E: its flag, mode and bookmark truncated (as lirenombres(3, 1) reads
-// them), then the numbers it tests to the end of the statement. Every number but the last is read for its
-// value and the place it names (what else reading it leaves, the last one's reading replaces).
+// them), then the numbers it tests to the end of the statement. Every
+// number but the last is read for its value and the place it names alone:
+// what else reading it leaves, the last one's reading replaces.
 inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
     const int32_t base = baselocales;
