@@ -1,7 +1,5 @@
 // The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
-#include "script/interpreter/vexo.h"
-#include "script/interpreter/vexo_interne.h"
-#include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 namespace Vexo
 {
@@ -24,23 +22,6 @@ void empilerboucle(double compte)
     b.signets[0] = ptrinstr;
 }
 
-namespace
-{
-
-// Decrement-and-jump or close, as ENDLOOP A does.
-void passeroufermer(Boucle& b, bool decompter)
-{
-    if (b.compte != 0) {
-        if (decompter)
-            b.compte -= 1;
-        sauterdebut(b);
-    } else {
-        depilerboucle();
-    }
-}
-
-} // namespace
-
 void regleFinScript()
 {
     while (Boucle* b = interieuredici()) {
@@ -61,7 +42,7 @@ void execloop()
         lireoperande(modenombre);
         if (etatexec != 0)
             return;
-        double n = std::fabs(std::trunc(valnum));
+        double n = std::fabs(tronquer(valnum));
         empilerboucle(n == 0 ? 0 : n - 1);
         return;
     }
@@ -132,37 +113,34 @@ void execloop()
     }
 }
 
-namespace
+namespace rapide
 {
 
-// LOOP C (the count into its place) and F (a bookmark) from their decoded
-// form, reading as execloop reads.
-bool comptedecode(const OperandesDecodes& o)
+void comptedirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    Boucle* b = interieure();
-    const double compte = b ? b->compte : 0;
-    o.lire(0);
-    if (o.locale(0))
-        adrlocale = 0; // as rendrenombre leaves it
-    o.poser(0, compte);
-    return true;
+    comptedans(f, o[0], interieure());
+    ptrinstr = e.suivant;
 }
 
-bool signetdecode(const OperandesDecodes& o)
+void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    const auto signet = static_cast<std::size_t>(o.lire(0, 0, 32, true));
+    lirenombre(f, o[0]);
+    const auto signet = static_cast<std::size_t>(borner(tronquer(valnum), 0, 32));
     Boucle* b = interieure();
     if (signet != 0 && b)
-        b->signets[signet] = o.fin();
-    return true;
+        b->signets[signet] = e.suivant;
+    ptrinstr = e.suivant;
 }
 
-} // namespace
+} // namespace rapide
 
 void installerlettresboucles()
 {
-    installerlettredecodee(Instr::LOOP, {execloop, 'C', "d", 1, 1, comptedecode});
-    installerlettredecodee(Instr::LOOP, {execloop, 'F', "n", 1, 1, signetdecode});
+    installerlettredirecte(Instr::LOOP, {execloop, 'C', "d", 1, 1, nullptr}, rapide::comptedirect);
+    installerlettredirecte(Instr::LOOP, {execloop, 'E', "nnnn+", 4, 255, nullptr}, rapide::sautdirect);
+    installerlettredirecte(Instr::LOOP, {execloop, 'F', "n", 1, 1, nullptr}, rapide::signetdirect);
+    installerlettredirecte(Instr::ENDLOOP, {execendloop, 'B', "d", 1, 1, nullptr}, rapide::finBdirect);
+    installerlettredirecte(Instr::ENDLOOP, {execendloop, 'E', "n", 1, 1, nullptr}, rapide::finEdirect);
 }
 
 void execendloop()
@@ -171,7 +149,7 @@ void execendloop()
     switch (lettre) {
     case 'A':
         if (Boucle* b = interieuredici())
-            passeroufermer(*b, true);
+            rapide::passeroufermer(*b, true);
         return;
     case 'B': {
         Boucle* b = interieuredici();
@@ -179,18 +157,18 @@ void execendloop()
         if (etatexec != 0)
             return;
         if (b)
-            passeroufermer(*b, true);
+            rapide::passeroufermer(*b, true);
         return;
     }
     case 'C':
         if (Boucle* b = interieuredici())
-            passeroufermer(*b, false);
+            rapide::passeroufermer(*b, false);
         return;
     case 'D': {
         lireoperande(modenombre);
         if (etatexec != 0)
             return;
-        int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
+        int flag = static_cast<int>(borner(tronquer(valnum), 0, 1));
         bool test;
         if (!testtousouun(flag, test))
             return;
@@ -212,8 +190,8 @@ void execendloop()
         if (etatexec != 0)
             return;
         if (Boucle* b = interieuredici()) {
-            b->compte = std::fabs(std::trunc(valnum));
-            passeroufermer(*b, false);
+            b->compte = std::fabs(tronquer(valnum));
+            rapide::passeroufermer(*b, false);
         }
         return;
     }

@@ -1013,7 +1013,7 @@ Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
         return s;
     if (lettredenombres(l, e))
         return Sorte::lettrenombres;
-    return lettreendecode(l, e) ? Sorte::lettredecodee : Sorte::commande;
+    return lettreendecode(l, e) ? sortelettre(e) : Sorte::commande;
 }
 
 // ---- The walks of the flow statements, worked out on the decoded statements

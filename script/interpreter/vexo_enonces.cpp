@@ -230,10 +230,10 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     adrtableau = 0;
     const int32_t base = baselocales;
     int32_t adr = adressetexte(o[0], adrdest);
-    const double cote = std::trunc(lirenombrede(f, o[1], base, adr));
+    const double cote = tronquer(lirenombrede(f, o[1], base, adr));
     adrdest = adr;
     lirenombre(f, o[2]);
-    valnum = std::trunc(valnum);
+    valnum = tronquer(valnum);
     tabargs[0] = cote;
     tabargs[1] = valnum;
     std::string r;
@@ -286,14 +286,14 @@ bool memetexte(std::string_view t, std::string_view s, double ci)
     for (int k = 1; k < e.nops; k += 3) {
         const std::string_view s = textede(f, m, o[k]);
         adr = adressetexte(o[k], adr);
-        const double p = std::trunc(lirenombrede(f, o[k + 1], base, adr));
+        const double p = tronquer(lirenombrede(f, o[k + 1], base, adr));
         double n;
         if (k + 3 < e.nops) {
-            n = std::trunc(lirenombrede(f, o[k + 2], base, adr));
+            n = tronquer(lirenombrede(f, o[k + 2], base, adr));
         } else {
             adrdest = adr;
             lirenombre(f, o[k + 2]);
-            n = std::trunc(valnum);
+            n = tronquer(valnum);
         }
         m = mem();
         if (s.empty())
@@ -323,12 +323,12 @@ bool memetexte(std::string_view t, std::string_view s, double ci)
     adrtableau = 0;
     const int32_t base = baselocales;
     int32_t adr = adressetexte(o[0], adrdest);
-    const double ci = borner(std::trunc(lirenombrede(f, o[1], base, adr)), 0, 1);
+    const double ci = borner(tronquer(lirenombrede(f, o[1], base, adr)), 0, 1);
     std::string texte;
     if (r)
         ajoutertexte(texte, f, m, o[2]);
     adr = adressetexte(o[2], adr);
-    const double debut = r ? borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
+    const double debut = r ? borner(tronquer(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
     adrdest = adr;
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
     const double v = r ? positiontexte(t, texte, ci, debut) : memetexte(t, textede(f, m, o[2]), ci) ? 1 : 0;
@@ -372,7 +372,7 @@ bool boucle(const Forme& f, const Enonce& e, const Operande* o)
         lirenombre(f, o[0]);
         compte = valnum;
         if (e.sorte == Sorte::loopA) {
-            const double n = std::fabs(std::trunc(valnum));
+            const double n = std::fabs(tronquer(valnum));
             compte = n == 0 ? 0 : n - 1;
         }
     }
@@ -465,11 +465,9 @@ bool appelchiffre(const Forme& f, const Enonce& e, const Operande* o)
     Lus l(adrdest);
     if (!l.lire(f, o[0], base))
         return false;
-    const double code = std::trunc(l.v);
-    const double unite = std::fmod(code, 10.0);
-    double s = borner(code, 0, 640);
-    s -= std::fmod(s, 10.0);
-    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    const double code = tronquer(l.v);
+    const auto cible = static_cast<int32_t>(borner(tronquer(dizaines(code)), 0, 640));
+    const double unite = chiffreunites(code);
     if (cible == 0) {
         l.finir(f, base);
         ptrinstr = e.suivant;
@@ -509,15 +507,15 @@ bool appelsi(const Forme& f, const Enonce& e, const Operande* o)
             return false;
         tabargs[static_cast<std::size_t>(k)] = l.v;
     }
-    const bool tous = borner(std::trunc(tabargs[0]), 0, 1) == 1;
+    const bool tous = borner(tronquer(tabargs[0]), 0, 1) == 1;
     const double s = e.sorte == Sorte::callF ? tabargs[1] : scriptexec;
-    const double bloc = borner(std::trunc(tabargs[static_cast<std::size_t>(entetes - 1)]), 1, 65535);
+    const double bloc = borner(tronquer(tabargs[static_cast<std::size_t>(entetes - 1)]), 1, 65535);
     const int r = tester(f, l, e, tous, base, entetes);
     if (r < 0)
         return false;
     l.finir(f, base);
     ptrinstr = e.suivant;
-    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    const auto cible = static_cast<int32_t>(borner(tronquer(s), 0, 640));
     if (cible == 0)
         return true;
     const int32_t tete = verifiercible(cible);
@@ -558,7 +556,7 @@ bool appel(const Forme& f, const Enonce& e, const Operande* o)
     const double s = e.sorte == Sorte::callA ? v[0] : e.sorte == Sorte::callD ? v[3] : scriptexec;
     const bool condition = entetes < 3 || comparercode(v[0], v[1], v[2]);
     ptrinstr = entetes < e.nops ? o[entetes].pos : e.suivant;
-    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    const auto cible = static_cast<int32_t>(borner(tronquer(s), 0, 640));
     if (cible == 0) {
         l.finir(f, base);
         ptrinstr = e.suivant;
@@ -579,10 +577,10 @@ bool appel(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
-// CALL A and D of a literal script, CALL B and E, whose numbers call no
-// function that acts, into the script whose head is `tete` and number
-// `script` (found for the statement's target, below the depth limit), as
-// appel makes it: 1 when the call is made, 0 when its comparison does not
+// CALL A, C, D and F of a literal script, CALL B, E and G, whose numbers
+// call no function that acts, into the script whose head is `tete` and
+// number `script` (found for the statement's target, below the depth
+// limit), as appel makes it: 1 when the call is made, 0 when its comparison does not
 // hold (its numbers leave what reading them leaves), -1 when the statement
 // goes to the byte path.
 namespace
@@ -616,6 +614,65 @@ template <int entetes>
 }
 } // namespace
 
+namespace
+{
+// The frame of a call into the script whose head is `tete`: the run goes on
+// at its first statement.
+[[gnu::always_inline]] inline void entrer(const Enonce& e, int32_t tete, int16_t script)
+{
+    empiler(e.suivant, script, tete + EnteteScript::locales);
+    ptrinstr = tete + tailleentete;
+}
+
+// CALL C, as appelchiffre makes it.
+[[gnu::noinline]] int appelchiffreconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete,
+                                        int16_t script)
+{
+    if (e.nops > 10)
+        return -1;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    if (!l.lire(f, o[0], base))
+        return -1;
+    const int32_t locales = tete + EnteteScript::locales;
+    const double ancienne = lire8(mem(), locales);
+    ecrire8(mem(), locales, chiffreunites(tronquer(l.v)));
+    if (!lirelocales(f, e, o, l, base, 1, locales + 8, true)) {
+        ecrire8(mem(), locales, ancienne);
+        return -1;
+    }
+    l.finir(f, base);
+    entrer(e, tete, script);
+    return 1;
+}
+
+// CALL F and G, as appelsi makes them: 0 when their numbers do not hold.
+template <int entetes>
+[[gnu::noinline]] int appelsiconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete,
+                                   int16_t script)
+{
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    for (int k = 0; k < entetes; ++k) {
+        if (!l.lire(f, o[k], base))
+            return -1;
+        tabargs[static_cast<std::size_t>(k)] = l.v;
+    }
+    const bool tous = borner(tronquer(tabargs[0]), 0, 1) == 1;
+    const double bloc = borner(tronquer(tabargs[static_cast<std::size_t>(entetes - 1)]), 1, 65535);
+    const int r = tester(f, l, e, tous, base, entetes);
+    if (r < 0)
+        return -1;
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    if (r == 0)
+        return 0;
+    ecrire8(mem(), tete + EnteteScript::locales, bloc);
+    entrer(e, tete, script);
+    return 1;
+}
+} // namespace
+
 int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script)
 {
     switch (e.sorte) {
@@ -625,8 +682,12 @@ int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete,
         return appelconnude<1>(f, e, o, tete, script);
     case Sorte::callE:
         return appelconnude<3>(f, e, o, tete, script);
-    default:
+    case Sorte::callD:
         return appelconnude<4>(f, e, o, tete, script);
+    default:
+        return e.sorte == Sorte::callC   ? appelchiffreconnu(f, e, o, tete, script)
+               : e.sorte == Sorte::callF ? appelsiconnu<3>(f, e, o, tete, script)
+                                         : appelsiconnu<2>(f, e, o, tete, script);
     }
 }
 
@@ -644,7 +705,7 @@ bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
     if (e.lettre == 'G') {
         if (!l.lire(f, o[0], base))
             return false;
-        const int r = tester(f, l, e, borner(std::trunc(l.v), 0, 1) == 1, base, 1);
+        const int r = tester(f, l, e, borner(tronquer(l.v), 0, 1) == 1, base, 1);
         if (r < 0)
             return false;
         rendre = r == 1;
@@ -674,7 +735,7 @@ bool finboucleD(const Forme& f, const Enonce& e)
     Lus l(adrdest);
     if (!l.lire(f, f.operandes[e.premier], base))
         return false;
-    const bool tous = borner(std::trunc(l.v), 0, 1) == 1;
+    const bool tous = borner(tronquer(l.v), 0, 1) == 1;
     const int r = tester(f, l, e, tous, base, 1);
     if (r < 0)
         return false;
@@ -760,7 +821,7 @@ bool si(const Forme& f, const Enonce& e)
 bool sousroutine(const Forme& f, uint16_t i)
 {
     const uint8_t* m = mem();
-    const double cle = std::trunc(lire8(m, baselocales));
+    const double cle = tronquer(lire8(m, baselocales));
     uint16_t k = i;
     for (;;) {
         const Enonce& s = f.enonces[k];
@@ -768,7 +829,7 @@ bool sousroutine(const Forme& f, uint16_t i)
         if (s.sorte == Sorte::subroutineconstante) {
             for (int j = 0; j < s.nops; ++j) {
                 const double v = o[j].valeur;
-                if ((o[j].n ? v : std::trunc(v)) == cle) {
+                if ((o[j].n ? v : tronquer(v)) == cle) {
                     apreslitteral(v);
                     ptrinstr = s.suivant;
                     return true;
@@ -780,7 +841,7 @@ bool sousroutine(const Forme& f, uint16_t i)
                 if (!nombrevalide(f, o[j]))
                     return false;
                 lirenombre(f, o[j]);
-                if (std::trunc(valnum) == cle) {
+                if (tronquer(valnum) == cle) {
                     ptrinstr = s.suivant;
                     return true;
                 }

@@ -98,7 +98,9 @@ namespace Vexo
     X(callC,               appellecalcule)  /* CALL C: the script and block in one number */                 \
     X(callF,               appellecalcule)  /* CALL F, G: a block called when all or any of its numbers      \
                                                hold */                                                       \
-    X(callG,               appellecalcule)
+    X(callG,               appellecalcule)                                                                   \
+    X(lettreboucle,        bouclee)         /* LOOP E, ENDLOOP B and E, which may jump, run by the loop itself  \
+                                               (vexo_sautsboucles.h; aux: in lettresdecodees) */
 // clang-format on
 
 enum class Sorte : uint8_t {

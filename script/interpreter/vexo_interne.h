@@ -262,7 +262,7 @@ inline double comparer(uint8_t comparaison, double g, double d)
 // 3 <=, 4 >, 5 >=; truncated, and any other taken as the nearest).
 inline bool comparercode(double code, double x, double y)
 {
-    switch (static_cast<int>(borner(std::trunc(code), 0, 5))) {
+    switch (static_cast<int>(borner(tronquer(code), 0, 5))) {
     case 0:
         return x == y;
     case 1:
@@ -276,6 +276,25 @@ inline bool comparercode(double code, double x, double y)
     default:
         return x >= y;
     }
+}
+
+// The units digit of the whole number c (its sign kept, as fmod keeps it)
+// and c in 0 .. 640 less its units digit, as fmod gives them, without the
+// maths library while c is a whole number of no more than 31 bits.
+inline double chiffreunites(double c)
+{
+    if (std::fabs(c) < 2147483648.0) {
+        const auto r = static_cast<double>(static_cast<int32_t>(c) % 10);
+        return r == 0 ? std::copysign(0.0, c) : r;
+    }
+    return std::fmod(c, 10.0);
+}
+inline double dizaines(double c)
+{
+    const double s = borner(c, 0, 640);
+    if (s > 0 && s <= 640)
+        return static_cast<double>(static_cast<int32_t>(s) / 10 * 10);
+    return s - std::fmod(s, 10.0);
 }
 
 // What the operand decoder clears before it reads an operand.

@@ -10,15 +10,20 @@ namespace Vexo
 
 std::vector<LettreDecodeeCode> lettresdecodees;
 
-void installerlettredecodee(Instr code, const LettreDecodee& l)
+void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct)
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, l.lettre);
     const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes};
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct};
     else
-        lettresdecodees.push_back({l, c, textes});
+        lettresdecodees.push_back({l, c, textes, direct});
+}
+
+void installerlettredecodee(Instr code, const LettreDecodee& l)
+{
+    installerlettredirecte(code, l, nullptr);
 }
 
 int lettredecodee(uint8_t code, uint8_t lettre)
@@ -28,6 +33,15 @@ int lettredecodee(uint8_t code, uint8_t lettre)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+Sorte sortelettre(const Enonce& e)
+{
+    const auto c = static_cast<Instr>(e.code);
+    const bool saute = (c == Instr::LOOP && e.lettre == 'E') ||
+                       (c == Instr::ENDLOOP && (e.lettre == 'B' || e.lettre == 'E'));
+    return saute && lettresdecodees[static_cast<std::size_t>(e.aux)].direct ? Sorte::lettreboucle
+                                                                            : Sorte::lettredecodee;
 }
 
 char formeoperande(const LettreDecodee& l, int k)
@@ -97,6 +111,8 @@ template <bool textes>
 }
 } // namespace
 
+// The letters offered with a direct routine (installerlettredirecte) are run
+// by lettredecodeeici and lettreboucle (vexo_sautsboucles.h), not here.
 bool lettredecodee(const Forme& f, const Enonce& e)
 {
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];

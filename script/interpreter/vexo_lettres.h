@@ -104,11 +104,24 @@ void installerlettredecodee(Instr code, const LettreDecodee& l);
 // The letters installed, with their instruction code; the number of the
 // one of (code, lettre), or -1; and the shape of operand k of l ('\0' past the
 // last one it allows).
+// A letter of the run loop's own whose operands are all numbers ('n' and
+// 'd'), run from its decoded statement without OperandesDecodes: once they
+// are checked, `direct` runs it and leaves ptrinstr where the run goes on,
+// the next statement but for the letters that jump (LOOP E, ENDLOOP B and
+// E), whose statements are of the kind lettreboucle (sortelettre). It never
+// calls out.
+using LettreDirecte = void (*)(const Forme& f, const Enonce& e, const Operande* o);
 struct LettreDecodeeCode {
     LettreDecodee l;
     uint8_t code;
     bool textes; // its shape holds text operands ('t')
+    LettreDirecte direct;
 };
+// l.executer is not used for such a letter.
+void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct);
+// The kind of the decoded statement e of a letter installed here (e.aux):
+// lettredecodee, or lettreboucle for the loop letters that jump.
+Sorte sortelettre(const Enonce& e);
 extern std::vector<LettreDecodeeCode> lettresdecodees;
 int lettredecodee(uint8_t code, uint8_t lettre);
 char formeoperande(const LettreDecodee& l, int k);

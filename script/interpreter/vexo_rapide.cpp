@@ -13,6 +13,7 @@
 
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 namespace Vexo
 {
@@ -661,9 +662,15 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     return t;
 }();
 
-// The script that a CALL A or D of a literal script, or a CALL B or E
-// (the running script), whose numbers call no function that acts, calls as
-// appel works it out; 0 for another call.
+// The script of CALL C's literal code c: c less its units digit.
+[[gnu::noinline]] int32_t ciblechiffre(double c)
+{
+    return static_cast<int32_t>(borner(tronquer(dizaines(tronquer(c))), 0, 640));
+}
+
+// The script that a CALL A, C, D or F of a literal script, or a CALL B, E
+// or G (the running script), whose numbers call no function that acts,
+// calls as appel works it out; 0 for another call.
 [[gnu::always_inline]] inline int32_t ciblecalculee(const Enonce& e, const Operande* o)
 {
     if (e.effets)
@@ -672,20 +679,24 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     switch (e.sorte) {
     case Sorte::callB:
     case Sorte::callE:
+    case Sorte::callG:
         s = scriptexec;
         break;
     case Sorte::callA:
-    case Sorte::callD: {
-        const Operande& c = o[e.sorte == Sorte::callA ? 0 : 3];
+    case Sorte::callD:
+    case Sorte::callF: {
+        const Operande& c = o[e.sorte == Sorte::callD ? 3 : e.sorte == Sorte::callF ? 1 : 0];
         if (c.tag != tagnombre)
             return 0;
         s = c.valeur;
         break;
     }
+    case Sorte::callC:
+        return o[0].tag == tagnombre ? ciblechiffre(o[0].valeur) : 0;
     default:
         return 0;
     }
-    return static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    return static_cast<int32_t>(borner(tronquer(s), 0, 640));
 }
 
 // The statement of f at pos, or nullptr.
@@ -855,12 +866,21 @@ lettree:
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if (!(e->sorte == Sorte::lettredecodee ? lettredecodee(*f, *e) : lettre(*f, *e, operandes + e->premier)))
+    if (!(e->sorte == Sorte::lettredecodee ? lettredecodeeici(*f, *e)
+                                           : lettre(*f, *e, operandes + e->premier)))
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
+bouclee:
+    // LOOP E, ENDLOOP B and E: numbers only, nothing called out; on where
+    // they leave the run.
+    commande = e;
+    if (!lettreboucle(*f, *e, operandes + e->premier))
+        goto octets;
+    suivant = ptrinstr == e->suivant ? e + 1 : enonceen(*f, ptrinstr);
+    VEXO_SUIVANT;
 ouverte:
     // LOOP A, D, G: a loop opened (status 6 beyond 30).
     commande = e;
@@ -989,7 +1009,7 @@ bloc:
         goto octets;
     if (drapretour != 0 || generation != generationformes) [[unlikely]]
         goto fait;
-    suivant = ptrinstr == e->suivant ? e + 1 : nullptr;
+    suivant = ptrinstr == e->suivant ? e + 1 : enonceen(*f, ptrinstr); // a block further on
     VEXO_SUIVANT_APRES_APPEL;
 appelle : {
     commande = e;

@@ -1,0 +1,229 @@
+// The statements that jump and call run from their decoded statements
+// exactly as from their bytes: the loop letters that jump (LOOP E to the
+// loop's start or a bookmark, ENDLOOP B and E back to the loop's start) and
+// the calls of a known script (CALL C, F and G of a literal script or of
+// the running one). The same state on both paths at the end and at every
+// watch, whichever statement the watch falls on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+// Runs that never end are stopped after two watches (131,072 statements);
+// `regarder` replaces that watch when set.
+class DifferentielSauts : public ::testing::Test
+{
+public:
+    static inline int surveillances = 0;
+    static inline void (*regarder)() = nullptr;
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (regarder)
+                regarder();
+            else if (++surveillances >= 2)
+                Vexo::escprg = 1;
+        }
+    } hote;
+    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    }
+    static void lancer()
+    {
+        surveillances = 0;
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+    }
+};
+
+// MEM(3) gives the variable w the kind `genrenouveau`, between two
+// statements that read it.
+uint8_t genrenouveau = 0;
+double memchangegenre(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+    return x;
+}
+
+// Each program run on both paths once for each kind that MEM gives the
+// variable w on its third call; answers how many statements of the
+// programs' forms `compte` counts.
+int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*compte)(const Vexo::Enonce&))
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    int comptes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                DifferentielSauts::lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        comptes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), compte));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
+        }
+    return comptes;
+}
+
+bool sautdecode(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::lettreboucle;
+}
+
+// LOOP E of every flag, mode and bookmark (set, unset, out of range,
+// negative, fractional), with numbers of every kind, inside and outside a
+// loop and in a called script inside its caller's loop; ENDLOOP B into a
+// variable, a local and a variable whose kind changes; ENDLOOP E of
+// fractional, negative and worked-out counts; EXITLOOP among them; the
+// statements that end a run.
+TEST_F(DifferentielSauts, LettresQuiSautent)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"s = 0\nLOOP(A, 3)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\n"
+         "LOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n"},
+        // Each mode and flag, the bookmark 0 (the start), one set, one not.
+        {"LOOP(A, 4)\nm = m + 1\nLOOP(F, 2)\nLOOP(A, 5)\nk = k + 1\nLOOP(E, 0, MOD(m, 4), 2, MOD(k, 2), k > "
+         "2)\n"
+         "n = n + k\nLOOP(E, 1, 3 - MOD(m, 4), 0, k, MOD(k, 3))\np = p + 1\nLOOP(E, 1, 1, 7, k = "
+         "4)\nENDLOOP(A)\n"
+         "ENDLOOP(A)\n"},
+        {"LOOP(A, 6)\nk = k + 1\nLOOP(F, 5.8)\nLOOP(E, 0.7, 1.9, -3, k > 3)\nLOOP(E, 2, 7, 40, k)\n"
+         "LOOP(E, -1, 1, 5.2, V3, k, -k)\nq = q + 1\nENDLOOP(A)\n"},
+        {"LOOP(E, 1, 1, 0, 1)\nLOOP(E, 0, 0, 3, 0)\nx = 1\n"},
+        // A bookmark not set: back to where the last LOOP E went on.
+        {"LOOP(A, 4)\nk = k + 1\nLOOP(E, 0, 1, 0, 0)\nq = q + 1\nLOOP(E, 1, 1, 9, q = 2)\nr = r + "
+         "1\nENDLOOP(A)\n"},
+        // A bookmark of the caller's loop, jumped to from the called script.
+        {"LOOP(A, 3)\nLOOP(F, 4)\nt = t + 1\nCALL(A, 20, 1)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nu = u + 1\nLOOP(E, 1, 1, 4, MOD(u, 2))\nv = v + 1\nENDSUB(A)\n"},
+        {"LOOP(A, 3)\nCALL(A, 20, 1)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nENDLOOP(B, r)\nENDLOOP(E, 2)\nENDSUB(A)\n"},
+        // ENDLOOP B and E: places, counts of every kind, EXITLOOP.
+        {"LOOP(A, 5)\nV3 = V3 + 1\nENDLOOP(B, V2)\nLOOP(A, 3)\nENDLOOP(B, r)\nENDLOOP(A)\n"},
+        {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nENDLOOP(B, w)\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + "
+         "q\n"
+         "ENDLOOP(E, w)\n"},
+        {"LOOP(A, 2)\nk = k + 1\nENDLOOP(E, 3.7 - k)\nLOOP(A, 9)\nn = n + 1\nENDLOOP(E, -2.5)\nLOOP(A, 9)\n"
+         "p = p + 1\nIF(C, p > 4)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(E, p * 2)\n"},
+        {"LOOP(D)\nj = j + 1\nLOOP(E, 1, 0, 0, j < 4, j > 0)\nENDLOOP(E, 0)\n"},
+        {"ENDLOOP(B, r)\nENDLOOP(E, 5)\nx = 2\n"},
+        // Ending on the statement: the decoder's variables it leaves.
+        {"LOOP(A, 3)\nLOOP(E, 0, 1, 0, V3)\n"},
+        {"LOOP(A, 3)\nENDLOOP(B, V4)\n"},
+        {"LOOP(A, 3)\nENDLOOP(E, 1.5)\n"},
+    };
+    const int decodes = deuxchemins(programmes, sautdecode);
+    // Every one of the 30 letters above is run from its decoded statement.
+    EXPECT_GE(decodes, 3 * 30);
+}
+
+// The whole state at every watch, the same on both paths, whichever
+// statement of the programs (a main script that runs on, and the scripts it
+// calls) the 65,536th is: the statements put before the main script's
+// shift it.
+void surveillerpartout(const std::vector<std::vector<std::string>>& programmes)
+{
+    static std::vector<essais::Instantane> etats;
+    DifferentielSauts::regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    for (const auto& scripts : programmes)
+        for (int decalage = 0; decalage < 9; ++decalage) {
+            std::vector<std::string> sources = scripts;
+            for (int k = 0; k < decalage; ++k)
+                sources[0] = "z = z + 1\n" + sources[0];
+            std::vector<essais::Instantane> vus[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                etats.clear();
+                ASSERT_EQ(essais::compiler(sources), 0);
+                DifferentielSauts::lancer();
+                vus[chemin] = etats;
+            }
+            ASSERT_EQ(vus[0].size(), 3u) << sources[0];
+            ASSERT_EQ(vus[1].size(), 3u) << sources[0];
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
+        }
+}
+
+TEST_F(DifferentielSauts, SurveillanceSurLesSauts)
+{
+    surveillerpartout({
+        {"LOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\nLOOP(C, c)\ns = c * j + s\n"
+         "ENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, 1)\n"},
+        {"LOOP(A, 1000000)\nk = k + 1\nENDLOOP(E, 3)\n"},
+    });
+}
+
+// The blocks the calls below reach: 1 counts its numbers and calls block 3
+// on two tests, 2 and 3 count.
+const char* const blocs = "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3 + V0\nCALL(G, 1, 3, V3 > 6, MOD(V1, 2))\n"
+                          "ENDSUB(A)\nSUBROUTINE(2)\nb = b + V0 + V1\nENDSUB(A)\nSUBROUTINE(3, 65535)\n"
+                          "c = c + V0\nENDSUB(A)\n";
+
+// CALL C of literal codes (negative, fractional, of units 0 below 0, past
+// 640, past 31 bits, of missing scripts and of none), CALL F of a literal
+// script (present or not, flags and blocks out of range) and CALL G, with
+// numbers of every kind, a tested variable whose kind changes, and down to
+// the depth limit.
+TEST_F(DifferentielSauts, AppelsDeScriptsConnus)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 6, 1, i)\n",
+         blocs},
+        {"LOOP(G, 1)\nCALL(C, -20, i)\nCALL(C, -0.5, i)\nCALL(C, 0.4)\nCALL(C, 21.9, -i, V2)\n"
+         "CALL(C, 645, i)\nCALL(C, 650)\nCALL(C, 1E10, i)\nCALL(C, -1E10)\nCALL(C, 2147483650, i)\n"
+         "CALL(C, 5, i)\nCALL(C, 37, i)\nENDLOOP(F, 3, 1, i)\n",
+         blocs},
+        {"V1 = 2\nCALL(C, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(C, 22, V1, V2)\nCALL(C, 23, V1)\n", blocs},
+        {"LOOP(G, 1)\nCALL(F, 1, 20, 2, i, MOD(i, 2))\nCALL(F, 2, 20, 0, 1)\nCALL(F, -1, 20, 65536.5, 0, i)\n"
+         "CALL(F, 0.9, 20, 2.7, i > 2)\nCALL(F, 0, 30, 2, 1)\nCALL(F, 0, 5, 2, 1)\nENDLOOP(F, 4, 1, i)\n",
+         blocs},
+        // Flags that are scripts too.
+        {"LOOP(G, 1)\nCALL(F, 30, 20, 2, i)\nCALL(F, 20, 30, 1, i)\nENDLOOP(F, 3, 1, i)\n", blocs,
+         "SUBROUTINE(1)\nd = d + V0\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 5, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(G, 0, 2, V1 > 2, V2)\nCALL(G, 1, 65535, V1)\nCALL(G, 1, 9, 1)\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nb = b + V0\nENDSUB(A)\nSUBROUTINE(65535)\nc = c + V0\nENDSUB(A)\n"},
+        {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nCALL(C, 21, w, k)\nCALL(F, 0, 20, 2, "
+         "w)\nENDLOOP(A)\n",
+         blocs},
+        // Down to the depth limit and past it.
+        {"CALL(C, 21, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(C, 21, V1 + 1)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(G, 1, 1, n < 40)\nENDSUB(A)\n"},
+        {"CALL(F, 1, 20, 1, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(F, 0, 20, 1, n < 29, 0)\nENDSUB(A)\n"},
+    };
+    const int appels = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
+               e.sorte == Vexo::Sorte::callG;
+    });
+    EXPECT_GE(appels, 3 * 40); // every call above
+}
+
+TEST_F(DifferentielSauts, SurveillanceSurLesAppels)
+{
+    surveillerpartout({
+        {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 100000, 1, i)\n",
+         blocs},
+    });
+}
+
+} // namespace
