@@ -133,7 +133,7 @@ inline int entetesappel(Sorte s)
 // One operand as the decoder would read it.
 struct Operande {
     uint8_t tag;   // 0xF1 number, 0xF0 named variable, 0xAF local, 0xF6 text, 0x00 empty,
-                   // 0xF8 expression
+                   // 0xF8 expression, 0xF7 an element of a text table (a string operation's text)
     uint8_t n;     // name number or local number; for a number: 1 when it is whole (and below 2^52)
     uint8_t moins; // 1 when a minus (0xAE) stands in front
     uint8_t op;    // in an expression: 3 x the operator in front (0 none, 1 + 2 - 3 * 4 /) + kind
