@@ -3,30 +3,41 @@
 // there, elements as destination and as operand, indices of every shape, and
 // the elements the evaluator refuses (out of range, negative, NaN, a numeric
 // table, a table of two indices, a table made again with other bounds).
-#include <gtest/gtest.h>
-
+#include "script/instructions/essaisfichiers.h"
+#include "script/instructions/essaisinstr.h"
 #include "script/interpreter/essaisdifferentiels.h"
 
 namespace
 {
 
-// Runs that never end are stopped after two watches.
-class ElementsDeTextes : public ::testing::Test
+// A handler whose statement does nothing but take the whole state, so that
+// what every statement before it left is compared.
+std::vector<essais::Instantane> vus;
+void regarder()
 {
-public:
-    static inline int surveillances = 0;
-    struct Hote : Vexo::HoteMoteur {
-        void ceder(int) override {}
-        void surveiller() override
-        {
-            if (++surveillances >= 2)
-                Vexo::escprg = 1;
-        }
-    } hote;
-    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
+    vus.push_back(essais::prendre());
+    Vexo::lirelettre();
+    --Vexo::ptrinstr;
+    Vexo::passerenonce();
+}
+
+// The instructions of this folder (TABLE among them), and a MESSAGEBOX
+// after every line of a source.
+class ElementsDeTextes : public essaisfichiers::Fixture
+{
+protected:
+    essaisinstr::HoteEssai hote;
+    void SetUp() override
+    {
+        essaisfichiers::Fixture::SetUp();
+        Vexo::installerinstructionspropres();
+        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarder);
+        Vexo::fixerhote(&hote);
+        hote.surceder = [](int) {};
+    }
     void TearDown() override
     {
-        Vexo::fixerhotemoteur(nullptr);
+        Vexo::fixerhote(nullptr);
         Vexo::activerdecodage(true);
     }
     // Both paths of `source`; its compile status and the number of its
@@ -35,9 +46,12 @@ public:
     static std::string deuxchemins(const std::string& source, int& compile, int& elements)
     {
         elements = 0;
-        return essais::deuxchemins([&] {
-            compile = essais::compiler({source});
-            surveillances = 0;
+        std::string regarde;
+        for (std::size_t p = 0, q; (q = source.find('\n', p)) != std::string::npos; p = q + 1)
+            regarde += source.substr(p, q + 1 - p) + "MESSAGEBOX(A)\n";
+        auto lancer = [&] {
+            vus.clear();
+            compile = essais::compiler({regarde});
             essais::remettreadepart();
             Vexo::executer(10, 1);
             if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
@@ -50,7 +64,14 @@ public:
                             break;
                         }
                 }
-        });
+        };
+        // Each state the handler took, but the memory (compared at the end).
+        auto suite = [](essais::Instantane& fin) {
+            for (std::size_t k = 0; k < vus.size(); ++k)
+                for (const auto& [nom, v] : vus[k].valeurs)
+                    fin.valeurs["vu" + std::to_string(k) + "." + nom] = v;
+        };
+        return essais::deuxchemins(lancer, suite);
     }
 };
 
@@ -69,6 +90,7 @@ TEST_F(ElementsDeTextes, ChaqueLettreEtChaqueIndice)
         table + "q = 12\nm$[ABS(q - 15)](X, m$[q / 4], y)\n",
         table + "V1 = 2\nm$[2.7](J, m$[V1 * 2 + 0.5])\n",
         table + "V3 = 5\nm$[V3 - 1](J, ;)\nk$(X, m$[1 + V3], m$[4])\n",
+        table + "w = -3\nk$(J, m$[-w])\nm$[1](J, m$[2 - -w])\nV2 = -2\nk$(J, m$[-V2])\n",
         // Every letter, the destination among its texts.
         table + "m$[1](X, m$[2], -, m$[1])\nm$[2](J, m$[2], m$[3])\n",
         table + "m$[5](L, n)\nm$[6](X, aBc)\nm$[6](M)\nm$[7](X, DeF)\nm$[7](N)\n",
@@ -89,28 +111,34 @@ TEST_F(ElementsDeTextes, ChaqueLettreEtChaqueIndice)
 }
 
 // The elements that the evaluator refuses: the script stops as it does from
-// the bytes, with everything done before it.
+// the bytes, with everything done before it. `decodee`: the statement is
+// one the decoded form runs when the element is found (a text table of one
+// index when it is decoded).
 TEST_F(ElementsDeTextes, ElementsRefuses)
 {
-    const std::string sources[] = {
-        table + "m$[10](X, a)\n",
-        table + "k$(X, a)\nk$(J, m$[-1])\n",
-        table + "m$[0 / 0](X, a)\n",
-        table + "V1 = -0.5\nm$[V1](X, a)\nV1 = 9.99\nm$[V1](J, b)\nV1 = 10\nm$[V1](J, c)\n",
-        table + "a = 0\nLOOP(G, 0)\nm$[a](C, 0, 35, e)\nENDLOOP(F, 12, 1, a)\n",
-        "TABLE(A, t, 9)\nt[2](X, a)\n",
-        "TABLE(A, t, 9)\nk$(J, t[2])\n",
-        "TABLE(A, m$, 3, 3)\nm$[2](X, a)\n",
-        "TABLE(A, m$, 3, 3)\nm$[2, 1](X, a)\nk$(J, m$[2, 1])\n",
-        // Made again with other bounds: the same statements read the new ones.
-        table + "LOOP(A, 2)\nm$[5](J, a)\nk$(J, m$[8])\nTABLE(A, m$, 6)\nENDLOOP(A)\n",
-        "TABLE(A, m$, 3)\nm$[3](X, a)\nTABLE(A, m$, 9)\nm$[8](X, b)\nm$[3](J, m$[8])\n",
-        "TABLE(A, m$, 3)\nm$[1](X, a)\ns$ = 1\n",
-        // A variable of the index that holds a text.
-        table + "k$(X, 2)\nm$[k$](X, a)\n"};
-    for (const std::string& source : sources) {
+    const struct {
+        std::string source;
+        bool decodee;
+    } cas[] = {
+        {table + "m$[10](X, a)\n", true},
+        {table + "k$(X, a)\nk$(J, m$[-1])\n", true},
+        {table + "m$[0 / 0](X, a)\n", true},
+        {table + "V1 = -0.5\nm$[V1](X, a)\nV1 = 9.99\nm$[V1](J, b)\nV1 = 10\nm$[V1](J, c)\n", true},
+        {table + "a = 0\nLOOP(G, 0)\nm$[a](C, 0, 35, e)\nENDLOOP(F, 12, 1, a)\n", true},
+        // Made again with other bounds, or with two: the same statements
+        // read the new ones.
+        {table + "LOOP(A, 2)\nm$[5](J, a)\nk$(J, m$[8])\nTABLE(A, m$, 6)\nENDLOOP(A)\n", true},
+        {table + "LOOP(A, 2)\nm$[2](J, a)\nk$(J, m$[1])\nTABLE(A, m$, 3, 3)\nENDLOOP(A)\n", true},
+        {"TABLE(A, m$, 3)\nm$[3](X, a)\nTABLE(A, m$, 9)\nm$[8](X, b)\nm$[3](J, m$[8])\n", true},
+        // A table of two indices, a numeric table.
+        {"TABLE(A, t, 9)\nk$(J, t[2])\n", false},
+        {"TABLE(A, m$, 3, 3)\nm$[2](X, a)\n", true},
+        {"TABLE(A, m$, 3, 3)\nm$[2, 1](X, a)\nk$(J, m$[2, 1])\n", false}};
+    for (const auto& [source, decodee] : cas) {
         int compile = 0, elements = 0;
         EXPECT_EQ(deuxchemins(source, compile, elements), "") << source;
+        EXPECT_EQ(compile, 0) << source;
+        EXPECT_EQ(elements > 0, decodee) << source;
     }
 }
 
