@@ -119,21 +119,20 @@ TEST_F(ElementsDeTextes, ElementsRefuses)
     const struct {
         std::string source;
         bool decodee;
-    } cas[] = {
-        {table + "m$[10](X, a)\n", true},
-        {table + "k$(X, a)\nk$(J, m$[-1])\n", true},
-        {table + "m$[0 / 0](X, a)\n", true},
-        {table + "V1 = -0.5\nm$[V1](X, a)\nV1 = 9.99\nm$[V1](J, b)\nV1 = 10\nm$[V1](J, c)\n", true},
-        {table + "a = 0\nLOOP(G, 0)\nm$[a](C, 0, 35, e)\nENDLOOP(F, 12, 1, a)\n", true},
-        // Made again with other bounds, or with two: the same statements
-        // read the new ones.
-        {table + "LOOP(A, 2)\nm$[5](J, a)\nk$(J, m$[8])\nTABLE(A, m$, 6)\nENDLOOP(A)\n", true},
-        {table + "LOOP(A, 2)\nm$[2](J, a)\nk$(J, m$[1])\nTABLE(A, m$, 3, 3)\nENDLOOP(A)\n", true},
-        {"TABLE(A, m$, 3)\nm$[3](X, a)\nTABLE(A, m$, 9)\nm$[8](X, b)\nm$[3](J, m$[8])\n", true},
-        // A table of two indices, a numeric table.
-        {"TABLE(A, t, 9)\nk$(J, t[2])\n", false},
-        {"TABLE(A, m$, 3, 3)\nm$[2](X, a)\n", true},
-        {"TABLE(A, m$, 3, 3)\nm$[2, 1](X, a)\nk$(J, m$[2, 1])\n", false}};
+    } cas[] = {{table + "m$[10](X, a)\n", true},
+               {table + "k$(X, a)\nk$(J, m$[-1])\n", true},
+               {table + "m$[0 / 0](X, a)\n", true},
+               {table + "V1 = -0.5\nm$[V1](X, a)\nV1 = 9.99\nm$[V1](J, b)\nV1 = 10\nm$[V1](J, c)\n", true},
+               {table + "a = 0\nLOOP(G, 0)\nm$[a](C, 0, 35, e)\nENDLOOP(F, 12, 1, a)\n", true},
+               // Made again with other bounds, or with two: the same statements
+               // read the new ones.
+               {table + "LOOP(A, 2)\nm$[5](J, a)\nk$(J, m$[8])\nTABLE(A, m$, 6)\nENDLOOP(A)\n", true},
+               {table + "LOOP(A, 2)\nm$[2](J, a)\nk$(J, m$[1])\nTABLE(A, m$, 3, 3)\nENDLOOP(A)\n", true},
+               {"TABLE(A, m$, 3)\nm$[3](X, a)\nTABLE(A, m$, 9)\nm$[8](X, b)\nm$[3](J, m$[8])\n", true},
+               // A table of two indices, a numeric table.
+               {"TABLE(A, t, 9)\nk$(J, t[2])\n", false},
+               {"TABLE(A, m$, 3, 3)\nm$[2](X, a)\n", true},
+               {"TABLE(A, m$, 3, 3)\nm$[2, 1](X, a)\nk$(J, m$[2, 1])\n", false}};
     for (const auto& [source, decodee] : cas) {
         int compile = 0, elements = 0;
         EXPECT_EQ(deuxchemins(source, compile, elements), "") << source;

@@ -31,9 +31,9 @@ const Casse& casse()
 std::string travail; // a text built aside when X reads its own destination
 
 // The end of every string operation run here.
-[[gnu::always_inline]] inline void finchaine(const Forme& f, const Enonce& e)
+template <bool elements> [[gnu::always_inline]] inline void finchaine(const Forme& f, const Enonce& e)
 {
-    adrtableau = tableaulu(f.operandes.data() + e.premier, e.nops);
+    adrtableau = elements ? tableaulu(f.operandes.data() + e.premier, e.nops) : 0;
     valtexte.clear();
     drapaffectation = 0;
     ptrinstr = e.suivant;
@@ -45,6 +45,7 @@ std::array<int32_t, 256> places;
 // X: the texts joined, each operand checked before anything is written. An
 // operand that is the destination itself reads its old text: the text is
 // then built aside.
+template <bool elements>
 bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, int32_t adr)
 {
     const int nops = e.nops;
@@ -52,20 +53,23 @@ bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest,
     const int32_t base = baselocales;
     bool alias = false;
     for (int k = 1; k < nops; ++k) {
-        if (!slotde(f, m, o[k], base, places[k]))
+        int32_t s;
+        if (!slotde<elements>(f, m, o[k], base, s))
             return false;
-        alias = alias || places[k] == dest;
-        adr = adressede(f, o[k], base, adr);
+        if constexpr (elements)
+            places[k] = s;
+        alias = alias || s == dest;
+        adr = adressede<elements>(f, o[k], base, adr);
     }
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     std::string& c = alias ? travail : t;
     c.clear();
     for (int k = 1; k < nops; ++k)
-        ajouterslot(c, f, o[k], places[k]);
+        ajouterdu<elements>(c, f, m, o[k], places[k]);
     if (alias)
         t.swap(travail);
     adrdest = adr;
-    apresderniere(f, m, o[nops - 1], base, places[nops - 1]);
+    apresderniere<elements>(f, m, o[nops - 1], base, places[nops - 1]);
     return true;
 }
 
@@ -73,6 +77,7 @@ bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest,
 // operand that cannot be read here takes the destination back to its old
 // text, a prefix of it, before the byte path runs the statement. An operand
 // that is the destination itself reads that prefix.
+template <bool elements>
 bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, int32_t adr)
 {
     const int nops = e.nops;
@@ -82,32 +87,32 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     const std::size_t avant = t.size();
     int32_t s = -1;
     for (int k = 1; k < nops; ++k) {
-        if (!slotde(f, m, o[k], base, s)) {
+        if (!slotde<elements>(f, m, o[k], base, s)) {
             t.resize(avant);
             return false;
         }
-        adr = adressede(f, o[k], base, adr);
+        adr = adressede<elements>(f, o[k], base, adr);
         if (s == dest)
             t.append(t, 0, avant);
         else
-            ajouterslot(t, f, o[k], s);
+            ajouterdu<elements>(t, f, m, o[k], s);
     }
     adrdest = adr;
-    apresderniere(f, m, o[nops - 1], base, s);
+    apresderniere<elements>(f, m, o[nops - 1], base, s);
     return true;
 }
 
 // X and J.
-[[gnu::noinline]] bool joindre(const Forme& f, const Enonce& e)
+template <bool elements> [[gnu::noinline]] bool joindre(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     int32_t dest;
-    if (!slotde(f, mem(), o[0], baselocales, dest))
+    if (!slotde<elements>(f, mem(), o[0], baselocales, dest))
         return false;
-    const int32_t adr = adressede(f, o[0], baselocales, adrdest);
-    if (!(e.lettre == 'X' ? remplacer(f, e, o, dest, adr) : ajouter(f, e, o, dest, adr)))
+    const int32_t adr = adressede<elements>(f, o[0], baselocales, adrdest);
+    if (!(e.lettre == 'X' ? remplacer<elements>(f, e, o, dest, adr) : ajouter<elements>(f, e, o, dest, adr)))
         return false;
-    finchaine(f, e);
+    finchaine<elements>(f, e);
     return true;
 }
 
@@ -115,13 +120,14 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
 // digits straight over it. The number is read after the destination: of
 // what reading the destination sets, only adrdest (and the table of an
 // element) outlives the number's read.
-[[gnu::noinline]] bool ecrirenombre(const Forme& f, const Enonce& e)
+template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     int32_t dest;
-    if (!slotde(f, mem(), o[0], baselocales, dest) || !nombrevalide(f, o[1])) // decoded with one number
+    if (!slotde<elements>(f, mem(), o[0], baselocales, dest) ||
+        !nombrevalide(f, o[1])) // decoded with one number
         return false;
-    adrdest = adressede(f, o[0], baselocales, adrdest);
+    adrdest = adressede<elements>(f, o[0], baselocales, adrdest);
     lirenombre(f, o[1]);
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     int64_t n;
@@ -129,59 +135,59 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
         ecrireentier(n, t);
     else
         ecrirenombreT(valnum, t);
-    finchaine(f, e);
+    finchaine<elements>(f, e);
     return true;
 }
 
 // L, M and N: the destination's length, or its text in capitals or small
 // letters.
-[[gnu::noinline]] bool mesurer(const Forme& f, const Enonce& e)
+template <bool elements> [[gnu::noinline]] bool mesurer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest;
-    if (!slotde(f, m, o[0], base, dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
+    if (!slotde<elements>(f, m, o[0], base, dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
         return false;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    adrdest = adressede(f, o[0], base, adrdest);
+    adrdest = adressede<elements>(f, o[0], base, adrdest);
     if (e.lettre == 'L') {
-        apresderniere(f, m, o[0], base, dest);
+        apresderniere<elements>(f, m, o[0], base, dest);
         rendre(f, o[1], static_cast<double>(t.size()));
     } else {
         const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;
         for (char& c : t)
             c = static_cast<char>(table[static_cast<uint8_t>(c)]);
-        apresderniere(f, m, o[0], base, dest);
+        apresderniere<elements>(f, m, o[0], base, dest);
     }
-    finchaine(f, e);
+    finchaine<elements>(f, e);
     return true;
 }
 
 // H: every text sought in the destination replaced (when it is not
 // empty). Both texts are read before the destination changes.
-[[gnu::noinline]] bool remplacer(const Forme& f, const Enonce& e)
+template <bool elements> [[gnu::noinline]] bool remplacer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest, cherche, mis;
-    if (!slotde(f, m, o[0], base, dest) || !slotde(f, m, o[1], base, cherche) ||
-        !slotde(f, m, o[2], base, mis))
+    if (!slotde<elements>(f, m, o[0], base, dest) || !slotde<elements>(f, m, o[1], base, cherche) ||
+        !slotde<elements>(f, m, o[2], base, mis))
         return false;
     std::string f1, f2;
-    ajouterslot(f1, f, o[1], cherche);
-    ajouterslot(f2, f, o[2], mis);
+    ajouterdu<elements>(f1, f, m, o[1], cherche);
+    ajouterdu<elements>(f2, f, m, o[2], mis);
     int32_t adr = adrdest;
     for (int k = 0; k < 3; ++k)
-        adr = adressede(f, o[k], base, adr);
+        adr = adressede<elements>(f, o[k], base, adr);
     adrdest = adr;
-    apresderniere(f, m, o[2], base, mis);
+    apresderniere<elements>(f, m, o[2], base, mis);
     if (!f1.empty()) {
         std::string& t = vartextes[static_cast<std::size_t>(dest)];
         t = remplacertexte(t, f1, f2);
     }
-    finchaine(f, e);
+    finchaine<elements>(f, e);
     return true;
 }
 
@@ -196,14 +202,14 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
 }
 
 // F: the first or last characters of the destination kept.
-[[gnu::noinline]] bool garder(const Forme& f, const Enonce& e)
+template <bool elements> [[gnu::noinline]] bool garder(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     int32_t dest;
     const int32_t base = baselocales;
-    if (!slotde(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
+    if (!slotde<elements>(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
         return false;
-    int32_t adr = adressede(f, o[0], base, adrdest);
+    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
     const double cote = std::trunc(lirenombrede(f, o[1], base, adr));
     adrdest = adr;
     lirenombre(f, o[2]);
@@ -214,7 +220,7 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     if (gardertexte(t, cote, valnum, r))
         t = r;
-    finchaine(f, e);
+    finchaine<elements>(f, e);
     return true;
 }
 
@@ -236,28 +242,29 @@ bool memetexte(std::string_view t, std::string_view s, double ci)
 // I: pieces (a text, the position and length of the piece) appended to
 // the destination. A piece of the destination itself is of its old text:
 // the text is then built aside.
-[[gnu::noinline]] bool morceaux(const Forme& f, const Enonce& e)
+template <bool elements> [[gnu::noinline]] bool morceaux(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest;
-    if (!slotde(f, m, o[0], base, dest))
+    if (!slotde<elements>(f, m, o[0], base, dest))
         return false;
     bool alias = false;
     for (int k = 1; k < e.nops; k += 3) {
-        if (!slotde(f, m, o[k], base, places[k]) || !nombrevalide(f, o[k + 1]) || !nombrevalide(f, o[k + 2]))
+        if (!slotde<elements>(f, m, o[k], base, places[k]) || !nombrevalide(f, o[k + 1]) ||
+            !nombrevalide(f, o[k + 2]))
             return false;
         alias = alias || places[k] == dest;
     }
-    int32_t adr = adressede(f, o[0], base, adrdest);
+    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     if (alias)
         travail = t;
     std::string& c = alias ? travail : t;
     for (int k = 1; k < e.nops; k += 3) {
-        const std::string_view s = texteslot(f, o[k], places[k]);
-        adr = adressede(f, o[k], base, adr);
+        const std::string_view s = textedu<elements>(f, m, o[k], places[k]);
+        adr = adressede<elements>(f, o[k], base, adr);
         const double p = std::trunc(lirenombrede(f, o[k + 1], base, adr));
         double n;
         if (k + 3 < e.nops) {
@@ -267,6 +274,7 @@ bool memetexte(std::string_view t, std::string_view s, double ci)
             lirenombre(f, o[k + 2]);
             n = std::trunc(valnum);
         }
+        m = mem();
         if (s.empty())
             continue;
         const auto debut = static_cast<std::size_t>(borner(p, 1, 65535));
@@ -276,60 +284,71 @@ bool memetexte(std::string_view t, std::string_view s, double ci)
     }
     if (alias)
         t.swap(travail);
-    finchaine(f, e);
+    finchaine<elements>(f, e);
     return true;
 }
 
 // C and R: the destination compared with a text, or the text sought in it,
 // the result given to the last operand.
-[[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
+template <bool elements> [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     const bool r = e.lettre == 'R';
     int32_t dest, s;
-    if (!slotde(f, m, o[0], base, dest) || !nombrevalide(f, o[1]) || !slotde(f, m, o[2], base, s) ||
-        !nombresvalides(f, e, 3))
+    if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]) ||
+        !slotde<elements>(f, m, o[2], base, s) || !nombresvalides(f, e, 3))
         return false;
-    int32_t adr = adressede(f, o[0], base, adrdest);
+    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
     const double ci = borner(std::trunc(lirenombrede(f, o[1], base, adr)), 0, 1);
     std::string texte;
     if (r)
-        ajouterslot(texte, f, o[2], s);
-    adr = adressede(f, o[2], base, adr);
+        ajouterdu<elements>(texte, f, m, o[2], s);
+    adr = adressede<elements>(f, o[2], base, adr);
     const double debut = r ? borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
     adrdest = adr;
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    const double v = r ? positiontexte(t, texte, ci, debut) : memetexte(t, texteslot(f, o[2], s), ci) ? 1 : 0;
+    const double v = r                                                    ? positiontexte(t, texte, ci, debut)
+                     : memetexte(t, textedu<elements>(f, m, o[2], s), ci) ? 1
+                                                                          : 0;
     rendre(f, o[r ? 4 : 3], v);
-    finchaine(f, e);
+    finchaine<elements>(f, e);
     return true;
 }
 
-} // namespace
-
-// The string operations X, J, T, L, M, N, H, F, C, R and I.
-bool operationchaine(const Forme& f, const Enonce& e)
+// The string operations X, J, T, L, M, N, H, F, C, R and I, of a
+// statement with elements among its texts or not.
+template <bool elements> [[gnu::always_inline]] inline bool operation(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
     case 'X':
     case 'J':
-        return joindre(f, e);
+        return joindre<elements>(f, e);
     case 'T':
-        return ecrirenombre(f, e);
+        return ecrirenombre<elements>(f, e);
     case 'H':
-        return remplacer(f, e);
+        return remplacer<elements>(f, e);
     case 'F':
-        return garder(f, e);
+        return garder<elements>(f, e);
     case 'C':
     case 'R':
-        return comparer(f, e);
+        return comparer<elements>(f, e);
     case 'I':
-        return morceaux(f, e);
+        return morceaux<elements>(f, e);
     default:
-        return mesurer(f, e);
+        return mesurer<elements>(f, e);
     }
+}
+
+} // namespace
+
+// aux: 1 when an element is among the texts.
+bool operationchaine(const Forme& f, const Enonce& e)
+{
+    if (e.aux != 0) [[unlikely]]
+        return operation<true>(f, e);
+    return operation<false>(f, e);
 }
 
 } // namespace Vexo::rapide

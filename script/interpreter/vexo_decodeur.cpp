@@ -771,7 +771,7 @@ Sorte affectation(Lecteur& l, int32_t p, int32_t fin, int32_t& expression)
 }
 
 // A string operation of one of the letters run from the decoded form.
-bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
+bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
 {
     if (!l.texteouelement(p) || l.forme.operandes.back().tag == tagtexte || l.forme.operandes.back().tag == 0)
         return false;
@@ -814,6 +814,18 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     default:
         return false;
     }
+}
+
+// The same; `elements`: 1 when an element of a text table is among its
+// texts, else 0.
+bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre, int32_t& elements)
+{
+    if (!operationlue(l, p, fin, lettre))
+        return false;
+    elements = 0;
+    for (std::size_t k = l.premier; k < l.forme.operandes.size(); ++k)
+        elements = elements || l.forme.operandes[k].tag == tagindexee;
+    return true;
 }
 
 // Numbers up to the end of the statement (at least `minimum`).
@@ -1037,7 +1049,7 @@ Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
     if (b == tagaffectation) {
         const int32_t corps = e.pos + 3;
         if (l.octet(corps) == tagchaine)
-            return operationchaine(l, corps + 1, e.suivant, e.lettre) ? Sorte::chaine : Sorte::octets;
+            return operationchaine(l, corps + 1, e.suivant, e.lettre, e.aux) ? Sorte::chaine : Sorte::octets;
         return affectation(l, corps, e.suivant, e.aux);
     }
     e.code = octet(e.pos + 1);

@@ -593,7 +593,7 @@ inline void rendre(const Forme& f, const Operande& o, double v)
         slot = scriptexec + 235 + o.n;
         return slot >= 0 && slot < nbvartextes;
     }
-    return o.tag != tagindexee;
+    return true;
 }
 
 // n bytes at the end of t: a short run byte by byte, in the room t has
@@ -718,11 +718,13 @@ inline int32_t slotelement(const Forme& f, const uint8_t* m, const Operande& o, 
     return slot > 0 && slot < nbvartextes ? static_cast<int32_t>(slot) : -1;
 }
 
-// slottexte of any text operand of a string operation.
+// slottexte of any text operand of a string operation (of a statement
+// without elements when not `elements`).
+template <bool elements>
 [[gnu::always_inline]] inline bool slotde(const Forme& f, const uint8_t* m, const Operande& o, int32_t base,
                                           int32_t& slot)
 {
-    if (o.tag == tagindexee) [[unlikely]] {
+    if (elements && o.tag == tagindexee) {
         slot = slotelement(f, m, o, base);
         return slot >= 0;
     }
@@ -737,18 +739,41 @@ inline int32_t slotelement(const Forme& f, const uint8_t* m, const Operande& o, 
     return slot >= 0 ? std::string_view(vartextes[static_cast<std::size_t>(slot)]) : std::string_view();
 }
 // The same at the end of t.
-[[gnu::always_inline]] inline void ajouterslot(std::string& t, const Forme& f, const Operande& o, int32_t slot)
+[[gnu::always_inline]] inline void ajouterslot(std::string& t, const Forme& f, const Operande& o,
+                                               int32_t slot)
 {
     const std::string_view s = texteslot(f, o, slot);
     ajouteroctets(t, s.data(), s.size());
 }
 
+// The text of a text operand that slotde accepted, in place or at the end of
+// t, read by its slot only when the statement has elements.
+template <bool elements>
+[[gnu::always_inline]] inline std::string_view textedu(const Forme& f, const uint8_t* m, const Operande& o,
+                                                       int32_t slot)
+{
+    if constexpr (elements)
+        return texteslot(f, o, slot);
+    else
+        return textede(f, m, o);
+}
+template <bool elements>
+[[gnu::always_inline]] inline void ajouterdu(std::string& t, const Forme& f, const uint8_t* m,
+                                             const Operande& o, int32_t slot)
+{
+    if constexpr (elements)
+        ajouterslot(t, f, o, slot);
+    else
+        ajoutertexte(t, f, m, o);
+}
+
 // adressetexte of any text operand of a string operation: after an element,
 // the place of the last operand of its index that names one, else its
 // table's name.
+template <bool elements>
 [[gnu::always_inline]] inline int32_t adressede(const Forme& f, const Operande& o, int32_t base, int32_t adr)
 {
-    if (o.tag == tagindexee) [[unlikely]]
+    if (elements && o.tag == tagindexee)
         return destapres(f.expressions[static_cast<std::size_t>(o.adresse)], base, nomelement(o), nullptr);
     return adressetexte(o, adr);
 }
@@ -774,9 +799,11 @@ inline double dernierlu(const Forme& f, const Expression& x, const uint8_t* m, i
 
 // apresdernieretexte of any text operand d of a string operation, whose
 // slot is `slot`.
-inline void apresderniere(const Forme& f, const uint8_t* m, const Operande& d, int32_t base, int32_t slot)
+template <bool elements>
+[[gnu::always_inline]] inline void apresderniere(const Forme& f, const uint8_t* m, const Operande& d,
+                                                 int32_t base, int32_t slot)
 {
-    if (d.tag != tagindexee) [[likely]] {
+    if (!elements || d.tag != tagindexee) {
         apresdernieretexte(m, d);
         return;
     }
