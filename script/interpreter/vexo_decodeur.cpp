@@ -422,6 +422,7 @@ private:
         forme.rapides.push_back(PasCalcul{Calcul::fin, 0, 0, 0, 0});
         x.nombrerapide = static_cast<uint16_t>(forme.rapides.size() - x.rapide);
         x.chaine = chaine(forme.rapides.data() + x.rapide, x.nombrerapide);
+        x.comparaison = comparaisonseule(x);
         x.parties = !x.effets && formeparties(forme.rapides.data() + x.rapide, x.nombrerapide);
     }
 
@@ -441,6 +442,19 @@ private:
                 return false;
         }
         return c[nombre - 1].sorte == Calcul::fin;
+    }
+
+    // Expression::comparaison of x.
+    uint8_t comparaisonseule(const Expression& x) const
+    {
+        const PasCalcul* c = forme.rapides.data() + x.rapide;
+        if (x.nombrerapide != 3 || x.elements || x.effets || c[0].sorte < Calcul::nombre ||
+            c[0].sorte > Calcul::locale || c[1].sorte < Calcul::egalnombre ||
+            c[1].sorte > Calcul::supegalnombre)
+            return 0;
+        // In the order of VEXO_COMPARAISONS: = <> < > <= >=.
+        static constexpr uint8_t tenues[] = {2, 1 | 4 | 8, 1, 4, 1 | 2, 2 | 4};
+        return tenues[static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::egalnombre)];
     }
 
     // The joined kind of a comparison byte (fin() lets only these through).

@@ -260,6 +260,10 @@ struct Expression {
     bool chaine;       // its joined steps are one chain that calculchaine works out
     bool parties;      // calling no function, its joined steps are of the shapes that the passes
                        // of loops work out (formeparties)
+    // A plain operand compared with a literal, nothing else (its joined steps: the operand, the
+    // comparison, Calcul::fin): the outcomes for which it holds, as bits (1 below, 2 equal, 4 above,
+    // 8 unordered); else 0.
+    uint8_t comparaison;
     // What the evaluator leaves of its operands, from the steps above
     // (apresexpression): adrlocale, adrdest and what the operand decoder sets,
     // each from a place known here, a local's place or the last element read.
