@@ -302,16 +302,13 @@ template <bool elements> [[gnu::noinline]] bool comparer(const Forme& f, const E
         return false;
     int32_t adr = adressede<elements>(f, o[0], base, adrdest);
     const double ci = borner(std::trunc(lirenombrede(f, o[1], base, adr)), 0, 1);
-    std::string texte;
-    if (r)
-        ajouterdu<elements>(texte, f, m, o[2], s);
     adr = adressede<elements>(f, o[2], base, adr);
     const double debut = r ? borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
     adrdest = adr;
+    // Both texts in place: nothing writes a text before the result.
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    const double v = r                                                    ? positiontexte(t, texte, ci, debut)
-                     : memetexte(t, textedu<elements>(f, m, o[2], s), ci) ? 1
-                                                                          : 0;
+    const std::string_view texte = textedu<elements>(f, mem(), o[2], s);
+    const double v = r ? positiondans(t, texte, ci, debut) : memetexte(t, texte, ci) ? 1 : 0;
     rendre(f, o[r ? 4 : 3], v);
     finchaine<elements>(f, e);
     return true;

@@ -31,6 +31,13 @@
 #include "script/interpreter/vexo_interne.h"
 #pragma GCC visibility pop
 
+namespace Vexo
+{
+// positiontexte (R) over texts in place: the position of s in t from
+// `debut` on, without regard to case when ci is 1.
+double positiondans(std::string_view t, std::string_view s, double ci, double debut);
+} // namespace Vexo
+
 namespace Vexo::rapide
 {
 
