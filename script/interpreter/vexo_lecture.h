@@ -713,9 +713,15 @@ inline int32_t slotelement(const Forme& f, const uint8_t* m, const Operande& o, 
     if (m[nom - 2] != genretableautextes || m[nom] != 1)
         return -1;
     const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-    if (!calculvalide(f, x, m))
+    // The short shapes (a plain operand, `i * 7` ...) checked and worked out
+    // in one pass.
+    double v;
+    const int r = calculjointsur<true>(f, x, base, v);
+    if (r < 0 || (r == 0 && !calculvalide(f, x, m)))
         return -1;
-    const double i = std::trunc(calculercourt(f, x, base));
+    if (r == 0)
+        v = calculer(f, x, base);
+    const double i = std::trunc(v);
     // The first slot, then the bounds of the three dimensions.
     int16_t tete[4];
     std::memcpy(tete, m + nom + 2, sizeof tete);
