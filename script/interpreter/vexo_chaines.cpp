@@ -82,7 +82,7 @@ double comparertexte(std::string t, std::string s, double ci)
     return t == s ? 1 : 0;
 }
 
-double positiontexte(std::string t, std::string s, double ci, double debut)
+double positiondans(std::string_view t, std::string_view s, double ci, double debut)
 {
     if (t.empty() || debut == 0)
         return 0;
@@ -90,12 +90,18 @@ double positiontexte(std::string t, std::string s, double ci, double debut)
         return debut;
     if (debut > static_cast<double>(t.size()))
         return 0;
-    if (ci == 1) {
-        t = cp1252::lower(t);
-        s = cp1252::lower(s);
-    }
-    const std::size_t p = t.find(s, static_cast<std::size_t>(debut) - 1);
+    const auto depuis = static_cast<std::size_t>(debut) - 1;
+    std::size_t p;
+    if (ci == 1)
+        p = cp1252::lower(std::string(t)).find(cp1252::lower(std::string(s)), depuis);
+    else
+        p = t.find(s, depuis);
     return p == std::string::npos ? 0 : static_cast<double>(p + 1);
+}
+
+double positiontexte(std::string t, std::string s, double ci, double debut)
+{
+    return positiondans(t, s, ci, debut);
 }
 
 namespace

@@ -102,21 +102,23 @@ TEST_P(MesuresChaine, Nombre)
     EXPECT_NEAR(essais::nombre(c.variable), c.attendu, 1e-9) << c.source;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lettres, MesuresChaine,
-                         ::testing::Values(CasNombre{"s$(X,ABC)\ns$(C,1,abc,n)\n", "n", 1},
-                                           CasNombre{"s$(X,ABC)\ns$(C,0,abc,n)\n", "n", 0},
-                                           CasNombre{"s$(X,abcabc)\ns$(D,0,b,6,n)\n", "n", 5},
-                                           CasNombre{"s$(X,abcabc)\ns$(D,0,b,4,n)\n", "n", 2},
-                                           CasNombre{"s$(X,abcabc)\ns$(R,0,b,3,n)\n", "n", 5},
-                                           CasNombre{"s$(X,abcabc)\ns$(R,0,b,0,n)\n", "n", 0},
-                                           CasNombre{"s$(X,abcd)\ns$(L,n)\n", "n", 4},
-                                           CasNombre{"s$(U,n)\n", "n", 0},
-                                           CasNombre{"s$(X,  12.5abc)\ns$(V,n)\n", "n", 12.5},
-                                           CasNombre{"s$(X,&HFF)\ns$(V,n)\n", "n", 255},
-                                           CasNombre{"s$(X,AB)\ns$(O,2,n)\n", "n", 16706},
-                                           CasNombre{"s$(X,a|b)\ns$(Y,0,1,n)\n", "n", 2},
-                                           CasNombre{"s$(X,|)\ns$(Y,0,1,n)\n", "n", 1},
-                                           CasNombre{"s$(Y,3,2,n)\n", "n", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Lettres, MesuresChaine,
+    ::testing::Values(
+        CasNombre{"s$(X,ABC)\ns$(C,1,abc,n)\n", "n", 1}, CasNombre{"s$(X,ABC)\ns$(C,0,abc,n)\n", "n", 0},
+        CasNombre{"s$(X,abcabc)\ns$(D,0,b,6,n)\n", "n", 5},
+        CasNombre{"s$(X,abcabc)\ns$(D,0,b,4,n)\n", "n", 2},
+        CasNombre{"s$(X,abcabc)\ns$(R,0,b,3,n)\n", "n", 5},
+        CasNombre{"s$(X,abcabc)\ns$(R,0,b,0,n)\n", "n", 0},
+        CasNombre{"s$(X,abcabc)\ns$(R,0,b,2,n)\n", "n", 2},
+        CasNombre{"s$(X,abcabc)\ns$(R,0,c,6,n)\n", "n", 6},
+        CasNombre{"s$(X,abcabc)\ns$(R,0,c,7,n)\n", "n", 0},
+        CasNombre{"s$(X,aBcabc)\ns$(R,1,bC,2,n)\n", "n", 2},
+        CasNombre{"s$(X,aBcabc)\ns$(R,0,bc,2,n)\n", "n", 5}, CasNombre{"s$(X,abc)\ns$(R,0,,2,n)\n", "n", 2},
+        CasNombre{"s$(X,abcd)\ns$(L,n)\n", "n", 4}, CasNombre{"s$(U,n)\n", "n", 0},
+        CasNombre{"s$(X,  12.5abc)\ns$(V,n)\n", "n", 12.5}, CasNombre{"s$(X,&HFF)\ns$(V,n)\n", "n", 255},
+        CasNombre{"s$(X,AB)\ns$(O,2,n)\n", "n", 16706}, CasNombre{"s$(X,a|b)\ns$(Y,0,1,n)\n", "n", 2},
+        CasNombre{"s$(X,|)\ns$(Y,0,1,n)\n", "n", 1}, CasNombre{"s$(Y,3,2,n)\n", "n", 0}));
 
 class Formules : public ::testing::TestWithParam<CasNombre>
 {

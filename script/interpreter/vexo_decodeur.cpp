@@ -179,6 +179,32 @@ public:
         return false;
     }
 
+    // A text operand of a string operation: one that texte reads, or an
+    // element of a text table of one index, 0xF7 0xF0 j 0xED index 0xEE
+    // 0xF9, whose index reads no element and calls no function that acts
+    // (n: j; adresse: the index's expression).
+    bool texteouelement(int32_t& p)
+    {
+        if (octet(p) != tagindexee)
+            return texte(p);
+        const int n = octet(p + 2);
+        if (octet(p + 1) != tagvariable || n <= 0 || octet(p + 3) != 0xED)
+            return false;
+        int32_t q = p + 4;
+        const int x = indice(q);
+        if (x < 0 || octet(q) != 0xF9 || forme.expressions[static_cast<std::size_t>(x)].effets)
+            return false;
+        Operande o{};
+        o.pos = p;
+        o.tag = tagindexee;
+        o.n = static_cast<uint8_t>(n);
+        o.adresse = x;
+        p = q + 1;
+        return ajouter(o);
+    }
+    // An element's index from p up to its 0xEE, moved past; its number, or -1.
+    int indice(int32_t& p);
+
     // One operand of a letter's decoded shape (LettreDecodee): 'n' a number,
     // 'd' a numeric place, 'p' a place of either kind, 't' a text.
     bool place(int32_t& p, char forme)
@@ -267,15 +293,17 @@ public:
 
     // How the body ends: an instruction operand's 0xF9 (after a comparison
     // or not), an assignment's 0xF4 or 0xE7, or the 0xE7 after an array
-    // element that is an assignment's destination.
-    enum class Fin { operande, affectation, destination };
+    // element that is an assignment's destination; or the 0xEE after the
+    // one index of an element.
+    enum class Fin { operande, affectation, destination, indice };
 
     int lire(int32_t& p, Fin genre)
     {
         const std::size_t debut = premier;
         const bool lu = genre == Fin::destination
                             ? lecteur.octet(p) == tagindexee && terme(p, 0) && lecteur.octet(p++) == 0xE7
-                            : suite(p, 0) && fin(p, genre == Fin::affectation);
+                        : genre == Fin::indice ? suite(p, 0) && lecteur.octet(p++) == 0xEE
+                                               : suite(p, 0) && fin(p, genre == Fin::affectation);
         if (!lu || hauteurmax > pilecalcul || forme.calculs.size() - debut > 0xFFFF) {
             forme.calculs.resize(debut);
             return -1;
@@ -394,6 +422,7 @@ private:
         forme.rapides.push_back(PasCalcul{Calcul::fin, 0, 0, 0, 0});
         x.nombrerapide = static_cast<uint16_t>(forme.rapides.size() - x.rapide);
         x.chaine = chaine(forme.rapides.data() + x.rapide, x.nombrerapide);
+        x.comparaison = comparaisonseule(x);
         x.parties = !x.effets && formeparties(forme.rapides.data() + x.rapide, x.nombrerapide);
     }
 
@@ -413,6 +442,19 @@ private:
                 return false;
         }
         return c[nombre - 1].sorte == Calcul::fin;
+    }
+
+    // Expression::comparaison of x.
+    uint8_t comparaisonseule(const Expression& x) const
+    {
+        const PasCalcul* c = forme.rapides.data() + x.rapide;
+        if (x.nombrerapide != 3 || x.elements || x.effets || c[0].sorte < Calcul::nombre ||
+            c[0].sorte > Calcul::locale || c[1].sorte < Calcul::egalnombre ||
+            c[1].sorte > Calcul::supegalnombre)
+            return 0;
+        // In the order of VEXO_COMPARAISONS: = <> < > <= >=.
+        static constexpr uint8_t tenues[] = {2, 1 | 4 | 8, 1, 4, 1 | 2, 2 | 4};
+        return tenues[static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::egalnombre)];
     }
 
     // The joined kind of a comparison byte (fin() lets only these through).
@@ -664,6 +706,12 @@ int Lecteur::elementdestination(int32_t& p)
     return c.lire(p, LecteurCalcul::Fin::destination);
 }
 
+int Lecteur::indice(int32_t& p)
+{
+    LecteurCalcul c(*this, forme);
+    return c.lire(p, LecteurCalcul::Fin::indice);
+}
+
 // The shape that the evaluator computes at once: destination 0xE7 operand
 // (op operand)... end byte.
 bool chaineaffectee(Lecteur& l, int32_t p, int32_t fin)
@@ -737,9 +785,9 @@ Sorte affectation(Lecteur& l, int32_t p, int32_t fin, int32_t& expression)
 }
 
 // A string operation of one of the letters run from the decoded form.
-bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
+bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
 {
-    if (!l.texte(p) || l.forme.operandes.back().tag == tagtexte || l.forme.operandes.back().tag == 0)
+    if (!l.texteouelement(p) || l.forme.operandes.back().tag == tagtexte || l.forme.operandes.back().tag == 0)
         return false;
     ++p; // 0xF2, not checked
     int c = l.octet(p++);
@@ -750,7 +798,7 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'X':
     case 'J':
         while (!l.finliste(p)) {
-            if (!l.texte(p))
+            if (!l.texteouelement(p))
                 return false;
         }
         return p == fin;
@@ -762,24 +810,36 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'N':
         return p == fin;
     case 'H': // the text sought, its replacement
-        return l.texte(p) && l.texte(p) && p == fin;
+        return l.texteouelement(p) && l.texteouelement(p) && p == fin;
     case 'F': // the side, the count
         return l.nombre(p) && l.nombre(p) && p == fin;
     case 'C': // without regard to case or not, the text, the result
-        return l.nombre(p) && l.texte(p) && l.nombre(p) && p == fin;
+        return l.nombre(p) && l.texteouelement(p) && l.nombre(p) && p == fin;
     case 'R': // the same, the text sought, where from, the result
-        return l.nombre(p) && l.texte(p) && l.nombre(p) && l.nombre(p) && p == fin;
+        return l.nombre(p) && l.texteouelement(p) && l.nombre(p) && l.nombre(p) && p == fin;
     case 'I': // pieces: a text, where the piece starts, its length
         if (l.finliste(p))
             return false;
         while (!l.finliste(p)) {
-            if (!(l.texte(p) && l.nombre(p) && l.nombre(p)))
+            if (!(l.texteouelement(p) && l.nombre(p) && l.nombre(p)))
                 return false;
         }
         return p == fin;
     default:
         return false;
     }
+}
+
+// The same; `elements`: 1 when an element of a text table is among its
+// texts, else 0.
+bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre, int32_t& elements)
+{
+    if (!operationlue(l, p, fin, lettre))
+        return false;
+    elements = 0;
+    for (std::size_t k = l.premier; k < l.forme.operandes.size(); ++k)
+        elements = elements || l.forme.operandes[k].tag == tagindexee;
+    return true;
 }
 
 // Numbers up to the end of the statement (at least `minimum`).
@@ -1003,7 +1063,7 @@ Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
     if (b == tagaffectation) {
         const int32_t corps = e.pos + 3;
         if (l.octet(corps) == tagchaine)
-            return operationchaine(l, corps + 1, e.suivant, e.lettre) ? Sorte::chaine : Sorte::octets;
+            return operationchaine(l, corps + 1, e.suivant, e.lettre, e.aux) ? Sorte::chaine : Sorte::octets;
         return affectation(l, corps, e.suivant, e.aux);
     }
     e.code = octet(e.pos + 1);

@@ -135,7 +135,7 @@ inline int entetesappel(Sorte s)
 // One operand as the decoder would read it.
 struct Operande {
     uint8_t tag;   // 0xF1 number, 0xF0 named variable, 0xAF local, 0xF6 text, 0x00 empty,
-                   // 0xF8 expression
+                   // 0xF8 expression, 0xF7 an element of a text table (a string operation's text)
     uint8_t n;     // name number or local number; for a number: 1 when it is whole (and below 2^52)
     uint8_t moins; // 1 when a minus (0xAE) stands in front
     uint8_t op;    // in an expression: 3 x the operator in front (0 none, 1 + 2 - 3 * 4 /) + kind
@@ -262,6 +262,10 @@ struct Expression {
     bool chaine;       // its joined steps are one chain that calculchaine works out
     bool parties;      // calling no function, its joined steps are of the shapes that the passes
                        // of loops work out (formeparties)
+    // A plain operand compared with a literal, nothing else (its joined steps: the operand, the
+    // comparison, Calcul::fin): the outcomes for which it holds, as bits (1 below, 2 equal, 4 above,
+    // 8 unordered); else 0.
+    uint8_t comparaison;
     // What the evaluator leaves of its operands, from the steps above
     // (apresexpression): adrlocale, adrdest and what the operand decoder sets,
     // each from a place known here, a local's place or the last element read.

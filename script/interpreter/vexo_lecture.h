@@ -31,6 +31,13 @@
 #include "script/interpreter/vexo_interne.h"
 #pragma GCC visibility pop
 
+namespace Vexo
+{
+// positiontexte (R) over texts in place: the position of s in t from
+// `debut` on, without regard to case when ci is 1.
+double positiondans(std::string_view t, std::string_view s, double ci, double debut);
+} // namespace Vexo
+
 namespace Vexo::rapide
 {
 
@@ -684,6 +691,157 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
         adr = adressetexte(o[k], adr);
     adrdest = adr;
     apresdernieretexte(m, o[n - 1]);
+}
+
+// ---- Elements of text tables, the text operands of string operations
+// (vexo_chainesdecodees.cpp) that the evaluator reads: the table's name,
+// then the index worked out, then the element's text, the whole operand.
+
+// The value area of the name of the table whose element o is.
+[[gnu::always_inline]] inline int32_t nomelement(const Operande& o)
+{
+    return tabvariables + (static_cast<int32_t>(o.n) - 1) * tailledescvariable + DescVariable::valeur;
+}
+
+// The slot of the element o as the evaluator finds it, or -1 when the
+// evaluator refuses it (no text table, not of one index, an index out of its
+// bounds, NaN, a slot outside the texts) or when its index cannot be worked
+// out here. Changes nothing.
+inline int32_t slotelement(const Forme& f, const uint8_t* m, const Operande& o, int32_t base)
+{
+    const int32_t nom = nomelement(o);
+    if (m[nom - 2] != genretableautextes || m[nom] != 1)
+        return -1;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    // The short shapes (a plain operand, `i * 7` ...) checked and worked out
+    // in one pass.
+    double v;
+    const int r = calculjointsur<true>(f, x, base, v);
+    if (r < 0 || (r == 0 && !calculvalide(f, x, m)))
+        return -1;
+    if (r == 0)
+        v = calculer(f, x, base);
+    const double i = std::trunc(v);
+    // The first slot, then the bounds of the three dimensions.
+    int16_t tete[4];
+    std::memcpy(tete, m + nom + 2, sizeof tete);
+    if (!(i >= 0 && i <= tete[1]))
+        return -1;
+    const int64_t slot = tete[0] + static_cast<int64_t>(i) * (tete[2] + 1) * (tete[3] + 1);
+    return slot > 0 && slot < nbvartextes ? static_cast<int32_t>(slot) : -1;
+}
+
+// slottexte of any text operand of a string operation (of a statement
+// without elements when not `elements`).
+template <bool elements>
+[[gnu::always_inline]] inline bool slotde(const Forme& f, const uint8_t* m, const Operande& o, int32_t base,
+                                          int32_t& slot)
+{
+    if (elements && o.tag == tagindexee) {
+        slot = slotelement(f, m, o, base);
+        return slot >= 0;
+    }
+    return slottexte(m, o, slot);
+}
+
+// The text of a text operand whose slot slotde gave, in place.
+[[gnu::always_inline]] inline std::string_view texteslot(const Forme& f, const Operande& o, int32_t slot)
+{
+    if (o.tag == tagtexte)
+        return {f.textes.data() + o.texte.debut, o.texte.longueur};
+    return slot >= 0 ? std::string_view(vartextes[static_cast<std::size_t>(slot)]) : std::string_view();
+}
+// The same at the end of t.
+[[gnu::always_inline]] inline void ajouterslot(std::string& t, const Forme& f, const Operande& o,
+                                               int32_t slot)
+{
+    const std::string_view s = texteslot(f, o, slot);
+    ajouteroctets(t, s.data(), s.size());
+}
+
+// The text of a text operand that slotde accepted, in place or at the end of
+// t, read by its slot only when the statement has elements.
+template <bool elements>
+[[gnu::always_inline]] inline std::string_view textedu(const Forme& f, const uint8_t* m, const Operande& o,
+                                                       int32_t slot)
+{
+    if constexpr (elements)
+        return texteslot(f, o, slot);
+    else
+        return textede(f, m, o);
+}
+template <bool elements>
+[[gnu::always_inline]] inline void ajouterdu(std::string& t, const Forme& f, const uint8_t* m,
+                                             const Operande& o, int32_t slot)
+{
+    if constexpr (elements)
+        ajouterslot(t, f, o, slot);
+    else
+        ajoutertexte(t, f, m, o);
+}
+
+// adressetexte of any text operand of a string operation: after an element,
+// the place of the last operand of its index that names one, else its
+// table's name.
+template <bool elements>
+[[gnu::always_inline]] inline int32_t adressede(const Forme& f, const Operande& o, int32_t base, int32_t adr)
+{
+    if (elements && o.tag == tagindexee)
+        return destapres(f.expressions[static_cast<std::size_t>(o.adresse)], base, nomelement(o), nullptr);
+    return adressetexte(o, adr);
+}
+
+// The value of the last operand that the index x reads, which the evaluator
+// leaves in valnum when the element is the whole operand.
+inline double dernierlu(const Forme& f, const Expression& x, const uint8_t* m, int32_t base)
+{
+    const PasCalcul& c = f.calculs[x.debut + static_cast<uint32_t>(x.dernier)];
+    switch (c.sorte) {
+    case Calcul::nombre:
+        return c.valeur;
+    case Calcul::variable:
+        return valeurvariable(m, c.adresse);
+    case Calcul::variablemoins:
+        return -valeurvariable(m, c.adresse);
+    case Calcul::locale:
+        return lire8(m, base + c.adresse);
+    default: // Calcul::localemoins
+        return -lire8(m, base + c.adresse);
+    }
+}
+
+// apresdernieretexte of any text operand d of a string operation, whose
+// slot is `slot`.
+template <bool elements>
+[[gnu::always_inline]] inline void apresderniere(const Forme& f, const uint8_t* m, const Operande& d,
+                                                 int32_t base, int32_t slot)
+{
+    if (!elements || d.tag != tagindexee) {
+        apresdernieretexte(m, d);
+        return;
+    }
+    const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+    effacerlecture();
+    adrlocale = x.locale == Apres::locale ? base + x.placelocale : 0;
+    valnum = dernierlu(f, x, m, base);
+    indtexte = slot;
+    indtextetab = 0;
+    typeoperande = typeexpression;
+}
+
+// adrtableau after the operands o[0 .. n-1] of a string operation were
+// read: the table of the last element among them, unless an expression
+// comes after it (the evaluator starts each one from 0).
+inline int32_t tableaulu(const Operande* o, int n)
+{
+    int32_t t = 0;
+    for (int k = 0; k < n; ++k) {
+        if (o[k].tag == tagindexee)
+            t = nomelement(o[k]);
+        else if (o[k].tag == tagexpression)
+            t = 0;
+    }
+    return t;
 }
 
 // The end of a numeric assignment: the value through the assignment filter

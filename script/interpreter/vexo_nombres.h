@@ -95,6 +95,11 @@ struct [[gnu::visibility("hidden")]] Lus
             break;
         case tagexpression: {
             const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+            if (x.comparaison != 0) {
+                if (!comparaison(f, x, m, base))
+                    return false;
+                break;
+            }
             if (!valeurexpression(f, x, base, v, t))
                 return false;
             indtextetab = 0;
@@ -107,6 +112,33 @@ struct [[gnu::visibility("hidden")]] Lus
             break;
         }
         dernier = &o;
+        return true;
+    }
+    // lire of an expression that compares a plain operand with a literal
+    // (Expression::comparaison): the outcome found without a step.
+    [[gnu::always_inline]] bool comparaison(const Forme& f, const Expression& x, const uint8_t* m,
+                                            int32_t base)
+    {
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        double h;
+        if (c[0].sorte == Calcul::locale) {
+            h = lire8(m, base + c[0].adresse);
+            adr = base + c[0].adresse;
+        } else if (c[0].sorte == Calcul::variable) {
+            if (!genrenumerique(m[c[0].adresse - 2]))
+                return false;
+            h = valeurvariable(m, c[0].adresse);
+            adr = c[0].adresse;
+        } else {
+            h = c[0].valeur;
+        }
+        const double l = c[1].valeur;
+        const unsigned issue = static_cast<unsigned>(h < l) | static_cast<unsigned>(h == l) << 1 |
+                               static_cast<unsigned>(h > l) << 2 |
+                               static_cast<unsigned>(std::isunordered(h, l)) << 3;
+        v = (x.comparaison & issue) != 0 ? 1 : 0;
+        indtextetab = 0;
+        adrtableau = 0;
         return true;
     }
     // Passes o, a number that is no expression and that a later one

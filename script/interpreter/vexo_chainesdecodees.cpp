@@ -1,0 +1,351 @@
+// The string operations run from the decoded form: X, J, T, L, M, N, H, F,
+// C, R and I, over texts that are literals, text variables, text locals or
+// elements of text tables.
+#include "script/interpreter/vexo_lecture.h"
+
+#include "script/interpreter/vexo_nombres.h"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// The case tables of the string operations M and N, byte for byte.
+struct Casse {
+    uint8_t haut[256], bas[256];
+    Casse()
+    {
+        for (int c = 0; c < 256; ++c) {
+            haut[c] = static_cast<uint8_t>(cp1252::upper(static_cast<char>(c)));
+            bas[c] = static_cast<uint8_t>(cp1252::lower(static_cast<char>(c)));
+        }
+    }
+};
+const Casse& casse()
+{
+    static const Casse c;
+    return c;
+}
+
+std::string travail; // a text built aside when X reads its own destination
+
+// The end of every string operation run here.
+template <bool elements> [[gnu::always_inline]] inline void finchaine(const Forme& f, const Enonce& e)
+{
+    adrtableau = elements ? tableaulu(f.operandes.data() + e.premier, e.nops) : 0;
+    valtexte.clear();
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+}
+
+// The places of the texts of a statement, by operand.
+std::array<int32_t, 256> places;
+
+// X: the texts joined, each operand checked before anything is written. An
+// operand that is the destination itself reads its old text: the text is
+// then built aside.
+template <bool elements>
+bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, int32_t adr)
+{
+    const int nops = e.nops;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    bool alias = false;
+    for (int k = 1; k < nops; ++k) {
+        int32_t s;
+        if (!slotde<elements>(f, m, o[k], base, s))
+            return false;
+        if constexpr (elements)
+            places[k] = s;
+        alias = alias || s == dest;
+        adr = adressede<elements>(f, o[k], base, adr);
+    }
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    std::string& c = alias ? travail : t;
+    c.clear();
+    for (int k = 1; k < nops; ++k)
+        ajouterdu<elements>(c, f, m, o[k], places[k]);
+    if (alias)
+        t.swap(travail);
+    adrdest = adr;
+    apresderniere<elements>(f, m, o[nops - 1], base, places[nops - 1]);
+    return true;
+}
+
+// J: each text added to the destination as its operand is checked; an
+// operand that cannot be read here takes the destination back to its old
+// text, a prefix of it, before the byte path runs the statement. An operand
+// that is the destination itself reads that prefix.
+template <bool elements>
+bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, int32_t adr)
+{
+    const int nops = e.nops;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    const std::size_t avant = t.size();
+    int32_t s = -1;
+    for (int k = 1; k < nops; ++k) {
+        if (!slotde<elements>(f, m, o[k], base, s)) {
+            t.resize(avant);
+            return false;
+        }
+        adr = adressede<elements>(f, o[k], base, adr);
+        if (s == dest)
+            t.append(t, 0, avant);
+        else
+            ajouterdu<elements>(t, f, m, o[k], s);
+    }
+    adrdest = adr;
+    apresderniere<elements>(f, m, o[nops - 1], base, s);
+    return true;
+}
+
+// X and J.
+template <bool elements> [[gnu::noinline]] bool joindre(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t dest;
+    if (!slotde<elements>(f, mem(), o[0], baselocales, dest))
+        return false;
+    const int32_t adr = adressede<elements>(f, o[0], baselocales, adrdest);
+    if (!(e.lettre == 'X' ? remplacer<elements>(f, e, o, dest, adr) : ajouter<elements>(f, e, o, dest, adr)))
+        return false;
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// T: the number's text written into the destination, a whole number's
+// digits straight over it. The number is read after the destination: of
+// what reading the destination sets, only adrdest (and the table of an
+// element) outlives the number's read.
+template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t dest;
+    if (!slotde<elements>(f, mem(), o[0], baselocales, dest) ||
+        !nombrevalide(f, o[1])) // decoded with one number
+        return false;
+    adrdest = adressede<elements>(f, o[0], baselocales, adrdest);
+    lirenombre(f, o[1]);
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    int64_t n;
+    if (entierT(valnum, n))
+        ecrireentier(n, t);
+    else
+        ecrirenombreT(valnum, t);
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// L, M and N: the destination's length, or its text in capitals or small
+// letters.
+template <bool elements> [[gnu::noinline]] bool mesurer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotde<elements>(f, m, o[0], base, dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
+        return false;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    adrdest = adressede<elements>(f, o[0], base, adrdest);
+    if (e.lettre == 'L') {
+        apresderniere<elements>(f, m, o[0], base, dest);
+        rendre(f, o[1], static_cast<double>(t.size()));
+    } else {
+        const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;
+        for (char& c : t)
+            c = static_cast<char>(table[static_cast<uint8_t>(c)]);
+        apresderniere<elements>(f, m, o[0], base, dest);
+    }
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// H: every text sought in the destination replaced (when it is not
+// empty). Both texts are read before the destination changes.
+template <bool elements> [[gnu::noinline]] bool remplacer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest, cherche, mis;
+    if (!slotde<elements>(f, m, o[0], base, dest) || !slotde<elements>(f, m, o[1], base, cherche) ||
+        !slotde<elements>(f, m, o[2], base, mis))
+        return false;
+    std::string f1, f2;
+    ajouterdu<elements>(f1, f, m, o[1], cherche);
+    ajouterdu<elements>(f2, f, m, o[2], mis);
+    int32_t adr = adrdest;
+    for (int k = 0; k < 3; ++k)
+        adr = adressede<elements>(f, o[k], base, adr);
+    adrdest = adr;
+    apresderniere<elements>(f, m, o[2], base, mis);
+    if (!f1.empty()) {
+        std::string& t = vartextes[static_cast<std::size_t>(dest)];
+        t = remplacertexte(t, f1, f2);
+    }
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// A number of F, C or R read before the last operand: its value, and the
+// place it names in `adr` (when it names one).
+[[gnu::always_inline]] inline double lirenombrede(const Forme& f, const Operande& o, int32_t base,
+                                                  int32_t& adr)
+{
+    const double v = valeurnombre(f, o, base);
+    adr = adressesuivie(f, o, base, adr);
+    return v;
+}
+
+// F: the first or last characters of the destination kept.
+template <bool elements> [[gnu::noinline]] bool garder(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t dest;
+    const int32_t base = baselocales;
+    if (!slotde<elements>(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
+        return false;
+    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
+    const double cote = tronquer(lirenombrede(f, o[1], base, adr));
+    adrdest = adr;
+    lirenombre(f, o[2]);
+    valnum = tronquer(valnum);
+    tabargs[0] = cote;
+    tabargs[1] = valnum;
+    std::string r;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    if (gardertexte(t, cote, valnum, r))
+        t = r;
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// C's comparison as comparertexte makes it, without copying either text.
+bool memetexte(std::string_view t, std::string_view s, double ci)
+{
+    if (t.size() != s.size())
+        return false;
+    if (ci != 1)
+        return t == s;
+    const uint8_t* bas = casse().bas;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (bas[static_cast<uint8_t>(t[k])] != bas[static_cast<uint8_t>(s[k])])
+            return false;
+    }
+    return true;
+}
+
+// I: pieces (a text, the position and length of the piece) appended to
+// the destination. A piece of the destination itself is of its old text:
+// the text is then built aside.
+template <bool elements> [[gnu::noinline]] bool morceaux(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotde<elements>(f, m, o[0], base, dest))
+        return false;
+    bool alias = false;
+    for (int k = 1; k < e.nops; k += 3) {
+        if (!slotde<elements>(f, m, o[k], base, places[k]) || !nombrevalide(f, o[k + 1]) ||
+            !nombrevalide(f, o[k + 2]))
+            return false;
+        alias = alias || places[k] == dest;
+    }
+    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    if (alias)
+        travail = t;
+    std::string& c = alias ? travail : t;
+    for (int k = 1; k < e.nops; k += 3) {
+        const std::string_view s = textedu<elements>(f, m, o[k], places[k]);
+        adr = adressede<elements>(f, o[k], base, adr);
+        const double p = tronquer(lirenombrede(f, o[k + 1], base, adr));
+        double n;
+        if (k + 3 < e.nops) {
+            n = tronquer(lirenombrede(f, o[k + 2], base, adr));
+        } else {
+            adrdest = adr;
+            lirenombre(f, o[k + 2]);
+            n = tronquer(valnum);
+        }
+        m = mem();
+        if (s.empty())
+            continue;
+        const auto debut = static_cast<std::size_t>(borner(p, 1, 65535));
+        const auto longueur = static_cast<std::size_t>(borner(n, 1, static_cast<double>(s.size())));
+        if (debut <= s.size())
+            c.append(s.substr(debut - 1, longueur));
+    }
+    if (alias)
+        t.swap(travail);
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// C and R: the destination compared with a text, or the text sought in it,
+// the result given to the last operand.
+template <bool elements> [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const bool r = e.lettre == 'R';
+    int32_t dest, s;
+    if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]) ||
+        !slotde<elements>(f, m, o[2], base, s) || !nombresvalides(f, e, 3))
+        return false;
+    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
+    const double ci = borner(tronquer(lirenombrede(f, o[1], base, adr)), 0, 1);
+    adr = adressede<elements>(f, o[2], base, adr);
+    const double debut = r ? borner(tronquer(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
+    adrdest = adr;
+    // Both texts in place: nothing writes a text before the result.
+    const std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    const std::string_view texte = textedu<elements>(f, mem(), o[2], s);
+    const double v = r ? positiondans(t, texte, ci, debut) : memetexte(t, texte, ci) ? 1 : 0;
+    rendre(f, o[r ? 4 : 3], v);
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// The string operations X, J, T, L, M, N, H, F, C, R and I, of a
+// statement with elements among its texts or not.
+template <bool elements> [[gnu::always_inline]] inline bool operation(const Forme& f, const Enonce& e)
+{
+    switch (e.lettre) {
+    case 'X':
+    case 'J':
+        return joindre<elements>(f, e);
+    case 'T':
+        return ecrirenombre<elements>(f, e);
+    case 'H':
+        return remplacer<elements>(f, e);
+    case 'F':
+        return garder<elements>(f, e);
+    case 'C':
+    case 'R':
+        return comparer<elements>(f, e);
+    case 'I':
+        return morceaux<elements>(f, e);
+    default:
+        return mesurer<elements>(f, e);
+    }
+}
+
+} // namespace
+
+// aux: 1 when an element is among the texts.
+bool operationchaine(const Forme& f, const Enonce& e)
+{
+    if (e.aux != 0) [[unlikely]]
+        return operation<true>(f, e);
+    return operation<false>(f, e);
+}
+
+} // namespace Vexo::rapide
