@@ -77,7 +77,8 @@ std::vector<Ecrivain> ecrivains()
              p.setFichierSortie(cible);
              // Lines that differ: the PDF outweighs the room a full disk leaves.
              for (int i = 0; i < 600; ++i)
-                 p.print("Ligne " + std::to_string(i) + " du travail d'impression, assez longue pour peser.", true);
+                 p.print("Ligne " + std::to_string(i) + " du travail d'impression, assez longue pour peser.",
+                         true);
              const bool ok = p.endDoc();
              erreur = p.derniereErreur();
              p.setFichierSortie({});

@@ -214,8 +214,8 @@ const QFontMetricsF& Printer::metriques()
 {
     QPrinter& m = mesure();
     const ClePolice& c = cleMetriques_;
-    const bool memes = c.nom == fontName && c.taille == fontSize && c.gras == fontBold && c.italique == fontItalic &&
-                       c.souligne == fontUnderline && c.barre == fontStrikethru;
+    const bool memes = c.nom == fontName && c.taille == fontSize && c.gras == fontBold &&
+                       c.italique == fontItalic && c.souligne == fontUnderline && c.barre == fontStrikethru;
     if (!metriques_ || !memes || deviceMetriques_ != &m) {
         police_ = police(*this);
         metriques_ = std::make_unique<QFontMetricsF>(police_, &m);

@@ -96,7 +96,7 @@ public:
     // take from their neighbours are added, which gives the width of the
     // whole text as measured at once. A word wrap grows its lines so.
     struct Mots {
-        double avance = 0;               // device units
+        double avance = 0;                // device units
         int premiere = -1, derniere = -1; // the end characters (0..255), -1 while empty
     };
     // The text `mot`, and the text `avant`, a space and `apres`.
@@ -157,7 +157,7 @@ private:
     // The kerning of a space with the character before it and after it
     // (NaN: not measured yet).
     std::array<double, 256> crenageAvant_{}, crenageApres_{};
-    double espace_ = 0;         // a space's advance (NaN: not measured yet)
+    double espace_ = 0;               // a space's advance (NaN: not measured yet)
     double resolutionMetriques_ = 72; // the device's dots per inch
     // Each text printed, shaped once for these measures and drawn again
     // as it is (a report prints the same lines page after page).

@@ -82,7 +82,8 @@ TEST_F(Printer, WrapsWordsAtTheWidth)
 // pairs that kern across a space, a word wider than most widths.
 TEST_F(Printer, EachWrappedLineIsTheLongestThatFits)
 {
-    const std::string texte = "AVA T\xEAte Y. L'\xE9t\xE9 d'une \x9Cuvre fa\xE7onn\xE9" "e \xE0 la main Vite "
+    const std::string texte = "AVA T\xEAte Y. L'\xE9t\xE9 d'une \x9Cuvre fa\xE7onn\xE9"
+                              "e \xE0 la main Vite "
                               "anticonstitutionnellementtr\xE8slong W. Y A T V au bout";
     for (double taille : {12.0, 40.0}) {
         impression::printer().fontSize = taille;
@@ -251,21 +252,29 @@ TEST_F(Printer, EachPageReadsBackAsWrapped)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "poppler-utils missing";
-    const std::string texte = "L'\xE9t\xE9 venu les \x9Cuvres de la fa\xE7" "ade sont rel\xE9gu\xE9" "es "
+    const std::string texte = "L'\xE9t\xE9 venu les \x9Cuvres de la fa\xE7"
+                              "ade sont rel\xE9gu\xE9"
+                              "es "
                               "anticonstitutionnellement au fond de la cour";
     const std::string fin = "Fin \xE0 la page";
     suivis = {"z"};
     ASSERT_TRUE(lancer("PRINTER(Z, TEMP:\\rapport, z)\nPRINTER(G, Liberation Sans, 12, 0, 0, 0, 0)\n"
-                       "PRINTER(J, " + texte + ", 150)\nPRINTER(J, " + fin + ", 300)\nPRINTER(B, 2)\n"
-                       "PRINTER(J, " + texte + ", 90)\nPRINTER(B, 2)\n"
-                       "PRINTER(G, Liberation Sans, 24, 0, 0, 0, 0)\nPRINTER(J, " + fin + ", 300)\n"
+                       "PRINTER(J, " +
+                       texte + ", 150)\nPRINTER(J, " + fin +
+                       ", 300)\nPRINTER(B, 2)\n"
+                       "PRINTER(J, " +
+                       texte +
+                       ", 90)\nPRINTER(B, 2)\n"
+                       "PRINTER(G, Liberation Sans, 24, 0, 0, 0, 0)\nPRINTER(J, " +
+                       fin +
+                       ", 300)\n"
                        "PRINTER(B, 1)\n"));
     ASSERT_EQ(dernier("z"), 1);
     const QString pdf = local("rapport.pdf");
     impression::Printer& p = impression::printer();
     p.fontSize = 12;
-    std::vector<Lignes> pages = {Vexo2::couperlignesimprimante(texte, 150),
-                                 Vexo2::couperlignesimprimante(texte, 90), {fin}};
+    std::vector<Lignes> pages = {
+        Vexo2::couperlignesimprimante(texte, 150), Vexo2::couperlignesimprimante(texte, 90), {fin}};
     pages[0].push_back(fin);
     ASSERT_NE(pages[0].size() - 1, pages[1].size());
     for (std::size_t n = 0; n < pages.size(); ++n) {
@@ -283,8 +292,8 @@ TEST_F(Printer, EachPageReadsBackAsWrapped)
     const auto boite = [&](int page, const QString& texte) {
         const QString n = QString::number(page);
         const QString boites = outil("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
-        const QRegularExpression mot("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" +
-                                     texte + "<");
+        const QRegularExpression mot(
+            "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">" + texte + "<");
         const QRegularExpressionMatch m = mot.match(boites);
         const auto v = [&](int i) { return m.captured(i).toDouble(); };
         return m.hasMatch() ? QRectF(QPointF(v(1), v(2)), QPointF(v(3), v(4))) : QRectF();
