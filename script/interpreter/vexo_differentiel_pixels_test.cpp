@@ -243,12 +243,12 @@ TEST_F(DifferentielPixels, LettresDePixels)
           "PICTUREBUFFER(H, 0, x, 3, c)\nPICTUREBUFFER(I, 0, x, 4, c + k)\nENDLOOP(A)\n"},
          true},
         {"autre handler",
-         {"k = 0\nLOOP(A, 30)\nk = k + 1\nPICTUREBUFFER(H, 0, k, 1, c)\nPICTUREBUFFER(I, 0, k, 2, c + 3)\n"
-          "PICTUREBUFFER(D, k * 10 - 197)\nENDLOOP(A)\n"},
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 1, c)\n"
+          "PICTUREBUFFER(I, 0, x, 2, c + 3)\nPICTUREBUFFER(D, k * 10 - 197)\nENDLOOP(A)\n"},
          true},
         {"autre routine",
-         {"k = 0\nLOOP(A, 30)\nk = k + 1\nPICTUREBUFFER(H, 0, k, 1, c)\nPICTUREBUFFER(I, 0, k, 2, c + 3)\n"
-          "PICTUREBUFFER(D, k * 10 - 86)\nENDLOOP(A)\n"},
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 1, c)\n"
+          "PICTUREBUFFER(I, 0, x, 2, c + 3)\nPICTUREBUFFER(D, k * 10 - 86)\nENDLOOP(A)\n"},
          true},
     };
     for (const Cas& c : cas)
@@ -284,7 +284,7 @@ TEST_F(DifferentielPixels, SurveillanceSurChaqueEnonce)
         for (int k = 0; k < decalage; ++k)
             source += "z = z + 1\n";
         source += "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 3, c + 1)\n"
-                  "x = MOD(x + 1, 9)\nENDLOOP(A)\n";
+                  "PICTUREBUFFER(I, 0, x, 4, c)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
         std::vector<double> chemins[2];
         for (int chemin = 0; chemin < 2; ++chemin) {
             Vexo::activerdecodage(chemin == 1);
