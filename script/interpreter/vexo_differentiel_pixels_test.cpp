@@ -25,7 +25,7 @@ namespace
 // or installs another handler over the letters (3), or installs H again
 // with another routine (4; the passes then call it).
 constexpr int32_t largeur = 7, hauteur = 5;
-std::vector<uint8_t> octets(largeur * hauteur * 4), autres(largeur * hauteur * 4), grand(11 * 9 * 4);
+std::vector<uint8_t> octets(largeur*hauteur * 4), autres(largeur*hauteur * 4), grand(11 * 9 * 4);
 Vexo::CouchePixels couche;
 bool itronque = false;
 
@@ -43,8 +43,9 @@ uint8_t* pixel()
     if (s != 0) {
         static std::vector<uint8_t> nul(4);
         uint8_t* a = autres.data();
-        return std::fabs(Vexo::tabargs[1]) < 1e6 ? a + 4 * (static_cast<int32_t>(std::fabs(Vexo::tabargs[1])) % 35)
-                                                 : nul.data();
+        return std::fabs(Vexo::tabargs[1]) < 1e6
+                   ? a + 4 * (static_cast<int32_t>(std::fabs(Vexo::tabargs[1])) % 35)
+                   : nul.data();
     }
     if (!couche.octets)
         return nullptr;
@@ -161,7 +162,8 @@ public:
     {
         Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaipixels);
         installerH(lire);
-        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'I', 4, itronque, false, ecrire});
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                     {essaipixels, 'I', 4, itronque, false, ecrire});
         Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'D', 1, true, false, changer});
         Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'H', false, lire, &couche});
         Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'I', true, ecrire, &couche});
@@ -187,7 +189,9 @@ public:
     static void noter(essais::Instantane& i)
     {
         for (auto* o : {&octets, &autres, &grand})
-            i.noter("couche" + std::to_string(o == &octets ? 0 : o == &autres ? 1 : 2),
+            i.noter("couche" + std::to_string(o == &octets   ? 0
+                                              : o == &autres ? 1
+                                                             : 2),
                     std::string(o->begin(), o->end()));
     }
     // True when the form of script 10 or 20 reads or writes pixels in its passes.
@@ -196,9 +200,10 @@ public:
         for (const int16_t script : {10, 20}) {
             const int32_t tete = Vexo::adressescript(script);
             const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-            if (f && std::any_of(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
-                    return m.sorte == Vexo::Mouvement::pixelvariable || m.sorte == Vexo::Mouvement::pixellocale ||
-                           m.sorte == Vexo::Mouvement::pixelpose;
+            if (f &&
+                std::any_of(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
+                    return m.sorte == Vexo::Mouvement::pixelvariable ||
+                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose;
                 }))
                 return true;
         }
@@ -219,8 +224,9 @@ TEST_F(DifferentielPixels, LettresDePixels)
         std::vector<std::string> scripts;
         bool lie;
     };
-    const std::string boucle = "y = -1\nLOOP(A, 9)\nx = -1\nLOOP(A, 11)\nPICTUREBUFFER(H, 0, x, y, c)\n"
-                               "PICTUREBUFFER(I, 0, x, y, c + 1)\nx = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n";
+    const std::string boucle =
+        "y = -1\nLOOP(A, 9)\nx = -1\nLOOP(A, 11)\nPICTUREBUFFER(H, 0, x, y, c)\n"
+        "PICTUREBUFFER(I, 0, x, y, c + 1)\nx = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n";
     const Cas cas[] = {
         {"dedans et dehors", {boucle}, true},
         {"couche libre", {boucle}, false},
@@ -235,8 +241,9 @@ TEST_F(DifferentielPixels, LettresDePixels)
           "PICTUREBUFFER(H, 0, u, 1E300, c)\ny = y * -7\nENDLOOP(A)\n"},
          true},
         {"litteraux et locales",
-         {"CALL(A, 20, 2, 3)\n", "LOOP(A, 30)\nPICTUREBUFFER(H, 0, V1, 2, V5)\nPICTUREBUFFER(I, 0, 3, V2, 65793)\n"
-                                 "PICTUREBUFFER(I, 0, V1, V2, V5 + 1)\nV1 = V1 + 1\nENDLOOP(A)\nENDSUB(A)\n"},
+         {"CALL(A, 20, 2, 3)\n",
+          "LOOP(A, 30)\nPICTUREBUFFER(H, 0, V1, 2, V5)\nPICTUREBUFFER(I, 0, 3, V2, 65793)\n"
+          "PICTUREBUFFER(I, 0, V1, V2, V5 + 1)\nV1 = V1 + 1\nENDLOOP(A)\nENDSUB(A)\n"},
          true},
         {"libere, lie, autre taille",
          {"k = 0\nLOOP(A, 60)\nk = k + 1\nd = MOD(k, 11)\nPICTUREBUFFER(D, d / 4)\nx = k / 3\n"
