@@ -38,6 +38,7 @@ void lier(TamponPixels& t, const gdi::Bitmap& bitmap)
     gdi::GetDIBits(bitmap, 0, h, t.pixels.data());
     if (t.avecCopie)
         t.copie = t.pixels;
+    t.couche = {t.pixels.data(), l, h};
 }
 
 void liberer(TamponPixels& t)
@@ -47,6 +48,7 @@ void liberer(TamponPixels& t)
     t.largeur = t.hauteur = 0;
     t.bitmap = {};
     t.lie = 0;
+    t.couche = {};
 }
 
 // The reset before a run counts both buffers free without releasing them;
@@ -55,6 +57,7 @@ void oublier()
 {
     tamponpix.lie = 0;
     tamponpix2.lie = 0;
+    tamponpix.couche = tamponpix2.couche = {};
 }
 
 void initialiser()

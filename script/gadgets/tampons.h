@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gdi/bitmap.h"
+#include "script/interpreter/vexo_lettrespixels.h"
 
 namespace Vexo
 {
@@ -22,6 +23,8 @@ struct TamponPixels {
     int16_t lie = 0; // -1 while bound
     gdi::Bitmap bitmap;
     bool avecCopie = false;
+    // The pixels while bound (the passes of loops read and write them there).
+    CouchePixels couche;
 
     uint8_t* octet(int canal, int32_t x, int32_t y)
     {

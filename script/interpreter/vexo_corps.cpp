@@ -3,6 +3,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_lettrespixels.h"
 
 namespace Vexo
 {
@@ -393,6 +394,69 @@ bool mouvementstests(const Forme& f, uint32_t premier, int nombre, uint8_t etape
     return nombre > 0;
 }
 
+// The moves of a letter of pixels (e, the letter l at `place`) whose
+// numbers before the last are literals, or named variables or locals
+// without a minus (the last one, when the letter has no result, may be
+// worked out before it into the value): its move (Mouvement::pixelvariable,
+// pixellocale or pixelpose), then what it reads in the moves after it,
+// which are not run: the letter's check as verifier holds it, each number
+// (saut 0: the literal as handed, valeur; 1: the named variable at adresse;
+// 2: the value; 3: the local at offset adresse), and last the letter's own
+// move, `dernier`, to which it goes when the passes do not find the pixel.
+// False, with no move, for other letters and numbers.
+bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, uint32_t place, const Operande* o,
+                      uint8_t etape, const MouvementCorps& dernier, std::vector<MouvementCorps>& v)
+{
+    const int pixels = lettrepixels(static_cast<int>(place));
+    if (pixels < 0 || (l.tronquer && !troncaturemateriel))
+        return false;
+    const bool ecrit = lettrespixels[static_cast<std::size_t>(pixels)].ecrit;
+    auto simple = [](const Operande& n) {
+        return n.tag == tagnombre || n.tag == 0 || ((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
+    };
+    for (int j = 0; j + 1 < l.entrees; ++j) {
+        if (!simple(o[j]))
+            return false;
+    }
+    const Operande& n = o[l.entrees - 1];
+    const bool calcule = ecrit && !((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
+    if (!ecrit && !simple(n))
+        return false;
+    const std::size_t origine = v.size();
+    if (calcule) {
+        // (the last number read is left in the value, as it is, by the letter)
+        if (n.tag == 0)
+            v.push_back(MouvementCorps{Mouvement::nombre, etape, 0, 0, 0, 0});
+        else if (!mouvementsnombre(f, n, etape, v)) {
+            v.resize(origine);
+            return false;
+        }
+        if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
+            v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
+    }
+    const Mouvement m = ecrit                        ? Mouvement::pixelpose
+                        : dernier.sorte == Mouvement::lettrevariable ? Mouvement::pixelvariable
+                                                                     : Mouvement::pixellocale;
+    v.push_back(MouvementCorps{m, etape, static_cast<uint16_t>(pixels), dernier.adresse, dernier.index,
+                               dernier.valeur});
+    v.push_back(MouvementCorps{Mouvement::arreter, etape, e.code, l.tronquer ? 1 : 0, static_cast<int32_t>(place),
+                               e.pos + 4.0});
+    for (int j = 0; j < l.entrees; ++j) {
+        const Operande& k = o[j];
+        if (calcule && j == l.entrees - 1)
+            v.push_back(MouvementCorps{Mouvement::arreter, etape, 2, 0, j, 0});
+        else if (k.tag == tagvariable || k.tag == taglocale)
+            v.push_back(MouvementCorps{Mouvement::arreter, etape, static_cast<uint16_t>(k.tag == tagvariable ? 1 : 3),
+                                       k.adresse, j, 0});
+        else {
+            const double w = k.tag == 0 ? 0 : k.valeur;
+            v.push_back(MouvementCorps{Mouvement::arreter, etape, 0, 0, j, l.tronquer ? tronquer(w) : w});
+        }
+    }
+    v.push_back(dernier);
+    return true;
+}
+
 // The moves of the steps of a loop, or false when one of them has a shape
 // they do not hold.
 bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vector<MouvementCorps>& v)
@@ -545,6 +609,14 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             // The last number read stays in the value (what the letter leaves).
             const int dernier = l.resultat ? -1 : l.entrees - 1;
             const Enonce& e = f.enonces[p.enonce];
+            const MouvementCorps dernierdepas{!l.resultat            ? Mouvement::lettre
+                                              : o[l.entrees].tag == tagvariable ? Mouvement::lettrevariable
+                                                                                : Mouvement::lettrelocale,
+                                              etape, 0, l.resultat ? o[l.entrees].adresse : 0,
+                                              static_cast<int32_t>(p.place),
+                                              static_cast<double>(l.resultat ? o[l.entrees].pos : e.suivant)};
+            if (mouvementspixels(f, e, l, p.place, o, etape, dernierdepas, v))
+                break;
             v.push_back(MouvementCorps{Mouvement::verifier, etape, e.code, l.tronquer ? 1 : 0,
                                        static_cast<int32_t>(p.place), e.pos + 4.0});
             for (int j = 0; j < l.entrees; ++j) {
@@ -572,12 +644,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                                               : Mouvement::argumentlogiciel,
                          0, j, 0);
             }
-            const Operande& d = o[l.entrees];
-            const Mouvement m = !l.resultat            ? Mouvement::lettre
-                                : d.tag == tagvariable ? Mouvement::lettrevariable
-                                                       : Mouvement::lettrelocale;
-            v.push_back(MouvementCorps{m, etape, 0, l.resultat ? d.adresse : 0, static_cast<int32_t>(p.place),
-                                       l.resultat ? d.pos : e.suivant});
+            v.push_back(dernierdepas);
             break;
         }
         case Geste::arret:

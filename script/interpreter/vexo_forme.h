@@ -455,7 +455,12 @@ struct EtapeCorps {
                           handed as the statement hands them (tabargs) */                                    \
     X(argumentlogiciel) /* argumentcoupe and argumentvariablecoupe truncating without the processor's        \
                            rounding instruction (chosen when decoding) */                                    \
-    X(argumentvariablelogiciel)
+    X(argumentvariablelogiciel)                                                                              \
+    /* A letter of pixels (vexo_lettrespixels.h; saut: its number in lettrespixels), as lettrevariable,      \
+       lettrelocale and lettre, reading or writing the pixel itself when it finds it. */                     \
+    X(pixelvariable)                                                                                         \
+    X(pixellocale)                                                                                           \
+    X(pixelpose)
 // clang-format on
 
 enum class Mouvement : uint8_t {

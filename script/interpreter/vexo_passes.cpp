@@ -3,6 +3,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo
@@ -724,6 +725,77 @@ lettrelocale:
     r[g->etape] = lire8(m, base + g->adresse);
     VEXO_APPELER(ecrire8(m, base + g->adresse, v))
 #undef VEXO_APPELER
+    // A letter of pixels (vexo_corps.cpp, mouvementspixels): the letter's
+    // check, its numbers into tabargs, then the pixel its routine would read
+    // or write, when its routine is still the one declared and the pixel is
+    // found (and, written, of a colour it writes by shifts); else the
+    // letter's own move after them, which calls the routine.
+#define VEXO_NOMBREPIXEL(j)                                                                                  \
+    {                                                                                                        \
+        const MouvementCorps& s = g[2 + (j)];                                                                \
+        if (s.saut == 0) {                                                                                   \
+            tabargs[j] = s.valeur;                                                                           \
+        } else {                                                                                             \
+            if (s.saut == 1) {                                                                               \
+                VEXO_LU(s.adresse)                                                                           \
+                lu = valeurvariable(m, s.adresse);                                                           \
+            } else if (s.saut == 3) {                                                                        \
+                lu = lire8(m, base + s.adresse);                                                             \
+            } else {                                                                                         \
+                lu = h;                                                                                      \
+            }                                                                                                \
+            tabargs[j] = l.tronquer ? tronquermateriel(lu) : lu;                                             \
+        }                                                                                                    \
+    }
+#define VEXO_PIXEL(entrees, ecrit)                                                                           \
+    double lu = 0; /* the last number read, as read */                                                       \
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;                           \
+    if (tabhandlers[g[1].saut] != l.handler || l.tronquer != (g[1].adresse != 0))                            \
+        goto echec;                                                                                          \
+    codeencours = static_cast<int16_t>(g[1].saut);                                                           \
+    corpsencours = static_cast<int32_t>(g[1].valeur);                                                        \
+    VEXO_NOMBREPIXEL(0)                                                                                      \
+    VEXO_NOMBREPIXEL(1)                                                                                      \
+    VEXO_NOMBREPIXEL(2)                                                                                      \
+    if (entrees == 4)                                                                                        \
+        VEXO_NOMBREPIXEL(3)                                                                                  \
+    const LettrePixels& q = lettrespixels[g->saut];                                                          \
+    uint8_t* const p = l.calcul == q.calcul ? pixeldirect(*q.couche, tabargs[0], tabargs[1], tabargs[2])     \
+                                            : nullptr;                                                       \
+    if (p == nullptr || !(ecrit)) [[unlikely]] {                                                             \
+        if (entrees == 4)                                                                                    \
+            h = lu;                                                                                          \
+        g += 2 + (entrees);                                                                                  \
+        VEXO_ALLER;                                                                                          \
+    }                                                                                                        \
+    ++evenementsexternes;
+pixelvariable : {
+    VEXO_LU(g->adresse)
+    VEXO_PIXEL(3, true)
+    r[g->etape] = valeurvariable(m, g->adresse);
+    m[g->adresse - 1] = tagnombre;
+    ecrire8(m, g->adresse, couleurpixel(p));
+    VEXO_COMPTE
+    g += 5;
+    VEXO_SUITE;
+}
+pixellocale : {
+    VEXO_PIXEL(3, true)
+    r[g->etape] = lire8(m, base + g->adresse);
+    ecrire8(m, base + g->adresse, couleurpixel(p));
+    VEXO_COMPTE
+    g += 5;
+    VEXO_SUITE;
+}
+pixelpose : {
+    VEXO_PIXEL(4, posercouleur(p, tabargs[3]))
+    r[g->etape] = lu;
+    VEXO_COMPTE
+    g += 6;
+    VEXO_SUITE;
+}
+#undef VEXO_PIXEL
+#undef VEXO_NOMBREPIXEL
 bornes:
     tabargs[0] = limite;
     tabargs[1] = pas;

@@ -14,13 +14,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "script/interpreter/vexo_lettrespixels.h"
+
 namespace Vexo::pixels
 {
 
 // The colour of the pixel at p: red + 256 green + 65536 blue (red in the low byte).
 inline int32_t couleur(const uint8_t* p)
 {
-    return int32_t(p[2]) | int32_t(p[1]) << 8 | int32_t(p[0]) << 16;
+    return couleurpixel(p);
 }
 
 // The three layers of the buffers, all of `n` pixels when an effect uses them:

@@ -6,9 +6,6 @@
 // a picture written back shows at its surface's next repaint.
 #include <cmath>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/gdi/transferts.h"
 #include "script/gadgets/cadregadget.h"
@@ -123,37 +120,12 @@ const uint8_t* pixellu()
     return c ? pixel(c, tabargs[1], tabargs[2]) : zero;
 }
 
-// v truncated towards zero when it fits in 32 bits, INT32_MIN otherwise
-// (NaN included): the processor's conversion.
-inline int32_t tronque32(double v)
-{
-#if defined(__SSE2__)
-    return _mm_cvttsd_si32(_mm_set_sd(v));
-#else
-    return v > -2147483649.0 && v < 2147483648.0 ? int32_t(v) : INT32_MIN;
-#endif
-}
-
-// The pixel of tabargs[0 .. 2] when the selector is buffer 0's layer (it
-// truncates to 0), buffer 0 is bound and the point lies inside it, the
-// pixel loops' case: what pixel() finds then (a coordinate that truncates
-// to 1 .. the size is one that borner keeps); null otherwise.
-uint8_t* pixeldirect()
-{
-    if (tronque32(tabargs[0]) != 0 || tamponpix.lie != -1)
-        return nullptr;
-    const int32_t l = tamponpix.largeur;
-    const uint32_t px = uint32_t(tronque32(tabargs[1])) - 1u, py = uint32_t(tronque32(tabargs[2])) - 1u;
-    if (px >= uint32_t(l) || py >= uint32_t(tamponpix.hauteur))
-        return nullptr;
-    return tamponpix.pixels.data() + (std::size_t(py) * std::size_t(l) + px) * 4;
-}
-
-// H: the colour of the pixel (also run by the loop over decoded forms).
+// H: the colour of the pixel (also run by the loop over decoded forms; the
+// passes of loops read the pixel that pixeldirect finds themselves).
 double couleurlue()
 {
-    const uint8_t* p = pixeldirect();
-    return pixels::couleur(p ? p : pixellu());
+    const uint8_t* p = pixeldirect(tamponpix.couche, tabargs[0], tabargs[1], tabargs[2]);
+    return couleurpixel(p ? p : pixellu());
 }
 
 void lirepixel(bool couleur)
@@ -196,12 +168,11 @@ Rvb separer(double couleur)
 // the loop over decoded forms).
 double poserpixel()
 {
-    // A colour of 0 .. 2^31 - 1, the usual one: its channels by shifts.
-    const int32_t n = tronque32(tabargs[3]);
-    if (uint8_t* p = pixeldirect(); p && n >= 0 && double(n) == tabargs[3]) {
-        p[0] = uint8_t(n >> 16), p[1] = uint8_t(n >> 8), p[2] = uint8_t(n);
+    // A colour of 0 .. 2^31 - 1, the usual one, into a pixel of buffer 0
+    // inside it (the passes of loops write that one themselves).
+    if (uint8_t* p = pixeldirect(tamponpix.couche, tabargs[0], tabargs[1], tabargs[2]);
+        p && posercouleur(p, tabargs[3]))
         return 0;
-    }
     const Couche c = couche(tabargs[0]);
     if (!c)
         return 0;
@@ -353,6 +324,8 @@ void installerpicturebuffer()
     installerhandler(Instr::PICTUREBUFFER, execpicturebuffer);
     installerlettrenombres(Instr::PICTUREBUFFER, {execpicturebuffer, 'H', 3, true, true, couleurlue});
     installerlettrenombres(Instr::PICTUREBUFFER, {execpicturebuffer, 'I', 4, true, false, poserpixel});
+    installerlettrepixels(Instr::PICTUREBUFFER, {0, 'H', false, couleurlue, &tamponpix.couche});
+    installerlettrepixels(Instr::PICTUREBUFFER, {0, 'I', true, poserpixel, &tamponpix.couche});
 }
 
 void execpicturebuffer()

@@ -68,4 +68,33 @@ TEST_F(PixelsTampon, PlaceAndColourOfAWrittenPixel)
     }
 }
 
+// A loop of H and I whose buffer is freed (k = 20), then bound again
+// (k = 30), between its passes: free, every pixel reads 0 and takes no
+// colour; bound again, the picture's pixels are read, on both paths alike.
+TEST_F(PixelsTampon, BufferFreedAndBoundAgainInAPixelLoop)
+{
+    double vus[2][3];
+    for (const bool decode : {true, false}) {
+        Vexo::activerdecodage(decode);
+        suivis = {"s", "t", "c"};
+        releves.clear();
+        ASSERT_TRUE(lancer("", {"SUBROUTINE(1)\nPICTUREBUFFER(A, 0, 3, ok)\nPICTUREBUFFER(J, 0, 3368601)\n"
+                                "s = 0\nt = 0\nk = 0\nLOOP(A, 40)\nk = k + 1\nIF(C, k = 20)\n"
+                                "PICTUREBUFFER(D, 0)\nENDIF(A)\nIF(C, k = 30)\nPICTUREBUFFER(A, 0, 3, ok)\n"
+                                "ENDIF(A)\nPICTUREBUFFER(H, 0, k, 1, c)\nPICTUREBUFFER(I, 0, k, 1, c + 1)\n"
+                                "PICTUREBUFFER(H, 0, k, 1, d)\nIF(C, k < 20)\ns = s + c\nELSEIF(C, k < 30)\n"
+                                "t = t + c + d\nENDIF(B)\nENDLOOP(A)\nENDSUB(A)\n"}));
+        f.OPicture[3].move(0, 0, 200, 150);
+        f.lancerevenement(20, 1);
+        vus[decode ? 0 : 1][0] = dernier("s");
+        vus[decode ? 0 : 1][1] = dernier("t");
+        vus[decode ? 0 : 1][2] = dernier("c");
+        f.term_Click();
+    }
+    EXPECT_EQ(vus[0][0], 19 * 3368601.0);
+    EXPECT_EQ(vus[0][1], 0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(vus[0][k], vus[1][k]) << k;
+}
+
 } // namespace

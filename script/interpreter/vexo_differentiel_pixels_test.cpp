@@ -1,0 +1,307 @@
+// Letters of pixels, whose pixel the passes of loops read or write
+// themselves, change nothing a program observes: each program runs once
+// from the bytes alone (every letter through its routine) and once from the
+// decoded forms, and both runs leave the same state (the engine memory, the
+// decoder's variables, the numbers handed to the letters, the layers), down
+// to what the watch sees on every statement.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/vexo_lettrespixels.h"
+
+namespace
+{
+
+// A stand-in for a pixel buffer of 7 x 5 pixels: H reads three numbers
+// (truncated) and gives the colour back, I reads four (truncated when
+// `itronque`) and writes one, both on the layer of selector 0 (the other
+// selectors read and write a second layer). Their routines find the pixel
+// on their own, coordinates kept inside the layer, a free layer's pixels
+// all 0. D frees (0), binds again (1), binds a layer of another size (2)
+// or installs another handler over the letters (3), or installs H again
+// with another routine (4; the passes then call it).
+constexpr int32_t largeur = 7, hauteur = 5;
+std::vector<uint8_t> octets(largeur*hauteur * 4), autres(largeur*hauteur * 4), grand(11 * 9 * 4);
+Vexo::CouchePixels couche;
+bool itronque = false;
+
+void lier(std::vector<uint8_t>& o, int32_t l, int32_t h)
+{
+    couche = {o.data(), l, h};
+}
+int32_t dedans(double v, int32_t n)
+{
+    return static_cast<int32_t>(std::clamp(std::trunc(v), 1.0, static_cast<double>(n)));
+}
+uint8_t* pixel()
+{
+    const double s = std::trunc(Vexo::tabargs[0]);
+    if (s != 0) {
+        static std::vector<uint8_t> nul(4);
+        uint8_t* a = autres.data();
+        return std::fabs(Vexo::tabargs[1]) < 1e6
+                   ? a + 4 * (static_cast<int32_t>(std::fabs(Vexo::tabargs[1])) % 35)
+                   : nul.data();
+    }
+    if (!couche.octets)
+        return nullptr;
+    const int32_t x = dedans(Vexo::tabargs[1], couche.largeur), y = dedans(Vexo::tabargs[2], couche.hauteur);
+    return couche.octets + 4 * ((y - 1) * couche.largeur + (x - 1));
+}
+double lire()
+{
+    const uint8_t* p = pixel();
+    return p ? p[2] + 256.0 * p[1] + 65536.0 * p[0] : 0;
+}
+double lireautrement()
+{
+    return lire() + 0.5;
+}
+double ecrire()
+{
+    uint8_t* p = pixel();
+    const double k = Vexo::tabargs[3];
+    const int32_t c = std::fabs(k) < 2147483648.0 ? static_cast<int32_t>(k) : 0;
+    if (p) {
+        p[2] = static_cast<uint8_t>(c % 256);
+        p[1] = static_cast<uint8_t>((c / 256) % 256);
+        p[0] = static_cast<uint8_t>((c / 65536) % 256);
+    }
+    return 0;
+}
+void essaipixels();
+void autrehandler()
+{
+    Vexo::passerenonce();
+}
+double (*routineH)() = nullptr;
+void installerH(double (*calcul)())
+{
+    routineH = calcul;
+    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'H', 3, true, true, calcul});
+}
+double changer()
+{
+    switch (static_cast<int>(Vexo::tabargs[0])) {
+    case 0:
+        couche = {};
+        break;
+    case 1:
+        lier(octets, largeur, hauteur);
+        break;
+    case 2:
+        lier(grand, 11, 9);
+        break;
+    case 3:
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, autrehandler);
+        break;
+    case 4:
+        installerH(lireautrement);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+void essaipixels()
+{
+    switch (Vexo::lirelettre()) {
+    case 'H':
+        Vexo::lirenombres(3, 1);
+        if (Vexo::etatexec == 0)
+            Vexo::rendrenombre(routineH());
+        return;
+    case 'I':
+        Vexo::lirenombres(4, itronque ? 1 : 0);
+        if (Vexo::etatexec == 0)
+            ecrire();
+        return;
+    case 'D':
+        Vexo::lirenombres(1, 1);
+        if (Vexo::etatexec == 0)
+            changer();
+        return;
+    default:
+        --Vexo::ptrinstr;
+        Vexo::passerenonce();
+    }
+}
+
+class DifferentielPixels : public ::testing::Test
+{
+public:
+    static inline int surveillances = 0;
+    static inline void (*regarder)() = nullptr;
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (regarder)
+                regarder();
+            if (++surveillances >= 3)
+                Vexo::escprg = 1;
+        }
+    } hote;
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&hote);
+        installer();
+    }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        itronque = false;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+    }
+    static void installer()
+    {
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaipixels);
+        installerH(lire);
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                     {essaipixels, 'I', 4, itronque, false, ecrire});
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'D', 1, true, false, changer});
+        Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'H', false, lire, &couche});
+        Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'I', true, ecrire, &couche});
+    }
+    // Compiles the scripts and runs script 10 from a known state, the
+    // layers of known pixels, the first one bound when `lie`.
+    static void lancer(const std::vector<std::string>& scripts, bool tronque, bool lie)
+    {
+        itronque = tronque;
+        installer();
+        ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+        surveillances = 0;
+        for (auto* o : {&octets, &autres, &grand})
+            for (std::size_t k = 0; k < o->size(); ++k)
+                (*o)[k] = static_cast<uint8_t>(k * 37 + (o == &autres ? 11 : 0));
+        couche = {};
+        if (lie)
+            lier(octets, largeur, hauteur);
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+        installer();
+    }
+    static void noter(essais::Instantane& i)
+    {
+        for (auto* o : {&octets, &autres, &grand})
+            i.noter("couche" + std::to_string(o == &octets   ? 0
+                                              : o == &autres ? 1
+                                                             : 2),
+                    std::string(o->begin(), o->end()));
+    }
+    // True when the form of script 10 or 20 reads or writes pixels in its passes.
+    static bool pixelsenpasses()
+    {
+        for (const int16_t script : {10, 20}) {
+            const int32_t tete = Vexo::adressescript(script);
+            const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+            if (f &&
+                std::any_of(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
+                    return m.sorte == Vexo::Mouvement::pixelvariable ||
+                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose;
+                }))
+                return true;
+        }
+        return false;
+    }
+};
+
+// Pixels inside and outside the layer (0, the size, one past it, fractional
+// and negative coordinates, huge ones), selectors that truncate to 0 and
+// others, colours whole, fractional, negative and too large, results into
+// variables and locals, a free layer, a layer freed, bound again or of
+// another size in the loop, another handler or another routine installed in
+// it, with I keeping its numbers whole and truncating them.
+TEST_F(DifferentielPixels, LettresDePixels)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool lie;
+    };
+    const std::string boucle =
+        "y = -1\nLOOP(A, 9)\nx = -1\nLOOP(A, 11)\nPICTUREBUFFER(H, 0, x, y, c)\n"
+        "PICTUREBUFFER(I, 0, x, y, c + 1)\nx = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n";
+    const Cas cas[] = {
+        {"dedans et dehors", {boucle}, true},
+        {"couche libre", {boucle}, false},
+        {"fractionnaires",
+         {"x = -0.75\nLOOP(A, 40)\ns = x / 9\nu = 7.99 - x\nPICTUREBUFFER(H, s, x, u, c)\n"
+          "PICTUREBUFFER(I, -0.5, u, x, c * 1.5 - 9)\nPICTUREBUFFER(I, 0.99, x, 2, -c)\nx = x + 0.25\n"
+          "ENDLOOP(A)\n"},
+         true},
+        {"grands nombres",
+         {"y = 3\nLOOP(A, 14)\nk = y * 1E7\nPICTUREBUFFER(I, 0, 2, y, k)\nu = y / 1E7\n"
+          "PICTUREBUFFER(H, 0, 2, u, c)\nPICTUREBUFFER(I, 0, y, 1, 2147483647.5 - y)\nu = -y\n"
+          "PICTUREBUFFER(H, 0, u, 1E300, c)\ny = y * -7\nENDLOOP(A)\n"},
+         true},
+        {"litteraux et locales",
+         {"CALL(A, 20, 2, 3)\n",
+          "LOOP(A, 30)\nPICTUREBUFFER(H, 0, V1, 2, V5)\nPICTUREBUFFER(I, 0, 3, V2, 65793)\n"
+          "PICTUREBUFFER(I, 0, V1, V2, V5 + 1)\nV1 = V1 + 1\nENDLOOP(A)\nENDSUB(A)\n"},
+         true},
+        {"libere, lie, autre taille",
+         {"k = 0\nLOOP(A, 60)\nk = k + 1\nd = MOD(k, 11)\nPICTUREBUFFER(D, d / 4)\nx = k / 3\n"
+          "PICTUREBUFFER(H, 0, x, 3, c)\nPICTUREBUFFER(I, 0, x, 4, c + k)\nENDLOOP(A)\n"},
+         true},
+        {"autre handler",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 1, c)\n"
+          "PICTUREBUFFER(I, 0, x, 2, c + 3)\nPICTUREBUFFER(D, k * 10 - 197)\nENDLOOP(A)\n"},
+         true},
+        {"autre routine",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 1, c)\n"
+          "PICTUREBUFFER(I, 0, x, 2, c + 3)\nPICTUREBUFFER(D, k * 10 - 86)\nENDLOOP(A)\n"},
+         true},
+    };
+    for (const Cas& c : cas)
+        for (const bool tronque : {false, true}) {
+            bool pixels = false;
+            const std::string d = essais::deuxchemins(
+                [&] {
+                    lancer(c.scripts, tronque, c.lie);
+                    pixels = pixelsenpasses();
+                },
+                noter);
+            EXPECT_EQ(d, "") << c.nom << (tronque ? " (I truncates)" : "");
+            EXPECT_TRUE(pixels) << c.nom;
+        }
+}
+
+// The watch falls on every statement of a pixel loop in turn (the
+// statements before the loop shift it): it sees the same statement, value,
+// numbers and command on both paths.
+TEST_F(DifferentielPixels, SurveillanceSurChaqueEnonce)
+{
+    static std::vector<double> vus;
+    regarder = [] {
+        vus.push_back(Vexo::ptrinstr);
+        vus.push_back(Vexo::valnum);
+        vus.push_back(Vexo::tabargs[1]);
+        vus.push_back(Vexo::tabargs[3]);
+        vus.push_back(Vexo::codeencours);
+        vus.push_back(static_cast<double>(Vexo::adrdest));
+    };
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 3, c + 1)\n"
+                  "PICTUREBUFFER(I, 0, x, 4, c)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
+        std::vector<double> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            lancer({source}, true, true);
+            chemins[chemin] = vus;
+        }
+        EXPECT_GE(chemins[0].size(), 12u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+} // namespace
