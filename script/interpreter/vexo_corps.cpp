@@ -404,8 +404,9 @@ bool mouvementstests(const Forme& f, uint32_t premier, int nombre, uint8_t etape
 // 2: the value; 3: the local at offset adresse), and last the letter's own
 // move, `dernier`, to which it goes when the passes do not find the pixel.
 // False, with no move, for other letters and numbers.
-bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, uint32_t place, const Operande* o,
-                      uint8_t etape, const MouvementCorps& dernier, std::vector<MouvementCorps>& v)
+bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, uint32_t place,
+                      const Operande* o, uint8_t etape, const MouvementCorps& dernier,
+                      std::vector<MouvementCorps>& v)
 {
     const int pixels = lettrepixels(static_cast<int>(place));
     if (pixels < 0 || (l.tronquer && !troncaturemateriel))
@@ -434,20 +435,20 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
         if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
             v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
     }
-    const Mouvement m = ecrit                        ? Mouvement::pixelpose
+    const Mouvement m = ecrit                                        ? Mouvement::pixelpose
                         : dernier.sorte == Mouvement::lettrevariable ? Mouvement::pixelvariable
                                                                      : Mouvement::pixellocale;
     v.push_back(MouvementCorps{m, etape, static_cast<uint16_t>(pixels), dernier.adresse, dernier.index,
                                dernier.valeur});
-    v.push_back(MouvementCorps{Mouvement::arreter, etape, e.code, l.tronquer ? 1 : 0, static_cast<int32_t>(place),
-                               e.pos + 4.0});
+    v.push_back(MouvementCorps{Mouvement::arreter, etape, e.code, l.tronquer ? 1 : 0,
+                               static_cast<int32_t>(place), e.pos + 4.0});
     for (int j = 0; j < l.entrees; ++j) {
         const Operande& k = o[j];
         if (calcule && j == l.entrees - 1)
             v.push_back(MouvementCorps{Mouvement::arreter, etape, 2, 0, j, 0});
         else if (k.tag == tagvariable || k.tag == taglocale)
-            v.push_back(MouvementCorps{Mouvement::arreter, etape, static_cast<uint16_t>(k.tag == tagvariable ? 1 : 3),
-                                       k.adresse, j, 0});
+            v.push_back(MouvementCorps{Mouvement::arreter, etape,
+                                       static_cast<uint16_t>(k.tag == tagvariable ? 1 : 3), k.adresse, j, 0});
         else {
             const double w = k.tag == 0 ? 0 : k.valeur;
             v.push_back(MouvementCorps{Mouvement::arreter, etape, 0, 0, j, l.tronquer ? tronquer(w) : w});
@@ -582,7 +583,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         }
         case Geste::fin:
             // (letters hand their numbers in tabargs as well)
-            if (std::any_of(etapes, etapes + nombre, [](const EtapeCorps& e) { return e.geste == Geste::lettre; }))
+            if (std::any_of(etapes, etapes + nombre,
+                            [](const EtapeCorps& e) { return e.geste == Geste::lettre; }))
                 fin(Mouvement::bornes, 0);
             fin(Mouvement::fin, 0);
             break;
@@ -609,10 +611,12 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             // The last number read stays in the value (what the letter leaves).
             const int dernier = l.resultat ? -1 : l.entrees - 1;
             const Enonce& e = f.enonces[p.enonce];
-            const MouvementCorps dernierdepas{!l.resultat            ? Mouvement::lettre
+            const MouvementCorps dernierdepas{!l.resultat                       ? Mouvement::lettre
                                               : o[l.entrees].tag == tagvariable ? Mouvement::lettrevariable
                                                                                 : Mouvement::lettrelocale,
-                                              etape, 0, l.resultat ? o[l.entrees].adresse : 0,
+                                              etape,
+                                              0,
+                                              l.resultat ? o[l.entrees].adresse : 0,
                                               static_cast<int32_t>(p.place),
                                               static_cast<double>(l.resultat ? o[l.entrees].pos : e.suivant)};
             if (mouvementspixels(f, e, l, p.place, o, etape, dernierdepas, v))
@@ -627,7 +631,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                     continue;
                 }
                 if (n.tag == tagvariable && !n.moins) {
-                    argument(!l.tronquer           ? Mouvement::argumentvariable
+                    argument(!l.tronquer          ? Mouvement::argumentvariable
                              : troncaturemateriel ? Mouvement::argumentvariablecoupe
                                                   : Mouvement::argumentvariablelogiciel,
                              n.adresse, j, 0);
@@ -639,7 +643,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                     return false;
                 if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
                     v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
-                argument(!l.tronquer           ? Mouvement::argument
+                argument(!l.tronquer          ? Mouvement::argument
                          : troncaturemateriel ? Mouvement::argumentcoupe
                                               : Mouvement::argumentlogiciel,
                          0, j, 0);

@@ -48,7 +48,8 @@ double ecrirecellule()
 }
 void installerI()
 {
-    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'I', 4, itronque, false, ecrirecellule});
+    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                 {essaipixels, 'I', 4, itronque, false, ecrirecellule});
 }
 double lirecellule()
 {
@@ -122,7 +123,8 @@ public:
     static void installer()
     {
         Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaipixels);
-        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'H', 3, true, true, lirecellule});
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                     {essaipixels, 'H', 3, true, true, lirecellule});
         installerI();
     }
     // Compiles the scripts and runs script 10 from a known state.
@@ -177,10 +179,12 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
     const std::string pixel = "PICTUREBUFFER(H, 0, x, y, c)\nPICTUREBUFFER(I, 0, x, y, c + 1)\n";
     const Cas cas[] = {
         {"pixels",
-         {"y = 1\nLOOP(A, 6)\nx = 1\nLOOP(A, 9)\n" + pixel + "x = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n"},
+         {"y = 1\nLOOP(A, 6)\nx = 1\nLOOP(A, 9)\n" + pixel +
+          "x = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n"},
          true},
         {"fractionnaires et negatifs",
-         {"y = -2.5\nLOOP(A, 40)\n" + pixel + "PICTUREBUFFER(I, -0.5, -y, y * 0.7, -c / 3)\ny = y + 0.35\n"
+         {"y = -2.5\nLOOP(A, 40)\n" + pixel +
+          "PICTUREBUFFER(I, -0.5, -y, y * 0.7, -c / 3)\ny = y + 0.35\n"
           "ENDLOOP(A)\n"},
          true},
         {"grands nombres",
@@ -193,7 +197,8 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
           "V2 = V2 + 1\nENDLOOP(A)\nENDSUB(A)\n"},
          true},
         {"ENDLOOP F",
-         {"LOOP(G, 1)\nPICTUREBUFFER(I, 0, i, 1, i * 2)\nPICTUREBUFFER(H, 0, i, 1, c)\nENDLOOP(F, 25, 1, i)\n"},
+         {"LOOP(G, 1)\nPICTUREBUFFER(I, 0, i, 1, i * 2)\nPICTUREBUFFER(H, 0, i, 1, c)\nENDLOOP(F, 25, 1, "
+          "i)\n"},
          true},
         {"ENDLOOP F calculee",
          {"n = 30\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nPICTUREBUFFER(I, 0, i, 2, c)\n"
@@ -204,11 +209,13 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
           "ENDLOOP(D, 1, k < 33)\n"},
          true},
         {"IF et EXITLOOP",
-         {"x = 0\nLOOP(A, 50)\nx = x + 1\nPICTUREBUFFER(H, 0, x, 0, c)\nIF(C, x > 20)\nEXITLOOP(A)\nENDIF(A)\n"
+         {"x = 0\nLOOP(A, 50)\nx = x + 1\nPICTUREBUFFER(H, 0, x, 0, c)\nIF(C, x > "
+          "20)\nEXITLOOP(A)\nENDIF(A)\n"
           "PICTUREBUFFER(I, 0, x, 0, x)\nENDLOOP(A)\nq = c\n"},
          true},
         {"resultat dans une variable lue ensuite",
-         {"LOOP(A, 20)\nPICTUREBUFFER(H, 0, c, 1, c)\nPICTUREBUFFER(I, 0, c, 1, c)\nENDLOOP(A)\n"}, true},
+         {"LOOP(A, 20)\nPICTUREBUFFER(H, 0, c, 1, c)\nPICTUREBUFFER(I, 0, c, 1, c)\nENDLOOP(A)\n"},
+         true},
         {"element",
          {"TABLE(A, t, 8)\nx = 0\nLOOP(A, 20)\nx = x + 1\nPICTUREBUFFER(I, 0, t[x / 2.5], 1, x)\n"
           "PICTUREBUFFER(H, 0, x, 1, c)\nENDLOOP(A)\n"},
@@ -294,7 +301,8 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
           "IF(E, j > 300)\nEXITLOOP(A)\nENDIF(B)\np[j] = 1\nj = j + i\nENDLOOP(C)\nENDIF(A)\n"
           "ENDLOOP(F, 300, 1, i)\n"}},
         {"appel",
-         {"s = 0\nLOOP(A, 60)\ns = s + 1\nIF(C, MOD(s, 7) = 0)\nCALL(A, 20, s)\nELSE(A)\nt = t + s\nENDIF(A)\n"
+         {"s = 0\nLOOP(A, 60)\ns = s + 1\nIF(C, MOD(s, 7) = 0)\nCALL(A, 20, s)\nELSE(A)\nt = t + "
+          "s\nENDIF(A)\n"
           "u = s * 2\nENDLOOP(A)\n",
           "s = s + V1\nt = -1\nENDSUB(A)\n"}},
         {"sinon",
@@ -304,7 +312,8 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
          {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, MOD(s, 3) = 1)\nPICTUREBUFFER(F, 0, s, 1, r, g, b)\n"
           "PICTUREBUFFER(H, 0, s, 1, c)\nENDIF(A)\nPICTUREBUFFER(I, 0, s, 2, c)\nENDLOOP(A)\n"}},
         {"a chaque passe",
-         {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, s > 0)\nLOOP(A, 2)\nt = t + 1\nENDLOOP(A)\nENDIF(A)\nENDLOOP(A)\n"}},
+         {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, s > 0)\nLOOP(A, 2)\nt = t + "
+          "1\nENDLOOP(A)\nENDIF(A)\nENDLOOP(A)\n"}},
     };
     for (const Cas& c : cas) {
         bool passes = false;
@@ -327,8 +336,9 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
         std::string source;
         for (int k = 0; k < decalage; ++k)
             source += "z = z + 1\n";
-        source += "s = 0\nLOOP(A, 40000)\ns = s + 1\nIF(C, MOD(s, 5) = 0)\nLOOP(A, 1)\nt = t + 1\nENDLOOP(A)\n"
-                  "ENDIF(A)\nENDLOOP(A)\n";
+        source +=
+            "s = 0\nLOOP(A, 40000)\ns = s + 1\nIF(C, MOD(s, 5) = 0)\nLOOP(A, 1)\nt = t + 1\nENDLOOP(A)\n"
+            "ENDIF(A)\nENDLOOP(A)\n";
         std::vector<double> chemins[2];
         for (int chemin = 0; chemin < 2; ++chemin) {
             Vexo::activerdecodage(chemin == 1);

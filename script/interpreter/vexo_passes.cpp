@@ -697,9 +697,9 @@ verifier : {
     corpsencours = static_cast<int32_t>(g->valeur);
     VEXO_SUITE;
 }
-    // The letter's own routine, as the run loop calls it (ptrinstr on its
-    // destination, or after the statement); then the result into its place.
-    // A status, the escape flag or a form dropped end the passes after it.
+// The letter's own routine, as the run loop calls it (ptrinstr on its
+// destination, or after the statement); then the result into its place.
+// A status, the escape flag or a form dropped end the passes after it.
 #define VEXO_APPELER(ecrire)                                                                                 \
     {                                                                                                        \
         ++evenementsexternes;                                                                                \
@@ -760,8 +760,8 @@ lettrelocale:
     if (entrees == 4)                                                                                        \
         VEXO_NOMBREPIXEL(3)                                                                                  \
     const LettrePixels& q = lettrespixels[g->saut];                                                          \
-    uint8_t* const p = l.calcul == q.calcul ? pixeldirect(*q.couche, tabargs[0], tabargs[1], tabargs[2])     \
-                                            : nullptr;                                                       \
+    uint8_t* const p =                                                                                       \
+        l.calcul == q.calcul ? pixeldirect(*q.couche, tabargs[0], tabargs[1], tabargs[2]) : nullptr;         \
     if (p == nullptr || !(ecrit)) [[unlikely]] {                                                             \
         if (entrees == 4)                                                                                    \
             h = lu;                                                                                          \
