@@ -180,10 +180,7 @@ protected:
         f.write(source.data(), qint64(source.size()));
         f.close();
         const QString fichier = dossier.filePath(QString("etat_execution%1.json").arg(n));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXO_ETAT", fichier);
-        env.remove("QT_QPA_PLATFORM");
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(environnement(fichier));
         p.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
                 {"--window", "--dir", dossier.path(), "--timeout", "120", nom});
         EXPECT_TRUE(p.waitForStarted(5000));

@@ -23,10 +23,7 @@ protected:
         if (IsSkipped())
             return;
         etat = dossier.filePath("etat.json");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXO_ETAT", etat);
-        env.remove("QT_QPA_PLATFORM");
-        processus.setProcessEnvironment(env);
+        processus.setProcessEnvironment(environnement(etat));
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
                         {"--designer", "--timeout", "600", "--dir", dossier.filePath("donnees")});
         ASSERT_TRUE(processus.waitForStarted(10000));
