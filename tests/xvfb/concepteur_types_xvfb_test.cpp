@@ -255,7 +255,12 @@ TEST_F(ConcepteurTypes, TheSheetOnlyTypesAreMadeOnTheSheet)
             attendre([t](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == t; });
         ASSERT_TRUE(choisi) << lire()["panel"].toObject()["type"].toInt();
         cliquer("btoolbar17(10)");
-        ASSERT_TRUE(attendre([t](const QJsonObject& e) { return !element(e, t, 1).isEmpty(); })) << t;
+        // The state read once the designer is back at rest: the one written
+        // while the element is being made (its events run between its load
+        // and its showing) lists it not yet shown.
+        ASSERT_TRUE(xvfb::attendre([&] {
+            return xvfb::auRepos(processus.processId()) && !element(lire(), t, 1).isEmpty();
+        })) << t;
         const QJsonObject o = element(lire(), t, 1);
         EXPECT_EQ(o["container"].toInt(), 0) << t;
         EXPECT_TRUE(o["visible"].toBool()) << t;
