@@ -232,6 +232,16 @@ protected:
         return {};
     }
     void cliquer(const QString& nom) { xvfb::cliquer(controle(nom).center()); }
+    // "Creer" clicked; true once the designer lists the element made and is
+    // back at rest. The state is read then: the one written while the
+    // element is being made (its events run between its load and its
+    // place, showing and record) does not show it as made.
+    bool creerelement(int type, int index)
+    {
+        cliquer("btoolbar17(10)");
+        return xvfb::attendre(
+            [&] { return xvfb::auRepos(processus.processId()) && !element(lire(), type, index).isEmpty(); });
+    }
     static QJsonObject element(const QJsonObject& e, int type, int index)
     {
         for (const QJsonValue v : e["elements"].toArray()) {
