@@ -5,6 +5,7 @@
 
 #include "desk/fichiers/secours.h"
 #include "platform/text/cp1252.h"
+#include "tests/support/testenv.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -80,6 +81,7 @@ TEST_F(Quitter, EveryWayOutAsksAndAnnulerKeepsTheProgramOpen)
 TEST_F(Quitter, OuiStoresTheTextBeforeTheProgramEnds)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const testenv::TemporairesIci temporaires;
     ouvrirmodifie();
     ASSERT_FALSE(HasFatalFailure());
     reponse = oui;
@@ -98,6 +100,7 @@ TEST_F(Quitter, OuiStoresTheTextBeforeTheProgramEnds)
 TEST_F(Quitter, NothingUnsavedEndsWithoutAQuestion)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const testenv::TemporairesIci temporaires;
     ouvrirmodifie();
     ASSERT_FALSE(HasFatalFailure());
     f->Text1().setText("x=0"); // the script as it is stored

@@ -317,6 +317,7 @@ TEST_F(Fenetre, ProtocolFreesTheWindowFromAToolThatNeverReports)
 TEST_F(Fenetre, QuittingEndsTheProgramOnceAndLeavesNoWorkFile)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const testenv::TemporairesIci temporaires;
     charger("1");
     fichiers::creerChemin(dossiertemporaire);
     fichiers::ecrire(dossiertemporaire + "\\fichier.tmp", "programme");

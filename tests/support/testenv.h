@@ -41,6 +41,13 @@ struct Variable {
     }
 };
 
+// While it lives, temporary folders (those of the processes started then
+// too, such as a death test's, which ends without removing its own) are
+// made inside a fresh folder of this process, which goes when it ends.
+struct TemporairesIci : Variable {
+    TemporairesIci() : Variable("TMPDIR", freshDir().toUtf8()) {}
+};
+
 #ifdef TARVO_SOURCE_DIR
 // The program's busy animations (data/gif of the installed program) put
 // under a test's program folder (a local path).

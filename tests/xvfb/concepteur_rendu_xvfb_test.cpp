@@ -71,9 +71,7 @@ protected:
         cliquer(QString("Toolbar7(A%1)").arg(g.type + 1));
         ASSERT_TRUE(
             attendre([&](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == g.type; }));
-        cliquer("btoolbar17(10)");
-        ASSERT_TRUE(attendre([&](const QJsonObject& e) { return !element(e, g.type, 1).isEmpty(); }))
-            << g.motcle;
+        ASSERT_TRUE(creerelement(g.type, 1)) << g.motcle;
         ASSERT_EQ(element(lire(), g.type, 1)["container"].toInt(), 0) << g.motcle;
         const QJsonObject e = lire();
         taper("Text11(2)", QString::number(x));
@@ -180,10 +178,7 @@ protected:
         f.write(source.data(), qint64(source.size()));
         f.close();
         const QString fichier = dossier.filePath(QString("etat_execution%1.json").arg(n));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXO_ETAT", fichier);
-        env.remove("QT_QPA_PLATFORM");
-        p.setProcessEnvironment(env);
+        p.setProcessEnvironment(environnement(fichier));
         p.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
                 {"--window", "--dir", dossier.path(), "--timeout", "120", nom});
         EXPECT_TRUE(p.waitForStarted(5000));

@@ -48,8 +48,7 @@ protected:
         cliquer(QString("Toolbar7(A%1)").arg(t + 1));
         ASSERT_TRUE(
             attendre([t](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == t; }));
-        cliquer("btoolbar17(10)");
-        ASSERT_TRUE(attendre([t](const QJsonObject& e) { return !element(e, t, 1).isEmpty(); })) << t;
+        ASSERT_TRUE(creerelement(t, 1)) << t;
         const QJsonObject e = lire();
         taper(2, QString::number(x));
         taper(3, QString::number(y));
@@ -158,8 +157,7 @@ TEST_F(ConcepteurTypes, ALineDraggedPastTheEdgeEndsInside)
     cliquer("Toolbar8(listcom)");
     cliquer("Toolbar7(A45)");
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == 44; }));
-    cliquer("btoolbar17(10)");
-    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !element(e, 44, 1).isEmpty(); }));
+    ASSERT_TRUE(creerelement(44, 1));
     const QJsonObject avant = element(lire(), 44, 1);
     const QStringList champs = avant["record"].toString().split('|');
     ASSERT_GT(champs.size(), 6);
@@ -254,8 +252,7 @@ TEST_F(ConcepteurTypes, TheSheetOnlyTypesAreMadeOnTheSheet)
         const bool choisi =
             attendre([t](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == t; });
         ASSERT_TRUE(choisi) << lire()["panel"].toObject()["type"].toInt();
-        cliquer("btoolbar17(10)");
-        ASSERT_TRUE(attendre([t](const QJsonObject& e) { return !element(e, t, 1).isEmpty(); })) << t;
+        ASSERT_TRUE(creerelement(t, 1)) << t;
         const QJsonObject o = element(lire(), t, 1);
         EXPECT_EQ(o["container"].toInt(), 0) << t;
         EXPECT_TRUE(o["visible"].toBool()) << t;

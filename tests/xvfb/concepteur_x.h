@@ -23,10 +23,7 @@ protected:
         if (IsSkipped())
             return;
         etat = dossier.filePath("etat.json");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXO_ETAT", etat);
-        env.remove("QT_QPA_PLATFORM");
-        processus.setProcessEnvironment(env);
+        processus.setProcessEnvironment(environnement(etat));
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
                         {"--designer", "--timeout", "600", "--dir", dossier.filePath("donnees")});
         ASSERT_TRUE(processus.waitForStarted(10000));
@@ -235,6 +232,16 @@ protected:
         return {};
     }
     void cliquer(const QString& nom) { xvfb::cliquer(controle(nom).center()); }
+    // "Creer" clicked; true once the designer lists the element made and is
+    // back at rest. The state is read then: the one written while the
+    // element is being made (its events run between its load and its
+    // place, showing and record) does not show it as made.
+    bool creerelement(int type, int index)
+    {
+        cliquer("btoolbar17(10)");
+        return xvfb::attendre(
+            [&] { return xvfb::auRepos(processus.processId()) && !element(lire(), type, index).isEmpty(); });
+    }
     static QJsonObject element(const QJsonObject& e, int type, int index)
     {
         for (const QJsonValue v : e["elements"].toArray()) {

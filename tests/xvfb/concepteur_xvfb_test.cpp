@@ -77,8 +77,7 @@ TEST_F(Concepteur, ALabelIsMadeEditedMovedAndResized)
     cliquer("Toolbar8(listcom)");
     cliquer("Toolbar7(A3)");
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == 2; }));
-    cliquer("btoolbar17(10)");
-    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !element(e, 2, 1).isEmpty(); }));
+    ASSERT_TRUE(creerelement(2, 1));
     EXPECT_EQ(element(lire(), 2, 1)["Left"].toDouble(), 250 - 145);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_label");
 
@@ -128,8 +127,7 @@ TEST_F(Concepteur, ALabelIsMadeEditedMovedAndResized)
     EXPECT_EQ(rangee(e, 4), QString(" %1").arg(largeur + 30));
 
     // A second label; a click on the first shows the first again.
-    cliquer("btoolbar17(10)");
-    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !element(e, 2, 2).isEmpty(); }));
+    ASSERT_TRUE(creerelement(2, 2));
     EXPECT_EQ(rangee(lire(), 1), "2");
     xvfb::cliquer(centre(element(lire(), 2, 1)));
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return rangee(e, 1) == "1"; }));

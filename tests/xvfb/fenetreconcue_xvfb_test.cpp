@@ -119,8 +119,7 @@ TEST_F(FenetreConcue, PlainStylesAreDrawnAndPagesWalked)
     cliquer("Toolbar8(listcom)");
     cliquer("Toolbar7(A3)");
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == 2; }));
-    cliquer("btoolbar17(10)");
-    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !element(e, 2, 1).isEmpty(); }));
+    ASSERT_TRUE(creerelement(2, 1));
     const double avant = element(lire(), 2, 1)["Left"].toDouble();
     pagefenetre();
     const int page = fenetre()["largeurpage"].toInt();

@@ -46,10 +46,8 @@ protected:
             arguments << nom;
         }
         etat = dossier.filePath("etat.json");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXO_ETAT", etat);
+        QProcessEnvironment env = xvfb::environnementharness(dossier, etat);
         env.insert("LC_ALL", "fr_FR.UTF-8");
-        env.remove("QT_QPA_PLATFORM");
         processus.setProcessEnvironment(env);
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"), arguments);
         ASSERT_TRUE(processus.waitForStarted(10000));

@@ -69,8 +69,7 @@ protected:
         cliquer(QString("Toolbar7(A%1)").arg(type + 1));
         ASSERT_TRUE(
             attendre([type](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == type; }));
-        cliquer("btoolbar17(10)");
-        ASSERT_TRUE(attendre([type](const QJsonObject& e) { return !element(e, type, 1).isEmpty(); }));
+        ASSERT_TRUE(creerelement(type, 1));
         rangee(2 + (type == 0 ? 1 : 0), std::to_string(x));
         rangee(3 + (type == 0 ? 1 : 0), std::to_string(y));
         ASSERT_TRUE(attendre([=](const QJsonObject& e) {

@@ -8,6 +8,7 @@
 #include "platform/fs/packer.h"
 #include "tests/xvfb/serveur_x.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,6 +65,20 @@ inline bool fenetremontree(const QJsonObject& e)
     return fenetre != 0 && aLeClavier(fenetre);
 }
 
+// The harness's environment: its state file `etat`, the private X server,
+// and its temporary folders inside the test's folder, which go with the
+// test even when the test kills the harness.
+inline QProcessEnvironment environnementharness(const QTemporaryDir& dossier, const QString& etat)
+{
+    const QString temporaire = dossier.filePath("tmp");
+    QDir().mkpath(temporaire);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VEXO_ETAT", etat);
+    env.insert("TMPDIR", temporaire);
+    env.remove("QT_QPA_PLATFORM");
+    return env;
+}
+
 class Programme : public ::testing::Test
 {
 protected:
@@ -83,6 +98,10 @@ protected:
             processus.waitForFinished(3000);
         }
     }
+    QProcessEnvironment environnement(const QString& fichieretat) const
+    {
+        return environnementharness(dossier, fichieretat);
+    }
 
     // Writes the scripts and starts the harness on them. The state file goes
     // into `dossieretat` when given.
@@ -98,10 +117,7 @@ protected:
         }
         etat = (dossieretat.isEmpty() ? dossier.path() : dossieretat) + "/etat.json";
         QFile::remove(etat); // a program run before in the same folder
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXO_ETAT", etat);
-        env.remove("QT_QPA_PLATFORM");
-        processus.setProcessEnvironment(env);
+        processus.setProcessEnvironment(environnement(etat));
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"), arguments);
         ASSERT_TRUE(processus.waitForStarted(60000));
     }

@@ -309,7 +309,11 @@ void FrmDhtml::previsualiser()
         fichiers::supprimerFichier(travail);
     Web1.viderCache();
     Web1.navigate("about:blank");
-    Web1.attendre();
+    // Still loading when its wait ended, the blank page is stopped: a load
+    // asked for while another is under way may never begin nor end in the
+    // engine, and the program menu is made when the page's load ends.
+    if (!Web1.attendre())
+        Web1.stop();
     const std::string texte = avant == 1 ? pageaffichee() : pageweb::lignescrlf(Text1.text());
     // The source's edits reach the editing view too: the edit view, entered
     // next from here, shows them and saves them.

@@ -533,6 +533,11 @@ protected:
         dossier("a");
         page("a/p.html", "<HTML>" + tete + "<BODY>" + corps + "</BODY></HTML>");
         ASSERT_TRUE(testenv::writeFile(base + "/data/conf/font.dat", "Arial\r\nCourier New\r\n"));
+        afficherpage();
+    }
+    // The window loaded, a/p.html opened in its edit view.
+    void afficherpage()
+    {
         ouvrir();
         f.Bur1_ItemClick(cle("\\a"));
         f.Bur2_ItemClick(cle("\\a\\p.html"));
@@ -1000,6 +1005,7 @@ protected:
     }
     QString archive() const { return racine() + "/a/jeu_de_des.bin"; }
     void apercuavecprogrammes();
+    void apercu();
     // The engine's waits give up at once (they are set back after the test).
     bool sanspagedumoteur = false;
     void TearDown() override
@@ -1008,7 +1014,6 @@ protected:
         BibliothequeEditeur::TearDown();
     }
 
-private:
     const int delaiattente_ = ocx::WebBrowser::delaiattente;
 };
 
@@ -1080,9 +1085,16 @@ void PublicationEditeur::apercuavecprogrammes()
     f.Bur4_ItemClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\de.dat"), "De");
     f.Xcomm1_Click(12);
     ASSERT_TRUE(f.enregistrerpage());
+    apercu();
+}
+
+// The preview shown, its program menu listing the script then the program.
+void PublicationEditeur::apercu()
+{
     if (sanspagedumoteur) {
-        // From the source view, which needs nothing of the engine; then no
-        // wait on the engine lasts.
+        // From the source view, reached with the engine's waits as they
+        // are; then no wait on the engine lasts.
+        ocx::WebBrowser::delaiattente = delaiattente_;
         f.Toolbar2_ButtonClick(2);
         ocx::WebBrowser::delaiattente = -1;
     }
@@ -1142,6 +1154,16 @@ TEST_F(PublicationEditeur, ThePreviewMenuComesWithoutTheEnginesText)
     ASSERT_FALSE(HasFatalFailure());
     sanspagedumoteur = true;
     apercuavecprogrammes();
+    // Again in a window loaded afresh, whose page view starts anew: the
+    // blank page that the preview first asks for may be still loading, or
+    // not begun, when its wait ends.
+    for (int i = 0; i < 8 && !HasFatalFailure(); ++i) {
+        ocx::WebBrowser::delaiattente = delaiattente_;
+        EditeurWeb::TearDown();
+        afficherpage();
+        ASSERT_FALSE(HasFatalFailure());
+        apercu();
+    }
 }
 
 TEST_F(PublicationEditeur, AHostileArchiveWritesNothingOutsideAndRunsNothing)
