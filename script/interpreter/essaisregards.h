@@ -38,13 +38,17 @@ inline std::vector<std::string> regardes(const std::vector<std::string>& scripts
 }
 
 // Both paths of the scripts (the first one run), every state the handler
-// took compared, the memory at the end; their compile status in `compile`.
-inline std::string deuxchemins(const std::vector<std::string>& scripts, int& compile)
+// took compared, the memory at the end; their compile status in `compile`;
+// `avant` runs between the compiling and the run.
+inline std::string deuxchemins(const std::vector<std::string>& scripts, int& compile,
+                               const std::function<void()>& avant = nullptr)
 {
     return essais::deuxchemins(
         [&] {
             vus.clear();
             compile = essais::compiler(regardes(scripts));
+            if (avant)
+                avant();
             essais::remettreadepart();
             Vexo::executer(10, 1);
         },
