@@ -42,13 +42,14 @@ TEST_F(Lectures, ChoixDansUneListe)
     const std::string listes[] = {
         "10, 20, 30, 40", "-3, 2.5, 0, 1 / 0", "10, x, 30", "10, 20, x", "10, 20, x * 2", "x, 7", "1, 2, V2",
     };
-    const std::string lettres[] = {"C, MOD(i, 6) - 1", "D, i, 15", "E, i, 2.5", "F, i, 0, 25", "G, i, 5, 30",
-                                   "H"};
+    const std::string lettres[] = {"C, MOD(i, 6) - 1", "D, i, 15",    "E, i, 2.5",
+                                   "F, i, 0, 25",      "G, i, 5, 30", "H"};
     for (const std::string& lettre : lettres) {
         for (const std::string& liste : listes) {
             const std::string choix = "CHOICE(" + lettre + ", ";
-            comparer({"TABLE(A, t, 3)\nx = 12\ni = -2\nLOOP(G, 1)\n" + choix + "v, " + liste + ")\ns = s + v\n" +
-                          choix + "t[1], " + liste + ")\nCALL(A, 20, 1, i, 3)\nENDLOOP(F, 6, 1, i)\n",
+            comparer({"TABLE(A, t, 3)\nx = 12\ni = -2\nLOOP(G, 1)\n" + choix + "v, " + liste +
+                          ")\ns = s + v\n" + choix + "t[1], " + liste +
+                          ")\nCALL(A, 20, 1, i, 3)\nENDLOOP(F, 6, 1, i)\n",
                       "SUBROUTINE(1)\n" + choix + "V3, " + liste + ")\ns = s + V3 * 2\nENDSUB(A)\n"});
         }
     }
@@ -61,17 +62,22 @@ TEST_F(Lectures, ChoixDansUneListe)
 TEST_F(Lectures, ToutOuUnDesNombres)
 {
     const std::string nombres[] = {
-        "V1 = 0, r < 0", "V1 > 2, 1", "0, V1 <= 1", "V1 >= 2, MOD(V1, 2)", "2.5 = 2.5, V1 <> 3",
-        "V1 < 3, w = 0", "r > -1, V1 - 2, V1 = 1",
+        "V1 = 0, r < 0",          "V1 > 2, 1",          "0, V1 <= 1",
+        "V1 >= 2, MOD(V1, 2)",    "2.5 = 2.5, V1 <> 3", "V1 < 3, w = 0",
+        "r > -1, V1 - 2, V1 = 1",
     };
     for (const std::string& n : nombres) {
         for (const std::string drapeau : {"0", "1"}) {
             const std::string test = drapeau + ", " + n;
             comparer({"w = 0\nr = 0\nLOOP(A, 3)\nCALL(A, 20, 1, 4)\nCALL(G, " + drapeau + ", 2, " + n +
-                          ")\nENDLOOP(A)\nIF(" + (drapeau == "1" ? "A, " : "B, ") + n + ")\nr = r * 2\nENDIF(A)\n",
-                      "SUBROUTINE(1)\nRETURN(G, " + test + ")\nr = r + V1\nV1 = V1 - 1\nLOOP(D)\nV1 = V1 - 1\n"
-                      "ENDLOOP(D, 1, V1 > -2, " + n + ")\nCALL(F, " + drapeau + ", 20, 2, " + n +
-                          ")\nIF(C, V1 > -3)\nCALL(B, 1, V1)\nENDIF(A)\nENDSUB(A)\nSUBROUTINE(2)\nr = r + 10\nENDSUB(A)\n"});
+                          ")\nENDLOOP(A)\nIF(" + (drapeau == "1" ? "A, " : "B, ") + n +
+                          ")\nr = r * 2\nENDIF(A)\n",
+                      "SUBROUTINE(1)\nRETURN(G, " + test +
+                          ")\nr = r + V1\nV1 = V1 - 1\nLOOP(D)\nV1 = V1 - 1\n"
+                          "ENDLOOP(D, 1, V1 > -2, " +
+                          n + ")\nCALL(F, " + drapeau + ", 20, 2, " + n +
+                          ")\nIF(C, V1 > -3)\nCALL(B, 1, V1)\nENDIF(A)\nENDSUB(A)\nSUBROUTINE(2)\nr = r + "
+                          "10\nENDSUB(A)\n"});
         }
     }
 }
