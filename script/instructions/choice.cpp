@@ -344,8 +344,12 @@ template <uint8_t lettre> bool choisirdecode(const OperandesDecodes& o)
     o.lire(k++);
     const Destination d{.locale = adrlocale, .variable = adrvariable};
     ListeNombres nombres;
-    for (; k < o.nombre(); ++k)
-        nombres.push_back(o.lire(k));
+    if (o.litteraux(k, nombres.valeurs.data())) {
+        nombres.compte = static_cast<std::size_t>(o.nombre() - k);
+    } else {
+        for (; k < o.nombre(); ++k)
+            nombres.push_back(o.lire(k));
+    }
     choisirnombre(lettre, d, nombres, static_cast<int>(n), x, a, b);
     return true;
 }

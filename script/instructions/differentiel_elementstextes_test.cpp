@@ -5,21 +5,13 @@
 // table, a table of two indices, a table made again with other bounds).
 #include "script/instructions/essaisfichiers.h"
 #include "script/instructions/essaisinstr.h"
-#include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaisregards.h"
 
 namespace
 {
 
-// A handler whose statement does nothing but take the whole state, so that
-// what every statement before it left is compared.
-std::vector<essais::Instantane> vus;
-void regarder()
-{
-    vus.push_back(essais::prendre());
-    Vexo::lirelettre();
-    --Vexo::ptrinstr;
-    Vexo::passerenonce();
-}
+using essaisregards::regarder;
+using essaisregards::vus;
 
 // The instructions of this folder (TABLE among them), and a MESSAGEBOX
 // after every line of a source.

@@ -5,22 +5,12 @@
 // that holds no number by then.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaisregards.h"
 
 namespace
 {
 
-// A handler whose statement does nothing but take the whole state.
-std::vector<essais::Instantane> vus;
-void regarder()
-{
-    vus.push_back(essais::prendre());
-    Vexo::lirelettre();
-    --Vexo::ptrinstr;
-    Vexo::passerenonce();
-}
+using essaisregards::deuxchemins;
 
 class Comparaisons : public ::testing::Test
 {
@@ -31,7 +21,7 @@ public:
     void SetUp() override
     {
         Vexo::fixerhotemoteur(&hote);
-        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarder);
+        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
     }
     void TearDown() override
     {
@@ -39,39 +29,6 @@ public:
         Vexo::activerdecodage(true);
     }
 };
-
-// A MESSAGEBOX after every line of each script.
-std::vector<std::string> regardes(const std::vector<std::string>& scripts)
-{
-    std::vector<std::string> r;
-    for (const std::string& s : scripts) {
-        r.emplace_back();
-        for (std::size_t p = 0, q; (q = s.find('\n', p)) != std::string::npos; p = q + 1)
-            r.back() += s.substr(p, q + 1 - p) + "MESSAGEBOX(A)\n";
-    }
-    return r;
-}
-
-// Both paths, every state the handler took compared (the memory at the end);
-// `avant` runs between the compiling and the run.
-std::string deuxchemins(const std::vector<std::string>& scripts, int& compile,
-                        const std::function<void()>& avant = nullptr)
-{
-    return essais::deuxchemins(
-        [&] {
-            vus.clear();
-            compile = essais::compiler(regardes(scripts));
-            if (avant)
-                avant();
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-        },
-        [](essais::Instantane& fin) {
-            for (std::size_t k = 0; k < vus.size(); ++k)
-                for (const auto& [nom, v] : vus[k].valeurs)
-                    fin.valeurs["vu" + std::to_string(k) + "." + nom] = v;
-        });
-}
 
 TEST_F(Comparaisons, AvecUnLitteral)
 {

@@ -13,15 +13,29 @@ namespace
 {
 
 // The all-or-any test of the statement's numbers from `premier` on (every
-// one is read): 1 when it holds, 0 when not, -1 when one cannot be read here.
-int tester(const Forme& f, Lus& l, const Enonce& e, bool tous, int32_t base, int premier = 0)
+// one is read; a comparison of a plain operand with a literal as whether it
+// holds): 1 when it holds, 0 when not, -1 when one cannot be read here.
+[[gnu::always_inline]] inline int tester(const Forme& f, Lus& l, const Enonce& e, bool tous, int32_t base,
+                                         int premier = 0)
 {
     const Operande* o = f.operandes.data() + e.premier;
     bool chacun = true, un = false;
     for (int k = premier; k < e.nops; ++k) {
-        if (!l.lire(f, o[k], base))
-            return -1;
-        const bool n = nonnul(l.v);
+        bool n;
+        const Expression* x =
+            o[k].tag == tagexpression ? &f.expressions[static_cast<std::size_t>(o[k].adresse)] : nullptr;
+        if (x && x->comparaison != 0) {
+            const int r = l.tient(f, *x, mem(), base);
+            if (r < 0)
+                return -1;
+            n = r != 0;
+            l.v = r;
+            l.dernier = o + k;
+        } else {
+            if (!l.lire(f, o[k], base))
+                return -1;
+            n = nonnul(l.v);
+        }
         chacun = chacun && n;
         un = un || n;
     }

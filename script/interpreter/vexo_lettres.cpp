@@ -66,6 +66,18 @@ double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) con
     return borner(tronquer ? std::trunc(v) : v, bas, haut);
 }
 
+bool OperandesDecodes::litteraux(int k, double* v) const
+{
+    for (int i = k; i < compte; ++i) {
+        if (operandes[i].tag != tagnombre)
+            return false;
+        v[i - k] = operandes[i].valeur;
+    }
+    if (k < compte)
+        apreslitteral(v[compte - 1 - k]);
+    return true;
+}
+
 bool OperandesDecodes::textesimple(int k) const
 {
     int32_t s;

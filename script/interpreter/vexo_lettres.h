@@ -44,6 +44,10 @@ public:
     double lire(int k) const;
     // The same, truncated towards zero when asked, then clamped (lirenombre).
     double lire(int k, double bas, double haut, bool tronquer) const;
+    // The operands from k on, when every one is a literal: their values
+    // into v, leaving what reading them one after another leaves (the last
+    // one's), and true; false, nothing read, when one is no literal.
+    bool litteraux(int k, double* v) const;
     // A place operand ('p') that names a text: a text local, or a named
     // variable of a text kind (text, text array).
     bool texte(int k) const

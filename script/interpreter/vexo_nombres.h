@@ -119,6 +119,16 @@ struct [[gnu::visibility("hidden")]] Lus
     [[gnu::always_inline]] bool comparaison(const Forme& f, const Expression& x, const uint8_t* m,
                                             int32_t base)
     {
+        const int r = tient(f, x, m, base);
+        if (r < 0)
+            return false;
+        v = r;
+        return true;
+    }
+    // The same, as whether it holds: 1 or 0, -1 when its variable holds no
+    // number (v is left for the caller).
+    [[gnu::always_inline]] int tient(const Forme& f, const Expression& x, const uint8_t* m, int32_t base)
+    {
         const PasCalcul* c = f.rapides.data() + x.rapide;
         double h;
         if (c[0].sorte == Calcul::locale) {
@@ -126,20 +136,17 @@ struct [[gnu::visibility("hidden")]] Lus
             adr = base + c[0].adresse;
         } else if (c[0].sorte == Calcul::variable) {
             if (!genrenumerique(m[c[0].adresse - 2]))
-                return false;
+                return -1;
             h = valeurvariable(m, c[0].adresse);
             adr = c[0].adresse;
         } else {
             h = c[0].valeur;
         }
         const double l = c[1].valeur;
-        const unsigned issue = static_cast<unsigned>(h < l) | static_cast<unsigned>(h == l) << 1 |
-                               static_cast<unsigned>(h > l) << 2 |
-                               static_cast<unsigned>(std::isunordered(h, l)) << 3;
-        v = (x.comparaison & issue) != 0 ? 1 : 0;
+        const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
         indtextetab = 0;
         adrtableau = 0;
-        return true;
+        return (x.comparaison & issue) != 0 ? 1 : 0;
     }
     // Passes o, a number that is no expression and that a later one
     // follows, as lire leaves what that later one does not replace: the

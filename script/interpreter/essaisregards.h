@@ -1,0 +1,62 @@
+// Test helpers: a MESSAGEBOX after every line of a program, whose handler
+// takes the whole state, so that a run from the decoded forms and one from
+// the bytes alone are compared after each statement, not only at the end.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace essaisregards
+{
+
+// The states the handler took in the run under way.
+inline std::vector<essais::Instantane> vus;
+
+// MESSAGEBOX's stand-in (installerhandler(Instr::MESSAGEBOX, regarder)):
+// the state taken, nothing else done.
+inline void regarder()
+{
+    vus.push_back(essais::prendre());
+    Vexo::lirelettre();
+    --Vexo::ptrinstr;
+    Vexo::passerenonce();
+}
+
+// The scripts with a MESSAGEBOX after each of their lines.
+inline std::vector<std::string> regardes(const std::vector<std::string>& scripts)
+{
+    std::vector<std::string> r;
+    for (const std::string& s : scripts) {
+        r.emplace_back();
+        for (std::size_t p = 0, q; (q = s.find('\n', p)) != std::string::npos; p = q + 1)
+            r.back() += s.substr(p, q + 1 - p) + "MESSAGEBOX(A)\n";
+    }
+    return r;
+}
+
+// Both paths of the scripts (the first one run), every state the handler
+// took compared, the memory at the end; their compile status in `compile`;
+// `avant` runs between the compiling and the run.
+inline std::string deuxchemins(const std::vector<std::string>& scripts, int& compile,
+                               const std::function<void()>& avant = nullptr)
+{
+    return essais::deuxchemins(
+        [&] {
+            vus.clear();
+            compile = essais::compiler(regardes(scripts));
+            if (avant)
+                avant();
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+        },
+        [](essais::Instantane& fin) {
+            for (std::size_t k = 0; k < vus.size(); ++k)
+                for (const auto& [nom, v] : vus[k].valeurs)
+                    fin.valeurs["vu" + std::to_string(k) + "." + nom] = v;
+        });
+}
+
+} // namespace essaisregards
