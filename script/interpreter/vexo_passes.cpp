@@ -318,6 +318,10 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     int32_t x;
     Tour tour;
     int etape = 0; // the statement whose check failed
+    // The steps of letters of pixels whose handler, truncation and routine
+    // were found right since a letter's routine last ran (nothing else here
+    // installs them).
+    uint32_t sures = 0;
 #define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
 #define VEXO_SUITE                                                                                           \
     ++g;                                                                                                     \
@@ -703,6 +707,7 @@ verifier : {
 #define VEXO_APPELER(ecrire)                                                                                 \
     {                                                                                                        \
         ++evenementsexternes;                                                                                \
+        sures = 0;                                                                                           \
         ptrinstr = static_cast<int32_t>(g->valeur);                                                          \
         const double v = lettresnombres[static_cast<std::size_t>(g->index)].l.calcul();                      \
         ecrire;                                                                                              \
@@ -744,14 +749,20 @@ lettrelocale:
             } else {                                                                                         \
                 lu = h;                                                                                      \
             }                                                                                                \
-            tabargs[j] = l.tronquer ? tronquermateriel(lu) : lu;                                             \
+            tabargs[j] = coupe ? tronquermateriel(lu) : lu;                                                  \
         }                                                                                                    \
     }
 #define VEXO_PIXEL(entrees, ecrit)                                                                           \
-    double lu = 0; /* the last number read, as read */                                                       \
-    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;                           \
-    if (tabhandlers[g[1].saut] != l.handler || l.tronquer != (g[1].adresse != 0))                            \
-        goto echec;                                                                                          \
+    double lu = 0;                        /* the last number read, as read */                                \
+    const bool coupe = g[1].adresse != 0; /* the letter's truncation, once checked */                        \
+    const uint32_t sure = 1u << g->etape;                                                                    \
+    if ((sures & sure) == 0) [[unlikely]] {                                                                  \
+        const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;                       \
+        if (tabhandlers[g[1].saut] != l.handler || l.tronquer != coupe)                                      \
+            goto echec;                                                                                      \
+        if (l.calcul == lettrespixels[g->saut].calcul)                                                       \
+            sures |= sure;                                                                                   \
+    }                                                                                                        \
     codeencours = static_cast<int16_t>(g[1].saut);                                                           \
     corpsencours = static_cast<int32_t>(g[1].valeur);                                                        \
     VEXO_NOMBREPIXEL(0)                                                                                      \
@@ -759,9 +770,9 @@ lettrelocale:
     VEXO_NOMBREPIXEL(2)                                                                                      \
     if (entrees == 4)                                                                                        \
         VEXO_NOMBREPIXEL(3)                                                                                  \
-    const LettrePixels& q = lettrespixels[g->saut];                                                          \
-    uint8_t* const p =                                                                                       \
-        l.calcul == q.calcul ? pixeldirect(*q.couche, tabargs[0], tabargs[1], tabargs[2]) : nullptr;         \
+    uint8_t* const p = (sures & sure) != 0                                                                   \
+                           ? pixeldirect(*lettrespixels[g->saut].couche, tabargs[0], tabargs[1], tabargs[2]) \
+                           : nullptr;                                                                        \
     if (p == nullptr || !(ecrit)) [[unlikely]] {                                                             \
         if (entrees == 4)                                                                                    \
             h = lu;                                                                                          \
