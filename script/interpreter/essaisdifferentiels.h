@@ -2,6 +2,8 @@
 // forms and a run from the bytes alone can be compared value by value.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -170,5 +172,28 @@ inline std::string deuxchemins(const std::function<void()>& lancer,
     Vexo::activerdecodage(true);
     return differences(etats[0], etats[1]);
 }
+
+// A test whose runs wait without waiting and that never end are stopped
+// after `Limite` watches. `regarder`, when set, is called at each watch, in
+// place of the count, or besides it with `Compter`.
+template <int Limite, bool Compter = false> class EssaiSurveille : public ::testing::Test
+{
+public:
+    static inline int surveillances = 0;
+    static inline void (*regarder)() = nullptr;
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (regarder) {
+                regarder();
+                if (!Compter)
+                    return;
+            }
+            if (++surveillances >= Limite)
+                Vexo::escprg = 1;
+        }
+    } hote;
+};
 
 } // namespace essais

@@ -131,21 +131,9 @@ void essaipixels()
     }
 }
 
-class DifferentielPixels : public ::testing::Test
+class DifferentielPixels : public essais::EssaiSurveille<3, true>
 {
 public:
-    static inline int surveillances = 0;
-    static inline void (*regarder)() = nullptr;
-    struct Hote : Vexo::HoteMoteur {
-        void ceder(int) override {}
-        void surveiller() override
-        {
-            if (regarder)
-                regarder();
-            if (++surveillances >= 3)
-                Vexo::escprg = 1;
-        }
-    } hote;
     void SetUp() override
     {
         Vexo::fixerhotemoteur(&hote);

@@ -15,21 +15,9 @@ namespace
 
 // Runs that never end are stopped after two watches (131,072 statements);
 // `regarder` replaces that watch when set.
-class DifferentielSauts : public ::testing::Test
+class DifferentielSauts : public essais::EssaiSurveille<2>
 {
 public:
-    static inline int surveillances = 0;
-    static inline void (*regarder)() = nullptr;
-    struct Hote : Vexo::HoteMoteur {
-        void ceder(int) override {}
-        void surveiller() override
-        {
-            if (regarder)
-                regarder();
-            else if (++surveillances >= 2)
-                Vexo::escprg = 1;
-        }
-    } hote;
     void SetUp() override { Vexo::fixerhotemoteur(&hote); }
     void TearDown() override
     {

@@ -81,21 +81,9 @@ void essaigrille()
 
 // Runs that never end are stopped after two watches (131,072 statements),
 // and waits do not wait; `regarder` replaces that watch when set.
-class Differentiel : public ::testing::Test
+class Differentiel : public essais::EssaiSurveille<2>
 {
 public:
-    static inline int surveillances = 0;
-    static inline void (*regarder)() = nullptr;
-    struct Hote : Vexo::HoteMoteur {
-        void ceder(int) override {}
-        void surveiller() override
-        {
-            if (regarder)
-                regarder();
-            else if (++surveillances >= 2)
-                Vexo::escprg = 1;
-        }
-    } hote;
     void SetUp() override
     {
         Vexo::fixerhotemoteur(&hote);
