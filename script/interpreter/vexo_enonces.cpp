@@ -160,7 +160,7 @@ bool appelchiffre(const Forme& f, const Enonce& e, const Operande* o)
     if (!l.lire(f, o[0], base))
         return false;
     const double code = tronquer(l.v);
-    const auto cible = static_cast<int32_t>(borner(tronquer(dizaines(code)), 0, 640));
+    const int32_t cible = scriptdechiffres(code);
     const double unite = chiffreunites(code);
     if (cible == 0) {
         l.finir(f, base);

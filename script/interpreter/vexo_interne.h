@@ -296,6 +296,12 @@ inline double dizaines(double c)
         return static_cast<double>(static_cast<int32_t>(s) / 10 * 10);
     return s - std::fmod(s, 10.0);
 }
+// The script that CALL C's code c (whole already) calls: c less its units
+// digit, in 0 .. 640.
+inline int32_t scriptdechiffres(double c)
+{
+    return static_cast<int32_t>(borner(tronquer(dizaines(c)), 0, 640));
+}
 
 // What the operand decoder clears before it reads an operand.
 inline void effacerlecture()

@@ -665,7 +665,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
 // The script of CALL C's literal code c: c less its units digit.
 [[gnu::noinline]] int32_t ciblechiffre(double c)
 {
-    return static_cast<int32_t>(borner(tronquer(dizaines(tronquer(c))), 0, 640));
+    return scriptdechiffres(tronquer(c));
 }
 
 // The script that a CALL A, C, D or F of a literal script, or a CALL B, E
