@@ -68,6 +68,10 @@ public:
     // Operand k read in text mode, as lireoperande reads it: the decoder's
     // variables it leaves, its text in valtexte.
     void lireentexte(int k) const;
+    // Operands de .. a-1 read in text mode one after another: what the last
+    // one leaves (its text in valtexte, unless not `texte`: valtexte then
+    // left as it is), adrdest from the last one that sets it.
+    void lireentexte(int de, int a, bool texte = true) const;
     // The number v into the numeric place operand k names (a named variable
     // gets its number mark), as rendrenombre writes it, the decoder's
     // variables left alone. The place is a variable's value area or a local
