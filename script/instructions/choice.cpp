@@ -366,8 +366,11 @@ template <> void choisirdirect<'C'>(const Forme& f, const Enonce& e, const Opera
     if (k < e.nops) {
         choisirdecode<'C'>(lus);
     } else {
-        const int mode = static_cast<int>(lus.lire(0, 0, 31, true));
-        lus.lire(1);
+        // Of what reading the mode and the destination leaves, the literals
+        // read after them leave only the destination's place (adrdest) and
+        // what the mode's expression leaves of elements.
+        const int mode = static_cast<int>(borner(std::trunc(lus.valeur(0)), 0, 31));
+        adrdest = lus.locale(1) ? baselocales + o[1].adresse : o[1].adresse;
         litterallu(o[e.nops - 1].valeur);
         const auto liste = static_cast<std::size_t>(e.nops - 2);
         lus.poser(1, static_cast<std::size_t>(mode) < liste ? o[mode + 2].valeur : 0);

@@ -113,7 +113,9 @@ TEST_F(DifferentielChoix, ChoixDeNombres)
           "CHOICE(C, 0, v, 1, -a)\ni = 1\nLOOP(A, 6)\nCHOICE(C, MOD(i, 4), w, 10, 20, 30, 40)\ns = s + w\n"
           "i = i + 1\nENDLOOP(A)\n"}},
         {"Clocales",
-         {"CALL(A, 20, 2, 5)\n", "CHOICE(C, V1, V3, 1, V2, 3)\nCHOICE(C, 0, V1, V3, V1)\nENDSUB(A)\n"}},
+         {"CALL(A, 20, 2, 5)\n",
+          "CHOICE(C, V1, V3, 1, V2, 3)\nCHOICE(C, 0, V1, V3, V1)\nCHOICE(C, V2 - 4, V1, 4, 5, 6)\n"
+          "ENDSUB(A)\n"}},
         {"Celement", {"TABLE(A, u, 3)\nCHOICE(C, 1, u[2], 1, 2)\nCHOICE(C, 2, v, u[2], u[1], 4)\n"}},
         {"DEFG",
          {"CHOICE(D, 0, 5, v, 3, 9, 1, 7)\nCHOICE(D, 9, 5, v, 3, 9)\nCHOICE(E, 4, 5, v, 3, 9, 6)\n"

@@ -66,6 +66,11 @@ double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) con
     return borner(tronquer ? std::trunc(v) : v, bas, haut);
 }
 
+double OperandesDecodes::valeur(int k) const
+{
+    return rapide::valeurnombre(forme, operandes[k], baselocales);
+}
+
 bool OperandesDecodes::litteraux(int k, double* v) const
 {
     for (int i = k; i < compte; ++i) {

@@ -44,6 +44,10 @@ public:
     double lire(int k) const;
     // The same, truncated towards zero when asked, then clamped (lirenombre).
     double lire(int k, double bas, double haut, bool tronquer) const;
+    // Operand k's value as lire gives it, of the decoder's variables setting
+    // only what its expression sets beside its own reading (adrtableau,
+    // indtextetab): for a letter whose later reads set all the others.
+    double valeur(int k) const;
     // The operands from k on, when every one is a literal: their values
     // into v, leaving what reading them one after another leaves (the last
     // one's), and true; false, nothing read, when one is no literal.
