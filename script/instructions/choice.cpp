@@ -385,7 +385,10 @@ bool choisirtextedecode(const OperandesDecodes& o)
 {
     if (!o.textesimple(1))
         return false; // the destination is no plain text: the handler's error
-    const double n = o.lire(0, 0, 31, true);
+    // Reading a text variable sets the destination's place (adrdest): of
+    // what reading the mode leaves, only what its expression leaves of
+    // elements then outlives the texts read after it.
+    const double n = o.locale(1) ? o.lire(0, 0, 31, true) : borner(std::trunc(o.valeur(0)), 0, 31);
     o.lireentexte(1, 2, false);
     if (indtexte == 0)
         return false;

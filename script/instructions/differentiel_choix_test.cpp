@@ -81,9 +81,10 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
          {"a$(X,un)\nb$(X,deux)\nCHOICE(A, 1, m$,a$,b$)\nCHOICE(A, 0, m$,m$,b$)\nCHOICE(A, 1, m$,a$,m$)\n"
           "CHOICE(A, 1, a$,a$,b$)\nCHOICE(B,DEUX, p,a$,b$)\nCHOICE(B,m$, p,a$,m$)\n"}},
         {"locales",
-         {"CALL(A, 20, 1)\n", "V1$(X,ab)\nCHOICE(A, V1, V2$,V1$,cd)\nCHOICE(A, 0, V1$,V2$,V1$)\n"
-                              "CHOICE(B,AB, V3,V2$,V1$)\nCHOICE(A, 1, m$,cd,V1$)\nCHOICE(A, 0, m$,m$,V1$)\n"
-                              "CHOICE(B,xy, V3,xy,V1$)\nENDSUB(A)\n"}},
+         {"CALL(A, 20, 1)\n",
+          "V1$(X,ab)\nCHOICE(A, V1, V2$,V1$,cd)\nCHOICE(A, 0, V1$,V2$,V1$)\n"
+          "CHOICE(B,AB, V3,V2$,V1$)\nCHOICE(A, 1, m$,cd,V1$)\nCHOICE(A, 0, m$,m$,V1$)\n"
+          "CHOICE(B,xy, V3,xy,V1$)\nV3 = 1\nCHOICE(A, V1 - 1, V2$,V1$,V2$)\nENDSUB(A)\n"}},
         {"elements",
          {"TABLE(A, mots$, 3)\nmots$[1](X,ancien)\nCHOICE(A, 1, mots$[1],a,b)\nCHOICE(A, 0, m$,mots$[1],b)\n"
           "CHOICE(B,B, p,mots$[1],b)\nc = 1\n"}},
