@@ -293,15 +293,15 @@ template <bool elements> [[gnu::noinline]] bool morceaux(const Forme& f, const E
 // C and R: the destination compared with a text, or the text sought in it,
 // the result given to the last operand. C takes case into account but when
 // its number, truncated into 0 .. 1, is 1: from 1 on.
-template <bool elements> [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
+template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
-    const bool r = e.lettre == 'R';
     int32_t dest, s;
     if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]) ||
-        !slotde<elements>(f, m, o[2], base, s) || !nombresvalides(f, e, 3))
+        !slotde<elements>(f, m, o[2], base, s) ||
+        !(!r && e.nops == 4 ? nombrevalide(f, o[3]) : nombresvalides(f, e, 3)))
         return false;
     int32_t adr = adressede<elements>(f, o[0], base, adrdest);
     const double ci = lirenombrede(f, o[1], base, adr);
@@ -334,8 +334,9 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'F':
         return garder<elements>(f, e);
     case 'C':
+        return comparer<elements, false>(f, e);
     case 'R':
-        return comparer<elements>(f, e);
+        return comparer<elements, true>(f, e);
     case 'I':
         return morceaux<elements>(f, e);
     default:

@@ -83,19 +83,23 @@ TEST_F(DifferentielTextes, ComparaisonsDeTextes)
 // a text): the statement goes to the bytes, which read it as they do.
 TEST_F(DifferentielTextes, VariableDUnAutreGenre)
 {
-    const std::string source = "n = 2\nm$(X,a)\nm$(C, 1,a, n)\nm$(C, n,a, e)\nm$(R, n,a, 1, e)\n"
-                               "m$(R, 1,a, n, e)\nc = 1\n";
-    for (const char* nom : {"m$", "n"}) {
-        for (const uint8_t genre : {3, 5, 8, 9}) {
-            int compile = -1;
-            EXPECT_EQ(deuxchemins({source}, compile,
-                                  [&] {
-                                      Vexo::ecrireoctet(
-                                          Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
-                                  }),
-                      "")
-                << nom << " " << static_cast<int>(genre);
-            EXPECT_EQ(compile, 0);
+    for (const char* enonce : {"m$(C, 1,a, n)", "m$(C, n,a, e)", "m$(R, n,a, 1, e)", "m$(R, 1,a, n, e)",
+                               "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)"}) {
+        // The statement first, so that no other one meets the variable
+        // before it does; those after it name both variables.
+        const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
+        for (const char* nom : {"m$", "n"}) {
+            for (const uint8_t genre : {3, 5, 8, 9}) {
+                int compile = -1;
+                EXPECT_EQ(deuxchemins({source}, compile,
+                                      [&] {
+                                          Vexo::ecrireoctet(
+                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+                                      }),
+                          "")
+                    << enonce << " " << nom << " " << static_cast<int>(genre);
+                EXPECT_EQ(compile, 0);
+            }
         }
     }
 }
