@@ -215,31 +215,24 @@ int dansplage(std::span<const double> v, int mode, double a, double b)
 }
 
 // The value, or its position, that a numeric letter chooses out of the
-// list, into the destination.
-void choisirnombre(uint8_t lettre, const Destination& d, const ListeNombres& nombres, int mode, double x,
-                   double a, double b)
+// list.
+[[gnu::always_inline]] inline double valeurchoisie(uint8_t lettre, const ListeNombres& nombres, int mode,
+                                                   double x, double a, double b)
 {
     auto valeur = [&](int pos) { return pos < 0 ? 0.0 : nombres[static_cast<std::size_t>(pos)]; };
     switch (lettre) {
     case 'C':
-        rendrenombredest(
-            d, static_cast<std::size_t>(mode) < nombres.size() ? nombres[static_cast<std::size_t>(mode)] : 0);
-        break;
+        return static_cast<std::size_t>(mode) < nombres.size() ? nombres[static_cast<std::size_t>(mode)] : 0;
     case 'D':
-        rendrenombredest(d, valeur(parrapport(nombres, mode, x)));
-        break;
+        return valeur(parrapport(nombres, mode, x));
     case 'E':
-        rendrenombredest(d, parrapport(nombres, mode, x));
-        break;
+        return parrapport(nombres, mode, x);
     case 'F':
-        rendrenombredest(d, valeur(dansplage(nombres, mode, a, b)));
-        break;
+        return valeur(dansplage(nombres, mode, a, b));
     case 'G':
-        rendrenombredest(d, dansplage(nombres, mode, a, b));
-        break;
+        return dansplage(nombres, mode, a, b);
     default:
-        rendrenombredest(d, nombres[tirage(nombres.size())]);
-        break;
+        return nombres[tirage(nombres.size())];
     }
 }
 
@@ -321,11 +314,12 @@ void choisir(uint8_t lettre)
     ListeNombres nombres;
     if (!lireliste(nombres))
         return;
-    choisirnombre(lettre, d, nombres, mode, x, a, b);
+    rendrenombredest(d, valeurchoisie(lettre, nombres, mode, x, a, b));
 }
 
 // The numeric letters from their decoded form: the same reads in the same
-// order (the list's values kept as they are read), then the same choice.
+// order (the list's values kept as they are read), then the same choice,
+// written straight into the destination's place.
 template <uint8_t lettre> bool choisirdecode(const OperandesDecodes& o)
 {
     int k = 0;
@@ -341,8 +335,8 @@ template <uint8_t lettre> bool choisirdecode(const OperandesDecodes& o)
         b = tabargs[1] = o.lire(k++);
         n = borner(n, 0, 3);
     }
+    const int destination = k;
     o.lire(k++);
-    const Destination d{.locale = adrlocale, .variable = adrvariable};
     ListeNombres nombres;
     if (o.litteraux(k, nombres.valeurs.data())) {
         nombres.compte = static_cast<std::size_t>(o.nombre() - k);
@@ -350,47 +344,81 @@ template <uint8_t lettre> bool choisirdecode(const OperandesDecodes& o)
         for (; k < o.nombre(); ++k)
             nombres.push_back(o.lire(k));
     }
-    choisirnombre(lettre, d, nombres, static_cast<int>(n), x, a, b);
+    o.poser(destination, valeurchoisie(lettre, nombres, static_cast<int>(n), x, a, b));
     return true;
 }
 
+// The same, run by the loop itself: C to G never call out.
+template <uint8_t lettre> void choisirdirect(const Forme& f, const Enonce& e, const Operande* o)
+{
+    choisirdecode<lettre>(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
+
+// C of a list of literals, the common shape: the chosen one taken from its
+// operand, the list left as reading it leaves it (its last literal's).
+template <> void choisirdirect<'C'>(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    int k = 2;
+    while (k < e.nops && o[k].tag == tagnombre)
+        ++k;
+    if (k < e.nops) {
+        choisirdecode<'C'>(lus);
+    } else {
+        // Of what reading the mode and the destination leaves, the literals
+        // read after them leave only the destination's place (adrdest) and
+        // what the mode's expression leaves of elements.
+        const int mode = static_cast<int>(borner(std::trunc(lus.valeur(0)), 0, 31));
+        adrdest = lus.locale(1) ? baselocales + o[1].adresse : o[1].adresse;
+        litterallu(o[e.nops - 1].valeur);
+        const auto liste = static_cast<std::size_t>(e.nops - 2);
+        lus.poser(1, static_cast<std::size_t>(mode) < liste ? o[mode + 2].valeur : 0);
+    }
+    ptrinstr = e.suivant;
+}
+
 // A (a text by its position) and B (the position of a text, without regard
-// to case) from their decoded form, reading as choisir reads.
+// to case) from their decoded form, reading as choisir reads. The texts are
+// read in place: nothing writes a text before the result.
 bool choisirtextedecode(const OperandesDecodes& o)
 {
     if (!o.textesimple(1))
         return false; // the destination is no plain text: the handler's error
-    const double n = o.lire(0, 0, 31, true);
-    o.lireentexte(1);
+    // Reading a text variable sets the destination's place (adrdest): of
+    // what reading the mode leaves, only what its expression leaves of
+    // elements then outlives the texts read after it.
+    const double n = o.locale(1) ? o.lire(0, 0, 31, true) : borner(std::trunc(o.valeur(0)), 0, 31);
+    o.lireentexte(1, 2, false);
     if (indtexte == 0)
         return false;
     const Destination d{.texte = indtexte, .nom = numnom, .type = typeoperande};
     const auto mode = static_cast<std::size_t>(n);
-    std::string choisi;
-    if (mode + 2 < static_cast<std::size_t>(o.nombre()))
-        choisi.assign(o.contenu(static_cast<int>(mode) + 2));
-    for (int k = 2; k < o.nombre(); ++k)
-        o.lireentexte(k);
-    rendretextedest(d, choisi);
+    const std::string_view choisi =
+        mode + 2 < static_cast<std::size_t>(o.nombre()) ? o.contenu(static_cast<int>(mode) + 2) : "";
+    o.lireentexte(2, o.nombre());
+    // As rendretextedest writes it; textesimple found the destination bound
+    // to no window element, and its text keeps its room when the choice fits.
+    indtexte = d.texte;
+    numnom = d.nom;
+    typeoperande = d.type;
+    if (d.texte < nbvartextes)
+        vartextes[static_cast<std::size_t>(d.texte)].assign(choisi);
     return true;
 }
 
 bool trouvertextedecode(const OperandesDecodes& o)
 {
-    o.lireentexte(0);
-    const std::string cherche = cp1252::lower(valtexte);
+    const std::string_view cherche = o.contenu(0);
+    o.lireentexte(0, 1, false);
     o.lire(1);
-    const Destination d{.locale = adrlocale, .variable = adrvariable};
     int pos = -1;
-    for (int k = 2; k < o.nombre(); ++k) {
-        if (pos < 0) {
-            const std::string_view t = o.contenu(k);
-            if (t.size() == cherche.size() && cp1252::lower(t) == cherche)
-                pos = k - 2;
-        }
-        o.lireentexte(k);
+    for (int k = 2; k < o.nombre() && pos < 0; ++k) {
+        if (cp1252::equalsNoCase(o.contenu(k), cherche))
+            pos = k - 2;
     }
-    rendrenombredest(d, pos);
+    o.lireentexte(2, o.nombre());
+    o.poser(1, pos);
     return true;
 }
 
@@ -408,18 +436,20 @@ void installerchoice()
     installerhandler(Instr::CHOICE, execchoice);
     // The mode (but for H), the letter's numbers, the destination, then 2 to
     // 32 values.
-    const auto decodee = [](uint8_t lettre, const char* operandes,
-                            bool (*executer)(const OperandesDecodes&)) {
+    const auto decodee = [](uint8_t lettre, const char* operandes, bool (*executer)(const OperandesDecodes&),
+                            LettreDirecte direct = nullptr) {
         const auto fixes = static_cast<uint8_t>(std::strlen(operandes) - 1);
-        installerlettredecodee(Instr::CHOICE, {execchoice, lettre, operandes, static_cast<uint8_t>(fixes + 1),
-                                               static_cast<uint8_t>(fixes - 1 + nbmaxvaleurs), executer});
+        installerlettredirecte(Instr::CHOICE,
+                               {execchoice, lettre, operandes, static_cast<uint8_t>(fixes + 1),
+                                static_cast<uint8_t>(fixes - 1 + nbmaxvaleurs), executer},
+                               direct);
     };
-    decodee('C', "ndn+", choisirdecode<'C'>);
-    decodee('D', "nndn+", choisirdecode<'D'>);
-    decodee('E', "nndn+", choisirdecode<'E'>);
-    decodee('F', "nnndn+", choisirdecode<'F'>);
-    decodee('G', "nnndn+", choisirdecode<'G'>);
-    decodee('H', "dn+", choisirdecode<'H'>);
+    decodee('C', "ndn+", choisirdecode<'C'>, choisirdirect<'C'>);
+    decodee('D', "nndn+", choisirdecode<'D'>, choisirdirect<'D'>);
+    decodee('E', "nndn+", choisirdecode<'E'>, choisirdirect<'E'>);
+    decodee('F', "nnndn+", choisirdecode<'F'>, choisirdirect<'F'>);
+    decodee('G', "nnndn+", choisirdecode<'G'>, choisirdirect<'G'>);
+    decodee('H', "dn+", choisirdecode<'H'>); // HAZ
     decodee('A', "npt+", choisirtextedecode);
     decodee('B', "tdt+", trouvertextedecode);
 }

@@ -91,12 +91,17 @@ double positiondans(std::string_view t, std::string_view s, double ci, double de
     if (debut > static_cast<double>(t.size()))
         return 0;
     const auto depuis = static_cast<std::size_t>(debut) - 1;
-    std::size_t p;
-    if (ci == 1)
-        p = cp1252::lower(std::string(t)).find(cp1252::lower(std::string(s)), depuis);
-    else
-        p = t.find(s, depuis);
-    return p == std::string::npos ? 0 : static_cast<double>(p + 1);
+    if (ci != 1) {
+        const std::size_t p = t.find(s, depuis);
+        return p == std::string::npos ? 0 : static_cast<double>(p + 1);
+    }
+    // Without regard to case: each place compared through the table of
+    // small letters, the texts left as they are.
+    for (std::size_t p = depuis; p + s.size() <= t.size(); ++p) {
+        if (cp1252::equalsNoCase(t.substr(p, s.size()), s))
+            return static_cast<double>(p + 1);
+    }
+    return 0;
 }
 
 double positiontexte(std::string t, std::string s, double ci, double debut)

@@ -224,12 +224,14 @@ template <bool elements> [[gnu::noinline]] bool garder(const Forme& f, const Eno
     return true;
 }
 
-// C's comparison as comparertexte makes it, without copying either text.
-bool memetexte(std::string_view t, std::string_view s, double ci)
+// C's comparison as comparertexte makes it, without copying either text:
+// byte for byte, or through the table of small letters (accented ones
+// included) when `sanscasse`.
+[[gnu::always_inline]] inline bool memetexte(std::string_view t, std::string_view s, bool sanscasse)
 {
     if (t.size() != s.size())
         return false;
-    if (ci != 1)
+    if (!sanscasse)
         return t == s;
     const uint8_t* bas = casse().bas;
     for (std::size_t k = 0; k < t.size(); ++k) {
@@ -289,26 +291,29 @@ template <bool elements> [[gnu::noinline]] bool morceaux(const Forme& f, const E
 }
 
 // C and R: the destination compared with a text, or the text sought in it,
-// the result given to the last operand.
-template <bool elements> [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
+// the result given to the last operand. C takes case into account but when
+// its number, truncated into 0 .. 1, is 1: from 1 on.
+template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
-    const bool r = e.lettre == 'R';
     int32_t dest, s;
     if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]) ||
-        !slotde<elements>(f, m, o[2], base, s) || !nombresvalides(f, e, 3))
+        !slotde<elements>(f, m, o[2], base, s) ||
+        !(!r && e.nops == 4 ? nombrevalide(f, o[3]) : nombresvalides(f, e, 3)))
         return false;
     int32_t adr = adressede<elements>(f, o[0], base, adrdest);
-    const double ci = borner(tronquer(lirenombrede(f, o[1], base, adr)), 0, 1);
+    const double ci = lirenombrede(f, o[1], base, adr);
     adr = adressede<elements>(f, o[2], base, adr);
     const double debut = r ? borner(tronquer(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
     adrdest = adr;
     // Both texts in place: nothing writes a text before the result.
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
     const std::string_view texte = textedu<elements>(f, mem(), o[2], s);
-    const double v = r ? positiondans(t, texte, ci, debut) : memetexte(t, texte, ci) ? 1 : 0;
+    const double v = r ? positiondans(t, texte, borner(tronquer(ci), 0, 1), debut)
+                     : memetexte(t, texte, ci >= 1) ? 1
+                                                    : 0;
     rendre(f, o[r ? 4 : 3], v);
     finchaine<elements>(f, e);
     return true;
@@ -329,8 +334,9 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'F':
         return garder<elements>(f, e);
     case 'C':
+        return comparer<elements, false>(f, e);
     case 'R':
-        return comparer<elements>(f, e);
+        return comparer<elements, true>(f, e);
     case 'I':
         return morceaux<elements>(f, e);
     default:

@@ -66,6 +66,11 @@ double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) con
     return borner(tronquer ? std::trunc(v) : v, bas, haut);
 }
 
+double OperandesDecodes::valeur(int k) const
+{
+    return rapide::valeurnombre(forme, operandes[k], baselocales);
+}
+
 bool OperandesDecodes::litteraux(int k, double* v) const
 {
     for (int i = k; i < compte; ++i) {
@@ -99,6 +104,17 @@ void OperandesDecodes::lireentexte(int k) const
     valtexte.assign(contenu(k));
 }
 
+void OperandesDecodes::lireentexte(int de, int a, bool texte) const
+{
+    int32_t adr = adrdest;
+    for (int k = de; k < a; ++k)
+        adr = rapide::adressetexte(operandes[k], adr);
+    adrdest = adr;
+    rapide::apresdernieretexte(rapide::mem(), operandes[a - 1]);
+    if (texte)
+        valtexte.assign(contenu(a - 1));
+}
+
 namespace rapide
 {
 
@@ -109,14 +125,23 @@ template <bool textes>
 [[gnu::always_inline]] inline bool lisibles(const Forme& f, const LettreDecodee& l, const Operande* o,
                                             const OperandesDecodes& lus, int n)
 {
+    // The shape of a letter with texts walked beside the operands (as
+    // formeoperande reads it).
+    const char* forme = l.operandes;
     for (int k = 0; k < n; ++k) {
-        if (textes && formeoperande(l, k) == 't') {
+        char c = '\0';
+        if (textes) {
+            c = *forme;
+            if (c != '\0' && forme[1] != '+')
+                ++forme;
+        }
+        if (textes && c == 't') {
             int32_t s;
             if (!slottexte(mem(), o[k], s))
                 return false;
             continue;
         }
-        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && formeoperande(l, k) == 'p'))
+        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && (textes ? c : formeoperande(l, k)) == 'p'))
             return false;
     }
     return true;

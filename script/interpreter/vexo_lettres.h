@@ -44,6 +44,10 @@ public:
     double lire(int k) const;
     // The same, truncated towards zero when asked, then clamped (lirenombre).
     double lire(int k, double bas, double haut, bool tronquer) const;
+    // Operand k's value as lire gives it, of the decoder's variables setting
+    // only what its expression sets beside its own reading (adrtableau,
+    // indtextetab): for a letter whose later reads set all the others.
+    double valeur(int k) const;
     // The operands from k on, when every one is a literal: their values
     // into v, leaving what reading them one after another leaves (the last
     // one's), and true; false, nothing read, when one is no literal.
@@ -68,6 +72,10 @@ public:
     // Operand k read in text mode, as lireoperande reads it: the decoder's
     // variables it leaves, its text in valtexte.
     void lireentexte(int k) const;
+    // Operands de .. a-1 read in text mode one after another: what the last
+    // one leaves (its text in valtexte, unless not `texte`: valtexte then
+    // left as it is), adrdest from the last one that sets it.
+    void lireentexte(int de, int a, bool texte = true) const;
     // The number v into the numeric place operand k names (a named variable
     // gets its number mark), as rendrenombre writes it, the decoder's
     // variables left alone. The place is a variable's value area or a local

@@ -1,0 +1,184 @@
+// CHOICE leaves the same state from the decoded forms as from the bytes
+// alone, after every statement: indices in and out of range, negative,
+// fractional or no number, empty items, texts longer than the destination
+// held, accented letters of both cases, destinations of another kind, text
+// table elements, locals; and the watch falling on each statement of a loop
+// of choices and comparisons in turn.
+#include "script/instructions/essaisinstr.h"
+#include "script/interpreter/essaisregards.h"
+
+namespace
+{
+
+using essaisregards::deuxchemins;
+
+// The state the watch sees, in one line (the memory aside).
+std::vector<std::string> vus;
+struct HoteSurveille : essaisinstr::HoteEssai {
+    void surveiller() override
+    {
+        essais::Instantane i = essais::prendre();
+        std::string s;
+        for (const auto& [nom, v] : i.valeurs)
+            s += nom + "=" + v + ";";
+        vus.push_back(s);
+    }
+};
+
+class DifferentielChoix : public ::testing::Test
+{
+protected:
+    HoteSurveille hote;
+    void SetUp() override
+    {
+        Vexo::installerinstructionspropres();
+        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
+        Vexo::fixerhote(&hote);
+        hote.surceder = [](int) {};
+    }
+    void TearDown() override
+    {
+        Vexo::fixerhote(nullptr);
+        Vexo::activerdecodage(true);
+    }
+};
+
+struct Cas {
+    const char* nom;
+    std::vector<std::string> scripts;
+};
+
+void comparer(const Cas* debut, const Cas* fin)
+{
+    for (const Cas* c = debut; c != fin; ++c) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins(c->scripts, compile), "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+    }
+}
+
+const std::string longtexte(200, 'w');
+
+// CHOICE A and B, I for its list read the same way.
+TEST_F(DifferentielChoix, ChoixDeTextes)
+{
+    const Cas cas[] = {
+        {"indices",
+         {"m$(X,avant)\nCHOICE(A, 0, m$,rouge,vert)\nCHOICE(A, 1, m$,rouge,vert)\nCHOICE(A, 2, "
+          "m$,rouge,vert)\n"
+          "CHOICE(A, 40, m$,rouge,vert)\nCHOICE(A, -1, m$,rouge,vert)\nCHOICE(A, 1.7, m$,rouge,vert)\n"
+          "CHOICE(A, 0 / 0, m$,rouge,vert)\nCHOICE(A, 1 / 0, m$,rouge,vert)\n"}},
+        {"calcules",
+         {"i = 1\nLOOP(A, 9)\nCHOICE(A, MOD(i, 4), m$,rouge,vert,bleu,noir)\nCHOICE(A, i - 3, V2$,a,b,c)\n"
+          "i = i + 0.5\nENDLOOP(A)\n"}},
+        {"vides",
+         {"m$(X,plein)\nCHOICE(A, 1, m$,a,,c)\nCHOICE(A, 2, m$,a,,)\nCHOICE(A, 0, m$,,b)\n"
+          "CHOICE(B,, p,a,,c)\nCHOICE(B,x, p,a,,)\n"}},
+        {"longs",
+         {"m$(X,ab)\nCHOICE(A, 1, m$,c," + longtexte + ")\nCHOICE(A, 0, m$,c," + longtexte +
+          ")\nCHOICE(A, 1, m$,c," + longtexte + ")\nl$(X," + longtexte + ")\nCHOICE(A, 0, m$,l$,c)\n"}},
+        {"variables",
+         {"a$(X,un)\nb$(X,deux)\nCHOICE(A, 1, m$,a$,b$)\nCHOICE(A, 0, m$,m$,b$)\nCHOICE(A, 1, m$,a$,m$)\n"
+          "CHOICE(A, 1, a$,a$,b$)\nCHOICE(B,DEUX, p,a$,b$)\nCHOICE(B,m$, p,a$,m$)\n"}},
+        {"locales",
+         {"CALL(A, 20, 1)\n",
+          "V1$(X,ab)\nCHOICE(A, V1, V2$,V1$,cd)\nCHOICE(A, 0, V1$,V2$,V1$)\n"
+          "CHOICE(B,AB, V3,V2$,V1$)\nCHOICE(A, 1, m$,cd,V1$)\nCHOICE(A, 0, m$,m$,V1$)\n"
+          "CHOICE(B,xy, V3,xy,V1$)\nV3 = 1\nCHOICE(A, V1 - 1, V2$,V1$,V2$)\nENDSUB(A)\n"}},
+        {"elements",
+         {"TABLE(A, mots$, 3)\nmots$[1](X,ancien)\nCHOICE(A, 1, mots$[1],a,b)\nCHOICE(A, 0, m$,mots$[1],b)\n"
+          "CHOICE(B,B, p,mots$[1],b)\nc = 1\n"}},
+        {"casse",
+         {"CHOICE(B,VERT, p,rouge,vert)\nCHOICE(B,\xC9T\xC9, p,ete,\xE9t\xE9)\nCHOICE(B,\x8C"
+          "UF, p,\x9C"
+          "uf,oeuf)\n"
+          "CHOICE(B,\xFF, p,y,\x9F)\nCHOICE(B,\xDF, p,SS,\xDF)\nCHOICE(B,\xF7, p,\xD7,\xF7)\n"
+          "CHOICE(B,a, p,b,c)\n"}},
+        {"hasard", {"CHOICE(I, m$,a,b,c)\nCHOICE(I, m$,a,b,c)\nCHOICE(I, m$,x," + longtexte + ")\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// CHOICE C to H: literal lists and lists of variables, indices and modes
+// out of range, negative, fractional or no number, destinations of every
+// kind.
+TEST_F(DifferentielChoix, ChoixDeNombres)
+{
+    const Cas cas[] = {
+        {"C",
+         {"CHOICE(C, 0, v, 10, 20, 30)\nCHOICE(C, 2, v, 10, 20, 30)\nCHOICE(C, 3, v, 10, 20, 30)\n"
+          "CHOICE(C, 40, v, 10, 20)\nCHOICE(C, -1, v, 10, 20)\nCHOICE(C, 1.9, v, 10, -20)\n"
+          "CHOICE(C, 0 / 0, v, 10, 20)\nCHOICE(C, 1, v, 10, 0 / 0)\n"}},
+        {"Cvariables",
+         {"a = 7\nb = -3\nCHOICE(C, 1, v, a, b)\nCHOICE(C, 0, v, a, b * 2)\nCHOICE(C, 1, a, a, 5)\n"
+          "CHOICE(C, 0, v, 1, -a)\ni = 1\nLOOP(A, 6)\nCHOICE(C, MOD(i, 4), w, 10, 20, 30, 40)\ns = s + w\n"
+          "i = i + 1\nENDLOOP(A)\n"}},
+        {"Clocales",
+         {"CALL(A, 20, 2, 5)\n",
+          "CHOICE(C, V1, V3, 1, V2, 3)\nCHOICE(C, 0, V1, V3, V1)\nCHOICE(C, V2 - 4, V1, 4, 5, 6)\n"
+          "ENDSUB(A)\n"}},
+        {"Celement", {"TABLE(A, u, 3)\nCHOICE(C, 1, u[2], 1, 2)\nCHOICE(C, 2, v, u[2], u[1], 4)\n"}},
+        {"DEFG",
+         {"CHOICE(D, 0, 5, v, 3, 9, 1, 7)\nCHOICE(D, 9, 5, v, 3, 9)\nCHOICE(E, 4, 5, v, 3, 9, 6)\n"
+          "CHOICE(E, -2.5, 0 / 0, v, 3, 9)\nCHOICE(F, 1, 2, 8, v, 3, 9, 5)\nCHOICE(G, 3, 8, 2, v, 3, 9)\n"
+          "CHOICE(G, 2, 2, 8, v, -3, 9, 5)\n"}},
+        {"H", {"CHOICE(H, v, 1, 2, 3)\nCHOICE(H, v, 4, 5)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// A variable of the statements that holds another kind by the run than it
+// did when compiled (a text turned into a number or an array, a number into
+// a text): the statement goes to the bytes, which read it as they do.
+TEST_F(DifferentielChoix, VariableDUnAutreGenre)
+{
+    for (const char* enonce : {"CHOICE(A, 1, m$,a,b)", "CHOICE(A, n, m$,a,b)", "CHOICE(A, 0, e$,m$,b)",
+                               "CHOICE(B,a, n,a,b)", "CHOICE(B,m$, e,a,b)", "CHOICE(B,a, e,m$,b)",
+                               "CHOICE(C, 1, n, 1, 2)", "CHOICE(C, n, v, 1, 2)", "CHOICE(C, 0, v, n, 2)"}) {
+        // The statement first, so that no other one meets the variable
+        // before it does; those after it name both variables.
+        const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
+        for (const char* nom : {"m$", "n"}) {
+            for (const uint8_t genre : {3, 5, 8, 9}) {
+                int compile = -1;
+                EXPECT_EQ(deuxchemins({source}, compile,
+                                      [&] {
+                                          Vexo::ecrireoctet(
+                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+                                      }),
+                          "")
+                    << enonce << " " << nom << " " << static_cast<int>(genre);
+                EXPECT_EQ(compile, 0);
+            }
+        }
+    }
+}
+
+// The watch falls on every statement of a loop of choices and comparisons
+// in turn (the statements before the loop shift it): it sees the same
+// statement and the same state on both paths.
+TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
+{
+    for (int decalage = 0; decalage < 12; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "i = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 4), m$,rouge,vert,bleu,noir)\nm$(C,0,rouge,e1)\n"
+                  "m$(C,1,VERT,e2)\nIF(C, e1)\na = a + 1\nELSEIF(A, e2)\nb = b + 1\nENDIF(A)\n"
+                  "CHOICE(C, MOD(i, 4), v, 10, 20, 30, 40)\ns = s + v\nCHOICE(B,m$, p,BLEU,NOIR)\n"
+                  "ENDLOOP(F, 70000, 1, i)\n";
+        std::vector<std::string> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            ASSERT_EQ(essais::compiler({source}), 0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            chemins[chemin] = vus;
+        }
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+} // namespace

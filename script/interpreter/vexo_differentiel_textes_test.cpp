@@ -1,0 +1,169 @@
+// The comparison C and the search R of string operations leave the same
+// state from the decoded forms as from the bytes alone, after every
+// statement: with and without regard to case, accented letters of both
+// cases, empty texts, elements of text tables, locals, variables of another
+// kind; and the watch falling on each statement of a loop of them in turn.
+// The search without regard to case finds what searching the texts in small
+// letters finds.
+#include "script/interpreter/vexo_lecture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text/cp1252.h"
+#include "script/interpreter/essaisregards.h"
+
+namespace
+{
+
+using essaisregards::deuxchemins;
+
+class DifferentielTextes : public essais::EssaiSurveille<3, true>
+{
+public:
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&hote);
+        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
+    }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+    }
+};
+
+struct Cas {
+    const char* nom;
+    std::vector<std::string> scripts;
+};
+
+void comparer(const Cas* debut, const Cas* fin)
+{
+    for (const Cas* c = debut; c != fin; ++c) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins(c->scripts, compile), "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+    }
+}
+
+// The comparison C and the search R of string operations, with and without
+// regard to case, accented letters, texts of different lengths, empty texts,
+// numbers of case out of 0 .. 1, results into every kind of place.
+TEST_F(DifferentielTextes, ComparaisonsDeTextes)
+{
+    const Cas cas[] = {
+        {"C",
+         {"m$(X,Vert)\nm$(C, 0,Vert, e)\nm$(C, 0,vert, e)\nm$(C, 1,VERT, e)\nm$(C, 1,VER, e)\n"
+          "m$(C, 0.5,vert, e)\nm$(C, 1.5,vert, e)\nm$(C, 2,VERT, e)\nm$(C, -1,VERT, e)\n"
+          "m$(C, 0 / 0,VERT, e)\nm$(C, 1 / 0,VERT, e)\nk = 1\nm$(C, k,vERT, e)\nm$(C, k - 1,vERT, e)\n"}},
+        {"accents",
+         {"m$(X,\xE9t\xE9 \x9C"
+          "uf \xFF \xE0)\nm$(C, 1,\xC9T\xC9 \x8C"
+          "UF \x9F \xC0, e)\nm$(C, 0,\xC9T\xC9 \x8C"
+          "UF \x9F \xC0, e)\n"
+          "s$(X,\xDF\xF7)\ns$(C, 1,SS\xD7, e)\ns$(C, 1,\xDF\xF7, e)\ns$(C, 1,\xDF\xD7, e)\n"}},
+        {"vides", {"m$(C, 0,, e)\nm$(C, 1,a, e)\nm$(X,a)\nm$(C, 1,, e)\nv$(C, 1,m$, e)\n"}},
+        {"variables",
+         {"a$(X,Bleu)\nb$(X,BLEU)\na$(C, 1,b$, e)\na$(C, 0,b$, e)\na$(C, 1,a$, e)\n"
+          "TABLE(A, t$, 2)\nt$[1](X,bleu)\nt$[1](C, 1,a$, e)\na$(C, 1,t$[1], e)\n"}},
+        {"resultats",
+         {"m$(X,oui)\nm$(C, 1,OUI, e)\nTABLE(A, r, 2)\nm$(C, 1,OUI, r[1])\nCALL(A, 20, 1)\n",
+          "V1$(X,Non)\nV1$(C, 1,NON, V2)\nV1$(C, 0,NON, e)\nENDSUB(A)\n"}},
+        {"R",
+         {"m$(X,un \xC9t\xE9 \xE9T\xC9)\nm$(R, 1,\xE9t\xE9, 1, p)\nm$(R, 1,\xE9t\xE9, 5, p)\n"
+          "m$(R, 0,\xE9t\xE9, 1, p)\nm$(R, 1,\xC9T\xC9, 9, p)\nm$(R, 1,, 3, p)\nm$(R, 1,x, 0, p)\n"
+          "m$(R, 1,\xE9t\xE9 \xE9T\xC9 plus, 1, p)\nm$(R, 0.7,UN, 1, p)\nm$(R, 1,UN, 40, p)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// A variable of the statements that holds another kind by the run than it
+// did when compiled (a text turned into a number or an array, a number into
+// a text): the statement goes to the bytes, which read it as they do.
+TEST_F(DifferentielTextes, VariableDUnAutreGenre)
+{
+    for (const char* enonce : {"m$(C, 1,a, n)", "m$(C, n,a, e)", "m$(R, n,a, 1, e)", "m$(R, 1,a, n, e)",
+                               "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)"}) {
+        // The statement first, so that no other one meets the variable
+        // before it does; those after it name both variables.
+        const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
+        for (const char* nom : {"m$", "n"}) {
+            for (const uint8_t genre : {3, 5, 8, 9}) {
+                int compile = -1;
+                EXPECT_EQ(deuxchemins({source}, compile,
+                                      [&] {
+                                          Vexo::ecrireoctet(
+                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+                                      }),
+                          "")
+                    << enonce << " " << nom << " " << static_cast<int>(genre);
+                EXPECT_EQ(compile, 0);
+            }
+        }
+    }
+}
+
+// Without regard to case, the place found is the one that the texts in small
+// letters give, accented letters included, from every start.
+TEST(RechercheSansCasse, CommeLesTextesEnPetitesLettres)
+{
+    const std::pair<std::string, std::string> cas[] = {
+        {"un \xC9t\xE9 \xE9T\xC9", "\xE9t\xE9"},
+        {"\x8C"
+         "UF \x9C"
+         "uf",
+         "\x9C"
+         "UF"},
+        {"\xFFy\x9F", "\x9F"},
+        {"aaab", "AAB"},
+        {"\xDF\xF7\xD7", "\xD7"},
+        {"abc", "abcd"},
+        {"abc", "C"},
+        {"ABC", "x"},
+    };
+    for (const auto& [t, s] : cas) {
+        for (double debut = 1; debut <= static_cast<double>(t.size()); ++debut) {
+            const std::size_t p =
+                cp1252::lower(t).find(cp1252::lower(s), static_cast<std::size_t>(debut) - 1);
+            const double attendu = p == std::string::npos ? 0 : static_cast<double>(p + 1);
+            EXPECT_EQ(Vexo::positiondans(t, s, 1, debut), attendu) << t << " / " << s << " " << debut;
+        }
+    }
+}
+
+// The watch falls on every statement of a loop of comparisons in turn (the statements before the loop shift
+// it): it sees the same statement and the same state on both paths.
+TEST_F(DifferentielTextes, SurveillanceSurChaqueEnonce)
+{
+    static std::vector<std::string> vus;
+    regarder = [] {
+        essais::Instantane i = essais::prendre();
+        i.memoire.clear();
+        std::string s;
+        for (const auto& [nom, v] : i.valeurs)
+            s += nom + "=" + v + ";";
+        vus.push_back(s);
+    };
+    for (int decalage = 0; decalage < 10; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "i = 1\nLOOP(G, 1)\nm$(X,Vert)\nm$(C,0,rouge,e1)\nm$(C,1,VERT,e2)\nm$(R,1,ER,1,p)\n"
+                  "IF(C, e1)\na = a + 1\nELSEIF(A, e2)\nb = b + p\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n";
+        std::vector<std::string> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            surveillances = 0;
+            ASSERT_EQ(essais::compiler({source}), 0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            chemins[chemin] = vus;
+        }
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+} // namespace
