@@ -171,6 +171,33 @@ void ComboBox::addItem(std::string_view texte, int index)
     dernierIndex_ = boite_->currentIndex();
 }
 
+void ComboBox::addItems(const std::vector<std::string>& textes)
+{
+    if (trie_) {
+        for (const std::string& t : textes)
+            addItem(t);
+        return;
+    }
+    if (textes.empty() || !assurer() || !boite_)
+        return;
+    QStringList liste;
+    liste.reserve(static_cast<qsizetype>(textes.size()));
+    for (const std::string& t : textes)
+        liste << cp1252::toUnicode(t);
+    ++silence_;
+    const QString garde = boite_->currentText();
+    const int n = boite_->count();
+    boite_->insertItems(n, liste);
+    if (dernierIndex_ < 0) {
+        boite_->setCurrentIndex(-1);
+        if (boite_->isEditable())
+            boite_->setEditText(garde);
+    }
+    --silence_;
+    nouvelIndex_ = n + static_cast<int>(liste.size()) - 1;
+    dernierIndex_ = boite_->currentIndex();
+}
+
 void ComboBox::removeItem(int index)
 {
     if (!assurer() || !indexValide(index))
