@@ -290,12 +290,14 @@ void ComboBox::setText(std::string_view t)
         return;
     }
     ++silence_;
-    int trouve = -1;
-    for (int i = 0; i < boite_->count(); ++i)
-        if (cp1252::fromUnicode(boite_->itemText(i)) == t)
-            trouve = i;
+    // The last entry of that text (entries are all code-page texts, so
+    // they compare as they read in Unicode).
+    const QString u = cp1252::toUnicode(t);
+    int trouve = boite_->count() - 1;
+    while (trouve >= 0 && boite_->itemText(trouve) != u)
+        --trouve;
     boite_->setCurrentIndex(trouve);
-    boite_->setEditText(cp1252::toUnicode(t));
+    boite_->setEditText(u);
     debutvisible(boite_);
     --silence_;
     dernierIndex_ = trouve;

@@ -433,6 +433,17 @@ TEST(Forms, ComboBoxEntriesAddedAtOnceAsOneByOne)
     };
     for (const auto& c : cas)
         EXPECT_EQ(apres(c, true), apres(c, false)) << c.nom;
+    // A text set that names entries chooses the last of them.
+    FormEssai f;
+    f.show();
+    f.combo.addItems(ajouts);
+    f.combo.setText("vert");
+    EXPECT_EQ(f.combo.listIndex(), 4);
+    f.combo.setText("\xe9t\xe9");
+    EXPECT_EQ(f.combo.listIndex(), 1);
+    f.combo.setText("\xc9t\xe9");
+    EXPECT_EQ(f.combo.listIndex(), -1);
+    EXPECT_EQ(f.combo.text(), "\xc9t\xe9");
 }
 
 TEST(Forms, ScrollBarEvents)
