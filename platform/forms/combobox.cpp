@@ -171,6 +171,33 @@ void ComboBox::addItem(std::string_view texte, int index)
     dernierIndex_ = boite_->currentIndex();
 }
 
+void ComboBox::addItems(const std::vector<std::string>& textes)
+{
+    if (trie_) {
+        for (const std::string& t : textes)
+            addItem(t);
+        return;
+    }
+    if (textes.empty() || !assurer() || !boite_)
+        return;
+    QStringList liste;
+    liste.reserve(static_cast<qsizetype>(textes.size()));
+    for (const std::string& t : textes)
+        liste << cp1252::toUnicode(t);
+    ++silence_;
+    const QString garde = boite_->currentText();
+    const int n = boite_->count();
+    boite_->insertItems(n, liste);
+    if (dernierIndex_ < 0) {
+        boite_->setCurrentIndex(-1);
+        if (boite_->isEditable())
+            boite_->setEditText(garde);
+    }
+    --silence_;
+    nouvelIndex_ = n + static_cast<int>(liste.size()) - 1;
+    dernierIndex_ = boite_->currentIndex();
+}
+
 void ComboBox::removeItem(int index)
 {
     if (!assurer() || !indexValide(index))
@@ -263,12 +290,14 @@ void ComboBox::setText(std::string_view t)
         return;
     }
     ++silence_;
-    int trouve = -1;
-    for (int i = 0; i < boite_->count(); ++i)
-        if (cp1252::fromUnicode(boite_->itemText(i)) == t)
-            trouve = i;
+    // The last entry of that text (entries are all code-page texts, so
+    // they compare as they read in Unicode).
+    const QString u = cp1252::toUnicode(t);
+    int trouve = boite_->count() - 1;
+    while (trouve >= 0 && boite_->itemText(trouve) != u)
+        --trouve;
     boite_->setCurrentIndex(trouve);
-    boite_->setEditText(cp1252::toUnicode(t));
+    boite_->setEditText(u);
     debutvisible(boite_);
     --silence_;
     dernierIndex_ = trouve;

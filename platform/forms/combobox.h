@@ -13,6 +13,9 @@
 
 #include "platform/forms/control.h"
 
+#include <string>
+#include <vector>
+
 class QComboBox;
 
 namespace forms
@@ -25,6 +28,9 @@ public:
     const char* typeName() const override { return "ComboBox"; }
 
     void addItem(std::string_view texte, int index = -1);
+    // The entries added at the end (in their places when sorted), as one
+    // addItem each would leave the box, in one change of its list.
+    void addItems(const std::vector<std::string>& textes);
     void removeItem(int index);
     void clear();
     std::string list(int index);

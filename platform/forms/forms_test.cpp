@@ -381,6 +381,71 @@ TEST(Forms, ComboBoxEvents)
     EXPECT_EQ(f.combo.listIndex(), 0);
 }
 
+// Entries added at once leave the box as the same entries added one by one:
+// the list, the choice, the text shown, the new index and the data, with no
+// event, whatever the box held and showed before.
+TEST(Forms, ComboBoxEntriesAddedAtOnceAsOneByOne)
+{
+    const std::vector<std::string> ajouts = {"vert", "\xe9t\xe9", "", "bleu", "vert"};
+    const struct {
+        const char* nom;
+        int style;
+        bool trie;
+        bool entrees;      // two entries before
+        int choix;         // entry chosen before, or -1
+        const char* ecrit; // text set before, or nullptr
+    } cas[] = {
+        {"empty", 0, false, false, -1, nullptr},
+        {"empty drop-down list", 2, false, false, -1, nullptr},
+        {"empty, a text typed", 0, false, false, -1, "gris"},
+        {"two entries", 0, false, true, -1, nullptr},
+        {"a text typed", 0, false, true, -1, "rouge"},
+        {"an entry chosen", 0, false, true, 1, nullptr},
+        {"drop-down list", 2, false, true, 0, nullptr},
+        {"sorted", 0, true, true, -1, "jaune"},
+    };
+    const auto apres = [&](const auto& c, bool ensemble) {
+        FormEssai f;
+        f.show();
+        f.combo.setStyle(c.style);
+        f.combo.setSorted(c.trie);
+        if (c.entrees) {
+            f.combo.addItem("rouge");
+            f.combo.addItem("noir");
+        }
+        if (c.choix >= 0)
+            f.combo.setListIndex(c.choix);
+        if (c.ecrit)
+            f.combo.setText(c.ecrit);
+        Journal j;
+        suivre(f.combo, j);
+        f.combo.onChange = [&] { j("Change"); };
+        if (ensemble)
+            f.combo.addItems(ajouts);
+        else
+            for (const std::string& a : ajouts)
+                f.combo.addItem(a);
+        std::string etat = j.texte() + "|" + std::to_string(f.combo.listIndex()) + "|" + f.combo.text() +
+                           "|" + std::to_string(f.combo.newIndex()) + "|";
+        for (int i = 0; i < f.combo.listCount(); ++i)
+            etat += f.combo.list(i) + ":" + std::to_string(f.combo.itemData(i)) + ",";
+        return etat;
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(apres(c, true), apres(c, false)) << c.nom;
+    // A text set that names entries chooses the last of them.
+    FormEssai f;
+    f.show();
+    f.combo.addItems(ajouts);
+    f.combo.setText("vert");
+    EXPECT_EQ(f.combo.listIndex(), 4);
+    f.combo.setText("\xe9t\xe9");
+    EXPECT_EQ(f.combo.listIndex(), 1);
+    f.combo.setText("\xc9t\xe9");
+    EXPECT_EQ(f.combo.listIndex(), -1);
+    EXPECT_EQ(f.combo.text(), "\xc9t\xe9");
+}
+
 TEST(Forms, ScrollBarEvents)
 {
     FormEssai f;

@@ -98,16 +98,18 @@ bool polices(const Element& e)
     c->clear();
     const std::string fichier = Module1::dossierdonnees + "\\conf\\font.dat";
     std::string contenu;
+    std::vector<std::string> noms;
     if (fichiers::estFichier(fichier)) {
         if (fichiers::lire(fichier, contenu))
             for (const std::string& v : valeurs::toutesValeurs(contenu))
                 if (!cp1252::trim(v).empty())
-                    c->addItem(Module1::nompropre(v));
+                    noms.push_back(Module1::nompropre(v));
     } else {
         for (const QString& nom : QFontDatabase::families())
             if (!nom.startsWith(QLatin1Char('@')))
-                c->addItem(cp1252::fromUnicode(nom));
+                noms.push_back(cp1252::fromUnicode(nom));
     }
+    c->addItems(noms);
     c->setText("Arial");
     return false;
 }
