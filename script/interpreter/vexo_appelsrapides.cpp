@@ -4,6 +4,7 @@
 
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo::rapide
 {
@@ -53,23 +54,14 @@ bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
         if (p.tag == tagexpression) {
             // The outcome of the comparison, from the bits of the ones that hold.
             const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-            const PasCalcul* c = f.rapides.data() + x.rapide;
-            double h;
-            if (c[0].sorte == Calcul::locale) {
-                adr = base + c[0].adresse;
-                h = lire8(m, adr);
-            } else if (c[0].sorte == Calcul::variable) {
-                if (!genrenumerique(m[c[0].adresse - 2]))
-                    return false;
-                adr = c[0].adresse;
-                h = valeurvariable(m, adr);
-            } else {
-                h = c[0].valeur;
-            }
-            const double l = c[1].valeur;
-            const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
-            tenu = (x.comparaison & issue) != 0;
-            v = tenu ? 1 : 0;
+            const PasCalcul& c = f.rapides[x.rapide];
+            if (c.sorte != Calcul::nombre)
+                adr = c.sorte == Calcul::locale ? base + c.adresse : c.adresse;
+            const int r = tientcomparaison(f, x, m, base);
+            if (r < 0)
+                return false;
+            tenu = r != 0;
+            v = r;
             compare = true;
         } else {
             if (p.tag == tagvariable) {

@@ -3,29 +3,10 @@
 // (vexo_enonces.cpp) does, with the reads of its shape only.
 #pragma once
 
-#include <cmath>
-
 #include "script/interpreter/vexo_forme.h"
 
 namespace Vexo::rapide
 {
-
-// trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
-inline bool tronqueegal(double x, double k)
-{
-    if (k > 0)
-        return x >= k && x < k + 1;
-    if (k < 0)
-        return x <= k && x > k - 1;
-    return x > -1 && x < 1;
-}
-
-// True when the number c of a SUBROUTINE of numbers holds the key v0.
-inline bool tientcle(const Operande& c, double v0)
-{
-    const double k = c.valeur;
-    return c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0);
-}
 
 // The shapes, as the decoder marks them in Enonce::aux.
 // RETURN G of a literal flag whose numbers are plain operands, literals or

@@ -15,6 +15,7 @@
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_sautsboucles.h"
+#include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo
 {
@@ -430,7 +431,14 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (x.elements) {
+        if (x.comparaison != 0) {
+            // A plain operand compared with a literal: 1 or 0 from the outcome.
+            const int r = tientcomparaison(f, x, mem(), baselocales);
+            if (r < 0)
+                return false;
+            v = r;
+            apresexpressionlue(f, x, v);
+        } else if (x.elements) {
             if (!lireelements(f, x, v))
                 return false;
         } else {

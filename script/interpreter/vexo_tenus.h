@@ -1,0 +1,53 @@
+// Whether a SUBROUTINE's number holds a key, and whether a comparison of a
+// plain operand with a literal holds, read straight from their operands.
+#pragma once
+
+#include <cmath>
+#include <cstring>
+
+#include "script/interpreter/vexo_lecture.h"
+
+namespace Vexo::rapide
+{
+
+// trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
+inline bool tronqueegal(double x, double k)
+{
+    if (k > 0)
+        return x >= k && x < k + 1;
+    if (k < 0)
+        return x <= k && x > k - 1;
+    return x > -1 && x < 1;
+}
+
+// True when the number c of a SUBROUTINE of numbers holds the key v0.
+inline bool tientcle(const Operande& c, double v0)
+{
+    const double k = c.valeur;
+    return c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0);
+}
+
+// Whether the comparison x of a plain operand with a literal
+// (Expression::comparaison) holds: 1 or 0, from the outcome; -1 when its
+// variable holds no number. Changes nothing.
+[[gnu::always_inline]] inline int tientcomparaison(const Forme& f, const Expression& x, const uint8_t* m,
+                                                   int32_t base)
+{
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    double h;
+    if (c[0].sorte == Calcul::locale) {
+        std::memcpy(&h, m + base + c[0].adresse, 8);
+    } else if (c[0].sorte == Calcul::variable) {
+        const int32_t a = c[0].adresse;
+        if (!genrenumerique(m[a - 2]))
+            return -1;
+        h = valeurvariable(m, a);
+    } else {
+        h = c[0].valeur;
+    }
+    const double l = c[1].valeur;
+    const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+    return (x.comparaison & issue) != 0 ? 1 : 0;
+}
+
+} // namespace Vexo::rapide
