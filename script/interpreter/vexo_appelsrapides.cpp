@@ -40,60 +40,6 @@ void marquerappel(const Forme& f, Enonce& e)
         e.aux = appelpropre;
 }
 
-bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
-{
-    const Operande* o = f.operandes.data() + e.premier;
-    const uint8_t* m = mem();
-    const int32_t base = baselocales;
-    int32_t adr = adrdest;
-    bool chacun = true, un = false, compare = false;
-    double v = 0;
-    for (int k = 1; k < e.nops; ++k) {
-        const Operande& p = o[k];
-        bool tenu;
-        if (p.tag == tagexpression) {
-            // The outcome of the comparison, from the bits of the ones that hold.
-            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-            const PasCalcul& c = f.rapides[x.rapide];
-            if (c.sorte != Calcul::nombre)
-                adr = c.sorte == Calcul::locale ? base + c.adresse : c.adresse;
-            const int r = tientcomparaison(f, x, m, base);
-            if (r < 0)
-                return false;
-            tenu = r != 0;
-            v = r;
-            compare = true;
-        } else {
-            if (p.tag == tagvariable) {
-                if (!genrenumerique(m[p.adresse - 2]))
-                    return false;
-                adr = p.adresse;
-                v = valeurvariable(m, adr);
-                v = p.moins ? -v : v;
-            } else if (p.tag == taglocale) {
-                adr = base + p.adresse;
-                v = lire8(m, adr);
-                v = p.moins ? -v : v;
-            } else {
-                v = p.tag == tagnombre ? p.valeur : 0;
-            }
-            tenu = nonnul(v);
-        }
-        chacun = chacun && tenu;
-        un = un || tenu;
-    }
-    if (compare) {
-        indtextetab = 0;
-        adrtableau = 0;
-    }
-    const Traces t;
-    apreslecture(f, o[e.nops - 1], base, v, &t);
-    adrdest = adr;
-    rendre = e.aux == retourtous ? chacun : un;
-    ptrinstr = e.suivant;
-    return true;
-}
-
 namespace
 {
 // appelsurplace of N numbers (0: of e.nops, ten at most).

@@ -20,9 +20,6 @@ inline constexpr int32_t appelpropre = 1;
 // Marks e when it is of one of the shapes above.
 void marquerappel(const Forme& f, Enonce& e);
 
-// RETURN G of the shape retourun or retourtous, as retoursi runs it.
-bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre);
-
 // CALL B of the shape appelpropre into the running script, whose head is
 // `tete` and number `script` (below the depth limit): -1 when it goes to
 // the byte path, 1 when the call is made. With `bloc`, the SUBROUTINE of
