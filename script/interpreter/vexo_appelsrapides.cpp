@@ -36,8 +36,19 @@ void marquerappel(const Forme& f, Enonce& e)
         e.aux = borner(std::trunc(o[0].valeur), 0, 1) == 1 ? retourtous : retourun;
         return;
     }
-    if (e.sorte == Sorte::callB && e.nops <= 10 && !e.effets)
-        e.aux = appelpropre;
+    if (e.sorte != Sorte::callB || e.nops > 10 || e.effets)
+        return;
+    e.aux = appelpropre;
+    if (e.nops >= 1 && o[0].tag == tagnombre && !f.enonces.empty() &&
+        f.enonces[0].sorte == Sorte::subroutineconstante) {
+        const Enonce& s = f.enonces[0];
+        for (int j = 0; j < s.nops; ++j) {
+            if (tientcle(f.operandes[s.premier + j], o[0].valeur)) {
+                e.cible = static_cast<uint16_t>(j);
+                return;
+            }
+        }
+    }
 }
 
 namespace
@@ -45,7 +56,8 @@ namespace
 // appelsurplace of N numbers (0: of e.nops, ten at most).
 template <int N>
 [[gnu::always_inline]] inline int appelsurplacede(const Forme& f, const Enonce& e, int32_t tete,
-                                                  int16_t script, const Forme& g, const Enonce* bloc)
+                                                  int16_t script, const Forme& g, const Enonce* bloc,
+                                                  const Operande* cle)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
@@ -68,9 +80,15 @@ template <int N>
         ecrire8(m, locales + 8 * k, l.v);
     }
     empiler(e.suivant, script, locales);
-    if (bloc) {
+    if (cle) {
         // The SUBROUTINE reads its number last: the call's reads leave
         // adrdest, and what reading an expression clears, only.
+        adrdest = l.adr;
+        apreslitteral(cle->valeur);
+        ptrinstr = bloc->suivant;
+        return 2;
+    }
+    if (bloc) {
         const Operande* c = g.operandes.data() + bloc->premier;
         const double v0 = lire8(mem(), locales);
         for (int j = 0; j < bloc->nops; ++j) {
@@ -89,17 +107,17 @@ template <int N>
 } // namespace
 
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
-                  const Enonce* bloc)
+                  const Enonce* bloc, const Operande* cle)
 {
     switch (e.nops) {
     case 1:
-        return appelsurplacede<1>(f, e, tete, script, g, bloc);
+        return appelsurplacede<1>(f, e, tete, script, g, bloc, cle);
     case 2:
-        return appelsurplacede<2>(f, e, tete, script, g, bloc);
+        return appelsurplacede<2>(f, e, tete, script, g, bloc, cle);
     case 3:
-        return appelsurplacede<3>(f, e, tete, script, g, bloc);
+        return appelsurplacede<3>(f, e, tete, script, g, bloc, cle);
     default:
-        return appelsurplacede<0>(f, e, tete, script, g, bloc);
+        return appelsurplacede<0>(f, e, tete, script, g, bloc, cle);
     }
 }
 

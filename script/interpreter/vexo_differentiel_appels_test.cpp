@@ -156,7 +156,7 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
     const std::vector<std::vector<std::string>> programmes = {
         {"LOOP(A, 100000)\nCALL(A, 20, 2, 9)\nt = t + V0\nENDLOOP(A)\n", recursion},
         {"d = 0\nr = 0\nLOOP(A, 100000)\nCALL(A, 20, 1, 12)\nENDLOOP(A)\n",
-         "SUBROUTINE(1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nd = d + 1\nCALL(B, 1, V1 - 1)\n"
+         "SUBROUTINE(3, 1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nd = d + 1\nCALL(B, 1, V1 - 1)\n"
          "CALL(B, 1, V1 - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n"},
     };
     static std::vector<essais::Instantane> etats;

@@ -1101,7 +1101,12 @@ propre : {
     // when it holds the key, unless the watch comes between them.
     const Enonce* bloc =
         calcule.entree->sorte == Sorte::subroutineconstante && !veilledue(n + 1) ? calcule.entree : nullptr;
-    const int appele = appelsurplace(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc);
+    // The number of that SUBROUTINE that holds the call's literal key, known
+    // when decoding the running script.
+    const Operande* cle = bloc && calcule.forme == f && e->cible != aucunenonce
+                              ? operandes + bloc->premier + e->cible
+                              : nullptr;
+    const int appele = appelsurplace(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc, cle);
     if (appele < 0)
         goto octets;
     VEXO_ENTRER(calcule.forme, calcule.retest, calcule.entree);

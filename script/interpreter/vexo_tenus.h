@@ -1,5 +1,5 @@
-// Whether a SUBROUTINE's number holds a key, and whether a comparison of a
-// plain operand with a literal holds, read straight from their operands.
+// Whether a comparison of a plain operand with a literal holds, read
+// straight from its operand, and the RETURN G of such comparisons.
 #pragma once
 
 #include <cmath>
@@ -10,23 +10,6 @@
 
 namespace Vexo::rapide
 {
-
-// trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
-inline bool tronqueegal(double x, double k)
-{
-    if (k > 0)
-        return x >= k && x < k + 1;
-    if (k < 0)
-        return x <= k && x > k - 1;
-    return x > -1 && x < 1;
-}
-
-// True when the number c of a SUBROUTINE of numbers holds the key v0.
-inline bool tientcle(const Operande& c, double v0)
-{
-    const double k = c.valeur;
-    return c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0);
-}
 
 // Whether the comparison x of a plain operand with a literal
 // (Expression::comparaison) holds: 1 or 0, from the outcome; -1 when its
