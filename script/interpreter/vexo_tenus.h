@@ -36,7 +36,7 @@ namespace Vexo::rapide
 
 // RETURN G of the shape retourun or retourtous (vexo_appelsrapides.h), as
 // retoursi runs it.
-[[gnu::always_inline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
+[[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
