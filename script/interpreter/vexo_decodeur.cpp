@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -909,6 +910,10 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     case Instr::RETURN: // B returns at once, as ENDSUB does after its letter
         if (lettre == 'B')
             return Sorte::endsub;
+        l.elements = true;
+        if (lettre == 'A')
+            return nombresjusquafin(l, p, 1) && p == fin && l.nombressurs() ? Sorte::retourA
+                                                                            : Sorte::commande;
         // C: when its number is 0; D: when its comparison holds; G: when
         // all or any of its numbers after the flag are not 0.
         l.elements = true;
@@ -982,6 +987,10 @@ void specialiser(const Forme& f, Enonce& e)
     case Sorte::endloopF:
         if (nombres(0, 2) && o[2].tag == tagvariable && !o[2].moins)
             e.sorte = Sorte::endloopFconstant;
+        return;
+    case Sorte::retoursi:
+    case Sorte::callB:
+        rapide::marquerappel(f, e);
         return;
     default:
         return;

@@ -100,7 +100,9 @@ namespace Vexo
                                                hold */                                                       \
     X(callG,               appellecalcule)                                                                   \
     X(lettreboucle,        bouclee)         /* LOOP E, ENDLOOP B and E, which may jump, run by the loop itself  \
-                                               (vexo_sautsboucles.h; aux: in lettresdecodees) */
+                                               (vexo_sautsboucles.h; aux: in lettresdecodees) */             \
+    X(retourA,             rendu)           /* RETURN A: a script's number, then the numbers for the locals  \
+                                               of the caller it goes back to */
 // clang-format on
 
 enum class Sorte : uint8_t {

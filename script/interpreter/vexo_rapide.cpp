@@ -11,9 +11,11 @@
 // The most frequent statements are run here; the others in vexo_enonces.cpp.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_sautsboucles.h"
+#include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo
 {
@@ -429,7 +431,14 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (x.elements) {
+        if (x.comparaison != 0) {
+            // A plain operand compared with a literal: 1 or 0 from the outcome.
+            const int r = tientcomparaison(f, x, mem(), baselocales);
+            if (r < 0)
+                return false;
+            v = r;
+            apresexpressionlue(f, x, v);
+        } else if (x.elements) {
             if (!lireelements(f, x, v))
                 return false;
         } else {
@@ -451,23 +460,6 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
         *retest = e.pos + 4;
     ptrinstr = nonnul(v) ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
     return true;
-}
-
-// trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
-inline bool tronqueegal(double x, double k)
-{
-    if (k > 0)
-        return x >= k && x < k + 1;
-    if (k < 0)
-        return x <= k && x > k - 1;
-    return x > -1 && x < 1;
-}
-
-// True when the number c of a SUBROUTINE of numbers holds the key v0.
-inline bool tientcle(const Operande& c, double v0)
-{
-    const double k = c.valeur;
-    return c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0);
 }
 
 // SUBROUTINE of numbers, when one of its own numbers holds the key.
@@ -1053,6 +1045,9 @@ appellecalcule : {
     // CALL A and B of expressions, or of a script worked out: into the
     // called script's form, at its first statement.
     commande = e;
+    if (e->aux == appelpropre && e->sorte == Sorte::callB && scriptexec == calcule.cible &&
+        calcule.generation == generationformes && haut != appelants + appelsmax && profappel < profondeurmax)
+        goto propre;
     if (const int32_t cible = ciblecalculee(*e, operandes + e->premier);
         cible > 0 && haut != appelants + appelsmax && profappel < profondeurmax) {
         // Into a script whose head and form are known from its last call.
@@ -1071,6 +1066,8 @@ appellecalcule : {
                               entree,
                               script >= 0 && script < 660 ? &posretest[script / 10] : nullptr};
         }
+        if (e->aux == appelpropre && e->sorte == Sorte::callB)
+            goto propre;
         const int appele = appelconnu(*f, *e, operandes + e->premier, calcule.tete, calcule.script);
         if (appele < 0)
             goto octets;
@@ -1098,11 +1095,34 @@ general:
     VEXO_ENTRER(g, positionretest(), enonces + j);
     VEXO_SUIVANT;
 }
+propre : {
+    // CALL B into the running script, whose head and form are known from
+    // its last call, and through the SUBROUTINE of numbers at its start
+    // when it holds the key, unless the watch comes between them.
+    const Enonce* bloc =
+        calcule.entree->sorte == Sorte::subroutineconstante && !veilledue(n + 1) ? calcule.entree : nullptr;
+    // The number of that SUBROUTINE that holds the call's literal key, known
+    // when decoding the running script.
+    const Operande* cle = bloc && calcule.forme == f && e->cible != aucunenonce
+                              ? operandes + bloc->premier + e->cible
+                              : nullptr;
+    const int appele = appelsurplace(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc, cle);
+    if (appele < 0)
+        goto octets;
+    VEXO_ENTRER(calcule.forme, calcule.retest, calcule.entree);
+    if (appele == 2) {
+        ++n;
+        e = bloc;
+        commande = bloc;
+        suivant = bloc + 1;
+    }
+    VEXO_SUIVANT;
+}
 retoursi : {
     // RETURN C, D: back when its numbers say so, else on.
     commande = e;
     bool rendre;
-    if (!retoursi(*f, *e, rendre))
+    if (!(e->aux != 0 ? retoursisimple(*f, *e, rendre) : retoursi(*f, *e, rendre)))
         goto octets;
     if (escprg == 1 || generation != generationformes) [[unlikely]] {
         if (rendre)
@@ -1113,6 +1133,17 @@ retoursi : {
         suivant = e + 1;
         VEXO_SUIVANT;
     }
+    finretour = e->suivant;
+    goto retourne;
+}
+rendu : {
+    // RETURN A: back to the caller, its numbers in the caller's locals.
+    commande = e;
+    const int rendu = retourA(*f, *e);
+    if (rendu < 0)
+        goto octets;
+    if (rendu == 0)
+        goto fait;
     finretour = e->suivant;
     goto retourne;
 }

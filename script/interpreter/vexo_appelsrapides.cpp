@@ -1,0 +1,164 @@
+// The calls and returns of a shape the decoder recognised, run with the
+// reads of that shape only.
+#include "script/interpreter/vexo_lecture.h"
+
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_tenus.h"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+bool plain(const Operande& o)
+{
+    return o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale || o.tag == 0;
+}
+
+// A comparison of a plain operand with a literal, nothing else.
+bool comparaisonseule(const Forme& f, const Operande& o)
+{
+    return o.tag == tagexpression && f.expressions[static_cast<std::size_t>(o.adresse)].comparaison != 0;
+}
+
+} // namespace
+
+void marquerappel(const Forme& f, Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.sorte == Sorte::retoursi && e.lettre == 'G' && e.nops >= 2 && o[0].tag == tagnombre && !e.effets) {
+        for (int k = 1; k < e.nops; ++k) {
+            if (!plain(o[k]) && !comparaisonseule(f, o[k]))
+                return;
+        }
+        e.aux = borner(std::trunc(o[0].valeur), 0, 1) == 1 ? retourtous : retourun;
+        return;
+    }
+    if (e.sorte != Sorte::callB || e.nops > 10 || e.effets)
+        return;
+    e.aux = appelpropre;
+    if (e.nops >= 1 && o[0].tag == tagnombre && !f.enonces.empty() &&
+        f.enonces[0].sorte == Sorte::subroutineconstante) {
+        const Enonce& s = f.enonces[0];
+        for (int j = 0; j < s.nops; ++j) {
+            if (tientcle(f.operandes[s.premier + j], o[0].valeur)) {
+                e.cible = static_cast<uint16_t>(j);
+                return;
+            }
+        }
+    }
+}
+
+namespace
+{
+// appelsurplace of N numbers (0: of e.nops, ten at most).
+template <int N>
+[[gnu::always_inline]] inline int appelsurplacede(const Forme& f, const Enonce& e, int32_t tete,
+                                                  int16_t script, const Forme& g, const Enonce* bloc,
+                                                  const Operande* cle)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    const int32_t locales = tete + EnteteScript::locales;
+    Lus l(adrdest);
+    // Each number into its local as it is read; a number that cannot be
+    // read here puts back the locals written before it (the running
+    // script's own, which a later number may read).
+    const int n = N > 0 ? N : e.nops;
+    double anciennes[N > 0 ? N : 10];
+#pragma GCC unroll 4
+    for (int k = 0; k < n; ++k) {
+        if (!l.lire(f, o[k], base)) {
+            for (int j = 0; j < k; ++j)
+                ecrire8(mem(), locales + 8 * j, anciennes[j]);
+            return -1;
+        }
+        uint8_t* m = mem();
+        anciennes[k] = lire8(m, locales + 8 * k);
+        ecrire8(m, locales + 8 * k, l.v);
+    }
+    empiler(e.suivant, script, locales);
+    if (cle) {
+        // The SUBROUTINE reads its number last: the call's reads leave
+        // adrdest, and what reading an expression clears, only.
+        adrdest = l.adr;
+        apreslitteral(cle->valeur);
+        ptrinstr = bloc->suivant;
+        return 2;
+    }
+    if (bloc) {
+        const Operande* c = g.operandes.data() + bloc->premier;
+        const double v0 = lire8(mem(), locales);
+        for (int j = 0; j < bloc->nops; ++j) {
+            if (tientcle(c[j], v0)) {
+                adrdest = l.adr;
+                apreslitteral(c[j].valeur);
+                ptrinstr = bloc->suivant;
+                return 2;
+            }
+        }
+    }
+    l.finir(f, base);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+} // namespace
+
+int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                  const Enonce* bloc, const Operande* cle)
+{
+    switch (e.nops) {
+    case 1:
+        return appelsurplacede<1>(f, e, tete, script, g, bloc, cle);
+    case 2:
+        return appelsurplacede<2>(f, e, tete, script, g, bloc, cle);
+    case 3:
+        return appelsurplacede<3>(f, e, tete, script, g, bloc, cle);
+    default:
+        return appelsurplacede<0>(f, e, tete, script, g, bloc, cle);
+    }
+}
+
+int retourA(const Forme& f, const Enonce& e)
+{
+    if (e.effets)
+        return -1;
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    if (!l.lire(f, o[0], base))
+        return -1;
+    if (profappel == 0) {
+        // The end of the run, on the first number's end.
+        l.finir(f, base);
+        ptrinstr = e.nops > 1 ? o[1].pos : e.suivant;
+        drapretour = 1;
+        return 0;
+    }
+    const auto s = static_cast<int32_t>(std::trunc(borner(l.v, 0, 32767)));
+    if (s / 10 >= 1 && s / 10 <= 64 && entetescript(s) != 0)
+        return -1; // the run handed over to that script
+    const int32_t appelant = entetescript(pileappels[static_cast<std::size_t>(profappel)].script);
+    const int32_t locales = appelant != 0 ? appelant + EnteteScript::locales : 0;
+    // Each number into the caller's local as it is read, as a call writes
+    // them (the locals written put back when one cannot be read here).
+    double anciennes[10];
+    for (int k = 1; k < e.nops; ++k) {
+        const int i = k - 1;
+        if (!l.lire(f, o[k], base)) {
+            for (int j = 0; j < std::min(i, 10) && locales != 0; ++j)
+                poserreel(locales + 8 * j, anciennes[j]);
+            return -1;
+        }
+        if (locales != 0 && i < 10) {
+            anciennes[i] = reel(locales + 8 * i);
+            poserreel(locales + 8 * i, l.v);
+        }
+    }
+    l.finir(f, base);
+    return 1;
+}
+
+} // namespace Vexo::rapide

@@ -1,0 +1,62 @@
+// The calls and returns of the decoded forms whose shape the decoder has
+// recognised (Enonce::aux): each does what the general statement
+// (vexo_enonces.cpp) does, with the reads of its shape only.
+#pragma once
+
+#include <cmath>
+
+#include "script/interpreter/vexo_forme.h"
+
+namespace Vexo::rapide
+{
+
+// trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
+inline bool tronqueegal(double x, double k)
+{
+    if (k > 0)
+        return x >= k && x < k + 1;
+    if (k < 0)
+        return x <= k && x > k - 1;
+    return x > -1 && x < 1;
+}
+
+// True when the number c of a SUBROUTINE of numbers holds the key v0.
+inline bool tientcle(const Operande& c, double v0)
+{
+    const double k = c.valeur;
+    return c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0);
+}
+
+// The shapes, as the decoder marks them in Enonce::aux.
+// RETURN G of a literal flag whose numbers are plain operands, literals or
+// comparisons of a plain operand with a literal: every one of them must
+// hold, or one.
+inline constexpr int32_t retourun = 1;
+inline constexpr int32_t retourtous = 2;
+// CALL B of ten numbers at most, none calling a function. When its first
+// number is a literal and the script's first statement a SUBROUTINE of
+// numbers, Enonce::cible is the place among that SUBROUTINE's numbers of
+// the first one that holds it as the key, or aucunenonce.
+inline constexpr int32_t appelpropre = 1;
+
+// Marks e when it is of one of the shapes above.
+void marquerappel(const Forme& f, Enonce& e);
+
+// CALL B of the shape appelpropre into the running script, whose head is
+// `tete` and number `script` (below the depth limit): -1 when it goes to
+// the byte path, 1 when the call is made. With `bloc`, the SUBROUTINE of
+// numbers at the first statement of the called script (of form g): 2 when
+// it holds the key the call wrote, and the run is then after it as that
+// SUBROUTINE leaves it; `cle`, when not nullptr, is its number known to
+// hold the key.
+int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                  const Enonce* bloc, const Operande* cle);
+
+// RETURN A of numbers: 1 when the run goes back to the caller, its numbers
+// read into the caller's locals (the caller's frame left for the run loop
+// to pop); 0 at depth 0, the run ended; -1 when the statement goes to the
+// byte path (its numbers call a function that acts, or its first one names
+// a script that the run is handed over to).
+int retourA(const Forme& f, const Enonce& e);
+
+} // namespace Vexo::rapide

@@ -1,0 +1,206 @@
+// Calls and returns run from their decoded statements exactly as from their
+// bytes: CALL B into the running script (through the SUBROUTINE at its
+// start), RETURN G of comparisons, RETURN A, C and D, at every depth of a
+// recursion, down to the depth limit and past it. The same state on both
+// paths at the end, at every watch whichever statement it falls on, and
+// when the escape flag stops the run in the middle of a recursion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/compiler/stockscripts.h"
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+// Runs that never end are stopped at the second watch; `regarder` replaces
+// that watch when set.
+class DifferentielAppels : public essais::EssaiSurveille<2>
+{
+public:
+    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    }
+    static void lancer()
+    {
+        surveillances = 0;
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+    }
+};
+
+// MEM(3) gives the variable w the kind `genrenouveau`; MEM(5) writes the
+// first byte of script 20's statements over itself, which drops the
+// decoded forms in the middle of the run.
+uint8_t genrenouveau = 0;
+double memagit(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+    if (x == 5) {
+        const int32_t p = Vexo::adressescript(20) + Vexo::EnteteScript::taille;
+        Vexo::ecrireoctet(p, Vexo::lireoctet(p));
+    }
+    return x;
+}
+
+// Each program on both paths, once for each kind that MEM gives w; answers
+// how many statements of the programs' forms `compte` counts.
+int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*compte)(const Vexo::Enonce&))
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    int comptes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0] << scripts[1];
+                DifferentielAppels::lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        comptes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), compte));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << (scripts.size() > 1 ? scripts[1] : "")
+                             << static_cast<int>(genre);
+        }
+    return comptes;
+}
+
+// A recursion through CALL B ended by RETURN G, inside a block that hands
+// its result back by RETURN A (the first numbers: the depth, then what
+// RETURN G tests).
+const char* const recursion =
+    "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, r < 0)\nr = r + V1\nCALL(B, 1, V1 - 1)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\nr = 0\nCALL(B, 1, V1)\nRETURN(A, 0, r * 2, V1, -V2)\nENDSUB(A)\n";
+
+// RETURN G of every flag (fractional, negative, past 1) and numbers of every
+// kind; RETURN A, C and D at every depth, with numbers of every kind, more
+// than ten of them, a script to hand over to, at depth 0; returns whose
+// numbers read what the callee changed; CALL B of fractional, negative and
+// missing keys, of no numbers, of numbers that read the locals it writes, of
+// recursions to the depth limit and past it; the forms
+// dropped in the middle of a recursion.
+TEST_F(DifferentielAppels, AppelsEtRetours)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"t = 0\nLOOP(A, 3)\nCALL(A, 20, 2, 12)\nt = t + V0\nENDLOOP(A)\n", recursion},
+        {"CALL(A, 20, 2, 29)\nx = V0\n", recursion},
+        {"CALL(A, 20, 2, 30)\nx = V0\n", recursion},
+        {"CALL(A, 20, 1, 40)\n", recursion},
+        // RETURN G of each flag and of plain numbers, a local, a variable whose kind changes.
+        {"w = 2\nLOOP(G, 1)\nq = MEM(i) + q\nCALL(A, 20, 1, i, 4)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 1, V1 > 2, V2 <> 4, w)\nRETURN(G, 0.7, V1 = 5, 0, V2 < 0)\n"
+         "RETURN(G, -3, V1 >= 4, k)\nRETURN(G, 2.5, V1 <= 1, -V1, V2)\nk = k + V1\nCALL(B, 1, V1 + 3, V2)\n"
+         "ENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 3)\n", "SUBROUTINE(1)\nRETURN(G, 1, V1 = 3, w = 0)\nk = 1\nENDSUB(A)\n"},
+        // RETURN C and D at every depth.
+        {"CALL(A, 20, 1, 9)\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(C, V1)\nRETURN(D, 2, V1, 3)\nRETURN(D, 5.5, -V1, n)\n"
+         "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+        // RETURN A: the caller's locals, of every kind of number, at every depth.
+        {"V5 = 9\nCALL(A, 20, 1, 6)\nx = V0 + V1 + V5\n",
+         "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 7, d, -V1)\nENDIF(A)\nd = d + 1\n"
+         "CALL(B, 1, V1 - 1)\nt = t + V0\nRETURN(A, 5, V0 + 1, V1 * 2)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\nx = V0\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\nx = V0\n",
+         "SUBROUTINE(1)\nRETURN(A, 0.9, V1)\nRETURN(A, -3, V1)\nRETURN(A, 650, V1)\nRETURN(A, 1E10, V1)\n"
+         "ENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\nx = V0\n", "SUBROUTINE(1)\nRETURN(A, 25, 4, 8)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\nx = V0\n", "SUBROUTINE(1)\nRETURN(A, 30, 4)\nENDSUB(A)\n",
+         "SUBROUTINE(4)\ny = V0\nENDSUB(A)\n"},
+        {"w = 1\nCALL(A, 20, 1, 3)\n", "SUBROUTINE(1)\nIF(C, V1 > 0)\nCALL(B, 1, V1 - 1)\nENDIF(A)\nq = "
+                                       "MEM(3)\nRETURN(A, 0, V1 + 1, V0, w)\n"
+                                       "ENDSUB(A)\n"},
+        {"RETURN(A, 0, 3, 4)\nx = 1\n"},
+        {"RETURN(A, 0)\nx = 1\n"},
+        // Returns whose numbers read what the callee changed.
+        {"CALL(A, 20, 1, 4)\n",
+         "SUBROUTINE(1)\nCALL(B, 2, V1)\nRETURN(G, 1, k > 3, V1)\nk = k + 1\nCALL(B, 1, V1 - 1)\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nk = k + V1\nV1 = V1 - 1\nENDSUB(A)\n"},
+        // CALL B of fractional, negative and missing keys, no numbers, numbers reading the
+        // locals it writes, a variable whose kind changes.
+        {"w = 1\nCALL(A, 20, 1, 3)\n",
+         "SUBROUTINE(1)\nn = n + 1\nIF(C, n < 4)\nCALL(B, 1.9, V1 - 0.5, V0 + V1)\nCALL(B, -1.5, -V1)\n"
+         "CALL(B, 0.5)\nCALL(B)\nq = MEM(3)\nCALL(B, 2, w)\nCALL(B, V1 + 1, V0, w)\nENDIF(A)\nENDSUB(A)\n"
+         "SUBROUTINE(-1)\nm = m + V1\nENDSUB(A)\nSUBROUTINE(0)\np = p + 1\nENDSUB(A)\n"
+         "SUBROUTINE(2, 7)\nz = z + V1\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nCALL(B, 3, 4)\nENDSUB(A)\n"},
+        // The depth limit, through CALL B alone.
+        {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(B, 1, V1 + 1)\nENDSUB(A)\n"},
+        // The forms dropped in the middle of a recursion, the calls and returns going on.
+        {"CALL(A, 20, 2, 10)\nx = V0\n",
+         "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, r < 0)\nr = r + V1\nq = MEM(V1)\nCALL(B, 1, V1 - 1)\n"
+         "RETURN(A, 0, r)\nENDSUB(A)\nSUBROUTINE(2)\nr = 0\nCALL(B, 1, V1)\nRETURN(A, 0, r * "
+         "2)\nENDSUB(A)\n"},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return (e.sorte == Vexo::Sorte::callB || e.sorte == Vexo::Sorte::retoursi) && e.aux != 0;
+    });
+    EXPECT_GT(decodes, 0);
+}
+
+// The whole state at every watch, the same on both paths, whichever
+// statement of a recursion the 65,536th is: the statements put before the
+// main script's shift it.
+TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(A, 100000)\nCALL(A, 20, 2, 9)\nt = t + V0\nENDLOOP(A)\n", recursion},
+        {"d = 0\nr = 0\nLOOP(A, 100000)\nCALL(A, 20, 1, 12)\nENDLOOP(A)\n",
+         "SUBROUTINE(3, 1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nd = d + 1\nCALL(B, 1, V1 - 1)\n"
+         "CALL(B, 1, V1 - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n"},
+    };
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    for (const auto& scripts : programmes)
+        for (int decalage = 0; decalage < 12; ++decalage) {
+            std::vector<std::string> sources = scripts;
+            for (int k = 0; k < decalage; ++k)
+                sources[0] = "z = z + 1\n" + sources[0];
+            std::vector<essais::Instantane> vus[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                etats.clear();
+                ASSERT_EQ(essais::compiler(sources), 0);
+                lancer();
+                vus[chemin] = etats;
+            }
+            ASSERT_EQ(vus[0].size(), 3u) << sources[0];
+            ASSERT_EQ(vus[1].size(), 3u) << sources[0];
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
+        }
+}
+
+// The escape flag set at a watch stops a recursion where it is: the same
+// state on both paths, whichever statement the watch falls on.
+TEST_F(DifferentielAppels, EchappementEnPleineRecursion)
+{
+    regarder = [] { Vexo::escprg = 1; };
+    for (int decalage = 0; decalage < 12; ++decalage) {
+        std::vector<std::string> sources = {"LOOP(A, 100000)\nCALL(A, 20, 2, 25)\nt = t + V0\nENDLOOP(A)\n",
+                                            recursion};
+        for (int k = 0; k < decalage; ++k)
+            sources[0] = "z = z + 1\n" + sources[0];
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(sources), 0);
+            lancer();
+        });
+        EXPECT_EQ(d, "") << decalage;
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// Whether a comparison of a plain operand with a literal holds, read
+// straight from its operand, and the RETURN G of such comparisons.
+#pragma once
+
+#include <cmath>
+#include <cstring>
+
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_nombres.h"
+
+namespace Vexo::rapide
+{
+
+// Whether the comparison x of a plain operand with a literal
+// (Expression::comparaison) holds: 1 or 0, from the outcome; -1 when its
+// variable holds no number. Changes nothing.
+[[gnu::always_inline]] inline int tientcomparaison(const Forme& f, const Expression& x, const uint8_t* m,
+                                                   int32_t base)
+{
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    double h;
+    if (c[0].sorte == Calcul::locale) {
+        std::memcpy(&h, m + base + c[0].adresse, 8);
+    } else if (c[0].sorte == Calcul::variable) {
+        const int32_t a = c[0].adresse;
+        if (!genrenumerique(m[a - 2]))
+            return -1;
+        h = valeurvariable(m, a);
+    } else {
+        h = c[0].valeur;
+    }
+    const double l = c[1].valeur;
+    const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+    return (x.comparaison & issue) != 0 ? 1 : 0;
+}
+
+// RETURN G of the shape retourun or retourtous (vexo_appelsrapides.h), as
+// retoursi runs it.
+[[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    bool chacun = true, un = false, compare = false;
+    double v = 0;
+    for (int k = 1; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        bool tenu;
+        if (p.tag == tagexpression) {
+            // The outcome of the comparison, from the bits of the ones that hold.
+            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+            const PasCalcul& c = f.rapides[x.rapide];
+            if (c.sorte != Calcul::nombre)
+                adr = c.sorte == Calcul::locale ? base + c.adresse : c.adresse;
+            const int r = tientcomparaison(f, x, m, base);
+            if (r < 0)
+                return false;
+            tenu = r != 0;
+            v = r;
+            compare = true;
+        } else {
+            if (p.tag == tagvariable) {
+                if (!genrenumerique(m[p.adresse - 2]))
+                    return false;
+                adr = p.adresse;
+                v = valeurvariable(m, adr);
+                v = p.moins ? -v : v;
+            } else if (p.tag == taglocale) {
+                adr = base + p.adresse;
+                v = lire8(m, adr);
+                v = p.moins ? -v : v;
+            } else {
+                v = p.tag == tagnombre ? p.valeur : 0;
+            }
+            tenu = nonnul(v);
+        }
+        chacun = chacun && tenu;
+        un = un || tenu;
+    }
+    if (compare) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    const Traces t;
+    apreslecture(f, o[e.nops - 1], base, v, &t);
+    adrdest = adr;
+    rendre = e.aux == retourtous ? chacun : un;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace Vexo::rapide
