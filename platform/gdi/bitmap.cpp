@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 
+#include <QColorSpace>
 #include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
@@ -96,11 +97,73 @@ bool Bitmap::monochrome() const
     return d_ && d_->monochrome;
 }
 
+namespace
+{
+
+// One row of blue, green and red bytes as opaque 32-bit pixels
+// (0xFFRRGGBB): the same bytes with an opaque fourth one after each pixel.
+void rangee24Scalaire(const uchar* source, QRgb* destination, int pixels)
+{
+    for (int i = 0; i < pixels; ++i, source += 3)
+        destination[i] = 0xFF000000u | QRgb(source[2]) << 16 | QRgb(source[1]) << 8 | source[0];
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("ssse3")]] void rangee24Ssse3(const uchar* source, QRgb* destination, int pixels)
+{
+    const __m128i ordre = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    // Four pixels a step, reading 16 bytes: at least six pixels must remain
+    // for the read to stay within the row.
+    for (; pixels - i >= 6; i += 4) {
+        const __m128i lu = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 3 * i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i),
+                         _mm_or_si128(_mm_shuffle_epi8(lu, ordre), opaque));
+    }
+    rangee24Scalaire(source + 3 * i, destination + i, pixels - i);
+}
+#endif
+
+void rangee24(const uchar* source, QRgb* destination, int pixels)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        return rangee24Ssse3(source, destination, pixels);
+#endif
+    rangee24Scalaire(source, destination, pixels);
+}
+
+// A 24-bit picture as 32-bit pixels, with what convertToFormat keeps of
+// it (its resolution, offset, texts and colour space); Qt's own conversion
+// of blue, green and red bytes takes a slower road.
+QImage en32(const QImage& image)
+{
+    if (image.format() != QImage::Format_BGR888)
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage r(image.size(), QImage::Format_RGB32);
+    if (r.isNull())
+        return r;
+    for (int y = 0; y < image.height(); ++y)
+        rangee24(image.constScanLine(y), reinterpret_cast<QRgb*>(r.scanLine(y)), image.width());
+    r.setDotsPerMeterX(image.dotsPerMeterX());
+    r.setDotsPerMeterY(image.dotsPerMeterY());
+    r.setOffset(image.offset());
+    r.setDevicePixelRatio(image.devicePixelRatio());
+    r.setColorSpace(image.colorSpace());
+    for (const QString& cle : image.textKeys())
+        r.setText(cle, image.text(cle));
+    return r;
+}
+
+} // namespace
+
 // The pixels a bitmap without pixel memory stands for.
 static QImage fabriquer(QSize taille, QRgb uni, const QImage& dessus)
 {
     if (couvre(dessus, taille))
-        return dessus.convertToFormat(QImage::Format_RGB32);
+        return en32(dessus);
     QImage image(taille, QImage::Format_RGB32);
     if (image.isNull())
         return image;
@@ -181,41 +244,6 @@ void Bitmap::reprendre(const Bitmap& source)
 
 namespace
 {
-
-// One row of blue, green and red bytes as opaque 32-bit pixels
-// (0xFFRRGGBB): the same bytes with an opaque fourth one after each pixel.
-void rangee24Scalaire(const uchar* source, QRgb* destination, int pixels)
-{
-    for (int i = 0; i < pixels; ++i, source += 3)
-        destination[i] = 0xFF000000u | QRgb(source[2]) << 16 | QRgb(source[1]) << 8 | source[0];
-}
-
-#if defined(__x86_64__) || defined(__i386__)
-[[gnu::target("ssse3")]] void rangee24Ssse3(const uchar* source, QRgb* destination, int pixels)
-{
-    const __m128i ordre = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
-    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
-    int i = 0;
-    // Four pixels a step, reading 16 bytes: at least six pixels must remain
-    // for the read to stay within the row.
-    for (; pixels - i >= 6; i += 4) {
-        const __m128i lu = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 3 * i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i),
-                         _mm_or_si128(_mm_shuffle_epi8(lu, ordre), opaque));
-    }
-    rangee24Scalaire(source + 3 * i, destination + i, pixels - i);
-}
-#endif
-
-void rangee24(const uchar* source, QRgb* destination, int pixels)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3)
-        return rangee24Ssse3(source, destination, pixels);
-#endif
-    rangee24Scalaire(source, destination, pixels);
-}
 
 // The part of `zone` (in the painter's coordinates) that can show: within
 // the painter's clip, the paint engine's system clip and its device. None

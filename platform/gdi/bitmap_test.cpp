@@ -6,6 +6,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/formes.h"
 
+#include <QColorSpace>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -204,6 +205,24 @@ TEST(Bitmap, A24BitPictureReadsAsItsConversion)
         EXPECT_EQ(b.taille(), QSize(7, 5));
         EXPECT_EQ(peinture(b), voulu);
         EXPECT_EQ(b.copie(), voulu);
+        {
+            // The copy keeps what the conversion keeps of the picture.
+            QImage marquee = image;
+            marquee.setDotsPerMeterX(3780);
+            marquee.setDotsPerMeterY(2000);
+            marquee.setOffset(QPoint(4, -2));
+            marquee.setText("Titre", "photo");
+            marquee.setColorSpace(QColorSpace::SRgbLinear);
+            const QImage convertie = marquee.convertToFormat(QImage::Format_RGB32);
+            const QImage copie = Bitmap::depuisImage(marquee).copie();
+            EXPECT_EQ(copie, convertie);
+            EXPECT_EQ(copie.format(), QImage::Format_RGB32);
+            EXPECT_EQ(copie.dotsPerMeterX(), convertie.dotsPerMeterX());
+            EXPECT_EQ(copie.dotsPerMeterY(), convertie.dotsPerMeterY());
+            EXPECT_EQ(copie.offset(), convertie.offset());
+            EXPECT_EQ(copie.text("Titre"), convertie.text("Titre"));
+            EXPECT_EQ(copie.colorSpace(), convertie.colorSpace());
+        }
         for (const QSize taille : {QSize(9, 6), QSize(4, 8)}) {
             const Bitmap r = b.redimensionne(taille, qRgb(1, 2, 3));
             EXPECT_FALSE(r.pixelsFaits());
