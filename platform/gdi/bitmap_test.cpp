@@ -6,8 +6,11 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/formes.h"
 
+#include <QColorSpace>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace gdi;
 
@@ -202,6 +205,24 @@ TEST(Bitmap, A24BitPictureReadsAsItsConversion)
         EXPECT_EQ(b.taille(), QSize(7, 5));
         EXPECT_EQ(peinture(b), voulu);
         EXPECT_EQ(b.copie(), voulu);
+        {
+            // The copy keeps what the conversion keeps of the picture.
+            QImage marquee = image;
+            marquee.setDotsPerMeterX(3780);
+            marquee.setDotsPerMeterY(2000);
+            marquee.setOffset(QPoint(4, -2));
+            marquee.setText("Titre", "photo");
+            marquee.setColorSpace(QColorSpace::SRgbLinear);
+            const QImage convertie = marquee.convertToFormat(QImage::Format_RGB32);
+            const QImage copie = Bitmap::depuisImage(marquee).copie();
+            EXPECT_EQ(copie, convertie);
+            EXPECT_EQ(copie.format(), QImage::Format_RGB32);
+            EXPECT_EQ(copie.dotsPerMeterX(), convertie.dotsPerMeterX());
+            EXPECT_EQ(copie.dotsPerMeterY(), convertie.dotsPerMeterY());
+            EXPECT_EQ(copie.offset(), convertie.offset());
+            EXPECT_EQ(copie.text("Titre"), convertie.text("Titre"));
+            EXPECT_EQ(copie.colorSpace(), convertie.colorSpace());
+        }
         for (const QSize taille : {QSize(9, 6), QSize(4, 8)}) {
             const Bitmap r = b.redimensionne(taille, qRgb(1, 2, 3));
             EXPECT_FALSE(r.pixelsFaits());
@@ -235,4 +256,66 @@ TEST(Bitmap, ACopyKeepsThePixelsAsTheyWere)
     copie.setPixel(0, 0, qRgb(9, 9, 9));
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
     EXPECT_EQ(GetPixel(dc, 2, 2), RGB(255, 0, 0));
+}
+
+// A 24-bit picture paints the pixels Qt paints it with, whatever part of it
+// shows: at any width (the rows are taken in steps of several pixels), by
+// an offset, clipped, over a larger bitmap's colour, on a device of another
+// form, and through a painter that scales or blends it.
+TEST(Bitmap, A24BitPicturePaintsAsQtPaintsIt)
+{
+    struct Cas {
+        int largeur, hauteur;
+        QImage::Format toile;
+        QPoint origine, decalage;
+        QRect coupe; // the painter's clip, if any
+        double echelle, opacite;
+        QSize bitmap; // larger than the picture: its colour around it
+    };
+    const QSize seule;
+    const Cas cas[] = {
+        {1, 1, QImage::Format_RGB32, {}, {}, {}, 1, 1, seule},
+        {5, 3, QImage::Format_RGB32, {}, {}, {}, 1, 1, seule},
+        {6, 2, QImage::Format_RGB32, {}, {}, {}, 1, 1, seule},
+        {13, 70, QImage::Format_RGB32, {2, 3}, {}, {}, 1, 1, seule},
+        {37, 150, QImage::Format_RGB32, {-5, 4}, {3, -7}, {}, 1, 1, seule},
+        {37, 150, QImage::Format_RGB32, {}, {}, QRect(4, 9, 17, 100), 1, 1, seule},
+        {37, 150, QImage::Format_RGB32, {}, {-40, 0}, {}, 1, 1, seule},
+        {29, 20, QImage::Format_ARGB32_Premultiplied, {1, 1}, {}, QRect(0, 0, 8, 30), 1, 1, seule},
+        {29, 20, QImage::Format_BGR888, {}, {2, 2}, {}, 1, 1, seule},
+        {29, 20, QImage::Format_RGB32, {}, {}, {}, 1.5, 1, seule},
+        {29, 20, QImage::Format_RGB32, {}, {}, {}, 1, 0.5, seule},
+        {17, 9, QImage::Format_RGB32, {3, 0}, {}, QRect(5, 2, 30, 30), 1, 1, QSize(25, 14)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.largeur << " x " << c.hauteur << " at " << c.origine.x() << ","
+                                        << c.origine.y() << " clip " << c.coupe.width());
+        QImage image(c.largeur, c.hauteur, QImage::Format_BGR888);
+        for (int y = 0; y < c.hauteur; ++y)
+            for (int x = 0; x < c.largeur; ++x)
+                image.setPixel(x, y, qRgb((x * 37 + y) & 255, (y * 11) & 255, (x * y + 91) & 255));
+        Bitmap b = Bitmap::depuisImage(image);
+        if (c.bitmap.isValid())
+            b = b.redimensionne(c.bitmap, qRgb(200, 100, 0));
+        const auto peindreAvec = [&](const std::function<void(QPainter&)>& dessin) {
+            QImage toile(60, 160, c.toile);
+            toile.fill(Qt::magenta);
+            QPainter p(&toile);
+            p.translate(c.decalage);
+            p.scale(c.echelle, c.echelle);
+            p.setOpacity(c.opacite);
+            if (!c.coupe.isEmpty())
+                p.setClipRect(c.coupe);
+            dessin(p);
+            p.end();
+            return toile;
+        };
+        const QImage voulu = peindreAvec([&](QPainter& p) {
+            if (c.bitmap.isValid())
+                p.fillRect(QRect(c.origine, c.bitmap), QColor(200, 100, 0));
+            p.drawImage(c.origine, image);
+        });
+        EXPECT_EQ(peindreAvec([&](QPainter& p) { b.peindre(p, c.origine); }), voulu);
+        EXPECT_FALSE(b.pixelsFaits());
+    }
 }

@@ -69,22 +69,22 @@ std::string nomstockage(const std::string& chemin)
 
 // A JPEG file is decoded straight into the buffers' form; any other file,
 // and a JPEG whose extras only Qt's reader keeps, through the common reader.
-QImage lireimageediteur(const std::string& chemin)
+QImage lireimageediteur(const std::string& chemin, bool* entiere)
 {
+    if (entiere)
+        *entiere = true;
     const FormatImage forme = formatimage(chemin);
     if (forme == FormatImage::Aucun)
         return {};
     std::string octets;
-    if (forme == FormatImage::Jpeg && fichiers::lire(chemin, octets))
-        if (QImage image = gdi::lireJpeg(octets); !image.isNull())
-            return image;
+    if ((forme == FormatImage::Jpeg || entiere) && fichiers::lire(chemin, octets)) {
+        if (entiere)
+            *entiere = gdi::imageentiere(octets);
+        if (forme == FormatImage::Jpeg)
+            if (QImage image = gdi::lireJpeg(octets); !image.isNull())
+                return image;
+    }
     return Vexo::lireimage(chemin);
-}
-
-bool imageentierefichier(const std::string& chemin)
-{
-    std::string octets;
-    return !fichiers::lire(chemin, octets) || gdi::imageentiere(octets);
 }
 
 int16_t ecrirejpeg(const QImage& image, const std::string& chemin, int32_t qualite, int32_t defaut)

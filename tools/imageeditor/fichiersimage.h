@@ -22,11 +22,10 @@ FormatImage formatimage(const std::string& chemin);
 std::string nomstockage(const std::string& chemin);
 
 // A picture file of one of the five forms; a null picture when it cannot
-// be read.
-QImage lireimageediteur(const std::string& chemin);
-// False for a JPEG, PNG or GIF file cut short: it decodes all the same,
-// its missing end blank.
-bool imageentierefichier(const std::string& chemin);
+// be read. With `entiere`, also whether the file is whole: false for a
+// JPEG, PNG or GIF file cut short, which may decode all the same, its
+// missing end blank (a JPEG file is read once for both).
+QImage lireimageediteur(const std::string& chemin, bool* entiere = nullptr);
 
 // The JPEG writer's outcome, as the editor's `etatjpeg` keeps it.
 enum EtatJpeg : int16_t { JpegEcrit = 1, JpegEchec = 2, JpegAbsent = 3 };

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <unistd.h>
 
 using namespace Module1;
@@ -121,6 +123,44 @@ TEST(FichiersImage, TheFiveFormsStoreAndReadBackThePicture)
             << c.nom;
     }
     EXPECT_EQ(lireimageediteur(d.w("a.png")).pixel(0, 0), qRgb(255, 255, 255));
+}
+
+// Whether the file is whole comes with its picture: a JPEG, PNG or GIF file
+// cut short says it is not (a JPEG still gives its picture); a whole file,
+// and a form without an end to miss, say it is.
+TEST(FichiersImage, APictureFileSaysWhetherItIsWhole)
+{
+    Dossier d;
+    QImage image(120, 90, QImage::Format_BGR888);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) & 255));
+    const struct {
+        const char* forme;
+        bool coupeeentiere, coupeelue;
+    } cas[] = {{"jpg", false, true}, {"png", false, false}, {"gif", false, false}, {"bmp", true, false}};
+    for (const auto& c : cas) {
+        const QString entiere = QString("entiere.") + c.forme, coupee = QString("coupee.") + c.forme;
+        ASSERT_EQ(stockerimage(image, d.w(entiere), 80), "") << c.forme;
+        QFile lu(d.l(entiere));
+        ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+        const QByteArray octets = lu.readAll();
+        QFile ecrit(d.l(coupee));
+        ASSERT_TRUE(ecrit.open(QIODevice::WriteOnly));
+        ecrit.write(octets.left(octets.size() * 2 / 3));
+        ecrit.close();
+        for (const auto& [nom, voulu, lue] :
+             {std::tuple{entiere, true, true}, {coupee, c.coupeeentiere, c.coupeelue}}) {
+            bool dite = !voulu;
+            const QImage relue = lireimageediteur(d.w(nom), &dite);
+            EXPECT_EQ(dite, voulu) << nom.toStdString();
+            if (lue)
+                EXPECT_EQ(relue.size(), image.size()) << nom.toStdString();
+        }
+    }
+    bool dite = false;
+    EXPECT_TRUE(lireimageediteur(d.w("absente.jpg"), &dite).isNull());
+    EXPECT_TRUE(dite);
 }
 
 TEST(FichiersImage, NamesOutsideTheFiveFormsStoreNothing)

@@ -125,14 +125,15 @@ void Frmvoir::commande(const std::string& cle)
 // and marked so that storing asks.
 bool Frmvoir::chargerimage(const std::string& chemin)
 {
-    const QImage image = lireimageediteur(chemin);
+    bool entiere = true;
+    const QImage image = lireimageediteur(chemin, &entiere);
     if (image.isNull()) {
         dialogues.message("L'image \xAB " + chemin + " \xBB n'a pu \xEAtre lue.");
         return false;
     }
     if (!remplacer(image, true))
         return false;
-    incomplete = !imageentierefichier(chemin);
+    incomplete = !entiere;
     if (incomplete)
         dialogues.message("L'image \xAB " + chemin + " \xBB est incompl\xE8te : la fin du fichier manque.");
     return true;

@@ -1,9 +1,14 @@
 #include "tools/imageeditor/frmvoir_essai.h"
 
+#include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
+#include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/objets.h"
 
 #include <QDir>
+#include <QRegion>
+
+#include <optional>
 
 using namespace Module1;
 using Module1::essai::FenetreImage;
@@ -414,4 +419,83 @@ TEST_F(FenetreImage, TheOverviewFitsALargePictureAndTheNextClickClosesIt)
     EXPECT_TRUE(f.Picture7.visible());
     menu("tracer");
     EXPECT_FALSE(f.Picture7.visible());
+}
+
+namespace
+{
+
+// A picture whose every pixel differs from its neighbours.
+QImage motif(int l, int h)
+{
+    QImage image(l, h, QImage::Format_BGR888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 13 + x / 3) & 255, (x ^ y) & 255));
+    return image;
+}
+
+// The first point of the picture where what shows differs from it, or
+// none: the viewport painted as the screen shows it, the scroll bars and
+// the guides (a column and a row over the picture) left out.
+std::optional<QPoint> ecartvue(Frmvoir& f, const QImage& image)
+{
+    QWidget* vue = f.Picscrollbox.widgetQt();
+    const QImage montre = vue->grab().toImage();
+    const QRect toile = f.Picimage.widgetQt()->geometry();
+    QRegion cache;
+    for (forms::Control* barre :
+         {static_cast<forms::Control*>(&f.hscScroll), static_cast<forms::Control*>(&f.vscScroll)})
+        if (barre->visible())
+            cache += barre->widgetQt()->geometry();
+    const QRect partie = toile & vue->rect();
+    const int colonne = int(f.Repere[0].x1()), rangee = int(f.Repere[1].y1());
+    for (int y = partie.top(); y <= partie.bottom(); ++y)
+        for (int x = partie.left(); x <= partie.right(); ++x)
+            if (!cache.contains(QPoint(x, y)) && x - toile.left() != colonne && y - toile.top() != rangee &&
+                montre.pixel(x, y) != image.pixel(x - toile.left(), y - toile.top()))
+                return QPoint(x - toile.left(), y - toile.top());
+    return std::nullopt;
+}
+
+} // namespace
+
+// A crop shares the pixels of the picture it comes from: undo gives that
+// picture back as it was, a drawing into the crop leaves it as it was, and
+// the canvas shows each.
+TEST_F(FenetreImage, ACropIsShownAndUndoGivesThePictureBackAsItWas)
+{
+    const QImage photo = motif(1100, 900);
+    const std::string chemin = photos + "motif.png";
+    ASSERT_EQ(stockerimage(photo, chemin, 80), "");
+    // Larger than the viewport, then smaller.
+    for (const QRect zone : {QRect(100, 50, 800, 750), QRect(333, 201, 150, 90)}) {
+        SCOPED_TRACE(zone.width());
+        f.modifiee = false;
+        ASSERT_TRUE(f.chargerimage(chemin));
+        const QImage charge = f.dib1.image();
+        ASSERT_EQ(charge, photo);
+        f.cadre = Cadre{float(zone.x()), float(zone.y()), float(zone.width()), float(zone.height()), true};
+        menu("extraire");
+        forms::doEvents();
+        const QImage extrait = photo.copy(zone);
+        EXPECT_EQ(f.dib1.image(), extrait);
+        EXPECT_TRUE(f.modifiee);
+        EXPECT_EQ(f.Text1.text(), std::to_string(zone.width()));
+        EXPECT_EQ(ecartvue(f, extrait), std::nullopt);
+        menu("undo");
+        forms::doEvents();
+        EXPECT_EQ(f.dib1.image(), photo);
+        EXPECT_EQ(f.Text1.text(), "1100");
+        EXPECT_EQ(ecartvue(f, photo), std::nullopt);
+        menu("redo");
+        forms::doEvents();
+        EXPECT_EQ(f.dib1.image(), extrait);
+        EXPECT_EQ(ecartvue(f, extrait), std::nullopt);
+        menu("tracer");
+        trait(1, {{5, 5}, {60, 40}});
+        EXPECT_NE(f.dib1.image(), extrait);
+        menu("undo");
+        EXPECT_EQ(f.dib1.image(), extrait);
+        EXPECT_EQ(charge, photo);
+    }
 }
