@@ -124,12 +124,7 @@ void comptedirect(const Forme& f, const Enonce& e, const Operande* o)
 
 void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    lirenombre(f, o[0]);
-    const auto signet = static_cast<std::size_t>(borner(tronquer(valnum), 0, 32));
-    Boucle* b = interieure();
-    if (signet != 0 && b)
-        b->signets[signet] = e.suivant;
-    ptrinstr = e.suivant;
+    signetde(f, e, o, nullptr);
 }
 
 } // namespace rapide

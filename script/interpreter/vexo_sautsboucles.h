@@ -1,9 +1,9 @@
-// The loop letters run from their decoded statements: LOOP C (the count
-// into its place) and F (a bookmark), run as decoded letters, and LOOP E,
-// ENDLOOP B and E, which may jump and which the inner loop of the run
-// runs itself (Sorte::lettreboucle). Each does what execloop and
-// execendloop do after their letter, its numbers checked beforehand, and
-// leaves ptrinstr where the run goes on.
+// The loop letters run from their decoded statements, by the inner loop of
+// the run itself (Sorte::lettreboucle): LOOP C (the count into its place),
+// E (which may jump), F (a bookmark), ENDLOOP B and E (back to the loop's
+// start). Each does what execloop and execendloop do after their letter,
+// its numbers checked beforehand, and leaves ptrinstr where the run goes
+// on.
 #pragma once
 
 #include "script/interpreter/vexo_lecture.h"
@@ -36,28 +36,54 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
     rendre(f, o, b ? b->compte : 0);
 }
 
+// The value of the expression number o, after the checks that
+// nombrevalide makes, made as it is worked out when it is a short chain of
+// joined steps (calculjointsur): 1 then, the value in v; -1, nothing
+// changed, when a named variable holds no number; 0, nothing changed, for
+// another shape (checked then read as it comes).
+[[gnu::always_inline]] inline int expressionverifiee(const Forme& f, const Operande& o, double& v)
+{
+    return calculjointsur<true>(f, f.expressions[static_cast<std::size_t>(o.adresse)], baselocales, v);
+}
+// lirenombre of the number o; `v`, when given, its value that
+// expressionverifiee found, with nothing changed since: what reading it leaves.
+[[gnu::always_inline]] inline void nombrelu(const Forme& f, const Operande& o, const double* v)
+{
+    if (v && o.tag == tagexpression)
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], *v);
+    else
+        lirenombre(f, o);
+}
+
 // LOOP E: its flag, mode and bookmark truncated (as lirenombres(3, 1) reads
 // them), then the numbers it tests to the end of the statement. Every
 // number but the last is read for its value and the place it names alone:
-// what else reading it leaves, the last one's reading replaces.
-inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
+// what else reading it leaves, the last one's reading replaces. `dernier`,
+// when given, is the last number's value, worked out beforehand with
+// nothing changed since (expressionverifiee).
+inline void sautde(const Forme& f, const Enonce& e, const Operande* o, const double* dernier)
 {
     const int32_t base = baselocales;
     int32_t adr = adrdest;
-    for (int k = 0; k < 3; ++k) {
-        tabargs[static_cast<std::size_t>(k)] = tronquer(valeurnombre(f, o[k], base));
-        adr = adressesuivie(f, o[k], base, adr);
-    }
+    // (a literal, the commonest, names no place)
+    auto valeur = [&](const Operande& p) {
+        if (p.tag == tagnombre)
+            return p.valeur;
+        const double x = valeurnombre(f, p, base);
+        adr = adressesuivie(f, p, base, adr);
+        return x;
+    };
+    for (int k = 0; k < 3; ++k)
+        tabargs[static_cast<std::size_t>(k)] = tronquer(valeur(o[k]));
     bool tous = true, un = false;
-    const int dernier = e.nops - 1;
-    for (int k = 3; k < dernier; ++k) {
-        const bool nonnul = tronquer(valeurnombre(f, o[k], base)) != 0;
-        adr = adressesuivie(f, o[k], base, adr);
+    const int n = e.nops - 1;
+    for (int k = 3; k < n; ++k) {
+        const bool nonnul = tronquer(valeur(o[k])) != 0;
         tous = tous && nonnul;
         un = un || nonnul;
     }
     adrdest = adr;
-    lirenombre(f, o[dernier]);
+    nombrelu(f, o[n], dernier);
     const bool nonnul = tronquer(valnum) != 0;
     tous = tous && nonnul;
     un = un || nonnul;
@@ -82,6 +108,10 @@ inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
         b->retour = b->signets[signet];
     ptrinstr = b->retour;
 }
+inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
+{
+    sautde(f, e, o, nullptr);
+}
 
 // ENDLOOP B: the count into its place, then as ENDLOOP A; E: the count from
 // its number, then as ENDLOOP C.
@@ -94,29 +124,71 @@ inline void finBdirect(const Forme& f, const Enonce& e, const Operande* o)
         passeroufermer(*b, true);
 }
 
-inline void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
+inline void finEde(const Forme& f, const Enonce& e, const Operande* o, const double* compte)
 {
-    lirenombre(f, o[0]);
+    nombrelu(f, o[0], compte);
     ptrinstr = e.suivant;
     if (Boucle* b = interieuredici()) {
         b->compte = std::fabs(tronquer(valnum));
         passeroufermer(*b, false);
     }
 }
-
-// True, the statement counted, when the handler that offered the letter c
-// of e (operands o) is installed and its numbers hold numbers; false, nothing
-// changed, for the byte path.
-[[gnu::always_inline]] inline bool directeprete(const Forme& f, const Enonce& e, const LettreDecodeeCode& c,
-                                                const Operande* o)
+inline void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    if (tabhandlers[e.code] != c.l.handler)
-        return false;
-    for (int k = 0; k < e.nops; ++k) {
+    finEde(f, e, o, nullptr);
+}
+
+// LOOP F: the bookmark from its number (`v` as nombrelu takes it).
+inline void signetde(const Forme& f, const Enonce& e, const Operande* o, const double* v)
+{
+    nombrelu(f, o[0], v);
+    const auto signet = static_cast<std::size_t>(borner(tronquer(valnum), 0, 32));
+    Boucle* b = interieure();
+    if (signet != 0 && b)
+        b->signets[signet] = e.suivant;
+    ptrinstr = e.suivant;
+}
+
+// A loop letter of the run loop's own (LOOP C, E, F, ENDLOOP B, E),
+// whose handler is the one installed: its numbers checked (each as
+// nombrevalide checks it), the statement counted (evenementsexternes),
+// then run; false, nothing changed, for the byte path. The last number, an expression when those before it
+// are plain (reading them changes nothing it reads), is checked as it is worked out (expressionverifiee) and
+// its value handed on.
+[[gnu::always_inline]] inline bool lettredeboucle(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (e.lettre == 'C' || e.lettre == 'B') {
+        // LOOP C, ENDLOOP B: the count into the place, which nothing reads first.
+        if (!nombrevalide(f, o[0]))
+            return false;
+        ++evenementsexternes;
+        if (e.lettre == 'B') {
+            finBdirect(f, e, o);
+        } else {
+            comptedans(f, o[0], interieure());
+            ptrinstr = e.suivant;
+        }
+        return true;
+    }
+    const int n = e.nops - 1;
+    bool plains = true;
+    for (int k = 0; k < n; ++k) {
         if (!nombrevalide(f, o[k]))
             return false;
+        plains = plains && o[k].tag != tagexpression;
     }
+    double v = 0;
+    const int lu = plains && o[n].tag == tagexpression ? expressionverifiee(f, o[n], v) : 0;
+    if (lu < 0 || (lu == 0 && !nombrevalide(f, o[n])))
+        return false;
     ++evenementsexternes;
+    const double* dernier = lu > 0 ? &v : nullptr;
+    if (e.lettre == 'F')
+        signetde(f, e, o, dernier);
+    else if (e.code == octetinstr(Instr::LOOP))
+        sautde(f, e, o, dernier);
+    else
+        finEde(f, e, o, dernier);
     return true;
 }
 
@@ -127,25 +199,14 @@ inline void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
     if (!c.direct)
         return lettredecodee(f, e);
-    const Operande* o = f.operandes.data() + e.premier;
-    if (!directeprete(f, e, c, o))
-        return false;
-    c.direct(f, e, o);
-    return true;
+    return tabhandlers[e.code] == c.l.handler && lettredeboucle(f, e, f.operandes.data() + e.premier);
 }
 
 // LOOP E, ENDLOOP B or E of the kind lettreboucle, as lettredecodeeici.
 [[gnu::always_inline]] inline bool lettreboucle(const Forme& f, const Enonce& e, const Operande* o)
 {
-    if (!directeprete(f, e, lettresdecodees[static_cast<std::size_t>(e.aux)], o))
-        return false;
-    if (e.lettre == 'E' && e.code == octetinstr(Instr::LOOP))
-        sautdirect(f, e, o);
-    else if (e.lettre == 'B')
-        finBdirect(f, e, o);
-    else
-        finEdirect(f, e, o);
-    return true;
+    return tabhandlers[e.code] == lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler &&
+           lettredeboucle(f, e, o);
 }
 
 } // namespace Vexo::rapide
