@@ -14,7 +14,7 @@ namespace Vexo::rapide
 {
 
 // Decrement-and-jump or close, as ENDLOOP A does; true when it jumped.
-inline bool passeroufermer(Boucle& b, bool decompter)
+[[gnu::always_inline]] inline bool passeroufermer(Boucle& b, bool decompter)
 {
     if (b.compte != 0) {
         if (decompter)
@@ -29,11 +29,35 @@ inline bool passeroufermer(Boucle& b, bool decompter)
 void comptedirect(const Forme& f, const Enonce& e, const Operande* o);
 void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
 
+// interieure and interieuredici, inline in the run loop.
+[[gnu::always_inline]] inline Boucle* interieureici()
+{
+    return profboucle > 0 ? &pileboucles[static_cast<std::size_t>(profboucle)] : nullptr;
+}
+[[gnu::always_inline]] inline Boucle* boucledici()
+{
+    Boucle* b = interieureici();
+    return (b && b->proprietaire == scriptexec) ? b : nullptr;
+}
+
 // The count of the loop b (0 without one) into the place o names, as
-// rendrenombre writes it.
+// rendrenombre writes it (rendre; a named variable or a local here).
 [[gnu::always_inline]] inline void comptedans(const Forme& f, const Operande& o, const Boucle* b)
 {
-    rendre(f, o, b ? b->compte : 0);
+    const double v = b ? b->compte : 0;
+    if (o.tag != tagvariable && o.tag != taglocale) {
+        rendre(f, o, v);
+        return;
+    }
+    lirenombre(f, o);
+    uint8_t* m = mem();
+    if (o.tag == taglocale) {
+        ecrire8(m, adrlocale, v);
+        adrlocale = 0;
+    } else {
+        m[o.adresse - 1] = tagnombre;
+        ecrire8(m, o.adresse, v);
+    }
 }
 
 // The value of the expression number o, after the checks that
@@ -115,9 +139,9 @@ inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
 
 // ENDLOOP B: the count into its place, then as ENDLOOP A; E: the count from
 // its number, then as ENDLOOP C.
-inline void finBdirect(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::always_inline]] inline void finBdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    Boucle* b = interieuredici();
+    Boucle* b = boucledici();
     comptedans(f, o[0], b);
     ptrinstr = e.suivant;
     if (b)
@@ -165,7 +189,7 @@ inline void signetde(const Forme& f, const Enonce& e, const Operande* o, const d
         if (e.lettre == 'B') {
             finBdirect(f, e, o);
         } else {
-            comptedans(f, o[0], interieure());
+            comptedans(f, o[0], interieureici());
             ptrinstr = e.suivant;
         }
         return true;
