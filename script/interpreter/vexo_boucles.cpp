@@ -127,6 +127,35 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
     signetde(f, e, o, nullptr);
 }
 
+bool lettredeboucle(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.lettre == 'C')
+        return compteici<'C'>(f, e, o);
+    if (e.lettre == 'B')
+        return compteici<'B'>(f, e, o);
+    const int n = e.nops - 1;
+    bool plains = true;
+    for (int k = 0; k < n; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+        plains = plains && o[k].tag != tagexpression;
+    }
+    double v = 0;
+    const int lu = plains && o[n].tag == tagexpression ? expressionverifiee(f, o[n], v) : 0;
+    if (lu < 0 || (lu == 0 && !nombrevalide(f, o[n])))
+        return false;
+    ++evenementsexternes;
+    const double* dernier = lu > 0 ? &v : nullptr;
+    if (e.lettre == 'F')
+        signetde(f, e, o, dernier);
+    else if (e.code == octetinstr(Instr::LOOP))
+        sautde(f, e, o, dernier);
+    else
+        finEde(f, e, o, dernier);
+    return true;
+}
+
 } // namespace rapide
 
 void installerlettresboucles()

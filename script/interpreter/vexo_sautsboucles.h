@@ -173,64 +173,52 @@ inline void signetde(const Forme& f, const Enonce& e, const Operande* o, const d
     ptrinstr = e.suivant;
 }
 
-// A loop letter of the run loop's own (LOOP C, E, F, ENDLOOP B, E),
-// whose handler is the one installed: its numbers checked (each as
-// nombrevalide checks it), the statement counted (evenementsexternes),
-// then run; false, nothing changed, for the byte path. The last number, an expression when those before it
-// are plain (reading them changes nothing it reads), is checked as it is worked out (expressionverifiee) and
-// its value handed on.
-[[gnu::always_inline]] inline bool lettredeboucle(const Forme& f, const Enonce& e, const Operande* o)
+// LOOP C (L 'C') and ENDLOOP B ('B'): the place checked as nombrevalide
+// checks it, the statement counted (evenementsexternes), then the count
+// into the place, which nothing reads first (and for ENDLOOP B, as ENDLOOP
+// A); false, nothing changed, for the byte path.
+template <char L>
+[[gnu::always_inline]] inline bool compteici(const Forme& f, const Enonce& e, const Operande* o)
 {
-    if (e.lettre == 'C' || e.lettre == 'B') {
-        // LOOP C, ENDLOOP B: the count into the place, which nothing reads first.
-        if (!nombrevalide(f, o[0]))
-            return false;
-        ++evenementsexternes;
-        if (e.lettre == 'B') {
-            finBdirect(f, e, o);
-        } else {
-            comptedans(f, o[0], interieureici());
-            ptrinstr = e.suivant;
-        }
-        return true;
-    }
-    const int n = e.nops - 1;
-    bool plains = true;
-    for (int k = 0; k < n; ++k) {
-        if (!nombrevalide(f, o[k]))
-            return false;
-        plains = plains && o[k].tag != tagexpression;
-    }
-    double v = 0;
-    const int lu = plains && o[n].tag == tagexpression ? expressionverifiee(f, o[n], v) : 0;
-    if (lu < 0 || (lu == 0 && !nombrevalide(f, o[n])))
+    if (!nombrevalide(f, o[0]))
         return false;
     ++evenementsexternes;
-    const double* dernier = lu > 0 ? &v : nullptr;
-    if (e.lettre == 'F')
-        signetde(f, e, o, dernier);
-    else if (e.code == octetinstr(Instr::LOOP))
-        sautde(f, e, o, dernier);
-    else
-        finEde(f, e, o, dernier);
+    if constexpr (L == 'B') {
+        finBdirect(f, e, o);
+    } else {
+        comptedans(f, o[0], interieureici());
+        ptrinstr = e.suivant;
+    }
     return true;
 }
 
+// A loop letter of the run loop's own (LOOP C, E, F, ENDLOOP B, E) whose
+// handler is the one installed, as compteici (vexo_boucles.cpp). The last
+// number, an expression when those before it are plain (reading them
+// changes nothing it reads), is checked as it is worked out
+// (expressionverifiee) and its value handed on.
+bool lettredeboucle(const Forme& f, const Enonce& e);
+
 // A statement of the kind lettredecodee: a letter of the loop's own (LOOP C
-// and F) run here, any other by lettredecodee.
+// and F) run here, any other by lettredecodee. (Only the commonest letters
+// are written out in the run loop: each one there costs every statement
+// kind a little of its registers.)
 [[gnu::always_inline]] inline bool lettredecodeeici(const Forme& f, const Enonce& e)
 {
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
     if (!c.direct)
         return lettredecodee(f, e);
-    return tabhandlers[e.code] == c.l.handler && lettredeboucle(f, e, f.operandes.data() + e.premier);
+    if (tabhandlers[e.code] != c.l.handler)
+        return false;
+    return e.lettre == 'C' ? compteici<'C'>(f, e, f.operandes.data() + e.premier) : lettredeboucle(f, e);
 }
 
 // LOOP E, ENDLOOP B or E of the kind lettreboucle, as lettredecodeeici.
 [[gnu::always_inline]] inline bool lettreboucle(const Forme& f, const Enonce& e, const Operande* o)
 {
-    return tabhandlers[e.code] == lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler &&
-           lettredeboucle(f, e, o);
+    if (tabhandlers[e.code] != lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler)
+        return false;
+    return e.lettre == 'B' ? compteici<'B'>(f, e, o) : lettredeboucle(f, e);
 }
 
 } // namespace Vexo::rapide
