@@ -121,6 +121,9 @@ TEST_F(DifferentielImbriquees, LettresDeChaqueNombre)
         {"w = 4\nLOOP(A, 3)\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nLOOP(F, w + 1)\nENDLOOP(E, w < 6)\n"
          "ENDLOOP(A)\n"},
         {"w = 4\nLOOP(A, 3)\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nENDLOOP(E, w < 6)\nENDLOOP(A)\n"},
+        // The kind changed by a number read before the one that reads it.
+        {"w = 4\nLOOP(A, 3)\nLOOP(A, 5)\nk = k + 1\nLOOP(E, 0, 1, 0, MEM(k) > 9, w > 3)\nENDLOOP(A)\n"
+         "ENDLOOP(A)\n"},
         {"w = 1\nLOOP(A, 4)\nk = k + 1\nLOOP(A, 3)\nq = MEM(k) + q\nLOOP(E, 0, 1, 0, w - 1, k > 2)\n"
          "ENDLOOP(E, w + 1 - MOD(k, 2))\nENDLOOP(A)\n"},
         {"w = 2\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nLOOP(A, 2)\nLOOP(E, w, 1, 3, 1)\nLOOP(F, 3)\n"
