@@ -1,9 +1,10 @@
-// The loop letters run from their decoded statements, by the inner loop of
-// the run itself (Sorte::lettreboucle): LOOP C (the count into its place),
-// E (which may jump), F (a bookmark), ENDLOOP B and E (back to the loop's
-// start). Each does what execloop and execendloop do after their letter,
-// its numbers checked beforehand, and leaves ptrinstr where the run goes
-// on.
+// The loop letters run from their decoded statements: LOOP C (the count
+// into its place) and F (a bookmark), run as decoded letters, and LOOP E,
+// ENDLOOP B and E, which may jump and which the inner loop of the run
+// runs itself (Sorte::lettreboucle). Each does what execloop and
+// execendloop do after their letter, its numbers checked beforehand, and
+// leaves ptrinstr where the run goes on. The direct routines installed for
+// them (installerlettredirecte) do the same as lettredeboucle.
 #pragma once
 
 #include "script/interpreter/vexo_lecture.h"
@@ -195,8 +196,9 @@ template <char L>
 // A loop letter of the run loop's own (LOOP C, E, F, ENDLOOP B, E) whose
 // handler is the one installed, as compteici (vexo_boucles.cpp). The last
 // number, an expression when those before it are plain (reading them
-// changes nothing it reads), is checked as it is worked out
-// (expressionverifiee) and its value handed on.
+// changes nothing it reads; the decoder leaves the letters whose numbers
+// call functions that act to the byte path anyway), is checked as it is
+// worked out (expressionverifiee) and its value handed on.
 bool lettredeboucle(const Forme& f, const Enonce& e);
 
 // A statement of the kind lettredecodee: a letter of the loop's own (LOOP C
