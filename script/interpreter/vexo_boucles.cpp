@@ -124,12 +124,36 @@ void comptedirect(const Forme& f, const Enonce& e, const Operande* o)
 
 void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    lirenombre(f, o[0]);
-    const auto signet = static_cast<std::size_t>(borner(tronquer(valnum), 0, 32));
-    Boucle* b = interieure();
-    if (signet != 0 && b)
-        b->signets[signet] = e.suivant;
-    ptrinstr = e.suivant;
+    signetde(f, e, o, nullptr);
+}
+
+bool lettredeboucle(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.lettre == 'C')
+        return compteici<'C'>(f, e, o);
+    if (e.lettre == 'B')
+        return compteici<'B'>(f, e, o);
+    const int n = e.nops - 1;
+    bool plains = true;
+    for (int k = 0; k < n; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+        plains = plains && o[k].tag != tagexpression;
+    }
+    double v = 0;
+    const int lu = plains && o[n].tag == tagexpression ? expressionverifiee(f, o[n], v) : 0;
+    if (lu < 0 || (lu == 0 && !nombrevalide(f, o[n])))
+        return false;
+    ++evenementsexternes;
+    const double* dernier = lu > 0 ? &v : nullptr;
+    if (e.lettre == 'F')
+        signetde(f, e, o, dernier);
+    else if (e.code == octetinstr(Instr::LOOP))
+        sautde(f, e, o, dernier);
+    else
+        finEde(f, e, o, dernier);
+    return true;
 }
 
 } // namespace rapide

@@ -3,7 +3,8 @@
 // ENDLOOP B and E, which may jump and which the inner loop of the run
 // runs itself (Sorte::lettreboucle). Each does what execloop and
 // execendloop do after their letter, its numbers checked beforehand, and
-// leaves ptrinstr where the run goes on.
+// leaves ptrinstr where the run goes on. The direct routines installed for
+// them (installerlettredirecte) do the same as lettredeboucle.
 #pragma once
 
 #include "script/interpreter/vexo_lecture.h"
@@ -14,7 +15,7 @@ namespace Vexo::rapide
 {
 
 // Decrement-and-jump or close, as ENDLOOP A does; true when it jumped.
-inline bool passeroufermer(Boucle& b, bool decompter)
+[[gnu::always_inline]] inline bool passeroufermer(Boucle& b, bool decompter)
 {
     if (b.compte != 0) {
         if (decompter)
@@ -29,35 +30,85 @@ inline bool passeroufermer(Boucle& b, bool decompter)
 void comptedirect(const Forme& f, const Enonce& e, const Operande* o);
 void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
 
+// interieure and interieuredici, inline in the run loop.
+[[gnu::always_inline]] inline Boucle* interieureici()
+{
+    return profboucle > 0 ? &pileboucles[static_cast<std::size_t>(profboucle)] : nullptr;
+}
+[[gnu::always_inline]] inline Boucle* boucledici()
+{
+    Boucle* b = interieureici();
+    return (b && b->proprietaire == scriptexec) ? b : nullptr;
+}
+
 // The count of the loop b (0 without one) into the place o names, as
-// rendrenombre writes it.
+// rendrenombre writes it (rendre; a named variable or a local here).
 [[gnu::always_inline]] inline void comptedans(const Forme& f, const Operande& o, const Boucle* b)
 {
-    rendre(f, o, b ? b->compte : 0);
+    const double v = b ? b->compte : 0;
+    if (o.tag != tagvariable && o.tag != taglocale) {
+        rendre(f, o, v);
+        return;
+    }
+    lirenombre(f, o);
+    uint8_t* m = mem();
+    if (o.tag == taglocale) {
+        ecrire8(m, adrlocale, v);
+        adrlocale = 0;
+    } else {
+        m[o.adresse - 1] = tagnombre;
+        ecrire8(m, o.adresse, v);
+    }
+}
+
+// The value of the expression number o, after the checks that
+// nombrevalide makes, made as it is worked out when it is a short chain of
+// joined steps (calculjointsur): 1 then, the value in v; -1, nothing
+// changed, when a named variable holds no number; 0, nothing changed, for
+// another shape (checked then read as it comes).
+[[gnu::always_inline]] inline int expressionverifiee(const Forme& f, const Operande& o, double& v)
+{
+    return calculjointsur<true>(f, f.expressions[static_cast<std::size_t>(o.adresse)], baselocales, v);
+}
+// lirenombre of the number o; `v`, when given, its value that
+// expressionverifiee found, with nothing changed since: what reading it leaves.
+[[gnu::always_inline]] inline void nombrelu(const Forme& f, const Operande& o, const double* v)
+{
+    if (v && o.tag == tagexpression)
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], *v);
+    else
+        lirenombre(f, o);
 }
 
 // LOOP E: its flag, mode and bookmark truncated (as lirenombres(3, 1) reads
 // them), then the numbers it tests to the end of the statement. Every
 // number but the last is read for its value and the place it names alone:
-// what else reading it leaves, the last one's reading replaces.
-inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
+// what else reading it leaves, the last one's reading replaces. `dernier`,
+// when given, is the last number's value, worked out beforehand with
+// nothing changed since (expressionverifiee).
+inline void sautde(const Forme& f, const Enonce& e, const Operande* o, const double* dernier)
 {
     const int32_t base = baselocales;
     int32_t adr = adrdest;
-    for (int k = 0; k < 3; ++k) {
-        tabargs[static_cast<std::size_t>(k)] = tronquer(valeurnombre(f, o[k], base));
-        adr = adressesuivie(f, o[k], base, adr);
-    }
+    // (a literal, the commonest, names no place)
+    auto valeur = [&](const Operande& p) {
+        if (p.tag == tagnombre)
+            return p.valeur;
+        const double x = valeurnombre(f, p, base);
+        adr = adressesuivie(f, p, base, adr);
+        return x;
+    };
+    for (int k = 0; k < 3; ++k)
+        tabargs[static_cast<std::size_t>(k)] = tronquer(valeur(o[k]));
     bool tous = true, un = false;
-    const int dernier = e.nops - 1;
-    for (int k = 3; k < dernier; ++k) {
-        const bool nonnul = tronquer(valeurnombre(f, o[k], base)) != 0;
-        adr = adressesuivie(f, o[k], base, adr);
+    const int n = e.nops - 1;
+    for (int k = 3; k < n; ++k) {
+        const bool nonnul = tronquer(valeur(o[k])) != 0;
         tous = tous && nonnul;
         un = un || nonnul;
     }
     adrdest = adr;
-    lirenombre(f, o[dernier]);
+    nombrelu(f, o[n], dernier);
     const bool nonnul = tronquer(valnum) != 0;
     tous = tous && nonnul;
     un = un || nonnul;
@@ -82,70 +133,94 @@ inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
         b->retour = b->signets[signet];
     ptrinstr = b->retour;
 }
+inline void sautdirect(const Forme& f, const Enonce& e, const Operande* o)
+{
+    sautde(f, e, o, nullptr);
+}
 
 // ENDLOOP B: the count into its place, then as ENDLOOP A; E: the count from
 // its number, then as ENDLOOP C.
-inline void finBdirect(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::always_inline]] inline void finBdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    Boucle* b = interieuredici();
+    Boucle* b = boucledici();
     comptedans(f, o[0], b);
     ptrinstr = e.suivant;
     if (b)
         passeroufermer(*b, true);
 }
 
-inline void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
+inline void finEde(const Forme& f, const Enonce& e, const Operande* o, const double* compte)
 {
-    lirenombre(f, o[0]);
+    nombrelu(f, o[0], compte);
     ptrinstr = e.suivant;
     if (Boucle* b = interieuredici()) {
         b->compte = std::fabs(tronquer(valnum));
         passeroufermer(*b, false);
     }
 }
-
-// True, the statement counted, when the handler that offered the letter c
-// of e (operands o) is installed and its numbers hold numbers; false, nothing
-// changed, for the byte path.
-[[gnu::always_inline]] inline bool directeprete(const Forme& f, const Enonce& e, const LettreDecodeeCode& c,
-                                                const Operande* o)
+inline void finEdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
-    if (tabhandlers[e.code] != c.l.handler)
+    finEde(f, e, o, nullptr);
+}
+
+// LOOP F: the bookmark from its number (`v` as nombrelu takes it).
+inline void signetde(const Forme& f, const Enonce& e, const Operande* o, const double* v)
+{
+    nombrelu(f, o[0], v);
+    const auto signet = static_cast<std::size_t>(borner(tronquer(valnum), 0, 32));
+    Boucle* b = interieure();
+    if (signet != 0 && b)
+        b->signets[signet] = e.suivant;
+    ptrinstr = e.suivant;
+}
+
+// LOOP C (L 'C') and ENDLOOP B ('B'): the place checked as nombrevalide
+// checks it, the statement counted (evenementsexternes), then the count
+// into the place, which nothing reads first (and for ENDLOOP B, as ENDLOOP
+// A); false, nothing changed, for the byte path.
+template <char L>
+[[gnu::always_inline]] inline bool compteici(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (!nombrevalide(f, o[0]))
         return false;
-    for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]))
-            return false;
-    }
     ++evenementsexternes;
+    if constexpr (L == 'B') {
+        finBdirect(f, e, o);
+    } else {
+        comptedans(f, o[0], interieureici());
+        ptrinstr = e.suivant;
+    }
     return true;
 }
 
+// A loop letter of the run loop's own (LOOP C, E, F, ENDLOOP B, E) whose
+// handler is the one installed, as compteici (vexo_boucles.cpp). The last
+// number, an expression when those before it are plain (reading them
+// changes nothing it reads; the decoder leaves the letters whose numbers
+// call functions that act to the byte path anyway), is checked as it is
+// worked out (expressionverifiee) and its value handed on.
+bool lettredeboucle(const Forme& f, const Enonce& e);
+
 // A statement of the kind lettredecodee: a letter of the loop's own (LOOP C
-// and F) run here, any other by lettredecodee.
+// and F) run here, any other by lettredecodee. (Only the commonest letters
+// are written out in the run loop: each one there costs every statement
+// kind a little of its registers.)
 [[gnu::always_inline]] inline bool lettredecodeeici(const Forme& f, const Enonce& e)
 {
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
     if (!c.direct)
         return lettredecodee(f, e);
-    const Operande* o = f.operandes.data() + e.premier;
-    if (!directeprete(f, e, c, o))
+    if (tabhandlers[e.code] != c.l.handler)
         return false;
-    c.direct(f, e, o);
-    return true;
+    return e.lettre == 'C' ? compteici<'C'>(f, e, f.operandes.data() + e.premier) : lettredeboucle(f, e);
 }
 
 // LOOP E, ENDLOOP B or E of the kind lettreboucle, as lettredecodeeici.
 [[gnu::always_inline]] inline bool lettreboucle(const Forme& f, const Enonce& e, const Operande* o)
 {
-    if (!directeprete(f, e, lettresdecodees[static_cast<std::size_t>(e.aux)], o))
+    if (tabhandlers[e.code] != lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler)
         return false;
-    if (e.lettre == 'E' && e.code == octetinstr(Instr::LOOP))
-        sautdirect(f, e, o);
-    else if (e.lettre == 'B')
-        finBdirect(f, e, o);
-    else
-        finEdirect(f, e, o);
-    return true;
+    return e.lettre == 'B' ? compteici<'B'>(f, e, o) : lettredeboucle(f, e);
 }
 
 } // namespace Vexo::rapide

@@ -1,0 +1,200 @@
+// Loops inside loops run from their decoded statements exactly as from
+// their bytes: every loop shape inside every other with the loop letters
+// (LOOP C, E, F, ENDLOOP B, E) at each depth, EXITLOOP from each depth,
+// counts that are fractional, negative or zero, bookmarks, a variable whose
+// kind changes between two statements that read it, the depth limit (tests
+// that read elements: script/instructions/differentiel_boucles_test.cpp). The same state on both paths at the
+// end and at every watch, whichever statement the watch falls on.
+#include <gtest/gtest.h>
+
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+// Runs that never end are stopped after two watches (131,072 statements);
+// `regarder` replaces that watch when set.
+class DifferentielImbriquees : public essais::EssaiSurveille<2>
+{
+public:
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&hote);
+        Vexo::installerfonction(Vexo::Instr::MEM, changergenre);
+    }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    }
+    static void lancer(const std::vector<std::string>& scripts)
+    {
+        ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+        surveillances = 0;
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+    }
+    // Each program on both paths, once for each kind that MEM(3) gives w
+    // (arrays of numbers and of texts, a text, another number).
+    static void deuxchemins(const std::vector<std::string>& scripts)
+    {
+        for (const uint8_t g : {5, 8, 9, 3}) {
+            genre = g;
+            EXPECT_EQ(essais::deuxchemins([&] { lancer(scripts); }), "") << scripts[0] << static_cast<int>(g);
+        }
+    }
+    // MEM(3) gives the variable w the kind `genre`.
+    static inline uint8_t genre = 0;
+    static double changergenre(double x)
+    {
+        if (x == 3)
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+        return x;
+    }
+};
+
+// A loop's first and last statements, `#` standing for its depth: counts of
+// every kind, and each ENDLOOP.
+struct FormeBoucle {
+    const char* ouverture;
+    const char* fermeture;
+};
+const FormeBoucle formes[] = {
+    {"LOOP(A, 3)", "ENDLOOP(A)"},
+    {"LOOP(A, 2.7)", "ENDLOOP(B, r#)"},
+    {"LOOP(A, 0)", "ENDLOOP(B, V#)"},
+    {"k# = 0\nLOOP(D)\nk# = k# + 1", "IF(C, k# > 2)\nLOOP(B, 0)\nENDIF(A)\nENDLOOP(C)"},
+    {"q# = 0\nLOOP(D)\nq# = q# + 1", "ENDLOOP(D, 1, q# < 3)"},
+    {"u# = 0\nLOOP(A, -1.5)\nu# = u# + 1", "ENDLOOP(E, 2.5 - u#)"},
+    {"u# = 0\nLOOP(A, 1)\nu# = u# + 1", "ENDLOOP(E, -MOD(u#, 3))"},
+    {"LOOP(G, -1)", "ENDLOOP(F, 1, 1, i#)"},
+    {"LOOP(G, 0.5)", "ENDLOOP(F, 2, 0.75, i#)"},
+};
+
+std::string profondeur(std::string s, int d)
+{
+    for (std::size_t p; (p = s.find('#')) != std::string::npos;)
+        s.replace(p, 1, std::to_string(d));
+    return s;
+}
+
+// The loop of shape `f` at depth d around `dedans`: its count into a
+// variable, a bookmark before what it holds and a LOOP E back to it, or to
+// the loop's start, after it; an EXITLOOP.
+std::string autour(const FormeBoucle& f, int d, const std::string& dedans)
+{
+    const std::string signet = std::to_string(d + 1);
+    return profondeur(std::string(f.ouverture) + "\nLOOP(C, c#)\nLOOP(F, " + signet + ")\n" + dedans +
+                          "s = s + c# + #\nm = MOD(s, 7)\nLOOP(E, 1, 1, " + signet +
+                          ", MOD(s, 3) = 1, m < 5)\nLOOP(E, 0, 2, 0, c# > 1.5, m > 5)\n"
+                          "IF(C, s > 3000)\nEXITLOOP(A)\nENDIF(A)\n" +
+                          f.fermeture + "\n",
+                      d);
+}
+
+// Every loop shape inside every other, around the counted loop that holds
+// the innermost statements (its count into c, then as ENDLOOP A).
+TEST_F(DifferentielImbriquees, ChaqueFormeDansChaqueAutre)
+{
+    const std::string interieur = "LOOP(A, 4)\nLOOP(C, c)\ns = c * 2 + s\nENDLOOP(B, r)\n";
+    for (const FormeBoucle& dehors : formes)
+        for (const FormeBoucle& milieu : formes) {
+            deuxchemins({autour(dehors, 1, autour(milieu, 2, interieur)) + "x = s\n"});
+            EXPECT_EQ(Vexo::etatexec, 0);
+        }
+}
+
+// The letters with numbers of every kind: literals, named variables and
+// locals with and without a minus, fractional and negative values, tests
+// that read elements; the counts into locals; a variable whose kind changes
+// while the loops read it or write their counts into it (the byte path then
+// sets the status); EXITLOOP from each depth.
+TEST_F(DifferentielImbriquees, LettresDeChaqueNombre)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 4\nLOOP(A, 3)\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nLOOP(C, w)\nLOOP(F, w)\n"
+         "LOOP(E, 1, 1, 2, MOD(w, 2) = 0)\nENDLOOP(E, w < 6)\nENDLOOP(B, w)\n"},
+        {"w = 4\nLOOP(A, 3)\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nLOOP(E, 1, 1, 2, MOD(w, 2) = 0)\n"
+         "ENDLOOP(B, r)\n"},
+        {"w = 4\nLOOP(A, 3)\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nLOOP(F, w + 1)\nENDLOOP(E, w < 6)\n"
+         "ENDLOOP(A)\n"},
+        {"w = 4\nLOOP(A, 3)\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nENDLOOP(E, w < 6)\nENDLOOP(A)\n"},
+        // The kind changed by a number read before the one that reads it.
+        {"w = 4\nLOOP(A, 3)\nLOOP(A, 5)\nk = k + 1\nLOOP(E, 0, 1, 0, MEM(k) > 9, w > 3)\nENDLOOP(A)\n"
+         "ENDLOOP(A)\n"},
+        {"w = 1\nLOOP(A, 4)\nk = k + 1\nLOOP(A, 3)\nq = MEM(k) + q\nLOOP(E, 0, 1, 0, w - 1, k > 2)\n"
+         "ENDLOOP(E, w + 1 - MOD(k, 2))\nENDLOOP(A)\n"},
+        {"w = 2\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nLOOP(A, 2)\nLOOP(E, w, 1, 3, 1)\nLOOP(F, 3)\n"
+         "ENDLOOP(E, 0)\nENDLOOP(B, r)\n"},
+        {"LOOP(A, 3)\nLOOP(A, 4)\nLOOP(C, V2)\nLOOP(F, -V2 + 2)\nk = V2\n"
+         "LOOP(E, V1, -1.5, k + 1, k = 1, V2 > -1)\nv = v + V2\nENDLOOP(E, k * 0.5)\nENDLOOP(B, V3)\n"},
+        {"LOOP(A, 2)\nLOOP(C, V0)\nLOOP(A, 3)\nLOOP(C, V1)\nLOOP(E, 1, 1, 0, V1 = 1, V0 = 1)\n"
+         "n = n + V1\nENDLOOP(B, V4)\nLOOP(E, 0.5, 0.9, 1.9, V0 - 1)\nENDLOOP(E, -V0)\n"},
+        // EXITLOOP from each of three depths.
+        {"LOOP(A, 3)\na = a + 1\nLOOP(D)\nb = b + 1\nLOOP(A, 5)\nLOOP(C, c)\nIF(C, c = 2)\nEXITLOOP(A)\n"
+         "ENDIF(A)\nENDLOOP(B, r)\nIF(C, b > 4)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(E, 1)\nIF(C, a = 2)\n"
+         "EXITLOOP(A)\nENDIF(A)\nENDLOOP(B, r)\n"},
+        // A bookmark of the outer loop, jumped to from after an inner one.
+        {"LOOP(A, 4)\nLOOP(F, 6)\nm = m + 1\nLOOP(A, 3)\nLOOP(F, 6)\nn = n + 1\nENDLOOP(B, r)\n"
+         "LOOP(E, 1, 1, 6, MOD(m, 2))\np = p + 1\nENDLOOP(A)\n"},
+        // The statements that end a run.
+        {"LOOP(A, 3)\nLOOP(A, 2)\nLOOP(E, 1, 1, 1, 0)\n"},
+        {"LOOP(A, 3)\nLOOP(A, 2)\nENDLOOP(E, 1 + V3)\n"},
+        {"LOOP(A, 3)\nLOOP(A, 2)\nENDLOOP(B, r)\n"},
+    };
+    for (const auto& scripts : programmes)
+        deuxchemins(scripts);
+}
+
+// Loops nested down to the depth limit and past it (the LOOP beyond it
+// sets the status), the letters at the innermost depth.
+TEST_F(DifferentielImbriquees, JusquALaProfondeurLimite)
+{
+    for (const int n : {29, 30, 31}) {
+        std::string source;
+        for (int k = 0; k < n; ++k)
+            source += "LOOP(A, 2)\n";
+        source += "LOOP(C, c)\nLOOP(F, 1)\ns = s + c\nLOOP(E, 1, 1, 1, MOD(s, 4) = 1)\nENDLOOP(E, s < 3)\n";
+        for (int k = 0; k < n; ++k)
+            source += k == 0 ? "ENDLOOP(B, r)\n" : "ENDLOOP(A)\n";
+        deuxchemins({source});
+    }
+}
+
+// The whole state at every watch, the same on both paths, whichever
+// statement of the nested loops the 65,536th is: the statements put before
+// the program shift it over a whole pass of its outer loop.
+TEST_F(DifferentielImbriquees, SurveillanceSurChaqueEnonce)
+{
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    const std::string programme =
+        "LOOP(A, 1000000)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\n"
+        "LOOP(A, 4)\nLOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\n"
+        "LOOP(E, 0, 0, 0, c < 3, j > 3)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n";
+    for (int decalage = 0; decalage < 72; ++decalage) {
+        std::string source = programme;
+        for (int k = 0; k < decalage; ++k)
+            source = "z = z + 1\n" + source;
+        std::vector<essais::Instantane> vus[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            etats.clear();
+            lancer({source});
+            vus[chemin] = etats;
+        }
+        ASSERT_EQ(vus[0].size(), 3u) << decalage;
+        ASSERT_EQ(vus[1].size(), 3u) << decalage;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
+        EXPECT_EQ(Vexo::etatexec, 0);
+    }
+}
+
+} // namespace
