@@ -201,6 +201,11 @@ template <char L>
 // worked out (expressionverifiee) and its value handed on.
 bool lettredeboucle(const Forme& f, const Enonce& e);
 
+// Another handler's direct letter (c, its handler installed): its numbers
+// checked, the statement counted, then its own routine; false, nothing
+// changed, for the byte path.
+bool lettredirecte(const Forme& f, const Enonce& e, const LettreDecodeeCode& c);
+
 // A statement of the kind lettredecodee: a letter of the loop's own (LOOP C
 // and F) run here, any other by lettredecodee. (Only the commonest letters
 // are written out in the run loop: each one there costs every statement
@@ -212,6 +217,8 @@ bool lettredeboucle(const Forme& f, const Enonce& e);
         return lettredecodee(f, e);
     if (tabhandlers[e.code] != c.l.handler)
         return false;
+    if (e.code != octetinstr(Instr::LOOP))
+        return lettredirecte(f, e, c);
     return e.lettre == 'C' ? compteici<'C'>(f, e, f.operandes.data() + e.premier) : lettredeboucle(f, e);
 }
 
