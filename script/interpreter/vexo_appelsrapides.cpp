@@ -29,11 +29,15 @@ void marquerappel(const Forme& f, Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     if (e.sorte == Sorte::retoursi && e.lettre == 'G' && e.nops >= 2 && o[0].tag == tagnombre && !e.effets) {
+        bool comparaisons = true;
         for (int k = 1; k < e.nops; ++k) {
+            if (!comparaisonseule(f, o[k]))
+                comparaisons = false;
             if (!plain(o[k]) && !comparaisonseule(f, o[k]))
                 return;
         }
-        e.aux = borner(std::trunc(o[0].valeur), 0, 1) == 1 ? retourtous : retourun;
+        const bool tous = borner(std::trunc(o[0].valeur), 0, 1) == 1;
+        e.aux = comparaisons ? (tous ? retourcomparestous : retourcomparesun) : tous ? retourtous : retourun;
         return;
     }
     if (e.sorte != Sorte::callB || e.nops > 10 || e.effets)
@@ -104,10 +108,9 @@ template <int N>
     ptrinstr = tete + tailleentete;
     return 1;
 }
-} // namespace
 
-int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
-                  const Enonce* bloc, const Operande* cle)
+[[gnu::noinline]] int appelsurplacegeneral(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
+                                           const Forme& g, const Enonce* bloc, const Operande* cle)
 {
     switch (e.nops) {
     case 1:
@@ -119,6 +122,54 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
     default:
         return appelsurplacede<0>(f, e, tete, script, g, bloc, cle);
     }
+}
+
+// appelsurplace of two numbers, a literal and an expression of one operand
+// and at most two steps joined to their operands (`V1 - 1`), into the
+// SUBROUTINE whose number `cle` holds the key: the same as appelsurplacede,
+// with the reads of that shape only; the general path for another.
+[[gnu::noinline]] int appeldeux(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                                const Enonce* bloc, const Operande* cle)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (o[0].tag != tagnombre || o[1].tag != tagexpression)
+        return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+    if (!x.chaine || x.elements || x.comparaison != 0)
+        return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
+    const int32_t base = baselocales;
+    const int32_t locales = tete + EnteteScript::locales;
+    // The first number is in its local before the second is read.
+    uint8_t* m = mem();
+    const double ancienne = lire8(m, locales);
+    ecrire8(m, locales, o[0].valeur);
+    double v;
+    const int r = calculjointsur<true>(f, x, base, v);
+    if (r <= 0) {
+        ecrire8(m, locales, ancienne);
+        return r < 0 ? -1 : appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
+    }
+    ecrire8(m, locales + 8, v);
+    // What reading the expression leaves, of what the SUBROUTINE reading
+    // its number does not replace.
+    indtextetab = 0;
+    adrtableau = 0;
+    const Traces t;
+    const int32_t adr = destapres(x, base, adrdest, &t);
+    empiler(e.suivant, script, locales);
+    adrdest = adr;
+    apreslitteral(cle->valeur);
+    ptrinstr = bloc->suivant;
+    return 2;
+}
+} // namespace
+
+int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                  const Enonce* bloc, const Operande* cle)
+{
+    if (e.nops == 2 && cle)
+        return appeldeux(f, e, tete, script, g, bloc, cle);
+    return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
 }
 
 int retourA(const Forme& f, const Enonce& e)

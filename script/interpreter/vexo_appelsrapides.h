@@ -33,6 +33,9 @@ inline bool tientcle(const Operande& c, double v0)
 // hold, or one.
 inline constexpr int32_t retourun = 1;
 inline constexpr int32_t retourtous = 2;
+// The same when every one of those numbers is such a comparison.
+inline constexpr int32_t retourcomparesun = 3;
+inline constexpr int32_t retourcomparestous = 4;
 // CALL B of ten numbers at most, none calling a function. When its first
 // number is a literal and the script's first statement a SUBROUTINE of
 // numbers, Enonce::cible is the place among that SUBROUTINE's numbers of
