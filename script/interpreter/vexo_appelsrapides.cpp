@@ -43,6 +43,11 @@ void marquerappel(const Forme& f, Enonce& e)
     if (e.sorte != Sorte::callB || e.nops > 10 || e.effets)
         return;
     e.aux = appelpropre;
+    if (e.nops == 2 && o[0].tag == tagnombre && o[1].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+        if (x.chaine && !x.elements && x.comparaison == 0 && x.nombrerapide <= 4)
+            e.aux = appelcourt;
+    }
     if (e.nops >= 1 && o[0].tag == tagnombre && !f.enonces.empty() &&
         f.enonces[0].sorte == Sorte::subroutineconstante) {
         const Enonce& s = f.enonces[0];
@@ -124,19 +129,15 @@ template <int N>
     }
 }
 
-// appelsurplace of two numbers, a literal and an expression of one operand
-// and at most two steps joined to their operands (`V1 - 1`), into the
-// SUBROUTINE whose number `cle` holds the key: the same as appelsurplacede,
-// with the reads of that shape only; the general path for another.
+// appelsurplace of the shape appelcourt into the SUBROUTINE whose number
+// `cle` holds the key: the same as appelsurplacede, with the reads of that
+// shape only (the general path when the expression has a step of another
+// kind).
 [[gnu::noinline]] int appeldeux(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                                 const Enonce* bloc, const Operande* cle)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    if (o[0].tag != tagnombre || o[1].tag != tagexpression)
-        return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
     const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
-    if (!x.chaine || x.elements || x.comparaison != 0)
-        return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
     const int32_t base = baselocales;
     const int32_t locales = tete + EnteteScript::locales;
     // The first number is in its local before the second is read.
@@ -167,7 +168,7 @@ template <int N>
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc, const Operande* cle)
 {
-    if (e.nops == 2 && cle)
+    if (e.aux == appelcourt && cle)
         return appeldeux(f, e, tete, script, g, bloc, cle);
     return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
 }
