@@ -45,8 +45,8 @@ void marquerappel(const Forme& f, Enonce& e)
     e.aux = appelpropre;
     if (e.nops == 2 && o[0].tag == tagnombre && o[1].tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
-        if (x.chaine && !x.elements && x.comparaison == 0 && x.nombrerapide <= 4)
-            e.aux = appelcourt;
+        if (x.chaine && x.comparaison == 0)
+            e.aux = !x.elements && x.nombrerapide <= 4 ? appelcourt : appelchaine;
     }
     if (e.nops >= 1 && o[0].tag == tagnombre && !f.enonces.empty() &&
         f.enonces[0].sorte == Sorte::subroutineconstante) {
@@ -129,10 +129,11 @@ template <int N>
     }
 }
 
-// appelsurplace of the shape appelcourt into the SUBROUTINE whose number
-// `cle` holds the key: the same as appelsurplacede, with the reads of that
-// shape only (the general path when the expression has a step of another
-// kind).
+// appelsurplace of the shape appelcourt (`court`) or appelchaine into the
+// SUBROUTINE whose number `cle` holds the key: the same as appelsurplacede,
+// with the reads of that shape only (the general path when the expression
+// has a step of another kind).
+template <bool court>
 [[gnu::noinline]] int appeldeux(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                                 const Enonce* bloc, const Operande* cle)
 {
@@ -145,7 +146,8 @@ template <int N>
     const double ancienne = lire8(m, locales);
     ecrire8(m, locales, o[0].valeur);
     double v;
-    const int r = calculjointsur<true>(f, x, base, v);
+    Traces t;
+    const int r = court ? calculjointsur<true>(f, x, base, v) : calculchainesur<true>(f, x, base, v, t);
     if (r <= 0) {
         ecrire8(m, locales, ancienne);
         return r < 0 ? -1 : appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
@@ -154,8 +156,7 @@ template <int N>
     // What reading the expression leaves, of what the SUBROUTINE reading
     // its number does not replace.
     indtextetab = 0;
-    adrtableau = 0;
-    const Traces t;
+    adrtableau = !court && x.elements ? t.tableau : 0;
     const int32_t adr = destapres(x, base, adrdest, &t);
     empiler(e.suivant, script, locales);
     adrdest = adr;
@@ -169,7 +170,9 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                   const Enonce* bloc, const Operande* cle)
 {
     if (e.aux == appelcourt && cle)
-        return appeldeux(f, e, tete, script, g, bloc, cle);
+        return appeldeux<true>(f, e, tete, script, g, bloc, cle);
+    if (e.aux == appelchaine && cle)
+        return appeldeux<false>(f, e, tete, script, g, bloc, cle);
     return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
 }
 

@@ -41,9 +41,11 @@ inline constexpr int32_t retourcomparestous = 4;
 // numbers, Enonce::cible is the place among that SUBROUTINE's numbers of
 // the first one that holds it as the key, or aucunenonce.
 inline constexpr int32_t appelpropre = 1;
-// The same of two numbers, a literal and an expression of one operand and
-// at most two steps joined to their operands (`V1 - 1`).
+// The same of two numbers, a literal and an expression that is one chain
+// of steps (calculchaine): without elements and of two steps at most
+// (`V1 - 1`), or any other (`st[d - 1] - 2`).
 inline constexpr int32_t appelcourt = 2;
+inline constexpr int32_t appelchaine = 3;
 
 // Marks e when it is of one of the shapes above.
 void marquerappel(const Forme& f, Enonce& e);
