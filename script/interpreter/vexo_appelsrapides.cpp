@@ -29,16 +29,25 @@ void marquerappel(const Forme& f, Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     if (e.sorte == Sorte::retoursi && e.lettre == 'G' && e.nops >= 2 && o[0].tag == tagnombre && !e.effets) {
+        bool comparaisons = true;
         for (int k = 1; k < e.nops; ++k) {
+            if (!comparaisonseule(f, o[k]))
+                comparaisons = false;
             if (!plain(o[k]) && !comparaisonseule(f, o[k]))
                 return;
         }
-        e.aux = borner(std::trunc(o[0].valeur), 0, 1) == 1 ? retourtous : retourun;
+        const bool tous = borner(std::trunc(o[0].valeur), 0, 1) == 1;
+        e.aux = comparaisons ? (tous ? retourcomparestous : retourcomparesun) : tous ? retourtous : retourun;
         return;
     }
     if (e.sorte != Sorte::callB || e.nops > 10 || e.effets)
         return;
     e.aux = appelpropre;
+    if (e.nops == 2 && o[0].tag == tagnombre && o[1].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+        if (x.chaine && x.comparaison == 0)
+            e.aux = !x.elements && x.nombrerapide <= 4 ? appelcourt : appelchaine;
+    }
     if (e.nops >= 1 && o[0].tag == tagnombre && !f.enonces.empty() &&
         f.enonces[0].sorte == Sorte::subroutineconstante) {
         const Enonce& s = f.enonces[0];
@@ -104,10 +113,9 @@ template <int N>
     ptrinstr = tete + tailleentete;
     return 1;
 }
-} // namespace
 
-int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
-                  const Enonce* bloc, const Operande* cle)
+[[gnu::noinline]] int appelsurplacegeneral(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
+                                           const Forme& g, const Enonce* bloc, const Operande* cle)
 {
     switch (e.nops) {
     case 1:
@@ -119,6 +127,53 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
     default:
         return appelsurplacede<0>(f, e, tete, script, g, bloc, cle);
     }
+}
+
+// appelsurplace of the shape appelcourt (`court`) or appelchaine into the
+// SUBROUTINE whose number `cle` holds the key: the same as appelsurplacede,
+// with the reads of that shape only (the general path when the expression
+// has a step of another kind).
+template <bool court>
+[[gnu::noinline]] int appeldeux(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                                const Enonce* bloc, const Operande* cle)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+    const int32_t base = baselocales;
+    const int32_t locales = tete + EnteteScript::locales;
+    // The first number is in its local before the second is read.
+    uint8_t* m = mem();
+    const double ancienne = lire8(m, locales);
+    ecrire8(m, locales, o[0].valeur);
+    double v;
+    Traces t;
+    const int r = court ? calculjointsur<true>(f, x, base, v) : calculchainesur<true>(f, x, base, v, t);
+    if (r <= 0) {
+        ecrire8(m, locales, ancienne);
+        return r < 0 ? -1 : appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
+    }
+    ecrire8(m, locales + 8, v);
+    // What reading the expression leaves, of what the SUBROUTINE reading
+    // its number does not replace.
+    indtextetab = 0;
+    adrtableau = !court && x.elements ? t.tableau : 0;
+    const int32_t adr = destapres(x, base, adrdest, &t);
+    empiler(e.suivant, script, locales);
+    adrdest = adr;
+    apreslitteral(cle->valeur);
+    ptrinstr = bloc->suivant;
+    return 2;
+}
+} // namespace
+
+int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                  const Enonce* bloc, const Operande* cle)
+{
+    if (e.aux == appelcourt && cle)
+        return appeldeux<true>(f, e, tete, script, g, bloc, cle);
+    if (e.aux == appelchaine && cle)
+        return appeldeux<false>(f, e, tete, script, g, bloc, cle);
+    return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
 }
 
 int retourA(const Forme& f, const Enonce& e)

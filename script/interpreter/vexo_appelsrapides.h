@@ -33,11 +33,19 @@ inline bool tientcle(const Operande& c, double v0)
 // hold, or one.
 inline constexpr int32_t retourun = 1;
 inline constexpr int32_t retourtous = 2;
+// The same when every one of those numbers is such a comparison.
+inline constexpr int32_t retourcomparesun = 3;
+inline constexpr int32_t retourcomparestous = 4;
 // CALL B of ten numbers at most, none calling a function. When its first
 // number is a literal and the script's first statement a SUBROUTINE of
 // numbers, Enonce::cible is the place among that SUBROUTINE's numbers of
 // the first one that holds it as the key, or aucunenonce.
 inline constexpr int32_t appelpropre = 1;
+// The same of two numbers, a literal and an expression that is one chain
+// of steps (calculchaine): without elements and of two steps at most
+// (`V1 - 1`), or any other (`st[d - 1] - 2`).
+inline constexpr int32_t appelcourt = 2;
+inline constexpr int32_t appelchaine = 3;
 
 // Marks e when it is of one of the shapes above.
 void marquerappel(const Forme& f, Enonce& e);

@@ -134,6 +134,27 @@ TEST_F(DifferentielAppels, AppelsEtRetours)
          "SUBROUTINE(-1)\nm = m + V1\nENDSUB(A)\nSUBROUTINE(0)\np = p + 1\nENDSUB(A)\n"
          "SUBROUTINE(2, 7)\nz = z + V1\nENDSUB(A)\n"},
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nCALL(B, 3, 4)\nENDSUB(A)\n"},
+        // RETURN G of comparisons only (a literal's, a fractional local's, a variable whose
+        // kind changes); CALL B of a key and an expression that reads the local the key is
+        // written to, a variable whose kind changes, fractional and negative values, more steps.
+        {"w = 1\nCALL(A, 20, 1, 5)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, V1 < 0.5, 3 > 4, n > 20, w = 7)\n"
+         "RETURN(G, 1, V1 > -1, w <> 0, n >= 9)\nIF(C, n = 3)\nq = MEM(3)\nENDIF(A)\n"
+         "V0 = 7\nCALL(B, 1, V0 * 10 - V1)\nCALL(B, 1, w + V1 * 0.5)\nCALL(B, 1, V1 - 0.75)\n"
+         "CALL(B, 1, V1 - 1 + V0 - 1)\nCALL(B, 1, -V1)\nENDSUB(A)\n"},
+        {"w = 1\nCALL(A, 20, 1, 5)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 1)\nV0 = 7\nCALL(B, 1, V0 * 10 - V1)\nq = MEM(3)\n"
+         "CALL(B, 1, w * 2 - V1)\nENDSUB(A)\n"},
+        // CALL B of a key and a chain through elements: fractional, past the end, negative.
+        {"TABLE(A, st, 4)\nst[2] = 5\nst[3] = 1.5\nCALL(A, 20, 1, 2)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 6)\nV0 = 3\nd = V1\nCALL(B, 1, st[d * 1.5] - V0)\n"
+         "CALL(B, 1, st[V1 + 1] * 2 + V0)\nCALL(B, 1, st[V1 + 9] + 1)\nCALL(B, 1, st[V1 - 9])\nENDSUB(A)\n"},
+        {"TABLE(A, st, 4)\nst[2] = 5\nd = 3\nCALL(A, 20, 2)\n",
+         "SUBROUTINE(1)\nENDSUB(A)\nSUBROUTINE(2)\nCALL(B, 1, st[d - 1] - 1)\nENDSUB(A)\n"},
+        {"TABLE(A, st, 100)\nd = 0\nLOOP(A, 2)\nCALL(A, 20, 1, 7)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\nCALL(B, 1, st[d - 1] - "
+         "1)\n"
+         "CALL(B, 1, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n"},
         // The depth limit, through CALL B alone.
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(B, 1, V1 + 1)\nENDSUB(A)\n"},
         // The forms dropped in the middle of a recursion, the calls and returns going on.

@@ -1045,7 +1045,7 @@ appellecalcule : {
     // CALL A and B of expressions, or of a script worked out: into the
     // called script's form, at its first statement.
     commande = e;
-    if (e->aux == appelpropre && e->sorte == Sorte::callB && scriptexec == calcule.cible &&
+    if (e->aux >= appelpropre && e->sorte == Sorte::callB && scriptexec == calcule.cible &&
         calcule.generation == generationformes && haut != appelants + appelsmax && profappel < profondeurmax)
         goto propre;
     if (const int32_t cible = ciblecalculee(*e, operandes + e->premier);
@@ -1066,7 +1066,7 @@ appellecalcule : {
                               entree,
                               script >= 0 && script < 660 ? &posretest[script / 10] : nullptr};
         }
-        if (e->aux == appelpropre && e->sorte == Sorte::callB)
+        if (e->aux >= appelpropre && e->sorte == Sorte::callB)
             goto propre;
         const int appele = appelconnu(*f, *e, operandes + e->premier, calcule.tete, calcule.script);
         if (appele < 0)

@@ -34,10 +34,57 @@ namespace Vexo::rapide
     return (x.comparaison & issue) != 0 ? 1 : 0;
 }
 
-// RETURN G of the shape retourun or retourtous (vexo_appelsrapides.h), as
-// retoursi runs it.
+// RETURN G of the shape retourcomparesun or retourcomparestous: each
+// comparison's outcome read from its operand, and what the last one leaves
+// of the decoder's variables, known from its expression.
+[[gnu::always_inline]] inline bool retourcompares(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const Expression* xs = f.expressions.data();
+    const PasCalcul* rapides = f.rapides.data();
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    int tenus = 0, r = 0;
+    const Expression* x = nullptr;
+    for (int k = 1; k < e.nops; ++k) {
+        x = xs + o[k].adresse;
+        const PasCalcul* c = rapides + x->rapide;
+        double h;
+        if (c[0].sorte == Calcul::locale) {
+            adr = base + c[0].adresse;
+            std::memcpy(&h, m + adr, 8);
+        } else if (c[0].sorte == Calcul::variable) {
+            adr = c[0].adresse;
+            if (!genrenumerique(m[adr - 2]))
+                return false;
+            h = valeurvariable(m, adr);
+        } else {
+            h = c[0].valeur;
+        }
+        const double l = c[1].valeur;
+        const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+        r = (x->comparaison & issue) != 0 ? 1 : 0;
+        tenus += r;
+    }
+    const Traces t;
+    apresexpression(*x, base, r, &t);
+    indtextetab = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    adrdest = adr;
+    rendre = e.aux == retourcomparestous ? tenus == e.nops - 1 : tenus != 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// RETURN G of the shapes retourun ... retourcomparestous
+// (vexo_appelsrapides.h), as retoursi runs it.
 [[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
 {
+    if (e.aux >= retourcomparesun)
+        return retourcompares(f, e, rendre);
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
