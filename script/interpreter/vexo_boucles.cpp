@@ -127,18 +127,6 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
     signetde(f, e, o, nullptr);
 }
 
-bool lettredirecte(const Forme& f, const Enonce& e, const LettreDecodeeCode& c)
-{
-    const Operande* o = f.operandes.data() + e.premier;
-    for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]))
-            return false;
-    }
-    ++evenementsexternes;
-    c.direct(f, e, o);
-    return true;
-}
-
 bool lettredeboucle(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;

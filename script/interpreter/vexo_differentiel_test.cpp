@@ -779,7 +779,8 @@ TEST_F(Differentiel, BouclesDesAutresLettres)
         {"LOOP(A, 3)\nLOOP(F, 2)\n"},
     };
     const int decodes = deuxcheminsaveclesgenres(programmes, {5, 8, 9, 3}, [](const Vexo::Enonce& e) {
-        return e.sorte == Vexo::Sorte::lettredecodee && e.code == static_cast<uint8_t>(Vexo::Instr::LOOP);
+        return (e.sorte == Vexo::Sorte::lettredecodee || e.sorte == Vexo::Sorte::lettreboucle) &&
+               e.code == static_cast<uint8_t>(Vexo::Instr::LOOP) && (e.lettre == 'C' || e.lettre == 'F');
     });
     EXPECT_GE(decodes, 48);
 }

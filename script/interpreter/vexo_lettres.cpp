@@ -38,10 +38,10 @@ int lettredecodee(uint8_t code, uint8_t lettre)
 Sorte sortelettre(const Enonce& e)
 {
     const auto c = static_cast<Instr>(e.code);
-    const bool saute = (c == Instr::LOOP && e.lettre == 'E') ||
-                       (c == Instr::ENDLOOP && (e.lettre == 'B' || e.lettre == 'E'));
-    return saute && lettresdecodees[static_cast<std::size_t>(e.aux)].direct ? Sorte::lettreboucle
-                                                                            : Sorte::lettredecodee;
+    const bool boucle = (c == Instr::LOOP && (e.lettre == 'C' || e.lettre == 'E' || e.lettre == 'F')) ||
+                        (c == Instr::ENDLOOP && (e.lettre == 'B' || e.lettre == 'E'));
+    return boucle && lettresdecodees[static_cast<std::size_t>(e.aux)].direct ? Sorte::lettreboucle
+                                                                             : Sorte::lettredecodee;
 }
 
 char formeoperande(const LettreDecodee& l, int k)

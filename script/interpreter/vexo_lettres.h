@@ -120,8 +120,8 @@ void installerlettredecodee(Instr code, const LettreDecodee& l);
 // 'd'), run from its decoded statement without OperandesDecodes: once they
 // are checked, `direct` runs it and leaves ptrinstr where the run goes on,
 // the next statement but for the letters that jump (LOOP E, ENDLOOP B and
-// E), whose statements are of the kind lettreboucle (sortelettre). It never
-// calls out.
+// E). The loop letters' statements are of the kind lettreboucle
+// (sortelettre). It never calls out.
 using LettreDirecte = void (*)(const Forme& f, const Enonce& e, const Operande* o);
 struct LettreDecodeeCode {
     LettreDecodee l;
@@ -132,7 +132,7 @@ struct LettreDecodeeCode {
 // l.executer is not used for such a letter.
 void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct);
 // The kind of the decoded statement e of a letter installed here (e.aux):
-// lettredecodee, or lettreboucle for the loop letters that jump.
+// lettredecodee, or lettreboucle for the loop letters (LOOP C, E, F, ENDLOOP B, E).
 Sorte sortelettre(const Enonce& e);
 extern std::vector<LettreDecodeeCode> lettresdecodees;
 int lettredecodee(uint8_t code, uint8_t lettre);

@@ -1,9 +1,8 @@
-// The loop letters run from their decoded statements: LOOP C (the count
-// into its place) and F (a bookmark), run as decoded letters, and LOOP E,
-// ENDLOOP B and E, which may jump and which the inner loop of the run
-// runs itself (Sorte::lettreboucle). Each does what execloop and
-// execendloop do after their letter, its numbers checked beforehand, and
-// leaves ptrinstr where the run goes on. The direct routines installed for
+// The loop letters run from their decoded statements by the inner loop of
+// the run itself (Sorte::lettreboucle): LOOP C (the count into its place),
+// F (a bookmark), and LOOP E, ENDLOOP B and E, which may jump. Each does
+// what execloop and execendloop do after their letter, its numbers checked
+// beforehand, and leaves ptrinstr where the run goes on. The direct routines installed for
 // them (installerlettredirecte) do the same as lettredeboucle.
 #pragma once
 
@@ -201,15 +200,9 @@ template <char L>
 // worked out (expressionverifiee) and its value handed on.
 bool lettredeboucle(const Forme& f, const Enonce& e);
 
-// Another handler's direct letter (c, its handler installed): its numbers
-// checked, the statement counted, then its own routine; false, nothing
-// changed, for the byte path.
-bool lettredirecte(const Forme& f, const Enonce& e, const LettreDecodeeCode& c);
-
-// A statement of the kind lettredecodee: a letter of the loop's own (LOOP C
-// and F) run here, any other by lettredecodee. (Only the commonest letters
-// are written out in the run loop: each one there costs every statement
-// kind a little of its registers.)
+// A statement of the kind lettredecodee: a letter with a direct routine
+// (the loop letters are of the kind lettreboucle) run by it once its
+// numbers are checked, any other by lettredecodee.
 [[gnu::always_inline]] inline bool lettredecodeeici(const Forme& f, const Enonce& e)
 {
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
@@ -217,17 +210,27 @@ bool lettredirecte(const Forme& f, const Enonce& e, const LettreDecodeeCode& c);
         return lettredecodee(f, e);
     if (tabhandlers[e.code] != c.l.handler)
         return false;
-    if (e.code != octetinstr(Instr::LOOP))
-        return lettredirecte(f, e, c);
-    return e.lettre == 'C' ? compteici<'C'>(f, e, f.operandes.data() + e.premier) : lettredeboucle(f, e);
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int k = 0; k < e.nops; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    ++evenementsexternes;
+    c.direct(f, e, o);
+    return true;
 }
 
-// LOOP E, ENDLOOP B or E of the kind lettreboucle, as lettredecodeeici.
+// LOOP C, E, F, ENDLOOP B or E of the kind lettreboucle whose handler is the
+// one installed: the two that write a count (the commonest) written out in
+// the run loop, the others by lettredeboucle. (Each letter written out there
+// costs every statement kind a little of its registers.)
 [[gnu::always_inline]] inline bool lettreboucle(const Forme& f, const Enonce& e, const Operande* o)
 {
     if (tabhandlers[e.code] != lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler)
         return false;
-    return e.lettre == 'B' ? compteici<'B'>(f, e, o) : lettredeboucle(f, e);
+    if (e.lettre == 'B')
+        return compteici<'B'>(f, e, o);
+    return e.lettre == 'C' ? compteici<'C'>(f, e, o) : lettredeboucle(f, e);
 }
 
 } // namespace Vexo::rapide
