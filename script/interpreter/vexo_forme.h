@@ -99,7 +99,7 @@ namespace Vexo
     X(callF,               appellecalcule)  /* CALL F, G: a block called when all or any of its numbers      \
                                                hold */                                                       \
     X(callG,               appellecalcule)                                                                   \
-    X(lettreboucle,        bouclee)         /* LOOP E, ENDLOOP B and E, which may jump, run by the loop itself  \
+    X(lettreboucle,        bouclee)         /* LOOP C, E, F, ENDLOOP B and E (E and B may jump), run by the loop \
                                                (vexo_sautsboucles.h; aux: in lettresdecodees) */             \
     X(retourA,             rendu)           /* RETURN A: a script's number, then the numbers for the locals  \
                                                of the caller it goes back to */

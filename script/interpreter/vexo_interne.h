@@ -362,7 +362,8 @@ void ecrireentier(int64_t n, std::string& t);
 // Handlers of this core.
 void execsubroutine();
 void execloop();
-// LOOP C and F offered in their decoded form (installerlettredecodee).
+// The loop letters LOOP C, E, F, ENDLOOP B and E offered in their decoded
+// form, each with its direct routine (installerlettredirecte).
 void installerlettresboucles();
 void execexitloop();
 void execendloop();

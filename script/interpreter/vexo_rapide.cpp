@@ -866,8 +866,8 @@ lettree:
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
 bouclee:
-    // LOOP E, ENDLOOP B and E: numbers only, nothing called out; on where
-    // they leave the run.
+    // LOOP C, E, F, ENDLOOP B and E: numbers only, nothing called out; on
+    // where they leave the run.
     commande = e;
     if (!lettreboucle(*f, *e, operandes + e->premier))
         goto octets;
