@@ -3,28 +3,13 @@
 // after every statement, when the numbers they read are array elements:
 // tests of elements, counts and bookmarks from elements, counts written
 // into elements, an index out of the array's bounds.
-#include "script/instructions/essaisinstr.h"
-#include "script/interpreter/essaisregards.h"
+#include "script/instructions/essaisdeuxchemins.h"
 
 namespace
 {
 
-class BouclesElements : public ::testing::Test
+class BouclesElements : public essaisinstr::DeuxChemins<>
 {
-protected:
-    essaisinstr::HoteEssai hote;
-    void SetUp() override
-    {
-        Vexo::installerinstructionspropres();
-        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
-        Vexo::fixerhote(&hote);
-        hote.surceder = [](int) {};
-    }
-    void TearDown() override
-    {
-        Vexo::fixerhote(nullptr);
-        Vexo::activerdecodage(true);
-    }
 };
 
 TEST_F(BouclesElements, LettresQuiLisentDesElements)

@@ -4,8 +4,7 @@
 // held, accented letters of both cases, destinations of another kind, text
 // table elements, locals; and the watch falling on each statement of a loop
 // of choices and comparisons in turn.
-#include "script/instructions/essaisinstr.h"
-#include "script/interpreter/essaisregards.h"
+#include "script/instructions/essaisdeuxchemins.h"
 
 namespace
 {
@@ -25,22 +24,8 @@ struct HoteSurveille : essaisinstr::HoteEssai {
     }
 };
 
-class DifferentielChoix : public ::testing::Test
+class DifferentielChoix : public essaisinstr::DeuxChemins<HoteSurveille>
 {
-protected:
-    HoteSurveille hote;
-    void SetUp() override
-    {
-        Vexo::installerinstructionspropres();
-        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
-        Vexo::fixerhote(&hote);
-        hote.surceder = [](int) {};
-    }
-    void TearDown() override
-    {
-        Vexo::fixerhote(nullptr);
-        Vexo::activerdecodage(true);
-    }
 };
 
 struct Cas {

@@ -3,28 +3,14 @@
 // numeric letters over lists of literals and lists with other operands, and
 // the all-or-any tests of RETURN G, ENDLOOP D, CALL F and G, and IF, over
 // comparisons with a literal mixed with numbers of other shapes.
-#include "script/instructions/essaisinstr.h"
-#include "script/interpreter/essaisregards.h"
+#include "script/instructions/essaisdeuxchemins.h"
 
 namespace
 {
 
-class Lectures : public ::testing::Test
+class Lectures : public essaisinstr::DeuxChemins<>
 {
 protected:
-    essaisinstr::HoteEssai hote;
-    void SetUp() override
-    {
-        Vexo::installerinstructionspropres();
-        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
-        Vexo::fixerhote(&hote);
-        hote.surceder = [](int) {};
-    }
-    void TearDown() override
-    {
-        Vexo::fixerhote(nullptr);
-        Vexo::activerdecodage(true);
-    }
     static void comparer(const std::vector<std::string>& scripts)
     {
         int compile = -1;
