@@ -196,4 +196,27 @@ public:
     } hote;
 };
 
+// The same with the watching host set for each test, and after it the
+// decoding switched back on and MEM's function taken away; `lancer` runs
+// script 10 from the start.
+template <int Limite> class EssaiSurveilleMem : public EssaiSurveille<Limite>
+{
+public:
+    using Base = EssaiSurveille<Limite>;
+    void SetUp() override { Vexo::fixerhotemoteur(&this->hote); }
+    void TearDown() override
+    {
+        Base::regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    }
+    static void lancer()
+    {
+        Base::surveillances = 0;
+        remettreadepart();
+        Vexo::executer(10, 1);
+    }
+};
+
 } // namespace essais

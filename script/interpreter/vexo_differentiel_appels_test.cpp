@@ -16,23 +16,8 @@ namespace
 
 // Runs that never end are stopped at the second watch; `regarder` replaces
 // that watch when set.
-class DifferentielAppels : public essais::EssaiSurveille<2>
+class DifferentielAppels : public essais::EssaiSurveilleMem<2>
 {
-public:
-    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
-    void TearDown() override
-    {
-        regarder = nullptr;
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
-    }
-    static void lancer()
-    {
-        surveillances = 0;
-        essais::remettreadepart();
-        Vexo::executer(10, 1);
-    }
 };
 
 // MEM(3) gives the variable w the kind `genrenouveau`; MEM(5) writes the

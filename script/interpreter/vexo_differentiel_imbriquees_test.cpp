@@ -14,27 +14,18 @@ namespace
 
 // Runs that never end are stopped after two watches (131,072 statements);
 // `regarder` replaces that watch when set.
-class DifferentielImbriquees : public essais::EssaiSurveille<2>
+class DifferentielImbriquees : public essais::EssaiSurveilleMem<2>
 {
 public:
     void SetUp() override
     {
-        Vexo::fixerhotemoteur(&hote);
+        EssaiSurveilleMem::SetUp();
         Vexo::installerfonction(Vexo::Instr::MEM, changergenre);
-    }
-    void TearDown() override
-    {
-        regarder = nullptr;
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
     }
     static void lancer(const std::vector<std::string>& scripts)
     {
         ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-        surveillances = 0;
-        essais::remettreadepart();
-        Vexo::executer(10, 1);
+        EssaiSurveilleMem::lancer();
     }
     // Each program on both paths, once for each kind that MEM(3) gives w
     // (arrays of numbers and of texts, a text, another number).
