@@ -117,26 +117,9 @@ TEST_F(DifferentielChoix, ChoixDeNombres)
 // a text): the statement goes to the bytes, which read it as they do.
 TEST_F(DifferentielChoix, VariableDUnAutreGenre)
 {
-    for (const char* enonce : {"CHOICE(A, 1, m$,a,b)", "CHOICE(A, n, m$,a,b)", "CHOICE(A, 0, e$,m$,b)",
-                               "CHOICE(B,a, n,a,b)", "CHOICE(B,m$, e,a,b)", "CHOICE(B,a, e,m$,b)",
-                               "CHOICE(C, 1, n, 1, 2)", "CHOICE(C, n, v, 1, 2)", "CHOICE(C, 0, v, n, 2)"}) {
-        // The statement first, so that no other one meets the variable
-        // before it does; those after it name both variables.
-        const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
-        for (const char* nom : {"m$", "n"}) {
-            for (const uint8_t genre : {3, 5, 8, 9}) {
-                int compile = -1;
-                EXPECT_EQ(deuxchemins({source}, compile,
-                                      [&] {
-                                          Vexo::ecrireoctet(
-                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
-                                      }),
-                          "")
-                    << enonce << " " << nom << " " << static_cast<int>(genre);
-                EXPECT_EQ(compile, 0);
-            }
-        }
-    }
+    essaisregards::autresgenres({"CHOICE(A, 1, m$,a,b)", "CHOICE(A, n, m$,a,b)", "CHOICE(A, 0, e$,m$,b)",
+                                 "CHOICE(B,a, n,a,b)", "CHOICE(B,m$, e,a,b)", "CHOICE(B,a, e,m$,b)",
+                                 "CHOICE(C, 1, n, 1, 2)", "CHOICE(C, n, v, 1, 2)", "CHOICE(C, 0, v, n, 2)"});
 }
 
 // The watch falls on every statement of a loop of choices and comparisons

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,31 @@ inline std::string deuxchemins(const std::vector<std::string>& scripts, int& com
                 for (const auto& [nom, v] : vus[k].valeurs)
                     fin.valeurs["vu" + std::to_string(k) + "." + nom] = v;
         });
+}
+
+// Each statement run first, then `m$(L, k)` and `k = n`, with m$ or n
+// given each other kind (a number, an array of numbers, of texts, a text)
+// before the run: both paths leave the same state, and it compiles.
+inline void autresgenres(std::initializer_list<const char*> enonces)
+{
+    for (const char* enonce : enonces) {
+        // The statement first, so that no other one meets the variable
+        // before it does; those after it name both variables.
+        const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
+        for (const char* nom : {"m$", "n"}) {
+            for (const uint8_t genre : {3, 5, 8, 9}) {
+                int compile = -1;
+                EXPECT_EQ(deuxchemins({source}, compile,
+                                      [&] {
+                                          Vexo::ecrireoctet(
+                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+                                      }),
+                          "")
+                    << enonce << " " << nom << " " << static_cast<int>(genre);
+                EXPECT_EQ(compile, 0);
+            }
+        }
+    }
 }
 
 } // namespace essaisregards

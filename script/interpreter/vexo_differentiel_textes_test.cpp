@@ -83,25 +83,8 @@ TEST_F(DifferentielTextes, ComparaisonsDeTextes)
 // a text): the statement goes to the bytes, which read it as they do.
 TEST_F(DifferentielTextes, VariableDUnAutreGenre)
 {
-    for (const char* enonce : {"m$(C, 1,a, n)", "m$(C, n,a, e)", "m$(R, n,a, 1, e)", "m$(R, 1,a, n, e)",
-                               "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)"}) {
-        // The statement first, so that no other one meets the variable
-        // before it does; those after it name both variables.
-        const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
-        for (const char* nom : {"m$", "n"}) {
-            for (const uint8_t genre : {3, 5, 8, 9}) {
-                int compile = -1;
-                EXPECT_EQ(deuxchemins({source}, compile,
-                                      [&] {
-                                          Vexo::ecrireoctet(
-                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
-                                      }),
-                          "")
-                    << enonce << " " << nom << " " << static_cast<int>(genre);
-                EXPECT_EQ(compile, 0);
-            }
-        }
-    }
+    essaisregards::autresgenres({"m$(C, 1,a, n)", "m$(C, n,a, e)", "m$(R, n,a, 1, e)", "m$(R, 1,a, n, e)",
+                                 "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)"});
 }
 
 // Without regard to case, the place found is the one that the texts in small
