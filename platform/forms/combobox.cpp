@@ -64,6 +64,7 @@ public:
 void ComboBox::reinitialiser()
 {
     boite_ = nullptr;
+    enordre_ = false;
     dernierIndex_ = nouvelIndex_ = -1;
     dernierTexte_.clear();
     silence_ = 0;
@@ -77,6 +78,8 @@ QWidget* ComboBox::construireWidget(QWidget* parent)
 {
     auto* b = new BoiteCombo(parent);
     boite_ = b;
+    enordre_ = false;
+    suivreOrdre(boite_->model(), enordre_);
     b->ouverture = [this] { onDropDown.raise(); };
     boite_->setEditable(style_ != 2);
     boite_->setInsertPolicy(QComboBox::NoInsert);
@@ -149,10 +152,8 @@ void ComboBox::addItem(std::string_view texte, int index)
         return;
     const int n = boite_->count();
     if (trie_) {
-        std::vector<std::string> existants;
-        for (int i = 0; i < n; ++i)
-            existants.push_back(cp1252::fromUnicode(boite_->itemText(i)));
-        index = positionTriee(existants, texte);
+        index = positionTriee(n, texte, enordre_,
+                              [this](int i) { return cp1252::fromUnicode(boite_->itemText(i)); });
     } else if (index < 0) {
         index = n;
     } else if (index > n) {
@@ -160,7 +161,10 @@ void ComboBox::addItem(std::string_view texte, int index)
     }
     ++silence_;
     const QString garde = boite_->currentText();
+    // Put in its place, the entry leaves a list in order as it was.
+    const bool enordre = trie_ && enordre_;
     boite_->insertItem(index, cp1252::toUnicode(texte), 0);
+    enordre_ = enordre;
     if (dernierIndex_ < 0) {
         boite_->setCurrentIndex(-1);
         if (boite_->isEditable())

@@ -68,7 +68,7 @@ private:
     void texteUtilisateur();
     QComboBox* boite_ = nullptr;
     int dernierIndex_ = -1, nouvelIndex_ = -1, style_ = 0;
-    bool trie_ = false, verrou_ = false, garder_ = false;
+    bool trie_ = false, verrou_ = false, garder_ = false, enordre_ = false;
     std::string dernierTexte_;
     int silence_ = 0;
 };

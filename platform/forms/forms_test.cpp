@@ -18,6 +18,7 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "platform/text/ordre.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace forms;
 
@@ -444,6 +446,61 @@ TEST(Forms, ComboBoxEntriesAddedAtOnceAsOneByOne)
     f.combo.setText("\xc9t\xe9");
     EXPECT_EQ(f.combo.listIndex(), -1);
     EXPECT_EQ(f.combo.text(), "\xc9t\xe9");
+}
+
+// A sorted list puts each new entry before the first entry that comes after
+// it, whether the list is in order or was put out of order by changes of
+// entries, adds at a given place while unsorted, removals and clears.
+template <class Liste> void placeTriee(Liste& liste, const char* nom)
+{
+    const std::vector<std::string> textes = {"poire",   "Abricot",  "cerise",    "Projet10",
+                                             "projet2", "",         "\xe9t\xe9", "Zinc",
+                                             "abricot", "Projet02", "[x]",       "m\xfbre"};
+    std::mt19937 alea(7);
+    const auto tirer = [&](std::size_t n) { return static_cast<int>(alea() % n); };
+    std::vector<std::string> attendu;
+    liste.setSorted(true);
+    for (int pas = 0; pas < 600; ++pas) {
+        const std::string& t = textes[static_cast<std::size_t>(tirer(textes.size()))];
+        const int n = static_cast<int>(attendu.size());
+        const int quoi = tirer(20);
+        if (quoi == 0 && n > 0) { // an entry changed in place
+            const int i = tirer(static_cast<std::size_t>(n));
+            liste.setList(i, t);
+            attendu[static_cast<std::size_t>(i)] = t;
+        } else if (quoi == 1) { // put at a place while unsorted
+            const int i = tirer(static_cast<std::size_t>(n) + 1);
+            liste.setSorted(false);
+            liste.addItem(t, i);
+            liste.setSorted(true);
+            attendu.insert(attendu.begin() + i, t);
+        } else if (quoi == 2 && n > 0) {
+            const int i = tirer(static_cast<std::size_t>(n));
+            liste.removeItem(i);
+            attendu.erase(attendu.begin() + i);
+        } else if (quoi == 3 && n > 30) {
+            liste.clear();
+            attendu.clear();
+        } else {
+            liste.addItem(t);
+            auto p = attendu.begin();
+            while (p != attendu.end() && cp1252::compareNatural(*p, t, true) <= 0)
+                ++p;
+            attendu.insert(p, t);
+        }
+        std::vector<std::string> vu;
+        for (int i = 0; i < liste.listCount(); ++i)
+            vu.push_back(liste.list(i));
+        ASSERT_EQ(vu, attendu) << nom << ", step " << pas;
+    }
+}
+
+TEST(Forms, SortedListsPlaceEntriesAfterThoseThatDoNotComeAfter)
+{
+    FormEssai f;
+    f.show();
+    placeTriee(f.liste, "ListBox");
+    placeTriee(f.combo, "ComboBox");
 }
 
 TEST(Forms, ScrollBarEvents)

@@ -3,21 +3,55 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
 
+#include <QAbstractItemModel>
 #include <QListWidget>
 #include <QSignalBlocker>
 
 namespace forms
 {
 
-int positionTriee(const std::vector<std::string>& existants, std::string_view texte)
+int positionTriee(int n, std::string_view texte, bool& enordre, const std::function<std::string(int)>& texteA)
 {
-    int i = 0;
-    for (const auto& e : existants) {
-        if (cp1252::compareNatural(e, texte, true) > 0)
-            return i;
-        ++i;
+    const auto apres = [&](const std::string& e) { return cp1252::compareNatural(e, texte, true) > 0; };
+    if (enordre) {
+        int bas = 0, haut = n;
+        while (bas < haut) {
+            const int milieu = bas + (haut - bas) / 2;
+            if (apres(texteA(milieu)))
+                haut = milieu;
+            else
+                bas = milieu + 1;
+        }
+        return bas;
     }
-    return i;
+    int place = n;
+    bool ordre = true;
+    std::string avant;
+    for (int i = 0; i < n; ++i) {
+        std::string e = texteA(i);
+        if (place == n && apres(e))
+            place = i;
+        if (i > 0 && cp1252::compareNatural(avant, e, true) > 0)
+            ordre = false;
+        avant = std::move(e);
+    }
+    enordre = ordre;
+    return place;
+}
+
+void suivreOrdre(QAbstractItemModel* modele, bool& enordre)
+{
+    const auto oublier = [&enordre] { enordre = false; };
+    QObject::connect(modele, &QAbstractItemModel::rowsInserted, modele, oublier);
+    QObject::connect(modele, &QAbstractItemModel::rowsMoved, modele, oublier);
+    QObject::connect(modele, &QAbstractItemModel::modelReset, modele, oublier);
+    QObject::connect(modele, &QAbstractItemModel::layoutChanged, modele, oublier);
+    QObject::connect(modele, &QAbstractItemModel::dataChanged, modele,
+                     [&enordre](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                         if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                             roles.contains(Qt::EditRole))
+                             enordre = false;
+                     });
 }
 
 void ListBox::reinitialiser()
@@ -25,7 +59,7 @@ void ListBox::reinitialiser()
     liste_ = nullptr;
     dernierIndex_ = nouvelIndex_ = -1;
     style_ = multi_ = colonnes_ = 0;
-    trie_ = false;
+    trie_ = enordre_ = false;
     silence_ = 0;
 }
 
@@ -33,6 +67,8 @@ QWidget* ListBox::construireWidget(QWidget* parent)
 {
     liste_ = new QListWidget(parent);
     liste_->setUniformItemSizes(true);
+    enordre_ = false;
+    suivreOrdre(liste_->model(), enordre_);
     QObject::connect(liste_, &QListWidget::currentRowChanged, [this](int) {
         if (silence_ == 0)
             choixChange();
@@ -86,10 +122,8 @@ void ListBox::addItem(std::string_view texte, int index)
         return;
     const int n = liste_->count();
     if (trie_) {
-        std::vector<std::string> existants;
-        for (int i = 0; i < n; ++i)
-            existants.push_back(cp1252::fromUnicode(liste_->item(i)->text()));
-        index = positionTriee(existants, texte);
+        index = positionTriee(n, texte, enordre_,
+                              [this](int i) { return cp1252::fromUnicode(liste_->item(i)->text()); });
     } else if (index < 0 || index > n) {
         if (index > n)
             return; // past the end: refused
@@ -102,7 +136,10 @@ void ListBox::addItem(std::string_view texte, int index)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    // Put in its place, the entry leaves a list in order as it was.
+    const bool enordre = trie_ && enordre_;
     liste_->insertItem(index, item);
+    enordre_ = enordre;
     --silence_;
     nouvelIndex_ = index;
     if (dernierIndex_ >= index)

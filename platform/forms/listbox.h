@@ -12,6 +12,11 @@
 
 #include "platform/forms/control.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QAbstractItemModel;
 class QListWidget;
 
 namespace forms
@@ -73,11 +78,21 @@ private:
     QListWidget* liste_ = nullptr;
     void disposercolonnes();
     int dernierIndex_ = -1, nouvelIndex_ = -1, style_ = 0, multi_ = 0, colonnes_ = 0;
-    bool trie_ = false;
+    bool trie_ = false, enordre_ = false;
     int silence_ = 0;
 };
 
-// Where a text goes in a list kept sorted without regard to case.
-int positionTriee(const std::vector<std::string>& existants, std::string_view texte);
+// Where a text goes in a list of `n` entries kept sorted without regard to
+// case: after the entries that do not come after it (`texteA(i)` gives the
+// entry i). A list known to be in that order (`enordre`) is searched by
+// halves; any other is read from its start, as far as its first entry that
+// comes after the text and on to its end, to learn whether it is in order.
+int positionTriee(int n, std::string_view texte, bool& enordre,
+                  const std::function<std::string(int)>& texteA);
+
+// Forgets that the entries of `modele` are in order (enordre = false) when
+// they change other than by the list's own sorted add: entries put in,
+// moved, their texts changed, the model reset or laid out again.
+void suivreOrdre(QAbstractItemModel* modele, bool& enordre);
 
 } // namespace forms
