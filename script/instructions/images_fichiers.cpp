@@ -47,7 +47,12 @@ QImage lireimage(const std::string& chemin)
     std::string contenu;
     if (!fichiers::lire(chemin, contenu))
         return {};
-    if (extension4(chemin) == ".cbm") {
+    return decoderimage(std::move(contenu), extension4(chemin) == ".cbm");
+}
+
+QImage decoderimage(std::string contenu, bool cbm)
+{
+    if (cbm) {
         std::string bmp;
         if (!packer::decompresserOctets(contenu, bmp))
             return {};

@@ -22,6 +22,8 @@ bool sauveimage(const QImage& image, const std::string& cible, int16_t format, i
 bool ecriregif(const QImage& image, const std::string& cible);
 // Reads a picture file (BMP, JPEG, PNG, GIF, .cbm); a null image when it cannot.
 QImage lireimage(const std::string& chemin);
+// The picture of the bytes of such a file, already read (`cbm`: a .cbm file).
+QImage decoderimage(std::string contenu, bool cbm);
 } // namespace Vexo
 
 namespace Vexo2

@@ -68,7 +68,8 @@ std::string nomstockage(const std::string& chemin)
 }
 
 // A JPEG file is decoded straight into the buffers' form; any other file,
-// and a JPEG whose extras only Qt's reader keeps, through the common reader.
+// and a JPEG whose extras only Qt's reader keeps, through the common reader
+// (from the bytes already read when whether the file is whole was asked).
 QImage lireimageediteur(const std::string& chemin, bool* entiere)
 {
     if (entiere)
@@ -83,6 +84,7 @@ QImage lireimageediteur(const std::string& chemin, bool* entiere)
         if (forme == FormatImage::Jpeg)
             if (QImage image = gdi::lireJpeg(octets); !image.isNull())
                 return image;
+        return Vexo::decoderimage(std::move(octets), forme == FormatImage::Cbm);
     }
     return Vexo::lireimage(chemin);
 }
