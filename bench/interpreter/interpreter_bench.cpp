@@ -17,7 +17,8 @@
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
 // times, so that other work on the machine counts as little as it can, and
-// the best of five runs is kept. Every Vexo run's result is checked, and
+// the best of five runs is kept, the runs of every workload and language
+// shuffled together over the whole bench. Every Vexo run's result is checked, and
 // the peers check theirs (a wrong result fails their run). The table at the
 // end gives Vexo's time over each peer's.
 //
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <thread>
@@ -637,6 +639,14 @@ const char* const langages[] = {"lua", "python", "gambas"};
 
 std::map<std::string, double> secondes; // "<charge>/<langage>" -> seconds
 
+// The best time of a run over every repetition of its benchmark.
+void garder(const std::string& cle, double t)
+{
+    const auto p = secondes.find(cle);
+    if (p == secondes.end() || t < p->second)
+        secondes[cle] = t;
+}
+
 long passes(const Charge& c)
 {
     const char* e = std::getenv("VEXO_BENCH_ECHELLE");
@@ -721,7 +731,7 @@ void BM_Vexo(benchmark::State& state, const Charge* c)
         meilleur = std::min(meilleur, d);
         state.SetIterationTime(d);
     }
-    secondes[std::string(c->nom) + "/vexo"] = meilleur;
+    garder(std::string(c->nom) + "/vexo", meilleur);
 }
 
 double lancer(const QString& programme, const QStringList& arguments)
@@ -790,7 +800,7 @@ void BM_Autre(benchmark::State& state, const Charge* c, const char* langage)
         meilleur = std::min(meilleur, s - demarrage);
         state.SetIterationTime(std::max(s - demarrage, 1e-9));
     }
-    secondes[std::string(c->nom) + "/" + l] = meilleur;
+    garder(std::string(c->nom) + "/" + l, meilleur);
 }
 
 } // namespace
@@ -818,13 +828,16 @@ int main(int argc, char** argv)
             ->UseManualTime()
             ->Iterations(5);
     }
-    // Each workload's four runs follow one another, so that they meet the
-    // same load on the machine.
+    // Every run of Vexo and of a peer is one repetition of one run, the
+    // repetitions of all of them shuffled together over the whole bench (see
+    // below): a slowdown of the machine that lasts a few seconds then weighs
+    // on one of a workload's five runs, and on either side alike, instead of
+    // on the five of one side.
     for (const Charge& c : charges) {
         benchmark::RegisterBenchmark((std::string("vexo/") + c.nom).c_str(), BM_Vexo, &c)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(5);
+            ->Iterations(1);
         for (const char* l : langages) {
             const std::string l2 = l;
             if ((l2 == "python" ? c.python : l2 == "gambas" ? c.gambas : c.lua).empty())
@@ -832,10 +845,25 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark((std::string(l) + "/" + c.nom).c_str(), BM_Autre, &c, l)
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
-                ->Iterations(5);
+                ->Iterations(1);
         }
     }
-    benchmark::Initialize(&argc, argv);
+    // Five repetitions of each, in a shuffled order, unless the command line
+    // says otherwise.
+    std::vector<char*> options(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5",
+                melange = "--benchmark_enable_random_interleaving=true";
+    const auto donnee = [&](const char* debut) {
+        return std::any_of(argv + 1, argv + argc,
+                           [&](const char* a) { return std::strncmp(a, debut, std::strlen(debut)) == 0; });
+    };
+    if (!donnee("--benchmark_repetitions"))
+        options.push_back(repetitions.data());
+    if (!donnee("--benchmark_enable_random_interleaving"))
+        options.push_back(melange.data());
+    int n = static_cast<int>(options.size());
+    options.push_back(nullptr);
+    benchmark::Initialize(&n, options.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
