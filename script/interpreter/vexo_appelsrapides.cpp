@@ -2,6 +2,8 @@
 // reads of that shape only.
 #include "script/interpreter/vexo_lecture.h"
 
+#include <algorithm>
+
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -28,6 +30,11 @@ bool comparaisonseule(const Forme& f, const Operande& o)
 void marquerappel(const Forme& f, Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
+    if (e.sorte == Sorte::retoursi && e.lettre == 'D' && e.nops == 3 && !e.effets) {
+        if (plain(o[0]) && plain(o[1]) && plain(o[2]))
+            e.aux = retourcompare;
+        return;
+    }
     if (e.sorte == Sorte::retoursi && e.lettre == 'G' && e.nops >= 2 && o[0].tag == tagnombre && !e.effets) {
         bool comparaisons = true;
         for (int k = 1; k < e.nops; ++k) {
@@ -58,6 +65,30 @@ void marquerappel(const Forme& f, Enonce& e)
             }
         }
     }
+}
+
+const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, double& nombre)
+{
+    const double cle = tronquer(v0);
+    const auto k = static_cast<uint16_t>(entree - g.enonces.data());
+    const uint16_t* b = std::lower_bound(g.blocs.data(), g.blocs.data() + g.blocs.size(), k);
+    const uint16_t* fin = g.blocs.data() + g.blocs.size();
+    if (b == fin || *b != k)
+        return nullptr;
+    for (; b != fin; ++b) {
+        const Enonce& s = g.enonces[*b];
+        if (s.sorte != Sorte::subroutineconstante)
+            return nullptr;
+        const Operande* o = g.operandes.data() + s.premier;
+        for (int j = 0; j < s.nops; ++j) {
+            const double v = o[j].valeur;
+            if ((o[j].n ? v : tronquer(v)) == cle) {
+                nombre = v;
+                return &s;
+            }
+        }
+    }
+    return nullptr;
 }
 
 namespace

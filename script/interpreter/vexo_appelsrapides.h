@@ -36,6 +36,9 @@ inline constexpr int32_t retourtous = 2;
 // The same when every one of those numbers is such a comparison.
 inline constexpr int32_t retourcomparesun = 3;
 inline constexpr int32_t retourcomparestous = 4;
+// RETURN D of three plain operands: the comparison's code and its two
+// numbers.
+inline constexpr int32_t retourcompare = 5;
 // CALL B of ten numbers at most, none calling a function. When its first
 // number is a literal and the script's first statement a SUBROUTINE of
 // numbers, Enonce::cible is the place among that SUBROUTINE's numbers of
@@ -49,6 +52,14 @@ inline constexpr int32_t appelchaine = 3;
 
 // Marks e when it is of one of the shapes above.
 void marquerappel(const Forme& f, Enonce& e);
+
+// The SUBROUTINE that a call's key v0 finds from the called script's first
+// statement `entree` (of form g), a SUBROUTINE of numbers none of whose
+// numbers holds it: the walk from that one to the next, the key truncated,
+// as the run walks them; `nombre` is the number that holds it. nullptr
+// when a SUBROUTINE on that walk is not of numbers, or none holds the key
+// (the run then walks them itself).
+const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, double& nombre);
 
 // CALL B of the shape appelpropre into the running script, whose head is
 // `tete` and number `script` (below the depth limit): -1 when it goes to
