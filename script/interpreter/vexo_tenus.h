@@ -179,7 +179,7 @@ namespace Vexo::rapide
 // wrote into V0, run with the call: the run after it and the decoder's
 // variables as it leaves them. nullptr, nothing done, when none is found
 // (blocplusloin).
-[[gnu::always_inline]] inline const Enonce* entrerbloc(const Forme& g, const Enonce* entree)
+[[gnu::noinline]] inline const Enonce* entrerbloc(const Forme& g, const Enonce* entree)
 {
     const double v0 = lire8(mem(), baselocales);
     const Operande* c = g.operandes.data() + entree->premier;
