@@ -49,6 +49,11 @@ inline constexpr int32_t appelpropre = 1;
 // (`V1 - 1`), or any other (`st[d - 1] - 2`).
 inline constexpr int32_t appelcourt = 2;
 inline constexpr int32_t appelchaine = 3;
+// CALL C, D, E, F and G whose numbers are each a plain operand, a
+// comparison of one with a literal or a short chain of steps without
+// elements (calculjointsur), none calling a function that acts, and ten at
+// most for the called script's locals.
+inline constexpr int32_t appelleger = 1;
 
 // Marks e when it is of one of the shapes above.
 void marquerappel(const Forme& f, Enonce& e);
@@ -70,6 +75,12 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
 // hold the key.
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc, const Operande* cle);
+
+// CALL C, D, E, F or G of the shape appelleger into the script whose head
+// is `tete` and number `script` (found for its target, below the depth
+// limit), as appelconnu makes it: 1 when the call is made, 0 when its
+// numbers say not to, -1 when the statement goes to the byte path.
+int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop

@@ -1068,7 +1068,9 @@ appellecalcule : {
         }
         if (e->aux >= appelpropre && e->sorte == Sorte::callB)
             goto propre;
-        const int appele = appelconnu(*f, *e, operandes + e->premier, calcule.tete, calcule.script);
+        const int appele = e->aux == appelleger
+                               ? appelcourant(*f, *e, calcule.tete, calcule.script)
+                               : appelconnu(*f, *e, operandes + e->premier, calcule.tete, calcule.script);
         if (appele < 0)
             goto octets;
         if (appele == 0) { // its comparison did not hold
