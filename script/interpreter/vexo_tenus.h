@@ -36,7 +36,9 @@ namespace Vexo::rapide
 
 // RETURN G of the shape retourcomparesun or retourcomparestous: each
 // comparison's outcome read from its operand, and what the last one leaves
-// of the decoder's variables, known from its expression.
+// of the decoder's variables, known from its expression. N, when not 0, is
+// the count of comparisons, known beforehand (the loop over them unrolled).
+template <int N>
 [[gnu::always_inline]] inline bool retourcompares(const Forme& f, const Enonce& e, bool& rendre)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -47,7 +49,9 @@ namespace Vexo::rapide
     int32_t adr = adrdest;
     int tenus = 0, r = 0;
     const Expression* x = nullptr;
-    for (int k = 1; k < e.nops; ++k) {
+    const int n = N > 0 ? N + 1 : e.nops;
+#pragma GCC unroll 4
+    for (int k = 1; k < n; ++k) {
         x = xs + o[k].adresse;
         const PasCalcul* c = rapides + x->rapide;
         double h;
@@ -74,7 +78,7 @@ namespace Vexo::rapide
     nomtableau = false;
     typeoperande = typeexpression;
     adrdest = adr;
-    rendre = e.aux == retourcomparestous ? tenus == e.nops - 1 : tenus != 0;
+    rendre = e.aux == retourcomparestous ? tenus == n - 1 : tenus != 0;
     ptrinstr = e.suivant;
     return true;
 }
@@ -121,7 +125,7 @@ namespace Vexo::rapide
 [[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
 {
     if (e.aux >= retourcomparesun)
-        return retourcompares(f, e, rendre);
+        return e.nops == 3 ? retourcompares<2>(f, e, rendre) : retourcompares<0>(f, e, rendre);
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
