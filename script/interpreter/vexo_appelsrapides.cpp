@@ -2,6 +2,9 @@
 // reads of that shape only.
 #include "script/interpreter/vexo_lecture.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -23,11 +26,41 @@ bool comparaisonseule(const Forme& f, const Operande& o)
     return o.tag == tagexpression && f.expressions[static_cast<std::size_t>(o.adresse)].comparaison != 0;
 }
 
+// A number that the joined reader reads whole (calculjointsur), a
+// comparison of a plain operand with a literal, or a plain operand.
+bool leger(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return plain(o);
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    return x.comparaison != 0 || (x.chaine && !x.elements && x.nombrerapide <= 4);
+}
+
 } // namespace
 
 void marquerappel(const Forme& f, Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
+    if (e.sorte == Sorte::callC || e.sorte == Sorte::callD || e.sorte == Sorte::callE ||
+        e.sorte == Sorte::callF || e.sorte == Sorte::callG) {
+        const int entetes = entetesappel(e.sorte);
+        const bool teste = e.sorte == Sorte::callF || e.sorte == Sorte::callG;
+        // (CALL C of more than ten numbers goes to the byte path.)
+        const int plus = e.sorte == Sorte::callC ? 9 : 10;
+        if (e.effets || e.nops < entetes + (teste ? 1 : 0) || (!teste && e.nops > entetes + plus))
+            return;
+        for (int k = 0; k < e.nops; ++k) {
+            if (!leger(f, o[k]))
+                return;
+        }
+        e.aux = appelleger;
+        return;
+    }
+    if (e.sorte == Sorte::retoursi && e.lettre == 'D' && e.nops == 3 && !e.effets) {
+        if (plain(o[0]) && plain(o[1]) && plain(o[2]))
+            e.aux = retourcompare;
+        return;
+    }
     if (e.sorte == Sorte::retoursi && e.lettre == 'G' && e.nops >= 2 && o[0].tag == tagnombre && !e.effets) {
         bool comparaisons = true;
         for (int k = 1; k < e.nops; ++k) {
@@ -58,6 +91,59 @@ void marquerappel(const Forme& f, Enonce& e)
             }
         }
     }
+}
+
+namespace
+{
+// The walk of blocplusloin, each time.
+const Enonce* marcheblocs(const Forme& g, const Enonce* entree, double v0, double& nombre)
+{
+    const double cle = tronquer(v0);
+    const auto k = static_cast<uint16_t>(entree - g.enonces.data());
+    const uint16_t* b = std::lower_bound(g.blocs.data(), g.blocs.data() + g.blocs.size(), k);
+    const uint16_t* fin = g.blocs.data() + g.blocs.size();
+    if (b == fin || *b != k)
+        return nullptr;
+    for (; b != fin; ++b) {
+        const Enonce& s = g.enonces[*b];
+        if (s.sorte != Sorte::subroutineconstante)
+            return nullptr;
+        const Operande* o = g.operandes.data() + s.premier;
+        for (int j = 0; j < s.nops; ++j) {
+            const double v = o[j].valeur;
+            if ((o[j].n ? v : tronquer(v)) == cle) {
+                nombre = v;
+                return &s;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The last walks, by the key's bits: what they found while no form changed.
+struct Marche {
+    const Forme* g = nullptr;
+    uint32_t generation = 0;
+    const Enonce* entree = nullptr;
+    uint64_t cle = 0;
+    const Enonce* s = nullptr;
+    double nombre = 0;
+};
+Marche marches[8];
+} // namespace
+
+const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, double& nombre)
+{
+    uint64_t cle;
+    std::memcpy(&cle, &v0, 8);
+    Marche& m = marches[(cle * 0x9E3779B97F4A7C15u) >> 61];
+    if (m.g == &g && m.generation == generationformes && m.entree == entree && m.cle == cle) {
+        nombre = m.nombre;
+        return m.s;
+    }
+    const Enonce* s = marcheblocs(g, entree, v0, nombre);
+    m = Marche{&g, generationformes, entree, cle, s, s ? nombre : 0};
+    return s;
 }
 
 namespace
@@ -174,6 +260,228 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
     if (e.aux == appelchaine && cle)
         return appeldeux<false>(f, e, tete, script, g, bloc, cle);
     return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
+}
+
+namespace
+{
+// A number of the shape leger read as Lus::lire reads it: its value in v,
+// the place it names in adr, `expression` set when it is one. 1 when read;
+// -1 when a named variable holds no number, 0 when the chain has a step
+// that the joined reader leaves, nothing changed but adr and v.
+[[gnu::always_inline]] inline int lireleger(const Forme& f, const Operande& o, const uint8_t* m, int32_t base,
+                                            int32_t& adr, double& v, bool& expression)
+{
+    switch (o.tag) {
+    case tagnombre:
+        v = o.valeur;
+        return 1;
+    case tagvariable:
+        if (!genrenumerique(m[o.adresse - 2]))
+            return -1;
+        adr = o.adresse;
+        v = valeurvariable(m, adr);
+        v = o.moins ? -v : v;
+        return 1;
+    case taglocale:
+        adr = base + o.adresse;
+        v = lire8(m, adr);
+        v = o.moins ? -v : v;
+        return 1;
+    case tagexpression: {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        expression = true;
+        if (x.comparaison != 0) {
+            const PasCalcul& c = f.rapides[x.rapide];
+            const int r = tientcomparaison(f, x, m, base);
+            if (r < 0)
+                return -1;
+            if (c.sorte != Calcul::nombre)
+                adr = c.sorte == Calcul::locale ? base + c.adresse : c.adresse;
+            v = r;
+            return 1;
+        }
+        const int r = calculjointsur<true>(f, x, base, v);
+        if (r <= 0)
+            return r;
+        adr = destapres(x, base, adr, nullptr);
+        return 1;
+    }
+    default: // the empty operand
+        v = 0;
+        return 1;
+    }
+}
+
+template <int entetes>
+[[gnu::always_inline]] inline int appelcomparantde(const Forme& f, const Enonce& e, int32_t tete,
+                                                   int16_t script)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    int32_t adr = adrdest;
+    bool expression = false;
+    double v[entetes];
+#pragma GCC unroll 4
+    for (int k = 0; k < entetes; ++k) {
+        if (const int r = lireleger(f, o[k], m, base, adr, v[k], expression); r <= 0)
+            return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+    }
+    const bool condition = comparercode(v[0], v[1], v[2]);
+    const int32_t locales = tete + EnteteScript::locales;
+    double dernier = v[entetes - 1];
+    if (condition) {
+        // Each number into its local as it is read, those written put back
+        // when one cannot be read here.
+        double anciennes[10];
+        for (int k = entetes; k < e.nops; ++k) {
+            const int i = k - entetes;
+            if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0) {
+                for (int j = 0; j < i; ++j)
+                    ecrire8(mem(), locales + 8 * j, anciennes[j]);
+                return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+            }
+            uint8_t* w = mem();
+            anciennes[i] = lire8(w, locales + 8 * i);
+            ecrire8(w, locales + 8 * i, dernier);
+        }
+    } else {
+        // Every number read but for nothing, the ones before the last
+        // passed when they are no expression.
+        for (int k = entetes; k < e.nops; ++k) {
+            const Operande& p = o[k];
+            if (k + 1 < e.nops && p.tag != tagexpression) {
+                if (p.tag == tagvariable) {
+                    if (!genrenumerique(m[p.adresse - 2]))
+                        return -1;
+                    adr = p.adresse;
+                } else if (p.tag == taglocale) {
+                    adr = base + p.adresse;
+                }
+                continue;
+            }
+            if (const int r = lireleger(f, p, m, base, adr, dernier, expression); r <= 0)
+                return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+        }
+    }
+    std::copy_n(v, entetes, tabargs.begin());
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    const Traces t;
+    apreslecture(f, o[e.nops - 1], base, dernier, &t);
+    adrdest = adr;
+    ptrinstr = e.suivant;
+    if (!condition)
+        return 0;
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+
+// CALL F and G, as appelsiconnu makes them: the flag, (F) the script, the
+// block, then every number tested, all or any of them to hold.
+template <int entetes>
+[[gnu::always_inline]] inline int appelsileger(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    int32_t adr = adrdest;
+    bool expression = false;
+    double v[entetes];
+#pragma GCC unroll 3
+    for (int k = 0; k < entetes; ++k) {
+        if (const int r = lireleger(f, o[k], m, base, adr, v[k], expression); r <= 0)
+            return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+    }
+    bool chacun = true, un = false;
+    double dernier = 0;
+    for (int k = entetes; k < e.nops; ++k) {
+        if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0)
+            return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+        const bool n = nonnul(dernier);
+        chacun = chacun && n;
+        un = un || n;
+    }
+    std::copy_n(v, entetes, tabargs.begin());
+    const bool tous = borner(tronquer(v[0]), 0, 1) == 1;
+    const double bloc = borner(tronquer(v[entetes - 1]), 1, 65535);
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    const Traces t;
+    apreslecture(f, o[e.nops - 1], base, dernier, &t);
+    adrdest = adr;
+    ptrinstr = e.suivant;
+    if (!(tous ? chacun : un))
+        return 0;
+    const int32_t locales = tete + EnteteScript::locales;
+    ecrire8(mem(), locales, bloc);
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+
+// CALL C, as appelchiffreconnu makes it: the units digit of its first
+// number into V0, the others into V1 ...
+[[gnu::always_inline]] inline int appelchiffreleger(const Forme& f, const Enonce& e, int32_t tete,
+                                                    int16_t script)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    int32_t adr = adrdest;
+    bool expression = false;
+    double dernier;
+    if (const int r = lireleger(f, o[0], m, base, adr, dernier, expression); r <= 0)
+        return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+    const int32_t locales = tete + EnteteScript::locales;
+    double anciennes[10];
+    uint8_t* w = mem();
+    anciennes[0] = lire8(w, locales);
+    ecrire8(w, locales, chiffreunites(tronquer(dernier)));
+    for (int k = 1; k < e.nops; ++k) {
+        if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0) {
+            for (int j = 0; j < k; ++j)
+                ecrire8(mem(), locales + 8 * j, anciennes[j]);
+            return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+        }
+        w = mem();
+        anciennes[k] = lire8(w, locales + 8 * k);
+        ecrire8(w, locales + 8 * k, dernier);
+    }
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    const Traces t;
+    apreslecture(f, o[e.nops - 1], base, dernier, &t);
+    adrdest = adr;
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+} // namespace
+
+int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
+{
+    switch (e.sorte) {
+    case Sorte::callC:
+        return appelchiffreleger(f, e, tete, script);
+    case Sorte::callD:
+        return appelcomparantde<4>(f, e, tete, script);
+    case Sorte::callE:
+        return appelcomparantde<3>(f, e, tete, script);
+    case Sorte::callF:
+        return appelsileger<3>(f, e, tete, script);
+    case Sorte::callG:
+        return appelsileger<2>(f, e, tete, script);
+    default:
+        return appelconnu(f, e, f.operandes.data() + e.premier, tete, script);
+    }
 }
 
 int retourA(const Forme& f, const Enonce& e)

@@ -36,6 +36,9 @@ inline constexpr int32_t retourtous = 2;
 // The same when every one of those numbers is such a comparison.
 inline constexpr int32_t retourcomparesun = 3;
 inline constexpr int32_t retourcomparestous = 4;
+// RETURN D of three plain operands: the comparison's code and its two
+// numbers.
+inline constexpr int32_t retourcompare = 5;
 // CALL B of ten numbers at most, none calling a function. When its first
 // number is a literal and the script's first statement a SUBROUTINE of
 // numbers, Enonce::cible is the place among that SUBROUTINE's numbers of
@@ -46,9 +49,22 @@ inline constexpr int32_t appelpropre = 1;
 // (`V1 - 1`), or any other (`st[d - 1] - 2`).
 inline constexpr int32_t appelcourt = 2;
 inline constexpr int32_t appelchaine = 3;
+// CALL C, D, E, F and G whose numbers are each a plain operand, a
+// comparison of one with a literal or a short chain of steps without
+// elements (calculjointsur), none calling a function that acts, and ten at
+// most for the called script's locals.
+inline constexpr int32_t appelleger = 1;
 
 // Marks e when it is of one of the shapes above.
 void marquerappel(const Forme& f, Enonce& e);
+
+// The SUBROUTINE that a call's key v0 finds from the called script's first
+// statement `entree` (of form g), a SUBROUTINE of numbers none of whose
+// numbers holds it: the walk from that one to the next, the key truncated,
+// as the run walks them; `nombre` is the number that holds it. nullptr
+// when a SUBROUTINE on that walk is not of numbers, or none holds the key
+// (the run then walks them itself).
+const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, double& nombre);
 
 // CALL B of the shape appelpropre into the running script, whose head is
 // `tete` and number `script` (below the depth limit): -1 when it goes to
@@ -59,6 +75,12 @@ void marquerappel(const Forme& f, Enonce& e);
 // hold the key.
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc, const Operande* cle);
+
+// CALL C, D, E, F or G of the shape appelleger into the script whose head
+// is `tete` and number `script` (found for its target, below the depth
+// limit), as appelconnu makes it: 1 when the call is made, 0 when its
+// numbers say not to, -1 when the statement goes to the byte path.
+int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop

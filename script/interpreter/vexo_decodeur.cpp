@@ -990,6 +990,11 @@ void specialiser(const Forme& f, Enonce& e)
         return;
     case Sorte::retoursi:
     case Sorte::callB:
+    case Sorte::callC:
+    case Sorte::callD:
+    case Sorte::callE:
+    case Sorte::callF:
+    case Sorte::callG:
         rapide::marquerappel(f, e);
         return;
     default:

@@ -154,6 +154,63 @@ TEST_F(DifferentielAppels, AppelsEtRetours)
     EXPECT_GT(decodes, 0);
 }
 
+// Calls of the other letters into a script of SUBROUTINEs of numbers,
+// through the one that holds the key (the first, a later one, none, a
+// SUBROUTINE of worked-out numbers on the walk, fractional and negative
+// keys), with numbers of every kind (a variable whose kind changes, the
+// locals a later number reads, more than ten), and RETURN D of plain
+// numbers (a variable whose kind changes, a fractional code, a local read
+// with its minus).
+const char* const blocs = "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3\nCALL(G, 1, 3, V3 > 30, MOD(V1, 2))\n"
+                          "CALL(E, 2, V1, 3, 4, V1)\nENDSUB(A)\nSUBROUTINE(2, 4.5)\nb = b + 1\nENDSUB(A)\n"
+                          "SUBROUTINE(-2, 3)\nc = c + V0\nRETURN(D, 4, V0, w)\nc = c + 1\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsDesAutresLettresEtRetoursCompares)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\n"
+         "CALL(D, 2, MOD(i, 3), 1, 20, 3, i)\nq = MEM(i)\nENDLOOP(F, 12, 1, i)\n",
+         blocs},
+        {"w = 1\nCALL(C, 23, 2)\nCALL(C, 24.9, 2)\nCALL(F, 1, 20, 4.7, 1, 2)\n"
+         "CALL(A, 20, -2.5, 7)\nCALL(D, 0, 1, 1, 20, 4, 2)\nq = MEM(3)\nCALL(C, 23, 5)\nCALL(F, 0, 20, 9, "
+         "1)\nx = 1\n",
+         blocs},
+        {"CALL(A, 20, 3)\nCALL(C, 22)\nCALL(D, 5, 2, 1, 20, 7)\n",
+         "SUBROUTINE(1)\nENDSUB(A)\nSUBROUTINE(V1 + 1)\nx = x + 1\nENDSUB(A)\nSUBROUTINE(3, 2)\n"
+         "y = y + V0\nRETURN(D, 3.7, -V0, 2)\ny = y + 10\nENDSUB(A)\n"},
+        // Numbers of every kind, a variable whose kind changes among the locals' (the locals
+        // written put back), the locals that a later number reads, functions, more than ten.
+        {"w = 1\nV4 = 2\nLOOP(G, 1)\nCALL(C, 21, i, w, V4 * 2, i < 3, -w)\nCALL(D, 3, i, w, 20, 2, V0 + 1, "
+         "w)\n"
+         "CALL(D, 4, MOD(i, 2), 0.5, 20, 3, w, -V4, i - 1)\nCALL(F, 1, 20, 2, i > 1, w, FIX(i / 2))\n"
+         "CALL(F, 0.5, 20, V4, 0, w = 0, ABS(i - 2))\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1, 2)\nn = n + V0 + V1\nCALL(G, w, 3, V1, w > 0)\nCALL(E, 2, V1, 3, 3, V0 * 2, w)\n"
+         "CALL(G, 0, 2.5, ENT(V1 / 3), w)\nENDSUB(A)\nSUBROUTINE(3)\nk = k + V0 + V1 + V2\nENDSUB(A)\n"},
+        {"w = 1\nCALL(C, 31, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(D, 0, 1, 1, 30, 1, 2, 3, 4, 5, 6, 7, 8, 9, "
+         "10)\n"
+         "x = V9\n",
+         "SUBROUTINE(1)\nENDSUB(A)\n", "SUBROUTINE(1)\ns = V0 + V1 + V8 + V9\nENDSUB(A)\n"},
+        // A call whose numbers do not say to call, ending the run: what its last comparison
+        // leaves. A variable whose kind changes after the locals that a later number reads.
+        {"V4 = 2\nw = 1\nCALL(F, 1, 20, 2, 0, V4 < 0)\n", blocs},
+        {"V4 = 2\nCALL(D, 2, 5, 1, 20, w, V4 > 0)\n", blocs},
+        {"w = 1\nCALL(A, 20, 1, 1)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nq = MEM(3)\nCALL(E, 2, V1, 3, 3, V0 * 2, w)\nENDSUB(A)\nSUBROUTINE(3)\nk = V0 + V1\n"
+         "ENDSUB(A)\n"},
+        {"w = 1\nLOOP(A, 3)\nCALL(C, 21, 2)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nk = k + 1\nRETURN(D, 4, k, 1)\nRETURN(D, 0, V1, w)\nq = MEM(3)\nRETURN(D, 1, w, 0)\n"
+         "k = k + 5\nENDSUB(A)\n"},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return (e.sorte == Vexo::Sorte::retoursi && e.lettre == 'D' && e.aux != 0) ||
+               ((e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callD ||
+                 e.sorte == Vexo::Sorte::callE || e.sorte == Vexo::Sorte::callF ||
+                 e.sorte == Vexo::Sorte::callG) &&
+                e.aux != 0);
+    });
+    EXPECT_GT(decodes, 0);
+}
+
 // The whole state at every watch, the same on both paths, whichever
 // statement of a recursion the 65,536th is: the statements put before the
 // main script's shift it.
@@ -161,6 +218,9 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
 {
     const std::vector<std::vector<std::string>> programmes = {
         {"LOOP(A, 100000)\nCALL(A, 20, 2, 9)\nt = t + V0\nENDLOOP(A)\n", recursion},
+        {"i = 1\nLOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\n"
+         "CALL(D, 2, MOD(i, 3), 1, 20, 3, i)\nENDLOOP(F, 100000, 1, i)\n",
+         blocs},
         {"d = 0\nr = 0\nLOOP(A, 100000)\nCALL(A, 20, 1, 12)\nENDLOOP(A)\n",
          "SUBROUTINE(3, 1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nd = d + 1\nCALL(B, 1, V1 - 1)\n"
          "CALL(B, 1, V1 - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n"},

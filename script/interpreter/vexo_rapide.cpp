@@ -1068,7 +1068,9 @@ appellecalcule : {
         }
         if (e->aux >= appelpropre && e->sorte == Sorte::callB)
             goto propre;
-        const int appele = appelconnu(*f, *e, operandes + e->premier, calcule.tete, calcule.script);
+        const int appele = e->aux == appelleger
+                               ? appelcourant(*f, *e, calcule.tete, calcule.script)
+                               : appelconnu(*f, *e, operandes + e->premier, calcule.tete, calcule.script);
         if (appele < 0)
             goto octets;
         if (appele == 0) { // its comparison did not hold
@@ -1076,6 +1078,16 @@ appellecalcule : {
             VEXO_SUIVANT;
         }
         VEXO_ENTRER(calcule.forme, calcule.retest, calcule.entree);
+        // Through the SUBROUTINE of numbers at its start that holds the key,
+        // unless the watch comes between them.
+        if (calcule.entree->sorte == Sorte::subroutineconstante && !veilledue(n + 1)) {
+            if (const Enonce* s = entrerbloc(*calcule.forme, calcule.entree)) {
+                ++n;
+                e = calcule.entree;
+                commande = e;
+                suivant = s + 1;
+            }
+        }
         VEXO_SUIVANT;
     }
 general:
@@ -1122,7 +1134,9 @@ retoursi : {
     // RETURN C, D: back when its numbers say so, else on.
     commande = e;
     bool rendre;
-    if (!(e->aux != 0 ? retoursisimple(*f, *e, rendre) : retoursi(*f, *e, rendre)))
+    if (!(e->aux == retourcompare ? retourcomparant(*f, *e, rendre)
+          : e->aux != 0           ? retoursisimple(*f, *e, rendre)
+                                  : retoursi(*f, *e, rendre)))
         goto octets;
     if (escprg == 1 || generation != generationformes) [[unlikely]] {
         if (rendre)

@@ -36,7 +36,9 @@ namespace Vexo::rapide
 
 // RETURN G of the shape retourcomparesun or retourcomparestous: each
 // comparison's outcome read from its operand, and what the last one leaves
-// of the decoder's variables, known from its expression.
+// of the decoder's variables, known from its expression. N, when not 0, is
+// the count of comparisons, known beforehand (the loop over them unrolled).
+template <int N>
 [[gnu::always_inline]] inline bool retourcompares(const Forme& f, const Enonce& e, bool& rendre)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -47,7 +49,9 @@ namespace Vexo::rapide
     int32_t adr = adrdest;
     int tenus = 0, r = 0;
     const Expression* x = nullptr;
-    for (int k = 1; k < e.nops; ++k) {
+    const int n = N > 0 ? N + 1 : e.nops;
+#pragma GCC unroll 4
+    for (int k = 1; k < n; ++k) {
         x = xs + o[k].adresse;
         const PasCalcul* c = rapides + x->rapide;
         double h;
@@ -74,7 +78,44 @@ namespace Vexo::rapide
     nomtableau = false;
     typeoperande = typeexpression;
     adrdest = adr;
-    rendre = e.aux == retourcomparestous ? tenus == e.nops - 1 : tenus != 0;
+    rendre = e.aux == retourcomparestous ? tenus == n - 1 : tenus != 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// RETURN D of the shape retourcompare, as retoursi runs it: the code and
+// the two numbers compared into tabargs as they are read, and what the
+// last one leaves.
+[[gnu::noinline]] inline bool retourcomparant(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    double v[3];
+    for (int k = 0; k < 3; ++k) {
+        const Operande& p = o[k];
+        if (p.tag == tagvariable) {
+            if (!genrenumerique(m[p.adresse - 2]))
+                return false;
+            adr = p.adresse;
+            v[k] = valeurvariable(m, adr);
+            v[k] = p.moins ? -v[k] : v[k];
+        } else if (p.tag == taglocale) {
+            adr = base + p.adresse;
+            v[k] = lire8(m, adr);
+            v[k] = p.moins ? -v[k] : v[k];
+        } else {
+            v[k] = p.tag == tagnombre ? p.valeur : 0;
+        }
+    }
+    tabargs[0] = v[0];
+    tabargs[1] = v[1];
+    tabargs[2] = v[2];
+    const Traces t;
+    apreslecture(f, o[2], base, v[2], &t);
+    adrdest = adr;
+    rendre = comparercode(v[0], v[1], v[2]);
     ptrinstr = e.suivant;
     return true;
 }
@@ -84,7 +125,7 @@ namespace Vexo::rapide
 [[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
 {
     if (e.aux >= retourcomparesun)
-        return retourcompares(f, e, rendre);
+        return e.nops == 3 ? retourcompares<2>(f, e, rendre) : retourcompares<0>(f, e, rendre);
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
@@ -135,6 +176,32 @@ namespace Vexo::rapide
     rendre = e.aux == retourtous ? chacun : un;
     ptrinstr = e.suivant;
     return true;
+}
+
+// After a call into the script whose first statement `entree` (of form g)
+// is a SUBROUTINE of numbers, the SUBROUTINE that holds the key the call
+// wrote into V0, run with the call: the run after it and the decoder's
+// variables as it leaves them. nullptr, nothing done, when none is found
+// (blocplusloin).
+[[gnu::noinline]] inline const Enonce* entrerbloc(const Forme& g, const Enonce* entree)
+{
+    const double v0 = lire8(mem(), baselocales);
+    const Operande* c = g.operandes.data() + entree->premier;
+    const Enonce* s = entree;
+    double nombre = c[0].valeur;
+    // The first number on its own, as the run tries it first.
+    if (!tientcle(c[0], v0)) {
+        int j = 1;
+        while (j < entree->nops && !tientcle(c[j], v0))
+            ++j;
+        if (j < entree->nops)
+            nombre = c[j].valeur;
+        else if (!(s = blocplusloin(g, entree, v0, nombre)))
+            return nullptr;
+    }
+    apreslitteral(nombre);
+    ptrinstr = s->suivant;
+    return s;
 }
 
 } // namespace Vexo::rapide
