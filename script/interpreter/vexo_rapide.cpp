@@ -965,6 +965,22 @@ boucleAcorps:
         (pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4 || e->sorte == Sorte::endloopCcorps))
         goto corps;
     goto repris;
+boucleBcorps:
+    // ENDLOOP B with passes enough to come (a few cost less one statement
+    // after the other), or E (whose count says nothing of them), back to its
+    // loop's start: into the passes.
+    commande = e;
+    if (tabhandlers[e->code] != execendloop ||
+        !(e->lettre == 'B' ? compteici<'B'>(*f, *e, operandes + e->premier) : lettredeboucle(*f, *e)))
+        goto octets;
+    if (ptrinstr == e->suivant) {
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
+    if (ptrinstr == enonces[e->cible].pos &&
+        (e->lettre == 'E' || pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4))
+        goto corps;
+    goto repris;
 corps : {
     // Back to the loop's first statement.
     const Enonce* derniere;
