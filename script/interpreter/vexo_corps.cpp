@@ -832,6 +832,11 @@ void construirecorps(Forme& f)
         }
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
+        // A LOOP A of a loop that ENDLOOP A or B closes: its passes may start
+        // at once, its count saying how many come.
+        if (Enonce& ouverture = f.enonces[debut - 1];
+            ouverture.sorte == Sorte::loopA && (parcompte || parplace))
+            ouverture.cible = static_cast<uint16_t>(i);
         f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
         fin.sorte = parcompte   ? Sorte::endloopAcorps
                     : toujours  ? Sorte::endloopCcorps

@@ -156,28 +156,27 @@ TEST_F(DifferentielImbriquees, JusquALaProfondeurLimite)
     }
 }
 
-// True when the form of script 10 or 20 holds a loop closed by ENDLOOP B
-// or E that runs pass after pass.
+// True when the form of script 10 or 20 holds a loop that runs pass after
+// pass.
 bool enpasses()
 {
     for (const int16_t script : {10, 20}) {
         const int32_t tete = Vexo::adressescript(script);
         const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-        if (f && std::any_of(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
-                return e.sorte == Vexo::Sorte::endloopBcorps || e.sorte == Vexo::Sorte::endloopEcorps;
-            }))
+        if (f && !f->corps.empty())
             return true;
     }
     return false;
 }
 
 // Loops closed by ENDLOOP B and E that the passes run, with LOOP C and F
-// among their statements: counts into variables and locals, limits of 0,
+// among their statements, and loops of LOOP A that the passes run from
+// their first pass: counts into variables and locals, limits of 0,
 // negative and fractional, counts of ENDLOOP E worked out, fractional and
 // negative, EXITLOOP, a variable whose kind a called script changes while
 // the loop writes its count into it, a LOOP E in a branch that jumps back
 // to a bookmark inside the loop (out of the passes and back into them), a
-// bookmark that the passes set.
+// bookmark that the passes set, a first statement whose check fails.
 TEST_F(DifferentielImbriquees, LettresDeBoucleEnPasses)
 {
     struct Cas {
@@ -229,6 +228,14 @@ TEST_F(DifferentielImbriquees, LettresDeBoucleEnPasses)
         {"signet pose dans les passes",
          {"LOOP(A, 30)\nn = n + 1\nLOOP(F, n - 8)\nm = m + 1\nIF(C, MOD(n, 7) = 0)\nLOOP(E, 1, 1, 3, 1)\n"
           "ENDIF(A)\nLOOP(C, c)\ns = s + c\nENDLOOP(B, r)\n"},
+         true},
+        {"ENDLOOP A",
+         {"k = 3\nLOOP(A, 5)\nn = n + 1\nENDLOOP(A)\nLOOP(A, -4.5)\nn = n * 2\nENDLOOP(A)\nLOOP(A, k + 0.5)\n"
+          "LOOP(C, c)\nn = n + c\nENDLOOP(A)\nLOOP(A, 3)\nn = n - 1\nENDLOOP(A)\n"},
+         true},
+        {"echec au premier enonce",
+         {"q = MEM(3)\nLOOP(A, 5)\nLOOP(C, w)\nn = n + 1\nENDLOOP(B, r)\nLOOP(A, 6)\nn = n + 1\n"
+          "ENDLOOP(B, w)\n"},
          true},
         {"imbriquees",
          {"s = 0\nLOOP(A, 4)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 7)\n"
@@ -297,7 +304,7 @@ TEST_F(DifferentielImbriquees, SurveillanceDansLesPasses)
     const std::string programme = "LOOP(A, 1000000)\nj = j + 1\nLOOP(A, 6)\nLOOP(C, c)\ns = c * j + s\n"
                                   "LOOP(F, 2)\nENDLOOP(B, r)\nk = 0\nLOOP(D)\nk = k + 1\nENDLOOP(E, k < 5)\n"
                                   "ENDLOOP(A)\n";
-    for (int decalage = 0; decalage < 36; ++decalage) {
+    for (int decalage = 0; decalage < 40; ++decalage) {
         std::string source = programme;
         for (int k = 0; k < decalage; ++k)
             source = "z = z + 1\n" + source;

@@ -54,7 +54,7 @@ namespace Vexo
     X(retoursi,            retoursi)        /* RETURN C, D: back to the caller when its numbers say so */    \
     X(endif,               suite)                                                                            \
     X(data,                suite)                                                                            \
-    X(loopA,               ouverte)                                                                          \
+    X(loopA,               ouverte)         /* cible: the ENDLOOP of its loop when the passes run it */      \
     X(loopD,               ouverte)                                                                          \
     X(loopG,               ouverte)                                                                          \
     X(endloopA,            boucleA)                                                                          \

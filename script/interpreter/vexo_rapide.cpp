@@ -880,6 +880,14 @@ ouverte:
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;
+    if (e->cible != aucunenonce && pileboucles[static_cast<std::size_t>(profboucle)].compte >= 3) {
+        // A loop of passes enough that the passes run (its ENDLOOP A or B at
+        // cible): into them at once, at its first statement.
+        if (escprg == 1 || generation != generationformes) [[unlikely]]
+            goto fait;
+        e = enonces + e->cible;
+        goto corps;
+    }
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
 boucleA:
@@ -970,7 +978,7 @@ boucleBcorps:
     // after the other), or E (whose count says nothing of them), back to its
     // loop's start: into the passes.
     commande = e;
-    if (tabhandlers[e->code] != execendloop ||
+    if (!handlerdeboucle(*e) ||
         !(e->lettre == 'B' ? compteici<'B'>(*f, *e, operandes + e->premier) : lettredeboucle(*f, *e)))
         goto octets;
     if (ptrinstr == e->suivant) {
