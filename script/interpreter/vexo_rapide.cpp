@@ -978,8 +978,7 @@ boucleBcorps:
     // after the other), or E (whose count says nothing of them), back to its
     // loop's start: into the passes.
     commande = e;
-    if (!handlerdeboucle(*e) ||
-        !(e->lettre == 'B' ? compteici<'B'>(*f, *e, operandes + e->premier) : lettredeboucle(*f, *e)))
+    if (!handlerdeboucle(*e) || !lettredeboucle(*f, *e))
         goto octets;
     if (ptrinstr == e->suivant) {
         suivant = e + 1;
