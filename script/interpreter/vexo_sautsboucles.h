@@ -85,7 +85,8 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
 // what else reading it leaves, the last one's reading replaces. `dernier`,
 // when given, is the last number's value, worked out beforehand with
 // nothing changed since (expressionverifiee).
-inline void sautde(const Forme& f, const Enonce& e, const Operande* o, const double* dernier)
+[[gnu::always_inline]] inline void sautde(const Forme& f, const Enonce& e, const Operande* o,
+                                          const double* dernier)
 {
     const int32_t base = baselocales;
     int32_t adr = adrdest;
