@@ -1,10 +1,34 @@
 // The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
 #include "script/interpreter/vexo_sautsboucles.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Vexo
 {
 
 std::array<Boucle, profondeurmax + 1> pileboucles{};
+
+namespace
+{
+
+// The bookmarks of a loop unset, 16 bytes at a time (a string store, which
+// the compiler would make of a fill, starts slowly: a loop is opened often).
+[[gnu::optimize("no-tree-loop-distribute-patterns")]] void effacersignets(std::array<int32_t, 35>& s)
+{
+#if defined(__SSE2__)
+    constexpr std::size_t blocs = sizeof s / 16;
+    for (std::size_t k = 0; k < blocs; ++k)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(s.data() + 4 * k), _mm_setzero_si128());
+    for (std::size_t k = 4 * blocs; k < s.size(); ++k)
+        s[k] = 0;
+#else
+    s.fill(0);
+#endif
+}
+
+} // namespace
 
 void empilerboucle(double compte)
 {
@@ -18,7 +42,7 @@ void empilerboucle(double compte)
     b.reprise = ptrinstr;
     b.proprietaire = scriptexec;
     b.retour = ptrinstr;
-    b.signets.fill(0);
+    effacersignets(b.signets);
     b.signets[0] = ptrinstr;
 }
 

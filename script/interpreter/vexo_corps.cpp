@@ -13,6 +13,19 @@ namespace
 
 using namespace rapide;
 
+// True when s is a command statement of the instruction c.
+bool commandede(const Enonce& s, Instr c)
+{
+    return s.sorte >= Sorte::commande && static_cast<Instr>(s.code) == c;
+}
+
+// True when s opens a loop: LOOP A, D or G (LOOP B, C, E and F work on the
+// loop they stand in).
+bool ouvreboucle(const Enonce& s)
+{
+    return commandede(s, Instr::LOOP) && (s.lettre == 'A' || s.lettre == 'D' || s.lettre == 'G');
+}
+
 // The kinds a loop run pass after pass may hold.
 bool sortecorps(Sorte s)
 {
@@ -332,6 +345,19 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         p.place = xd.rapide;
         return formeelementseul(f, xd) || mobile(f, xd);
     }
+    case Sorte::lettreboucle:
+        // LOOP C into its place ('d': a variable or a local), LOOP F of a
+        // number the moves test.
+        if (commandede(e, Instr::LOOP) && e.lettre == 'C') {
+            const Operande& d = f.operandes[e.premier];
+            p.geste = Geste::comptage;
+            p.destlocale = d.tag == taglocale;
+            p.cible = d.adresse;
+            return d.tag == tagvariable || d.tag == taglocale;
+        }
+        p.geste = Geste::signet;
+        p.calcul = e.premier;
+        return commandede(e, Instr::LOOP) && e.lettre == 'F' && nombressimples(f, e);
     case Sorte::lettrenombres: {
         // Its numbers, then a destination that is a place without a minus.
         const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
@@ -660,6 +686,26 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::finC:
             fin(Mouvement::finC, 0);
             break;
+        case Geste::comptage:
+        case Geste::finB: {
+            // The letter's handler checked, then its place read and written.
+            const bool boucle = p.geste == Geste::comptage;
+            const Mouvement m =
+                boucle ? (p.destlocale ? Mouvement::compteverslocale : Mouvement::compteversvariable)
+                       : (p.destlocale ? Mouvement::finBlocale : Mouvement::finBvariable);
+            v.push_back(
+                MouvementCorps{m, etape, octetinstr(boucle ? Instr::LOOP : Instr::ENDLOOP), p.cible, 0, 0});
+            break;
+        }
+        case Geste::signet:
+        case Geste::finE:
+            // Its number into the value, then the letter.
+            if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
+                return false;
+            v.push_back(MouvementCorps{p.geste == Geste::signet ? Mouvement::signet : Mouvement::finE, etape,
+                                       octetinstr(p.geste == Geste::signet ? Instr::LOOP : Instr::ENDLOOP),
+                                       f.enonces[p.enonce].suivant, 0, 0});
+            break;
         }
     }
     // Jumps go to the first move of their step.
@@ -672,12 +718,6 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             v[k].saut = debuts[v[k].saut];
     }
     return true;
-}
-
-// True when s is a command statement of the instruction c.
-bool commandede(const Enonce& s, Instr c)
-{
-    return s.sorte >= Sorte::commande && static_cast<Instr>(s.code) == c;
 }
 
 // True when the passes may stop before s, which then runs on its own: a
@@ -716,11 +756,17 @@ void construirecorps(Forme& f)
         const bool parcompte = fin.sorte == Sorte::endloopA;
         const bool toujours = fin.sorte == Sorte::endloopC;
         const bool partest = fin.sorte == Sorte::endloopD && nombressimples(f, fin);
+        // ENDLOOP B into its place, ENDLOOP E of a number the moves work out.
+        const bool lettre = fin.sorte == Sorte::lettreboucle && commandede(fin, Instr::ENDLOOP);
+        const bool parplace =
+            lettre && fin.lettre == 'B' &&
+            (f.operandes[fin.premier].tag == tagvariable || f.operandes[fin.premier].tag == taglocale);
+        const bool parnombre = lettre && fin.lettre == 'E' && nombressimples(f, fin);
         // ENDLOOP F of numbers the moves work out, into a named variable.
         const Operande* o = f.operandes.data() + fin.premier;
         const bool calculee = fin.sorte == Sorte::endloopF && limitemobile(f, o[0]) &&
                               limitemobile(f, o[1]) && o[2].tag == tagvariable && !o[2].moins;
-        if (!parcompte && !toujours && !partest && !calculee &&
+        if (!parcompte && !toujours && !partest && !calculee && !parplace && !parnombre &&
             ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
              f.operandes[fin.premier + 1].valeur == 0))
             continue;
@@ -731,14 +777,14 @@ void construirecorps(Forme& f)
         std::size_t debut = i;
         for (int profondeur = 0; debut > 0 && i - debut < etapesmax - 1; --debut) {
             const Enonce& s = f.enonces[debut - 1];
-            if (commandede(s, Instr::LOOP) && profondeur-- == 0)
+            if (ouvreboucle(s) && profondeur-- == 0)
                 break;
             if (commandede(s, Instr::ENDLOOP))
                 ++profondeur;
             else if (!sortecorps(s.sorte) && !arretpossible(s))
                 break;
         }
-        if (debut == 0 || !commandede(f.enonces[debut - 1], Instr::LOOP))
+        if (debut == 0 || !ouvreboucle(f.enonces[debut - 1]))
             continue;
         const auto premiere = static_cast<uint32_t>(f.etapes.size());
         bool ok = true;
@@ -747,8 +793,8 @@ void construirecorps(Forme& f)
             // A loop inside the loop is left to the run loop, as the
             // statements the moves do not run.
             const Enonce& s = f.enonces[k];
-            const bool dedans = profondeur > 0 || commandede(s, Instr::LOOP);
-            profondeur += commandede(s, Instr::LOOP) ? 1 : commandede(s, Instr::ENDLOOP) ? -1 : 0;
+            const bool dedans = profondeur > 0 || ouvreboucle(s);
+            profondeur += ouvreboucle(s) ? 1 : commandede(s, Instr::ENDLOOP) ? -1 : 0;
             EtapeCorps p;
             if (dedans || !etapede(f, k, debut, i, p)) {
                 p = EtapeCorps{};
@@ -764,12 +810,16 @@ void construirecorps(Forme& f)
             continue;
         }
         EtapeCorps p{};
-        p.geste = parcompte  ? Geste::finA
-                  : toujours ? Geste::finC
-                  : partest  ? Geste::finD
-                  : calculee ? Geste::finF
-                             : Geste::fin;
+        p.geste = parcompte   ? Geste::finA
+                  : toujours  ? Geste::finC
+                  : partest   ? Geste::finD
+                  : calculee  ? Geste::finF
+                  : parplace  ? Geste::finB
+                  : parnombre ? Geste::finE
+                              : Geste::fin;
         p.enonce = static_cast<uint16_t>(i);
+        p.destlocale = parplace && f.operandes[fin.premier].tag == taglocale;
+        p.cible = parplace ? f.operandes[fin.premier].adresse : 0;
         p.calcul = fin.premier;
         p.nombre = fin.nops;
         f.etapes.push_back(p);
@@ -782,12 +832,19 @@ void construirecorps(Forme& f)
         }
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
+        // A LOOP A of a loop that ENDLOOP A or B closes: its passes may start
+        // at once, its count saying how many come.
+        if (Enonce& ouverture = f.enonces[debut - 1];
+            ouverture.sorte == Sorte::loopA && (parcompte || parplace))
+            ouverture.cible = static_cast<uint16_t>(i);
         f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
-        fin.sorte = parcompte  ? Sorte::endloopAcorps
-                    : toujours ? Sorte::endloopCcorps
-                    : partest  ? Sorte::endloopDcorps
-                    : calculee ? Sorte::endloopFcalculecorps
-                               : Sorte::endloopFcorps;
+        fin.sorte = parcompte   ? Sorte::endloopAcorps
+                    : toujours  ? Sorte::endloopCcorps
+                    : partest   ? Sorte::endloopDcorps
+                    : calculee  ? Sorte::endloopFcalculecorps
+                    : parplace  ? Sorte::endloopBcorps
+                    : parnombre ? Sorte::endloopEcorps
+                                : Sorte::endloopFcorps;
     }
     f.etapes.shrink_to_fit();
     f.mouvements.shrink_to_fit();

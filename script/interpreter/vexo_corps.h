@@ -1,8 +1,9 @@
 // A loop closed by ENDLOOP F of numbers or of worked-out numbers (or by
-// ENDLOOP A, C, D) whose statements are all of a few kinds (IF of numbers,
-// ELSE and the like, an EXITLOOP that leaves the loop, ENDIF, comments,
-// assignments of plain operands and of values into variables, locals and
-// elements, a handler's letters of numbers), their expressions of the
+// ENDLOOP A, B, C, D, E) whose statements are all of a few kinds (IF of
+// numbers, ELSE and the like, an EXITLOOP that leaves the loop, ENDIF,
+// comments, assignments of plain operands and of values into variables,
+// locals and elements, a handler's letters of numbers, LOOP C and F), their
+// expressions of the
 // shapes the moves work out (formeparties), run pass after pass by the loop
 // over decoded forms (vexo_rapide.cpp). Commands, string operations and
 // loops inside the loop may stand in a branch that an IF or ELSE jumps

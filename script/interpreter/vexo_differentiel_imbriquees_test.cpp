@@ -7,6 +7,8 @@
 // end and at every watch, whichever statement the watch falls on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "script/interpreter/essaisdifferentiels.h"
 
 namespace
@@ -154,6 +156,106 @@ TEST_F(DifferentielImbriquees, JusquALaProfondeurLimite)
     }
 }
 
+// True when the form of script 10 or 20 holds a loop that runs pass after
+// pass.
+bool enpasses()
+{
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (f && !f->corps.empty())
+            return true;
+    }
+    return false;
+}
+
+// Loops closed by ENDLOOP B and E that the passes run, with LOOP C and F
+// among their statements, and loops of LOOP A that the passes run from
+// their first pass: counts into variables and locals, limits of 0,
+// negative and fractional, counts of ENDLOOP E worked out, fractional and
+// negative, EXITLOOP, a variable whose kind a called script changes while
+// the loop writes its count into it, a LOOP E in a branch that jumps back
+// to a bookmark inside the loop (out of the passes and back into them), a
+// bookmark that the passes set, a first statement whose check fails.
+TEST_F(DifferentielImbriquees, LettresDeBoucleEnPasses)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // a loop closed by ENDLOOP B or E is one the passes run
+    };
+    const Cas cas[] = {
+        {"compte dans une variable",
+         {"s = 0\nLOOP(A, 3)\nLOOP(A, 9)\nLOOP(C, c)\ns = c * 3 + s\nENDLOOP(B, r)\nENDLOOP(A)\nx = s\n"},
+         true},
+        {"locales",
+         {"CALL(A, 20, 2, 0, 0)\n",
+          "LOOP(A, 8)\nLOOP(C, V2)\nV1 = V1 + V2\nENDLOOP(B, V3)\nLOOP(A, 7.9)\nV1 = V1 * 2\nLOOP(C, V3)\n"
+          "ENDLOOP(B, V2)\nENDSUB(A)\n"},
+         true},
+        {"limites nulle et negative",
+         {"LOOP(A, 0)\nLOOP(C, c)\nn = n + 1\nENDLOOP(B, r)\nLOOP(A, -9)\nLOOP(C, c)\nn = n + c\n"
+          "ENDLOOP(B, r)\nLOOP(A, -0.5)\nn = n + 1\nENDLOOP(B, q)\n"},
+         true},
+        {"ENDLOOP E",
+         {"k = 0\nLOOP(A, 1)\nk = k + 1\nLOOP(C, c)\nENDLOOP(E, k < 20)\nk = 0\nLOOP(D)\nk = k + 1\n"
+          "ENDLOOP(E, 12.7 - k)\nk = 0\nLOOP(A, 3)\nk = k + 0.5\nENDLOOP(E, k - 30)\nLOOP(A, 2)\n"
+          "n = n + 1\nENDLOOP(E, V3)\n"},
+         true},
+        {"EXITLOOP",
+         {"LOOP(A, 20)\nLOOP(C, c)\nIF(C, c = 5)\nEXITLOOP(A)\nENDIF(A)\ns = s + c\nENDLOOP(B, r)\n"
+          "LOOP(D)\nLOOP(C, c)\nt = t + 1\nIF(C, t > 14)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(E, t)\n"},
+         true},
+        {"genre change par un appel",
+         {"w = 1\nLOOP(A, 12)\nk = k + 1\nLOOP(C, w)\nIF(C, k = 6)\nCALL(A, 20)\nENDIF(A)\n"
+          "ENDLOOP(B, c)\n",
+          "q = MEM(3)\nENDSUB(A)\n"},
+         true},
+        {"genre change sous ENDLOOP B",
+         {"w = 1\nLOOP(A, 12)\nk = k + 1\nLOOP(C, c)\nIF(C, k = 6)\nCALL(A, 20)\nENDIF(A)\n"
+          "ENDLOOP(B, w)\n",
+          "q = MEM(3)\nENDSUB(A)\n"},
+         true},
+        {"genre change sous ENDLOOP E",
+         {"w = 1\nLOOP(A, 1)\nk = k + 1\nIF(C, k = 6)\nCALL(A, 20)\nENDIF(A)\nENDLOOP(E, w + 20 - k)\n",
+          "q = MEM(3)\nENDSUB(A)\n"},
+         true},
+        {"saut vers un signet de la boucle",
+         {"LOOP(A, 30)\nLOOP(F, 2)\nn = n + 1\nIF(C, MOD(n, 7) = 0)\nLOOP(E, 1, 1, 2, 1)\nENDIF(A)\n"
+          "LOOP(C, c)\ns = s + c\nENDLOOP(B, r)\n"},
+         true},
+        // The bookmark 3 first set in the passes, then jumped to.
+        {"signet pose dans les passes",
+         {"LOOP(A, 30)\nn = n + 1\nLOOP(F, n - 8)\nm = m + 1\nIF(C, MOD(n, 7) = 0)\nLOOP(E, 1, 1, 3, 1)\n"
+          "ENDIF(A)\nLOOP(C, c)\ns = s + c\nENDLOOP(B, r)\n"},
+         true},
+        {"ENDLOOP A",
+         {"k = 3\nLOOP(A, 5)\nn = n + 1\nENDLOOP(A)\nLOOP(A, -4.5)\nn = n * 2\nENDLOOP(A)\nLOOP(A, k + 0.5)\n"
+          "LOOP(C, c)\nn = n + c\nENDLOOP(A)\nLOOP(A, 3)\nn = n - 1\nENDLOOP(A)\n"},
+         true},
+        {"echec au premier enonce",
+         {"q = MEM(3)\nLOOP(A, 5)\nLOOP(C, w)\nn = n + 1\nENDLOOP(B, r)\nLOOP(A, 6)\nn = n + 1\n"
+          "ENDLOOP(B, w)\n"},
+         true},
+        {"imbriquees",
+         {"s = 0\nLOOP(A, 4)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 7)\n"
+          "LOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n"},
+         true},
+    };
+    for (const Cas& c : cas) {
+        for (const uint8_t g : {5, 8, 9, 3}) {
+            genre = g;
+            bool passes = false;
+            const std::string d = essais::deuxchemins([&] {
+                lancer(c.scripts);
+                passes = enpasses();
+            });
+            EXPECT_EQ(d, "") << c.nom << " " << static_cast<int>(g);
+            EXPECT_EQ(passes, c.passes) << c.nom;
+        }
+    }
+}
+
 // The whole state at every watch, the same on both paths, whichever
 // statement of the nested loops the 65,536th is: the statements put before
 // the program shift it over a whole pass of its outer loop.
@@ -180,6 +282,40 @@ TEST_F(DifferentielImbriquees, SurveillanceSurChaqueEnonce)
             lancer({source});
             vus[chemin] = etats;
         }
+        ASSERT_EQ(vus[0].size(), 3u) << decalage;
+        ASSERT_EQ(vus[1].size(), 3u) << decalage;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
+        EXPECT_EQ(Vexo::etatexec, 0);
+    }
+}
+
+// The same of loops closed by ENDLOOP B and E that the passes run, the
+// watch on each statement of a pass of the outer loop in turn (the third
+// watch sets the escape flag).
+TEST_F(DifferentielImbriquees, SurveillanceDansLesPasses)
+{
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    const std::string programme = "LOOP(A, 1000000)\nj = j + 1\nLOOP(A, 6)\nLOOP(C, c)\ns = c * j + s\n"
+                                  "LOOP(F, 2)\nENDLOOP(B, r)\nk = 0\nLOOP(D)\nk = k + 1\nENDLOOP(E, k < 5)\n"
+                                  "ENDLOOP(A)\n";
+    for (int decalage = 0; decalage < 40; ++decalage) {
+        std::string source = programme;
+        for (int k = 0; k < decalage; ++k)
+            source = "z = z + 1\n" + source;
+        std::vector<essais::Instantane> vus[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            etats.clear();
+            lancer({source});
+            vus[chemin] = etats;
+        }
+        EXPECT_TRUE(enpasses());
         ASSERT_EQ(vus[0].size(), 3u) << decalage;
         ASSERT_EQ(vus[1].size(), 3u) << decalage;
         for (std::size_t k = 0; k < 3; ++k)

@@ -227,8 +227,9 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
 // A letter that, in the middle of the passes, sets a status, installs
 // another handler over the letters' one (the next
 // letters go to it), installs its sister letter again with another
-// truncation, or changes the kind of a variable that the letters read and
-// write: the run goes on, or stops, as statement by statement.
+// truncation, or changes the kind of a variable that the letters (and the
+// loop letters) read and write: the run goes on, or stops, as statement by
+// statement.
 TEST_F(DifferentielPasses, LettreQuiChangeLaCourse)
 {
     const std::vector<std::string> scripts = {
@@ -240,6 +241,28 @@ TEST_F(DifferentielPasses, LettreQuiChangeLaCourse)
         incident = i;
         const std::string d = essais::deuxchemins([&] { lancer(scripts, false); }, noter);
         EXPECT_EQ(d, "") << static_cast<int>(i);
+    }
+    // The loop letters that write a count into the variable whose kind
+    // changes, or read it.
+    const std::vector<std::string> lettres[] = {
+        {"w = 2\nLOOP(A, 8)\nx = 1\nLOOP(A, 10)\nPICTUREBUFFER(H, 0, x, 1, c)\nLOOP(C, w)\nx = x + 1\n"
+         "ENDLOOP(B, r)\nENDLOOP(A)\n"},
+        {"w = 2\nLOOP(A, 8)\nx = 1\nLOOP(A, 10)\nPICTUREBUFFER(H, 0, x, 1, c)\nx = x + 1\n"
+         "ENDLOOP(B, w)\nENDLOOP(A)\n"},
+        {"w = 2\nLOOP(A, 8)\nx = 1\nLOOP(A, 1)\nPICTUREBUFFER(H, 0, x, 1, c)\nx = x + 1\nLOOP(F, w)\n"
+         "ENDLOOP(E, w + 10 - x)\nENDLOOP(A)\n"},
+    };
+    incident = Incident::genre;
+    for (const auto& s : lettres) {
+        bool passes = false;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(s, false);
+                passes = enpasses();
+            },
+            noter);
+        EXPECT_EQ(d, "") << s[0];
+        EXPECT_TRUE(passes) << s[0];
     }
 }
 

@@ -55,7 +55,8 @@ int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*
 
 bool sautdecode(const Vexo::Enonce& e)
 {
-    return e.sorte == Vexo::Sorte::lettreboucle;
+    return e.sorte == Vexo::Sorte::lettreboucle || e.sorte == Vexo::Sorte::endloopBcorps ||
+           e.sorte == Vexo::Sorte::endloopEcorps;
 }
 
 // LOOP E of every flag, mode and bookmark (set, unset, out of range,

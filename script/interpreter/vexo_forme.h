@@ -54,7 +54,7 @@ namespace Vexo
     X(retoursi,            retoursi)        /* RETURN C, D: back to the caller when its numbers say so */    \
     X(endif,               suite)                                                                            \
     X(data,                suite)                                                                            \
-    X(loopA,               ouverte)                                                                          \
+    X(loopA,               ouverte)         /* cible: the ENDLOOP of its loop when the passes run it */      \
     X(loopD,               ouverte)                                                                          \
     X(loopG,               ouverte)                                                                          \
     X(endloopA,            boucleA)                                                                          \
@@ -102,7 +102,10 @@ namespace Vexo
     X(lettreboucle,        bouclee)         /* LOOP C, E, F, ENDLOOP B and E (E and B may jump), run by the loop \
                                                (vexo_sautsboucles.h; aux: in lettresdecodees) */             \
     X(retourA,             rendu)           /* RETURN A: a script's number, then the numbers for the locals  \
-                                               of the caller it goes back to */
+                                               of the caller it goes back to */                              \
+    X(endloopBcorps,       boucleBcorps)    /* ENDLOOP B of a loop the run loop runs pass after pass (aux:   \
+                                               in Forme::corps; cible: the loop's first statement) */        \
+    X(endloopEcorps,       boucleBcorps)    /* the same of ENDLOOP E */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -316,6 +319,10 @@ enum class Geste : uint8_t {
     lettre,    // a handler's letter of numbers (lettrenombres), its numbers those the moves work out
     arret,     // a statement the moves do not run (a command, a string operation, a loop inside the loop),
                // in a branch that an IF or ELSE may jump over: the passes stop before it
+    comptage,  // LOOP C: the loop's count into its place
+    signet,    // LOOP F: a bookmark of the loop set
+    finB,      // the ENDLOOP B that closes the loop (its count into its place, then as ENDLOOP A)
+    finE,      // the ENDLOOP E that closes it (its count from its number, then as ENDLOOP C)
 };
 struct EtapeCorps {
     Geste geste;
@@ -462,7 +469,14 @@ struct EtapeCorps {
        lettrelocale and lettre, reading or writing the pixel itself when it finds it. */                     \
     X(pixelvariable)                                                                                         \
     X(pixellocale)                                                                                           \
-    X(pixelpose)
+    X(pixelpose)                                                                                             \
+    /* The loop letters (saut: the instruction's code, whose handler must still be the loop's). */           \
+    X(compteversvariable) /* LOOP C: the loop's count into the variable at adresse */                        \
+    X(compteverslocale)   /* into the local at offset adresse */                                             \
+    X(signet)          /* LOOP F: the bookmark of the value (its number) set after the statement (adresse) */ \
+    X(finBvariable)    /* ENDLOOP B: the count into the variable at adresse, then as finA */                 \
+    X(finBlocale)      /* into the local at offset adresse */                                                \
+    X(finE)            /* ENDLOOP E: the count from the value, then as finC */
 // clang-format on
 
 enum class Mouvement : uint8_t {

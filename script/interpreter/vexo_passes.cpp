@@ -127,6 +127,27 @@ void laisserlettre(const Forme& f, const Enonce& e, int32_t base, double v)
     valnum = l.resultat || !l.tronquer ? v : tronquer(v);
 }
 
+// What a loop letter that read its number o as v leaves (lirenombre).
+void laissernombre(const Forme& f, const Operande& o, double v)
+{
+    if (o.tag == tagexpression) {
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v);
+        return;
+    }
+    lirenombre(f, o);
+    valnum = v;
+}
+
+// What LOOP C and ENDLOOP B leave once the count is in their place o, whose
+// value was v (comptedans).
+void laissercompte(const Forme& f, const Operande& o, double v)
+{
+    lirenombre(f, o);
+    valnum = v;
+    if (o.tag == taglocale)
+        adrlocale = 0;
+}
+
 // What the steps that ran leave (vu[j] != n0: step j ran, last when its
 // count was vu[j]), in the order they last ran; the last command statement
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
@@ -237,6 +258,26 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             break;
         case Geste::arret: // (never run by the passes)
             break;
+        case Geste::comptage:
+            laissercompte(f, f.operandes[e.premier], r[j]);
+            ptrinstr = e.suivant;
+            commande = &e;
+            break;
+        case Geste::signet:
+            laissernombre(f, f.operandes[e.premier], r[j]);
+            ptrinstr = e.suivant;
+            commande = &e;
+            break;
+        case Geste::finB:
+            laissercompte(f, f.operandes[fin.premier], r[j]);
+            ptrinstr = termine ? fin.suivant : reprise;
+            commande = &fin;
+            break;
+        case Geste::finE:
+            laissernombre(f, f.operandes[fin.premier], r[j]);
+            ptrinstr = termine ? fin.suivant : reprise;
+            commande = &fin;
+            break;
         case Geste::lettre:
             laisserlettre(f, e, base, r[j]);
             ptrinstr = e.suivant;
@@ -247,6 +288,12 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
     dernier = nb > 0 ? ordre[nb - 1] : -1;
     return commande;
 }
+
+// Where the elements each step read lie, one per step, not set on entry.
+union TracesEtapes {
+    TracesEtapes() {}
+    Traces t[etapesmax];
+};
 
 // The place of the element of index x of the array named at nom, as
 // placeelement1 finds it, with the array kept in `connu` for the next ones.
@@ -292,9 +339,12 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     uint32_t n = n0;
     uint32_t vu[etapesmax];
     double r[etapesmax];
-    Traces t[etapesmax];
-    Traces tv[etapesmax];  // an element destination's value that reads elements: where they lie
-    bool tenus[etapesmax]; // what the tests of an IF of several numbers found
+    // (left unset: each is written by the step that reads elements before
+    // laisser reads it)
+    TracesEtapes traces, tracesvaleurs;
+    Traces* const t = traces.t;
+    Traces* const tv = tracesvaleurs.t; // an element destination's value that reads elements: where they lie
+    bool tenus[etapesmax];              // what the tests of an IF of several numbers found
     // Where the walk of an IF that tests ELSEIF went on: 0 after the IF, k
     // after its k-th ELSEIF, sanssortie where the walk stops.
     uint8_t sorties[etapesmax];
@@ -571,6 +621,60 @@ encore:
         goto veiller;
     g = debut;
     VEXO_ALLER;
+    // The loop letters: their handler still the loop's, their place of a
+    // number; counted as the run loop counts them (evenementsexternes).
+compteversvariable:
+    if (tabhandlers[g->saut] != execloop)
+        goto echec;
+    VEXO_LU(g->adresse)
+    ++evenementsexternes;
+    r[g->etape] = valeurvariable(m, g->adresse);
+    m[g->adresse - 1] = tagnombre;
+    ecrire8(m, g->adresse, b.compte);
+    VEXO_COMPTE
+    VEXO_SUITE;
+compteverslocale:
+    if (tabhandlers[g->saut] != execloop)
+        goto echec;
+    ++evenementsexternes;
+    r[g->etape] = lire8(m, base + g->adresse);
+    ecrire8(m, base + g->adresse, b.compte);
+    VEXO_COMPTE
+    VEXO_SUITE;
+signet : {
+    if (tabhandlers[g->saut] != execloop)
+        goto echec;
+    ++evenementsexternes;
+    r[g->etape] = h;
+    const auto s = static_cast<std::size_t>(borner(tronquer(h), 0, 32));
+    if (s != 0)
+        b.signets[s] = g->adresse;
+    VEXO_COMPTE
+    VEXO_SUITE;
+}
+finBvariable:
+    if (tabhandlers[g->saut] != execendloop)
+        goto echec;
+    VEXO_LU(g->adresse)
+    ++evenementsexternes;
+    r[g->etape] = valeurvariable(m, g->adresse);
+    m[g->adresse - 1] = tagnombre;
+    ecrire8(m, g->adresse, b.compte);
+    goto finA;
+finBlocale:
+    if (tabhandlers[g->saut] != execendloop)
+        goto echec;
+    ++evenementsexternes;
+    r[g->etape] = lire8(m, base + g->adresse);
+    ecrire8(m, base + g->adresse, b.compte);
+    goto finA;
+finE:
+    if (tabhandlers[g->saut] != execendloop)
+        goto echec;
+    ++evenementsexternes;
+    r[g->etape] = h;
+    b.compte = std::fabs(tronquer(h));
+    goto finC;
 prendre:
     h = d;
     VEXO_SUITE;

@@ -880,6 +880,14 @@ ouverte:
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;
+    if (e->cible != aucunenonce && pileboucles[static_cast<std::size_t>(profboucle)].compte >= 3) {
+        // A loop of passes enough that the passes run (its ENDLOOP A or B at
+        // cible): into them at once, at its first statement.
+        if (escprg == 1 || generation != generationformes) [[unlikely]]
+            goto fait;
+        e = enonces + e->cible;
+        goto corps;
+    }
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
 boucleA:
@@ -963,6 +971,21 @@ boucleAcorps:
     finboucle(*e);
     if (ptrinstr == enonces[e->cible].pos &&
         (pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4 || e->sorte == Sorte::endloopCcorps))
+        goto corps;
+    goto repris;
+boucleBcorps:
+    // ENDLOOP B with passes enough to come (a few cost less one statement
+    // after the other), or E (whose count says nothing of them), back to its
+    // loop's start: into the passes.
+    commande = e;
+    if (!handlerdeboucle(*e) || !lettredeboucle(*f, *e))
+        goto octets;
+    if (ptrinstr == e->suivant) {
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
+    if (ptrinstr == enonces[e->cible].pos &&
+        (e->lettre == 'E' || pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4))
         goto corps;
     goto repris;
 corps : {

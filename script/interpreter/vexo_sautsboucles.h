@@ -85,7 +85,8 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
 // what else reading it leaves, the last one's reading replaces. `dernier`,
 // when given, is the last number's value, worked out beforehand with
 // nothing changed since (expressionverifiee).
-inline void sautde(const Forme& f, const Enonce& e, const Operande* o, const double* dernier)
+[[gnu::always_inline]] inline void sautde(const Forme& f, const Enonce& e, const Operande* o,
+                                          const double* dernier)
 {
     const int32_t base = baselocales;
     int32_t adr = adrdest;
@@ -220,13 +221,20 @@ bool lettredeboucle(const Forme& f, const Enonce& e);
     return true;
 }
 
+// True when the handler of the loop letter e is still the one that
+// installed it (installerlettresboucles): execloop or execendloop.
+[[gnu::always_inline]] inline bool handlerdeboucle(const Enonce& e)
+{
+    return tabhandlers[e.code] == (e.code == octetinstr(Instr::LOOP) ? execloop : execendloop);
+}
+
 // LOOP C, E, F, ENDLOOP B or E of the kind lettreboucle whose handler is the
 // one installed: the two that write a count (the commonest) written out in
 // the run loop, the others by lettredeboucle. (Each letter written out there
 // costs every statement kind a little of its registers.)
 [[gnu::always_inline]] inline bool lettreboucle(const Forme& f, const Enonce& e, const Operande* o)
 {
-    if (tabhandlers[e.code] != lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler)
+    if (!handlerdeboucle(e))
         return false;
     if (e.lettre == 'B')
         return compteici<'B'>(f, e, o);
