@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/text/numbers.h"
 #include "script/compiler/stockscripts.h"
@@ -217,22 +218,39 @@ bool collecter(std::size_t n, int32_t baledata, bool texte, bool locale, int32_t
     return true;
 }
 
-// A number literal, pointer n's next item, read into the numeric
-// destination k just read as collecter reads it, straight from its bytes;
-// false, nothing done, for an item of another kind.
-bool collecterlitteral(std::size_t n, const OperandesDecodes& o, int k)
+// Pointer n's next items, number literals, read into the numeric
+// destinations from k on as collecter reads them, straight from their bytes,
+// up to a destination of a text or an item of another kind: the number of
+// the first destination left. When one was read, the decoder's variables are
+// left as the last item's read leaves them (adrdest at its destination).
+int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k)
 {
+    const uint8_t* m = memoire.data();
+    const std::size_t taille = memoire.size();
+    const auto dans = [taille](int32_t p, std::size_t l) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(p)) + l <= taille;
+    };
+    const int32_t depart = departsdata[n];
     int32_t q = courantsdata[n];
-    if (octet(q) == tagitem)
-        q += 3;
-    if (octet(q) != tagnombre || !dedans(q, 9))
-        return false;
-    const double v = reel(q + 1);
+    const int premier = k;
+    double v = 0;
+    for (; k < o.nombre() && !o.texte(k); ++k) {
+        int32_t p = q;
+        if (dans(p, 1) && m[p] == tagitem)
+            p += 3;
+        if (!dans(p, 9) || m[p] != tagnombre)
+            break;
+        std::memcpy(&v, m + p + 1, 8);
+        p += 9;
+        q = !dans(p, 1) || finenonce(m[p]) ? depart : p;
+        o.poser(k, v);
+    }
+    if (k == premier)
+        return k;
+    courantsdata[n] = q;
+    o.lire(k - 1);
     litterallu(v);
-    q += 9;
-    courantsdata[n] = finenonce(octet(q)) ? departsdata[n] : q;
-    o.poser(k, v);
-    return true;
+    return k;
 }
 
 // The locals of the DATA's script of pointer n, or 0 when it cannot be
@@ -255,7 +273,7 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
         return false; // the handler ends the run
     if constexpr (lettre == 'B')
         courantsdata[n] = departsdata[n];
-    for (int k = 1; k < o.nombre(); ++k) {
+    for (int k = collecterlitteraux(n, o, 1); k < o.nombre(); k = collecterlitteraux(n, o, k + 1)) {
         const bool texte = o.texte(k);
         if (texte) {
             ptrinstr = o.position(k);
@@ -264,8 +282,6 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
                 return true;
         } else {
             o.lire(k);
-            if (collecterlitteral(n, o, k))
-                continue;
         }
         if (!collecter(n, baledata, texte, o.locale(k), o.position(k) + 2))
             return true;
