@@ -218,11 +218,24 @@ bool collecter(std::size_t n, int32_t baledata, bool texte, bool locale, int32_t
     return true;
 }
 
-// Pointer n's next items, number literals, read into the numeric
-// destinations from k on as collecter reads them, straight from their bytes,
-// up to a destination of a text or an item of another kind: the number of
-// the first destination left. When one was read, the decoder's variables are
-// left as the last item's read leaves them (adrdest at its destination).
+// The slot of the plain text destination whose first byte is p (a text
+// variable or a text local, that no element binding holds), as reading it
+// finds it.
+int32_t slotdestination(int32_t p)
+{
+    const uint8_t n = octet(p + 1);
+    if (octet(p) == taglocale)
+        return scriptexec + 235 + n;
+    return octet(tabvariables + (n - 1) * 30 + 11);
+}
+
+// Pointer n's next items, literals, read into the destinations from k on
+// as collecter reads them, straight from their bytes: a number into a
+// numeric destination, a text (its quotes taken off) into a plain text
+// one, up to a destination or an item of another kind; the number of the
+// first destination left. When one was read, the decoder's variables are
+// left as the last reads leave them: the last text's read (valtexte), then
+// the last number's (adrdest at its destination), replayed.
 int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k)
 {
     const uint8_t* m = memoire.data();
@@ -234,22 +247,48 @@ int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k)
     int32_t q = courantsdata[n];
     const int premier = k;
     double v = 0;
-    for (; k < o.nombre() && !o.texte(k); ++k) {
+    int32_t texte = 0; // the tag of the last text read
+    bool nombre = false;
+    for (; k < o.nombre(); ++k) {
         int32_t p = q;
         if (dans(p, 1) && m[p] == tagitem)
             p += 3;
-        if (!dans(p, 9) || m[p] != tagnombre)
+        if (!dans(p, 1))
             break;
-        std::memcpy(&v, m + p + 1, 8);
-        p += 9;
+        if (o.texte(k)) {
+            if (m[p] != tagtexte || !o.textesimple(k))
+                break;
+            const auto* debut = m + p + 1;
+            const auto* zero = static_cast<const uint8_t*>(std::memchr(debut, 0, taille - (p + 1)));
+            if (zero == nullptr)
+                break;
+            const auto l = static_cast<std::size_t>(zero - debut);
+            vartextes[static_cast<std::size_t>(slotdestination(o.position(k)))].assign(
+                reinterpret_cast<const char*>(debut) + (l >= 2 ? 1 : 0), l >= 2 ? l - 2 : 0);
+            texte = p;
+            nombre = false;
+            p += static_cast<int32_t>(l) + 2;
+        } else {
+            if (!dans(p, 9) || m[p] != tagnombre)
+                break;
+            std::memcpy(&v, m + p + 1, 8);
+            o.poser(k, v);
+            nombre = true;
+            p += 9;
+        }
         q = !dans(p, 1) || finenonce(m[p]) ? depart : p;
-        o.poser(k, v);
     }
     if (k == premier)
         return k;
     courantsdata[n] = q;
-    o.lire(k - 1);
-    litterallu(v);
+    if (texte != 0) {
+        ptrinstr = texte;
+        lireoperande(modetexte);
+    }
+    if (nombre) {
+        o.lire(k - 1);
+        litterallu(v);
+    }
     return k;
 }
 

@@ -81,13 +81,53 @@ TEST_F(DifferentielDonnees, LecturesDeNombres)
     comparer(std::begin(cas), std::end(cas));
 }
 
+const std::string longtexte(40, 'w');
+
+TEST_F(DifferentielDonnees, LecturesDeTextes)
+{
+    const Cas cas[] = {
+        {"cycle",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\nDATACOLLECT(A, 1, t$, u$, v$)\nENDLOOP(A)\n"
+          "DATACOLLECT(B, 1, w$)\nDATA(\"un\", \"\", \"" +
+          longtexte + "\", \"\xE9t\xE9 ; ,\")\n"}},
+        {"melanges",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, a, t$, b, u$)\nDATACOLLECT(A, 1, c, v$, "
+          "d)\n"
+          "ENDLOOP(A)\nDATA(1, \"un\", 2, \"deux\", 3, \"" +
+          longtexte + "\", 4)\n"}},
+        {"locales",
+         {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nDATACOLLECT(A, 1, t$, a)\nDATA(\"un\", 2, \"trois\", "
+          "4)\n",
+          "V11$(X,avant)\nLOOP(A, 3)\nDATACOLLECT(A, 1, V11$, V1, V12$)\nENDLOOP(A)\nENDSUB(A)\n"}},
+        {"meme_destination",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, t$, a, a)\nDATA(\"un\", \"deux\", 3, 4)\n"}},
+        {"elements_et_tableaux",
+         {"TABLE(A, m$, 3)\nm$[1](X,avant)\nDATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, u$)\n"
+          "DATACOLLECT(A, 1, m$[1], v$)\nDATA(\"un\", \"deux\", \"trois\")\n"}},
+        {"texte_variable",
+         {"s$(X,tenu)\nV1 = 3\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, t$, u$, "
+          "a)\nENDLOOP(A)\n"
+          "DATA(\"un\", s$, 2, s$, \"x\", V1)\n"}},
+        {"texte_dans_un_nombre",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, a, b)\nDATA(\"un\", \"deux\", 3)\n"}},
+        {"nombre_dans_un_texte",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, u$, v$)\nDATA(\"un\", \"deux\", 3)\n"}},
+        {"liaisons",
+         {"DATACHOICE(A, 1, 10, 0)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(E, 1)\nDATACOLLECT(A, 1, u$, t$, v$)\n"
+          "ALIAS(E, 0)\nDATACOLLECT(A, 1, t$)\nDATA(\"un\", \"deux\", \"trois\", \"quatre\")\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 // A destination of the statement that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as they
 // do.
 TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
 {
-    for (const char* enonce : {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, n, b)\nDATA(1, 2, 3)",
-                               "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, m$, n)\nDATA(\"a\", 2)"}) {
+    for (const char* enonce :
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, n, b)\nDATA(1, 2, 3)",
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, m$, n)\nDATA(\"a\", 2)",
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, m$, n)\nDATA(\"a\", \"b\", 2)"}) {
         const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
         for (const char* nom : {"m$", "n"}) {
             for (const uint8_t genre : {3, 5, 8, 9}) {
