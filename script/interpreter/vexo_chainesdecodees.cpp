@@ -226,14 +226,22 @@ template <bool elements> [[gnu::noinline]] bool garder(const Forme& f, const Eno
 }
 
 // C's comparison as comparertexte makes it, without copying either text:
-// byte for byte, or through the table of small letters (accented ones
-// included) when `sanscasse`.
+// byte for byte (a short text, the commonest compared, without a call), or
+// through the table of small letters (accented ones included) when
+// `sanscasse`.
 [[gnu::always_inline]] inline bool memetexte(std::string_view t, std::string_view s, bool sanscasse)
 {
     if (t.size() != s.size())
         return false;
-    if (!sanscasse)
-        return t == s;
+    if (!sanscasse) {
+        if (t.size() > 16)
+            return t == s;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (t[k] != s[k])
+                return false;
+        }
+        return true;
+    }
     const uint8_t* bas = casse().bas;
     for (std::size_t k = 0; k < t.size(); ++k) {
         if (bas[static_cast<uint8_t>(t[k])] != bas[static_cast<uint8_t>(s[k])])
