@@ -229,6 +229,25 @@ int32_t slotdestination(int32_t p)
     return octet(tabvariables + (n - 1) * 30 + 11);
 }
 
+// The text literal whose tag is at p (its quotes taken off) into the
+// plain text destination k, p moved past it; false, nothing done, for an
+// item of another kind or a destination that is no plain text.
+[[gnu::noinline]] bool collectertexte(const OperandesDecodes& o, int k, int32_t& p)
+{
+    const uint8_t* m = memoire.data();
+    if (m[p] != tagtexte || !o.textesimple(k))
+        return false;
+    const uint8_t* debut = m + p + 1;
+    const auto* zero = static_cast<const uint8_t*>(std::memchr(debut, 0, memoire.size() - (p + 1)));
+    if (zero == nullptr)
+        return false;
+    const auto l = static_cast<std::size_t>(zero - debut);
+    vartextes[static_cast<std::size_t>(slotdestination(o.position(k)))].assign(
+        reinterpret_cast<const char*>(debut) + (l >= 2 ? 1 : 0), l >= 2 ? l - 2 : 0);
+    p += static_cast<int32_t>(l) + 2;
+    return true;
+}
+
 // Pointer n's next items, literals, read into the destinations from k on
 // as collecter reads them, straight from their bytes: a number into a
 // numeric destination, a text (its quotes taken off) into a plain text
@@ -238,11 +257,6 @@ int32_t slotdestination(int32_t p)
 // the last number's (adrdest at its destination), replayed.
 int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k)
 {
-    const uint8_t* m = memoire.data();
-    const std::size_t taille = memoire.size();
-    const auto dans = [taille](int32_t p, std::size_t l) {
-        return static_cast<uint64_t>(static_cast<uint32_t>(p)) + l <= taille;
-    };
     const int32_t depart = departsdata[n];
     int32_t q = courantsdata[n];
     const int premier = k;
@@ -250,33 +264,27 @@ int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k)
     int32_t texte = 0; // the tag of the last text read
     bool nombre = false;
     for (; k < o.nombre(); ++k) {
-        int32_t p = q;
-        if (dans(p, 1) && m[p] == tagitem)
-            p += 3;
-        if (!dans(p, 1))
+        // An item and the byte after it in the memory when it is a number.
+        const uint8_t* m = memoire.data();
+        const std::size_t taille = memoire.size();
+        if (static_cast<uint64_t>(static_cast<uint32_t>(q)) + 13 > taille || m[q] != tagitem)
             break;
+        int32_t p = q + 3;
         if (o.texte(k)) {
-            if (m[p] != tagtexte || !o.textesimple(k))
+            if (!collectertexte(o, k, p))
                 break;
-            const auto* debut = m + p + 1;
-            const auto* zero = static_cast<const uint8_t*>(std::memchr(debut, 0, taille - (p + 1)));
-            if (zero == nullptr)
-                break;
-            const auto l = static_cast<std::size_t>(zero - debut);
-            vartextes[static_cast<std::size_t>(slotdestination(o.position(k)))].assign(
-                reinterpret_cast<const char*>(debut) + (l >= 2 ? 1 : 0), l >= 2 ? l - 2 : 0);
-            texte = p;
+            texte = q + 3;
             nombre = false;
-            p += static_cast<int32_t>(l) + 2;
         } else {
-            if (!dans(p, 9) || m[p] != tagnombre)
+            if (m[p] != tagnombre)
                 break;
             std::memcpy(&v, m + p + 1, 8);
             o.poser(k, v);
             nombre = true;
             p += 9;
         }
-        q = !dans(p, 1) || finenonce(m[p]) ? depart : p;
+        const uint8_t suite = static_cast<uint32_t>(p) < taille ? m[p] : 0;
+        q = suite == tagitem ? p : finenonce(suite) ? depart : p;
     }
     if (k == premier)
         return k;
