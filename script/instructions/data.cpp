@@ -248,21 +248,48 @@ int32_t slotdestination(int32_t p)
     return true;
 }
 
-// Pointer n's next items, literals, read into the destinations from k on
-// as collecter reads them, straight from their bytes: a number into a
-// numeric destination, a text (its quotes taken off) into a plain text
-// one, up to a destination or an item of another kind; the number of the
-// first destination left. When one was read, the decoder's variables are
-// left as the last reads leave them: the last text's read (valtexte), then
-// the last number's (adrdest at its destination), replayed.
-int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k)
+// The number of the named variable or the local whose tag is at p, as
+// reading it finds it (the locals at `base`), in v, p moved past it; false,
+// nothing done, for one that reads no number: an array, a text, a text
+// local.
+bool nombreplace(int32_t& p, int32_t base, double& v)
+{
+    const uint8_t i = octet(p + 1);
+    if (octet(p) == taglocale) {
+        if (i > 9)
+            return false;
+        v = reel(base + 8 * i);
+    } else {
+        if (i == 0)
+            return false;
+        const int32_t rec = tabvariables + (i - 1) * 30;
+        const uint8_t genre = octet(rec + 10);
+        if (genre == 5 || genre == 8 || genre == 9)
+            return false;
+        v = octet(rec + 11) == tagnombre ? reel(rec + 12) : 0.0;
+    }
+    p += 2;
+    return true;
+}
+
+// Pointer n's next items, read into the destinations from k on as
+// collecter reads them, straight from their bytes: a number literal, a
+// named numeric variable or a local (of the DATA's script when the
+// destination is a local) into a numeric destination, a text literal (its
+// quotes taken off) into a plain text one, up to a destination or an item
+// of another kind; the number of the first destination left. When one was
+// read, the decoder's variables are left as the last reads leave them: the
+// last text's read (valtexte), then the last number's, replayed (a
+// literal's after its destination's, adrdest there).
+int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k, int32_t baledata)
 {
     const int32_t depart = departsdata[n];
     int32_t q = courantsdata[n];
     const int premier = k;
     double v = 0;
     int32_t texte = 0; // the tag of the last text read
-    bool nombre = false;
+    int32_t place = 0; // the tag of the last number read, when it names a place
+    bool nombre = false, locale = false;
     for (; k < o.nombre(); ++k) {
         // An item and the byte after it in the memory when it is a number.
         const uint8_t* m = memoire.data();
@@ -275,13 +302,20 @@ int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k)
                 break;
             texte = q + 3;
             nombre = false;
-        } else {
-            if (m[p] != tagnombre)
-                break;
+        } else if (m[p] == tagnombre) {
             std::memcpy(&v, m + p + 1, 8);
             o.poser(k, v);
             nombre = true;
+            place = 0;
             p += 9;
+        } else {
+            locale = o.locale(k);
+            if ((m[p] != tagvariable && m[p] != taglocale) ||
+                !nombreplace(p, locale ? baledata : baselocales, v))
+                break;
+            o.poser(k, v);
+            nombre = true;
+            place = q + 3;
         }
         const uint8_t suite = static_cast<uint32_t>(p) < taille ? m[p] : 0;
         q = suite == tagitem ? p : finenonce(suite) ? depart : p;
@@ -293,7 +327,14 @@ int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k)
         ptrinstr = texte;
         lireoperande(modetexte);
     }
-    if (nombre) {
+    if (nombre && place != 0) {
+        const int32_t bases = baselocales;
+        if (locale)
+            baselocales = baledata;
+        ptrinstr = place;
+        lireoperande(modenombre);
+        baselocales = bases;
+    } else if (nombre) {
         o.lire(k - 1);
         litterallu(v);
     }
@@ -320,7 +361,8 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
         return false; // the handler ends the run
     if constexpr (lettre == 'B')
         courantsdata[n] = departsdata[n];
-    for (int k = collecterlitteraux(n, o, 1); k < o.nombre(); k = collecterlitteraux(n, o, k + 1)) {
+    for (int k = collecterlitteraux(n, o, 1, baledata); k < o.nombre();
+         k = collecterlitteraux(n, o, k + 1, baledata)) {
         const bool texte = o.texte(k);
         if (texte) {
             ptrinstr = o.position(k);

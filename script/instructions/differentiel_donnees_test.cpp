@@ -59,6 +59,16 @@ TEST_F(DifferentielDonnees, LecturesDeNombres)
         {"autres_items",
          {"V1 = 6\na = 2\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\nDATACOLLECT(A, 1, p, q, r, t)\n"
           "s = s + p + q + r + t\nENDLOOP(A)\nDATA(1, V1, 2, a * 2, 3, -a, 4, 5)\n"}},
+        {"variables",
+         {"V1 = 6\na = 2\nTABLE(A, q, 3)\nt$(X,texte)\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\n"
+          "DATACOLLECT(A, 1, b, c, d)\ns = s + b + c + d\nENDLOOP(A)\nDATACOLLECT(B, 1, a, b, c)\n"
+          "DATACOLLECT(B, 1, e, f, g, h, i)\nDATACOLLECT(A, 1, j, k, l)\nDATA(a, V1, 3, a, w, V2)\n"
+          "DATA(q[1], 1)\nDATACHOICE(A, 1, 10, 1)\nDATACOLLECT(A, 1, m, n)\nDATACHOICE(B, 1, 10, 0, 5)\n"
+          "DATACOLLECT(A, 1, o)\nDATA(t$, 2)\n"}},
+        {"locales_des_deux_scripts",
+         {"V1 = 5\nV2 = 7\nDATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1, 9)\nDATACOLLECT(A, 1, x, y)\n"
+          "DATA(V1, V2, 3, V1)\n",
+          "V2 = 8\nLOOP(A, 3)\nDATACOLLECT(A, 1, V3, a, V4, b)\nENDLOOP(A)\nENDSUB(A)\n"}},
         {"locales",
          {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1, 9)\nDATACOLLECT(A, 1, x, y)\nDATA(1, V1, 2, 3)\n",
           "LOOP(A, 3)\nDATACOLLECT(A, 1, V2, V3, a)\nENDLOOP(A)\nENDSUB(A)\n"}},
