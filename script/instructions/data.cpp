@@ -281,7 +281,7 @@ bool nombreplace(int32_t& p, int32_t base, double& v)
 // read, the decoder's variables are left as the last reads leave them: the
 // last text's read (valtexte), then the last number's, replayed (a
 // literal's after its destination's, adrdest there).
-int collecterlitteraux(std::size_t n, const OperandesDecodes& o, int k, int32_t baledata)
+int collecterdirect(std::size_t n, const OperandesDecodes& o, int k, int32_t baledata)
 {
     const int32_t depart = departsdata[n];
     int32_t q = courantsdata[n];
@@ -352,7 +352,9 @@ int32_t localesdata(std::size_t n)
 }
 
 // A and B from their decoded form: the same reads, in the same order, as
-// the handler's; a text destination read from its bytes.
+// the handler's; the runs of items that collecterdirect reads straight from
+// their bytes, each other one by collecter (a text destination read from
+// its bytes).
 template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
 {
     const auto n = static_cast<std::size_t>(o.lire(0, 0, 64, true));
@@ -361,8 +363,8 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
         return false; // the handler ends the run
     if constexpr (lettre == 'B')
         courantsdata[n] = departsdata[n];
-    for (int k = collecterlitteraux(n, o, 1, baledata); k < o.nombre();
-         k = collecterlitteraux(n, o, k + 1, baledata)) {
+    for (int k = collecterdirect(n, o, 1, baledata); k < o.nombre();
+         k = collecterdirect(n, o, k + 1, baledata)) {
         const bool texte = o.texte(k);
         if (texte) {
             ptrinstr = o.position(k);

@@ -1,11 +1,11 @@
 // DATACOLLECT leaves the same state from the decoded forms as from the bytes
-// alone, after every statement: runs of number literals into numeric
-// destinations that cycle over the end of their DATA, items of every other
-// kind between them (variables, locals of the DATA's script, expressions,
-// texts), a text read into a number and a number into a text, the pointer
-// moved by DATACHOICE inside the loop, locals as destinations, a pointer
-// never placed; and the watch falling on each statement of a loop of them in
-// turn.
+// alone, after every statement: runs of number literals, named variables,
+// locals (of either script) and text literals that cycle over the end of
+// their DATA, items of other kinds between them (expressions, elements, text
+// variables, minus signs), a text read into a number and a number into a
+// text, texts bound to elements, the pointer moved by DATACHOICE inside the
+// loop or running out of items, locals as destinations, a pointer never
+// placed; and the watch falling on each statement of a loop of them in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 
 namespace
