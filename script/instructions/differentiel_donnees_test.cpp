@@ -83,6 +83,9 @@ TEST_F(DifferentielDonnees, LecturesDeNombres)
          {"i = 0\nLOOP(G, 0)\nDATACHOICE(B, 1, 10, MOD(i, 2), MOD(i, 3))\nDATACOLLECT(A, 1, a, b, c)\n"
           "s = s + a * b - c\nDATACHOICE(C, 1)\nDATACOLLECT(A, 1, d)\nENDLOOP(F, 7, 1, i)\n"
           "DATA(1, 2, 3, 4, 5)\nDATA(10, 20, 30)\n"}},
+        {"elements",
+         {"TABLE(A, q, 3)\nDATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, q[1], b)\nx = q[1]\n"
+          "DATACOLLECT(A, 1, c, q[9], d)\nDATA(1, 2, 3)\n"}},
         {"plus_d_items",
          {"DATACHOICE(B, 1, 10, 0, 1)\nDATACOLLECT(A, 1, a, b)\nDATACHOICE(B, 1, 10, 0, 5)\nDATA(1, 2)\n"}},
         {"pointeur_jamais_place", {"a = 1\nDATACOLLECT(A, 4, a, b)\nb = 2\n"}},
