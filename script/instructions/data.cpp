@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/text/numbers.h"
 #include "script/compiler/stockscripts.h"
@@ -217,22 +218,127 @@ bool collecter(std::size_t n, int32_t baledata, bool texte, bool locale, int32_t
     return true;
 }
 
-// A number literal, pointer n's next item, read into the numeric
-// destination k just read as collecter reads it, straight from its bytes;
-// false, nothing done, for an item of another kind.
-bool collecterlitteral(std::size_t n, const OperandesDecodes& o, int k)
+// The slot of the plain text destination whose first byte is p (a text
+// variable or a text local, that no element binding holds), as reading it
+// finds it.
+int32_t slotdestination(int32_t p)
 {
-    int32_t q = courantsdata[n];
-    if (octet(q) == tagitem)
-        q += 3;
-    if (octet(q) != tagnombre || !dedans(q, 9))
+    const uint8_t n = octet(p + 1);
+    if (octet(p) == taglocale)
+        return scriptexec + 235 + n;
+    return octet(tabvariables + (n - 1) * 30 + 11);
+}
+
+// The text literal whose tag is at p (its quotes taken off) into the
+// plain text destination k, p moved past it; false, nothing done, for an
+// item of another kind or a destination that is no plain text.
+[[gnu::noinline]] bool collectertexte(const OperandesDecodes& o, int k, int32_t& p)
+{
+    const uint8_t* m = memoire.data();
+    if (m[p] != tagtexte || !o.textesimple(k))
         return false;
-    const double v = reel(q + 1);
-    litterallu(v);
-    q += 9;
-    courantsdata[n] = finenonce(octet(q)) ? departsdata[n] : q;
-    o.poser(k, v);
+    const uint8_t* debut = m + p + 1;
+    const auto* zero = static_cast<const uint8_t*>(std::memchr(debut, 0, memoire.size() - (p + 1)));
+    if (zero == nullptr)
+        return false;
+    const auto l = static_cast<std::size_t>(zero - debut);
+    vartextes[static_cast<std::size_t>(slotdestination(o.position(k)))].assign(
+        reinterpret_cast<const char*>(debut) + (l >= 2 ? 1 : 0), l >= 2 ? l - 2 : 0);
+    p += static_cast<int32_t>(l) + 2;
     return true;
+}
+
+// The number of the named variable or the local whose tag is at p, as
+// reading it finds it (the locals at `base`), in v, p moved past it; false,
+// nothing done, for one that reads no number: an array, a text, a text
+// local.
+bool nombreplace(int32_t& p, int32_t base, double& v)
+{
+    const uint8_t i = octet(p + 1);
+    if (octet(p) == taglocale) {
+        if (i > 9)
+            return false;
+        v = reel(base + 8 * i);
+    } else {
+        if (i == 0)
+            return false;
+        const int32_t rec = tabvariables + (i - 1) * 30;
+        const uint8_t genre = octet(rec + 10);
+        if (genre == 5 || genre == 8 || genre == 9)
+            return false;
+        v = octet(rec + 11) == tagnombre ? reel(rec + 12) : 0.0;
+    }
+    p += 2;
+    return true;
+}
+
+// Pointer n's next items, read into the destinations from k on as
+// collecter reads them, straight from their bytes: a number literal, a
+// named numeric variable or a local (of the DATA's script when the
+// destination is a local) into a numeric destination, a text literal (its
+// quotes taken off) into a plain text one, up to a destination or an item
+// of another kind; the number of the first destination left. When one was
+// read, the decoder's variables are left as the last reads leave them: the
+// last text's read (valtexte), then the last number's, replayed (a
+// literal's after its destination's, adrdest there).
+int collecterdirect(std::size_t n, const OperandesDecodes& o, int k, int32_t baledata)
+{
+    const int32_t depart = departsdata[n];
+    int32_t q = courantsdata[n];
+    const int premier = k;
+    double v = 0;
+    int32_t texte = 0; // the tag of the last text read
+    int32_t place = 0; // the tag of the last number read, when it names a place
+    bool nombre = false, locale = false;
+    for (; k < o.nombre(); ++k) {
+        // An item and the byte after it in the memory when it is a number.
+        const uint8_t* m = memoire.data();
+        const std::size_t taille = memoire.size();
+        if (static_cast<uint64_t>(static_cast<uint32_t>(q)) + 13 > taille || m[q] != tagitem)
+            break;
+        int32_t p = q + 3;
+        if (o.texte(k)) {
+            if (!collectertexte(o, k, p))
+                break;
+            texte = q + 3;
+            nombre = false;
+        } else if (m[p] == tagnombre) {
+            std::memcpy(&v, m + p + 1, 8);
+            o.poser(k, v);
+            nombre = true;
+            place = 0;
+            p += 9;
+        } else {
+            locale = o.locale(k);
+            if ((m[p] != tagvariable && m[p] != taglocale) ||
+                !nombreplace(p, locale ? baledata : baselocales, v))
+                break;
+            o.poser(k, v);
+            nombre = true;
+            place = q + 3;
+        }
+        const uint8_t suite = static_cast<uint32_t>(p) < taille ? m[p] : 0;
+        q = suite == tagitem ? p : finenonce(suite) ? depart : p;
+    }
+    if (k == premier)
+        return k;
+    courantsdata[n] = q;
+    if (texte != 0) {
+        ptrinstr = texte;
+        lireoperande(modetexte);
+    }
+    if (nombre && place != 0) {
+        const int32_t bases = baselocales;
+        if (locale)
+            baselocales = baledata;
+        ptrinstr = place;
+        lireoperande(modenombre);
+        baselocales = bases;
+    } else if (nombre) {
+        o.lire(k - 1);
+        litterallu(v);
+    }
+    return k;
 }
 
 // The locals of the DATA's script of pointer n, or 0 when it cannot be
@@ -246,7 +352,9 @@ int32_t localesdata(std::size_t n)
 }
 
 // A and B from their decoded form: the same reads, in the same order, as
-// the handler's; a text destination read from its bytes.
+// the handler's; the runs of items that collecterdirect reads straight from
+// their bytes, each other one by collecter (a text destination read from
+// its bytes).
 template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
 {
     const auto n = static_cast<std::size_t>(o.lire(0, 0, 64, true));
@@ -255,7 +363,8 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
         return false; // the handler ends the run
     if constexpr (lettre == 'B')
         courantsdata[n] = departsdata[n];
-    for (int k = 1; k < o.nombre(); ++k) {
+    for (int k = collecterdirect(n, o, 1, baledata); k < o.nombre();
+         k = collecterdirect(n, o, k + 1, baledata)) {
         const bool texte = o.texte(k);
         if (texte) {
             ptrinstr = o.position(k);
@@ -264,8 +373,6 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
                 return true;
         } else {
             o.lire(k);
-            if (collecterlitteral(n, o, k))
-                continue;
         }
         if (!collecter(n, baledata, texte, o.locale(k), o.position(k) + 2))
             return true;

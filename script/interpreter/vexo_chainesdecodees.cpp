@@ -33,7 +33,8 @@ std::string travail; // a text built aside when X reads its own destination
 // The end of every string operation run here.
 template <bool elements> [[gnu::always_inline]] inline void finchaine(const Forme& f, const Enonce& e)
 {
-    adrtableau = elements ? tableaulu(f.operandes.data() + e.premier, e.nops) : 0;
+    adrtableau =
+        elements && e.aux >= 2 ? nomelement(f.operandes[e.premier + static_cast<uint32_t>(e.aux - 2)]) : 0;
     valtexte.clear();
     drapaffectation = 0;
     ptrinstr = e.suivant;
@@ -225,14 +226,22 @@ template <bool elements> [[gnu::noinline]] bool garder(const Forme& f, const Eno
 }
 
 // C's comparison as comparertexte makes it, without copying either text:
-// byte for byte, or through the table of small letters (accented ones
-// included) when `sanscasse`.
+// byte for byte (a short text, the commonest compared, without a call), or
+// through the table of small letters (accented ones included) when
+// `sanscasse`.
 [[gnu::always_inline]] inline bool memetexte(std::string_view t, std::string_view s, bool sanscasse)
 {
     if (t.size() != s.size())
         return false;
-    if (!sanscasse)
-        return t == s;
+    if (!sanscasse) {
+        if (t.size() > 16)
+            return t == s;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (t[k] != s[k])
+                return false;
+        }
+        return true;
+    }
     const uint8_t* bas = casse().bas;
     for (std::size_t k = 0; k < t.size(); ++k) {
         if (bas[static_cast<uint8_t>(t[k])] != bas[static_cast<uint8_t>(s[k])])
@@ -303,18 +312,29 @@ template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f,
         !slotde<elements>(f, m, o[2], base, s) ||
         !(!r && e.nops == 4 ? nombrevalide(f, o[3]) : nombresvalides(f, e, 3)))
         return false;
-    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
-    const double ci = lirenombrede(f, o[1], base, adr);
-    adr = adressede<elements>(f, o[2], base, adr);
-    const double debut = r ? borner(tronquer(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
-    adrdest = adr;
+    // A result into a place sets adrdest to it: the places the operands
+    // before it name are then not needed.
+    const Operande& resultat = o[r ? 4 : 3];
+    double ci, debut = 0;
+    if (resultat.tag == tagvariable || resultat.tag == taglocale) {
+        ci = valeurnombre(f, o[1], base);
+        if (r)
+            debut = borner(tronquer(valeurnombre(f, o[3], base)), 0, 65535);
+    } else {
+        int32_t adr = adressede<elements>(f, o[0], base, adrdest);
+        ci = lirenombrede(f, o[1], base, adr);
+        adr = adressede<elements>(f, o[2], base, adr);
+        if (r)
+            debut = borner(tronquer(lirenombrede(f, o[3], base, adr)), 0, 65535);
+        adrdest = adr;
+    }
     // Both texts in place: nothing writes a text before the result.
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
     const std::string_view texte = textedu<elements>(f, mem(), o[2], s);
     const double v = r ? positiondans(t, texte, borner(tronquer(ci), 0, 1), debut)
                      : memetexte(t, texte, ci >= 1) ? 1
                                                     : 0;
-    rendre(f, o[r ? 4 : 3], v);
+    rendre(f, resultat, v);
     finchaine<elements>(f, e);
     return true;
 }
@@ -346,7 +366,8 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
 
 } // namespace
 
-// aux: 1 when an element is among the texts.
+// aux: not 0 when an element is among the texts (2 + the operand whose
+// table the statement leaves in adrtableau, 1 for none).
 bool operationchaine(const Forme& f, const Enonce& e)
 {
     if (e.aux != 0) [[unlikely]]

@@ -831,15 +831,22 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     }
 }
 
-// The same; `elements`: 1 when an element of a text table is among its
-// texts, else 0.
+// The same; `elements`: 0 when no element of a text table is among its
+// texts; else 2 + k when the evaluator leaves the table of operand k's
+// element in adrtableau (the last element, no expression after it), 1 when
+// it leaves none.
 bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre, int32_t& elements)
 {
     if (!operationlue(l, p, fin, lettre))
         return false;
     elements = 0;
-    for (std::size_t k = l.premier; k < l.forme.operandes.size(); ++k)
-        elements = elements || l.forme.operandes[k].tag == tagindexee;
+    for (std::size_t k = l.premier; k < l.forme.operandes.size(); ++k) {
+        const uint8_t tag = l.forme.operandes[k].tag;
+        if (tag == tagindexee)
+            elements = 2 + static_cast<int32_t>(k - l.premier);
+        else if (tag == tagexpression && elements != 0)
+            elements = 1;
+    }
     return true;
 }
 

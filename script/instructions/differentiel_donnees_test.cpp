@@ -1,0 +1,187 @@
+// DATACOLLECT leaves the same state from the decoded forms as from the bytes
+// alone, after every statement: runs of number literals, named variables,
+// locals (of either script) and text literals that cycle over the end of
+// their DATA, items of other kinds between them (expressions, elements, text
+// variables, minus signs), a text read into a number and a number into a
+// text, texts bound to elements, the pointer moved by DATACHOICE inside the
+// loop or running out of items, locals as destinations, a pointer never
+// placed; and the watch falling on each statement of a loop of them in turn.
+#include "script/instructions/essaisdeuxchemins.h"
+
+namespace
+{
+
+using essaisregards::deuxchemins;
+
+// The state the watch sees, in one line (the memory aside).
+std::vector<std::string> vus;
+struct HoteSurveille : essaisinstr::HoteEssai {
+    void surveiller() override
+    {
+        essais::Instantane i = essais::prendre();
+        std::string s;
+        for (const auto& [nom, v] : i.valeurs)
+            s += nom + "=" + v + ";";
+        vus.push_back(s);
+    }
+};
+
+class DifferentielDonnees : public essaisinstr::DeuxChemins<HoteSurveille>
+{
+};
+
+struct Cas {
+    const char* nom;
+    std::vector<std::string> scripts;
+};
+
+void comparer(const Cas* debut, const Cas* fin)
+{
+    for (const Cas* c = debut; c != fin; ++c) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins(c->scripts, compile), "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+    }
+}
+
+TEST_F(DifferentielDonnees, LecturesDeNombres)
+{
+    const Cas cas[] = {
+        {"cycle",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 5)\nDATACOLLECT(A, 1, a, b, c)\ns = s + a + b + c\nENDLOOP(A)\n"
+          "DATACOLLECT(B, 1, d)\nDATACOLLECT(A, 1, e, f, g, h, i, j, k, l, m)\nDATA(1, 2.5, -3, 4)\n"}},
+        {"un_seul_item",
+         {"DATACHOICE(A, 1, 10, 1)\nDATACOLLECT(A, 1, a, b, c)\nDATACOLLECT(B, 1, d, "
+          "e)\nDATA(8)\nDATA(7)\n"}},
+        {"saut_dans_la_suivante",
+         {"DATACHOICE(B, 2, 10, 0, 3)\nDATACOLLECT(A, 2, a, b, c, d)\nDATACHOICE(E, 2, 0, 1)\n"
+          "DATACOLLECT(A, 2, e, f)\nDATA(1, 2)\nDATA(3, 4, 5)\n"}},
+        {"autres_items",
+         {"V1 = 6\na = 2\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\nDATACOLLECT(A, 1, p, q, r, t)\n"
+          "s = s + p + q + r + t\nENDLOOP(A)\nDATA(1, V1, 2, a * 2, 3, -a, 4, 5)\n"}},
+        {"variables",
+         {"V1 = 6\na = 2\nTABLE(A, q, 3)\nt$(X,texte)\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\n"
+          "DATACOLLECT(A, 1, b, c, d)\ns = s + b + c + d\nENDLOOP(A)\nDATACOLLECT(B, 1, a, b, c)\n"
+          "DATACOLLECT(B, 1, e, f, g, h, i)\nDATACOLLECT(A, 1, j, k, l)\nDATA(a, V1, 3, a, w, V2)\n"
+          "DATA(q[1], 1)\nDATACHOICE(A, 1, 10, 1)\nDATACOLLECT(A, 1, m, n)\nDATACHOICE(B, 1, 10, 0, 5)\n"
+          "DATACOLLECT(A, 1, o)\nDATA(t$, 2)\n"}},
+        {"locales_des_deux_scripts",
+         {"V1 = 5\nV2 = 7\nDATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1, 9)\nDATACOLLECT(A, 1, x, y)\n"
+          "DATA(V1, V2, 3, V1)\n",
+          "V2 = 8\nLOOP(A, 3)\nDATACOLLECT(A, 1, V3, a, V4, b)\nENDLOOP(A)\nENDSUB(A)\n"}},
+        {"locales",
+         {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1, 9)\nDATACOLLECT(A, 1, x, y)\nDATA(1, V1, 2, 3)\n",
+          "LOOP(A, 3)\nDATACOLLECT(A, 1, V2, V3, a)\nENDLOOP(A)\nENDSUB(A)\n"}},
+        {"texte_dans_un_nombre",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, b, c, d)\nDATA(1, 2, \"x\", 4)\n"}},
+        {"nombre_dans_un_texte",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, b, t$, d)\nDATA(1, 2, 3, 4)\n"}},
+        {"textes_entre_nombres",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, a, t$, b, u$, c)\nENDLOOP(A)\n"
+          "DATA(1, \"un\", 2, \"deux\", 3)\n"}},
+        {"choix_dans_la_boucle",
+         {"i = 0\nLOOP(G, 0)\nDATACHOICE(B, 1, 10, MOD(i, 2), MOD(i, 3))\nDATACOLLECT(A, 1, a, b, c)\n"
+          "s = s + a * b - c\nDATACHOICE(C, 1)\nDATACOLLECT(A, 1, d)\nENDLOOP(F, 7, 1, i)\n"
+          "DATA(1, 2, 3, 4, 5)\nDATA(10, 20, 30)\n"}},
+        {"elements",
+         {"TABLE(A, q, 3)\nDATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, q[1], b)\nx = q[1]\n"
+          "DATACOLLECT(A, 1, c, q[9], d)\nDATA(1, 2, 3)\n"}},
+        {"plus_d_items",
+         {"DATACHOICE(B, 1, 10, 0, 1)\nDATACOLLECT(A, 1, a, b)\nDATACHOICE(B, 1, 10, 0, 5)\nDATA(1, 2)\n"}},
+        {"pointeur_jamais_place", {"a = 1\nDATACOLLECT(A, 4, a, b)\nb = 2\n"}},
+        {"pointeur_hors_bornes", {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 70, a, b)\nDATA(1, 2)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+const std::string longtexte(40, 'w');
+
+TEST_F(DifferentielDonnees, LecturesDeTextes)
+{
+    const Cas cas[] = {
+        {"cycle",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\nDATACOLLECT(A, 1, t$, u$, v$)\nENDLOOP(A)\n"
+          "DATACOLLECT(B, 1, w$)\nDATA(\"un\", \"\", \"" +
+          longtexte + "\", \"\xE9t\xE9 ; ,\")\n"}},
+        {"melanges",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, a, t$, b, u$)\nDATACOLLECT(A, 1, c, v$, "
+          "d)\n"
+          "ENDLOOP(A)\nDATA(1, \"un\", 2, \"deux\", 3, \"" +
+          longtexte + "\", 4)\n"}},
+        {"locales",
+         {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nDATACOLLECT(A, 1, t$, a)\nDATA(\"un\", 2, \"trois\", "
+          "4)\n",
+          "V11$(X,avant)\nLOOP(A, 3)\nDATACOLLECT(A, 1, V11$, V1, V12$)\nENDLOOP(A)\nENDSUB(A)\n"}},
+        {"meme_destination",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, t$, a, a)\nDATA(\"un\", \"deux\", 3, 4)\n"}},
+        {"elements_et_tableaux",
+         {"TABLE(A, m$, 3)\nm$[1](X,avant)\nDATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, u$)\n"
+          "DATACOLLECT(A, 1, m$[1], v$)\nDATA(\"un\", \"deux\", \"trois\")\n"}},
+        {"texte_variable",
+         {"s$(X,tenu)\nV1 = 3\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, t$, u$, "
+          "a)\nENDLOOP(A)\n"
+          "DATA(\"un\", s$, 2, s$, \"x\", V1)\n"}},
+        {"texte_dans_un_nombre",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, a, b)\nDATA(\"un\", \"deux\", 3)\n"}},
+        {"nombre_dans_un_texte",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, u$, v$)\nDATA(\"un\", \"deux\", 3)\n"}},
+        {"liaisons",
+         {"DATACHOICE(A, 1, 10, 0)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(E, 1)\nDATACOLLECT(A, 1, u$, t$, v$)\n"
+          "ALIAS(E, 0)\nDATACOLLECT(A, 1, t$)\nDATA(\"un\", \"deux\", \"trois\", \"quatre\")\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// A destination of the statement that holds another kind by the run than it
+// did when compiled: the statement goes to the bytes, which read it as they
+// do.
+TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
+{
+    for (const char* enonce :
+         {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, n, b)\nDATA(1, 2, 3)",
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, m$, n)\nDATA(\"a\", 2)",
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, m$, n)\nDATA(\"a\", \"b\", 2)"}) {
+        const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
+        for (const char* nom : {"m$", "n"}) {
+            for (const uint8_t genre : {3, 5, 8, 9}) {
+                int compile = -1;
+                EXPECT_EQ(deuxchemins({source}, compile,
+                                      [&] {
+                                          Vexo::ecrireoctet(
+                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+                                      }),
+                          "")
+                    << enonce << " " << nom << " " << static_cast<int>(genre);
+                EXPECT_EQ(compile, 0);
+            }
+        }
+    }
+}
+
+// The watch falls on every statement of a loop of reads in turn (the
+// statements before the loop shift it): it sees the same statement and the
+// same state on both paths.
+TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
+{
+    for (int decalage = 0; decalage < 8; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source +=
+            "DATACHOICE(A, 1, 10, 0)\nLOOP(G, 1)\nDATACOLLECT(B, 1, d, t$)\nDATACOLLECT(A, 1, a, b, c)\n"
+            "s = s + a + b + c\nENDLOOP(F, 70000, 1, i)\nDATA(1, \"x\", 2, 3, 4)\n";
+        std::vector<std::string> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            ASSERT_EQ(essais::compiler({source}), 0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            chemins[chemin] = vus;
+        }
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+} // namespace
