@@ -25,7 +25,8 @@ namespace
 // all 0. D frees (0), binds again (1), binds a layer of another size (2)
 // or installs another handler over the letters (3), or installs H again
 // with another routine (4; the passes then call it), or gives the variable
-// y another kind (5) or takes its number away (6).
+// y another kind (5) or takes its number away (6), or gives c another kind
+// (7).
 constexpr int32_t largeur = 7, hauteur = 5;
 std::vector<uint8_t> octets(largeur*hauteur * 4), autres(largeur*hauteur * 4), grand(11 * 9 * 4);
 Vexo::CouchePixels couche;
@@ -111,6 +112,10 @@ double changer()
     case 6:
         // y of no number, its value left behind
         Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("y")) + 11, 0);
+        break;
+    case 7:
+        // c of another kind
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("c")) + 10, 5);
         break;
     default:
         break;
@@ -213,10 +218,11 @@ public:
 // and negative coordinates, huge ones), selectors that truncate to 0 and
 // others, colours whole, fractional, negative (-0 too) and too large, or a
 // variable or local plus or minus a literal, results into variables and
-// locals, variables that hold no number for the first passes, a free
-// layer, a layer freed, bound again or of another size in the loop, another
-// handler or another routine installed in it, a variable read given another
-// kind, with I keeping its numbers whole and truncating them.
+// locals, a selector and a colour that an assignment changes between
+// passes, a free layer, a layer freed, bound again or of another size in the
+// loop, another handler or another routine installed in it, a variable read
+// or written given another kind, a variable's number taken away and given
+// again, with I keeping its numbers whole and truncating them.
 TEST_F(DifferentielPixels, LettresDePixels)
 {
     struct Cas {
@@ -266,7 +272,7 @@ TEST_F(DifferentielPixels, LettresDePixels)
          {"k = 0\ny = 2\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 2, c)\n"
           "PICTUREBUFFER(I, 0, x, 3, y)\nPICTUREBUFFER(I, 0, x, 4, y + 1)\nIF(C, k = 7)\nPICTUREBUFFER(D, "
           "6)\n"
-          "ENDIF(A)\nENDLOOP(A)\n"},
+          "ENDIF(A)\nIF(C, k = 12)\ny = 3\nENDIF(A)\nENDLOOP(A)\n"},
          true},
         {"libere puis lie en route",
          {"k = 0\nLOOP(A, 40)\nk = k + 1\nx = MOD(k, 11) + 1\nPICTUREBUFFER(H, 0, x, 3, c)\n"
@@ -299,10 +305,15 @@ TEST_F(DifferentielPixels, LettresDePixels)
         {"couleur litterale apres une variable",
          {"x = 1\nLOOP(A, 30)\nx = MOD(x, 8) + 1\nPICTUREBUFFER(I, 0, x, 2, 65793)\nENDLOOP(A)\n"},
          true},
-        {"sans nombre puis avec",
-         {"k = 0\nLOOP(A, 30)\nk = k + 1\nPICTUREBUFFER(H, 0, u, 2, c)\nPICTUREBUFFER(I, 0, 3, v, c + 1)\n"
-          "IF(C, k > 6)\nu = MOD(k, 7) + 1\nENDIF(A)\nIF(C, k > 12)\nv = MOD(k, 5) + 1\nENDIF(A)\n"
-          "ENDLOOP(A)\n"},
+        // (no routine runs in the first passes)
+        {"selecteur et couleur changes en route",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nPICTUREBUFFER(H, u, 2, 2, c)\nPICTUREBUFFER(I, 0, 3, 2, v)\n"
+          "PICTUREBUFFER(I, 0, 4, 3, c + v)\nIF(C, k > 6)\nu = MOD(k, 7) + 1\nENDIF(A)\nIF(C, k > 12)\n"
+          "v = MOD(k, 5) + 1\nENDIF(A)\nENDLOOP(A)\n"},
+         true},
+        {"destination d'un autre genre",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 2, c)\nIF(C, k = 9)\n"
+          "PICTUREBUFFER(D, 7)\nENDIF(A)\nENDLOOP(A)\n"},
          true},
     };
     for (const Cas& c : cas)

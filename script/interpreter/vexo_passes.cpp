@@ -256,6 +256,70 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
     return placeelement1(m, nom, x);
 }
 
+// Where a step of a letter of pixels reads its numbers, and its layer.
+struct PixelSur {
+    const uint8_t* nombres[4]; // where each number lies; the value: null
+    CouchePixels couche;       // its layer as found, or none
+    double ajout;              // added to the last number (-0: nothing)
+    double reserve;            // (64 bytes: found by a shift of its step)
+};
+
+// The check of the letter of pixels whose move is at g (its check and its
+// numbers after it, `entrees` of them: vexo_corps.cpp, mouvementspixels), as
+// the byte path makes it: its destination's kind (`destination`), the
+// letter's handler and truncation, each named variable's kind; then where
+// its numbers lie and its layer into ps (saut 0: the literal valeur; 1: the
+// named variable at adresse; 2: the value; 3: the local at offset adresse;
+// 4 and 5: that variable or local plus valeur; a variable that holds no
+// number reads 0), no layer when its routine is not the one declared. -1
+// when a check fails; 1 when the step is found right: its routine the one
+// declared, each named variable read holding a number. Until a routine runs
+// again, nothing else that the passes run installs letters or handlers,
+// gives a variable another kind or takes its number away, nor binds, frees
+// or resizes a layer: such a step reads its numbers where they lay and its
+// pixels in the layer as it found it, without those checks (a free layer
+// finds no pixel: the routine then runs).
+[[gnu::always_inline]] inline int pixelpret(const MouvementCorps* g, int entrees, bool destination,
+                                            const uint8_t* m, int32_t base, PixelSur& ps)
+{
+    static const double zero = 0;
+    if (destination && !genrenumerique(m[g->adresse - 2]))
+        return -1;
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;
+    if (tabhandlers[g[1].saut] != l.handler || l.tronquer != (g[1].adresse != 0))
+        return -1;
+    bool nombres = true;
+    ps.ajout = -0.0; // (x + -0 is x, whatever x)
+    for (int j = 0; j < entrees; ++j) {
+        const MouvementCorps& s = g[2 + j];
+        const uint8_t*& n = ps.nombres[static_cast<std::size_t>(j)];
+        switch (s.saut) {
+        case 0:
+            n = reinterpret_cast<const uint8_t*>(&s.valeur);
+            break;
+        case 1:
+        case 4:
+            if (!genrenumerique(m[s.adresse - 2]))
+                return -1;
+            nombres = nombres && m[s.adresse - 1] == tagnombre;
+            n = m[s.adresse - 1] == tagnombre ? m + s.adresse : reinterpret_cast<const uint8_t*>(&zero);
+            break;
+        case 2:
+            n = nullptr;
+            break;
+        default:
+            n = m + base + s.adresse;
+            break;
+        }
+        if (s.saut >= 4)
+            ps.ajout = s.valeur;
+    }
+    const LettrePixels& e = lettrespixels[g->saut];
+    const bool direct = l.calcul == e.calcul;
+    ps.couche = direct ? *e.couche : CouchePixels{};
+    return direct && nombres ? 1 : 0;
+}
+
 } // namespace
 
 // (Not vectorised: the two halves of a place, kept in two vector lanes, would be
@@ -319,20 +383,9 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     Tour tour;
     int etape = 0; // the statement whose check failed
     // The steps of letters of pixels found right since a letter's routine
-    // last ran: their handler, truncation and routine the ones declared,
-    // their destination of a numeric kind, each named variable among their
-    // numbers of a numeric kind and holding a number, their layer bound (or
-    // the routine ran). Nothing else that the passes run installs letters or
-    // handlers, gives a variable another kind or takes its number away, nor
-    // binds, frees or resizes a layer: until a routine runs, such a step
-    // reads its numbers from where `pixelsurs` keeps them, without those
-    // checks, and its pixels in the layer as it found it.
+    // last ran, and where each step of those letters reads its numbers
+    // (pixelpret).
     uint32_t sures = 0;
-    struct alignas(64) PixelSur {  // (64 bytes: found by a shift of its step)
-        const uint8_t* nombres[4]; // where each number lies; the value: null
-        CouchePixels couche;       // its layer as found then
-        double ajout;              // added to the last number (-0: nothing)
-    };
     PixelSur pixelsurs[etapesmax];
 #define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
 #define VEXO_SUITE                                                                                           \
@@ -743,52 +796,28 @@ lettrelocale:
     VEXO_APPELER(ecrire8(m, base + g->adresse, v))
 #undef VEXO_APPELER
     // A letter of pixels (vexo_corps.cpp, mouvementspixels): the letter's
-    // check, its numbers into tabargs, then the pixel its routine would read
-    // or write, when its routine is still the one declared and the pixel is
-    // found (and, written, of a colour it writes by shifts); else the
-    // letter's own move after them, which calls the routine. Its numbers
-    // (saut 0: the literal valeur; 1: the named variable at adresse; 2: the
-    // value; 3: the local at offset adresse; 4 and 5: that variable or local
-    // plus valeur) are read once checked (sures) from where the step keeps
-    // them.
-#define VEXO_NOMBREPIXEL(j)                                                                                  \
-    {                                                                                                        \
-        const MouvementCorps& s = g[2 + (j)];                                                                \
-        if (s.saut == 0) {                                                                                   \
-            tabargs[j] = s.valeur;                                                                           \
-            ps.nombres[j] = reinterpret_cast<const uint8_t*>(&s.valeur);                                     \
-        } else {                                                                                             \
-            if (s.saut == 1 || s.saut == 4) {                                                                \
-                VEXO_LU(s.adresse)                                                                           \
-                lu = valeurvariable(m, s.adresse);                                                           \
-                ps.nombres[j] = m + s.adresse;                                                               \
-                nombres = nombres && m[s.adresse - 1] == tagnombre;                                          \
-            } else if (s.saut == 2) {                                                                        \
-                lu = h;                                                                                      \
-                ps.nombres[j] = nullptr;                                                                     \
-            } else {                                                                                         \
-                lu = lire8(m, base + s.adresse);                                                             \
-                ps.nombres[j] = m + base + s.adresse;                                                        \
-            }                                                                                                \
-            if (s.saut >= 4) {                                                                               \
-                lu += s.valeur;                                                                              \
-                ps.ajout = s.valeur;                                                                         \
-            }                                                                                                \
-            tabargs[j] = coupe ? tronquermateriel(lu) : lu;                                                  \
-        }                                                                                                    \
-    }
-    // The numbers of a step found right, as read, then truncated when the
-    // letter truncates, into tabargs; p: the pixel found, or null.
-#define VEXO_PIXELSUR(entrees)                                                                               \
+    // check and where its numbers lie (pixelpret) unless found right since
+    // a letter's routine last ran, its numbers into tabargs, then the pixel
+    // its routine would read or write, when found (and, written, of a colour
+    // it writes by shifts); else the letter's own move after its numbers,
+    // which calls the routine.
+#define VEXO_PIXEL(entrees, destination)                                                                     \
+    PixelSur& ps = pixelsurs[g->etape];                                                                      \
     codeencours = static_cast<int16_t>(g[1].saut);                                                           \
     corpsencours = static_cast<int32_t>(g[1].valeur);                                                        \
+    if (((sures >> g->etape) & 1u) == 0) {                                                                   \
+        const int pret = pixelpret(g, entrees, destination, m, base, ps);                                    \
+        if (pret < 0)                                                                                        \
+            goto echec;                                                                                      \
+        sures |= static_cast<uint32_t>(pret) << g->etape;                                                    \
+    }                                                                                                        \
     double a0 = lire8(ps.nombres[0], 0), a1 = lire8(ps.nombres[1], 0), a2 = lire8(ps.nombres[2], 0);         \
     double a3 = 0;                                                                                           \
     if (entrees == 4) {                                                                                      \
         /* (the last one, never a literal, the only one that may be the value or have something added) */    \
         a3 = (ps.nombres[3] ? lire8(ps.nombres[3], 0) : h) + ps.ajout;                                       \
-        lu = a3;                                                                                             \
     }                                                                                                        \
+    const double lu = a3; /* the last number read, as read */                                                \
     if (g[1].adresse != 0) [[likely]] {                                                                      \
         a0 = tronquermateriel(a0), a1 = tronquermateriel(a1), a2 = tronquermateriel(a2);                     \
         if (entrees == 4)                                                                                    \
@@ -799,32 +828,6 @@ lettrelocale:
         tabargs[3] = a3;                                                                                     \
     uint8_t* p;                                                                                              \
     const bool trouve = pixellie(ps.couche, a0, a1, a2, p);
-    // The same for a step not found right yet: the letter's check first (its
-    // destination's before it), each number as the byte path reads it; the
-    // step then found right when the letter's routine is the one declared
-    // and each named variable read held a number (a free layer finds no
-    // pixel: the routine runs).
-#define VEXO_PIXELLU(entrees, destination)                                                                   \
-    destination;                                                                                             \
-    const bool coupe = g[1].adresse != 0; /* the letter's truncation, once checked */                        \
-    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;                           \
-    if (tabhandlers[g[1].saut] != l.handler || l.tronquer != coupe)                                          \
-        goto echec;                                                                                          \
-    const bool direct = l.calcul == lettrespixels[g->saut].calcul;                                           \
-    codeencours = static_cast<int16_t>(g[1].saut);                                                           \
-    corpsencours = static_cast<int32_t>(g[1].valeur);                                                        \
-    bool nombres = true;                                                                                     \
-    ps.ajout = -0.0; /* (x + -0 is x, whatever x) */                                                         \
-    VEXO_NOMBREPIXEL(0)                                                                                      \
-    VEXO_NOMBREPIXEL(1)                                                                                      \
-    VEXO_NOMBREPIXEL(2)                                                                                      \
-    if (entrees == 4)                                                                                        \
-        VEXO_NOMBREPIXEL(3)                                                                                  \
-    ps.couche = *lettrespixels[g->saut].couche;                                                              \
-    if (direct && nombres)                                                                                   \
-        sures |= 1u << g->etape;                                                                             \
-    uint8_t* const p = direct ? pixeldirect(ps.couche, tabargs[0], tabargs[1], tabargs[2]) : nullptr;        \
-    const bool trouve = p != nullptr;
     // No pixel found (or, written, not of a colour written by shifts): the
     // letter's own move, which calls its routine.
 #define VEXO_PIXELMANQUE(entrees, ecrit)                                                                     \
@@ -835,63 +838,35 @@ lettrelocale:
         VEXO_ALLER;                                                                                          \
     }                                                                                                        \
     ++evenementsexternes;
-#define VEXO_PIXELDEBUT                                                                                      \
-    double lu = 0; /* the last number read, as read */                                                       \
-    PixelSur& ps = pixelsurs[g->etape];
 pixelvariable : {
-    VEXO_PIXELDEBUT
-    if (((sures >> g->etape) & 1u) != 0) [[likely]] {
-        VEXO_PIXELSUR(3)
-        VEXO_PIXELMANQUE(3, true)
-        // (its destination holds a number since the step first ran)
-        r[g->etape] = lire8(m, g->adresse);
-        ecrire8(m, g->adresse, couleurpixel(p));
-    } else {
-        VEXO_PIXELLU(3, VEXO_LU(g->adresse))
-        VEXO_PIXELMANQUE(3, true)
-        r[g->etape] = valeurvariable(m, g->adresse);
-        m[g->adresse - 1] = tagnombre;
-        ecrire8(m, g->adresse, couleurpixel(p));
-    }
+    VEXO_PIXEL(3, true)
+    VEXO_PIXELMANQUE(3, true)
+    r[g->etape] = valeurvariable(m, g->adresse);
+    m[g->adresse - 1] = tagnombre;
+    ecrire8(m, g->adresse, couleurpixel(p));
     VEXO_COMPTE
     g += 5;
     VEXO_SUITE;
 }
 pixellocale : {
-    VEXO_PIXELDEBUT
-    if (((sures >> g->etape) & 1u) != 0) [[likely]] {
-        VEXO_PIXELSUR(3)
-        VEXO_PIXELMANQUE(3, true)
-        r[g->etape] = lire8(m, base + g->adresse);
-        ecrire8(m, base + g->adresse, couleurpixel(p));
-    } else {
-        VEXO_PIXELLU(3, (void)0)
-        VEXO_PIXELMANQUE(3, true)
-        r[g->etape] = lire8(m, base + g->adresse);
-        ecrire8(m, base + g->adresse, couleurpixel(p));
-    }
+    VEXO_PIXEL(3, false)
+    VEXO_PIXELMANQUE(3, true)
+    r[g->etape] = lire8(m, base + g->adresse);
+    ecrire8(m, base + g->adresse, couleurpixel(p));
     VEXO_COMPTE
     g += 5;
     VEXO_SUITE;
 }
 pixelpose : {
-    VEXO_PIXELDEBUT
-    if (((sures >> g->etape) & 1u) != 0) [[likely]] {
-        VEXO_PIXELSUR(4)
-        VEXO_PIXELMANQUE(4, posercouleur(p, a3))
-    } else {
-        VEXO_PIXELLU(4, (void)0)
-        VEXO_PIXELMANQUE(4, posercouleur(p, tabargs[3]))
-    }
+    VEXO_PIXEL(4, false)
+    VEXO_PIXELMANQUE(4, posercouleur(p, a3))
     r[g->etape] = lu;
     VEXO_COMPTE
     g += 6;
     VEXO_SUITE;
 }
-#undef VEXO_PIXELDEBUT
 #undef VEXO_PIXELMANQUE
-#undef VEXO_PIXELLU
-#undef VEXO_PIXELSUR
+#undef VEXO_PIXEL
 #undef VEXO_NOMBREPIXEL
 bornes:
     tabargs[0] = limite;
