@@ -3,9 +3,13 @@
 # server (a private Xvfb when no DISPLAY is set), best of the runs each:
 #   - a Vexo loop over every pixel of a 640 x 480 buffer (PICTUREBUFFER H
 #     and I) against Lua 5.4 over a flat table and Pillow's getpixel and
-#     putpixel: within 3x of Lua, faster than Pillow (against Lua in the
-#     processor time of the process, which Lua's os.clock gives, so that a
-#     busy machine weighs on both sides alike);
+#     putpixel: faster than both. Against Lua, in the processor time of the
+#     process (which Lua's os.clock gives), so that a busy machine weighs on
+#     both sides alike: each side runs the pass several times inside one
+#     process (Tarvo: the buffer bound afresh before each pass, each pass
+#     timed around its whole event; Lua: the table set to 0 before each pass,
+#     each pass timed around its loop), in rounds where the two sides take
+#     turns, and the best pass of all the rounds counts on each side;
 #   - PICTUREBUFFER K 9, L posterise, P 1 and U 4 on 1920 x 1080 layers, each
 #     under 10 ms, beside ImageMagick's blend, -posterize and keyed composite
 #     on .mpc files (the time of reading the .mpc taken off);
@@ -17,12 +21,16 @@
 # Ratios are Tarvo time / peer time (below 1: Tarvo faster). Needs lua5.4,
 # python3 with Pillow (python3-pil), ImageMagick and Xvfb.
 #
-#   bench/drawing/compare.sh [build folder] [runs]
+#   bench/drawing/compare.sh [build folder] [runs] [pixel passes] [pixel rounds]
+#
+# (pixel passes and rounds: 5 and 3 by default, 15 passes a side)
 set -euo pipefail
 
 ici=$(dirname "$0")
 build=${1:-$ici/../../build}
 runs=${2:-3}
+passes=${3:-5}
+tours=${4:-3}
 outil="$build/bin/drawing_bench"
 [ -x "$outil" ] || { echo "drawing_bench not built in $build" >&2; exit 1; }
 lua=$(command -v lua5.4) || { echo "lua5.4 is missing" >&2; exit 1; }
@@ -62,8 +70,18 @@ meilleurlua() {
     done
     echo "$best"
 }
-luapixels=$(meilleurlua "$ici/pixels.lua")
 luafractale=$(meilleurlua "$ici/mandelbrot.lua")
+
+# The pixel loop against Lua: the smaller of two numbers, the first one
+# empty at first.
+moindre() { awk -v a="$1" -v b="$2" 'BEGIN { if (b != "" && (a == "" || b + 0 < a + 0)) print b; else print a }'; }
+tarvopixels=""
+luapixels=""
+for _ in $(seq "$tours"); do
+    t=$(QT_QPA_PLATFORM=xcb "$outil" "$passes" "" pixels-640x480 2>/dev/null | awk '$1 == "pixels-640x480-cpu" { print $2 }')
+    tarvopixels=$(moindre "$tarvopixels" "$t")
+    luapixels=$(moindre "$luapixels" "$("$lua" "$ici/pixels.lua" "$passes")")
+done
 
 # Best wall time of a command over the runs, in seconds.
 meilleur() {
@@ -89,7 +107,8 @@ imfill=$(echo "$(meilleur "$convert" "$travail/maze.mpc" -fill red -draw 'color 
 
 ligne() { printf '%-30s %10.4f %10.4f %8.2f  %s\n' "$1" "$2" "$3" "$(echo "$2 / $3" | bc -l)" "$4"; }
 printf '%-30s %10s %10s %8s\n' case tarvo_s peer_s ratio
-ligne "pixels 640x480 vs Lua 5.4" "${tarvo[pixels-640x480-cpu]}" "$luapixels" "(goal: ratio under 3, processor time both)"
+ligne "pixels 640x480 vs Lua 5.4" "$tarvopixels" "$luapixels" \
+    "(goal: under 1, processor time both, best pass of $((passes * tours)) each)"
 ligne "pixels 640x480 vs Pillow" "${tarvo[pixels-640x480]}" "${pillow[pixels]}" "(goal: under 1)"
 ligne "K 9 vs blend" "${tarvo[effect-K9]}" "$imblend" "(goal: under 0.010 s)"
 ligne "L posterise vs -posterize" "${tarvo[effect-Lposterise]}" "$imposter" "(goal: under 0.010 s)"

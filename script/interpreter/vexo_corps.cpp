@@ -427,7 +427,8 @@ bool mouvementstests(const Forme& f, uint32_t premier, int nombre, uint8_t etape
 // pixellocale or pixelpose), then what it reads in the moves after it,
 // which are not run: the letter's check as verifier holds it, each number
 // (saut 0: the literal as handed, valeur; 1: the named variable at adresse;
-// 2: the value; 3: the local at offset adresse), and last the letter's own
+// 2: the value; 3: the local at offset adresse; 4 and 5: that variable or
+// local plus valeur), and last the letter's own
 // move, `dernier`, to which it goes when the passes do not find the pixel.
 // False, with no move, for other letters and numbers.
 bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, uint32_t place,
@@ -461,6 +462,18 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
         if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
             v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
     }
+    // A last number worked out as a variable or local plus or minus a
+    // literal (x - k being x + -k) is read by the letter's move itself.
+    MouvementCorps valeur{Mouvement::arreter, etape, 2, 0, l.entrees - 1, 0};
+    if (calcule && v.size() == origine + 2 &&
+        (v[origine].sorte == Mouvement::variable || v[origine].sorte == Mouvement::locale) &&
+        (v[origine + 1].sorte == Mouvement::plusnombre || v[origine + 1].sorte == Mouvement::moinsnombre)) {
+        valeur.saut = v[origine].sorte == Mouvement::variable ? 4 : 5;
+        valeur.adresse = v[origine].adresse;
+        valeur.valeur =
+            v[origine + 1].sorte == Mouvement::plusnombre ? v[origine + 1].valeur : -v[origine + 1].valeur;
+        v.resize(origine);
+    }
     const Mouvement m = ecrit                                        ? Mouvement::pixelpose
                         : dernier.sorte == Mouvement::lettrevariable ? Mouvement::pixelvariable
                                                                      : Mouvement::pixellocale;
@@ -471,7 +484,7 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
     for (int j = 0; j < l.entrees; ++j) {
         const Operande& k = o[j];
         if (calcule && j == l.entrees - 1)
-            v.push_back(MouvementCorps{Mouvement::arreter, etape, 2, 0, j, 0});
+            v.push_back(valeur);
         else if (k.tag == tagvariable || k.tag == taglocale)
             v.push_back(MouvementCorps{Mouvement::arreter, etape,
                                        static_cast<uint16_t>(k.tag == tagvariable ? 1 : 3), k.adresse, j, 0});

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -23,7 +24,9 @@ namespace
 // on their own, coordinates kept inside the layer, a free layer's pixels
 // all 0. D frees (0), binds again (1), binds a layer of another size (2)
 // or installs another handler over the letters (3), or installs H again
-// with another routine (4; the passes then call it).
+// with another routine (4; the passes then call it), or gives the variable
+// y another kind (5) or takes its number away (6), or gives c another kind
+// (7).
 constexpr int32_t largeur = 7, hauteur = 5;
 std::vector<uint8_t> octets(largeur*hauteur * 4), autres(largeur*hauteur * 4), grand(11 * 9 * 4);
 Vexo::CouchePixels couche;
@@ -101,6 +104,18 @@ double changer()
         break;
     case 4:
         installerH(lireautrement);
+        break;
+    case 5:
+        // y of another kind
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("y")) + 10, 5);
+        break;
+    case 6:
+        // y of no number, its value left behind
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("y")) + 11, 0);
+        break;
+    case 7:
+        // c of another kind
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("c")) + 10, 5);
         break;
     default:
         break;
@@ -201,10 +216,13 @@ public:
 
 // Pixels inside and outside the layer (0, the size, one past it, fractional
 // and negative coordinates, huge ones), selectors that truncate to 0 and
-// others, colours whole, fractional, negative and too large, results into
-// variables and locals, a free layer, a layer freed, bound again or of
-// another size in the loop, another handler or another routine installed in
-// it, with I keeping its numbers whole and truncating them.
+// others, colours whole, fractional, negative (-0 too) and too large, or a
+// variable or local plus or minus a literal, results into variables and
+// locals, a selector and a colour that an assignment changes between
+// passes, a free layer, a layer freed, bound again or of another size in the
+// loop, another handler or another routine installed in it, a variable read
+// or written given another kind, a variable's number taken away and given
+// again, with I keeping its numbers whole and truncating them.
 TEST_F(DifferentielPixels, LettresDePixels)
 {
     struct Cas {
@@ -245,6 +263,58 @@ TEST_F(DifferentielPixels, LettresDePixels)
          {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 1, c)\n"
           "PICTUREBUFFER(I, 0, x, 2, c + 3)\nPICTUREBUFFER(D, k * 10 - 86)\nENDLOOP(A)\n"},
          true},
+        // (D once in a while: the passes between read their pixels themselves)
+        {"autre genre",
+         {"k = 0\ny = 2\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, y, c)\n"
+          "PICTUREBUFFER(I, 0, y, x, c - 1)\nIF(C, k = 15)\nPICTUREBUFFER(D, 5)\nENDIF(A)\nENDLOOP(A)\n"},
+         true},
+        {"plus de nombre",
+         {"k = 0\ny = 2\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 2, c)\n"
+          "PICTUREBUFFER(I, 0, x, 3, y)\nPICTUREBUFFER(I, 0, x, 4, y + 1)\nIF(C, k = 7)\nPICTUREBUFFER(D, "
+          "6)\n"
+          "ENDIF(A)\nIF(C, k = 12)\ny = 3\nENDIF(A)\nENDLOOP(A)\n"},
+         true},
+        {"libere puis lie en route",
+         {"k = 0\nLOOP(A, 40)\nk = k + 1\nx = MOD(k, 11) + 1\nPICTUREBUFFER(H, 0, x, 3, c)\n"
+          "PICTUREBUFFER(I, 0, x, 4, c + 1)\nIF(C, k = 10)\nPICTUREBUFFER(D, 0)\nENDIF(A)\n"
+          "IF(C, k = 20)\nPICTUREBUFFER(D, 2)\nENDIF(A)\nIF(C, k = 30)\nPICTUREBUFFER(D, 1)\nENDIF(A)\n"
+          "ENDLOOP(A)\n"},
+         true},
+        {"plus ou moins un litteral",
+         {"CALL(A, 20, 2, 3)\n",
+          "x = 1\nLOOP(A, 30)\nPICTUREBUFFER(H, 0, x, V2, c)\nPICTUREBUFFER(I, 0, x, 1, c - 2.5)\n"
+          "PICTUREBUFFER(I, 0, V1, 2, V1 - 1)\nx = MOD(x, 8) + 1\nV1 = V1 + 0.5\nPICTUREBUFFER(I, 0, V2, 3, "
+          "V1 + 2)\n"
+          "ENDLOOP(A)\nENDSUB(A)\n"},
+         true},
+        // (the last letter's numbers and value are left when the loop ends)
+        {"moins zero",
+         {"z = 0 * -1\nx = 1\nLOOP(A, 30)\nx = MOD(x, 8) + 1\nPICTUREBUFFER(I, 0, x, 3, z)\nENDLOOP(A)\n"},
+         true},
+        {"moins zero moins zero",
+         {"z = 0 * -1\nx = 1\nLOOP(A, 30)\nx = MOD(x, 8) + 1\nPICTUREBUFFER(I, 0, x, 4, z - "
+          "0)\nENDLOOP(A)\n"},
+         true},
+        {"moins zero plus zero",
+         {"z = 0 * -1\nx = 1\nLOOP(A, 30)\nx = MOD(x, 8) + 1\nPICTUREBUFFER(I, 0, x, 4, z + "
+          "0)\nENDLOOP(A)\n"},
+         true},
+        {"couleur litterale",
+         {"x = 1\nLOOP(A, 30)\nx = MOD(x, 8) + 1\nPICTUREBUFFER(I, 0, 2, 2, 65793)\nENDLOOP(A)\n"},
+         true},
+        {"couleur litterale apres une variable",
+         {"x = 1\nLOOP(A, 30)\nx = MOD(x, 8) + 1\nPICTUREBUFFER(I, 0, x, 2, 65793)\nENDLOOP(A)\n"},
+         true},
+        // (no routine runs in the first passes)
+        {"selecteur et couleur changes en route",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nPICTUREBUFFER(H, u, 2, 2, c)\nPICTUREBUFFER(I, 0, 3, 2, v)\n"
+          "PICTUREBUFFER(I, 0, 4, 3, c + v)\nIF(C, k > 6)\nu = MOD(k, 7) + 1\nENDIF(A)\nIF(C, k > 12)\n"
+          "v = MOD(k, 5) + 1\nENDIF(A)\nENDLOOP(A)\n"},
+         true},
+        {"destination d'un autre genre",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 2, c)\nIF(C, k = 9)\n"
+          "PICTUREBUFFER(D, 7)\nENDIF(A)\nENDLOOP(A)\n"},
+         true},
     };
     for (const Cas& c : cas)
         for (const bool tronque : {false, true}) {
@@ -261,26 +331,30 @@ TEST_F(DifferentielPixels, LettresDePixels)
 }
 
 // The watch falls on every statement of a pixel loop in turn (the
-// statements before the loop shift it): it sees the same statement, value,
-// numbers and command on both paths.
+// statements before the loop shift it): it sees the same statement, value
+// (-0 kept apart from 0), numbers and command on both paths.
 TEST_F(DifferentielPixels, SurveillanceSurChaqueEnonce)
 {
-    static std::vector<double> vus;
+    static std::vector<uint64_t> vus;
     regarder = [] {
-        vus.push_back(Vexo::ptrinstr);
-        vus.push_back(Vexo::valnum);
-        vus.push_back(Vexo::tabargs[1]);
-        vus.push_back(Vexo::tabargs[3]);
-        vus.push_back(Vexo::codeencours);
-        vus.push_back(static_cast<double>(Vexo::adrdest));
+        for (const double v : {Vexo::valnum, Vexo::tabargs[1], Vexo::tabargs[3]}) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, 8);
+            vus.push_back(bits);
+        }
+        vus.push_back(static_cast<uint64_t>(Vexo::ptrinstr));
+        vus.push_back(static_cast<uint64_t>(Vexo::codeencours));
+        vus.push_back(static_cast<uint64_t>(Vexo::adrdest));
     };
-    for (int decalage = 0; decalage < 6; ++decalage) {
+    for (int decalage = 0; decalage < 8; ++decalage) {
         std::string source;
         for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        source += "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 3, c + 1)\n"
-                  "PICTUREBUFFER(I, 0, x, 4, c)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
-        std::vector<double> chemins[2];
+            source += "w = w + 1\n";
+        source +=
+            "z = 0 * -1\nx = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\n"
+            "PICTUREBUFFER(I, 0, x, 3, c + 1)\nPICTUREBUFFER(I, 0, x, 4, c)\nPICTUREBUFFER(I, 0, x, 5, z)\n"
+            "PICTUREBUFFER(I, 0, x, 1, c - 2)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
+        std::vector<uint64_t> chemins[2];
         for (int chemin = 0; chemin < 2; ++chemin) {
             Vexo::activerdecodage(chemin == 1);
             vus.clear();

@@ -33,15 +33,22 @@ inline int32_t tronque32(double v)
 #endif
 }
 
-// The pixel at (x, y), counted from 1, of layer c when the selector s
-// truncates to 0, the layer is bound and both coordinates truncate inside
-// it; null otherwise.
-inline uint8_t* pixeldirect(const CouchePixels& c, double s, double x, double y)
+// True, p the pixel at (x, y), counted from 1, of the bound layer c, when
+// the selector s truncates to 0 and both coordinates truncate inside it.
+inline bool pixellie(const CouchePixels& c, double s, double x, double y, uint8_t*& p)
 {
     const uint32_t px = uint32_t(tronque32(x)) - 1u, py = uint32_t(tronque32(y)) - 1u;
-    if (tronque32(s) != 0 || px >= uint32_t(c.largeur) || py >= uint32_t(c.hauteur) || !c.octets)
-        return nullptr;
-    return c.octets + (std::size_t(py) * std::size_t(c.largeur) + px) * 4;
+    if (tronque32(s) != 0 || px >= uint32_t(c.largeur) || py >= uint32_t(c.hauteur))
+        return false;
+    p = c.octets + (std::size_t(py) * std::size_t(c.largeur) + px) * 4;
+    return true;
+}
+
+// The same pixel of a layer bound or free; null when there is none.
+inline uint8_t* pixeldirect(const CouchePixels& c, double s, double x, double y)
+{
+    uint8_t* p = nullptr;
+    return c.octets && pixellie(c, s, x, y, p) ? p : nullptr;
 }
 
 // The colour of the pixel at p: red + 256 green + 65536 blue.

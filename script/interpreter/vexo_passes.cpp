@@ -303,6 +303,70 @@ union TracesEtapes {
     return placeelement1(m, nom, x);
 }
 
+// Where a step of a letter of pixels reads its numbers, and its layer.
+struct PixelSur {
+    const uint8_t* nombres[4]; // where each number lies; the value: null
+    CouchePixels couche;       // its layer as found, or none
+    double ajout;              // added to the last number (-0: nothing)
+    double reserve;            // (64 bytes: found by a shift of its step)
+};
+
+// The check of the letter of pixels whose move is at g (its check and its
+// numbers after it, `entrees` of them: vexo_corps.cpp, mouvementspixels), as
+// the byte path makes it: its destination's kind (`destination`), the
+// letter's handler and truncation, each named variable's kind; then where
+// its numbers lie and its layer into ps (saut 0: the literal valeur; 1: the
+// named variable at adresse; 2: the value; 3: the local at offset adresse;
+// 4 and 5: that variable or local plus valeur; a variable that holds no
+// number reads 0), no layer when its routine is not the one declared. -1
+// when a check fails; 1 when the step is found right: its routine the one
+// declared, each named variable read holding a number. Until a routine runs
+// again, nothing else that the passes run installs letters or handlers,
+// gives a variable another kind or takes its number away, nor binds, frees
+// or resizes a layer: such a step reads its numbers where they lay and its
+// pixels in the layer as it found it, without those checks (a free layer
+// finds no pixel: the routine then runs).
+[[gnu::always_inline]] inline int pixelpret(const MouvementCorps* g, int entrees, bool destination,
+                                            const uint8_t* m, int32_t base, PixelSur& ps)
+{
+    static const double zero = 0;
+    if (destination && !genrenumerique(m[g->adresse - 2]))
+        return -1;
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;
+    if (tabhandlers[g[1].saut] != l.handler || l.tronquer != (g[1].adresse != 0))
+        return -1;
+    bool nombres = true;
+    ps.ajout = -0.0; // (x + -0 is x, whatever x)
+    for (int j = 0; j < entrees; ++j) {
+        const MouvementCorps& s = g[2 + j];
+        const uint8_t*& n = ps.nombres[static_cast<std::size_t>(j)];
+        switch (s.saut) {
+        case 0:
+            n = reinterpret_cast<const uint8_t*>(&s.valeur);
+            break;
+        case 1:
+        case 4:
+            if (!genrenumerique(m[s.adresse - 2]))
+                return -1;
+            nombres = nombres && m[s.adresse - 1] == tagnombre;
+            n = m[s.adresse - 1] == tagnombre ? m + s.adresse : reinterpret_cast<const uint8_t*>(&zero);
+            break;
+        case 2:
+            n = nullptr;
+            break;
+        default:
+            n = m + base + s.adresse;
+            break;
+        }
+        if (s.saut >= 4)
+            ps.ajout = s.valeur;
+    }
+    const LettrePixels& e = lettrespixels[g->saut];
+    const bool direct = l.calcul == e.calcul;
+    ps.couche = direct ? *e.couche : CouchePixels{};
+    return direct && nombres ? 1 : 0;
+}
+
 } // namespace
 
 // (Not vectorised: the two halves of a place, kept in two vector lanes, would be
@@ -368,10 +432,11 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     int32_t x;
     Tour tour;
     int etape = 0; // the statement whose check failed
-    // The steps of letters of pixels whose handler, truncation and routine
-    // were found right since a letter's routine last ran (nothing else here
-    // installs them).
+    // The steps of letters of pixels found right since a letter's routine
+    // last ran, and where each step of those letters reads its numbers
+    // (pixelpret).
     uint32_t sures = 0;
+    PixelSur pixelsurs[etapesmax];
 #define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
 #define VEXO_SUITE                                                                                           \
     ++g;                                                                                                     \
@@ -835,49 +900,42 @@ lettrelocale:
     VEXO_APPELER(ecrire8(m, base + g->adresse, v))
 #undef VEXO_APPELER
     // A letter of pixels (vexo_corps.cpp, mouvementspixels): the letter's
-    // check, its numbers into tabargs, then the pixel its routine would read
-    // or write, when its routine is still the one declared and the pixel is
-    // found (and, written, of a colour it writes by shifts); else the
-    // letter's own move after them, which calls the routine.
-#define VEXO_NOMBREPIXEL(j)                                                                                  \
-    {                                                                                                        \
-        const MouvementCorps& s = g[2 + (j)];                                                                \
-        if (s.saut == 0) {                                                                                   \
-            tabargs[j] = s.valeur;                                                                           \
-        } else {                                                                                             \
-            if (s.saut == 1) {                                                                               \
-                VEXO_LU(s.adresse)                                                                           \
-                lu = valeurvariable(m, s.adresse);                                                           \
-            } else if (s.saut == 3) {                                                                        \
-                lu = lire8(m, base + s.adresse);                                                             \
-            } else {                                                                                         \
-                lu = h;                                                                                      \
-            }                                                                                                \
-            tabargs[j] = coupe ? tronquermateriel(lu) : lu;                                                  \
-        }                                                                                                    \
-    }
-#define VEXO_PIXEL(entrees, ecrit)                                                                           \
-    double lu = 0;                        /* the last number read, as read */                                \
-    const bool coupe = g[1].adresse != 0; /* the letter's truncation, once checked */                        \
-    const uint32_t sure = 1u << g->etape;                                                                    \
-    if ((sures & sure) == 0) [[unlikely]] {                                                                  \
-        const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;                       \
-        if (tabhandlers[g[1].saut] != l.handler || l.tronquer != coupe)                                      \
-            goto echec;                                                                                      \
-        if (l.calcul == lettrespixels[g->saut].calcul)                                                       \
-            sures |= sure;                                                                                   \
-    }                                                                                                        \
+    // check and where its numbers lie (pixelpret) unless found right since
+    // a letter's routine last ran, its numbers into tabargs, then the pixel
+    // its routine would read or write, when found (and, written, of a colour
+    // it writes by shifts); else the letter's own move after its numbers,
+    // which calls the routine.
+#define VEXO_PIXEL(entrees, destination)                                                                     \
+    PixelSur& ps = pixelsurs[g->etape];                                                                      \
     codeencours = static_cast<int16_t>(g[1].saut);                                                           \
     corpsencours = static_cast<int32_t>(g[1].valeur);                                                        \
-    VEXO_NOMBREPIXEL(0)                                                                                      \
-    VEXO_NOMBREPIXEL(1)                                                                                      \
-    VEXO_NOMBREPIXEL(2)                                                                                      \
+    if (((sures >> g->etape) & 1u) == 0) {                                                                   \
+        const int pret = pixelpret(g, entrees, destination, m, base, ps);                                    \
+        if (pret < 0)                                                                                        \
+            goto echec;                                                                                      \
+        sures |= static_cast<uint32_t>(pret) << g->etape;                                                    \
+    }                                                                                                        \
+    double a0 = lire8(ps.nombres[0], 0), a1 = lire8(ps.nombres[1], 0), a2 = lire8(ps.nombres[2], 0);         \
+    double a3 = 0;                                                                                           \
+    if (entrees == 4) {                                                                                      \
+        /* (the last one, never a literal, the only one that may be the value or have something added) */    \
+        a3 = (ps.nombres[3] ? lire8(ps.nombres[3], 0) : h) + ps.ajout;                                       \
+    }                                                                                                        \
+    const double lu = a3; /* the last number read, as read */                                                \
+    if (g[1].adresse != 0) [[likely]] {                                                                      \
+        a0 = tronquermateriel(a0), a1 = tronquermateriel(a1), a2 = tronquermateriel(a2);                     \
+        if (entrees == 4)                                                                                    \
+            a3 = tronquermateriel(a3);                                                                       \
+    }                                                                                                        \
+    tabargs[0] = a0, tabargs[1] = a1, tabargs[2] = a2;                                                       \
     if (entrees == 4)                                                                                        \
-        VEXO_NOMBREPIXEL(3)                                                                                  \
-    uint8_t* const p = (sures & sure) != 0                                                                   \
-                           ? pixeldirect(*lettrespixels[g->saut].couche, tabargs[0], tabargs[1], tabargs[2]) \
-                           : nullptr;                                                                        \
-    if (p == nullptr || !(ecrit)) [[unlikely]] {                                                             \
+        tabargs[3] = a3;                                                                                     \
+    uint8_t* p;                                                                                              \
+    const bool trouve = pixellie(ps.couche, a0, a1, a2, p);
+    // No pixel found (or, written, not of a colour written by shifts): the
+    // letter's own move, which calls its routine.
+#define VEXO_PIXELMANQUE(entrees, ecrit)                                                                     \
+    if (!trouve || !(ecrit)) [[unlikely]] {                                                                  \
         if (entrees == 4)                                                                                    \
             h = lu;                                                                                          \
         g += 2 + (entrees);                                                                                  \
@@ -885,8 +943,8 @@ lettrelocale:
     }                                                                                                        \
     ++evenementsexternes;
 pixelvariable : {
-    VEXO_LU(g->adresse)
     VEXO_PIXEL(3, true)
+    VEXO_PIXELMANQUE(3, true)
     r[g->etape] = valeurvariable(m, g->adresse);
     m[g->adresse - 1] = tagnombre;
     ecrire8(m, g->adresse, couleurpixel(p));
@@ -895,7 +953,8 @@ pixelvariable : {
     VEXO_SUITE;
 }
 pixellocale : {
-    VEXO_PIXEL(3, true)
+    VEXO_PIXEL(3, false)
+    VEXO_PIXELMANQUE(3, true)
     r[g->etape] = lire8(m, base + g->adresse);
     ecrire8(m, base + g->adresse, couleurpixel(p));
     VEXO_COMPTE
@@ -903,12 +962,14 @@ pixellocale : {
     VEXO_SUITE;
 }
 pixelpose : {
-    VEXO_PIXEL(4, posercouleur(p, tabargs[3]))
+    VEXO_PIXEL(4, false)
+    VEXO_PIXELMANQUE(4, posercouleur(p, a3))
     r[g->etape] = lu;
     VEXO_COMPTE
     g += 6;
     VEXO_SUITE;
 }
+#undef VEXO_PIXELMANQUE
 #undef VEXO_PIXEL
 #undef VEXO_NOMBREPIXEL
 bornes:
