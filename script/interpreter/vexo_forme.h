@@ -102,7 +102,10 @@ namespace Vexo
     X(lettreboucle,        bouclee)         /* LOOP C, E, F, ENDLOOP B and E (E and B may jump), run by the loop \
                                                (vexo_sautsboucles.h; aux: in lettresdecodees) */             \
     X(retourA,             rendu)           /* RETURN A: a script's number, then the numbers for the locals  \
-                                               of the caller it goes back to */
+                                               of the caller it goes back to */                              \
+    X(sisimple,            simple)          /* si whose numbers and those of the statements its walk tests   \
+                                               are plain or compare one with a literal (vexo_sisimples.h;    \
+                                               cible: where the walk stops) */
 // clang-format on
 
 enum class Sorte : uint8_t {

@@ -15,6 +15,7 @@
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_sautsboucles.h"
+#include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo
@@ -836,6 +837,12 @@ sitous:
         goto octets;
     suivant = ptrinstr == e->suivant ? e + 1 : enonceen(*f, ptrinstr);
     VEXO_SUIVANT_APRES_APPEL;
+simple:
+    // IF of plain numbers, and the same in the statements its walk tests.
+    commande = e;
+    if (!sisimple(*f, *e, retest, suivant))
+        goto octets;
+    VEXO_SUIVANT;
 marquee:
     commande = e;
     if (!marque(*f, *e))
