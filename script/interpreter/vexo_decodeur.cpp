@@ -1336,6 +1336,17 @@ void marquersisimples(Forme& f)
     }
 }
 
+// CHOICE A run from its decoded form: of the kind choixtexte, which the run
+// loop runs itself (the passes of loops stop before it as before any
+// letter).
+void marquerchoixtextes(Forme& f)
+{
+    for (Enonce& e : f.enonces) {
+        if (e.sorte == Sorte::lettredecodee && static_cast<Instr>(e.code) == Instr::CHOICE && e.lettre == 'A')
+            e.sorte = Sorte::choixtexte;
+    }
+}
+
 } // namespace
 
 void decoderforme(Forme& f, int32_t tete)
@@ -1423,6 +1434,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.candidats.shrink_to_fit();
     construirecorps(f);
     marquersisimples(f);
+    marquerchoixtextes(f);
 }
 
 } // namespace Vexo

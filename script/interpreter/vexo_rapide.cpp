@@ -13,6 +13,7 @@
 
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_boucleseule.h"
+#include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_sautsboucles.h"
 #include "script/interpreter/vexo_sisimples.h"
@@ -872,6 +873,15 @@ lettree:
         goto fait;
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
+choisie:
+    // CHOICE A: a text chosen by its position; nothing called out.
+    commande = e;
+    codeencours = e->code;
+    corpsencours = e->pos + 4;
+    if (!choixtexte(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT;
 bouclee:
     // LOOP C, E, F, ENDLOOP B and E: numbers only, nothing called out; on
     // where they leave the run.
