@@ -1336,13 +1336,14 @@ void marquersisimples(Forme& f)
     }
 }
 
-// CHOICE A run from its decoded form: of the kind choixtexte, which the run
-// loop runs itself (the passes of loops stop before it as before any
-// letter).
+// CHOICE A and B run from their decoded form: of the kind choixtexte, which
+// the run loop runs itself (the passes of loops stop before it as before
+// any letter).
 void marquerchoixtextes(Forme& f)
 {
     for (Enonce& e : f.enonces) {
-        if (e.sorte == Sorte::lettredecodee && static_cast<Instr>(e.code) == Instr::CHOICE && e.lettre == 'A')
+        if (e.sorte == Sorte::lettredecodee && static_cast<Instr>(e.code) == Instr::CHOICE &&
+            (e.lettre == 'A' || e.lettre == 'B'))
             e.sorte = Sorte::choixtexte;
     }
 }

@@ -106,8 +106,8 @@ namespace Vexo
     X(sisimple,            simple)          /* si whose numbers and those of the statements its walk tests   \
                                                are plain or compare one with a literal (vexo_sisimples.h;    \
                                                cible: where the walk stops) */                               \
-    X(choixtexte,          choisie)         /* CHOICE A of the letter's decoded shape (vexo_choixtextes.h;   \
-                                               aux: in lettresdecodees) */
+    X(choixtexte,          choisie)         /* CHOICE A and B of the letters' decoded shapes                 \
+                                               (vexo_choixtextes.h; aux: in lettresdecodees) */
 // clang-format on
 
 enum class Sorte : uint8_t {

@@ -874,7 +874,8 @@ lettree:
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
 choisie:
-    // CHOICE A: a text chosen by its position; nothing called out.
+    // CHOICE A and B: a text chosen by its position, the position of a
+    // text; nothing called out.
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
