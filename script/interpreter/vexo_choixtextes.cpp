@@ -16,7 +16,8 @@ namespace
 // The texts o[2 .. n-1], that no element binding holds; with the place
 // that reading them sets adrdest to, the last one's that is no local (a
 // literal's or a variable's): `placee` when there is one.
-bool textessurs(const uint8_t* m, const Operande* o, int n, int32_t& place, bool& placee)
+[[gnu::always_inline]] inline bool textessurs(const uint8_t* m, const Operande* o, int n, int32_t& place,
+                                              bool& placee)
 {
     int32_t slot;
     placee = false;
@@ -33,7 +34,8 @@ bool textessurs(const uint8_t* m, const Operande* o, int n, int32_t& place, bool
 
 // What reading the texts o[2 .. n-1] one after another leaves (textessurs
 // found their place).
-void apreslestextes(const Forme& f, const uint8_t* m, const Operande* o, int n, int32_t place, bool placee)
+[[gnu::always_inline]] inline void apreslestextes(const Forme& f, const uint8_t* m, const Operande* o, int n,
+                                                  int32_t place, bool placee)
 {
     if (placee)
         adrdest = place;
