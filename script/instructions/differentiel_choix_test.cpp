@@ -6,6 +6,8 @@
 // of choices and comparisons in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -144,6 +146,12 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
             Vexo::executer(10, 1);
             chemins[chemin] = vus;
         }
+        // The CHOICE A and B of the loop are run by the run loop itself.
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::choixtexte; }),
+                  2);
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

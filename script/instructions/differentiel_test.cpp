@@ -971,7 +971,8 @@ TEST_F(Differentiel, LettresDecodees)
         const std::string source = debut + c + "ENDLOOP(F, 6, 1, i)\n" + c + donnees;
         const std::string d = essais::deuxchemins([&] {
             lancer({c.c_str(), {source}});
-            decodees += enonces(Vexo::Sorte::lettredecodee);
+            // CHOICE A is run by the run loop itself.
+            decodees += enonces(Vexo::Sorte::lettredecodee) + enonces(Vexo::Sorte::choixtexte);
         });
         EXPECT_EQ(d, "") << c;
     }

@@ -1314,6 +1314,52 @@ void resoudresauts(Forme& f)
     }
 }
 
+// True when every number of t is plain (a literal, a named variable, a
+// local, the empty operand) or compares a plain operand with a literal.
+bool nombressimples(const Forme& f, const Enonce& t)
+{
+    const Operande* o = f.operandes.data() + t.premier;
+    for (int k = 0; k < t.nops; ++k) {
+        const uint8_t g = o[k].tag;
+        if (g == tagexpression ? f.expressions[static_cast<std::size_t>(o[k].adresse)].comparaison == 0
+                               : g != tagnombre && g != tagvariable && g != taglocale && g != 0x00)
+            return false;
+    }
+    return true;
+}
+
+// The IF of numbers (si) whose numbers, and those of every statement its walk
+// tests, are all plain: of the kind sisimple, which the run loop decides
+// from their places. The passes of loops were built from them as any IF of
+// numbers, and run them as such.
+void marquersisimples(Forme& f)
+{
+    for (Enonce& e : f.enonces) {
+        if (e.sorte != Sorte::si || !nombressimples(f, e))
+            continue;
+        const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+        bool simple = !s.effets;
+        for (uint32_t k = 0; k < s.nombre && simple; ++k)
+            simple = nombressimples(f, f.enonces[f.candidats[s.premier + k] & 0xFFFF]);
+        if (!simple)
+            continue;
+        e.sorte = Sorte::sisimple;
+        e.cible = f.indice(s.arret);
+    }
+}
+
+// CHOICE A and B run from their decoded form: of the kind choixtexte, which
+// the run loop runs itself (the passes of loops stop before it as before
+// any letter).
+void marquerchoixtextes(Forme& f)
+{
+    for (Enonce& e : f.enonces) {
+        if (e.sorte == Sorte::lettredecodee && static_cast<Instr>(e.code) == Instr::CHOICE &&
+            (e.lettre == 'A' || e.lettre == 'B'))
+            e.sorte = Sorte::choixtexte;
+    }
+}
+
 } // namespace
 
 void decoderforme(Forme& f, int32_t tete)
@@ -1400,6 +1446,8 @@ void decoderforme(Forme& f, int32_t tete)
     f.sauts.shrink_to_fit();
     f.candidats.shrink_to_fit();
     construirecorps(f);
+    marquersisimples(f);
+    marquerchoixtextes(f);
 }
 
 } // namespace Vexo

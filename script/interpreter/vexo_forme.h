@@ -105,7 +105,12 @@ namespace Vexo
                                                of the caller it goes back to */                              \
     X(endloopBcorps,       boucleBcorps)    /* ENDLOOP B of a loop the run loop runs pass after pass (aux:   \
                                                in Forme::corps; cible: the loop's first statement) */        \
-    X(endloopEcorps,       boucleBcorps)    /* the same of ENDLOOP E */
+    X(endloopEcorps,       boucleBcorps)    /* the same of ENDLOOP E */                                      \
+    X(sisimple,            simple)          /* si whose numbers and those of the statements its walk tests   \
+                                               are plain or compare one with a literal (vexo_sisimples.h;    \
+                                               cible: where the walk stops) */                               \
+    X(choixtexte,          choisie)         /* CHOICE A and B of the letters' decoded shapes                 \
+                                               (vexo_choixtextes.h; aux: in lettresdecodees) */
 // clang-format on
 
 enum class Sorte : uint8_t {

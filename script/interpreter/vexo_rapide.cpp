@@ -13,8 +13,10 @@
 
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_boucleseule.h"
+#include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_sautsboucles.h"
+#include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo
@@ -836,6 +838,12 @@ sitous:
         goto octets;
     suivant = ptrinstr == e->suivant ? e + 1 : enonceen(*f, ptrinstr);
     VEXO_SUIVANT_APRES_APPEL;
+simple:
+    // IF of plain numbers, and the same in the statements its walk tests.
+    commande = e;
+    if (!sisimple(*f, *e, retest, suivant))
+        goto octets;
+    VEXO_SUIVANT;
 marquee:
     commande = e;
     if (!marque(*f, *e))
@@ -865,6 +873,16 @@ lettree:
         goto fait;
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
+choisie:
+    // CHOICE A and B: a text chosen by its position, the position of a
+    // text; nothing called out.
+    commande = e;
+    codeencours = e->code;
+    corpsencours = e->pos + 4;
+    if (!choixtexte(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT;
 bouclee:
     // LOOP C, E, F, ENDLOOP B and E: numbers only, nothing called out; on
     // where they leave the run.

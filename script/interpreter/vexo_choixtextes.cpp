@@ -1,0 +1,145 @@
+// CHOICE A and B of the kind choixtexte (vexo_choixtextes.h).
+#include "script/interpreter/vexo_lecture.h"
+
+#include <cmath>
+
+#include "platform/text/cp1252.h"
+#include "script/interpreter/vexo_choixtextes.h"
+#include "script/interpreter/vexo_lettres.h"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// The texts o[2 .. n-1], that no element binding holds; with the place
+// that reading them sets adrdest to, the last one's that is no local (a
+// literal's or a variable's): `placee` when there is one.
+[[gnu::always_inline]] inline bool textessurs(const uint8_t* m, const Operande* o, int n, int32_t& place,
+                                              bool& placee)
+{
+    int32_t slot;
+    placee = false;
+    for (int k = 2; k < n; ++k) {
+        if (!slottexte(m, o[k], slot))
+            return false;
+        if (o[k].tag != taglocale) {
+            place = adressetexte(o[k], 0);
+            placee = true;
+        }
+    }
+    return true;
+}
+
+// What reading the texts o[2 .. n-1] one after another leaves (textessurs
+// found their place).
+[[gnu::always_inline]] inline void apreslestextes(const Forme& f, const uint8_t* m, const Operande* o, int n,
+                                                  int32_t place, bool placee)
+{
+    if (placee)
+        adrdest = place;
+    apresdernieretexte(m, o[n - 1]);
+    valtexte.assign(textede(f, m, o[n - 1]));
+}
+
+// B: the position (from 0, -1 when none) of the first text that equals the
+// one sought without regard to case, into the numeric place o[1].
+bool trouvertexte(const Forme& f, const Operande* o, int n)
+{
+    const uint8_t* m = mem();
+    int32_t slot, place = 0;
+    bool placee;
+    if (!slottexte(m, o[0], slot) || !nombrevalide(f, o[1]) || !textessurs(m, o, n, place, placee))
+        return false;
+    ++evenementsexternes;
+    const std::string_view cherche = textede(f, m, o[0]);
+    adrdest = adressetexte(o[0], adrdest);
+    apresdernieretexte(m, o[0]);
+    lirenombre(f, o[1]);
+    int pos = -1;
+    for (int k = 2; k < n && pos < 0; ++k) {
+        if (cp1252::equalsNoCase(textede(f, m, o[k]), cherche))
+            pos = k - 2;
+    }
+    apreslestextes(f, m, o, n, place, placee);
+    // As rendrenombre writes it: a named variable gets its number mark.
+    const double v = pos;
+    uint8_t* w = mem();
+    if (o[1].tag == taglocale) {
+        std::memcpy(w + baselocales + o[1].adresse, &v, 8);
+    } else {
+        w[o[1].adresse - 1] = tagnombre;
+        std::memcpy(w + o[1].adresse, &v, 8);
+    }
+    return true;
+}
+
+} // namespace
+
+bool choixtexte(const Forme& f, const Enonce& e)
+{
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (tabhandlers[e.code] != c.l.handler)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops;
+    if (e.lettre == 'B') {
+        if (!trouvertexte(f, o, n))
+            return false;
+        ptrinstr = e.suivant;
+        return true;
+    }
+    const uint8_t* m = mem();
+    // What the letter's shape asks for: the mode a number, the destination
+    // a number or a text, the others texts.
+    const Operande& d = o[1];
+    const bool destinationtexte =
+        d.tag == taglocale ? d.n >= 10
+                           : d.tag == tagvariable && OperandesDecodes::genretextuel(m[d.adresse - 2]);
+    if (!nombrevalide(f, o[0]) || !(nombrevalide(f, d) || destinationtexte))
+        return false;
+    int32_t slot, place = 0;
+    bool placee;
+    if (!textessurs(m, o, n, place, placee))
+        return false;
+    ++evenementsexternes;
+    // The destination a text local or a text variable bound to no window
+    // element; else the handler's error.
+    if (!((d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) && slottexte(m, d, slot)))
+        return false;
+    // The mode: reading a text variable afterwards sets adrdest, so that of
+    // what reading it leaves only what its expression leaves of elements
+    // outlives the texts read after it.
+    double mode;
+    if (d.tag == taglocale) {
+        lirenombre(f, o[0]);
+        mode = borner(std::trunc(valnum), 0, 31);
+    } else {
+        mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
+    }
+    // The destination read as a text.
+    adrdest = adressetexte(d, adrdest);
+    apresdernieretexte(m, d);
+    if (indtexte == 0)
+        return false;
+    const auto texte = indtexte;
+    const auto nom = numnom;
+    const auto type = typeoperande;
+    const auto choix = static_cast<std::size_t>(mode);
+    const std::string_view choisi =
+        choix + 2 < static_cast<std::size_t>(n) ? textede(f, m, o[choix + 2]) : std::string_view();
+    // The texts read one after another: what the last one leaves.
+    apreslestextes(f, m, o, n, place, placee);
+    // As the handler writes the destination; it is bound to no window
+    // element, and its text keeps its room when the choice fits.
+    indtexte = texte;
+    numnom = nom;
+    typeoperande = type;
+    if (texte < nbvartextes)
+        vartextes[static_cast<std::size_t>(texte)].assign(choisi);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace Vexo::rapide

@@ -1,0 +1,24 @@
+// CHOICE A (a text by its position: the mode, the destination, then the
+// texts) and B (the position of a text among the texts, without regard to
+// case) of the kind choixtexte, run by the run loop from their decoded
+// operands as the letters' decoded routines run them (lettredecodee with
+// CHOICE's choisirtextedecode and trouvertextedecode): the same checks in
+// the same order, the same reads, the decoder's variables left as reading
+// the operands one after another leaves them.
+#pragma once
+
+#include "script/interpreter/vexo_lecture.h"
+
+namespace Vexo::rapide
+{
+
+// CHOICE A or B of the kind choixtexte, ptrinstr left after it. False,
+// having changed nothing but the decoder's variables (and the count of
+// external events, as the letter's routine counts it), when the statement
+// goes to the byte path: CHOICE's handler replaced, a number operand that
+// holds no number, a destination of A that is no plain text, a text that
+// an element binding holds.
+// Out of the run loop, whose own statements keep its room.
+bool choixtexte(const Forme& f, const Enonce& e);
+
+} // namespace Vexo::rapide

@@ -1,0 +1,118 @@
+// IF whose numbers, and those of every statement its walk tests, are plain
+// (Sorte::sisimple): each statement of the chain decided by reading its
+// numbers straight from their places, as the general reader (si) reads
+// them, without the checks that expressions and functions need.
+#pragma once
+
+#include "script/interpreter/vexo_nombres.h"
+
+namespace Vexo::rapide
+{
+
+// True when o is a number that sisimple reads: a literal, a named variable
+// or a local (with a minus or not), the empty operand, or a comparison of a
+// plain operand with a literal (Expression::comparaison).
+inline bool nombresimple(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale || o.tag == 0x00;
+    return f.expressions[static_cast<std::size_t>(o.adresse)].comparaison != 0;
+}
+
+// The plain number o read into l as Lus::lire reads it (a comparison as
+// Lus::tient decides it): false when a named variable holds no number.
+[[gnu::always_inline]] inline bool liresimple(const Forme& f, Lus& l, const Operande& o, const uint8_t* m,
+                                              int32_t base)
+{
+    double v;
+    if (o.tag == tagvariable) {
+        if (!genrenumerique(m[o.adresse - 2]))
+            return false;
+        v = valeurvariable(m, o.adresse);
+        v = o.moins ? -v : v;
+        l.adr = o.adresse;
+    } else if (o.tag == taglocale) {
+        l.adr = base + o.adresse;
+        v = lire8(m, l.adr);
+        v = o.moins ? -v : v;
+    } else if (o.tag == tagnombre) {
+        v = o.valeur;
+    } else if (o.tag == tagexpression) {
+        const int r = l.tient(f, f.expressions[static_cast<std::size_t>(o.adresse)], m, base);
+        if (r < 0)
+            return false;
+        v = r;
+    } else { // the empty operand
+        v = 0;
+    }
+    l.v = v;
+    l.dernier = &o;
+    return true;
+}
+
+// Whether the numbers of t hold, every one (tous) or one at least: 1 or 0,
+// each read into l; -1 when a named variable holds no number (nothing
+// changed then but decoder variables).
+[[gnu::always_inline]] inline int tenirsimple(const Forme& f, Lus& l, const Enonce& t, bool tous,
+                                              const uint8_t* m, int32_t base)
+{
+    const Operande* o = f.operandes.data() + t.premier;
+    // One number, the common case: it holds or not, whatever tous.
+    if (t.nops == 1) [[likely]]
+        return liresimple(f, l, *o, m, base) ? nonnul(l.v) : -1;
+    bool chacun = true, un = false;
+    for (const Operande* const fin = o + t.nops; o < fin; ++o) {
+        if (!liresimple(f, l, *o, m, base))
+            return -1;
+        const bool n = nonnul(l.v);
+        chacun = chacun && n;
+        un = un || n;
+    }
+    return (tous ? chacun : un) ? 1 : 0;
+}
+
+// IF of the kind sisimple: its numbers, then, when they do not hold, those
+// of each statement its walk tests until one holds. ptrinstr after the
+// statement that held, or where the walk stops; `suivant` the statement
+// there (nullptr when the walk stops outside the statements). `retest` is
+// positionretest(). False, having changed nothing but decoder variables
+// and the re-test position (which the byte path sets again), when a named
+// variable holds no number.
+[[gnu::always_inline]] inline bool sisimple(const Forme& f, const Enonce& e, int32_t* retest,
+                                            const Enonce*& suivant)
+{
+    const uint8_t l = e.lettre;
+    if (l <= 'F' && retest)
+        *retest = e.pos + 4;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    Lus lus(adrdest);
+    const bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
+    int r = tenirsimple(f, lus, e, tous, m, base);
+    int32_t suite = e.suivant;
+    const Enonce* apres = &e + 1;
+    if (r == 0) {
+        const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+        const uint32_t* c = f.candidats.data() + s.premier;
+        suite = s.arret;
+        apres = e.cible == aucunenonce ? nullptr : f.enonces.data() + e.cible;
+        for (uint32_t k = 0; k < s.nombre; ++k) {
+            const Enonce& t = f.enonces[c[k] & 0xFFFF];
+            r = tenirsimple(f, lus, t, (c[k] & toutes) != 0, m, base);
+            if (r != 0) {
+                // The statement after t is the next one of the form.
+                suite = t.suivant;
+                apres = &t + 1;
+                break;
+            }
+        }
+    }
+    if (r < 0)
+        return false;
+    ptrinstr = suite;
+    suivant = apres;
+    lus.finir(f, base);
+    return true;
+}
+
+} // namespace Vexo::rapide
