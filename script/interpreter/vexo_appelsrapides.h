@@ -49,6 +49,9 @@ inline constexpr int32_t appelpropre = 1;
 // (`V1 - 1`), or any other (`st[d - 1] - 2`).
 inline constexpr int32_t appelcourt = 2;
 inline constexpr int32_t appelchaine = 3;
+// The same when that chain reads one element of one index between two
+// joined steps at most (formeindexee: `st[d - 1] - 2`).
+inline constexpr int32_t appelindexe = 4;
 // CALL C, D, E, F and G whose numbers are each a plain operand, a
 // comparison of one with a literal or a short chain of steps without
 // elements (calculjointsur), none calling a function that acts, and ten at

@@ -406,6 +406,63 @@ template <bool verifier>
     return calculchainede<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, !x.elements, base, v, t);
 }
 
+// A step joined to its operand, the kinds that pasjoint works out.
+[[gnu::always_inline]] inline bool pasjoignant(Calcul s)
+{
+    return (s >= Calcul::plusnombre && s <= Calcul::diviselocale) ||
+           (s >= Calcul::restenombre && s <= Calcul::supegalnombre);
+}
+// True when the chain c of `nombre` steps (Calcul::fin among them) is of
+// the shape calculindexe works out: a plain operand, a joined step or none,
+// an element of one index, a joined step or none (`st[d - 1] - 2`,
+// `t[i] * 2`, `t[V1 + 1]`).
+inline bool formeindexee(const PasCalcul* c, int nombre)
+{
+    if (nombre < 3 || nombre > 5 || c[nombre - 1].sorte != Calcul::fin)
+        return false;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return false;
+    int k = 1;
+    if (pasjoignant(c[k].sorte))
+        ++k;
+    if (k >= nombre - 1 || c[k].sorte != Calcul::element || c[k].n != 1)
+        return false;
+    ++k;
+    if (k < nombre - 1 && pasjoignant(c[k].sorte))
+        ++k;
+    return k == nombre - 1;
+}
+// calculchaine of a chain that formeindexee accepts, its steps read
+// straight on without the loop: the same reads in the same order, the same
+// outcomes.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculindexe(const PasCalcul* c, int nombre, int32_t base, double& v,
+                                               Traces& t)
+{
+    const uint8_t* m = mem();
+    double h;
+    if (const int r = operandeplain<verifier>(c[0], m, base, h); r <= 0)
+        return r;
+    const bool avant = c[1].sorte != Calcul::element;
+    if (avant) {
+        if (const int r = pasjoint<verifier>(c[1], m, base, h); r < 0)
+            return r;
+    }
+    const PasCalcul& p = c[avant ? 2 : 1];
+    const int32_t a = placeelement1(m, p.adresse, h);
+    if (a == 0)
+        return -1;
+    h = lire8(m, a);
+    t.adresse = a;
+    t.tableau = p.adresse;
+    if (nombre - 2 > (avant ? 2 : 1)) {
+        if (const int r = pasjoint<verifier>(c[nombre - 2], m, base, h); r < 0)
+            return r;
+    }
+    v = h;
+    return 1;
+}
+
 // calculer, with the short shapes inline.
 inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
 {
