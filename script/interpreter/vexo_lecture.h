@@ -129,12 +129,16 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
     for (int k = 0; k < 3; ++k)
         std::memcpy(&bornes[k], m + donnees + 2 * k, 2);
     const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
-    // 0 <= trunc(x) <= b0, NaN refused: a whole x in range truncates exactly.
-    if (b0 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0))
+    // 0 <= trunc(x) <= b0, NaN refused: x between -1 and the largest bound
+    // truncated, then its whole part against b0 (a negative b0 refuses all).
+    if (!(x > -1.0 && x < 32768.0))
+        return 0;
+    const int32_t i = static_cast<int32_t>(x);
+    if (i > b0)
         return 0;
     // The element inside the area (bounds of a damaged array may be negative).
     const int64_t place =
-        static_cast<int64_t>(debut) + 6 + 8 * (static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1));
+        static_cast<int64_t>(debut) + 6 + 8 * (static_cast<int64_t>(i) * (b1 + 1) * (b2 + 1));
     if (place < 0 || place + 8 > tailletableaux)
         return 0;
     return zonetableaux + static_cast<int32_t>(place);
