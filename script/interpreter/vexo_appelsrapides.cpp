@@ -259,8 +259,10 @@ template <int32_t forme>
 } // namespace
 
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
-                  const Enonce* bloc, const Operande* cle)
+                  const Enonce* bloc)
 {
+    const Operande* cle =
+        bloc && &g == &f && e.cible != aucunenonce ? g.operandes.data() + bloc->premier + e.cible : nullptr;
     if (e.aux == appelcourt && cle)
         return appeldeux<appelcourt>(f, e, tete, script, g, bloc, cle);
     if (e.aux == appelindexe && cle)
