@@ -86,8 +86,9 @@ double memgenre(double x)
 
 // CALL B of a key and one element between two joined steps at most: indices
 // of a variable whose kind changes, of the key just written into V0, out of
-// bounds, negative and fractional; the array's own kind changing; the array
-// made anew, smaller or of two dimensions, in the middle of the recursion.
+// bounds, negative and fractional; the array's own kind changing; TABLE run
+// again on the array (smaller, or of two dimensions) in the middle of the
+// recursion, which stops it there.
 TEST_F(DifferentielAppelsTableaux, ElementEntreDeuxPas)
 {
     const std::string recursion =
