@@ -4,8 +4,11 @@
 // refused after locals were written; the whole state the same on both paths
 // at the end and at every watch, whichever statement of the recursion it
 // falls on.
+#include <algorithm>
+
 #include "script/instructions/essaisinstr.h"
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 
 namespace
 {
@@ -70,6 +73,62 @@ TEST_F(DifferentielAppelsTableaux, NombresDElements)
     }
     lancer(programmes[0]);
     EXPECT_EQ(essais::nombre("r"), 55);
+}
+
+// MEM(3) gives the variable w the kind `genrenouveau`.
+uint8_t genrenouveau = 0;
+double memgenre(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+    return x;
+}
+
+// CALL B of a key and one element between two joined steps at most: indices
+// of a variable whose kind changes, of the key just written into V0, out of
+// bounds, negative and fractional; the array's own kind changing; TABLE run
+// again on the array (smaller, or of two dimensions) in the middle of the
+// recursion, which stops it there.
+TEST_F(DifferentielAppelsTableaux, ElementEntreDeuxPas)
+{
+    const std::string recursion =
+        "SUBROUTINE(1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\n";
+    const std::string fin = "d = d - 1\nENDIF(A)\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"TABLE(A, st, 9)\nst[1] = 3\nst[2] = 4\nw = 1\nCALL(A, 20, 1, 6)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 8)\nIF(C, n = 3)\nq = MEM(3)\nENDIF(A)\n"
+         "CALL(B, 1, st[w + 1] - 1)\nCALL(B, 1, st[V0] + V1)\nCALL(B, 1, st[V0 + 1])\nENDSUB(A)\n"},
+        {"TABLE(A, w, 9)\nw[1] = 2\nd = 2\nCALL(A, 20, 1, 6)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 8)\nIF(C, n = 3)\nq = MEM(3)\nENDIF(A)\n"
+         "CALL(B, 1, w[d - 1] * 2)\nENDSUB(A)\n"},
+        {"TABLE(A, st, 9)\nst[2] = 7\nst[3] = 2.5\nd = 0\nCALL(A, 20, 1, 9)\nx = V0 + V1 + d\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 12)\nd = d + 1\nCALL(B, 1, st[d * 1.5] - V1)\n"
+         "CALL(B, 1, st[d - 9] * 2)\nCALL(B, 1, st[d + 50] - 1)\nCALL(B, 1, st[V1 / 4] + 1)\nENDSUB(A)\n"},
+        {"TABLE(A, st, 9)\nd = 0\nCALL(A, 20, 1, 7)\nx = V0 + V1 + d\n",
+         recursion +
+             "IF(C, d = 3)\nTABLE(A, st, 3)\nENDIF(A)\nCALL(B, 1, st[d - 1] - 1)\n"
+             "CALL(B, 1, st[d - 1] - 2)\n" +
+             fin},
+        {"TABLE(A, st, 9)\nd = 0\nCALL(A, 20, 1, 7)\nx = V0 + V1 + d\n",
+         recursion + "IF(C, d = 4)\nTABLE(A, st, 9, 2)\nENDIF(A)\nCALL(B, 1, st[d - 1] - 1)\n" + fin},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
+    int indexes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 9, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                lancer(scripts);
+                if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20)))
+                    indexes += static_cast<int>(
+                        std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+                            return e.sorte == Vexo::Sorte::callB && e.aux == Vexo::rapide::appelindexe;
+                        }));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
+        }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    EXPECT_GT(indexes, 0);
 }
 
 TEST_F(DifferentielAppelsTableaux, SurveillanceSurLaRecursion)

@@ -79,7 +79,9 @@ void marquerappel(const Forme& f, Enonce& e)
     if (e.nops == 2 && o[0].tag == tagnombre && o[1].tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
         if (x.chaine && x.comparaison == 0)
-            e.aux = !x.elements && x.nombrerapide <= 4 ? appelcourt : appelchaine;
+            e.aux = !x.elements && x.nombrerapide <= 4                          ? appelcourt
+                    : formeindexee(f.rapides.data() + x.rapide, x.nombrerapide) ? appelindexe
+                                                                                : appelchaine;
     }
     if (e.nops >= 1 && o[0].tag == tagnombre && !f.enonces.empty() &&
         f.enonces[0].sorte == Sorte::subroutineconstante) {
@@ -215,11 +217,11 @@ template <int N>
     }
 }
 
-// appelsurplace of the shape appelcourt (`court`) or appelchaine into the
-// SUBROUTINE whose number `cle` holds the key: the same as appelsurplacede,
-// with the reads of that shape only (the general path when the expression
-// has a step of another kind).
-template <bool court>
+// appelsurplace of the shape appelcourt, appelindexe or appelchaine (`forme`)
+// into the SUBROUTINE whose number `cle` holds the key: the same as
+// appelsurplacede, with the reads of that shape only (the general path when
+// the expression has a step of another kind).
+template <int32_t forme>
 [[gnu::noinline]] int appeldeux(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                                 const Enonce* bloc, const Operande* cle)
 {
@@ -233,7 +235,11 @@ template <bool court>
     ecrire8(m, locales, o[0].valeur);
     double v;
     Traces t;
-    const int r = court ? calculjointsur<true>(f, x, base, v) : calculchainesur<true>(f, x, base, v, t);
+    constexpr bool court = forme == appelcourt;
+    const int r = court ? calculjointsur<true>(f, x, base, v)
+                  : forme == appelindexe
+                      ? calculindexe<true>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t)
+                      : calculchainesur<true>(f, x, base, v, t);
     if (r <= 0) {
         ecrire8(m, locales, ancienne);
         return r < 0 ? -1 : appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
@@ -253,12 +259,16 @@ template <bool court>
 } // namespace
 
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
-                  const Enonce* bloc, const Operande* cle)
+                  const Enonce* bloc)
 {
+    const Operande* cle =
+        bloc && &g == &f && e.cible != aucunenonce ? g.operandes.data() + bloc->premier + e.cible : nullptr;
     if (e.aux == appelcourt && cle)
-        return appeldeux<true>(f, e, tete, script, g, bloc, cle);
+        return appeldeux<appelcourt>(f, e, tete, script, g, bloc, cle);
+    if (e.aux == appelindexe && cle)
+        return appeldeux<appelindexe>(f, e, tete, script, g, bloc, cle);
     if (e.aux == appelchaine && cle)
-        return appeldeux<false>(f, e, tete, script, g, bloc, cle);
+        return appeldeux<appelchaine>(f, e, tete, script, g, bloc, cle);
     return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
 }
 

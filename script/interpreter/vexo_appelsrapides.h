@@ -49,6 +49,9 @@ inline constexpr int32_t appelpropre = 1;
 // (`V1 - 1`), or any other (`st[d - 1] - 2`).
 inline constexpr int32_t appelcourt = 2;
 inline constexpr int32_t appelchaine = 3;
+// The same when that chain reads one element of one index between two
+// joined steps at most (formeindexee: `st[d - 1] - 2`).
+inline constexpr int32_t appelindexe = 4;
 // CALL C, D, E, F and G whose numbers are each a plain operand, a
 // comparison of one with a literal or a short chain of steps without
 // elements (calculjointsur), none calling a function that acts, and ten at
@@ -71,10 +74,10 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
 // the byte path, 1 when the call is made. With `bloc`, the SUBROUTINE of
 // numbers at the first statement of the called script (of form g): 2 when
 // it holds the key the call wrote, and the run is then after it as that
-// SUBROUTINE leaves it; `cle`, when not nullptr, is its number known to
-// hold the key.
+// SUBROUTINE leaves it (through its number that holds the call's literal
+// key, known when decoding the running script, when g is f).
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
-                  const Enonce* bloc, const Operande* cle);
+                  const Enonce* bloc);
 
 // CALL C, D, E, F or G of the shape appelleger into the script whose head
 // is `tete` and number `script` (found for its target, below the depth

@@ -129,12 +129,16 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
     for (int k = 0; k < 3; ++k)
         std::memcpy(&bornes[k], m + donnees + 2 * k, 2);
     const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
-    // 0 <= trunc(x) <= b0, NaN refused: a whole x in range truncates exactly.
-    if (b0 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0))
+    // 0 <= trunc(x) <= b0, NaN refused: x between -1 and the largest bound
+    // truncated, then its whole part against b0 (a negative b0 refuses all).
+    if (!(x > -1.0 && x < 32768.0))
+        return 0;
+    const int32_t i = static_cast<int32_t>(x);
+    if (i > b0)
         return 0;
     // The element inside the area (bounds of a damaged array may be negative).
     const int64_t place =
-        static_cast<int64_t>(debut) + 6 + 8 * (static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1));
+        static_cast<int64_t>(debut) + 6 + 8 * (static_cast<int64_t>(i) * (b1 + 1) * (b2 + 1));
     if (place < 0 || place + 8 > tailletableaux)
         return 0;
     return zonetableaux + static_cast<int32_t>(place);
@@ -404,6 +408,63 @@ template <bool verifier>
     if (!x.chaine)
         return 0;
     return calculchainede<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, !x.elements, base, v, t);
+}
+
+// A step joined to its operand, the kinds that pasjoint works out.
+[[gnu::always_inline]] inline bool pasjoignant(Calcul s)
+{
+    return (s >= Calcul::plusnombre && s <= Calcul::diviselocale) ||
+           (s >= Calcul::restenombre && s <= Calcul::supegalnombre);
+}
+// True when the chain c of `nombre` steps (Calcul::fin among them) is of
+// the shape calculindexe works out: a plain operand, a joined step or none,
+// an element of one index, a joined step or none (`st[d - 1] - 2`,
+// `t[i] * 2`, `t[V1 + 1]`).
+inline bool formeindexee(const PasCalcul* c, int nombre)
+{
+    if (nombre < 3 || nombre > 5 || c[nombre - 1].sorte != Calcul::fin)
+        return false;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return false;
+    int k = 1;
+    if (pasjoignant(c[k].sorte))
+        ++k;
+    if (k >= nombre - 1 || c[k].sorte != Calcul::element || c[k].n != 1)
+        return false;
+    ++k;
+    if (k < nombre - 1 && pasjoignant(c[k].sorte))
+        ++k;
+    return k == nombre - 1;
+}
+// calculchaine of a chain that formeindexee accepts, its steps read
+// straight on without the loop: the same reads in the same order, the same
+// outcomes.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculindexe(const PasCalcul* c, int nombre, int32_t base, double& v,
+                                               Traces& t)
+{
+    const uint8_t* m = mem();
+    double h;
+    if (const int r = operandeplain<verifier>(c[0], m, base, h); r <= 0)
+        return r;
+    const bool avant = c[1].sorte != Calcul::element;
+    if (avant) {
+        if (const int r = pasjoint<verifier>(c[1], m, base, h); r < 0)
+            return r;
+    }
+    const PasCalcul& p = c[avant ? 2 : 1];
+    const int32_t a = placeelement1(m, p.adresse, h);
+    if (a == 0)
+        return -1;
+    h = lire8(m, a);
+    t.adresse = a;
+    t.tableau = p.adresse;
+    if (nombre - 2 > (avant ? 2 : 1)) {
+        if (const int r = pasjoint<verifier>(c[nombre - 2], m, base, h); r < 0)
+            return r;
+    }
+    v = h;
+    return 1;
 }
 
 // calculer, with the short shapes inline.

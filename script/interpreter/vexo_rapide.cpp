@@ -1154,12 +1154,7 @@ propre : {
     // when it holds the key, unless the watch comes between them.
     const Enonce* bloc =
         calcule.entree->sorte == Sorte::subroutineconstante && !veilledue(n + 1) ? calcule.entree : nullptr;
-    // The number of that SUBROUTINE that holds the call's literal key, known
-    // when decoding the running script.
-    const Operande* cle = bloc && calcule.forme == f && e->cible != aucunenonce
-                              ? operandes + bloc->premier + e->cible
-                              : nullptr;
-    const int appele = appelsurplace(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc, cle);
+    const int appele = appelsurplace(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc);
     if (appele < 0)
         goto octets;
     VEXO_ENTRER(calcule.forme, calcule.retest, calcule.entree);
