@@ -66,6 +66,13 @@ TEST_F(DifferentielAppelsTableaux, NombresDElements)
         {"TABLE(A, t, 5)\nt[2] = 3\nCALL(A, 20, 1, 2)\nx = V0 + V1\n",
          "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, t[V1] > 2)\nCALL(B, 1, t[V1] - V1)\nRETURN(A, 0, t[V1], -V1)\n"
          "ENDSUB(A)\n"},
+        // CALL B of a key and a chain through elements: fractional, past the end, negative;
+        // into a SUBROUTINE that is not the script's first.
+        {"TABLE(A, st, 4)\nst[2] = 5\nst[3] = 1.5\nCALL(A, 20, 1, 2)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 6)\nV0 = 3\nd = V1\nCALL(B, 1, st[d * 1.5] - V0)\n"
+         "CALL(B, 1, st[V1 + 1] * 2 + V0)\nCALL(B, 1, st[V1 + 9] + 1)\nCALL(B, 1, st[V1 - 9])\nENDSUB(A)\n"},
+        {"TABLE(A, st, 4)\nst[2] = 5\nd = 3\nCALL(A, 20, 2)\n",
+         "SUBROUTINE(1)\nENDSUB(A)\nSUBROUTINE(2)\nCALL(B, 1, st[d - 1] - 1)\nENDSUB(A)\n"},
     };
     for (const auto& scripts : programmes) {
         const std::string d = essais::deuxchemins([&] { lancer(scripts); });

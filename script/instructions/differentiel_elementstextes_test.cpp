@@ -133,4 +133,29 @@ TEST_F(ElementsDeTextes, ElementsRefuses)
     }
 }
 
+// The comparison C and the search R with elements among their texts and as
+// their results, and a search through a table that runs past its end.
+TEST_F(ElementsDeTextes, ComparaisonsEtRecherches)
+{
+    // `texte`: an element among the texts, not only as the result.
+    const struct {
+        std::string source;
+        bool texte;
+    } cas[] = {{"a$(X,Bleu)\nTABLE(A, t$, 2)\nt$[1](X,bleu)\nt$[1](C, 1,a$, e)\na$(C, 1,t$[1], e)\n", true},
+               {"m$(X,oui)\nTABLE(A, r, 2)\nm$(C, 1,OUI, r[1])\nm$(C, 0,OUI, r[2])\n", false},
+               {"TABLE(A, t$, 2)\nTABLE(A, r, 3)\nk = 1\nt$[1](X,bleu)\na$(X,Bleu)\nt$[k](C, 1,a$, r[k])\n"
+                "t$[1](R, 0,LE, 1, r[k + 1])\na$(C, k,t$[k], r[2])\na$(R, k,t$[1], k, r[0])\n",
+                true},
+               {"TABLE(A, m$, 3)\nm$[1](X,un)\nm$[2](X,deux)\nk$(X,DEUX)\nj = 0\nLOOP(D)\nm$[j](C,1,k$,e)\n"
+                "IF(C, e)\nEXITLOOP(A)\nENDIF(A)\nj = j + 1\nENDLOOP(C)\nk$(X,trois)\nj = 0\nLOOP(D)\n"
+                "m$[j](C,0,k$,e)\nIF(C, e)\nEXITLOOP(A)\nENDIF(A)\nj = j + 1\nENDLOOP(C)\n",
+                true}};
+    for (const auto& [source, texte] : cas) {
+        int compile = 0, elements = 0;
+        EXPECT_EQ(deuxchemins(source, compile, elements), "") << source;
+        EXPECT_EQ(compile, 0) << source;
+        EXPECT_EQ(elements > 0, texte) << source;
+    }
+}
+
 } // namespace

@@ -130,16 +130,6 @@ TEST_F(DifferentielAppels, AppelsEtRetours)
         {"w = 1\nCALL(A, 20, 1, 5)\nx = V0 + V1\n",
          "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 1)\nV0 = 7\nCALL(B, 1, V0 * 10 - V1)\nq = MEM(3)\n"
          "CALL(B, 1, w * 2 - V1)\nENDSUB(A)\n"},
-        // CALL B of a key and a chain through elements: fractional, past the end, negative.
-        {"TABLE(A, st, 4)\nst[2] = 5\nst[3] = 1.5\nCALL(A, 20, 1, 2)\nx = V0 + V1\n",
-         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 6)\nV0 = 3\nd = V1\nCALL(B, 1, st[d * 1.5] - V0)\n"
-         "CALL(B, 1, st[V1 + 1] * 2 + V0)\nCALL(B, 1, st[V1 + 9] + 1)\nCALL(B, 1, st[V1 - 9])\nENDSUB(A)\n"},
-        {"TABLE(A, st, 4)\nst[2] = 5\nd = 3\nCALL(A, 20, 2)\n",
-         "SUBROUTINE(1)\nENDSUB(A)\nSUBROUTINE(2)\nCALL(B, 1, st[d - 1] - 1)\nENDSUB(A)\n"},
-        {"TABLE(A, st, 100)\nd = 0\nLOOP(A, 2)\nCALL(A, 20, 1, 7)\nENDLOOP(A)\n",
-         "SUBROUTINE(1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\nCALL(B, 1, st[d - 1] - "
-         "1)\n"
-         "CALL(B, 1, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n"},
         // The depth limit, through CALL B alone.
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(B, 1, V1 + 1)\nENDSUB(A)\n"},
         // The forms dropped in the middle of a recursion, the calls and returns going on.

@@ -64,19 +64,10 @@ TEST_F(DifferentielTextes, ComparaisonsDeTextes)
           "UF \x9F \xC0, e)\n"
           "s$(X,\xDF\xF7)\ns$(C, 1,SS\xD7, e)\ns$(C, 1,\xDF\xF7, e)\ns$(C, 1,\xDF\xD7, e)\n"}},
         {"vides", {"m$(C, 0,, e)\nm$(C, 1,a, e)\nm$(X,a)\nm$(C, 1,, e)\nv$(C, 1,m$, e)\n"}},
-        {"variables",
-         {"a$(X,Bleu)\nb$(X,BLEU)\na$(C, 1,b$, e)\na$(C, 0,b$, e)\na$(C, 1,a$, e)\n"
-          "TABLE(A, t$, 2)\nt$[1](X,bleu)\nt$[1](C, 1,a$, e)\na$(C, 1,t$[1], e)\n"}},
+        {"variables", {"a$(X,Bleu)\nb$(X,BLEU)\na$(C, 1,b$, e)\na$(C, 0,b$, e)\na$(C, 1,a$, e)\n"}},
         {"resultats",
-         {"m$(X,oui)\nm$(C, 1,OUI, e)\nTABLE(A, r, 2)\nm$(C, 1,OUI, r[1])\nCALL(A, 20, 1)\n",
+         {"m$(X,oui)\nm$(C, 1,OUI, e)\nCALL(A, 20, 1)\n",
           "V1$(X,Non)\nV1$(C, 1,NON, V2)\nV1$(C, 0,NON, e)\nENDSUB(A)\n"}},
-        {"resultats_elements",
-         {"TABLE(A, t$, 2)\nTABLE(A, r, 3)\nk = 1\nt$[1](X,bleu)\na$(X,Bleu)\nt$[k](C, 1,a$, r[k])\n"
-          "t$[1](R, 0,LE, 1, r[k + 1])\na$(C, k,t$[k], r[2])\na$(R, k,t$[1], k, r[0])\n"}},
-        {"recherche_jusqu_au_dela_de_la_table",
-         {"TABLE(A, m$, 3)\nm$[1](X,un)\nm$[2](X,deux)\nk$(X,DEUX)\nj = 0\nLOOP(D)\nm$[j](C,1,k$,e)\n"
-          "IF(C, e)\nEXITLOOP(A)\nENDIF(A)\nj = j + 1\nENDLOOP(C)\nk$(X,trois)\nj = 0\nLOOP(D)\n"
-          "m$[j](C,0,k$,e)\nIF(C, e)\nEXITLOOP(A)\nENDIF(A)\nj = j + 1\nENDLOOP(C)\n"}},
         {"R",
          {"m$(X,un \xC9t\xE9 \xE9T\xC9)\nm$(R, 1,\xE9t\xE9, 1, p)\nm$(R, 1,\xE9t\xE9, 5, p)\n"
           "m$(R, 0,\xE9t\xE9, 1, p)\nm$(R, 1,\xC9T\xC9, 9, p)\nm$(R, 1,, 3, p)\nm$(R, 1,x, 0, p)\n"
