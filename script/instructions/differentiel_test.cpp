@@ -755,13 +755,15 @@ TEST_F(Differentiel, BouclesDeValeursCalculees)
 // program); an element that refuses its index after locals were written;
 // a script worked out (0: nothing called, 15: script 10, 650: none); the
 // comparisons of D and E by every code, held or not (the numbers are read
-// either way); the depth limit.
+// either way); the depth limit; CALL C, F and RETURN G of elements.
 TEST_F(Differentiel, AppelsDeNombresCalcules)
 {
     const std::string fibonacci =
         "SUBROUTINE(2)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\n"
         "CALL(B, 2, st[d - 1] - 1)\nCALL(B, 2, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\n"
         "ENDSUB(A)\n";
+    const std::string blocs = "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3 + V0\nENDSUB(A)\nSUBROUTINE(2)\n"
+                              "b = b + V0 + V1\nENDSUB(A)\n";
     const std::vector<std::vector<std::string>> programmes = {
         {"SUBROUTINE(1)\nTABLE(A, st, 40)\nCALL(A, 10, 2, 12)\nENDSUB(A)\n" + fibonacci},
         {"SUBROUTINE(1)\nTABLE(A, st, 40)\nCALL(A, 10, 2, 45)\nENDSUB(A)\n" + fibonacci},
@@ -781,6 +783,12 @@ TEST_F(Differentiel, AppelsDeNombresCalcules)
         {"CALL(A, 20, 1, 0)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(E, 2.5, n, 40, 1, -n)\nENDSUB(A)\n"},
         {"LOOP(G, 0)\nCALL(D, 1, i, 3, 0, i)\nCALL(D, 0, i, 2, 20 + i * 0.5, i)\nENDLOOP(F, 6, 1, i)\n",
          "SUBROUTINE(0, 1, 2, 3, 4, 5, 6)\nc = c + V0\nENDSUB(A)\n"},
+        // CALL C, F and RETURN G of elements.
+        {"TABLE(A, t, 5)\nt[2] = 7\nLOOP(G, 1)\nCALL(C, 21, t[i], i)\nENDLOOP(F, 4, 1, i)\n", blocs},
+        {"TABLE(A, t, 5)\nt[3] = 1\nLOOP(G, 0)\nCALL(F, 0, 20, 2, t[i], t[i + 1])\nENDLOOP(F, 4, 1, i)\n",
+         blocs},
+        {"TABLE(A, t, 9)\nt[4] = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(G, 0, t[V1], t[V1 + 1])\nk = k + V1\nENDSUB(A)\n"},
     };
     int decodees = 0;
     for (const auto& scripts : programmes) {

@@ -702,7 +702,8 @@ int deuxcheminsaveclesgenres(const std::vector<std::vector<std::string>>& progra
 }
 
 // CALL C (block in the units digit), F and G (a block on all or any of
-// their numbers) and RETURN G, of numbers of every kind and elements, with
+// their numbers) and RETURN G, of numbers of every kind (elements: in the
+// instructions' own tests, where TABLE is), with
 // flags and blocks out of range, scripts 0 and missing, the running script
 // called, a call whose variable changes kind (MEM writes it on its third
 // call) and a return at depth 0.
@@ -718,7 +719,6 @@ TEST_F(Differentiel, AppelsEtRetoursDesAutresLettres)
         {"LOOP(G, 1)\nCALL(C, 22)\nCALL(C, 21.9, i)\nCALL(C, 5, i)\nCALL(C, -21, i)\nENDLOOP(F, 3, 1, i)\n",
          blocs},
         {"V1 = 2\nCALL(C, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(C, 22, V1, V2)\n", blocs},
-        {"TABLE(A, t, 5)\nt[2] = 7\nLOOP(G, 1)\nCALL(C, 21, t[i], i)\nENDLOOP(F, 4, 1, i)\n", blocs},
         {"CALL(C, 91, 1)\nx = 1\n", blocs},
         {"LOOP(G, 1)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 7, 1, i)\n", blocs},
         {"LOOP(G, 1)\nCALL(F, 1, 20, 3, i > 2, MOD(i, 2))\nCALL(F, 2.5, 20, 2.7, i)\nCALL(F, -1, 20, 0, 0, "
@@ -727,8 +727,6 @@ TEST_F(Differentiel, AppelsEtRetoursDesAutresLettres)
         {"LOOP(G, 1)\nCALL(F, 0, 20, 70000, i)\nCALL(F, 0, 0, 2, i)\nCALL(F, 0, 20.6, 2, 0, 0)\nENDLOOP(F, "
          "3, 1, "
          "i)\n",
-         blocs},
-        {"TABLE(A, t, 5)\nt[3] = 1\nLOOP(G, 0)\nCALL(F, 0, 20, 2, t[i], t[i + 1])\nENDLOOP(F, 4, 1, i)\n",
          blocs},
         {"CALL(F, 1, 95, 2, 1)\nx = 1\n", blocs},
         {"CALL(F, 1, 95, 2, 0)\nx = 1\n", blocs},
@@ -741,8 +739,6 @@ TEST_F(Differentiel, AppelsEtRetoursDesAutresLettres)
         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
          "SUBROUTINE(1)\nRETURN(G, 1, V1 > 2, MOD(V1, 2))\nk = k + V1\nRETURN(G, 2, V1 - 1)\nm = m + 1\n"
          "RETURN(G, 0.5, 0, V1 = 2)\nn = n + 1\nRETURN(G, -3, -V1, V1 - V1)\np = p + 1\nENDSUB(A)\n"},
-        {"TABLE(A, t, 9)\nt[4] = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
-         "SUBROUTINE(1)\nRETURN(G, 0, t[V1], t[V1 + 1])\nk = k + V1\nENDSUB(A)\n"},
         {"x = 1\nRETURN(G, 1, x, 2)\ny = 1\n"},
         {"w = 2\nLOOP(A, 5)\nk = k + 1\nq = MEM(k) + q\nCALL(C, 21, w, k)\nCALL(F, 0, 20, 2, w)\n"
          "CALL(A, 30, 1, k)\nENDLOOP(A)\n",
