@@ -58,7 +58,7 @@ void DrawSurface::initialiserSurface(gdi::Couleur encre, int styleRemplissage)
     differes_.clear();
     const QSize t = tailleInterieure();
     magasin_ = gdi::Bitmap::creer(std::max(1, t.width()), std::max(1, t.height()));
-    dc_ = gdi::Dc::surBitmap(magasin_);
+    dc_ = gdi::Dc::pourSurface(magasin_);
     echelleSurface().redimensionner(t.width(), t.height());
     synchroniserDc();
     effacerFond();

@@ -19,6 +19,12 @@ Dc Dc::surBitmap(const Bitmap& bitmap)
     Dc dc;
     dc.e_ = std::make_shared<Etat>();
     dc.e_->bitmap = bitmap;
+    return dc;
+}
+
+Dc Dc::pourSurface(const Bitmap& bitmap)
+{
+    Dc dc = surBitmap(bitmap);
     dc.attente_ = std::make_shared<std::vector<LigneEnAttente>>();
     return dc;
 }

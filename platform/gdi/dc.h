@@ -11,7 +11,7 @@
 // rectangle (left, top, right, bottom) covers columns left .. right - 1 and
 // rows top .. bottom - 1.
 //
-// The context of a drawing surface (`surBitmap`) puts its one-pixel solid
+// The context of a drawing surface (`pourSurface`) puts its one-pixel solid
 // lines off and draws them together, a band of rows at a time, before
 // anything else reaches its pixels: every drawing function, `bitmap()`,
 // the selection of another bitmap, or `terminer()`. What the pixels show is
@@ -70,8 +70,11 @@ public:
     // CreateCompatibleDC: a memory context holding a 1 x 1 monochrome
     // bitmap until another is selected.
     static Dc CreateCompatibleDC();
-    // A context drawing into the given bitmap (the drawing surfaces use this).
+    // A context drawing into the given bitmap.
     static Dc surBitmap(const Bitmap& bitmap);
+    // The same, for a drawing surface that reaches its bitmap only through
+    // the context: its one-pixel solid lines wait to be drawn together.
+    static Dc pourSurface(const Bitmap& bitmap);
 
     bool valide() const { return e_ != nullptr; }
     explicit operator bool() const { return valide(); }

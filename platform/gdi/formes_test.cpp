@@ -209,7 +209,7 @@ TEST(GdiFormes, SolidLinesThroughEveryRasterOperationTakeTheWalksPixels)
     };
     for (int rop = R2_BLACK; rop <= R2_WHITE; ++rop)
         for (const bool surface : {false, true}) {
-            Dc dc = surface ? Dc::surBitmap(Bitmap::creer(w, h)) : Dc::CreateCompatibleDC();
+            Dc dc = surface ? Dc::pourSurface(Bitmap::creer(w, h)) : Dc::CreateCompatibleDC();
             if (!surface)
                 SelectObject(dc, Bitmap::creer(w, h));
             QImage attendu(w, h, QImage::Format_RGB32);
@@ -254,7 +254,7 @@ template <class F> void memeDessin(int w, int h, F&& dessiner)
     const Couleur fond = RGB(90, 140, 190);
     Dc aussitot = Dc::CreateCompatibleDC();
     SelectObject(aussitot, Bitmap::creer(w, h));
-    Dc surface = Dc::surBitmap(Bitmap::creer(w, h));
+    Dc surface = Dc::pourSurface(Bitmap::creer(w, h));
     for (const Dc& dc : {aussitot, surface})
         FillRect(dc, {0, 0, w, h}, CreateSolidBrush(fond));
     dessiner(aussitot);
