@@ -58,7 +58,7 @@ void DrawSurface::initialiserSurface(gdi::Couleur encre, int styleRemplissage)
     differes_.clear();
     const QSize t = tailleInterieure();
     magasin_ = gdi::Bitmap::creer(std::max(1, t.width()), std::max(1, t.height()));
-    dc_ = gdi::Dc::surBitmap(magasin_);
+    dc_ = gdi::Dc::pourSurface(magasin_);
     echelleSurface().redimensionner(t.width(), t.height());
     synchroniserDc();
     effacerFond();
@@ -82,6 +82,7 @@ void DrawSurface::ajusterSurface()
     if (voulu == magasin_.taille())
         return;
     tracerDifferes();
+    dc_.terminer();
     // The picture keeps what was drawn; new parts take the background
     // colour. A surface holding only its background (and its picture)
     // stays without pixels.
@@ -124,6 +125,7 @@ void DrawSurface::effacerFond()
     // The background colour and picture need no pixels until something is
     // drawn; what was put off goes with the rest.
     differes_.clear();
+    dc_.terminer();
     magasin_.remplir(gdi::versQColor(fondSurface()).rgb(), image_);
     if (!enPeinture_)
         repeindreSurface();
@@ -134,6 +136,7 @@ void DrawSurface::peindreSurface(QPainter& p)
     enPeinture_ = true;
     rattraper();
     enPeinture_ = false;
+    dc_.terminer();
     magasin_.peindre(p);
 }
 
@@ -378,6 +381,7 @@ QImage DrawSurface::image()
 {
     if (surfacePrete())
         rattraper();
+    dc_.terminer();
     return magasin_.copie();
 }
 

@@ -318,3 +318,40 @@ TEST(Dessin, DrawingPutOffReadsBackAsIfDrawnAtOnce)
     t.p.dessinerAuBesoin([](gdi::Dc& dc) { gdi::SetPixel(dc, 3, 3, 0x00FF00); });
     EXPECT_EQ(t.p.point(3, 3), 0x00FF00);
 }
+
+// Lines drawn by the drawing methods show wherever the picture goes next:
+// read back, painted on screen, kept by a resize; a clear or a new
+// background takes them away for good.
+TEST(Dessin, LinesShowWhereverThePictureGoesNext)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(PictureBox&)> ensuite;
+        bool restent;
+    };
+    const Cas cas[] = {
+        {"read", [](PictureBox&) {}, true},
+        {"painted", [](PictureBox& p) { p.widgetQt()->grab(); }, true},
+        {"grown", [](PictureBox& p) { p.move(0, 0, 30, 14); }, true},
+        {"cleared", [](PictureBox& p) { p.cls(); }, false},
+        {"new background", [](PictureBox& p) { p.setBackColor(0x808080); }, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Toile t;
+        auto& p = t.p;
+        for (int i = 0; i < 100; ++i) // enough lines to be drawn a band at a time
+            p.line(0, 2, 20, 2, i % 2 == 0 ? 0x0000FF : 0x00FF00);
+        p.line(3, 0, 3, 10, 0x00FF00);
+        c.ensuite(p);
+        if (c.nom == std::string("painted")) {
+            const QImage vu = p.widgetQt()->grab().toImage();
+            EXPECT_EQ(vu.pixel(5, 2) & 0xFFFFFFu, 0x00FF00u);
+            EXPECT_EQ(vu.pixel(3, 7) & 0xFFFFFFu, 0x00FF00u);
+        }
+        const std::string trace = c.restent ? "...#................" : "....................";
+        const std::string ligne = c.restent ? "####################" : "....................";
+        EXPECT_EQ(rangee(p, 2, 0x00FF00).substr(0, 20), ligne);
+        EXPECT_EQ(rangee(p, 7, 0x00FF00).substr(0, 20), trace);
+    }
+}

@@ -1,6 +1,7 @@
 #include "platform/gdi/dc.h"
 
 #include "platform/gdi/dc_etat.h"
+#include "platform/gdi/formes.h"
 
 namespace gdi
 {
@@ -21,9 +22,22 @@ Dc Dc::surBitmap(const Bitmap& bitmap)
     return dc;
 }
 
+Dc Dc::pourSurface(const Bitmap& bitmap)
+{
+    Dc dc = surBitmap(bitmap);
+    dc.attente_ = std::make_shared<std::vector<LigneEnAttente>>();
+    return dc;
+}
+
+void Dc::terminer() const
+{
+    if (e_ && attente_ && !attente_->empty())
+        tracerLignesEnAttente(*e_, *attente_);
+}
+
 Bitmap Dc::bitmap() const
 {
-    return e_ ? e_->bitmap : Bitmap();
+    return e_ ? etat()->bitmap : Bitmap();
 }
 int Dc::largeur() const
 {
@@ -86,7 +100,7 @@ Bitmap SelectObject(const Dc& dc, const Bitmap& bitmap)
 
 Pen SelectObject(const Dc& dc, const Pen& pen)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e)
         return Pen();
     return std::exchange(e->pen, pen);
@@ -94,7 +108,7 @@ Pen SelectObject(const Dc& dc, const Pen& pen)
 
 Brush SelectObject(const Dc& dc, const Brush& brush)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e)
         return Brush();
     return std::exchange(e->brush, brush);
@@ -102,7 +116,7 @@ Brush SelectObject(const Dc& dc, const Brush& brush)
 
 Police SelectObject(const Dc& dc, const Police& police)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e)
         return policeSysteme();
     return std::exchange(e->police, police);
@@ -110,19 +124,19 @@ Police SelectObject(const Dc& dc, const Police& police)
 
 Couleur SetTextColor(const Dc& dc, Couleur couleur)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     return e ? std::exchange(e->texte, couleur) : 0;
 }
 
 Couleur SetBkColor(const Dc& dc, Couleur couleur)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     return e ? std::exchange(e->fond, couleur) : 0;
 }
 
 int SetBkMode(const Dc& dc, int mode)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e || (mode != TRANSPARENT && mode != OPAQUE))
         return 0;
     return std::exchange(e->modeFond, mode);
@@ -130,7 +144,7 @@ int SetBkMode(const Dc& dc, int mode)
 
 int SetROP2(const Dc& dc, int rop)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e || rop < R2_BLACK || rop > R2_WHITE)
         return 0;
     return std::exchange(e->rop2, rop);
@@ -138,7 +152,7 @@ int SetROP2(const Dc& dc, int rop)
 
 int SetPolyFillMode(const Dc& dc, int mode)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e || (mode != ALTERNATE && mode != WINDING))
         return 0;
     return std::exchange(e->remplissage, mode);
@@ -146,7 +160,7 @@ int SetPolyFillMode(const Dc& dc, int mode)
 
 int SetStretchBltMode(const Dc& dc, int mode)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e || mode < BLACKONWHITE || mode > HALFTONE)
         return 0;
     return std::exchange(e->etirement, mode);
@@ -154,7 +168,7 @@ int SetStretchBltMode(const Dc& dc, int mode)
 
 bool MoveToEx(const Dc& dc, int x, int y, QPoint* ancienne)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e)
         return false;
     if (ancienne)

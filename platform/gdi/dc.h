@@ -10,6 +10,12 @@
 // GDI's pixel rules hold throughout: a line leaves out its last pixel; a
 // rectangle (left, top, right, bottom) covers columns left .. right - 1 and
 // rows top .. bottom - 1.
+//
+// The context of a drawing surface (`pourSurface`) puts its one-pixel solid
+// lines off and draws them together, a band of rows at a time, before
+// anything else reaches its pixels: every drawing function, `bitmap()`,
+// the selection of another bitmap, or `terminer()`. What the pixels show is
+// the same as if each line had been drawn at once.
 #pragma once
 
 #include "platform/gdi/bitmap.h"
@@ -18,7 +24,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace gdi
 {
@@ -62,8 +70,11 @@ public:
     // CreateCompatibleDC: a memory context holding a 1 x 1 monochrome
     // bitmap until another is selected.
     static Dc CreateCompatibleDC();
-    // A context drawing into the given bitmap (the drawing surfaces use this).
+    // A context drawing into the given bitmap.
     static Dc surBitmap(const Bitmap& bitmap);
+    // The same, for a drawing surface that reaches its bitmap only through
+    // the context: its one-pixel solid lines wait to be drawn together.
+    static Dc pourSurface(const Bitmap& bitmap);
 
     bool valide() const { return e_ != nullptr; }
     explicit operator bool() const { return valide(); }
@@ -84,11 +95,32 @@ public:
     int modeEtirement() const;
     QPoint position() const;
 
+    // Draws the lines put off.
+    void terminer() const;
+
     struct Etat; // the shared drawing state (dc_etat.h)
-    Etat* etat() const { return e_.get(); }
+    // The state, the lines put off drawn first (what reaches the pixels).
+    Etat* etat() const
+    {
+        if (attente_ && !attente_->empty())
+            terminer();
+        return e_.get();
+    }
+    // The state alone, for what neither reads nor writes pixels.
+    Etat* etatSeul() const { return e_.get(); }
+
+    // A line put off, with its pen pixel and raster operation.
+    struct LigneEnAttente {
+        int x0, y0, x1, y1;
+        std::uint32_t pixel;
+        int rop;
+    };
+    // The lines put off (none on contexts that draw at once).
+    std::vector<LigneEnAttente>* attente() const { return attente_.get(); }
 
 private:
     std::shared_ptr<Etat> e_;
+    std::shared_ptr<std::vector<LigneEnAttente>> attente_;
 };
 
 // Selection: each returns what was selected before (an invalid Bitmap when

@@ -47,18 +47,162 @@ static QRect zoneDe(const Peintre& peintre, QRect boite, int largeurPlume)
     return boite.adjusted(-marge, -marge, marge, marge).intersected(peintre.limites());
 }
 
+// The walk of a one-pixel solid line from `debut`, `n` pixels: each step
+// goes along the longer side (`pasA`) and, when the 40-bit fraction carries,
+// along the shorter one (`pasB`). A copy writes the pen's pixel; the other
+// raster operations, bitwise, come down to (pixel & garde) ^ pose.
+template <bool copie>
+static void marcherLigne(std::uint32_t* ligne0, std::ptrdiff_t debut, std::ptrdiff_t pasA,
+                         std::ptrdiff_t pasB, std::uint64_t fraction, std::uint64_t pente, long long n,
+                         std::uint32_t garde, std::uint32_t pose)
+{
+    constexpr std::uint64_t masque = (std::uint64_t(1) << 40) - 1;
+    std::ptrdiff_t i = debut;
+    for (; n > 0; --n) {
+        if constexpr (copie)
+            ligne0[i] = pose;
+        else
+            ligne0[i] = 0xFF000000u | ((ligne0[i] & garde) ^ pose);
+        fraction += pente;
+        i += pasA + (pasB & -std::ptrdiff_t(fraction >> 40));
+        fraction &= masque;
+    }
+}
+
+// The longest line the walk below draws.
+constexpr long long LONGUEUR_UNIE = 1 << 16;
+
+// A one-pixel solid line, the last pixel left out, with the pixels of the
+// error walk: the j-th of max(dx, dy) pixels lies j steps along the longer
+// side and floor(j * shorter / longer + 1/2) along the shorter one (in 40-bit
+// fixed point rounded up, exact for up to 2^16 pixels). Only its part in
+// rows haut .. bas - 1 is drawn, found before the walk, which then checks
+// nothing. False for longer lines, left to the general walk.
+static bool ligneUnie(Peintre& peintre, int rop, std::uint32_t couleur, int x0, int y0, int x1, int y1,
+                      int haut, int bas)
+{
+    y0 -= haut;
+    y1 -= haut;
+    const long long dx = std::abs((long long)x1 - x0), dy = std::abs((long long)y1 - y0);
+    const bool horizontale = dx >= dy;
+    const long long n = horizontale ? dx : dy, m = horizontale ? dy : dx;
+    if (n > LONGUEUR_UNIE)
+        return false;
+    if (n == 0)
+        return true;
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const long long a0 = horizontale ? x0 : y0, b0 = horizontale ? y0 : x0;
+    const int sa = horizontale ? sx : sy, sb = horizontale ? sy : sx;
+    const long long la = horizontale ? peintre.largeur() : bas - haut;
+    const long long lb = horizontale ? bas - haut : peintre.largeur();
+    constexpr std::uint64_t demi = std::uint64_t(1) << 39;
+    const std::uint64_t pente = ((std::uint64_t(m) << 40) + std::uint64_t(n) - 1) / std::uint64_t(n);
+    // Steps j whose longer coordinate a0 + sa * j is inside.
+    long long jdebut = 0, jfin = n;
+    if (sa > 0) {
+        jdebut = std::max(jdebut, -a0);
+        jfin = std::min(jfin, la - a0);
+    } else {
+        jdebut = std::max(jdebut, a0 - la + 1);
+        jfin = std::min(jfin, a0 + 1);
+    }
+    // Steps whose shorter offset q(j) = (j * pente + demi) >> 40, which
+    // grows with j from 0 to m, keeps b0 + sb * q inside.
+    long long qmin = sb > 0 ? -b0 : b0 - lb + 1, qmax = sb > 0 ? lb - 1 - b0 : b0;
+    qmin = std::max(qmin, 0LL);
+    qmax = std::min(qmax, m);
+    if (qmin > qmax)
+        return true;
+    auto premier = [&](long long q) { // the first step j with q(j) >= q, for q > 0
+        return (long long)(((std::uint64_t(q) << 40) - demi + pente - 1) / pente);
+    };
+    if (qmin > 0)
+        jdebut = std::max(jdebut, premier(qmin));
+    if (qmax < m)
+        jfin = std::min(jfin, premier(qmax + 1));
+    if (jdebut >= jfin)
+        return true;
+    const std::uint64_t v = std::uint64_t(jdebut) * pente + demi;
+    const long long q = (long long)(v >> 40);
+    const long long x = horizontale ? a0 + sa * jdebut : b0 + sb * q;
+    const long long y = horizontale ? b0 + sb * q : a0 + sa * jdebut;
+    const std::ptrdiff_t pas = peintre.pas();
+    const std::ptrdiff_t pasA = horizontale ? sx : sy * pas, pasB = horizontale ? sy * pas : sx;
+    const std::ptrdiff_t debut = std::ptrdiff_t(y) * pas + std::ptrdiff_t(x);
+    const std::uint64_t fraction = v & ((std::uint64_t(1) << 40) - 1);
+    std::uint32_t* const ligne0 = peintre.pixel(0, haut);
+    if (rop == R2_COPYPEN) {
+        marcherLigne<true>(ligne0, debut, pasA, pasB, fraction, pente, jfin - jdebut, 0,
+                           0xFF000000u | couleur);
+    } else {
+        const std::uint32_t pose = raster::rop2(rop, couleur, 0);
+        const std::uint32_t garde = raster::rop2(rop, couleur, 0xFFFFFFu) ^ pose;
+        marcherLigne<false>(ligne0, debut, pasA, pasB, fraction, pente, jfin - jdebut, garde, pose);
+    }
+    return true;
+}
+
+static bool styleUni(int style)
+{
+    return style != PS_DASH && style != PS_DOT && style != PS_DASHDOT && style != PS_DASHDOTDOT;
+}
+
+// Lines put off at most, before they are drawn anyway.
+constexpr std::size_t LIGNES_EN_ATTENTE = 1 << 16;
+
+void tracerLignesEnAttente(Dc::Etat& e, std::vector<Dc::LigneEnAttente>& lignes)
+{
+    // The list stays empty while it is drawn, and keeps its room after.
+    std::vector<Dc::LigneEnAttente> liste;
+    liste.swap(lignes);
+    Peintre peintre(&e);
+    if (peintre.pret()) {
+        const int hauteur = int(peintre.hauteur());
+        // Bands of rows of about 256 KB, so that the lines crossing a band
+        // write into pixels the cache already holds; a few lines go whole.
+        const int bande =
+            liste.size() < 64
+                ? hauteur
+                : std::max(8, int((std::ptrdiff_t(1) << 16) / std::max<std::ptrdiff_t>(1, peintre.pas())));
+        for (int haut = 0; haut < hauteur; haut += bande) {
+            const int bas = std::min(hauteur, haut + bande);
+            for (const Dc::LigneEnAttente& l : liste)
+                if (std::max(l.y0, l.y1) >= haut && std::min(l.y0, l.y1) < bas)
+                    ligneUnie(peintre, l.rop, l.pixel, l.x0, l.y0, l.x1, l.y1, haut, bas);
+        }
+    }
+    liste.clear();
+    if (lignes.empty())
+        lignes.swap(liste);
+}
+
 bool LineTo(const Dc& dc, int x, int y)
 {
-    auto* e = dc.etat();
+    auto* e = dc.etatSeul();
     if (!e)
         return false;
-    Peintre peintre(e);
     const QPoint depart = e->position;
+    // A surface's one-pixel solid lines wait to be drawn together.
+    if (auto* attente = dc.attente(); attente && e->pen.largeur <= 1 && e->pen.style != PS_NULL &&
+                                      styleUni(e->pen.style) && e->bitmap.valide() &&
+                                      std::abs((long long)x - depart.x()) <= LONGUEUR_UNIE &&
+                                      std::abs((long long)y - depart.y()) <= LONGUEUR_UNIE) {
+        e->position = QPoint(x, y);
+        attente->push_back(
+            {depart.x(), depart.y(), x, y, raster::pixelPour(e->bitmap, e->pen.couleur), e->rop2});
+        if (attente->size() >= LIGNES_EN_ATTENTE)
+            dc.terminer();
+        return true;
+    }
+    e = dc.etat();
+    Peintre peintre(e);
     e->position = QPoint(x, y);
     if (!peintre.pret() || e->pen.style == PS_NULL)
         return true;
     if (e->pen.largeur <= 1) {
-        raster::ligneFine(peintre, e->pen.style, depart.x(), depart.y(), x, y);
+        if (!styleUni(e->pen.style) || !ligneUnie(peintre, e->rop2, peintre.pixelPlume(), depart.x(),
+                                                  depart.y(), x, y, 0, int(peintre.hauteur())))
+            raster::ligneFine(peintre, e->pen.style, depart.x(), depart.y(), x, y);
         return true;
     }
     Masque m(zoneDe(peintre, QRect(depart, QPoint(x, y)).normalized(), e->pen.largeur));

@@ -78,6 +78,10 @@ bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets,
 bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets,
                   const std::vector<GRADIENT_TRIANGLE>& triangles);
 
+// Internal to the folder: draws the lines a context put off (Dc::terminer),
+// in their order, and empties the list.
+void tracerLignesEnAttente(Dc::Etat& e, std::vector<Dc::LigneEnAttente>& lignes);
+
 // Internal helper shared with regions: the pixel rows of a polygon, filled
 // where pixel centres are inside (so right and bottom edges stay out).
 // `rangee(y, x0, x1)` receives columns x0 .. x1 - 1.
