@@ -11,38 +11,14 @@
 namespace
 {
 
-using essaisregards::deuxchemins;
-
-// The state the watch sees, in one line (the memory aside).
-std::vector<std::string> vus;
-struct HoteSurveille : essaisinstr::HoteEssai {
-    void surveiller() override
-    {
-        essais::Instantane i = essais::prendre();
-        std::string s;
-        for (const auto& [nom, v] : i.valeurs)
-            s += nom + "=" + v + ";";
-        vus.push_back(s);
-    }
-};
+using Cas = essaisinstr::ProgrammeNomme;
+using essaisinstr::comparer;
+using essaisinstr::HoteSurveille;
+using essaisinstr::vus;
 
 class DifferentielChoix : public essaisinstr::DeuxChemins<HoteSurveille>
 {
 };
-
-struct Cas {
-    const char* nom;
-    std::vector<std::string> scripts;
-};
-
-void comparer(const Cas* debut, const Cas* fin)
-{
-    for (const Cas* c = debut; c != fin; ++c) {
-        int compile = -1;
-        EXPECT_EQ(deuxchemins(c->scripts, compile), "") << c->nom;
-        EXPECT_EQ(compile, 0) << c->nom;
-    }
-}
 
 const std::string longtexte(200, 'w');
 

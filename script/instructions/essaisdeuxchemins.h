@@ -1,7 +1,8 @@
 // Tests that run programs of the engine's own instructions from the decoded
 // forms and from the bytes alone: the instructions installed, MESSAGEBOX
 // showing what it is given (essaisregards::regarder), the host set for the
-// test and the decoding switched back on after it.
+// test and the decoding switched back on after it; a host that notes what
+// each watch sees, and the comparison of a table of programs.
 #pragma once
 
 #include "script/instructions/essaisinstr.h"
@@ -27,5 +28,33 @@ protected:
         Vexo::activerdecodage(true);
     }
 };
+
+// The state the watch of HoteSurveille sees, in one line each (the memory
+// aside).
+inline std::vector<std::string> vus;
+struct HoteSurveille : HoteEssai {
+    void surveiller() override
+    {
+        essais::Instantane i = essais::prendre();
+        std::string s;
+        for (const auto& [nom, v] : i.valeurs)
+            s += nom + "=" + v + ";";
+        vus.push_back(s);
+    }
+};
+
+// A program run on both paths, which must compile and leave the same state.
+struct ProgrammeNomme {
+    const char* nom;
+    std::vector<std::string> scripts;
+};
+inline void comparer(const ProgrammeNomme* debut, const ProgrammeNomme* fin)
+{
+    for (const ProgrammeNomme* c = debut; c != fin; ++c) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins(c->scripts, compile), "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+    }
+}
 
 } // namespace essaisinstr
