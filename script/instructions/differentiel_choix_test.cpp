@@ -14,7 +14,6 @@ namespace
 using Cas = essaisinstr::ProgrammeNomme;
 using essaisinstr::comparer;
 using essaisinstr::HoteSurveille;
-using essaisinstr::vus;
 
 class DifferentielChoix : public essaisinstr::DeuxChemins<HoteSurveille>
 {
@@ -113,15 +112,8 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
                   "m$(C,1,VERT,e2)\nIF(C, e1)\na = a + 1\nELSEIF(A, e2)\nb = b + 1\nENDIF(A)\n"
                   "CHOICE(C, MOD(i, 4), v, 10, 20, 30, 40)\ns = s + v\nCHOICE(B,m$, p,BLEU,NOIR)\n"
                   "ENDLOOP(F, 70000, 1, i)\n";
-        std::vector<std::string> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            ASSERT_EQ(essais::compiler({source}), 0);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            chemins[chemin] = vus;
-        }
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
         // The CHOICE A and B of the loop are run by the run loop itself.
         const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
         ASSERT_NE(f, nullptr);

@@ -14,7 +14,6 @@ namespace
 using Cas = essaisinstr::ProgrammeNomme;
 using essaisinstr::comparer;
 using essaisinstr::HoteSurveille;
-using essaisinstr::vus;
 using essaisregards::deuxchemins;
 
 class DifferentielDonnees : public essaisinstr::DeuxChemins<HoteSurveille>
@@ -147,15 +146,8 @@ TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
         source +=
             "DATACHOICE(A, 1, 10, 0)\nLOOP(G, 1)\nDATACOLLECT(B, 1, d, t$)\nDATACOLLECT(A, 1, a, b, c)\n"
             "s = s + a + b + c\nENDLOOP(F, 70000, 1, i)\nDATA(1, \"x\", 2, 3, 4)\n";
-        std::vector<std::string> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            ASSERT_EQ(essais::compiler({source}), 0);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            chemins[chemin] = vus;
-        }
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

@@ -43,6 +43,21 @@ struct HoteSurveille : HoteEssai {
     }
 };
 
+// What the watch of HoteSurveille sees over a run of `source`, from the
+// bytes alone (decode false) or from the decoded forms.
+inline std::vector<std::string> veilles(const std::string& source, bool decode)
+{
+    Vexo::activerdecodage(decode);
+    vus.clear();
+    if (const int compile = essais::compiler({source}); compile != 0) {
+        ADD_FAILURE() << "compile status " << compile << ": " << source;
+        return {};
+    }
+    essais::remettreadepart();
+    Vexo::executer(10, 1);
+    return vus;
+}
+
 // A program run on both paths, which must compile and leave the same state.
 struct ProgrammeNomme {
     const char* nom;
