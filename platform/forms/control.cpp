@@ -2,6 +2,7 @@
 
 #include "platform/forms/conteneur.h"
 #include "platform/forms/form.h"
+#include "platform/forms/style_barres.h"
 #include "platform/text/cp1252.h"
 
 #include <QAbstractScrollArea>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace forms
@@ -162,8 +164,13 @@ void Control::creer()
             relais_ = new RelaisControle(this);
             relais_->setParent(widget_);
             relais_->suivre(widget_);
-            if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_))
+            if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_)) {
                 relais_->suivre(zone->viewport());
+                appliquerStyleBarres(zone->horizontalScrollBar());
+                appliquerStyleBarres(zone->verticalScrollBar());
+            }
+            if (qobject_cast<QScrollBar*>(widget_))
+                appliquerStyleBarres(widget_);
             widget_->setGeometry(px_);
         }
     }

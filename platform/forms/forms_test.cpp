@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -524,6 +526,54 @@ TEST(Forms, ScrollBarEvents)
     f.barre.setMax(5); // the value follows the range without an event
     EXPECT_EQ(f.barre.value(), 5);
     EXPECT_EQ(j.vider(), "");
+}
+
+// Every scroll bar, a control's own or a list's, draws its thumb where its
+// value puts it, and the track elsewhere.
+TEST(Forms, ScrollBarsDrawTheirThumbWhereTheValueIs)
+{
+    FormEssai f;
+    f.show();
+    f.barre.setMax(10);
+    f.barre.setLargeChange(5);
+    for (int i = 0; i < 40; ++i)
+        f.liste.addItem("ligne " + std::to_string(i));
+    forms::doEvents();
+    QScrollBar* barres[] = {qobject_cast<QScrollBar*>(f.barre.widgetQt()),
+                            static_cast<QListWidget*>(f.liste.widgetQt())->verticalScrollBar()};
+    for (QScrollBar* barre : barres) {
+        ASSERT_NE(barre, nullptr);
+        ASSERT_GT(barre->maximum(), barre->minimum());
+        for (const bool debut : {true, false}) {
+            barre->setValue(debut ? barre->minimum() : barre->maximum());
+            QStyleOptionSlider option;
+            option.initFrom(barre);
+            option.subControls = QStyle::SC_All;
+            option.orientation = barre->orientation();
+            option.minimum = barre->minimum();
+            option.maximum = barre->maximum();
+            option.sliderPosition = option.sliderValue = barre->value();
+            option.pageStep = barre->pageStep();
+            option.singleStep = barre->singleStep();
+            if (barre->orientation() == Qt::Horizontal)
+                option.state |= QStyle::State_Horizontal;
+            const QRect pouce = barre->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                               QStyle::SC_ScrollBarSlider, barre);
+            const QRect piste = barre->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                               QStyle::SC_ScrollBarGroove, barre);
+            ASSERT_TRUE(pouce.isValid());
+            const QImage image = barre->grab().toImage();
+            // The far end of the track, away from the thumb.
+            const QPoint loin =
+                barre->orientation() == Qt::Horizontal
+                    ? QPoint(debut ? piste.right() - 2 : piste.left() + 2, piste.center().y())
+                    : QPoint(piste.center().x(), debut ? piste.bottom() - 2 : piste.top() + 2);
+            ASSERT_FALSE(pouce.contains(loin));
+            EXPECT_EQ(image.pixelColor(pouce.center()), barre->palette().color(QPalette::Button))
+                << barre->objectName().toStdString() << (debut ? " at the start" : " at the end");
+            EXPECT_NE(image.pixelColor(loin), image.pixelColor(pouce.center()));
+        }
+    }
 }
 
 TEST(Forms, WindowlessLabelGetsTheMouseThroughItsContainer)
