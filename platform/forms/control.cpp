@@ -164,13 +164,14 @@ void Control::creer()
             relais_ = new RelaisControle(this);
             relais_->setParent(widget_);
             relais_->suivre(widget_);
-            if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_)) {
+            if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_))
                 relais_->suivre(zone->viewport());
-                appliquerStyleBarres(zone->horizontalScrollBar());
-                appliquerStyleBarres(zone->verticalScrollBar());
-            }
+            // The control's scroll bars, its own or those of its lists and
+            // text areas.
             if (qobject_cast<QScrollBar*>(widget_))
                 appliquerStyleBarres(widget_);
+            for (QScrollBar* barre : widget_->findChildren<QScrollBar*>())
+                appliquerStyleBarres(barre);
             widget_->setGeometry(px_);
         }
     }
