@@ -12,7 +12,12 @@
 // limits), and families written from the manual alone (text scanning and
 // building, nested loops of the other letters, conditions of any and all,
 // ELSEIF on texts, returns and calls of the other letters, a table of
-// texts searched, functions of angles and powers, quotients), against the
+// texts searched, functions of angles and powers, quotients), and shapes
+// that mix them as a user writes them (a sort through a called exchange, a
+// stack, records of a table of texts, formula texts built and worked out,
+// a table of two indices read round each element, sequences in a loop of
+// ENDLOOP D, EXITIF, calls within calls handing results back, numbers read
+// back from texts, a kept formula, a search left by EXITLOOP), against the
 // same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
