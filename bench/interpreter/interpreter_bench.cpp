@@ -12,7 +12,12 @@
 // limits), and families written from the manual alone (text scanning and
 // building, nested loops of the other letters, conditions of any and all,
 // ELSEIF on texts, returns and calls of the other letters, a table of
-// texts searched, functions of angles and powers, quotients), against the
+// texts searched, functions of angles and powers, quotients), and shapes
+// that mix them as a user writes them (a sort through a called exchange, a
+// stack, records of a table of texts, formula texts built and worked out,
+// a table of two indices read round each element, sequences in a loop of
+// ENDLOOP D, EXITIF, calls within calls handing results back, numbers read
+// back from texts, a kept formula, a search left by EXITLOOP), against the
 // same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
@@ -55,6 +60,7 @@
 #include "script/compiler/variables.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
+#include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
 
 namespace
@@ -633,6 +639,224 @@ const Charge charges[] = {
          return q + r;
      },
      nullptr},
+    // Shapes written as a user writes them, of families and mixes that the
+    // workloads above do not hold, each against the same work in Lua.
+    // A bubble sort of 61 numbers whose exchange is a block called with the
+    // index, N times.
+    {"echanges",
+     1000,
+     {"TABLE(A, t, 60)\ns = 0\nLOOP(A, {N})\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 37, 61)\nENDLOOP(F, 60, 1, "
+      "k)\n"
+      "i = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\nIF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j)\nENDIF(A)\n"
+      "ENDLOOP(F, 59 - i, 1, j)\nENDLOOP(F, 59, 1, i)\ns = s + t[0] + t[60]\nENDLOOP(A)\n",
+      "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nENDSUB(A)\n"},
+     "t = {} s = 0 function echanger(v) x = t[v] t[v] = t[v + 1] t[v + 1] = x end for r = 1, {N} do "
+     "for k = 0, 60 do t[k] = math.fmod(k * 37, 61) end for i = 0, 59 do for j = 0, 59 - i do "
+     "if t[j] > t[j + 1] then echanger(j) end end end s = s + t[0] + t[60] end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 60.0 * static_cast<double>(n); },
+     nullptr},
+    // Twenty numbers pushed on a stack (STACK G), then popped (STACK H)
+    // and summed, N times.
+    {"pile",
+     100000,
+     {"s = 0\nLOOP(A, {N})\ni = 1\nLOOP(G, 1)\nSTACK(G, 0, i * 2)\nENDLOOP(F, 20, 1, i)\nLOOP(A, 20)\n"
+      "STACK(H, 0, v)\ns = s + v\nENDLOOP(A)\nENDLOOP(A)\n"},
+     "st = {} p = 0 s = 0 for k = 1, {N} do for i = 1, 20 do p = p + 1 st[p] = i * 2 end for r = 1, 20 do "
+     "v = st[p] st[p] = nil p = p - 1 s = s + v end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 420.0 * static_cast<double>(n); },
+     nullptr},
+    // Fifty records of a table of texts (VARTABLE) read as numbers and
+    // written back one more, N times.
+    {"enregistrements",
+     20000,
+     {"VARTABLE(C, 1, 0, 50)\ni = 0\nLOOP(G, 0)\nVARTABLE(H, 1, i, i * 3)\nENDLOOP(F, 49, 1, i)\ns = 0\n"
+      "LOOP(A, {N})\ni = 0\nLOOP(G, 0)\nVARTABLE(I, 1, i, v)\ns = s + v\nVARTABLE(H, 1, i, v + 1)\n"
+      "ENDLOOP(F, 49, 1, i)\nENDLOOP(A)\n"},
+     "m = {} for i = 0, 49 do m[i] = tostring(i * 3) end s = 0 for k = 1, {N} do for i = 0, 49 do "
+     "v = tonumber(m[i]) s = s + v m[i] = tostring(v + 1) end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         const double d = static_cast<double>(n);
+         return 3675.0 * d + 25.0 * d * (d - 1);
+     },
+     nullptr},
+    // A formula built as a text from a number (k$ T) and worked out
+    // (f$ G) in every pass.
+    {"formules",
+     200000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nk$(T, MOD(i, 100))\nf$(X,[,k$,+1]*2-,k$)\nf$(G, r)\ns = s + r\n"
+      "ENDLOOP(F, {N}, 1, i)\n"},
+     "s = 0 for i = 1, {N} do k = tostring(math.fmod(i, 100)) f = '(' .. k .. '+1)*2-' .. k "
+     "r = load('return ' .. f)() s = s + r end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += static_cast<double>(i % 100 + 2);
+         return s;
+     },
+     nullptr},
+    // A table of two indices smoothed from its four neighbours, worked-out
+    // indices on both sides, N sweeps.
+    {"voisins",
+     300,
+     {"TABLE(A, m, 41, 41)\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\nm[i, j] = MOD(j * 3 + i, 10)\n"
+      "ENDLOOP(F, 41, 1, j)\nENDLOOP(F, 41, 1, i)\nLOOP(A, {N})\ni = 1\nLOOP(G, 1)\nj = 1\nLOOP(G, 1)\n"
+      "m[i, j] = (m[i - 1, j] + m[i + 1, j] + m[i, j - 1] + m[i, j + 1]) / 4\nENDLOOP(F, 40, 1, j)\n"
+      "ENDLOOP(F, 40, 1, i)\nENDLOOP(A)\ns = m[20, 20]\n"},
+     "m = {} for i = 0, 41 do m[i] = {} for j = 0, 41 do m[i][j] = math.fmod(j * 3 + i, 10) end end "
+     "for k = 1, {N} do for i = 1, 40 do for j = 1, 40 do "
+     "m[i][j] = (m[i - 1][j] + m[i + 1][j] + m[i][j - 1] + m[i][j + 1]) / 4 end end end s = m[20][20] "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         std::vector<std::vector<double>> m(42, std::vector<double>(42));
+         for (int i = 0; i <= 41; ++i)
+             for (int j = 0; j <= 41; ++j)
+                 m[i][j] = static_cast<double>((j * 3 + i) % 10);
+         for (long k = 0; k < n; ++k)
+             for (int i = 1; i <= 40; ++i)
+                 for (int j = 1; j <= 40; ++j)
+                     m[i][j] = (m[i - 1][j] + m[i + 1][j] + m[i][j - 1] + m[i][j + 1]) / 4;
+         return m[20][20];
+     },
+     nullptr},
+    // The steps of the 3n + 1 sequence from every start up to N: a loop
+    // closed by ENDLOOP D on two conditions around an IF and its ELSE.
+    {"suites",
+     20000,
+     {"t = 0\nk = 1\nLOOP(G, 1)\nn = k\nLOOP(D)\nIF(C, MOD(n, 2) = 0)\nn = n / 2\nELSE(A)\nn = n * 3 + 1\n"
+      "ENDIF(A)\nt = t + 1\nENDLOOP(D, 1, n <> 1, t >= 0)\nENDLOOP(F, {N}, 1, k)\n"},
+     "t = 0 for k = 1, {N} do n = k repeat if math.fmod(n, 2) == 0 then n = n / 2 else n = n * 3 + 1 end "
+     "t = t + 1 until not (n ~= 1 and t >= 0) end assert(t == {R})",
+     "",
+     "",
+     "t",
+     [](long n) {
+         double t = 0;
+         for (long k = 1; k <= n; ++k) {
+             long long v = k;
+             do {
+                 v = v % 2 == 0 ? v / 2 : v * 3 + 1;
+                 ++t;
+             } while (v != 1);
+         }
+         return t;
+     },
+     nullptr},
+    // An IF left half-way by EXITIF from an IF of the other family inside
+    // it.
+    {"sortiesi",
+     3000000,
+     {"a = 0\nb = 0\nc = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\na = a + 1\nIF(E, MOD(i, 3) = 0)\n"
+      "EXITIF(A)\nENDIF(B)\nb = b + 1\nENDIF(A)\nc = c + 1\nENDLOOP(F, {N}, 1, i)\ns = a + b * 3 + c * 7\n"},
+     "a = 0 b = 0 c = 0 for i = 1, {N} do if math.fmod(i, 2) == 0 then a = a + 1 "
+     "if math.fmod(i, 3) == 0 then goto fin end b = b + 1 end ::fin:: c = c + 1 end "
+     "s = ((a + b) * 3 + c) * 7 assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double a = 0, b = 0, c = 0;
+         for (long i = 1; i <= n; ++i) {
+             a += i % 2 == 0 ? 1 : 0;
+             b += i % 2 == 0 && i % 3 != 0 ? 1 : 0;
+             c += 1;
+         }
+         return ((a + b) * 3 + c) * 7;
+     },
+     nullptr},
+    // A block calling another with three numbers worked out of its own,
+    // each handing its result back by RETURN A.
+    {"appelsimbriques",
+     1000000,
+     {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nc = c + V0\nENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3)\nENDSUB(A)\n",
+      "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2 - V3)\nENDSUB(A)\n"},
+     "c = 0 function f2(a, b, d) return a * b - d end function f1(a, b, d) local v0 = f2(a + b, d * 2, a) "
+     "return (v0 + a) * d end for i = 1, {N} do V0 = f1(i, 2, 3) c = c + V0 end assert(c == {R})",
+     "",
+     "",
+     "c",
+     [](long n) {
+         const double d = static_cast<double>(n);
+         return 9.0 * d * (d + 1) + 36.0 * d;
+     },
+     nullptr},
+    // A number written as text, a text appended, the number read back from
+    // the text (s$ V) and its length taken.
+    {"nombrestextes",
+     1000000,
+     {"n = 0\ni = 1\nLOOP(G, 1)\nk$(T, i * 3)\nk$(J,x5)\nk$(V, v)\nk$(L, l)\nn = n + v - l\n"
+      "ENDLOOP(F, {N}, 1, i)\n"},
+     "n = 0 for i = 1, {N} do k = tostring(i * 3) k = k .. 'x5' v = tonumber(string.match(k, '^%d+')) "
+     "l = #k n = n + v - l end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += static_cast<double>(3 * i) - static_cast<double>(std::to_string(3 * i).size() + 2);
+         return s;
+     },
+     nullptr},
+    // A formula kept by MATHTOOLS A, worked out by FONC and by MATHTOOLS D
+    // in every pass, on the loop's variable.
+    {"formulegardee",
+     100000,
+     {"MATHTOOLS(A, 1, 0, [x*3+1]#7)\ns = 0\nx = 1\nLOOP(G, 1)\ny = FONC(1) + x\nMATHTOOLS(D, 1, d)\n"
+      "s = y * d + s\nENDLOOP(F, {N}, 1, x)\n"},
+     "f = load('return (x * 3 + 1) % 7') s = 0 for k = 1, {N} do x = k y = f() + x d = f() s = y * d + s end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long x = 1; x <= n; ++x) {
+             const double d = static_cast<double>((3 * x + 1) % 7);
+             s = (d + static_cast<double>(x)) * d + s;
+         }
+         return s;
+     },
+     nullptr},
+    // A number searched in a table by a counted loop (LOOP G, ENDLOOP F)
+    // left by EXITLOOP, N times.
+    {"recherche",
+     30000,
+     {"TABLE(A, t, 200)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 13, 201)\nENDLOOP(F, 200, 1, k)\nn = 0\nq = 0\n"
+      "LOOP(A, {N})\nq = q + 1\nw = MOD(q, 201)\nj = 0\nLOOP(G, 0)\nIF(C, t[j] = w)\nEXITLOOP(A)\nENDIF(A)\n"
+      "ENDLOOP(F, 200, 1, j)\nn = n + j\nENDLOOP(A)\n"},
+     "t = {} for k = 0, 200 do t[k] = math.fmod(k * 13, 201) end n = 0 q = 0 for r = 1, {N} do q = q + 1 "
+     "w = math.fmod(q, 201) for jj = 0, 200 do j = jj if t[j] == w then break end end n = n + j end "
+     "assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q) {
+             long j = 0;
+             while ((j * 13) % 201 != q % 201)
+                 ++j;
+             s += static_cast<double>(j);
+         }
+         return s;
+     },
+     nullptr},
 };
 
 const char* const langages[] = {"lua", "python", "gambas"};
@@ -810,6 +1034,7 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     Vexo::installerinstructionspropres();  // TABLE, CHOICE
     Vexo::installerinstructionsfichiers(); // DATACHOICE, DATACOLLECT
+    Vexo::installerinstructionsstockage(); // STACK, VARTABLE
     static Charge fichier{"fichier", 1, {}, "", "", "", nullptr, nullptr, nullptr};
     if (const char* chemin = std::getenv("VEXO_BENCH_SCRIPT")) {
         std::ifstream f(chemin);
