@@ -52,8 +52,9 @@ template <int N>
     const int n = N > 0 ? N + 1 : e.nops;
 #pragma GCC unroll 4
     for (int k = 1; k < n; ++k) {
+        // The steps straight from the operand, the outcomes from the expression.
         x = xs + o[k].adresse;
-        const PasCalcul* c = rapides + x->rapide;
+        const PasCalcul* c = rapides + o[k].expression.rapide;
         double h;
         if (c[0].sorte == Calcul::locale) {
             adr = base + c[0].adresse;
@@ -120,12 +121,19 @@ template <int N>
     return true;
 }
 
-// RETURN G of the shapes retourun ... retourcomparestous
-// (vexo_appelsrapides.h), as retoursi runs it.
-[[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
+// RETURN G of comparisons: of two, and of any count.
+[[gnu::noinline]] inline bool retourdeuxcomparaisons(const Forme& f, const Enonce& e, bool& rendre)
 {
-    if (e.aux >= retourcomparesun)
-        return e.nops == 3 ? retourcompares<2>(f, e, rendre) : retourcompares<0>(f, e, rendre);
+    return retourcompares<2>(f, e, rendre);
+}
+[[gnu::noinline]] inline bool retourcomparaisons(const Forme& f, const Enonce& e, bool& rendre)
+{
+    return retourcompares<0>(f, e, rendre);
+}
+
+// RETURN G of the shapes retourun and retourtous.
+[[gnu::noinline]] inline bool retoursiplain(const Forme& f, const Enonce& e, bool& rendre)
+{
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
@@ -176,6 +184,16 @@ template <int N>
     rendre = e.aux == retourtous ? chacun : un;
     ptrinstr = e.suivant;
     return true;
+}
+
+// RETURN G of the shapes retourun ... retourcomparestous
+// (vexo_appelsrapides.h), as retoursi runs it: each shape in a function of
+// its own, that this one jumps to.
+[[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
+{
+    if (e.aux < retourcomparesun)
+        return retoursiplain(f, e, rendre);
+    return e.nops == 3 ? retourdeuxcomparaisons(f, e, rendre) : retourcomparaisons(f, e, rendre);
 }
 
 // After a call into the script whose first statement `entree` (of form g)
