@@ -304,16 +304,16 @@ namespace
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
         expression = true;
         if (x.comparaison != 0) {
-            const PasCalcul& c = f.rapides[x.rapide];
-            const int r = tientcomparaison(f, x, m, base);
+            const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+            const int r = tientcomparaison(c, x.comparaison, m, base);
             if (r < 0)
                 return -1;
-            if (c.sorte != Calcul::nombre)
-                adr = c.sorte == Calcul::locale ? base + c.adresse : c.adresse;
+            if (c->sorte != Calcul::nombre)
+                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
             v = r;
             return 1;
         }
-        const int r = calculjointsur<true>(f, x, base, v);
+        const int r = calculjointde<true>(f.rapides.data() + o.expression.rapide, x.nombrerapide, base, v);
         if (r <= 0)
             return r;
         adr = destapres(x, base, adr, nullptr);

@@ -14,10 +14,9 @@ namespace Vexo::rapide
 // Whether the comparison x of a plain operand with a literal
 // (Expression::comparaison) holds: 1 or 0, from the outcome; -1 when its
 // variable holds no number. Changes nothing.
-[[gnu::always_inline]] inline int tientcomparaison(const Forme& f, const Expression& x, const uint8_t* m,
+[[gnu::always_inline]] inline int tientcomparaison(const PasCalcul* c, uint8_t comparaison, const uint8_t* m,
                                                    int32_t base)
 {
-    const PasCalcul* c = f.rapides.data() + x.rapide;
     double h;
     if (c[0].sorte == Calcul::locale) {
         std::memcpy(&h, m + base + c[0].adresse, 8);
@@ -31,7 +30,12 @@ namespace Vexo::rapide
     }
     const double l = c[1].valeur;
     const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
-    return (x.comparaison & issue) != 0 ? 1 : 0;
+    return (comparaison & issue) != 0 ? 1 : 0;
+}
+[[gnu::always_inline]] inline int tientcomparaison(const Forme& f, const Expression& x, const uint8_t* m,
+                                                   int32_t base)
+{
+    return tientcomparaison(f.rapides.data() + x.rapide, x.comparaison, m, base);
 }
 
 // RETURN G of the shape retourcomparesun or retourcomparestous: each
@@ -144,12 +148,13 @@ template <int N>
         const Operande& p = o[k];
         bool tenu;
         if (p.tag == tagexpression) {
-            // The outcome of the comparison, from the bits of the ones that hold.
+            // The outcome of the comparison, from the bits of the ones that
+            // hold; its steps straight from the operand.
             const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-            const PasCalcul& c = f.rapides[x.rapide];
-            if (c.sorte != Calcul::nombre)
-                adr = c.sorte == Calcul::locale ? base + c.adresse : c.adresse;
-            const int r = tientcomparaison(f, x, m, base);
+            const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+            if (c->sorte != Calcul::nombre)
+                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+            const int r = tientcomparaison(c, x.comparaison, m, base);
             if (r < 0)
                 return false;
             tenu = r != 0;
