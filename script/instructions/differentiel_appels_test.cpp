@@ -73,6 +73,14 @@ TEST_F(DifferentielAppelsTableaux, NombresDElements)
          "CALL(B, 1, st[V1 + 1] * 2 + V0)\nCALL(B, 1, st[V1 + 9] + 1)\nCALL(B, 1, st[V1 - 9])\nENDSUB(A)\n"},
         {"TABLE(A, st, 4)\nst[2] = 5\nd = 3\nCALL(A, 20, 2)\n",
          "SUBROUTINE(1)\nENDSUB(A)\nSUBROUTINE(2)\nCALL(B, 1, st[d - 1] - 1)\nENDSUB(A)\n"},
+        // CALL B of a key and an element alone, of a whole, a fractional and (with its
+        // minus) a refused index.
+        {"TABLE(A, st, 4)\nst[1] = 3\nst[2] = 1.5\nst[3] = 2\nCALL(A, 20, 1, 1)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nq = st[V1 - 1] * 2\nRETURN(G, 0, n > 7)\nk = k + V1 + q\n"
+         "CALL(B, 1, st[V1])\nENDSUB(A)\n"},
+        {"TABLE(A, st, 4)\nst[1] = 3\nst[3] = 2\nCALL(A, 20, 1, 1)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nRETURN(G, 0, n > 3)\nk = k + V1\nCALL(B, 1, st[V1])\n"
+         "CALL(B, 1, -st[V1])\nENDSUB(A)\n"},
     };
     for (const auto& scripts : programmes) {
         const std::string d = essais::deuxchemins([&] { lancer(scripts); });

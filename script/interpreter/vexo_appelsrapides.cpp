@@ -218,11 +218,13 @@ template <int N>
 }
 
 // appelsurplace of the shape appelcourt, appelindexe or appelchaine (`forme`)
-// into the SUBROUTINE whose number `cle` holds the key: the same as
-// appelsurplacede, with the reads of that shape only (the general path when
-// the expression has a step of another kind).
+// into the SUBROUTINE whose number `cle` holds the key, in the running
+// script's own form f: the same as appelsurplacede, with the reads of that
+// shape only (the general path when the expression has a step of another
+// kind). Its six arguments all go in registers, so that appelsurplace jumps
+// to it.
 template <int32_t forme>
-[[gnu::noinline]] int appeldeux(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+[[gnu::noinline]] int appeldeux(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                                 const Enonce* bloc, const Operande* cle)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -233,16 +235,17 @@ template <int32_t forme>
     uint8_t* m = mem();
     const double ancienne = lire8(m, locales);
     ecrire8(m, locales, o[0].valeur);
+    // Its steps straight from the operand (a chain, as marquerappel found).
+    const PasCalcul* c = f.rapides.data() + o[1].expression.rapide;
     double v;
     Traces t;
     constexpr bool court = forme == appelcourt;
-    const int r = court ? calculjointsur<true>(f, x, base, v)
-                  : forme == appelindexe
-                      ? calculindexe<true>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t)
-                      : calculchainesur<true>(f, x, base, v, t);
+    const int r = court                  ? calculjointde<true>(c, x.nombrerapide, base, v)
+                  : forme == appelindexe ? calculindexe<true>(c, x.nombrerapide, base, v, t)
+                                         : calculchainede<true>(c, x.nombrerapide, !x.elements, base, v, t);
     if (r <= 0) {
         ecrire8(m, locales, ancienne);
-        return r < 0 ? -1 : appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
+        return r < 0 ? -1 : appelsurplacegeneral(f, e, tete, script, f, bloc, cle);
     }
     ecrire8(m, locales + 8, v);
     // What reading the expression leaves, of what the SUBROUTINE reading
@@ -264,11 +267,11 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
     const Operande* cle =
         bloc && &g == &f && e.cible != aucunenonce ? g.operandes.data() + bloc->premier + e.cible : nullptr;
     if (e.aux == appelcourt && cle)
-        return appeldeux<appelcourt>(f, e, tete, script, g, bloc, cle);
+        return appeldeux<appelcourt>(f, e, tete, script, bloc, cle);
     if (e.aux == appelindexe && cle)
-        return appeldeux<appelindexe>(f, e, tete, script, g, bloc, cle);
+        return appeldeux<appelindexe>(f, e, tete, script, bloc, cle);
     if (e.aux == appelchaine && cle)
-        return appeldeux<appelchaine>(f, e, tete, script, g, bloc, cle);
+        return appeldeux<appelchaine>(f, e, tete, script, bloc, cle);
     return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
 }
 
@@ -301,16 +304,16 @@ namespace
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
         expression = true;
         if (x.comparaison != 0) {
-            const PasCalcul& c = f.rapides[x.rapide];
-            const int r = tientcomparaison(f, x, m, base);
+            const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+            const int r = tientcomparaison(c, x.comparaison, m, base);
             if (r < 0)
                 return -1;
-            if (c.sorte != Calcul::nombre)
-                adr = c.sorte == Calcul::locale ? base + c.adresse : c.adresse;
+            if (c->sorte != Calcul::nombre)
+                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
             v = r;
             return 1;
         }
-        const int r = calculjointsur<true>(f, x, base, v);
+        const int r = calculjointde<true>(f.rapides.data() + o.expression.rapide, x.nombrerapide, base, v);
         if (r <= 0)
             return r;
         adr = destapres(x, base, adr, nullptr);

@@ -96,6 +96,7 @@ public:
                 return false;
             o.tag = tagexpression;
             o.adresse = x;
+            o.expression.rapide = forme.expressions[static_cast<std::size_t>(x)].rapide;
             p = q;
             return ajouter(o);
         }
@@ -119,6 +120,7 @@ public:
                 return false;
             o.tag = tagexpression;
             o.adresse = x;
+            o.expression.rapide = forme.expressions[static_cast<std::size_t>(x)].rapide;
             p = q;
             return ajouter(o);
         }

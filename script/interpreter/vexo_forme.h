@@ -156,6 +156,10 @@ struct Operande {
         struct {
             uint32_t debut, longueur; // a text, in Forme::textes
         } texte;
+        struct {
+            int32_t numero;  // an expression: its number (adresse)
+            uint32_t rapide; // and its first joined step (Expression::rapide)
+        } expression;
     };
 };
 

@@ -14,10 +14,9 @@ namespace Vexo::rapide
 // Whether the comparison x of a plain operand with a literal
 // (Expression::comparaison) holds: 1 or 0, from the outcome; -1 when its
 // variable holds no number. Changes nothing.
-[[gnu::always_inline]] inline int tientcomparaison(const Forme& f, const Expression& x, const uint8_t* m,
+[[gnu::always_inline]] inline int tientcomparaison(const PasCalcul* c, uint8_t comparaison, const uint8_t* m,
                                                    int32_t base)
 {
-    const PasCalcul* c = f.rapides.data() + x.rapide;
     double h;
     if (c[0].sorte == Calcul::locale) {
         std::memcpy(&h, m + base + c[0].adresse, 8);
@@ -31,7 +30,12 @@ namespace Vexo::rapide
     }
     const double l = c[1].valeur;
     const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
-    return (x.comparaison & issue) != 0 ? 1 : 0;
+    return (comparaison & issue) != 0 ? 1 : 0;
+}
+[[gnu::always_inline]] inline int tientcomparaison(const Forme& f, const Expression& x, const uint8_t* m,
+                                                   int32_t base)
+{
+    return tientcomparaison(f.rapides.data() + x.rapide, x.comparaison, m, base);
 }
 
 // RETURN G of the shape retourcomparesun or retourcomparestous: each
@@ -52,8 +56,9 @@ template <int N>
     const int n = N > 0 ? N + 1 : e.nops;
 #pragma GCC unroll 4
     for (int k = 1; k < n; ++k) {
+        // The steps straight from the operand, the outcomes from the expression.
         x = xs + o[k].adresse;
-        const PasCalcul* c = rapides + x->rapide;
+        const PasCalcul* c = rapides + o[k].expression.rapide;
         double h;
         if (c[0].sorte == Calcul::locale) {
             adr = base + c[0].adresse;
@@ -120,12 +125,19 @@ template <int N>
     return true;
 }
 
-// RETURN G of the shapes retourun ... retourcomparestous
-// (vexo_appelsrapides.h), as retoursi runs it.
-[[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
+// RETURN G of comparisons: of two, and of any count.
+[[gnu::noinline]] inline bool retourdeuxcomparaisons(const Forme& f, const Enonce& e, bool& rendre)
 {
-    if (e.aux >= retourcomparesun)
-        return e.nops == 3 ? retourcompares<2>(f, e, rendre) : retourcompares<0>(f, e, rendre);
+    return retourcompares<2>(f, e, rendre);
+}
+[[gnu::noinline]] inline bool retourcomparaisons(const Forme& f, const Enonce& e, bool& rendre)
+{
+    return retourcompares<0>(f, e, rendre);
+}
+
+// RETURN G of the shapes retourun and retourtous.
+[[gnu::noinline]] inline bool retoursiplain(const Forme& f, const Enonce& e, bool& rendre)
+{
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
@@ -136,12 +148,13 @@ template <int N>
         const Operande& p = o[k];
         bool tenu;
         if (p.tag == tagexpression) {
-            // The outcome of the comparison, from the bits of the ones that hold.
+            // The outcome of the comparison, from the bits of the ones that
+            // hold; its steps straight from the operand.
             const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-            const PasCalcul& c = f.rapides[x.rapide];
-            if (c.sorte != Calcul::nombre)
-                adr = c.sorte == Calcul::locale ? base + c.adresse : c.adresse;
-            const int r = tientcomparaison(f, x, m, base);
+            const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+            if (c->sorte != Calcul::nombre)
+                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+            const int r = tientcomparaison(c, x.comparaison, m, base);
             if (r < 0)
                 return false;
             tenu = r != 0;
@@ -176,6 +189,16 @@ template <int N>
     rendre = e.aux == retourtous ? chacun : un;
     ptrinstr = e.suivant;
     return true;
+}
+
+// RETURN G of the shapes retourun ... retourcomparestous
+// (vexo_appelsrapides.h), as retoursi runs it: each shape in a function of
+// its own, that this one jumps to.
+[[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
+{
+    if (e.aux < retourcomparesun)
+        return retoursiplain(f, e, rendre);
+    return e.nops == 3 ? retourdeuxcomparaisons(f, e, rendre) : retourcomparaisons(f, e, rendre);
 }
 
 // After a call into the script whose first statement `entree` (of form g)
