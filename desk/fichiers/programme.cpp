@@ -132,9 +132,27 @@ std::string decoder(std::string_view t)
     return r;
 }
 
-bool blanc(char c)
+// A blank (TAB, LF, CR, space) or a "#": where the coding looks.
+constexpr std::array<bool, 256> marques = [] {
+    std::array<bool, 256> m{};
+    for (const unsigned char c : {'\t', '\n', '\r', ' ', '#'})
+        m[c] = true;
+    return m;
+}();
+
+// The coding stops a word at a "#": no keyword holds one.
+static_assert(
+    [] {
+        for (const std::string_view mot : tabmotscles)
+            if (mot.find('#') != std::string_view::npos)
+                return false;
+        return true;
+    }(),
+    "a keyword with a # would be cut by the coding");
+
+bool marque(char c)
 {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+    return marques[static_cast<unsigned char>(c)];
 }
 
 // The keywords of instructions 31..190 and their tokens, found by an open
@@ -172,6 +190,7 @@ public:
         }
     }
     const std::string& jeton(int code) const { return jetons_[static_cast<std::size_t>(code)]; }
+    std::size_t longueurmax() const { return longueurmax_; }
 
 private:
     static constexpr std::size_t taille = 1024; // a power of two, well over the 160 keywords
@@ -204,33 +223,39 @@ std::string coder(std::string_view t)
     const Motscles& mots = motscles();
     std::string r;
     r.reserve(t.size() + t.size() / 8);
+    const std::size_t n = t.size();
+    constexpr std::size_t aucun = std::string_view::npos;
     std::size_t copie = 0; // the text before is in r
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '#') {
-            if (i + 1 < t.size() && t[i + 1] >= '0' && t[i + 1] <= '9') {
-                r.append(t, copie, i + 1 - copie);
+    // Only a "(" or a "#" asks for a change: the text goes from one to the
+    // next, in the order they stand.
+    std::size_t parenthese = t.find('('), diese = t.find('#');
+    while (parenthese != aucun || diese != aucun) {
+        if (diese < parenthese) {
+            if (diese + 1 < n && t[diese + 1] >= '0' && t[diese + 1] <= '9') {
+                r.append(t, copie, diese + 1 - copie);
                 r += "0#";
-                copie = i + 1;
+                copie = diese + 1;
             }
+            diese = t.find('#', diese + 1);
             continue;
         }
-        if (!blanc(c))
+        // The word before the "(", back to a blank: no blank, "(" or "#"
+        // in it (no keyword holds one), at most as long as a keyword.
+        const std::size_t j = parenthese;
+        parenthese = t.find('(', j + 1);
+        std::size_t i = j;
+        while (i > 0 && j - i <= mots.longueurmax() && !marque(t[i - 1]) && t[i - 1] != '(')
+            --i;
+        if (i == 0 || i == j || t[i - 1] == '#' || t[i - 1] == '(')
             continue;
-        std::size_t j = i + 1;
-        while (j < t.size() && t[j] != '(' && !blanc(t[j]))
-            ++j;
-        if (j >= t.size() || t[j] != '(' || j == i + 1)
-            continue;
-        const int code = mots.code(t.substr(i + 1, j - i - 1));
+        const int code = mots.code(t.substr(i, j - i));
         if (code == 0)
             continue;
-        r.append(t, copie, i + 1 - copie);
+        r.append(t, copie, i - copie);
         r += mots.jeton(code);
-        i = j;
         copie = j + 1;
     }
-    r.append(t, copie, t.size() - copie);
+    r.append(t, copie, n - copie);
     return r;
 }
 
