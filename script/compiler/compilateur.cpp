@@ -13,6 +13,7 @@
 #include "script/compiler/compilateur.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "common/liredeclarations.h"
@@ -44,12 +45,27 @@ namespace
 
 constexpr int32_t longueurmaxnom = 8192;
 
+// A hash of a keyword from its length and a few of its letters: cheap
+// beside the general one, and enough to tell 160 keywords apart.
+struct HachageMot {
+    std::size_t operator()(std::string_view mot) const
+    {
+        if (mot.empty())
+            return 0;
+        const auto lettre = [&](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<uint8_t>(mot[i]));
+        };
+        return mot.size() * 0x9E3779B1u ^ lettre(0) * 0x85EBCA77u ^ lettre(mot.size() / 2) * 0xC2B2AE3Du ^
+               lettre(mot.size() - 1) * 0x27D4EB2Fu;
+    }
+};
+
 // Instruction codes (SUBROUTINE .. VOCAL, then the user instructions) by
 // upper-case name; 0 when none.
 int codeinstruction(const std::string& nom)
 {
     static const auto codes = [] {
-        std::unordered_map<std::string_view, int> m;
+        std::unordered_map<std::string_view, int, HachageMot> m;
         for (int c = Module1::nbmotscles - 1; c >= octetinstr(Module1::premiereinstruction); --c)
             m[Module1::tabmotscles[static_cast<size_t>(c)]] = c;
         return m;
@@ -263,11 +279,7 @@ void Compilation::affectation(char fin)
         }
     } else {
         exprouverte = 1;
-        std::string sansespaces;
-        for (char ch : instrcompil)
-            if (ch != ' ')
-                sansespaces += ch;
-        instrcompil = std::move(sansespaces);
+        std::erase(instrcompil, ' ');
         longinstr = static_cast<int32_t>(instrcompil.size());
         colcompil = 0;
         while (colcompil < longinstr && instrcompil[static_cast<size_t>(colcompil)] == '\t')
@@ -279,6 +291,22 @@ void Compilation::affectation(char fin)
     }
     ecrirecourtcompil(champ, ptrinstr - champ - 2);
     ++lignecompil;
+}
+
+// What each character adds to the bracket count of a statement.
+constexpr std::array<int64_t, 256> ecartcrochets = [] {
+    std::array<int64_t, 256> e{};
+    e['('] = 1;
+    e[')'] = -1;
+    e['['] = int64_t{1} << 32;
+    e[']'] = -(int64_t{1} << 32);
+    return e;
+}();
+
+// A character that ends the name at the head of a statement.
+bool finnom(char ch)
+{
+    return ch == '(' || ch == '=' || ch == '[' || ch == '$';
 }
 
 // One line; false when the compile must end.
@@ -349,42 +377,37 @@ bool Compilation::ligne()
         etatexec = 3;
         return false;
     }
-    int rondes = 0;
-    int carrees = 0;
-    for (char ch : instrcompil) {
-        rondes += ch == '(' ? 1 : ch == ')' ? -1 : 0;
-        carrees += ch == '[' ? 1 : ch == ']' ? -1 : 0;
-    }
-    if (rondes != 0 || carrees != 0) {
+    // Both counts in one: round brackets in the low 32 bits, square ones
+    // above (a line is far shorter than 2^31 characters).
+    int64_t crochets = 0;
+    for (char ch : instrcompil)
+        crochets += ecartcrochets[static_cast<uint8_t>(ch)];
+    if (crochets != 0) {
         etatexec = 3;
         return false;
     }
 
     // The name, up to "(" (instruction) or "=", "[", "$" (assignment).
+    // (The line holds no NUL: every character up to `longinstr` is read.)
     colcompil = 0;
-    motcompil.clear();
     sauteblancs(*this);
-    while (true) {
-        if (colcompil >= longueurmaxnom) {
-            etatexec = 2;
-            return false;
-        }
-        if (colcompil >= longinstr) {
-            etatexec = 3;
-            return false;
-        }
-        const char ch = static_cast<char>(caractereinstr(*this, colcompil));
-        if (ch == '(') {
-            instruction(colcompil);
-            return etatexec == 0;
-        }
-        if (ch == '=' || ch == '[' || ch == '$') {
-            affectation(ch);
-            return etatexec == 0;
-        }
-        motcompil += ch;
-        ++colcompil;
+    const auto debut = static_cast<size_t>(colcompil);
+    const auto borne = static_cast<size_t>(std::min(longinstr, longueurmaxnom));
+    size_t fin = debut;
+    while (fin < borne && !finnom(instrcompil[fin]))
+        ++fin;
+    if (fin >= borne) {
+        etatexec = fin >= static_cast<size_t>(longueurmaxnom) ? 2 : 3;
+        return false;
     }
+    motcompil.assign(instrcompil, debut, fin - debut);
+    colcompil = static_cast<int32_t>(fin);
+    const char ch = instrcompil[fin];
+    if (ch == '(')
+        instruction(colcompil);
+    else
+        affectation(ch);
+    return etatexec == 0;
 }
 
 } // namespace
