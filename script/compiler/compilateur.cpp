@@ -206,7 +206,11 @@ void Compilation::commentaire()
 
 void Compilation::instruction(int32_t parenthese)
 {
-    const std::string nom = cp1252::upper(cp1252::trim(motcompil));
+    // A name of capital letters only, as listings write keywords, is already
+    // trimmed and in upper case.
+    const bool capitales =
+        std::all_of(motcompil.begin(), motcompil.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+    const std::string nom = capitales ? motcompil : cp1252::upper(cp1252::trim(motcompil));
     const int code = nom.empty() ? 0 : codeinstruction(nom);
     if (code == 0) {
         etatexec = 3;
