@@ -134,6 +134,7 @@ struct Compilation : ContexteCompil {
     size_t lecture = 0;          // reading position in textesource (0-based)
     int32_t scriptenattente = 0; // length field of the SCRIPT statement that awaits its block
     bool lignevue = false;
+    bool sansnul = false; // the whole text holds no NUL byte
     int tabs = 0;
     int slottitre = 0;
 
@@ -192,12 +193,12 @@ void Compilation::commentaire()
     // The text from its first character that is not a blank, so that nothing
     // written before the "!" is lost.
     size_t debut = 0;
-    while (debut < instrcompil.size() && (instrcompil[debut] == '\t' || instrcompil[debut] == ' '))
+    while (debut < lignesource.size() && (lignesource[debut] == '\t' || lignesource[debut] == ' '))
         ++debut;
     emettre(0xAB);
     const int32_t champ = ptrinstr;
     emettrecourt(0);
-    emettreoctets(std::string_view(instrcompil).substr(debut));
+    emettreoctets(std::string_view(lignesource).substr(debut));
     emettre(0x00);
     if (etatexec == 0)
         ecrirecourtcompil(champ, ptrinstr - champ - 2);
@@ -320,7 +321,7 @@ bool Compilation::ligne()
     const std::string_view brute = std::string_view(textesource).substr(lecture, lf - lecture);
     // A NUL byte ends a text of the compiled code: the listing could not give
     // the line back.
-    if (brute.find('\0') != std::string_view::npos) {
+    if (!sansnul && brute.find('\0') != std::string_view::npos) {
         etatexec = 3;
         return false;
     }
@@ -365,12 +366,12 @@ bool Compilation::ligne()
         return false;
     }
 
-    instrcompil = lignesource;
-    longinstr = static_cast<int32_t>(instrcompil.size());
     if (arret == '!') {
         commentaire();
         return etatexec == 0;
     }
+    instrcompil = lignesource;
+    longinstr = static_cast<int32_t>(instrcompil.size());
     if (tabs > 0) {
         emettre(0xFB);
         emettre(static_cast<uint8_t>(std::min(tabs, 255)));
@@ -442,6 +443,7 @@ void compiler(int16_t numero, int16_t rang)
 
     Compilation compilation;
     compilation.slottitre = numero / 10;
+    compilation.sansnul = textesource.find('\0') == std::string::npos;
     int16_t lignedepassement = -1;
     while (compilation.lecture + 1 < textesource.size()) {
         const int16_t ligne = lignecompil;
