@@ -16,9 +16,9 @@
 #include "start/motscles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
-#include <unordered_map>
 
 namespace Module1
 {
@@ -106,48 +106,111 @@ int jeton(std::string_view t, std::size_t p, std::size_t& longueur)
     return code;
 }
 
+// Tokens back to keywords: the text between two "#" is copied in runs.
 std::string decoder(std::string_view t)
 {
     std::string r;
-    r.reserve(t.size());
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != '#') {
-            r += t[i];
-            continue;
-        }
+    r.reserve(t.size() + t.size() / 8);
+    std::size_t copie = 0; // the text before is in r
+    for (std::size_t i = t.find('#'); i != std::string_view::npos; i = t.find('#', i + 1)) {
         if (t.substr(i + 1, 2) == "0#") {
-            r += '#';
+            r.append(t, copie, i + 1 - copie);
             i += 2;
+            copie = i + 1;
             continue;
         }
         std::size_t longueur = 0;
         if (const int code = jeton(t, i, longueur)) {
+            r.append(t, copie, i - copie);
             r += tabmotscles[static_cast<std::size_t>(code)];
             r += '(';
             i += longueur - 1;
-            continue;
+            copie = i + 1;
         }
-        r += '#';
     }
+    r.append(t, copie, t.size() - copie);
     return r;
 }
 
-bool blanc(char c)
+// A blank (TAB, LF, CR, space) or a "#": where the coding looks.
+constexpr std::array<bool, 256> marques = [] {
+    std::array<bool, 256> m{};
+    for (const unsigned char c : {'\t', '\n', '\r', ' ', '#'})
+        m[c] = true;
+    return m;
+}();
+
+// The coding stops a word at a "#": no keyword holds one.
+static_assert(
+    [] {
+        for (const std::string_view mot : tabmotscles)
+            if (mot.find('#') != std::string_view::npos)
+                return false;
+        return true;
+    }(),
+    "a keyword with a # would be cut by the coding");
+
+bool marque(char c)
 {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+    return marques[static_cast<unsigned char>(c)];
 }
 
-// The code of each keyword of instructions 31..190 (the lowest code when a
-// keyword stands twice, as a replacement in code order gives).
-const std::unordered_map<std::string_view, int>& codesmotscles()
+// The keywords of instructions 31..190 and their tokens, found by an open
+// hash on the length and the first and last letters (the lowest code when
+// a keyword stands twice, as a replacement in code order gives).
+class Motscles
 {
-    static const auto codes = [] {
-        std::unordered_map<std::string_view, int> m;
-        for (int c = nbmotscles - 1; c >= octetinstr(premiereinstruction); --c)
-            m[tabmotscles[static_cast<std::size_t>(c)]] = c;
-        return m;
-    }();
-    return codes;
+public:
+    Motscles()
+    {
+        for (int c = nbmotscles - 1; c >= octetinstr(premiereinstruction); --c) {
+            const std::string_view mot = tabmotscles[static_cast<std::size_t>(c)];
+            if (mot.empty())
+                continue;
+            longueurmax_ = std::max(longueurmax_, mot.size());
+            std::size_t k = cle(mot);
+            while (codes_[k] != 0 && tabmotscles[static_cast<std::size_t>(codes_[k])] != mot)
+                k = (k + 1) % taille;
+            codes_[k] = static_cast<int16_t>(c);
+            std::string& jeton = jetons_[static_cast<std::size_t>(c)];
+            jeton = '#';
+            jeton += std::to_string(c);
+            jeton += "#(";
+        }
+    }
+    // The code of `mot`, 0 when it is no such keyword.
+    int code(std::string_view mot) const
+    {
+        if (mot.empty() || mot.size() > longueurmax_)
+            return 0;
+        for (std::size_t k = cle(mot);; k = (k + 1) % taille) {
+            const int c = codes_[k];
+            if (c == 0 || tabmotscles[static_cast<std::size_t>(c)] == mot)
+                return c;
+        }
+    }
+    const std::string& jeton(int code) const { return jetons_[static_cast<std::size_t>(code)]; }
+    std::size_t longueurmax() const { return longueurmax_; }
+
+private:
+    static constexpr std::size_t taille = 1024; // a power of two, well over the 160 keywords
+    static std::size_t cle(std::string_view mot)
+    {
+        const auto premier = static_cast<unsigned char>(mot.front());
+        const auto dernier = static_cast<unsigned char>(mot.back());
+        return (mot.size() * 97 + premier * 31 + dernier * 7 +
+                static_cast<unsigned char>(mot[mot.size() / 2])) %
+               taille;
+    }
+    std::array<int16_t, taille> codes_{};
+    std::array<std::string, nbmotscles> jetons_;
+    std::size_t longueurmax_ = 0;
+};
+
+const Motscles& motscles()
+{
+    static const Motscles m;
+    return m;
 }
 
 // Keywords to tokens, in one pass: what Vexo::codermotscles(0) makes of
@@ -157,38 +220,42 @@ const std::unordered_map<std::string_view, int>& codesmotscles()
 // The text between changes is copied in runs.
 std::string coder(std::string_view t)
 {
-    const auto& codes = codesmotscles();
+    const Motscles& mots = motscles();
     std::string r;
     r.reserve(t.size() + t.size() / 8);
+    const std::size_t n = t.size();
+    constexpr std::size_t aucun = std::string_view::npos;
     std::size_t copie = 0; // the text before is in r
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '#') {
-            if (i + 1 < t.size() && t[i + 1] >= '0' && t[i + 1] <= '9') {
-                r.append(t, copie, i + 1 - copie);
+    // Only a "(" or a "#" asks for a change: the text goes from one to the
+    // next, in the order they stand.
+    std::size_t parenthese = t.find('('), diese = t.find('#');
+    while (parenthese != aucun || diese != aucun) {
+        if (diese < parenthese) {
+            if (diese + 1 < n && t[diese + 1] >= '0' && t[diese + 1] <= '9') {
+                r.append(t, copie, diese + 1 - copie);
                 r += "0#";
-                copie = i + 1;
+                copie = diese + 1;
             }
+            diese = t.find('#', diese + 1);
             continue;
         }
-        if (!blanc(c))
+        // The word before the "(", back to a blank: no blank, "(" or "#"
+        // in it (no keyword holds one), at most as long as a keyword.
+        const std::size_t j = parenthese;
+        parenthese = t.find('(', j + 1);
+        std::size_t i = j;
+        while (i > 0 && j - i <= mots.longueurmax() && !marque(t[i - 1]) && t[i - 1] != '(')
+            --i;
+        if (i == 0 || i == j || t[i - 1] == '#' || t[i - 1] == '(')
             continue;
-        std::size_t j = i + 1;
-        while (j < t.size() && t[j] != '(' && !blanc(t[j]))
-            ++j;
-        if (j >= t.size() || t[j] != '(' || j == i + 1)
+        const int code = mots.code(t.substr(i, j - i));
+        if (code == 0)
             continue;
-        const auto it = codes.find(t.substr(i + 1, j - i - 1));
-        if (it == codes.end())
-            continue;
-        r.append(t, copie, i + 1 - copie);
-        r += '#';
-        r += std::to_string(it->second);
-        r += "#(";
-        i = j;
+        r.append(t, copie, i - copie);
+        r += mots.jeton(code);
         copie = j + 1;
     }
-    r.append(t, copie, t.size() - copie);
+    r.append(t, copie, n - copie);
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
+#include "platform/text/cp1252.h"
 #include "script/compiler/compilateur.h"
 #include "script/compiler/listeur.h"
 #include "script/compiler/memoire.h"
@@ -141,6 +142,25 @@ TEST_F(Programme, TokenTextComesBackByteForByte)
     EXPECT_EQ(convertirmotscles(0, "LOOP(1)"), "LOOP(1)");
 }
 
+// Texts made at random of escapes, tokens, keywords and blanks: stored and
+// read back, each comes back as it was.
+TEST_F(Programme, RandomTextsComeBackByteForByte)
+{
+    std::mt19937 hasard(1252);
+    std::vector<std::string> morceaux = {"#",     "#0#",   "#0", "0#", "#31#(", "#190#(", "#191#(",
+                                         "#30#(", "#07#(", "#5", "##", "(",     "\t",     " ",
+                                         "\r\n",  "\n",    "x",  "9",  "\xE9"};
+    for (int c : {31, 32, 52, 101, 190})
+        morceaux.emplace_back(tabmotscles[static_cast<std::size_t>(c)]);
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string texte;
+        for (int k = std::uniform_int_distribution<int>(0, 30)(hasard); k > 0; --k)
+            texte += morceaux[std::uniform_int_distribution<std::size_t>(0, morceaux.size() - 1)(hasard)];
+        ASSERT_EQ(convertirmotscles(1, convertirmotscles(0, texte)), texte)
+            << ::testing::PrintToString(texte);
+    }
+}
+
 // The writer's tokens are those of the compiler's conversion, on texts
 // without a "#" before a digit (which the writer escapes first).
 TEST_F(Programme, TokensAsTheCompilerMakesThem)
@@ -158,6 +178,15 @@ TEST_F(Programme, TokensAsTheCompilerMakesThem)
         Vexo::codermotscles(0);
         ASSERT_EQ(convertirmotscles(0, texte), Vexo::textesource) << ::testing::PrintToString(texte);
     }
+    // Every keyword, after each kind of blank and in lower case.
+    std::string tous;
+    for (int c = 0; c < nbmotscles; ++c) {
+        const std::string mot(tabmotscles[static_cast<std::size_t>(c)]);
+        tous += "\t" + mot + "(A) " + mot + "(\n" + mot + "(\r" + cp1252::lower(mot) + "(";
+    }
+    Vexo::textesource = tous;
+    Vexo::codermotscles(0);
+    EXPECT_EQ(convertirmotscles(0, tous), Vexo::textesource);
 }
 
 TEST_F(Programme, CountsMarksAndDesignSectionAsRead)

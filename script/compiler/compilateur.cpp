@@ -13,6 +13,7 @@
 #include "script/compiler/compilateur.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "common/liredeclarations.h"
@@ -44,12 +45,27 @@ namespace
 
 constexpr int32_t longueurmaxnom = 8192;
 
+// A hash of a keyword from its length and a few of its letters: cheap
+// beside the general one, and enough to tell 160 keywords apart.
+struct HachageMot {
+    std::size_t operator()(std::string_view mot) const
+    {
+        if (mot.empty())
+            return 0;
+        const auto lettre = [&](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<uint8_t>(mot[i]));
+        };
+        return mot.size() * 0x9E3779B1u ^ lettre(0) * 0x85EBCA77u ^ lettre(mot.size() / 2) * 0xC2B2AE3Du ^
+               lettre(mot.size() - 1) * 0x27D4EB2Fu;
+    }
+};
+
 // Instruction codes (SUBROUTINE .. VOCAL, then the user instructions) by
 // upper-case name; 0 when none.
 int codeinstruction(const std::string& nom)
 {
     static const auto codes = [] {
-        std::unordered_map<std::string_view, int> m;
+        std::unordered_map<std::string_view, int, HachageMot> m;
         for (int c = Module1::nbmotscles - 1; c >= octetinstr(Module1::premiereinstruction); --c)
             m[Module1::tabmotscles[static_cast<size_t>(c)]] = c;
         return m;
@@ -118,6 +134,7 @@ struct Compilation : ContexteCompil {
     size_t lecture = 0;          // reading position in textesource (0-based)
     int32_t scriptenattente = 0; // length field of the SCRIPT statement that awaits its block
     bool lignevue = false;
+    bool sansnul = false; // the whole text holds no NUL byte
     int tabs = 0;
     int slottitre = 0;
 
@@ -176,12 +193,12 @@ void Compilation::commentaire()
     // The text from its first character that is not a blank, so that nothing
     // written before the "!" is lost.
     size_t debut = 0;
-    while (debut < instrcompil.size() && (instrcompil[debut] == '\t' || instrcompil[debut] == ' '))
+    while (debut < lignesource.size() && (lignesource[debut] == '\t' || lignesource[debut] == ' '))
         ++debut;
     emettre(0xAB);
     const int32_t champ = ptrinstr;
     emettrecourt(0);
-    emettreoctets(std::string_view(instrcompil).substr(debut));
+    emettreoctets(std::string_view(lignesource).substr(debut));
     emettre(0x00);
     if (etatexec == 0)
         ecrirecourtcompil(champ, ptrinstr - champ - 2);
@@ -190,7 +207,11 @@ void Compilation::commentaire()
 
 void Compilation::instruction(int32_t parenthese)
 {
-    const std::string nom = cp1252::upper(cp1252::trim(motcompil));
+    // A name of capital letters only, as listings write keywords, is already
+    // trimmed and in upper case.
+    const bool capitales =
+        std::all_of(motcompil.begin(), motcompil.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+    const std::string nom = capitales ? motcompil : cp1252::upper(cp1252::trim(motcompil));
     const int code = nom.empty() ? 0 : codeinstruction(nom);
     if (code == 0) {
         etatexec = 3;
@@ -263,11 +284,7 @@ void Compilation::affectation(char fin)
         }
     } else {
         exprouverte = 1;
-        std::string sansespaces;
-        for (char ch : instrcompil)
-            if (ch != ' ')
-                sansespaces += ch;
-        instrcompil = std::move(sansespaces);
+        std::erase(instrcompil, ' ');
         longinstr = static_cast<int32_t>(instrcompil.size());
         colcompil = 0;
         while (colcompil < longinstr && instrcompil[static_cast<size_t>(colcompil)] == '\t')
@@ -281,6 +298,22 @@ void Compilation::affectation(char fin)
     ++lignecompil;
 }
 
+// What each character adds to the bracket count of a statement.
+constexpr std::array<int64_t, 256> ecartcrochets = [] {
+    std::array<int64_t, 256> e{};
+    e['('] = 1;
+    e[')'] = -1;
+    e['['] = int64_t{1} << 32;
+    e[']'] = -(int64_t{1} << 32);
+    return e;
+}();
+
+// A character that ends the name at the head of a statement.
+bool finnom(char ch)
+{
+    return ch == '(' || ch == '=' || ch == '[' || ch == '$';
+}
+
 // One line; false when the compile must end.
 bool Compilation::ligne()
 {
@@ -288,7 +321,7 @@ bool Compilation::ligne()
     const std::string_view brute = std::string_view(textesource).substr(lecture, lf - lecture);
     // A NUL byte ends a text of the compiled code: the listing could not give
     // the line back.
-    if (brute.find('\0') != std::string_view::npos) {
+    if (!sansnul && brute.find('\0') != std::string_view::npos) {
         etatexec = 3;
         return false;
     }
@@ -333,12 +366,12 @@ bool Compilation::ligne()
         return false;
     }
 
-    instrcompil = lignesource;
-    longinstr = static_cast<int32_t>(instrcompil.size());
     if (arret == '!') {
         commentaire();
         return etatexec == 0;
     }
+    instrcompil = lignesource;
+    longinstr = static_cast<int32_t>(instrcompil.size());
     if (tabs > 0) {
         emettre(0xFB);
         emettre(static_cast<uint8_t>(std::min(tabs, 255)));
@@ -349,42 +382,37 @@ bool Compilation::ligne()
         etatexec = 3;
         return false;
     }
-    int rondes = 0;
-    int carrees = 0;
-    for (char ch : instrcompil) {
-        rondes += ch == '(' ? 1 : ch == ')' ? -1 : 0;
-        carrees += ch == '[' ? 1 : ch == ']' ? -1 : 0;
-    }
-    if (rondes != 0 || carrees != 0) {
+    // Both counts in one: round brackets in the low 32 bits, square ones
+    // above (a line is far shorter than 2^31 characters).
+    int64_t crochets = 0;
+    for (char ch : instrcompil)
+        crochets += ecartcrochets[static_cast<uint8_t>(ch)];
+    if (crochets != 0) {
         etatexec = 3;
         return false;
     }
 
     // The name, up to "(" (instruction) or "=", "[", "$" (assignment).
+    // (The line holds no NUL: every character up to `longinstr` is read.)
     colcompil = 0;
-    motcompil.clear();
     sauteblancs(*this);
-    while (true) {
-        if (colcompil >= longueurmaxnom) {
-            etatexec = 2;
-            return false;
-        }
-        if (colcompil >= longinstr) {
-            etatexec = 3;
-            return false;
-        }
-        const char ch = static_cast<char>(caractereinstr(*this, colcompil));
-        if (ch == '(') {
-            instruction(colcompil);
-            return etatexec == 0;
-        }
-        if (ch == '=' || ch == '[' || ch == '$') {
-            affectation(ch);
-            return etatexec == 0;
-        }
-        motcompil += ch;
-        ++colcompil;
+    const auto debut = static_cast<size_t>(colcompil);
+    const auto borne = static_cast<size_t>(std::min(longinstr, longueurmaxnom));
+    size_t fin = debut;
+    while (fin < borne && !finnom(instrcompil[fin]))
+        ++fin;
+    if (fin >= borne) {
+        etatexec = fin >= static_cast<size_t>(longueurmaxnom) ? 2 : 3;
+        return false;
     }
+    motcompil.assign(instrcompil, debut, fin - debut);
+    colcompil = static_cast<int32_t>(fin);
+    const char ch = instrcompil[fin];
+    if (ch == '(')
+        instruction(colcompil);
+    else
+        affectation(ch);
+    return etatexec == 0;
 }
 
 } // namespace
@@ -415,6 +443,7 @@ void compiler(int16_t numero, int16_t rang)
 
     Compilation compilation;
     compilation.slottitre = numero / 10;
+    compilation.sansnul = textesource.find('\0') == std::string::npos;
     int16_t lignedepassement = -1;
     while (compilation.lecture + 1 < textesource.size()) {
         const int16_t ligne = lignecompil;
