@@ -244,6 +244,41 @@ bool limitemobile(const Forme& f, const Operande& o)
     }
 }
 
+// Where the LOOP E `e` of the loop of statements debut .. fin (its ENDLOOP)
+// leads when it jumps, as far as its bytes tell: a literal bookmark that a
+// LOOP F of a literal of the loop itself (not of a loop inside it) sets
+// leads to the statement after that LOOP F (its step in p.saut, its position
+// in p.cible); bookmark 0 to the loop's start, which may leave out every
+// statement after it (p.saut past the last step). Else p.cible is -1.
+void signetconnu(const Forme& f, const Enonce& e, std::size_t debut, std::size_t fin, EtapeCorps& p)
+{
+    p.cible = -1;
+    p.saut = 0;
+    const Operande& o = f.operandes[e.premier + 2];
+    if (o.tag != tagnombre)
+        return;
+    const double signet = borner(tronquer(o.valeur), 0, 32);
+    if (signet == 0) {
+        p.saut = static_cast<uint16_t>(fin - debut + 1);
+        return;
+    }
+    int profondeur = 0;
+    for (std::size_t k = debut; k < fin; ++k) {
+        const Enonce& s = f.enonces[k];
+        if (ouvreboucle(s))
+            ++profondeur;
+        else if (commandede(s, Instr::ENDLOOP))
+            --profondeur;
+        else if (profondeur == 0 && commandede(s, Instr::LOOP) && s.lettre == 'F' && s.nops == 1 &&
+                 f.operandes[s.premier].tag == tagnombre &&
+                 borner(tronquer(f.operandes[s.premier].valeur), 0, 32) == signet) {
+            p.saut = static_cast<uint16_t>(k + 1 - debut);
+            p.cible = f.enonces[k + 1].pos;
+            return;
+        }
+    }
+}
+
 // The step of statement k in the loop of statements debut .. fin (its
 // ENDLOOP), or false when k is not of a shape the passes run or jumps out
 // of the loop.
@@ -346,8 +381,15 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         return formeelementseul(f, xd) || mobile(f, xd);
     }
     case Sorte::lettreboucle:
-        // LOOP C into its place ('d': a variable or a local), LOOP F of a
-        // number the moves test.
+        // LOOP C into its place ('d': a variable or a local), LOOP E and F
+        // of numbers the moves test.
+        if (commandede(e, Instr::LOOP) && e.lettre == 'E') {
+            p.geste = Geste::bond;
+            p.calcul = e.premier;
+            p.nombre = e.nops;
+            signetconnu(f, e, debut, fin, p);
+            return e.nops >= 4 && nombressimples(f, e);
+        }
         if (commandede(e, Instr::LOOP) && e.lettre == 'C') {
             const Operande& d = f.operandes[e.premier];
             p.geste = Geste::comptage;
@@ -710,6 +752,35 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 MouvementCorps{m, etape, octetinstr(boucle ? Instr::LOOP : Instr::ENDLOOP), p.cible, 0, 0});
             break;
         }
+        case Geste::bond: {
+            // Its handler checked, its flag (which says how its tests add
+            // up), mode and bookmark into tabargs, truncated, its tests, then
+            // where it leads.
+            const Operande* o = f.operandes.data() + p.calcul;
+            v.push_back(MouvementCorps{Mouvement::verifierboucle, etape, octetinstr(Instr::LOOP), 0, 0, 0});
+            for (int j = 0; j < 3; ++j) {
+                if (o[j].tag == tagnombre) {
+                    const double w = tronquer(o[j].valeur);
+                    v.push_back(MouvementCorps{Mouvement::argumentnombre, etape, 0, 0, j, w});
+                    if (j == 0)
+                        v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0,
+                                                   borner(w, 0, 1) == 1 ? 1.0 : 0.0});
+                    continue;
+                }
+                if (!mouvementsnombre(f, o[j], etape, v))
+                    return false;
+                v.push_back(MouvementCorps{troncaturemateriel ? Mouvement::argumentcoupe
+                                                              : Mouvement::argumentlogiciel,
+                                           etape, 0, 0, j, 0});
+                if (j == 0)
+                    v.push_back(MouvementCorps{Mouvement::drapeau, etape, 0, 0, 0, 0});
+            }
+            if (!mouvementstests(f, p.calcul + 3, p.nombre - 3, etape, v))
+                return false;
+            v.push_back(MouvementCorps{Mouvement::bond, etape, p.cible >= 0 ? p.saut : uint16_t{0},
+                                       f.enonces[p.enonce].suivant, p.cible, 0});
+            break;
+        }
         case Geste::signet:
         case Geste::finE:
             // Its number into the value, then the letter.
@@ -727,7 +798,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         if (m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
             m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
             m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
-            m == Mouvement::siun || m == Mouvement::siunretest)
+            m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond)
             v[k].saut = debuts[v[k].saut];
     }
     return true;
@@ -752,7 +823,8 @@ bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
         bool saute = false;
         for (std::size_t j = 0; j < k && !saute; ++j) {
             const Geste g = etapes[j].geste;
-            saute = (g == Geste::si || g == Geste::sinombres || g == Geste::saut) && etapes[j].saut > k;
+            saute = (g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
+                    etapes[j].saut > k;
         }
         if (!saute)
             return false;

@@ -138,6 +138,24 @@ void laissernombre(const Forme& f, const Operande& o, double v)
     valnum = v;
 }
 
+// What LOOP E leaves, v the value of its last number (sautde): the place
+// each number before the last names, then the last one read.
+void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops - 1;
+    int32_t adr = adrdest;
+    for (int k = 0; k < n; ++k) {
+        if (o[k].tag == tagexpression) {
+            adrtableau = 0;
+            indtextetab = 0;
+        }
+        adr = adressesuivie(f, o[k], base, adr);
+    }
+    adrdest = adr;
+    laissernombre(f, o[n], v);
+}
+
 // What LOOP C and ENDLOOP B leave once the count is in their place o, whose
 // value was v (comptedans).
 void laissercompte(const Forme& f, const Operande& o, double v)
@@ -154,7 +172,8 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
 const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
                       const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, const Traces* tv,
-                      const bool* tenus, const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
+                      const bool* tenus, const uint8_t* sorties, const int32_t* destinations, bool termine,
+                      int32_t reprise, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -277,6 +296,11 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             laissernombre(f, f.operandes[fin.premier], r[j]);
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
+            break;
+        case Geste::bond:
+            laissersaut(f, e, base, r[j]);
+            ptrinstr = destinations[j];
+            commande = &e;
             break;
         case Geste::lettre:
             laisserlettre(f, e, base, r[j]);
@@ -412,6 +436,7 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     // Where the walk of an IF that tests ELSEIF went on: 0 after the IF, k
     // after its k-th ELSEIF, sanssortie where the walk stops.
     uint8_t sorties[etapesmax];
+    int32_t destinations[etapesmax]; // where a LOOP E led
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
@@ -681,7 +706,9 @@ finC:
         goto fini;
     }
 encore:
-    // The next pass, from the loop's first statement.
+    // The next pass, from the loop's first statement (where a LOOP E that
+    // finds no bookmark leads, as after the ENDLOOP on its own).
+    b.retour = b.reprise;
     if (n == veille)
         goto veiller;
     g = debut;
@@ -740,6 +767,48 @@ finE:
     r[g->etape] = h;
     b.compte = std::fabs(tronquer(h));
     goto finC;
+verifierboucle:
+    if (tabhandlers[g->saut] != execloop)
+        goto echec;
+    VEXO_SUITE;
+bond : {
+    // LOOP E (sautde): the loop closed when its count is 0, the passes then
+    // ended; else on after it, or at the bookmark its test leads to. A
+    // bookmark the moves do not know ends the passes, the run on there.
+    ++evenementsexternes;
+    r[g->etape] = h;
+    int32_t vers = g->adresse;
+    if (b.compte == 0) {
+        depilerboucle();
+        destinations[g->etape] = vers;
+        vu[g->etape] = ++n;
+        goto veiller;
+    }
+    const int mode = static_cast<int>(borner(tabargs[1], 0, 3));
+    if ((mode == 1 || mode == 2) == tenu) {
+        const auto s = static_cast<std::size_t>(borner(tabargs[2], 0, 32));
+        if (s == 0)
+            b.retour = b.reprise;
+        else if (b.signets[s] != 0)
+            b.retour = b.signets[s];
+        vers = b.retour;
+    } else {
+        b.retour = vers;
+    }
+    destinations[g->etape] = vers;
+    VEXO_COMPTE
+    if (vers == g->adresse) {
+        VEXO_SUITE;
+    }
+    if (vers == b.reprise) {
+        g = debut;
+        VEXO_ALLER;
+    }
+    if (vers != g->index)
+        goto veiller;
+    g = debut + g->saut;
+    VEXO_ALLER;
+}
 prendre:
     h = d;
     VEXO_SUITE;
@@ -994,8 +1063,8 @@ veiller:
 #undef VEXO_ALLER
 fini:
     int dernier;
-    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, tour == Tour::fin, b.reprise,
-                       dernier);
+    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, destinations,
+                       tour == Tour::fin, b.reprise, dernier);
     compte = n;
     switch (tour) {
     case Tour::veille:
