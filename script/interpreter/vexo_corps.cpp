@@ -462,16 +462,52 @@ bool mouvementstests(const Forme& f, uint32_t premier, int nombre, uint8_t etape
     return nombre > 0;
 }
 
+// The number n as a named variable or a local joined to a literal: x + k,
+// x - k (x + -k), x * k, k + x, k * x (as x * k) or k - x, worked out as it
+// is by its moves; the way the letters of pixels read it (mouvementspixels:
+// 4 and 5, that variable or local plus valeur; 6 and 7, times valeur; 8 and
+// 9, valeur minus it), its place in adresse and the literal in valeur; -1
+// for another number.
+int nombrecourt(const Forme& f, const Operande& n, int32_t& adresse, double& valeur)
+{
+    if (n.tag != tagexpression)
+        return -1;
+    std::vector<MouvementCorps> v;
+    if (!mouvementsnombre(f, n, 0, v) || v.size() != 2)
+        return -1;
+    auto rang = [](Mouvement m, Mouvement premier) {
+        return static_cast<int>(m) - static_cast<int>(premier);
+    };
+    const int a = rang(v[0].sorte, Mouvement::nombre), b = rang(v[1].sorte, Mouvement::plusnombre);
+    if (a < 0 || a > 2 || b < 0 || b > 8)
+        return -1;
+    const int operateur = b / 3, genre = b % 3; // + - *, then literal, variable, local
+    if (a != 0 && genre == 0) {
+        // x op k
+        adresse = v[0].adresse;
+        valeur = operateur == 1 ? -v[1].valeur : v[1].valeur;
+        return (operateur == 2 ? 6 : 4) + (a == 2 ? 1 : 0);
+    }
+    if (a == 0 && genre != 0) {
+        // k op x
+        adresse = v[1].index;
+        valeur = v[0].valeur;
+        return (operateur == 0 ? 4 : operateur == 1 ? 8 : 6) + (genre == 2 ? 1 : 0);
+    }
+    return -1;
+}
+
 // The moves of a letter of pixels (e, the letter l at `place`) whose
-// numbers before the last are literals, or named variables or locals
-// without a minus (the last one, when the letter has no result, may be
-// worked out before it into the value): its move (Mouvement::pixelvariable,
-// pixellocale or pixelpose), then what it reads in the moves after it,
-// which are not run: the letter's check as verifier holds it, each number
-// (saut 0: the literal as handed, valeur; 1: the named variable at adresse;
-// 2: the value; 3: the local at offset adresse; 4 and 5: that variable or
-// local plus valeur), and last the letter's own
-// move, `dernier`, to which it goes when the passes do not find the pixel.
+// numbers before the last are literals, named variables or locals without
+// a minus, or such variables and locals joined to a literal (nombrecourt)
+// (the last one, when the letter has no result, may be worked out before
+// it into the value): its move (Mouvement::pixelvariable, pixellocale or
+// pixelpose), then what it reads in the moves after it, which are not run:
+// the letter's check as verifier holds it, each number (saut 0: the literal
+// as handed, valeur; 1: the named variable at adresse; 2: the value; 3:
+// the local at offset adresse; 4 to 9: that variable or local joined to
+// valeur, as nombrecourt gives them), and last the letter's own move,
+// `dernier`, to which it goes when the passes do not find the pixel.
 // False, with no move, for other letters and numbers.
 bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, uint32_t place,
                       const Operande* o, uint8_t etape, const MouvementCorps& dernier,
@@ -484,14 +520,23 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
     auto simple = [](const Operande& n) {
         return n.tag == tagnombre || n.tag == 0 || ((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
     };
-    for (int j = 0; j + 1 < l.entrees; ++j) {
-        if (!simple(o[j]))
+    // Where each number is read: -1 as it comes (simple), else as
+    // nombrecourt reads it.
+    int courts[4] = {-1, -1, -1, -1};
+    int32_t adresses[4] = {};
+    double litteraux[4] = {};
+    if (l.entrees > 4)
+        return false;
+    for (int j = 0; j < l.entrees; ++j) {
+        if (simple(o[j]))
+            continue;
+        courts[j] = nombrecourt(f, o[j], adresses[j], litteraux[j]);
+        if (courts[j] < 0 && !(ecrit && j == l.entrees - 1))
             return false;
     }
     const Operande& n = o[l.entrees - 1];
-    const bool calcule = ecrit && !((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
-    if (!ecrit && !simple(n))
-        return false;
+    const bool calcule =
+        ecrit && courts[l.entrees - 1] < 0 && !((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
     const std::size_t origine = v.size();
     if (calcule) {
         // (the last number read is left in the value, as it is, by the letter)
@@ -504,18 +549,6 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
         if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
             v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
     }
-    // A last number worked out as a variable or local plus or minus a
-    // literal (x - k being x + -k) is read by the letter's move itself.
-    MouvementCorps valeur{Mouvement::arreter, etape, 2, 0, l.entrees - 1, 0};
-    if (calcule && v.size() == origine + 2 &&
-        (v[origine].sorte == Mouvement::variable || v[origine].sorte == Mouvement::locale) &&
-        (v[origine + 1].sorte == Mouvement::plusnombre || v[origine + 1].sorte == Mouvement::moinsnombre)) {
-        valeur.saut = v[origine].sorte == Mouvement::variable ? 4 : 5;
-        valeur.adresse = v[origine].adresse;
-        valeur.valeur =
-            v[origine + 1].sorte == Mouvement::plusnombre ? v[origine + 1].valeur : -v[origine + 1].valeur;
-        v.resize(origine);
-    }
     const Mouvement m = ecrit                                        ? Mouvement::pixelpose
                         : dernier.sorte == Mouvement::lettrevariable ? Mouvement::pixelvariable
                                                                      : Mouvement::pixellocale;
@@ -526,7 +559,10 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
     for (int j = 0; j < l.entrees; ++j) {
         const Operande& k = o[j];
         if (calcule && j == l.entrees - 1)
-            v.push_back(valeur);
+            v.push_back(MouvementCorps{Mouvement::arreter, etape, 2, 0, j, 0});
+        else if (courts[j] >= 0)
+            v.push_back(MouvementCorps{Mouvement::arreter, etape, static_cast<uint16_t>(courts[j]),
+                                       adresses[j], j, litteraux[j]});
         else if (k.tag == tagvariable || k.tag == taglocale)
             v.push_back(MouvementCorps{Mouvement::arreter, etape,
                                        static_cast<uint16_t>(k.tag == tagvariable ? 1 : 3), k.adresse, j, 0});

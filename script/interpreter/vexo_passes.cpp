@@ -332,8 +332,14 @@ struct PixelSur {
     const uint8_t* nombres[4]; // where each number lies; the value: null
     CouchePixels couche;       // its layer as found, or none
     double ajout;              // added to the last number (-0: nothing)
-    double reserve;            // (64 bytes: found by a shift of its step)
+    // The numbers joined to a literal (bit j: number j), each then its
+    // variable or local times fois[j], plus plus[j] (one of the two exact:
+    // 1 or -1 times, or plus -0), as they are worked out.
+    double fois[4], plus[4];
+    uint32_t calcules;
+    uint32_t reserve[1]; // (128 bytes: found by a shift of its step)
 };
+static_assert(sizeof(PixelSur) == 128);
 
 // The check of the letter of pixels whose move is at g (its check and its
 // numbers after it, `entrees` of them: vexo_corps.cpp, mouvementspixels), as
@@ -341,15 +347,13 @@ struct PixelSur {
 // letter's handler and truncation, each named variable's kind; then where
 // its numbers lie and its layer into ps (saut 0: the literal valeur; 1: the
 // named variable at adresse; 2: the value; 3: the local at offset adresse;
-// 4 and 5: that variable or local plus valeur; a variable that holds no
-// number reads 0), no layer when its routine is not the one declared. -1
-// when a check fails; 1 when the step is found right: its routine the one
-// declared, each named variable read holding a number. Until a routine runs
-// again, nothing else that the passes run installs letters or handlers,
-// gives a variable another kind or takes its number away, nor binds, frees
-// or resizes a layer: such a step reads its numbers where they lay and its
-// pixels in the layer as it found it, without those checks (a free layer
-// finds no pixel: the routine then runs).
+// 4 and 5: that variable or local plus valeur; 6 and 7: times valeur; 8 and
+// 9: valeur minus it; a variable that holds no number reads 0), no layer when its routine is not the one
+// declared. -1 when a check fails; 1 when the step is found right: its routine the one declared, each named
+// variable read holding a number. Until a routine runs again, nothing else that the passes run installs
+// letters or handlers, gives a variable another kind or takes its number away, nor binds, frees or resizes a
+// layer: such a step reads its numbers where they lay and its pixels in the layer as it found it, without
+// those checks (a free layer finds no pixel: the routine then runs).
 [[gnu::always_inline]] inline int pixelpret(const MouvementCorps* g, int entrees, bool destination,
                                             const uint8_t* m, int32_t base, PixelSur& ps)
 {
@@ -361,15 +365,19 @@ struct PixelSur {
         return -1;
     bool nombres = true;
     ps.ajout = -0.0; // (x + -0 is x, whatever x)
+    ps.calcules = 0;
     for (int j = 0; j < entrees; ++j) {
         const MouvementCorps& s = g[2 + j];
-        const uint8_t*& n = ps.nombres[static_cast<std::size_t>(j)];
+        const auto k = static_cast<std::size_t>(j);
+        const uint8_t*& n = ps.nombres[k];
         switch (s.saut) {
         case 0:
             n = reinterpret_cast<const uint8_t*>(&s.valeur);
             break;
         case 1:
         case 4:
+        case 6:
+        case 8:
             if (!genrenumerique(m[s.adresse - 2]))
                 return -1;
             nombres = nombres && m[s.adresse - 1] == tagnombre;
@@ -382,8 +390,15 @@ struct PixelSur {
             n = m + base + s.adresse;
             break;
         }
-        if (s.saut >= 4)
+        if (s.saut < 4)
+            continue;
+        if (s.saut < 6 && j == 3) {
             ps.ajout = s.valeur;
+            continue;
+        }
+        ps.calcules |= 1u << j;
+        ps.fois[k] = s.saut < 6 ? 1.0 : s.saut < 8 ? s.valeur : -1.0;
+        ps.plus[k] = s.saut < 6 ? s.valeur : s.saut < 8 ? -0.0 : s.valeur;
     }
     const LettrePixels& e = lettrespixels[g->saut];
     const bool direct = l.calcul == e.calcul;
@@ -989,6 +1004,17 @@ lettrelocale:
     if (entrees == 4) {                                                                                      \
         /* (the last one, never a literal, the only one that may be the value or have something added) */    \
         a3 = (ps.nombres[3] ? lire8(ps.nombres[3], 0) : h) + ps.ajout;                                       \
+    }                                                                                                        \
+    if (ps.calcules != 0) {                                                                                  \
+        /* (a number of one variable or local joined to a literal) */                                        \
+        if (ps.calcules & 1u)                                                                                \
+            a0 = a0 * ps.fois[0] + ps.plus[0];                                                               \
+        if (ps.calcules & 2u)                                                                                \
+            a1 = a1 * ps.fois[1] + ps.plus[1];                                                               \
+        if (ps.calcules & 4u)                                                                                \
+            a2 = a2 * ps.fois[2] + ps.plus[2];                                                               \
+        if (entrees == 4 && (ps.calcules & 8u))                                                              \
+            a3 = a3 * ps.fois[3] + ps.plus[3];                                                               \
     }                                                                                                        \
     const double lu = a3; /* the last number read, as read */                                                \
     if (g[1].adresse != 0) [[likely]] {                                                                      \
