@@ -502,7 +502,7 @@ int nombrecourt(const Forme& f, const Operande& n, int32_t& adresse, double& val
 // a minus, or such variables and locals joined to a literal (nombrecourt)
 // (the last one, when the letter has no result, may be worked out before
 // it into the value): its move (Mouvement::pixelvariable, pixellocale or
-// pixelpose), then what it reads in the moves after it, which are not run:
+// pixelpose, or the same of joined numbers), then what it reads in the moves after it, which are not run:
 // the letter's check as verifier holds it, each number (saut 0: the literal
 // as handed, valeur; 1: the named variable at adresse; 2: the value; 3:
 // the local at offset adresse; 4 to 9: that variable or local joined to
@@ -549,9 +549,13 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
         if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
             v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
     }
-    const Mouvement m = ecrit                                        ? Mouvement::pixelpose
-                        : dernier.sorte == Mouvement::lettrevariable ? Mouvement::pixelvariable
-                                                                     : Mouvement::pixellocale;
+    bool joints = false; // (the last number plus a literal read apart)
+    for (int j = 0; j < l.entrees; ++j)
+        joints = joints || (courts[j] >= 0 && !(j == 3 && courts[j] < 6));
+    const Mouvement m = ecrit ? (joints ? Mouvement::pixelposejoints : Mouvement::pixelpose)
+                        : dernier.sorte == Mouvement::lettrevariable
+                            ? (joints ? Mouvement::pixelvariablejoints : Mouvement::pixelvariable)
+                            : (joints ? Mouvement::pixellocalejoints : Mouvement::pixellocale);
     v.push_back(MouvementCorps{m, etape, static_cast<uint16_t>(pixels), dernier.adresse, dernier.index,
                                dernier.valeur});
     v.push_back(MouvementCorps{Mouvement::arreter, etape, e.code, l.tronquer ? 1 : 0,

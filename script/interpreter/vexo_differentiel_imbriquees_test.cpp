@@ -291,6 +291,9 @@ TEST_F(DifferentielImbriquees, SautsEnPasses)
          "ENDLOOP(D, 1, k < 30)\n"},
         {"LOOP(A, 30)\nn = n + 1\nLOOP(E, 1, 1, 0, 0)\nm = m + 1\nLOOP(E, 1, 1, 7, MOD(m, 4))\n"
          "p = p + 1\nENDLOOP(A)\n"},
+        // An unset bookmark after the ENDLOOP went back: the loop's start.
+        {"LOOP(A, 30)\nn = n + 1\nLOOP(E, 1, 1, 7, MOD(n, 3) = 0)\nm = m + 1\nLOOP(E, 1, 1, 0, 0)\n"
+         "p = p + 1\nENDLOOP(A)\n"},
         {"f = 1\nd = 1.7\ng = 3\nLOOP(A, 30)\nn = n + 1\nLOOP(F, 3)\nm = m + 1\n"
          "LOOP(E, f, d, g, MOD(m, 5), n > 2, m < 50)\nLOOP(E, f - 1, 0.5 - d, 0, MOD(m, 3) = 0, m > 70)\n"
          "p = p + n\nENDLOOP(C)\n"},

@@ -206,7 +206,10 @@ public:
             if (f &&
                 std::any_of(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
                     return m.sorte == Vexo::Mouvement::pixelvariable ||
-                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose;
+                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose ||
+                           m.sorte == Vexo::Mouvement::pixelvariablejoints ||
+                           m.sorte == Vexo::Mouvement::pixellocalejoints ||
+                           m.sorte == Vexo::Mouvement::pixelposejoints;
                 }))
                 return true;
         }
@@ -340,7 +343,10 @@ int lettresenpasses()
             n += static_cast<int>(
                 std::count_if(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
                     return m.sorte == Vexo::Mouvement::pixelvariable ||
-                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose;
+                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose ||
+                           m.sorte == Vexo::Mouvement::pixelvariablejoints ||
+                           m.sorte == Vexo::Mouvement::pixellocalejoints ||
+                           m.sorte == Vexo::Mouvement::pixelposejoints;
                 }));
     }
     return n;

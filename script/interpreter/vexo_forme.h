@@ -488,7 +488,12 @@ struct EtapeCorps {
     X(verifierboucle)  /* LOOP E's first move: its handler still the loop's (saut: the code) */              \
     X(bond)            /* LOOP E, its flag, mode and bookmark in tabargs, its test in tenu: on (adresse: the \
                           position after it), or at the loop's start, or at saut (the first move of the step \
-                          at position index), or out of the passes wherever else the bookmark leads */
+                          at position index), or out of the passes wherever else the bookmark leads */       \
+    /* The letters of pixels as pixelvariable, pixellocale and pixelpose, among whose numbers some are a        \
+       variable or a local joined to a literal (the last one's plus or minus a literal aside). */             \
+    X(pixelvariablejoints)                                                                                   \
+    X(pixellocalejoints)                                                                                     \
+    X(pixelposejoints)
 // clang-format on
 
 enum class Mouvement : uint8_t {

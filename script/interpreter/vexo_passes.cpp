@@ -332,14 +332,15 @@ struct PixelSur {
     const uint8_t* nombres[4]; // where each number lies; the value: null
     CouchePixels couche;       // its layer as found, or none
     double ajout;              // added to the last number (-0: nothing)
-    // The numbers joined to a literal (bit j: number j), each then its
-    // variable or local times fois[j], plus plus[j] (one of the two exact:
-    // 1 or -1 times, or plus -0), as they are worked out.
+    double reserve;            // (64 bytes: found by a shift of its step)
+};
+// Its numbers joined to a literal (bit j: number j), each then its variable
+// or local times fois[j], plus plus[j] (one of the two exact: 1 or -1
+// times, or plus -0), as they are worked out.
+struct PixelJoints {
     double fois[4], plus[4];
     uint32_t calcules;
-    uint32_t reserve[1]; // (128 bytes: found by a shift of its step)
 };
-static_assert(sizeof(PixelSur) == 128);
 
 // The check of the letter of pixels whose move is at g (its check and its
 // numbers after it, `entrees` of them: vexo_corps.cpp, mouvementspixels), as
@@ -355,7 +356,7 @@ static_assert(sizeof(PixelSur) == 128);
 // layer: such a step reads its numbers where they lay and its pixels in the layer as it found it, without
 // those checks (a free layer finds no pixel: the routine then runs).
 [[gnu::always_inline]] inline int pixelpret(const MouvementCorps* g, int entrees, bool destination,
-                                            const uint8_t* m, int32_t base, PixelSur& ps)
+                                            const uint8_t* m, int32_t base, PixelSur& ps, PixelJoints& pj)
 {
     static const double zero = 0;
     if (destination && !genrenumerique(m[g->adresse - 2]))
@@ -365,7 +366,7 @@ static_assert(sizeof(PixelSur) == 128);
         return -1;
     bool nombres = true;
     ps.ajout = -0.0; // (x + -0 is x, whatever x)
-    ps.calcules = 0;
+    pj.calcules = 0;
     for (int j = 0; j < entrees; ++j) {
         const MouvementCorps& s = g[2 + j];
         const auto k = static_cast<std::size_t>(j);
@@ -396,9 +397,9 @@ static_assert(sizeof(PixelSur) == 128);
             ps.ajout = s.valeur;
             continue;
         }
-        ps.calcules |= 1u << j;
-        ps.fois[k] = s.saut < 6 ? 1.0 : s.saut < 8 ? s.valeur : -1.0;
-        ps.plus[k] = s.saut < 6 ? s.valeur : s.saut < 8 ? -0.0 : s.valeur;
+        pj.calcules |= 1u << j;
+        pj.fois[k] = s.saut < 6 ? 1.0 : s.saut < 8 ? s.valeur : -1.0;
+        pj.plus[k] = s.saut < 6 ? s.valeur : s.saut < 8 ? -0.0 : s.valeur;
     }
     const LettrePixels& e = lettrespixels[g->saut];
     const bool direct = l.calcul == e.calcul;
@@ -452,6 +453,9 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     // after its k-th ELSEIF, sanssortie where the walk stops.
     uint8_t sorties[etapesmax];
     int32_t destinations[etapesmax]; // where a LOOP E led
+    // The counts at which the loop last went back to its start and a LOOP E
+    // last set where the loop goes on (b.retour).
+    uint32_t repris = n0, retenu = n0;
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
@@ -477,6 +481,7 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     // (pixelpret).
     uint32_t sures = 0;
     PixelSur pixelsurs[etapesmax];
+    PixelJoints pixeljoints[etapesmax];
 #define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
 #define VEXO_SUITE                                                                                           \
     ++g;                                                                                                     \
@@ -722,8 +727,10 @@ finC:
     }
 encore:
     // The next pass, from the loop's first statement (where a LOOP E that
-    // finds no bookmark leads, as after the ENDLOOP on its own).
-    b.retour = b.reprise;
+    // finds no bookmark leads from now on, as after the ENDLOOP on its own:
+    // b.retour, which a LOOP E of the passes set before, is set again when
+    // it is next read, or when the passes end).
+    repris = n;
     if (n == veille)
         goto veiller;
     g = debut;
@@ -799,6 +806,9 @@ bond : {
         vu[g->etape] = ++n;
         goto veiller;
     }
+    if (repris - n0 > retenu - n0)
+        b.retour = b.reprise;
+    retenu = n + 1;
     const int mode = static_cast<int>(borner(tabargs[1], 0, 3));
     if ((mode == 1 || mode == 2) == tenu) {
         const auto s = static_cast<std::size_t>(borner(tabargs[2], 0, 32));
@@ -989,12 +999,13 @@ lettrelocale:
     // its routine would read or write, when found (and, written, of a colour
     // it writes by shifts); else the letter's own move after its numbers,
     // which calls the routine.
-#define VEXO_PIXEL(entrees, destination)                                                                     \
+#define VEXO_PIXEL(entrees, destination, joints)                                                             \
     PixelSur& ps = pixelsurs[g->etape];                                                                      \
+    PixelJoints& pj = pixeljoints[g->etape];                                                                 \
     codeencours = static_cast<int16_t>(g[1].saut);                                                           \
     corpsencours = static_cast<int32_t>(g[1].valeur);                                                        \
     if (((sures >> g->etape) & 1u) == 0) {                                                                   \
-        const int pret = pixelpret(g, entrees, destination, m, base, ps);                                    \
+        const int pret = pixelpret(g, entrees, destination, m, base, ps, pj);                                \
         if (pret < 0)                                                                                        \
             goto echec;                                                                                      \
         sures |= static_cast<uint32_t>(pret) << g->etape;                                                    \
@@ -1005,16 +1016,16 @@ lettrelocale:
         /* (the last one, never a literal, the only one that may be the value or have something added) */    \
         a3 = (ps.nombres[3] ? lire8(ps.nombres[3], 0) : h) + ps.ajout;                                       \
     }                                                                                                        \
-    if (ps.calcules != 0) {                                                                                  \
+    if (joints) {                                                                                            \
         /* (a number of one variable or local joined to a literal) */                                        \
-        if (ps.calcules & 1u)                                                                                \
-            a0 = a0 * ps.fois[0] + ps.plus[0];                                                               \
-        if (ps.calcules & 2u)                                                                                \
-            a1 = a1 * ps.fois[1] + ps.plus[1];                                                               \
-        if (ps.calcules & 4u)                                                                                \
-            a2 = a2 * ps.fois[2] + ps.plus[2];                                                               \
-        if (entrees == 4 && (ps.calcules & 8u))                                                              \
-            a3 = a3 * ps.fois[3] + ps.plus[3];                                                               \
+        if (pj.calcules & 1u)                                                                                \
+            a0 = a0 * pj.fois[0] + pj.plus[0];                                                               \
+        if (pj.calcules & 2u)                                                                                \
+            a1 = a1 * pj.fois[1] + pj.plus[1];                                                               \
+        if (pj.calcules & 4u)                                                                                \
+            a2 = a2 * pj.fois[2] + pj.plus[2];                                                               \
+        if (entrees == 4 && (pj.calcules & 8u))                                                              \
+            a3 = a3 * pj.fois[3] + pj.plus[3];                                                               \
     }                                                                                                        \
     const double lu = a3; /* the last number read, as read */                                                \
     if (g[1].adresse != 0) [[likely]] {                                                                      \
@@ -1037,33 +1048,42 @@ lettrelocale:
         VEXO_ALLER;                                                                                          \
     }                                                                                                        \
     ++evenementsexternes;
-pixelvariable : {
-    VEXO_PIXEL(3, true)
-    VEXO_PIXELMANQUE(3, true)
-    r[g->etape] = valeurvariable(m, g->adresse);
-    m[g->adresse - 1] = tagnombre;
-    ecrire8(m, g->adresse, couleurpixel(p));
-    VEXO_COMPTE
-    g += 5;
-    VEXO_SUITE;
-}
-pixellocale : {
-    VEXO_PIXEL(3, false)
-    VEXO_PIXELMANQUE(3, true)
-    r[g->etape] = lire8(m, base + g->adresse);
-    ecrire8(m, base + g->adresse, couleurpixel(p));
-    VEXO_COMPTE
-    g += 5;
-    VEXO_SUITE;
-}
-pixelpose : {
-    VEXO_PIXEL(4, false)
-    VEXO_PIXELMANQUE(4, posercouleur(p, a3))
-    r[g->etape] = lu;
-    VEXO_COMPTE
-    g += 6;
-    VEXO_SUITE;
-}
+    // (their numbers joined to a literal, when `joints`, worked out: apart,
+    // so that the letters of plain numbers do without the tests)
+#define VEXO_LETTRESPIXELS(suffixe, joints)                                                                  \
+    pixelvariable##suffixe:                                                                                  \
+    {                                                                                                        \
+        VEXO_PIXEL(3, true, joints)                                                                          \
+        VEXO_PIXELMANQUE(3, true)                                                                            \
+        r[g->etape] = valeurvariable(m, g->adresse);                                                         \
+        m[g->adresse - 1] = tagnombre;                                                                       \
+        ecrire8(m, g->adresse, couleurpixel(p));                                                             \
+        VEXO_COMPTE                                                                                          \
+        g += 5;                                                                                              \
+        VEXO_SUITE;                                                                                          \
+    }                                                                                                        \
+    pixellocale##suffixe:                                                                                    \
+    {                                                                                                        \
+        VEXO_PIXEL(3, false, joints)                                                                         \
+        VEXO_PIXELMANQUE(3, true)                                                                            \
+        r[g->etape] = lire8(m, base + g->adresse);                                                           \
+        ecrire8(m, base + g->adresse, couleurpixel(p));                                                      \
+        VEXO_COMPTE                                                                                          \
+        g += 5;                                                                                              \
+        VEXO_SUITE;                                                                                          \
+    }                                                                                                        \
+    pixelpose##suffixe:                                                                                      \
+    {                                                                                                        \
+        VEXO_PIXEL(4, false, joints)                                                                         \
+        VEXO_PIXELMANQUE(4, posercouleur(p, a3))                                                             \
+        r[g->etape] = lu;                                                                                    \
+        VEXO_COMPTE                                                                                          \
+        g += 6;                                                                                              \
+        VEXO_SUITE;                                                                                          \
+    }
+    VEXO_LETTRESPIXELS(, false)
+    VEXO_LETTRESPIXELS(joints, true)
+#undef VEXO_LETTRESPIXELS
 #undef VEXO_PIXELMANQUE
 #undef VEXO_PIXEL
 #undef VEXO_NOMBREPIXEL
@@ -1088,6 +1108,8 @@ veiller:
 #undef VEXO_SUITE
 #undef VEXO_ALLER
 fini:
+    if (repris - n0 > retenu - n0)
+        b.retour = b.reprise;
     int dernier;
     commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, destinations,
                        tour == Tour::fin, b.reprise, dernier);
