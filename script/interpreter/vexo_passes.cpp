@@ -170,10 +170,10 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 // count was vu[j]), in the order they last ran; the last command statement
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
-const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
-                      const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, const Traces* tv,
-                      const bool* tenus, const uint8_t* sorties, const int32_t* destinations, bool termine,
-                      int32_t reprise, int& dernier)
+[[gnu::always_inline]] inline const Enonce*
+laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre, const uint32_t* vu,
+        uint32_t n0, const double* r, const Traces* t, const Traces* tv, const bool* tenus,
+        const uint8_t* sorties, const int32_t* destinations, bool termine, int32_t reprise, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -453,9 +453,11 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     // after its k-th ELSEIF, sanssortie where the walk stops.
     uint8_t sorties[etapesmax];
     int32_t destinations[etapesmax]; // where a LOOP E led
-    // The counts at which the loop last went back to its start and a LOOP E
-    // last set where the loop goes on (b.retour).
-    uint32_t repris = n0, retenu = n0;
+    // The count at which a LOOP E last set where the loop goes on
+    // (b.retour): once the loop has gone back to its start, its start, as
+    // the ENDLOOP on its own sets it; set again only when a LOOP E reads it
+    // or the passes end.
+    uint32_t retenu = n0;
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
@@ -726,11 +728,7 @@ finC:
         goto fini;
     }
 encore:
-    // The next pass, from the loop's first statement (where a LOOP E that
-    // finds no bookmark leads from now on, as after the ENDLOOP on its own:
-    // b.retour, which a LOOP E of the passes set before, is set again when
-    // it is next read, or when the passes end).
-    repris = n;
+    // The next pass, from the loop's first statement.
     if (n == veille)
         goto veiller;
     g = debut;
@@ -806,7 +804,7 @@ bond : {
         vu[g->etape] = ++n;
         goto veiller;
     }
-    if (repris - n0 > retenu - n0)
+    if (vu[nombre - 1] - n0 > retenu - n0)
         b.retour = b.reprise;
     retenu = n + 1;
     const int mode = static_cast<int>(borner(tabargs[1], 0, 3));
@@ -1108,7 +1106,9 @@ veiller:
 #undef VEXO_SUITE
 #undef VEXO_ALLER
 fini:
-    if (repris - n0 > retenu - n0)
+    // (the loop closed by its ENDLOOP or EXITLOOP, the first statement ran
+    // after every time it went back)
+    if ((tour == Tour::fin ? vu[0] : vu[nombre - 1]) - n0 > retenu - n0)
         b.retour = b.reprise;
     int dernier;
     commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, destinations,
