@@ -462,52 +462,18 @@ bool mouvementstests(const Forme& f, uint32_t premier, int nombre, uint8_t etape
     return nombre > 0;
 }
 
-// The number n as a named variable or a local joined to a literal: x + k,
-// x - k (x + -k), x * k, k + x, k * x (as x * k) or k - x, worked out as it
-// is by its moves; the way the letters of pixels read it (mouvementspixels:
-// 4 and 5, that variable or local plus valeur; 6 and 7, times valeur; 8 and
-// 9, valeur minus it), its place in adresse and the literal in valeur; -1
-// for another number.
-int nombrecourt(const Forme& f, const Operande& n, int32_t& adresse, double& valeur)
-{
-    if (n.tag != tagexpression)
-        return -1;
-    std::vector<MouvementCorps> v;
-    if (!mouvementsnombre(f, n, 0, v) || v.size() != 2)
-        return -1;
-    auto rang = [](Mouvement m, Mouvement premier) {
-        return static_cast<int>(m) - static_cast<int>(premier);
-    };
-    const int a = rang(v[0].sorte, Mouvement::nombre), b = rang(v[1].sorte, Mouvement::plusnombre);
-    if (a < 0 || a > 2 || b < 0 || b > 8)
-        return -1;
-    const int operateur = b / 3, genre = b % 3; // + - *, then literal, variable, local
-    if (a != 0 && genre == 0) {
-        // x op k
-        adresse = v[0].adresse;
-        valeur = operateur == 1 ? -v[1].valeur : v[1].valeur;
-        return (operateur == 2 ? 6 : 4) + (a == 2 ? 1 : 0);
-    }
-    if (a == 0 && genre != 0) {
-        // k op x
-        adresse = v[1].index;
-        valeur = v[0].valeur;
-        return (operateur == 0 ? 4 : operateur == 1 ? 8 : 6) + (genre == 2 ? 1 : 0);
-    }
-    return -1;
-}
-
 // The moves of a letter of pixels (e, the letter l at `place`) whose
 // numbers before the last are literals, named variables or locals without
-// a minus, or such variables and locals joined to a literal (nombrecourt)
-// (the last one, when the letter has no result, may be worked out before
-// it into the value): its move (Mouvement::pixelvariable, pixellocale or
-// pixelpose, or the same of joined numbers), then what it reads in the moves after it, which are not run:
-// the letter's check as verifier holds it, each number (saut 0: the literal
-// as handed, valeur; 1: the named variable at adresse; 2: the value; 3:
-// the local at offset adresse; 4 to 9: that variable or local joined to
-// valeur, as nombrecourt gives them), and last the letter's own move,
-// `dernier`, to which it goes when the passes do not find the pixel.
+// a minus, or worked out by the moves (a coordinate x + 1, y - 1, 2 * x:
+// each then into where the letter reads it, Mouvement::deposer, before the
+// letter) (the last one, when the letter has no result, may be worked out
+// before it into the value): its move (Mouvement::pixelvariable,
+// pixellocale or pixelpose), then what it reads in the moves after it,
+// which are not run: the letter's check as verifier holds it, each number
+// (saut 0: the literal as handed, valeur; 1: the named variable at adresse;
+// 2: the value; 3: the local at offset adresse; 4 and 5: that variable or
+// local plus valeur; 6: worked out before it), and last the letter's own
+// move, `dernier`, to which it goes when the passes do not find the pixel.
 // False, with no move, for other letters and numbers.
 bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, uint32_t place,
                       const Operande* o, uint8_t etape, const MouvementCorps& dernier,
@@ -520,24 +486,26 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
     auto simple = [](const Operande& n) {
         return n.tag == tagnombre || n.tag == 0 || ((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
     };
-    // Where each number is read: -1 as it comes (simple), else as
-    // nombrecourt reads it.
-    int courts[4] = {-1, -1, -1, -1};
-    int32_t adresses[4] = {};
-    double litteraux[4] = {};
+    // The numbers worked out (an expression the moves work out, which reads
+    // no element: nombrelettre) before the last one, or the last one of a
+    // letter that reads, each into where the letter reads it.
+    const Operande& n = o[l.entrees - 1];
+    const bool calcule = ecrit && !((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
     if (l.entrees > 4)
         return false;
-    for (int j = 0; j < l.entrees; ++j) {
-        if (simple(o[j]))
-            continue;
-        courts[j] = nombrecourt(f, o[j], adresses[j], litteraux[j]);
-        if (courts[j] < 0 && !(ecrit && j == l.entrees - 1))
-            return false;
-    }
-    const Operande& n = o[l.entrees - 1];
-    const bool calcule =
-        ecrit && courts[l.entrees - 1] < 0 && !((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
     const std::size_t origine = v.size();
+    bool deposes[4] = {};
+    for (int j = 0; j < l.entrees && j < 4; ++j) {
+        if (simple(o[j]) || (calcule && j == l.entrees - 1))
+            continue;
+        if (o[j].tag != tagexpression || !mouvementsnombre(f, o[j], etape, v)) {
+            v.resize(origine);
+            return false;
+        }
+        v.push_back(MouvementCorps{Mouvement::deposer, etape, 0, 0, j, 0});
+        deposes[j] = true;
+    }
+    const std::size_t avant = v.size(); // the last number's moves
     if (calcule) {
         // (the last number read is left in the value, as it is, by the letter)
         if (n.tag == 0)
@@ -549,13 +517,21 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
         if (n.moins && (n.tag == tagvariable || n.tag == taglocale))
             v.push_back(MouvementCorps{Mouvement::oppose, etape, 0, 0, 0, 0});
     }
-    bool joints = false; // (the last number plus a literal read apart)
-    for (int j = 0; j < l.entrees; ++j)
-        joints = joints || (courts[j] >= 0 && !(j == 3 && courts[j] < 6));
-    const Mouvement m = ecrit ? (joints ? Mouvement::pixelposejoints : Mouvement::pixelpose)
-                        : dernier.sorte == Mouvement::lettrevariable
-                            ? (joints ? Mouvement::pixelvariablejoints : Mouvement::pixelvariable)
-                            : (joints ? Mouvement::pixellocalejoints : Mouvement::pixellocale);
+    // A last number worked out as a variable or local plus or minus a
+    // literal (x - k being x + -k) is read by the letter's move itself.
+    MouvementCorps valeur{Mouvement::arreter, etape, 2, 0, l.entrees - 1, 0};
+    if (calcule && v.size() == avant + 2 &&
+        (v[avant].sorte == Mouvement::variable || v[avant].sorte == Mouvement::locale) &&
+        (v[avant + 1].sorte == Mouvement::plusnombre || v[avant + 1].sorte == Mouvement::moinsnombre)) {
+        valeur.saut = v[avant].sorte == Mouvement::variable ? 4 : 5;
+        valeur.adresse = v[avant].adresse;
+        valeur.valeur =
+            v[avant + 1].sorte == Mouvement::plusnombre ? v[avant + 1].valeur : -v[avant + 1].valeur;
+        v.resize(avant);
+    }
+    const Mouvement m = ecrit                                        ? Mouvement::pixelpose
+                        : dernier.sorte == Mouvement::lettrevariable ? Mouvement::pixelvariable
+                                                                     : Mouvement::pixellocale;
     v.push_back(MouvementCorps{m, etape, static_cast<uint16_t>(pixels), dernier.adresse, dernier.index,
                                dernier.valeur});
     v.push_back(MouvementCorps{Mouvement::arreter, etape, e.code, l.tronquer ? 1 : 0,
@@ -563,10 +539,9 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
     for (int j = 0; j < l.entrees; ++j) {
         const Operande& k = o[j];
         if (calcule && j == l.entrees - 1)
-            v.push_back(MouvementCorps{Mouvement::arreter, etape, 2, 0, j, 0});
-        else if (courts[j] >= 0)
-            v.push_back(MouvementCorps{Mouvement::arreter, etape, static_cast<uint16_t>(courts[j]),
-                                       adresses[j], j, litteraux[j]});
+            v.push_back(valeur);
+        else if (deposes[j])
+            v.push_back(MouvementCorps{Mouvement::arreter, etape, 6, 0, j, 0});
         else if (k.tag == tagvariable || k.tag == taglocale)
             v.push_back(MouvementCorps{Mouvement::arreter, etape,
                                        static_cast<uint16_t>(k.tag == tagvariable ? 1 : 3), k.adresse, j, 0});
@@ -589,6 +564,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         const EtapeCorps& p = etapes[k];
         const auto etape = static_cast<uint8_t>(k);
         debuts[k] = static_cast<uint16_t>(v.size() - origine);
+        if (k == 0 &&
+            std::any_of(etapes, etapes + nombre, [](const EtapeCorps& e) { return e.geste == Geste::bond; }))
+            v.push_back(MouvementCorps{Mouvement::reprendre, 0, 0, 0, 0, 0});
         auto fin = [&](Mouvement m, int32_t adresse) {
             v.push_back(MouvementCorps{m, etape, p.saut, adresse, 0, 0});
         };

@@ -206,10 +206,7 @@ public:
             if (f &&
                 std::any_of(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
                     return m.sorte == Vexo::Mouvement::pixelvariable ||
-                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose ||
-                           m.sorte == Vexo::Mouvement::pixelvariablejoints ||
-                           m.sorte == Vexo::Mouvement::pixellocalejoints ||
-                           m.sorte == Vexo::Mouvement::pixelposejoints;
+                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose;
                 }))
                 return true;
         }
@@ -343,22 +340,19 @@ int lettresenpasses()
             n += static_cast<int>(
                 std::count_if(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
                     return m.sorte == Vexo::Mouvement::pixelvariable ||
-                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose ||
-                           m.sorte == Vexo::Mouvement::pixelvariablejoints ||
-                           m.sorte == Vexo::Mouvement::pixellocalejoints ||
-                           m.sorte == Vexo::Mouvement::pixelposejoints;
+                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose;
                 }));
     }
     return n;
 }
 
-// Numbers worked out of a variable or a local and a literal, read by the
-// letters of pixels themselves: x + k, x - k, x * k, k + x, k * x, k - x as
-// every number (selector, coordinates, colour), fractional, negative, -0
-// (0 * -1 and 0 - -0 kept apart), huge, out of the layer; a variable among
-// them given another kind or its number taken away, the layer freed; the
-// letters of them all that their passes run (`lettres`).
-TEST_F(DifferentielPixels, NombresCourts)
+// Numbers worked out (x + k, x - k, x * k, k + x, k * x, k - x of a
+// variable or a local, and longer ones) as every number of the letters of
+// pixels (selector, coordinates, colour), fractional, negative, -0 (0 * -1
+// and 0 - -0 kept apart), huge, out of the layer; a variable among them
+// given another kind or its number taken away, the layer freed; the letters
+// of them all that their passes run (`lettres`); the watch on each statement.
+TEST_F(DifferentielPixels, NombresCalcules)
 {
     struct Cas {
         const char* nom;
@@ -390,6 +384,11 @@ TEST_F(DifferentielPixels, NombresCourts)
          {"k = 0\ny = 2\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7)\nPICTUREBUFFER(H, 0, x + 1, y + 1, c)\n"
           "PICTUREBUFFER(I, 0, 1 + x, 5 - y, y * 2)\nIF(C, k = 7)\nPICTUREBUFFER(D, 6)\nENDIF(A)\n"
           "IF(C, k = 12)\ny = 3\nENDIF(A)\nENDLOOP(A)\n"},
+         2},
+        {"expressions",
+         {"y = 1\nLOOP(A, 5)\nx = 0\nLOOP(A, 9)\nPICTUREBUFFER(H, 0, MOD(x, 7) + 1, (y + x) / 2, c)\n"
+          "PICTUREBUFFER(I, 0, x * 2 - y, MOD(y, 5) + 1, c - x * 3)\nx = x + 1\nENDLOOP(A)\ny = y + 1\n"
+          "ENDLOOP(A)\n"},
          2},
         {"libere en route",
          {"k = 0\nLOOP(A, 40)\nk = k + 1\nx = MOD(k, 11)\nPICTUREBUFFER(H, 0, x + 1, 3, c)\n"

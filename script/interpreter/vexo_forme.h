@@ -489,11 +489,10 @@ struct EtapeCorps {
     X(bond)            /* LOOP E, its flag, mode and bookmark in tabargs, its test in tenu: on (adresse: the \
                           position after it), or at the loop's start, or at saut (the first move of the step \
                           at position index), or out of the passes wherever else the bookmark leads */       \
-    /* The letters of pixels as pixelvariable, pixellocale and pixelpose, among whose numbers some are a        \
-       variable or a local joined to a literal (the last one's plus or minus a literal aside). */             \
-    X(pixelvariablejoints)                                                                                   \
-    X(pixellocalejoints)                                                                                     \
-    X(pixelposejoints)
+    X(deposer)         /* a number of a letter of pixels worked out before it: the value where the letter    \
+                          reads it (index: the number) */                                                    \
+    X(reprendre)       /* the first move of a loop that holds a LOOP E: where a LOOP E leads that finds no   \
+                          bookmark set, the loop's start, as the ENDLOOP sets it when it goes back */
 // clang-format on
 
 enum class Mouvement : uint8_t {

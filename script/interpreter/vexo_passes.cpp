@@ -173,7 +173,7 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 [[gnu::always_inline]] inline const Enonce*
 laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre, const uint32_t* vu,
         uint32_t n0, const double* r, const Traces* t, const Traces* tv, const bool* tenus,
-        const uint8_t* sorties, const int32_t* destinations, bool termine, int32_t reprise, int& dernier)
+        const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -299,7 +299,7 @@ laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
             break;
         case Geste::bond:
             laissersaut(f, e, base, r[j]);
-            ptrinstr = destinations[j];
+            ptrinstr = t[j].adresse; // (where it led)
             commande = &e;
             break;
         case Geste::lettre:
@@ -334,13 +334,6 @@ struct PixelSur {
     double ajout;              // added to the last number (-0: nothing)
     double reserve;            // (64 bytes: found by a shift of its step)
 };
-// Its numbers joined to a literal (bit j: number j), each then its variable
-// or local times fois[j], plus plus[j] (one of the two exact: 1 or -1
-// times, or plus -0), as they are worked out.
-struct PixelJoints {
-    double fois[4], plus[4];
-    uint32_t calcules;
-};
 
 // The check of the letter of pixels whose move is at g (its check and its
 // numbers after it, `entrees` of them: vexo_corps.cpp, mouvementspixels), as
@@ -348,15 +341,19 @@ struct PixelJoints {
 // letter's handler and truncation, each named variable's kind; then where
 // its numbers lie and its layer into ps (saut 0: the literal valeur; 1: the
 // named variable at adresse; 2: the value; 3: the local at offset adresse;
-// 4 and 5: that variable or local plus valeur; 6 and 7: times valeur; 8 and
-// 9: valeur minus it; a variable that holds no number reads 0), no layer when its routine is not the one
-// declared. -1 when a check fails; 1 when the step is found right: its routine the one declared, each named
-// variable read holding a number. Until a routine runs again, nothing else that the passes run installs
-// letters or handlers, gives a variable another kind or takes its number away, nor binds, frees or resizes a
-// layer: such a step reads its numbers where they lay and its pixels in the layer as it found it, without
-// those checks (a free layer finds no pixel: the routine then runs).
+// 4 and 5: that variable or local plus valeur; 6: the number worked out
+// before the letter into jointes[j]; a variable that holds no number reads
+// 0), no layer when its routine is not the one declared. -1
+// when a check fails; 1 when the step is found right: its routine the one
+// declared, each named variable read holding a number. Until a routine runs
+// again, nothing else that the passes run installs letters or handlers,
+// gives a variable another kind or takes its number away, nor binds, frees
+// or resizes a layer: such a step reads its numbers where they lay and its
+// pixels in the layer as it found it, without those checks (a free layer
+// finds no pixel: the routine then runs).
 [[gnu::always_inline]] inline int pixelpret(const MouvementCorps* g, int entrees, bool destination,
-                                            const uint8_t* m, int32_t base, PixelSur& ps, PixelJoints& pj)
+                                            const uint8_t* m, int32_t base, const double* jointes,
+                                            PixelSur& ps)
 {
     static const double zero = 0;
     if (destination && !genrenumerique(m[g->adresse - 2]))
@@ -366,19 +363,15 @@ struct PixelJoints {
         return -1;
     bool nombres = true;
     ps.ajout = -0.0; // (x + -0 is x, whatever x)
-    pj.calcules = 0;
     for (int j = 0; j < entrees; ++j) {
         const MouvementCorps& s = g[2 + j];
-        const auto k = static_cast<std::size_t>(j);
-        const uint8_t*& n = ps.nombres[k];
+        const uint8_t*& n = ps.nombres[static_cast<std::size_t>(j)];
         switch (s.saut) {
         case 0:
             n = reinterpret_cast<const uint8_t*>(&s.valeur);
             break;
         case 1:
         case 4:
-        case 6:
-        case 8:
             if (!genrenumerique(m[s.adresse - 2]))
                 return -1;
             nombres = nombres && m[s.adresse - 1] == tagnombre;
@@ -387,19 +380,15 @@ struct PixelJoints {
         case 2:
             n = nullptr;
             break;
+        case 6:
+            n = reinterpret_cast<const uint8_t*>(jointes + j);
+            break;
         default:
             n = m + base + s.adresse;
             break;
         }
-        if (s.saut < 4)
-            continue;
-        if (s.saut < 6 && j == 3) {
+        if (s.saut == 4 || s.saut == 5)
             ps.ajout = s.valeur;
-            continue;
-        }
-        pj.calcules |= 1u << j;
-        pj.fois[k] = s.saut < 6 ? 1.0 : s.saut < 8 ? s.valeur : -1.0;
-        pj.plus[k] = s.saut < 6 ? s.valeur : s.saut < 8 ? -0.0 : s.valeur;
     }
     const LettrePixels& e = lettrespixels[g->saut];
     const bool direct = l.calcul == e.calcul;
@@ -452,12 +441,6 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     // Where the walk of an IF that tests ELSEIF went on: 0 after the IF, k
     // after its k-th ELSEIF, sanssortie where the walk stops.
     uint8_t sorties[etapesmax];
-    int32_t destinations[etapesmax]; // where a LOOP E led
-    // The count at which a LOOP E last set where the loop goes on
-    // (b.retour): once the loop has gone back to its start, its start, as
-    // the ENDLOOP on its own sets it; set again only when a LOOP E reads it
-    // or the passes end.
-    uint32_t retenu = n0;
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
@@ -483,7 +466,9 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     // (pixelpret).
     uint32_t sures = 0;
     PixelSur pixelsurs[etapesmax];
-    PixelJoints pixeljoints[etapesmax];
+    // The numbers of the letters of pixels worked out before them, each
+    // where its letter reads it.
+    double jointes[etapesmax][4];
 #define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
 #define VEXO_SUITE                                                                                           \
     ++g;                                                                                                     \
@@ -728,9 +713,12 @@ finC:
         goto fini;
     }
 encore:
-    // The next pass, from the loop's first statement.
-    if (n == veille)
+    // The next pass, from the loop's first statement (where a LOOP E that
+    // finds no bookmark leads once the loop went back: Mouvement::reprendre).
+    if (n == veille) {
+        b.retour = b.reprise;
         goto veiller;
+    }
     g = debut;
     VEXO_ALLER;
     // The loop letters: their handler still the loop's, their place of a
@@ -787,6 +775,12 @@ finE:
     r[g->etape] = h;
     b.compte = std::fabs(tronquer(h));
     goto finC;
+reprendre:
+    b.retour = b.reprise;
+    VEXO_SUITE;
+deposer:
+    jointes[g->etape][g->index] = h;
+    VEXO_SUITE;
 verifierboucle:
     if (tabhandlers[g->saut] != execloop)
         goto echec;
@@ -800,13 +794,10 @@ bond : {
     int32_t vers = g->adresse;
     if (b.compte == 0) {
         depilerboucle();
-        destinations[g->etape] = vers;
+        t[g->etape].adresse = vers;
         vu[g->etape] = ++n;
         goto veiller;
     }
-    if (vu[nombre - 1] - n0 > retenu - n0)
-        b.retour = b.reprise;
-    retenu = n + 1;
     const int mode = static_cast<int>(borner(tabargs[1], 0, 3));
     if ((mode == 1 || mode == 2) == tenu) {
         const auto s = static_cast<std::size_t>(borner(tabargs[2], 0, 32));
@@ -818,7 +809,7 @@ bond : {
     } else {
         b.retour = vers;
     }
-    destinations[g->etape] = vers;
+    t[g->etape].adresse = vers;
     VEXO_COMPTE
     if (vers == g->adresse) {
         VEXO_SUITE;
@@ -997,13 +988,12 @@ lettrelocale:
     // its routine would read or write, when found (and, written, of a colour
     // it writes by shifts); else the letter's own move after its numbers,
     // which calls the routine.
-#define VEXO_PIXEL(entrees, destination, joints)                                                             \
+#define VEXO_PIXEL(entrees, destination)                                                                     \
     PixelSur& ps = pixelsurs[g->etape];                                                                      \
-    PixelJoints& pj = pixeljoints[g->etape];                                                                 \
     codeencours = static_cast<int16_t>(g[1].saut);                                                           \
     corpsencours = static_cast<int32_t>(g[1].valeur);                                                        \
     if (((sures >> g->etape) & 1u) == 0) {                                                                   \
-        const int pret = pixelpret(g, entrees, destination, m, base, ps, pj);                                \
+        const int pret = pixelpret(g, entrees, destination, m, base, jointes[g->etape], ps);                 \
         if (pret < 0)                                                                                        \
             goto echec;                                                                                      \
         sures |= static_cast<uint32_t>(pret) << g->etape;                                                    \
@@ -1013,17 +1003,6 @@ lettrelocale:
     if (entrees == 4) {                                                                                      \
         /* (the last one, never a literal, the only one that may be the value or have something added) */    \
         a3 = (ps.nombres[3] ? lire8(ps.nombres[3], 0) : h) + ps.ajout;                                       \
-    }                                                                                                        \
-    if (joints) {                                                                                            \
-        /* (a number of one variable or local joined to a literal) */                                        \
-        if (pj.calcules & 1u)                                                                                \
-            a0 = a0 * pj.fois[0] + pj.plus[0];                                                               \
-        if (pj.calcules & 2u)                                                                                \
-            a1 = a1 * pj.fois[1] + pj.plus[1];                                                               \
-        if (pj.calcules & 4u)                                                                                \
-            a2 = a2 * pj.fois[2] + pj.plus[2];                                                               \
-        if (entrees == 4 && (pj.calcules & 8u))                                                              \
-            a3 = a3 * pj.fois[3] + pj.plus[3];                                                               \
     }                                                                                                        \
     const double lu = a3; /* the last number read, as read */                                                \
     if (g[1].adresse != 0) [[likely]] {                                                                      \
@@ -1046,42 +1025,33 @@ lettrelocale:
         VEXO_ALLER;                                                                                          \
     }                                                                                                        \
     ++evenementsexternes;
-    // (their numbers joined to a literal, when `joints`, worked out: apart,
-    // so that the letters of plain numbers do without the tests)
-#define VEXO_LETTRESPIXELS(suffixe, joints)                                                                  \
-    pixelvariable##suffixe:                                                                                  \
-    {                                                                                                        \
-        VEXO_PIXEL(3, true, joints)                                                                          \
-        VEXO_PIXELMANQUE(3, true)                                                                            \
-        r[g->etape] = valeurvariable(m, g->adresse);                                                         \
-        m[g->adresse - 1] = tagnombre;                                                                       \
-        ecrire8(m, g->adresse, couleurpixel(p));                                                             \
-        VEXO_COMPTE                                                                                          \
-        g += 5;                                                                                              \
-        VEXO_SUITE;                                                                                          \
-    }                                                                                                        \
-    pixellocale##suffixe:                                                                                    \
-    {                                                                                                        \
-        VEXO_PIXEL(3, false, joints)                                                                         \
-        VEXO_PIXELMANQUE(3, true)                                                                            \
-        r[g->etape] = lire8(m, base + g->adresse);                                                           \
-        ecrire8(m, base + g->adresse, couleurpixel(p));                                                      \
-        VEXO_COMPTE                                                                                          \
-        g += 5;                                                                                              \
-        VEXO_SUITE;                                                                                          \
-    }                                                                                                        \
-    pixelpose##suffixe:                                                                                      \
-    {                                                                                                        \
-        VEXO_PIXEL(4, false, joints)                                                                         \
-        VEXO_PIXELMANQUE(4, posercouleur(p, a3))                                                             \
-        r[g->etape] = lu;                                                                                    \
-        VEXO_COMPTE                                                                                          \
-        g += 6;                                                                                              \
-        VEXO_SUITE;                                                                                          \
-    }
-    VEXO_LETTRESPIXELS(, false)
-    VEXO_LETTRESPIXELS(joints, true)
-#undef VEXO_LETTRESPIXELS
+pixelvariable : {
+    VEXO_PIXEL(3, true)
+    VEXO_PIXELMANQUE(3, true)
+    r[g->etape] = valeurvariable(m, g->adresse);
+    m[g->adresse - 1] = tagnombre;
+    ecrire8(m, g->adresse, couleurpixel(p));
+    VEXO_COMPTE
+    g += 5;
+    VEXO_SUITE;
+}
+pixellocale : {
+    VEXO_PIXEL(3, false)
+    VEXO_PIXELMANQUE(3, true)
+    r[g->etape] = lire8(m, base + g->adresse);
+    ecrire8(m, base + g->adresse, couleurpixel(p));
+    VEXO_COMPTE
+    g += 5;
+    VEXO_SUITE;
+}
+pixelpose : {
+    VEXO_PIXEL(4, false)
+    VEXO_PIXELMANQUE(4, posercouleur(p, a3))
+    r[g->etape] = lu;
+    VEXO_COMPTE
+    g += 6;
+    VEXO_SUITE;
+}
 #undef VEXO_PIXELMANQUE
 #undef VEXO_PIXEL
 #undef VEXO_NOMBREPIXEL
@@ -1108,11 +1078,9 @@ veiller:
 fini:
     // (the loop closed by its ENDLOOP or EXITLOOP, the first statement ran
     // after every time it went back)
-    if ((tour == Tour::fin ? vu[0] : vu[nombre - 1]) - n0 > retenu - n0)
-        b.retour = b.reprise;
     int dernier;
-    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, destinations,
-                       tour == Tour::fin, b.reprise, dernier);
+    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, tour == Tour::fin, b.reprise,
+                       dernier);
     compte = n;
     switch (tour) {
     case Tour::veille:
