@@ -433,7 +433,7 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     uint32_t vu[etapesmax];
     double r[etapesmax];
     // (left unset: each is written by the step that reads elements before
-    // laisser reads it)
+    // laisser reads it; of a LOOP E, its adresse is where it led)
     TracesEtapes traces, tracesvaleurs;
     Traces* const t = traces.t;
     Traces* const tv = tracesvaleurs.t; // an element destination's value that reads elements: where they lie
@@ -1076,8 +1076,6 @@ veiller:
 #undef VEXO_SUITE
 #undef VEXO_ALLER
 fini:
-    // (the loop closed by its ENDLOOP or EXITLOOP, the first statement ran
-    // after every time it went back)
     int dernier;
     commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, tour == Tour::fin, b.reprise,
                        dernier);
