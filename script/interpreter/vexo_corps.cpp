@@ -244,6 +244,41 @@ bool limitemobile(const Forme& f, const Operande& o)
     }
 }
 
+// Where the LOOP E `e` of the loop of statements debut .. fin (its ENDLOOP)
+// leads when it jumps, as far as its bytes tell: a literal bookmark that a
+// LOOP F of a literal of the loop itself (not of a loop inside it) sets
+// leads to the statement after that LOOP F (its step in p.saut, its position
+// in p.cible); bookmark 0 to the loop's start, which may leave out every
+// statement after it (p.saut past the last step). Else p.cible is -1.
+void signetconnu(const Forme& f, const Enonce& e, std::size_t debut, std::size_t fin, EtapeCorps& p)
+{
+    p.cible = -1;
+    p.saut = 0;
+    const Operande& o = f.operandes[e.premier + 2];
+    if (o.tag != tagnombre)
+        return;
+    const double signet = borner(tronquer(o.valeur), 0, 32);
+    if (signet == 0) {
+        p.saut = static_cast<uint16_t>(fin - debut + 1);
+        return;
+    }
+    int profondeur = 0;
+    for (std::size_t k = debut; k < fin; ++k) {
+        const Enonce& s = f.enonces[k];
+        if (ouvreboucle(s))
+            ++profondeur;
+        else if (commandede(s, Instr::ENDLOOP))
+            --profondeur;
+        else if (profondeur == 0 && commandede(s, Instr::LOOP) && s.lettre == 'F' && s.nops == 1 &&
+                 f.operandes[s.premier].tag == tagnombre &&
+                 borner(tronquer(f.operandes[s.premier].valeur), 0, 32) == signet) {
+            p.saut = static_cast<uint16_t>(k + 1 - debut);
+            p.cible = f.enonces[k + 1].pos;
+            return;
+        }
+    }
+}
+
 // The step of statement k in the loop of statements debut .. fin (its
 // ENDLOOP), or false when k is not of a shape the passes run or jumps out
 // of the loop.
@@ -346,8 +381,15 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         return formeelementseul(f, xd) || mobile(f, xd);
     }
     case Sorte::lettreboucle:
-        // LOOP C into its place ('d': a variable or a local), LOOP F of a
-        // number the moves test.
+        // LOOP C into its place ('d': a variable or a local), LOOP E and F
+        // of numbers the moves test.
+        if (commandede(e, Instr::LOOP) && e.lettre == 'E') {
+            p.geste = Geste::bond;
+            p.calcul = e.premier;
+            p.nombre = e.nops;
+            signetconnu(f, e, debut, fin, p);
+            return e.nops >= 4 && nombressimples(f, e);
+        }
         if (commandede(e, Instr::LOOP) && e.lettre == 'C') {
             const Operande& d = f.operandes[e.premier];
             p.geste = Geste::comptage;
@@ -421,14 +463,16 @@ bool mouvementstests(const Forme& f, uint32_t premier, int nombre, uint8_t etape
 }
 
 // The moves of a letter of pixels (e, the letter l at `place`) whose
-// numbers before the last are literals, or named variables or locals
-// without a minus (the last one, when the letter has no result, may be
-// worked out before it into the value): its move (Mouvement::pixelvariable,
+// numbers before the last are literals, named variables or locals without
+// a minus, or worked out by the moves (a coordinate x + 1, y - 1, 2 * x:
+// each then into where the letter reads it, Mouvement::deposer, before the
+// letter) (the last one, when the letter has no result, may be worked out
+// before it into the value): its move (Mouvement::pixelvariable,
 // pixellocale or pixelpose), then what it reads in the moves after it,
 // which are not run: the letter's check as verifier holds it, each number
 // (saut 0: the literal as handed, valeur; 1: the named variable at adresse;
 // 2: the value; 3: the local at offset adresse; 4 and 5: that variable or
-// local plus valeur), and last the letter's own
+// local plus valeur; 6: worked out before it), and last the letter's own
 // move, `dernier`, to which it goes when the passes do not find the pixel.
 // False, with no move, for other letters and numbers.
 bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, uint32_t place,
@@ -442,15 +486,26 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
     auto simple = [](const Operande& n) {
         return n.tag == tagnombre || n.tag == 0 || ((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
     };
-    for (int j = 0; j + 1 < l.entrees; ++j) {
-        if (!simple(o[j]))
-            return false;
-    }
+    // The numbers worked out (an expression the moves work out, which reads
+    // no element: nombrelettre) before the last one, or the last one of a
+    // letter that reads, each into where the letter reads it.
     const Operande& n = o[l.entrees - 1];
     const bool calcule = ecrit && !((n.tag == tagvariable || n.tag == taglocale) && !n.moins);
-    if (!ecrit && !simple(n))
+    if (l.entrees > 4)
         return false;
     const std::size_t origine = v.size();
+    bool deposes[4] = {};
+    for (int j = 0; j < l.entrees && j < 4; ++j) {
+        if (simple(o[j]) || (calcule && j == l.entrees - 1))
+            continue;
+        if (o[j].tag != tagexpression || !mouvementsnombre(f, o[j], etape, v)) {
+            v.resize(origine);
+            return false;
+        }
+        v.push_back(MouvementCorps{Mouvement::deposer, etape, 0, 0, j, 0});
+        deposes[j] = true;
+    }
+    const std::size_t avant = v.size(); // the last number's moves
     if (calcule) {
         // (the last number read is left in the value, as it is, by the letter)
         if (n.tag == 0)
@@ -465,14 +520,14 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
     // A last number worked out as a variable or local plus or minus a
     // literal (x - k being x + -k) is read by the letter's move itself.
     MouvementCorps valeur{Mouvement::arreter, etape, 2, 0, l.entrees - 1, 0};
-    if (calcule && v.size() == origine + 2 &&
-        (v[origine].sorte == Mouvement::variable || v[origine].sorte == Mouvement::locale) &&
-        (v[origine + 1].sorte == Mouvement::plusnombre || v[origine + 1].sorte == Mouvement::moinsnombre)) {
-        valeur.saut = v[origine].sorte == Mouvement::variable ? 4 : 5;
-        valeur.adresse = v[origine].adresse;
+    if (calcule && v.size() == avant + 2 &&
+        (v[avant].sorte == Mouvement::variable || v[avant].sorte == Mouvement::locale) &&
+        (v[avant + 1].sorte == Mouvement::plusnombre || v[avant + 1].sorte == Mouvement::moinsnombre)) {
+        valeur.saut = v[avant].sorte == Mouvement::variable ? 4 : 5;
+        valeur.adresse = v[avant].adresse;
         valeur.valeur =
-            v[origine + 1].sorte == Mouvement::plusnombre ? v[origine + 1].valeur : -v[origine + 1].valeur;
-        v.resize(origine);
+            v[avant + 1].sorte == Mouvement::plusnombre ? v[avant + 1].valeur : -v[avant + 1].valeur;
+        v.resize(avant);
     }
     const Mouvement m = ecrit                                        ? Mouvement::pixelpose
                         : dernier.sorte == Mouvement::lettrevariable ? Mouvement::pixelvariable
@@ -485,6 +540,8 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
         const Operande& k = o[j];
         if (calcule && j == l.entrees - 1)
             v.push_back(valeur);
+        else if (deposes[j])
+            v.push_back(MouvementCorps{Mouvement::arreter, etape, 6, 0, j, 0});
         else if (k.tag == tagvariable || k.tag == taglocale)
             v.push_back(MouvementCorps{Mouvement::arreter, etape,
                                        static_cast<uint16_t>(k.tag == tagvariable ? 1 : 3), k.adresse, j, 0});
@@ -507,6 +564,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         const EtapeCorps& p = etapes[k];
         const auto etape = static_cast<uint8_t>(k);
         debuts[k] = static_cast<uint16_t>(v.size() - origine);
+        if (k == 0 &&
+            std::any_of(etapes, etapes + nombre, [](const EtapeCorps& e) { return e.geste == Geste::bond; }))
+            v.push_back(MouvementCorps{Mouvement::reprendre, 0, 0, 0, 0, 0});
         auto fin = [&](Mouvement m, int32_t adresse) {
             v.push_back(MouvementCorps{m, etape, p.saut, adresse, 0, 0});
         };
@@ -710,6 +770,35 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 MouvementCorps{m, etape, octetinstr(boucle ? Instr::LOOP : Instr::ENDLOOP), p.cible, 0, 0});
             break;
         }
+        case Geste::bond: {
+            // Its handler checked, its flag (which says how its tests add
+            // up), mode and bookmark into tabargs, truncated, its tests, then
+            // where it leads.
+            const Operande* o = f.operandes.data() + p.calcul;
+            v.push_back(MouvementCorps{Mouvement::verifierboucle, etape, octetinstr(Instr::LOOP), 0, 0, 0});
+            for (int j = 0; j < 3; ++j) {
+                if (o[j].tag == tagnombre) {
+                    const double w = tronquer(o[j].valeur);
+                    v.push_back(MouvementCorps{Mouvement::argumentnombre, etape, 0, 0, j, w});
+                    if (j == 0)
+                        v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0,
+                                                   borner(w, 0, 1) == 1 ? 1.0 : 0.0});
+                    continue;
+                }
+                if (!mouvementsnombre(f, o[j], etape, v))
+                    return false;
+                v.push_back(MouvementCorps{troncaturemateriel ? Mouvement::argumentcoupe
+                                                              : Mouvement::argumentlogiciel,
+                                           etape, 0, 0, j, 0});
+                if (j == 0)
+                    v.push_back(MouvementCorps{Mouvement::drapeau, etape, 0, 0, 0, 0});
+            }
+            if (!mouvementstests(f, p.calcul + 3, p.nombre - 3, etape, v))
+                return false;
+            v.push_back(MouvementCorps{Mouvement::bond, etape, p.cible >= 0 ? p.saut : uint16_t{0},
+                                       f.enonces[p.enonce].suivant, p.cible, 0});
+            break;
+        }
         case Geste::signet:
         case Geste::finE:
             // Its number into the value, then the letter.
@@ -727,7 +816,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         if (m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
             m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
             m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
-            m == Mouvement::siun || m == Mouvement::siunretest)
+            m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond)
             v[k].saut = debuts[v[k].saut];
     }
     return true;
@@ -752,7 +841,8 @@ bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
         bool saute = false;
         for (std::size_t j = 0; j < k && !saute; ++j) {
             const Geste g = etapes[j].geste;
-            saute = (g == Geste::si || g == Geste::sinombres || g == Geste::saut) && etapes[j].saut > k;
+            saute = (g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
+                    etapes[j].saut > k;
         }
         if (!saute)
             return false;

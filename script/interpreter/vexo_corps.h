@@ -2,7 +2,9 @@
 // ENDLOOP A, B, C, D, E) whose statements are all of a few kinds (IF of
 // numbers, ELSE and the like, an EXITLOOP that leaves the loop, ENDIF,
 // comments, assignments of plain operands and of values into variables,
-// locals and elements, a handler's letters of numbers, LOOP C and F), their
+// locals and elements, a handler's letters of numbers, LOOP C, E and F;
+// a LOOP E leads to the statement its bookmark names within the loop, or
+// ends the passes), their
 // expressions of the
 // shapes the moves work out (formeparties), run pass after pass by the loop
 // over decoded forms (vexo_rapide.cpp). Commands, string operations and

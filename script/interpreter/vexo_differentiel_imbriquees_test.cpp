@@ -256,6 +256,73 @@ TEST_F(DifferentielImbriquees, LettresDeBoucleEnPasses)
     }
 }
 
+// True when the form of script 10 or 20 runs a LOOP E among the steps of
+// the passes of a loop.
+bool sautenpasses()
+{
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (f && std::any_of(f->etapes.begin(), f->etapes.end(),
+                             [](const Vexo::EtapeCorps& e) { return e.geste == Vexo::Geste::bond; }))
+            return true;
+    }
+    return false;
+}
+
+// Loops that hold a LOOP E, run by the passes: its jump to a bookmark that
+// a LOOP F of the loop sets after it, over a loop inside the loop (whose
+// statements run on their own), or back before it; to the loop's start;
+// to where the last LOOP E that did not jump leads, when its bookmark is
+// unset; to a bookmark the decoder could not know (the passes end, the run
+// goes on there); every flag and mode, from literals, variables, locals and
+// expressions, fractional and negative; the loop closed by it when its
+// count is 0 (ENDLOOP A's last pass); EXITLOOP; a variable it reads whose
+// kind a called script changes.
+TEST_F(DifferentielImbriquees, SautsEnPasses)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"s = 0\nLOOP(A, 5)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 3)\n"
+         "LOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, j < 7)\nENDLOOP(A)\n"},
+        {"LOOP(A, 40)\nn = n + 1\nLOOP(F, 2)\nm = m + 1\nLOOP(E, 1, 2, 2, MOD(m, 3) > 0)\np = p + m\n"
+         "ENDLOOP(B, r)\n"},
+        {"LOOP(A, 25)\nn = n + 1\nLOOP(E, 1, 1, 0, MOD(n, 3) = 0)\nm = m + 1\nENDLOOP(A)\nq = m\n"},
+        {"k = 0\nLOOP(D)\nk = k + 1\nLOOP(E, 0, 3, 0, MOD(k, 4) - 1, k > 40)\nm = m + k\n"
+         "ENDLOOP(D, 1, k < 30)\n"},
+        {"LOOP(A, 30)\nn = n + 1\nLOOP(E, 1, 1, 0, 0)\nm = m + 1\nLOOP(E, 1, 1, 7, MOD(m, 4))\n"
+         "p = p + 1\nENDLOOP(A)\n"},
+        // An unset bookmark after the ENDLOOP went back: the loop's start.
+        {"LOOP(A, 30)\nn = n + 1\nLOOP(E, 1, 1, 7, MOD(n, 3) = 0)\nm = m + 1\nLOOP(E, 1, 1, 0, 0)\n"
+         "p = p + 1\nENDLOOP(A)\n"},
+        {"f = 1\nd = 1.7\ng = 3\nLOOP(A, 30)\nn = n + 1\nLOOP(F, 3)\nm = m + 1\n"
+         "LOOP(E, f, d, g, MOD(m, 5), n > 2, m < 50)\nLOOP(E, f - 1, 0.5 - d, 0, MOD(m, 3) = 0, m > 70)\n"
+         "p = p + n\nENDLOOP(C)\n"},
+        {"CALL(A, 20, 1, 2, 3)\n",
+         "LOOP(A, 20)\nV4 = V4 + 1\nLOOP(F, V3)\nV5 = V5 + V4\nLOOP(E, V1, V2 - 0.5, V3, MOD(V5, 4) > 1)\n"
+         "LOOP(F, 4)\nV6 = V6 + V5\nLOOP(E, V1 * 0.5, V1, V3 + 1.2, V4 < 19)\nENDLOOP(A)\nENDSUB(A)\n"},
+        // A bookmark the decoder does not know: out of the passes at once.
+        {"w = 1\nLOOP(A, 30)\nn = n + 1\nLOOP(F, 5)\nm = m + 1\nLOOP(F, 6)\nq = q + n\n"
+         "LOOP(E, 1, 1, 5 + w, MOD(n, 2) = 0, q < 200)\nIF(C, n > 20)\nw = 0\nENDIF(A)\nENDLOOP(A)\n"},
+        {"LOOP(A, 40)\nn = n + 1\nLOOP(E, 1, 1, 1, MOD(n, 2))\nLOOP(A, 2)\nm = m + 1\nENDLOOP(A)\n"
+         "IF(C, n > 25)\nEXITLOOP(A)\nENDIF(A)\nLOOP(F, 1)\np = p + 1\nENDLOOP(A)\nq = p\n"},
+        {"w = 1\nLOOP(A, 12)\nk = k + 1\nLOOP(E, 1, 1, 1, MOD(k, 3) = 0, w)\nIF(C, k = 7)\nCALL(A, 20)\n"
+         "ENDIF(A)\nLOOP(F, 1)\nENDLOOP(A)\n",
+         "q = MEM(3)\nENDSUB(A)\n"},
+    };
+    for (const auto& scripts : programmes) {
+        for (const uint8_t g : {5, 8, 9, 3}) {
+            genre = g;
+            bool saut = false;
+            const std::string d = essais::deuxchemins([&] {
+                lancer(scripts);
+                saut = sautenpasses();
+            });
+            EXPECT_EQ(d, "") << scripts.back() << static_cast<int>(g);
+            EXPECT_TRUE(saut) << scripts.back();
+        }
+    }
+}
+
 // The whole state at every watch, the same on both paths, whichever
 // statement of the nested loops the 65,536th is: the statements put before
 // the program shift it over a whole pass of its outer loop.

@@ -154,9 +154,9 @@ public:
 // variables and locals with and without a minus, expressions, fractional and
 // negative values, huge ones), results into variables and locals, loops
 // closed by every ENDLOOP the passes run, IF and EXITLOOP beside the
-// letters, an operand that reads an element (the loop then runs statement
-// by statement), a variable whose kind changes in the loop, each with I
-// keeping its numbers whole and truncating them.
+// letters, a variable whose kind changes in the loop, each with I keeping
+// its numbers whole and truncating them (an operand that reads an element:
+// script/instructions/differentiel_passes_test.cpp).
 TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
 {
     struct Cas {
@@ -204,10 +204,6 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
         {"resultat dans une variable lue ensuite",
          {"LOOP(A, 20)\nPICTUREBUFFER(H, 0, c, 1, c)\nPICTUREBUFFER(I, 0, c, 1, c)\nENDLOOP(A)\n"},
          true},
-        {"element",
-         {"TABLE(A, t, 8)\nx = 0\nLOOP(A, 20)\nx = x + 1\nPICTUREBUFFER(I, 0, t[x / 2.5], 1, x)\n"
-          "PICTUREBUFFER(H, 0, x, 1, c)\nENDLOOP(A)\n"},
-         false},
     };
     for (const Cas& c : cas)
         for (const bool tronque : {false, true}) {
@@ -297,9 +293,10 @@ TEST_F(DifferentielPasses, SurveillanceSurChaqueEnonce)
 }
 
 // Loops that hold, in a branch that an IF or ELSE jumps over, a loop of
-// their own (left by its EXITLOOP), a CALL of a script that writes what the
-// loop reads, a string operation, a handler's command, an IF that holds at
-// every pass, the watch falling on each statement in turn.
+// their own, a CALL of a script that writes what the loop reads, a string
+// operation, a handler's command, an IF that holds at every pass, the watch
+// falling on each statement in turn (a loop of elements, left by its
+// EXITLOOP: script/instructions/differentiel_passes_test.cpp).
 TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
 {
     struct Cas {
@@ -307,10 +304,6 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
         std::vector<std::string> scripts;
     };
     const Cas cas[] = {
-        {"crible",
-         {"TABLE(A, p, 300)\nn = 0\ni = 2\nLOOP(G, 2)\nIF(C, p[i] = 0)\nn = n + 1\nj = i * i\nLOOP(D)\n"
-          "IF(E, j > 300)\nEXITLOOP(A)\nENDIF(B)\np[j] = 1\nj = j + i\nENDLOOP(C)\nENDIF(A)\n"
-          "ENDLOOP(F, 300, 1, i)\n"}},
         {"appel",
          {"s = 0\nLOOP(A, 60)\ns = s + 1\nIF(C, MOD(s, 7) = 0)\nCALL(A, 20, s)\nELSE(A)\nt = t + "
           "s\nENDIF(A)\n"

@@ -330,6 +330,115 @@ TEST_F(DifferentielPixels, LettresDePixels)
         }
 }
 
+// The letters of pixels of the form of script 10 or 20 that its passes run.
+int lettresenpasses()
+{
+    int n = 0;
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
+            n += static_cast<int>(
+                std::count_if(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
+                    return m.sorte == Vexo::Mouvement::pixelvariable ||
+                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose;
+                }));
+    }
+    return n;
+}
+
+// Numbers worked out (x + k, x - k, x * k, k + x, k * x, k - x of a
+// variable or a local, and longer ones) as every number of the letters of
+// pixels (selector, coordinates, colour), fractional, negative, -0 (0 * -1
+// and 0 - -0 kept apart), huge, out of the layer; a variable among them
+// given another kind or its number taken away, the layer freed; the letters
+// of them all that their passes run (`lettres`); the watch on each statement.
+TEST_F(DifferentielPixels, NombresCalcules)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        int lettres;
+    };
+    const Cas cas[] = {
+        {"voisins",
+         {"y = 1\nLOOP(A, 6)\nx = 0\nLOOP(A, 9)\nPICTUREBUFFER(H, 0, x + 1, y - 1, c)\n"
+          "PICTUREBUFFER(I, 0, x - 1, 1 + y, c * 2)\nPICTUREBUFFER(I, 0, 8 - x, y * 2, 9 - c)\n"
+          "PICTUREBUFFER(H, x * 0.5, 2 * x, 7 - y, d)\nx = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n"},
+         4},
+        {"locales",
+         {"CALL(A, 20, 2, 3)\n",
+          "LOOP(A, 30)\nPICTUREBUFFER(H, 0, V1 + 1, V2 - 0.5, V5)\nPICTUREBUFFER(I, V1 * 0, 9 - V1, 3 * V2, "
+          "V5 - 1)\nPICTUREBUFFER(I, 0, V2 + 1, 2 - V1, V5 * 3)\nV1 = V1 + 0.75\nIF(C, V1 > 8)\nV1 = -3\n"
+          "ENDIF(A)\nENDLOOP(A)\nENDSUB(A)\n"},
+         3},
+        {"zeros et grands nombres",
+         {"z = 0 * -1\ny = 3\nLOOP(A, 14)\nPICTUREBUFFER(I, z * 1, 0 - z, y, z * 1)\n"
+          "PICTUREBUFFER(I, 0, 2, y * 1E300, 0 - z)\nPICTUREBUFFER(H, z + 0, y - 1E15, 2, c)\n"
+          "PICTUREBUFFER(I, 0, 1, 2, 2147483647.5 - y)\ny = y * -7\nENDLOOP(A)\n"},
+         4},
+        {"genre change",
+         {"k = 0\ny = 2\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7)\nPICTUREBUFFER(H, 0, x + 1, y * 1, c)\n"
+          "PICTUREBUFFER(I, 0, 1 + x, 3 - y, c)\nIF(C, k = 15)\nPICTUREBUFFER(D, 5)\nENDIF(A)\nENDLOOP(A)\n"},
+         2},
+        {"plus de nombre",
+         {"k = 0\ny = 2\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7)\nPICTUREBUFFER(H, 0, x + 1, y + 1, c)\n"
+          "PICTUREBUFFER(I, 0, 1 + x, 5 - y, y * 2)\nIF(C, k = 7)\nPICTUREBUFFER(D, 6)\nENDIF(A)\n"
+          "IF(C, k = 12)\ny = 3\nENDIF(A)\nENDLOOP(A)\n"},
+         2},
+        {"expressions",
+         {"y = 1\nLOOP(A, 5)\nx = 0\nLOOP(A, 9)\nPICTUREBUFFER(H, 0, MOD(x, 7) + 1, (y + x) / 2, c)\n"
+          "PICTUREBUFFER(I, 0, x * 2 - y, MOD(y, 5) + 1, c - x * 3)\nx = x + 1\nENDLOOP(A)\ny = y + 1\n"
+          "ENDLOOP(A)\n"},
+         2},
+        {"libere en route",
+         {"k = 0\nLOOP(A, 40)\nk = k + 1\nx = MOD(k, 11)\nPICTUREBUFFER(H, 0, x + 1, 3, c)\n"
+          "PICTUREBUFFER(I, 0, x - 1, 4, c + 1)\nIF(C, k = 10)\nPICTUREBUFFER(D, 0)\nENDIF(A)\n"
+          "IF(C, k = 20)\nPICTUREBUFFER(D, 2)\nENDIF(A)\nENDLOOP(A)\n"},
+         2},
+    };
+    for (const Cas& c : cas)
+        for (const bool tronque : {false, true}) {
+            int lettres = 0;
+            const std::string d = essais::deuxchemins(
+                [&] {
+                    lancer(c.scripts, tronque, true);
+                    lettres = lettresenpasses();
+                },
+                noter);
+            EXPECT_EQ(d, "") << c.nom << (tronque ? " (I truncates)" : "");
+            EXPECT_EQ(lettres, c.lettres) << c.nom;
+        }
+    // The watch on each statement of a loop of them in turn.
+    static std::vector<uint64_t> vus;
+    regarder = [] {
+        for (const double v :
+             {Vexo::valnum, Vexo::tabargs[0], Vexo::tabargs[1], Vexo::tabargs[2], Vexo::tabargs[3]}) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, 8);
+            vus.push_back(bits);
+        }
+        vus.push_back(static_cast<uint64_t>(Vexo::ptrinstr));
+        vus.push_back(static_cast<uint64_t>(Vexo::adrdest));
+    };
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "w = w + 1\n";
+        source += "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x + 1, 2, c)\nPICTUREBUFFER(I, 0, 9 - x, x * "
+                  "0.5, c)\n"
+                  "PICTUREBUFFER(I, 0, 2 * x, 1, c + 1)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
+        std::vector<uint64_t> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            lancer({source}, true, true);
+            chemins[chemin] = vus;
+        }
+        EXPECT_GE(chemins[0].size(), 14u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
 // The watch falls on every statement of a pixel loop in turn (the
 // statements before the loop shift it): it sees the same statement, value
 // (-0 kept apart from 0), numbers and command on both paths.

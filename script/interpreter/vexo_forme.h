@@ -332,6 +332,9 @@ enum class Geste : uint8_t {
     signet,    // LOOP F: a bookmark of the loop set
     finB,      // the ENDLOOP B that closes the loop (its count into its place, then as ENDLOOP A)
     finE,      // the ENDLOOP E that closes it (its count from its number, then as ENDLOOP C)
+    bond,      // LOOP E: its numbers those the moves work out; saut: the step after the LOOP F of the
+               // loop that sets its literal bookmark (past the last step for bookmark 0), cible: that
+               // step's position (-1: none known)
 };
 struct EtapeCorps {
     Geste geste;
@@ -485,7 +488,15 @@ struct EtapeCorps {
     X(signet)          /* LOOP F: the bookmark of the value (its number) set after the statement (adresse) */ \
     X(finBvariable)    /* ENDLOOP B: the count into the variable at adresse, then as finA */                 \
     X(finBlocale)      /* into the local at offset adresse */                                                \
-    X(finE)            /* ENDLOOP E: the count from the value, then as finC */
+    X(finE)            /* ENDLOOP E: the count from the value, then as finC */                               \
+    X(verifierboucle)  /* LOOP E's first move: its handler still the loop's (saut: the code) */              \
+    X(bond)            /* LOOP E, its flag, mode and bookmark in tabargs, its test in tenu: on (adresse: the \
+                          position after it), or at the loop's start, or at saut (the first move of the step \
+                          at position index), or out of the passes wherever else the bookmark leads */       \
+    X(deposer)         /* a number of a letter of pixels worked out before it: the value where the letter    \
+                          reads it (index: the number) */                                                    \
+    X(reprendre)       /* the first move of a loop that holds a LOOP E: where a LOOP E leads that finds no   \
+                          bookmark set, the loop's start, as the ENDLOOP sets it when it goes back */
 // clang-format on
 
 enum class Mouvement : uint8_t {

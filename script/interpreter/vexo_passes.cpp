@@ -138,6 +138,24 @@ void laissernombre(const Forme& f, const Operande& o, double v)
     valnum = v;
 }
 
+// What LOOP E leaves, v the value of its last number (sautde): the place
+// each number before the last names, then the last one read.
+void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops - 1;
+    int32_t adr = adrdest;
+    for (int k = 0; k < n; ++k) {
+        if (o[k].tag == tagexpression) {
+            adrtableau = 0;
+            indtextetab = 0;
+        }
+        adr = adressesuivie(f, o[k], base, adr);
+    }
+    adrdest = adr;
+    laissernombre(f, o[n], v);
+}
+
 // What LOOP C and ENDLOOP B leave once the count is in their place o, whose
 // value was v (comptedans).
 void laissercompte(const Forme& f, const Operande& o, double v)
@@ -152,9 +170,10 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 // count was vu[j]), in the order they last ran; the last command statement
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
-const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
-                      const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, const Traces* tv,
-                      const bool* tenus, const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
+[[gnu::always_inline]] inline const Enonce*
+laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre, const uint32_t* vu,
+        uint32_t n0, const double* r, const Traces* t, const Traces* tv, const bool* tenus,
+        const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -278,6 +297,11 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
+        case Geste::bond:
+            laissersaut(f, e, base, r[j]);
+            ptrinstr = t[j].adresse; // (where it led)
+            commande = &e;
+            break;
         case Geste::lettre:
             laisserlettre(f, e, base, r[j]);
             ptrinstr = e.suivant;
@@ -317,8 +341,9 @@ struct PixelSur {
 // letter's handler and truncation, each named variable's kind; then where
 // its numbers lie and its layer into ps (saut 0: the literal valeur; 1: the
 // named variable at adresse; 2: the value; 3: the local at offset adresse;
-// 4 and 5: that variable or local plus valeur; a variable that holds no
-// number reads 0), no layer when its routine is not the one declared. -1
+// 4 and 5: that variable or local plus valeur; 6: the number worked out
+// before the letter into jointes[j]; a variable that holds no number reads
+// 0), no layer when its routine is not the one declared. -1
 // when a check fails; 1 when the step is found right: its routine the one
 // declared, each named variable read holding a number. Until a routine runs
 // again, nothing else that the passes run installs letters or handlers,
@@ -327,7 +352,8 @@ struct PixelSur {
 // pixels in the layer as it found it, without those checks (a free layer
 // finds no pixel: the routine then runs).
 [[gnu::always_inline]] inline int pixelpret(const MouvementCorps* g, int entrees, bool destination,
-                                            const uint8_t* m, int32_t base, PixelSur& ps)
+                                            const uint8_t* m, int32_t base, const double* jointes,
+                                            PixelSur& ps)
 {
     static const double zero = 0;
     if (destination && !genrenumerique(m[g->adresse - 2]))
@@ -354,11 +380,14 @@ struct PixelSur {
         case 2:
             n = nullptr;
             break;
+        case 6:
+            n = reinterpret_cast<const uint8_t*>(jointes + j);
+            break;
         default:
             n = m + base + s.adresse;
             break;
         }
-        if (s.saut >= 4)
+        if (s.saut == 4 || s.saut == 5)
             ps.ajout = s.valeur;
     }
     const LettrePixels& e = lettrespixels[g->saut];
@@ -404,7 +433,7 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     uint32_t vu[etapesmax];
     double r[etapesmax];
     // (left unset: each is written by the step that reads elements before
-    // laisser reads it)
+    // laisser reads it; of a LOOP E, its adresse is where it led)
     TracesEtapes traces, tracesvaleurs;
     Traces* const t = traces.t;
     Traces* const tv = tracesvaleurs.t; // an element destination's value that reads elements: where they lie
@@ -437,6 +466,9 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     // (pixelpret).
     uint32_t sures = 0;
     PixelSur pixelsurs[etapesmax];
+    // The numbers of the letters of pixels worked out before them, each
+    // where its letter reads it.
+    double jointes[etapesmax][4];
 #define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
 #define VEXO_SUITE                                                                                           \
     ++g;                                                                                                     \
@@ -681,9 +713,12 @@ finC:
         goto fini;
     }
 encore:
-    // The next pass, from the loop's first statement.
-    if (n == veille)
+    // The next pass, from the loop's first statement (where a LOOP E that
+    // finds no bookmark leads once the loop went back: Mouvement::reprendre).
+    if (n == veille) {
+        b.retour = b.reprise;
         goto veiller;
+    }
     g = debut;
     VEXO_ALLER;
     // The loop letters: their handler still the loop's, their place of a
@@ -740,6 +775,54 @@ finE:
     r[g->etape] = h;
     b.compte = std::fabs(tronquer(h));
     goto finC;
+reprendre:
+    b.retour = b.reprise;
+    VEXO_SUITE;
+deposer:
+    jointes[g->etape][g->index] = h;
+    VEXO_SUITE;
+verifierboucle:
+    if (tabhandlers[g->saut] != execloop)
+        goto echec;
+    VEXO_SUITE;
+bond : {
+    // LOOP E (sautde): the loop closed when its count is 0, the passes then
+    // ended; else on after it, or at the bookmark its test leads to. A
+    // bookmark the moves do not know ends the passes, the run on there.
+    ++evenementsexternes;
+    r[g->etape] = h;
+    int32_t vers = g->adresse;
+    if (b.compte == 0) {
+        depilerboucle();
+        t[g->etape].adresse = vers;
+        vu[g->etape] = ++n;
+        goto veiller;
+    }
+    const int mode = static_cast<int>(borner(tabargs[1], 0, 3));
+    if ((mode == 1 || mode == 2) == tenu) {
+        const auto s = static_cast<std::size_t>(borner(tabargs[2], 0, 32));
+        if (s == 0)
+            b.retour = b.reprise;
+        else if (b.signets[s] != 0)
+            b.retour = b.signets[s];
+        vers = b.retour;
+    } else {
+        b.retour = vers;
+    }
+    t[g->etape].adresse = vers;
+    VEXO_COMPTE
+    if (vers == g->adresse) {
+        VEXO_SUITE;
+    }
+    if (vers == b.reprise) {
+        g = debut;
+        VEXO_ALLER;
+    }
+    if (vers != g->index)
+        goto veiller;
+    g = debut + g->saut;
+    VEXO_ALLER;
+}
 prendre:
     h = d;
     VEXO_SUITE;
@@ -910,7 +993,7 @@ lettrelocale:
     codeencours = static_cast<int16_t>(g[1].saut);                                                           \
     corpsencours = static_cast<int32_t>(g[1].valeur);                                                        \
     if (((sures >> g->etape) & 1u) == 0) {                                                                   \
-        const int pret = pixelpret(g, entrees, destination, m, base, ps);                                    \
+        const int pret = pixelpret(g, entrees, destination, m, base, jointes[g->etape], ps);                 \
         if (pret < 0)                                                                                        \
             goto echec;                                                                                      \
         sures |= static_cast<uint32_t>(pret) << g->etape;                                                    \

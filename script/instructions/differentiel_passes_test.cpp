@@ -1,0 +1,125 @@
+// Loops that read and write array elements (TABLE) run pass after pass, or
+// statement by statement when an operand of a handler's letter is an
+// element, and leave the same state from the decoded forms as from the
+// bytes alone: a sieve whose inner loop stands in a branch, a letter whose
+// coordinate is an element, a LOOP E after a statement that read an element.
+#include "script/instructions/essaisdeuxchemins.h"
+
+#include <array>
+
+namespace
+{
+
+// A stand-in for a drawing handler on a grid of 64 cells: H reads three
+// numbers (truncated) and gives a cell back, I reads four (truncated when
+// `itronque`) and writes one.
+std::array<double, 64> grille{};
+bool itronque = false;
+
+double& cellule()
+{
+    const double k = Vexo::tabargs[0] + 3 * Vexo::tabargs[1] + 11 * Vexo::tabargs[2];
+    return std::fabs(k) < 1e9 ? grille[static_cast<std::size_t>(std::fabs(k)) % grille.size()] : grille[0];
+}
+double ecrirecellule()
+{
+    cellule() = Vexo::tabargs[3];
+    return 0;
+}
+double lirecellule()
+{
+    return cellule() * 2 + 1;
+}
+void essaipixels()
+{
+    switch (Vexo::lirelettre()) {
+    case 'H':
+        Vexo::lirenombres(3, 1);
+        if (Vexo::etatexec == 0)
+            Vexo::rendrenombre(lirecellule());
+        return;
+    case 'I':
+        Vexo::lirenombres(4, itronque ? 1 : 0);
+        if (Vexo::etatexec == 0)
+            ecrirecellule();
+        return;
+    default:
+        --Vexo::ptrinstr;
+        Vexo::passerenonce();
+    }
+}
+
+class DifferentielPassesTableaux : public essaisinstr::DeuxChemins<>
+{
+protected:
+    void SetUp() override
+    {
+        DeuxChemins::SetUp();
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaipixels);
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                     {essaipixels, 'H', 3, true, true, lirecellule});
+    }
+    void TearDown() override
+    {
+        itronque = false;
+        DeuxChemins::TearDown();
+    }
+    // True when the form of script 10 runs a loop pass after pass.
+    static bool enpasses()
+    {
+        const int32_t tete = Vexo::adressescript(10);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        return f && !f->corps.empty();
+    }
+};
+
+TEST_F(DifferentielPassesTableaux, BouclesQuiLisentDesElements)
+{
+    struct Cas {
+        const char* nom;
+        std::string source;
+        bool passes; // a loop is one the passes run
+    };
+    const Cas cas[] = {
+        {"crible",
+         "TABLE(A, p, 300)\nn = 0\ni = 2\nLOOP(G, 2)\nIF(C, p[i] = 0)\nn = n + 1\nj = i * i\nLOOP(D)\n"
+         "IF(E, j > 300)\nEXITLOOP(A)\nENDIF(B)\np[j] = 1\nj = j + i\nENDLOOP(C)\nENDIF(A)\n"
+         "ENDLOOP(F, 300, 1, i)\n",
+         true},
+        {"coordonnee element",
+         "TABLE(A, t, 8)\nx = 0\nLOOP(A, 20)\nx = x + 1\nPICTUREBUFFER(I, 0, t[x / 2.5], 1, x)\n"
+         "PICTUREBUFFER(H, 0, x, 1, c)\nt[x / 3] = c\nENDLOOP(A)\n",
+         false},
+        // What LOOP E leaves over what the element read before it left.
+        {"LOOP E apres un element",
+         "TABLE(A, t, 5)\nt[2] = 4\nLOOP(A, 20)\nn = n + 1\nLOOP(F, 1)\nk = k + 1\nq = MOD(k, 3)\n"
+         "IF(C, t[2] > k)\nm = m + 2\nENDIF(A)\nLOOP(E, n - 1, 1, 1, q)\nENDLOOP(A)\n",
+         true},
+    };
+    for (const Cas& c : cas)
+        for (const bool tronque : {false, true}) {
+            int compile = -1;
+            bool passes = false;
+            const std::string d = essais::deuxchemins(
+                [&] {
+                    itronque = tronque;
+                    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                                 {essaipixels, 'I', 4, itronque, false, ecrirecellule});
+                    grille.fill(0);
+                    compile = essais::compiler({c.source});
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    passes = enpasses();
+                },
+                [](essais::Instantane& i) {
+                    for (std::size_t k = 0; k < grille.size(); ++k)
+                        i.noter("grille" + std::to_string(k), grille[k]);
+                });
+            EXPECT_EQ(d, "") << c.nom << (tronque ? " (I truncates)" : "");
+            EXPECT_EQ(compile, 0) << c.nom;
+            EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
+            EXPECT_EQ(passes, c.passes) << c.nom;
+        }
+}
+
+} // namespace
