@@ -1,6 +1,7 @@
 #include "script/compiler/listeur.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "script/compiler/compilateur.h"
@@ -13,11 +14,31 @@
 namespace Vexo
 {
 
-std::string textenombre(double valeur)
+namespace
+{
+
+// A number as the listing writes it: the shortest text that reads back as
+// the same double. Whole numbers under 100000, the most common, take the
+// integer conversion: for them the shortest text is the plain one (from
+// 100000 on, "1e+05" is shorter). -0 keeps its sign on the general road.
+void ajouternombre(std::string& t, double valeur)
 {
     char tampon[64];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur);
-    return std::string(tampon, r.ptr);
+    char* fin;
+    if (std::fabs(valeur) < 1e5 && valeur == std::trunc(valeur) && !(valeur == 0 && std::signbit(valeur)))
+        fin = std::to_chars(tampon, tampon + sizeof tampon, static_cast<long long>(valeur)).ptr;
+    else
+        fin = std::to_chars(tampon, tampon + sizeof tampon, valeur).ptr;
+    t.append(tampon, fin);
+}
+
+} // namespace
+
+std::string textenombre(double valeur)
+{
+    std::string t;
+    ajouternombre(t, valeur);
+    return t;
 }
 
 namespace
@@ -69,60 +90,60 @@ public:
         return v;
     }
 
-    std::string nom()
+    // Each reader appends what it lists to `t`.
+    void nom(std::string& t)
     {
         const uint8_t j = octet();
         if (j == 0 || nomsvariables[j].empty())
             ok = false;
-        return nomsvariables[j];
+        t += nomsvariables[j];
     }
 
-    std::string locale()
+    void locale(std::string& t)
     {
         const uint8_t n = octet();
         if (n > 19)
             ok = false;
-        std::string t(1, 'V');
-        t += std::to_string(n < 10 ? n : n - 10);
+        t += 'V';
+        const int chiffre = n < 10 ? n : n - 10;
+        if (chiffre >= 10)
+            t += static_cast<char>('0' + chiffre / 10);
+        t += static_cast<char>('0' + chiffre % 10);
         if (n >= 10)
             t += '$';
-        return t;
     }
 
-    std::string texte()
+    void texte(std::string& t)
     {
-        std::string t;
         while (ok) {
             const uint8_t c = octet();
             if (c == 0)
                 break;
             t += static_cast<char>(c);
         }
-        return t;
     }
 
     // Expression bytes up to the end byte 0xF9 or 0xF4 (consumed), or, for
     // the destination of an assignment, up to its 0xE7 (not consumed).
-    std::string corps(bool destination)
+    void corps(std::string& t, bool destination)
     {
-        std::string t;
         while (ok) {
             const uint8_t b = regarder();
             if (destination && b == 0xE7)
-                return t;
+                return;
             octet();
             switch (b) {
             case 0xF9:
             case 0xF4:
-                return t;
+                return;
             case 0xAF:
-                t += locale();
+                locale(t);
                 break;
             case 0xF0:
-                t += nom();
+                nom(t);
                 break;
             case 0xF1:
-                t += textenombre(reel());
+                ajouternombre(t, reel());
                 break;
             case 0xF7:
                 break;
@@ -186,65 +207,61 @@ public:
                 ok = false;
             }
         }
-        return t;
     }
 
-    std::string operande()
+    void operande(std::string& t)
     {
         const uint8_t tag = regarder();
         switch (tag) {
         case 0x00:
             octet();
-            return {};
+            return;
         case 0xAF:
             octet();
-            return locale();
+            return locale(t);
         case 0xF1:
             octet();
-            return textenombre(reel());
+            return ajouternombre(t, reel());
         case 0xF6:
             octet();
-            return texte();
+            return texte(t);
         case 0xF0:
             octet();
-            return nom();
+            return nom(t);
         case 0xF8:
             octet();
-            return corps(false);
+            return corps(t, false);
         case 0xF7:
-            return corps(false);
+            return corps(t, false);
         case 0xAE: {
             const uint8_t suite = p + 1 < fin ? octetaplace(p + 1) : 0;
             if (suite == 0xF7)
-                return corps(false);
+                return corps(t, false);
             octet();
             if (suite == 0xF0 || suite == 0xAF) {
-                std::string t(1, '-');
-                t += operande();
-                return t;
+                t += '-';
+                return operande(t);
             }
             ok = false;
-            return {};
+            return;
         }
         default:
             ok = false;
-            return {};
+            return;
         }
     }
 
     // Operands up to `fin`, each behind a comma.
-    std::string operandes(int32_t limite, bool premier)
+    void operandes(std::string& t, int32_t limite, bool premier)
     {
-        std::string t;
         while (ok && p < limite) {
             if (!premier)
                 t += ',';
             premier = false;
-            t += operande();
+            operande(t);
         }
         if (p != limite)
             ok = false;
-        return t;
     }
 };
 
@@ -275,43 +292,61 @@ int nombreoperandes(const char* sig)
 // or "]" leaves the line's brackets unpaired. Nothing after the statement's
 // own ")" is read, so pairing brackets are added behind it: first ")" (the
 // character the compiler checks there), and the line still ends with ")".
-void equilibrer(std::string& ligne)
+void equilibrer(std::string& texte, std::size_t debut)
 {
     int rondes = 0;
     int carrees = 0;
-    for (char c : ligne) {
+    for (std::size_t i = debut; i < texte.size(); ++i) {
+        const char c = texte[i];
         rondes += c == '(' ? 1 : c == ')' ? -1 : 0;
         carrees += c == '[' ? 1 : c == ']' ? -1 : 0;
     }
     if (rondes == 0 && carrees == 0)
         return;
     if (carrees == 0 && rondes > 0) {
-        ligne.append(static_cast<size_t>(rondes), ')');
+        texte.append(static_cast<size_t>(rondes), ')');
         return;
     }
     // ")" + middle + ")": the middle makes up for the two ")" and the rest.
-    ligne += ')';
+    texte += ')';
     rondes -= 2;
     if (rondes < 0)
-        ligne.append(static_cast<size_t>(-rondes), '(');
+        texte.append(static_cast<size_t>(-rondes), '(');
     else
-        ligne.append(static_cast<size_t>(rondes), ')');
+        texte.append(static_cast<size_t>(rondes), ')');
     if (carrees > 0)
-        ligne.append(static_cast<size_t>(carrees), ']');
+        texte.append(static_cast<size_t>(carrees), ']');
     else
-        ligne.append(static_cast<size_t>(-carrees), '[');
-    ligne += ')';
+        texte.append(static_cast<size_t>(-carrees), '[');
+    texte += ')';
 }
 
-std::string nominstruction(Instr code)
+void ajouternom(std::string& t, Instr code)
 {
     if (code <= Module1::derniereinstruction)
-        return std::string(Module1::motcle(code));
-    return declaration(0, Module1::colonneutilisateur(octetinstr(code)));
+        t += Module1::motcle(code);
+    else
+        t += declaration(0, Module1::colonneutilisateur(octetinstr(code)));
 }
 
+// The listing's lines, each written in place at the end of the text and
+// closed by CR LF.
 struct Listage {
     std::string texte;
+    std::size_t debut = 0;
+    std::string& ouvrir(std::string_view retrait = {})
+    {
+        debut = texte.size();
+        texte += retrait;
+        return texte;
+    }
+    // The line ends; a statement's line gets its brackets paired first.
+    void fermer(bool paires)
+    {
+        if (paires)
+            equilibrer(texte, debut);
+        texte += "\r\n";
+    }
     void ligne(std::string_view l, std::string_view suite = {})
     {
         texte += l;
@@ -327,14 +362,14 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
     const int32_t finstatement = l.p + longueur;
     if (!l.ok || finstatement > l.fin || code < Module1::premiereinstruction)
         return false;
-    const std::string nom = nominstruction(code);
-    if (nom.empty())
+    std::string& t = sortie.ouvrir(retrait);
+    const std::size_t avantnom = t.size();
+    ajouternom(t, code);
+    if (t.size() == avantnom)
         return false;
-    std::string t = retrait;
-    t += nom;
     t += '(';
     if (code == Instr::SUBROUTINE) {
-        t += l.operandes(finstatement, true);
+        l.operandes(t, finstatement, true);
     } else if (code == Instr::DATA) {
         bool premier = true;
         while (l.ok && l.p < finstatement) {
@@ -344,7 +379,7 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
             if (!premier)
                 t += ',';
             premier = false;
-            t += l.operandes(l.p + taille, true);
+            l.operandes(t, l.p + taille, true);
         }
     } else {
         const uint8_t lettre = l.octet();
@@ -357,15 +392,15 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
             const int n = e == nullptr ? 0 : nombreoperandes(e->signature);
             for (int i = 0; i < n && l.ok; ++i) {
                 t += ',';
-                t += l.operande();
+                l.operande(t);
             }
             t += ')';
-            equilibrer(t);
-            sortie.ligne(t);
+            sortie.fermer(true);
             if (l.p < finstatement) {
                 if (l.octet() != 0)
                     return false;
-                const std::string bloc = l.texte();
+                std::string bloc;
+                l.texte(bloc);
                 if (bloc.find('#') != std::string::npos) {
                     // A block that no "#" closed: its own opening line.
                     sortie.ligne(bloc);
@@ -376,11 +411,10 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
             }
             return l.ok && l.p == finstatement;
         }
-        t += l.operandes(finstatement, false);
+        l.operandes(t, finstatement, false);
     }
     t += ')';
-    equilibrer(t);
-    sortie.ligne(t);
+    sortie.fermer(true);
     return l.ok;
 }
 
@@ -390,10 +424,10 @@ bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
     const int32_t finstatement = l.p + longueur;
     if (!l.ok || finstatement > l.fin)
         return false;
+    std::string& t = sortie.ouvrir(retrait);
     if (l.regarder() == 0xFC) {
         l.octet();
-        std::string t = retrait;
-        t += l.operande();
+        l.operande(t);
         t += '(';
         if (l.octet() != 0xF2)
             return false;
@@ -401,36 +435,31 @@ bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
         if (lettre < 'A' || lettre > 'Z')
             return false;
         t += static_cast<char>(lettre);
-        t += l.operandes(finstatement, false);
+        l.operandes(t, finstatement, false);
         t += ')';
-        equilibrer(t);
-        sortie.ligne(t);
+        sortie.fermer(true);
         return l.ok;
     }
-    std::string destination;
     switch (l.regarder()) {
     case 0xAF:
         l.octet();
-        destination = l.locale();
+        l.locale(t);
         break;
     case 0xF0:
         l.octet();
-        destination = l.nom();
+        l.nom(t);
         break;
     case 0xF7:
-        destination = l.corps(true);
+        l.corps(t, true);
         break;
     default:
         return false;
     }
     if (l.octet() != 0xE7)
         return false;
-    const std::string valeur = l.corps(false);
-    std::string t = retrait;
-    t += destination;
     t += '=';
-    t += valeur;
-    sortie.ligne(t);
+    l.corps(t, false);
+    sortie.fermer(false);
     return l.ok && l.p == finstatement;
 }
 
@@ -460,7 +489,9 @@ bool listerscript(int numero, std::string& texte)
         case 0xAB: {
             const int32_t taille = l.court();
             const int32_t suite = l.p + taille;
-            sortie.ligne(l.texte());
+            std::string& t = sortie.ouvrir();
+            l.texte(t);
+            sortie.fermer(false);
             bon = l.ok && l.p == suite;
             break;
         }

@@ -247,6 +247,19 @@ TEST(CompilateurListeur, NumbersReadBackExactly)
     }
 }
 
+// The listing writes each number as its shortest text: plain up to five
+// digits, with an exponent where that is shorter.
+TEST(CompilateurListeur, NumbersTakeTheirShortestText)
+{
+    const std::pair<double, const char*> cas[] = {
+        {0, "0"},           {7, "7"},           {-1, "-1"},      {99999, "99999"}, {-99999, "-99999"},
+        {100000, "1e+05"},  {120000, "120000"}, {1e6, "1e+06"},  {-0.0, "-0"},     {2.5, "2.5"},
+        {-10000, "-10000"}, {65535, "65535"},   {1e15, "1e+15"},
+    };
+    for (const auto& [v, attendu] : cas)
+        EXPECT_EQ(Vexo::textenombre(v), attendu) << v;
+}
+
 TEST(CompilateurListeur, EmptyEntryIsNotListed)
 {
     essai::reinitialiser();
