@@ -636,14 +636,15 @@ const Charge charges[] = {
      nullptr},
     // An IF and ELSEIF chain whose tests are worked out: two variables
     // compared, a remainder, an ELSEIF of any of two numbers, then an IF of
-    // two worked-out numbers of the second family.
+    // two worked-out numbers of the second family (in a loop that also
+    // calls a function, which the passes of loops do not run).
     {"sicalcules",
      2000000,
-     {"a = 0\nb = 0\nc = 0\nd = 0\ne = 0\ni = 1\nLOOP(G, 1)\nx = MOD(i, 7)\ny = MOD(i, 11)\nIF(C, x > y)\n"
+     {"a = 0\nb = 0\nc = 0\nd = 0\ne = 0\ni = 1\nLOOP(G, 1)\nx = ABS(MOD(i, 13) - 6)\ny = MOD(i, 11)\nIF(C, x > y)\n"
       "a = a + 1\nELSEIF(A, MOD(i, 5) = 1)\nb = b + 1\nELSEIF(B, x = y, x + y > 14)\nc = c + 1\nELSE(A)\n"
       "d = d + 1\nENDIF(A)\nIF(E, x + y < 9, x * 2 > y)\ne = e + 1\nENDIF(B)\nENDLOOP(F, {N}, 1, i)\n"
       "s = a * 3 + b * 5 + c * 7 + d * 11 + e\n"},
-     "a = 0 b = 0 c = 0 d = 0 e = 0 for i = 1, {N} do x = i % 7 y = i % 11 "
+     "a = 0 b = 0 c = 0 d = 0 e = 0 for i = 1, {N} do x = math.abs(i % 13 - 6) y = i % 11 "
      "if x > y then a = a + 1 elseif i % 5 == 1 then b = b + 1 elseif x == y or x + y > 14 then "
      "c = c + 1 else d = d + 1 end if x + y < 9 and x * 2 > y then e = e + 1 end end "
      "s = (((a * 3 + b) * 5 + c) * 7 + d) * 11 + e assert(s == {R})",
@@ -653,7 +654,7 @@ const Charge charges[] = {
      [](long n) {
          double a = 0, b = 0, c = 0, d = 0, e = 0;
          for (long i = 1; i <= n; ++i) {
-             const long x = i % 7, y = i % 11;
+             const long x = std::labs(i % 13 - 6), y = i % 11;
              if (x > y)
                  a += 1;
              else if (i % 5 == 1)
