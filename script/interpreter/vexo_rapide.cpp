@@ -440,6 +440,11 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
                 return false;
             v = r;
             apresexpressionlue(f, x, v);
+        } else if (x.cotes) {
+            // Two chains compared.
+            if (calculcotes(f, x, mem(), baselocales, v) < 0)
+                return false;
+            apresexpressionlue(f, x, v);
         } else if (x.elements) {
             if (!lireelements(f, x, v))
                 return false;
@@ -842,6 +847,12 @@ simple:
     // IF of plain numbers, and the same in the statements its walk tests.
     commande = e;
     if (!sisimple(*f, *e, retest, suivant))
+        goto octets;
+    VEXO_SUIVANT;
+calculesi:
+    // The same of plain or short worked-out numbers.
+    commande = e;
+    if (!sisimple<true>(*f, *e, retest, suivant))
         goto octets;
     VEXO_SUIVANT;
 marquee:
