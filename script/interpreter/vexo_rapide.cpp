@@ -425,6 +425,31 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+// IF of the kind sicalcule, kept out of the inner loop, whose registers it
+// would take: the statement after it (nullptr when the run goes on outside
+// the statements), or &e when it goes to the byte path.
+[[gnu::noinline]] const Enonce* sicalcule(const Forme& f, const Enonce& e, int32_t* retest)
+{
+    const Enonce* suivant;
+    return sisimple<true>(f, e, retest, suivant) ? suivant : &e;
+}
+
+// An expression operand that compares two chains (Expression::cotes), read
+// as lirenombre reads it: its value, or lu false, having changed nothing,
+// when a named variable holds no number (kept out of the inner loop).
+struct Cotes {
+    double v;
+    bool lu;
+};
+[[gnu::noinline]] Cotes lirecotes(const Forme& f, const Expression& x)
+{
+    Cotes c{};
+    c.lu = calculcotes(f, x, mem(), baselocales, c.v) > 0;
+    if (c.lu)
+        apresexpressionlue(f, x, c.v);
+    return c;
+}
+
 // IF of one number and no statement to test on its walk: the number read,
 // then on after the IF or where the walk stops. `retest` is positionretest().
 [[gnu::always_inline]] inline bool siunique(const Forme& f, const Enonce& e, const Operande& o,
@@ -441,10 +466,10 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
             v = r;
             apresexpressionlue(f, x, v);
         } else if (x.cotes) {
-            // Two chains compared.
-            if (calculcotes(f, x, mem(), baselocales, v) < 0)
+            const Cotes c = lirecotes(f, x);
+            if (!c.lu)
                 return false;
-            apresexpressionlue(f, x, v);
+            v = c.v;
         } else if (x.elements) {
             if (!lireelements(f, x, v))
                 return false;
@@ -852,7 +877,8 @@ simple:
 calculesi:
     // The same of plain or short worked-out numbers.
     commande = e;
-    if (!sisimple<true>(*f, *e, retest, suivant))
+    suivant = sicalcule(*f, *e, retest);
+    if (suivant == e)
         goto octets;
     VEXO_SUIVANT;
 marquee:

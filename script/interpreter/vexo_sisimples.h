@@ -29,18 +29,21 @@ inline bool nombresimple(const Forme& f, const Operande& o)
                                               int32_t base, double& v)
 {
     const PasCalcul* c = f.rapides.data() + x.rapide;
+    static_assert(Calcul::locale < Calcul::plusnombre && Calcul::comparaison < Calcul::plusnombre,
+                  "the right side's operand and the comparison come before the joined steps");
     double g, d;
-    int r;
     if (operandeplain<true>(*c, m, base, g) <= 0)
         return -1;
-    while ((r = pasjoint<true>(*++c, m, base, g)) > 0) {
+    while ((++c)->sorte >= Calcul::plusnombre) {
+        if (pasjoint<true>(*c, m, base, g) <= 0)
+            return -1;
     }
-    if (r < 0 || operandeplain<true>(*c, m, base, d) <= 0)
+    if (operandeplain<true>(*c, m, base, d) <= 0)
         return -1;
-    while ((r = pasjoint<true>(*++c, m, base, d)) > 0) {
+    while ((++c)->sorte >= Calcul::plusnombre) {
+        if (pasjoint<true>(*c, m, base, d) <= 0)
+            return -1;
     }
-    if (r < 0)
-        return -1;
     const unsigned issue = g < d ? 1u : g > d ? 4u : g == d ? 2u : 8u;
     v = (x.cotes & issue) != 0 ? 1 : 0;
     return 1;
