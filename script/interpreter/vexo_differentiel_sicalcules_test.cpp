@@ -153,7 +153,8 @@ TEST_F(DifferentielSiCalcules, LocalesEtMarchesQuiSortent)
 
 // A test of the chain that reads an element refused for some passes (the
 // bytes stop the run there), or that calls a function: the chain is left to
-// the general reader, and both paths agree.
+// the general reader, and both paths agree. Chains right after statements
+// that read elements.
 TEST_F(DifferentielSiCalcules, TestsQuiEchappent)
 {
     const std::pair<const char*, std::string> cas[] = {
@@ -164,6 +165,15 @@ TEST_F(DifferentielSiCalcules, TestsQuiEchappent)
     };
     for (const auto& [nom, corps] : cas)
         EXPECT_EQ(comparer({"TABLE(A, t, 3)\n" + enboucle(corps)}, nom), 0) << nom;
+    // An element and a text element read just before a chain: what the
+    // evaluator leaves of them, which the chain's expressions clear.
+    const std::string avant = "TABLE(A, t, 3)\nTABLE(A, u$, 3)\nu$[1](X,vert)\n";
+    EXPECT_EQ(
+        comparer({avant + enboucle("k = t[a + 1]\nIF(C, x > y, a + b >= 0)\nc0 = c0 + 1\n"
+                                   "ELSEIF(A, y - x)\nc1 = c1 + 1\nENDIF(A)\nu$[a](C,0,vert,e)\n"
+                                   "IF(E, x * 2 < y, 1)\nc2 = c2 + 1\nELSEIF(C, x + 1 = y)\nENDIF(B)\n")},
+                 "apres des elements"),
+        2);
 }
 
 // MEM(3) gives the variable w the kind `genrenouveau` (a text, an array of

@@ -58,21 +58,10 @@ template <bool calcule>
                                               int32_t base)
 {
     double v;
-    if (o.tag == tagvariable) {
-        if (!genrenumerique(m[o.adresse - 2]))
-            return false;
-        v = valeurvariable(m, o.adresse);
-        v = o.moins ? -v : v;
-        l.adr = o.adresse;
-    } else if (o.tag == taglocale) {
-        l.adr = base + o.adresse;
-        v = lire8(m, l.adr);
-        v = o.moins ? -v : v;
-    } else if (o.tag == tagnombre) {
-        v = o.valeur;
-    } else if (o.tag == tagexpression) {
+    if (calcule && o.tag == tagexpression) {
+        // The common case of such chains first.
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (!calcule || x.comparaison != 0) {
+        if (x.comparaison != 0) {
             const int r = l.tient(f, x, m, base);
             if (r < 0)
                 return false;
@@ -87,6 +76,23 @@ template <bool calcule>
             adrtableau = 0;
             l.adr = destapres(x, base, l.adr, &l.t);
         }
+    } else if (o.tag == tagvariable) {
+        if (!genrenumerique(m[o.adresse - 2]))
+            return false;
+        v = valeurvariable(m, o.adresse);
+        v = o.moins ? -v : v;
+        l.adr = o.adresse;
+    } else if (o.tag == taglocale) {
+        l.adr = base + o.adresse;
+        v = lire8(m, l.adr);
+        v = o.moins ? -v : v;
+    } else if (o.tag == tagnombre) {
+        v = o.valeur;
+    } else if (o.tag == tagexpression) {
+        const int r = l.tient(f, f.expressions[static_cast<std::size_t>(o.adresse)], m, base);
+        if (r < 0)
+            return false;
+        v = r;
     } else { // the empty operand
         v = 0;
     }
