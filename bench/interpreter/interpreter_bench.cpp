@@ -12,8 +12,8 @@
 // limits), and families written from the manual alone (text scanning and
 // building, nested loops of the other letters, conditions of any and all,
 // ELSEIF on texts, returns and calls of the other letters, a table of
-// texts searched, functions of angles and powers, quotients), and shapes
-// that mix them as a user writes them (a sort through a called exchange, a
+// texts searched, functions of angles and powers, quotients, IF chains of
+// worked-out tests), and shapes that mix them as a user writes them (a sort through a called exchange, a
 // stack, records of a table of texts, formula texts built and worked out,
 // a table of two indices read round each element, sequences in a loop of
 // ENDLOOP D, EXITIF, calls within calls handing results back, numbers read
@@ -855,6 +855,42 @@ const Charge charges[] = {
              s += static_cast<double>(j);
          }
          return s;
+     },
+     nullptr},
+    // An IF and ELSEIF chain whose tests are worked out: two variables
+    // compared, a remainder, an ELSEIF of any of two numbers, then an IF of
+    // two worked-out numbers of the second family (in a loop that also
+    // calls a function, which the passes of loops do not run).
+    {"sicalcules",
+     2000000,
+     {"a = 0\nb = 0\nc = 0\nd = 0\ne = 0\ni = 1\nLOOP(G, 1)\nx = ABS(MOD(i, 13) - 6)\ny = MOD(i, 11)\nIF(C, "
+      "x > y)\n"
+      "a = a + 1\nELSEIF(A, MOD(i, 5) = 1)\nb = b + 1\nELSEIF(B, x = y, x + y > 14)\nc = c + 1\nELSE(A)\n"
+      "d = d + 1\nENDIF(A)\nIF(E, x + y < 9, x * 2 > y)\ne = e + 1\nENDIF(B)\nENDLOOP(F, {N}, 1, i)\n"
+      "s = a * 3 + b * 5 + c * 7 + d * 11 + e\n"},
+     "a = 0 b = 0 c = 0 d = 0 e = 0 for i = 1, {N} do x = math.abs(i % 13 - 6) y = i % 11 "
+     "if x > y then a = a + 1 elseif i % 5 == 1 then b = b + 1 elseif x == y or x + y > 14 then "
+     "c = c + 1 else d = d + 1 end if x + y < 9 and x * 2 > y then e = e + 1 end end "
+     "s = (((a * 3 + b) * 5 + c) * 7 + d) * 11 + e assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double a = 0, b = 0, c = 0, d = 0, e = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = std::labs(i % 13 - 6), y = i % 11;
+             if (x > y)
+                 a += 1;
+             else if (i % 5 == 1)
+                 b += 1;
+             else if (x == y || x + y > 14)
+                 c += 1;
+             else
+                 d += 1;
+             if (x + y < 9 && x * 2 > y)
+                 e += 1;
+         }
+         return (((a * 3 + b) * 5 + c) * 7 + d) * 11 + e;
      },
      nullptr},
 };

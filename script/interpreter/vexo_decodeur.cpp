@@ -425,6 +425,7 @@ private:
         forme.rapides.push_back(PasCalcul{Calcul::fin, 0, 0, 0, 0});
         x.nombrerapide = static_cast<uint16_t>(forme.rapides.size() - x.rapide);
         x.chaine = chaine(forme.rapides.data() + x.rapide, x.nombrerapide);
+        x.cotes = !x.elements && !x.effets ? cotes(forme.rapides.data() + x.rapide, x.nombrerapide) : 0;
         x.comparaison = comparaisonseule(x);
         x.parties = !x.effets && formeparties(forme.rapides.data() + x.rapide, x.nombrerapide);
     }
@@ -447,6 +448,27 @@ private:
         return c[nombre - 1].sorte == Calcul::fin;
     }
 
+    // Expression::cotes of the joined steps c (with Calcul::fin): when they
+    // compare two chains, each a plain operand and steps joined to their
+    // operands that work on the value the steps before left.
+    static uint8_t cotes(const PasCalcul* c, int nombre)
+    {
+        auto entre = [](Calcul s, Calcul a, Calcul b) { return s >= a && s <= b; };
+        auto joint = [&](Calcul s) {
+            return entre(s, Calcul::plusnombre, Calcul::diviselocale) || s == Calcul::restenombre;
+        };
+        int k = 0;
+        for (int cote = 0; cote < 2; ++cote) {
+            if (k >= nombre || !entre(c[k].sorte, Calcul::nombre, Calcul::locale))
+                return 0;
+            for (++k; k < nombre && joint(c[k].sorte); ++k) {
+            }
+        }
+        if (k != nombre - 2 || c[k].sorte != Calcul::comparaison || c[k + 1].sorte != Calcul::fin)
+            return 0;
+        return tenues(comparaisonjointe(c[k].n));
+    }
+
     // Expression::comparaison of x.
     uint8_t comparaisonseule(const Expression& x) const
     {
@@ -455,9 +477,16 @@ private:
             c[0].sorte > Calcul::locale || c[1].sorte < Calcul::egalnombre ||
             c[1].sorte > Calcul::supegalnombre)
             return 0;
+        return tenues(c[1].sorte);
+    }
+
+    // The outcomes (1 below, 2 equal, 4 above, 8 unordered) for which the
+    // comparison with a literal j holds.
+    static uint8_t tenues(Calcul j)
+    {
         // In the order of VEXO_COMPARAISONS: = <> < > <= >=.
-        static constexpr uint8_t tenues[] = {2, 1 | 4 | 8, 1, 4, 1 | 2, 2 | 4};
-        return tenues[static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::egalnombre)];
+        static constexpr uint8_t bits[] = {2, 1 | 4 | 8, 1, 4, 1 | 2, 2 | 4};
+        return bits[static_cast<int>(j) - static_cast<int>(Calcul::egalnombre)];
     }
 
     // The joined kind of a comparison byte (fin() lets only these through).
@@ -1330,22 +1359,48 @@ bool nombressimples(const Forme& f, const Enonce& t)
     return true;
 }
 
+// True when every number of t is plain, or worked out by one chain of
+// joined steps without elements, or by two compared (Expression::cotes).
+bool nombrescalcules(const Forme& f, const Enonce& t)
+{
+    const Operande* o = f.operandes.data() + t.premier;
+    for (int k = 0; k < t.nops; ++k) {
+        const uint8_t g = o[k].tag;
+        if (g != tagexpression) {
+            if (g != tagnombre && g != tagvariable && g != taglocale && g != 0x00)
+                return false;
+            continue;
+        }
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+        if (x.comparaison == 0 && !x.cotes && !(x.chaine && !x.elements && !x.effets))
+            return false;
+    }
+    return true;
+}
+
 // The IF of numbers (si) whose numbers, and those of every statement its walk
 // tests, are all plain: of the kind sisimple, which the run loop decides
-// from their places. The passes of loops were built from them as any IF of
-// numbers, and run them as such.
+// from their places; all plain or short worked-out ones: of the kind
+// sicalcule, decided the same way. The passes of loops were built from them
+// as any IF of numbers, and run them as such.
 void marquersisimples(Forme& f)
 {
+    auto tous = [&f](const Enonce& e, const Saut& s, bool (*nombres)(const Forme&, const Enonce&)) {
+        bool oui = !s.effets && nombres(f, e);
+        for (uint32_t k = 0; k < s.nombre && oui; ++k)
+            oui = nombres(f, f.enonces[f.candidats[s.premier + k] & 0xFFFF]);
+        return oui;
+    };
     for (Enonce& e : f.enonces) {
-        if (e.sorte != Sorte::si || !nombressimples(f, e))
+        if (e.sorte != Sorte::si)
             continue;
         const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
-        bool simple = !s.effets;
-        for (uint32_t k = 0; k < s.nombre && simple; ++k)
-            simple = nombressimples(f, f.enonces[f.candidats[s.premier + k] & 0xFFFF]);
-        if (!simple)
+        if (tous(e, s, nombressimples))
+            e.sorte = Sorte::sisimple;
+        else if (tous(e, s, nombrescalcules))
+            e.sorte = Sorte::sicalcule;
+        else
             continue;
-        e.sorte = Sorte::sisimple;
         e.cible = f.indice(s.arret);
     }
 }

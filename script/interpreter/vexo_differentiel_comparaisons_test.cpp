@@ -1,8 +1,8 @@
 // Comparisons of a plain operand with a literal, among the numbers of RETURN,
-// CALL and IF, leave the same state from the decoded forms as from the bytes
-// alone: each comparison, on either side of the literal, equal, NaN and
-// infinities, a variable, a local and a literal compared, and a variable
-// that holds no number by then.
+// CALL and IF, and of two worked-out sides in IF, leave the same state from
+// the decoded forms as from the bytes alone: each comparison, on either side
+// of the literal, equal, NaN and infinities, a variable, a local and a
+// literal compared, and a variable that holds no number by then.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaisregards.h"
@@ -53,23 +53,67 @@ TEST_F(Comparaisons, AvecUnLitteral)
     }
 }
 
+// Two worked-out sides compared (`x < y`, `x + 1 >= y * 2`), in an IF of
+// one number, of two, in an ELSEIF chain and on the locals of a block: each
+// comparison, the values equal, NaN and infinities on either side.
+TEST_F(Comparaisons, EntreDeuxCotes)
+{
+    const std::string valeurs[] = {"-1", "0", "2", "2.5", "0 / 0", "1 / 0", "-1 / 0"};
+    const std::string comparaisons[] = {"=", "<>", "<", ">", "<=", ">="};
+    std::string blocs = "SUBROUTINE(1)\n", tests;
+    for (int k = 0; k < 6; ++k) {
+        const std::string c = comparaisons[k], n = std::to_string(k + 1);
+        tests += "IF(C, x " + c + " y)\nc = c + " + n + "\nENDIF(A)\nIF(C, x + 1 " + c +
+                 " y * 2)\nc = c * 2\nENDIF(A)\nIF(D, 2 > 3, y - x " + c + " 0)\nc = c + 1" + n +
+                 "\nENDIF(A)\nIF(C, x " + c + " 2 * y)\nd = d + 1\nELSEIF(A, y " + c +
+                 " x - 1)\nd = d + 2\nELSEIF(B, 0, x / y " + c + " 1)\nd = d + 4\nENDIF(A)\n";
+        blocs += "IF(C, V1 " + c + " V2)\nr = r + " + n + "\nELSEIF(A, V2 * 2 " + c +
+                 " V1 + 1)\nr = r * 3\n"
+                 "ENDIF(A)\n";
+    }
+    blocs += "ENDSUB(A)\n";
+    for (const std::string& gauche : valeurs) {
+        for (const std::string& droite : valeurs) {
+            int compile = -1;
+            EXPECT_EQ(
+                deuxchemins(
+                    {"x = " + gauche + "\ny = " + droite + "\n" + tests + "CALL(A, 20, 1, x, y)\n", blocs},
+                    compile),
+                "")
+                << gauche << " " << droite;
+            EXPECT_EQ(compile, 0) << gauche << " " << droite;
+        }
+    }
+}
+
 // A variable compared that holds no number (an array's name, a text): the
 // statement goes to the bytes, which read it as they do.
 TEST_F(Comparaisons, VariableQuiNestPasUnNombre)
 {
     const std::string bloc = "SUBROUTINE(1)\nRETURN(G, 0, w = 0, V1 < 0)\nc = c + 1\nENDSUB(A)\n";
-    const std::string principal = "CALL(A, 20, 1, 2)\nIF(A, w > 1, 2 > 1)\nc = c * 2\nENDIF(A)\n"
-                                  "CALL(G, 1, 2, 3 > 1, w <= 0)\n";
-    for (const uint8_t genre : {5, 8, 9, 3}) {
-        int compile = -1;
-        EXPECT_EQ(deuxchemins({principal, bloc}, compile,
-                              [&] {
-                                  Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10,
-                                                    genre);
-                              }),
-                  "")
-            << static_cast<int>(genre);
-        EXPECT_EQ(compile, 0);
+    // Each program reads w first where it stands first (the bytes stop the
+    // run at the first statement that reads it): a comparison with a
+    // literal, then two worked-out sides, w on the right or on the left, in
+    // an IF of one number, of two, and in an ELSEIF chain.
+    const std::string principaux[] = {
+        "CALL(A, 20, 1, 2)\nIF(A, w > 1, 2 > 1)\nc = c * 2\nENDIF(A)\nCALL(G, 1, 2, 3 > 1, w <= 0)\n",
+        "IF(C, c < w)\nc = c + 1\nENDIF(A)\n",
+        "IF(C, w >= c)\nc = c + 8\nENDIF(A)\n",
+        "IF(C, w + 1 < c, 1)\nc = c + 16\nENDIF(A)\n",
+        "IF(C, c * 2 > 1, 0)\nc = c + 2\nELSEIF(A, w = c)\nc = c + 4\nENDIF(A)\n",
+    };
+    for (const std::string& principal : principaux) {
+        for (const uint8_t genre : {5, 8, 9, 3}) {
+            int compile = -1;
+            EXPECT_EQ(deuxchemins({"k = 1\n" + principal, bloc}, compile,
+                                  [&] {
+                                      Vexo::ecrireoctet(
+                                          Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+                                  }),
+                      "")
+                << static_cast<int>(genre) << principal;
+            EXPECT_EQ(compile, 0);
+        }
     }
 }
 

@@ -110,7 +110,10 @@ namespace Vexo
                                                are plain or compare one with a literal (vexo_sisimples.h;    \
                                                cible: where the walk stops) */                               \
     X(choixtexte,          choisie)         /* CHOICE A and B of the letters' decoded shapes                 \
-                                               (vexo_choixtextes.h; aux: in lettresdecodees) */
+                                               (vexo_choixtextes.h; aux: in lettresdecodees) */              \
+    X(sicalcule,           calculesi)       /* si whose numbers and those of the statements its walk tests   \
+                                               are plain or short worked-out ones without an element or a    \
+                                               function (vexo_sisimples.h; cible: where the walk stops) */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -280,6 +283,9 @@ struct Expression {
     // comparison, Calcul::fin): the outcomes for which it holds, as bits (1 below, 2 equal, 4 above,
     // 8 unordered); else 0.
     uint8_t comparaison;
+    // Reading no element and calling no function, two chains of joined steps compared (calculcotes):
+    // the outcomes for which it holds, as comparaison's bits; else 0.
+    uint8_t cotes;
     // What the evaluator leaves of its operands, from the steps above
     // (apresexpression): adrlocale, adrdest and what the operand decoder sets,
     // each from a place known here, a local's place or the last element read.

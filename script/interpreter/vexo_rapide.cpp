@@ -425,6 +425,31 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+// IF of the kind sicalcule, kept out of the inner loop, whose registers it
+// would take: the statement after it (nullptr when the run goes on outside
+// the statements), or &e when it goes to the byte path.
+[[gnu::noinline]] const Enonce* sicalcule(const Forme& f, const Enonce& e, int32_t* retest)
+{
+    const Enonce* suivant;
+    return sisimple<true>(f, e, retest, suivant) ? suivant : &e;
+}
+
+// An expression operand that compares two chains (Expression::cotes), read
+// as lirenombre reads it: its value, or lu false, having changed nothing,
+// when a named variable holds no number (kept out of the inner loop).
+struct Cotes {
+    double v;
+    bool lu;
+};
+[[gnu::noinline]] Cotes lirecotes(const Forme& f, const Expression& x)
+{
+    Cotes c{};
+    c.lu = calculcotes(f, x, mem(), baselocales, c.v) > 0;
+    if (c.lu)
+        apresexpressionlue(f, x, c.v);
+    return c;
+}
+
 // IF of one number and no statement to test on its walk: the number read,
 // then on after the IF or where the walk stops. `retest` is positionretest().
 [[gnu::always_inline]] inline bool siunique(const Forme& f, const Enonce& e, const Operande& o,
@@ -440,6 +465,11 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
                 return false;
             v = r;
             apresexpressionlue(f, x, v);
+        } else if (x.cotes) {
+            const Cotes c = lirecotes(f, x);
+            if (!c.lu)
+                return false;
+            v = c.v;
         } else if (x.elements) {
             if (!lireelements(f, x, v))
                 return false;
@@ -842,6 +872,13 @@ simple:
     // IF of plain numbers, and the same in the statements its walk tests.
     commande = e;
     if (!sisimple(*f, *e, retest, suivant))
+        goto octets;
+    VEXO_SUIVANT;
+calculesi:
+    // The same of plain or short worked-out numbers.
+    commande = e;
+    suivant = sicalcule(*f, *e, retest);
+    if (suivant == e)
         goto octets;
     VEXO_SUIVANT;
 marquee:
