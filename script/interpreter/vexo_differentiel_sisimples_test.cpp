@@ -9,51 +9,27 @@
 
 #include <algorithm>
 
-#include "script/interpreter/essaisregards.h"
+#include "script/interpreter/essaissi.h"
 
 namespace
 {
 
-class DifferentielSiSimples : public essais::EssaiSurveille<3, true>
-{
-public:
-    void SetUp() override
-    {
-        Vexo::fixerhotemoteur(&hote);
-        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
-    }
-    void TearDown() override
-    {
-        regarder = nullptr;
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
-    }
-};
+using essaissi::chaine;
 
-// The IF statements of the forms of scripts 10 and 20 decoded as chains of
-// plain numbers.
-int chainesdecodees()
+class DifferentielSiSimples : public essaissi::Differentiel
 {
-    int n = 0;
-    for (const int script : {10, 20}) {
-        const int32_t tete = Vexo::adressescript(script);
-        if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
-            n += static_cast<int>(
-                std::count_if(f->enonces.begin(), f->enonces.end(),
-                              [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::sisimple; }));
-    }
-    return n;
-}
+};
 
 // Both paths, every statement watched; answers how many IF statements the
 // decoded run held as chains of plain numbers.
 int comparer(const std::vector<std::string>& scripts, const std::string& nom)
 {
-    int compile = -1;
-    EXPECT_EQ(essaisregards::deuxchemins(scripts, compile), "") << nom;
-    EXPECT_EQ(compile, 0) << nom;
-    return chainesdecodees();
+    return essaissi::comparer(scripts, nom, Vexo::Sorte::sisimple);
+}
+
+int chainesdecodees()
+{
+    return essaissi::decodees(Vexo::Sorte::sisimple);
 }
 
 // A loop of 12 passes whose numbers a (0, 1), b (-1 .. 1), h (0 .. 1.5, by
@@ -63,21 +39,6 @@ std::string enboucle(const std::string& corps)
     return "i = 0\nLOOP(A, 12)\ni = i + 1\na = MOD(i, 2)\nb = MOD(i, 3) - 1\nh = MOD(i, 4) / 2\nx = MOD(i, "
            "6)\n" +
            corps + "ENDLOOP(A)\n";
-}
-
-// IF `si` and one ELSEIF `sinon` for each test after the first, then ELSE
-// `autre` (none when empty) and ENDIF `fin`; each branch counts in its own
-// variable.
-std::string chaine(const std::string& si, const std::string& sinon, const std::string& autre,
-                   const std::string& fin, const std::vector<std::string>& tests)
-{
-    std::string s = "IF(" + si + ", " + tests[0] + ")\nc0 = c0 + 1\n";
-    for (std::size_t k = 1; k < tests.size(); ++k)
-        s += "ELSEIF(" + sinon + ", " + tests[k] + ")\nc" + std::to_string(k) + " = c" + std::to_string(k) +
-             " + 1\n";
-    if (!autre.empty())
-        s += "ELSE(" + autre + ")\nd = d + 1\n";
-    return s + "ENDIF(" + fin + ")\n";
 }
 
 TEST_F(DifferentielSiSimples, ChainesDeToutesLongueurs)
