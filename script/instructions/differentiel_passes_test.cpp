@@ -4,6 +4,7 @@
 // bytes alone: a sieve whose inner loop stands in a branch, a letter whose
 // coordinate is an element, a LOOP E after a statement that read an element.
 #include "script/instructions/essaisdeuxchemins.h"
+#include "script/interpreter/essaisgrille.h"
 
 #include <array>
 
@@ -13,13 +14,12 @@ namespace
 // A stand-in for a drawing handler on a grid of 64 cells: H reads three
 // numbers (truncated) and gives a cell back, I reads four (truncated when
 // `itronque`) and writes one.
-std::array<double, 64> grille{};
+essaisgrille::Grille grille{};
 bool itronque = false;
 
 double& cellule()
 {
-    const double k = Vexo::tabargs[0] + 3 * Vexo::tabargs[1] + 11 * Vexo::tabargs[2];
-    return std::fabs(k) < 1e9 ? grille[static_cast<std::size_t>(std::fabs(k)) % grille.size()] : grille[0];
+    return essaisgrille::cellule(grille);
 }
 double ecrirecellule()
 {
@@ -32,21 +32,7 @@ double lirecellule()
 }
 void essaipixels()
 {
-    switch (Vexo::lirelettre()) {
-    case 'H':
-        Vexo::lirenombres(3, 1);
-        if (Vexo::etatexec == 0)
-            Vexo::rendrenombre(lirecellule());
-        return;
-    case 'I':
-        Vexo::lirenombres(4, itronque ? 1 : 0);
-        if (Vexo::etatexec == 0)
-            ecrirecellule();
-        return;
-    default:
-        --Vexo::ptrinstr;
-        Vexo::passerenonce();
-    }
+    essaisgrille::lettres<&itronque, lirecellule, ecrirecellule>();
 }
 
 class DifferentielPassesTableaux : public essaisinstr::DeuxChemins<>

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaisgrille.h"
 
 namespace
 {
@@ -24,7 +25,7 @@ namespace
 enum class Incident { aucun, statut, autrehandler, autretroncature, genre };
 Incident incident = Incident::aucun;
 int appelsH = 0, appelsI = 0;
-std::array<double, 64> grille{};
+essaisgrille::Grille grille{};
 bool itronque = false;
 
 void essaipixels();
@@ -34,8 +35,7 @@ void autrehandler()
 }
 double& cellule()
 {
-    const double k = Vexo::tabargs[0] + 3 * Vexo::tabargs[1] + 11 * Vexo::tabargs[2];
-    return std::fabs(k) < 1e9 ? grille[static_cast<std::size_t>(std::fabs(k)) % grille.size()] : grille[0];
+    return essaisgrille::cellule(grille);
 }
 double ecrirecellule()
 {
@@ -74,21 +74,7 @@ double lirecellule()
 }
 void essaipixels()
 {
-    switch (Vexo::lirelettre()) {
-    case 'H':
-        Vexo::lirenombres(3, 1);
-        if (Vexo::etatexec == 0)
-            Vexo::rendrenombre(lirecellule());
-        return;
-    case 'I':
-        Vexo::lirenombres(4, itronque ? 1 : 0);
-        if (Vexo::etatexec == 0)
-            ecrirecellule();
-        return;
-    default:
-        --Vexo::ptrinstr;
-        Vexo::passerenonce();
-    }
+    essaisgrille::lettres<&itronque, lirecellule, ecrirecellule>();
 }
 
 class DifferentielPasses : public essais::EssaiSurveille<3, true>

@@ -14,6 +14,7 @@
 
 #include "script/interpreter/essaisalea.h"
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaisgrille.h"
 
 namespace
 {
@@ -44,12 +45,11 @@ std::vector<Programme> lirecorpus()
 // numbers (truncated) and gives a cell back, I reads four (kept whole unless
 // `itronque`) and writes one; both are letters of numbers, run directly from
 // decoded forms.
-std::array<double, 64> grille{};
+essaisgrille::Grille grille{};
 bool itronque = false;
 double& cellule()
 {
-    const double k = Vexo::tabargs[0] + 3 * Vexo::tabargs[1] + 11 * Vexo::tabargs[2];
-    return std::fabs(k) < 1e9 ? grille[static_cast<std::size_t>(std::fabs(k)) % grille.size()] : grille[0];
+    return essaisgrille::cellule(grille);
 }
 double lirecellule()
 {
@@ -62,21 +62,7 @@ double ecrirecellule()
 }
 void essaigrille()
 {
-    switch (Vexo::lirelettre()) {
-    case 'H':
-        Vexo::lirenombres(3, 1);
-        if (Vexo::etatexec == 0)
-            Vexo::rendrenombre(lirecellule());
-        return;
-    case 'I':
-        Vexo::lirenombres(4, itronque ? 1 : 0);
-        if (Vexo::etatexec == 0)
-            ecrirecellule();
-        return;
-    default:
-        --Vexo::ptrinstr;
-        Vexo::passerenonce();
-    }
+    essaisgrille::lettres<&itronque, lirecellule, ecrirecellule>();
 }
 
 // Runs that never end are stopped after two watches (131,072 statements),
