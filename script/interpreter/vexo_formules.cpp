@@ -5,8 +5,13 @@
 // * and / together, \, + and - together. Groups use [ ]; sixteen functions
 // INT ABS FIX SQR LOG COS SIN TAN ATN EXP SGN DCR RCD NOT ACO ASI take their
 // argument in [ ]. Variables are put in by whole name before the evaluation.
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -61,27 +66,45 @@ bool ecrirevaleur(double v, std::string& out)
         return true;
     }
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
-    std::string chiffres;
-    chiffres += buf[0];
-    int k = 2;
-    while (buf[k] != 'e')
-        chiffres += buf[k++];
-    int exposant = std::atoi(buf + k + 1);
-    while (chiffres.size() > 1 && chiffres.back() == '0')
-        chiffres.pop_back();
-    std::string s = v < 0 ? "-" : "";
+    const double m = std::fabs(v);
+    if (m < 1e15 && m == std::trunc(m)) {
+        // A whole number of at most 15 digits is written as it is.
+        char* d = buf;
+        if (v < 0)
+            *d++ = '-';
+        d = std::to_chars(d, buf + sizeof buf, static_cast<int64_t>(m)).ptr;
+        out.assign(buf, d);
+        return true;
+    }
+    const char* fin = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14).ptr;
+    const char* e = std::find(static_cast<const char*>(buf), fin, 'e');
+    int exposant = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fin, exposant);
+    char chiffres[16];
+    std::size_t n = 0;
+    chiffres[n++] = buf[0];
+    for (const char* c = buf + 2; c < e; ++c)
+        chiffres[n++] = *c;
+    while (n > 1 && chiffres[n - 1] == '0')
+        --n;
+    out.clear();
+    if (v < 0)
+        out += '-';
     if (exposant >= 0) {
         std::size_t entiers = static_cast<std::size_t>(exposant) + 1;
-        if (chiffres.size() <= entiers) {
-            s += chiffres + std::string(entiers - chiffres.size(), '0');
+        if (n <= entiers) {
+            out.append(chiffres, n);
+            out.append(entiers - n, '0');
         } else {
-            s += chiffres.substr(0, entiers) + "." + chiffres.substr(entiers);
+            out.append(chiffres, entiers);
+            out += '.';
+            out.append(chiffres + entiers, n - entiers);
         }
     } else {
-        s += "0." + std::string(static_cast<std::size_t>(-exposant - 1), '0') + chiffres;
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exposant - 1), '0');
+        out.append(chiffres, n);
     }
-    out = s;
     return true;
 }
 
@@ -103,10 +126,21 @@ void remplacertout(std::string& s, const char* de, const char* vers)
         s.replace(p, l, vers);
 }
 
+bool signe(char c)
+{
+    return c == '+' || c == '-';
+}
+
 } // namespace
 
+// The four replacements in turn (--, ++, -+, +-), only where two signs meet.
 void reglessignes(std::string& s)
 {
+    std::size_t i = 1;
+    while (i < s.size() && !(signe(s[i]) && signe(s[i - 1])))
+        ++i;
+    if (i >= s.size())
+        return;
     remplacertout(s, "--", "+");
     remplacertout(s, "++", "+");
     remplacertout(s, "-+", "-");
@@ -283,7 +317,8 @@ std::string simplifier(std::string s, int profondeur)
         return std::string();
     if (!s.empty() && (s[0] == '=' || s[0] == '+'))
         s.erase(0, 1);
-    for (int n = 0; n < 16; ++n) {
+    const bool lettres = std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    for (int n = 0; lettres && n < 16; ++n) {
         std::size_t pos;
         const std::size_t l = 3;
         while ((pos = s.find(fonctions[n])) != std::string::npos) {
@@ -365,6 +400,524 @@ bool mettrevariables(std::string& s)
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// The parsed form: the same rewriting done on a row of tokens (an operator,
+// or a number held as its magnitude, a negative value being a "-" followed
+// by its magnitude, as in the text) instead of the text itself. Every value
+// written back goes through the same 15-digit rounding as the text, so that
+// the row always holds what the text would hold. Any shape the row does not
+// model (letters left over, two numbers side by side, a number in exponent
+// form...) gives up, and the text evaluator works the formula out instead.
+
+struct Jeton {
+    char op; // 0 for a number
+    double v;
+};
+using Jetons = std::vector<Jeton>;
+
+struct Abandon {
+};
+
+// The magnitude m > 0 as it reads back once written in 15 significant digits.
+double arrondi15(double m)
+{
+    if (m < 1e15 && m == std::trunc(m))
+        return m;
+    char buf[48];
+    const char* fin = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14).ptr;
+    double r = 0;
+    if (std::from_chars(buf, fin, r).ec != std::errc())
+        return 0; // as the reading of a text out of range
+    return r;
+}
+
+// v written into the row as the text would be written; false for NaN.
+bool ecrire(double v, Jetons& j)
+{
+    if (std::isnan(v))
+        return false;
+    if (v == 0) {
+        j.push_back({0, 0});
+        return true;
+    }
+    if (v < 0)
+        j.push_back({'-', 0});
+    j.push_back({0, std::isinf(v) ? INFINITY : arrondi15(std::fabs(v))});
+    return true;
+}
+
+// The value of the tokens [a, b): nothing, a sign, a number or a sign and a
+// number; false for nothing.
+bool lire(const Jetons& j, long a, long b, double& v)
+{
+    if (a >= b)
+        return false;
+    const Jeton* t = &j[static_cast<std::size_t>(a)];
+    const long n = b - a;
+    if (n == 1) {
+        if (t[0].op == 0) {
+            v = t[0].v;
+            return true;
+        }
+        if (signe(t[0].op)) {
+            v = 0;
+            return true;
+        }
+    } else if (n == 2 && signe(t[0].op) && t[1].op == 0) {
+        v = t[0].op == '-' ? -t[1].v : t[1].v;
+        return true;
+    }
+    throw Abandon{};
+}
+
+bool estop(const Jetons& j, long k)
+{
+    return j[static_cast<std::size_t>(k)].op != 0;
+}
+
+long gauche(long p, const Jetons& j)
+{
+    for (long k = p - 1; k >= 0; --k) {
+        if (estop(j, k) && !(k == 0 && j[0].op == '-'))
+            return k;
+    }
+    return -1;
+}
+
+long droite(long p, const Jetons& j)
+{
+    const long n = static_cast<long>(j.size());
+    for (long k = p + 1; k < n; ++k) {
+        if (estop(j, k) && !(k == p + 1 && signe(j[static_cast<std::size_t>(k)].op)))
+            return k;
+    }
+    return n;
+}
+
+void remplacer(Jetons& j, char a, char b, char vers)
+{
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (i + 1 < j.size() && j[i].op == a && j[i + 1].op == b) {
+            j[o++] = {vers, 0};
+            ++i;
+            continue;
+        }
+        j[o++] = j[i];
+    }
+    j.resize(o);
+}
+
+void signes(Jetons& j)
+{
+    std::size_t i = 1;
+    while (i < j.size() && !(signe(j[i].op) && signe(j[i - 1].op)))
+        ++i;
+    if (i >= j.size())
+        return;
+    remplacer(j, '-', '-', '+');
+    // Runs of "+" fold into one, as the text's repeated search does.
+    std::size_t o = 0;
+    for (std::size_t k = 0; k < j.size(); ++k) {
+        if (j[k].op == '+' && o > 0 && j[o - 1].op == '+')
+            continue;
+        j[o++] = j[k];
+    }
+    j.resize(o);
+    remplacer(j, '-', '+', '-');
+    remplacer(j, '+', '-', '-');
+}
+
+bool operer(Jetons& j, long p)
+{
+    long q = gauche(p, j);
+    long r = droite(p, j);
+    double a = 0, b = 0, v = 0;
+    if (!lire(j, q + 1, p, a) || !lire(j, p + 1, r, b))
+        return false;
+    char op = j[static_cast<std::size_t>(p)].op;
+    int32_t ia = 0, ib = 0;
+    bool entiers = op == '#' || op == '&' || op == '!' || op == paragraphe || op == '\\';
+    if (entiers && (!entier(a, ia) || !entier(b, ib)))
+        return false;
+    switch (op) {
+    case '^':
+        v = std::pow(a, b);
+        break;
+    case '#':
+        if (ib == 0)
+            return false;
+        v = ib == -1 ? 0 : ia % ib;
+        break;
+    case '&':
+        v = ia & ib;
+        break;
+    case '!':
+        v = ia | ib;
+        break;
+    case paragraphe:
+        v = ia ^ ib;
+        break;
+    case '*':
+        v = a * b;
+        break;
+    case '/':
+        v = a / b;
+        break;
+    case '\\':
+        if (ib == 0)
+            return false;
+        v = ib == -1 ? -static_cast<double>(ia) : ia / ib;
+        break;
+    case '+':
+        v = a + b;
+        break;
+    default:
+        v = a - b;
+        break;
+    }
+    Jetons res;
+    res.reserve(2);
+    if (!ecrire(v, res))
+        return false;
+    const auto debut = j.begin() + (q + 1), fin = j.begin() + r;
+    const long ecart = static_cast<long>(res.size()) - (r - q - 1);
+    if (ecart <= 0) {
+        std::copy(res.begin(), res.end(), debut);
+        j.erase(debut + static_cast<long>(res.size()), fin);
+    } else {
+        j.insert(fin, static_cast<std::size_t>(ecart), Jeton{});
+        std::copy(res.begin(), res.end(), j.begin() + (q + 1));
+    }
+    return true;
+}
+
+long premier(const Jetons& j, const char* ops, long depuis = 0)
+{
+    for (long k = depuis; k < static_cast<long>(j.size()); ++k) {
+        const char c = j[static_cast<std::size_t>(k)].op;
+        if (c != 0 && std::strchr(ops, c))
+            return k;
+    }
+    return -1;
+}
+
+bool estsigne(long p, const Jetons& j)
+{
+    if (p < 0)
+        return false;
+    return gauche(p, j) == p - 1;
+}
+
+// The text's calculeformule on the row; false where it gives nothing.
+bool calculer(Jetons& j)
+{
+    int garde = 0;
+    for (const char* classe : {"^", "#", "&", "!", "\xA7", "*/", "\\"}) {
+        signes(j);
+        long p;
+        while ((p = premier(j, classe)) >= 0) {
+            if (++garde > 100000 || !operer(j, p))
+                return false;
+        }
+    }
+    signes(j);
+    for (;;) {
+        long p = premier(j, "+-", 0);
+        if (p == 0 && j[0].op == '-')
+            p = premier(j, "+-", 1);
+        while (p >= 0 && estsigne(p, j))
+            p = premier(j, "+-", p + 1);
+        if (p < 0)
+            break;
+        if (++garde > 100000 || !operer(j, p))
+            return false;
+    }
+    signes(j);
+    return true;
+}
+
+} // namespace
+
+// A formula read once: numbers, operators, groups in [ ], functions and
+// words (locals V0..V9, named variables), each group a range of `elements`.
+struct FormeFormule {
+    enum Sorte : uint8_t { nombre, operateur, groupe, fonction, mot };
+    struct Element {
+        Sorte sorte;
+        char op;
+        int16_t n;    // function number, or local V0..V9 (-1 none)
+        uint32_t fin; // groupe, fonction: the index after the group
+        double v;
+        std::string nom; // mot
+    };
+    std::vector<Element> elements;
+    bool valable = false;
+};
+
+namespace
+{
+
+// The group that starts at i in t, up to "]" or the end; false for a shape
+// left to the text evaluator.
+bool analyser(const std::string& t, std::size_t& i, FormeFormule& f, int profondeur, bool dedans)
+{
+    if (profondeur > 60)
+        return false;
+    using E = FormeFormule::Element;
+    bool premierjeton = true;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (c == ']') {
+            if (!dedans)
+                return false;
+            return true;
+        }
+        if ((c == '=' && premierjeton) || estoperateur(c)) {
+            f.elements.push_back(E{FormeFormule::operateur, c, -1, 0, 0, {}});
+            ++i;
+        } else if (chiffre(c) || c == '.') {
+            std::size_t d = i;
+            int64_t entierlu = 0;
+            bool court = true;
+            while (i < t.size() && chiffre(t[i])) {
+                if (i - d >= 15)
+                    court = false;
+                entierlu = entierlu * 10 + (t[i] - '0');
+                ++i;
+            }
+            if (i < t.size() && t[i] == '.') {
+                court = false;
+                ++i;
+                while (i < t.size() && chiffre(t[i]))
+                    ++i;
+            }
+            if (i - d == 1 && t[d] == '.')
+                return false;
+            if (i < t.size() && (lettre(t[i]) || t[i] == '.'))
+                return false;
+            double v =
+                court ? static_cast<double>(entierlu) : numtext::val(std::string_view(t).substr(d, i - d));
+            f.elements.push_back(E{FormeFormule::nombre, 0, -1, 0, v, {}});
+        } else if (c == '[') {
+            const std::size_t k = f.elements.size();
+            f.elements.push_back(E{FormeFormule::groupe, 0, -1, 0, 0, {}});
+            ++i;
+            if (!analyser(t, i, f, profondeur + 1, true) || i >= t.size())
+                return false;
+            ++i; // "]"
+            f.elements[k].fin = static_cast<uint32_t>(f.elements.size());
+        } else if (lettre(c)) {
+            std::size_t d = i;
+            while (i < t.size() && (lettre(t[i]) || chiffre(t[i])))
+                ++i;
+            E e{FormeFormule::mot, 0, -1, 0, 0, t.substr(d, i - d)};
+            if (e.nom.size() == 2 && e.nom[0] == 'V' && chiffre(e.nom[1]))
+                e.n = static_cast<int16_t>(e.nom[1] - '0');
+            f.elements.push_back(std::move(e));
+            if (i < t.size() && t[i] == '[') {
+                // The group of a function's argument, kept after its word.
+                const std::size_t k = f.elements.size();
+                f.elements.push_back(E{FormeFormule::fonction, 0, -1, 0, 0, {}});
+                ++i;
+                if (!analyser(t, i, f, profondeur + 1, true) || i >= t.size())
+                    return false;
+                ++i;
+                f.elements[k].fin = static_cast<uint32_t>(f.elements.size());
+            }
+        } else {
+            return false;
+        }
+        premierjeton = false;
+    }
+    return !dedans;
+}
+
+// The numeric variable named `mot` (upper case), as the text's search finds
+// it: the first numeric one whose upper-case name is `mot`; 0 if none.
+int32_t variablenommee(const std::string& mot)
+{
+    for (int n = 1; n <= 255 && !nomsvariables[static_cast<std::size_t>(n)].empty(); ++n) {
+        const std::string& nom = nomsvariables[static_cast<std::size_t>(n)];
+        if (nom.size() != mot.size())
+            continue;
+        int32_t rec = tabvariables + (n - 1) * tailledescvariable;
+        if (octet(rec + 10) != 0)
+            continue;
+        bool egal = true;
+        for (std::size_t k = 0; egal && k < nom.size(); ++k)
+            egal = cp1252::upper(nom[k]) == mot[k];
+        if (egal)
+            return rec;
+    }
+    return 0;
+}
+
+struct Evaluation {
+    const FormeFormule& f;
+    bool variables;
+    int32_t tete;
+};
+
+// Appends to `j` the tokens of the value of a word, as the text's
+// replacement writes it.
+void valeurmot(const Evaluation& ev, const FormeFormule::Element& e, Jetons& j)
+{
+    if (!ev.variables)
+        throw Abandon{};
+    int32_t adresse = 0;
+    if (e.n >= 0)
+        adresse = ev.tete + 6 + 8 * e.n;
+    else if (int32_t rec = variablenommee(e.nom))
+        adresse = rec + 12;
+    if (adresse == 0 || !ecrire(reel(adresse), j))
+        throw Abandon{};
+}
+
+int fonctionnommee(const std::string& nom)
+{
+    for (int n = 0; n < 16; ++n)
+        if (nom == fonctions[n])
+            return n;
+    return -1;
+}
+
+void ajouter(Jetons& j, Jeton t)
+{
+    if (t.op == 0 && !j.empty() && j.back().op == 0)
+        throw Abandon{}; // two numbers side by side make one in the text
+    j.push_back(t);
+}
+
+void ajouter(Jetons& j, const Jetons& t)
+{
+    for (const Jeton& x : t)
+        ajouter(j, x);
+}
+
+// The group [a, b) worked out, as simplifier() leaves its text; false where
+// the text is empty.
+bool grouper(const Evaluation& ev, std::size_t a, std::size_t b, Jetons& j)
+{
+    const auto& el = ev.f.elements;
+    if (a < b && el[a].sorte == FormeFormule::operateur && (el[a].op == '=' || el[a].op == '+'))
+        ++a;
+    for (std::size_t i = a; i < b;) {
+        const auto& e = el[i];
+        switch (e.sorte) {
+        case FormeFormule::nombre:
+            ajouter(j, Jeton{0, e.v});
+            ++i;
+            break;
+        case FormeFormule::operateur:
+            if (e.op == '=')
+                throw Abandon{};
+            ajouter(j, Jeton{e.op, 0});
+            ++i;
+            break;
+        case FormeFormule::groupe: {
+            Jetons dedans;
+            if (grouper(ev, i + 1, e.fin, dedans))
+                ajouter(j, dedans);
+            i = e.fin;
+            break;
+        }
+        case FormeFormule::mot: {
+            const bool argument = i + 1 < b && el[i + 1].sorte == FormeFormule::fonction;
+            Jetons valeur;
+            bool variable = ev.variables && (e.n >= 0 || variablenommee(e.nom) != 0);
+            if (variable) {
+                valeurmot(ev, e, valeur);
+                ajouter(j, valeur);
+                ++i;
+                break;
+            }
+            const int n = fonctionnommee(e.nom);
+            if (n < 0 || !argument)
+                throw Abandon{};
+            const auto& g = el[i + 1];
+            Jetons arg;
+            double x = 0;
+            if (grouper(ev, i + 2, g.fin, arg) && !arg.empty() &&
+                !lire(arg, 0, static_cast<long>(arg.size()), x))
+                throw Abandon{};
+            Jetons r;
+            if (!ecrire(fonction(n, x), r))
+                return false;
+            ajouter(j, r);
+            i = g.fin;
+            break;
+        }
+        case FormeFormule::fonction:
+            throw Abandon{}; // an argument after a variable's value
+        }
+    }
+    if (!calculer(j)) {
+        j.clear();
+        return false;
+    }
+    return !j.empty();
+}
+
+// The formula worked out from its form; false to leave it to the text.
+bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
+{
+    Evaluation ev{f, variables, 0};
+    if (variables) {
+        ev.tete = entetescript(scriptexec);
+        if (scriptexec / 10 < 1 || ev.tete == 0) {
+            resultat = 0;
+            return true;
+        }
+    }
+    try {
+        Jetons j;
+        j.reserve(16);
+        if (!grouper(ev, 0, f.elements.size(), j)) {
+            valeurbrute = 0;
+            resultat = 0;
+            return true;
+        }
+        double v = 0;
+        lire(j, 0, static_cast<long>(j.size()), v);
+        resultat = appliquerfiltre(v);
+        return true;
+    } catch (const Abandon&) {
+        return false;
+    }
+}
+
+// The form of an upper-case, trimmed formula; not valable when it holds
+// a blank or a shape the row does not model.
+void analyserformule(const std::string& s, FormeFormule& f)
+{
+    f.elements.clear();
+    std::size_t i = 0;
+    f.valable = !s.empty() && analyser(s, i, f, 0, false);
+}
+
+// The forms of the kept formulas, each with the text it was read from.
+struct FormeGardee {
+    std::string texte;
+    FormeFormule forme;
+    bool lue = false;
+};
+std::array<FormeGardee, 129> formesgardees;
+
+const FormeFormule* formegardee(const std::string& formule)
+{
+    const std::string* debut = tabformules[0].data();
+    if (&formule < debut || &formule >= debut + tabformules[0].size())
+        return nullptr;
+    FormeGardee& g = formesgardees[static_cast<std::size_t>(&formule - debut)];
+    if (!g.lue || g.texte != formule) {
+        g.texte = formule;
+        analyserformule(cp1252::trim(cp1252::upper(formule)), g.forme);
+        g.lue = true;
+    }
+    return &g.forme;
+}
+
 } // namespace
 
 std::string calculeformule(const std::string& texte)
@@ -400,7 +953,11 @@ std::string simplifieformule(const std::string& texte)
     return simplifier(texte, 0);
 }
 
-double evalueformule(const std::string& formule, int16_t drapeau)
+namespace
+{
+
+// The formula worked out by rewriting its text.
+double evaluetexte(const std::string& formule, int16_t drapeau)
 {
     std::string s = cp1252::trim(cp1252::upper(formule));
     if (s.empty())
@@ -417,6 +974,23 @@ double evalueformule(const std::string& formule, int16_t drapeau)
         return 0;
     }
     return appliquerfiltre(lirevaleur(r));
+}
+
+} // namespace
+
+double evalueformule(const std::string& formule, int16_t drapeau)
+{
+    double r = 0;
+    if (const FormeFormule* f = formegardee(formule)) {
+        if (f->valable && evaluerforme(*f, drapeau == 1, r))
+            return r;
+    } else {
+        FormeFormule lue;
+        analyserformule(cp1252::trim(cp1252::upper(formule)), lue);
+        if (lue.valable && evaluerforme(lue, drapeau == 1, r))
+            return r;
+    }
+    return evaluetexte(formule, drapeau);
 }
 
 } // namespace Vexo2
