@@ -431,21 +431,6 @@ double arrondi15(double m)
     return r;
 }
 
-// v written into the row as the text would be written; false for NaN.
-bool ecrire(double v, Jetons& j)
-{
-    if (std::isnan(v))
-        return false;
-    if (v == 0) {
-        j.push_back({0, 0});
-        return true;
-    }
-    if (v < 0)
-        j.push_back({'-', 0});
-    j.push_back({0, std::isinf(v) ? INFINITY : arrondi15(std::fabs(v))});
-    return true;
-}
-
 // The value of the tokens [a, b): nothing, a sign, a number or a sign and a
 // number; false for nothing.
 bool lire(const Jetons& j, long a, long b, double& v)
@@ -508,13 +493,19 @@ void remplacer(Jetons& j, char a, char b, char vers)
     j.resize(o);
 }
 
-void signes(Jetons& j)
+bool paire(const Jetons& j)
 {
-    std::size_t i = 1;
-    while (i < j.size() && !(signe(j[i].op) && signe(j[i - 1].op)))
-        ++i;
-    if (i >= j.size())
-        return;
+    for (std::size_t i = 1; i < j.size(); ++i)
+        if (signe(j[i].op) && signe(j[i - 1].op))
+            return true;
+    return false;
+}
+
+// The text's reglessignes on the row; true when two signs still meet.
+bool signes(Jetons& j)
+{
+    if (!paire(j))
+        return false;
     remplacer(j, '-', '-', '+');
     // Runs of "+" fold into one, as the text's repeated search does.
     std::size_t o = 0;
@@ -526,27 +517,29 @@ void signes(Jetons& j)
     j.resize(o);
     remplacer(j, '-', '+', '-');
     remplacer(j, '+', '-', '-');
+    return paire(j);
 }
 
-bool operer(Jetons& j, long p)
+// One operation at p: -1 on a fault, 1 when it wrote a negative value.
+int operer(Jetons& j, long p)
 {
     long q = gauche(p, j);
     long r = droite(p, j);
     double a = 0, b = 0, v = 0;
     if (!lire(j, q + 1, p, a) || !lire(j, p + 1, r, b))
-        return false;
+        return -1;
     char op = j[static_cast<std::size_t>(p)].op;
     int32_t ia = 0, ib = 0;
     bool entiers = op == '#' || op == '&' || op == '!' || op == paragraphe || op == '\\';
     if (entiers && (!entier(a, ia) || !entier(b, ib)))
-        return false;
+        return -1;
     switch (op) {
     case '^':
         v = std::pow(a, b);
         break;
     case '#':
         if (ib == 0)
-            return false;
+            return -1;
         v = ib == -1 ? 0 : ia % ib;
         break;
     case '&':
@@ -566,7 +559,7 @@ bool operer(Jetons& j, long p)
         break;
     case '\\':
         if (ib == 0)
-            return false;
+            return -1;
         v = ib == -1 ? -static_cast<double>(ia) : ia / ib;
         break;
     case '+':
@@ -576,27 +569,53 @@ bool operer(Jetons& j, long p)
         v = a - b;
         break;
     }
-    Jetons res;
-    res.reserve(2);
-    if (!ecrire(v, res))
-        return false;
-    const auto debut = j.begin() + (q + 1), fin = j.begin() + r;
-    const long ecart = static_cast<long>(res.size()) - (r - q - 1);
-    if (ecart <= 0) {
-        std::copy(res.begin(), res.end(), debut);
-        j.erase(debut + static_cast<long>(res.size()), fin);
-    } else {
-        j.insert(fin, static_cast<std::size_t>(ecart), Jeton{});
-        std::copy(res.begin(), res.end(), j.begin() + (q + 1));
-    }
-    return true;
+    Jeton res[2];
+    std::size_t n = 0;
+    if (std::isnan(v))
+        return -1;
+    if (v < 0)
+        res[n++] = {'-', 0};
+    res[n++] = {0, v == 0 ? 0 : std::isinf(v) ? INFINITY : arrondi15(std::fabs(v))};
+    const long ecart = static_cast<long>(n) - (r - q - 1);
+    if (ecart < 0)
+        j.erase(j.begin() + (q + 1), j.begin() + (q + 1 - ecart));
+    else if (ecart > 0)
+        j.insert(j.begin() + (q + 1), static_cast<std::size_t>(ecart), Jeton{});
+    std::copy(res, res + n, j.begin() + (q + 1));
+    return n == 2 ? 1 : 0;
 }
 
-long premier(const Jetons& j, const char* ops, long depuis = 0)
+// The class of each operator (1 for ^ up to 8 for + and -), 0 for others.
+int classe(char c)
+{
+    switch (c) {
+    case '^':
+        return 1;
+    case '#':
+        return 2;
+    case '&':
+        return 3;
+    case '!':
+        return 4;
+    case paragraphe:
+        return 5;
+    case '*':
+    case '/':
+        return 6;
+    case '\\':
+        return 7;
+    case '+':
+    case '-':
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+long premier(const Jetons& j, int c, long depuis = 0)
 {
     for (long k = depuis; k < static_cast<long>(j.size()); ++k) {
-        const char c = j[static_cast<std::size_t>(k)].op;
-        if (c != 0 && std::strchr(ops, c))
+        if (classe(j[static_cast<std::size_t>(k)].op) == c)
             return k;
     }
     return -1;
@@ -609,31 +628,46 @@ bool estsigne(long p, const Jetons& j)
     return gauche(p, j) == p - 1;
 }
 
-// The text's calculeformule on the row; false where it gives nothing.
+// The text's calculeformule on the row; false where it gives nothing. The
+// signs are tidied where the text tidies them, when two may meet: only a
+// negative value written back puts a sign after an operator.
 bool calculer(Jetons& j)
 {
+    unsigned presentes = 0;
+    for (const Jeton& t : j)
+        presentes |= 1u << classe(t.op);
+    bool douteux = true;
     int garde = 0;
-    for (const char* classe : {"^", "#", "&", "!", "\xA7", "*/", "\\"}) {
-        signes(j);
+    for (int c = 1; c <= 7; ++c) {
+        if (douteux)
+            douteux = signes(j);
+        if (!(presentes & (1u << c)))
+            continue;
         long p;
-        while ((p = premier(j, classe)) >= 0) {
-            if (++garde > 100000 || !operer(j, p))
+        while ((p = premier(j, c)) >= 0) {
+            const int r = ++garde > 100000 ? -1 : operer(j, p);
+            if (r < 0)
                 return false;
+            douteux |= r > 0;
         }
     }
-    signes(j);
+    if (douteux)
+        douteux = signes(j);
     for (;;) {
-        long p = premier(j, "+-", 0);
+        long p = premier(j, 8, 0);
         if (p == 0 && j[0].op == '-')
-            p = premier(j, "+-", 1);
+            p = premier(j, 8, 1);
         while (p >= 0 && estsigne(p, j))
-            p = premier(j, "+-", p + 1);
+            p = premier(j, 8, p + 1);
         if (p < 0)
             break;
-        if (++garde > 100000 || !operer(j, p))
+        const int r = ++garde > 100000 ? -1 : operer(j, p);
+        if (r < 0)
             return false;
+        douteux |= r > 0;
     }
-    signes(j);
+    if (douteux)
+        signes(j);
     return true;
 }
 
@@ -660,8 +694,14 @@ namespace
 
 // The group that starts at i in t, up to "]" or the end; false for a shape
 // left to the text evaluator.
-bool analyser(const std::string& t, std::size_t& i, FormeFormule& f, int profondeur, bool dedans)
+bool analyser(const std::string& texte, std::size_t& i, FormeFormule& f, int profondeur, bool dedans)
 {
+    // The text is read in upper case, as the text evaluator reads it.
+    struct Majuscules {
+        const std::string& s;
+        std::size_t size() const { return s.size(); }
+        char operator[](std::size_t k) const { return cp1252::upper(s[k]); }
+    } t{texte};
     if (profondeur > 60)
         return false;
     using E = FormeFormule::Element;
@@ -696,14 +736,14 @@ bool analyser(const std::string& t, std::size_t& i, FormeFormule& f, int profond
                 return false;
             if (i < t.size() && (lettre(t[i]) || t[i] == '.'))
                 return false;
-            double v =
-                court ? static_cast<double>(entierlu) : numtext::val(std::string_view(t).substr(d, i - d));
+            double v = court ? static_cast<double>(entierlu)
+                             : numtext::val(std::string_view(texte).substr(d, i - d));
             f.elements.push_back(E{FormeFormule::nombre, 0, -1, 0, v, {}});
         } else if (c == '[') {
             const std::size_t k = f.elements.size();
             f.elements.push_back(E{FormeFormule::groupe, 0, -1, 0, 0, {}});
             ++i;
-            if (!analyser(t, i, f, profondeur + 1, true) || i >= t.size())
+            if (!analyser(texte, i, f, profondeur + 1, true) || i >= t.size())
                 return false;
             ++i; // "]"
             f.elements[k].fin = static_cast<uint32_t>(f.elements.size());
@@ -711,7 +751,7 @@ bool analyser(const std::string& t, std::size_t& i, FormeFormule& f, int profond
             std::size_t d = i;
             while (i < t.size() && (lettre(t[i]) || chiffre(t[i])))
                 ++i;
-            E e{FormeFormule::mot, 0, -1, 0, 0, t.substr(d, i - d)};
+            E e{FormeFormule::mot, 0, -1, 0, 0, cp1252::upper(std::string_view(texte).substr(d, i - d))};
             if (e.nom.size() == 2 && e.nom[0] == 'V' && chiffre(e.nom[1]))
                 e.n = static_cast<int16_t>(e.nom[1] - '0');
             f.elements.push_back(std::move(e));
@@ -720,7 +760,7 @@ bool analyser(const std::string& t, std::size_t& i, FormeFormule& f, int profond
                 const std::size_t k = f.elements.size();
                 f.elements.push_back(E{FormeFormule::fonction, 0, -1, 0, 0, {}});
                 ++i;
-                if (!analyser(t, i, f, profondeur + 1, true) || i >= t.size())
+                if (!analyser(texte, i, f, profondeur + 1, true) || i >= t.size())
                     return false;
                 ++i;
                 f.elements[k].fin = static_cast<uint32_t>(f.elements.size());
@@ -761,26 +801,9 @@ struct Evaluation {
 
 // Appends to `j` the tokens of the value of a word, as the text's
 // replacement writes it.
-void valeurmot(const Evaluation& ev, const FormeFormule::Element& e, Jetons& j)
-{
-    if (!ev.variables)
-        throw Abandon{};
-    int32_t adresse = 0;
-    if (e.n >= 0)
-        adresse = ev.tete + 6 + 8 * e.n;
-    else if (int32_t rec = variablenommee(e.nom))
-        adresse = rec + 12;
-    if (adresse == 0 || !ecrire(reel(adresse), j))
-        throw Abandon{};
-}
-
-int fonctionnommee(const std::string& nom)
-{
-    for (int n = 0; n < 16; ++n)
-        if (nom == fonctions[n])
-            return n;
-    return -1;
-}
+// The rows of the groups being worked out, one a depth, kept from one
+// formula to the next.
+std::array<Jetons, 64> rangees;
 
 void ajouter(Jetons& j, Jeton t)
 {
@@ -789,16 +812,33 @@ void ajouter(Jetons& j, Jeton t)
     j.push_back(t);
 }
 
-void ajouter(Jetons& j, const Jetons& t)
+// v written at the end of the row as the text writes it; false for NaN.
+bool ajoutervaleur(Jetons& j, double v)
 {
-    for (const Jeton& x : t)
-        ajouter(j, x);
+    if (std::isnan(v))
+        return false;
+    if (v < 0)
+        ajouter(j, Jeton{'-', 0});
+    ajouter(j, Jeton{0, v == 0 ? 0 : std::isinf(v) ? INFINITY : arrondi15(std::fabs(v))});
+    return true;
 }
 
-// The group [a, b) worked out, as simplifier() leaves its text; false where
-// the text is empty.
-bool grouper(const Evaluation& ev, std::size_t a, std::size_t b, Jetons& j)
+int fonctionnommee(const std::string& nom)
 {
+    if (nom.size() != 3)
+        return -1;
+    for (int n = 0; n < 16; ++n)
+        if (nom == fonctions[n])
+            return n;
+    return -1;
+}
+
+// The group [a, b) worked out into the row of its depth, as simplifier()
+// leaves its text; false where the text is empty.
+bool grouper(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur)
+{
+    Jetons& j = rangees[static_cast<std::size_t>(profondeur)];
+    j.clear();
     const auto& el = ev.f.elements;
     if (a < b && el[a].sorte == FormeFormule::operateur && (el[a].op == '=' || el[a].op == '+'))
         ++a;
@@ -816,35 +856,39 @@ bool grouper(const Evaluation& ev, std::size_t a, std::size_t b, Jetons& j)
             ++i;
             break;
         case FormeFormule::groupe: {
-            Jetons dedans;
-            if (grouper(ev, i + 1, e.fin, dedans))
-                ajouter(j, dedans);
+            if (grouper(ev, i + 1, e.fin, profondeur + 1))
+                for (const Jeton& t : rangees[static_cast<std::size_t>(profondeur) + 1])
+                    ajouter(j, t);
             i = e.fin;
             break;
         }
         case FormeFormule::mot: {
-            const bool argument = i + 1 < b && el[i + 1].sorte == FormeFormule::fonction;
-            Jetons valeur;
-            bool variable = ev.variables && (e.n >= 0 || variablenommee(e.nom) != 0);
-            if (variable) {
-                valeurmot(ev, e, valeur);
-                ajouter(j, valeur);
+            int32_t adresse = 0;
+            if (ev.variables)
+                adresse = e.n >= 0 ? ev.tete + 6 + 8 * e.n : variablenommee(e.nom);
+            if (adresse != 0) {
+                // A variable's value, written as the text's replacement writes it.
+                if (e.n < 0)
+                    adresse += 12;
+                if (!ajoutervaleur(j, reel(adresse)))
+                    throw Abandon{};
                 ++i;
                 break;
             }
             const int n = fonctionnommee(e.nom);
-            if (n < 0 || !argument)
+            if (n < 0 || i + 1 >= b || el[i + 1].sorte != FormeFormule::fonction)
                 throw Abandon{};
             const auto& g = el[i + 1];
-            Jetons arg;
             double x = 0;
-            if (grouper(ev, i + 2, g.fin, arg) && !arg.empty() &&
-                !lire(arg, 0, static_cast<long>(arg.size()), x))
-                throw Abandon{};
-            Jetons r;
-            if (!ecrire(fonction(n, x), r))
+            if (grouper(ev, i + 2, g.fin, profondeur + 1)) {
+                const Jetons& arg = rangees[static_cast<std::size_t>(profondeur) + 1];
+                if (!lire(arg, 0, static_cast<long>(arg.size()), x))
+                    throw Abandon{};
+            }
+            if (!ajoutervaleur(j, fonction(n, x))) {
+                j.clear();
                 return false;
-            ajouter(j, r);
+            }
             i = g.fin;
             break;
         }
@@ -871,13 +915,12 @@ bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
         }
     }
     try {
-        Jetons j;
-        j.reserve(16);
-        if (!grouper(ev, 0, f.elements.size(), j)) {
+        if (!grouper(ev, 0, f.elements.size(), 0)) {
             valeurbrute = 0;
             resultat = 0;
             return true;
         }
+        const Jetons& j = rangees[0];
         double v = 0;
         lire(j, 0, static_cast<long>(j.size()), v);
         resultat = appliquerfiltre(v);
@@ -887,8 +930,8 @@ bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
     }
 }
 
-// The form of an upper-case, trimmed formula; not valable when it holds
-// a blank or a shape the row does not model.
+// The form of a formula; not valable when it holds a blank or a shape the
+// row does not model.
 void analyserformule(const std::string& s, FormeFormule& f)
 {
     f.elements.clear();
@@ -912,7 +955,7 @@ const FormeFormule* formegardee(const std::string& formule)
     FormeGardee& g = formesgardees[static_cast<std::size_t>(&formule - debut)];
     if (!g.lue || g.texte != formule) {
         g.texte = formule;
-        analyserformule(cp1252::trim(cp1252::upper(formule)), g.forme);
+        analyserformule(cp1252::trim(formule), g.forme);
         g.lue = true;
     }
     return &g.forme;
@@ -985,8 +1028,12 @@ double evalueformule(const std::string& formule, int16_t drapeau)
         if (f->valable && evaluerforme(*f, drapeau == 1, r))
             return r;
     } else {
-        FormeFormule lue;
-        analyserformule(cp1252::trim(cp1252::upper(formule)), lue);
+        // Read as it is first; the blanks around it are taken off only when
+        // that fails.
+        static FormeFormule lue;
+        analyserformule(formule, lue);
+        if (!lue.valable)
+            analyserformule(cp1252::trim(formule), lue);
         if (lue.valable && evaluerforme(lue, drapeau == 1, r))
             return r;
     }

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+
+#include "platform/text/numbers.h"
 
 #include "script/interpreter/vexo.h"
 
@@ -211,6 +214,61 @@ TEST_F(FormulesTexte, RawValueAndBounds)
     EXPECT_EQ(Vexo::valeurbrute, 15);
     EXPECT_EQ(Vexo2::evalueformule("7#0", 0), 0);
     EXPECT_EQ(Vexo::valeurbrute, 0);
+}
+
+// The value of what the text's rewriting leaves, as the evaluator reads it.
+double valeurdutexte(const std::string& formule)
+{
+    const std::string r = Vexo2::simplifieformule(formule);
+    if (r.empty())
+        return 0;
+    if (r == "INF" || r == "-INF")
+        return r[0] == '-' ? -INFINITY : INFINITY;
+    return numtext::val(r);
+}
+
+std::string imbriquee(int niveaux, const std::string& coeur)
+{
+    std::string f = coeur;
+    for (int i = 0; i < niveaux; ++i)
+        f = (i % 2 ? "-[" : "[1-") + f + "]";
+    return f;
+}
+
+// Signs in every order, in and out of groups, and groups deeper than the
+// form reads: the value is the one the text's rewriting gives.
+TEST_F(FormulesTexte, SignsAndDepthsLikeTheText)
+{
+    const std::string formules[] = {"1-+-2",
+                                    "-+-2",
+                                    "2*-+-3",
+                                    "1+-+-+-2",
+                                    "--2",
+                                    "---2",
+                                    "2^-+2",
+                                    "1-[0-2]*-[0-3]",
+                                    "-[-[-2]]",
+                                    "[1-2]-[3-4]^2",
+                                    "2*[0-1]#3",
+                                    "3-[0-2]&6",
+                                    "1-[0-2]^2*3",
+                                    "[0-5]\\2",
+                                    "-[0-5]^2",
+                                    "4*-[1-3]!1",
+                                    "2-SGN[-1]^2",
+                                    "0-ABS[-3]^2",
+                                    "+-3",
+                                    "=-3",
+                                    "[+-3]*[--3]",
+                                    "1/3*3-1",
+                                    "0.1*0.1*0.1",
+                                    "1E300^2",
+                                    imbriquee(50, "2"),
+                                    imbriquee(70, "2"),
+                                    imbriquee(250, "2"),
+                                    imbriquee(40, "1/3")};
+    for (const std::string& f : formules)
+        EXPECT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(f))) << f;
 }
 
 } // namespace
