@@ -520,8 +520,9 @@ bool signes(Jetons& j)
     return paire(j);
 }
 
-// One operation at p: -1 on a fault, 1 when it wrote a negative value.
-int operer(Jetons& j, long p)
+// One operation at p: -1 on a fault, 1 when it wrote a negative value;
+// `debut` is where the value is written.
+int operer(Jetons& j, long p, long& debut)
 {
     long q = gauche(p, j);
     long r = droite(p, j);
@@ -576,12 +577,16 @@ int operer(Jetons& j, long p)
     if (v < 0)
         res[n++] = {'-', 0};
     res[n++] = {0, v == 0 ? 0 : std::isinf(v) ? INFINITY : arrondi15(std::fabs(v))};
-    const long ecart = static_cast<long>(n) - (r - q - 1);
-    if (ecart < 0)
-        j.erase(j.begin() + (q + 1), j.begin() + (q + 1 - ecart));
-    else if (ecart > 0)
-        j.insert(j.begin() + (q + 1), static_cast<std::size_t>(ecart), Jeton{});
-    std::copy(res, res + n, j.begin() + (q + 1));
+    // The operands and the operator, three tokens at least, give way to the
+    // value, two at most.
+    Jeton* t = j.data();
+    std::size_t k = static_cast<std::size_t>(q + 1);
+    debut = static_cast<long>(k);
+    for (std::size_t m = 0; m < n; ++m)
+        t[k++] = res[m];
+    for (std::size_t m = static_cast<std::size_t>(r); m < j.size(); ++m)
+        t[k++] = t[m];
+    j.resize(k);
     return n == 2 ? 1 : 0;
 }
 
@@ -644,8 +649,10 @@ bool calculer(Jetons& j)
         if (!(presentes & (1u << c)))
             continue;
         long p;
-        while ((p = premier(j, c)) >= 0) {
-            const int r = ++garde > 100000 ? -1 : operer(j, p);
+        long depuis = 0;
+        while ((p = premier(j, c, depuis)) >= 0) {
+            // None of the class is left before the value written back.
+            const int r = ++garde > 100000 ? -1 : operer(j, p, depuis);
             if (r < 0)
                 return false;
             douteux |= r > 0;
@@ -661,7 +668,8 @@ bool calculer(Jetons& j)
             p = premier(j, 8, p + 1);
         if (p < 0)
             break;
-        const int r = ++garde > 100000 ? -1 : operer(j, p);
+        long debut = 0;
+        const int r = ++garde > 100000 ? -1 : operer(j, p, debut);
         if (r < 0)
             return false;
         douteux |= r > 0;
