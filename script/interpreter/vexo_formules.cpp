@@ -522,25 +522,21 @@ bool signes(Jetons& j)
 
 // One operation at p: -1 on a fault, 1 when it wrote a negative value;
 // `debut` is where the value is written.
-int operer(Jetons& j, long p, long& debut)
+// The operation `op` on a and b, its value rounded as it is written back;
+// false on a fault.
+bool appliquer(char op, double a, double b, double& v)
 {
-    long q = gauche(p, j);
-    long r = droite(p, j);
-    double a = 0, b = 0, v = 0;
-    if (!lire(j, q + 1, p, a) || !lire(j, p + 1, r, b))
-        return -1;
-    char op = j[static_cast<std::size_t>(p)].op;
     int32_t ia = 0, ib = 0;
     bool entiers = op == '#' || op == '&' || op == '!' || op == paragraphe || op == '\\';
     if (entiers && (!entier(a, ia) || !entier(b, ib)))
-        return -1;
+        return false;
     switch (op) {
     case '^':
         v = std::pow(a, b);
         break;
     case '#':
         if (ib == 0)
-            return -1;
+            return false;
         v = ib == -1 ? 0 : ia % ib;
         break;
     case '&':
@@ -560,7 +556,7 @@ int operer(Jetons& j, long p, long& debut)
         break;
     case '\\':
         if (ib == 0)
-            return -1;
+            return false;
         v = ib == -1 ? -static_cast<double>(ia) : ia / ib;
         break;
     case '+':
@@ -570,13 +566,25 @@ int operer(Jetons& j, long p, long& debut)
         v = a - b;
         break;
     }
+    if (std::isnan(v))
+        return false;
+    v = v == 0 ? 0 : std::isinf(v) ? v : std::copysign(arrondi15(std::fabs(v)), v);
+    return true;
+}
+
+int operer(Jetons& j, long p, long& debut)
+{
+    long q = gauche(p, j);
+    long r = droite(p, j);
+    double a = 0, b = 0, v = 0;
+    if (!lire(j, q + 1, p, a) || !lire(j, p + 1, r, b) ||
+        !appliquer(j[static_cast<std::size_t>(p)].op, a, b, v))
+        return -1;
     Jeton res[2];
     std::size_t n = 0;
-    if (std::isnan(v))
-        return -1;
     if (v < 0)
         res[n++] = {'-', 0};
-    res[n++] = {0, v == 0 ? 0 : std::isinf(v) ? INFINITY : arrondi15(std::fabs(v))};
+    res[n++] = {0, std::fabs(v)};
     // The operands and the operator, three tokens at least, give way to the
     // value, two at most.
     Jeton* t = j.data();
@@ -690,11 +698,13 @@ struct FormeFormule {
         char op;
         int16_t n;    // function number, or local V0..V9 (-1 none)
         uint32_t fin; // groupe, fonction: the index after the group
+        bool direct;  // groupe, fonction: the group is operands between operators
         double v;
         std::string nom; // mot
     };
     std::vector<Element> elements;
     bool valable = false;
+    bool direct = false; // the whole formula is operands between operators
 };
 
 namespace
@@ -722,7 +732,7 @@ bool analyser(const std::string& texte, std::size_t& i, FormeFormule& f, int pro
             return true;
         }
         if ((c == '=' && premierjeton) || estoperateur(c)) {
-            f.elements.push_back(E{FormeFormule::operateur, c, -1, 0, 0, {}});
+            f.elements.push_back(E{FormeFormule::operateur, c, -1, 0, false, 0, {}});
             ++i;
         } else if (chiffre(c) || c == '.') {
             std::size_t d = i;
@@ -746,10 +756,10 @@ bool analyser(const std::string& texte, std::size_t& i, FormeFormule& f, int pro
                 return false;
             double v = court ? static_cast<double>(entierlu)
                              : numtext::val(std::string_view(texte).substr(d, i - d));
-            f.elements.push_back(E{FormeFormule::nombre, 0, -1, 0, v, {}});
+            f.elements.push_back(E{FormeFormule::nombre, 0, -1, 0, false, v, {}});
         } else if (c == '[') {
             const std::size_t k = f.elements.size();
-            f.elements.push_back(E{FormeFormule::groupe, 0, -1, 0, 0, {}});
+            f.elements.push_back(E{FormeFormule::groupe, 0, -1, 0, false, 0, {}});
             ++i;
             if (!analyser(texte, i, f, profondeur + 1, true) || i >= t.size())
                 return false;
@@ -759,14 +769,20 @@ bool analyser(const std::string& texte, std::size_t& i, FormeFormule& f, int pro
             std::size_t d = i;
             while (i < t.size() && (lettre(t[i]) || chiffre(t[i])))
                 ++i;
-            E e{FormeFormule::mot, 0, -1, 0, 0, cp1252::upper(std::string_view(texte).substr(d, i - d))};
+            E e{FormeFormule::mot,
+                0,
+                -1,
+                0,
+                false,
+                0,
+                cp1252::upper(std::string_view(texte).substr(d, i - d))};
             if (e.nom.size() == 2 && e.nom[0] == 'V' && chiffre(e.nom[1]))
                 e.n = static_cast<int16_t>(e.nom[1] - '0');
             f.elements.push_back(std::move(e));
             if (i < t.size() && t[i] == '[') {
                 // The group of a function's argument, kept after its word.
                 const std::size_t k = f.elements.size();
-                f.elements.push_back(E{FormeFormule::fonction, 0, -1, 0, 0, {}});
+                f.elements.push_back(E{FormeFormule::fonction, 0, -1, 0, false, 0, {}});
                 ++i;
                 if (!analyser(texte, i, f, profondeur + 1, true) || i >= t.size())
                     return false;
@@ -911,6 +927,123 @@ bool grouper(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur)
     return !j.empty();
 }
 
+// A value as the text writes it and reads it back.
+double ecrite(double v)
+{
+    return v == 0 ? 0 : std::isinf(v) ? v : std::copysign(arrondi15(std::fabs(v)), v);
+}
+
+constexpr int valeur = 0, vide = 1, autre = 2;
+
+int direct(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur, double& v);
+
+// The value of the group [a, b): `valeur` when its row is one number (or a
+// sign and a number), `vide` when it is empty, `autre` (the value read as
+// the text reads it) for any other row.
+int valeurgroupe(const Evaluation& ev, std::size_t a, std::size_t b, bool court, int profondeur, double& x)
+{
+    if (court) {
+        const int r = direct(ev, a, b, profondeur, x);
+        if (r != autre)
+            return r;
+    }
+    if (!grouper(ev, a, b, profondeur))
+        return vide;
+    const Jetons& j = rangees[static_cast<std::size_t>(profondeur)];
+    lire(j, 0, static_cast<long>(j.size()), x);
+    const bool nombre = (j.size() == 1 && j[0].op == 0) || (j.size() == 2 && j[0].op == '-' && j[1].op == 0);
+    return nombre ? valeur : autre;
+}
+
+// A group of operands between operators worked out without its row, when
+// every operand is a number of its own and none is negative: then every
+// operator takes the numbers beside it, class after class, as the row does,
+// and no sign is ever met before the last class, where a negative value
+// can only stand first. `autre` leaves the group to its row.
+int direct(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur, double& v)
+{
+    constexpr int maxi = 32;
+    double vals[maxi];
+    char ops[maxi];
+    int n = 0, m = 0;
+    unsigned classes = 0;
+    const auto& el = ev.f.elements;
+    for (std::size_t i = a; i < b;) {
+        const auto& e = el[i];
+        double x = 0;
+        switch (e.sorte) {
+        case FormeFormule::nombre:
+            x = e.v;
+            ++i;
+            break;
+        case FormeFormule::operateur:
+            if (m == maxi - 1)
+                return autre;
+            ops[m++] = e.op;
+            classes |= 1u << classe(e.op);
+            ++i;
+            continue;
+        case FormeFormule::groupe:
+            if (valeurgroupe(ev, i + 1, e.fin, e.direct, profondeur + 1, x) != valeur)
+                return autre;
+            i = e.fin;
+            break;
+        case FormeFormule::mot: {
+            int32_t adresse = 0;
+            if (ev.variables)
+                adresse = e.n >= 0 ? ev.tete + 6 + 8 * e.n : variablenommee(e.nom);
+            if (adresse != 0) {
+                x = reel(e.n < 0 ? adresse + 12 : adresse);
+                if (std::isnan(x))
+                    throw Abandon{};
+                x = ecrite(x);
+                ++i;
+                break;
+            }
+            const int f = fonctionnommee(e.nom);
+            if (f < 0 || i + 1 >= b || el[i + 1].sorte != FormeFormule::fonction)
+                throw Abandon{};
+            const auto& g = el[i + 1];
+            double arg = 0;
+            if (valeurgroupe(ev, i + 2, g.fin, g.direct, profondeur + 1, arg) == vide)
+                arg = 0;
+            x = fonction(f, arg);
+            if (std::isnan(x))
+                return vide;
+            x = ecrite(x);
+            i = g.fin;
+            break;
+        }
+        case FormeFormule::fonction:
+            throw Abandon{};
+        }
+        if (x < 0 || n == maxi)
+            return autre;
+        vals[n++] = x;
+    }
+    for (int c = 1; c <= 8; ++c) {
+        if (!(classes & (1u << c)))
+            continue;
+        int k = 0; // vals[0..k] and ops[0..k) left
+        for (int t = 0; t < m; ++t) {
+            if (classe(ops[t]) == c) {
+                double w;
+                if (!appliquer(ops[t], vals[k], vals[t + 1], w))
+                    return vide;
+                if (w < 0 && c < 8)
+                    return autre;
+                vals[k] = w;
+            } else {
+                ops[k++] = ops[t];
+                vals[k] = vals[t + 1];
+            }
+        }
+        m = k;
+    }
+    v = vals[0];
+    return valeur;
+}
+
 // The formula worked out from its form; false to leave it to the text.
 bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
 {
@@ -923,19 +1056,54 @@ bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
         }
     }
     try {
-        if (!grouper(ev, 0, f.elements.size(), 0)) {
+        double v = 0;
+        const int r = f.direct ? direct(ev, 0, f.elements.size(), 0, v) : autre;
+        if (r == valeur) {
+            resultat = appliquerfiltre(v);
+            return true;
+        }
+        if (r == autre && !grouper(ev, 0, f.elements.size(), 0)) {
+            valeurbrute = 0;
+            resultat = 0;
+            return true;
+        }
+        if (r == vide) {
             valeurbrute = 0;
             resultat = 0;
             return true;
         }
         const Jetons& j = rangees[0];
-        double v = 0;
         lire(j, 0, static_cast<long>(j.size()), v);
         resultat = appliquerfiltre(v);
         return true;
     } catch (const Abandon&) {
         return false;
     }
+}
+
+// Whether [a, b) is operands between operators: numbers, words, words
+// with an argument and groups.
+bool alterne(const FormeFormule& f, std::size_t a, std::size_t b)
+{
+    const auto& el = f.elements;
+    bool operande = true;
+    for (std::size_t i = a; i < b; operande = !operande) {
+        const auto& e = el[i];
+        if (!operande) {
+            if (e.sorte != FormeFormule::operateur || !estoperateur(e.op))
+                return false;
+            ++i;
+        } else if (e.sorte == FormeFormule::nombre) {
+            ++i;
+        } else if (e.sorte == FormeFormule::groupe) {
+            i = e.fin;
+        } else if (e.sorte == FormeFormule::mot) {
+            i = i + 1 < b && el[i + 1].sorte == FormeFormule::fonction ? el[i + 1].fin : i + 1;
+        } else {
+            return false;
+        }
+    }
+    return a < b && !operande;
 }
 
 // The form of a formula; not valable when it holds a blank or a shape the
@@ -945,6 +1113,14 @@ void analyserformule(const std::string& s, FormeFormule& f)
     f.elements.clear();
     std::size_t i = 0;
     f.valable = !s.empty() && analyser(s, i, f, 0, false);
+    if (!f.valable)
+        return;
+    for (std::size_t k = 0; k < f.elements.size(); ++k) {
+        auto& e = f.elements[k];
+        if (e.sorte == FormeFormule::groupe || e.sorte == FormeFormule::fonction)
+            e.direct = alterne(f, k + 1, e.fin);
+    }
+    f.direct = alterne(f, 0, f.elements.size());
 }
 
 // The forms of the kept formulas, each with the text it was read from.
