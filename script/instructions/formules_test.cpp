@@ -37,7 +37,7 @@ double partexte(std::string formule, const std::vector<std::pair<std::string, st
     std::string r = Vexo2::simplifieformule(formule);
     if (r.empty())
         return 0;
-    if (r == "INF" || r == "-INF")
+    if (r == "INF" || r == "+INF" || r == "-INF")
         return r[0] == '-' ? -INFINITY : INFINITY;
     return numtext::val(r);
 }
@@ -53,6 +53,8 @@ const std::pair<const char*, const char*> valeurs[] = {
     {"0", "0"},
     {"-0.5", "-0.5"},
     {"1 / 3", "0.333333333333333"},
+    {"0.1 + 0.2", "0.3"},
+    {"2 / 3 * 1E-5", "0.00000666666666666667"},
     {"-2 / 3", "-0.666666666666667"},
     {"1E20", "100000000000000000000"},
     {"2.5", "2.5"},

@@ -418,6 +418,15 @@ using Jetons = std::vector<Jeton>;
 struct Abandon {
 };
 
+// A function whose value is not a number: the text gives nothing at the
+// level where it works the function out. Each level works out every function
+// of its text, by their number, before its groups, so that a function
+// outside any function's argument fails the whole formula; inside an
+// argument, which level fails depends on the numbers of the functions
+// around it and in it, which is left to the text evaluator.
+struct EchecFonction {
+};
+
 // The magnitude m > 0 as it reads back once written in 15 significant digits.
 double arrondi15(double m)
 {
@@ -904,15 +913,17 @@ bool grouper(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur)
                 throw Abandon{};
             const auto& g = el[i + 1];
             double x = 0;
-            if (grouper(ev, i + 2, g.fin, profondeur + 1)) {
-                const Jetons& arg = rangees[static_cast<std::size_t>(profondeur) + 1];
-                if (!lire(arg, 0, static_cast<long>(arg.size()), x))
-                    throw Abandon{};
+            try {
+                if (grouper(ev, i + 2, g.fin, profondeur + 1)) {
+                    const Jetons& arg = rangees[static_cast<std::size_t>(profondeur) + 1];
+                    if (!lire(arg, 0, static_cast<long>(arg.size()), x))
+                        throw Abandon{};
+                }
+            } catch (const EchecFonction&) {
+                throw Abandon{};
             }
-            if (!ajoutervaleur(j, fonction(n, x))) {
-                j.clear();
-                return false;
-            }
+            if (!ajoutervaleur(j, fonction(n, x)))
+                throw EchecFonction{};
             i = g.fin;
             break;
         }
@@ -937,9 +948,9 @@ constexpr int valeur = 0, vide = 1, autre = 2;
 
 int direct(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur, double& v);
 
-// The value of the group [a, b): `valeur` when its row is one number (or a
-// sign and a number), `vide` when it is empty, `autre` (the value read as
-// the text reads it) for any other row.
+// The value of the group [a, b): `valeur` when its row is one number, or
+// the value worked out directly, `vide` when it is empty, `autre` (the value
+// read as the text reads it) for any other row.
 int valeurgroupe(const Evaluation& ev, std::size_t a, std::size_t b, bool court, int profondeur, double& x)
 {
     if (court) {
@@ -951,8 +962,8 @@ int valeurgroupe(const Evaluation& ev, std::size_t a, std::size_t b, bool court,
         return vide;
     const Jetons& j = rangees[static_cast<std::size_t>(profondeur)];
     lire(j, 0, static_cast<long>(j.size()), x);
-    const bool nombre = (j.size() == 1 && j[0].op == 0) || (j.size() == 2 && j[0].op == '-' && j[1].op == 0);
-    return nombre ? valeur : autre;
+    // A row of a sign and a number ("-0" too) is not a number of its own.
+    return j.size() == 1 && j[0].op == 0 ? valeur : autre;
 }
 
 // A group of operands between operators worked out without its row, when
@@ -1005,11 +1016,15 @@ int direct(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur, d
                 throw Abandon{};
             const auto& g = el[i + 1];
             double arg = 0;
-            if (valeurgroupe(ev, i + 2, g.fin, g.direct, profondeur + 1, arg) == vide)
-                arg = 0;
+            try {
+                if (valeurgroupe(ev, i + 2, g.fin, g.direct, profondeur + 1, arg) == vide)
+                    arg = 0;
+            } catch (const EchecFonction&) {
+                throw Abandon{};
+            }
             x = fonction(f, arg);
             if (std::isnan(x))
-                return vide;
+                throw EchecFonction{};
             x = ecrite(x);
             i = g.fin;
             break;
@@ -1075,6 +1090,10 @@ bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
         const Jetons& j = rangees[0];
         lire(j, 0, static_cast<long>(j.size()), v);
         resultat = appliquerfiltre(v);
+        return true;
+    } catch (const EchecFonction&) {
+        valeurbrute = 0;
+        resultat = 0;
         return true;
     } catch (const Abandon&) {
         return false;

@@ -222,7 +222,7 @@ double valeurdutexte(const std::string& formule)
     const std::string r = Vexo2::simplifieformule(formule);
     if (r.empty())
         return 0;
-    if (r == "INF" || r == "-INF")
+    if (r == "INF" || r == "+INF" || r == "-INF")
         return r[0] == '-' ? -INFINITY : INFINITY;
     return numtext::val(r);
 }
@@ -270,12 +270,81 @@ TEST_F(FormulesTexte, SignsAndDepthsLikeTheText)
                                     "0-2*-3*-1",
                                     "2*-3&7",
                                     "1-2*-3#4",
+                                    "0+[-0]^0\xA7"
+                                    "0",
+                                    "LOG[ASI[2]&[1-SQR[-2]]]",
+                                    "SIN[SQR[-1]]+1",
+                                    "[SQR[-1]]+5",
+                                    "-LOG[0]",
+                                    "SQR[SIN[SQR[-1]]]",
                                     imbriquee(50, "2"),
                                     imbriquee(70, "2"),
                                     imbriquee(250, "2"),
                                     imbriquee(40, "1/3")};
     for (const std::string& f : formules)
         EXPECT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(f))) << f;
+}
+
+// Formulas drawn from a small grammar (signs in any number, every operator,
+// groups, functions, whole, decimal, huge and tiny numbers): the value is the
+// one the text's rewriting gives.
+class Tirage
+{
+public:
+    std::string formule(int profondeur)
+    {
+        std::string f = operande(profondeur);
+        for (int n = entre(0, 3); n > 0; --n) {
+            f += "^#&!\xA7*/\\+-"[entre(0, 9)];
+            f += operande(profondeur);
+        }
+        return f;
+    }
+
+private:
+    uint64_t etat = 12345;
+    int entre(int a, int b)
+    {
+        etat = etat * 6364136223846793005ULL + 1442695040888963407ULL;
+        return a + static_cast<int>((etat >> 33) % static_cast<uint64_t>(b - a + 1));
+    }
+    std::string operande(int profondeur)
+    {
+        static const char* const signes[] = {"", "", "", "-", "+", "--", "-+", "+-", "---"};
+        static const char* const nombres[] = {"0",
+                                              "1",
+                                              "2",
+                                              "3",
+                                              "7",
+                                              "10",
+                                              "0.5",
+                                              "2.25",
+                                              "1.15",
+                                              "0.333333333333333",
+                                              "123456789012345678",
+                                              "0.0000001",
+                                              "99999999999999.95",
+                                              "4.35",
+                                              "65536"};
+        static const char* const fonctions[] = {"INT", "ABS", "FIX", "SQR", "LOG", "COS", "SIN", "TAN",
+                                                "ATN", "EXP", "SGN", "DCR", "RCD", "NOT", "ACO", "ASI"};
+        std::string f = signes[entre(0, 8)];
+        const int genre = profondeur > 0 ? entre(0, 5) : 0;
+        if (genre == 4)
+            return f + "[" + formule(profondeur - 1) + "]";
+        if (genre == 5)
+            return f + fonctions[entre(0, 15)] + "[" + formule(profondeur - 1) + "]";
+        return f + nombres[entre(0, 14)];
+    }
+};
+
+TEST_F(FormulesTexte, DrawnFormulasLikeTheText)
+{
+    Tirage tirage;
+    for (int n = 0; n < 50000; ++n) {
+        const std::string f = tirage.formule(3);
+        ASSERT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(f))) << f;
+    }
 }
 
 } // namespace
