@@ -5,6 +5,12 @@
 // * and / together, \, + and - together. Groups use [ ]; sixteen functions
 // INT ABS FIX SQR LOG COS SIN TAN ATN EXP SGN DCR RCD NOT ACO ASI take their
 // argument in [ ]. Variables are put in by whole name before the evaluation.
+//
+// A formula is first read into a form (numbers, operators, groups, words)
+// and worked out on a row of tokens that holds what the text would hold at
+// each step, or straight from its numbers where no sign can come into play;
+// the form of a formula kept by MATHTOOLS stays with its slot until the
+// slot's text changes. Whatever the form does not model goes to the text.
 #include <algorithm>
 #include <array>
 #include <charconv>
