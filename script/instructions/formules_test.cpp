@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "platform/text/numbers.h"
 #include "script/instructions/essaisinstr.h"
@@ -119,6 +120,65 @@ TEST_F(FormulesVariables, WordsThatAreNotVariables)
     EXPECT_EQ(essais::nombre("b"), partexte("4[30]+1", {}));
     EXPECT_EQ(essais::nombre("c"), partexte("0.5+ZZ", {}));
     EXPECT_EQ(essais::nombre("e"), 0);
+}
+
+// Formulas drawn over a variable (signs in any number, every operator,
+// groups, functions), with values of either sign: the kept formula and the
+// text worked out by f$(G) give what the text with the value written in
+// gives.
+TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
+{
+    ASSERT_EQ(essais::compiler({"V0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\nh$(G, g)\n"}), 0);
+    auto creneau = [](const char* nom) {
+        return static_cast<std::size_t>(
+            Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 11));
+    };
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w")) + 12;
+    uint64_t etat = 2024;
+    auto entre = [&etat](int a, int b) {
+        etat = etat * 6364136223846793005ULL + 1442695040888963407ULL;
+        return a + static_cast<int>((etat >> 33) % static_cast<uint64_t>(b - a + 1));
+    };
+    static const char* const signes[] = {"", "", "-", "+", "--", "+-"};
+    static const char* const operandes[] = {"@", "@", "@", "2", "0.5", "7", "0"};
+    static const char* const fonctions[] = {"INT", "ABS", "SQR", "LOG", "SIN", "SGN", "NOT", "EXP"};
+    std::function<std::string(int)> formule = [&](int profondeur) {
+        std::string t;
+        for (int n = entre(1, 4); n > 0; --n) {
+            if (!t.empty())
+                t += "^#&!\xA7*/\\+-"[entre(0, 9)];
+            t += signes[entre(0, 5)];
+            const int genre = profondeur > 0 ? entre(0, 4) : 0;
+            if (genre == 3)
+                t += "[" + formule(profondeur - 1) + "]";
+            else if (genre == 4)
+                t += std::string(fonctions[entre(0, 7)]) + "[" + formule(profondeur - 1) + "]";
+            else
+                t += operandes[entre(0, 6)];
+        }
+        return t;
+    };
+    const std::pair<double, const char*> valeurs[] = {
+        {3, "3"}, {-3, "-3"}, {-0.5, "-0.5"}, {2.25, "2.25"}, {0, "0"}};
+    for (int n = 0; n < 3000; ++n) {
+        const std::string modele = formule(2);
+        std::string locale = modele, nommee = modele;
+        for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
+            locale.replace(p, 1, "V0");
+        for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
+            nommee.replace(p, 1, "xa");
+        Vexo::vartextes[f] = locale;
+        Vexo::vartextes[h] = nommee;
+        for (auto [v, ecrite] : valeurs) {
+            Vexo::poserreel(w, v);
+            Vexo::executer(10, 1);
+            ASSERT_EQ(Vexo::etatexec, 0) << locale;
+            const double attendu = partexte(locale, {{"V0", ecrite}});
+            ASSERT_EQ(bits(essais::nombre("d")), bits(attendu)) << locale << " V0=" << ecrite;
+            ASSERT_EQ(bits(essais::nombre("g")), bits(attendu)) << nommee << " xa=" << ecrite;
+        }
+    }
 }
 
 } // namespace
