@@ -1,0 +1,184 @@
+// Formulas with variables in them, worked out as kept formulas (FONC,
+// MATHTOOLS D) and as texts (f$ G), against the rewriting of their text with
+// the values written in as the evaluator writes them.
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "platform/text/numbers.h"
+#include "script/instructions/essaisinstr.h"
+
+namespace
+{
+
+using essaisinstr::Fixture;
+
+uint64_t bits(double v)
+{
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+class FormulesVariables : public Fixture
+{
+};
+
+// The value of `formule` with these values in place of its variables, by
+// the text's own rewriting (the values written as the evaluator writes
+// them).
+double partexte(std::string formule, const std::vector<std::pair<std::string, std::string>>& valeurs)
+{
+    for (const auto& [nom, valeur] : valeurs) {
+        std::size_t p;
+        while ((p = formule.find(nom)) != std::string::npos)
+            formule.replace(p, nom.size(), valeur);
+    }
+    std::string r = Vexo2::simplifieformule(formule);
+    if (r.empty())
+        return 0;
+    if (r == "INF" || r == "+INF" || r == "-INF")
+        return r[0] == '-' ? -INFINITY : INFINITY;
+    return numtext::val(r);
+}
+
+struct CasVariables {
+    const char* formule; // over V0 (kept formula) or over @ (the script's variable)
+};
+
+// Values of the variables that move the signs and the rounding about.
+const std::pair<const char*, const char*> valeurs[] = {
+    {"3", "3"},
+    {"-3", "-3"},
+    {"0", "0"},
+    {"-0.5", "-0.5"},
+    {"1 / 3", "0.333333333333333"},
+    {"0.1 + 0.2", "0.3"},
+    {"2 / 3 * 1E-5", "0.00000666666666666667"},
+    {"-2 / 3", "-0.666666666666667"},
+    {"1E20", "100000000000000000000"},
+    {"2.5", "2.5"},
+};
+
+const char* const formulesvariables[] = {
+    "@*3+1",   "[@*3+1]#7", "2*@^2",           "1-@^2",    "@^2",      "-@",    "1--@", "@-@",   "@&7",
+    "2*@&7",   "@\\2",      "SIN[@*30]",       "ABS[@]*@", "INT[@]+@", "[@]^@", "+@",   "@*@*@", "1/@",
+    "@#[@-1]", "NOT[@]",    "[[@+1]*[@-1]]/@", "@/3*3",    "EXP[@]",
+};
+
+// The same formulas kept in a slot (worked out by FONC and MATHTOOLS D) and
+// built as a text worked out by f$(G), with V0 and a named variable taking
+// the values above, against the text with the values written in.
+TEST_F(FormulesVariables, VariablesLikeTheirWrittenValues)
+{
+    for (const char* modele : formulesvariables) {
+        std::string locale = modele, nommee = modele;
+        for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
+            locale.replace(p, 1, "V0");
+        for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
+            nommee.replace(p, 1, "xa");
+        for (auto [source, ecrite] : valeurs) {
+            const std::string src = "V0 = " + std::string(source) + "\nxa = V0\nMATHTOOLS(A, 3, 0, " +
+                                    locale + ")\na = FONC(3)\nMATHTOOLS(D, 3, d)\nf$(X, " + nommee +
+                                    ")\nf$(G, g)\n";
+            ASSERT_EQ(essais::lancer({src}), 0) << src;
+            std::string t = locale;
+            for (auto& c : t)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const double attendu = partexte(t, {{"V0", ecrite}});
+            EXPECT_EQ(bits(essais::nombre("a")), bits(attendu)) << locale << " V0=" << source;
+            EXPECT_EQ(bits(essais::nombre("d")), bits(attendu)) << locale << " V0=" << source;
+            EXPECT_EQ(bits(essais::nombre("g")), bits(attendu)) << nommee << " xa=" << source;
+        }
+    }
+}
+
+// A kept formula changed in its slot is read again; a cleared slot gives 0;
+// a variable that appears after the first evaluation is put in.
+TEST_F(FormulesVariables, KeptFormulaFollowsItsSlot)
+{
+    ASSERT_EQ(essais::lancer({"V0 = 2\nMATHTOOLS(A, 5, 0, V0*10)\na = FONC(5)\nMATHTOOLS(A, 5, 0, V0+10)\n"
+                              "b = FONC(5)\nMATHTOOLS(C)\nc = FONC(5)\nMATHTOOLS(A, 5, 0, [V0+1]*2)\n"
+                              "MATHTOOLS(D, 5, d)\nV0 = -4\nMATHTOOLS(D, 5, e)\n"}),
+              0);
+    EXPECT_EQ(essais::nombre("a"), 20);
+    EXPECT_EQ(essais::nombre("b"), 12);
+    EXPECT_EQ(essais::nombre("c"), 0);
+    EXPECT_EQ(essais::nombre("d"), 6);
+    EXPECT_EQ(essais::nombre("e"), -6);
+}
+
+// A word that names no variable is left in the text; a variable of a
+// function's name is put in in place of the function.
+TEST_F(FormulesVariables, WordsThatAreNotVariables)
+{
+    ASSERT_EQ(essais::lancer({"sin = 4\nf$(X, sin*2)\nf$(G, a)\nf$(X, sin[30]+1)\nf$(G, b)\n"
+                              "f$(X, cos[60]+zz)\nf$(G, c)\nf$(X, zz)\nf$(G, e)\n"}),
+              0);
+    EXPECT_EQ(essais::nombre("a"), 8);
+    EXPECT_EQ(essais::nombre("b"), partexte("4[30]+1", {}));
+    EXPECT_EQ(essais::nombre("c"), partexte("0.5+ZZ", {}));
+    EXPECT_EQ(essais::nombre("e"), 0);
+}
+
+// Formulas drawn over a variable (signs in any number, every operator,
+// groups, functions), with values of either sign: the kept formula and the
+// text worked out by f$(G) give what the text with the value written in
+// gives.
+TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
+{
+    ASSERT_EQ(essais::compiler({"V0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\nh$(G, g)\n"}), 0);
+    auto creneau = [](const char* nom) {
+        return static_cast<std::size_t>(
+            Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 11));
+    };
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w")) + 12;
+    uint64_t etat = 2024;
+    auto entre = [&etat](int a, int b) {
+        etat = etat * 6364136223846793005ULL + 1442695040888963407ULL;
+        return a + static_cast<int>((etat >> 33) % static_cast<uint64_t>(b - a + 1));
+    };
+    static const char* const signes[] = {"", "", "-", "+", "--", "+-"};
+    static const char* const operandes[] = {"@", "@", "@", "2", "0.5", "7", "0"};
+    static const char* const fonctions[] = {"INT", "ABS", "SQR", "LOG", "SIN", "SGN", "NOT", "EXP"};
+    std::function<std::string(int)> formule = [&](int profondeur) {
+        std::string t;
+        for (int n = entre(1, 4); n > 0; --n) {
+            if (!t.empty())
+                t += "^#&!\xA7*/\\+-"[entre(0, 9)];
+            t += signes[entre(0, 5)];
+            const int genre = profondeur > 0 ? entre(0, 4) : 0;
+            if (genre == 3)
+                t += "[" + formule(profondeur - 1) + "]";
+            else if (genre == 4)
+                t += std::string(fonctions[entre(0, 7)]) + "[" + formule(profondeur - 1) + "]";
+            else
+                t += operandes[entre(0, 6)];
+        }
+        return t;
+    };
+    const std::pair<double, const char*> valeurs[] = {
+        {3, "3"}, {-3, "-3"}, {-0.5, "-0.5"}, {2.25, "2.25"}, {0, "0"}};
+    for (int n = 0; n < 3000; ++n) {
+        const std::string modele = formule(2);
+        std::string locale = modele, nommee = modele;
+        for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
+            locale.replace(p, 1, "V0");
+        for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
+            nommee.replace(p, 1, "xa");
+        Vexo::vartextes[f] = locale;
+        Vexo::vartextes[h] = nommee;
+        for (auto [v, ecrite] : valeurs) {
+            Vexo::poserreel(w, v);
+            Vexo::executer(10, 1);
+            ASSERT_EQ(Vexo::etatexec, 0) << locale;
+            const double attendu = partexte(locale, {{"V0", ecrite}});
+            ASSERT_EQ(bits(essais::nombre("d")), bits(attendu)) << locale << " V0=" << ecrite;
+            ASSERT_EQ(bits(essais::nombre("g")), bits(attendu)) << nommee << " xa=" << ecrite;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,350 @@
+// Formula strings: the text left and the value worked out for a table of
+// formulas, fixed from the evaluator that rewrites the text (precedence and
+// signs, groups, every function, bad texts, faults, huge and tiny numbers,
+// numbers at the edge of the 15-digit rounding).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/text/numbers.h"
+
+#include "script/interpreter/vexo.h"
+
+namespace
+{
+
+struct Cas {
+    const char* formule;
+    const char* texte; // what the rewriting of the text leaves
+    uint64_t bits;     // the value worked out
+};
+
+// clang-format off
+const Cas cas[] = {
+    Cas{"1+2*3", "7", 0x401c000000000000},
+    Cas{"[1+2]*3", "9", 0x4022000000000000},
+    Cas{"10-4-3", "3", 0x4008000000000000},
+    Cas{"2^3^2", "64", 0x4050000000000000},
+    Cas{"-2^2", "4", 0x4010000000000000},
+    Cas{"3-2^2", "-1", 0xbff0000000000000},
+    Cas{"3*-2^2", "-12", 0xc028000000000000},
+    Cas{"2^-2", "0.25", 0x3fd0000000000000},
+    Cas{"2^-2^2", "0.0625", 0x3fb0000000000000},
+    Cas{"1--5", "6", 0x4018000000000000},
+    Cas{"1+-5", "-4", 0xc010000000000000},
+    Cas{"-5-3", "-8", 0xc020000000000000},
+    Cas{"5-+3", "2", 0x4000000000000000},
+    Cas{"+5", "5", 0x4014000000000000},
+    Cas{"=5", "5", 0x4014000000000000},
+    Cas{"++5", "+5", 0x4014000000000000},
+    Cas{"-[-3]", "+3", 0x4008000000000000},
+    Cas{"1-[-3]^2", "10", 0x4024000000000000},
+    Cas{"[-3]^2", "9", 0x4022000000000000},
+    Cas{"2*[1-3]^2", "-8", 0xc020000000000000},
+    Cas{"0-[2-5]*3", "9", 0x4022000000000000},
+    Cas{"7#3", "1", 0x3ff0000000000000},
+    Cas{"-7#3", "-1", 0xbff0000000000000},
+    Cas{"7#-3", "1", 0x3ff0000000000000},
+    Cas{"7#0", "", 0x0000000000000000},
+    Cas{"7#-1", "0", 0x0000000000000000},
+    Cas{"7.5#2", "0", 0x0000000000000000},
+    Cas{"12&10", "8", 0x4020000000000000},
+    Cas{"12!3", "15", 0x402e000000000000},
+    Cas{"12\xA7" "5", "9", 0x4022000000000000},
+    Cas{"-1&255", "255", 0x406fe00000000000},
+    Cas{"17\\5", "3", 0x4008000000000000},
+    Cas{"-17\\5", "-3", 0xc008000000000000},
+    Cas{"17\\-1", "-17", 0xc031000000000000},
+    Cas{"17\\0", "", 0x0000000000000000},
+    Cas{"2.5\\2", "1", 0x3ff0000000000000},
+    Cas{"3/0", "INF", 0x7ff0000000000000},
+    Cas{"-3/0", "-INF", 0xfff0000000000000},
+    Cas{"0/0", "", 0x0000000000000000},
+    Cas{"1/0-1/0", "", 0x0000000000000000},
+    Cas{"1/0*0", "", 0x0000000000000000},
+    Cas{"3/0+1", "INF", 0x7ff0000000000000},
+    Cas{"10/4", "2.5", 0x4004000000000000},
+    Cas{"1/3", "0.333333333333333", 0x3fd555555555554f},
+    Cas{"2/3*3", "2", 0x4000000000000000},
+    Cas{"1/3+1/3+1/3", "0.999999999999999", 0x3feffffffffffff7},
+    Cas{"0.1+0.2", "0.3", 0x3fd3333333333333},
+    Cas{"0.1*3", "0.3", 0x3fd3333333333333},
+    Cas{"123456789012345+1", "123456789012346", 0x42dc12218377de80},
+    Cas{"999999999999999+1", "1000000000000000", 0x430c6bf526340000},
+    Cas{"9999999999999999", "9999999999999999", 0x4341c37937e08000},
+    Cas{"12345678901234567890", "12345678901234567890", 0x43e56a95319d63e1},
+    Cas{"1E300*1E10", "INF", 0x7ff0000000000000},
+    Cas{"1/3*1E-300", "-299.666666666667", 0xc072baaaaaaaaab1},
+    Cas{"0.000001*0.000001", "0.000000000001", 0x3d719799812dea11},
+    Cas{"1E-320", "-319", 0xc073f00000000000},
+    Cas{"5E-324", "-319", 0xc073f00000000000},
+    Cas{"2^1023*2", "INF", 0x7ff0000000000000},
+    Cas{"2^-1074", "0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000494065645841247", 0x0000000000000001},
+    Cas{"2^0.5", "1.4142135623731", 0x3ff6a09e667f3be3},
+    Cas{"-8^0.333333333333333", "", 0x0000000000000000},
+    Cas{"[[[1+2]*[3+4]]-[5]]", "16", 0x4030000000000000},
+    Cas{"[[[[[[2]]]]]]", "2", 0x4000000000000000},
+    Cas{"[1+[2*[3+[4*5]]]]", "47", 0x4047800000000000},
+    Cas{"INT[-2.5]", "-3", 0xc008000000000000},
+    Cas{"ABS[-2.5]", "2.5", 0x4004000000000000},
+    Cas{"FIX[-2.5]", "-2", 0xc000000000000000},
+    Cas{"SQR[2]", "1.4142135623731", 0x3ff6a09e667f3be3},
+    Cas{"SQR[-1]", "", 0x0000000000000000},
+    Cas{"LOG[10]", "2.30258509299405", 0x40026bb1bbb5551f},
+    Cas{"LOG[0]", "-INF", 0xfff0000000000000},
+    Cas{"LOG[-1]", "", 0x0000000000000000},
+    Cas{"COS[60]", "0.5", 0x3fe0000000000000},
+    Cas{"SIN[30]", "0.5", 0x3fe0000000000000},
+    Cas{"TAN[45]", "1", 0x3ff0000000000000},
+    Cas{"ATN[1]", "45", 0x4046800000000000},
+    Cas{"EXP[1]", "2.71828182845905", 0x4005bf0a8b145774},
+    Cas{"EXP[1000]", "INF", 0x7ff0000000000000},
+    Cas{"SGN[-4]", "-1", 0xbff0000000000000},
+    Cas{"SGN[0]", "0", 0x0000000000000000},
+    Cas{"DCR[180]", "3.14159265358979", 0x400921fb54442d11},
+    Cas{"RCD[3.14159265358979]", "180", 0x4066800000000000},
+    Cas{"NOT[5]", "-6", 0xc018000000000000},
+    Cas{"NOT[2.5]", "-3", 0xc008000000000000},
+    Cas{"ACO[0.5]", "60", 0x404e000000000000},
+    Cas{"ASI[0.5]", "30", 0x403e000000000000},
+    Cas{"ASI[2]", "", 0x0000000000000000},
+    Cas{"SIN[COS[60]*90]", "0.707106781186547", 0x3fe6a09e667f3bc8},
+    Cas{"2*SIN[-30]^2", "-0.5", 0xbfe0000000000000},
+    Cas{"1+SIN[-30]^2", "0.75", 0x3fe8000000000000},
+    Cas{"ABS[INT[-2.5]*3]+SGN[-1]", "8", 0x4020000000000000},
+    Cas{"SIN[]", "0", 0x0000000000000000},
+    Cas{"SIN[2#0]", "0", 0x0000000000000000},
+    Cas{"1+[2#0]", "", 0x0000000000000000},
+    Cas{"[2#0]", "", 0x0000000000000000},
+    Cas{"[2#0]5", "5", 0x4014000000000000},
+    Cas{"SIN", "", 0x0000000000000000},
+    Cas{"SIN 30", "", 0x0000000000000000},
+    Cas{"SIN[30", "", 0x0000000000000000},
+    Cas{"1+[2", "", 0x0000000000000000},
+    Cas{"1+2]", "3", 0x4008000000000000},
+    Cas{"[1+2]]", "3]", 0x4008000000000000},
+    Cas{"*3", "", 0x0000000000000000},
+    Cas{"3*", "", 0x0000000000000000},
+    Cas{"2**3", "", 0x0000000000000000},
+    Cas{"2*/3", "", 0x0000000000000000},
+    Cas{"1+", "", 0x0000000000000000},
+    Cas{"-", "-", 0x0000000000000000},
+    Cas{"+", "", 0x0000000000000000},
+    Cas{"3-", "", 0x0000000000000000},
+    Cas{"abc", "abc", 0x0000000000000000},
+    Cas{"A+1", "1", 0x3ff0000000000000},
+    Cas{"1A", "1A", 0x3ff0000000000000},
+    Cas{"INF+1", "INF", 0x7ff0000000000000},
+    Cas{"-INF*2", "-INF", 0xfff0000000000000},
+    Cas{"X", "X", 0x0000000000000000},
+    Cas{"1E5+1", "100001", 0x40f86a1000000000},
+    Cas{"1.5E-3*2", "-4.5", 0xc012000000000000},
+    Cas{"1..5+1", "2", 0x4000000000000000},
+    Cas{".5+.5", "1", 0x3ff0000000000000},
+    Cas{"5.", "5.", 0x4014000000000000},
+    Cas{"2 + 3", "5", 0x4014000000000000},
+    Cas{"0.30000000000000004", "0.30000000000000004", 0x3fd3333333333334},
+    Cas{"0.1+0.7", "0.8", 0x3fe999999999999a},
+    Cas{"4.35*100", "435", 0x407b300000000000},
+    Cas{"1.005*1000", "1005", 0x408f680000000000},
+    Cas{"2.675*100", "267.5", 0x4070b80000000000},
+    Cas{"0.285*100", "28.5", 0x403c800000000000},
+    Cas{"1.15*3", "3.45", 0x400b99999999999a},
+    Cas{"8.325*1000", "8325", 0x40c0428000000000},
+    Cas{"99999999999999.95", "99999999999999.95", 0x42d6bcc41e8ffffd},
+    Cas{"0.123456789012345678", "0.123456789012345678", 0x3fbf9add3746f65f},
+    Cas{"-0.5*-0.5", "0.25", 0x3fd0000000000000},
+    Cas{"-0.5^2", "0.25", 0x3fd0000000000000},
+    Cas{"2*-0.5^2", "-0.5", 0xbfe0000000000000},
+    Cas{"1-0.5^2", "0.75", 0x3fe8000000000000},
+    Cas{"3#2^2", "3", 0x4008000000000000},
+    Cas{"2^3#3", "2", 0x4000000000000000},
+    Cas{"6&3*2", "4", 0x4010000000000000},
+    Cas{"2*6&3", "4", 0x4010000000000000},
+    Cas{"1+2\\2", "2", 0x4000000000000000},
+    Cas{"7\\2*2", "1", 0x3ff0000000000000},
+    Cas{"1-2-3-4-5", "-13", 0xc02a000000000000},
+    Cas{"1-2+3-4+5", "3", 0x4008000000000000},
+    Cas{"2*3/4*5/6", "1.25", 0x3ff4000000000000},
+    Cas{"1+2*3^2#5&7!8", "25", 0x4039000000000000},
+};
+// clang-format on
+
+uint64_t bits(double v)
+{
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+class FormulesTexte : public ::testing::Test
+{
+protected:
+    void SetUp() override { Vexo::initmoteur(); }
+};
+
+TEST_F(FormulesTexte, TextAndValueOfEveryFormula)
+{
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Vexo2::simplifieformule(c.formule), c.texte) << c.formule;
+        EXPECT_EQ(bits(Vexo2::evalueformule(c.formule, 0)), c.bits) << c.formule;
+    }
+}
+
+// Lower case and blanks around the formula are the same formula; a blank
+// inside it joins what it parts.
+TEST_F(FormulesTexte, CaseAndBlanks)
+{
+    const std::pair<const char*, double> blancs[] = {{"  sin[30]*2 ", 1}, {"2 + 3", 5}, {"1 2+1", 13},
+                                                     {"\t[1+2] *3", 9},   {"", 0},      {"   ", 0}};
+    for (auto [formule, attendu] : blancs)
+        EXPECT_EQ(Vexo2::evalueformule(formule, 0), attendu) << formule;
+}
+
+// The raw value left by a formula (MATHTOOLS S) and the bounds it goes
+// through: a formula that gives nothing leaves 0.
+TEST_F(FormulesTexte, RawValueAndBounds)
+{
+    Vexo::modefiltre = 1;
+    Vexo::limitebasse = 0;
+    Vexo::limitehaute = 10;
+    EXPECT_EQ(Vexo2::evalueformule("3*5", 0), 10);
+    EXPECT_EQ(Vexo::valeurbrute, 15);
+    EXPECT_EQ(Vexo2::evalueformule("7#0", 0), 0);
+    EXPECT_EQ(Vexo::valeurbrute, 0);
+}
+
+// The value of what the text's rewriting leaves, as the evaluator reads it.
+double valeurdutexte(const std::string& formule)
+{
+    const std::string r = Vexo2::simplifieformule(formule);
+    if (r.empty())
+        return 0;
+    if (r == "INF" || r == "+INF" || r == "-INF")
+        return r[0] == '-' ? -INFINITY : INFINITY;
+    return numtext::val(r);
+}
+
+std::string imbriquee(int niveaux, const std::string& coeur)
+{
+    std::string f = coeur;
+    for (int i = 0; i < niveaux; ++i)
+        f = (i % 2 ? "-[" : "[1-") + f + "]";
+    return f;
+}
+
+// Signs in every order, in and out of groups, and groups deeper than the
+// form reads: the value is the one the text's rewriting gives.
+TEST_F(FormulesTexte, SignsAndDepthsLikeTheText)
+{
+    const std::string formules[] = {"1-+-2",
+                                    "-+-2",
+                                    "2*-+-3",
+                                    "1+-+-+-2",
+                                    "--2",
+                                    "---2",
+                                    "2^-+2",
+                                    "1-[0-2]*-[0-3]",
+                                    "-[-[-2]]",
+                                    "[1-2]-[3-4]^2",
+                                    "2*[0-1]#3",
+                                    "3-[0-2]&6",
+                                    "1-[0-2]^2*3",
+                                    "[0-5]\\2",
+                                    "-[0-5]^2",
+                                    "4*-[1-3]!1",
+                                    "2-SGN[-1]^2",
+                                    "0-ABS[-3]^2",
+                                    "+-3",
+                                    "=-3",
+                                    "[+-3]*[--3]",
+                                    "1/3*3-1",
+                                    "0.1*0.1*0.1",
+                                    "1E300^2",
+                                    "[2]3",
+                                    "SIN[30]2",
+                                    "[1]-[2]3",
+                                    "1-2*-3",
+                                    "0-2*-3*-1",
+                                    "2*-3&7",
+                                    "1-2*-3#4",
+                                    "0+[-0]^0\xA7"
+                                    "0",
+                                    "LOG[ASI[2]&[1-SQR[-2]]]",
+                                    "SIN[SQR[-1]]+1",
+                                    "[SQR[-1]]+5",
+                                    "-LOG[0]",
+                                    "SQR[SIN[SQR[-1]]]",
+                                    imbriquee(50, "2"),
+                                    imbriquee(70, "2"),
+                                    imbriquee(250, "2"),
+                                    imbriquee(40, "1/3")};
+    for (const std::string& f : formules)
+        EXPECT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(f))) << f;
+}
+
+// Formulas drawn from a small grammar (signs in any number, every operator,
+// groups, functions, whole, decimal, huge and tiny numbers): the value is the
+// one the text's rewriting gives.
+class Tirage
+{
+public:
+    std::string formule(int profondeur)
+    {
+        std::string f = operande(profondeur);
+        for (int n = entre(0, 3); n > 0; --n) {
+            f += "^#&!\xA7*/\\+-"[entre(0, 9)];
+            f += operande(profondeur);
+        }
+        return f;
+    }
+
+private:
+    uint64_t etat = 12345;
+    int entre(int a, int b)
+    {
+        etat = etat * 6364136223846793005ULL + 1442695040888963407ULL;
+        return a + static_cast<int>((etat >> 33) % static_cast<uint64_t>(b - a + 1));
+    }
+    std::string operande(int profondeur)
+    {
+        static const char* const signes[] = {"", "", "", "-", "+", "--", "-+", "+-", "---"};
+        static const char* const nombres[] = {"0",
+                                              "1",
+                                              "2",
+                                              "3",
+                                              "7",
+                                              "10",
+                                              "0.5",
+                                              "2.25",
+                                              "1.15",
+                                              "0.333333333333333",
+                                              "123456789012345678",
+                                              "0.0000001",
+                                              "99999999999999.95",
+                                              "4.35",
+                                              "65536"};
+        static const char* const fonctions[] = {"INT", "ABS", "FIX", "SQR", "LOG", "COS", "SIN", "TAN",
+                                                "ATN", "EXP", "SGN", "DCR", "RCD", "NOT", "ACO", "ASI"};
+        std::string f = signes[entre(0, 8)];
+        const int genre = profondeur > 0 ? entre(0, 5) : 0;
+        if (genre == 4)
+            return f + "[" + formule(profondeur - 1) + "]";
+        if (genre == 5)
+            return f + fonctions[entre(0, 15)] + "[" + formule(profondeur - 1) + "]";
+        return f + nombres[entre(0, 14)];
+    }
+};
+
+TEST_F(FormulesTexte, DrawnFormulasLikeTheText)
+{
+    Tirage tirage;
+    for (int n = 0; n < 50000; ++n) {
+        const std::string f = tirage.formule(3);
+        ASSERT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(f))) << f;
+    }
+}
+
+} // namespace
