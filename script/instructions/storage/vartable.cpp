@@ -162,7 +162,7 @@ void lettreH()
     if (!lire(3, false))
         return;
     if (std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1])))
-        *e = outils::nombreentexte(tabargs[2], nbdecimales);
+        outils::nombreentexte(tabargs[2], nbdecimales, *e);
 }
 
 void lettreI()
