@@ -189,7 +189,7 @@ bool lettreHdecodee(const OperandesDecodes& o)
 bool lettreIdecodee(const OperandesDecodes& o)
 {
     for (int k = 0; k < 2; ++k)
-        tabargs[static_cast<std::size_t>(k)] = valnum = std::trunc(o.lire(k));
+        tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
     std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1]));
     const double v = e ? numtext::val(*e) : 0;
     o.lire(2);
