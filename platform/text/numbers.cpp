@@ -89,6 +89,21 @@ double lireBase(Curseur& c, int base, std::size_t* consumed)
 
 double val(std::string_view text, std::size_t* consumed)
 {
+    // The commonest text, a whole number of at most 15 digits with its
+    // minus and nothing else, read as it stands: its value is exact.
+    if (!text.empty() && text.size() <= 16) {
+        const bool moins = text[0] == '-';
+        std::size_t i = moins ? 1 : 0;
+        std::uint64_t u = 0;
+        for (; i < text.size() && estChiffre(text[i]); ++i)
+            u = u * 10 + static_cast<unsigned>(text[i] - '0');
+        if (i == text.size() && text.size() > (moins ? 1u : 0u) && text.size() - moins <= 15) {
+            if (consumed)
+                *consumed = text.size();
+            const auto v = static_cast<double>(u);
+            return moins ? -v : v;
+        }
+    }
     Curseur c{text};
     if (consumed)
         *consumed = 0;

@@ -47,12 +47,31 @@ TEST(NumText, ValReadsAsTheScriptLanguageDoes)
         {"&X1", 0, 0},
         {"&H100000000", 0, 0}, // too large for a Long
         {"1E400", 0, 0},       // beyond a double
+        {"7", 7, 1},
+        {"-12", -12, 3},
+        {"000123", 123, 6},
+        {"999999999999999", 999999999999999.0, 15},
+        {"-999999999999999", -999999999999999.0, 16},
+        {"1234567890123456", 1234567890123456.0, 16},
+        {"12345678901234567890", 12345678901234567890.0, 20},
+        {"12 3", 123, 4},
+        {"12abc", 12, 2},
+        {"-7-", -7, 2},
+        {"--7", 0, 0},
     };
     for (const Cas& c : cas) {
         std::size_t lus = 99;
         EXPECT_EQ(numtext::val(c.texte, &lus), c.valeur) << c.texte;
         EXPECT_EQ(lus, c.lus) << c.texte;
     }
+}
+
+// A minus nought reads as a minus nought, whether its text is short or not.
+TEST(NumText, ValKeepsTheSignOfNought)
+{
+    for (const char* texte : {"-0", "-000", "- 0", "-0.0"})
+        EXPECT_TRUE(std::signbit(numtext::val(texte))) << texte;
+    EXPECT_FALSE(std::signbit(numtext::val("0")));
 }
 
 TEST(NumText, TextWritesFifteenSignificantDigits)
