@@ -32,6 +32,13 @@ bool estChiffre(char c)
     return c >= '0' && c <= '9';
 }
 
+// A character after digits that may carry the number on: a blank, the
+// point, an exponent.
+bool continuenombre(char c)
+{
+    return estBlanc(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+
 int valeurChiffre(char c, int base)
 {
     const int v = chiffreHexa(c);
@@ -90,19 +97,20 @@ double lireBase(Curseur& c, int base, std::size_t* consumed)
 double val(std::string_view text, std::size_t* consumed)
 {
     // The commonest text, a whole number of at most 15 digits with its
-    // minus and nothing else, read as it stands: its value is exact.
-    if (!text.empty() && text.size() <= 16) {
-        const bool moins = text[0] == '-';
-        std::size_t i = moins ? 1 : 0;
-        std::uint64_t u = 0;
-        for (; i < text.size() && estChiffre(text[i]); ++i)
-            u = u * 10 + static_cast<unsigned>(text[i] - '0');
-        if (i == text.size() && text.size() > (moins ? 1u : 0u) && text.size() - moins <= 15) {
-            if (consumed)
-                *consumed = text.size();
-            const auto v = static_cast<double>(u);
-            return moins ? -v : v;
-        }
+    // minus, ended by the end of the text or by a character that cannot
+    // go on with a number: read as it stands, its value is exact.
+    const bool moins = !text.empty() && text[0] == '-';
+    const std::size_t debut = moins ? 1 : 0;
+    const std::size_t finchiffres = std::min(text.size(), debut + 16);
+    std::size_t i = debut;
+    std::uint64_t u = 0;
+    for (; i < finchiffres && estChiffre(text[i]); ++i)
+        u = u * 10 + static_cast<unsigned>(text[i] - '0');
+    if (i > debut && i - debut <= 15 && (i == text.size() || !continuenombre(text[i]))) {
+        if (consumed)
+            *consumed = i;
+        const auto v = static_cast<double>(u);
+        return moins ? -v : v;
     }
     Curseur c{text};
     if (consumed)
