@@ -1,5 +1,6 @@
 #include "platform/text/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,6 +30,13 @@ bool estBlanc(char c)
 bool estChiffre(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// A character after digits that may carry the number on: a blank, the
+// point, an exponent.
+bool continuenombre(char c)
+{
+    return estBlanc(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd';
 }
 
 int valeurChiffre(char c, int base)
@@ -88,6 +96,22 @@ double lireBase(Curseur& c, int base, std::size_t* consumed)
 
 double val(std::string_view text, std::size_t* consumed)
 {
+    // The commonest text, a whole number of at most 15 digits with its
+    // minus, ended by the end of the text or by a character that cannot
+    // go on with a number: read as it stands, its value is exact.
+    const bool moins = !text.empty() && text[0] == '-';
+    const std::size_t debut = moins ? 1 : 0;
+    const std::size_t finchiffres = std::min(text.size(), debut + 16);
+    std::size_t i = debut;
+    std::uint64_t u = 0;
+    for (; i < finchiffres && estChiffre(text[i]); ++i)
+        u = u * 10 + static_cast<unsigned>(text[i] - '0');
+    if (i > debut && i - debut <= 15 && (i == text.size() || !continuenombre(text[i]))) {
+        if (consumed)
+            *consumed = i;
+        const auto v = static_cast<double>(u);
+        return moins ? -v : v;
+    }
     Curseur c{text};
     if (consumed)
         *consumed = 0;
@@ -171,77 +195,147 @@ double val(std::string_view text, std::size_t* consumed)
 namespace
 {
 
-// A number in at most `chiffresmax` significant digits; the exponent form
-// from 10^chiffresmax up and below 10^-4.
-std::string ecrire(double value, int chiffresmax)
+// The digits of u, at least one, written back from `fin`; answers where
+// they start.
+char* chiffresentier(std::uint64_t u, char* fin)
 {
-    if (!std::isfinite(value) || value == 0)
-        return "0";
+    do {
+        *--fin = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    return fin;
+}
 
-    // d.ddd...e±x with chiffresmax digits in all.
-    char buf[64];
-    const auto r =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, chiffresmax - 1);
-    std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
-    const bool negatif = sci.front() == '-';
+// A number whose significant digits (no trailing zero, the first one not
+// zero) and decimal exponent are known, written in the form of ecrire.
+std::size_t mettreenforme(bool negatif, const char* chiffres, std::size_t n, int exposant, int chiffresmax,
+                          char* out)
+{
+    char* p = out;
     if (negatif)
-        sci.remove_prefix(1);
-    const std::size_t posE = sci.find('e');
-    std::string chiffres;
-    for (char ch : sci.substr(0, posE)) {
-        if (ch != '.')
-            chiffres.push_back(ch);
-    }
-    int exposant = 0;
-    std::string_view exp = sci.substr(posE + 1);
-    if (exp.front() == '+')
-        exp.remove_prefix(1);
-    std::from_chars(exp.data(), exp.data() + exp.size(), exposant);
-    while (chiffres.size() > 1 && chiffres.back() == '0')
-        chiffres.pop_back();
-
-    std::string out = negatif ? "-" : "";
+        *p++ = '-';
     if (exposant >= chiffresmax || exposant < -4) {
-        out += chiffres[0];
-        if (chiffres.size() > 1) {
-            out += '.';
-            out += chiffres.substr(1);
+        *p++ = chiffres[0];
+        if (n > 1) {
+            *p++ = '.';
+            p = std::copy(chiffres + 1, chiffres + n, p);
         }
-        out += exposant < 0 ? "E-" : "E+";
+        *p++ = 'E';
+        *p++ = exposant < 0 ? '-' : '+';
         const int a = std::abs(exposant);
-        if (a < 10)
-            out += '0';
-        out += std::to_string(a);
-        return out;
+        if (a >= 100)
+            *p++ = static_cast<char>('0' + a / 100);
+        *p++ = static_cast<char>('0' + a / 10 % 10);
+        *p++ = static_cast<char>('0' + a % 10);
+        return static_cast<std::size_t>(p - out);
     }
     if (exposant < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exposant - 1), '0');
-        out += chiffres;
-        return out;
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -exposant - 1, '0');
+        p = std::copy(chiffres, chiffres + n, p);
+        return static_cast<std::size_t>(p - out);
     }
     const auto entiers = static_cast<std::size_t>(exposant) + 1;
-    if (chiffres.size() <= entiers) {
-        out += chiffres;
-        out.append(entiers - chiffres.size(), '0');
-        return out;
+    if (n <= entiers) {
+        p = std::copy(chiffres, chiffres + n, p);
+        p = std::fill_n(p, entiers - n, '0');
+        return static_cast<std::size_t>(p - out);
     }
-    out += chiffres.substr(0, entiers);
-    out += '.';
-    out += chiffres.substr(entiers);
-    return out;
+    p = std::copy(chiffres, chiffres + entiers, p);
+    *p++ = '.';
+    p = std::copy(chiffres + entiers, chiffres + n, p);
+    return static_cast<std::size_t>(p - out);
+}
+
+// The digits and exponent of a text in the scientific form of to_chars
+// ("-d.ddde+xx"), then written as mettreenforme writes them.
+std::size_t depuisscientifique(const char* debut, const char* fin, int chiffresmax, char* out)
+{
+    const bool negatif = *debut == '-';
+    if (negatif)
+        ++debut;
+    char chiffres[32];
+    std::size_t n = 0;
+    const char* e = debut;
+    for (; *e != 'e'; ++e) {
+        if (*e != '.')
+            chiffres[n++] = *e;
+    }
+    int exposant = 0;
+    const char* x = e + 1;
+    if (*x == '+')
+        ++x;
+    std::from_chars(x, fin, exposant);
+    while (n > 1 && chiffres[n - 1] == '0')
+        --n;
+    return mettreenforme(negatif, chiffres, n, exposant, chiffresmax, out);
+}
+
+// A number in at most `chiffresmax` significant digits (15 at most); the
+// exponent form from 10^chiffresmax up and below 10^-4. Into `out` (32
+// bytes at least); answers the length.
+std::size_t ecrire(double value, int chiffresmax, char* out)
+{
+    if (!std::isfinite(value) || value == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    const double a = std::fabs(value);
+    static constexpr double limites[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (a < limites[chiffresmax]) {
+        // A whole number of at most chiffresmax digits is its own rounding.
+        const auto u = static_cast<std::uint64_t>(a);
+        if (static_cast<double>(u) == a) {
+            char chiffres[24];
+            char* fin = chiffres + sizeof chiffres;
+            char* d = chiffresentier(u, fin);
+            char* p = out;
+            if (value < 0)
+                *p++ = '-';
+            p = std::copy(d, fin, p);
+            return static_cast<std::size_t>(p - out);
+        }
+    }
+    char buf[64];
+    if (a >= std::numeric_limits<double>::min()) {
+        // The shortest digits that read back as the value: when there are
+        // at most chiffresmax of them, rounding the value to chiffresmax
+        // digits gives them too, the value lying within half a unit of its
+        // last bit of them (2^-53 of it) and so well within half a unit of
+        // the chiffresmax-th digit (10^-15 of it at least).
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+        const char* debut = buf + (buf[0] == '-');
+        const char* e = std::find(debut, static_cast<const char*>(r.ptr), 'e');
+        // "d" or "d.ddd" before the exponent.
+        const auto significatifs = e - debut == 1 ? 1 : e - debut - 1;
+        if (significatifs <= chiffresmax)
+            return depuisscientifique(buf, r.ptr, chiffresmax, out);
+    }
+    // d.ddd...e±x with chiffresmax digits in all.
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, chiffresmax - 1);
+    return depuisscientifique(buf, r.ptr, chiffresmax, out);
 }
 
 } // namespace
 
+std::size_t text(double value, char* out)
+{
+    return ecrire(value, 15, out);
+}
+
 std::string text(double value)
 {
-    return ecrire(value, 15);
+    char buf[32];
+    return std::string(buf, ecrire(value, 15, buf));
 }
 
 std::string textSingle(float value)
 {
-    return ecrire(double(value), 7);
+    char buf[32];
+    return std::string(buf, ecrire(double(value), 7, buf));
 }
 
 std::string strSingle(float value)

@@ -22,6 +22,9 @@ double val(std::string_view text, std::size_t* consumed = nullptr);
 // digits, "." as decimal point, no trailing zeros, "-" for negatives,
 // exponent form ("1E+15", "1.5E-07") outside the plain range.
 std::string text(double value);
+// The same written into `out` (32 bytes at least), for a caller that keeps
+// its own text; answers its length.
+std::size_t text(double value, char* out);
 
 // Str: as text(), with a leading blank for zero and positive numbers.
 std::string str(double value);

@@ -58,5 +58,7 @@ inline std::string& textelocal(int32_t s, int n)
 // A number written as a text with `decimales` places, halves to even, as the
 // text blocks and the assignment write it.
 std::string nombreentexte(double v, int decimales);
+// The same written over `texte`, which keeps its room.
+void nombreentexte(double v, int decimales, std::string& texte);
 
 } // namespace Vexo::outils

@@ -92,8 +92,10 @@ void installerinstructionsstockage()
     installees = true;
     installerhandler(Instr::DATATABLES, execdatatables);
     installerhandler(Instr::STACK, execstack);
+    installerlettrespile();
     installerhandler(Instr::MEMORY, execmemory);
     installerhandler(Instr::VARTABLE, execvartable);
+    installerlettrestablesvar();
     installerfonction(Instr::MEM, fonctionmem);
     installerfonction(Instr::COL, fonctioncol);
     ajouterreinit(razstockages);

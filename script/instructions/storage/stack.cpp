@@ -12,6 +12,7 @@
 #include "script/instructions/storage/fichierpile.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -276,6 +277,35 @@ void lettreH()
         rendrenombre(nombres0().depiler(dessous));
 }
 
+// G and H from their decoded form (every operand a number, H's
+// destination a numeric place): the same reads in the same order, the same
+// push and pop, the destination written as rendrenombre writes it.
+bool lettreGdecodee(const OperandesDecodes& o)
+{
+    const bool dessous = o.lire(0, 0, 1, true) == 1;
+    nombres0().pousser(dessous, o.lire(1));
+    return true;
+}
+
+bool lettreHdecodee(const OperandesDecodes& o)
+{
+    const bool dessous = o.lire(0, 0, 1, true) == 1;
+    const double v = nombres0().depiler(dessous);
+    o.lire(1);
+    o.poser(1, v);
+    if (o.locale(1))
+        adrlocale = 0;
+    return true;
+}
+
+// The same, run by the loop itself: they never call out.
+template <bool (*executer)(const OperandesDecodes&)>
+void direct(const Forme& f, const Enonce& e, const Operande* o)
+{
+    executer(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
+
 void lettreN()
 {
     bool dessous = outils::nombre(0, 1) == 1;
@@ -519,6 +549,14 @@ void effacerpiles()
     capacitepiles = 0;
     for (Pile& p : piles)
         p = Pile{};
+}
+
+void installerlettrespile()
+{
+    installerlettredirecte(Instr::STACK, {execstack, 'G', "nn", 2, 2, lettreGdecodee},
+                           direct<lettreGdecodee>);
+    installerlettredirecte(Instr::STACK, {execstack, 'H', "nd", 2, 2, lettreHdecodee},
+                           direct<lettreHdecodee>);
 }
 
 void execstack()

@@ -14,6 +14,7 @@
 #include "script/instructions/storage/fichiertablevar.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -162,7 +163,7 @@ void lettreH()
     if (!lire(3, false))
         return;
     if (std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1])))
-        *e = outils::nombreentexte(tabargs[2], nbdecimales);
+        outils::nombreentexte(tabargs[2], nbdecimales, *e);
 }
 
 void lettreI()
@@ -171,6 +172,39 @@ void lettreI()
         return;
     std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1]));
     rendrenombre(e ? numtext::val(*e) : 0);
+}
+
+// H and I from their decoded form (every operand a number, I's destination
+// a numeric place): the numbers kept in tabargs as lirenombres keeps them,
+// I's truncated, the destination written as rendrenombre writes it.
+bool lettreHdecodee(const OperandesDecodes& o)
+{
+    for (int k = 0; k < 3; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o.lire(k);
+    if (std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1])))
+        outils::nombreentexte(tabargs[2], nbdecimales, *e);
+    return true;
+}
+
+bool lettreIdecodee(const OperandesDecodes& o)
+{
+    for (int k = 0; k < 2; ++k)
+        tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
+    std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1]));
+    const double v = e ? numtext::val(*e) : 0;
+    o.lire(2);
+    o.poser(2, v);
+    if (o.locale(2))
+        adrlocale = 0;
+    return true;
+}
+
+// The same, run by the loop itself: they never call out.
+template <bool (*executer)(const OperandesDecodes&)>
+void direct(const Forme& f, const Enonce& e, const Operande* o)
+{
+    executer(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
 }
 
 bool comparer(double v, int c, double x)
@@ -416,6 +450,14 @@ void lettreY()
 }
 
 } // namespace
+
+void installerlettrestablesvar()
+{
+    installerlettredirecte(Instr::VARTABLE, {execvartable, 'H', "nnn", 3, 3, lettreHdecodee},
+                           direct<lettreHdecodee>);
+    installerlettredirecte(Instr::VARTABLE, {execvartable, 'I', "nnd", 3, 3, lettreIdecodee},
+                           direct<lettreIdecodee>);
+}
 
 void execvartable()
 {

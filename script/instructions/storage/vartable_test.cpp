@@ -52,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
             "VARTABLE(H, 0, 2, 3.5)\nVARTABLE(F, 0, b$)\nVARTABLE(H, 0, 5000000000, 9)\nVARTABLE(M, 0, 0, "
             "c$)\n",
             {T("a$", "2.5|-0.5|0.25"), T("b$", "2.5|2|4"), T("c$", "9")}},
+        // Numbers rounded to the decimals set, halves to even, then written
+        // in at most fifteen digits.
+        Cas{"nombres_arrondis",
+            "VARTABLE(C, 0, 0, 6)\nVARTABLE(H, 0, 0, 1 / 3)\nVARTABLE(H, 0, 1, -2 / 3)\n"
+            "VARTABLE(H, 0, 2, 123456789.123456789)\nVARTABLE(H, 0, 3, -1E20)\nVARTABLE(H, 0, 4, 1.5E-9)\n"
+            "VARTABLE(H, 0, 5, -5E-10)\nVARTABLE(F, 0, a$)\nMATHTOOLS(F, 2)\nVARTABLE(H, 0, 0, 0.125)\n"
+            "VARTABLE(H, 0, 1, 0.375)\nVARTABLE(H, 0, 2, -1234.5678)\nVARTABLE(H, 0, 3, 9007199254740993)\n"
+            "VARTABLE(H, 0, 4, 123456)\nVARTABLE(H, 0, 5, 1E300)\nVARTABLE(F, 0, b$)\n",
+            {T("a$", "0.333333333|-0.666666667|123456789.123457|-1E+20|2E-09|0"),
+             T("b$", "0.12|0.38|-1234.57|9.00719925474099E+15|123456|1E+300")}},
         Cas{"lecture_et_recherche_de_nombres",
             "VARTABLE(G,5|12|x, 0, n)\nVARTABLE(J, 0, 0, 2, 10, a)\nVARTABLE(J, 0, 0, 5, 0, b)\n"
             "VARTABLE(G,x|3, 1, n)\nVARTABLE(J, 1, 0, 5, 0, c)\nVARTABLE(J, 1, 5, 0, 0, d)\nVARTABLE(C, 2, "

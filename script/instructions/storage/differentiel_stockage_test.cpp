@@ -1,0 +1,177 @@
+// STACK G and H, VARTABLE H and I leave the same state from the decoded
+// forms as from the bytes alone, after every statement: empty, growing and
+// full stacks, pushes and pops from below, tables absent or present,
+// records and tables out of range, records that hold no number, numbers of
+// every size written with the decimals set, destinations that are locals,
+// variables of another kind by the run; and the watch falling on each
+// statement of a loop of them in turn.
+#include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/storage/outilsstockage.h"
+#include "script/instructions/storage/stockage.h"
+
+#include <algorithm>
+
+namespace
+{
+
+using Cas = essaisinstr::ProgrammeNomme;
+using essaisinstr::HoteSurveille;
+
+class DifferentielStockage : public essaisinstr::DeuxChemins<HoteSurveille>
+{
+protected:
+    void SetUp() override
+    {
+        essaisinstr::DeuxChemins<HoteSurveille>::SetUp();
+        Vexo::installerinstructionsstockage();
+    }
+};
+
+// The stacks and tables empty before each run, which would otherwise find
+// what the run before it left.
+void viderstockages()
+{
+    Vexo::effacerpiles();
+    for (int t = 0; t < 10; ++t)
+        Vexo::stockage::effacertablevar(t);
+}
+
+void comparerviderstockages(const Cas* debut, const Cas* fin)
+{
+    for (const Cas* c = debut; c != fin; ++c) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins(c->scripts, compile, viderstockages), "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+    }
+}
+
+// What the stack holds, read back into variables at the end.
+const std::string relirepile = "STACK(B, capacite)\nSTACK(J, 0, 1, bas)\nSTACK(J, 0, 2, deux)\nSTACK(H, 0, "
+                               "haut)\nSTACK(H, 1, dessous)\n";
+
+TEST_F(DifferentielStockage, Piles)
+{
+    const Cas cas[] = {
+        {"vide",
+         {"h = 4\nSTACK(H, 0, h)\nSTACK(H, 1, h)\nSTACK(G, 0, 1)\nSTACK(H, 0, a)\nSTACK(H, 0, b)\n" +
+          relirepile}},
+        {"croissance",
+         {"i = 1\nLOOP(A, 9)\nSTACK(G, 0, i * 1.5)\ni = i + 1\nENDLOOP(A)\nSTACK(B, a)\nSTACK(G, 0, "
+          "i)\nSTACK(B, b)\n"
+          "LOOP(A, 15)\nSTACK(G, 1, i * 2)\ni = i + 1\nENDLOOP(A)\nSTACK(B, c)\nLOOP(A, 30)\n"
+          "STACK(H, 0, v)\ns = s + v\nENDLOOP(A)\n" +
+          relirepile}},
+        {"capacite_lue",
+         {"LOOP(A, 25)\nSTACK(G, 0, 1)\nSTACK(B, c)\nSTACK(I, n)\nENDLOOP(A)\n" + relirepile}},
+        {"dessous",
+         {"STACK(G, 1, 5)\nSTACK(G, 0, 1)\nSTACK(G, 0, 2)\nSTACK(G, 1, 9)\nSTACK(G, 0.9, 3)\nSTACK(G, 7, 4)\n"
+          "STACK(G, -2, 8)\nSTACK(H, 1, a)\nSTACK(H, 1.5, b)\nSTACK(H, 0, c)\nSTACK(H, 0 / 0, d)\n" +
+          relirepile}},
+        {"valeurs",
+         {"x = 2\nSTACK(G, 0, -x)\nSTACK(G, 0, 0 / 0)\nSTACK(G, 0, 1E300 * 1E300)\nSTACK(G, 0, x / 3)\n"
+          "STACK(H, 0, a)\nSTACK(H, 0, b)\nSTACK(H, 0, c)\nSTACK(H, 0, d)\n" +
+          relirepile}},
+        {"pleine",
+         {"STACK(A, 32760)\nSTACK(L, 32760)\nLOOP(A, 9)\nSTACK(G, 0, 7)\nSTACK(G, 1, 6)\nENDLOOP(A)\n"
+          "STACK(H, 0, a)\nSTACK(H, 1, b)\n" +
+          relirepile}},
+        {"locales",
+         {"CALL(A, 20, 3, 4)\n" + relirepile,
+          "STACK(G, 0, V1)\nSTACK(G, V2 - 4, V2)\nSTACK(H, 0, V3)\nSTACK(H, 1, V1)\nSTACK(H, 0, V2)\n"
+          "ENDSUB(A)\n"}},
+        {"element", {"TABLE(A, u, 3)\nu[1] = 5\nSTACK(G, 0, u[1])\nSTACK(H, 0, u[2])\n" + relirepile}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+}
+
+// Every record of table 0 and 1 read back into texts at the end.
+const std::string relirestables = "VARTABLE(F, 0, t0$)\nVARTABLE(F, 1, t1$)\nVARTABLE(B, 0, n0)\n";
+
+TEST_F(DifferentielStockage, Enregistrements)
+{
+    const Cas cas[] = {
+        {"absente", {"VARTABLE(H, 0, 0, 5)\nVARTABLE(I, 0, 0, a)\nVARTABLE(I, 4, 2, b)\n" + relirestables}},
+        {"bornes",
+         {"VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, -3, 1)\nVARTABLE(H, 0, 2, 2)\nVARTABLE(H, 0, 3, 3)\n"
+          "VARTABLE(H, 0, 5000000000, 4)\nVARTABLE(H, -1, 1, 5)\nVARTABLE(H, 12, 1, 6)\nVARTABLE(H, 0.9, "
+          "1.9, 7)\n"
+          "VARTABLE(H, 0 / 0, 0 / 0, 8)\nVARTABLE(I, 0, -7, a)\nVARTABLE(I, 0, 2.8, b)\nVARTABLE(I, 0, 3, "
+          "c)\n"
+          "VARTABLE(I, 0, 1E10, d)\nVARTABLE(I, 0.5, 1, e)\nVARTABLE(I, -4, 0 / 0, f)\n" +
+          relirestables}},
+        {"textes",
+         {"VARTABLE(G,12abc| 4 5|&H10|x||1E3|-.5, 1, n)\ni = 0\nLOOP(A, 8)\nVARTABLE(I, 1, i, v)\ns = s * 10 "
+          "+ v\n"
+          "i = i + 1\nENDLOOP(A)\nVARTABLE(K, 1, 0,7.25)\nVARTABLE(I, 1, 0, w)\n" +
+          relirestables}},
+        {"nombres",
+         {"VARTABLE(C, 0, 0, 6)\nx = 3\nVARTABLE(H, 0, 0, x / 7)\nVARTABLE(H, 0, 1, -x * 1E20)\n"
+          "VARTABLE(H, 0, 2, 1E300 * 1E300)\nVARTABLE(H, 0, 3, 0 / 0)\nVARTABLE(H, 0, 4, "
+          "123456789.123456789)\n"
+          "VARTABLE(H, 0, 5, -5E-10)\nVARTABLE(F, 0, a$)\nMATHTOOLS(F, 0)\nVARTABLE(H, 0, 0, 2.5)\n"
+          "VARTABLE(H, 0, 1, -3.5)\nVARTABLE(H, 0, 2, x)\nMATHTOOLS(F, 15)\nVARTABLE(H, 0, 3, x / 7)\n"
+          "VARTABLE(H, 0, 4, 1E15 + 1)\nVARTABLE(I, 0, 3, y)\n" +
+          relirestables}},
+        {"lire_ecrire",
+         {"VARTABLE(C, 1, 0, 50)\ni = 0\nLOOP(G, 0)\nVARTABLE(H, 1, i, i * 3)\nENDLOOP(F, 49, 1, i)\nLOOP(A, "
+          "3)\n"
+          "i = 0\nLOOP(G, 0)\nVARTABLE(I, 1, i, v)\ns = s + v\nVARTABLE(H, 1, i, v + 0.5)\nENDLOOP(F, 49, 1, "
+          "i)\n"
+          "ENDLOOP(A)\n" +
+          relirestables}},
+        {"locales",
+         {"VARTABLE(C, 0, 0, 3)\nCALL(A, 20, 1, 2.5)\n" + relirestables,
+          "VARTABLE(H, 0, V1, V2)\nVARTABLE(I, 0, V1, V3)\nVARTABLE(I, V1, 0, V1)\nVARTABLE(H, 0, 2, "
+          "V3 * 2)\nENDSUB(A)\n"}},
+        {"element",
+         {"VARTABLE(C, 0, 0, 3)\nTABLE(A, u, 3)\nu[1] = 2\nVARTABLE(H, 0, u[1], u[1])\nVARTABLE(I, 0, 2, "
+          "u[2])\n" +
+          relirestables}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+}
+
+// A variable of the statements that holds another kind by the run than it
+// did when compiled: the statement goes to the bytes, which read it as
+// they do.
+TEST_F(DifferentielStockage, VariableDUnAutreGenre)
+{
+    essaisregards::autresgenres(
+        {"STACK(G, 0, n)", "STACK(G, n, 1)", "STACK(H, 0, n)", "STACK(H, n, v)",
+         "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, 1, n)", "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, n, 1, 2)",
+         "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, 1, n)", "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, n, v)"});
+}
+
+// The watch falls on every statement of a loop of pushes, pops, record
+// writes and reads in turn (the statements before the loop shift it): it
+// sees the same statement and the same state on both paths.
+TEST_F(DifferentielStockage, SurveillanceSurChaqueEnonce)
+{
+    for (int decalage = 0; decalage < 8; ++decalage) {
+        std::string source = "VARTABLE(C, 2, 0, 10)\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source +=
+            "i = 1\nLOOP(G, 1)\nSTACK(G, 0, i * 2)\nSTACK(G, 1, i)\nSTACK(H, 0, v)\ns = s + v\n"
+            "VARTABLE(I, 2, MOD(i, 12), w)\nVARTABLE(H, 2, MOD(i, 12), w + v)\nENDLOOP(F, 70000, 1, i)\n"
+            "STACK(B, n)\nVARTABLE(F, 2, t$)\n";
+        viderstockages();
+        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+        viderstockages();
+        const std::vector<std::string> chemins[2] = {octets, essaisinstr::veilles(source, true)};
+        // The four letters of the loop (G, H, I, H) are run from their decoded
+        // form, as LOOP G is.
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                [](const Vexo::Enonce& e) {
+                                    return e.sorte == Vexo::Sorte::lettredecodee &&
+                                           (e.lettre == 'G' || e.lettre == 'H' || e.lettre == 'I');
+                                }),
+                  5);
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+} // namespace
