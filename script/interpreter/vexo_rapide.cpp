@@ -199,10 +199,12 @@ template <int N>
     return tete;
 }
 
-// The common counts, one to three numbers for the locals, each with its own
+// The common counts, one to four numbers for the locals, each with its own
 // copy of the loops (out of the run loop, whose registers they would take).
 [[gnu::noinline]] int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o, int32_t connue = 0)
 {
+    if (e.nops == 5)
+        return appelciblede<5>(f, e, o, connue);
     if (e.nops == 4)
         return appelciblede<4>(f, e, o, connue);
     if (e.nops == 3)
@@ -1104,6 +1106,14 @@ appelle : {
         // Into the called script's form, at its first statement.
         if (!connu && !retenir(appele, appelesconnus, *e, operandes + e->premier, tete, generation))
             goto fait;
+        // Through the block there that holds the call's first number, a
+        // literal no function has written over since, unless the watch
+        // comes between them.
+        if (appele.bloc && !e->effets && !veilledue(n + 1)) {
+            bloc = appele.bloc;
+            apreslitteral(appele.cle);
+            ptrinstr = bloc->suivant;
+        }
     }
     VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
     if (bloc) {
