@@ -628,11 +628,14 @@ template <int N>
     return appelnombresde<0>(e, o, a, bloc);
 }
 
-// Into a, what the calls of e found last, when they did.
-[[gnu::noinline]] void reprendre(Appele& a, const Appeles& appeles, const Enonce* e)
+// Into a, what the calls of e found last, when they did (true).
+[[gnu::noinline]] bool reprendre(Appele& a, const Appeles& appeles, const Enonce* e)
 {
-    if (const Appele& p = appeles.de(e); p.e == e)
-        a = p;
+    const Appele& p = appeles.de(e);
+    if (p.e != e)
+        return false;
+    a = p;
+    return true;
 }
 
 // What a call (e, its operands o) that has just gone into the script whose
@@ -1078,9 +1081,9 @@ bloc:
     VEXO_SUIVANT_APRES_APPEL;
 appelle : {
     commande = e;
-    if (e != appele.e) [[unlikely]]
-        reprendre(appele, appelesconnus, e);
-    const bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
+    bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
+    if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
+        connu = appele.generation == generationformes && profappel < profondeurmax;
     const Enonce* bloc = nullptr;
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block at the called script's first statement is run with the
