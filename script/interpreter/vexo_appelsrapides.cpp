@@ -524,6 +524,14 @@ int retourA(const Forme& f, const Enonce& e)
     const Forme* g = numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
                          ? formesvivantes[numero / 10 - 1]
                          : nullptr;
+    if (g && e.nops == 2) {
+        // One number, for V0: nothing to put back.
+        if (!l.lire(f, o[1], base))
+            return -1;
+        ecrire8(mem(), g->tete + EnteteScript::locales, l.v);
+        l.finir(f, base);
+        return 1;
+    }
     if (g) {
         const int32_t locales = g->tete + EnteteScript::locales;
         uint8_t* m = mem();

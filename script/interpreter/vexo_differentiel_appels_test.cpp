@@ -230,6 +230,10 @@ TEST_F(DifferentielAppels, AppelsQuiAlternent)
          "SUBROUTINE(1)\nCALL(A, 20, 1, V1)\nq = MEM(V1)\nRETURN(A, 0, V0 * 2, V1)\nENDSUB(A)\n"},
         {"CALL(A, 20, 1, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(A, 30, 1, V1 + 1)\nENDSUB(A)\n",
          "SUBROUTINE(1)\nCALL(A, 20, 1, V1)\nENDSUB(A)\n"},
+        // Returns of one number, a variable whose kind changes under it.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nc = c + V0\nCALL(A, 30, 1)\nc = c + V0\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(A, 5, w)\nENDSUB(A)\n", "SUBROUTINE(1)\nRETURN(A, 0, -w + 1)\nENDSUB(A)\n"},
         // Statements of one script calling different scripts, and the same one, in turn.
         {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 2, i)\nELSE(A)\nCALL(A, 30, 1, i)\n"
          "ENDIF(A)\nCALL(A, 20, 1, i)\nt = t + V0\nq = MEM(i)\nENDLOOP(F, 8, 1, i)\n",
