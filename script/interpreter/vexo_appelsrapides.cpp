@@ -513,10 +513,45 @@ int retourA(const Forme& f, const Enonce& e)
         drapretour = 1;
         return 0;
     }
-    const auto s = static_cast<int32_t>(std::trunc(borner(l.v, 0, 32767)));
-    if (s / 10 >= 1 && s / 10 <= 64 && entetescript(s) != 0)
+    if (e.aux != retoursansrelais && scriptrelais(l.v) &&
+        entetescript(static_cast<int32_t>(std::trunc(borner(l.v, 0, 32767)))) != 0)
         return -1; // the run handed over to that script
-    const int32_t appelant = entetescript(pileappels[static_cast<std::size_t>(profappel)].script);
+    const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
+    // The locals of a script that has its form lie in its head, from which
+    // no form is built: written without telling the forms. (A live form's
+    // head is where its directory entry says: writing the directory drops
+    // every form.)
+    const Forme* g = numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
+                         ? formesvivantes[numero / 10 - 1]
+                         : nullptr;
+    if (g && e.nops == 2) {
+        // One number, for V0: nothing to put back.
+        if (!l.lire(f, o[1], base))
+            return -1;
+        ecrire8(mem(), g->tete + EnteteScript::locales, l.v);
+        l.finir(f, base);
+        return 1;
+    }
+    if (g) {
+        const int32_t locales = g->tete + EnteteScript::locales;
+        uint8_t* m = mem();
+        double anciennes[10];
+        for (int k = 1; k < e.nops; ++k) {
+            const int i = k - 1;
+            if (!l.lire(f, o[k], base)) {
+                for (int j = 0; j < std::min(i, 10); ++j)
+                    ecrire8(m, locales + 8 * j, anciennes[j]);
+                return -1;
+            }
+            if (i < 10) {
+                anciennes[i] = lire8(m, locales + 8 * i);
+                ecrire8(m, locales + 8 * i, l.v);
+            }
+        }
+        l.finir(f, base);
+        return 1;
+    }
+    const int32_t appelant = entetescript(numero);
     const int32_t locales = appelant != 0 ? appelant + EnteteScript::locales : 0;
     // Each number into the caller's local as it is read, as a call writes
     // them (the locals written put back when one cannot be read here).

@@ -91,5 +91,15 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 // byte path (its numbers call a function that acts, or its first one names
 // a script that the run is handed over to).
 int retourA(const Forme& f, const Enonce& e);
+// Enonce::aux of a RETURN A whose first number, a literal, names no script
+// that the run could be handed over to.
+inline constexpr int32_t retoursansrelais = 1;
+// Whether the first number v of a RETURN A names a script that the run is
+// handed over to when it lies in the store.
+inline bool scriptrelais(double v)
+{
+    const auto s = static_cast<int32_t>(std::trunc(borner(v, 0, 32767)));
+    return s / 10 >= 1 && s / 10 <= 64;
+}
 
 } // namespace Vexo::rapide

@@ -1026,6 +1026,10 @@ void specialiser(const Forme& f, Enonce& e)
         if (nombres(0, 2) && o[2].tag == tagvariable && !o[2].moins)
             e.sorte = Sorte::endloopFconstant;
         return;
+    case Sorte::retourA:
+        if (o[0].tag == tagnombre && !rapide::scriptrelais(o[0].valeur))
+            e.aux = rapide::retoursansrelais;
+        return;
     case Sorte::retoursi:
     case Sorte::callB:
     case Sorte::callC:

@@ -201,6 +201,53 @@ TEST_F(DifferentielAppels, AppelsDesAutresLettresEtRetoursCompares)
     EXPECT_GT(decodes, 0);
 }
 
+// Call statements taking turns, each keeping what it found for its own
+// script: two and three of them in a loop, a call inside a called block
+// with RETURN A at both depths, a recursion through two calls, the forms
+// dropped between calls (MEM(5)), a variable whose kind changes under a
+// call's or a return's numbers (MEM(3)), the depth limit through two
+// calls, and statements of the same script calling different scripts.
+const char* const double2 = "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2 - V3)\nENDSUB(A)\n";
+const char* const imbrique =
+    "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsQuiAlternent)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nc = c + V0\nENDLOOP(F, 9, 1, i)\n", imbrique,
+         double2},
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nc = c + V0\nCALL(A, 30, 1, i, w, 3)\n"
+         "c = c + V0\nq = MEM(i)\nCALL(A, 20, 1, -i, 3)\nc = c + V0\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 + V2, w)\nENDSUB(A)\n", double2},
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, w + 1, 3)\nq = MEM(i)\nc = c + V0 + V1\n"
+         "CALL(A, 30, 1, i, 2, w)\nc = c + V0\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1, V2, w)\nRETURN(A, 0, V0 + w, V1 * 2)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2 - w)\nENDSUB(A)\n"},
+        // A recursion through two calls, ended by a RETURN A at the bottom, then to the depth limit.
+        {"CALL(A, 20, 1, 9)\nx = V0\n",
+         "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 100)\nENDIF(A)\nCALL(A, 30, 1, V1 - 1)\n"
+         "RETURN(A, 0, V0 + V1)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nCALL(A, 20, 1, V1)\nq = MEM(V1)\nRETURN(A, 0, V0 * 2, V1)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(A, 30, 1, V1 + 1)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nCALL(A, 20, 1, V1)\nENDSUB(A)\n"},
+        // Returns of one number, a variable whose kind changes under it.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nc = c + V0\nCALL(A, 30, 1)\nc = c + V0\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(A, 5, w)\nENDSUB(A)\n", "SUBROUTINE(1)\nRETURN(A, 0, -w + 1)\nENDSUB(A)\n"},
+        // Statements of one script calling different scripts, and the same one, in turn.
+        {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 2, i)\nELSE(A)\nCALL(A, 30, 1, i)\n"
+         "ENDIF(A)\nCALL(A, 20, 1, i)\nt = t + V0\nq = MEM(i)\nENDLOOP(F, 8, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 * 3)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V1 + 0.5, w)\n"
+         "ENDSUB(A)\n",
+         "SUBROUTINE(1)\nCALL(A, 20, 2, V1)\nRETURN(A, 0, V0 - 1)\nENDSUB(A)\n"},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible ||
+               e.sorte == Vexo::Sorte::retourA;
+    });
+    EXPECT_GT(decodes, 0);
+}
+
 // The whole state at every watch, the same on both paths, whichever
 // statement of a recursion the 65,536th is: the statements put before the
 // main script's shift it.
@@ -214,6 +261,9 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
         {"d = 0\nr = 0\nLOOP(A, 100000)\nCALL(A, 20, 1, 12)\nENDLOOP(A)\n",
          "SUBROUTINE(3, 1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nd = d + 1\nCALL(B, 1, V1 - 1)\n"
          "CALL(B, 1, V1 - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n"},
+        {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nc = c + V0\nCALL(A, 30, 1, i, 1, 2)\n"
+         "c = c + V0\nENDLOOP(F, 100000, 1, i)\n",
+         imbrique, double2},
     };
     static std::vector<essais::Instantane> etats;
     regarder = [] {

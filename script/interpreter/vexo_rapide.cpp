@@ -199,10 +199,12 @@ template <int N>
     return tete;
 }
 
-// The common counts, one to three numbers for the locals, each with its own
+// The common counts, one to four numbers for the locals, each with its own
 // copy of the loops (out of the run loop, whose registers they would take).
 [[gnu::noinline]] int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o, int32_t connue = 0)
 {
+    if (e.nops == 5)
+        return appelciblede<5>(f, e, o, connue);
     if (e.nops == 4)
         return appelciblede<4>(f, e, o, connue);
     if (e.nops == 3)
@@ -528,26 +530,44 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
     return nullptr;
 }
 
-// The last call statement that the inner loop took into a form, with the
-// head it calls, that form, its first statement and its retest position:
-// the same while no form has changed (nor then the directory, whose writes
-// drop every form). With the number in that head, whether the call's
-// numbers are all of those appelnombres reads, and the SUBROUTINE of
-// numbers at the first statement when it holds the call's first number, a
-// literal.
+// A call statement that the inner loop took into a form, with the head it
+// calls, that form, its first statement and its retest position: the same
+// while no form has changed (nor then the directory, whose writes drop
+// every form). With the number in that head, whether the call's numbers
+// are all of those appelnombres reads, and the SUBROUTINE of numbers at the
+// first statement when it holds the call's first number, a literal.
 struct Appele {
-    const Enonce* e = nullptr;
-    uint32_t generation = 0;
-    int32_t tete = 0;
-    Forme* forme = nullptr;
-    const Enonce* entree = nullptr;
-    int32_t* retest = nullptr;
-    int16_t script = 0;
-    int32_t locales = 0; // its locals
-    bool nombres = false;
-    const Enonce* bloc = nullptr;
-    double cle = 0;
+    const Enonce* e;
+    Forme* forme;
+    const Enonce* entree;
+    int32_t* retest;
+    const Enonce* bloc;
+    double cle;
+    uint32_t generation;
+    int32_t tete;
+    int32_t locales; // its locals
+    int16_t script;
+    bool nombres;
 };
+
+// The call statements that the inner loop took into a form, each in the
+// place of its address (statements that follow one another take places of
+// their own), so that calls taking turns, those of a script and those of
+// the scripts it calls, keep what was found for each. A place holds for
+// its statement while no form has changed since it was filled: a form's
+// statements are only freed once it has been dropped.
+struct Appeles {
+    static constexpr std::size_t places = 8;
+    Appele a[places]{};
+    [[gnu::always_inline]] Appele& de(const Enonce* e) { return a[place(e)]; }
+    [[gnu::always_inline]] const Appele& de(const Enonce* e) const { return a[place(e)]; }
+    static std::size_t place(const Enonce* e)
+    {
+        static_assert(sizeof(Enonce) == 24 && sizeof(Appele) == 64);
+        return (reinterpret_cast<uintptr_t>(e) >> 3) % places;
+    }
+};
+constinit Appeles appelesconnus;
 
 // CALL A of a literal script and numbers that no expression is among, into
 // the script that the run loop found for the statement (a), whose locals
@@ -638,10 +658,20 @@ template <int N>
     return appelnombresde<0>(e, o, a, bloc);
 }
 
+// Into a, what the calls of e found last, when they did (true).
+[[gnu::noinline]] bool reprendre(Appele& a, const Appeles& appeles, const Enonce* e)
+{
+    const Appele& p = appeles.de(e);
+    if (p.e != e)
+        return false;
+    a = p;
+    return true;
+}
+
 // What a call (e, its operands o) that has just gone into the script whose
 // head is `tete` finds for the calls of e to come; false when that
 // script's first statement is not in its live form.
-[[gnu::noinline]] bool retenir(Appele& a, const Enonce& e, const Operande* o, int32_t tete,
+[[gnu::noinline]] bool retenir(Appele& a, Appeles& appeles, const Enonce& e, const Operande* o, int32_t tete,
                                uint32_t generation)
 {
     Forme* g = formesvivantes[e.aux / 10 - 1];
@@ -650,13 +680,15 @@ template <int N>
         return false;
     const Enonce* entree = g->enonces.data() + j;
     a = Appele{.e = &e,
-               .generation = generation,
-               .tete = tete,
                .forme = g,
                .entree = entree,
                .retest = positionretest(),
-               .script = scriptexec,
+               .bloc = nullptr,
+               .cle = 0,
+               .generation = generation,
+               .tete = tete,
                .locales = tete + EnteteScript::locales,
+               .script = scriptexec,
                .nombres = true};
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
@@ -666,6 +698,7 @@ template <int N>
             a.cle = c->valeur;
         }
     }
+    appeles.de(&e) = a;
     return true;
 }
 
@@ -773,8 +806,10 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     constexpr int appelsmax = profondeurmax;
     Appelant appelants[appelsmax];
     Appelant* haut = appelants; // above the last call made here
-    // The last call statement that went into a form here.
+    // The last call statement that went into a form here (the others in
+    // appelesconnus).
     Appele appele;
+    appele.e = nullptr;
     // Where a returning statement ends (the run stays there at depth 0).
     int32_t finretour;
     // The script that a CALL A of a literal script or a CALL B called last,
@@ -1083,7 +1118,9 @@ bloc:
     VEXO_SUIVANT_APRES_APPEL;
 appelle : {
     commande = e;
-    const bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
+    bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
+    if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
+        connu = appele.generation == generationformes && profappel < profondeurmax;
     const Enonce* bloc = nullptr;
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block at the called script's first statement is run with the
@@ -1107,8 +1144,16 @@ appelle : {
         if (haut == appelants + appelsmax)
             goto fait;
         // Into the called script's form, at its first statement.
-        if (!connu && !retenir(appele, *e, operandes + e->premier, tete, generation))
+        if (!connu && !retenir(appele, appelesconnus, *e, operandes + e->premier, tete, generation))
             goto fait;
+        // Through the block there that holds the call's first number, a
+        // literal no function has written over since, unless the watch
+        // comes between them.
+        if (appele.bloc && !e->effets && !veilledue(n + 1)) {
+            bloc = appele.bloc;
+            apreslitteral(appele.cle);
+            ptrinstr = bloc->suivant;
+        }
     }
     VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
     if (bloc) {
