@@ -124,11 +124,13 @@ TEST_F(FormulesVariables, WordsThatAreNotVariables)
 
 // Formulas drawn over a variable (signs in any number, every operator,
 // groups, functions), with values of either sign: the kept formula and the
-// text worked out by f$(G) give what the text with the value written in
-// gives.
+// text worked out by f$(G), as a local and as a named variable, give what
+// the text with the value written in gives.
 TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
 {
-    ASSERT_EQ(essais::compiler({"V0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\nh$(G, g)\n"}), 0);
+    ASSERT_EQ(essais::compiler({"V0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\nh$(G, g)\n"
+                                "MATHTOOLS(A, 4, 0, h$)\nMATHTOOLS(D, 4, k)\n"}),
+              0);
     auto creneau = [](const char* nom) {
         return static_cast<std::size_t>(
             Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 11));
@@ -177,6 +179,7 @@ TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
             const double attendu = partexte(locale, {{"V0", ecrite}});
             ASSERT_EQ(bits(essais::nombre("d")), bits(attendu)) << locale << " V0=" << ecrite;
             ASSERT_EQ(bits(essais::nombre("g")), bits(attendu)) << nommee << " xa=" << ecrite;
+            ASSERT_EQ(bits(essais::nombre("k")), bits(attendu)) << nommee << " xa=" << ecrite;
         }
     }
 }

@@ -544,12 +544,18 @@ bool grouper(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur)
 }
 
 // A value as the text writes it and reads it back.
-double ecrite(double v)
+[[gnu::always_inline]] inline double ecrite(double v)
 {
+    const double m = std::fabs(v);
+    if (m < 1e15 && m == std::trunc(m))
+        return v == 0 ? 0 : v; // as arrondi15() gives it back
     return v == 0 ? 0 : std::isinf(v) ? v : std::copysign(arrondi15(std::fabs(v)), v);
 }
 
 constexpr int valeur = 0, vide = 1, autre = 2;
+
+// The most operands of a group that direct() works out.
+constexpr int maxidirect = 32;
 
 int direct(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur, double& v);
 
@@ -578,7 +584,7 @@ int valeurgroupe(const Evaluation& ev, std::size_t a, std::size_t b, bool court,
 // can only stand first. `autre` leaves the group to its row.
 int direct(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur, double& v)
 {
-    constexpr int maxi = 32;
+    constexpr int maxi = maxidirect;
     double vals[maxi];
     char ops[maxi];
     int n = 0, m = 0;
@@ -664,7 +670,181 @@ int direct(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur, d
     return valeur;
 }
 
+// ---------------------------------------------------------------------------
+// The program of a kept formula: when the whole formula is operands between
+// operators, down to every group and argument, direct() takes every operator
+// with the values beside it, class after class, which is the order of a
+// postfix program read once (each class binds tighter than the next, each
+// class from the left). The program does each step as direct() does it, with
+// the same rounding, and gives up at every point where direct() would leave
+// the group to its row or fail (a negative operand, a fault, a variable not
+// found, a function without value): the other roads then work the formula
+// out from the start, none of the steps having written anything.
+
+using Pas = FormeFormule::Pas;
+
+// The most values the program holds at once.
+constexpr int maxipile = 64;
+
+bool compilergroupe(FormeFormule& f, std::size_t a, std::size_t b, int& hauteur, int& maxi);
+
+bool compileroperande(FormeFormule& f, std::size_t& i, std::size_t b, int& hauteur, int& maxi)
+{
+    const auto& e = f.elements[i];
+    auto& prog = f.programme;
+    switch (e.sorte) {
+    case FormeFormule::nombre:
+        prog.push_back(Pas{Pas::nombre, 0, 0, 0, e.v});
+        ++i;
+        break;
+    case FormeFormule::groupe: {
+        const std::size_t fin = e.fin;
+        if (!e.direct || !compilergroupe(f, i + 1, fin, hauteur, maxi))
+            return false;
+        prog.push_back(Pas{Pas::positif, 0, 0, 0, 0});
+        i = fin;
+        return true;
+    }
+    case FormeFormule::mot: {
+        if (i + 1 < b && f.elements[i + 1].sorte == FormeFormule::fonction) {
+            const int n = fonctionnommee(e.nom);
+            const auto& g = f.elements[i + 1];
+            const std::size_t mot = i, fin = g.fin;
+            if (n < 0 || !g.direct || !compilergroupe(f, i + 2, fin, hauteur, maxi))
+                return false;
+            f.programme.push_back(
+                Pas{Pas::fonction, 0, static_cast<int16_t>(n), static_cast<uint32_t>(mot), 0});
+            i = fin;
+            return true;
+        }
+        if (e.n >= 0)
+            prog.push_back(Pas{Pas::locale, 0, e.n, 0, 0});
+        else
+            prog.push_back(Pas{Pas::nommee, 0, 0, static_cast<uint32_t>(i), 0});
+        ++i;
+        break;
+    }
+    default:
+        return false;
+    }
+    maxi = std::max(maxi, ++hauteur);
+    return true;
+}
+
+// The group [a, b), operands between operators, as a postfix program: each
+// operator waits until the next one of a looser class.
+bool compilergroupe(FormeFormule& f, std::size_t a, std::size_t b, int& hauteur, int& maxi)
+{
+    char attente[maxidirect];
+    int n = 0, operandes = 0, operateurs = 0;
+    const auto sortir = [&] {
+        const char op = attente[--n];
+        const int c = classe(op);
+        const Pas::Code code = c == 8 ? Pas::plus : c == 6 ? Pas::fois : Pas::operation;
+        f.programme.push_back(Pas{code, op, 0, 0, 0});
+        --hauteur;
+    };
+    for (std::size_t i = a; i < b;) {
+        const auto& e = f.elements[i];
+        if (e.sorte == FormeFormule::operateur) {
+            if (++operateurs > maxidirect - 1)
+                return false;
+            while (n > 0 && classe(attente[n - 1]) <= classe(e.op))
+                sortir();
+            attente[n++] = e.op;
+            ++i;
+            continue;
+        }
+        if (++operandes > maxidirect || !compileroperande(f, i, b, hauteur, maxi))
+            return false;
+    }
+    while (n > 0)
+        sortir();
+    return maxi <= maxipile;
+}
+
+// A variable's value as direct() takes it; false where it gives up.
+bool operandevariable(double x, double& out)
+{
+    if (std::isnan(x))
+        return false;
+    out = ecrite(x);
+    return out >= 0;
+}
+
 } // namespace
+
+void compilerforme(FormeFormule& f)
+{
+    f.programme.clear();
+    int hauteur = 0, maxi = 0;
+    if (!f.valable || !f.direct || !compilergroupe(f, 0, f.elements.size(), hauteur, maxi))
+        f.programme.clear();
+}
+
+bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
+{
+    double pile[maxipile];
+    double* h = pile; // above the last value
+    for (const Pas& p : f.programme) {
+        switch (p.code) {
+        case Pas::nombre:
+            *h++ = p.v;
+            break;
+        case Pas::locale:
+            if (!variables || !operandevariable(reel(tete + 6 + 8 * p.n), *h))
+                return false;
+            ++h;
+            break;
+        case Pas::nommee: {
+            const int32_t rec = variables ? variablenommee(f.elements[p.element].nom) : 0;
+            if (rec == 0 || !operandevariable(reel(rec + 12), *h))
+                return false;
+            ++h;
+            break;
+        }
+        case Pas::fois: // and / : the same steps as appliquer()
+            h[-2] = p.op == '*' ? h[-2] * h[-1] : h[-2] / h[-1];
+            if (std::isnan(h[-2]))
+                return false;
+            h[-2] = ecrite(h[-2]);
+            if (h[-2] < 0)
+                return false;
+            --h;
+            break;
+        case Pas::plus:
+            h[-2] = p.op == '+' ? h[-2] + h[-1] : h[-2] - h[-1];
+            if (std::isnan(h[-2]))
+                return false;
+            h[-2] = ecrite(h[-2]);
+            --h;
+            break;
+        case Pas::operation:
+            if (!appliquer(p.op, h[-2], h[-1], h[-2]) || h[-2] < 0)
+                return false;
+            --h;
+            break;
+        case Pas::positif:
+            if (h[-1] < 0)
+                return false;
+            break;
+        case Pas::fonction: {
+            // A variable of the function's name takes its place.
+            if (variables && variablenommee(f.elements[p.element].nom) != 0)
+                return false;
+            const double x = fonction(p.n, h[-1]);
+            if (std::isnan(x))
+                return false;
+            h[-1] = ecrite(x);
+            if (h[-1] < 0)
+                return false;
+            break;
+        }
+        }
+    }
+    v = pile[0];
+    return true;
+}
 
 // The formula worked out from its form; false to leave it to the text.
 bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
@@ -677,8 +857,12 @@ bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
             return true;
         }
     }
+    double v = 0;
+    if (!f.programme.empty() && calculerprogramme(f, variables, ev.tete, v)) {
+        resultat = appliquerfiltre(v);
+        return true;
+    }
     try {
-        double v = 0;
         const int r = f.direct ? direct(ev, 0, f.elements.size(), 0, v) : autre;
         if (r == valeur) {
             resultat = appliquerfiltre(v);
@@ -776,6 +960,7 @@ const FormeFormule* formegardee(const std::string& formule)
     if (!g.lue || g.texte != formule) {
         g.texte = formule;
         analyserformule(cp1252::trim(formule), g.forme);
+        compilerforme(g.forme);
         g.lue = true;
     }
     return &g.forme;

@@ -80,6 +80,16 @@ struct FormeFormule {
     std::vector<Element> elements;
     bool valable = false;
     bool direct = false; // the whole formula is operands between operators
+    // One step of the postfix program of a kept formula.
+    struct Pas {
+        enum Code : uint8_t { nombre, locale, nommee, fois, plus, operation, positif, fonction };
+        Code code;
+        char op;          // fois (* /), plus (+ -), operation (the others)
+        int16_t n;        // locale: V0..V9; fonction: its number
+        uint32_t element; // nommee, fonction: the element of the word
+        double v;         // nombre
+    };
+    std::vector<Pas> programme; // empty where the formula is not compiled
 };
 // The form of the formula s; not valable when it holds a blank or a shape
 // the form does not model.
@@ -88,6 +98,15 @@ void analyserformule(const std::string& s, FormeFormule& f);
 // The formula worked out from its form, its locals and named variables put
 // in when `variables`; false to leave it to the text evaluator.
 bool evaluerforme(const FormeFormule& f, bool variables, double& resultat);
+
+// The postfix program of the form, made where the whole formula is operands
+// between operators down to every group and argument; empty otherwise.
+void compilerforme(FormeFormule& f);
+
+// The value of the form's program before the bounds, the locals read from
+// the header `tete` when `variables`; false where it gives up (the form's
+// other roads then work the formula out).
+bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v);
 
 // The form kept with the MATHTOOLS slot that holds `formule` (found by its
 // address), read again when the slot's text has changed; null for a text
