@@ -68,6 +68,15 @@ double arrondi15(double m)
     return r;
 }
 
+// A value as the text writes it and reads it back.
+[[gnu::always_inline]] inline double ecrite(double v)
+{
+    const double m = std::fabs(v);
+    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m)))
+        return v == 0 ? 0 : v; // a whole number, as arrondi15() gives it back
+    return v == 0 ? 0 : std::isinf(v) ? v : std::copysign(arrondi15(std::fabs(v)), v);
+}
+
 // The value of the tokens [a, b): nothing, a sign, a number or a sign and a
 // number; false for nothing.
 bool lire(const Jetons& j, long a, long b, double& v)
@@ -161,7 +170,7 @@ bool signes(Jetons& j)
 // `debut` is where the value is written.
 // The operation `op` on a and b, its value rounded as it is written back;
 // false on a fault.
-bool appliquer(char op, double a, double b, double& v)
+[[gnu::always_inline]] inline bool appliquer(char op, double a, double b, double& v)
 {
     int32_t ia = 0, ib = 0;
     bool entiers = op == '#' || op == '&' || op == '!' || op == paragraphe || op == '\\';
@@ -205,7 +214,7 @@ bool appliquer(char op, double a, double b, double& v)
     }
     if (std::isnan(v))
         return false;
-    v = v == 0 ? 0 : std::isinf(v) ? v : std::copysign(arrondi15(std::fabs(v)), v);
+    v = ecrite(v);
     return true;
 }
 
@@ -543,15 +552,6 @@ bool grouper(const Evaluation& ev, std::size_t a, std::size_t b, int profondeur)
     return !j.empty();
 }
 
-// A value as the text writes it and reads it back.
-[[gnu::always_inline]] inline double ecrite(double v)
-{
-    const double m = std::fabs(v);
-    if (m < 1e15 && m == std::trunc(m))
-        return v == 0 ? 0 : v; // as arrondi15() gives it back
-    return v == 0 ? 0 : std::isinf(v) ? v : std::copysign(arrondi15(std::fabs(v)), v);
-}
-
 constexpr int valeur = 0, vide = 1, autre = 2;
 
 // The most operands of a group that direct() works out.
@@ -741,7 +741,13 @@ bool compilergroupe(FormeFormule& f, std::size_t a, std::size_t b, int& hauteur,
         const char op = attente[--n];
         const int c = classe(op);
         const Pas::Code code = c == 8 ? Pas::plus : c == 6 ? Pas::fois : Pas::operation;
-        f.programme.push_back(Pas{code, op, 0, 0, 0});
+        auto& prog = f.programme;
+        if (prog.back().code == Pas::nombre) {
+            // A number as the right operand goes with its operator.
+            prog.back() = Pas{code, op, 1, 0, prog.back().v};
+        } else {
+            prog.push_back(Pas{code, op, 0, 0, 0});
+        }
         --hauteur;
     };
     for (std::size_t i = a; i < b;) {
@@ -803,27 +809,32 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
             ++h;
             break;
         }
-        case Pas::fois: // and / : the same steps as appliquer()
-            h[-2] = p.op == '*' ? h[-2] * h[-1] : h[-2] / h[-1];
-            if (std::isnan(h[-2]))
+        case Pas::fois: { // and / : the same steps as appliquer()
+            const double b = p.n ? p.v : *--h;
+            double& a = h[-1];
+            a = p.op == '*' ? a * b : a / b;
+            if (std::isnan(a))
                 return false;
-            h[-2] = ecrite(h[-2]);
-            if (h[-2] < 0)
+            a = ecrite(a);
+            if (a < 0)
                 return false;
-            --h;
             break;
-        case Pas::plus:
-            h[-2] = p.op == '+' ? h[-2] + h[-1] : h[-2] - h[-1];
-            if (std::isnan(h[-2]))
+        }
+        case Pas::plus: {
+            const double b = p.n ? p.v : *--h;
+            double& a = h[-1];
+            a = p.op == '+' ? a + b : a - b;
+            if (std::isnan(a))
                 return false;
-            h[-2] = ecrite(h[-2]);
-            --h;
+            a = ecrite(a);
             break;
-        case Pas::operation:
-            if (!appliquer(p.op, h[-2], h[-1], h[-2]) || h[-2] < 0)
+        }
+        case Pas::operation: {
+            const double b = p.n ? p.v : *--h;
+            if (!appliquer(p.op, h[-1], b, h[-1]) || h[-1] < 0)
                 return false;
-            --h;
             break;
+        }
         case Pas::positif:
             if (h[-1] < 0)
                 return false;

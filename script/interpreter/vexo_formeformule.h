@@ -42,8 +42,16 @@ inline bool signe(char c)
     return c == '+' || c == '-';
 }
 
+// v as a 32-bit whole number, rounded half to even; false out of range.
 inline bool entier(double v, int32_t& out)
 {
+    if (v >= -2147483648.0 && v <= 2147483647.0) {
+        const auto i = static_cast<int32_t>(v);
+        if (i == v) { // already whole: nothing to round
+            out = i;
+            return true;
+        }
+    }
     return numtext::toInt32(v, out);
 }
 
@@ -85,9 +93,9 @@ struct FormeFormule {
         enum Code : uint8_t { nombre, locale, nommee, fois, plus, operation, positif, fonction };
         Code code;
         char op;          // fois (* /), plus (+ -), operation (the others)
-        int16_t n;        // locale: V0..V9; fonction: its number
+        int16_t n;        // locale: V0..V9; fonction: its number; operations: 1 for v as right operand
         uint32_t element; // nommee, fonction: the element of the word
-        double v;         // nombre
+        double v;         // nombre, operations
     };
     std::vector<Pas> programme; // empty where the formula is not compiled
 };
