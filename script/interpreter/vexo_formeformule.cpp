@@ -170,7 +170,7 @@ bool signes(Jetons& j)
 // `debut` is where the value is written.
 // The operation `op` on a and b, its value rounded as it is written back;
 // false on a fault.
-[[gnu::always_inline]] inline bool appliquer(char op, double a, double b, double& v)
+bool appliquer(char op, double a, double b, double& v)
 {
     int32_t ia = 0, ib = 0;
     bool entiers = op == '#' || op == '&' || op == '!' || op == paragraphe || op == '\\';
@@ -829,9 +829,41 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
             a = ecrite(a);
             break;
         }
-        case Pas::operation: {
+        case Pas::operation: { // ^ and the whole-number operators, as appliquer()
             const double b = p.n ? p.v : *--h;
-            if (!appliquer(p.op, h[-1], b, h[-1]) || h[-1] < 0)
+            double& a = h[-1];
+            if (p.op == '^') {
+                a = std::pow(a, b);
+            } else {
+                int32_t ia = 0, ib = 0;
+                if (!entier(a, ia) || !entier(b, ib))
+                    return false;
+                switch (p.op) {
+                case '#':
+                    if (ib == 0)
+                        return false;
+                    a = ib == -1 ? 0 : ia % ib;
+                    break;
+                case '&':
+                    a = ia & ib;
+                    break;
+                case '!':
+                    a = ia | ib;
+                    break;
+                case paragraphe:
+                    a = ia ^ ib;
+                    break;
+                default: // backslash
+                    if (ib == 0)
+                        return false;
+                    a = ib == -1 ? -static_cast<double>(ia) : ia / ib;
+                    break;
+                }
+            }
+            if (std::isnan(a))
+                return false;
+            a = ecrite(a);
+            if (a < 0)
                 return false;
             break;
         }
@@ -858,21 +890,15 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
 }
 
 // The formula worked out from its form; false to leave it to the text.
-bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
+namespace
 {
-    Evaluation ev{f, variables, 0};
-    if (variables) {
-        ev.tete = entetescript(scriptexec);
-        if (scriptexec / 10 < 1 || ev.tete == 0) {
-            resultat = 0;
-            return true;
-        }
-    }
+
+// The form's roads but its program: straight from the numbers, or its row.
+[[gnu::noinline]] bool evaluersansprogramme(const FormeFormule& f, bool variables, int32_t tete,
+                                            double& resultat)
+{
+    Evaluation ev{f, variables, tete};
     double v = 0;
-    if (!f.programme.empty() && calculerprogramme(f, variables, ev.tete, v)) {
-        resultat = appliquerfiltre(v);
-        return true;
-    }
     try {
         const int r = f.direct ? direct(ev, 0, f.elements.size(), 0, v) : autre;
         if (r == valeur) {
@@ -900,6 +926,26 @@ bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
     } catch (const Abandon&) {
         return false;
     }
+}
+
+} // namespace
+
+bool evaluerforme(const FormeFormule& f, bool variables, double& resultat)
+{
+    int32_t tete = 0;
+    if (variables) {
+        tete = entetescript(scriptexec);
+        if (scriptexec / 10 < 1 || tete == 0) {
+            resultat = 0;
+            return true;
+        }
+    }
+    double v = 0;
+    if (!f.programme.empty() && calculerprogramme(f, variables, tete, v)) {
+        resultat = appliquerfiltre(v);
+        return true;
+    }
+    return evaluersansprogramme(f, variables, tete, resultat);
 }
 
 namespace
