@@ -3,8 +3,9 @@
 // is done on a row of tokens that holds what the rewriting of the text would
 // hold at each step, or straight from the numbers where no sign can come
 // into play. The form of a formula kept by MATHTOOLS stays with its slot
-// until the slot's text changes. A shape the form does not model is left to
-// the text evaluator.
+// until the slot's text changes, with a postfix program over numbers when
+// the formula is operands between operators throughout. A shape the form
+// does not model is left to the text evaluator.
 #include <algorithm>
 #include <array>
 #include <charconv>

@@ -10,7 +10,8 @@
 // and worked out on a row of tokens that holds what the text would hold at
 // each step, or straight from its numbers where no sign can come into play;
 // the form of a formula kept by MATHTOOLS stays with its slot until the
-// slot's text changes. Whatever the form does not model goes to the text.
+// slot's text changes (vexo_formeformule.cpp). Whatever the form does not
+// model goes to the text.
 #include <algorithm>
 #include <array>
 #include <charconv>
