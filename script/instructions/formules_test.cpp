@@ -110,25 +110,33 @@ TEST_F(FormulesVariables, KeptFormulaFollowsItsSlot)
 }
 
 // A word that names no variable is left in the text; a variable of a
-// function's name is put in in place of the function.
+// function's name is put in in place of the function, in a text and in a
+// kept formula.
 TEST_F(FormulesVariables, WordsThatAreNotVariables)
 {
-    ASSERT_EQ(essais::lancer({"sin = 4\nf$(X, sin*2)\nf$(G, a)\nf$(X, sin[30]+1)\nf$(G, b)\n"
-                              "f$(X, cos[60]+zz)\nf$(G, c)\nf$(X, zz)\nf$(G, e)\n"}),
-              0);
+    ASSERT_EQ(
+        essais::lancer({"sin = 4\nf$(X, sin*2)\nf$(G, a)\nf$(X, sin[30]+1)\nf$(G, b)\n"
+                        "f$(X, cos[60]+zz)\nf$(G, c)\nf$(X, zz)\nf$(G, e)\n"
+                        "MATHTOOLS(A, 6, 0, sin[30]+1)\nMATHTOOLS(D, 6, k)\nMATHTOOLS(A, 7, 0, cos[60]*2)\n"
+                        "l = FONC(7)\n"}),
+        0);
     EXPECT_EQ(essais::nombre("a"), 8);
     EXPECT_EQ(essais::nombre("b"), partexte("4[30]+1", {}));
     EXPECT_EQ(essais::nombre("c"), partexte("0.5+ZZ", {}));
     EXPECT_EQ(essais::nombre("e"), 0);
+    EXPECT_EQ(essais::nombre("k"), partexte("4[30]+1", {}));
+    EXPECT_EQ(essais::nombre("l"), 1);
 }
 
 // Formulas drawn over a variable (signs in any number, every operator,
 // groups, functions), with values of either sign: the kept formula and the
-// text worked out by f$(G) give what the text with the value written in
-// gives.
+// text worked out by f$(G), as a local and as a named variable, give what
+// the text with the value written in gives.
 TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
 {
-    ASSERT_EQ(essais::compiler({"V0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\nh$(G, g)\n"}), 0);
+    ASSERT_EQ(essais::compiler({"V0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\nh$(G, g)\n"
+                                "MATHTOOLS(A, 4, 0, h$)\nMATHTOOLS(D, 4, k)\n"}),
+              0);
     auto creneau = [](const char* nom) {
         return static_cast<std::size_t>(
             Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 11));
@@ -177,6 +185,7 @@ TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
             const double attendu = partexte(locale, {{"V0", ecrite}});
             ASSERT_EQ(bits(essais::nombre("d")), bits(attendu)) << locale << " V0=" << ecrite;
             ASSERT_EQ(bits(essais::nombre("g")), bits(attendu)) << nommee << " xa=" << ecrite;
+            ASSERT_EQ(bits(essais::nombre("k")), bits(attendu)) << nommee << " xa=" << ecrite;
         }
     }
 }

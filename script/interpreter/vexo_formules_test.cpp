@@ -11,6 +11,7 @@
 #include "platform/text/numbers.h"
 
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_formeformule.h"
 
 namespace
 {
@@ -185,11 +186,24 @@ protected:
     void SetUp() override { Vexo::initmoteur(); }
 };
 
+// The formula kept in a MATHTOOLS slot, worked out on its first reading and
+// again from its kept form.
+double gardee(const std::string& formule)
+{
+    std::string& creneau = Vexo::tabformules[0][7];
+    creneau = formule;
+    const double premiere = Vexo2::evalueformule(creneau, 0);
+    const double seconde = Vexo2::evalueformule(creneau, 0);
+    EXPECT_EQ(bits(premiere), bits(seconde)) << formule;
+    return seconde;
+}
+
 TEST_F(FormulesTexte, TextAndValueOfEveryFormula)
 {
     for (const Cas& c : cas) {
         EXPECT_EQ(Vexo2::simplifieformule(c.formule), c.texte) << c.formule;
         EXPECT_EQ(bits(Vexo2::evalueformule(c.formule, 0)), c.bits) << c.formule;
+        EXPECT_EQ(bits(gardee(c.formule)), c.bits) << c.formule;
     }
 }
 
@@ -281,8 +295,10 @@ TEST_F(FormulesTexte, SignsAndDepthsLikeTheText)
                                     imbriquee(70, "2"),
                                     imbriquee(250, "2"),
                                     imbriquee(40, "1/3")};
-    for (const std::string& f : formules)
+    for (const std::string& f : formules) {
         EXPECT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(f))) << f;
+        EXPECT_EQ(bits(gardee(f)), bits(valeurdutexte(f))) << f;
+    }
 }
 
 // Formulas drawn from a small grammar (signs in any number, every operator,
@@ -344,6 +360,50 @@ TEST_F(FormulesTexte, DrawnFormulasLikeTheText)
     for (int n = 0; n < 50000; ++n) {
         const std::string f = tirage.formule(3);
         ASSERT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(f))) << f;
+        ASSERT_EQ(bits(gardee(f)), bits(valeurdutexte(f))) << f;
+        // Where the program of the form gives a value, it is the text's.
+        Vexo2::FormeFormule forme;
+        Vexo2::analyserformule(f, forme);
+        Vexo2::compilerforme(forme);
+        double v = 0;
+        if (!forme.programme.empty() && Vexo2::calculerprogramme(forme, false, 0, v))
+            ASSERT_EQ(bits(Vexo::appliquerfiltre(v)), bits(valeurdutexte(f))) << f;
+    }
+}
+
+// Formulas of operands between operators, down to every group and argument,
+// whose operands and steps before the last class are not negative: the
+// program of the form works them out by itself, as the text would.
+TEST_F(FormulesTexte, ProgramOfTheFormWorksOutPlainFormulas)
+{
+    const char* const formules[] = {"[5*3+1]#7",
+                                    "2^3^2",
+                                    "1+2*3^2#5&7!8",
+                                    "10-4-3",
+                                    "1-5",
+                                    "1/3+1/3+1/3",
+                                    "[[2+3]*[4-1]]/7",
+                                    "SQR[16]+1",
+                                    "SIN[30]*2",
+                                    "ABS[2-7]*3",
+                                    "17\\5*2",
+                                    "12\xA7"
+                                    "5+1",
+                                    "3/0+1",
+                                    "0.1*3",
+                                    "999999999999999+1",
+                                    "LOG[10]^2",
+                                    "INT[7/2]#2",
+                                    "2*6&3",
+                                    "7.5#2",
+                                    "[1+2]*[3+4]*[5+6]"};
+    for (const char* f : formules) {
+        Vexo2::FormeFormule forme;
+        Vexo2::analyserformule(f, forme);
+        Vexo2::compilerforme(forme);
+        double v = 0;
+        ASSERT_TRUE(Vexo2::calculerprogramme(forme, false, 0, v)) << f;
+        EXPECT_EQ(bits(Vexo::appliquerfiltre(v)), bits(valeurdutexte(f))) << f;
     }
 }
 

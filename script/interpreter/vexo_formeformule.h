@@ -1,0 +1,124 @@
+// The form of a formula string (see vexo_formules.cpp for the language of
+// formulas and the text evaluator that the form reproduces).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/text/numbers.h"
+
+namespace Vexo2
+{
+
+// What the text evaluator and the form share.
+namespace formule
+{
+
+constexpr char paragraphe = '\xA7';
+extern const char* const fonctions[16];
+
+inline bool estoperateur(char c)
+{
+    switch (c) {
+    case '^':
+    case '*':
+    case '/':
+    case '\\':
+    case '+':
+    case '-':
+    case '#':
+    case '&':
+    case '!':
+    case paragraphe:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool signe(char c)
+{
+    return c == '+' || c == '-';
+}
+
+// v as a 32-bit whole number, rounded half to even; false out of range.
+inline bool entier(double v, int32_t& out)
+{
+    if (v >= -2147483648.0 && v <= 2147483647.0) {
+        const auto i = static_cast<int32_t>(v);
+        if (i == v) { // already whole: nothing to round
+            out = i;
+            return true;
+        }
+    }
+    return numtext::toInt32(v, out);
+}
+
+inline bool lettre(char c)
+{
+    unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '_' || (u >= 0xC0);
+}
+
+inline bool chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The function number n (in the order of `fonctions`) of x; NaN where it
+// has no value.
+double fonction(int n, double x);
+
+} // namespace formule
+
+// A formula read once: numbers, operators, groups in [ ], functions and
+// words (locals V0..V9, named variables), each group a range of `elements`.
+struct FormeFormule {
+    enum Sorte : uint8_t { nombre, operateur, groupe, fonction, mot };
+    struct Element {
+        Sorte sorte;
+        char op;
+        int16_t n;    // function number, or local V0..V9 (-1 none)
+        uint32_t fin; // groupe, fonction: the index after the group
+        bool direct;  // groupe, fonction: the group is operands between operators
+        double v;
+        std::string nom; // mot
+    };
+    std::vector<Element> elements;
+    bool valable = false;
+    bool direct = false; // the whole formula is operands between operators
+    // One step of the postfix program of a kept formula.
+    struct Pas {
+        enum Code : uint8_t { nombre, locale, nommee, fois, plus, operation, positif, fonction };
+        Code code;
+        char op;          // fois (* /), plus (+ -), operation (the others)
+        int16_t n;        // locale: V0..V9; fonction: its number; operations: 1 for v as right operand
+        uint32_t element; // nommee, fonction: the element of the word
+        double v;         // nombre, operations
+    };
+    std::vector<Pas> programme; // empty where the formula is not compiled
+};
+// The form of the formula s; not valable when it holds a blank or a shape
+// the form does not model.
+void analyserformule(const std::string& s, FormeFormule& f);
+
+// The formula worked out from its form, its locals and named variables put
+// in when `variables`; false to leave it to the text evaluator.
+bool evaluerforme(const FormeFormule& f, bool variables, double& resultat);
+
+// The postfix program of the form, made where the whole formula is operands
+// between operators down to every group and argument; empty otherwise.
+void compilerforme(FormeFormule& f);
+
+// The value of the form's program before the bounds, the locals read from
+// the header `tete` when `variables`; false where it gives up (the form's
+// other roads then work the formula out).
+bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v);
+
+// The form kept with the MATHTOOLS slot that holds `formule` (found by its
+// address), read again when the slot's text has changed; null for a text
+// that is not a slot.
+const FormeFormule* formegardee(const std::string& formule);
+
+} // namespace Vexo2
