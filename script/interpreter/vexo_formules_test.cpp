@@ -366,8 +366,9 @@ TEST_F(FormulesTexte, DrawnFormulasLikeTheText)
         Vexo2::analyserformule(f, forme);
         Vexo2::compilerforme(forme);
         double v = 0;
-        if (!forme.programme.empty() && Vexo2::calculerprogramme(forme, false, 0, v))
+        if (!forme.programme.empty() && Vexo2::calculerprogramme(forme, false, 0, v)) {
             ASSERT_EQ(bits(Vexo::appliquerfiltre(v)), bits(valeurdutexte(f))) << f;
+        }
     }
 }
 
