@@ -34,61 +34,6 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix)
     return static_cast<int32_t>(adresse);
 }
 
-namespace
-{
-
-// An array of two indices whose elements an expression finds without
-// looking its name and bounds up again: nothing but its functions writes
-// the memory while an expression is worked out.
-struct Tableau2 {
-    int32_t nom = 0;     // the value area of its name; 0: none
-    int32_t premier = 0; // the place of its first element
-    int32_t ligne = 0;   // elements from one first index to the next
-    int32_t pas = 0;     // bytes from one element to the next
-    double fin0 = 0;     // its first bound + 1
-    double fin1 = 0;     // its second bound + 1
-};
-
-// The array named at nom, when it is a numeric array of two indices all of
-// whose elements lie inside the array area, so that placeelement2 finds its
-// element of indices x, y at premier + pas * (ligne * trunc(x) + trunc(y))
-// for -1 < x < fin0 and -1 < y < fin1; else none.
-[[gnu::noinline]] Tableau2 tableau2(const uint8_t* m, int32_t nom)
-{
-    if (m[nom - 2] != genretableaunombres || m[nom] != 2)
-        return {};
-    int32_t donnees;
-    std::memcpy(&donnees, m + nom + 8, 4);
-    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
-    if (debut > tailletableaux - 6)
-        return {};
-    int16_t bornes[3];
-    std::memcpy(bornes, m + donnees, 6);
-    if (bornes[0] < 0 || bornes[1] < 0 || bornes[2] < 0)
-        return {};
-    const int64_t dernier = (static_cast<int64_t>(bornes[0]) * (bornes[1] + 1) + bornes[1]) * (bornes[2] + 1);
-    if (static_cast<int64_t>(debut) + 6 + 8 * dernier + 8 > tailletableaux)
-        return {};
-    return Tableau2{nom, donnees + 6, bornes[1] + 1, 8 * (bornes[2] + 1), bornes[0] + 1.0, bornes[1] + 1.0};
-}
-
-// The place of the element x, y of the array named at nom, as placeelement2
-// finds it, the array kept in `connu` for the next ones.
-[[gnu::always_inline]] inline int32_t place2(const uint8_t* m, int32_t nom, double x, double y,
-                                             Tableau2& connu)
-{
-    if (nom != connu.nom) [[unlikely]] {
-        connu = tableau2(m, nom);
-        if (connu.nom == 0)
-            return placeelement2(m, nom, x, y);
-    }
-    return x > -1.0 && x < connu.fin0 && y > -1.0 && y < connu.fin1
-               ? connu.premier + connu.pas * (connu.ligne * static_cast<int32_t>(x) + static_cast<int32_t>(y))
-               : 0;
-}
-
-} // namespace
-
 // Each step jumps straight to the next one's code (the steps of an
 // expression end with Calcul::fin).
 template <bool elements>
@@ -109,8 +54,6 @@ bool calculerpas(const Forme& f, const Expression& x, int32_t base, double& v, T
     const PasCalcul* c = f.rapides.data() + x.rapide;
     int32_t a;
     double i;
-    // The array of two indices read last (forgotten after a function).
-    Tableau2 connu;
 #define VEXO_SUIVANTE goto* etapes[static_cast<uint8_t>((++c)->sorte)]
     goto* etapes[static_cast<uint8_t>(c->sorte)];
 nombre:
@@ -154,12 +97,10 @@ oppose:
 fonction1:
     haut = fonctionenligne(c->n, haut, 0);
     m = mem();
-    connu.nom = 0;
     VEXO_SUIVANTE;
 fonction2:
     haut = fonctionenligne(c->n, *--h, haut);
     m = mem();
-    connu.nom = 0;
     VEXO_SUIVANTE;
 comparaison:
     haut = comparer(c->n, *--h, haut);
@@ -174,7 +115,7 @@ element:
             ix[k] = h[k];
         ix[n - 1] = haut;
         a = n == 1   ? placeelement1(m, c->adresse, haut)
-            : n == 2 ? place2(m, c->adresse, ix[0], haut, connu)
+            : n == 2 ? placeelement2(m, c->adresse, ix[0], haut)
                      : placeelement(m, c->adresse, n, ix);
         if (a == 0)
             return false;
@@ -195,7 +136,6 @@ element:
 fonction2nombre:
     haut = fonctionenligne(c->n, haut, c->valeur);
     m = mem();
-    connu.nom = 0;
     VEXO_SUIVANTE;
 restenombre : {
     int32_t e;
@@ -237,7 +177,7 @@ element2locale:
 element2joint:
     // The first index is the value on top, which the element replaces.
     if constexpr (elements) {
-        a = place2(m, c->adresse, haut, i, connu);
+        a = placeelement2(m, c->adresse, haut, i);
         if (a == 0)
             return false;
         haut = lire8(m, a);
