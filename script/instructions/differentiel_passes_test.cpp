@@ -108,4 +108,50 @@ TEST_F(DifferentielPassesTableaux, BouclesQuiLisentDesElements)
         }
 }
 
+// The bubble sort whose exchange is a called block (its passes stop before
+// the CALL, then start again at their ENDLOOP), and expressions that read
+// several elements of one array of two indices: whole, refused by an index
+// on a later read, the array's bounds damaged after it was made (a first
+// or second bound below 0, a third that puts elements before the array
+// area), in a loop of worked-out limit and on their own.
+TEST_F(DifferentielPassesTableaux, AppelsEtElementsDeDeuxIndices)
+{
+    const std::vector<std::string> echanges = {
+        "TABLE(A, t, 20)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 7, 21)\nENDLOOP(F, 20, 1, k)\ni = 0\nLOOP(G, 0)\n"
+        "j = 0\nLOOP(G, 0)\nIF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j)\nENDIF(A)\nENDLOOP(F, 19 - i, 1, j)\n"
+        "ENDLOOP(F, 19, 1, i)\n",
+        "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nENDSUB(A)\n"};
+    bool passes = false;
+    EXPECT_EQ(essais::deuxchemins([&] {
+                  ASSERT_EQ(essais::compiler(echanges), 0);
+                  essais::remettreadepart();
+                  Vexo::executer(10, 1);
+                  passes = enpasses();
+              }),
+              "");
+    EXPECT_TRUE(passes);
+    const char* const lectures[] = {
+        "x = g[1, 1] + g[i, 2] * g[i - 3, 1.5] - g[i + 1, 0]\n",
+        "x = g[1, 1] + g[i, 2] * g[i - 3, 1.5] - g[i + 2, 0]\n",
+        "j = 0\nLOOP(G, 0)\nx = x + g[j - 1, 1] + g[j, 2] / g[1, j - 1] - g[j, 0]\nENDLOOP(F, i + 2, 1, j)\n",
+    };
+    const std::pair<int, int> degats[] = {{0, 4}, {0, -1}, {1, -1}, {2, -3}, {2, 1}};
+    for (const char* c : lectures)
+        for (const auto& [k, borne] : degats) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({"TABLE(A, g, 4, 2)\ni = 3\nLOOP(G, 0)\ng[j, 1] = j + 1\n"
+                                            "g[j, 2] = j * 2 + 1\nENDLOOP(F, 4, 1, j)\n",
+                                            std::string("SUBROUTINE(1)\n") + c + "ENDSUB(A)\n"}),
+                          0);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                const int32_t nom =
+                    Vexo::adressevariable(Vexo::cherchervariable("g")) + Vexo::DescVariable::valeur;
+                Vexo::ecrirecourt(Vexo::lirelong(nom + 8) + 2 * k, borne);
+                Vexo::executer(20, 1);
+            });
+            EXPECT_EQ(d, "") << c << k << " " << borne;
+        }
+}
+
 } // namespace

@@ -940,7 +940,11 @@ void construirecorps(Forme& f)
         if (Enonce& ouverture = f.enonces[debut - 1];
             ouverture.sorte == Sorte::loopA && (parcompte || parplace))
             ouverture.cible = static_cast<uint16_t>(i);
-        f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
+        uint32_t finale = mouvements;
+        while (f.mouvements[finale].etape != nombre - 1)
+            ++finale;
+        f.corps.push_back(
+            Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements, finale - mouvements});
         fin.sorte = parcompte   ? Sorte::endloopAcorps
                     : toujours  ? Sorte::endloopCcorps
                     : partest   ? Sorte::endloopDcorps

@@ -36,8 +36,20 @@ inline bool assezdepasses(double limite, double pas)
 // has just sent back to its first statement: as tourner, with `ou` the
 // statement the passes stopped after (the watch, Tour::veille), before (its
 // check failed, Tour::enonce) or the ENDLOOP that ended the loop; `commande`
-// is the last command statement run, or nullptr when none ran.
+// is the last command statement run, or nullptr when none ran. From
+// `depuis` (Corps::fin), the passes start at the ENDLOOP itself, not yet run
+// nor counted, the innermost loop being the one it closes (entrerparlafin).
 Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou,
-                 const Enonce*& commande);
+                 const Enonce*& commande, uint32_t depuis = 0);
+
+// True when the passes of the loop that `fin` closes may start at `fin`
+// itself, the statement counted n: the innermost loop is the one it closes,
+// of this script, and the watch does not fall on the ENDLOOP.
+inline bool entrerparlafin(const Forme& f, const Enonce& fin, uint32_t n)
+{
+    const Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
+    return (modefiltre | troncature) == 0 && profboucle > 0 && b.proprietaire == scriptexec &&
+           b.reprise == f.enonces[fin.cible].pos && !veilledue(n);
+}
 
 } // namespace Vexo::rapide

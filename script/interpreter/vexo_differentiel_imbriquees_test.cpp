@@ -391,4 +391,84 @@ TEST_F(DifferentielImbriquees, SurveillanceDansLesPasses)
     }
 }
 
+// Loops closed by ENDLOOP F of worked-out numbers whose passes stop before
+// a CALL in a branch taken never, at every other pass, at every pass: back
+// at the ENDLOOP after the call, the passes start there. The called script
+// writes the loop's variable, its limit, its step, or gives w, which the
+// limit reads, another kind; a step that turns to 0 (the ENDLOOP then runs
+// on its own); the shape of a bubble sort's two loops.
+TEST_F(DifferentielImbriquees, ArretsFrequentsDansLesPasses)
+{
+    const std::string appel = "s = s + V1\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"n = 30\nj = 0\nLOOP(G, 0)\nx = x + j\nIF(C, j > 99)\nCALL(A, 20, j)\nENDIF(A)\n"
+         "ENDLOOP(F, n - 1, 1, j)\n",
+         appel},
+        {"n = 30\nj = 0\nLOOP(G, 0)\nx = x + j\nIF(C, MOD(j, 2) = 0)\nCALL(A, 20, j)\nENDIF(A)\n"
+         "ENDLOOP(F, n - 1, 1, j)\n",
+         appel},
+        {"n = 30\nj = 0\nLOOP(G, 0)\nIF(C, j > -1)\nCALL(A, 20, j)\nENDIF(A)\nx = x + j\n"
+         "ENDLOOP(F, n - 1, 1, j)\n",
+         appel},
+        {"n = 30\nj = 0\nLOOP(G, 0)\nIF(C, MOD(j, 3) = 1)\nCALL(A, 20, j)\nENDIF(A)\n"
+         "ENDLOOP(F, n - 1, 1, j)\n",
+         "n = n - 2\nENDSUB(A)\n"},
+        {"n = 30\nj = 0\nLOOP(G, 0)\nIF(C, MOD(j, 2) = 1)\nCALL(A, 20, j)\nENDIF(A)\n"
+         "ENDLOOP(F, n - 1, 1, j)\n",
+         "j = j + 0.5\nENDSUB(A)\n"},
+        {"p = 1\nj = 0\nLOOP(G, 0)\nIF(C, MOD(j, 2) = 0)\nCALL(A, 20, j)\nENDIF(A)\n"
+         "ENDLOOP(F, 40, p * 1, j)\n",
+         "p = p - 0.25\nENDSUB(A)\n"},
+        {"w = 1\nj = 0\nLOOP(G, 0)\nIF(C, MOD(j, 2) = 0)\nCALL(A, 20, j)\nENDIF(A)\n"
+         "ENDLOOP(F, w + 20, 1, j)\n",
+         "IF(C, V1 = 8)\nq = MEM(3)\nENDIF(A)\nENDSUB(A)\n"},
+        {"j = 20\nLOOP(G, 20)\nIF(C, MOD(j, 2) = 0)\nCALL(A, 20, j)\nENDIF(A)\nENDLOOP(F, 1 - 0, 0 - 1, j)\n",
+         appel},
+        {"i = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\nIF(C, MOD(i + j, 2) = 0)\nCALL(A, 20, j)\nENDIF(A)\n"
+         "ENDLOOP(F, 12 - i, 1, j)\nENDLOOP(F, 12, 1, i)\n",
+         appel},
+    };
+    for (const auto& p : programmes) {
+        deuxchemins(p);
+        bool passes = false;
+        essais::deuxchemins([&] {
+            lancer(p);
+            passes = enpasses();
+        });
+        EXPECT_TRUE(passes) << p[0];
+    }
+}
+
+// The watch on each statement in turn of a loop whose passes stop at every
+// other pass before a CALL, then start again at its ENDLOOP.
+TEST_F(DifferentielImbriquees, SurveillanceAuRetourDesPasses)
+{
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    const std::string programme = "n = 1000000\nj = 0\nLOOP(G, 0)\nx = x + j\nIF(C, MOD(j, 2) = 0)\n"
+                                  "CALL(A, 20, j)\nENDIF(A)\nENDLOOP(F, n - 1, 1, j)\n";
+    for (int decalage = 0; decalage < 12; ++decalage) {
+        std::string source = programme;
+        for (int k = 0; k < decalage; ++k)
+            source = "z = z + 1\n" + source;
+        std::vector<essais::Instantane> vus[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            etats.clear();
+            lancer({source, "s = s + V1\nENDSUB(A)\n"});
+            vus[chemin] = etats;
+        }
+        EXPECT_TRUE(enpasses());
+        ASSERT_EQ(vus[0].size(), 3u) << decalage;
+        ASSERT_EQ(vus[1].size(), 3u) << decalage;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
+        EXPECT_EQ(Vexo::etatexec, 0);
+    }
+}
+
 } // namespace

@@ -524,6 +524,7 @@ struct Corps {
     uint16_t nombre;     // steps
     uint16_t debut;      // the loop's first statement
     uint32_t mouvements; // its first move in Forme::mouvements
+    uint32_t fin;        // the first move of its ENDLOOP, from `mouvements` on
 };
 inline constexpr int etapesmax = 32;
 

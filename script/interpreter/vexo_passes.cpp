@@ -324,6 +324,8 @@ union TracesEtapes {
 [[gnu::noinline]] int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
 {
     connu = tableau1(m, nom);
+    if (connu.nom != 0)
+        return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
     return placeelement1(m, nom, x);
 }
 
@@ -400,8 +402,9 @@ struct PixelSur {
 
 // (Not vectorised: the two halves of a place, kept in two vector lanes, would be
 // packed again before every move.)
-[[gnu::optimize("no-tree-slp-vectorize")]] Tour
-passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou, const Enonce*& commande)
+[[gnu::optimize("no-tree-slp-vectorize")]] Tour passescorps(const Forme& f, const Enonce& fin,
+                                                            uint32_t& compte, const Enonce*& ou,
+                                                            const Enonce*& commande, uint32_t depuis)
 {
     commande = nullptr;
     if ((modefiltre | troncature) != 0)
@@ -445,7 +448,7 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
     const uint32_t generation = generationformes;
-    const MouvementCorps* g = debut;
+    const MouvementCorps* g = debut + depuis;
     double h = 0;       // the value
     double d = 0;       // the element read beside it
     double i;           // an element's index

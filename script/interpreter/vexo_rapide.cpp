@@ -786,9 +786,12 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     Fait fini;
     uint32_t n = pas;
     Arret arret = Arret::autre;
-    // How the passes of a loop run here stopped, and on which statement.
+    // How the passes of a loop run here stopped, and on which statement;
+    // the ENDLOOP of the passes that stopped last before a statement, which
+    // the run loop runs: back at it, the passes start there.
     Tour tour;
     const Enonce* ou;
+    const Enonce* arretees = nullptr;
     int32_t* retest = positionretest();
     // The statement found last at a loop's start, in this form.
     int32_t reprise = -1;
@@ -1048,6 +1051,8 @@ boucleFcorps:
 boucleFcalculeecorps:
     // ENDLOOP F of worked-out numbers (in tabargs once read), back to its
     // loop's start with passes enough to come: into the passes.
+    if (e == arretees && entrerparlafin(*f, *e, n))
+        goto corpsfin;
     commande = e;
     if (!finboucleF(*f, *e, operandes + e->premier))
         goto octets;
@@ -1084,6 +1089,15 @@ corps : {
     tour = passescorps(*f, *e, n, ou, derniere);
     if (derniere)
         commande = derniere;
+    goto tourne;
+}
+corpsfin : {
+    // Back at the ENDLOOP of the passes that stopped last: they start at it.
+    const Enonce* derniere;
+    --n; // (the ENDLOOP, counted by the passes)
+    tour = passescorps(*f, *e, n, ou, derniere, f->corps[static_cast<std::size_t>(e->aux)].fin);
+    if (derniere)
+        commande = derniere;
 }
 tourne:
     // After the passes: on after the statement they stopped on, or at it.
@@ -1094,6 +1108,8 @@ tourne:
         e = ou;
         goto fait;
     case Tour::enonce:
+        // (an ENDLOOP whose own check failed then runs on its own)
+        arretees = ou == e ? nullptr : e;
         e = ou;
         goto* sortes[static_cast<uint8_t>(e->sorte)];
     case Tour::fin:
