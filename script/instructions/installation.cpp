@@ -2,6 +2,7 @@
 // lives for one run of the run-time window.
 #include "script/instructions/hote.h"
 #include "script/instructions/instructions.h"
+#include "script/instructions/mathtools.h"
 
 namespace Vexo
 {
@@ -43,7 +44,7 @@ void installerinstructionspropres()
     installerhandler(Instr::MANAGER, execmanager);
     installerhandler(Instr::EVENT, execevent);
     installerchoice();
-    installerhandler(Instr::MATHTOOLS, execmathtools);
+    installermathtools();
     installerhandler(Instr::ALIAS, execalias);
     ajouterinitmoteur(initinstructions);
     initinstructions();

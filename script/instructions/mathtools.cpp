@@ -11,7 +11,9 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/instructions/instructions.h"
+#include "script/instructions/mathtools.h"
 #include "script/instructions/outils.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -68,6 +70,28 @@ double evaluer(std::size_t n)
     if (formule(n).empty() || outils::locales(scriptexec) == 0)
         return 0;
     return Vexo2::evalueformule(formule(n), 1);
+}
+
+// D from its decoded form (the slot a number, the destination a numeric
+// place): the slot read and limited as the byte path reads it, the formula
+// worked out (it only reads variables), the destination written as
+// rendrenombre writes it.
+bool lettreDdecodee(const OperandesDecodes& o)
+{
+    const auto n = static_cast<std::size_t>(o.lire(0, 0, 128, true));
+    const double v = evaluer(n);
+    o.lire(1);
+    o.poser(1, v);
+    if (o.locale(1))
+        adrlocale = 0;
+    return true;
+}
+
+// The same, run by the loop itself: it never calls out.
+void lettreDdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreDdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
 }
 
 void plage()
@@ -313,6 +337,13 @@ void execmathtools()
     }
     if (etatexec == 0)
         passerenonce();
+}
+
+void installermathtools()
+{
+    installerhandler(Instr::MATHTOOLS, execmathtools);
+    installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
+                           lettreDdirecte);
 }
 
 } // namespace Vexo

@@ -1,0 +1,104 @@
+// MATHTOOLS D leaves the same state from its decoded form as from the bytes
+// alone, after every statement: slots out of range, negative, fractional or
+// not a number, empty slots, formulas the form reader gives up on, the
+// result filter and truncation, destinations that are locals, variables,
+// array elements or of another kind by the run; and the watch falling on
+// each statement of a loop of them in turn.
+#include "script/instructions/essaisdeuxchemins.h"
+
+#include <algorithm>
+
+namespace
+{
+
+using Cas = essaisinstr::ProgrammeNomme;
+using essaisinstr::HoteSurveille;
+
+class DifferentielFormules : public essaisinstr::DeuxChemins<HoteSurveille>
+{
+};
+
+// The slots emptied and the settings that shape a result put back, which
+// would otherwise keep what the run before left.
+const std::string depart = "MATHTOOLS(C)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\n";
+
+TEST_F(DifferentielFormules, Evaluations)
+{
+    const Cas cas[] = {
+        {"creneaux_hors_plage",
+         {depart + "V0 = 3\nMATHTOOLS(A, 128, 0, V0*2+1)\nMATHTOOLS(A, 0, 0, V0-10)\n"
+                   "MATHTOOLS(D, 129, a)\nMATHTOOLS(D, 1E9, b)\nMATHTOOLS(D, 1E300 * 1E300, c)\n"
+                   "MATHTOOLS(D, -1, d)\nMATHTOOLS(D, -1E300 * 1E300, e)\nMATHTOOLS(D, 0 / 0, f)\n"
+                   "MATHTOOLS(S, g)\n"}},
+        {"creneaux_fractionnaires",
+         {depart + "V0 = 5\nMATHTOOLS(A, 3, 0, V0/4)\nMATHTOOLS(A, 0, 0, 7)\nMATHTOOLS(A, 127, 0, 11)\n"
+                   "MATHTOOLS(D, 3.99, a)\nMATHTOOLS(D, -0.7, b)\nMATHTOOLS(D, 127.5, c)\n"
+                   "MATHTOOLS(D, 128.2, d)\nMATHTOOLS(D, 2.9999, e)\n"}},
+        {"creneau_vide",
+         {depart +
+          "a = 5\nb = 6\nMATHTOOLS(D, 9, a)\nMATHTOOLS(A, 9, 0, 4*4)\nMATHTOOLS(D, 9, b)\n"
+          "MATHTOOLS(A, 9, 0, )\nMATHTOOLS(D, 9, c)\nMATHTOOLS(A, 9, 0, 2*3)\nMATHTOOLS(D, 9, d)\n"}},
+        {"formules_mal_faites",
+         {depart + "V0 = 2\nMATHTOOLS(A, 1, 0, V0++*3)\nMATHTOOLS(A, 2, 0, ZZ+V0)\n"
+                   "MATHTOOLS(A, 3, 0, 1/0)\nMATHTOOLS(A, 4, 0, [])\nMATHTOOLS(A, 5, 0, SQR[-V0])\n"
+                   "MATHTOOLS(A, 6, 0, *)\nMATHTOOLS(A, 7, 0, LOG[0]-V0)\ni = 1\nLOOP(A, 7)\n"
+                   "MATHTOOLS(D, i, r)\nMATHTOOLS(S, s)\nt = t + r * i\ni = i + 1\nENDLOOP(A)\n"}},
+        {"filtre_et_troncature",
+         {depart + "V0 = 7\nMATHTOOLS(A, 1, 0, V0/3)\nMATHTOOLS(A, 2, 0, -V0*10)\nMATHTOOLS(M, -5, 2)\n"
+                   "MATHTOOLS(K, 1)\nMATHTOOLS(D, 1, a)\nMATHTOOLS(D, 2, b)\nMATHTOOLS(S, c)\n"
+                   "MATHTOOLS(O, 10, 20, 30)\nMATHTOOLS(K, 2)\nMATHTOOLS(D, 1, d)\nMATHTOOLS(D, 2, e)\n"
+                   "MATHTOOLS(K, 0)\nMATHTOOLS(Q, 1)\nMATHTOOLS(D, 1, f)\nMATHTOOLS(S, g)\n"
+                   "MATHTOOLS(Q, 0)\n"}},
+        {"variables_nommees",
+         {depart + "xa = 3\nMATHTOOLS(A, 8, 0, xa*xa+1)\nLOOP(A, 5)\nMATHTOOLS(D, 8, xa)\nENDLOOP(A)\n"
+                   "MATHTOOLS(A, 9, 0, yb+1)\nMATHTOOLS(D, 9, yb)\nMATHTOOLS(D, 9, yb)\n"}},
+        {"destinations_locales",
+         {depart + "MATHTOOLS(A, 1, 0, V1*V2)\nMATHTOOLS(A, 2, 0, V3-V1)\nCALL(A, 20, 3, 4)\n"
+                   "MATHTOOLS(D, 1, a)\n",
+          "MATHTOOLS(D, 1, V3)\nMATHTOOLS(D, 2, V1)\nMATHTOOLS(D, V1 - 8, V2)\nMATHTOOLS(D, 1, w)\n"
+          "ENDSUB(A)\n"}},
+        {"elements",
+         {depart + "TABLE(A, u, 5)\nu[1] = 2\nMATHTOOLS(A, 2, 0, V0+40)\nV0 = 1\nMATHTOOLS(D, u[1], u[2])\n"
+                   "i = 3\nMATHTOOLS(D, 2, u[i])\nMATHTOOLS(D, u[9], u[4])\nMATHTOOLS(D, 2, u[9])\n"
+                   "z = 1\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+}
+
+TEST_F(DifferentielFormules, VariableDUnAutreGenre)
+{
+    essaisregards::autresgenres(
+        {"MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, 1, n)", "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, n, v)"});
+}
+
+// The watch falls on every statement of a loop of kept formulas worked out
+// into a local and variables, from a slot that moves, in turn (the statements before
+// the loop shift it): it sees the same statement and the same state on both
+// paths.
+TEST_F(DifferentielFormules, SurveillanceSurChaqueEnonce)
+{
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source =
+            depart + "TABLE(A, u, 12)\nMATHTOOLS(A, 4, 0, V0*2+1)\nMATHTOOLS(A, 5, 0, V0-3)\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "LOOP(G, 1)\nMATHTOOLS(D, 4, V0)\nMATHTOOLS(D, 5, v)\nMATHTOOLS(D, 4 + k, "
+                  "w)\nu[j] = w\ns = s + v\nj = MOD(v, 12)\nk = 1 - k\nV0 = MOD(V0, 1000)\nENDLOOP(F, 70000, "
+                  "1, i)\n";
+        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+        const std::vector<std::string> chemins[2] = {octets, essaisinstr::veilles(source, true)};
+        // The three D of the loop are run from their decoded form.
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                [](const Vexo::Enonce& e) {
+                                    return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'D' &&
+                                           e.code == octetinstr(Vexo::Instr::MATHTOOLS);
+                                }),
+                  3);
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+} // namespace
