@@ -390,26 +390,6 @@ template <bool verifier>
     v = h;
     return 1;
 }
-// The same, the short chains without elements (`sanselements`) by their
-// unrolled reader.
-template <bool verifier>
-[[gnu::always_inline]] inline int calculchainede(const PasCalcul* c, int nombre, bool sanselements,
-                                                 int32_t base, double& v, Traces& t)
-{
-    if (sanselements && nombre <= 4)
-        return calculjointde<verifier>(c, nombre, base, v);
-    return calculchaine<verifier>(c, nombre, base, v, t);
-}
-// The same, of the expression x.
-template <bool verifier>
-[[gnu::always_inline]] inline int calculchainesur(const Forme& f, const Expression& x, int32_t base,
-                                                  double& v, Traces& t)
-{
-    if (!x.chaine)
-        return 0;
-    return calculchainede<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, !x.elements, base, v, t);
-}
-
 // A step joined to its operand, the kinds that pasjoint works out.
 [[gnu::always_inline]] inline bool pasjoignant(Calcul s)
 {
@@ -465,6 +445,29 @@ template <bool verifier>
     }
     v = h;
     return 1;
+}
+
+// The same, the short chains without elements (`sanselements`) by their
+// unrolled reader, and an element of one worked-out index (`t[i + 1]`,
+// `t[V1 - 1]`) straight on.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculchainede(const PasCalcul* c, int nombre, bool sanselements,
+                                                 int32_t base, double& v, Traces& t)
+{
+    if (sanselements && nombre <= 4)
+        return calculjointde<verifier>(c, nombre, base, v);
+    if (nombre == 4 && c[2].sorte == Calcul::element && c[2].n == 1 && pasjoignant(c[1].sorte))
+        return calculindexe<verifier>(c, nombre, base, v, t);
+    return calculchaine<verifier>(c, nombre, base, v, t);
+}
+// The same, of the expression x.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculchainesur(const Forme& f, const Expression& x, int32_t base,
+                                                  double& v, Traces& t)
+{
+    if (!x.chaine)
+        return 0;
+    return calculchainede<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, !x.elements, base, v, t);
 }
 
 // calculer, with the short shapes inline.
