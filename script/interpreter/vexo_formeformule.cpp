@@ -167,58 +167,20 @@ bool signes(Jetons& j)
     return paire(j);
 }
 
-// One operation at p: -1 on a fault, 1 when it wrote a negative value;
-// `debut` is where the value is written.
 // The operation `op` on a and b, its value rounded as it is written back;
 // false on a fault.
 bool appliquer(char op, double a, double b, double& v)
 {
-    int32_t ia = 0, ib = 0;
-    bool entiers = op == '#' || op == '&' || op == '!' || op == paragraphe || op == '\\';
-    if (entiers && (!entier(a, ia) || !entier(b, ib)))
+    if (!operation(op, a, b, v))
         return false;
-    switch (op) {
-    case '^':
-        v = std::pow(a, b);
-        break;
-    case '#':
-        if (ib == 0)
-            return false;
-        v = ib == -1 ? 0 : ia % ib;
-        break;
-    case '&':
-        v = ia & ib;
-        break;
-    case '!':
-        v = ia | ib;
-        break;
-    case paragraphe:
-        v = ia ^ ib;
-        break;
-    case '*':
-        v = a * b;
-        break;
-    case '/':
-        v = a / b;
-        break;
-    case '\\':
-        if (ib == 0)
-            return false;
-        v = ib == -1 ? -static_cast<double>(ia) : ia / ib;
-        break;
-    case '+':
-        v = a + b;
-        break;
-    default:
-        v = a - b;
-        break;
-    }
     if (std::isnan(v))
         return false;
     v = ecrite(v);
     return true;
 }
 
+// One operation at p: -1 on a fault, 1 when it wrote a negative value;
+// `debut` is where the value is written.
 int operer(Jetons& j, long p, long& debut)
 {
     long q = gauche(p, j);

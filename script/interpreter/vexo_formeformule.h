@@ -70,6 +70,11 @@ inline bool chiffre(char c)
 // has no value.
 double fonction(int n, double x);
 
+// The operation `op` on a and b, into v, not yet rounded; false on a fault
+// (an operand out of the whole numbers' range for #, &, !, the paragraph
+// sign and \, or a division by 0 of the last two kinds).
+bool operation(char op, double a, double b, double& v);
+
 } // namespace formule
 
 // A formula read once: numbers, operators, groups in [ ], functions and

@@ -180,7 +180,39 @@ bool operer(std::string& s, long p)
     if (cp1252::trim(g).empty() || cp1252::trim(d).empty())
         return false;
     double a = lirevaleur(g), b = lirevaleur(d), v = 0;
-    char op = s[static_cast<std::size_t>(p)];
+    if (!operation(s[static_cast<std::size_t>(p)], a, b, v))
+        return false;
+    std::string t;
+    if (!ecrirevaleur(v, t))
+        return false;
+    s = s.substr(0, static_cast<std::size_t>(q + 1)) + t + s.substr(static_cast<std::size_t>(r));
+    return true;
+}
+
+// Leftmost of the operators `ops` from `depuis`, or -1.
+long premier(const std::string& s, const char* ops, std::size_t depuis = 0)
+{
+    std::size_t p = s.find_first_of(ops, depuis);
+    return p == std::string::npos ? -1 : static_cast<long>(p);
+}
+
+// Position of the "]" that matches the "[" at k, or -1.
+long fermante(const std::string& s, std::size_t k)
+{
+    int profondeur = 0;
+    for (std::size_t i = k + 1; i < s.size(); ++i) {
+        if (s[i] == '[')
+            ++profondeur;
+        if (s[i] == ']' && --profondeur < 0)
+            return static_cast<long>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+bool formule::operation(char op, double a, double b, double& v)
+{
     int32_t ia = 0, ib = 0;
     bool entiers = op == '#' || op == '&' || op == '!' || op == paragraphe || op == '\\';
     if (entiers && (!entier(a, ia) || !entier(b, ib)))
@@ -221,34 +253,8 @@ bool operer(std::string& s, long p)
         v = a - b;
         break;
     }
-    std::string t;
-    if (!ecrirevaleur(v, t))
-        return false;
-    s = s.substr(0, static_cast<std::size_t>(q + 1)) + t + s.substr(static_cast<std::size_t>(r));
     return true;
 }
-
-// Leftmost of the operators `ops` from `depuis`, or -1.
-long premier(const std::string& s, const char* ops, std::size_t depuis = 0)
-{
-    std::size_t p = s.find_first_of(ops, depuis);
-    return p == std::string::npos ? -1 : static_cast<long>(p);
-}
-
-// Position of the "]" that matches the "[" at k, or -1.
-long fermante(const std::string& s, std::size_t k)
-{
-    int profondeur = 0;
-    for (std::size_t i = k + 1; i < s.size(); ++i) {
-        if (s[i] == '[')
-            ++profondeur;
-        if (s[i] == ']' && --profondeur < 0)
-            return static_cast<long>(i);
-    }
-    return -1;
-}
-
-} // namespace
 
 double formule::fonction(int n, double x)
 {
