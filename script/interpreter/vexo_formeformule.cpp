@@ -325,9 +325,12 @@ bool analyser(const std::string& texte, std::size_t& i, FormeFormule& f, int pro
             int64_t entierlu = 0;
             bool court = true;
             while (i < t.size() && chiffre(t[i])) {
+                // Past 15 digits the number is read from its text: the
+                // whole value is no longer kept (it would overflow).
                 if (i - d >= 15)
                     court = false;
-                entierlu = entierlu * 10 + (t[i] - '0');
+                else
+                    entierlu = entierlu * 10 + (t[i] - '0');
                 ++i;
             }
             if (i < t.size() && t[i] == '.') {
