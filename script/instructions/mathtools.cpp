@@ -80,18 +80,8 @@ bool lettreDdecodee(const OperandesDecodes& o)
 {
     const auto n = static_cast<std::size_t>(o.lire(0, 0, 128, true));
     const double v = evaluer(n);
-    o.lire(1);
-    o.poser(1, v);
-    if (o.locale(1))
-        adrlocale = 0;
+    o.rendre(1, v);
     return true;
-}
-
-// The same, run by the loop itself: it never calls out.
-void lettreDdirecte(const Forme& f, const Enonce& e, const Operande* o)
-{
-    lettreDdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
-    ptrinstr = e.suivant;
 }
 
 void plage()
@@ -343,7 +333,7 @@ void installermathtools()
 {
     installerhandler(Instr::MATHTOOLS, execmathtools);
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
-                           lettreDdirecte);
+                           lettredirecte<lettreDdecodee>);
 }
 
 } // namespace Vexo

@@ -93,6 +93,16 @@ public:
         m[o.adresse - 1] = tagnombre;
         std::memcpy(m + o.adresse, &v, 8);
     }
+    // The numeric place operand k read, then v written there as
+    // rendrenombre writes it: the decoder's variables its reading leaves,
+    // adrlocale cleared for a local.
+    void rendre(int k, double v) const
+    {
+        lire(k);
+        poser(k, v);
+        if (locale(k))
+            adrlocale = 0;
+    }
     // Its first byte, where lireoperande reads it from the bytes.
     int32_t position(int k) const { return operandes[k].pos; }
     // The kinds of named variables read as texts.
@@ -131,6 +141,14 @@ struct LettreDecodeeCode {
 };
 // l.executer is not used for such a letter.
 void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct);
+// The direct routine of a letter whose `executer` never calls out: it runs,
+// and the run goes on at the next statement.
+template <bool (*executer)(const OperandesDecodes&)>
+void lettredirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    executer(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
 // The kind of the decoded statement e of a letter installed here (e.aux):
 // lettredecodee, or lettreboucle for the loop letters (LOOP C, E, F, ENDLOOP B, E).
 Sorte sortelettre(const Enonce& e);

@@ -291,19 +291,8 @@ bool lettreHdecodee(const OperandesDecodes& o)
 {
     const bool dessous = o.lire(0, 0, 1, true) == 1;
     const double v = nombres0().depiler(dessous);
-    o.lire(1);
-    o.poser(1, v);
-    if (o.locale(1))
-        adrlocale = 0;
+    o.rendre(1, v);
     return true;
-}
-
-// The same, run by the loop itself: they never call out.
-template <bool (*executer)(const OperandesDecodes&)>
-void direct(const Forme& f, const Enonce& e, const Operande* o)
-{
-    executer(OperandesDecodes(f, o, e.nops, e.suivant));
-    ptrinstr = e.suivant;
 }
 
 void lettreN()
@@ -554,9 +543,9 @@ void effacerpiles()
 void installerlettrespile()
 {
     installerlettredirecte(Instr::STACK, {execstack, 'G', "nn", 2, 2, lettreGdecodee},
-                           direct<lettreGdecodee>);
+                           lettredirecte<lettreGdecodee>);
     installerlettredirecte(Instr::STACK, {execstack, 'H', "nd", 2, 2, lettreHdecodee},
-                           direct<lettreHdecodee>);
+                           lettredirecte<lettreHdecodee>);
 }
 
 void execstack()

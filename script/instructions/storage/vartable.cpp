@@ -192,19 +192,8 @@ bool lettreIdecodee(const OperandesDecodes& o)
         tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
     std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1]));
     const double v = e ? numtext::val(*e) : 0;
-    o.lire(2);
-    o.poser(2, v);
-    if (o.locale(2))
-        adrlocale = 0;
+    o.rendre(2, v);
     return true;
-}
-
-// The same, run by the loop itself: they never call out.
-template <bool (*executer)(const OperandesDecodes&)>
-void direct(const Forme& f, const Enonce& e, const Operande* o)
-{
-    executer(OperandesDecodes(f, o, e.nops, e.suivant));
-    ptrinstr = e.suivant;
 }
 
 bool comparer(double v, int c, double x)
@@ -454,9 +443,9 @@ void lettreY()
 void installerlettrestablesvar()
 {
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'H', "nnn", 3, 3, lettreHdecodee},
-                           direct<lettreHdecodee>);
+                           lettredirecte<lettreHdecodee>);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'I', "nnd", 3, 3, lettreIdecodee},
-                           direct<lettreIdecodee>);
+                           lettredirecte<lettreIdecodee>);
 }
 
 void execvartable()
