@@ -17,8 +17,13 @@
 // stack, records of a table of texts, formula texts built and worked out,
 // a table of two indices read round each element, sequences in a loop of
 // ENDLOOP D, EXITIF, calls within calls handing results back, numbers read
-// back from texts, a kept formula, a search left by EXITLOOP), against the
-// same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
+// back from texts, a kept formula, a search left by EXITLOOP), and more of
+// those (the nearest values of a list, two DATA pointers read in turn, a
+// text searched and cut, a MEMORY area written and read, a table of two
+// indices run by the counts of its loops, a recursion handing back table
+// elements, digits sorted by ELSEIF in a loop of ENDLOOP D, a sort of
+// texts by their numbers, MATHTOOLS as functions, two loops left at once),
+// against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
 // times, so that other work on the machine counts as little as it can, and
@@ -891,6 +896,240 @@ const Charge charges[] = {
                  e += 1;
          }
          return (((a * 3 + b) * 5 + c) * 7 + d) * 11 + e;
+     },
+     nullptr},
+    // Shapes a user writes, of families the workloads above do not hold.
+    // The value of a list nearest above a worked-out number (CHOICE D) and
+    // the position of the greatest below it (CHOICE E), in every pass.
+    {"choixbornes",
+     1000000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nx = MOD(i, 50)\nCHOICE(D, 4, x, a, 5, 12, 20, 33, 41, 48)\n"
+      "CHOICE(E, 1, x, p, 5, 12, 20, 33, 41, 48)\ns = s + a + p\nENDLOOP(F, {N}, 1, i)\n"},
+     "l = {5, 12, 20, 33, 41, 48} s = 0 for i = 1, {N} do x = math.fmod(i, 50) a = 0 "
+     "for k = 1, 6 do if l[k] > x then a = l[k] break end end p = -1 "
+     "for k = 1, 6 do if l[k] < x then p = k - 1 end end s = s + a + p end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         const double l[] = {5, 12, 20, 33, 41, 48};
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const double x = static_cast<double>(i % 50);
+             double a = 0, p = -1;
+             for (int k = 0; k < 6; ++k)
+                 if (l[k] > x) {
+                     a = l[k];
+                     break;
+                 }
+             for (int k = 0; k < 6; ++k)
+                 if (l[k] < x)
+                     p = k;
+             s = s + a + p;
+         }
+         return s;
+     },
+     nullptr},
+    // Two pointers over two DATA statements (DATACHOICE), read in turn by
+    // DATACOLLECT A: pairs out of the first, one item out of the second,
+    // each pointer going back to its statement's start after its last
+    // item.
+    {"lectures",
+     200000,
+     {"s = 0\nDATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(A, {N})\nLOOP(A, 5)\n"
+      "DATACOLLECT(A, 1, a, b)\nDATACOLLECT(A, 2, w)\ns = s + (a * b) + w\nENDLOOP(A)\nENDLOOP(A)\n"
+      "DATA(3, 1, 4, 1, 5, 9, 2, 6, 5, 3)\nDATA(2, 7, 1, 8, 2, 8)\n"},
+     "s = 0 local data = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3} local poids = {2, 7, 1, 8, 2, 8} local q = 1 "
+     "for k = 1, {N} do local p = 1 for r = 1, 5 do a = data[p] b = data[p + 1] p = p + 2 w = poids[q] "
+     "q = q + 1 if q > 6 then q = 1 end s = s + (a * b) + w end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         const double paires[] = {3, 4, 45, 12, 15}, poids[] = {2, 7, 1, 8, 2, 8};
+         double s = 0;
+         for (long r = 0; r < 5 * n; ++r)
+             s = s + paires[r % 5] + poids[r % 6];
+         return s;
+     },
+     nullptr},
+    // A text built of a number written as text, searched (s$ R), cut at
+    // what was found (s$ F), a character replaced (s$ H) and measured.
+    {"decoupage",
+     1000000,
+     {"n = 0\ni = 1\nLOOP(G, 1)\nk$(T, MOD(i, 1000))\ns$(X,ref-,k$,-lot-,k$)\ns$(R,0,-lot,1,p)\ns$(F,0,p)\n"
+      "s$(H,-,/)\ns$(L, l)\nn = n + p + l\nENDLOOP(F, {N}, 1, i)\n"},
+     "n = 0 for i = 1, {N} do k = tostring(math.fmod(i, 1000)) s = 'ref-' .. k .. '-lot-' .. k "
+     "p = string.find(s, '-lot', 1, true) s = string.sub(s, 1, p) s = string.gsub(s, '%-', '/') l = #s "
+     "n = n + p + l end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += 2.0 * static_cast<double>(5 + std::to_string(i % 1000).size());
+         return s;
+     },
+     nullptr},
+    // 2,000 whole numbers of 32 bits written into a MEMORY area (D), then
+    // read back (E) and summed, N times.
+    {"memoire",
+     200,
+     {"MEMORY(B, 1, 8000, ok)\ns = 0\nLOOP(A, {N})\ni = 0\nLOOP(G, 0)\nMEMORY(D, 1, 2, i * 4, i * 3 + 1)\n"
+      "ENDLOOP(F, 1999, 1, i)\ni = 0\nLOOP(G, 0)\nMEMORY(E, 1, 2, i * 4, v)\ns = s + v\nENDLOOP(F, 1999, 1, "
+      "i)\n"
+      "ENDLOOP(A)\n"},
+     "m = {} s = 0 for k = 1, {N} do for i = 0, 1999 do m[i * 4] = i * 3 + 1 end for i = 0, 1999 do "
+     "v = m[i * 4] s = s + v end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 5999000.0 * static_cast<double>(n); },
+     nullptr},
+    // A table of two indices filled, then its upper triangle summed, by
+    // counted loops whose indices are their counts (LOOP C), the inner sum
+    // cut short by LOOP B.
+    {"grille",
+     400,
+     {"TABLE(A, m, 40, 40)\ns = 0\nLOOP(A, {N})\nLOOP(A, 41)\nLOOP(C, i)\nLOOP(A, 41)\nLOOP(C, j)\n"
+      "m[i, j] = i * 2 + j\nENDLOOP(A)\nENDLOOP(A)\nLOOP(A, 41)\nLOOP(C, i)\nLOOP(A, 41)\nLOOP(C, j)\n"
+      "s = s + m[i, j]\nIF(C, j = i)\nLOOP(B, 0)\nENDIF(A)\nENDLOOP(A)\nENDLOOP(A)\nENDLOOP(A)\n"},
+     "m = {} for i = 0, 40 do m[i] = {} end s = 0 for k = 1, {N} do for i = 40, 0, -1 do "
+     "for j = 40, 0, -1 do m[i][j] = i * 2 + j end end for i = 40, 0, -1 do for j = 40, i, -1 do "
+     "s = s + m[i][j] end end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double t = 0;
+         for (int i = 0; i <= 40; ++i)
+             for (int j = i; j <= 40; ++j)
+                 t += 2 * i + j;
+         return t * static_cast<double>(n);
+     },
+     nullptr},
+    // A recursion through CALL B down a table, each level handing back
+    // by RETURN A its element added to what the level below handed back.
+    {"retourtable",
+     30000,
+     {"TABLE(A, t, 25)\nTABLE(A, st, 25)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 7, 11)\nENDLOOP(F, 25, 1, k)\n"
+      "d = 0\nr = 0\nLOOP(A, {N})\nCALL(A, 20, 1, 25)\nr = r + V0\nENDLOOP(A)\n",
+      "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, t[0])\nENDIF(A)\nst[d] = V1\nd = d + 1\n"
+      "CALL(B, 1, V1 - 1)\nd = d - 1\nRETURN(A, 0, V0 + t[st[d]])\nENDSUB(A)\n"},
+     "t = {} st = {} for k = 0, 25 do t[k] = math.fmod(k * 7, 11) end d = 0 r = 0 "
+     "function f(v) if v == 0 then return t[0] end st[d] = v d = d + 1 V0 = f(v - 1) d = d - 1 "
+     "return V0 + t[st[d]] end for k = 1, {N} do V0 = f(25) r = r + V0 end assert(r == {R})",
+     "",
+     "",
+     "r",
+     [](long n) {
+         double t = 0;
+         for (int k = 0; k <= 25; ++k)
+             t += k * 7 % 11;
+         return t * static_cast<double>(n);
+     },
+     nullptr},
+    // The digits of every number up to N taken one by one in a loop closed
+    // by ENDLOOP D, sorted by an ELSEIF chain on the digit.
+    {"chiffres",
+     300000,
+     {"a = 0\nb = 0\nc = 0\ne = 0\nk = 1\nLOOP(G, 1)\nn = k\nLOOP(D)\nd = MOD(n, 10)\nIF(C, d < 3)\na = a + "
+      "d\n"
+      "ELSEIF(A, d < 6)\nb = b + 1\nELSEIF(A, d = 9)\nc = c + 1\nELSE(A)\ne = e + d\nENDIF(A)\nn = FIX(n / "
+      "10)\n"
+      "ENDLOOP(D, 1, n > 0)\nENDLOOP(F, {N}, 1, k)\ns = a + b * 3 + c * 7 + e * 11\n"},
+     "a = 0 b = 0 c = 0 e = 0 for k = 1, {N} do n = k repeat d = math.fmod(n, 10) if d < 3 then a = a + d "
+     "elseif d < 6 then b = b + 1 elseif d == 9 then c = c + 1 else e = e + d end n = math.floor(n / 10) "
+     "until not (n > 0) end s = (((a + b) * 3 + c) * 7 + e) * 11 assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double a = 0, b = 0, c = 0, e = 0;
+         for (long k = 1; k <= n; ++k)
+             for (long v = k; v > 0; v /= 10) {
+                 const long d = v % 10;
+                 if (d < 3)
+                     a += static_cast<double>(d);
+                 else if (d < 6)
+                     b += 1;
+                 else if (d == 9)
+                     c += 1;
+                 else
+                     e += static_cast<double>(d);
+             }
+         return (((a + b) * 3 + c) * 7 + e) * 11;
+     },
+     nullptr},
+    // A bubble sort of a table of 41 texts by the numbers they begin with
+    // (s$ V), the texts exchanged through a text variable, N times.
+    {"tritextes",
+     500,
+     {"TABLE(A, m$, 40)\ns = 0\nLOOP(A, {N})\nk = 0\nLOOP(G, 0)\nm$[k](T, MOD(k * 17, 41))\n"
+      "ENDLOOP(F, 40, 1, k)\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\nm$[j](V, a)\nm$[j + 1](V, b)\nIF(C, a > "
+      "b)\n"
+      "w$(X,m$[j])\nm$[j](X,m$[j + 1])\nm$[j + 1](X,w$)\nENDIF(A)\nENDLOOP(F, 39 - i, 1, j)\n"
+      "ENDLOOP(F, 39, 1, i)\nm$[0](V, a)\nm$[40](V, b)\ns = s + a + b\nENDLOOP(A)\n"},
+     "m = {} s = 0 for r = 1, {N} do for k = 0, 40 do m[k] = tostring(math.fmod(k * 17, 41)) end "
+     "for i = 0, 39 do for j = 0, 39 - i do a = tonumber(m[j]) b = tonumber(m[j + 1]) if a > b then "
+     "w = m[j] m[j] = m[j + 1] m[j + 1] = w end end end a = tonumber(m[0]) b = tonumber(m[40]) "
+     "s = s + a + b end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 40.0 * static_cast<double>(n); },
+     nullptr},
+    // MATHTOOLS as functions in every pass: a bitwise AND (W), a number
+    // written in hexadecimal (I) and read back (J).
+    {"outilsmaths",
+     500000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nMATHTOOLS(W, 0, 0, MOD(i, 256), 172, a)\nMATHTOOLS(I, MOD(i, 30000), h$)\n"
+      "MATHTOOLS(J, h$, v)\ns = s + a + v\nENDLOOP(F, {N}, 1, i)\n"},
+     "s = 0 for i = 1, {N} do a = math.fmod(i, 256) & 172 h = string.format('%X', math.fmod(i, 30000)) "
+     "v = tonumber(h, 16) s = s + a + v end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += static_cast<double>((i % 256 & 172) + i % 30000);
+         return s;
+     },
+     nullptr},
+    // A number searched in a table of two indices by two nested counted
+    // loops, both left by EXITLOOP when it is found, N times.
+    {"sortiedouble",
+     3000,
+     {"TABLE(A, m, 30, 30)\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\nm[i, j] = MOD((i * 31) + (j * 17), 997)\n"
+      "ENDLOOP(F, 30, 1, j)\nENDLOOP(F, 30, 1, i)\nn = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nw = MOD(q * 7, "
+      "997)\n"
+      "f = 0\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\nIF(C, m[i, j] = w)\nf = 1\nn = n + (i * 31) + j + 1\n"
+      "EXITLOOP(A)\nENDIF(A)\nENDLOOP(F, 30, 1, j)\nIF(C, f)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(F, 30, 1, i)\n"
+      "ENDLOOP(A)\n"},
+     "m = {} for i = 0, 30 do m[i] = {} for j = 0, 30 do m[i][j] = math.fmod((i * 31) + (j * 17), 997) end "
+     "end "
+     "n = 0 q = 0 for r = 1, {N} do q = q + 1 w = math.fmod(q * 7, 997) f = 0 for i = 0, 30 do "
+     "for j = 0, 30 do if m[i][j] == w then f = 1 n = n + (i * 31) + j + 1 break end end "
+     "if f ~= 0 then break end end end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q) {
+             const long w = q * 7 % 997;
+             bool trouve = false;
+             for (long i = 0; i <= 30 && !trouve; ++i)
+                 for (long j = 0; j <= 30; ++j)
+                     if ((i * 31 + j * 17) % 997 == w) {
+                         s += static_cast<double>(i * 31 + j + 1);
+                         trouve = true;
+                         break;
+                     }
+         }
+         return s;
      },
      nullptr},
 };
