@@ -406,6 +406,47 @@ int32_t variablenommee(const std::string& mot)
     return 0;
 }
 
+// The first name number whose name is the word `mot` (0 none) and whether
+// it is the only one, searched as variablenommee searches, into the step.
+[[gnu::noinline]] void chercher(const FormeFormule::Pas& p, const std::string& mot)
+{
+    int16_t numero = 0;
+    bool seul = true;
+    for (int n = 1; n <= 255 && !nomsvariables[static_cast<std::size_t>(n)].empty(); ++n) {
+        const std::string& nom = nomsvariables[static_cast<std::size_t>(n)];
+        if (nom.size() != mot.size())
+            continue;
+        bool egal = true;
+        for (std::size_t k = 0; egal && k < nom.size(); ++k)
+            egal = cp1252::upper(nom[k]) == mot[k];
+        if (!egal)
+            continue;
+        if (numero != 0) {
+            seul = false;
+            break;
+        }
+        numero = static_cast<int16_t>(n);
+    }
+    p.numero = numero;
+    p.seul = seul;
+    p.generation = generationnoms;
+}
+
+// The record of the numeric variable `mot` that variablenommee finds, from
+// the name numbers of the step's word kept while the names stay the same:
+// where one name alone is the word's, only its kind is read again.
+[[gnu::always_inline]] inline int32_t nommeegardee(const FormeFormule::Pas& p, const std::string& mot)
+{
+    if (p.generation != generationnoms) [[unlikely]]
+        chercher(p, mot);
+    if (!p.seul) [[unlikely]]
+        return variablenommee(mot);
+    if (p.numero == 0)
+        return 0;
+    const int32_t rec = tabvariables + (p.numero - 1) * tailledescvariable;
+    return octet(rec + 10) == 0 ? rec : 0;
+}
+
 struct Evaluation {
     const FormeFormule& f;
     bool variables;
@@ -735,13 +776,27 @@ bool compilergroupe(FormeFormule& f, std::size_t a, std::size_t b, int& hauteur,
     return maxi <= maxipile;
 }
 
-// A variable's value as direct() takes it; false where it gives up.
-bool operandevariable(double x, double& out)
+// A value a step worked out, as ecrite() gives it back (a whole number
+// below 1e15, the common case, as it is but for the sign of a zero); false
+// for NaN, where the steps give up.
+[[gnu::always_inline]] inline bool arrondir(double& a)
 {
-    if (std::isnan(x))
+    const double m = std::fabs(a);
+    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
+        a = a + 0.0; // -0 as 0, as ecrite() writes it
+        return true;
+    }
+    if (std::isnan(a))
         return false;
-    out = ecrite(x);
-    return out >= 0;
+    a = ecrite(a);
+    return true;
+}
+
+// A variable's value as direct() takes it; false where it gives up.
+[[gnu::always_inline]] inline bool operandevariable(double x, double& out)
+{
+    out = x;
+    return arrondir(out) && out >= 0;
 }
 
 } // namespace
@@ -769,7 +824,7 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
             ++h;
             break;
         case Pas::nommee: {
-            const int32_t rec = variables ? variablenommee(f.elements[p.element].nom) : 0;
+            const int32_t rec = variables ? nommeegardee(p, f.elements[p.element].nom) : 0;
             if (rec == 0 || !operandevariable(reel(rec + 12), *h))
                 return false;
             ++h;
@@ -779,10 +834,7 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
             const double b = p.n ? p.v : *--h;
             double& a = h[-1];
             a = p.op == '*' ? a * b : a / b;
-            if (std::isnan(a))
-                return false;
-            a = ecrite(a);
-            if (a < 0)
+            if (!arrondir(a) || a < 0)
                 return false;
             break;
         }
@@ -790,9 +842,8 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
             const double b = p.n ? p.v : *--h;
             double& a = h[-1];
             a = p.op == '+' ? a + b : a - b;
-            if (std::isnan(a))
+            if (!arrondir(a))
                 return false;
-            a = ecrite(a);
             break;
         }
         case Pas::operation: { // ^ and the whole-number operators, as appliquer()
@@ -826,10 +877,7 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
                     break;
                 }
             }
-            if (std::isnan(a))
-                return false;
-            a = ecrite(a);
-            if (a < 0)
+            if (!arrondir(a) || a < 0)
                 return false;
             break;
         }
@@ -839,13 +887,10 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
             break;
         case Pas::fonction: {
             // A variable of the function's name takes its place.
-            if (variables && variablenommee(f.elements[p.element].nom) != 0)
+            if (variables && nommeegardee(p, f.elements[p.element].nom) != 0)
                 return false;
-            const double x = fonction(p.n, h[-1]);
-            if (std::isnan(x))
-                return false;
-            h[-1] = ecrite(x);
-            if (h[-1] < 0)
+            h[-1] = fonction(p.n, h[-1]);
+            if (!arrondir(h[-1]) || h[-1] < 0)
                 return false;
             break;
         }
@@ -974,19 +1019,63 @@ std::array<FormeGardee, 129> formesgardees;
 
 } // namespace
 
+namespace
+{
+
+// Whether the texts a and b are the same, read eight bytes at a time.
+[[gnu::always_inline]] inline bool memetexte(const std::string& a, const std::string& b)
+{
+    const std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (p[i] != q[i])
+                return false;
+        }
+        return true;
+    }
+    uint64_t x, y;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        if (x != y)
+            return false;
+    }
+    // The last eight bytes, over the last word read when n is not a
+    // multiple of eight.
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return x == y;
+}
+
+[[gnu::noinline]] void relire(FormeGardee& g, const std::string& formule)
+{
+    g.texte = formule;
+    analyserformule(cp1252::trim(formule), g.forme);
+    compilerforme(g.forme);
+    g.lue = true;
+}
+
+} // namespace
+
+const FormeFormule& formeducreneau(std::size_t n)
+{
+    FormeGardee& g = formesgardees[n];
+    const std::string& formule = tabformules[0][n];
+    if (!g.lue || !memetexte(g.texte, formule)) [[unlikely]]
+        relire(g, formule);
+    return g.forme;
+}
+
 const FormeFormule* formegardee(const std::string& formule)
 {
     const std::string* debut = tabformules[0].data();
     if (&formule < debut || &formule >= debut + tabformules[0].size())
         return nullptr;
-    FormeGardee& g = formesgardees[static_cast<std::size_t>(&formule - debut)];
-    if (!g.lue || g.texte != formule) {
-        g.texte = formule;
-        analyserformule(cp1252::trim(formule), g.forme);
-        compilerforme(g.forme);
-        g.lue = true;
-    }
-    return &g.forme;
+    return &formeducreneau(static_cast<std::size_t>(&formule - debut));
 }
 
 } // namespace Vexo2
