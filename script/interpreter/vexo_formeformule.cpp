@@ -809,7 +809,11 @@ void compilerforme(FormeFormule& f)
         f.programme.clear();
 }
 
-bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
+namespace
+{
+
+// calculerprogramme, for the kept formulas' own road too.
+[[gnu::always_inline]] inline bool programme(const FormeFormule& f, bool variables, int32_t tete, double& v)
 {
     double pile[maxipile];
     double* h = pile; // above the last value
@@ -898,6 +902,13 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
     }
     v = pile[0];
     return true;
+}
+
+} // namespace
+
+bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
+{
+    return programme(f, variables, tete, v);
 }
 
 // The formula worked out from its form; false to leave it to the text.
@@ -1017,11 +1028,6 @@ struct FormeGardee {
 };
 std::array<FormeGardee, 129> formesgardees;
 
-} // namespace
-
-namespace
-{
-
 // Whether the texts a and b are the same, read eight bytes at a time.
 [[gnu::always_inline]] inline bool memetexte(const std::string& a, const std::string& b)
 {
@@ -1059,15 +1065,36 @@ namespace
     g.lue = true;
 }
 
-} // namespace
-
-const FormeFormule& formeducreneau(std::size_t n)
+// The form kept with slot n, read again when the slot's text has changed.
+[[gnu::always_inline]] inline const FormeFormule& creneau(std::size_t n)
 {
     FormeGardee& g = formesgardees[n];
     const std::string& formule = tabformules[0][n];
     if (!g.lue || !memetexte(g.texte, formule)) [[unlikely]]
         relire(g, formule);
     return g.forme;
+}
+
+} // namespace
+
+const FormeFormule& formeducreneau(std::size_t n)
+{
+    return creneau(n);
+}
+
+double evaluergardee(std::size_t n)
+{
+    // The program straight over the running script's locals; any other case
+    // (no program, no locals, a step that gives up) as evalueformule works
+    // the slot out, which finds the same kept form.
+    const FormeFormule& f = creneau(n);
+    if (!f.programme.empty()) {
+        const int32_t tete = entetescript(scriptexec);
+        double v;
+        if (scriptexec / 10 >= 1 && tete != 0 && programme(f, true, tete, v))
+            return appliquerfiltre(v);
+    }
+    return evalueformule(tabformules[0][n], 1);
 }
 
 const FormeFormule* formegardee(const std::string& formule)

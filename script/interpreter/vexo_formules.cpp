@@ -460,13 +460,4 @@ double evalueformule(const std::string& formule, int16_t drapeau)
     return evaluetexte(formule, drapeau);
 }
 
-double evaluergardee(std::size_t n)
-{
-    double r = 0;
-    const FormeFormule& f = formeducreneau(n);
-    if (f.valable && evaluerforme(f, true, r))
-        return r;
-    return evaluetexte(tabformules[0][n], 1);
-}
-
 } // namespace Vexo2
