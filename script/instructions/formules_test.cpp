@@ -245,10 +245,36 @@ TEST_F(FormulesVariables, FoncOfEverySlot)
                               "e = FONC(0.5)\nCALL(A, 20, 7, 2)\n",
                               "f = FONC(3)\nENDSUB(A)\n"}),
               0);
-    const std::pair<const char*, double> attendus[] = {{"r", 27}, {"a", 0}, {"b", 0},  {"c", 0},
+    const std::pair<const char*, double> attendus[] = {{"r", 27}, {"a", 0}, {"b", 0}, {"c", 0},
                                                        {"d", 5},  {"e", 6}, {"f", 72}};
     for (auto [nom, v] : attendus)
         EXPECT_EQ(essais::nombre(nom), v) << nom;
+}
+
+// The bounds, the replacement values and the truncation shape MATHTOOLS D
+// as they shape the same formula worked out as a text by f$(G), and FONC
+// too where shaping twice (FONC's value, then the assignment's) changes
+// nothing.
+TEST_F(FormulesVariables, KeptFormulasThroughTheFilter)
+{
+    const std::pair<const char*, bool> reglages[] = {{"MATHTOOLS(K, 1)", true},
+                                                     {"MATHTOOLS(O, 10, 20, 30)\nMATHTOOLS(K, 2)", false},
+                                                     {"MATHTOOLS(Q, 1)", true},
+                                                     {"MATHTOOLS(K, 1)\nMATHTOOLS(Q, 1)", true}};
+    const char* const formules[] = {"V0/3", "V0*10", "0-V0", "xa*5/4"};
+    for (auto [reglage, deuxfois] : reglages) {
+        for (const char* formule : formules) {
+            const std::string src = "V0 = 7\nxa = -3\nMATHTOOLS(M, -5, 2)\n" + std::string(reglage) +
+                                    "\nMATHTOOLS(A, 1, 0, " + formule +
+                                    ")\na = FONC(1)\nMATHTOOLS(D, 1, b)\n"
+                                    "f$(X, " +
+                                    formule + ")\nf$(G, g)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\n";
+            ASSERT_EQ(essais::lancer({src}), 0) << src;
+            if (deuxfois)
+                EXPECT_EQ(bits(essais::nombre("a")), bits(essais::nombre("g"))) << src;
+            EXPECT_EQ(bits(essais::nombre("b")), bits(essais::nombre("g"))) << src;
+        }
+    }
 }
 
 } // namespace

@@ -406,12 +406,11 @@ int32_t variablenommee(const std::string& mot)
     return 0;
 }
 
-// The first name number whose name is the word `mot` (0 none) and whether
-// it is the only one, searched as variablenommee searches, into the step.
+// The first name number whose name is the word `mot` (0 none), searched as
+// variablenommee searches but for the kind, into the step.
 [[gnu::noinline]] void chercher(const FormeFormule::Pas& p, const std::string& mot)
 {
     int16_t numero = 0;
-    bool seul = true;
     for (int n = 1; n <= 255 && !nomsvariables[static_cast<std::size_t>(n)].empty(); ++n) {
         const std::string& nom = nomsvariables[static_cast<std::size_t>(n)];
         if (nom.size() != mot.size())
@@ -419,28 +418,24 @@ int32_t variablenommee(const std::string& mot)
         bool egal = true;
         for (std::size_t k = 0; egal && k < nom.size(); ++k)
             egal = cp1252::upper(nom[k]) == mot[k];
-        if (!egal)
-            continue;
-        if (numero != 0) {
-            seul = false;
+        if (egal) {
+            numero = static_cast<int16_t>(n);
             break;
         }
-        numero = static_cast<int16_t>(n);
     }
     p.numero = numero;
-    p.seul = seul;
     p.generation = generationnoms;
 }
 
 // The record of the numeric variable `mot` that variablenommee finds, from
-// the name numbers of the step's word kept while the names stay the same:
-// where one name alone is the word's, only its kind is read again.
+// the first name number of the step's word kept while the names stay the
+// same, whose kind is read again; 0 where that one is not a number, even
+// though a later one of the name may be: the program then gives up, and
+// the form's other roads search the names.
 [[gnu::always_inline]] inline int32_t nommeegardee(const FormeFormule::Pas& p, const std::string& mot)
 {
     if (p.generation != generationnoms) [[unlikely]]
         chercher(p, mot);
-    if (!p.seul) [[unlikely]]
-        return variablenommee(mot);
     if (p.numero == 0)
         return 0;
     const int32_t rec = tabvariables + (p.numero - 1) * tailledescvariable;

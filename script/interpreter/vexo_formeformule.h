@@ -103,11 +103,10 @@ struct FormeFormule {
         uint32_t element; // nommee, fonction: the element of the word
         double v;         // nombre, operations
         // nommee, fonction: the first name number whose name is the word's
-        // (0 none) and whether it is the only one, as found while the names'
-        // generation was `generation` (0 not yet searched).
+        // (0 none), as found while the names' generation was `generation`
+        // (0 not yet searched).
         mutable uint32_t generation = 0;
         mutable int16_t numero = 0;
-        mutable bool seul = false;
     };
     std::vector<Pas> programme; // empty where the formula is not compiled
 };
