@@ -228,8 +228,11 @@ TEST_F(FormulesVariables, KeptFormulaFollowsTheNames)
     EXPECT_EQ(encore().first, 9) << "named twice";
     Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genretableaunombres);
     EXPECT_EQ(encore().first, 15) << "the second one the only number";
-    // A variable of a function's name takes the function's place.
+    // A numeric variable of a function's name takes the function's place,
+    // even behind an array of that name.
     EXPECT_EQ(encore().second, 3);
+    Vexo::creervariable("abs", Vexo::genretableaunombres);
+    EXPECT_EQ(encore().second, 3) << "an array named abs";
     poser(Vexo::creervariable("abs", Vexo::genrenombre), 4);
     EXPECT_EQ(bits(encore().second), bits(partexte("4[2]+1", {}))) << "a variable named abs";
 }

@@ -442,6 +442,14 @@ int32_t variablenommee(const std::string& mot)
     return octet(rec + 10) == 0 ? rec : 0;
 }
 
+// Whether a variable of any kind bears the name of the step's word.
+[[gnu::always_inline]] inline bool nommeconnu(const FormeFormule::Pas& p, const std::string& mot)
+{
+    if (p.generation != generationnoms) [[unlikely]]
+        chercher(p, mot);
+    return p.numero != 0;
+}
+
 struct Evaluation {
     const FormeFormule& f;
     bool variables;
@@ -810,46 +818,55 @@ namespace
 // calculerprogramme, for the kept formulas' own road too.
 [[gnu::always_inline]] inline bool programme(const FormeFormule& f, bool variables, int32_t tete, double& v)
 {
-    double pile[maxipile];
-    double* h = pile; // above the last value
+    // The top of the stack stays in a register (haut), the values under it
+    // in pile, above a first value that is never used.
+    double pile[maxipile + 1];
+    double* h = pile; // above the values under the top
+    double haut = 0;
     for (const Pas& p : f.programme) {
         switch (p.code) {
         case Pas::nombre:
-            *h++ = p.v;
+            *h++ = haut;
+            haut = p.v;
             break;
-        case Pas::locale:
-            if (!variables || !operandevariable(reel(tete + 6 + 8 * p.n), *h))
+        case Pas::locale: {
+            double x;
+            if (!variables || !operandevariable(reel(tete + 6 + 8 * p.n), x))
                 return false;
-            ++h;
+            *h++ = haut;
+            haut = x;
             break;
+        }
         case Pas::nommee: {
             const int32_t rec = variables ? nommeegardee(p, f.elements[p.element].nom) : 0;
-            if (rec == 0 || !operandevariable(reel(rec + 12), *h))
+            double x;
+            if (rec == 0 || !operandevariable(reel(rec + 12), x))
                 return false;
-            ++h;
+            *h++ = haut;
+            haut = x;
             break;
         }
         case Pas::fois: { // and / : the same steps as appliquer()
-            const double b = p.n ? p.v : *--h;
-            double& a = h[-1];
-            a = p.op == '*' ? a * b : a / b;
-            if (!arrondir(a) || a < 0)
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
+            haut = p.op == '*' ? a * b : a / b;
+            if (!arrondir(haut) || haut < 0)
                 return false;
             break;
         }
         case Pas::plus: {
-            const double b = p.n ? p.v : *--h;
-            double& a = h[-1];
-            a = p.op == '+' ? a + b : a - b;
-            if (!arrondir(a))
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
+            haut = p.op == '+' ? a + b : a - b;
+            if (!arrondir(haut))
                 return false;
             break;
         }
         case Pas::operation: { // ^ and the whole-number operators, as appliquer()
-            const double b = p.n ? p.v : *--h;
-            double& a = h[-1];
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
             if (p.op == '^') {
-                a = std::pow(a, b);
+                haut = std::pow(a, b);
             } else {
                 int32_t ia = 0, ib = 0;
                 if (!entier(a, ia) || !entier(b, ib))
@@ -858,44 +875,46 @@ namespace
                 case '#':
                     if (ib == 0)
                         return false;
-                    a = ib == -1 ? 0 : ia % ib;
+                    haut = ib == -1 ? 0 : ia % ib;
                     break;
                 case '&':
-                    a = ia & ib;
+                    haut = ia & ib;
                     break;
                 case '!':
-                    a = ia | ib;
+                    haut = ia | ib;
                     break;
                 case paragraphe:
-                    a = ia ^ ib;
+                    haut = ia ^ ib;
                     break;
                 default: // backslash
                     if (ib == 0)
                         return false;
-                    a = ib == -1 ? -static_cast<double>(ia) : ia / ib;
+                    haut = ib == -1 ? -static_cast<double>(ia) : ia / ib;
                     break;
                 }
             }
-            if (!arrondir(a) || a < 0)
+            if (!arrondir(haut) || haut < 0)
                 return false;
             break;
         }
         case Pas::positif:
-            if (h[-1] < 0)
+            if (haut < 0)
                 return false;
             break;
-        case Pas::fonction: {
-            // A variable of the function's name takes its place.
-            if (variables && nommeegardee(p, f.elements[p.element].nom) != 0)
+        case Pas::fonction:
+            // A numeric variable of the function's name takes its place:
+            // any variable of that name gives up.
+            if (variables && nommeconnu(p, f.elements[p.element].nom))
                 return false;
-            h[-1] = fonction(p.n, h[-1]);
-            if (!arrondir(h[-1]) || h[-1] < 0)
+            haut = fonction(p.n, haut);
+            if (!arrondir(haut) || haut < 0)
                 return false;
             break;
-        }
+        default:
+            __builtin_unreachable();
         }
     }
-    v = pile[0];
+    v = haut;
     return true;
 }
 
