@@ -148,7 +148,7 @@ void FrmVexo::renommervariable()
             return;
         }
     }
-    Vexo::nomsvariables[std::size_t(k)] = nouveau;
+    Vexo::renommervariable(k, nouveau);
     decoderbloc();
     sstocker2(0);
     listervariables();

@@ -1,6 +1,7 @@
 #include "script/compiler/variables.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text/cp1252.h"
 #include "script/compiler/memoire.h"
@@ -9,6 +10,7 @@ namespace Vexo
 {
 
 std::array<std::string, 256> nomsvariables;
+uint32_t generationnoms = 1;
 std::vector<std::string> vartextes(nbvartextes);
 
 int32_t adressevariable(int n)
@@ -57,7 +59,14 @@ int creervariable(std::string_view nom, uint8_t genre)
     else if (genre == genretexte)
         ecrireoctet(rec + DescVariable::marque, slotmax + 1);
     nomsvariables[libre] = cp1252::lower(nom);
+    ++generationnoms;
     return libre;
+}
+
+void renommervariable(int n, std::string nom)
+{
+    nomsvariables[static_cast<std::size_t>(n)] = std::move(nom);
+    ++generationnoms;
 }
 
 void videvariables()
@@ -66,6 +75,7 @@ void videvariables()
     effacerbloc(tabvariables, taillevariables);
     for (auto& nom : nomsvariables)
         nom.clear();
+    ++generationnoms;
     vartextes.assign(nbvartextes, std::string());
 }
 

@@ -46,7 +46,11 @@ enum GenreVariable : uint8_t {
 };
 
 extern std::array<std::string, 256> nomsvariables; // lower-case names by name number
-extern std::vector<std::string> vartextes;         // 1,665 slots
+// Changes whenever a name of `nomsvariables` is given or taken (creervariable,
+// videvariables, renommervariable): what is found from the names alone may
+// be kept while it stays the same.
+extern uint32_t generationnoms;
+extern std::vector<std::string> vartextes; // 1,665 slots
 
 // Position of record n (1 .. 256) of bank 1.
 int32_t adressevariable(int n);
@@ -58,6 +62,9 @@ int cherchervariable(std::string_view nom);
 // answers its number; a text variable gets the text slot above the highest
 // one in use. Status 2 and 0 when the table or the text slots are full.
 int creervariable(std::string_view nom, uint8_t genre);
+
+// Gives the variable of name number n (1 .. 255) the name `nom` as it is.
+void renommervariable(int n, std::string nom);
 
 // Empties the variables: records zeroed, names and text slots emptied.
 void videvariables();

@@ -1,8 +1,9 @@
-// MATHTOOLS D leaves the same state from its decoded form as from the bytes
-// alone, after every statement: slots out of range, negative, fractional or
-// not a number, empty slots, formulas the form reader gives up on, the
-// result filter and truncation, destinations that are locals, variables,
-// array elements or of another kind by the run; and the watch falling on
+// MATHTOOLS D and FONC leave the same state from their decoded forms as
+// from the bytes alone, after every statement: slots out of range, negative,
+// fractional or not a number, empty slots, slots replaced by other scripts,
+// formulas the form reader gives up on, the result filter and truncation,
+// destinations that are locals, variables, array elements or of another
+// kind by the run, FONC in conditions and indices; and the watch falling on
 // each statement of a loop of them in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 
@@ -65,16 +66,50 @@ TEST_F(DifferentielFormules, Evaluations)
     essaisinstr::comparer(std::begin(cas), std::end(cas));
 }
 
+// FONC in the expressions of assignments, conditions and indices: slots
+// empty, out of range or not a number, a slot replaced by other scripts
+// between two evaluations, formulas over locals and named variables that
+// the kept program works out or gives up on.
+TEST_F(DifferentielFormules, FoncDansLesExpressions)
+{
+    const Cas cas[] = {
+        {"creneaux",
+         {depart + "x = 2\nMATHTOOLS(A, 3, 0, x*5)\na = FONC(9) + x\nb = FONC(200) + 1\nc = FONC(-1) * 2\n"
+                   "d = FONC(0 / 0) + FONC(3)\ne = FONC(3.7) - FONC(2.2)\nf = FONC(1E300 * 1E300)\n"}},
+        {"remplace_ailleurs",
+         {depart + "MATHTOOLS(A, 1, 0, [x*3+1]#7)\ns = 0\nx = 1\nLOOP(G, 1)\ny = FONC(1) + x\n"
+                   "MATHTOOLS(D, 1, d)\ns = y * d + s\nIF(C, MOD(x, 3) = 0)\nCALL(A, 20)\nENDIF(A)\n"
+                   "IF(C, MOD(x, 5) = 0)\nCALL(A, 30)\nENDIF(A)\nENDLOOP(F, 40, 1, x)\n",
+          "MATHTOOLS(A, 1, 0, x*2-3)\nENDSUB(A)\n", "MATHTOOLS(A, 1, 0, [x*3+1]#7)\nENDSUB(A)\n"}},
+        {"variables_et_locales",
+         {depart + "MATHTOOLS(A, 2, 0, xa*V1-V0)\nMATHTOOLS(A, 4, 0, ABS[xa]+SQR[V1])\nxa = 0\nV1 = 4\n"
+                   "LOOP(G, 1)\nxa = 3 - V0\nw = FONC(2) * 2 + FONC(4)\nMATHTOOLS(S, r)\nt = t + w + r\n"
+                   "ENDLOOP(F, 8, 1, V0)\n"}},
+        {"conditions",
+         {depart + "MATHTOOLS(A, 2, 0, x#3)\nn = 0\nLOOP(G, 1)\nIF(C, FONC(2) = 1)\nn = n + x\nENDIF(A)\n"
+                   "IF(C, FONC(2) + x > 7)\nm = m + 1\nELSE(A)\nm = m - FONC(2)\nENDIF(A)\n"
+                   "ENDLOOP(F, 12, 1, x)\n"}},
+        // An index takes no function: FONC gives it through a variable, and
+        // stands before and after the element read (out of bounds at the end).
+        {"indices",
+         {depart + "TABLE(A, u, 6)\nMATHTOOLS(A, 5, 0, x#6)\nLOOP(G, 1)\nj = FONC(5)\nu[j] = x + FONC(5)\n"
+                   "v = FONC(5) + u[j]\nw = u[j] * FONC(5)\ns = s + v + w\nENDLOOP(F, 14, 1, x)\n"
+                   "MATHTOOLS(A, 5, 0, 9)\nj = FONC(5)\nz = FONC(5) + u[j]\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+}
+
 TEST_F(DifferentielFormules, VariableDUnAutreGenre)
 {
-    essaisregards::autresgenres(
-        {"MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, 1, n)", "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, n, v)"});
+    essaisregards::autresgenres({"MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, 1, n)",
+                                 "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, n, v)",
+                                 "MATHTOOLS(A, 1, 0, n*2+1)\nv = FONC(1) + 1\nMATHTOOLS(D, 1, w)"});
 }
 
 // The watch falls on every statement of a loop of kept formulas worked out
-// into a local and variables, from a slot that moves, in turn (the statements before
-// the loop shift it): it sees the same statement and the same state on both
-// paths.
+// into a local and variables, from a slot that moves, and by FONC in an
+// assignment and a condition, in turn (the statements before the loop shift
+// it): it sees the same statement and the same state on both paths.
 TEST_F(DifferentielFormules, SurveillanceSurChaqueEnonce)
 {
     for (int decalage = 0; decalage < 6; ++decalage) {
@@ -83,8 +118,9 @@ TEST_F(DifferentielFormules, SurveillanceSurChaqueEnonce)
         for (int k = 0; k < decalage; ++k)
             source += "z = z + 1\n";
         source += "LOOP(G, 1)\nMATHTOOLS(D, 4, V0)\nMATHTOOLS(D, 5, v)\nMATHTOOLS(D, 4 + k, "
-                  "w)\nu[j] = w\ns = s + v\nj = MOD(v, 12)\nk = 1 - k\nV0 = MOD(V0, 1000)\nENDLOOP(F, 70000, "
-                  "1, i)\n";
+                  "w)\nu[j] = w\ns = s + v\nj = MOD(v, 12)\nk = 1 - k\nV0 = MOD(V0, 1000)\n"
+                  "y = FONC(5) + FONC(4 + k)\nIF(C, FONC(5) > 100)\nV0 = V0 - 50\nENDIF(A)\n"
+                  "ENDLOOP(F, 70000, 1, i)\n";
         const std::vector<std::string> octets = essaisinstr::veilles(source, false);
         const std::vector<std::string> chemins[2] = {octets, essaisinstr::veilles(source, true)};
         // The three D of the loop are run from their decoded form.

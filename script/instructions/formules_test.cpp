@@ -190,4 +190,94 @@ TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
     }
 }
 
+// A kept formula over a word follows the names as they are given, taken and
+// changed between two evaluations of the same kept form (the variable made,
+// turned into another kind, renamed, named twice, a variable taking the
+// place of a function), each time as a fresh reading of the text finds it.
+TEST_F(FormulesVariables, KeptFormulaFollowsTheNames)
+{
+    // Script 10 keeps the formulas and works them out once; script 20 works
+    // them out again from their kept forms.
+    ASSERT_EQ(essais::lancer({"MATHTOOLS(A, 5, 0, zq*2+1)\nMATHTOOLS(A, 6, 0, ABS[2]+1)\na = FONC(5)\n"
+                              "MATHTOOLS(D, 6, b)\n",
+                              "c = FONC(5)\nMATHTOOLS(D, 6, d)\n"}),
+              0);
+    const double sansvariable = partexte("ZQ*2+1", {});
+    ASSERT_EQ(bits(essais::nombre("a")), bits(sansvariable));
+    ASSERT_EQ(essais::nombre("b"), 3);
+    auto encore = [] {
+        Vexo::executer(20, 1);
+        EXPECT_EQ(Vexo::etatexec, 0);
+        return std::pair{essais::nombre("c"), essais::nombre("d")};
+    };
+    auto poser = [](int n, double v) { Vexo::poserreel(Vexo::adressevariable(n) + 12, v); };
+    const int zq = Vexo::creervariable("zq", Vexo::genrenombre);
+    poser(zq, 4);
+    EXPECT_EQ(encore().first, 9) << "made";
+    Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genretableaunombres);
+    EXPECT_EQ(bits(encore().first), bits(sansvariable)) << "another kind";
+    Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genrenombre);
+    EXPECT_EQ(encore().first, 9) << "a number again";
+    Vexo::renommervariable(zq, "zr");
+    EXPECT_EQ(bits(encore().first), bits(sansvariable)) << "renamed";
+    Vexo::renommervariable(zq, "ZQ");
+    EXPECT_EQ(encore().first, 9) << "named back, in capitals";
+    // Two records of the name: the first numeric one is put in.
+    const int deuxieme = Vexo::creervariable("zq", Vexo::genrenombre);
+    poser(deuxieme, 7);
+    EXPECT_EQ(encore().first, 9) << "named twice";
+    Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genretableaunombres);
+    EXPECT_EQ(encore().first, 15) << "the second one the only number";
+    // A numeric variable of a function's name takes the function's place,
+    // even behind an array of that name.
+    EXPECT_EQ(encore().second, 3);
+    Vexo::creervariable("abs", Vexo::genretableaunombres);
+    EXPECT_EQ(encore().second, 3) << "an array named abs";
+    poser(Vexo::creervariable("abs", Vexo::genrenombre), 4);
+    EXPECT_EQ(bits(encore().second), bits(partexte("4[2]+1", {}))) << "a variable named abs";
+}
+
+// FONC of a slot out of range or empty is 0, a fractional slot is taken
+// down; a slot kept by another script is worked out with the locals of the
+// script that runs FONC.
+TEST_F(FormulesVariables, FoncOfEverySlot)
+{
+    ASSERT_EQ(essais::lancer({"MATHTOOLS(A, 3, 0, V0*10+V1)\nMATHTOOLS(A, 128, 0, 5)\nMATHTOOLS(A, 0, 0, 6)\n"
+                              "MATHTOOLS(A, 4, 0, 9*3)\nr = FONC(4)\na = FONC(200)\n"
+                              "b = FONC(-1)\nc = FONC(9)\nd = FONC(128.9)\n"
+                              "e = FONC(0.5)\nCALL(A, 20, 7, 2)\n",
+                              "f = FONC(3)\nENDSUB(A)\n"}),
+              0);
+    const std::pair<const char*, double> attendus[] = {{"r", 27}, {"a", 0}, {"b", 0}, {"c", 0},
+                                                       {"d", 5},  {"e", 6}, {"f", 72}};
+    for (auto [nom, v] : attendus)
+        EXPECT_EQ(essais::nombre(nom), v) << nom;
+}
+
+// The bounds, the replacement values and the truncation shape MATHTOOLS D
+// as they shape the same formula worked out as a text by f$(G), and FONC
+// too where shaping twice (FONC's value, then the assignment's) changes
+// nothing.
+TEST_F(FormulesVariables, KeptFormulasThroughTheFilter)
+{
+    const std::pair<const char*, bool> reglages[] = {{"MATHTOOLS(K, 1)", true},
+                                                     {"MATHTOOLS(O, 10, 20, 30)\nMATHTOOLS(K, 2)", false},
+                                                     {"MATHTOOLS(Q, 1)", true},
+                                                     {"MATHTOOLS(K, 1)\nMATHTOOLS(Q, 1)", true}};
+    const char* const formules[] = {"V0/3", "V0*10", "0-V0", "xa*5/4"};
+    for (auto [reglage, deuxfois] : reglages) {
+        for (const char* formule : formules) {
+            const std::string src = "V0 = 7\nxa = -3\nMATHTOOLS(M, -5, 2)\n" + std::string(reglage) +
+                                    "\nMATHTOOLS(A, 1, 0, " + formule +
+                                    ")\na = FONC(1)\nMATHTOOLS(D, 1, b)\n"
+                                    "f$(X, " +
+                                    formule + ")\nf$(G, g)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\n";
+            ASSERT_EQ(essais::lancer({src}), 0) << src;
+            if (deuxfois)
+                EXPECT_EQ(bits(essais::nombre("a")), bits(essais::nombre("g"))) << src;
+            EXPECT_EQ(bits(essais::nombre("b")), bits(essais::nombre("g"))) << src;
+        }
+    }
+}
+
 } // namespace

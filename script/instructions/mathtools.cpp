@@ -13,6 +13,7 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/mathtools.h"
 #include "script/instructions/outils.h"
+#include "script/interpreter/vexo_formeformule.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
@@ -69,7 +70,7 @@ double evaluer(std::size_t n)
 {
     if (formule(n).empty() || outils::locales(scriptexec) == 0)
         return 0;
-    return Vexo2::evalueformule(formule(n), 1);
+    return Vexo2::evaluergardee(n);
 }
 
 // D from its decoded form (the slot a number, the destination a numeric

@@ -7,6 +7,7 @@
 #include "platform/text/numbers.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_fonctions.h"
+#include "script/interpreter/vexo_formeformule.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace Vexo
@@ -150,18 +151,18 @@ double appeler(Instr fonction, double x)
     return f ? f(x) : 0;
 }
 
+} // namespace
+
 double fonc(double x)
 {
     double n = std::trunc(x);
     if (!(n >= 0 && n <= 128))
         return 0;
-    const std::string& f = tabformules[0][static_cast<std::size_t>(n)];
-    if (f.empty())
+    const auto k = static_cast<std::size_t>(n);
+    if (tabformules[0][k].empty())
         return 0;
-    return Vexo2::evalueformule(f, 1);
+    return Vexo2::evaluergardee(k);
 }
-
-} // namespace
 
 float tirageunite()
 {

@@ -1,6 +1,6 @@
 // The built-in functions that loops call most, worked out inline with the
 // same results as fonctionintegree (which does the others): ENT, FIX, ABS,
-// SGN, MAX, MIN, MOD and CMP.
+// SGN, MAX, MIN, MOD and CMP, and FONC straight to its slot's formula.
 #pragma once
 
 #include <cmath>
@@ -48,6 +48,10 @@ inline double plancher(double a)
     return t > a ? t - 1 : t;
 }
 
+// FONC: the formula of MATHTOOLS slot x (truncated) worked out, 0 for a slot
+// out of 0 .. 128 or empty.
+double fonc(double x);
+
 [[gnu::always_inline]] inline double fonctionenligne(int n, double a, double b)
 {
     switch (n) {
@@ -57,6 +61,8 @@ inline double plancher(double a)
         return tronquer(a);
     case 4:
         return std::fabs(a);
+    case 11:
+        return fonc(a);
     case 21:
         return a > 0 ? 1 : (a < 0 ? -1 : 0);
     case 22:

@@ -406,6 +406,50 @@ int32_t variablenommee(const std::string& mot)
     return 0;
 }
 
+// The first name number whose name is the word `mot` (0 none), searched as
+// variablenommee searches but for the kind, into the step.
+[[gnu::noinline]] void chercher(const FormeFormule::Pas& p, const std::string& mot)
+{
+    int16_t numero = 0;
+    for (int n = 1; n <= 255 && !nomsvariables[static_cast<std::size_t>(n)].empty(); ++n) {
+        const std::string& nom = nomsvariables[static_cast<std::size_t>(n)];
+        if (nom.size() != mot.size())
+            continue;
+        bool egal = true;
+        for (std::size_t k = 0; egal && k < nom.size(); ++k)
+            egal = cp1252::upper(nom[k]) == mot[k];
+        if (egal) {
+            numero = static_cast<int16_t>(n);
+            break;
+        }
+    }
+    p.numero = numero;
+    p.generation = generationnoms;
+}
+
+// The record of the numeric variable `mot` that variablenommee finds, from
+// the first name number of the step's word kept while the names stay the
+// same, whose kind is read again; 0 where that one is not a number, even
+// though a later one of the name may be: the program then gives up, and
+// the form's other roads search the names.
+[[gnu::always_inline]] inline int32_t nommeegardee(const FormeFormule::Pas& p, const std::string& mot)
+{
+    if (p.generation != generationnoms) [[unlikely]]
+        chercher(p, mot);
+    if (p.numero == 0)
+        return 0;
+    const int32_t rec = tabvariables + (p.numero - 1) * tailledescvariable;
+    return octet(rec + 10) == 0 ? rec : 0;
+}
+
+// Whether a variable of any kind bears the name of the step's word.
+[[gnu::always_inline]] inline bool nommeconnu(const FormeFormule::Pas& p, const std::string& mot)
+{
+    if (p.generation != generationnoms) [[unlikely]]
+        chercher(p, mot);
+    return p.numero != 0;
+}
+
 struct Evaluation {
     const FormeFormule& f;
     bool variables;
@@ -735,13 +779,27 @@ bool compilergroupe(FormeFormule& f, std::size_t a, std::size_t b, int& hauteur,
     return maxi <= maxipile;
 }
 
-// A variable's value as direct() takes it; false where it gives up.
-bool operandevariable(double x, double& out)
+// A value a step worked out, as ecrite() gives it back (a whole number
+// below 1e15, the common case, as it is but for the sign of a zero); false
+// for NaN, where the steps give up.
+[[gnu::always_inline]] inline bool arrondir(double& a)
 {
-    if (std::isnan(x))
+    const double m = std::fabs(a);
+    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
+        a = a + 0.0; // -0 as 0, as ecrite() writes it
+        return true;
+    }
+    if (std::isnan(a))
         return false;
-    out = ecrite(x);
-    return out >= 0;
+    a = ecrite(a);
+    return true;
+}
+
+// A variable's value as direct() takes it; false where it gives up.
+[[gnu::always_inline]] inline bool operandevariable(double x, double& out)
+{
+    out = x;
+    return arrondir(out) && out >= 0;
 }
 
 } // namespace
@@ -754,52 +812,61 @@ void compilerforme(FormeFormule& f)
         f.programme.clear();
 }
 
-bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
+namespace
 {
-    double pile[maxipile];
-    double* h = pile; // above the last value
+
+// calculerprogramme, for the kept formulas' own road too.
+[[gnu::always_inline]] inline bool programme(const FormeFormule& f, bool variables, int32_t tete, double& v)
+{
+    // The top of the stack stays in a register (haut), the values under it
+    // in pile, above a first value that is never used.
+    double pile[maxipile + 1];
+    double* h = pile; // above the values under the top
+    double haut = 0;
     for (const Pas& p : f.programme) {
         switch (p.code) {
         case Pas::nombre:
-            *h++ = p.v;
+            *h++ = haut;
+            haut = p.v;
             break;
-        case Pas::locale:
-            if (!variables || !operandevariable(reel(tete + 6 + 8 * p.n), *h))
+        case Pas::locale: {
+            double x;
+            if (!variables || !operandevariable(reel(tete + 6 + 8 * p.n), x))
                 return false;
-            ++h;
+            *h++ = haut;
+            haut = x;
             break;
+        }
         case Pas::nommee: {
-            const int32_t rec = variables ? variablenommee(f.elements[p.element].nom) : 0;
-            if (rec == 0 || !operandevariable(reel(rec + 12), *h))
+            const int32_t rec = variables ? nommeegardee(p, f.elements[p.element].nom) : 0;
+            double x;
+            if (rec == 0 || !operandevariable(reel(rec + 12), x))
                 return false;
-            ++h;
+            *h++ = haut;
+            haut = x;
             break;
         }
         case Pas::fois: { // and / : the same steps as appliquer()
-            const double b = p.n ? p.v : *--h;
-            double& a = h[-1];
-            a = p.op == '*' ? a * b : a / b;
-            if (std::isnan(a))
-                return false;
-            a = ecrite(a);
-            if (a < 0)
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
+            haut = p.op == '*' ? a * b : a / b;
+            if (!arrondir(haut) || haut < 0)
                 return false;
             break;
         }
         case Pas::plus: {
-            const double b = p.n ? p.v : *--h;
-            double& a = h[-1];
-            a = p.op == '+' ? a + b : a - b;
-            if (std::isnan(a))
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
+            haut = p.op == '+' ? a + b : a - b;
+            if (!arrondir(haut))
                 return false;
-            a = ecrite(a);
             break;
         }
         case Pas::operation: { // ^ and the whole-number operators, as appliquer()
-            const double b = p.n ? p.v : *--h;
-            double& a = h[-1];
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
             if (p.op == '^') {
-                a = std::pow(a, b);
+                haut = std::pow(a, b);
             } else {
                 int32_t ia = 0, ib = 0;
                 if (!entier(a, ia) || !entier(b, ib))
@@ -808,51 +875,54 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
                 case '#':
                     if (ib == 0)
                         return false;
-                    a = ib == -1 ? 0 : ia % ib;
+                    haut = ib == -1 ? 0 : ia % ib;
                     break;
                 case '&':
-                    a = ia & ib;
+                    haut = ia & ib;
                     break;
                 case '!':
-                    a = ia | ib;
+                    haut = ia | ib;
                     break;
                 case paragraphe:
-                    a = ia ^ ib;
+                    haut = ia ^ ib;
                     break;
                 default: // backslash
                     if (ib == 0)
                         return false;
-                    a = ib == -1 ? -static_cast<double>(ia) : ia / ib;
+                    haut = ib == -1 ? -static_cast<double>(ia) : ia / ib;
                     break;
                 }
             }
-            if (std::isnan(a))
-                return false;
-            a = ecrite(a);
-            if (a < 0)
+            if (!arrondir(haut) || haut < 0)
                 return false;
             break;
         }
         case Pas::positif:
-            if (h[-1] < 0)
+            if (haut < 0)
                 return false;
             break;
-        case Pas::fonction: {
-            // A variable of the function's name takes its place.
-            if (variables && variablenommee(f.elements[p.element].nom) != 0)
+        case Pas::fonction:
+            // A numeric variable of the function's name takes its place:
+            // any variable of that name gives up.
+            if (variables && nommeconnu(p, f.elements[p.element].nom))
                 return false;
-            const double x = fonction(p.n, h[-1]);
-            if (std::isnan(x))
-                return false;
-            h[-1] = ecrite(x);
-            if (h[-1] < 0)
+            haut = fonction(p.n, haut);
+            if (!arrondir(haut) || haut < 0)
                 return false;
             break;
-        }
+        default:
+            __builtin_unreachable();
         }
     }
-    v = pile[0];
+    v = haut;
     return true;
+}
+
+} // namespace
+
+bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
+{
+    return programme(f, variables, tete, v);
 }
 
 // The formula worked out from its form; false to leave it to the text.
@@ -972,21 +1042,81 @@ struct FormeGardee {
 };
 std::array<FormeGardee, 129> formesgardees;
 
+// Whether the texts a and b are the same, read eight bytes at a time.
+[[gnu::always_inline]] inline bool memetexte(const std::string& a, const std::string& b)
+{
+    const std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (p[i] != q[i])
+                return false;
+        }
+        return true;
+    }
+    uint64_t x, y;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        if (x != y)
+            return false;
+    }
+    // The last eight bytes, over the last word read when n is not a
+    // multiple of eight.
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return x == y;
+}
+
+[[gnu::noinline]] void relire(FormeGardee& g, const std::string& formule)
+{
+    g.texte = formule;
+    analyserformule(cp1252::trim(formule), g.forme);
+    compilerforme(g.forme);
+    g.lue = true;
+}
+
+// The form kept with slot n, read again when the slot's text has changed.
+[[gnu::always_inline]] inline const FormeFormule& creneau(std::size_t n)
+{
+    FormeGardee& g = formesgardees[n];
+    const std::string& formule = tabformules[0][n];
+    if (!g.lue || !memetexte(g.texte, formule)) [[unlikely]]
+        relire(g, formule);
+    return g.forme;
+}
+
 } // namespace
+
+const FormeFormule& formeducreneau(std::size_t n)
+{
+    return creneau(n);
+}
+
+double evaluergardee(std::size_t n)
+{
+    // The program straight over the running script's locals; any other case
+    // (no program, no locals, a step that gives up) as evalueformule works
+    // the slot out, which finds the same kept form.
+    const FormeFormule& f = creneau(n);
+    if (!f.programme.empty()) {
+        const int32_t tete = entetescript(scriptexec);
+        double v;
+        if (scriptexec / 10 >= 1 && tete != 0 && programme(f, true, tete, v))
+            return appliquerfiltre(v);
+    }
+    return evalueformule(tabformules[0][n], 1);
+}
 
 const FormeFormule* formegardee(const std::string& formule)
 {
     const std::string* debut = tabformules[0].data();
     if (&formule < debut || &formule >= debut + tabformules[0].size())
         return nullptr;
-    FormeGardee& g = formesgardees[static_cast<std::size_t>(&formule - debut)];
-    if (!g.lue || g.texte != formule) {
-        g.texte = formule;
-        analyserformule(cp1252::trim(formule), g.forme);
-        compilerforme(g.forme);
-        g.lue = true;
-    }
-    return &g.forme;
+    return &formeducreneau(static_cast<std::size_t>(&formule - debut));
 }
 
 } // namespace Vexo2

@@ -2,6 +2,7 @@
 // formulas and the text evaluator that the form reproduces).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,6 +102,11 @@ struct FormeFormule {
         int16_t n;        // locale: V0..V9; fonction: its number; operations: 1 for v as right operand
         uint32_t element; // nommee, fonction: the element of the word
         double v;         // nombre, operations
+        // nommee, fonction: the first name number whose name is the word's
+        // (0 none), as found while the names' generation was `generation`
+        // (0 not yet searched).
+        mutable uint32_t generation = 0;
+        mutable int16_t numero = 0;
     };
     std::vector<Pas> programme; // empty where the formula is not compiled
 };
@@ -125,5 +131,14 @@ bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, doub
 // address), read again when the slot's text has changed; null for a text
 // that is not a slot.
 const FormeFormule* formegardee(const std::string& formule);
+
+// The form kept with MATHTOOLS slot n (0 .. 128), read again when the
+// slot's text has changed.
+const FormeFormule& formeducreneau(std::size_t n);
+
+// The formula of MATHTOOLS slot n (0 .. 128, not empty) worked out with the
+// running script's locals and the named variables, as evalueformule(slot, 1)
+// works it out, from the slot's kept form.
+double evaluergardee(std::size_t n);
 
 } // namespace Vexo2

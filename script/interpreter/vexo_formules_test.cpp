@@ -207,6 +207,24 @@ TEST_F(FormulesTexte, TextAndValueOfEveryFormula)
     }
 }
 
+// A slot whose text changes in one character only, at any place, the
+// length staying the same, is read again.
+TEST_F(FormulesTexte, KeptFormulaChangedInOneCharacter)
+{
+    std::string& creneau = Vexo::tabformules[0][7];
+    for (std::size_t termes = 1; termes <= 12; ++termes) {
+        std::string base = "1";
+        for (std::size_t k = 1; k < termes; ++k)
+            base += "+1";
+        for (std::size_t chiffre = 0; chiffre < base.size(); chiffre += 2) {
+            creneau = base;
+            ASSERT_EQ(Vexo2::evalueformule(creneau, 0), static_cast<double>(termes)) << base;
+            creneau[chiffre] = '2';
+            EXPECT_EQ(Vexo2::evalueformule(creneau, 0), static_cast<double>(termes + 1)) << creneau;
+        }
+    }
+}
+
 // Lower case and blanks around the formula are the same formula; a blank
 // inside it joins what it parts.
 TEST_F(FormulesTexte, CaseAndBlanks)
