@@ -472,3 +472,98 @@ TEST_F(DifferentielImbriquees, SurveillanceAuRetourDesPasses)
 }
 
 } // namespace
+
+// Loops of LOOP A closed by ENDLOOP A or B that the passes run, inside a
+// loop closed by each ENDLOOP: inner counts of 0, 1, fractional, negative,
+// read from a variable the outer loop changes; the inner loop left by
+// EXITLOOP, or its IF by EXITIF; a LOOP E that jumps over it; the outer
+// loop's limit and step written inside; a called script inside (the passes
+// stop there) that gives w another kind; two loops inside one, three deep;
+// counts into locals.
+TEST_F(DifferentielImbriquees, BouclesDansLesPasses)
+{
+    const std::string interieure = "LOOP(A, 3)\nLOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"j = 0\nLOOP(A, 6)\nj = j + 1\n" + interieure + "t = t + s\nENDLOOP(A)\n"},
+        {"j = 0\nLOOP(A, 5)\nj = j + 1\n" + interieure + "ENDLOOP(B, q)\n"},
+        {"j = 0\nLOOP(D)\nj = j + 1\n" + interieure + "ENDLOOP(E, j < 6)\n"},
+        {"j = 0\nLOOP(D)\nj = j + 1\n" + interieure + "ENDLOOP(D, 1, j < 6)\n"},
+        {"j = 0\nLOOP(D)\nj = j + 1\n" + interieure + "IF(C, j > 5)\nLOOP(B, 0)\nENDIF(A)\nENDLOOP(C)\n"},
+        {"j = 0\nLOOP(G, 1)\n" + interieure + "ENDLOOP(F, 7, 1, j)\n"},
+        {"n = 9\nj = 0\nLOOP(G, 1)\n" + interieure + "ENDLOOP(F, n - 1, 1, j)\n"},
+        // Inner counts of every kind, the inner loop closed by ENDLOOP A.
+        {"j = 0\nLOOP(A, 6)\nj = j + 1\nLOOP(A, 0)\ns = s + j\nENDLOOP(A)\nLOOP(A, 1)\ns = s * "
+         "2\nENDLOOP(A)\n"
+         "LOOP(A, 2.7)\ns = s - 1\nENDLOOP(A)\nLOOP(A, -3)\ns = s + 3\nENDLOOP(A)\nENDLOOP(A)\n"},
+        {"j = 0\nLOOP(A, 7)\nj = j + 1\nk = 4 - j\nLOOP(A, k)\nLOOP(C, c)\ns = s + c + k\nENDLOOP(B, k)\n"
+         "ENDLOOP(A)\n"},
+        // Left by EXITLOOP, its IF by EXITIF.
+        {"j = 0\nLOOP(A, 6)\nj = j + 1\nLOOP(A, 5)\nLOOP(C, c)\nIF(C, c = j)\nEXITLOOP(A)\nENDIF(A)\n"
+         "s = s + c\nENDLOOP(B, r)\nt = t + 1\nENDLOOP(A)\n"},
+        {"j = 0\nLOOP(A, 6)\nj = j + 1\nLOOP(A, 4)\nLOOP(C, c)\nIF(C, c > 1)\nEXITIF(A)\ns = s + 100\n"
+         "ENDIF(A)\ns = s + c\nENDLOOP(B, r)\nENDLOOP(A)\n"},
+        // Jumped over by a LOOP E, after it a bookmark.
+        {"s = 0\nLOOP(A, 5)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\n" + interieure +
+         "LOOP(F, 1)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n"},
+        // The outer loop's limit and step written inside the inner one.
+        {"n = 20\np = 1\nj = 0\nLOOP(G, 1)\nLOOP(A, 2)\nn = n - 1\np = p + 0.5\nENDLOOP(A)\n"
+         "ENDLOOP(F, n, p, j)\n"},
+        // A call inside: the passes stop before it, w's kind changed.
+        {"w = 1\nj = 0\nLOOP(A, 6)\nj = j + 1\nLOOP(A, 3)\nIF(C, j = 4)\nCALL(A, 20)\nENDIF(A)\n"
+         "s = s + w\nENDLOOP(A)\nt = t + w\nENDLOOP(A)\n",
+         "q = MEM(3)\nENDSUB(A)\n"},
+        // Two loops inside one, three deep.
+        {"j = 0\nLOOP(A, 4)\nj = j + 1\n" + interieure +
+         "LOOP(A, 2)\ns = s - j\nENDLOOP(B, r)\nENDLOOP(A)\n"},
+        {"LOOP(A, 3)\ni = i + 1\nLOOP(A, 4)\nj = j + 1\n" + interieure + "ENDLOOP(A)\nENDLOOP(B, q)\n"},
+        // Locals for the counts, in a called script.
+        {"CALL(A, 20, 0, 0)\n", "LOOP(A, 5)\nV1 = V1 + 1\nLOOP(A, 3)\nLOOP(C, V2)\nV3 = V3 + V2 * V1\n"
+                                "ENDLOOP(B, V4)\nENDLOOP(A)\nENDSUB(A)\n"},
+    };
+    for (const auto& scripts : programmes) {
+        for (const uint8_t g : {5, 8, 9, 3}) {
+            genre = g;
+            bool passes = false;
+            const std::string d = essais::deuxchemins([&] {
+                lancer(scripts);
+                passes = enpasses();
+            });
+            EXPECT_EQ(d, "") << scripts.back() << static_cast<int>(g);
+            EXPECT_TRUE(passes) << scripts.back();
+        }
+        EXPECT_EQ(Vexo::etatexec, 0) << scripts.back();
+    }
+}
+
+// The whole state at every watch of loops of LOOP A that the passes run
+// inside another one, the watch on each statement of a pass of the outer
+// loop in turn (the third watch sets the escape flag).
+TEST_F(DifferentielImbriquees, SurveillanceDesBouclesDansLesPasses)
+{
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    const std::string programme = "LOOP(A, 1000000)\nj = j + 1\nLOOP(A, 3)\nLOOP(C, c)\ns = c * j + s\n"
+                                  "ENDLOOP(B, r)\nLOOP(A, 0)\nt = t + 1\nENDLOOP(A)\nENDLOOP(A)\n";
+    for (int decalage = 0; decalage < 16; ++decalage) {
+        std::string source = programme;
+        for (int k = 0; k < decalage; ++k)
+            source = "z = z + 1\n" + source;
+        std::vector<essais::Instantane> vus[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            etats.clear();
+            lancer({source});
+            vus[chemin] = etats;
+        }
+        EXPECT_TRUE(enpasses());
+        ASSERT_EQ(vus[0].size(), 3u) << decalage;
+        ASSERT_EQ(vus[1].size(), 3u) << decalage;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
+        EXPECT_EQ(Vexo::etatexec, 0);
+    }
+}

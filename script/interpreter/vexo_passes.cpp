@@ -468,7 +468,9 @@ struct PixelSur {
     // last ran, and where each step of those letters reads its numbers
     // (pixelpret).
     uint32_t sures = 0;
-    PixelSur pixelsurs[etapesmax];
+    // (one set for all passes: passes run during others only from a letter's
+    // routine, after which no step is taken as found right)
+    static PixelSur pixelsurs[etapesmax];
     // The numbers of the letters of pixels worked out before them, each
     // where its letter reads it.
     double jointes[etapesmax][4];
