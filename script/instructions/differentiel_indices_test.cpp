@@ -19,6 +19,7 @@ const char* const blocs[] = {
     "x = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\n",
     "x = t[j - 1]\nt[j] = t[j - 1] * 2\ny = t[V1 - 2] + x\nt[V1 - 1] = t[j + 1]\n",
     "t[V1 * 2] = t[V1 / 2]\nx = t[V1 - 0.5]\nt[j + 0.5] = t[V1]\n",
+    "x = t[V1] + t[V1 + 1] + t[j]\nt[V1] = t[V1 - 1] * t[V1 + 1] - t[j]\n",
 };
 
 // Each block called with each index (V1, and j the same as a variable),
