@@ -1,6 +1,8 @@
 // The expressions of the decoded forms, worked out in postfix order with
 // the evaluator's functions, and the decoder's variables they leave.
-#include "script/interpreter/vexo_etapes.h"
+#include "script/interpreter/vexo_lecture.h"
+
+#include "script/interpreter/vexo_fonctions.h"
 
 namespace Vexo::rapide
 {
@@ -32,24 +34,161 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix)
     return static_cast<int32_t>(adresse);
 }
 
-// An expression that reads two elements or more (counted in its
-// Calcul::fin) keeps the array of the last one; one that is a single
-// element of a plain index (`t[i]`, `t[V1]`) is read straight on, as its
-// step's code reads it (vexo_tableaux.cpp).
-bool calculergarde(const Forme& f, const Expression& x, int32_t base, double& v, Traces* t);
-bool elementunique(const Forme& f, const Expression& x, int32_t base, double& v, Traces* t);
-
+// Each step jumps straight to the next one's code (the steps of an
+// expression end with Calcul::fin).
 template <bool elements>
 bool calculerpas(const Forme& f, const Expression& x, int32_t base, double& v, Traces* t)
 {
+    static const void* const etapes[] = {
+#define VEXO_CALCUL_ETIQUETTE(nom) &&nom,
+        VEXO_CALCULS(VEXO_CALCUL_ETIQUETTE)
+#undef VEXO_CALCUL_ETIQUETTE
+    };
+    // A function of a layer above may make the memory grow: the base
+    // pointer is taken again after each one. The top of the stack stays in
+    // a register (haut), the values under it in pile.
+    const uint8_t* m = mem();
+    double pile[pilecalcul];
+    double* h = pile; // above the values under the top
+    double haut = 0;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    int32_t a;
+    double i;
+#define VEXO_SUIVANTE goto* etapes[static_cast<uint8_t>((++c)->sorte)]
+    goto* etapes[static_cast<uint8_t>(c->sorte)];
+nombre:
+    *h++ = haut;
+    haut = c->valeur;
+    VEXO_SUIVANTE;
+variable:
+    *h++ = haut;
+    haut = valeurvariable(m, c->adresse);
+    VEXO_SUIVANTE;
+locale:
+    *h++ = haut;
+    haut = lire8(m, base + c->adresse);
+    VEXO_SUIVANTE;
+variablemoins:
+    *h++ = haut;
+    haut = -valeurvariable(m, c->adresse);
+    VEXO_SUIVANTE;
+localemoins:
+    *h++ = haut;
+    haut = -lire8(m, base + c->adresse);
+    VEXO_SUIVANTE;
+plus:
+    haut = *--h + haut;
+    VEXO_SUIVANTE;
+moins:
+    haut = *--h - haut;
+    VEXO_SUIVANTE;
+fois:
+    haut = *--h * haut;
+    VEXO_SUIVANTE;
+divise:
+    haut = *--h / haut;
+    VEXO_SUIVANTE;
+barre:
+    --h;
+    VEXO_SUIVANTE;
+oppose:
+    haut = -haut;
+    VEXO_SUIVANTE;
+fonction1:
+    haut = fonctionenligne(c->n, haut, 0);
+    m = mem();
+    VEXO_SUIVANTE;
+fonction2:
+    haut = fonctionenligne(c->n, *--h, haut);
+    m = mem();
+    VEXO_SUIVANTE;
+comparaison:
+    haut = comparer(c->n, *--h, haut);
+    VEXO_SUIVANTE;
+element:
     if constexpr (elements) {
-        const PasCalcul* c = f.rapides.data() + x.rapide;
-        if (c[x.nombrerapide - 1u].n >= 2)
-            return calculergarde(f, x, base, v, t);
-        if (x.nombrerapide == 2 && c->sorte >= Calcul::elementnombre && c->sorte <= Calcul::elementlocale)
-            return elementunique(f, x, base, v, t);
+        // The indices: the ones under the top, then the top.
+        double ix[3];
+        const int n = c->n;
+        h -= n - 1;
+        for (int k = 0; k < n - 1; ++k)
+            ix[k] = h[k];
+        ix[n - 1] = haut;
+        a = n == 1   ? placeelement1(m, c->adresse, haut)
+            : n == 2 ? placeelement2(m, c->adresse, ix[0], haut)
+                     : placeelement(m, c->adresse, n, ix);
+        if (a == 0)
+            return false;
+        haut = lire8(m, a);
+        t->adresse = a;
+        t->tableau = c->adresse;
     }
-    return etapes::calculerde<elements, false>(f, x, base, v, t);
+    VEXO_SUIVANTE;
+#define VEXO_JOINT(nom, calcul)                                                                              \
+    nom##nombre : haut calcul c->valeur;                                                                     \
+    VEXO_SUIVANTE;                                                                                           \
+    nom##variable : haut calcul valeurvariable(m, c->index);                                                 \
+    VEXO_SUIVANTE;                                                                                           \
+    nom##locale : haut calcul lire8(m, base + c->index);                                                     \
+    VEXO_SUIVANTE;
+    VEXO_OPERATEURS(VEXO_JOINT)
+#undef VEXO_JOINT
+fonction2nombre:
+    haut = fonctionenligne(c->n, haut, c->valeur);
+    m = mem();
+    VEXO_SUIVANTE;
+restenombre : {
+    int32_t e;
+    haut = entier32(haut, e) ? static_cast<double>(e % c->index) : c->valeur;
+    VEXO_SUIVANTE;
+}
+#define VEXO_COMPARE(nom, test)                                                                              \
+    nom##nombre : haut = haut test c->valeur ? 1 : 0;                                                        \
+    VEXO_SUIVANTE;
+    VEXO_COMPARAISONS(VEXO_COMPARE)
+#undef VEXO_COMPARE
+elementnombre:
+    i = c->valeur;
+    goto elementjoint;
+elementvariable:
+    i = valeurvariable(m, c->index);
+    goto elementjoint;
+elementlocale:
+    i = lire8(m, base + c->index);
+elementjoint:
+    if constexpr (elements) {
+        a = placeelement1(m, c->adresse, i);
+        if (a == 0)
+            return false;
+        *h++ = haut;
+        haut = lire8(m, a);
+        t->adresse = a;
+        t->tableau = c->adresse;
+    }
+    VEXO_SUIVANTE;
+element2nombre:
+    i = c->valeur;
+    goto element2joint;
+element2variable:
+    i = valeurvariable(m, c->index);
+    goto element2joint;
+element2locale:
+    i = lire8(m, base + c->index);
+element2joint:
+    // The first index is the value on top, which the element replaces.
+    if constexpr (elements) {
+        a = placeelement2(m, c->adresse, haut, i);
+        if (a == 0)
+            return false;
+        haut = lire8(m, a);
+        t->adresse = a;
+        t->tableau = c->adresse;
+    }
+    VEXO_SUIVANTE;
+#undef VEXO_SUIVANTE
+fin:
+    v = haut;
+    return true;
 }
 
 template bool calculerpas<false>(const Forme&, const Expression&, int32_t, double&, Traces*);

@@ -422,16 +422,7 @@ private:
             }
             forme.rapides.push_back(c);
         }
-        // Calcul::fin counts the elements read (calculerpas keeps the array
-        // of an expression that reads several).
-        uint8_t lus = 0;
-        for (std::size_t k = x.rapide; k < forme.rapides.size(); ++k) {
-            const Calcul s = forme.rapides[k].sorte;
-            if ((s == Calcul::element || (s >= Calcul::elementnombre && s <= Calcul::element2locale)) &&
-                lus < 255)
-                ++lus;
-        }
-        forme.rapides.push_back(PasCalcul{Calcul::fin, lus, 0, 0, 0});
+        forme.rapides.push_back(PasCalcul{Calcul::fin, 0, 0, 0, 0});
         x.nombrerapide = static_cast<uint16_t>(forme.rapides.size() - x.rapide);
         x.chaine = chaine(forme.rapides.data() + x.rapide, x.nombrerapide);
         x.cotes = !x.elements && !x.effets ? cotes(forme.rapides.data() + x.rapide, x.nombrerapide) : 0;

@@ -243,7 +243,7 @@ struct Enonce {
                           the second joined */                                                               \
     X(element2variable)                                                                                      \
     X(element2locale)                                                                                        \
-    X(fin)             /* closes the joined steps of an expression (n: the elements they read, at most 255) */
+    X(fin)             /* closes the joined steps of an expression */
 // clang-format on
 
 enum class Calcul : uint8_t {
