@@ -3,7 +3,9 @@
 // the decoded forms as from the bytes alone: indices inside, at and past the
 // bounds, negative and fractional, the array made again with other
 // dimensions between two calls, a state taken after every statement, and
-// the watch on each statement of a long run in turn.
+// the watch on each statement of a long run in turn. Expressions that read
+// several elements of one array (of one index or two), with their bounds
+// intact or written over.
 #include "script/instructions/essaisdeuxchemins.h"
 
 namespace
@@ -17,6 +19,7 @@ const char* const blocs[] = {
     "x = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\n",
     "x = t[j - 1]\nt[j] = t[j - 1] * 2\ny = t[V1 - 2] + x\nt[V1 - 1] = t[j + 1]\n",
     "t[V1 * 2] = t[V1 / 2]\nx = t[V1 - 0.5]\nt[j + 0.5] = t[V1]\n",
+    "x = t[V1] + t[V1 + 1] + t[j]\nt[V1] = t[V1 - 1] * t[V1 + 1] - t[j]\n",
 };
 
 // Each block called with each index (V1, and j the same as a variable),
@@ -46,6 +49,90 @@ TEST_F(DifferentielIndices, IndicesEtGenresDuTableau)
                           "")
                     << bloc << indice << refait;
             }
+}
+
+// Expressions that read several elements of one array, of one index and of
+// two, alone or between the elements of another, with functions between
+// them: each index in turn inside, at and past the bounds, negative,
+// fractional, the arrays made again with other dimensions between the two
+// calls.
+TEST_F(DifferentielIndices, PlusieursElementsDuMemeTableau)
+{
+    const char* const lignes[] = {
+        "x = t[V1] + t[V1 + 1] * t[j]\nt[V1] = t[V1 - 1] + t[V1 + 1] - t[j]\n",
+        "m[V1, j] = (m[V1 - 1, j] + m[V1 + 1, j] + m[V1, j - 1] + m[V1, j + 1]) / 4\ny = m[j, V1] - m[V1, "
+        "j]\n",
+        "x = t[V1] + m[V1, j] + t[V1 + 1] + m[j, V1 - 1] + t[j]\nm[j, 1] = m[1, V1] * t[V1]\n",
+        "x = t[V1] + ABS(t[V1 + 1]) + t[j] + MOD(m[V1, j], 3) + m[V1, j]\n",
+        "x = m[V1, j] + m[V1] + t[V1, j] + t[V1]\n",
+        "y = m[1, j] + m[2, j + 1]\n",
+        "z = m[1, 1] + m[j + 1, 1]\n",
+    };
+    const char* const indices[] = {"0", "1", "4", "5", "-1", "-0.5", "2.5", "1e9"};
+    const char* const refaits[] = {"", "TABLE(A, t, 3, 2)\nTABLE(A, m, 2)\n",
+                                   "TABLE(A, t, 1)\nTABLE(A, m, 1, 1)\n"};
+    for (const char* bloc : lignes)
+        for (const char* indice : indices)
+            for (const char* refait : refaits) {
+                const std::string source =
+                    std::string("TABLE(A, t, 5)\nTABLE(A, m, 5, 5)\nk = 0\nLOOP(G, 0)\nt[k] = k * 3 + 1\n"
+                                "l = 0\nLOOP(G, 0)\nm[k, l] = k * 7 - l\nENDLOOP(F, 5, 1, l)\n"
+                                "ENDLOOP(F, 5, 1, k)\nj = ") +
+                    indice + "\nCALL(A, 20, 1, " + indice + ")\n" + refait + "CALL(A, 20, 1, " + indice +
+                    ")\n";
+                const std::vector<std::string> scripts = {source, std::string("SUBROUTINE(1)\n") + bloc +
+                                                                      "ENDSUB(A)\n"};
+                int compile = -1;
+                EXPECT_EQ(essaisregards::deuxchemins(scripts, compile), "") << bloc << indice << refait;
+                EXPECT_EQ(compile, 0);
+                EXPECT_EQ(essais::deuxchemins([&] {
+                              ASSERT_EQ(essais::compiler(scripts), 0);
+                              essais::remettreadepart();
+                              Vexo::executer(10, 1);
+                          }),
+                          "")
+                    << bloc << indice << refait;
+            }
+}
+
+// Bounds damaged after the array was made (written over in the memory) so
+// that indices inside them reach past the array area, or shrink it, each
+// read as the second element of the same array in an expression.
+TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
+{
+    struct Cas {
+        const char* tableau;
+        const char* lecture;
+        int borne; // which bound is written over
+        int valeur;
+    };
+    const Cas cas[] = {
+        {"TABLE(A, u, 5)\n", "x = u[1] + u[i]\n", 0, 30000},
+        {"TABLE(A, u, 5)\n", "x = u[1] + u[i]\n", 1, 3000},
+        {"TABLE(A, u, 5)\n", "x = u[1] + u[i]\n", 0, 2},
+        {"TABLE(A, u, 5, 2)\n", "x = u[1, 1] + u[i, 2]\n", 0, 30000},
+        {"TABLE(A, u, 5, 2)\n", "x = u[1, 1] + u[2, i]\n", 1, 30000},
+        {"TABLE(A, u, 5, 2)\n", "x = u[1, 1] + u[i, 0]\n", 2, 3000},
+        {"TABLE(A, u, 5, 2)\n", "x = u[1, 1] + u[i, 1]\n", 2, -1},
+        {"TABLE(A, u, 5, 2)\n", "x = u[1, i] + u[2, i]\n", 1, -1},
+        {"TABLE(A, u, 5)\n", "x = u[i] + u[i]\n", 0, -1},
+    };
+    const char* const indices[] = {"1", "4", "9", "400", "8000", "29999", "-0.5", "0"};
+    for (const Cas& c : cas)
+        for (const char* indice : indices) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({std::string(c.tableau) + "i = " + indice + "\n",
+                                            std::string("SUBROUTINE(1)\n") + c.lecture + "ENDSUB(A)\n"}),
+                          0);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                const int32_t nom =
+                    Vexo::adressevariable(Vexo::cherchervariable("u")) + Vexo::DescVariable::valeur;
+                Vexo::ecrirecourt(Vexo::lirelong(nom + 8) + 2 * c.borne, static_cast<int16_t>(c.valeur));
+                Vexo::executer(20, 1);
+            });
+            EXPECT_EQ(d, "") << c.lecture << c.borne << " " << c.valeur << " " << indice;
+        }
 }
 
 // The watch falls on each statement of the called block in turn (the
