@@ -22,6 +22,23 @@ const char* const blocs[] = {
     "x = t[V1] + t[V1 + 1] + t[j]\nt[V1] = t[V1 - 1] * t[V1 + 1] - t[j]\n",
 };
 
+// The program `source`, which calls block 1 of script 20 holding `bloc`, on
+// both paths with a state taken after every line, then without the watch.
+void appeler(const std::string& source, const char* bloc)
+{
+    const std::vector<std::string> scripts = {source, std::string("SUBROUTINE(1)\n") + bloc + "ENDSUB(A)\n"};
+    int compile = -1;
+    EXPECT_EQ(essaisregards::deuxchemins(scripts, compile), "") << source << bloc;
+    EXPECT_EQ(compile, 0);
+    EXPECT_EQ(essais::deuxchemins([&] {
+                  ASSERT_EQ(essais::compiler(scripts), 0);
+                  essais::remettreadepart();
+                  Vexo::executer(10, 1);
+              }),
+              "")
+        << source << bloc;
+}
+
 // Each block called with each index (V1, and j the same as a variable),
 // the array whole or made again between the two calls with two indices or
 // a smaller bound; a state taken after each line, and without the watch.
@@ -36,18 +53,7 @@ TEST_F(DifferentielIndices, IndicesEtGenresDuTableau)
                                                        "ENDLOOP(F, 5, 1, k)\nj = ") +
                                            indice + "\nCALL(A, 20, 1, " + indice + ")\n" + refait +
                                            "CALL(A, 20, 1, " + indice + ")\n";
-                const std::vector<std::string> scripts = {source, std::string("SUBROUTINE(1)\n") + bloc +
-                                                                      "ENDSUB(A)\n"};
-                int compile = -1;
-                EXPECT_EQ(essaisregards::deuxchemins(scripts, compile), "") << bloc << indice << refait;
-                EXPECT_EQ(compile, 0);
-                EXPECT_EQ(essais::deuxchemins([&] {
-                              ASSERT_EQ(essais::compiler(scripts), 0);
-                              essais::remettreadepart();
-                              Vexo::executer(10, 1);
-                          }),
-                          "")
-                    << bloc << indice << refait;
+                appeler(source, bloc);
             }
 }
 
@@ -80,18 +86,7 @@ TEST_F(DifferentielIndices, PlusieursElementsDuMemeTableau)
                                 "ENDLOOP(F, 5, 1, k)\nj = ") +
                     indice + "\nCALL(A, 20, 1, " + indice + ")\n" + refait + "CALL(A, 20, 1, " + indice +
                     ")\n";
-                const std::vector<std::string> scripts = {source, std::string("SUBROUTINE(1)\n") + bloc +
-                                                                      "ENDSUB(A)\n"};
-                int compile = -1;
-                EXPECT_EQ(essaisregards::deuxchemins(scripts, compile), "") << bloc << indice << refait;
-                EXPECT_EQ(compile, 0);
-                EXPECT_EQ(essais::deuxchemins([&] {
-                              ASSERT_EQ(essais::compiler(scripts), 0);
-                              essais::remettreadepart();
-                              Vexo::executer(10, 1);
-                          }),
-                          "")
-                    << bloc << indice << refait;
+                appeler(source, bloc);
             }
 }
 

@@ -16,6 +16,19 @@ namespace
 
 // Runs that never end are stopped after two watches (131,072 statements);
 // `regarder` replaces that watch when set.
+// True when the form of script 10 or 20 holds a loop that runs pass after
+// pass.
+bool enpasses()
+{
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (f && !f->corps.empty())
+            return true;
+    }
+    return false;
+}
+
 class DifferentielImbriquees : public essais::EssaiSurveilleMem<2>
 {
 public:
@@ -36,6 +49,41 @@ public:
         for (const uint8_t g : {5, 8, 9, 3}) {
             genre = g;
             EXPECT_EQ(essais::deuxchemins([&] { lancer(scripts); }), "") << scripts[0] << static_cast<int>(g);
+        }
+    }
+    // The whole state at the first three watches (the third sets the escape
+    // flag), the same on both paths, for the program shifted by 0 ..
+    // decalages - 1 statements put before it (over a whole pass of its outer
+    // loop); `appeles`: the scripts it calls; `passes`: its loop must run in
+    // passes.
+    static void surveiller(const std::string& programme, int decalages,
+                           const std::vector<std::string>& appeles, bool passes)
+    {
+        static std::vector<essais::Instantane> etats;
+        regarder = [] {
+            etats.push_back(essais::prendre());
+            if (etats.size() >= 3)
+                Vexo::escprg = 1;
+        };
+        for (int decalage = 0; decalage < decalages; ++decalage) {
+            std::vector<std::string> scripts{programme};
+            for (int k = 0; k < decalage; ++k)
+                scripts[0] = "z = z + 1\n" + scripts[0];
+            scripts.insert(scripts.end(), appeles.begin(), appeles.end());
+            std::vector<essais::Instantane> vus[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                etats.clear();
+                lancer(scripts);
+                vus[chemin] = etats;
+            }
+            if (passes)
+                EXPECT_TRUE(enpasses()) << decalage;
+            ASSERT_EQ(vus[0].size(), 3u) << decalage;
+            ASSERT_EQ(vus[1].size(), 3u) << decalage;
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
+            EXPECT_EQ(Vexo::etatexec, 0);
         }
     }
     // MEM(3) gives the variable w the kind `genre`.
@@ -154,19 +202,6 @@ TEST_F(DifferentielImbriquees, JusquALaProfondeurLimite)
             source += k == 0 ? "ENDLOOP(B, r)\n" : "ENDLOOP(A)\n";
         deuxchemins({source});
     }
-}
-
-// True when the form of script 10 or 20 holds a loop that runs pass after
-// pass.
-bool enpasses()
-{
-    for (const int16_t script : {10, 20}) {
-        const int32_t tete = Vexo::adressescript(script);
-        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-        if (f && !f->corps.empty())
-            return true;
-    }
-    return false;
 }
 
 // Loops closed by ENDLOOP B and E that the passes run, with LOOP C and F
@@ -328,33 +363,11 @@ TEST_F(DifferentielImbriquees, SautsEnPasses)
 // the program shift it over a whole pass of its outer loop.
 TEST_F(DifferentielImbriquees, SurveillanceSurChaqueEnonce)
 {
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
     const std::string programme =
         "LOOP(A, 1000000)\nj = 0\nLOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\n"
         "LOOP(A, 4)\nLOOP(C, c)\ns = c * j + s\nENDLOOP(B, r)\nLOOP(F, 1)\n"
         "LOOP(E, 0, 0, 0, c < 3, j > 3)\nENDLOOP(E, j < 5)\nENDLOOP(A)\n";
-    for (int decalage = 0; decalage < 72; ++decalage) {
-        std::string source = programme;
-        for (int k = 0; k < decalage; ++k)
-            source = "z = z + 1\n" + source;
-        std::vector<essais::Instantane> vus[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            etats.clear();
-            lancer({source});
-            vus[chemin] = etats;
-        }
-        ASSERT_EQ(vus[0].size(), 3u) << decalage;
-        ASSERT_EQ(vus[1].size(), 3u) << decalage;
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
-        EXPECT_EQ(Vexo::etatexec, 0);
-    }
+    surveiller(programme, 72, {}, false);
 }
 
 // The same of loops closed by ENDLOOP B and E that the passes run, the
@@ -362,33 +375,10 @@ TEST_F(DifferentielImbriquees, SurveillanceSurChaqueEnonce)
 // watch sets the escape flag).
 TEST_F(DifferentielImbriquees, SurveillanceDansLesPasses)
 {
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
     const std::string programme = "LOOP(A, 1000000)\nj = j + 1\nLOOP(A, 6)\nLOOP(C, c)\ns = c * j + s\n"
                                   "LOOP(F, 2)\nENDLOOP(B, r)\nk = 0\nLOOP(D)\nk = k + 1\nENDLOOP(E, k < 5)\n"
                                   "ENDLOOP(A)\n";
-    for (int decalage = 0; decalage < 40; ++decalage) {
-        std::string source = programme;
-        for (int k = 0; k < decalage; ++k)
-            source = "z = z + 1\n" + source;
-        std::vector<essais::Instantane> vus[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            etats.clear();
-            lancer({source});
-            vus[chemin] = etats;
-        }
-        EXPECT_TRUE(enpasses());
-        ASSERT_EQ(vus[0].size(), 3u) << decalage;
-        ASSERT_EQ(vus[1].size(), 3u) << decalage;
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
-        EXPECT_EQ(Vexo::etatexec, 0);
-    }
+    surveiller(programme, 40, {}, true);
 }
 
 // Loops closed by ENDLOOP F of worked-out numbers whose passes stop before
@@ -443,32 +433,9 @@ TEST_F(DifferentielImbriquees, ArretsFrequentsDansLesPasses)
 // other pass before a CALL, then start again at its ENDLOOP.
 TEST_F(DifferentielImbriquees, SurveillanceAuRetourDesPasses)
 {
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
     const std::string programme = "n = 1000000\nj = 0\nLOOP(G, 0)\nx = x + j\nIF(C, MOD(j, 2) = 0)\n"
                                   "CALL(A, 20, j)\nENDIF(A)\nENDLOOP(F, n - 1, 1, j)\n";
-    for (int decalage = 0; decalage < 12; ++decalage) {
-        std::string source = programme;
-        for (int k = 0; k < decalage; ++k)
-            source = "z = z + 1\n" + source;
-        std::vector<essais::Instantane> vus[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            etats.clear();
-            lancer({source, "s = s + V1\nENDSUB(A)\n"});
-            vus[chemin] = etats;
-        }
-        EXPECT_TRUE(enpasses());
-        ASSERT_EQ(vus[0].size(), 3u) << decalage;
-        ASSERT_EQ(vus[1].size(), 3u) << decalage;
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
-        EXPECT_EQ(Vexo::etatexec, 0);
-    }
+    surveiller(programme, 12, {"s = s + V1\nENDSUB(A)\n"}, true);
 }
 
 } // namespace
@@ -540,30 +507,7 @@ TEST_F(DifferentielImbriquees, BouclesDansLesPasses)
 // loop in turn (the third watch sets the escape flag).
 TEST_F(DifferentielImbriquees, SurveillanceDesBouclesDansLesPasses)
 {
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
     const std::string programme = "LOOP(A, 1000000)\nj = j + 1\nLOOP(A, 3)\nLOOP(C, c)\ns = c * j + s\n"
                                   "ENDLOOP(B, r)\nLOOP(A, 0)\nt = t + 1\nENDLOOP(A)\nENDLOOP(A)\n";
-    for (int decalage = 0; decalage < 16; ++decalage) {
-        std::string source = programme;
-        for (int k = 0; k < decalage; ++k)
-            source = "z = z + 1\n" + source;
-        std::vector<essais::Instantane> vus[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            etats.clear();
-            lancer({source});
-            vus[chemin] = etats;
-        }
-        EXPECT_TRUE(enpasses());
-        ASSERT_EQ(vus[0].size(), 3u) << decalage;
-        ASSERT_EQ(vus[1].size(), 3u) << decalage;
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
-        EXPECT_EQ(Vexo::etatexec, 0);
-    }
+    surveiller(programme, 16, {}, true);
 }
