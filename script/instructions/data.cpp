@@ -455,9 +455,8 @@ template <uint8_t lettre> void collecterici(const Forme& f, const Enonce& e, con
     const OperandesDecodes o(f, op, e.nops, e.suivant);
     // A literal pointer of 0 .. 64 (its read leaves nothing that the
     // destinations' reads do not set again).
-    const double numero = op[0].valeur;
-    if (op[0].tag == tagnombre && numero >= 0 && numero < 65) {
-        const auto n = static_cast<std::size_t>(numero);
+    if (op[0].tag == tagnombre && op[0].valeur >= 0 && op[0].valeur < 65) {
+        const auto n = static_cast<std::size_t>(op[0].valeur);
         if (departsdata[n] != 0 && !slotvide(slotsdata[n])) {
             if constexpr (lettre == 'B')
                 courantsdata[n] = departsdata[n];
