@@ -351,6 +351,22 @@ int32_t localesdata(std::size_t n)
     return teteslot(slot) + EnteteScript::locales;
 }
 
+// Destination k read, then pointer n's next item into it by collecter;
+// false with the status set.
+bool collecterun(std::size_t n, const OperandesDecodes& o, int k, int32_t baledata)
+{
+    const bool texte = o.texte(k);
+    if (texte) {
+        ptrinstr = o.position(k);
+        lireoperande(modetexte);
+        if (etatexec != 0)
+            return false;
+    } else {
+        o.lire(k);
+    }
+    return collecter(n, baledata, texte, o.locale(k), o.position(k) + 2);
+}
+
 // A and B from their decoded form: the same reads, in the same order, as
 // the handler's; the runs of items that collecterdirect reads straight from
 // their bytes, each other one by collecter (a text destination read from
@@ -365,19 +381,97 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
         courantsdata[n] = departsdata[n];
     for (int k = collecterdirect(n, o, 1, baledata); k < o.nombre();
          k = collecterdirect(n, o, k + 1, baledata)) {
-        const bool texte = o.texte(k);
-        if (texte) {
-            ptrinstr = o.position(k);
-            lireoperande(modetexte);
-            if (etatexec != 0)
-                return true;
-        } else {
-            o.lire(k);
-        }
-        if (!collecter(n, baledata, texte, o.locale(k), o.position(k) + 2))
+        if (!collecterun(n, o, k, baledata))
             return true;
     }
     return true;
+}
+
+// The run of number literals that pointer n (placed, its script there)
+// reads into the numeric destinations from 1 on, as collecterdirect reads
+// them; the number of the first destination left (1: none read, nothing
+// done). The decoder's variables are left as the last read leaves them.
+[[gnu::always_inline]] inline int collecterlitteraux(std::size_t n, const OperandesDecodes& o,
+                                                     const Operande* op)
+{
+    const uint8_t* m = memoire.data();
+    const auto taille = static_cast<uint64_t>(memoire.size());
+    int32_t q = courantsdata[n];
+    double v = 0;
+    int k = 1;
+    for (; k < o.nombre(); ++k) {
+        if (static_cast<uint64_t>(static_cast<uint32_t>(q)) + 13 > taille || m[q] != tagitem ||
+            m[q + 3] != tagnombre || o.texte(k))
+            break;
+        std::memcpy(&v, m + q + 4, 8);
+        o.poser(k, v);
+        const int32_t p = q + 12;
+        const uint8_t suite = static_cast<uint64_t>(static_cast<uint32_t>(p)) < taille ? m[p] : 0;
+        q = suite == tagitem ? p : finenonce(suite) ? departsdata[n] : p;
+    }
+    if (k == 1)
+        return k;
+    courantsdata[n] = q;
+    // The destination's read, then the literal's.
+    const Operande& d = op[k - 1];
+    adrdest = d.tag == taglocale ? baselocales + d.adresse : d.adresse;
+    litterallu(v);
+    return k;
+}
+
+// Pointer n's items into the destinations from k on, as collecterdecode
+// reads them; the statement goes on at its end unless the status is set.
+[[gnu::noinline]] void collecterreste(std::size_t n, const OperandesDecodes& o, int k)
+{
+    const int32_t baledata = localesdata(n);
+    for (k = collecterdirect(n, o, k, baledata); k < o.nombre(); k = collecterdirect(n, o, k + 1, baledata)) {
+        if (!collecterun(n, o, k, baledata))
+            return;
+    }
+    ptrinstr = o.fin();
+}
+
+// The whole statement as collecterdecode reads it; a pointer whose script
+// cannot be read ends the run after its number is read, as in the handler.
+template <uint8_t lettre> [[gnu::noinline]] void collectertout(const OperandesDecodes& o)
+{
+    if (!collecterdecode<lettre>(o)) {
+        ptrinstr = o.position(1);
+        etatexec = etatfin;
+        return;
+    }
+    if (etatexec == 0)
+        ptrinstr = o.fin();
+}
+
+// A and B run straight from their decoded statement (installerlettredirecte),
+// once the run loop has found every operand readable as a number: a text
+// local as a destination is one, a text variable is not (that statement is
+// the handler's). A literal pointer's run of number literals is read here,
+// the rest of the statement, or any other statement, as collecterdecode
+// reads it.
+template <uint8_t lettre> void collecterici(const Forme& f, const Enonce& e, const Operande* op)
+{
+    const OperandesDecodes o(f, op, e.nops, e.suivant);
+    // A literal pointer of 0 .. 64 (its read leaves nothing that the
+    // destinations' reads do not set again).
+    if (op[0].tag == tagnombre && op[0].valeur >= 0 && op[0].valeur < 65) {
+        const auto n = static_cast<std::size_t>(op[0].valeur);
+        if (departsdata[n] != 0 && !slotvide(slotsdata[n])) {
+            if constexpr (lettre == 'B')
+                courantsdata[n] = departsdata[n];
+            const int k = collecterlitteraux(n, o, op);
+            if (k == o.nombre()) {
+                ptrinstr = e.suivant;
+                return;
+            }
+            if (k > 1) {
+                collecterreste(n, o, k);
+                return;
+            }
+        }
+    }
+    collectertout<lettre>(o);
 }
 
 } // namespace
@@ -427,8 +521,10 @@ void installerdatacollect()
 {
     installerhandler(Instr::DATACOLLECT, execdatacollect);
     // The pointer, then the destinations.
-    installerlettredecodee(Instr::DATACOLLECT, {execdatacollect, 'A', "np+", 2, 255, collecterdecode<'A'>});
-    installerlettredecodee(Instr::DATACOLLECT, {execdatacollect, 'B', "np+", 2, 255, collecterdecode<'B'>});
+    installerlettredirecte(Instr::DATACOLLECT, {execdatacollect, 'A', "np+", 2, 255, collecterdecode<'A'>},
+                           collecterici<'A'>);
+    installerlettredirecte(Instr::DATACOLLECT, {execdatacollect, 'B', "np+", 2, 255, collecterdecode<'B'>},
+                           collecterici<'B'>);
 }
 
 } // namespace Vexo

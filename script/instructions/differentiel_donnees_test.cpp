@@ -4,8 +4,9 @@
 // their DATA, items of other kinds between them (expressions, elements, text
 // variables, minus signs), a text read into a number and a number into a
 // text, texts bound to elements, the pointer moved by DATACHOICE inside the
-// loop or running out of items, locals as destinations, a pointer never
-// placed; and the watch falling on each statement of a loop of them in turn.
+// loop or between two reads, two pointers over one DATA or over two, pointers
+// that are no whole numbers, locals as destinations, a pointer never placed;
+// and the watch falling on each statement of a loop of them in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 
 namespace
@@ -64,6 +65,29 @@ TEST_F(DifferentielDonnees, LecturesDeNombres)
           "DATACOLLECT(A, 1, c, q[9], d)\nDATA(1, 2, 3)\n"}},
         {"plus_d_items",
          {"DATACHOICE(B, 1, 10, 0, 1)\nDATACOLLECT(A, 1, a, b)\nDATACHOICE(B, 1, 10, 0, 5)\nDATA(1, 2)\n"}},
+        {"deux_pointeurs_sur_deux_data",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(A, 4)\nLOOP(A, 5)\n"
+          "DATACOLLECT(A, 1, a, b)\nDATACOLLECT(A, 2, w)\ns = s + (a * b) + w\nENDLOOP(A)\nENDLOOP(A)\n"
+          "DATA(3, 1, 4, 1, 5, 9, 2, 6, 5)\nDATA(2, 7, 1, 8, 2, 8)\n"}},
+        {"deux_pointeurs_sur_une_data",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACHOICE(B, 2, 10, 0, 3)\nLOOP(A, 6)\nDATACOLLECT(A, 1, a, b)\n"
+          "DATACOLLECT(A, 2, c)\ns = s + a * b - c\nENDLOOP(A)\nDATA(1, 2, 3, 4, 5)\n"}},
+        {"choix_entre_deux_lectures",
+         {"i = 0\nDATACHOICE(A, 3, 10, 0)\nLOOP(G, 0)\nDATACOLLECT(A, 3, a, b)\n"
+          "DATACHOICE(E, 3, 0, MOD(i, 4))\nDATACOLLECT(A, 3, c, d, e)\ns = s + a + b * c + d * e\n"
+          "ENDLOOP(F, 9, 1, i)\nDATA(1, 2, 3)\nDATA(4, 5, 6, 7)\n"}},
+        {"nombres_puis_autres_items",
+         {"V1 = 6\nq = 4\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, a, b, c, d, e)\n"
+          "s = s + a + b + c + d + e\nENDLOOP(A)\nDATA(1, 2, V1, 3, q + 1, 4, -q, 5)\n"}},
+        {"pointeurs_qui_ne_sont_pas_entiers",
+         {"p = 1\nDATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nDATACHOICE(A, 64, 10, 0)\n"
+          "DATACHOICE(A, 0, 10, 1)\nDATACOLLECT(A, 1.9, a, b)\nDATACOLLECT(A, p, c)\nDATACOLLECT(A, 1.5, d)\n"
+          "DATACOLLECT(A, 64.5, e)\nDATACOLLECT(A, 65, f)\nDATACOLLECT(A, -0.5, g)\nDATACOLLECT(A, 0.7, h)\n"
+          "DATA(1, 2, 3, 4)\nDATA(5, 6, 7)\n"}},
+        {"locales_lues_en_boucle",
+         {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nx = V1\nDATA(1, 2, 3)\n",
+          "LOOP(A, 4)\nDATACOLLECT(A, 1, V1, V2)\nDATACOLLECT(B, 1, V3)\nV4 = V4 + V1 * V2 + V3\nENDLOOP(A)\n"
+          "RETURN(A, V4)\n"}},
         {"pointeur_jamais_place", {"a = 1\nDATACOLLECT(A, 4, a, b)\nb = 2\n"}},
         {"pointeur_hors_bornes", {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 70, a, b)\nDATA(1, 2)\n"}},
     };
@@ -88,6 +112,10 @@ TEST_F(DifferentielDonnees, LecturesDeTextes)
          {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nDATACOLLECT(A, 1, t$, a)\nDATA(\"un\", 2, \"trois\", "
           "4)\n",
           "V11$(X,avant)\nLOOP(A, 3)\nDATACOLLECT(A, 1, V11$, V1, V12$)\nENDLOOP(A)\nENDSUB(A)\n"}},
+        {"nombres_puis_texte_local",
+         {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nDATA(1, 2, \"trois\", 4, \"cinq\")\n",
+          "LOOP(A, 4)\nDATACOLLECT(A, 1, V1, V2, V11$, V3)\nV4 = V4 + V1 + V2 + "
+          "V3\nENDLOOP(A)\nENDSUB(A)\n"}},
         {"meme_destination",
          {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, t$, a, a)\nDATA(\"un\", \"deux\", 3, 4)\n"}},
         {"elements_et_tableaux",
@@ -119,7 +147,7 @@ TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
           "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, m$, n)\nDATA(\"a\", \"b\", 2)"}) {
         const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
         for (const char* nom : {"m$", "n"}) {
-            for (const uint8_t genre : {3, 5, 8, 9}) {
+            for (const uint8_t genre : {3, 5, 6, 8, 9}) {
                 int compile = -1;
                 EXPECT_EQ(deuxchemins({source}, compile,
                                       [&] {
@@ -139,17 +167,22 @@ TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
 // same state on both paths.
 TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
 {
-    for (int decalage = 0; decalage < 8; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        source +=
-            "DATACHOICE(A, 1, 10, 0)\nLOOP(G, 1)\nDATACOLLECT(B, 1, d, t$)\nDATACOLLECT(A, 1, a, b, c)\n"
-            "s = s + a + b + c\nENDLOOP(F, 70000, 1, i)\nDATA(1, \"x\", 2, 3, 4)\n";
-        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
-                                                     essaisinstr::veilles(source, true)};
-        EXPECT_GE(chemins[0].size(), 1u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    for (const char* boucle :
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(G, 1)\nDATACOLLECT(B, 1, d, t$)\nDATACOLLECT(A, 1, a, b, c)\n"
+          "s = s + a + b + c\nENDLOOP(F, 70000, 1, i)\nDATA(1, \"x\", 2, 3, 4)\n",
+          "DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(G, 1)\nDATACOLLECT(A, 1, a, b)\n"
+          "DATACOLLECT(A, 2, w)\ns = s + (a * b) + w\nENDLOOP(F, 70000, 1, i)\nDATA(3, 1, 4, 1, 5)\n"
+          "DATA(2, 7, 1)\n"}) {
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += boucle;
+            const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                         essaisinstr::veilles(source, true)};
+            EXPECT_GE(chemins[0].size(), 1u);
+            EXPECT_EQ(chemins[0], chemins[1]) << boucle << decalage;
+        }
     }
 }
 
