@@ -212,9 +212,11 @@ bool lettredeboucle(const Forme& f, const Enonce& e);
     if (tabhandlers[e.code] != c.l.handler)
         return false;
     const Operande* o = f.operandes.data() + e.premier;
+    // An operand the direct routine cannot take (a text variable) leaves the
+    // statement to the decoded road when the letter has one.
     for (int k = 0; k < e.nops; ++k) {
         if (!nombrevalide(f, o[k]))
-            return false;
+            return c.l.executer != nullptr && lettredecodee(f, e);
     }
     ++evenementsexternes;
     c.direct(f, e, o);
