@@ -15,6 +15,7 @@
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_sautsboucles.h"
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -199,10 +200,34 @@ template <int N>
     return tete;
 }
 
+// appelciblede of numbers whose steps the decoder has worked out
+// (Enonce::cible, vexo_courts.h): the same checks first, the same reads,
+// writes and decoder's variables.
+int32_t appelcourts(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)
+{
+    const uint8_t* m = mem();
+    const PasCourt* p = f.courts.data() + e.cible;
+    for (; static_cast<Court>(p->sorte) == Court::verifier; ++p) {
+        if (!genrenumerique(m[p->index - 2]))
+            return -1;
+    }
+    const int32_t tete = connue != 0 ? connue : teteappelee(e, o);
+    if (tete == 0)
+        return 0;
+    const int32_t base = baselocales;
+    double v;
+    const PasCourt* fin = lirecourts(f, p, base, tete + EnteteScript::locales, v);
+    laissercourts(*fin, base, v);
+    empiler(tete, e.suivant);
+    return tete;
+}
+
 // The common counts, one to four numbers for the locals, each with its own
 // copy of the loops (out of the run loop, whose registers they would take).
 [[gnu::noinline]] int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o, int32_t connue = 0)
 {
+    if (e.cible != aucunenonce)
+        return appelcourts(f, e, o, connue);
     if (e.nops == 5)
         return appelciblede<5>(f, e, o, connue);
     if (e.nops == 4)
