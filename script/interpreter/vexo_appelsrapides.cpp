@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_courts.h"
@@ -517,6 +518,76 @@ bool expressioncourte(const Forme& f, const Operande& o)
             return false;
     }
     return c[x.nombrerapide - 1].sorte == Calcul::fin;
+}
+
+const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v)
+{
+    static constexpr void* etapes[] = {
+        &&verifier,     &&nombre,       &&locale,      &&localemoins, &&variable,   &&variablemoins,
+        &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale,
+        &&divisenombre, &&diviselocale, &&joint,       &&ecrire,      &&fin};
+    static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
+    uint8_t* m = mem();
+    double h = 0;
+#define VEXO_COURT goto* etapes[p->sorte]
+#define VEXO_COURT_SUIVANT                                                                                   \
+    ++p;                                                                                                     \
+    VEXO_COURT
+    VEXO_COURT;
+verifier:
+    if (!genrenumerique(m[p->index - 2]))
+        return nullptr;
+    VEXO_COURT_SUIVANT;
+nombre:
+    h = p->valeur;
+    VEXO_COURT_SUIVANT;
+locale:
+    h = lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+localemoins:
+    h = -lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+variable:
+    h = valeurvariable(m, p->index);
+    VEXO_COURT_SUIVANT;
+variablemoins:
+    h = -valeurvariable(m, p->index);
+    VEXO_COURT_SUIVANT;
+plusnombre:
+    h += p->valeur;
+    VEXO_COURT_SUIVANT;
+pluslocale:
+    h += lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+moinsnombre:
+    h -= p->valeur;
+    VEXO_COURT_SUIVANT;
+moinslocale:
+    h -= lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+foisnombre:
+    h *= p->valeur;
+    VEXO_COURT_SUIVANT;
+foislocale:
+    h *= lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+divisenombre:
+    h /= p->valeur;
+    VEXO_COURT_SUIVANT;
+diviselocale:
+    h /= lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+joint:
+    pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);
+    VEXO_COURT_SUIVANT;
+ecrire:
+    ecrire8(m, locales + p->index, h);
+    VEXO_COURT_SUIVANT;
+fin:
+    v = h;
+    return p;
+#undef VEXO_COURT_SUIVANT
+#undef VEXO_COURT
 }
 
 uint16_t compilercourts(Forme& f, const Enonce& e)

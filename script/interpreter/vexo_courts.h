@@ -27,71 +27,9 @@ enum class Court : uint8_t {
 // Runs the steps from p: the numbers read into the locals from `locales`,
 // the locals read from `base`; v the last number's value. The last step
 // then, nullptr, having changed nothing, when a named variable holds no
-// number.
-[[gnu::always_inline]] inline const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base,
-                                                         int32_t locales, double& v)
-{
-    uint8_t* m = mem();
-    double h = 0;
-    for (;; ++p) {
-        switch (static_cast<Court>(p->sorte)) {
-        case Court::verifier:
-            if (!genrenumerique(m[p->index - 2]))
-                return nullptr;
-            break;
-        case Court::nombre:
-            h = p->valeur;
-            break;
-        case Court::locale:
-            h = lire8(m, base + p->index);
-            break;
-        case Court::localemoins:
-            h = -lire8(m, base + p->index);
-            break;
-        case Court::variable:
-            h = valeurvariable(m, p->index);
-            break;
-        case Court::variablemoins:
-            h = -valeurvariable(m, p->index);
-            break;
-        case Court::plusnombre:
-            h += p->valeur;
-            break;
-        case Court::pluslocale:
-            h += lire8(m, base + p->index);
-            break;
-        case Court::moinsnombre:
-            h -= p->valeur;
-            break;
-        case Court::moinslocale:
-            h -= lire8(m, base + p->index);
-            break;
-        case Court::foisnombre:
-            h *= p->valeur;
-            break;
-        case Court::foislocale:
-            h *= lire8(m, base + p->index);
-            break;
-        case Court::divisenombre:
-            h /= p->valeur;
-            break;
-        case Court::diviselocale:
-            h /= lire8(m, base + p->index);
-            break;
-        case Court::joint:
-            pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);
-            break;
-        case Court::ecrire:
-            ecrire8(m, locales + p->index, h);
-            break;
-        case Court::fin:
-            v = h;
-            return p;
-        default:
-            __builtin_unreachable();
-        }
-    }
-}
+// number. (Each step goes to the next from its own jump, which the
+// processor foresees for each step apart: vexo_appelsrapides.cpp.)
+const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v);
 
 // adrdest after the numbers whose last step is `fin`, read from `base`.
 [[gnu::always_inline]] inline int32_t adressecourts(const PasCourt& fin, int32_t base)
