@@ -686,6 +686,22 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
     return debut;
 }
 
+int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete)
+{
+    const uint8_t* m = mem();
+    const PasCourt* p = f.courts.data() + e.cible;
+    for (; static_cast<Court>(p->sorte) == Court::verifier; ++p) {
+        if (!genrenumerique(m[p->index - 2]))
+            return -1;
+    }
+    const int32_t base = baselocales;
+    double v;
+    const PasCourt* fin = lirecourts(f, p, base, tete + EnteteScript::locales, v);
+    laissercourts(*fin, base, v);
+    empiler(tete, e.suivant);
+    return tete;
+}
+
 namespace
 {
 

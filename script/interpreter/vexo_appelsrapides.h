@@ -106,6 +106,12 @@ bool expressioncourte(const Forme& f, const Operande& o);
 // none calls a function, worked out into steps at the end of f.courts
 // (vexo_courts.h): the first one, else aucunenonce.
 uint16_t compilercourts(Forme& f, const Enonce& e);
+// CALL A of a literal script whose numbers have their steps (Enonce::cible),
+// into the script whose head `tete` the call found, below the depth limit,
+// as appelcible makes it: the same checks first (-1, having changed
+// nothing, when a named variable holds no number), the same reads, writes
+// and decoder's variables; tete.
+int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete);
 // Whether the first number v of a RETURN A names a script that the run is
 // handed over to when it lies in the store.
 inline bool scriptrelais(double v)

@@ -200,34 +200,10 @@ template <int N>
     return tete;
 }
 
-// appelciblede of numbers whose steps the decoder has worked out
-// (Enonce::cible, vexo_courts.h): the same checks first, the same reads,
-// writes and decoder's variables.
-int32_t appelcourts(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)
-{
-    const uint8_t* m = mem();
-    const PasCourt* p = f.courts.data() + e.cible;
-    for (; static_cast<Court>(p->sorte) == Court::verifier; ++p) {
-        if (!genrenumerique(m[p->index - 2]))
-            return -1;
-    }
-    const int32_t tete = connue != 0 ? connue : teteappelee(e, o);
-    if (tete == 0)
-        return 0;
-    const int32_t base = baselocales;
-    double v;
-    const PasCourt* fin = lirecourts(f, p, base, tete + EnteteScript::locales, v);
-    laissercourts(*fin, base, v);
-    empiler(tete, e.suivant);
-    return tete;
-}
-
 // The common counts, one to four numbers for the locals, each with its own
 // copy of the loops (out of the run loop, whose registers they would take).
 [[gnu::noinline]] int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o, int32_t connue = 0)
 {
-    if (e.cible != aucunenonce)
-        return appelcourts(f, e, o, connue);
     if (e.nops == 5)
         return appelciblede<5>(f, e, o, connue);
     if (e.nops == 4)
@@ -238,6 +214,11 @@ int32_t appelcourts(const Forme& f, const Enonce& e, const Operande* o, int32_t 
         return appelciblede<2>(f, e, o, connue);
     return appelciblede<0>(f, e, o, connue);
 }
+
+// appelcible, or appelcourts when the statement's numbers have their steps
+// and the call its head (defined after the run loop, whose place in the
+// code its size would move).
+[[gnu::noinline]] int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue);
 
 // ENDLOOP F of two numbers into a named variable.
 [[gnu::always_inline]] inline bool finboucleFconstante(const Enonce& e, const Operande* o)
@@ -1173,7 +1154,7 @@ appelle : {
         const int32_t connue = connu ? appele.tete : 0;
         const int32_t tete = e->sorte == Sorte::callAconstant
                                  ? appelconstant(*e, operandes + e->premier, connue)
-                                 : appelcible(*f, *e, operandes + e->premier, connue);
+                                 : appelciblecourt(*f, *e, operandes + e->premier, connue);
         if (tete < 0)
             goto octets;
         if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
@@ -1364,6 +1345,13 @@ autre:
     i = static_cast<uint16_t>(e - enonces);
     pas = n;
     return arret;
+}
+
+int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)
+{
+    if (connue != 0 && e.cible != aucunenonce)
+        return appelcourts(f, e, connue);
+    return appelcible(f, e, o, connue);
 }
 
 } // namespace
