@@ -146,26 +146,36 @@ TEST_F(DifferentielAppelsTableaux, ElementEntreDeuxPas)
     EXPECT_GT(indexes, 0);
 }
 
+// The second program: calls and returns whose numbers are worked out from
+// locals after an element was read (which the decoder's variables keep
+// until a number that is an expression).
 TEST_F(DifferentielAppelsTableaux, SurveillanceSurLaRecursion)
 {
-    for (int decalage = 0; decalage < 14; ++decalage) {
-        std::vector<std::string> scripts = {
-            "TABLE(A, st, 100)\nd = 0\nr = 0\nLOOP(A, 100000)\nCALL(A, 20, 1, "
-            "12)\nENDLOOP(A)\n",
-            fibonacci};
-        for (int k = 0; k < decalage; ++k)
-            scripts[0] = "z = z + 1\n" + scripts[0];
-        std::vector<essais::Instantane> vues[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            lancer(scripts);
-            vues[chemin] = hote.vues;
+    const std::vector<std::vector<std::string>> programmes = {
+        {"TABLE(A, st, 100)\nd = 0\nr = 0\nLOOP(A, 100000)\nCALL(A, 20, 1, "
+         "12)\nENDLOOP(A)\n",
+         fibonacci},
+        {"TABLE(A, t, 3)\nt[1] = 1\ni = 1\nLOOP(G, 1)\nIF(C, t[1] > 0)\nCALL(A, 20, 1, i, 2)\nENDIF(A)\n"
+         "IF(C, t[1] > 0)\nCALL(A, 30, 1, i)\nENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2)\nRETURN(A, 0, V1 * V2)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 + 1)\nENDSUB(A)\n"},
+    };
+    for (const auto& programme : programmes)
+        for (int decalage = 0; decalage < 14; ++decalage) {
+            std::vector<std::string> scripts = programme;
+            for (int k = 0; k < decalage; ++k)
+                scripts[0] = "z = z + 1\n" + scripts[0];
+            std::vector<essais::Instantane> vues[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                lancer(scripts);
+                vues[chemin] = hote.vues;
+            }
+            ASSERT_EQ(vues[0].size(), 3u) << decalage;
+            ASSERT_EQ(vues[1].size(), 3u) << decalage;
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(essais::differences(vues[0][k], vues[1][k]), "") << decalage << " watch " << k;
         }
-        ASSERT_EQ(vues[0].size(), 3u) << decalage;
-        ASSERT_EQ(vues[1].size(), 3u) << decalage;
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_EQ(essais::differences(vues[0][k], vues[1][k]), "") << decalage << " watch " << k;
-    }
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_tenus.h"
 
@@ -497,7 +499,248 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
     }
 }
 
+bool expressioncourte(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return o.tag == tagnombre || o.tag == taglocale || o.tag == tagvariable || o.tag == 0x00;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (!x.chaine || x.elements || x.effets || x.comparaison != 0 || x.nbverifs != 0)
+        return false;
+    // A literal or a local, then steps joined to literals or locals.
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::locale)
+        return false;
+    for (int k = 1; k < x.nombrerapide - 1; ++k) {
+        const Calcul s = c[k].sorte;
+        const bool joint = s >= Calcul::plusnombre && s <= Calcul::diviselocale &&
+                           (static_cast<int>(s) - static_cast<int>(Calcul::plusnombre)) % 3 != 1;
+        if (!joint && !(s >= Calcul::restenombre && s <= Calcul::supegalnombre))
+            return false;
+    }
+    return c[x.nombrerapide - 1].sorte == Calcul::fin;
+}
+
+const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v)
+{
+    static constexpr void* etapes[] = {
+        &&verifier,     &&nombre,       &&locale,      &&localemoins, &&variable,   &&variablemoins,
+        &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale,
+        &&divisenombre, &&diviselocale, &&joint,       &&ecrire,      &&fin};
+    static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
+    uint8_t* m = mem();
+    double h = 0;
+#define VEXO_COURT goto* etapes[p->sorte]
+#define VEXO_COURT_SUIVANT                                                                                   \
+    ++p;                                                                                                     \
+    VEXO_COURT
+    VEXO_COURT;
+verifier:
+    if (!genrenumerique(m[p->index - 2]))
+        return nullptr;
+    VEXO_COURT_SUIVANT;
+nombre:
+    h = p->valeur;
+    VEXO_COURT_SUIVANT;
+locale:
+    h = lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+localemoins:
+    h = -lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+variable:
+    h = valeurvariable(m, p->index);
+    VEXO_COURT_SUIVANT;
+variablemoins:
+    h = -valeurvariable(m, p->index);
+    VEXO_COURT_SUIVANT;
+plusnombre:
+    h += p->valeur;
+    VEXO_COURT_SUIVANT;
+pluslocale:
+    h += lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+moinsnombre:
+    h -= p->valeur;
+    VEXO_COURT_SUIVANT;
+moinslocale:
+    h -= lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+foisnombre:
+    h *= p->valeur;
+    VEXO_COURT_SUIVANT;
+foislocale:
+    h *= lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+divisenombre:
+    h /= p->valeur;
+    VEXO_COURT_SUIVANT;
+diviselocale:
+    h /= lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+joint:
+    pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);
+    VEXO_COURT_SUIVANT;
+ecrire:
+    ecrire8(m, locales + p->index, h);
+    VEXO_COURT_SUIVANT;
+fin:
+    v = h;
+    return p;
+#undef VEXO_COURT_SUIVANT
+#undef VEXO_COURT
+}
+
+uint16_t compilercourts(Forme& f, const Enonce& e)
+{
+    if (e.effets || e.nops < 2 || f.courts.size() + 8u * e.nops >= aucunenonce)
+        return aucunenonce;
+    for (int k = 1; k < e.nops; ++k) {
+        if (!expressioncourte(f, f.operandes[e.premier + k]))
+            return aucunenonce;
+    }
+    const auto debut = static_cast<uint16_t>(f.courts.size());
+    auto pas = [&](Court s, int32_t index = 0, double valeur = 0) {
+        f.courts.push_back(PasCourt{static_cast<uint8_t>(s), Apres::aucune, false, 0, index, {valeur}});
+    };
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int k = 1; k < e.nops; ++k) {
+        if (o[k].tag == tagvariable)
+            pas(Court::verifier, o[k].adresse);
+    }
+    // adrdest after them: that of the last number that names a place.
+    Apres apres = Apres::aucune;
+    int32_t place = 0;
+    bool expression = false;
+    for (int k = 1; k < e.nops; ++k) {
+        const Operande& n = o[k];
+        switch (n.tag) {
+        case tagnombre:
+            pas(Court::nombre, 0, n.valeur);
+            break;
+        case taglocale:
+            pas(n.moins ? Court::localemoins : Court::locale, n.adresse);
+            apres = Apres::locale;
+            place = n.adresse;
+            break;
+        case tagvariable:
+            pas(n.moins ? Court::variablemoins : Court::variable, n.adresse);
+            apres = Apres::connue;
+            place = n.adresse;
+            break;
+        case tagexpression: {
+            const Expression& x = f.expressions[static_cast<std::size_t>(n.adresse)];
+            const PasCalcul* c = f.rapides.data() + x.rapide;
+            if (c[0].sorte == Calcul::nombre)
+                pas(Court::nombre, 0, c[0].valeur);
+            else
+                pas(Court::locale, c[0].adresse);
+            for (int j = 1; j < x.nombrerapide - 1; ++j) {
+                const int d = static_cast<int>(c[j].sorte) - static_cast<int>(Calcul::plusnombre);
+                if (d >= 0 && d < 12) {
+                    // An operator's literal or local (expressioncourte has left out its variable).
+                    const auto s =
+                        static_cast<Court>(static_cast<int>(Court::plusnombre) + 2 * (d / 3) + d % 3 / 2);
+                    pas(s, c[j].index, c[j].valeur);
+                } else {
+                    pas(Court::joint, static_cast<int32_t>(x.rapide) + j);
+                }
+            }
+            expression = true;
+            if (x.dest == Apres::connue || x.dest == Apres::locale) {
+                apres = x.dest;
+                place = x.placedest;
+            }
+            break;
+        }
+        default: // the empty operand
+            pas(Court::nombre, 0, 0.0);
+            break;
+        }
+        if (k <= 10)
+            pas(Court::ecrire, 8 * (k - 1));
+    }
+    // What reading the last number leaves (apreslecture).
+    PasCourt fin{static_cast<uint8_t>(Court::fin), apres, expression,
+                 static_cast<uint8_t>(typenombre), place, {}};
+    fin.lu.locale = -1;
+    fin.lu.variable = 0;
+    const Operande& d = o[e.nops - 1];
+    if (d.tag == taglocale) {
+        fin.lu.locale = d.adresse;
+        fin.type = static_cast<uint8_t>(typelocale);
+    } else if (d.tag == tagvariable) {
+        fin.lu.variable = d.adresse;
+    } else if (d.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+        if (x.locale == Apres::locale) {
+            fin.lu.locale = x.placelocale;
+        } else if (x.locale != Apres::aucune) {
+            f.courts.resize(debut);
+            return aucunenonce;
+        }
+        fin.type = static_cast<uint8_t>(typeexpression);
+    } else if (d.tag != tagnombre) {
+        fin.type = 0;
+    }
+    f.courts.push_back(fin);
+    return debut;
+}
+
+int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete)
+{
+    const uint8_t* m = mem();
+    const PasCourt* p = f.courts.data() + e.cible;
+    for (; static_cast<Court>(p->sorte) == Court::verifier; ++p) {
+        if (!genrenumerique(m[p->index - 2]))
+            return -1;
+    }
+    const int32_t base = baselocales;
+    double v;
+    const PasCourt* fin = lirecourts(f, p, base, tete + EnteteScript::locales, v);
+    laissercourts(*fin, base, v);
+    empiler(tete, e.suivant);
+    return tete;
+}
+
+namespace
+{
+
+// RETURN A whose numbers have their steps (Enonce::cible) into a caller of
+// live form g, below depth 0, as retourA makes it: false, having changed
+// nothing, when one of its named variables holds no number.
+[[gnu::always_inline]] inline bool retourcourts(const Forme& f, const Enonce& e, const Forme& g)
+{
+    const int32_t base = baselocales;
+    double v;
+    const PasCourt* fin = lirecourts(f, f.courts.data() + e.cible, base, g.tete + EnteteScript::locales, v);
+    if (!fin)
+        return false;
+    laissercourts(*fin, base, v);
+    return true;
+}
+
+[[gnu::noinline]] int retourlu(const Forme& f, const Enonce& e);
+
+} // namespace
+
 int retourA(const Forme& f, const Enonce& e)
+{
+    if (e.cible != aucunenonce && profappel != 0) {
+        const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
+        const Forme* g = numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
+                             ? formesvivantes[numero / 10 - 1]
+                             : nullptr;
+        if (g)
+            return retourcourts(f, e, *g) ? 1 : -1;
+    }
+    return retourlu(f, e);
+}
+
+namespace
+{
+
+// retourA of any numbers, read one after another (Lus).
+int retourlu(const Forme& f, const Enonce& e)
 {
     if (e.effets)
         return -1;
@@ -571,5 +814,7 @@ int retourA(const Forme& f, const Enonce& e)
     l.finir(f, base);
     return 1;
 }
+
+} // namespace
 
 } // namespace Vexo::rapide

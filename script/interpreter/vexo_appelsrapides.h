@@ -92,8 +92,26 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 // a script that the run is handed over to).
 int retourA(const Forme& f, const Enonce& e);
 // Enonce::aux of a RETURN A whose first number, a literal, names no script
-// that the run could be handed over to.
+// that the run could be handed over to. (Enonce::cible of such a RETURN A,
+// as of a CALL A of a literal script: its numbers' steps, compilercourts.)
 inline constexpr int32_t retoursansrelais = 1;
+
+// True when the number o is of the short kinds: a literal, a local, a
+// named variable (whose kind is checked first), the empty operand, or an
+// expression that is one chain of steps joined to literals and locals
+// (`V1 + V2`, `V0 + V1 * V3`), which calls nothing, reads no element and no
+// named variable.
+bool expressioncourte(const Forme& f, const Operande& o);
+// The numbers of e after its first, when all are of the short kinds and
+// none calls a function, worked out into steps at the end of f.courts
+// (vexo_courts.h): the first one, else aucunenonce.
+uint16_t compilercourts(Forme& f, const Enonce& e);
+// CALL A of a literal script whose numbers have their steps (Enonce::cible),
+// into the script whose head `tete` the call found, below the depth limit,
+// as appelcible makes it: the same checks first (-1, having changed
+// nothing, when a named variable holds no number), the same reads, writes
+// and decoder's variables; tete.
+int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete);
 // Whether the first number v of a RETURN A names a script that the run is
 // handed over to when it lies in the store.
 inline bool scriptrelais(double v)

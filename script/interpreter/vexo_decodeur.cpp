@@ -26,7 +26,7 @@ std::size_t Forme::octetsutilises() const
            expressions.capacity() * sizeof(Expression) + verifs.capacity() * sizeof(int32_t) +
            sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t) +
            etapes.capacity() * sizeof(EtapeCorps) + mouvements.capacity() * sizeof(MouvementCorps) +
-           corps.capacity() * sizeof(Corps);
+           corps.capacity() * sizeof(Corps) + courts.capacity() * sizeof(PasCourt);
 }
 
 namespace
@@ -994,7 +994,7 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
 }
 
 // The common forms of some kinds, with constant operands.
-void specialiser(const Forme& f, Enonce& e)
+void specialiser(Forme& f, Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     auto nombres = [&](int debut, int fin) {
@@ -1016,6 +1016,8 @@ void specialiser(const Forme& f, Enonce& e)
         if (nombres(0, 1) && !elements(1, e.nops)) {
             e.sorte = nombres(1, e.nops) ? Sorte::callAconstant : Sorte::callAcible;
             e.aux = static_cast<int32_t>(borner(std::trunc(o[0].valeur), 0, 640));
+            if (e.sorte == Sorte::callAcible)
+                e.cible = rapide::compilercourts(f, e);
         }
         return;
     case Sorte::subroutine:
@@ -1027,8 +1029,10 @@ void specialiser(const Forme& f, Enonce& e)
             e.sorte = Sorte::endloopFconstant;
         return;
     case Sorte::retourA:
-        if (o[0].tag == tagnombre && !rapide::scriptrelais(o[0].valeur))
+        if (o[0].tag == tagnombre && !rapide::scriptrelais(o[0].valeur)) {
             e.aux = rapide::retoursansrelais;
+            e.cible = rapide::compilercourts(f, e);
+        }
         return;
     case Sorte::retoursi:
     case Sorte::callB:
@@ -1441,6 +1445,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.etapes.clear();
     f.mouvements.clear();
     f.corps.clear();
+    f.courts.clear();
     const int32_t fin = tete + lirelongueur(tete + EnteteScript::longueur);
     Lecteur l(f, fin);
     int32_t p = tete + tailleentete;

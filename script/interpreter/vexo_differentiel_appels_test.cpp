@@ -248,6 +248,70 @@ TEST_F(DifferentielAppels, AppelsQuiAlternent)
     EXPECT_GT(decodes, 0);
 }
 
+// CALL A and RETURN A whose numbers are literals, locals, variables and
+// chains of steps joined to literals and locals, read by the steps worked
+// out when decoding: every operator of those chains, comparisons and MOD
+// among them, longer chains, each kind of number last (what the decoder's
+// variables are left with shows when the run ends on the return), more than
+// ten numbers, locals that the caller never wrote, a return reading the
+// locals that an inner call's return changed, a script returning into
+// itself (a later number reads the local an earlier one wrote), a variable
+// whose kind changes under the numbers (MEM(3)), the forms dropped between
+// calls (MEM(5)), a return at depth 0.
+const char* const operateurs =
+    "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + 2, V1 - V2, V2 * 0.5, V1 / V2, V1 / 0, V2 - 1.5 * V1)\n"
+    "RETURN(A, 0, V0 + V1 * V3 - V2 / 4 + 1)\nENDSUB(A)\n";
+const char* const lus = "SUBROUTINE(1)\nRETURN(A, 0, V1 + V2 + V3 + V4 + V5 + V6)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, NombresCourts)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\nc = c + V0\nENDLOOP(F, 5, 1, i)\nCALL(A, 20, 1, -2, "
+         "0.25)\n",
+         operateurs, lus},
+        // Comparisons and MOD among the steps, each kind of number last.
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, 7, i)\nENDLOOP(F, 3, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, MOD(V1, 3), V1 + 1 > 7, V2 * 2 <= 4, V1 - V2 = 5, V1)\n"
+         "RETURN(A, 0, V0 + 1, V3, -V1)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 <> V2 * 0, V3 + V4, V1 + V2 * 10, 6)\nENDSUB(A)\n"},
+        {"w = 4\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, 7, i)\nENDLOOP(F, 3, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1 * V2, -V2)\nRETURN(A, 0, V0 - 3, -w)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 - V2 * 2, w)\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, 7, i)\nENDLOOP(F, 3, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V2, V1 + V2)\nRETURN(A, 0, 5, V0 * 2)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, 3, V1 / 2)\nENDSUB(A)\n"},
+        // More than ten numbers; locals the caller never wrote.
+        {"CALL(A, 20, 1, 3)\nx = V0 + V9\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + 1, 4, 5, 6, 7, 8, 9, V1 * 10, V1 - 11)\n"
+         "RETURN(A, 0, V0 + V7 * V8, 2, 3, 4, 5, 6, 7, V9 + 1, V1 + 11)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 + V9 + V8 * 0, V0 - V7)\nENDSUB(A)\n"},
+        // A return reading what an inner call's return changed in its locals.
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nc = c + V0 + V1 + V2\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3, V1 - V2, V2)\n"
+         "ENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2 - V3, V3 + 1, V1 * 0.5)\nENDSUB(A)\n"},
+        // A script returning into itself: each number into the locals that the next ones read.
+        {"CALL(A, 20, 1, 6)\nx = V0 + V1 + V2\n",
+         "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 1, 2, 3)\nENDIF(A)\nCALL(A, 20, 1, V1 - 1, V1 * 2)\n"
+         "RETURN(A, 0, V0 + V1, V0 * 2, V1 - V0, V2 + V1)\nENDSUB(A)\n"},
+        // A variable whose kind changes under the numbers of a call and of a return.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, w)\nq = MEM(i)\nc = c + V0 + V1\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, w, V1 * 3)\nRETURN(A, 0, V0 * 2, w, V1 + 1)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 - V3, -w)\nENDSUB(A)\n"},
+        // The forms dropped between the calls.
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nq = MEM(i + 2)\nc = c + V0\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3)\nENDSUB(A)\n",
+         double2},
+        // At depth 0.
+        {"V1 = 2\nRETURN(A, 0, V1 * 3, V1 + 1)\nx = 1\n"},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return (e.sorte == Vexo::Sorte::callAcible || e.sorte == Vexo::Sorte::retourA) &&
+               e.cible != Vexo::aucunenonce;
+    });
+    EXPECT_GT(decodes, 0);
+}
+
 // The whole state at every watch, the same on both paths, whichever
 // statement of a recursion the 65,536th is: the statements put before the
 // main script's shift it.
@@ -264,6 +328,8 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
         {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nc = c + V0\nCALL(A, 30, 1, i, 1, 2)\n"
          "c = c + V0\nENDLOOP(F, 100000, 1, i)\n",
          imbrique, double2},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 100000, 1, i)\n", operateurs,
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 - V2, -w, -V3)\nENDSUB(A)\n"},
     };
     static std::vector<essais::Instantane> etats;
     regarder = [] {

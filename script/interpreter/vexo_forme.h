@@ -528,6 +528,26 @@ struct Corps {
 };
 inline constexpr int etapesmax = 32;
 
+// The numbers of a CALL A or a RETURN A of the short kinds (literals,
+// locals, named variables, chains of steps joined to literals and locals),
+// worked out once into steps that the call or return runs straight on
+// (vexo_courts.h).
+struct PasCourt {
+    uint8_t sorte;   // rapide::Court
+    Apres apres;     // on the last step: adrdest after the numbers (aucune: as before)
+    bool expression; // on the last step: an expression is among the numbers
+    uint8_t type;    // on the last step: typeoperande after them
+    int32_t index;   // a local's 8 n, a variable's value area, a joined step (in Forme::rapides), a
+                     // written local's offset; on the last step, adrdest's place
+    union {
+        double valeur; // a literal
+        struct {
+            int32_t locale;   // the local that adrlocale names after them (8 n), or -1
+            int32_t variable; // adrvariable after them
+        } lu;                 // on the last step
+    };
+};
+
 struct Forme {
     int32_t tete = 0;   // position of the script's head
     int32_t taille = 0; // bytes covered, from the head to the closing byte inclusive
@@ -548,6 +568,7 @@ struct Forme {
     std::vector<EtapeCorps> etapes;
     std::vector<MouvementCorps> mouvements;
     std::vector<Corps> corps;
+    std::vector<PasCourt> courts;
 
     // The statement that starts at pos, or aucunenonce.
     uint16_t indice(int32_t pos) const

@@ -15,6 +15,7 @@
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_sautsboucles.h"
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -213,6 +214,11 @@ template <int N>
         return appelciblede<2>(f, e, o, connue);
     return appelciblede<0>(f, e, o, connue);
 }
+
+// appelcible, or appelcourts when the statement's numbers have their steps
+// and the call its head (defined after the run loop, whose place in the
+// code its size would move).
+[[gnu::noinline]] int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue);
 
 // ENDLOOP F of two numbers into a named variable.
 [[gnu::always_inline]] inline bool finboucleFconstante(const Enonce& e, const Operande* o)
@@ -1148,7 +1154,7 @@ appelle : {
         const int32_t connue = connu ? appele.tete : 0;
         const int32_t tete = e->sorte == Sorte::callAconstant
                                  ? appelconstant(*e, operandes + e->premier, connue)
-                                 : appelcible(*f, *e, operandes + e->premier, connue);
+                                 : appelciblecourt(*f, *e, operandes + e->premier, connue);
         if (tete < 0)
             goto octets;
         if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
@@ -1339,6 +1345,13 @@ autre:
     i = static_cast<uint16_t>(e - enonces);
     pas = n;
     return arret;
+}
+
+int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)
+{
+    if (connue != 0 && e.cible != aucunenonce)
+        return appelcourts(f, e, connue);
+    return appelcible(f, e, o, connue);
 }
 
 } // namespace
