@@ -131,7 +131,8 @@ void installerlettredecodee(Instr code, const LettreDecodee& l);
 // are checked, `direct` runs it and leaves ptrinstr where the run goes on,
 // the next statement but for the letters that jump (LOOP E, ENDLOOP B and
 // E). The loop letters' statements are of the kind lettreboucle
-// (sortelettre). It never calls out.
+// (sortelettre). It evaluates nothing more than the decoded road would (a
+// DATA item's expression at most).
 using LettreDirecte = void (*)(const Forme& f, const Enonce& e, const Operande* o);
 struct LettreDecodeeCode {
     LettreDecodee l;
@@ -139,7 +140,8 @@ struct LettreDecodeeCode {
     bool textes; // its shape holds text operands ('t')
     LettreDirecte direct;
 };
-// l.executer is not used for such a letter.
+// l.executer, when there is one, runs the statements with an operand that
+// `direct` cannot take (a text variable) on the decoded road.
 void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct);
 // The direct routine of a letter whose `executer` never calls out: it runs,
 // and the run goes on at the next statement.
