@@ -17,8 +17,10 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichierzone.h"
+#include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -208,6 +210,50 @@ void lettreE()
     double v = lirevaleur(z, ad.p, f);
     placer(z, ad.p + largeurs[f]);
     rendrenombre(v);
+}
+
+// D and E from their decoded form (every operand a number, E's destination
+// a numeric place): the first three numbers kept in tabargs, truncated, as
+// lirenombres keeps them (valnum left as the third), the area and the
+// address taken before the value is read, the same refusals, the
+// destination written as rendrenombre writes it.
+void troisnombres(const OperandesDecodes& o)
+{
+    for (int k = 0; k < 3; ++k)
+        tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
+    valnum = tabargs[2];
+}
+
+bool lettreDdecodee(const OperandesDecodes& o)
+{
+    troisnombres(o);
+    ZoneMemoire& z = zone(tabargs[0]);
+    const int f = numero(tabargs[1], 0, 3);
+    const Adresse ad = adresse(z, tabargs[2]);
+    const double v = o.lire(3);
+    if (!dedans(z, ad, largeurs[f]))
+        return true;
+    ecrirevaleur(z, ad.p, f, v);
+    placer(z, ad.p + largeurs[f]);
+    return true;
+}
+
+bool lettreEdecodee(const OperandesDecodes& o)
+{
+    troisnombres(o);
+    ZoneMemoire& z = zone(tabargs[0]);
+    const int f = numero(tabargs[1], 0, 3);
+    const Adresse ad = adresse(z, tabargs[2]);
+    if (z.octets.empty()) {
+        o.rendre(3, 0);
+        return true;
+    }
+    if (!dedans(z, ad, largeurs[f]))
+        return true;
+    const double v = lirevaleur(z, ad.p, f);
+    placer(z, ad.p + largeurs[f]);
+    o.rendre(3, v);
+    return true;
 }
 
 // F to I: the area and the address from two numbers, then the text to
@@ -482,6 +528,14 @@ void execmemory()
                                                     lettreG, lettreH, lettreI, lettreJ, lettreK, lettreL,
                                                     lettreM, lettreN, lettreO, lettreP, lettreQ};
     stockage::executerlettre(branches);
+}
+
+void installerlettresmemoire()
+{
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
+                           lettredirecte<lettreDdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
+                           lettredirecte<lettreEdecodee>);
 }
 
 } // namespace Vexo

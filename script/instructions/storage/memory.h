@@ -1,0 +1,9 @@
+// MEMORY D and E offered in their decoded form.
+#pragma once
+
+namespace Vexo
+{
+
+void installerlettresmemoire();
+
+} // namespace Vexo
