@@ -110,14 +110,13 @@ double lirevaleur(const ZoneMemoire& z, int64_t p, int format)
 void ecrirevaleur(ZoneMemoire& z, int64_t p, int format, double valeur)
 {
     uint8_t* o = z.octets.data() + p;
-    const double t = std::trunc(valeur);
     switch (format) {
     case 0:
-        if (t >= 0 && t <= 255)
+        if (const double t = std::trunc(valeur); t >= 0 && t <= 255)
             o[0] = static_cast<uint8_t>(t);
         break;
     case 1:
-        if (t >= 0 && t <= 65535) {
+        if (const double t = std::trunc(valeur); t >= 0 && t <= 65535) {
             uint16_t v = static_cast<uint16_t>(t);
             std::memcpy(o, &v, 2);
         }
@@ -215,43 +214,59 @@ void lettreE()
 // D and E from their decoded form (every operand a number, E's destination
 // a numeric place): the first three numbers kept in tabargs, truncated, as
 // lirenombres keeps them (valnum left as the third), the area and the
-// address taken before the value is read, the same refusals, the
+// address taken from them before the value is read, the same refusals, the
 // destination written as rendrenombre writes it.
-void troisnombres(const OperandesDecodes& o)
+struct Cible {
+    ZoneMemoire& z;
+    int format, largeur;
+    int64_t p;
+    bool dedans; // the value lies inside the area at p
+};
+
+Cible cible(const OperandesDecodes& o)
 {
-    for (int k = 0; k < 3; ++k)
-        tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
-    valnum = tabargs[2];
+    const double a = std::trunc(o.lire(0)), f = std::trunc(o.lire(1)), d = std::trunc(o.lire(2));
+    tabargs[0] = a;
+    tabargs[1] = f;
+    tabargs[2] = d;
+    valnum = d;
+    // numero() on numbers already whole: NaN gives the lowest.
+    ZoneMemoire& z = zonesmemoire[a >= 9 ? 9 : a >= 1 ? static_cast<std::size_t>(a) : 0];
+    const int format = f >= 3 ? 3 : f >= 1 ? static_cast<int>(f) : 0;
+    const int largeur = largeurs[format];
+    if (z.seq == 1) {
+        const int64_t p = z.curseur;
+        return {z, format, largeur, p, p >= 0 && p + largeur <= taille(z)};
+    }
+    if (!(d >= -2147483648.0 && d <= 2147483647.0))
+        return {z, format, largeur, 0, false};
+    const auto p = static_cast<int64_t>(d);
+    // A width of at least 1 inside the area: the area is not free.
+    return {z, format, largeur, p, p >= 0 && p + largeur <= taille(z)};
 }
 
 bool lettreDdecodee(const OperandesDecodes& o)
 {
-    troisnombres(o);
-    ZoneMemoire& z = zone(tabargs[0]);
-    const int f = numero(tabargs[1], 0, 3);
-    const Adresse ad = adresse(z, tabargs[2]);
+    const Cible c = cible(o);
     const double v = o.lire(3);
-    if (!dedans(z, ad, largeurs[f]))
+    if (!c.dedans)
         return true;
-    ecrirevaleur(z, ad.p, f, v);
-    placer(z, ad.p + largeurs[f]);
+    ecrirevaleur(c.z, c.p, c.format, v);
+    placer(c.z, c.p + c.largeur);
     return true;
 }
 
 bool lettreEdecodee(const OperandesDecodes& o)
 {
-    troisnombres(o);
-    ZoneMemoire& z = zone(tabargs[0]);
-    const int f = numero(tabargs[1], 0, 3);
-    const Adresse ad = adresse(z, tabargs[2]);
-    if (z.octets.empty()) {
+    const Cible c = cible(o);
+    if (c.z.octets.empty()) {
         o.rendre(3, 0);
         return true;
     }
-    if (!dedans(z, ad, largeurs[f]))
+    if (!c.dedans)
         return true;
-    const double v = lirevaleur(z, ad.p, f);
-    placer(z, ad.p + largeurs[f]);
+    const double v = lirevaleur(c.z, c.p, c.format);
+    placer(c.z, c.p + c.largeur);
     o.rendre(3, v);
     return true;
 }
