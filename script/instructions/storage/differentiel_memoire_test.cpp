@@ -1,11 +1,12 @@
-// MEMORY D and E leave the same state from the decoded forms as from the
-// bytes alone, the areas included, after every statement: every format and
-// format numbers out of range, values that do not fit, offsets out of the
-// area, negative, fractional or beyond 32 bits, areas never made, freed or
-// made anew smaller between two statements, the cursor of the sequential
-// mode, destinations that are locals, elements or variables of another
-// kind by the run; and the watch falling on each statement of a
-// loop of them in turn.
+// MEMORY C, D, E and K to O leave the same state from the decoded forms
+// as from the bytes alone, the areas included, after every statement:
+// every format and format numbers out of range, values that do not fit,
+// offsets out of the area, negative, fractional or beyond 32 bits, areas
+// never made, freed or made anew smaller between two statements, the
+// cursor of the sequential mode, destinations that are locals, elements or
+// variables of another kind by the run; sizes, cursors set, block copies
+// in and out of range, the area that MEM reads; and the watch falling on
+// each statement of a loop of them in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/stockage.h"
 
@@ -151,6 +152,40 @@ TEST_F(DifferentielMemoire, EcrituresEtLectures)
     comparerzonesvides(std::begin(cas), std::end(cas));
 }
 
+TEST_F(DifferentielMemoire, TaillesCurseursCopiesEtChoix)
+{
+    const Cas cas[] = {
+        {"tailles",
+         {"MEMORY(C, 1, a)\nMEMORY(B, 1, 20, ok)\nMEMORY(B, 9, 17, ok)\nMEMORY(C, 1.9, b)\nMEMORY(C, -2, c)\n"
+          "MEMORY(C, 11.5, d)\nMEMORY(C, 0 / 0, e)\nx = 1\nMEMORY(C, x, f)\n"}},
+        {"curseurs",
+         {"MEMORY(M, 1, a)\nMEMORY(N, 1, 5)\nMEMORY(B, 1, 20, ok)\nMEMORY(N, 1, 7.8)\nMEMORY(M, 1, b)\n"
+          "MEMORY(N, 1, 100)\nMEMORY(M, 1, c)\nMEMORY(N, 1, -3)\nMEMORY(M, 1, d)\nMEMORY(N, 1, 0 / 0)\n"
+          "MEMORY(M, 1, e)\nMEMORY(N, 1, 9)\nMEMORY(L, 1, 1)\nMEMORY(M, 1, f)\nMEMORY(N, 1, 19)\n"
+          "MEMORY(D, 1, 0, 0, 5)\nMEMORY(M, 1.5, g)\nMEMORY(L, 1, 5)\nMEMORY(L, 1, -1)\nMEMORY(L, 1, 0.9)\n"
+          "MEMORY(L, 12, 1)\nMEMORY(L, 0 / 0, 1)\nMEMORY(M, 14, h)\nMEMORY(N, -5, 3)\n"}},
+        {"copies",
+         {"MEMORY(K, 1, 0, 2, 0, 4, a)\nMEMORY(B, 1, 16, ok)\nMEMORY(K, 1, 0, 2, 0, 4, b)\nMEMORY(B, 2, 16, "
+          "ok)\n"
+          "MEMORY(D, 1, 3, 0, 1.5)\nMEMORY(D, 1, 3, 8, -7)\nMEMORY(K, 1, 0, 2, 4, 8, c)\nMEMORY(K, 1, 0, 1, "
+          "3, 12, d)\n"
+          "MEMORY(K, 1, 0, 2, 0, 0, e)\nMEMORY(K, 1, 0, 2, 0, -4, f)\nMEMORY(K, 1, -1, 2, 0, 4, g)\n"
+          "MEMORY(K, 1, 0, 2, 9, 8, h)\nMEMORY(K, 1, 8.9, 2, 0.5, 8.9, i)\nMEMORY(K, 1, 5000000000, 2, 0, 4, "
+          "j)\n"
+          "MEMORY(K, 1, 0, 2, 0, 0 / 0, k)\nMEMORY(K, 1, 0, 2, 0, 16, l)\nMEMORY(K, 1, 0, 2, 0, 17, m)\n"}},
+        {"choix",
+         {"MEMORY(O, 1, 2)\na = MEM(0)\nMEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 2, 4, 77)\nMEMORY(O, 1, 2)\nb = "
+          "MEM(4)\n"
+          "MEMORY(O, 1, 9)\nc = MEM(4)\nMEMORY(O, 5, 2)\nd = MEM(4)\nMEMORY(O, 1.7, -1)\ne = MEM(4)\n"
+          "MEMORY(B, 0, 16, ok)\nMEMORY(O, -1, 1)\nMEMORY(O, 0 / 0, 0 / 0)\nMEMORY(A, 0, 0)\nf = MEM(0)\n"}},
+        {"locales",
+         {"MEMORY(B, 3, 32, ok)\nCALL(A, 20, 3, 8, 1)\n",
+          "MEMORY(C, V1, V4)\nMEMORY(N, V1, V2)\nMEMORY(M, V1, V5)\nMEMORY(K, V1, V3, V1, V2, V2, V6)\n"
+          "MEMORY(L, V1, V3)\nMEMORY(O, V1, V3)\nMEMORY(M, V1, V3)\nx = V4 + V5 + V6\nENDSUB(A)\n"}},
+    };
+    comparerzonesvides(std::begin(cas), std::end(cas));
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as
 // they do.
@@ -160,7 +195,11 @@ TEST_F(DifferentielMemoire, VariableDUnAutreGenre)
     essaisregards::autresgenres(
         {"MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 0, 0, n)", "MEMORY(B, 1, 16, ok)\nMEMORY(D, n, 0, 0, 5)",
          "MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, n, 0, 5)", "MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 0, n, 5)",
-         "MEMORY(B, 1, 16, ok)\nMEMORY(E, 1, 0, 0, n)", "MEMORY(B, 1, 16, ok)\nMEMORY(E, 1, 0, n, v)"});
+         "MEMORY(B, 1, 16, ok)\nMEMORY(E, 1, 0, 0, n)", "MEMORY(B, 1, 16, ok)\nMEMORY(E, 1, 0, n, v)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(C, n, v)", "MEMORY(B, 1, 16, ok)\nMEMORY(M, 1, n)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(K, 1, 0, 1, n, 4, v)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(K, 1, 0, 1, 8, 4, n)", "MEMORY(B, 1, 16, ok)\nMEMORY(L, 1, n)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(N, n, 3)", "MEMORY(B, 1, 16, ok)\nMEMORY(O, 1, n)"});
 }
 
 // The watch falls on every statement of a loop of writes and reads in turn
@@ -175,21 +214,22 @@ TEST_F(DifferentielMemoire, SurveillanceSurChaqueEnonce)
         source +=
             "i = 1\nLOOP(G, 1)\nMEMORY(D, 2, 2, MOD(i, 16) * 4, i * 3)\nMEMORY(E, 2, 2, MOD(i * 7, 16) * 4, "
             "v)\n"
-            "s = s + v\nMEMORY(D, 2, 0, MOD(i, 70), i)\nMEMORY(E, 2, 1, MOD(i, 64), w)\nENDLOOP(F, 70000, 1, "
-            "i)\n";
+            "s = s + v\nMEMORY(D, 2, 0, MOD(i, 70), i)\nMEMORY(E, 2, 1, MOD(i, 64), w)\n"
+            "MEMORY(K, 2, MOD(i, 60), 2, MOD(i * 3, 60), 4, k)\nMEMORY(M, 2, m)\nENDLOOP(F, 70000, 1, i)\n";
         Vexo::effacerzones();
         const std::vector<std::string> octets = essaisinstr::veilles(source, false);
         Vexo::effacerzones();
         const std::vector<std::string> chemins[2] = {octets, essaisinstr::veilles(source, true)};
-        // The four letters of the loop are run from their decoded form.
+        // The six letters of the loop are run from their decoded form.
         const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
                                 [](const Vexo::Enonce& e) {
                                     return e.sorte == Vexo::Sorte::lettredecodee &&
-                                           (e.lettre == 'D' || e.lettre == 'E');
+                                           (e.lettre == 'D' || e.lettre == 'E' || e.lettre == 'K' ||
+                                            e.lettre == 'M');
                                 }),
-                  4);
+                  6);
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

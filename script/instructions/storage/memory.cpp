@@ -176,6 +176,24 @@ void lettreC()
         rendrenombre(static_cast<double>(taille(z)));
 }
 
+// C, K to O from their decoded form (every operand a number, C's, K's and
+// M's last one a numeric place): the numbers that lirenombres would keep in
+// tabargs kept there, the handler's work done on them, the destination
+// written as rendrenombre writes it.
+void nombresdecodes(const OperandesDecodes& o, int n)
+{
+    for (int k = 0; k < n; ++k)
+        tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
+    valnum = tabargs[static_cast<std::size_t>(n - 1)];
+}
+
+bool lettreCdecodee(const OperandesDecodes& o)
+{
+    const ZoneMemoire& z = zone(o.lire(0, 0, 9, true));
+    o.rendre(1, static_cast<double>(taille(z)));
+    return true;
+}
+
 // ---- D to I: one value at an offset or the cursor.
 
 void lettreD()
@@ -379,10 +397,9 @@ void lettreJ()
         fichierzone::charger(chemin, a);
 }
 
-void lettreK()
+// K on the five numbers in tabargs: true when the block was copied.
+bool copier()
 {
-    if (!lire(5))
-        return;
     const ZoneMemoire& s = zone(tabargs[0]);
     ZoneMemoire& d = zone(tabargs[2]);
     const int32_t os = stockage::entier32(tabargs[1], -1), od = stockage::entier32(tabargs[3], -1);
@@ -392,16 +409,40 @@ void lettreK()
               int64_t{os} + n <= taille(s) && int64_t{od} + n <= taille(d);
     if (ok)
         std::memmove(d.octets.data() + od, s.octets.data() + os, static_cast<std::size_t>(n));
-    rendrenombre(ok ? 1 : 0);
+    return ok;
+}
+
+void lettreK()
+{
+    if (lire(5))
+        rendrenombre(copier() ? 1 : 0);
+}
+
+bool lettreKdecodee(const OperandesDecodes& o)
+{
+    nombresdecodes(o, 5);
+    o.rendre(5, copier() ? 1 : 0);
+    return true;
+}
+
+void modesequentiel()
+{
+    ZoneMemoire& z = zone(tabargs[0]);
+    z.seq = static_cast<int16_t>(numero(tabargs[1], 0, 1));
+    z.curseur = 0;
 }
 
 void lettreL()
 {
-    if (!lire(2))
-        return;
-    ZoneMemoire& z = zone(tabargs[0]);
-    z.seq = static_cast<int16_t>(numero(tabargs[1], 0, 1));
-    z.curseur = 0;
+    if (lire(2))
+        modesequentiel();
+}
+
+bool lettreLdecodee(const OperandesDecodes& o)
+{
+    nombresdecodes(o, 2);
+    modesequentiel();
+    return true;
 }
 
 void lettreM()
@@ -411,10 +452,15 @@ void lettreM()
         rendrenombre(z.octets.empty() ? 0 : z.curseur);
 }
 
-void lettreN()
+bool lettreMdecodee(const OperandesDecodes& o)
 {
-    if (!lire(2))
-        return;
+    const ZoneMemoire& z = zone(o.lire(0, 0, 9, true));
+    o.rendre(1, z.octets.empty() ? 0 : z.curseur);
+    return true;
+}
+
+void placercurseur()
+{
     ZoneMemoire& z = zone(tabargs[0]);
     if (z.octets.empty()) {
         z.curseur = 0;
@@ -424,15 +470,39 @@ void lettreN()
     z.curseur = static_cast<int32_t>(borner(std::trunc(tabargs[1]), 0, haut));
 }
 
-void lettreO()
+void lettreN()
 {
-    if (!lire(2))
-        return;
+    if (lire(2))
+        placercurseur();
+}
+
+bool lettreNdecodee(const OperandesDecodes& o)
+{
+    nombresdecodes(o, 2);
+    placercurseur();
+    return true;
+}
+
+void choisir()
+{
     int a = numero(tabargs[0], 0, 9);
     int f = numero(tabargs[1], 0, 3);
     bool libre = zonesmemoire[static_cast<std::size_t>(a)].octets.empty();
     zonechoisie = static_cast<int16_t>(libre ? 0 : a + 1);
     formatchoisi = static_cast<int16_t>(libre ? 0 : f);
+}
+
+void lettreO()
+{
+    if (lire(2))
+        choisir();
+}
+
+bool lettreOdecodee(const OperandesDecodes& o)
+{
+    nombresdecodes(o, 2);
+    choisir();
+    return true;
 }
 
 void lettreP()
@@ -551,6 +621,18 @@ void installerlettresmemoire()
                            lettredirecte<lettreDdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
                            lettredirecte<lettreEdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'C', "nd", 2, 2, lettreCdecodee},
+                           lettredirecte<lettreCdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'K', "nnnnnd", 6, 6, lettreKdecodee},
+                           lettredirecte<lettreKdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'L', "nn", 2, 2, lettreLdecodee},
+                           lettredirecte<lettreLdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'M', "nd", 2, 2, lettreMdecodee},
+                           lettredirecte<lettreMdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'N', "nn", 2, 2, lettreNdecodee},
+                           lettredirecte<lettreNdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'O', "nn", 2, 2, lettreOdecodee},
+                           lettredirecte<lettreOdecodee>);
 }
 
 } // namespace Vexo

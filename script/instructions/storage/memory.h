@@ -1,4 +1,4 @@
-// MEMORY D and E offered in their decoded form.
+// MEMORY C, D, E and K to O offered in their decoded form.
 #pragma once
 
 namespace Vexo
