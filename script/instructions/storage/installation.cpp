@@ -1,6 +1,7 @@
 // Installs the four data-storage instructions, MEM and COL, and the steps
 // that the engine's events run on the stores (see stockage.h).
 #include "script/instructions/instructions.h"
+#include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
 
@@ -94,6 +95,7 @@ void installerinstructionsstockage()
     installerhandler(Instr::STACK, execstack);
     installerlettrespile();
     installerhandler(Instr::MEMORY, execmemory);
+    installerlettresmemoire();
     installerhandler(Instr::VARTABLE, execvartable);
     installerlettrestablesvar();
     installerfonction(Instr::MEM, fonctionmem);

@@ -17,8 +17,10 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichierzone.h"
+#include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -108,14 +110,13 @@ double lirevaleur(const ZoneMemoire& z, int64_t p, int format)
 void ecrirevaleur(ZoneMemoire& z, int64_t p, int format, double valeur)
 {
     uint8_t* o = z.octets.data() + p;
-    const double t = std::trunc(valeur);
     switch (format) {
     case 0:
-        if (t >= 0 && t <= 255)
+        if (const double t = std::trunc(valeur); t >= 0 && t <= 255)
             o[0] = static_cast<uint8_t>(t);
         break;
     case 1:
-        if (t >= 0 && t <= 65535) {
+        if (const double t = std::trunc(valeur); t >= 0 && t <= 65535) {
             uint16_t v = static_cast<uint16_t>(t);
             std::memcpy(o, &v, 2);
         }
@@ -175,6 +176,24 @@ void lettreC()
         rendrenombre(static_cast<double>(taille(z)));
 }
 
+// C, K to O from their decoded form (every operand a number, C's, K's and
+// M's last one a numeric place): the numbers that lirenombres would keep in
+// tabargs kept there, the handler's work done on them, the destination
+// written as rendrenombre writes it.
+void nombresdecodes(const OperandesDecodes& o, int n)
+{
+    for (int k = 0; k < n; ++k)
+        tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
+    valnum = tabargs[static_cast<std::size_t>(n - 1)];
+}
+
+bool lettreCdecodee(const OperandesDecodes& o)
+{
+    const ZoneMemoire& z = zone(o.lire(0, 0, 9, true));
+    o.rendre(1, static_cast<double>(taille(z)));
+    return true;
+}
+
 // ---- D to I: one value at an offset or the cursor.
 
 void lettreD()
@@ -208,6 +227,66 @@ void lettreE()
     double v = lirevaleur(z, ad.p, f);
     placer(z, ad.p + largeurs[f]);
     rendrenombre(v);
+}
+
+// D and E from their decoded form (every operand a number, E's destination
+// a numeric place): the first three numbers kept in tabargs, truncated, as
+// lirenombres keeps them (valnum left as the third), the area and the
+// address taken from them before the value is read, the same refusals, the
+// destination written as rendrenombre writes it.
+struct Cible {
+    ZoneMemoire& z;
+    int format, largeur;
+    int64_t p;
+    bool dedans; // the value lies inside the area at p
+};
+
+Cible cible(const OperandesDecodes& o)
+{
+    const double a = std::trunc(o.lire(0)), f = std::trunc(o.lire(1)), d = std::trunc(o.lire(2));
+    tabargs[0] = a;
+    tabargs[1] = f;
+    tabargs[2] = d;
+    valnum = d;
+    // numero() on numbers already whole: NaN gives the lowest.
+    ZoneMemoire& z = zonesmemoire[a >= 9 ? 9 : a >= 1 ? static_cast<std::size_t>(a) : 0];
+    const int format = f >= 3 ? 3 : f >= 1 ? static_cast<int>(f) : 0;
+    const int largeur = largeurs[format];
+    if (z.seq == 1) {
+        const int64_t p = z.curseur;
+        return {z, format, largeur, p, p >= 0 && p + largeur <= taille(z)};
+    }
+    if (!(d >= -2147483648.0 && d <= 2147483647.0))
+        return {z, format, largeur, 0, false};
+    const auto p = static_cast<int64_t>(d);
+    // A width of at least 1 inside the area: the area is not free.
+    return {z, format, largeur, p, p >= 0 && p + largeur <= taille(z)};
+}
+
+bool lettreDdecodee(const OperandesDecodes& o)
+{
+    const Cible c = cible(o);
+    const double v = o.lire(3);
+    if (!c.dedans)
+        return true;
+    ecrirevaleur(c.z, c.p, c.format, v);
+    placer(c.z, c.p + c.largeur);
+    return true;
+}
+
+bool lettreEdecodee(const OperandesDecodes& o)
+{
+    const Cible c = cible(o);
+    if (c.z.octets.empty()) {
+        o.rendre(3, 0);
+        return true;
+    }
+    if (!c.dedans)
+        return true;
+    const double v = lirevaleur(c.z, c.p, c.format);
+    placer(c.z, c.p + c.largeur);
+    o.rendre(3, v);
+    return true;
 }
 
 // F to I: the area and the address from two numbers, then the text to
@@ -318,10 +397,9 @@ void lettreJ()
         fichierzone::charger(chemin, a);
 }
 
-void lettreK()
+// K on the five numbers in tabargs: true when the block was copied.
+bool copier()
 {
-    if (!lire(5))
-        return;
     const ZoneMemoire& s = zone(tabargs[0]);
     ZoneMemoire& d = zone(tabargs[2]);
     const int32_t os = stockage::entier32(tabargs[1], -1), od = stockage::entier32(tabargs[3], -1);
@@ -331,16 +409,40 @@ void lettreK()
               int64_t{os} + n <= taille(s) && int64_t{od} + n <= taille(d);
     if (ok)
         std::memmove(d.octets.data() + od, s.octets.data() + os, static_cast<std::size_t>(n));
-    rendrenombre(ok ? 1 : 0);
+    return ok;
+}
+
+void lettreK()
+{
+    if (lire(5))
+        rendrenombre(copier() ? 1 : 0);
+}
+
+bool lettreKdecodee(const OperandesDecodes& o)
+{
+    nombresdecodes(o, 5);
+    o.rendre(5, copier() ? 1 : 0);
+    return true;
+}
+
+void modesequentiel()
+{
+    ZoneMemoire& z = zone(tabargs[0]);
+    z.seq = static_cast<int16_t>(numero(tabargs[1], 0, 1));
+    z.curseur = 0;
 }
 
 void lettreL()
 {
-    if (!lire(2))
-        return;
-    ZoneMemoire& z = zone(tabargs[0]);
-    z.seq = static_cast<int16_t>(numero(tabargs[1], 0, 1));
-    z.curseur = 0;
+    if (lire(2))
+        modesequentiel();
+}
+
+bool lettreLdecodee(const OperandesDecodes& o)
+{
+    nombresdecodes(o, 2);
+    modesequentiel();
+    return true;
 }
 
 void lettreM()
@@ -350,10 +452,15 @@ void lettreM()
         rendrenombre(z.octets.empty() ? 0 : z.curseur);
 }
 
-void lettreN()
+bool lettreMdecodee(const OperandesDecodes& o)
 {
-    if (!lire(2))
-        return;
+    const ZoneMemoire& z = zone(o.lire(0, 0, 9, true));
+    o.rendre(1, z.octets.empty() ? 0 : z.curseur);
+    return true;
+}
+
+void placercurseur()
+{
     ZoneMemoire& z = zone(tabargs[0]);
     if (z.octets.empty()) {
         z.curseur = 0;
@@ -363,15 +470,39 @@ void lettreN()
     z.curseur = static_cast<int32_t>(borner(std::trunc(tabargs[1]), 0, haut));
 }
 
-void lettreO()
+void lettreN()
 {
-    if (!lire(2))
-        return;
+    if (lire(2))
+        placercurseur();
+}
+
+bool lettreNdecodee(const OperandesDecodes& o)
+{
+    nombresdecodes(o, 2);
+    placercurseur();
+    return true;
+}
+
+void choisir()
+{
     int a = numero(tabargs[0], 0, 9);
     int f = numero(tabargs[1], 0, 3);
     bool libre = zonesmemoire[static_cast<std::size_t>(a)].octets.empty();
     zonechoisie = static_cast<int16_t>(libre ? 0 : a + 1);
     formatchoisi = static_cast<int16_t>(libre ? 0 : f);
+}
+
+void lettreO()
+{
+    if (lire(2))
+        choisir();
+}
+
+bool lettreOdecodee(const OperandesDecodes& o)
+{
+    nombresdecodes(o, 2);
+    choisir();
+    return true;
 }
 
 void lettreP()
@@ -482,6 +613,26 @@ void execmemory()
                                                     lettreG, lettreH, lettreI, lettreJ, lettreK, lettreL,
                                                     lettreM, lettreN, lettreO, lettreP, lettreQ};
     stockage::executerlettre(branches);
+}
+
+void installerlettresmemoire()
+{
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
+                           lettredirecte<lettreDdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
+                           lettredirecte<lettreEdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'C', "nd", 2, 2, lettreCdecodee},
+                           lettredirecte<lettreCdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'K', "nnnnnd", 6, 6, lettreKdecodee},
+                           lettredirecte<lettreKdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'L', "nn", 2, 2, lettreLdecodee},
+                           lettredirecte<lettreLdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'M', "nd", 2, 2, lettreMdecodee},
+                           lettredirecte<lettreMdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'N', "nn", 2, 2, lettreNdecodee},
+                           lettredirecte<lettreNdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'O', "nn", 2, 2, lettreOdecodee},
+                           lettredirecte<lettreOdecodee>);
 }
 
 } // namespace Vexo

@@ -1,0 +1,238 @@
+// MEMORY C, D, E and K to O leave the same state from the decoded forms
+// as from the bytes alone, the areas included, after every statement:
+// every format and format numbers out of range, values that do not fit,
+// offsets out of the area, negative, fractional or beyond 32 bits, areas
+// never made, freed or made anew smaller between two statements, the
+// cursor of the sequential mode, destinations that are locals, elements or
+// variables of another kind by the run; sizes, cursors set, block copies
+// in and out of range, the area that MEM reads; and the watch falling on
+// each statement of a loop of them in turn.
+#include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/storage/stockage.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+using Cas = essaisinstr::ProgrammeNomme;
+
+// The ten areas in one line each: their bytes in hex, the mode and the
+// cursor; then the selection of MEM and COL.
+void noterzones(essais::Instantane& i)
+{
+    for (std::size_t a = 0; a < Vexo::zonesmemoire.size(); ++a) {
+        const Vexo::ZoneMemoire& z = Vexo::zonesmemoire[a];
+        std::string s;
+        for (uint8_t b : z.octets) {
+            char h[3];
+            std::snprintf(h, sizeof h, "%02x", b);
+            s += h;
+        }
+        s += "/" + std::to_string(z.seq) + "/" + std::to_string(z.curseur);
+        i.noter("zone" + std::to_string(a), s);
+    }
+    i.noter("zonechoisie", Vexo::zonechoisie);
+    i.noter("formatchoisi", Vexo::formatchoisi);
+}
+
+// MESSAGEBOX's stand-in: the whole state with the areas taken.
+void regarderzones()
+{
+    essais::Instantane i = essais::prendre();
+    noterzones(i);
+    essaisregards::vus.push_back(std::move(i));
+    Vexo::lirelettre();
+    --Vexo::ptrinstr;
+    Vexo::passerenonce();
+}
+
+// The watch's view with the areas.
+struct HoteZones : essaisinstr::HoteEssai {
+    void surveiller() override
+    {
+        essais::Instantane i = essais::prendre();
+        noterzones(i);
+        std::string s;
+        for (const auto& [nom, v] : i.valeurs)
+            s += nom + "=" + v + ";";
+        essaisinstr::vus.push_back(s);
+    }
+};
+
+class DifferentielMemoire : public essaisinstr::DeuxChemins<HoteZones>
+{
+protected:
+    void SetUp() override
+    {
+        essaisinstr::DeuxChemins<HoteZones>::SetUp();
+        Vexo::installerinstructionsstockage();
+        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarderzones);
+    }
+};
+
+void comparerzonesvides(const Cas* debut, const Cas* fin)
+{
+    for (const Cas* c = debut; c != fin; ++c) {
+        int compile = -1;
+        // Each run begins with no area, as the one before it would leave them.
+        EXPECT_EQ(essaisregards::deuxchemins(c->scripts, compile, Vexo::effacerzones), "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+    }
+}
+
+TEST_F(DifferentielMemoire, EcrituresEtLectures)
+{
+    const Cas cas[] = {
+        {"formats",
+         {"MEMORY(B, 1, 40, ok)\nx = 3\nMEMORY(D, 1, 0, 0, 200)\nMEMORY(D, 1, 0, 1, 256)\n"
+          "MEMORY(D, 1, 0, 2, -1)\nMEMORY(D, 1, 0, 3, 7.9)\nMEMORY(D, 1, 1, 4, 40000)\nMEMORY(D, 1, 1, 6, "
+          "65536)\n"
+          "MEMORY(D, 1, 1, 8, -2)\nMEMORY(D, 1, 2, 10, -x * 1000000)\nMEMORY(D, 1, 2, 14, 3000000000)\n"
+          "MEMORY(D, 1, 2, 18, 0 / 0)\nMEMORY(D, 1, 3, 22, x / 7)\nMEMORY(D, 1, 3, 30, 1E300 * 1E300)\n"
+          "MEMORY(E, 1, 0, 0, a)\nMEMORY(E, 1, 1, 4, b)\nMEMORY(E, 1, 1, 8, c)\nMEMORY(E, 1, 2, 10, d)\n"
+          "MEMORY(E, 1, 2, 14, e)\nMEMORY(E, 1, 3, 22, f)\nMEMORY(E, 1, 3, 30, g)\nMEMORY(E, 1, 2, 1, h)\n"}},
+        {"formats_bornes",
+         {"MEMORY(B, 2, 20, ok)\nMEMORY(D, 2, -1, 0, 300)\nMEMORY(D, 2, 9, 4, 1.5)\nMEMORY(D, 2, 2.9, 12, "
+          "70000)\n"
+          "MEMORY(D, 2, 0 / 0, 16, 5)\nMEMORY(E, 2, -4, 0, a)\nMEMORY(E, 2, 3.99, 4, b)\nMEMORY(E, 2, 1.5, "
+          "12, "
+          "c)\n"
+          "MEMORY(E, 2, 0 / 0, 16, d)\n"}},
+        {"zones_bornes",
+         {"MEMORY(B, 0, 16, ok)\nMEMORY(B, 9, 16, ok)\nMEMORY(D, -3, 0, 0, 11)\nMEMORY(D, 14, 0, 1, 12)\n"
+          "MEMORY(D, 0.7, 0, 2, 13)\nMEMORY(D, 9.5, 0, 3, 14)\nMEMORY(D, 0 / 0, 0, 4, 15)\nMEMORY(E, -1, 0, "
+          "0, "
+          "a)\n"
+          "MEMORY(E, 22, 0, 1, b)\nMEMORY(E, 0.2, 0, 2, c)\n"}},
+        {"positions",
+         {"MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 0, -1, 9)\nMEMORY(D, 1, 0, -0.5, 8)\nMEMORY(D, 1, 0, 3.9, 7)\n"
+          "MEMORY(D, 1, 2, 12, 6)\nMEMORY(D, 1, 2, 13, 5)\nMEMORY(D, 1, 3, 8, 4)\nMEMORY(D, 1, 3, 9, 3)\n"
+          "MEMORY(D, 1, 0, 5000000000, 2)\nMEMORY(D, 1, 0, -5000000000, 2)\nMEMORY(D, 1, 0, 0 / 0, 1)\n"
+          "a = 77\nb = 77\nc = 77\nd = 77\nMEMORY(E, 1, 0, -1, a)\nMEMORY(E, 1, 0, -0.9, b)\nMEMORY(E, 1, 2, "
+          "13, c)\n"
+          "MEMORY(E, 1, 3, 9, d)\nMEMORY(E, 1, 0, 15.5, e)\nMEMORY(E, 1, 0, 16, f)\nMEMORY(E, 1, 0, 1E10, "
+          "g)\n"}},
+        {"absente_effacee_refaite",
+         {"a = 5\nMEMORY(E, 3, 0, 0, a)\nMEMORY(D, 3, 0, 0, 1)\nMEMORY(B, 3, 64, ok)\nMEMORY(D, 3, 2, 40, "
+          "123456)\n"
+          "MEMORY(E, 3, 2, 40, b)\nMEMORY(A, 3, 0)\nc = 9\nMEMORY(E, 3, 2, 40, c)\nMEMORY(D, 3, 2, 40, 1)\n"
+          "MEMORY(B, 3, 64, ok)\nMEMORY(D, 3, 2, 40, 654321)\nMEMORY(B, 3, 16, ok)\nd = 9\nMEMORY(E, 3, 2, "
+          "40, d)\n"
+          "MEMORY(D, 3, 2, 40, 7)\nMEMORY(D, 3, 2, 12, 7)\nMEMORY(E, 3, 2, 12, e)\nMEMORY(A, 3, "
+          "1)\nMEMORY(E, "
+          "3, 2, 12, f)\n"}},
+        {"curseur",
+         {"MEMORY(B, 4, 16, ok)\nMEMORY(L, 4, 1)\nMEMORY(D, 4, 2, 99, 1)\nMEMORY(D, 4, 3, -5, 2.5)\n"
+          "MEMORY(D, 4, 2, 0, 3)\nMEMORY(D, 4, 0, 0, 4)\nMEMORY(D, 4, 0, 0, 5)\nMEMORY(D, 4, 0, 0, 6)\n"
+          "MEMORY(D, 4, 1, 0, 7)\nMEMORY(N, 4, 0)\nMEMORY(E, 4, 2, 50, a)\nMEMORY(E, 4, 3, 50, b)\n"
+          "MEMORY(E, 4, 1, 50, c)\nMEMORY(E, 4, 0, 50, d)\nMEMORY(E, 4, 0, 50, e)\nMEMORY(E, 4, 1, 50, f)\n"
+          "MEMORY(M, 4, m)\nMEMORY(L, 4, 0)\nMEMORY(E, 4, 2, 4, g)\nMEMORY(M, 4, n)\n"}},
+        {"boucles",
+         {"MEMORY(B, 1, 800, ok)\nLOOP(A, 3)\ni = 0\nLOOP(G, 0)\nMEMORY(D, 1, 2, i * 4, i * 3 + s)\n"
+          "ENDLOOP(F, 199, 1, i)\ni = 0\nLOOP(G, 0)\nMEMORY(E, 1, 2, i * 4, v)\ns = s + v\nENDLOOP(F, 205, "
+          "1, "
+          "i)\n"
+          "ENDLOOP(A)\n"}},
+        {"locales",
+         {"MEMORY(B, 5, 32, ok)\nCALL(A, 20, 2, 12, 7.5)\n",
+          "MEMORY(D, 5, V1, V2, V3)\nMEMORY(D, 5, 0, V2 + 8, -V3)\nMEMORY(E, 5, V1, V2, V4)\n"
+          "MEMORY(E, 5, 3, V2 - 12, V1)\nMEMORY(E, 5, 2, 100, V2)\nMEMORY(E, 5, 2, V2 + 8, V3)\n"
+          "MEMORY(B, 6, 16, ok)\nMEMORY(A, 6, 0)\nMEMORY(E, 6, 2, 0, V4)\nx = V1 + V2 + V3 + "
+          "V4\nENDSUB(A)\n"}},
+        {"elements",
+         {"MEMORY(B, 1, 16, ok)\nTABLE(A, u, 3)\nu[1] = 4\nMEMORY(D, 1, 2, u[1], 99)\nMEMORY(D, 1, 0, 0, "
+          "u[1])\n"
+          "MEMORY(E, 1, 2, u[1], u[2])\nMEMORY(E, 1, 0, 0, u[3])\n"}},
+        {"fonctions_des_zones",
+         {"MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 2, 0, 258)\nMEMORY(O, 1, 0)\nMEMORY(D, 1, 0, MEM(0), 9)\n"
+          "MEMORY(L, 1, 1)\nMEMORY(D, 1, 0, 0, COL(0))\nMEMORY(E, 1, 0, COL(1), a)\nMEMORY(M, 1, m)\n"}},
+    };
+    comparerzonesvides(std::begin(cas), std::end(cas));
+}
+
+TEST_F(DifferentielMemoire, TaillesCurseursCopiesEtChoix)
+{
+    const Cas cas[] = {
+        {"tailles",
+         {"MEMORY(C, 1, a)\nMEMORY(B, 1, 20, ok)\nMEMORY(B, 9, 17, ok)\nMEMORY(C, 1.9, b)\nMEMORY(C, -2, c)\n"
+          "MEMORY(C, 11.5, d)\nMEMORY(C, 0 / 0, e)\nx = 1\nMEMORY(C, x, f)\n"}},
+        {"curseurs",
+         {"MEMORY(M, 1, a)\nMEMORY(N, 1, 5)\nMEMORY(B, 1, 20, ok)\nMEMORY(N, 1, 7.8)\nMEMORY(M, 1, b)\n"
+          "MEMORY(N, 1, 100)\nMEMORY(M, 1, c)\nMEMORY(N, 1, -3)\nMEMORY(M, 1, d)\nMEMORY(N, 1, 0 / 0)\n"
+          "MEMORY(M, 1, e)\nMEMORY(N, 1, 9)\nMEMORY(L, 1, 1)\nMEMORY(M, 1, f)\nMEMORY(N, 1, 19)\n"
+          "MEMORY(D, 1, 0, 0, 5)\nMEMORY(M, 1.5, g)\nMEMORY(L, 1, 5)\nMEMORY(L, 1, -1)\nMEMORY(L, 1, 0.9)\n"
+          "MEMORY(L, 12, 1)\nMEMORY(L, 0 / 0, 1)\nMEMORY(M, 14, h)\nMEMORY(N, -5, 3)\n"}},
+        {"copies",
+         {"MEMORY(K, 1, 0, 2, 0, 4, a)\nMEMORY(B, 1, 16, ok)\nMEMORY(K, 1, 0, 2, 0, 4, b)\nMEMORY(B, 2, 16, "
+          "ok)\n"
+          "MEMORY(D, 1, 3, 0, 1.5)\nMEMORY(D, 1, 3, 8, -7)\nMEMORY(K, 1, 0, 2, 4, 8, c)\nMEMORY(K, 1, 0, 1, "
+          "3, 12, d)\n"
+          "MEMORY(K, 1, 0, 2, 0, 0, e)\nMEMORY(K, 1, 0, 2, 0, -4, f)\nMEMORY(K, 1, -1, 2, 0, 4, g)\n"
+          "MEMORY(K, 1, 0, 2, 9, 8, h)\nMEMORY(K, 1, 8.9, 2, 0.5, 8.9, i)\nMEMORY(K, 1, 5000000000, 2, 0, 4, "
+          "j)\n"
+          "MEMORY(K, 1, 0, 2, 0, 0 / 0, k)\nMEMORY(K, 1, 0, 2, 0, 16, l)\nMEMORY(K, 1, 0, 2, 0, 17, m)\n"}},
+        {"choix",
+         {"MEMORY(O, 1, 2)\na = MEM(0)\nMEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 2, 4, 77)\nMEMORY(O, 1, 2)\nb = "
+          "MEM(4)\n"
+          "MEMORY(O, 1, 9)\nc = MEM(4)\nMEMORY(O, 5, 2)\nd = MEM(4)\nMEMORY(O, 1.7, -1)\ne = MEM(4)\n"
+          "MEMORY(B, 0, 16, ok)\nMEMORY(O, -1, 1)\nMEMORY(O, 0 / 0, 0 / 0)\nMEMORY(A, 0, 0)\nf = MEM(0)\n"}},
+        {"locales",
+         {"MEMORY(B, 3, 32, ok)\nCALL(A, 20, 3, 8, 1)\n",
+          "MEMORY(C, V1, V4)\nMEMORY(N, V1, V2)\nMEMORY(M, V1, V5)\nMEMORY(K, V1, V3, V1, V2, V2, V6)\n"
+          "MEMORY(L, V1, V3)\nMEMORY(O, V1, V3)\nMEMORY(M, V1, V3)\nx = V4 + V5 + V6\nENDSUB(A)\n"}},
+    };
+    comparerzonesvides(std::begin(cas), std::end(cas));
+}
+
+// A variable of the statements that holds another kind by the run than it
+// did when compiled: the statement goes to the bytes, which read it as
+// they do.
+TEST_F(DifferentielMemoire, VariableDUnAutreGenre)
+{
+    Vexo::effacerzones();
+    essaisregards::autresgenres(
+        {"MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 0, 0, n)", "MEMORY(B, 1, 16, ok)\nMEMORY(D, n, 0, 0, 5)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, n, 0, 5)", "MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 0, n, 5)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(E, 1, 0, 0, n)", "MEMORY(B, 1, 16, ok)\nMEMORY(E, 1, 0, n, v)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(C, n, v)", "MEMORY(B, 1, 16, ok)\nMEMORY(M, 1, n)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(K, 1, 0, 1, n, 4, v)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(K, 1, 0, 1, 8, 4, n)", "MEMORY(B, 1, 16, ok)\nMEMORY(L, 1, n)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(N, n, 3)", "MEMORY(B, 1, 16, ok)\nMEMORY(O, 1, n)"});
+}
+
+// The watch falls on every statement of a loop of writes and reads in turn
+// (the statements before the loop shift it): it sees the same statement and
+// the same state, the areas included, on both paths.
+TEST_F(DifferentielMemoire, SurveillanceSurChaqueEnonce)
+{
+    for (int decalage = 0; decalage < 8; ++decalage) {
+        std::string source = "MEMORY(B, 2, 64, ok)\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source +=
+            "i = 1\nLOOP(G, 1)\nMEMORY(D, 2, 2, MOD(i, 16) * 4, i * 3)\nMEMORY(E, 2, 2, MOD(i * 7, 16) * 4, "
+            "v)\n"
+            "s = s + v\nMEMORY(D, 2, 0, MOD(i, 70), i)\nMEMORY(E, 2, 1, MOD(i, 64), w)\n"
+            "MEMORY(K, 2, MOD(i, 60), 2, MOD(i * 3, 60), 4, k)\nMEMORY(M, 2, m)\nENDLOOP(F, 70000, 1, i)\n";
+        Vexo::effacerzones();
+        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+        Vexo::effacerzones();
+        const std::vector<std::string> chemins[2] = {octets, essaisinstr::veilles(source, true)};
+        // The six letters of the loop are run from their decoded form.
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                [](const Vexo::Enonce& e) {
+                                    return e.sorte == Vexo::Sorte::lettredecodee &&
+                                           (e.lettre == 'D' || e.lettre == 'E' || e.lettre == 'K' ||
+                                            e.lettre == 'M');
+                                }),
+                  6);
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+} // namespace
