@@ -1,8 +1,9 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
-// C, R and I, over texts that are literals, text variables, text locals or
-// elements of text tables.
+// C, R, I, V and U, over texts that are literals, text variables, text
+// locals or elements of text tables.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "platform/text/numbers.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo::rapide
@@ -53,6 +54,8 @@ bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest,
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     bool alias = false;
+    if constexpr (elements)
+        places[0] = dest; // with no text, the destination is the last read
     for (int k = 1; k < nops; ++k) {
         int32_t s;
         if (!slotde<elements>(f, m, o[k], base, s))
@@ -86,7 +89,7 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     const int32_t base = baselocales;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     const std::size_t avant = t.size();
-    int32_t s = -1;
+    int32_t s = dest; // with no text, the destination is the last read
     for (int k = 1; k < nops; ++k) {
         if (!slotde<elements>(f, m, o[k], base, s)) {
             t.resize(avant);
@@ -161,6 +164,24 @@ template <bool elements> [[gnu::noinline]] bool mesurer(const Forme& f, const En
             c = static_cast<char>(table[static_cast<uint8_t>(c)]);
         apresderniere<elements>(f, m, o[0], base, dest);
     }
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// V and U: the number the destination's text begins with, or 1 when it is
+// not empty, given to the last operand.
+template <bool elements> [[gnu::noinline]] bool valeur(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]))
+        return false;
+    const std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    adrdest = adressede<elements>(f, o[0], base, adrdest);
+    apresderniere<elements>(f, m, o[0], base, dest);
+    rendre(f, o[1], e.lettre == 'V' ? numtext::val(t) : t.empty() ? 0 : 1);
     finchaine<elements>(f, e);
     return true;
 }
@@ -339,7 +360,7 @@ template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f,
     return true;
 }
 
-// The string operations X, J, T, L, M, N, H, F, C, R and I, of a
+// The string operations X, J, T, L, M, N, H, F, C, R, I, V and U, of a
 // statement with elements among its texts or not.
 template <bool elements> [[gnu::always_inline]] inline bool operation(const Forme& f, const Enonce& e)
 {
@@ -359,6 +380,9 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
         return comparer<elements, true>(f, e);
     case 'I':
         return morceaux<elements>(f, e);
+    case 'V':
+    case 'U':
+        return valeur<elements>(f, e);
     default:
         return mesurer<elements>(f, e);
     }

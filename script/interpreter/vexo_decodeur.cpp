@@ -835,6 +835,8 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
         }
         return p == fin;
     case 'L':
+    case 'V': // the number the text begins with
+    case 'U': // whether it is empty
         return l.nombre(p) && p == fin;
     case 'T':
         return l.nombre(p) && p == fin;
