@@ -95,7 +95,10 @@ TEST_F(ElementsDeTextes, ChaqueLettreEtChaqueIndice)
         // What reading an element leaves, then a number, then a text.
         table + "m$[2](C, 0, m$[3], e)\nV6 = 1\nm$[V6](C, 0, m$[V6 + 1], V7)\nm$[1](L, V8)\n",
         // X and J of no text: the destination is the last text read.
-        table + "m$[5](X)\nc = 1\nm$[4](J)\n"};
+        table + "m$[5](X)\nc = 1\nm$[4](J)\n",
+        // E, K and W, of elements whose indices are worked out.
+        table + "j = 2\nm$[j](B, 6, 1)\nm$[j](E)\nm$[j + 1](X, une)\nm$[j + 1](E)\nm$[j](K, 1)\n"
+                "m$[j * 2](K, j + 2)\nm$[5](W)\nm$[j + 4](X, -5)\nm$[j + 4](W)\nm$[0](K, 0)\n"};
     for (const std::string& source : sources) {
         int compile = 0, elements = 0;
         EXPECT_EQ(deuxchemins(source, compile, elements), "") << source;

@@ -1,6 +1,6 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
-// C, R, I, V and U, over texts that are literals, text variables, text
-// locals or elements of text tables.
+// C, R, I, V, U, E, K and W, over texts that are literals, text variables,
+// text locals or elements of text tables.
 #include "script/interpreter/vexo_lecture.h"
 
 #include "platform/text/numbers.h"
@@ -186,6 +186,34 @@ template <bool elements> [[gnu::noinline]] bool valeur(const Forme& f, const Eno
     return true;
 }
 
+// E, K and W: the destination's text changed as the bytes change it: its
+// first letter in capitals, the change of kind K's number gives, its number
+// in hexadecimal. K's number is read after the destination, as T's is.
+template <bool elements> [[gnu::noinline]] bool changer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotde<elements>(f, m, o[0], base, dest) || (e.lettre == 'K' && !nombrevalide(f, o[1])))
+        return false;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    adrdest = adressede<elements>(f, o[0], base, adrdest);
+    if (e.lettre == 'K') {
+        lirenombre(f, o[1]);
+        retoucher(t, static_cast<int>(borner(std::trunc(valnum), 0, 9)));
+    } else {
+        apresderniere<elements>(f, m, o[0], base, dest);
+        std::string r;
+        if (e.lettre == 'E')
+            majusculeinitiale(t);
+        else if (hexadecimal(t, r))
+            t.swap(r);
+    }
+    finchaine<elements>(f, e);
+    return true;
+}
+
 // H: every text sought in the destination replaced (when it is not
 // empty). Both texts are read before the destination changes.
 template <bool elements> [[gnu::noinline]] bool remplacer(const Forme& f, const Enonce& e)
@@ -360,8 +388,8 @@ template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f,
     return true;
 }
 
-// The string operations X, J, T, L, M, N, H, F, C, R, I, V and U, of a
-// statement with elements among its texts or not.
+// The string operations X, J, T, L, M, N, H, F, C, R, I, V, U, E, K and
+// W, of a statement with elements among its texts or not.
 template <bool elements> [[gnu::always_inline]] inline bool operation(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
@@ -383,6 +411,10 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'V':
     case 'U':
         return valeur<elements>(f, e);
+    case 'E':
+    case 'K':
+    case 'W':
+        return changer<elements>(f, e);
     default:
         return mesurer<elements>(f, e);
     }

@@ -119,13 +119,63 @@ TEST_F(DifferentielTextes, NombreEtPresenceDUnTexte)
     }
 }
 
+// The text changed in place: its first letter in capitals (E), the change
+// of kind K's number gives (each kind, numbers out of 0 .. 9, not whole,
+// worked out, NaN), its number in hexadecimal (W: negative, not a 32-bit
+// number, none); texts with blanks at both ends, only blanks, empty; text
+// variables and locals.
+TEST_F(DifferentielTextes, TextesChangesSurPlace)
+{
+    const struct {
+        Cas cas;
+        int script, e, k, w; // decoded E, K and W statements of the script
+    } cas[] = {
+        {{"E",
+          {"s$(X,\xE9t\xE9 ici)\ns$(E)\ns$(B, 6, 2)\ns$(E)\nk$(X)\nk$(E)\nk$(B, 5, 3)\nk$(E)\nm$(X,1a)\n"
+           "m$(E)\n"}},
+         10,
+         5,
+         0,
+         0},
+        {{"K",
+          {"i = 0\nLOOP(G, 0)\ns$(X,a)\ns$(B, 6, 1)\ns$(K, i)\nn = n + 1\nENDLOOP(F, 11, 1, i)\nk$(X,b)\n"
+           "k$(K, -1)\nk$(K, 2.9)\nk$(K, 0 / 0)\nk$(K, 1 / 0)\nm$(X)\nm$(K, 4)\nk$(K, i - 7)\n"}},
+         10,
+         0,
+         7,
+         0},
+        {{"W",
+          {"s$(X,255)\ns$(W)\ns$(X,  -1 )\ns$(W)\ns$(X,1e10)\ns$(W)\ns$(X,abc)\ns$(W)\ns$(X)\ns$(W)\n"
+           "s$(X,12.9)\ns$(W)\ns$(X,-2147483648)\ns$(W)\n"}},
+         10,
+         0,
+         0,
+         7},
+        {{"locales",
+          {"s$(X,ab)\nCALL(A, 20, 1)\ns$(E)\n",
+           "V1$(X, xy )\nV1$(E)\nV1$(K, 4)\nV2$(X,16)\nV2$(W)\ns$(K, V2 * 0 + 5)\nV3$(K, 1)\nENDSUB(A)\n"}},
+         20,
+         1,
+         3,
+         1},
+    };
+    for (const auto& [c, script, e, k, w] : cas) {
+        comparer(&c, &c + 1);
+        EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
+        EXPECT_EQ(decodees(script, 'E'), e) << c.nom;
+        EXPECT_EQ(decodees(script, 'K'), k) << c.nom;
+        EXPECT_EQ(decodees(script, 'W'), w) << c.nom;
+    }
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled (a text turned into a number or an array, a number into
 // a text): the statement goes to the bytes, which read it as they do.
 TEST_F(DifferentielTextes, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres({"m$(C, 1,a, n)", "m$(C, n,a, e)", "m$(R, n,a, 1, e)", "m$(R, 1,a, n, e)",
-                                 "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)", "m$(V, n)", "m$(U, n)"});
+                                 "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)", "m$(V, n)", "m$(U, n)", "m$(K, n)",
+                                 "m$(W)"});
 }
 
 // Without regard to case, the place found is the one that the texts in small
