@@ -179,8 +179,15 @@ template <bool elements> [[gnu::noinline]] bool valeur(const Forme& f, const Eno
     if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]))
         return false;
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    adrdest = adressede<elements>(f, o[0], base, adrdest);
-    apresderniere<elements>(f, m, o[0], base, dest);
+    // A result into a place sets all that reading the text sets but for
+    // indtextetab.
+    if (o[1].tag == tagvariable || o[1].tag == taglocale) {
+        if constexpr (elements)
+            indtextetab = 0;
+    } else {
+        adrdest = adressede<elements>(f, o[0], base, adrdest);
+        apresderniere<elements>(f, m, o[0], base, dest);
+    }
     rendre(f, o[1], e.lettre == 'V' ? numtext::val(t) : t.empty() ? 0 : 1);
     finchaine<elements>(f, e);
     return true;
