@@ -96,6 +96,8 @@ TEST_F(ElementsDeTextes, ChaqueLettreEtChaqueIndice)
         table + "m$[2](C, 0, m$[3], e)\nV6 = 1\nm$[V6](C, 0, m$[V6 + 1], V7)\nm$[1](L, V8)\n",
         // X and J of no text: the destination is the last text read.
         table + "m$[5](X)\nc = 1\nm$[4](J)\n",
+        // X of one text, the destination itself or not.
+        table + "j = 2\nm$[j](X, m$[j])\nm$[j + 1](X, m$[j])\nk$(X, m$[j * 2])\nm$[1](X, k$)\nm$[0](X, )\n",
         // E, K and W, of elements whose indices are worked out.
         table + "j = 2\nm$[j](B, 6, 1)\nm$[j](E)\nm$[j + 1](X, une)\nm$[j + 1](E)\nm$[j](K, 1)\n"
                 "m$[j * 2](K, j + 2)\nm$[5](W)\nm$[j + 4](X, -5)\nm$[j + 4](W)\nm$[0](K, 0)\n"};

@@ -53,6 +53,16 @@ bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest,
     const int nops = e.nops;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
+    if (nops == 2) { // one text: copied, unless it is the destination
+        int32_t s;
+        if (!slotde<elements>(f, m, o[1], base, s))
+            return false;
+        if (s != dest)
+            vartextes[static_cast<std::size_t>(dest)].assign(textedu<elements>(f, m, o[1], s));
+        adrdest = adressede<elements>(f, o[1], base, adr);
+        apresderniere<elements>(f, m, o[1], base, s);
+        return true;
+    }
     bool alias = false;
     if constexpr (elements)
         places[0] = dest; // with no text, the destination is the last read

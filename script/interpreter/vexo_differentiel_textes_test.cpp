@@ -168,6 +168,18 @@ TEST_F(DifferentielTextes, TextesChangesSurPlace)
     }
 }
 
+// X of one text: a literal, another text, the destination itself, an empty
+// text, a local's text.
+TEST_F(DifferentielTextes, CopiesDUnTexte)
+{
+    const Cas cas[] = {
+        {"copies", {"s$(X,ab)\ns$(X,s$)\nk$(X,s$)\nk$(X,k$)\ns$(X,)\nk$(X,s$)\n"}},
+        {"locales",
+         {"s$(X,cd)\nCALL(A, 20, 1)\n", "V1$(X,s$)\nV1$(X,V1$)\ns$(X,V1$)\nV2$(X,V1$)\nENDSUB(A)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled (a text turned into a number or an array, a number into
 // a text): the statement goes to the bytes, which read it as they do.
