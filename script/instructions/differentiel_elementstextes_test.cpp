@@ -93,12 +93,50 @@ TEST_F(ElementsDeTextes, ChaqueLettreEtChaqueIndice)
         table + "c$(I, m$[4], 1, 1, m$[5], 2, 9)\nm$[2](I, m$[2], 1, 1, c$, 2, 2)\n",
         table + "n = 3\nm$[n](T, n * 2)\nm$[n + 1](T, n)\nm$[0](T, 1 / 3)\n",
         // What reading an element leaves, then a number, then a text.
-        table + "m$[2](C, 0, m$[3], e)\nV6 = 1\nm$[V6](C, 0, m$[V6 + 1], V7)\nm$[1](L, V8)\n"};
+        table + "m$[2](C, 0, m$[3], e)\nV6 = 1\nm$[V6](C, 0, m$[V6 + 1], V7)\nm$[1](L, V8)\n",
+        // X and J of no text: the destination is the last text read.
+        table + "m$[5](X)\nc = 1\nm$[4](J)\n",
+        // X of one text, the destination itself or not.
+        table + "j = 2\nm$[j](X, m$[j])\nm$[j + 1](X, m$[j])\nk$(X, m$[j * 2])\nm$[1](X, k$)\nm$[0](X, )\n",
+        // E, K and W, of elements whose indices are worked out.
+        table + "j = 2\nm$[j](B, 6, 1)\nm$[j](E)\nm$[j + 1](X, une)\nm$[j + 1](E)\nm$[j](K, 1)\n"
+                "m$[j * 2](K, j + 2)\nm$[5](W)\nm$[j + 4](X, -5)\nm$[j + 4](W)\nm$[0](K, 0)\n"};
     for (const std::string& source : sources) {
         int compile = 0, elements = 0;
         EXPECT_EQ(deuxchemins(source, compile, elements), "") << source;
         EXPECT_EQ(compile, 0) << source;
         EXPECT_GT(elements, 0) << source;
+    }
+}
+
+// The number an element's text begins with (V), whether it is empty (U):
+// blanks before it, a sign, an exponent, no number, an empty text; the
+// result into a variable or a local (from the decoded form), into an element
+// of a table of numbers (from the bytes). `decodees`: the statements of V
+// and U that the decoded form runs.
+TEST_F(ElementsDeTextes, NombresDesTextes)
+{
+    const struct {
+        std::string source;
+        int decodees;
+    } cas[] = {
+        {table + "m$[1](B, 4, 2)\nj = 1\nm$[j](V, a)\nm$[j + 1](V, b)\nm$[3](X, -2.5e1x)\nm$[j * 3](V, V1)\n"
+                 "m$[4](X, abc)\nm$[4](V, c)\nm$[4](U, d)\nm$[5](X)\nm$[5](U, d)\nm$[5](V, c)\n",
+         7},
+        {"TABLE(A, m$, 3)\nTABLE(A, r, 3)\nm$[1](X, +.5)\nj = 1\nm$[j](V, r[j])\nm$[ABS(j - 3)](U, r[j + "
+         "1])\n"
+         "m$[j - 1](V, r[0])\nm$[j](V, e)\n",
+         1}};
+    for (const auto& [source, decodees] : cas) {
+        int compile = 0, elements = 0;
+        EXPECT_EQ(deuxchemins(source, compile, elements), "") << source;
+        EXPECT_EQ(compile, 0) << source;
+        EXPECT_EQ(Vexo::etatexec, 0) << source;
+        int n = 0;
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+            for (const Vexo::Enonce& e : f->enonces)
+                n += e.sorte == Vexo::Sorte::chaine && (e.lettre == 'V' || e.lettre == 'U');
+        EXPECT_EQ(n, decodees) << source;
     }
 }
 
@@ -116,6 +154,9 @@ TEST_F(ElementsDeTextes, ElementsRefuses)
                {table + "m$[0 / 0](X, a)\n", true},
                {table + "V1 = -0.5\nm$[V1](X, a)\nV1 = 9.99\nm$[V1](J, b)\nV1 = 10\nm$[V1](J, c)\n", true},
                {table + "a = 0\nLOOP(G, 0)\nm$[a](C, 0, 35, e)\nENDLOOP(F, 12, 1, a)\n", true},
+               {table + "j = 8\nm$[j](V, a)\nm$[j + 2](V, b)\n", true},
+               {table + "j = 0\nm$[j](U, a)\nm$[j - 1](U, b)\n", true},
+               {table + "m$[0 / 0](V, a)\n", true},
                // Made again with other bounds, or with two: the same statements
                // read the new ones.
                {table + "LOOP(A, 2)\nm$[5](J, a)\nk$(J, m$[8])\nTABLE(A, m$, 6)\nENDLOOP(A)\n", true},

@@ -304,11 +304,43 @@ void opK()
     if (!nombre(0, 9, k))
         return;
     std::string t = texte();
-    if (t.empty()) {
-        ecrire(t);
+    retoucher(t, static_cast<int>(k));
+    ecrire(t);
+}
+
+void opW()
+{
+    std::string r;
+    if (hexadecimal(texte(), r))
+        ecrire(r);
+}
+
+} // namespace
+
+bool majusculeinitiale(std::string& t)
+{
+    std::string s = cp1252::trim(t);
+    if (s.empty())
+        return false;
+    s[0] = cp1252::upper(s[0]);
+    t.swap(s);
+    return true;
+}
+
+bool hexadecimal(const std::string& t, std::string& r)
+{
+    int32_t v;
+    if (!numtext::toInt32(numtext::val(cp1252::trim(t)), v))
+        return false;
+    r = hexa(static_cast<uint32_t>(v));
+    return true;
+}
+
+void retoucher(std::string& t, int k)
+{
+    if (t.empty())
         return;
-    }
-    switch (static_cast<int>(k)) {
+    switch (k) {
     case 0:
         t.clear();
         break;
@@ -340,8 +372,10 @@ void opK()
         t += '"';
         break;
     }
-    ecrire(t);
 }
+
+namespace
+{
 
 void opO()
 {
@@ -496,15 +530,6 @@ void opT()
     std::string t;
     ecrirenombreT(x, t);
     ecrire(t);
-}
-
-void opW()
-{
-    std::string t = cp1252::trim(texte());
-    int32_t v;
-    if (!numtext::toInt32(numtext::val(t), v))
-        return;
-    ecrire(hexa(static_cast<uint32_t>(v)));
 }
 
 void opY()
@@ -673,11 +698,9 @@ void executerchaine()
         opD();
         break;
     case 'E': {
-        std::string t = cp1252::trim(texte());
-        if (t.empty())
-            break;
-        t[0] = cp1252::upper(t[0]);
-        ecrire(t);
+        std::string t = texte();
+        if (majusculeinitiale(t))
+            ecrire(t);
         break;
     }
     case 'F':

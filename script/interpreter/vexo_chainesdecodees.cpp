@@ -1,8 +1,9 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
-// C, R and I, over texts that are literals, text variables, text locals or
-// elements of text tables.
+// C, R, I, V, U, E, K and W, over texts that are literals, text variables,
+// text locals or elements of text tables.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "platform/text/numbers.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo::rapide
@@ -52,7 +53,19 @@ bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest,
     const int nops = e.nops;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
+    if (nops == 2) { // one text: copied, unless it is the destination
+        int32_t s;
+        if (!slotde<elements>(f, m, o[1], base, s))
+            return false;
+        if (s != dest)
+            vartextes[static_cast<std::size_t>(dest)].assign(textedu<elements>(f, m, o[1], s));
+        adrdest = adressede<elements>(f, o[1], base, adr);
+        apresderniere<elements>(f, m, o[1], base, s);
+        return true;
+    }
     bool alias = false;
+    if constexpr (elements)
+        places[0] = dest; // with no text, the destination is the last read
     for (int k = 1; k < nops; ++k) {
         int32_t s;
         if (!slotde<elements>(f, m, o[k], base, s))
@@ -86,7 +99,7 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     const int32_t base = baselocales;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     const std::size_t avant = t.size();
-    int32_t s = -1;
+    int32_t s = dest; // with no text, the destination is the last read
     for (int k = 1; k < nops; ++k) {
         if (!slotde<elements>(f, m, o[k], base, s)) {
             t.resize(avant);
@@ -160,6 +173,59 @@ template <bool elements> [[gnu::noinline]] bool mesurer(const Forme& f, const En
         for (char& c : t)
             c = static_cast<char>(table[static_cast<uint8_t>(c)]);
         apresderniere<elements>(f, m, o[0], base, dest);
+    }
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// V and U: the number the destination's text begins with, or 1 when it is
+// not empty, given to the last operand.
+template <bool elements> [[gnu::noinline]] bool valeur(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]))
+        return false;
+    const std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    // A result into a place sets all that reading the text sets but for
+    // indtextetab.
+    if (o[1].tag == tagvariable || o[1].tag == taglocale) {
+        if constexpr (elements)
+            indtextetab = 0;
+    } else {
+        adrdest = adressede<elements>(f, o[0], base, adrdest);
+        apresderniere<elements>(f, m, o[0], base, dest);
+    }
+    rendre(f, o[1], e.lettre == 'V' ? numtext::val(t) : t.empty() ? 0 : 1);
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// E, K and W: the destination's text changed as the bytes change it: its
+// first letter in capitals, the change of kind K's number gives, its number
+// in hexadecimal. K's number is read after the destination, as T's is.
+template <bool elements> [[gnu::noinline]] bool changer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotde<elements>(f, m, o[0], base, dest) || (e.lettre == 'K' && !nombrevalide(f, o[1])))
+        return false;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    adrdest = adressede<elements>(f, o[0], base, adrdest);
+    if (e.lettre == 'K') {
+        lirenombre(f, o[1]);
+        retoucher(t, static_cast<int>(borner(std::trunc(valnum), 0, 9)));
+    } else {
+        apresderniere<elements>(f, m, o[0], base, dest);
+        std::string r;
+        if (e.lettre == 'E')
+            majusculeinitiale(t);
+        else if (hexadecimal(t, r))
+            t.swap(r);
     }
     finchaine<elements>(f, e);
     return true;
@@ -339,8 +405,8 @@ template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f,
     return true;
 }
 
-// The string operations X, J, T, L, M, N, H, F, C, R and I, of a
-// statement with elements among its texts or not.
+// The string operations X, J, T, L, M, N, H, F, C, R, I, V, U, E, K and
+// W, of a statement with elements among its texts or not.
 template <bool elements> [[gnu::always_inline]] inline bool operation(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
@@ -359,6 +425,13 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
         return comparer<elements, true>(f, e);
     case 'I':
         return morceaux<elements>(f, e);
+    case 'V':
+    case 'U':
+        return valeur<elements>(f, e);
+    case 'E':
+    case 'K':
+    case 'W':
+        return changer<elements>(f, e);
     default:
         return mesurer<elements>(f, e);
     }

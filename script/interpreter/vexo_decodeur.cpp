@@ -835,12 +835,18 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
         }
         return p == fin;
     case 'L':
+    case 'V': // the number the text begins with
+    case 'U': // whether it is empty
         return l.nombre(p) && p == fin;
     case 'T':
         return l.nombre(p) && p == fin;
     case 'M':
     case 'N':
+    case 'E': // the first letter in capitals
+    case 'W': // the number in hexadecimal
         return p == fin;
+    case 'K': // the kind of change
+        return l.nombre(p) && p == fin;
     case 'H': // the text sought, its replacement
         return l.texteouelement(p) && l.texteouelement(p) && p == fin;
     case 'F': // the side, the count

@@ -76,13 +76,118 @@ TEST_F(DifferentielTextes, ComparaisonsDeTextes)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// The statements of script `script` in the last run (from the decoded
+// forms) that the decoded form runs as the string operation `lettre`.
+int decodees(int script, uint8_t lettre)
+{
+    int n = 0;
+    if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script)))
+        for (const Vexo::Enonce& e : f->enonces)
+            n += e.sorte == Vexo::Sorte::chaine && e.lettre == lettre;
+    return n;
+}
+
+// The number a text begins with (V) and whether it is empty (U): texts
+// with blanks before the number, signs, exponents, decimals, no number,
+// empty; of text variables and locals, the result into a variable or a
+// local.
+TEST_F(DifferentielTextes, NombreEtPresenceDUnTexte)
+{
+    const struct {
+        Cas cas;
+        int script, v, u; // decoded V and U statements of the script
+    } cas[] = {
+        {{"textes",
+          {"s$(X,42)\ns$(V, a)\ns$(B, 4, 3)\ns$(V, a)\ns$(X,-7.5E-3 et la suite)\ns$(V, a)\n"
+           "s$(X,1e)\ns$(V, a)\ns$(X,--2)\ns$(V, a)\ns$(X,+ 9)\ns$(V, a)\ns$(X,rien)\ns$(V, a)\n"
+           "s$(X)\ns$(V, a)\ns$(U, b)\ns$(X,x)\ns$(U, b)\ns$(X,3,5)\ns$(V, a)\ns$(X,1E400)\ns$(V, a)\n"}},
+         10,
+         10,
+         2},
+        {{"locales",
+          {"s$(X,8)\nCALL(A, 20, 1)\ns$(V, a)\n",
+           "V1$(X,  2.5)\nV1$(V, V2)\nV1$(U, V3)\ns$(V, V4)\nV2$(V, V5)\nV1$(V, b)\nENDSUB(A)\n"}},
+         20,
+         4,
+         1},
+    };
+    for (const auto& [c, script, v, u] : cas) {
+        comparer(&c, &c + 1);
+        EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
+        EXPECT_EQ(decodees(script, 'V'), v) << c.nom;
+        EXPECT_EQ(decodees(script, 'U'), u) << c.nom;
+    }
+}
+
+// The text changed in place: its first letter in capitals (E), the change
+// of kind K's number gives (each kind, numbers out of 0 .. 9, not whole,
+// worked out, NaN), its number in hexadecimal (W: negative, not a 32-bit
+// number, none); texts with blanks at both ends, only blanks, empty; text
+// variables and locals.
+TEST_F(DifferentielTextes, TextesChangesSurPlace)
+{
+    const struct {
+        Cas cas;
+        int script, e, k, w; // decoded E, K and W statements of the script
+    } cas[] = {
+        {{"E",
+          {"s$(X,\xE9t\xE9 ici)\ns$(E)\ns$(B, 6, 2)\ns$(E)\nk$(X)\nk$(E)\nk$(B, 5, 3)\nk$(E)\nm$(X,1a)\n"
+           "m$(E)\n"}},
+         10,
+         5,
+         0,
+         0},
+        {{"K",
+          {"i = 0\nLOOP(G, 0)\ns$(X,a)\ns$(B, 6, 1)\ns$(K, i)\nn = n + 1\nENDLOOP(F, 11, 1, i)\nk$(X,b)\n"
+           "k$(K, -1)\nk$(K, 2.9)\nk$(K, 0 / 0)\nk$(K, 1 / 0)\nm$(X)\nm$(K, 4)\nk$(K, i - 7)\n"}},
+         10,
+         0,
+         7,
+         0},
+        {{"W",
+          {"s$(X,255)\ns$(W)\ns$(X,  -1 )\ns$(W)\ns$(X,1e10)\ns$(W)\ns$(X,abc)\ns$(W)\ns$(X)\ns$(W)\n"
+           "s$(X,12.9)\ns$(W)\ns$(X,-2147483648)\ns$(W)\n"}},
+         10,
+         0,
+         0,
+         7},
+        {{"locales",
+          {"s$(X,ab)\nCALL(A, 20, 1)\ns$(E)\n",
+           "V1$(X, xy )\nV1$(E)\nV1$(K, 4)\nV2$(X,16)\nV2$(W)\ns$(K, V2 * 0 + 5)\nV3$(K, 1)\nENDSUB(A)\n"}},
+         20,
+         1,
+         3,
+         1},
+    };
+    for (const auto& [c, script, e, k, w] : cas) {
+        comparer(&c, &c + 1);
+        EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
+        EXPECT_EQ(decodees(script, 'E'), e) << c.nom;
+        EXPECT_EQ(decodees(script, 'K'), k) << c.nom;
+        EXPECT_EQ(decodees(script, 'W'), w) << c.nom;
+    }
+}
+
+// X of one text: a literal, another text, the destination itself, an empty
+// text, a local's text.
+TEST_F(DifferentielTextes, CopiesDUnTexte)
+{
+    const Cas cas[] = {
+        {"copies", {"s$(X,ab)\ns$(X,s$)\nk$(X,s$)\nk$(X,k$)\ns$(X,)\nk$(X,s$)\n"}},
+        {"locales",
+         {"s$(X,cd)\nCALL(A, 20, 1)\n", "V1$(X,s$)\nV1$(X,V1$)\ns$(X,V1$)\nV2$(X,V1$)\nENDSUB(A)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled (a text turned into a number or an array, a number into
 // a text): the statement goes to the bytes, which read it as they do.
 TEST_F(DifferentielTextes, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres({"m$(C, 1,a, n)", "m$(C, n,a, e)", "m$(R, n,a, 1, e)", "m$(R, 1,a, n, e)",
-                                 "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)"});
+                                 "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)", "m$(V, n)", "m$(U, n)", "m$(K, n)",
+                                 "m$(W)"});
 }
 
 // Without regard to case, the place found is the one that the texts in small
@@ -113,8 +218,9 @@ TEST(RechercheSansCasse, CommeLesTextesEnPetitesLettres)
     }
 }
 
-// The watch falls on every statement of a loop of comparisons in turn (the statements before the loop shift
-// it): it sees the same statement and the same state on both paths.
+// The watch falls on every statement of a loop of comparisons, or of numbers read from texts and elements,
+// in turn (the statements before the loop shift it): it sees the same statement and the same state on both
+// paths.
 TEST_F(DifferentielTextes, SurveillanceSurChaqueEnonce)
 {
     static std::vector<std::string> vus;
@@ -126,12 +232,16 @@ TEST_F(DifferentielTextes, SurveillanceSurChaqueEnonce)
             s += nom + "=" + v + ";";
         vus.push_back(s);
     };
-    for (int decalage = 0; decalage < 10; ++decalage) {
+    const std::string boucles[] = {
+        "i = 1\nLOOP(G, 1)\nm$(X,Vert)\nm$(C,0,rouge,e1)\nm$(C,1,VERT,e2)\nm$(R,1,ER,1,p)\n"
+        "IF(C, e1)\na = a + 1\nELSEIF(A, e2)\nb = b + p\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n",
+        "t$(X,5)\ni = 1\nLOOP(G, 1)\nj = 1 - j\nu$(T, i * 2)\nu$(V, a)\nt$(V, b)\nv$(U, e)\nm$(T, -i)\n"
+        "m$(V, c)\nIF(C, a > b)\nd = d + e\nv$(J, x)\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n"};
+    for (int decalage = 0; decalage < 20; ++decalage) {
         std::string source;
-        for (int k = 0; k < decalage; ++k)
+        for (int k = 0; k < decalage % 10; ++k)
             source += "z = z + 1\n";
-        source += "i = 1\nLOOP(G, 1)\nm$(X,Vert)\nm$(C,0,rouge,e1)\nm$(C,1,VERT,e2)\nm$(R,1,ER,1,p)\n"
-                  "IF(C, e1)\na = a + 1\nELSEIF(A, e2)\nb = b + p\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n";
+        source += boucles[decalage / 10];
         std::vector<std::string> chemins[2];
         for (int chemin = 0; chemin < 2; ++chemin) {
             Vexo::activerdecodage(chemin == 1);
@@ -140,6 +250,7 @@ TEST_F(DifferentielTextes, SurveillanceSurChaqueEnonce)
             ASSERT_EQ(essais::compiler({source}), 0);
             essais::remettreadepart();
             Vexo::executer(10, 1);
+            EXPECT_EQ(Vexo::etatexec, 0) << decalage;
             chemins[chemin] = vus;
         }
         EXPECT_GE(chemins[0].size(), 1u);

@@ -355,6 +355,14 @@ std::string remplacertexte(std::string s, const std::string& f, const std::strin
 bool gardertexte(const std::string& t, double cote, double n, std::string& r);
 double comparertexte(std::string t, std::string s, double ci);
 double positiontexte(std::string t, std::string s, double ci, double debut);
+// E: t without its blanks at both ends, its first character in capitals;
+// false when nothing is left (t then stays as it is). K: t changed by the
+// kind k (0 .. 9); an empty t stays as it is. W: the number t begins with
+// (blanks taken off) written in hexadecimal in r; false when it is no 32-bit
+// number.
+bool majusculeinitiale(std::string& t);
+void retoucher(std::string& t, int k);
+bool hexadecimal(const std::string& t, std::string& r);
 
 // The digits of n (below 2^53 in size), with its minus, written over t.
 void ecrireentier(int64_t n, std::string& t);
