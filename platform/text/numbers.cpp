@@ -92,6 +92,8 @@ double lireBase(Curseur& c, int base, std::size_t* consumed)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(valeur));
 }
 
+double valgeneral(std::string_view text, std::size_t* consumed);
+
 } // namespace
 
 double val(std::string_view text, std::size_t* consumed)
@@ -112,6 +114,17 @@ double val(std::string_view text, std::size_t* consumed)
         const auto v = static_cast<double>(u);
         return moins ? -v : v;
     }
+    return valgeneral(text, consumed);
+}
+
+namespace
+{
+
+// val of the other texts: blanks anywhere, a sign, a point, an exponent,
+// "&H" and "&O", or more than 15 digits. Kept out of val, so that the
+// whole numbers read above need no saved registers.
+[[gnu::noinline]] double valgeneral(std::string_view text, std::size_t* consumed)
+{
     Curseur c{text};
     if (consumed)
         *consumed = 0;
@@ -191,6 +204,8 @@ double val(std::string_view text, std::size_t* consumed)
         *consumed = fin;
     return valeur;
 }
+
+} // namespace
 
 namespace
 {

@@ -157,6 +157,15 @@ TEST_F(ElementsDeTextes, ElementsRefuses)
                {table + "j = 8\nm$[j](V, a)\nm$[j + 2](V, b)\n", true},
                {table + "j = 0\nm$[j](U, a)\nm$[j - 1](U, b)\n", true},
                {table + "m$[0 / 0](V, a)\n", true},
+               // Indices worked out at the edges of the bounds once truncated,
+               // then past them, and infinite.
+               {table + "j = 1\nm$[j - 1.99](V, a)\nm$[j + 8.99](V, b)\nm$[j - 2](V, c)\n", true},
+               {table + "j = 1\nm$[j - 1.5](U, a)\nm$[j + 9](U, b)\n", true},
+               {table + "j = 1E300 * 1E300\nm$[j](V, a)\n", true},
+               {table + "j = -1E300 * 1E300\nm$[j + 1](V, a)\n", true},
+               {"TABLE(A, m$, 0)\nm$[0](X, a)\nj = 0.5\nm$[j](J, b)\n"
+                "m$[j + 0.49](J, c)\nm$[j + 0.5](J, d)\n",
+                true},
                // Made again with other bounds, or with two: the same statements
                // read the new ones.
                {table + "LOOP(A, 2)\nm$[5](J, a)\nk$(J, m$[8])\nTABLE(A, m$, 6)\nENDLOOP(A)\n", true},

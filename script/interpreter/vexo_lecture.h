@@ -767,32 +767,65 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
     return tabvariables + (static_cast<int32_t>(o.n) - 1) * tailledescvariable + DescVariable::valeur;
 }
 
-// The slot of the element o as the evaluator finds it, or -1 when the
-// evaluator refuses it (no text table, not of one index, an index out of its
-// bounds, NaN, a slot outside the texts) or when its index cannot be worked
-// out here. Changes nothing.
-inline int32_t slotelement(const Forme& f, const uint8_t* m, const Operande& o, int32_t base)
+// The slot of the element of the text table whose name's value area is
+// `nom`, at the index v worked out, or -1 when the evaluator refuses it (an
+// index out of its bounds once truncated, NaN, a slot outside the texts).
+[[gnu::always_inline]] inline int32_t slotindice(const uint8_t* m, int32_t nom, double v)
 {
-    const int32_t nom = nomelement(o);
-    if (m[nom - 2] != genretableautextes || m[nom] != 1)
+    // The first slot, then the bounds of the three dimensions.
+    int16_t tete[4];
+    std::memcpy(tete, m + nom + 2, sizeof tete);
+    // trunc(v) in 0 .. tete[1] without working trunc out: v in (-1,
+    // tete[1] + 1), which NaN and the infinities are not.
+    if (tete[1] < 0 || !(v > -1.0 && v < static_cast<double>(tete[1]) + 1.0))
         return -1;
-    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-    // The short shapes (a plain operand, `i * 7` ...) checked and worked out
-    // in one pass.
+    const int64_t slot = tete[0] + static_cast<int64_t>(v) * (tete[2] + 1) * (tete[3] + 1);
+    return slot > 0 && slot < nbvartextes ? static_cast<int32_t>(slot) : -1;
+}
+// slotelement of the other indices: the short shapes that calculjointsur
+// works out, then the others with their variables checked, by the
+// evaluator's road.
+[[gnu::noinline]] inline int32_t slotcalcule(const Forme& f, const uint8_t* m, const Expression& x,
+                                             int32_t nom, int32_t base)
+{
     double v;
     const int r = calculjointsur<true>(f, x, base, v);
     if (r < 0 || (r == 0 && !calculvalide(f, x, m)))
         return -1;
     if (r == 0)
         v = calculer(f, x, base);
-    const double i = std::trunc(v);
-    // The first slot, then the bounds of the three dimensions.
-    int16_t tete[4];
-    std::memcpy(tete, m + nom + 2, sizeof tete);
-    if (!(i >= 0 && i <= tete[1]))
+    return slotindice(m, nom, v);
+}
+
+// The slot of the element o as the evaluator finds it, or -1 when the
+// evaluator refuses it (no text table, not of one index, an index out of its
+// bounds, NaN, a slot outside the texts) or when its index cannot be worked
+// out here. Changes nothing. The commonest indices, a plain operand with a
+// literal added or taken away or not (`j`, `j + 1`, `V1 - 1`), are worked
+// out here as calculjointsur does; the others out of line, so that these
+// keep no registers.
+[[gnu::noinline]] inline int32_t slotelement(const Forme& f, const uint8_t* m, const Operande& o,
+                                             int32_t base)
+{
+    const int32_t nom = nomelement(o);
+    if (m[nom - 2] != genretableautextes || m[nom] != 1)
         return -1;
-    const int64_t slot = tete[0] + static_cast<int64_t>(i) * (tete[2] + 1) * (tete[3] + 1);
-    return slot > 0 && slot < nbvartextes ? static_cast<int32_t>(slot) : -1;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int nombre = x.nombrerapide;
+    if (nombre == 2 ||
+        (nombre == 3 && (c[1].sorte == Calcul::plusnombre || c[1].sorte == Calcul::moinsnombre))) {
+        double v;
+        const int r = operandeplain<true>(c[0], mem(), base, v);
+        if (r < 0)
+            return -1;
+        if (r > 0) {
+            if (nombre == 3)
+                v = c[1].sorte == Calcul::plusnombre ? v + c[1].valeur : v - c[1].valeur;
+            return slotindice(m, nom, v);
+        }
+    }
+    return slotcalcule(f, m, x, nom, base);
 }
 
 // slottexte of any text operand of a string operation (of a statement
