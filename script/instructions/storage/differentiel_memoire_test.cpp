@@ -5,8 +5,9 @@
 // never made, freed or made anew smaller between two statements, the
 // cursor of the sequential mode, destinations that are locals, elements or
 // variables of another kind by the run; sizes, cursors set, block copies
-// in and out of range, the area that MEM reads; and the watch falling on
-// each statement of a loop of them in turn.
+// in and out of range, the area that MEM reads; the watch falling on
+// each statement of a loop of them in turn; and loops of D that the passes
+// run, with the watch on each of their statements.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/stockage.h"
 
@@ -225,13 +226,92 @@ TEST_F(DifferentielMemoire, SurveillanceSurChaqueEnonce)
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
                                 [](const Vexo::Enonce& e) {
-                                    return e.sorte == Vexo::Sorte::lettredecodee &&
+                                    return (e.sorte == Vexo::Sorte::lettredecodee ||
+                                            e.sorte == Vexo::Sorte::lettrenombres) &&
                                            (e.lettre == 'D' || e.lettre == 'E' || e.lettre == 'K' ||
                                             e.lettre == 'M');
                                 }),
                   6);
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// True when the form of a script (10, the first) runs a loop pass after pass.
+bool enpasses(int script = 10)
+{
+    const int32_t tete = Vexo::adressescript(script);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    return f && !f->corps.empty();
+}
+
+// Loops of D that the passes run: writes running out of the area, formats,
+// areas and offsets out of range or beyond 32 bits, values that do not fit
+// or are fractions, an area never made, the cursor mode reaching the end,
+// locals and variables with a minus as numbers.
+TEST_F(DifferentielMemoire, EcrituresDansLesPasses)
+{
+    const Cas cas[] = {
+        {"hors_de_la_zone",
+         {"MEMORY(B, 1, 64, ok)\ni = 0\nLOOP(G, 0)\nMEMORY(D, 1, 2, i * 4, i * 3 + 0.5)\nENDLOOP(F, 20, 1, "
+          "i)\n"
+          "MEMORY(E, 1, 2, 60, a)\nMEMORY(E, 1, 2, 8, b)\n"}},
+        {"formats_zones_decalages",
+         {"MEMORY(B, 1, 40, ok)\nMEMORY(B, 9, 40, ok)\ni = 0\nLOOP(G, 0)\n"
+          "MEMORY(D, 1, 3, i * 1E9, i)\nMEMORY(D, 9, 0 / 0, MOD(i, 9) * 4, 0 / 0)\n"
+          "MEMORY(D, MOD(i, 13) * 0.9 - 1, MOD(i, 7) * 0.8 - 1, i - 3.5, i * 1000.7 - 5000)\n"
+          "ENDLOOP(F, 60, 1, i)\n"}},
+        {"valeurs_qui_ne_tiennent_pas",
+         {"MEMORY(B, 2, 48, ok)\nx = 0\ni = 0\nLOOP(G, 0)\nx = x * -3 + 7.25\nMEMORY(D, 2, 0, i, x)\n"
+          "MEMORY(D, 2, 1, 8 + i * 2, -x)\nMEMORY(D, 2, 2, 24 + MOD(i, 4) * 4, x * 1000)\n"
+          "MEMORY(D, 2, 3, 40, -x)\nENDLOOP(F, 7, 1, i)\n"}},
+        {"zone_absente", {"i = 0\nLOOP(G, 0)\nMEMORY(D, 7, 0, i, i)\nENDLOOP(F, 9, 1, i)\n"}},
+        {"curseur",
+         {"MEMORY(B, 4, 20, ok)\nMEMORY(L, 4, 1)\ni = 0\nLOOP(G, 0)\nMEMORY(D, 4, MOD(i, 4), 99, i * 300)\n"
+          "ENDLOOP(F, 12, 1, i)\nMEMORY(M, 4, m)\n"}},
+        {"locales",
+         {"MEMORY(B, 5, 64, ok)\nCALL(A, 20, 2, 3, -1.5)\n",
+          "i = 0\nLOOP(G, 0)\nMEMORY(D, 5, V1, i * V2, V3 - i)\nMEMORY(D, 5, 0, 60 - i, -V3)\n"
+          "ENDLOOP(F, 15, 1, i)\nENDSUB(A)\n"}},
+    };
+    for (const Cas& c : cas) {
+        int compile = -1;
+        bool passes = false;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                Vexo::effacerzones();
+                compile = essais::compiler(c.scripts);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                // (each loop lies in the last script)
+                passes = enpasses(10 * static_cast<int>(c.scripts.size()));
+            },
+            noterzones);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_EQ(compile, 0) << c.nom;
+        EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
+        EXPECT_TRUE(passes) << c.nom;
+    }
+}
+
+// The watch falls on every statement in turn of a loop of D that the passes
+// run.
+TEST_F(DifferentielMemoire, SurveillanceDansLesPasses)
+{
+    for (int decalage = 0; decalage < 5; ++decalage) {
+        std::string source = "MEMORY(B, 2, 64, ok)\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "i = 1\nLOOP(G, 1)\nMEMORY(D, 2, 2, MOD(i, 17) * 4, i * 3)\ns = s + i\n"
+                  "MEMORY(D, 2.5 - MOD(i, 2) * 0.3, MOD(i, 4) + 0.5, MOD(i * 7, 70) + 0.25, -i * 1.5)\n"
+                  "ENDLOOP(F, 50000, 1, i)\n";
+        Vexo::effacerzones();
+        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+        Vexo::effacerzones();
+        const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+        EXPECT_TRUE(enpasses()) << decalage;
+        EXPECT_GE(octets.size(), 1u);
+        EXPECT_EQ(octets, decodes) << decalage;
     }
 }
 

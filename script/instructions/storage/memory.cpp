@@ -204,7 +204,11 @@ void lettreD()
     int f = numero(tabargs[1], 0, 3);
     Adresse ad = adresse(z, tabargs[2]);
     lireoperande(modenombre);
-    if (etatexec != 0 || !dedans(z, ad, largeurs[f]))
+    if (etatexec != 0)
+        return;
+    // (the value kept with the numbers, as D's letter of numbers reads it)
+    tabargs[3] = valnum;
+    if (!dedans(z, ad, largeurs[f]))
         return;
     ecrirevaleur(z, ad.p, f, valnum);
     placer(z, ad.p + largeurs[f]);
@@ -241,13 +245,13 @@ struct Cible {
     bool dedans; // the value lies inside the area at p
 };
 
-Cible cible(const OperandesDecodes& o)
+// The area, the format and the address named by three whole numbers, kept
+// in tabargs as lirenombres keeps them.
+Cible viser(double a, double f, double d)
 {
-    const double a = std::trunc(o.lire(0)), f = std::trunc(o.lire(1)), d = std::trunc(o.lire(2));
     tabargs[0] = a;
     tabargs[1] = f;
     tabargs[2] = d;
-    valnum = d;
     // numero() on numbers already whole: NaN gives the lowest.
     ZoneMemoire& z = zonesmemoire[a >= 9 ? 9 : a >= 1 ? static_cast<std::size_t>(a) : 0];
     const int format = f >= 3 ? 3 : f >= 1 ? static_cast<int>(f) : 0;
@@ -263,10 +267,18 @@ Cible cible(const OperandesDecodes& o)
     return {z, format, largeur, p, p >= 0 && p + largeur <= taille(z)};
 }
 
+Cible cible(const OperandesDecodes& o)
+{
+    const double a = std::trunc(o.lire(0)), f = std::trunc(o.lire(1)), d = std::trunc(o.lire(2));
+    valnum = d;
+    return viser(a, f, d);
+}
+
 bool lettreDdecodee(const OperandesDecodes& o)
 {
     const Cible c = cible(o);
     const double v = o.lire(3);
+    tabargs[3] = v;
     if (!c.dedans)
         return true;
     ecrirevaleur(c.z, c.p, c.format, v);
@@ -287,6 +299,20 @@ bool lettreEdecodee(const OperandesDecodes& o)
     placer(c.z, c.p + c.largeur);
     o.rendre(3, v);
     return true;
+}
+
+// D as a letter of numbers (installerlettrenombres): its four numbers read
+// whole into tabargs, the first three then truncated as lirenombres leaves
+// them, the fourth the value. Loops of such statements run in passes.
+double lettreDnombres()
+{
+    const double a = std::trunc(tabargs[0]), f = std::trunc(tabargs[1]), d = std::trunc(tabargs[2]);
+    const Cible c = viser(a, f, d);
+    if (c.dedans) {
+        ecrirevaleur(c.z, c.p, c.format, tabargs[3]);
+        placer(c.z, c.p + c.largeur);
+    }
+    return 0;
 }
 
 // F to I: the area and the address from two numbers, then the text to
@@ -617,6 +643,9 @@ void execmemory()
 
 void installerlettresmemoire()
 {
+    // (D's statements that the letter of numbers does not take, for one
+    // array element among them, keep the decoded form below)
+    installerlettrenombres(Instr::MEMORY, {execmemory, 'D', 4, false, false, lettreDnombres});
     installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
