@@ -458,19 +458,6 @@ void modesequentiel()
     z.curseur = 0;
 }
 
-void lettreL()
-{
-    if (lire(2))
-        modesequentiel();
-}
-
-bool lettreLdecodee(const OperandesDecodes& o)
-{
-    nombresdecodes(o, 2);
-    modesequentiel();
-    return true;
-}
-
 void lettreM()
 {
     const ZoneMemoire& z = zone(outils::nombre(0, 9));
@@ -496,19 +483,6 @@ void placercurseur()
     z.curseur = static_cast<int32_t>(borner(std::trunc(tabargs[1]), 0, haut));
 }
 
-void lettreN()
-{
-    if (lire(2))
-        placercurseur();
-}
-
-bool lettreNdecodee(const OperandesDecodes& o)
-{
-    nombresdecodes(o, 2);
-    placercurseur();
-    return true;
-}
-
 void choisir()
 {
     int a = numero(tabargs[0], 0, 9);
@@ -518,18 +492,26 @@ void choisir()
     formatchoisi = static_cast<int16_t>(libre ? 0 : f);
 }
 
-void lettreO()
+// L, N and O: two numbers kept in tabargs, which `faire` works on, read from
+// the bytes or from the decoded form.
+template <void (*faire)()> void deuxnombres()
 {
     if (lire(2))
-        choisir();
+        faire();
 }
 
-bool lettreOdecodee(const OperandesDecodes& o)
+template <void (*faire)()> bool deuxnombresdecodes(const OperandesDecodes& o)
 {
     nombresdecodes(o, 2);
-    choisir();
+    faire();
     return true;
 }
+
+constexpr auto lettreL = deuxnombres<modesequentiel>, lettreN = deuxnombres<placercurseur>,
+               lettreO = deuxnombres<choisir>;
+constexpr auto lettreLdecodee = deuxnombresdecodes<modesequentiel>,
+               lettreNdecodee = deuxnombresdecodes<placercurseur>,
+               lettreOdecodee = deuxnombresdecodes<choisir>;
 
 void lettreP()
 {
