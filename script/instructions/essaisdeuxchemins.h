@@ -5,6 +5,8 @@
 // each watch sees, and the comparison of a table of programs.
 #pragma once
 
+#include <algorithm>
+
 #include "script/instructions/essaisinstr.h"
 #include "script/interpreter/essaisregards.h"
 
@@ -56,6 +58,31 @@ inline std::vector<std::string> veilles(const std::string& source, bool decode)
     essais::remettreadepart();
     Vexo::executer(10, 1);
     return vus;
+}
+
+// The watch on each statement in turn of `boucle`, shifted by 0 to 7
+// statements put between `avant` and it: the same watches on both paths,
+// each run begun by `vider` (the stores that the state leaves out), and
+// `decodees` statements of script 10's form of the kinds `prise` picks.
+template <typename Prise>
+void veilleschaqueenonce(const std::string& avant, const std::string& boucle, void (*vider)(), Prise prise,
+                         long decodees)
+{
+    for (int decalage = 0; decalage < 8; ++decalage) {
+        std::string source = avant;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += boucle;
+        vider();
+        const std::vector<std::string> octets = veilles(source, false);
+        vider();
+        const std::vector<std::string> chemins[2] = {octets, veilles(source, true)};
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(), prise), decodees) << decalage;
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
 }
 
 // A program run on both paths, which must compile and leave the same state.

@@ -208,33 +208,18 @@ TEST_F(DifferentielMemoire, VariableDUnAutreGenre)
 // the same state, the areas included, on both paths.
 TEST_F(DifferentielMemoire, SurveillanceSurChaqueEnonce)
 {
-    for (int decalage = 0; decalage < 8; ++decalage) {
-        std::string source = "MEMORY(B, 2, 64, ok)\n";
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        source +=
-            "i = 1\nLOOP(G, 1)\nMEMORY(D, 2, 2, MOD(i, 16) * 4, i * 3)\nMEMORY(E, 2, 2, MOD(i * 7, 16) * 4, "
-            "v)\n"
-            "s = s + v\nMEMORY(D, 2, 0, MOD(i, 70), i)\nMEMORY(E, 2, 1, MOD(i, 64), w)\n"
-            "MEMORY(K, 2, MOD(i, 60), 2, MOD(i * 3, 60), 4, k)\nMEMORY(M, 2, m)\nENDLOOP(F, 70000, 1, i)\n";
-        Vexo::effacerzones();
-        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
-        Vexo::effacerzones();
-        const std::vector<std::string> chemins[2] = {octets, essaisinstr::veilles(source, true)};
-        // The six letters of the loop are run from their decoded form.
-        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
-                                [](const Vexo::Enonce& e) {
-                                    return (e.sorte == Vexo::Sorte::lettredecodee ||
-                                            e.sorte == Vexo::Sorte::lettrenombres) &&
-                                           (e.lettre == 'D' || e.lettre == 'E' || e.lettre == 'K' ||
-                                            e.lettre == 'M');
-                                }),
-                  6);
-        EXPECT_GE(chemins[0].size(), 1u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    // The six letters of the loop are run from their decoded form.
+    essaisinstr::veilleschaqueenonce(
+        "MEMORY(B, 2, 64, ok)\n",
+        "i = 1\nLOOP(G, 1)\nMEMORY(D, 2, 2, MOD(i, 16) * 4, i * 3)\nMEMORY(E, 2, 2, MOD(i * 7, 16) * 4, v)\n"
+        "s = s + v\nMEMORY(D, 2, 0, MOD(i, 70), i)\nMEMORY(E, 2, 1, MOD(i, 64), w)\n"
+        "MEMORY(K, 2, MOD(i, 60), 2, MOD(i * 3, 60), 4, k)\nMEMORY(M, 2, m)\nENDLOOP(F, 70000, 1, i)\n",
+        Vexo::effacerzones,
+        [](const Vexo::Enonce& e) {
+            return (e.sorte == Vexo::Sorte::lettredecodee || e.sorte == Vexo::Sorte::lettrenombres) &&
+                   (e.lettre == 'D' || e.lettre == 'E' || e.lettre == 'K' || e.lettre == 'M');
+        },
+        6);
 }
 
 // True when the form of a script (10, the first) runs a loop pass after pass.

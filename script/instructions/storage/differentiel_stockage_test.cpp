@@ -147,31 +147,19 @@ TEST_F(DifferentielStockage, VariableDUnAutreGenre)
 // sees the same statement and the same state on both paths.
 TEST_F(DifferentielStockage, SurveillanceSurChaqueEnonce)
 {
-    for (int decalage = 0; decalage < 8; ++decalage) {
-        std::string source = "VARTABLE(C, 2, 0, 10)\n";
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        source +=
-            "i = 1\nLOOP(G, 1)\nSTACK(G, 0, i * 2)\nSTACK(G, 1, i)\nSTACK(H, 0, v)\ns = s + v\n"
-            "VARTABLE(I, 2, MOD(i, 12), w)\nVARTABLE(H, 2, MOD(i, 12), w + v)\nENDLOOP(F, 70000, 1, i)\n"
-            "STACK(B, n)\nVARTABLE(F, 2, t$)\n";
-        viderstockages();
-        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
-        viderstockages();
-        const std::vector<std::string> chemins[2] = {octets, essaisinstr::veilles(source, true)};
-        // The four letters of the loop (G, H, I, H) are run from their decoded
-        // form, as LOOP G is.
-        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
-                                [](const Vexo::Enonce& e) {
-                                    return e.sorte == Vexo::Sorte::lettredecodee &&
-                                           (e.lettre == 'G' || e.lettre == 'H' || e.lettre == 'I');
-                                }),
-                  5);
-        EXPECT_GE(chemins[0].size(), 1u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    // The four letters of the loop (G, H, I, H) are run from their decoded
+    // form, as LOOP G is.
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(C, 2, 0, 10)\n",
+        "i = 1\nLOOP(G, 1)\nSTACK(G, 0, i * 2)\nSTACK(G, 1, i)\nSTACK(H, 0, v)\ns = s + v\n"
+        "VARTABLE(I, 2, MOD(i, 12), w)\nVARTABLE(H, 2, MOD(i, 12), w + v)\nENDLOOP(F, 70000, 1, i)\n"
+        "STACK(B, n)\nVARTABLE(F, 2, t$)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'G' || e.lettre == 'H' || e.lettre == 'I');
+        },
+        5);
 }
 
 } // namespace
