@@ -146,6 +146,68 @@ TEST_F(DifferentielAppelsTableaux, ElementEntreDeuxPas)
     EXPECT_GT(indexes, 0);
 }
 
+// RETURN A whose numbers read elements, of a worked-out index or of an
+// element as index, in every place among its numbers: elements refused
+// (negative, fractional, past the end, NaN, of a table remade with two
+// dimensions, of an array or index variable whose kind changes) after
+// locals were written, the table remade between the returns; the caller
+// reads every local the return wrote.
+TEST_F(DifferentielAppelsTableaux, RetoursDElements)
+{
+    const std::string tables = "TABLE(A, t, 9)\nTABLE(A, st, 9)\nk = 0\nLOOP(G, 0)\nt[k] = k * 3 - 1\n"
+                               "st[k] = 9 - k\nENDLOOP(F, 9, 1, k)\nst[4] = 2.5\nst[5] = -1\nst[6] = 12\n";
+    const std::string appels = "i = 0\nLOOP(G, 0)\nd = i\nCALL(A, 20, 1, i, 2)\nc = c + V0 + V1 + V2 * 3\n"
+                               "ENDLOOP(F, 8, 1, i)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {tables + appels,
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 + t[st[d]], t[V1 + 1] * 2 - V2, t[d])\nENDSUB(A)\n"},
+        // The element first, then a literal and a local, last, alone; an element of a
+        // literal index; elements whose value is the next one's index.
+        {tables + appels, "SUBROUTINE(1)\nRETURN(A, 0, t[st[V1]] / 4 + V2, 5, t[0] - V1)\nENDSUB(A)\n"},
+        {tables + appels, "SUBROUTINE(1)\nRETURN(A, 0, -V1, V2 * t[st[st[d]]], t[V1])\nENDSUB(A)\n"},
+        {tables + appels,
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 - st[d] + t[d], MOD(t[V1], 4), t[V1] > 10)\nENDSUB(A)\n"},
+        // A script returning into itself: each number into the locals that the next ones
+        // read, until an element refuses the index that an earlier number wrote.
+        {tables + "CALL(A, 20, 1, 5)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 1, 2)\nENDIF(A)\nCALL(A, 20, 1, V1 - 1)\n"
+         "RETURN(A, 0, V0 + 1, t[V0 * 3] + V1)\nENDSUB(A)\n"},
+        // A NaN index.
+        {tables + "TABLE(A, m$, 3)\nV5 = 0 / 0\n" + appels,
+         "SUBROUTINE(1)\nV5 = 0 / 0\nIF(C, V1 = 3)\nV5 = 2\nENDIF(A)\nRETURN(A, 0, V1 * 2, t[V5] + 1)\n"
+         "ENDSUB(A)\n"},
+        // The table remade between two returns, smaller, then of two dimensions.
+        {tables + appels, "SUBROUTINE(1)\nIF(C, V1 = 3)\nTABLE(A, st, 4)\nENDIF(A)\nIF(C, V1 = 6)\nTABLE(A, "
+                          "st, 9, 2)\nENDIF(A)\n"
+                          "RETURN(A, 0, V2 + V1, t[st[V1]])\nENDSUB(A)\n"},
+        // The kind of the index's variable, then of the array, changing under the return.
+        {tables + "w = 1\n" + appels,
+         "SUBROUTINE(1)\nIF(C, V1 = 4)\nq = MEM(3)\nENDIF(A)\nRETURN(A, 0, V1, t[st[w]] + V2)\nENDSUB(A)\n"},
+        {tables + "TABLE(A, w, 9)\nw[3] = 4\n" + appels,
+         "SUBROUTINE(1)\nIF(C, V1 = 4)\nq = MEM(3)\nENDIF(A)\nRETURN(A, 0, V1 + 1, V1 + w[V1 - "
+         "1])\nENDSUB(A)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
+    int decodes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 9, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                lancer(scripts);
+                if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20)))
+                    decodes += static_cast<int>(
+                        std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+                            return e.sorte == Vexo::Sorte::retourA && e.cible != Vexo::aucunenonce;
+                        }));
+            });
+            EXPECT_EQ(d, "") << scripts[1] << static_cast<int>(genre);
+        }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    EXPECT_GT(decodes, 0);
+    lancer(programmes[0]);
+    EXPECT_NE(essais::nombre("c"), 0);
+}
+
 // The second program: calls and returns whose numbers are worked out from
 // locals after an element was read (which the decoder's variables keep
 // until a number that is an expression).
@@ -159,6 +221,11 @@ TEST_F(DifferentielAppelsTableaux, SurveillanceSurLaRecursion)
          "IF(C, t[1] > 0)\nCALL(A, 30, 1, i)\nENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
          "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2)\nRETURN(A, 0, V1 * V2)\nENDSUB(A)\n",
          "SUBROUTINE(1)\nRETURN(A, 0, V1 + 1)\nENDSUB(A)\n"},
+        // Returns whose numbers read elements, one of them an element's index.
+        {"TABLE(A, t, 25)\nTABLE(A, st, 25)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 7, 11)\n"
+         "ENDLOOP(F, 25, 1, k)\nd = 0\nr = 0\nLOOP(A, 100000)\nCALL(A, 20, 1, 20)\nr = r + V0\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, t[0])\nENDIF(A)\nst[d] = V1\nd = d + 1\n"
+         "CALL(B, 1, V1 - 1)\nd = d - 1\nRETURN(A, 0, V0 + t[st[d]], t[d] * 2, V1 - t[d])\nENDSUB(A)\n"},
     };
     for (const auto& programme : programmes)
         for (int decalage = 0; decalage < 14; ++decalage) {

@@ -499,11 +499,95 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
     }
 }
 
+namespace
+{
+// The steps of an expression that reads elements of one index, each worked
+// out or itself an element (`V0 + t[st[d]]`, `t[0]`, `t[i - 1] * 2`): its
+// evaluator's steps as two values, the one worked on and an element read
+// aside for it, each element refusing what calculerpas refuses
+// (placeelement1). Put at the end of pas when not null; false for another
+// shape (the steps put then are to be dropped).
+bool pasdelements(const Forme& f, const Expression& x, std::vector<PasCourt>* pas)
+{
+    auto met = [&](Court s, int32_t index = 0, double valeur = 0) {
+        if (pas)
+            pas->push_back(PasCourt{static_cast<uint8_t>(s), Apres::aucune, 0, 0, index, {valeur}});
+    };
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    bool aside = false; // the value on top is the element read aside
+    for (int k = 0; k < x.nombrerapide; ++k) {
+        const PasCalcul& p = c[k];
+        const Calcul s = p.sorte;
+        const int d = static_cast<int>(s) - static_cast<int>(Calcul::plusnombre);
+        if (k == 0) {
+            switch (s) {
+            case Calcul::nombre:
+                met(Court::nombre, 0, p.valeur);
+                continue;
+            case Calcul::locale:
+                met(Court::locale, p.adresse);
+                continue;
+            case Calcul::localemoins:
+                met(Court::localemoins, p.adresse);
+                continue;
+            case Calcul::variable:
+                met(Court::variable, p.adresse);
+                continue;
+            case Calcul::variablemoins:
+                met(Court::variablemoins, p.adresse);
+                continue;
+            case Calcul::elementnombre:
+                met(Court::nombre, 0, p.valeur);
+                met(Court::elementh, p.adresse);
+                continue;
+            case Calcul::elementvariable:
+                met(Court::variable, p.index);
+                met(Court::elementh, p.adresse);
+                continue;
+            case Calcul::elementlocale:
+                met(Court::locale, p.index);
+                met(Court::elementh, p.adresse);
+                continue;
+            default:
+                return false;
+            }
+        }
+        if (s == Calcul::element && p.n == 1) {
+            met(aside ? Court::elementg : Court::elementh, p.adresse);
+        } else if (aside) {
+            if (s < Calcul::plus || s > Calcul::divise)
+                return false;
+            met(static_cast<Court>(static_cast<int>(Court::plusg) + static_cast<int>(s) -
+                                   static_cast<int>(Calcul::plus)));
+            aside = false;
+        } else if (s == Calcul::elementnombre || s == Calcul::elementvariable || s == Calcul::elementlocale) {
+            met(s == Calcul::elementnombre     ? Court::indicenombre
+                : s == Calcul::elementvariable ? Court::indicevariable
+                                               : Court::indicelocale,
+                p.index, p.valeur);
+            met(Court::elementg, p.adresse);
+            aside = true;
+        } else if (d >= 0 && d < 12 && d % 3 != 1) {
+            // An operator's literal or local.
+            met(static_cast<Court>(static_cast<int>(Court::plusnombre) + 2 * (d / 3) + d % 3 / 2), p.index,
+                p.valeur);
+        } else if (pasjoignant(s)) {
+            met(Court::joint, static_cast<int32_t>(x.rapide) + k);
+        } else {
+            return s == Calcul::fin && k == x.nombrerapide - 1;
+        }
+    }
+    return false;
+}
+} // namespace
+
 bool expressioncourte(const Forme& f, const Operande& o)
 {
     if (o.tag != tagexpression)
         return o.tag == tagnombre || o.tag == taglocale || o.tag == tagvariable || o.tag == 0x00;
     const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (x.elements)
+        return !x.effets && x.comparaison == 0 && pasdelements(f, x, nullptr);
     if (!x.chaine || x.elements || x.effets || x.comparaison != 0 || x.nbverifs != 0)
         return false;
     // A literal or a local, then steps joined to literals or locals.
@@ -520,15 +604,24 @@ bool expressioncourte(const Forme& f, const Operande& o)
     return c[x.nombrerapide - 1].sorte == Calcul::fin;
 }
 
-const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v)
+template <bool elements>
+const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v,
+                           Traces& t)
 {
     static constexpr void* etapes[] = {
-        &&verifier,     &&nombre,       &&locale,      &&localemoins, &&variable,   &&variablemoins,
-        &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale,
-        &&divisenombre, &&diviselocale, &&joint,       &&ecrire,      &&fin};
+        &&verifier,       &&nombre,       &&locale,      &&localemoins, &&variable,   &&variablemoins,
+        &&plusnombre,     &&pluslocale,   &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale,
+        &&divisenombre,   &&diviselocale, &&joint,       &&ecrire,      &&garder,     &&indicenombre,
+        &&indicevariable, &&indicelocale, &&elementg,    &&elementh,    &&plusg,      &&moinsg,
+        &&foisg,          &&diviseg,      &&fin};
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
     double h = 0;
+    [[maybe_unused]] double g = 0;
+    [[maybe_unused]] int32_t a;
+    // The locals that garder wrote, with what they held.
+    [[maybe_unused]] double anciennes[10];
+    [[maybe_unused]] int gardees = 0;
 #define VEXO_COURT goto* etapes[p->sorte]
 #define VEXO_COURT_SUIVANT                                                                                   \
     ++p;                                                                                                     \
@@ -583,12 +676,82 @@ joint:
 ecrire:
     ecrire8(m, locales + p->index, h);
     VEXO_COURT_SUIVANT;
+garder:
+    if constexpr (elements) {
+        anciennes[gardees++] = lire8(m, locales + p->index);
+        ecrire8(m, locales + p->index, h);
+    }
+    VEXO_COURT_SUIVANT;
+indicenombre:
+    if constexpr (elements) {
+        g = p->valeur;
+    }
+    VEXO_COURT_SUIVANT;
+indicevariable:
+    if constexpr (elements) {
+        g = valeurvariable(m, p->index);
+    }
+    VEXO_COURT_SUIVANT;
+indicelocale:
+    if constexpr (elements) {
+        g = lire8(m, base + p->index);
+    }
+    VEXO_COURT_SUIVANT;
+elementg:
+    if constexpr (elements) {
+        a = placeelement1(m, p->index, g);
+        if (a == 0)
+            goto refus;
+        g = lire8(m, a);
+        t.adresse = a;
+        t.tableau = p->index;
+    }
+    VEXO_COURT_SUIVANT;
+elementh:
+    if constexpr (elements) {
+        a = placeelement1(m, p->index, h);
+        if (a == 0)
+            goto refus;
+        h = lire8(m, a);
+        t.adresse = a;
+        t.tableau = p->index;
+    }
+    VEXO_COURT_SUIVANT;
+plusg:
+    if constexpr (elements) {
+        h += g;
+    }
+    VEXO_COURT_SUIVANT;
+moinsg:
+    if constexpr (elements) {
+        h -= g;
+    }
+    VEXO_COURT_SUIVANT;
+foisg:
+    if constexpr (elements) {
+        h *= g;
+    }
+    VEXO_COURT_SUIVANT;
+diviseg:
+    if constexpr (elements) {
+        h /= g;
+    }
+    VEXO_COURT_SUIVANT;
 fin:
     v = h;
     return p;
+refus:
+    if constexpr (elements) {
+        // The locals written put back (the numbers go to the byte path).
+        for (int k = 0; k < gardees; ++k)
+            ecrire8(m, locales + 8 * k, anciennes[k]);
+    }
+    return nullptr;
 #undef VEXO_COURT_SUIVANT
 #undef VEXO_COURT
 }
+template const PasCourt* lirecourts<false>(const Forme&, const PasCourt*, int32_t, int32_t, double&, Traces&);
+template const PasCourt* lirecourts<true>(const Forme&, const PasCourt*, int32_t, int32_t, double&, Traces&);
 
 uint16_t compilercourts(Forme& f, const Enonce& e)
 {
@@ -603,14 +766,26 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
         f.courts.push_back(PasCourt{static_cast<uint8_t>(s), Apres::aucune, false, 0, index, {valeur}});
     };
     const Operande* o = f.operandes.data() + e.premier;
+    // Each named variable checked before anything is written; when an
+    // element may refuse its index, the locals written are kept to be put
+    // back.
+    bool elements = false;
     for (int k = 1; k < e.nops; ++k) {
         if (o[k].tag == tagvariable)
             pas(Court::verifier, o[k].adresse);
+        if (o[k].tag != tagexpression)
+            continue;
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+        if (x.elements) {
+            elements = true;
+            for (uint16_t j = 0; j < x.nbverifs; ++j)
+                pas(Court::verifier, f.verifs[x.verifs + j]);
+        }
     }
     // adrdest after them: that of the last number that names a place.
     Apres apres = Apres::aucune;
     int32_t place = 0;
-    bool expression = false;
+    uint8_t expression = 0;
     for (int k = 1; k < e.nops; ++k) {
         const Operande& n = o[k];
         switch (n.tag) {
@@ -629,6 +804,18 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
             break;
         case tagexpression: {
             const Expression& x = f.expressions[static_cast<std::size_t>(n.adresse)];
+            if (x.elements) {
+                // (An element names a place: a place named before does not
+                // outlive it.)
+                if (!pasdelements(f, x, &f.courts) || x.dest == Apres::aucune) {
+                    f.courts.resize(debut);
+                    return aucunenonce;
+                }
+                apres = x.dest;
+                place = x.placedest;
+                expression = 2;
+                break;
+            }
             const PasCalcul* c = f.rapides.data() + x.rapide;
             if (c[0].sorte == Calcul::nombre)
                 pas(Court::nombre, 0, c[0].valeur);
@@ -645,7 +832,7 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
                     pas(Court::joint, static_cast<int32_t>(x.rapide) + j);
                 }
             }
-            expression = true;
+            expression = 1;
             if (x.dest == Apres::connue || x.dest == Apres::locale) {
                 apres = x.dest;
                 place = x.placedest;
@@ -657,7 +844,7 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
             break;
         }
         if (k <= 10)
-            pas(Court::ecrire, 8 * (k - 1));
+            pas(elements ? Court::garder : Court::ecrire, 8 * (k - 1));
     }
     // What reading the last number leaves (apreslecture).
     PasCourt fin{static_cast<uint8_t>(Court::fin), apres, expression,
@@ -674,6 +861,8 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
         const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
         if (x.locale == Apres::locale) {
             fin.lu.locale = x.placelocale;
+        } else if (x.locale == Apres::element && x.elements) {
+            fin.lu.locale = -2;
         } else if (x.locale != Apres::aucune) {
             f.courts.resize(debut);
             return aucunenonce;
@@ -683,9 +872,18 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
         fin.type = 0;
     }
     f.courts.push_back(fin);
+    // (The first step's `type` tells the steps that read elements.)
+    f.courts[debut].type = elements ? 1 : 0;
     return debut;
 }
 
+namespace
+{
+// Where the steps that read no element leave nothing.
+Traces sanstraces;
+} // namespace
+
+// (The decoder gives CALL A no numbers that read elements.)
 int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete)
 {
     const uint8_t* m = mem();
@@ -696,8 +894,8 @@ int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete)
     }
     const int32_t base = baselocales;
     double v;
-    const PasCourt* fin = lirecourts(f, p, base, tete + EnteteScript::locales, v);
-    laissercourts(*fin, base, v);
+    const PasCourt* fin = lirecourts<false>(f, p, base, tete + EnteteScript::locales, v, sanstraces);
+    laissercourts<false>(*fin, base, v, sanstraces);
     empiler(tete, e.suivant);
     return tete;
 }
@@ -712,10 +910,19 @@ namespace
 {
     const int32_t base = baselocales;
     double v;
-    const PasCourt* fin = lirecourts(f, f.courts.data() + e.cible, base, g.tete + EnteteScript::locales, v);
+    const PasCourt* p = f.courts.data() + e.cible;
+    if (p->type != 0) {
+        Traces t;
+        const PasCourt* fin = lirecourts<true>(f, p, base, g.tete + EnteteScript::locales, v, t);
+        if (!fin)
+            return false;
+        laissercourts<true>(*fin, base, v, t);
+        return true;
+    }
+    const PasCourt* fin = lirecourts<false>(f, p, base, g.tete + EnteteScript::locales, v, sanstraces);
     if (!fin)
         return false;
-    laissercourts(*fin, base, v);
+    laissercourts<false>(*fin, base, v, sanstraces);
     return true;
 }
 

@@ -97,10 +97,12 @@ int retourA(const Forme& f, const Enonce& e);
 inline constexpr int32_t retoursansrelais = 1;
 
 // True when the number o is of the short kinds: a literal, a local, a
-// named variable (whose kind is checked first), the empty operand, or an
+// named variable (whose kind is checked first), the empty operand, an
 // expression that is one chain of steps joined to literals and locals
 // (`V1 + V2`, `V0 + V1 * V3`), which calls nothing, reads no element and no
-// named variable.
+// named variable, or an expression that calls nothing and reads elements of
+// one index, worked out or itself such an element, into the value it works
+// on (`V0 + t[st[d]]`, `t[0]`, `t[V1 - 1] * 2`).
 bool expressioncourte(const Forme& f, const Operande& o);
 // The numbers of e after its first, when all are of the short kinds and
 // none calls a function, worked out into steps at the end of f.courts

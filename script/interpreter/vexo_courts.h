@@ -20,33 +20,57 @@ enum class Court : uint8_t {
     plusnombre, pluslocale, moinsnombre, moinslocale, foisnombre, foislocale, divisenombre, diviselocale,
     joint,                       // index: another joined step, in Forme::rapides (pasjoint)
     ecrire,                      // index: the local's offset from the first one
+    garder,                      // ecrire, the local's value kept until the numbers are all read
+    // An element read aside (g) for the value worked on: its index, then the element of the array
+    // whose name's value area is index; elementh takes the value worked on as its index.
+    indicenombre, indicevariable, indicelocale, elementg, elementh,
+    plusg, moinsg, foisg, diviseg, // the value worked on with the element read aside
     fin
 };
 // clang-format on
 
 // Runs the steps from p: the numbers read into the locals from `locales`,
-// the locals read from `base`; v the last number's value. The last step
-// then, nullptr, having changed nothing, when a named variable holds no
-// number. (Each step goes to the next from its own jump, which the
-// processor foresees for each step apart: vexo_appelsrapides.cpp.)
-const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v);
+// the locals read from `base`; v the last number's value, t where the last
+// element read lies. The last step then, nullptr, having changed nothing,
+// when a named variable holds no number or an element refuses its index. (Each step goes to the next from its
+// own jump, which the processor foresees for each step apart: vexo_appelsrapides.cpp.)
+// With `elements` false, steps that read no element (t left as it was).
+template <bool elements>
+const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v,
+                           Traces& t);
 
-// adrdest after the numbers whose last step is `fin`, read from `base`.
+// adrdest after the numbers whose last step is `fin`, read from `base` (t:
+// where the last element read lies).
 [[gnu::always_inline]] inline int32_t adressecourts(const PasCourt& fin, int32_t base)
 {
     return fin.apres == Apres::aucune ? adrdest : fin.apres == Apres::locale ? base + fin.index : fin.index;
 }
-// The decoder's variables as the numbers whose last step is `fin`, read
-// from `base`, leave them, v being the last one's value (what apreslecture
-// leaves of that number, worked out when decoding).
-[[gnu::always_inline]] inline void laissercourts(const PasCourt& fin, int32_t base, double v)
+[[gnu::always_inline]] inline int32_t adressecourts(const PasCourt& fin, int32_t base, const Traces& t)
 {
-    adrdest = adressecourts(fin, base);
+    switch (fin.apres) {
+    case Apres::aucune:
+        return adrdest;
+    case Apres::locale:
+        return base + fin.index;
+    case Apres::connue:
+        return fin.index;
+    default:
+        return t.adresse;
+    }
+}
+// The decoder's variables as the numbers whose last step is `fin`, read
+// from `base`, leave them, v being the last one's value and t where the
+// last element read lies (what apreslecture leaves of that number, worked
+// out when decoding).
+template <bool elements>
+[[gnu::always_inline]] inline void laissercourts(const PasCourt& fin, int32_t base, double v, const Traces& t)
+{
+    adrdest = elements ? adressecourts(fin, base, t) : adressecourts(fin, base);
     if (fin.expression) {
         indtextetab = 0;
-        adrtableau = 0;
+        adrtableau = elements && fin.expression == 2 ? t.tableau : 0;
     }
-    adrlocale = fin.lu.locale < 0 ? 0 : base + fin.lu.locale;
+    adrlocale = fin.lu.locale >= 0 ? base + fin.lu.locale : elements && fin.lu.locale == -2 ? t.adresse : 0;
     adrvariable = fin.lu.variable;
     nomtableau = false;
     indtexte = 0;

@@ -533,16 +533,18 @@ inline constexpr int etapesmax = 32;
 // worked out once into steps that the call or return runs straight on
 // (vexo_courts.h).
 struct PasCourt {
-    uint8_t sorte;   // rapide::Court
-    Apres apres;     // on the last step: adrdest after the numbers (aucune: as before)
-    bool expression; // on the last step: an expression is among the numbers
-    uint8_t type;    // on the last step: typeoperande after them
-    int32_t index;   // a local's 8 n, a variable's value area, a joined step (in Forme::rapides), a
-                     // written local's offset; on the last step, adrdest's place
+    uint8_t sorte;      // rapide::Court
+    Apres apres;        // on the last step: adrdest after the numbers (aucune: as before)
+    uint8_t expression; // on the last step: an expression is among the numbers (2: the last one
+                        // read reads elements)
+    uint8_t type;       // on the last step: typeoperande after them
+    int32_t index;      // a local's 8 n, a variable's value area, a joined step (in Forme::rapides), a
+                        // written local's offset; on the last step, adrdest's place
     union {
         double valeur; // a literal
         struct {
-            int32_t locale;   // the local that adrlocale names after them (8 n), or -1
+            int32_t locale;   // the local that adrlocale names after them (8 n), -1 none, -2 the last
+                              // element read
             int32_t variable; // adrvariable after them
         } lu;                 // on the last step
     };
