@@ -24,6 +24,15 @@ struct Veille : essaisinstr::HoteEssai {
     }
 };
 
+// MEM(3) gives the variable w the kind `genrenouveau`.
+uint8_t genrenouveau = 0;
+double memgenre(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+    return x;
+}
+
 class DifferentielAppelsTableaux : public ::testing::Test
 {
 protected:
@@ -45,6 +54,26 @@ protected:
         ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
         essais::remettreadepart();
         Vexo::executer(10, 1);
+    }
+    // Each program on both paths, once for each kind that MEM(3) gives w;
+    // the number of statements of script 20's form that `prise` picks.
+    template <typename Prise>
+    int parsgenres(const std::vector<std::vector<std::string>>& programmes, Prise prise)
+    {
+        Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
+        int n = 0;
+        for (const auto& scripts : programmes)
+            for (const uint8_t genre : {5, 8, 9, 3}) {
+                genrenouveau = genre;
+                const std::string d = essais::deuxchemins([&] {
+                    lancer(scripts);
+                    if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20)))
+                        n += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), prise));
+                });
+                EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
+            }
+        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+        return n;
     }
 };
 
@@ -90,15 +119,6 @@ TEST_F(DifferentielAppelsTableaux, NombresDElements)
     EXPECT_EQ(essais::nombre("r"), 55);
 }
 
-// MEM(3) gives the variable w the kind `genrenouveau`.
-uint8_t genrenouveau = 0;
-double memgenre(double x)
-{
-    if (x == 3)
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
-    return x;
-}
-
 // CALL B of a key and one element between two joined steps at most: indices
 // of a variable whose kind changes, of the key just written into V0, out of
 // bounds, negative and fractional; the array's own kind changing; TABLE run
@@ -127,23 +147,11 @@ TEST_F(DifferentielAppelsTableaux, ElementEntreDeuxPas)
         {"TABLE(A, st, 9)\nd = 0\nCALL(A, 20, 1, 7)\nx = V0 + V1 + d\n",
          recursion + "IF(C, d = 4)\nTABLE(A, st, 9, 2)\nENDIF(A)\nCALL(B, 1, st[d - 1] - 1)\n" + fin},
     };
-    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
-    int indexes = 0;
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 9, 3}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                lancer(scripts);
-                if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20)))
-                    indexes += static_cast<int>(
-                        std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
-                            return e.sorte == Vexo::Sorte::callB && e.aux == Vexo::rapide::appelindexe;
-                        }));
-            });
-            EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
-        }
-    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
-    EXPECT_GT(indexes, 0);
+    EXPECT_GT(parsgenres(programmes,
+                         [](const Vexo::Enonce& e) {
+                             return e.sorte == Vexo::Sorte::callB && e.aux == Vexo::rapide::appelindexe;
+                         }),
+              0);
 }
 
 // RETURN A whose numbers read elements, of a worked-out index or of an
@@ -187,23 +195,11 @@ TEST_F(DifferentielAppelsTableaux, RetoursDElements)
          "SUBROUTINE(1)\nIF(C, V1 = 4)\nq = MEM(3)\nENDIF(A)\nRETURN(A, 0, V1 + 1, V1 + w[V1 - "
          "1])\nENDSUB(A)\n"},
     };
-    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
-    int decodes = 0;
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 9, 3}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                lancer(scripts);
-                if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20)))
-                    decodes += static_cast<int>(
-                        std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
-                            return e.sorte == Vexo::Sorte::retourA && e.cible != Vexo::aucunenonce;
-                        }));
-            });
-            EXPECT_EQ(d, "") << scripts[1] << static_cast<int>(genre);
-        }
-    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
-    EXPECT_GT(decodes, 0);
+    EXPECT_GT(parsgenres(programmes,
+                         [](const Vexo::Enonce& e) {
+                             return e.sorte == Vexo::Sorte::retourA && e.cible != Vexo::aucunenonce;
+                         }),
+              0);
     lancer(programmes[0]);
     EXPECT_NE(essais::nombre("c"), 0);
 }
