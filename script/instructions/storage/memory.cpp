@@ -252,19 +252,10 @@ Cible viser(double a, double f, double d)
     tabargs[0] = a;
     tabargs[1] = f;
     tabargs[2] = d;
-    // numero() on numbers already whole: NaN gives the lowest.
-    ZoneMemoire& z = zonesmemoire[a >= 9 ? 9 : a >= 1 ? static_cast<std::size_t>(a) : 0];
-    const int format = f >= 3 ? 3 : f >= 1 ? static_cast<int>(f) : 0;
-    const int largeur = largeurs[format];
-    if (z.seq == 1) {
-        const int64_t p = z.curseur;
-        return {z, format, largeur, p, p >= 0 && p + largeur <= taille(z)};
-    }
-    if (!(d >= -2147483648.0 && d <= 2147483647.0))
-        return {z, format, largeur, 0, false};
-    const auto p = static_cast<int64_t>(d);
-    // A width of at least 1 inside the area: the area is not free.
-    return {z, format, largeur, p, p >= 0 && p + largeur <= taille(z)};
+    ZoneMemoire& z = zone(a);
+    const int format = numero(f, 0, 3);
+    const Adresse ad = adresse(z, d);
+    return {z, format, largeurs[format], ad.p, dedans(z, ad, largeurs[format])};
 }
 
 Cible cible(const OperandesDecodes& o)
