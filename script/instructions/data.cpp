@@ -367,6 +367,18 @@ bool collecterun(std::size_t n, const OperandesDecodes& o, int k, int32_t baleda
     return collecter(n, baledata, texte, o.locale(k), o.position(k) + 2);
 }
 
+// Pointer n's items into the destinations from k on: the runs that
+// collecterdirect reads straight from their bytes, each other one by
+// collecterun; false with the status set.
+bool collecterdepuis(std::size_t n, const OperandesDecodes& o, int k, int32_t baledata)
+{
+    for (k = collecterdirect(n, o, k, baledata); k < o.nombre(); k = collecterdirect(n, o, k + 1, baledata)) {
+        if (!collecterun(n, o, k, baledata))
+            return false;
+    }
+    return true;
+}
+
 // A and B from their decoded form: the same reads, in the same order, as
 // the handler's; the runs of items that collecterdirect reads straight from
 // their bytes, each other one by collecter (a text destination read from
@@ -379,11 +391,7 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
         return false; // the handler ends the run
     if constexpr (lettre == 'B')
         courantsdata[n] = departsdata[n];
-    for (int k = collecterdirect(n, o, 1, baledata); k < o.nombre();
-         k = collecterdirect(n, o, k + 1, baledata)) {
-        if (!collecterun(n, o, k, baledata))
-            return true;
-    }
+    collecterdepuis(n, o, 1, baledata);
     return true;
 }
 
@@ -423,12 +431,8 @@ template <uint8_t lettre> bool collecterdecode(const OperandesDecodes& o)
 // reads them; the statement goes on at its end unless the status is set.
 [[gnu::noinline]] void collecterreste(std::size_t n, const OperandesDecodes& o, int k)
 {
-    const int32_t baledata = localesdata(n);
-    for (k = collecterdirect(n, o, k, baledata); k < o.nombre(); k = collecterdirect(n, o, k + 1, baledata)) {
-        if (!collecterun(n, o, k, baledata))
-            return;
-    }
-    ptrinstr = o.fin();
+    if (collecterdepuis(n, o, k, localesdata(n)))
+        ptrinstr = o.fin();
 }
 
 // The whole statement as collecterdecode reads it; a pointer whose script
@@ -446,8 +450,8 @@ template <uint8_t lettre> [[gnu::noinline]] void collectertout(const OperandesDe
 
 // A and B run straight from their decoded statement (installerlettredirecte),
 // once the run loop has found every operand readable as a number: a text
-// local as a destination is one, a text variable is not (that statement is
-// the handler's). A literal pointer's run of number literals is read here,
+// local as a destination is one, a text variable is not (that statement
+// goes to collecterdecode). A literal pointer's run of number literals is read here,
 // the rest of the statement, or any other statement, as collecterdecode
 // reads it.
 template <uint8_t lettre> void collecterici(const Forme& f, const Enonce& e, const Operande* op)
