@@ -23,6 +23,12 @@
 // indices run by the counts of its loops, a recursion handing back table
 // elements, digits sorted by ELSEIF in a loop of ENDLOOP D, a sort of
 // texts by their numbers, MATHTOOLS as functions, two loops left at once),
+// and more again (words measured in loops of ENDLOOP D on two conditions, a
+// text looked for in a list by CHOICE B, a stack and a table of texts worked
+// into a sum, a block of four numbers left by EXITIF, a block calling itself
+// by CALL E, a text built of numbers then searched, a table of texts of two
+// indices, greatest common divisors by remainders, an ELSEIF chain inside an
+// IF of the other family, a counted loop whose limit its body lowers),
 // against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
@@ -1130,6 +1136,247 @@ const Charge charges[] = {
                      }
          }
          return s;
+     },
+     nullptr},
+    // More shapes a user writes, of families and mixes the workloads above
+    // do not hold.
+    // The words of a text measured character by character: a loop closed by
+    // ENDLOOP D while both (the character is not a dash, the text goes on)
+    // hold, inside one closed while any of two holds, N times.
+    {"mots",
+     50000,
+     {"s$(X,le-chat-dort-sur-le-tapis-rouge)\ns$(L, l)\nn = 0\nw = 0\nLOOP(A, {N})\np = 1\nLOOP(D)\nq = 0\n"
+      "LOOP(D)\nc$(X)\nc$(I,s$,p,1)\nc$(C,0,-,e)\np = p + 1\nq = q + 1\nENDLOOP(D, 1, e = 0, p <= l)\n"
+      "w = w + 1\nn = n + q\nENDLOOP(D, 0, p <= l, w < 0)\nENDLOOP(A)\nt = w * 1000 + n\n"},
+     "s = 'le-chat-dort-sur-le-tapis-rouge' l = #s n = 0 w = 0 for k = 1, {N} do p = 1 repeat q = 0 "
+     "repeat c = '' c = c .. string.sub(s, p, p) e = (c == '-') and 1 or 0 p = p + 1 q = q + 1 "
+     "until not (e == 0 and p <= l) w = w + 1 n = n + q until not (p <= l or w < 0) end "
+     "t = w * 1000 + n assert(t == {R})",
+     "",
+     "",
+     "t",
+     [](long n) { return 7031.0 * static_cast<double>(n); },
+     nullptr},
+    // A text chosen out of a list (CHOICE A), put in capitals and looked
+    // for in another list without regard to case (CHOICE B).
+    {"choixtextes",
+     1000000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 6), m$,rouge,vert,bleu,noir,blanc,gris)\nm$(M)\n"
+      "CHOICE(B, m$, p,noir,gris,rouge,vert,blanc)\ns = s + p + 1\nENDLOOP(F, {N}, 1, i)\n"},
+     "local t = {[0] = 'rouge', 'vert', 'bleu', 'noir', 'blanc', 'gris'} "
+     "local l = {'noir', 'gris', 'rouge', 'vert', 'blanc'} s = 0 for i = 1, {N} do "
+     "m = string.upper(t[math.fmod(i, 6)]) local c = string.lower(m) p = -1 "
+     "for k = 1, 5 do if l[k] == c then p = k - 1 break end end s = s + p + 1 end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         const double rang[] = {3, 4, 0, 1, 5, 2};
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += rang[i % 6];
+         return s;
+     },
+     nullptr},
+    // Two numbers pushed on a stack (STACK G) and popped back (STACK H), a
+    // record of a table of texts read as a number (VARTABLE I), all of them
+    // worked into a sum in every pass.
+    {"pilecalculs",
+     500000,
+     {"VARTABLE(C, 1, 0, 10)\ni = 0\nLOOP(G, 0)\nVARTABLE(H, 1, i, i * 2 + 1)\nENDLOOP(F, 9, 1, i)\ns = 0\n"
+      "k = 1\nLOOP(G, 1)\nSTACK(G, 0, MOD(k, 7))\nSTACK(G, 0, MOD(k, 5) + 1)\nVARTABLE(I, 1, MOD(k, 10), c)\n"
+      "STACK(H, 0, b)\nSTACK(H, 0, a)\ns = s + (a * b) - c + FIX(k / 3)\nENDLOOP(F, {N}, 1, k)\n"},
+     "m = {} for i = 0, 9 do m[i] = tostring(i * 2 + 1) end st = {} p = 0 s = 0 for k = 1, {N} do "
+     "p = p + 1 st[p] = math.fmod(k, 7) p = p + 1 st[p] = math.fmod(k, 5) + 1 "
+     "c = tonumber(m[math.fmod(k, 10)]) "
+     "b = st[p] st[p] = nil p = p - 1 a = st[p] st[p] = nil p = p - 1 "
+     "s = s + (a * b) - c + math.floor(k / 3) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long k = 1; k <= n; ++k)
+             s = s + static_cast<double>((k % 7) * (k % 5 + 1)) - static_cast<double>(k % 10 * 2 + 1) +
+                 static_cast<double>(k / 3);
+         return s;
+     },
+     nullptr},
+    // A block called with four numbers, worked out in its locals, an IF
+    // and its ELSE in it, its IF left half-way by EXITIF.
+    {"quatrenombres",
+     1000000,
+     {"a = 0\ns = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), 3, i * 2)\nENDLOOP(F, {N}, 1, i)\n"
+      "t = s + a\n",
+      "SUBROUTINE(1)\nV5 = V1 * V2 + V3\nV6 = V4 - V2\nIF(C, V5 > V6)\na = a + 1\nIF(E, MOD(V1, 4) = 0)\n"
+      "EXITIF(A)\nENDIF(B)\ns = s + V5\nELSE(A)\ns = s + V6 - V3\nENDIF(A)\nENDSUB(A)\n"},
+     "a = 0 s = 0 function f(v1, v2, v3, v4) local v5 = v1 * v2 + v3 local v6 = v4 - v2 if v5 > v6 then "
+     "a = a + 1 if math.fmod(v1, 4) == 0 then goto fin end s = s + v5 else s = s + v6 - v3 end ::fin:: end "
+     "for i = 1, {N} do f(i, math.fmod(i, 7), 3, i * 2) end t = s + a assert(t == {R})",
+     "",
+     "",
+     "t",
+     [](long n) {
+         double a = 0, s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long v5 = i * (i % 7) + 3, v6 = i * 2 - i % 7;
+             if (v5 > v6) {
+                 a += 1;
+                 if (i % 4 != 0)
+                     s += static_cast<double>(v5);
+             } else {
+                 s += static_cast<double>(v6 - 3);
+             }
+         }
+         return s + a;
+     },
+     nullptr},
+    // A block calling itself again while its number is above 0 (CALL E),
+    // a sum taken on the way down.
+    {"descente",
+     100000,
+     {"r = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 20))\nENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nr = r + V1\nCALL(E, 4, V1, 0, 1, V1 - 1)\nENDSUB(A)\n"},
+     "r = 0 function f(v) r = r + v if v > 0 then f(v - 1) end end for i = 1, {N} do f(math.fmod(i, 20)) end "
+     "assert(r == {R})",
+     "",
+     "",
+     "r",
+     [](long n) {
+         double r = 0;
+         for (long i = 1; i <= n; ++i)
+             r += static_cast<double>((i % 20) * (i % 20 + 1) / 2);
+         return r;
+     },
+     nullptr},
+    // A text built of twenty numbers written as text (k$ T, s$ J) in a
+    // counted loop, then searched for one of them (s$ R) and measured.
+    {"textecherche",
+     50000,
+     {"n = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\ns$(X)\nj = 1\nLOOP(G, 1)\nk$(T, MOD(j * q, 97))\ns$(J,k$,;)\n"
+      "ENDLOOP(F, 20, 1, j)\nk$(T, MOD(q * 5, 97))\nk$(J,;)\ns$(R,0,k$,1,p)\ns$(L, l)\nn = n + p + l\n"
+      "ENDLOOP(A)\n"},
+     "n = 0 q = 0 for r = 1, {N} do q = q + 1 s = '' for j = 1, 20 do k = tostring(math.fmod(j * q, 97)) "
+     "s = s .. k .. ';' end k = tostring(math.fmod(q * 5, 97)) k = k .. ';' "
+     "p = string.find(s, k, 1, true) or 0 l = #s n = n + p + l end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double t = 0;
+         for (long q = 1; q <= n; ++q) {
+             std::string s;
+             for (long j = 1; j <= 20; ++j)
+                 s += std::to_string(j * q % 97) + ";";
+             const std::size_t p = s.find(std::to_string(q * 5 % 97) + ";");
+             t += static_cast<double>(p == std::string::npos ? 0 : p + 1) + static_cast<double>(s.size());
+         }
+         return t;
+     },
+     nullptr},
+    // A table of texts of two indices (products written as text), every
+    // element measured (s$ L) and compared with a worked-out number written
+    // as text, N times.
+    {"grilletextes",
+     3000,
+     {"TABLE(A, g$, 9, 9)\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\ng$[i, j](T, i * j)\nENDLOOP(F, 9, 1, j)\n"
+      "ENDLOOP(F, 9, 1, i)\nn = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nk$(T, MOD(q, 30))\ni = 0\nLOOP(G, 0)\n"
+      "j = 0\nLOOP(G, 0)\ng$[i, j](L, l)\ng$[i, j](C,0,k$,e)\nn = n + l + e\nENDLOOP(F, 9, 1, j)\n"
+      "ENDLOOP(F, 9, 1, i)\nENDLOOP(A)\n"},
+     "g = {} for i = 0, 9 do g[i] = {} for j = 0, 9 do g[i][j] = tostring(i * j) end end n = 0 q = 0 "
+     "for r = 1, {N} do q = q + 1 k = tostring(math.fmod(q, 30)) for i = 0, 9 do for j = 0, 9 do "
+     "l = #g[i][j] e = (g[i][j] == k) and 1 or 0 n = n + l + e end end end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double t = 0;
+         for (long q = 1; q <= n; ++q)
+             for (long i = 0; i <= 9; ++i)
+                 for (long j = 0; j <= 9; ++j)
+                     t += static_cast<double>(std::to_string(i * j).size()) + (i * j == q % 30 ? 1 : 0);
+         return t;
+     },
+     nullptr},
+    // The greatest common divisor of two worked-out numbers by remainders
+    // in a loop closed by ENDLOOP D, and the sum of the digits of the
+    // loop's number by remainders and quotients, in every pass.
+    {"euclide",
+     300000,
+     {"s = 0\nk = 1\nLOOP(G, 1)\na = k * 7 + 12\nb = MOD(k, 45) + 6\nLOOP(D)\nr = MOD(a, b)\na = b\nb = r\n"
+      "ENDLOOP(D, 1, b > 0)\nn = k\nd = 0\nLOOP(D)\nd = d + MOD(n, 10)\nn = FIX(n / 10)\n"
+      "ENDLOOP(D, 1, n > 0)\ns = s + a + d\nENDLOOP(F, {N}, 1, k)\n"},
+     "s = 0 for k = 1, {N} do a = k * 7 + 12 b = math.fmod(k, 45) + 6 repeat r = math.fmod(a, b) a = b b = r "
+     "until not (b > 0) n = k d = 0 repeat d = d + math.fmod(n, 10) n = math.floor(n / 10) "
+     "until not (n > 0) s = s + a + d end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long k = 1; k <= n; ++k) {
+             long a = k * 7 + 12, b = k % 45 + 6, d = 0;
+             while (b > 0) {
+                 const long r = a % b;
+                 a = b;
+                 b = r;
+             }
+             for (long v = k; v > 0; v /= 10)
+                 d += v % 10;
+             s += static_cast<double>(a + d);
+         }
+         return s;
+     },
+     nullptr},
+    // An IF, ELSEIF and ELSE inside an IF of the other family and its ELSE,
+    // on the elements of a table walked by a counted loop, N times.
+    {"sinonpasses",
+     20000,
+     {"TABLE(A, t, 99)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 37, 100)\nENDLOOP(F, 99, 1, k)\n"
+      "a = 0\nb = 0\nc = 0\nd = 0\nLOOP(A, {N})\nj = 0\nLOOP(G, 0)\nx = t[j]\nIF(E, x > 20)\n"
+      "IF(C, x < 50)\na = a + x\n"
+      "ELSEIF(A, x < 80)\nb = b + 1\nELSE(A)\nc = c + x - 80\nENDIF(A)\nELSE(B)\nIF(C, MOD(x, 2) = 0)\n"
+      "d = d + 1\nENDIF(A)\nENDIF(B)\nENDLOOP(F, 99, 1, j)\nENDLOOP(A)\ns = a + b * 3 + c * 5 + d\n"},
+     "t = {} for k = 0, 99 do t[k] = math.fmod(k * 37, 100) end a = 0 b = 0 c = 0 d = 0 for r = 1, {N} do "
+     "for j = 0, 99 do x = t[j] if x > 20 then if x < 50 then a = a + x elseif x < 80 then b = b + 1 "
+     "else c = c + x - 80 end else if math.fmod(x, 2) == 0 then d = d + 1 end end end end "
+     "s = ((a + b) * 3 + c) * 5 + d assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         // 0 ... 99 each once: a = 21 + ... + 49, b = 30, c = 0 + ... + 19,
+         // d = the 11 even numbers up to 20.
+         const double d = static_cast<double>(n);
+         return ((1015.0 * d + 30.0 * d) * 3 + 190.0 * d) * 5 + 11.0 * d;
+     },
+     nullptr},
+    // A counted loop whose limit its body lowers: the multiples of 3 of a
+    // table taken out, each replaced by the last element, N times.
+    {"limitemobile",
+     3000,
+     {"TABLE(A, t, 60)\ns = 0\nLOOP(A, {N})\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 11, 61)\n"
+      "ENDLOOP(F, 60, 1, k)\nm = 60\ni = 0\nLOOP(G, 0)\nIF(C, MOD(t[i], 3) = 0)\nt[i] = t[m]\n"
+      "m = m - 1\nENDIF(A)\n"
+      "ENDLOOP(F, m, 1, i)\ns = s + m + t[m]\nENDLOOP(A)\n"},
+     "t = {} s = 0 for r = 1, {N} do for k = 0, 60 do t[k] = math.fmod(k * 11, 61) end m = 60 i = 0 "
+     "while true do if math.fmod(t[i], 3) == 0 then t[i] = t[m] m = m - 1 end if i + 1 > m then break end "
+     "i = i + 1 end s = s + m + t[m] end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         long t[61];
+         for (long k = 0; k <= 60; ++k)
+             t[k] = k * 11 % 61;
+         long m = 60;
+         for (long i = 0;; ++i) {
+             if (t[i] % 3 == 0)
+                 t[i] = t[m--];
+             if (i + 1 > m)
+                 break;
+         }
+         return static_cast<double>(m + t[m]) * static_cast<double>(n);
      },
      nullptr},
 };
