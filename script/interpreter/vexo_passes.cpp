@@ -320,14 +320,9 @@ union TracesEtapes {
 };
 
 // The place of the element of index x of the array named at nom, as
-// placeelement1 finds it, with the array kept in `connu` for the next ones.
-[[gnu::noinline]] int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
-{
-    connu = tableau1(m, nom);
-    if (connu.nom != 0)
-        return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
-    return placeelement1(m, nom, x);
-}
+// placeelement1 finds it, with the array kept in `connu` for the next ones
+// (defined after passescorps, whose place in the code it would move).
+[[gnu::noinline]] int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
 
 // Where a step of a letter of pixels reads its numbers, and its layer.
 struct PixelSur {
@@ -1098,6 +1093,53 @@ fini:
     }
     return tour;
 }
+
+namespace
+{
+
+// The array that tableau1 found last, with all it found it from: its
+// name's kind and number of indices, its data's place and bounds, the
+// memory and its array area. While none of them has changed, tableau1
+// finds it again: the passes of a loop that stop before a statement and
+// start again look for it at each start.
+struct Tableau1Retenu {
+    Tableau1 t; // t.nom 0: none
+    const uint8_t* m = nullptr;
+    int32_t donnees = 0;
+    int32_t zone = 0;
+    uint8_t bornes[6] = {};
+};
+Tableau1Retenu retenu;
+
+// placeretenue when the array is not the one kept in `retenu`: found by
+// tableau1, then kept there.
+[[gnu::noinline]] int32_t placetrouvee(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
+{
+    connu = tableau1(m, nom);
+    if (connu.nom == 0)
+        return placeelement1(m, nom, x);
+    retenu.t = connu;
+    retenu.m = m;
+    retenu.donnees = connu.premier - 6;
+    retenu.zone = zonetableaux;
+    std::memcpy(retenu.bornes, m + retenu.donnees, 6);
+    return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
+}
+
+int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
+{
+    int32_t donnees;
+    if (nom != retenu.t.nom || m != retenu.m || m[nom - 2] != genretableaunombres || m[nom] != 1)
+        return placetrouvee(m, nom, x, connu);
+    std::memcpy(&donnees, m + nom + 8, 4);
+    if (donnees != retenu.donnees || zonetableaux != retenu.zone ||
+        std::memcmp(m + donnees, retenu.bornes, 6) != 0)
+        return placetrouvee(m, nom, x, connu);
+    connu = retenu.t;
+    return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
+}
+
+} // namespace
 
 } // namespace rapide
 
