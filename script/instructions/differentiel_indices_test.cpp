@@ -5,7 +5,9 @@
 // dimensions between two calls, a state taken after every statement, and
 // the watch on each statement of a long run in turn. Expressions that read
 // several elements of one array (of one index or two), with their bounds
-// intact or written over.
+// intact or written over. A loop run in passes that calls a block in a
+// branch, the passes stopping before the call and starting again after it:
+// what the block changes, and the array the passes find again at each start.
 #include "script/instructions/essaisdeuxchemins.h"
 
 namespace
@@ -127,6 +129,157 @@ TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
                 Vexo::executer(20, 1);
             });
             EXPECT_EQ(d, "") << c.lecture << c.borne << " " << c.valeur << " " << indice;
+        }
+}
+
+// A handler's command given to the tests: its n-th run (`rang`) writes
+// `valeur` over one of the bounds of t's data (`borne` 0 .. 2) or, for
+// borne 3, over t's kind; then the statement is passed over.
+int courses = 0, rang = 0, borne = 0, valeur = 0;
+void abimer()
+{
+    if (++courses == rang) {
+        const int32_t fiche = Vexo::adressevariable(Vexo::cherchervariable("t"));
+        if (borne == 3)
+            Vexo::ecrireoctet(fiche + Vexo::DescVariable::genre, valeur);
+        else
+            Vexo::ecrirecourt(Vexo::lirelong(fiche + Vexo::DescVariable::valeur + 8) + 2 * borne, valeur);
+    }
+    Vexo::passerenonce();
+}
+
+// The bubble sort of an array of n numbers, its passes stopping before a
+// CALL of the exchange or a handler's command in the branch of its IF, then
+// starting again: the array they find at each start is the array as it is
+// then, its bounds or kind written over by the command, or made again of
+// another size by the next run. True in `passes` when the sort's inner loop
+// is one the passes run.
+TEST_F(DifferentielIndices, TableauRetrouveEntreLesPasses)
+{
+    Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, abimer);
+    auto tri = [](const std::string& m, const char* branche) {
+        const int n = std::stoi(m);
+        const std::string b = std::to_string(n);
+        return std::string("TABLE(A, t, ") + m + ")\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 7, " + b +
+               " + 1)\nENDLOOP(F, " + b +
+               ", 1, k)\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\n"
+               "IF(C, t[j] > t[j + 1])\n" +
+               branche + "ENDIF(A)\nENDLOOP(F, " + std::to_string(n - 1) + " - i, 1, j)\nENDLOOP(F, " +
+               std::to_string(n - 1) + ", 1, i)\ns = t[0] + t[1]\n";
+    };
+    const char* const echange = "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nENDSUB(A)\n";
+    const char* const appel = "CALL(A, 20, 1, j)\n";
+    const char* const commande = "CALL(A, 20, 1, j)\nPICTUREBUFFER(F, 0, j, 1, r, g, b)\n";
+    // (t named first, its data after u's)
+    const char* const apresu = "IF(C, 1 = 0)\nTABLE(A, t, 1)\nENDIF(A)\nTABLE(A, u, 3)\n";
+    struct Cas {
+        const char* avant; // before the sort
+        const char* n;     // the array's bounds
+        const char* branche;
+        int rang, borne, valeur; // what the command writes, at its rang-th run
+    };
+    const Cas cas[] = {
+        {"", "20", appel, 0, 0, 0},        {"", "8", appel, 0, 0, 0},
+        {"", "20, 0", appel, 0, 0, 0},     {"", "20", appel, 0, 0, 0},
+        {apresu, "20", appel, 0, 0, 0},    {"", "20", commande, 5, 0, 9},
+        {"", "20", commande, 5, 0, 30000}, {"", "20", commande, 5, 0, -1},
+        {"", "20", commande, 5, 1, 2},     {"", "20", commande, 5, 2, 3000},
+        {"", "20", commande, 30, 0, 15},   {"", "20", commande, 5, 3, Vexo::genrenombre},
+        {"", "12", commande, 1, 0, 25},
+    };
+    for (const Cas& c : cas) {
+        bool passes = false;
+        const std::string source = c.avant + tri(c.n, c.branche);
+        const std::string d = essais::deuxchemins([&] {
+            courses = 0;
+            rang = c.rang;
+            borne = c.borne;
+            valeur = c.valeur;
+            ASSERT_EQ(essais::compiler({source, echange}), 0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+            passes = f && !f->corps.empty();
+        });
+        EXPECT_EQ(d, "") << source << c.rang << " " << c.borne << " " << c.valeur;
+        EXPECT_TRUE(passes) << source;
+    }
+}
+
+// The bubble sort's loop (run in passes) calling a script in a branch of
+// its IF or ELSE: the called block changing the loop's variable, the limit
+// of its ENDLOOP, the array's elements; two calls; a block that calls
+// another, or itself beyond the call depth; a block whose TABLE stops the
+// run; the same states on both paths at the end and, over a longer run, at
+// the watch falling on each statement in turn.
+const char* const remplir = "k = 0\nLOOP(G, 0)\nt[k] = MOD(k * 7 + r, 21)\nENDLOOP(F, 20, 1, k)\n";
+const char* const trie = "i = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\n";
+const char* const finitri = "ENDLOOP(F, 19 - i, 1, j)\nENDLOOP(F, 19, 1, i)\ns = s + t[0] + t[20]\n";
+const char* const si = "IF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j)\nENDIF(A)\n";
+const char* const blocechange = "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nENDSUB(A)\n";
+struct Appels {
+    const char* nom;
+    const char* boucle; // the inner loop's statements
+    std::string appele; // script 20
+    bool arrete;        // a status stops the run
+};
+const Appels appelsdanslespasses[] = {
+    {"echange", si, blocechange},
+    {"variable de boucle", si,
+     "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nj = j + 1\nENDSUB(A)\n"},
+    {"limite fractionnaire", si,
+     "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\ni = i + 0.5\nENDSUB(A)\n"},
+    {"limite", si, "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\ni = i + 1\nENDSUB(A)\n"},
+    {"sinon", "IF(C, t[j] <= t[j + 1])\nu = u + 1\nELSE(A)\nCALL(A, 20, 1, j)\nENDIF(A)\n", blocechange},
+    {"deux appels", "IF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j)\nELSE(A)\nCALL(A, 20, 2, j)\nENDIF(A)\n",
+     std::string(blocechange) + "SUBROUTINE(2)\nu = u + V1\nENDSUB(A)\n"},
+    {"appel qui rappelle", si,
+     "SUBROUTINE(1)\nCALL(A, 20, 2, V1)\nENDSUB(A)\nSUBROUTINE(2)\nx = t[V1]\nt[V1] = t[V1 + 1]\n"
+     "t[V1 + 1] = x\nENDSUB(A)\n"},
+    {"trop profond", si, "SUBROUTINE(1)\nu = u + 1\nCALL(A, 20, 1, V1)\nENDSUB(A)\n", true},
+    {"table refaite", si, "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nTABLE(A, t, 5)\nENDSUB(A)\n", true},
+    {"nombre calcule", "IF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j * 2 - j)\nENDIF(A)\n", blocechange},
+};
+
+TEST_F(DifferentielIndices, AppelsDansLesPasses)
+{
+    for (const Appels& c : appelsdanslespasses) {
+        bool passes = false;
+        const std::vector<std::string> scripts = {
+            std::string("TABLE(A, t, 20)\n") + remplir + trie + c.boucle + finitri, c.appele};
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0) << c.nom;
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+            passes = f && !f->corps.empty();
+        });
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_TRUE(passes) << c.nom;
+    }
+}
+
+TEST_F(DifferentielIndices, SurveillanceDesAppelsDansLesPasses)
+{
+    for (const Appels& c : appelsdanslespasses)
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += std::string("TABLE(A, t, 20)\nLOOP(A, 200)\nr = r + 1\n") + remplir + trie + c.boucle +
+                      finitri + "ENDLOOP(A)\n";
+            const std::vector<std::string> scripts = {source, c.appele};
+            std::vector<std::string> chemins[2];
+            for (int decode = 0; decode < 2; ++decode) {
+                Vexo::activerdecodage(decode == 1);
+                essaisinstr::vus.clear();
+                ASSERT_EQ(essais::compiler(scripts), 0) << c.nom;
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                chemins[decode] = essaisinstr::vus;
+            }
+            EXPECT_GE(chemins[0].size(), c.arrete ? 0u : 2u) << c.nom;
+            EXPECT_EQ(chemins[0], chemins[1]) << c.nom << decalage;
         }
 }
 

@@ -22,6 +22,21 @@
 namespace Vexo::rapide
 {
 
+// An array of one index whose elements the passes find without looking its
+// name and bounds up again: nothing they run makes or frees arrays, and a
+// write into its bounds (from an element of another array whose bounds
+// were damaged) forgets it.
+struct Tableau1 {
+    int32_t nom = 0;     // the value area of its name; 0: none
+    int32_t premier = 0; // the place of its first element
+    int32_t pas = 0;     // bytes from one element to the next
+    double fin = 0;      // its bound + 1
+};
+
+// The place of the element of index x of the array named at nom, as
+// placeelement1 finds it, with the array kept in `connu` for the next ones.
+int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
+
 // True when the innermost loop, which the ENDLOOP F of that limit and step
 // has just sent back to its start, has passes enough to come for its passes
 // to be run from its steps: a few passes cost less one statement after the

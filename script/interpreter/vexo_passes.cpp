@@ -18,39 +18,6 @@ namespace
 // The walk of an IF found none of its tests held.
 constexpr uint8_t sanssortie = 255;
 
-// An array of one index whose elements the passes find without looking its
-// name and bounds up again: nothing they run makes or frees arrays, and a
-// write into its bounds (from an element of another array whose bounds
-// were damaged) forgets it.
-struct Tableau1 {
-    int32_t nom = 0;     // the value area of its name; 0: none
-    int32_t premier = 0; // the place of its first element
-    int32_t pas = 0;     // bytes from one element to the next
-    double fin = 0;      // its bound + 1
-};
-
-// The array named at nom, when it is a numeric array of one index all of
-// whose elements lie inside the array area, so that placeelement1 finds
-// its element of index x at premier + pas * trunc(x) for -1 < x < fin; else
-// none.
-[[gnu::noinline]] Tableau1 tableau1(const uint8_t* m, int32_t nom)
-{
-    if (m[nom - 2] != genretableaunombres || m[nom] != 1)
-        return {};
-    int32_t donnees;
-    std::memcpy(&donnees, m + nom + 8, 4);
-    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
-    if (debut > tailletableaux - 6)
-        return {};
-    int16_t bornes[3];
-    std::memcpy(bornes, m + donnees, 6);
-    const int64_t elements = (static_cast<int64_t>(bornes[1]) + 1) * (static_cast<int64_t>(bornes[2]) + 1);
-    if (bornes[0] < 0 || elements < 1 ||
-        static_cast<int64_t>(debut) + 6 + 8 * (bornes[0] * elements) + 8 > tailletableaux)
-        return {};
-    return Tableau1{nom, donnees + 6, static_cast<int32_t>(8 * elements), bornes[0] + 1.0};
-}
-
 // What the assignment of plain operands o[1 .. n] into o[0] leaves in the
 // decoder's variables, its value being v (affectationde).
 void laisseraffectation(const Operande* o, int n, int32_t base, double v)
@@ -318,16 +285,6 @@ union TracesEtapes {
     TracesEtapes() {}
     Traces t[etapesmax];
 };
-
-// The place of the element of index x of the array named at nom, as
-// placeelement1 finds it, with the array kept in `connu` for the next ones.
-[[gnu::noinline]] int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
-{
-    connu = tableau1(m, nom);
-    if (connu.nom != 0)
-        return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
-    return placeelement1(m, nom, x);
-}
 
 // Where a step of a letter of pixels reads its numbers, and its layer.
 struct PixelSur {
