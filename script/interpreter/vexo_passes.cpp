@@ -979,13 +979,19 @@ lettre:
     // No destination: what the last number read leaves.
     r[g->etape] = h;
     VEXO_APPELER((void)v)
+    // (a routine that refused its statement wrote nothing: the passes stop
+    // before it, which then runs on its own)
+#define VEXO_REFUS                                                                                           \
+    if (lettrerefusee) [[unlikely]]                                                                          \
+        goto refusee;
 lettrevariable:
     VEXO_LU(g->adresse)
     r[g->etape] = valeurvariable(m, g->adresse);
-    VEXO_APPELER(m[g->adresse - 1] = tagnombre; ecrire8(m, g->adresse, v))
+    VEXO_APPELER(VEXO_REFUS m[g->adresse - 1] = tagnombre; ecrire8(m, g->adresse, v))
 lettrelocale:
     r[g->etape] = lire8(m, base + g->adresse);
-    VEXO_APPELER(ecrire8(m, base + g->adresse, v))
+    VEXO_APPELER(VEXO_REFUS ecrire8(m, base + g->adresse, v))
+#undef VEXO_REFUS
 #undef VEXO_APPELER
     // A letter of pixels (vexo_corps.cpp, mouvementspixels): the letter's
     // check and where its numbers lie (pixelpret) unless found right since
@@ -1064,6 +1070,10 @@ bornes:
     tabargs[0] = limite;
     tabargs[1] = pas;
     VEXO_SUITE;
+refusee:
+    // (counted again when it runs on its own)
+    lettrerefusee = false;
+    --evenementsexternes;
 arreter:
 echec:
     // The statement's check failed, or the passes do not run it: counted,

@@ -23,6 +23,8 @@
 namespace Vexo
 {
 
+bool lettrerefusee = false;
+
 namespace
 {
 
@@ -294,6 +296,8 @@ template <Coupe C> inline double couper(double v)
         return v;
 }
 
+void laisserrefus(const Forme& f, const Operande& o, double v);
+
 // A handler's letter of numbers: its operands read as lirenombres and
 // rendrenombre read them, its work done by the letter's own routine. Each
 // read overwrites what the one before left of the decoder's variables but
@@ -371,7 +375,10 @@ bool lettreselon(const Forme& f, const Enonce& e, const Operande* o, const Lettr
     adrdest = adr;
     ptrinstr = d.pos;
     const double r = l.calcul();
-    rendre(f, d, r);
+    if (lettrerefusee) [[unlikely]]
+        laisserrefus(f, o[n - 1], args[n - 1]);
+    else
+        rendre(f, d, r);
     ptrinstr = e.suivant;
     return true;
 }
@@ -1345,6 +1352,41 @@ autre:
     i = static_cast<uint16_t>(e - enonces);
     pas = n;
     return arret;
+}
+
+// What a letter of numbers whose routine refused its statement leaves (no
+// destination read): o, its last number, read as lirenombre reads it, its
+// value v as kept in tabargs, adrdest already the place after it (an
+// expression worked out once only).
+[[gnu::noinline]] void laisserrefus(const Forme& f, const Operande& o, double v)
+{
+    lettrerefusee = false;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    switch (o.tag) {
+    case tagexpression:
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v);
+        break;
+    case tagvariable:
+        adrlocale = 0;
+        adrvariable = o.adresse;
+        break;
+    case taglocale:
+        adrlocale = adrdest;
+        typeoperande = typelocale;
+        break;
+    case tagnombre:
+        adrlocale = 0;
+        break;
+    default:
+        adrlocale = 0;
+        typeoperande = 0;
+        break;
+    }
+    valnum = v;
 }
 
 int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)

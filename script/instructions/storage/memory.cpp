@@ -306,6 +306,24 @@ double lettreDnombres()
     return 0;
 }
 
+// E as a letter of numbers: its three numbers read truncated into tabargs,
+// as lirenombres leaves them. A read out of its area refuses the statement
+// (lettrerefusee), which then reads no destination. Loops of such
+// statements run in passes.
+double lettreEnombres()
+{
+    const Cible c = viser(tabargs[0], tabargs[1], tabargs[2]);
+    if (c.z.octets.empty())
+        return 0;
+    if (!c.dedans) {
+        lettrerefusee = true;
+        return 0;
+    }
+    const double v = lirevaleur(c.z, c.p, c.format);
+    placer(c.z, c.p + c.largeur);
+    return v;
+}
+
 // F to I: the area and the address from two numbers, then the text to
 // write or the text destination; nullptr when the byte at the address lies
 // outside the area (or a status stopped the reading).
@@ -616,9 +634,10 @@ void execmemory()
 
 void installerlettresmemoire()
 {
-    // (D's statements that the letter of numbers does not take, for one
-    // array element among them, keep the decoded form below)
+    // (D's and E's statements that the letters of numbers do not take, for
+    // one array element among them, keep the decoded forms below)
     installerlettrenombres(Instr::MEMORY, {execmemory, 'D', 4, false, false, lettreDnombres});
+    installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEnombres});
     installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
