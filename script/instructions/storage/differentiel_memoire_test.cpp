@@ -336,7 +336,7 @@ TEST_F(DifferentielMemoire, LecturesDansLesPasses)
                     "ENDLOOP(F, 20, 1, i)\n"}},
         {"locales",
          {remplie + "CALL(A, 20, 2, 4, -1.5)\n",
-          "i = 0\nLOOP(G, 0)\nMEMORY(E, 1, V1, i * V2 - 8, V3)\ns = s + V3\n"
+          "V3 = 77\nV4 = 66\ni = 0\nLOOP(G, 0)\nMEMORY(E, 1, V1, i * V2 - 4, V3)\ns = s + V3\n"
           "MEMORY(E, 1, 0, V2 * 10 - i, V4)\nt = t + V4\nENDLOOP(F, 15, 1, i)\nENDSUB(A)\n"}},
     };
     comparerenpasses(std::begin(cas), std::end(cas));
