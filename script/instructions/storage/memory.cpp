@@ -41,14 +41,21 @@ bool lire(int n)
     return etatexec == 0;
 }
 
-int numero(double v, int bas, int haut)
+// The whole part of v; v itself when `Entier` says it is whole already
+// (NaN and the infinities included), as the numbers that lirenombres keeps.
+template <bool Entier> double entier(double v)
 {
-    return static_cast<int>(borner(std::trunc(v), bas, haut));
+    return Entier ? v : std::trunc(v);
 }
 
-ZoneMemoire& zone(double v)
+template <bool Entier = false> int numero(double v, int bas, int haut)
 {
-    return zonesmemoire[static_cast<std::size_t>(numero(v, 0, 9))];
+    return static_cast<int>(borner(entier<Entier>(v), bas, haut));
+}
+
+template <bool Entier = false> ZoneMemoire& zone(double v)
+{
+    return zonesmemoire[static_cast<std::size_t>(numero<Entier>(v, 0, 9))];
 }
 
 int64_t taille(const ZoneMemoire& z)
@@ -62,11 +69,11 @@ struct Adresse {
     bool valide;
     int64_t p;
 };
-Adresse adresse(const ZoneMemoire& z, double offset)
+template <bool Entier = false> Adresse adresse(const ZoneMemoire& z, double offset)
 {
     if (z.seq == 1)
         return {true, z.curseur};
-    double t = std::trunc(offset);
+    double t = entier<Entier>(offset);
     if (!(t >= -2147483648.0 && t <= 2147483647.0))
         return {false, 0};
     return {true, static_cast<int64_t>(t)};
@@ -252,9 +259,9 @@ Cible viser(double a, double f, double d)
     tabargs[0] = a;
     tabargs[1] = f;
     tabargs[2] = d;
-    ZoneMemoire& z = zone(a);
-    const int format = numero(f, 0, 3);
-    const Adresse ad = adresse(z, d);
+    ZoneMemoire& z = zone<true>(a);
+    const int format = numero<true>(f, 0, 3);
+    const Adresse ad = adresse<true>(z, d);
     return {z, format, largeurs[format], ad.p, dedans(z, ad, largeurs[format])};
 }
 
