@@ -983,7 +983,7 @@ lettre:
     // before it, which then runs on its own)
 #define VEXO_REFUS                                                                                           \
     if (lettrerefusee) [[unlikely]]                                                                          \
-        goto refusee;
+        goto echec;
 lettrevariable:
     VEXO_LU(g->adresse)
     r[g->etape] = valeurvariable(m, g->adresse);
@@ -1070,14 +1070,12 @@ bornes:
     tabargs[0] = limite;
     tabargs[1] = pas;
     VEXO_SUITE;
-refusee:
-    // (counted again when it runs on its own)
-    lettrerefusee = false;
-    --evenementsexternes;
 arreter:
 echec:
-    // The statement's check failed, or the passes do not run it: counted,
-    // then run on its own.
+    // The statement's check failed, or the passes do not run it (or its
+    // letter's routine refused it, having written nothing): counted, then
+    // run on its own.
+    lettrerefusee = false;
     etape = g->etape;
     ++n;
     tour = Tour::enonce;
