@@ -191,9 +191,9 @@ bool handlerinstalle(Instr code);
 // as the handler does after its reads and answers the number given back; it
 // must not fail, run a script or write into the engine memory.
 // A letter with a result whose handler refuses some statements once its
-// numbers are read (reading no destination, writing nothing) has its
-// `calcul` set lettrerefusee then, having written nothing: the run loop
-// leaves what the reads of the numbers leave and writes no result.
+// numbers are read (reading no destination, writing nothing) says so with
+// `refuse`: its `calcul` then sets lettrerefusee, having written nothing,
+// and the run loop leaves what the reads of the numbers leave.
 struct LettreNombres {
     Handler handler;
     uint8_t lettre;
@@ -201,6 +201,7 @@ struct LettreNombres {
     bool tronquer;
     bool resultat;
     double (*calcul)();
+    bool refuse = false;
 };
 void installerlettrenombres(Instr code, const LettreNombres& l);
 // Set by the `calcul` of a letter that refuses its statement; cleared by the

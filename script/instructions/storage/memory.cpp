@@ -644,7 +644,7 @@ void installerlettresmemoire()
     // (D's and E's statements that the letters of numbers do not take, for
     // one array element among them, keep the decoded forms below)
     installerlettrenombres(Instr::MEMORY, {execmemory, 'D', 4, false, false, lettreDnombres});
-    installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEnombres});
+    installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEnombres, true});
     installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
