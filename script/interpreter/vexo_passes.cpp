@@ -980,7 +980,9 @@ lettre:
     r[g->etape] = h;
     VEXO_APPELER((void)v)
     // (a routine that refused its statement wrote nothing: the passes stop
-    // before it, which then runs on its own)
+    // before it, and it runs on its own. r then holds its destination's
+    // value of this pass while laisser leaves its pass before, but r gives
+    // only valnum, which its own run sets again)
 #define VEXO_REFUS                                                                                           \
     if (lettrerefusee) [[unlikely]]                                                                          \
         goto echec;

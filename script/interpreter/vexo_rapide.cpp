@@ -296,6 +296,8 @@ template <Coupe C> inline double couper(double v)
         return v;
 }
 
+void laisserrefus(const Forme& f, const Operande& o, double v);
+
 // A handler's letter of numbers: its operands read as lirenombres and
 // rendrenombre read them, its work done by the letter's own routine. Each
 // read overwrites what the one before left of the decoder's variables but
@@ -304,7 +306,6 @@ template <Coupe C> inline double couper(double v)
 // but fill tabargs, so each variable is checked as it is read. N, when not
 // 0, is the count of values known beforehand (the loop over them unrolled).
 // `Refus`: the letter's routine may refuse the statement (laisserrefus).
-void laisserrefus(const Forme& f, const Operande& o, double v);
 template <int N, Coupe C, bool Refus = false>
 bool lettreselon(const Forme& f, const Enonce& e, const Operande* o, const LettreNombres& l, int valeurs)
 {
