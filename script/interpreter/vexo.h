@@ -190,6 +190,10 @@ bool handlerinstalle(Instr code);
 // loop reads the operands itself and calls `calcul`, which works on tabargs
 // as the handler does after its reads and answers the number given back; it
 // must not fail, run a script or write into the engine memory.
+// A letter with a result whose handler refuses some statements once its
+// numbers are read (reading no destination, writing nothing) says so with
+// `refuse`: its `calcul` then sets lettrerefusee, having written nothing,
+// and the run loop leaves what the reads of the numbers leave.
 struct LettreNombres {
     Handler handler;
     uint8_t lettre;
@@ -197,8 +201,12 @@ struct LettreNombres {
     bool tronquer;
     bool resultat;
     double (*calcul)();
+    bool refuse = false;
 };
 void installerlettrenombres(Instr code, const LettreNombres& l);
+// Set by the `calcul` of a letter that refuses its statement; cleared by the
+// run loop.
+extern bool lettrerefusee;
 // (Letters run from a decoded form: vexo_lettres.h.)
 extern int16_t codeencours; // code of the command statement being run
 

@@ -936,13 +936,21 @@ lettre:
     // No destination: what the last number read leaves.
     r[g->etape] = h;
     VEXO_APPELER((void)v)
+    // (a routine that refused its statement wrote nothing: the passes stop
+    // before it, and it runs on its own. r then holds its destination's
+    // value of this pass while laisser leaves its pass before, but r gives
+    // only valnum, which its own run sets again)
+#define VEXO_REFUS                                                                                           \
+    if (lettrerefusee) [[unlikely]]                                                                          \
+        goto echec;
 lettrevariable:
     VEXO_LU(g->adresse)
     r[g->etape] = valeurvariable(m, g->adresse);
-    VEXO_APPELER(m[g->adresse - 1] = tagnombre; ecrire8(m, g->adresse, v))
+    VEXO_APPELER(VEXO_REFUS m[g->adresse - 1] = tagnombre; ecrire8(m, g->adresse, v))
 lettrelocale:
     r[g->etape] = lire8(m, base + g->adresse);
-    VEXO_APPELER(ecrire8(m, base + g->adresse, v))
+    VEXO_APPELER(VEXO_REFUS ecrire8(m, base + g->adresse, v))
+#undef VEXO_REFUS
 #undef VEXO_APPELER
     // A letter of pixels (vexo_corps.cpp, mouvementspixels): the letter's
     // check and where its numbers lie (pixelpret) unless found right since
@@ -1023,8 +1031,10 @@ bornes:
     VEXO_SUITE;
 arreter:
 echec:
-    // The statement's check failed, or the passes do not run it: counted,
-    // then run on its own.
+    // The statement's check failed, or the passes do not run it (or its
+    // letter's routine refused it, having written nothing): counted, then
+    // run on its own.
+    lettrerefusee = false;
     etape = g->etape;
     ++n;
     tour = Tour::enonce;

@@ -23,6 +23,8 @@
 namespace Vexo
 {
 
+bool lettrerefusee = false;
+
 namespace
 {
 
@@ -294,6 +296,8 @@ template <Coupe C> inline double couper(double v)
         return v;
 }
 
+void laisserrefus(const Forme& f, const Operande& o, double v);
+
 // A handler's letter of numbers: its operands read as lirenombres and
 // rendrenombre read them, its work done by the letter's own routine. Each
 // read overwrites what the one before left of the decoder's variables but
@@ -301,7 +305,8 @@ template <Coupe C> inline double couper(double v)
 // value and that place only. Until an expression comes, reads do nothing
 // but fill tabargs, so each variable is checked as it is read. N, when not
 // 0, is the count of values known beforehand (the loop over them unrolled).
-template <int N, Coupe C>
+// `Refus`: the letter's routine may refuse the statement (laisserrefus).
+template <int N, Coupe C, bool Refus = false>
 bool lettreselon(const Forme& f, const Enonce& e, const Operande* o, const LettreNombres& l, int valeurs)
 {
     const int n = N > 0 ? N : valeurs;
@@ -371,10 +376,19 @@ bool lettreselon(const Forme& f, const Enonce& e, const Operande* o, const Lettr
     adrdest = adr;
     ptrinstr = d.pos;
     const double r = l.calcul();
+    if constexpr (Refus) {
+        if (lettrerefusee) {
+            laisserrefus(f, o[n - 1], args[n - 1]);
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
     rendre(f, d, r);
     ptrinstr = e.suivant;
     return true;
 }
+
+bool lettrerefusable(const Forme& f, const Enonce& e, const Operande* o, const LettreNombres& l, int valeurs);
 
 // The letter of e, while its handler is the one that declared it. Three
 // values (a pixel's buffer and place) are the common count.
@@ -385,6 +399,8 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
         return false;
     ++evenementsexternes;
     const int valeurs = l.resultat ? l.entrees : l.entrees - 1;
+    if (l.refuse) [[unlikely]]
+        return lettrerefusable(f, e, o, l, valeurs);
     if (!l.tronquer)
         return lettreselon<0, Coupe::non>(f, e, o, l, valeurs);
     if (!troncaturemateriel)
@@ -1345,6 +1361,53 @@ autre:
     i = static_cast<uint16_t>(e - enonces);
     pas = n;
     return arret;
+}
+
+// What a letter of numbers whose routine refused its statement leaves (no
+// destination read): o, its last number, read as lirenombre reads it, its
+// value v as kept in tabargs, adrdest already the place after it (an
+// expression worked out once only).
+[[gnu::noinline]] void laisserrefus(const Forme& f, const Operande& o, double v)
+{
+    lettrerefusee = false;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    switch (o.tag) {
+    case tagexpression:
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v);
+        break;
+    case tagvariable:
+        adrlocale = 0;
+        adrvariable = o.adresse;
+        break;
+    case taglocale:
+        adrlocale = adrdest;
+        typeoperande = typelocale;
+        break;
+    case tagnombre:
+        adrlocale = 0;
+        break;
+    default:
+        adrlocale = 0;
+        typeoperande = 0;
+        break;
+    }
+    valnum = v;
+}
+
+// The letter of e whose routine may refuse its statement, as lettre runs
+// the others.
+[[gnu::noinline]] bool lettrerefusable(const Forme& f, const Enonce& e, const Operande* o,
+                                       const LettreNombres& l, int valeurs)
+{
+    if (!l.tronquer)
+        return lettreselon<0, Coupe::non, true>(f, e, o, l, valeurs);
+    if (!troncaturemateriel)
+        return lettreselon<0, Coupe::logiciel, true>(f, e, o, l, valeurs);
+    return lettreselon<0, Coupe::materiel, true>(f, e, o, l, valeurs);
 }
 
 int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)

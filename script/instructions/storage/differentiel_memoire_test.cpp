@@ -6,8 +6,9 @@
 // cursor of the sequential mode, destinations that are locals, elements or
 // variables of another kind by the run; sizes, cursors set, block copies
 // in and out of range, the area that MEM reads; the watch falling on
-// each statement of a loop of them in turn; and loops of D that the passes
-// run, with the watch on each of their statements.
+// each statement of a loop of them in turn; and loops of D and of E that
+// the passes run, reads refused among them, with the watch on each of
+// their statements.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/stockage.h"
 
@@ -146,6 +147,14 @@ TEST_F(DifferentielMemoire, EcrituresEtLectures)
          {"MEMORY(B, 1, 16, ok)\nTABLE(A, u, 3)\nu[1] = 4\nMEMORY(D, 1, 2, u[1], 99)\nMEMORY(D, 1, 0, 0, "
           "u[1])\n"
           "MEMORY(E, 1, 2, u[1], u[2])\nMEMORY(E, 1, 0, 0, u[3])\n"}},
+        {"refusees_de_chaque_sorte",
+         {"MEMORY(B, 1, 16, ok)\nk = 99\na = 1\nMEMORY(E, 1, 0, k, a)\nMEMORY(E, 1, 0, -k, a)\n"
+          "MEMORY(E, 1, 2, k / 2, a)\nMEMORY(E, 1, 0, 16, a)\nCALL(A, 20, 40)\n",
+          "MEMORY(E, 1, 0, V1, V2)\nMEMORY(E, 1, 1, -V1, V1)\nENDSUB(A)\n"}},
+        {"hasard",
+         {"MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 2, 4, 77)\na = 1\nb = 2\nc = 3\nd = 4\n"
+          "MEMORY(E, 1, 0, HAZ(32), a)\nMEMORY(E, 1, 2, HAZ(32), b)\nMEMORY(E, 1, 0, 4 + HAZ(24), c)\n"
+          "MEMORY(E, 1, 1, HAZ(32), d)\nMEMORY(E, 1, 0, HAZ(32), e)\nMEMORY(E, 1, 2, 3 + HAZ(4), f)\n"}},
         {"fonctions_des_zones",
          {"MEMORY(B, 1, 16, ok)\nMEMORY(D, 1, 2, 0, 258)\nMEMORY(O, 1, 0)\nMEMORY(D, 1, 0, MEM(0), 9)\n"
           "MEMORY(L, 1, 1)\nMEMORY(D, 1, 0, 0, COL(0))\nMEMORY(E, 1, 0, COL(1), a)\nMEMORY(M, 1, m)\n"}},
@@ -230,6 +239,29 @@ bool enpasses(int script = 10)
     return f && !f->corps.empty();
 }
 
+// Each program run on both paths from no area leaves the same state, its
+// loop (in its last script) run in passes.
+void comparerenpasses(const Cas* debut, const Cas* fin)
+{
+    for (const Cas* c = debut; c != fin; ++c) {
+        int compile = -1;
+        bool passes = false;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                Vexo::effacerzones();
+                compile = essais::compiler(c->scripts);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                passes = enpasses(10 * static_cast<int>(c->scripts.size()));
+            },
+            noterzones);
+        EXPECT_EQ(d, "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+        EXPECT_EQ(Vexo::etatexec, 0) << c->nom;
+        EXPECT_TRUE(passes) << c->nom;
+    }
+}
+
 // Loops of D that the passes run: writes running out of the area, formats,
 // areas and offsets out of range or beyond 32 bits, values that do not fit
 // or are fractions, an area never made, the cursor mode reaching the end,
@@ -259,44 +291,92 @@ TEST_F(DifferentielMemoire, EcrituresDansLesPasses)
           "i = 0\nLOOP(G, 0)\nMEMORY(D, 5, V1, i * V2, V3 - i)\nMEMORY(D, 5, 0, 60 - i, -V3)\n"
           "ENDLOOP(F, 15, 1, i)\nENDSUB(A)\n"}},
     };
-    for (const Cas& c : cas) {
-        int compile = -1;
-        bool passes = false;
-        const std::string d = essais::deuxchemins(
-            [&] {
-                Vexo::effacerzones();
-                compile = essais::compiler(c.scripts);
-                essais::remettreadepart();
-                Vexo::executer(10, 1);
-                // (each loop lies in the last script)
-                passes = enpasses(10 * static_cast<int>(c.scripts.size()));
-            },
-            noterzones);
-        EXPECT_EQ(d, "") << c.nom;
-        EXPECT_EQ(compile, 0) << c.nom;
-        EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
-        EXPECT_TRUE(passes) << c.nom;
-    }
+    comparerenpasses(std::begin(cas), std::end(cas));
 }
 
-// The watch falls on every statement in turn of a loop of D that the passes
-// run.
+// Loops of E that the passes run, reads refused (out of the area, beyond 32
+// bits, a NaN offset) among the others: the destination keeps its value and
+// the decoder's variables are those that the read of the third number left,
+// whatever its kind (a literal, a variable with or without a minus, an
+// expression, a local); areas and formats out of range or fractional, an
+// area never made, freed or made anew smaller by a statement of the loop
+// that the passes stop before, the cursor mode reaching the end, a read
+// refused on every pass.
+TEST_F(DifferentielMemoire, LecturesDansLesPasses)
+{
+    const std::string remplie =
+        "MEMORY(B, 1, 40, ok)\ni = 0\nLOOP(G, 0)\nMEMORY(D, 1, 2, i * 4, i * 7 - 30)\n"
+        "ENDLOOP(F, 9, 1, i)\n";
+    const Cas cas[] = {
+        {"hors_de_la_zone",
+         {remplie + "v = -7\ns = 0\ni = 0\nLOOP(G, 0)\nMEMORY(E, 1, 2, i * 4 - 8, v)\ns = s + v\n"
+                    "ENDLOOP(F, 15, 1, i)\n"}},
+        {"dernier_nombre_de_chaque_sorte",
+         {remplie + "a = 1\nb = 2\nc = 3\nd = 4\ni = 0\nLOOP(G, 0)\nk = MOD(i, 3) * 30\n"
+                    "MEMORY(E, 1, 0, 99, a)\nMEMORY(E, 1, 1, k, b)\nMEMORY(E, 1, 0, -k, c)\n"
+                    "MEMORY(E, 1, 2, k + 0.5, d)\nMEMORY(E, 1, 3, 5000000000, e)\nMEMORY(E, 1, 0, 0 / 0, f)\n"
+                    "t = t + a + b + c + d\nENDLOOP(F, 11, 1, i)\n"}},
+        {"formats_zones_decalages",
+         {remplie + "MEMORY(B, 9, 40, ok)\ni = 0\nLOOP(G, 0)\n"
+                    "MEMORY(E, MOD(i, 13) * 0.9 - 1, MOD(i, 7) * 0.8 - 1, i - 3.5, u)\n"
+                    "MEMORY(E, 9, 0 / 0, MOD(i, 11) * 4, w)\nMEMORY(E, 1, 3, i * 1E9, x)\n"
+                    "MEMORY(E, 1, -1.5, 39.9, y)\nMEMORY(E, 1, 7, 32.5, z)\nt = t + u + w + x + y + z\n"
+                    "ENDLOOP(F, 40, 1, i)\n"}},
+        {"zone_absente",
+         {"v = 5\ni = 0\nLOOP(G, 0)\nMEMORY(E, 7, 0, i, v)\ns = s + v\nENDLOOP(F, 9, 1, i)\n"}},
+        {"zone_liberee_puis_refaite",
+         {remplie + "i = 0\nLOOP(G, 0)\nMEMORY(E, 1, 2, MOD(i, 12) * 4, v)\ns = s + v\n"
+                    "IF(C, MOD(i, 9) = 4)\nMEMORY(A, 1, 0)\nENDIF(A)\nIF(C, MOD(i, 9) = 6)\n"
+                    "MEMORY(B, 1, 24 + i, ok)\nMEMORY(D, 1, 2, 4, i)\nENDIF(A)\nENDLOOP(F, 40, 1, i)\n"}},
+        {"curseur",
+         {remplie + "MEMORY(L, 1, 1)\nv = 9\ni = 0\nLOOP(G, 0)\nMEMORY(E, 1, MOD(i, 3) + 1, 99, v)\n"
+                    "s = s + v\nENDLOOP(F, 30, 1, i)\nMEMORY(M, 1, m)\n"}},
+        {"toujours_refusee",
+         {remplie + "v = 3\ni = 0\nLOOP(G, 0)\nMEMORY(E, 1, 2, 40 + i, v)\ns = s + v\n"
+                    "ENDLOOP(F, 20, 1, i)\n"}},
+        {"locales",
+         {remplie + "CALL(A, 20, 2, 4, -1.5)\n",
+          "V3 = 77\nV4 = 66\ni = 0\nLOOP(G, 0)\nMEMORY(E, 1, V1, i * V2 - 4, V3)\ns = s + V3\n"
+          "MEMORY(E, 1, 0, V2 * 10 - i, V4)\nt = t + V4\nENDLOOP(F, 15, 1, i)\nENDSUB(A)\n"}},
+    };
+    comparerenpasses(std::begin(cas), std::end(cas));
+}
+
+// The watch falls on every statement in turn of a loop of D, and of a loop
+// of E whose reads are refused every few passes (their last number of each
+// kind), that the passes run.
 TEST_F(DifferentielMemoire, SurveillanceDansLesPasses)
 {
-    for (int decalage = 0; decalage < 5; ++decalage) {
-        std::string source = "MEMORY(B, 2, 64, ok)\n";
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        source += "i = 1\nLOOP(G, 1)\nMEMORY(D, 2, 2, MOD(i, 17) * 4, i * 3)\ns = s + i\n"
-                  "MEMORY(D, 2.5 - MOD(i, 2) * 0.3, MOD(i, 4) + 0.5, MOD(i * 7, 70) + 0.25, -i * 1.5)\n"
-                  "ENDLOOP(F, 50000, 1, i)\n";
-        Vexo::effacerzones();
-        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
-        Vexo::effacerzones();
-        const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
-        EXPECT_TRUE(enpasses()) << decalage;
-        EXPECT_GE(octets.size(), 1u);
-        EXPECT_EQ(octets, decodes) << decalage;
+    struct Boucle {
+        const char* source;
+        int enonces; // in a pass of the loop
+    };
+    const Boucle boucles[] = {
+        {"i = 1\nLOOP(G, 1)\nMEMORY(D, 2, 2, MOD(i, 17) * 4, i * 3)\ns = s + i\n"
+         "MEMORY(D, 2.5 - MOD(i, 2) * 0.3, MOD(i, 4) + 0.5, MOD(i * 7, 70) + 0.25, -i * 1.5)\n"
+         "ENDLOOP(F, 50000, 1, i)\n",
+         4},
+        {"MEMORY(D, 2, 2, 8, 5)\ni = 1\nLOOP(G, 1)\nMEMORY(E, 2, 2, MOD(i, 17) * 4, v)\ns = s + v\n"
+         "MEMORY(E, 2.5 - MOD(i, 2) * 0.3, MOD(i, 4) + 0.5, MOD(i * 7, 70) + 0.25, w)\nt = t - w\n"
+         "V1 = MOD(i, 3) * 40\nMEMORY(E, 2, 0, V1, x)\nk = MOD(i, 5) * 20\nMEMORY(E, 2, 1, -k, y)\n"
+         "MEMORY(E, 2, 1, k, y)\nMEMORY(E, 2, 3, 70, y)\nENDLOOP(F, 50000, 1, i)\n",
+         11},
+    };
+    for (const Boucle& b : boucles) {
+        const char* const boucle = b.source;
+        for (int decalage = 0; decalage <= b.enonces; ++decalage) {
+            std::string source = "MEMORY(B, 2, 64, ok)\n";
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += boucle;
+            Vexo::effacerzones();
+            const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+            Vexo::effacerzones();
+            const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+            EXPECT_TRUE(enpasses()) << decalage << " " << boucle;
+            EXPECT_GE(octets.size(), 1u);
+            EXPECT_EQ(octets, decodes) << decalage << " " << boucle;
+        }
     }
 }
 

@@ -41,14 +41,21 @@ bool lire(int n)
     return etatexec == 0;
 }
 
-int numero(double v, int bas, int haut)
+// The whole part of v; v itself when `Entier` says it is whole already
+// (NaN and the infinities included), as the numbers that lirenombres keeps.
+template <bool Entier> double entier(double v)
 {
-    return static_cast<int>(borner(std::trunc(v), bas, haut));
+    return Entier ? v : std::trunc(v);
 }
 
-ZoneMemoire& zone(double v)
+template <bool Entier = false> int numero(double v, int bas, int haut)
 {
-    return zonesmemoire[static_cast<std::size_t>(numero(v, 0, 9))];
+    return static_cast<int>(borner(entier<Entier>(v), bas, haut));
+}
+
+template <bool Entier = false> ZoneMemoire& zone(double v)
+{
+    return zonesmemoire[static_cast<std::size_t>(numero<Entier>(v, 0, 9))];
 }
 
 int64_t taille(const ZoneMemoire& z)
@@ -62,11 +69,11 @@ struct Adresse {
     bool valide;
     int64_t p;
 };
-Adresse adresse(const ZoneMemoire& z, double offset)
+template <bool Entier = false> Adresse adresse(const ZoneMemoire& z, double offset)
 {
     if (z.seq == 1)
         return {true, z.curseur};
-    double t = std::trunc(offset);
+    double t = entier<Entier>(offset);
     if (!(t >= -2147483648.0 && t <= 2147483647.0))
         return {false, 0};
     return {true, static_cast<int64_t>(t)};
@@ -252,9 +259,9 @@ Cible viser(double a, double f, double d)
     tabargs[0] = a;
     tabargs[1] = f;
     tabargs[2] = d;
-    ZoneMemoire& z = zone(a);
-    const int format = numero(f, 0, 3);
-    const Adresse ad = adresse(z, d);
+    ZoneMemoire& z = zone<true>(a);
+    const int format = numero<true>(f, 0, 3);
+    const Adresse ad = adresse<true>(z, d);
     return {z, format, largeurs[format], ad.p, dedans(z, ad, largeurs[format])};
 }
 
@@ -304,6 +311,24 @@ double lettreDnombres()
         placer(c.z, c.p + c.largeur);
     }
     return 0;
+}
+
+// E as a letter of numbers: its three numbers read truncated into tabargs,
+// as lirenombres leaves them. A read out of its area refuses the statement
+// (lettrerefusee), which then reads no destination. Loops of such
+// statements run in passes.
+double lettreEnombres()
+{
+    const Cible c = viser(tabargs[0], tabargs[1], tabargs[2]);
+    if (c.z.octets.empty())
+        return 0;
+    if (!c.dedans) {
+        lettrerefusee = true;
+        return 0;
+    }
+    const double v = lirevaleur(c.z, c.p, c.format);
+    placer(c.z, c.p + c.largeur);
+    return v;
 }
 
 // F to I: the area and the address from two numbers, then the text to
@@ -616,9 +641,10 @@ void execmemory()
 
 void installerlettresmemoire()
 {
-    // (D's statements that the letter of numbers does not take, for one
-    // array element among them, keep the decoded form below)
+    // (D's and E's statements that the letters of numbers do not take, for
+    // one array element among them, keep the decoded forms below)
     installerlettrenombres(Instr::MEMORY, {execmemory, 'D', 4, false, false, lettreDnombres});
+    installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEnombres, true});
     installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
