@@ -1,9 +1,10 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
 // C, R, I, V, U, E, K and W, over texts that are literals, text variables,
-// text locals or elements of text tables.
+// text locals or elements of text tables of one or two indices.
 #include "script/interpreter/vexo_lecture.h"
 
 #include "platform/text/numbers.h"
+#include "script/interpreter/vexo_elementsgrille.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo::rapide
@@ -41,6 +42,21 @@ template <bool elements> [[gnu::always_inline]] inline void finchaine(const Form
     ptrinstr = e.suivant;
 }
 
+// slotde of any text operand of a string operation, an element of two
+// indices among them (vexo_elementsgrille.cpp: out of this file, so that the
+// rest keeps its shape). What reading one leaves is found as for an element
+// of one index, from its last index (Operande::adresse).
+template <bool elements>
+[[gnu::always_inline]] inline bool slotdu(const Forme& f, const uint8_t* m, const Operande& o, int32_t base,
+                                          int32_t& slot)
+{
+    if (elements && o.tag == tagindexee) {
+        slot = o.op == deuxindices ? slotgrille(f, m, o, base) : slotelement(f, m, o, base);
+        return slot >= 0;
+    }
+    return slottexte(m, o, slot);
+}
+
 // The places of the texts of a statement, by operand.
 std::array<int32_t, 256> places;
 
@@ -55,7 +71,7 @@ bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest,
     const int32_t base = baselocales;
     if (nops == 2) { // one text: copied, unless it is the destination
         int32_t s;
-        if (!slotde<elements>(f, m, o[1], base, s))
+        if (!slotdu<elements>(f, m, o[1], base, s))
             return false;
         if (s != dest)
             vartextes[static_cast<std::size_t>(dest)].assign(textedu<elements>(f, m, o[1], s));
@@ -68,7 +84,7 @@ bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest,
         places[0] = dest; // with no text, the destination is the last read
     for (int k = 1; k < nops; ++k) {
         int32_t s;
-        if (!slotde<elements>(f, m, o[k], base, s))
+        if (!slotdu<elements>(f, m, o[k], base, s))
             return false;
         if constexpr (elements)
             places[k] = s;
@@ -101,7 +117,7 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     const std::size_t avant = t.size();
     int32_t s = dest; // with no text, the destination is the last read
     for (int k = 1; k < nops; ++k) {
-        if (!slotde<elements>(f, m, o[k], base, s)) {
+        if (!slotdu<elements>(f, m, o[k], base, s)) {
             t.resize(avant);
             return false;
         }
@@ -121,7 +137,7 @@ template <bool elements> [[gnu::noinline]] bool joindre(const Forme& f, const En
 {
     const Operande* o = f.operandes.data() + e.premier;
     int32_t dest;
-    if (!slotde<elements>(f, mem(), o[0], baselocales, dest))
+    if (!slotdu<elements>(f, mem(), o[0], baselocales, dest))
         return false;
     const int32_t adr = adressede<elements>(f, o[0], baselocales, adrdest);
     if (!(e.lettre == 'X' ? remplacer<elements>(f, e, o, dest, adr) : ajouter<elements>(f, e, o, dest, adr)))
@@ -138,7 +154,7 @@ template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, con
 {
     const Operande* o = f.operandes.data() + e.premier;
     int32_t dest;
-    if (!slotde<elements>(f, mem(), o[0], baselocales, dest) ||
+    if (!slotdu<elements>(f, mem(), o[0], baselocales, dest) ||
         !nombrevalide(f, o[1])) // decoded with one number
         return false;
     adrdest = adressede<elements>(f, o[0], baselocales, adrdest);
@@ -161,7 +177,7 @@ template <bool elements> [[gnu::noinline]] bool mesurer(const Forme& f, const En
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest;
-    if (!slotde<elements>(f, m, o[0], base, dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
+    if (!slotdu<elements>(f, m, o[0], base, dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
         return false;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     adrdest = adressede<elements>(f, o[0], base, adrdest);
@@ -186,7 +202,7 @@ template <bool elements> [[gnu::noinline]] bool valeur(const Forme& f, const Eno
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest;
-    if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]))
+    if (!slotdu<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]))
         return false;
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
     // A result into a place sets all that reading the text sets but for
@@ -212,7 +228,7 @@ template <bool elements> [[gnu::noinline]] bool changer(const Forme& f, const En
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest;
-    if (!slotde<elements>(f, m, o[0], base, dest) || (e.lettre == 'K' && !nombrevalide(f, o[1])))
+    if (!slotdu<elements>(f, m, o[0], base, dest) || (e.lettre == 'K' && !nombrevalide(f, o[1])))
         return false;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     adrdest = adressede<elements>(f, o[0], base, adrdest);
@@ -239,8 +255,8 @@ template <bool elements> [[gnu::noinline]] bool remplacer(const Forme& f, const 
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest, cherche, mis;
-    if (!slotde<elements>(f, m, o[0], base, dest) || !slotde<elements>(f, m, o[1], base, cherche) ||
-        !slotde<elements>(f, m, o[2], base, mis))
+    if (!slotdu<elements>(f, m, o[0], base, dest) || !slotdu<elements>(f, m, o[1], base, cherche) ||
+        !slotdu<elements>(f, m, o[2], base, mis))
         return false;
     std::string f1, f2;
     ajouterdu<elements>(f1, f, m, o[1], cherche);
@@ -274,7 +290,7 @@ template <bool elements> [[gnu::noinline]] bool garder(const Forme& f, const Eno
     const Operande* o = f.operandes.data() + e.premier;
     int32_t dest;
     const int32_t base = baselocales;
-    if (!slotde<elements>(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
+    if (!slotdu<elements>(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
         return false;
     int32_t adr = adressede<elements>(f, o[0], base, adrdest);
     const double cote = tronquer(lirenombrede(f, o[1], base, adr));
@@ -325,11 +341,11 @@ template <bool elements> [[gnu::noinline]] bool morceaux(const Forme& f, const E
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest;
-    if (!slotde<elements>(f, m, o[0], base, dest))
+    if (!slotdu<elements>(f, m, o[0], base, dest))
         return false;
     bool alias = false;
     for (int k = 1; k < e.nops; k += 3) {
-        if (!slotde<elements>(f, m, o[k], base, places[k]) || !nombrevalide(f, o[k + 1]) ||
+        if (!slotdu<elements>(f, m, o[k], base, places[k]) || !nombrevalide(f, o[k + 1]) ||
             !nombrevalide(f, o[k + 2]))
             return false;
         alias = alias || places[k] == dest;
@@ -374,8 +390,8 @@ template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f,
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest, s;
-    if (!slotde<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]) ||
-        !slotde<elements>(f, m, o[2], base, s) ||
+    if (!slotdu<elements>(f, m, o[0], base, dest) || !nombrevalide(f, o[1]) ||
+        !slotdu<elements>(f, m, o[2], base, s) ||
         !(!r && e.nops == 4 ? nombrevalide(f, o[3]) : nombresvalides(f, e, 3)))
         return false;
     // A result into a place sets adrdest to it: the places the operands

@@ -183,9 +183,11 @@ public:
     }
 
     // A text operand of a string operation: one that texte reads, or an
-    // element of a text table of one index, 0xF7 0xF0 j 0xED index 0xEE
-    // 0xF9, whose index reads no element and calls no function that acts
-    // (n: j; adresse: the index's expression).
+    // element of a text table of one or two indices, 0xF7 0xF0 j 0xED index
+    // (0xEF index) 0xEE 0xF9, whose indices read no element and call no
+    // function that acts (n: j; adresse: the last index's expression, with
+    // what reading the element leaves; op: deuxindices when there are two,
+    // expression.rapide then the first one's).
     bool texteouelement(int32_t& p)
     {
         if (octet(p) != tagindexee)
@@ -194,19 +196,45 @@ public:
         if (octet(p + 1) != tagvariable || n <= 0 || octet(p + 3) != 0xED)
             return false;
         int32_t q = p + 4;
-        const int x = indice(q);
-        if (x < 0 || octet(q) != 0xF9 || forme.expressions[static_cast<std::size_t>(x)].effets)
+        int fin = 0;
+        const int x = indice(q, 0, fin);
+        if (x < 0 || forme.expressions[static_cast<std::size_t>(x)].effets)
+            return false;
+        int y = -1;
+        if (fin == 0xEF) { // the second index, worked out a level up
+            y = indice(q, 1, fin);
+            if (y < 0 || fin != 0xEE || forme.expressions[static_cast<std::size_t>(y)].effets)
+                return false;
+            // The reading of the element ends with the second index's, but
+            // adrdest stays the first one's when the second names no place.
+            Expression z = forme.expressions[static_cast<std::size_t>(y)];
+            if (z.dest == Apres::aucune) {
+                const Expression& a = forme.expressions[static_cast<std::size_t>(x)];
+                z.dest = a.dest;
+                z.placedest = a.placedest;
+            }
+            forme.expressions.push_back(z);
+            y = static_cast<int>(forme.expressions.size() - 1);
+        }
+        if (octet(q) != 0xF9)
             return false;
         Operande o{};
         o.pos = p;
         o.tag = tagindexee;
         o.n = static_cast<uint8_t>(n);
         o.adresse = x;
+        if (y >= 0) {
+            o.op = deuxindices;
+            o.adresse = y;
+            o.expression.rapide = static_cast<uint32_t>(x);
+        }
         p = q + 1;
         return ajouter(o);
     }
-    // An element's index from p up to its 0xEE, moved past; its number, or -1.
-    int indice(int32_t& p);
+    // An element's index from p up to the 0xEE or 0xEF after it, moved past,
+    // worked out from level `niveau` as the evaluator does (the second index
+    // of two a level up); that byte in `fin`. Its number, or -1.
+    int indice(int32_t& p, int niveau, int& fin);
 
     // One operand of a letter's decoded shape (LettreDecodee): 'n' a number,
     // 'd' a numeric place, 'p' a place of either kind, 't' a text.
@@ -296,8 +324,8 @@ public:
 
     // How the body ends: an instruction operand's 0xF9 (after a comparison
     // or not), an assignment's 0xF4 or 0xE7, or the 0xE7 after an array
-    // element that is an assignment's destination; or the 0xEE after the
-    // one index of an element.
+    // element that is an assignment's destination; or the 0xEE or 0xEF after
+    // an index of a text element (indice).
     enum class Fin { operande, affectation, destination, indice };
 
     int lire(int32_t& p, Fin genre)
@@ -305,8 +333,9 @@ public:
         const std::size_t debut = premier;
         const bool lu = genre == Fin::destination
                             ? lecteur.octet(p) == tagindexee && terme(p, 0) && lecteur.octet(p++) == 0xE7
-                        : genre == Fin::indice ? suite(p, 0) && lecteur.octet(p++) == 0xEE
-                                               : suite(p, 0) && fin(p, genre == Fin::affectation);
+                        : genre == Fin::indice
+                            ? suite(p, depart) && ((finale = lecteur.octet(p++)) == 0xEE || finale == 0xEF)
+                            : suite(p, 0) && fin(p, genre == Fin::affectation);
         if (!lu || hauteurmax > pilecalcul || forme.calculs.size() - debut > 0xFFFF) {
             forme.calculs.resize(debut);
             return -1;
@@ -334,6 +363,18 @@ public:
         joindre(x);
         forme.expressions.push_back(x);
         return static_cast<int>(forme.expressions.size() - 1);
+    }
+
+    // An index of a text element, worked out from level `niveau`, up to the
+    // 0xEE or 0xEF after it (in `fin`). The element is open around it: a
+    // comma inside it is the element's, never a function's.
+    int indice(int32_t& p, int niveau, int& fin)
+    {
+        depart = niveau;
+        ouverts = 1;
+        const int x = lire(p, Fin::indice);
+        fin = finale;
+        return x;
     }
 
 private:
@@ -722,6 +763,7 @@ private:
     Forme& forme;
     const std::size_t premier = forme.calculs.size();
     int groupes = 0, appels = 0, ouverts = 0, hauteur = 0, hauteurmax = 0;
+    int depart = 0, finale = 0; // an index's first level, the byte after it
     int16_t adresse = -1, dernier = -1, lectureplus = -1, marqueurs = -1;
     bool elements = false, effets = false, elementapres = false;
 };
@@ -738,10 +780,10 @@ int Lecteur::elementdestination(int32_t& p)
     return c.lire(p, LecteurCalcul::Fin::destination);
 }
 
-int Lecteur::indice(int32_t& p)
+int Lecteur::indice(int32_t& p, int niveau, int& fin)
 {
     LecteurCalcul c(*this, forme);
-    return c.lire(p, LecteurCalcul::Fin::indice);
+    return c.indice(p, niveau, fin);
 }
 
 // The shape that the evaluator computes at once: destination 0xE7 operand

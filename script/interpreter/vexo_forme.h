@@ -166,6 +166,10 @@ struct Operande {
     };
 };
 
+// Operande::op of an element of a text table read with two indices: the
+// first one's expression in expression.rapide, the second one's in adresse.
+inline constexpr uint8_t deuxindices = 2;
+
 inline constexpr uint16_t aucunenonce = 0xFFFF;
 
 struct Enonce {

@@ -1,0 +1,67 @@
+// Elements of text tables of two indices as the string operations run from
+// the decoded form read them (vexo_elementsgrille.h).
+#include "script/interpreter/vexo_lecture.h"
+
+#include "script/interpreter/vexo_elementsgrille.h"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// The value of an element's index x as the evaluator works it out, in v;
+// false when the evaluator refuses it or it cannot be worked out here. The
+// shapes beyond a plain operand with a literal added or taken away or not
+// go to calculer.
+[[gnu::always_inline]] inline bool valeurindice(const Forme& f, const uint8_t* m, const Expression& x,
+                                                int32_t base, double& v)
+{
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int nombre = x.nombrerapide;
+    if (nombre == 2 ||
+        (nombre == 3 && (c[1].sorte == Calcul::plusnombre || c[1].sorte == Calcul::moinsnombre))) {
+        const int r = operandeplain<true>(c[0], m, base, v);
+        if (r < 0)
+            return false;
+        if (r > 0) {
+            if (nombre == 3)
+                v = c[1].sorte == Calcul::plusnombre ? v + c[1].valeur : v - c[1].valeur;
+            return true;
+        }
+    }
+    if (!calculvalide(f, x, m))
+        return false;
+    v = calculer(f, x, base);
+    return true;
+}
+
+} // namespace
+
+// The evaluator refuses an element when the table is not a text table of
+// two indices, when an index is out of its bounds once truncated or NaN,
+// when the slot is outside the texts.
+
+int32_t slotgrille(const Forme& f, const uint8_t* m, const Operande& o, int32_t base)
+{
+    const int32_t nom = nomelement(o);
+    if (m[nom - 2] != genretableautextes || m[nom] != 2)
+        return -1;
+    double u, v;
+    if (!valeurindice(f, m, f.expressions[o.expression.rapide], base, u) ||
+        !valeurindice(f, m, f.expressions[static_cast<std::size_t>(o.adresse)], base, v))
+        return -1;
+    // The first slot, then the bounds of the three dimensions; trunc(u) in
+    // 0 .. tete[1] is u in (-1, tete[1] + 1), which NaN and the infinities
+    // are not, and the same of v and tete[2].
+    int16_t tete[4];
+    std::memcpy(tete, m + nom + 2, sizeof tete);
+    if (tete[1] < 0 || tete[2] < 0 || !(u > -1.0 && u < static_cast<double>(tete[1]) + 1.0) ||
+        !(v > -1.0 && v < static_cast<double>(tete[2]) + 1.0))
+        return -1;
+    const int64_t slot =
+        tete[0] + (static_cast<int64_t>(u) * (tete[2] + 1) + static_cast<int64_t>(v)) * (tete[3] + 1);
+    return slot > 0 && slot < nbvartextes ? static_cast<int32_t>(slot) : -1;
+}
+
+} // namespace Vexo::rapide
