@@ -222,6 +222,12 @@ TEST_F(DifferentielAppelsTableaux, SurveillanceSurLaRecursion)
          "ENDLOOP(F, 25, 1, k)\nd = 0\nr = 0\nLOOP(A, 100000)\nCALL(A, 20, 1, 20)\nr = r + V0\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, t[0])\nENDIF(A)\nst[d] = V1\nd = d + 1\n"
          "CALL(B, 1, V1 - 1)\nd = d - 1\nRETURN(A, 0, V0 + t[st[d]], t[d] * 2, V1 - t[d])\nENDSUB(A)\n"},
+        // A block calling itself by CALL E after an element was read, and a CALL E whose
+        // comparison does not hold, of numbers that are no expression.
+        {"TABLE(A, t, 3)\nt[1] = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6), i * 2)\n"
+         "ENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(1)\nr = r + V1\nIF(C, t[1] > 0)\nENDIF(A)\nCALL(E, 4, V1, 0, 1, V1 - 1, V2)\n"
+         "IF(C, t[2] > 0)\nENDIF(A)\nCALL(E, 2, V1, 0, 1, 0, V2)\nENDSUB(A)\n"},
     };
     for (const auto& programme : programmes)
         for (int decalage = 0; decalage < 14; ++decalage) {

@@ -17,6 +17,23 @@ namespace Vexo::rapide
 namespace
 {
 
+// Where the steps that read no element leave nothing.
+Traces sanstraces;
+
+// The place among the numbers of f's first statement, a SUBROUTINE of
+// numbers, of the first one that holds the literal key k, or aucunenonce.
+uint16_t cledebloc(const Forme& f, const Operande& k)
+{
+    if (k.tag != tagnombre || f.enonces.empty() || f.enonces[0].sorte != Sorte::subroutineconstante)
+        return aucunenonce;
+    const Enonce& s = f.enonces[0];
+    for (int j = 0; j < s.nops; ++j) {
+        if (tientcle(f.operandes[s.premier + j], k.valeur))
+            return static_cast<uint16_t>(j);
+    }
+    return aucunenonce;
+}
+
 bool plain(const Operande& o)
 {
     return o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale || o.tag == 0;
@@ -40,7 +57,7 @@ bool leger(const Forme& f, const Operande& o)
 
 } // namespace
 
-void marquerappel(const Forme& f, Enonce& e)
+void marquerappel(Forme& f, Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     if (e.sorte == Sorte::callC || e.sorte == Sorte::callD || e.sorte == Sorte::callE ||
@@ -56,6 +73,24 @@ void marquerappel(const Forme& f, Enonce& e)
                 return;
         }
         e.aux = appelleger;
+        if ((e.sorte != Sorte::callD && e.sorte != Sorte::callE) || e.nops <= entetes)
+            return;
+        // CALL D and E whose numbers have their steps, after a step that
+        // tells, for a literal key, which number of the running script's
+        // first SUBROUTINE holds it (a call into that script).
+        const std::size_t debut = f.courts.size();
+        if (debut + 1 >= aucunenonce ||
+            std::none_of(o + entetes, o + e.nops, [](const Operande& n) { return n.tag == tagexpression; }))
+            return;
+        const uint16_t j = cledebloc(f, o[entetes]);
+        const int32_t cle = j == aucunenonce ? -1 : j;
+        f.courts.push_back(PasCourt{static_cast<uint8_t>(Court::fin), Apres::aucune, 0, 0, cle, {}});
+        if (compilercourts(f, e, entetes) == aucunenonce || f.courts[debut + 1].type != 0) {
+            f.courts.resize(debut);
+            return;
+        }
+        e.aux = appelcomparecourt;
+        e.cible = static_cast<uint16_t>(debut);
         return;
     }
     if (e.sorte == Sorte::retoursi && e.lettre == 'D' && e.nops == 3 && !e.effets) {
@@ -78,22 +113,14 @@ void marquerappel(const Forme& f, Enonce& e)
     if (e.sorte != Sorte::callB || e.nops > 10 || e.effets)
         return;
     e.aux = appelpropre;
+    if (e.nops >= 1)
+        e.cible = cledebloc(f, o[0]);
     if (e.nops == 2 && o[0].tag == tagnombre && o[1].tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
         if (x.chaine && x.comparaison == 0)
             e.aux = !x.elements && x.nombrerapide <= 4                          ? appelcourt
                     : formeindexee(f.rapides.data() + x.rapide, x.nombrerapide) ? appelindexe
                                                                                 : appelchaine;
-    }
-    if (e.nops >= 1 && o[0].tag == tagnombre && !f.enonces.empty() &&
-        f.enonces[0].sorte == Sorte::subroutineconstante) {
-        const Enonce& s = f.enonces[0];
-        for (int j = 0; j < s.nops; ++j) {
-            if (tientcle(f.operandes[s.premier + j], o[0].valeur)) {
-                e.cible = static_cast<uint16_t>(j);
-                return;
-            }
-        }
     }
 }
 
@@ -263,9 +290,19 @@ template <int32_t forme>
 }
 } // namespace
 
+namespace
+{
+template <int entetes>
+[[gnu::noinline]] int appelcomparecourtde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
+                                          const Forme& g, const Enonce* bloc);
+} // namespace
+
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc)
 {
+    if (e.sorte != Sorte::callB)
+        return e.sorte == Sorte::callE ? appelcomparecourtde<3>(f, e, tete, script, g, bloc)
+                                       : appelcomparecourtde<4>(f, e, tete, script, g, bloc);
     const Operande* cle =
         bloc && &g == &f && e.cible != aucunenonce ? g.operandes.data() + bloc->premier + e.cible : nullptr;
     if (e.aux == appelcourt && cle)
@@ -501,6 +538,123 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
 
 namespace
 {
+// The call made by appelconnu (the numbers read by the general reader), then
+// entered as entrer does.
+[[gnu::noinline]] int appelentier(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
+                                  const Forme& g, const Enonce* bloc)
+{
+    const int r = appelconnu(f, e, f.operandes.data() + e.premier, tete, script);
+    if (r != 1 || !bloc)
+        return r;
+    const Enonce* s = entrerbloc(g, bloc);
+    return s ? 2 + static_cast<int>(s - bloc) : 1;
+}
+
+// The end of a call whose frame is pushed, into the script whose head is
+// `tete`: through `bloc`, the SUBROUTINE of numbers at its first statement
+// (of form g), or the one further on that holds the key the call wrote
+// into V0, as entrerbloc runs it with the call: 2 + how far on it lies
+// then; else 1, the run at that first statement.
+[[gnu::always_inline]] inline int entrer(const Forme& g, const Enonce* bloc, int32_t tete)
+{
+    if (bloc) {
+        if (const Enonce* s = entrerbloc(g, bloc))
+            return 2 + static_cast<int>(s - bloc);
+    }
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+
+// CALL D or E whose comparison (its first numbers v, read as lireleger
+// reads them: adr, expression) does not hold, as appelcomparantde goes on:
+// every number after them read but for nothing, the ones before the last
+// passed when they are no expression; 0, or -1 and the general call as
+// lireleger says.
+template <int entetes>
+[[gnu::always_inline]] inline int sansappel(const Forme& f, const Enonce& e, const double* v, int32_t adr,
+                                            bool expression, double dernier, int32_t tete, int16_t script,
+                                            const Forme& g, const Enonce* bloc)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    for (int k = entetes; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        if (k + 1 < e.nops && p.tag != tagexpression) {
+            if (p.tag == tagvariable) {
+                if (!genrenumerique(m[p.adresse - 2]))
+                    return -1;
+                adr = p.adresse;
+            } else if (p.tag == taglocale) {
+                adr = base + p.adresse;
+            }
+            continue;
+        }
+        if (const int r = lireleger(f, p, m, base, adr, dernier, expression); r <= 0)
+            return r < 0 ? -1 : appelentier(f, e, tete, script, g, bloc);
+    }
+    std::copy_n(v, entetes, tabargs.begin());
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    const Traces t;
+    apreslecture(f, o[e.nops - 1], base, dernier, &t);
+    adrdest = adr;
+    ptrinstr = e.suivant;
+    return 0;
+}
+
+// CALL D or E of the shape appelcomparecourt, as appelcomparantde makes it:
+// when its comparison holds, the numbers after it by their steps, each into
+// its local as it is read, their named variables checked first.
+template <int entetes>
+[[gnu::noinline]] int appelcomparecourtde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
+                                          const Forme& g, const Enonce* bloc)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    int32_t adr = adrdest;
+    bool expression = false;
+    double v[entetes];
+#pragma GCC unroll 4
+    for (int k = 0; k < entetes; ++k) {
+        if (const int r = lireleger(f, o[k], m, base, adr, v[k], expression); r <= 0)
+            return r < 0 ? -1 : appelentier(f, e, tete, script, g, bloc);
+    }
+    if (!comparercode(v[0], v[1], v[2]))
+        return sansappel<entetes>(f, e, v, adr, expression, v[entetes - 1], tete, script, g, bloc);
+    const int32_t locales = tete + EnteteScript::locales;
+    const PasCourt* r = f.courts.data() + e.cible;
+    double dernier;
+    const PasCourt* fin = lirecourts<false>(f, r + 1, base, locales, dernier, sanstraces);
+    if (!fin)
+        return -1;
+    std::copy_n(v, entetes, tabargs.begin());
+    if (expression || fin->expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    adrdest = adr;
+    if (bloc && &g == &f && r->index >= 0) {
+        // Into the running script's SUBROUTINE whose number, known when
+        // decoding, holds the literal key: it reads that number last, over
+        // what the call's last number left but adrdest.
+        adrdest = adressecourts(*fin, base);
+        empiler(e.suivant, script, locales);
+        apreslitteral(g.operandes[bloc->premier + r->index].valeur);
+        ptrinstr = bloc->suivant;
+        return 2;
+    }
+    laissercourts<false>(*fin, base, dernier, sanstraces);
+    empiler(e.suivant, script, locales);
+    return entrer(g, bloc, tete);
+}
+} // namespace
+
+namespace
+{
 // The steps of an expression that reads elements of one index, each worked
 // out or itself an element (`V0 + t[st[d]]`, `t[0]`, `t[i - 1] * 2`): its
 // evaluator's steps as two values, the one worked on and an element read
@@ -588,17 +742,15 @@ bool expressioncourte(const Forme& f, const Operande& o)
     const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
     if (x.elements)
         return !x.effets && x.comparaison == 0 && pasdelements(f, x, nullptr);
-    if (!x.chaine || x.elements || x.effets || x.comparaison != 0 || x.nbverifs != 0)
+    if (!x.chaine || x.elements || x.effets || x.comparaison != 0)
         return false;
-    // A literal or a local, then steps joined to literals or locals.
+    // A plain operand, then steps joined to their operands (its named
+    // variables checked before the numbers are read).
     const PasCalcul* c = f.rapides.data() + x.rapide;
-    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::locale)
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::locale && c[0].sorte != Calcul::variable)
         return false;
     for (int k = 1; k < x.nombrerapide - 1; ++k) {
-        const Calcul s = c[k].sorte;
-        const bool joint = s >= Calcul::plusnombre && s <= Calcul::diviselocale &&
-                           (static_cast<int>(s) - static_cast<int>(Calcul::plusnombre)) % 3 != 1;
-        if (!joint && !(s >= Calcul::restenombre && s <= Calcul::supegalnombre))
+        if (!pasjoignant(c[k].sorte))
             return false;
     }
     return c[x.nombrerapide - 1].sorte == Calcul::fin;
@@ -753,11 +905,11 @@ refus:
 template const PasCourt* lirecourts<false>(const Forme&, const PasCourt*, int32_t, int32_t, double&, Traces&);
 template const PasCourt* lirecourts<true>(const Forme&, const PasCourt*, int32_t, int32_t, double&, Traces&);
 
-uint16_t compilercourts(Forme& f, const Enonce& e)
+uint16_t compilercourts(Forme& f, const Enonce& e, int premier)
 {
-    if (e.effets || e.nops < 2 || f.courts.size() + 8u * e.nops >= aucunenonce)
+    if (e.effets || e.nops <= premier || f.courts.size() + 8u * e.nops >= aucunenonce)
         return aucunenonce;
-    for (int k = 1; k < e.nops; ++k) {
+    for (int k = premier; k < e.nops; ++k) {
         if (!expressioncourte(f, f.operandes[e.premier + k]))
             return aucunenonce;
     }
@@ -770,23 +922,28 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
     // element may refuse its index, the locals written are kept to be put
     // back.
     bool elements = false;
-    for (int k = 1; k < e.nops; ++k) {
+    auto verifier = [&](int32_t variable) {
+        for (std::size_t j = debut; j < f.courts.size(); ++j) {
+            if (f.courts[j].index == variable)
+                return;
+        }
+        pas(Court::verifier, variable);
+    };
+    for (int k = premier; k < e.nops; ++k) {
         if (o[k].tag == tagvariable)
-            pas(Court::verifier, o[k].adresse);
+            verifier(o[k].adresse);
         if (o[k].tag != tagexpression)
             continue;
         const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
-        if (x.elements) {
-            elements = true;
-            for (uint16_t j = 0; j < x.nbverifs; ++j)
-                pas(Court::verifier, f.verifs[x.verifs + j]);
-        }
+        elements = elements || x.elements;
+        for (uint16_t j = 0; j < x.nbverifs; ++j)
+            verifier(f.verifs[x.verifs + j]);
     }
     // adrdest after them: that of the last number that names a place.
     Apres apres = Apres::aucune;
     int32_t place = 0;
     uint8_t expression = 0;
-    for (int k = 1; k < e.nops; ++k) {
+    for (int k = premier; k < e.nops; ++k) {
         const Operande& n = o[k];
         switch (n.tag) {
         case tagnombre:
@@ -817,14 +974,21 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
                 break;
             }
             const PasCalcul* c = f.rapides.data() + x.rapide;
-            if (c[0].sorte == Calcul::nombre)
+            switch (c[0].sorte) {
+            case Calcul::nombre:
                 pas(Court::nombre, 0, c[0].valeur);
-            else
+                break;
+            case Calcul::locale:
                 pas(Court::locale, c[0].adresse);
+                break;
+            default:
+                pas(Court::variable, c[0].adresse);
+                break;
+            }
             for (int j = 1; j < x.nombrerapide - 1; ++j) {
                 const int d = static_cast<int>(c[j].sorte) - static_cast<int>(Calcul::plusnombre);
-                if (d >= 0 && d < 12) {
-                    // An operator's literal or local (expressioncourte has left out its variable).
+                if (d >= 0 && d < 12 && d % 3 != 1) {
+                    // An operator's literal or local (a variable's goes through pasjoint).
                     const auto s =
                         static_cast<Court>(static_cast<int>(Court::plusnombre) + 2 * (d / 3) + d % 3 / 2);
                     pas(s, c[j].index, c[j].valeur);
@@ -843,8 +1007,8 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
             pas(Court::nombre, 0, 0.0);
             break;
         }
-        if (k <= 10)
-            pas(elements ? Court::garder : Court::ecrire, 8 * (k - 1));
+        if (k - premier < 10)
+            pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));
     }
     // What reading the last number leaves (apreslecture).
     PasCourt fin{static_cast<uint8_t>(Court::fin), apres, expression,
@@ -876,12 +1040,6 @@ uint16_t compilercourts(Forme& f, const Enonce& e)
     f.courts[debut].type = elements ? 1 : 0;
     return debut;
 }
-
-namespace
-{
-// Where the steps that read no element leave nothing.
-Traces sanstraces;
-} // namespace
 
 // (The decoder gives CALL A no numbers that read elements.)
 int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete)

@@ -57,9 +57,17 @@ inline constexpr int32_t appelindexe = 4;
 // elements (calculjointsur), none calling a function that acts, and ten at
 // most for the called script's locals.
 inline constexpr int32_t appelleger = 1;
+// The same of CALL D or E whose numbers after the comparison are of the
+// short kinds (expressioncourte, no element), one of them an expression
+// (whose steps save more than they cost): Enonce::cible is then the
+// place in Forme::courts of a step whose index is the number of the running
+// script's first SUBROUTINE that holds their literal key (or -1), their
+// steps after it (compilercourts).
+inline constexpr int32_t appelcomparecourt = 5;
 
-// Marks e when it is of one of the shapes above.
-void marquerappel(const Forme& f, Enonce& e);
+// Marks e when it is of one of the shapes above (the steps of
+// appelcomparecourt put at the end of f.courts).
+void marquerappel(Forme& f, Enonce& e);
 
 // The SUBROUTINE that a call's key v0 finds from the called script's first
 // statement `entree` (of form g), a SUBROUTINE of numbers none of whose
@@ -75,7 +83,10 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
 // numbers at the first statement of the called script (of form g): 2 when
 // it holds the key the call wrote, and the run is then after it as that
 // SUBROUTINE leaves it (through its number that holds the call's literal
-// key, known when decoding the running script, when g is f).
+// key, known when decoding the running script, when g is f); 2 + k when
+// the SUBROUTINE that holds it is k statements after it. The same of CALL
+// D and E of the shape appelcomparecourt, 0 when their comparison does not
+// hold.
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc);
 
@@ -98,16 +109,19 @@ inline constexpr int32_t retoursansrelais = 1;
 
 // True when the number o is of the short kinds: a literal, a local, a
 // named variable (whose kind is checked first), the empty operand, an
-// expression that is one chain of steps joined to literals and locals
-// (`V1 + V2`, `V0 + V1 * V3`), which calls nothing, reads no element and no
-// named variable, or an expression that calls nothing and reads elements of
-// one index, worked out or itself such an element, into the value it works
-// on (`V0 + t[st[d]]`, `t[0]`, `t[V1 - 1] * 2`).
+// expression that is one chain of steps from a plain operand joined to
+// plain operands, MOD by a literal or comparisons with one (`V1 + V2`,
+// `i * 2`, `MOD(i, 7)`), which calls nothing else and reads no element (its
+// named variables checked first), or an expression that calls nothing and
+// reads elements of one index, worked out or itself such an element, into
+// the value it works on (`V0 + t[st[d]]`, `t[0]`, `t[V1 - 1] * 2`).
 bool expressioncourte(const Forme& f, const Operande& o);
-// The numbers of e after its first, when all are of the short kinds and
-// none calls a function, worked out into steps at the end of f.courts
-// (vexo_courts.h): the first one, else aucunenonce.
-uint16_t compilercourts(Forme& f, const Enonce& e);
+// The numbers of e from its number `premier` on (after its first), when
+// all are of the short kinds and none calls a function, worked out into
+// steps at the end of f.courts (vexo_courts.h), each written into the
+// called script's local of its place among them: the first step, else
+// aucunenonce.
+uint16_t compilercourts(Forme& f, const Enonce& e, int premier = 1);
 // CALL A of a literal script whose numbers have their steps (Enonce::cible),
 // into the script whose head `tete` the call found, below the depth limit,
 // as appelcible makes it: the same checks first (-1, having changed

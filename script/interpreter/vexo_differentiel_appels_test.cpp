@@ -10,6 +10,7 @@
 
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 
 namespace
 {
@@ -201,6 +202,50 @@ TEST_F(DifferentielAppels, AppelsDesAutresLettresEtRetoursCompares)
     EXPECT_GT(decodes, 0);
 }
 
+// CALL D and E whose numbers after the comparison are read by their steps:
+// into the running script (a recursion, through the SUBROUTINE that holds
+// the key, the first one or one further on, or none), into another script,
+// the comparison holding or not for every code (fractional, negative, past
+// 5), numbers of every kind (a later one reading the local an earlier one
+// wrote, a named variable whose kind changes under them: MEM(3)), ten of
+// them, the forms dropped in the middle of a recursion (MEM(5)), the
+// depth limit reached and passed.
+const char* const descente =
+    "SUBROUTINE(1)\nr = r + V1\nCALL(E, 4, V1, 0, 1, V1 - 1, -V1, V1 * 2, w)\n"
+    "ENDSUB(A)\nSUBROUTINE(2)\nk = k + V1\nCALL(E, 4, V1, 0, 2, V1 - 1)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsComparesParEtapes)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7))\nCALL(A, 20, 2, i)\nq = MEM(i)\n"
+         "ENDLOOP(F, 8, 1, i)\nx = V0 + V1 + V2 + V3\n",
+         descente},
+        // Every code of the comparison, the key further on, no block that holds it.
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, i - 2.5)\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nn = n + 1\nCALL(E, V1, V2, 1, 3, V1 - 1, V2 + 1)\nCALL(E, -0.5, V1, 2, 2, w)\n"
+         "CALL(E, 9, V1, 2, 3, 1)\nENDSUB(A)\nSUBROUTINE(2)\nm = m + V0\nENDSUB(A)\n"
+         "SUBROUTINE(4, 3)\nIF(C, V1 > 0)\nCALL(E, 3.7, V1, 1, 1, V1 - 1, V2 * 2)\nENDIF(A)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 2)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(E, 1, V1, 5, 7, V1)\nENDSUB(A)\n"},
+        // CALL D into the running script, into another, more than ten numbers.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nCALL(D, 1, i, 4, 30, 1, i, w * 2, MOD(i, 3))\n"
+         "q = MEM(i)\nENDLOOP(F, 6, 1, i)\nx = V0 + V1 + V2\n",
+         "SUBROUTINE(1)\nr = r + V1\nCALL(D, 4, V1, 0, 20, 1, V1 - 1, -w)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nCALL(D, 5, V1, 3, 30, 1, 2, 3, 4, 5, 6, 7, 8, V1 + 10, V1 * 11)\n"
+         "t = V0 + V8 + V9\nENDSUB(A)\n"},
+        // The forms dropped in the middle of a recursion.
+        {"w = 1\nCALL(A, 20, 1, 6)\nx = r\n",
+         "SUBROUTINE(1)\nr = r + V1\nq = MEM(V1 - 1)\nCALL(E, 4, V1, 0, 1, V1 - 1)\nENDSUB(A)\n"},
+        // The depth limit: reached, then passed.
+        {"w = 1\nCALL(A, 20, 1, 28)\nCALL(A, 20, 1, 29)\nCALL(A, 20, 1, 40)\nx = 1\n", descente},
+        {"w = 1\nCALL(A, 20, 1, 30)\nx = 1\n", descente},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
+               e.aux == Vexo::rapide::appelcomparecourt;
+    });
+    EXPECT_GT(decodes, 0);
+}
+
 // Call statements taking turns, each keeping what it found for its own
 // script: two and three of them in a loop, a call inside a called block
 // with RETURN A at both depths, a recursion through two calls, the forms
@@ -304,6 +349,13 @@ TEST_F(DifferentielAppels, NombresCourts)
          double2},
         // At depth 0.
         {"V1 = 2\nRETURN(A, 0, V1 * 3, V1 + 1)\nx = 1\n"},
+        // Chains from named variables and through them, MOD, comparisons, each kind of number
+        // last; a variable whose kind changes under them (MEM(3)).
+        {"w = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), 3, i * 2, w + i, V1 * w - 1, i / w)\n"
+         "q = MEM(i)\nc = c + V0 + V1\nCALL(A, 30, 1, w * 2 > 5, i * 2 - w, -w)\nc = c + V0\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, w * V1, MOD(i, 3), V2 + w * 2, i - V1)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 + i, V2 * w, MOD(w, 2) = 1)\nENDSUB(A)\n"},
     };
     const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
         return (e.sorte == Vexo::Sorte::callAcible || e.sorte == Vexo::Sorte::retourA) &&
@@ -330,6 +382,14 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
          imbrique, double2},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 100000, 1, i)\n", operateurs,
          "SUBROUTINE(1)\nRETURN(A, 0, V1 - V2, -w, -V3)\nENDSUB(A)\n"},
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7))\nCALL(A, 20, 2, MOD(i, 3))\n"
+         "ENDLOOP(F, 100000, 1, i)\n",
+         descente},
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9))\nENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(3, 1)\nr = r + V1\nCALL(E, 4, V1, 0, 1, V1 - 1)\nENDSUB(A)\n"},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), 3, i * 2, w - i)\nENDLOOP(F, 100000, 1, "
+         "i)\n",
+         "SUBROUTINE(1)\nV5 = V1 * V2 + V3\nRETURN(A, 0, V5 - w, i * 2)\nENDSUB(A)\n"},
     };
     static std::vector<essais::Instantane> etats;
     regarder = [] {

@@ -759,8 +759,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     case Sorte::callB:
     case Sorte::callE:
     case Sorte::callG:
-        s = scriptexec;
-        break;
+        return std::clamp<int32_t>(scriptexec, 0, 640);
     case Sorte::callA:
     case Sorte::callD:
     case Sorte::callF: {
@@ -1227,7 +1226,7 @@ appellecalcule : {
                               entree,
                               script >= 0 && script < 660 ? &posretest[script / 10] : nullptr};
         }
-        if (e->aux >= appelpropre && e->sorte == Sorte::callB)
+        if (e->aux >= appelpropre && (e->sorte == Sorte::callB || e->aux == appelcomparecourt))
             goto propre;
         const int appele = e->aux == appelleger
                                ? appelcourant(*f, *e, calcule.tete, calcule.script)
@@ -1269,20 +1268,25 @@ general:
     VEXO_SUIVANT;
 }
 propre : {
-    // CALL B into the running script, whose head and form are known from
-    // its last call, and through the SUBROUTINE of numbers at its start
-    // when it holds the key, unless the watch comes between them.
+    // CALL B into the running script, or D and E whose numbers have their
+    // steps, whose head and form are known from the last call, and through
+    // the SUBROUTINE of numbers at its start when it holds the key, unless
+    // the watch comes between them.
     const Enonce* bloc =
         calcule.entree->sorte == Sorte::subroutineconstante && !veilledue(n + 1) ? calcule.entree : nullptr;
     const int appele = appelsurplace(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc);
     if (appele < 0)
         goto octets;
+    if (appele == 0) { // its comparison did not hold
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
     VEXO_ENTRER(calcule.forme, calcule.retest, calcule.entree);
-    if (appele == 2) {
+    if (appele >= 2) { // after the SUBROUTINE appele - 2 statements after bloc
         ++n;
         e = bloc;
         commande = bloc;
-        suivant = bloc + 1;
+        suivant = bloc + (appele - 1);
     }
     VEXO_SUIVANT;
 }
