@@ -892,7 +892,8 @@ diviseg:
 fin:
     v = h;
     return p;
-refus:
+refus: // (reached from the element steps only)
+    __attribute__((unused));
     if constexpr (elements) {
         // The locals written put back (the numbers go to the byte path).
         for (int k = 0; k < gardees; ++k)
