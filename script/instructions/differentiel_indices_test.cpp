@@ -5,10 +5,14 @@
 // dimensions between two calls, a state taken after every statement, and
 // the watch on each statement of a long run in turn. Expressions that read
 // several elements of one array (of one index or two), with their bounds
-// intact or written over. A loop run in passes that calls a block in a
-// branch, the passes stopping before the call and starting again after it:
-// what the block changes, and the array the passes find again at each start.
+// intact or written over. An element as the whole value of an assignment,
+// the kinds of its array, index and destination written over. A loop run
+// in passes that calls a block in a branch, the passes stopping before the
+// call and starting again after it: what the block changes, and the array
+// the passes find again at each start.
 #include "script/instructions/essaisdeuxchemins.h"
+
+#include <cmath>
 
 namespace
 {
@@ -130,6 +134,55 @@ TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
             });
             EXPECT_EQ(d, "") << c.lecture << c.borne << " " << c.valeur << " " << indice;
         }
+}
+
+// An element read as the whole value of an assignment (`x = t[V1]`, into
+// a named variable or a local), of a local, named or literal index, of two
+// indices or the wrong number of them: each index inside, at and past the
+// bounds, negative, fractional, NaN, and the kind of the array, of the
+// index variable or of the destination written over before the block runs.
+TEST_F(DifferentielIndices, ElementSeulEnValeur)
+{
+    const char* const lignes[] = {
+        "x = t[V1]\n",    "x = t[j]\n",      "x = t[3]\n",     "V2 = t[V1]\nx = V2 + 1\n",
+        "x = m[V1, j]\n", "x = m[V1]\n",     "x = t[V1, j]\n", "x = t[V1]\nt[V1] = x + 1\n",
+        "x = -t[V1]\n",   "x = t[V1] * 2\n",
+    };
+    struct Abime {
+        const char* nom; // "" for none
+        int decalage;    // from the variable's record
+        int valeur;
+    };
+    const Abime abimes[] = {
+        {"", 0, 0},
+        {"t", Vexo::DescVariable::genre, Vexo::genrenombre},
+        {"t", Vexo::DescVariable::genre, Vexo::genretableautextes},
+        {"t", Vexo::DescVariable::valeur, 2},
+        {"j", Vexo::DescVariable::genre, Vexo::genretexte},
+        {"x", Vexo::DescVariable::genre, Vexo::genretexte},
+    };
+    const double indices[] = {0, 3, 5, 6, -1, -0.5, 2.5, 1e9, std::nan("")};
+    for (const char* ligne : lignes)
+        for (const Abime& a : abimes)
+            for (const double indice : indices) {
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(
+                        essais::compiler({"TABLE(A, t, 5)\nTABLE(A, m, 3, 3)\nk = 0\nLOOP(G, 0)\n"
+                                          "t[k] = k * 3 + 1\nENDLOOP(F, 5, 1, k)\nj = 0\nx = 0\n",
+                                          std::string("SUBROUTINE(1)\nV1 = j\n") + ligne + "ENDSUB(A)\n"}),
+                        0);
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    Vexo::ecrirereel(Vexo::adressevariable(Vexo::cherchervariable("j")) +
+                                         Vexo::DescVariable::valeur,
+                                     indice);
+                    if (*a.nom != 0)
+                        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable(a.nom)) + a.decalage,
+                                          a.valeur);
+                    Vexo::executer(20, 1);
+                });
+                EXPECT_EQ(d, "") << ligne << a.nom << " " << a.decalage << " " << indice;
+            }
 }
 
 // A handler's command given to the tests: its n-th run (`rang`) writes

@@ -128,11 +128,16 @@ inline Fait fait(bool effets)
     const uint8_t* m = mem();
     if (dest.tag != taglocale && m[dest.adresse - 2] != genrenombre)
         return false;
-    // A chain of steps, or a sum over an array, checks its variables as it
-    // reads them.
+    // A chain of steps, an element of one plain index (`x = t[V1]`) or a
+    // sum over an array checks its variables as it reads them.
     int joint = calculchainesur<true>(f, x, base, r, t);
+    int pris;
     if (joint == 0 && x.elements)
-        joint = operandeelement<true>(f, x, base, r, t) ? 1 : 0;
+        joint = (x.nombrerapide == 2 &&
+                 elementjoint<true, 1>(f.rapides.data() + x.rapide, m, base, r, t, pris)) ||
+                        operandeelement<true>(f, x, base, r, t)
+                    ? 1
+                    : 0;
     if (joint < 0 || (joint == 0 && !calculvalide(f, x, m)))
         return false;
     if (joint == 0) {
