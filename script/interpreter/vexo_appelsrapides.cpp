@@ -364,6 +364,32 @@ namespace
     }
 }
 
+// The numbers of e from `premier` on read but for nothing (a call whose
+// comparison does not hold), the ones before the last passed when they are
+// no expression: 1, or what lireleger answers for the one it could not read
+// (0: the general call, -1: the byte path).
+[[gnu::always_inline]] inline int lirepourrien(const Forme& f, const Enonce& e, const Operande* o,
+                                               int premier, const uint8_t* m, int32_t base, int32_t& adr,
+                                               double& dernier, bool& expression)
+{
+    for (int k = premier; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        if (k + 1 < e.nops && p.tag != tagexpression) {
+            if (p.tag == tagvariable) {
+                if (!genrenumerique(m[p.adresse - 2]))
+                    return -1;
+                adr = p.adresse;
+            } else if (p.tag == taglocale) {
+                adr = base + p.adresse;
+            }
+            continue;
+        }
+        if (const int r = lireleger(f, p, m, base, adr, dernier, expression); r <= 0)
+            return r;
+    }
+    return 1;
+}
+
 template <int entetes>
 [[gnu::always_inline]] inline int appelcomparantde(const Forme& f, const Enonce& e, int32_t tete,
                                                    int16_t script)
@@ -400,30 +426,11 @@ template <int entetes>
     } else {
         // Every number read but for nothing, the ones before the last
         // passed when they are no expression.
-        for (int k = entetes; k < e.nops; ++k) {
-            const Operande& p = o[k];
-            if (k + 1 < e.nops && p.tag != tagexpression) {
-                if (p.tag == tagvariable) {
-                    if (!genrenumerique(m[p.adresse - 2]))
-                        return -1;
-                    adr = p.adresse;
-                } else if (p.tag == taglocale) {
-                    adr = base + p.adresse;
-                }
-                continue;
-            }
-            if (const int r = lireleger(f, p, m, base, adr, dernier, expression); r <= 0)
-                return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
-        }
+        if (const int r = lirepourrien(f, e, o, entetes, m, base, adr, dernier, expression); r <= 0)
+            return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
     }
     std::copy_n(v, entetes, tabargs.begin());
-    if (expression) {
-        indtextetab = 0;
-        adrtableau = 0;
-    }
-    const Traces t;
-    apreslecture(f, o[e.nops - 1], base, dernier, &t);
-    adrdest = adr;
+    apresnombres(f, o[e.nops - 1], base, dernier, adr, expression);
     ptrinstr = e.suivant;
     if (!condition)
         return 0;
@@ -460,13 +467,7 @@ template <int entetes>
     std::copy_n(v, entetes, tabargs.begin());
     const bool tous = borner(tronquer(v[0]), 0, 1) == 1;
     const double bloc = borner(tronquer(v[entetes - 1]), 1, 65535);
-    if (expression) {
-        indtextetab = 0;
-        adrtableau = 0;
-    }
-    const Traces t;
-    apreslecture(f, o[e.nops - 1], base, dernier, &t);
-    adrdest = adr;
+    apresnombres(f, o[e.nops - 1], base, dernier, adr, expression);
     ptrinstr = e.suivant;
     if (!(tous ? chacun : un))
         return 0;
@@ -505,13 +506,7 @@ template <int entetes>
         anciennes[k] = lire8(w, locales + 8 * k);
         ecrire8(w, locales + 8 * k, dernier);
     }
-    if (expression) {
-        indtextetab = 0;
-        adrtableau = 0;
-    }
-    const Traces t;
-    apreslecture(f, o[e.nops - 1], base, dernier, &t);
-    adrdest = adr;
+    apresnombres(f, o[e.nops - 1], base, dernier, adr, expression);
     empiler(e.suivant, script, locales);
     ptrinstr = tete + tailleentete;
     return 1;
@@ -578,29 +573,10 @@ template <int entetes>
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
     const uint8_t* m = mem();
-    for (int k = entetes; k < e.nops; ++k) {
-        const Operande& p = o[k];
-        if (k + 1 < e.nops && p.tag != tagexpression) {
-            if (p.tag == tagvariable) {
-                if (!genrenumerique(m[p.adresse - 2]))
-                    return -1;
-                adr = p.adresse;
-            } else if (p.tag == taglocale) {
-                adr = base + p.adresse;
-            }
-            continue;
-        }
-        if (const int r = lireleger(f, p, m, base, adr, dernier, expression); r <= 0)
-            return r < 0 ? -1 : appelentier(f, e, tete, script, g, bloc);
-    }
+    if (const int r = lirepourrien(f, e, o, entetes, m, base, adr, dernier, expression); r <= 0)
+        return r < 0 ? -1 : appelentier(f, e, tete, script, g, bloc);
     std::copy_n(v, entetes, tabargs.begin());
-    if (expression) {
-        indtextetab = 0;
-        adrtableau = 0;
-    }
-    const Traces t;
-    apreslecture(f, o[e.nops - 1], base, dernier, &t);
-    adrdest = adr;
+    apresnombres(f, o[e.nops - 1], base, dernier, adr, expression);
     ptrinstr = e.suivant;
     return 0;
 }

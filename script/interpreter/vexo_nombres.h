@@ -42,6 +42,21 @@ namespace Vexo::rapide
     valnum = v;
 }
 
+// The decoder's variables after the numbers of a statement read one after
+// another without elements kept: the last one, o, read as v; adr the place
+// that the numbers named; `expression` when one of them was an expression.
+[[gnu::always_inline]] inline void apresnombres(const Forme& f, const Operande& o, int32_t base, double v,
+                                                int32_t adr, bool expression)
+{
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    const Traces t;
+    apreslecture(f, o, base, v, &t);
+    adrdest = adr;
+}
+
 // The value of the expression x, its named variables checked as they are
 // read: false, having changed nothing, when one holds no number or an
 // element refuses its indices (t: where the elements read lie).

@@ -179,13 +179,7 @@ template <int N>
         chacun = chacun && tenu;
         un = un || tenu;
     }
-    if (compare) {
-        indtextetab = 0;
-        adrtableau = 0;
-    }
-    const Traces t;
-    apreslecture(f, o[e.nops - 1], base, v, &t);
-    adrdest = adr;
+    apresnombres(f, o[e.nops - 1], base, v, adr, compare);
     rendre = e.aux == retourtous ? chacun : un;
     ptrinstr = e.suivant;
     return true;
