@@ -42,8 +42,9 @@ template <bool elements> [[gnu::always_inline]] inline void finchaine(const Form
     ptrinstr = e.suivant;
 }
 
-// slotde of any text operand of a string operation, an element of two
-// indices among them (vexo_elementsgrille.cpp: out of this file, so that the
+// slottexte of any text operand of a string operation (of a statement
+// without elements when not `elements`), an element of one or two indices
+// among them (two: vexo_elementsgrille.cpp, out of this file, so that the
 // rest keeps its shape). What reading one leaves is found as for an element
 // of one index, from its last index (Operande::adresse).
 template <bool elements>

@@ -828,20 +828,8 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
     return slotcalcule(f, m, x, nom, base);
 }
 
-// slottexte of any text operand of a string operation (of a statement
-// without elements when not `elements`).
-template <bool elements>
-[[gnu::always_inline]] inline bool slotde(const Forme& f, const uint8_t* m, const Operande& o, int32_t base,
-                                          int32_t& slot)
-{
-    if (elements && o.tag == tagindexee) {
-        slot = slotelement(f, m, o, base);
-        return slot >= 0;
-    }
-    return slottexte(m, o, slot);
-}
-
-// The text of a text operand whose slot slotde gave, in place.
+// The text of a text operand whose slot slotdu gave (vexo_chainesdecodees.cpp),
+// in place.
 [[gnu::always_inline]] inline std::string_view texteslot(const Forme& f, const Operande& o, int32_t slot)
 {
     if (o.tag == tagtexte)
@@ -856,7 +844,7 @@ template <bool elements>
     ajouteroctets(t, s.data(), s.size());
 }
 
-// The text of a text operand that slotde accepted, in place or at the end of
+// The text of a text operand that slotdu accepted, in place or at the end of
 // t, read by its slot only when the statement has elements.
 template <bool elements>
 [[gnu::always_inline]] inline std::string_view textedu(const Forme& f, const uint8_t* m, const Operande& o,
