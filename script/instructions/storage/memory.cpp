@@ -284,18 +284,25 @@ bool lettreDdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// What E reads at c, in v (0 from a free area), the cursor moved past it;
+// false for a read out of the area, which gives no result.
+bool lecture(const Cible& c, double& v)
+{
+    v = 0;
+    if (c.z.octets.empty())
+        return true;
+    if (!c.dedans)
+        return false;
+    v = lirevaleur(c.z, c.p, c.format);
+    placer(c.z, c.p + c.largeur);
+    return true;
+}
+
 bool lettreEdecodee(const OperandesDecodes& o)
 {
-    const Cible c = cible(o);
-    if (c.z.octets.empty()) {
-        o.rendre(3, 0);
-        return true;
-    }
-    if (!c.dedans)
-        return true;
-    const double v = lirevaleur(c.z, c.p, c.format);
-    placer(c.z, c.p + c.largeur);
-    o.rendre(3, v);
+    double v;
+    if (lecture(cible(o), v))
+        o.rendre(3, v);
     return true;
 }
 
@@ -319,15 +326,9 @@ double lettreDnombres()
 // statements run in passes.
 double lettreEnombres()
 {
-    const Cible c = viser(tabargs[0], tabargs[1], tabargs[2]);
-    if (c.z.octets.empty())
-        return 0;
-    if (!c.dedans) {
+    double v;
+    if (!lecture(viser(tabargs[0], tabargs[1], tabargs[2]), v))
         lettrerefusee = true;
-        return 0;
-    }
-    const double v = lirevaleur(c.z, c.p, c.format);
-    placer(c.z, c.p + c.largeur);
     return v;
 }
 
