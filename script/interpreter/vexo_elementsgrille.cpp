@@ -12,24 +12,12 @@ namespace
 
 // The value of an element's index x as the evaluator works it out, in v;
 // false when the evaluator refuses it or it cannot be worked out here. The
-// shapes beyond a plain operand with a literal added or taken away or not
-// go to calculer.
+// shapes beyond those of indiceplain go to calculer.
 [[gnu::always_inline]] inline bool valeurindice(const Forme& f, const uint8_t* m, const Expression& x,
                                                 int32_t base, double& v)
 {
-    const PasCalcul* c = f.rapides.data() + x.rapide;
-    const int nombre = x.nombrerapide;
-    if (nombre == 2 ||
-        (nombre == 3 && (c[1].sorte == Calcul::plusnombre || c[1].sorte == Calcul::moinsnombre))) {
-        const int r = operandeplain<true>(c[0], m, base, v);
-        if (r < 0)
-            return false;
-        if (r > 0) {
-            if (nombre == 3)
-                v = c[1].sorte == Calcul::plusnombre ? v + c[1].valeur : v - c[1].valeur;
-            return true;
-        }
-    }
+    if (const int r = indiceplain(f, x, m, base, v); r != 0)
+        return r > 0;
     if (!calculvalide(f, x, m))
         return false;
     v = calculer(f, x, base);

@@ -797,6 +797,29 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
     return slotindice(m, nom, v);
 }
 
+// An element's index x of the commonest shapes, a plain operand with a
+// literal added or taken away or not (`j`, `j + 1`, `V1 - 1`), worked out
+// as calculjointsur does: 1 with its value in v, -1 when the evaluator
+// refuses it (a named variable that holds no number), 0 for another shape.
+[[gnu::always_inline]] inline int indiceplain(const Forme& f, const Expression& x, const uint8_t* m,
+                                              int32_t base, double& v)
+{
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int nombre = x.nombrerapide;
+    if (nombre == 2 ||
+        (nombre == 3 && (c[1].sorte == Calcul::plusnombre || c[1].sorte == Calcul::moinsnombre))) {
+        const int r = operandeplain<true>(c[0], m, base, v);
+        if (r < 0)
+            return -1;
+        if (r > 0) {
+            if (nombre == 3)
+                v = c[1].sorte == Calcul::plusnombre ? v + c[1].valeur : v - c[1].valeur;
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // The slot of the element o as the evaluator finds it, or -1 when the
 // evaluator refuses it (no text table, not of one index, an index out of its
 // bounds, NaN, a slot outside the texts) or when its index cannot be worked
@@ -811,20 +834,9 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
     if (m[nom - 2] != genretableautextes || m[nom] != 1)
         return -1;
     const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-    const PasCalcul* c = f.rapides.data() + x.rapide;
-    const int nombre = x.nombrerapide;
-    if (nombre == 2 ||
-        (nombre == 3 && (c[1].sorte == Calcul::plusnombre || c[1].sorte == Calcul::moinsnombre))) {
-        double v;
-        const int r = operandeplain<true>(c[0], mem(), base, v);
-        if (r < 0)
-            return -1;
-        if (r > 0) {
-            if (nombre == 3)
-                v = c[1].sorte == Calcul::plusnombre ? v + c[1].valeur : v - c[1].valeur;
-            return slotindice(m, nom, v);
-        }
-    }
+    double v;
+    if (const int r = indiceplain(f, x, mem(), base, v); r != 0)
+        return r < 0 ? -1 : slotindice(m, nom, v);
     return slotcalcule(f, m, x, nom, base);
 }
 
