@@ -29,6 +29,13 @@
 // by CALL E, a text built of numbers then searched, a table of texts of two
 // indices, greatest common divisors by remainders, an ELSEIF chain inside an
 // IF of the other family, a counted loop whose limit its body lowers),
+// and more again (statements done on a test by IF J and IF K, sections of
+// IF A and IF B closed by ENDIF C, stepped loops of fractional steps, a
+// block left early by RETURN C and RETURN B, a block handing over to
+// another script that hands two numbers back, names put in lower case,
+// searched backwards, cut and given a capital, texts built in a table of
+// texts, counters in a table of two indices, a recursion written by hand
+// on a stack, the values of a list between two bounds by CHOICE F and G),
 // against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
@@ -1377,6 +1384,235 @@ const Charge charges[] = {
                  break;
          }
          return static_cast<double>(m + t[m]) * static_cast<double>(n);
+     },
+     nullptr},
+    // More shapes again, of families the workloads above do not hold.
+    // Statements done only on a test (IF J, IF K: the next statement is
+    // skipped when the test fails), three in every pass.
+    {"siligne",
+     1000000,
+     {"a = 0\nb = 0\nc = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 7)\nIF(J, k = 0)\na = a + i\nIF(K, k = 3, k > 5)\n"
+      "b = b + 1\nIF(J, k < 4, MOD(i, 2) = 0)\nc = c + k\nENDLOOP(F, {N}, 1, i)\ns = a + b * 3 + c * 5\n"},
+     "a = 0 b = 0 c = 0 for i = 1, {N} do k = math.fmod(i, 7) if k == 0 then a = a + i end "
+     "if k == 3 or k > 5 then b = b + 1 end if k < 4 and math.fmod(i, 2) == 0 then c = c + k end end "
+     "s = ((a + b) * 3 + c) * 5 assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double a = 0, b = 0, c = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long k = i % 7;
+             if (k == 0)
+                 a += static_cast<double>(i);
+             if (k == 3 || k > 5)
+                 b += 1;
+             if (k < 4 && i % 2 == 0)
+                 c += static_cast<double>(k);
+         }
+         return ((a + b) * 3 + c) * 5;
+     },
+     nullptr},
+    // Sections of IF A and IF B closed by one ENDIF C, each run when its
+    // own test holds, in every pass.
+    {"sections",
+     1000000,
+     {"a = 0\nb = 0\nc = 0\nd = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 6)\nIF(A, k < 2)\na = a + 1\n"
+      "IF(B, k = 1, k = 4)\nb = b + k\nIF(A, k > 2, MOD(i, 4) > 0)\nc = c + 1\nENDIF(C)\nd = d + 1\n"
+      "ENDLOOP(F, {N}, 1, i)\ns = a + b * 3 + c * 7 + d\n"},
+     "a = 0 b = 0 c = 0 d = 0 for i = 1, {N} do k = math.fmod(i, 6) if k < 2 then a = a + 1 end "
+     "if k == 1 or k == 4 then b = b + k end if k > 2 and math.fmod(i, 4) > 0 then c = c + 1 end "
+     "d = d + 1 end s = ((a + b) * 3 + c) * 7 + d assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double a = 0, b = 0, c = 0, d = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long k = i % 6;
+             if (k < 2)
+                 a += 1;
+             if (k == 1 || k == 4)
+                 b += static_cast<double>(k);
+             if (k > 2 && i % 4 > 0)
+                 c += 1;
+             d += 1;
+         }
+         return ((a + b) * 3 + c) * 7 + d;
+     },
+     nullptr},
+    // Stepped loops of fractional steps: one going down by halves, whose
+    // count is the limit of one going up by quarters, N times.
+    {"pasfractions",
+     10000,
+     {"s = 0\nLOOP(A, {N})\nk = 10\nLOOP(G, 10)\nx = 0\nLOOP(G, 0)\ns = x * k + s\nENDLOOP(F, k, 0.25, x)\n"
+      "ENDLOOP(F, 1, -0.5, k)\nENDLOOP(A)\n"},
+     "s = 0 for r = 1, {N} do for kk = 10, 1, -0.5 do k = kk for xx = 0, k, 0.25 do x = xx "
+     "s = x * k + s end end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long r = 0; r < n; ++r)
+             for (double k = 10; k >= 1; k += -0.5)
+                 for (double x = 0; x <= k; x += 0.25)
+                     s = x * k + s;
+         return s;
+     },
+     nullptr},
+    // A block left early: by RETURN C when a remainder is 0, by RETURN B
+    // from inside an IF, called in every pass.
+    {"gardes",
+     2000000,
+     {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nRETURN(C, MOD(V1, 4))\nc = c + 1\nIF(C, V1 > 1000)\nc = c + 2\nRETURN(B)\nENDIF(A)\n"
+      "c = c + V1\nENDSUB(A)\n"},
+     "c = 0 function f(v1) if math.fmod(v1, 4) == 0 then return end c = c + 1 if v1 > 1000 then c = c + 2 "
+     "return end c = c + v1 end for i = 1, {N} do f(i) end assert(c == {R})",
+     "",
+     "",
+     "c",
+     [](long n) {
+         double c = 0;
+         for (long i = 1; i <= n; ++i)
+             if (i % 4 != 0)
+                 c += i > 1000 ? 3 : 1 + static_cast<double>(i);
+         return c;
+     },
+     nullptr},
+    // A block handing over to another script (RETURN A with its number),
+    // which hands two numbers back to the caller, worked into a sum.
+    {"relais",
+     1000000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 7)\ns = V0 * 3 - V1 + s\nENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nV3 = MOD(V1, V2)\nRETURN(A, 30, 2, V1 - V3, V3)\nENDSUB(A)\n",
+      "SUBROUTINE(2)\nRETURN(A, 0, V1 / 7, V2 + 1)\nENDSUB(A)\n"},
+     "s = 0 function f2(v1, v2) return v1 / 7, v2 + 1 end function f1(v1, v2) local v3 = math.fmod(v1, v2) "
+     "return f2(v1 - v3, v3) end for i = 1, {N} do V0, V1 = f1(i, 7) s = ((V0 * 3) - V1) + s end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s = static_cast<double>(i / 7 * 3 - (i % 7 + 1)) + s;
+         return s;
+     },
+     nullptr},
+    // A name built of a number written as text, put in lower case, its
+    // last dot looked for backwards (s$ D), its last three characters kept
+    // (s$ F), a capital put first (s$ E), compared and tested (s$ U).
+    {"casse",
+     300000,
+     {"n = 0\ni = 1\nLOOP(G, 1)\nk$(T, MOD(i, 50))\ns$(X,NOM-,k$,-Fichier.TXT)\ns$(N)\ns$(D,0,.,99,p)\n"
+      "s$(F,1,3)\ns$(E)\ns$(C,0,Txt,e)\ns$(U,u)\nn = n + p + e + u\nENDLOOP(F, {N}, 1, i)\n"},
+     "n = 0 for i = 1, {N} do k = tostring(math.fmod(i, 50)) s = 'NOM-' .. k .. '-Fichier.TXT' "
+     "s = string.lower(s) p = string.match(s, '^.*()%.') or 0 s = string.sub(s, -3) "
+     "s = string.upper(string.sub(s, 1, 1)) .. string.sub(s, 2) e = (s == 'Txt') and 1 or 0 "
+     "u = (#s > 0) and 1 or 0 n = n + p + e + u end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += static_cast<double>(13 + std::to_string(i % 50).size() + 2);
+         return s;
+     },
+     nullptr},
+    // Texts built in a table of texts: thirty numbers written as text,
+    // each appended (s$ J) to the element of a worked-out index, then every
+    // element measured, N times.
+    {"tableconstruite",
+     20000,
+     {"TABLE(A, m$, 9)\nn = 0\nLOOP(A, {N})\nk = 0\nLOOP(G, 0)\nm$[k](X)\nENDLOOP(F, 9, 1, k)\nj = 1\n"
+      "LOOP(G, 1)\nk = MOD(j * 7, 10)\nw$(T, j)\nm$[k](J,w$,;)\nENDLOOP(F, 30, 1, j)\nk = 0\nLOOP(G, 0)\n"
+      "m$[k](L, l)\nn = l * (k + 1) + n\nENDLOOP(F, 9, 1, k)\nENDLOOP(A)\n"},
+     "m = {} n = 0 for r = 1, {N} do for k = 0, 9 do m[k] = '' end for j = 1, 30 do k = math.fmod(j * 7, 10) "
+     "w = tostring(j) m[k] = m[k] .. w .. ';' end for k = 0, 9 do l = #m[k] n = l * (k + 1) + n end end "
+     "assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double l[10] = {};
+         for (long j = 1; j <= 30; ++j)
+             l[j * 7 % 10] += static_cast<double>(std::to_string(j).size() + 1);
+         double t = 0;
+         for (int k = 0; k <= 9; ++k)
+             t += l[k] * (k + 1);
+         return t * static_cast<double>(n);
+     },
+     nullptr},
+    // Counters in a table of two indices: the element of two worked-out
+    // indices counted up (h[a, b] = h[a, b] + 1), the table cleared before
+    // and weighed after, N times.
+    {"compteurs",
+     6000,
+     {"TABLE(A, h, 6, 4)\ns = 0\nLOOP(A, {N})\na = 0\nLOOP(G, 0)\nb = 0\nLOOP(G, 0)\nh[a, b] = 0\n"
+      "ENDLOOP(F, 4, 1, b)\nENDLOOP(F, 6, 1, a)\nk = 1\nLOOP(G, 1)\na = MOD(k, 7)\nb = MOD(k * 3, 5)\n"
+      "h[a, b] = h[a, b] + 1\nENDLOOP(F, 200, 1, k)\na = 0\nLOOP(G, 0)\nb = 0\nLOOP(G, 0)\n"
+      "s = h[a, b] * (a + b) + s\nENDLOOP(F, 4, 1, b)\nENDLOOP(F, 6, 1, a)\nENDLOOP(A)\n"},
+     "h = {} for a = 0, 6 do h[a] = {} end s = 0 for r = 1, {N} do for a = 0, 6 do for b = 0, 4 do "
+     "h[a][b] = 0 end end for k = 1, 200 do a = math.fmod(k, 7) b = math.fmod(k * 3, 5) "
+     "h[a][b] = h[a][b] + 1 end for a = 0, 6 do for b = 0, 4 do s = h[a][b] * (a + b) + s end end end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double t = 0;
+         for (long k = 1; k <= 200; ++k)
+             t += static_cast<double>(k % 7 + k * 3 % 5);
+         return t * static_cast<double>(n);
+     },
+     nullptr},
+    // A recursion written by hand on a stack (STACK G, STACK H), run while
+    // the stack holds numbers (STACK I): the leaves of the calls of the
+    // Fibonacci numbers summed, N times.
+    {"pilemain",
+     1000,
+     {"r = 0\nLOOP(A, {N})\nSTACK(G, 0, 15)\nLOOP(D)\nSTACK(H, 0, v)\nIF(C, v < 2)\nr = r + v\nELSE(A)\n"
+      "STACK(G, 0, v - 1)\nSTACK(G, 0, v - 2)\nENDIF(A)\nSTACK(I, c)\nENDLOOP(D, 1, c > 0)\nENDLOOP(A)\n"},
+     "st = {} p = 0 r = 0 for k = 1, {N} do p = p + 1 st[p] = 15 repeat v = st[p] st[p] = nil p = p - 1 "
+     "if v < 2 then r = r + v else p = p + 1 st[p] = v - 1 p = p + 1 st[p] = v - 2 end c = p "
+     "until not (c > 0) end assert(r == {R})",
+     "",
+     "",
+     "r",
+     [](long n) { return 610.0 * static_cast<double>(n); },
+     nullptr},
+    // The greatest value of a list between two worked-out bounds (CHOICE
+    // F) and the position of the smallest (CHOICE G), in every pass.
+    {"choixplage",
+     300000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\na = MOD(i, 40)\nb = a + 15\nCHOICE(F, 1, a, b, v, 3, 14, 22, 27, 35, 41, "
+      "50)\n"
+      "CHOICE(G, 0, a, b, p, 3, 14, 22, 27, 35, 41, 50)\ns = s + v + p\nENDLOOP(F, {N}, 1, i)\n"},
+     "l = {3, 14, 22, 27, 35, 41, 50} s = 0 for i = 1, {N} do a = math.fmod(i, 40) b = a + 15 v = 0 m = a "
+     "for k = 1, 7 do x = l[k] if x > m and x < b then m = x v = x end end p = -1 m = b "
+     "for k = 1, 7 do x = l[k] if x > a and x < m then m = x p = k - 1 end end s = s + v + p end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         const double l[] = {3, 14, 22, 27, 35, 41, 50};
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const double a = static_cast<double>(i % 40), b = a + 15;
+             double v = 0, p = -1;
+             for (int k = 0; k < 7; ++k)
+                 if (l[k] > a && l[k] < b) {
+                     if (p < 0)
+                         p = k;
+                     v = l[k];
+                 }
+             s = s + v + p;
+         }
+         return s;
      },
      nullptr},
 };
