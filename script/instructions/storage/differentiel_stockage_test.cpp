@@ -1,4 +1,4 @@
-// STACK G and H, VARTABLE H and I leave the same state from the decoded
+// STACK G, H, I and O, VARTABLE H and I leave the same state from the decoded
 // forms as from the bytes alone, after every statement: empty, growing and
 // full stacks, pushes and pops from below, tables absent or present,
 // records and tables out of range, records that hold no number, numbers of
@@ -80,6 +80,12 @@ TEST_F(DifferentielStockage, Piles)
           "STACK(G, 0, V1)\nSTACK(G, V2 - 4, V2)\nSTACK(H, 0, V3)\nSTACK(H, 1, V1)\nSTACK(H, 0, V2)\n"
           "ENDSUB(A)\n"}},
         {"element", {"TABLE(A, u, 3)\nu[1] = 5\nSTACK(G, 0, u[1])\nSTACK(H, 0, u[2])\n" + relirepile}},
+        {"comptes",
+         {"STACK(I, a)\nSTACK(O, b)\nSTACK(G, 0, 1)\nSTACK(M, 0, x$)\nSTACK(M, 1, y$)\nSTACK(I, c)\n"
+          "STACK(O, d)\nTABLE(A, u, 3)\nSTACK(I, u[1])\nSTACK(O, u[2 + 0.5])\nSTACK(A, 1)\nSTACK(I, e)\n"
+          "STACK(O, f)\nCALL(A, 20, 0)\nSTACK(C, 0)\nSTACK(I, g)\nSTACK(O, h)\n" +
+              relirepile,
+          "STACK(G, 1, 2)\nSTACK(I, V1)\nSTACK(O, V2)\nENDSUB(A)\n"}},
     };
     comparerviderstockages(std::begin(cas), std::end(cas));
 }
@@ -137,7 +143,7 @@ TEST_F(DifferentielStockage, Enregistrements)
 TEST_F(DifferentielStockage, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres(
-        {"STACK(G, 0, n)", "STACK(G, n, 1)", "STACK(H, 0, n)", "STACK(H, n, v)",
+        {"STACK(G, 0, n)", "STACK(G, n, 1)", "STACK(H, 0, n)", "STACK(H, n, v)", "STACK(I, n)", "STACK(O, n)",
          "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, 1, n)", "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, n, 1, 2)",
          "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, 1, n)", "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, n, v)"});
 }
@@ -147,19 +153,20 @@ TEST_F(DifferentielStockage, VariableDUnAutreGenre)
 // sees the same statement and the same state on both paths.
 TEST_F(DifferentielStockage, SurveillanceSurChaqueEnonce)
 {
-    // The four letters of the loop (G, H, I, H) are run from their decoded
-    // form, as LOOP G is.
+    // The six letters of the loop (STACK G, G, H, VARTABLE I, H, STACK I)
+    // are run from their decoded form, as LOOP G is.
     essaisinstr::veilleschaqueenonce(
         "VARTABLE(C, 2, 0, 10)\n",
         "i = 1\nLOOP(G, 1)\nSTACK(G, 0, i * 2)\nSTACK(G, 1, i)\nSTACK(H, 0, v)\ns = s + v\n"
-        "VARTABLE(I, 2, MOD(i, 12), w)\nVARTABLE(H, 2, MOD(i, 12), w + v)\nENDLOOP(F, 70000, 1, i)\n"
+        "VARTABLE(I, 2, MOD(i, 12), w)\nVARTABLE(H, 2, MOD(i, 12), w + v)\nSTACK(I, c)\n"
+        "ENDLOOP(F, 70000, 1, i)\n"
         "STACK(B, n)\nVARTABLE(F, 2, t$)\n",
         viderstockages,
         [](const Vexo::Enonce& e) {
             return e.sorte == Vexo::Sorte::lettredecodee &&
                    (e.lettre == 'G' || e.lettre == 'H' || e.lettre == 'I');
         },
-        5);
+        6);
 }
 
 } // namespace

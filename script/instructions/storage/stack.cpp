@@ -303,14 +303,33 @@ void lettreN()
     rendretexte(textes0().depiler(dessous));
 }
 
-// I and O: the counts of stack 0 (0 while the capacity is 0).
+// I and O: the counts of stack 0 (0 while the capacity is 0), from the
+// bytes and from the decoded form (a numeric place).
+double comptenombres()
+{
+    return capacitepiles == 0 ? 0 : pile0().nbnombres;
+}
+double comptetextes()
+{
+    return capacitepiles == 0 ? 0 : pile0().nbtextes;
+}
 void lettreI()
 {
-    rendrenombre(capacitepiles == 0 ? 0 : pile0().nbnombres);
+    rendrenombre(comptenombres());
 }
 void lettreO()
 {
-    rendrenombre(capacitepiles == 0 ? 0 : pile0().nbtextes);
+    rendrenombre(comptetextes());
+}
+bool lettreIdecodee(const OperandesDecodes& o)
+{
+    o.rendre(0, comptenombres());
+    return true;
+}
+bool lettreOdecodee(const OperandesDecodes& o)
+{
+    o.rendre(0, comptetextes());
+    return true;
 }
 
 // L and R: the counts of stack 0 set.
@@ -546,6 +565,10 @@ void installerlettrespile()
                            lettredirecte<lettreGdecodee>);
     installerlettredirecte(Instr::STACK, {execstack, 'H', "nd", 2, 2, lettreHdecodee},
                            lettredirecte<lettreHdecodee>);
+    installerlettredirecte(Instr::STACK, {execstack, 'I', "d", 1, 1, lettreIdecodee},
+                           lettredirecte<lettreIdecodee>);
+    installerlettredirecte(Instr::STACK, {execstack, 'O', "d", 1, 1, lettreOdecodee},
+                           lettredirecte<lettreOdecodee>);
 }
 
 void execstack()
