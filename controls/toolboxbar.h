@@ -120,6 +120,8 @@ protected:
     bool souris(QEvent::Type type, QMouseEvent* me) override;
     bool evenementWidget(QEvent* e) override;
     void liberer() override;
+    // The one repaint of a control whose repaints were held (PeintureDifferee).
+    void repeindre() override { Draw(); }
 
 private:
     friend class cToolBoxBarCollection;
