@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <memory>
+#include <unordered_set>
 
 class QMimeData;
 
@@ -230,6 +231,9 @@ private:
 
     std::shared_ptr<ToolBoxBarCtl*> ancre_; // objects hold it weakly
     std::vector<tToolBoxBar> BarList_;
+    // The keys of every item, all bars together: a key is checked free
+    // without going through the items.
+    std::unordered_set<std::string> ClesItems_;
     int SelectedBarIndex_ = 0;
     int NextBarId_ = 0;
     int NextItemId_ = 0;

@@ -186,6 +186,30 @@ TEST_F(ToolBoxBarTest, StoreEdgeCases)
              return s + std::to_string(elements(z).Count().valeur);
          },
          "err4572okerr4570"},
+        {"item keys freed by each kind of removal",
+         [](auto& c, auto& b) {
+             auto a = ajouterBarre(b, "A");
+             auto z = ajouterBarre(b, "Z");
+             for (auto k : {"k1", "k2"})
+                 elements(a).Add(std::string(k));
+             elements(z).Add(std::string("k3"));
+             std::string s;
+             auto essai = [&](cToolBoxBar barre, const char* k) {
+                 s += texte(elements(barre).Add(std::string(k)).erreur) + " ";
+             };
+             elements(a).Remove(std::string("k1"));
+             essai(z, "k1");
+             essai(z, "k2");
+             b.Remove(std::string("A"));
+             essai(z, "k2");
+             essai(z, "k1");
+             viderbarres(b);
+             auto n = ajouterBarre(b, "N");
+             for (auto k : {"k1", "k2", "k3"})
+                 essai(n, k);
+             return s + items(c, 1);
+         },
+         "ok err457 ok err457 ok ok ok [],,"},
         {"insertion into a sorted bar",
          [](auto& c, auto& b) {
              auto a = ajouterBarre(b, "A");
