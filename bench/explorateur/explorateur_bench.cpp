@@ -1,9 +1,8 @@
 // The nine explorer bars of the main window filled again from their roots
 // (emptied, then filled), 2,000 files in 200 folders in all (warm cache),
-// against
-// `find ROOTS -maxdepth 2 -printf '%d %f\n'` on the same roots, in the same
-// run. Prints both times (best of five), the ratio ours / find's and
-// whether the fill stays under 150 ms.
+// against `find ROOTS -maxdepth 2 -printf '%d %f\n'` on the same roots, in
+// the same run. Prints both times (best of five), the ratio ours / find's
+// and whether the refill stays under 150 ms.
 #include "bench/support/chrono.h"
 #include "controls/toolboxbar_barre.h"
 #include "controls/toolboxbar_barres.h"
