@@ -34,6 +34,7 @@ void ToolBoxBarCtl::initialiser()
 {
     ancre_ = std::make_shared<ToolBoxBarCtl*>(this);
     BarList_.clear();
+    ClesItems_.clear();
     SelectedBarIndex_ = 0;
     NextBarId_ = NextItemId_ = 0;
     BarHeight_ = 20;

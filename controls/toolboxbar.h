@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <memory>
+#include <unordered_set>
 
 class QMimeData;
 
@@ -120,6 +121,8 @@ protected:
     bool souris(QEvent::Type type, QMouseEvent* me) override;
     bool evenementWidget(QEvent* e) override;
     void liberer() override;
+    // The one repaint of a control whose repaints were held (PeintureDifferee).
+    void repeindre() override { Draw(); }
 
 private:
     friend class cToolBoxBarCollection;
@@ -228,6 +231,9 @@ private:
 
     std::shared_ptr<ToolBoxBarCtl*> ancre_; // objects hold it weakly
     std::vector<tToolBoxBar> BarList_;
+    // The keys of every item, all bars together: a key is checked free
+    // without going through the items.
+    std::unordered_set<std::string> ClesItems_;
     int SelectedBarIndex_ = 0;
     int NextBarId_ = 0;
     int NextItemId_ = 0;

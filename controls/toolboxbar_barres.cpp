@@ -39,6 +39,8 @@ ResultatTbb<std::optional<cToolBoxBar>> cToolBoxBarCollection::Add(const CleOuIn
 
 void viderbarres(const cToolBoxBarCollection& barres)
 {
+    // The control shows the empty state once, not once per removal.
+    ControleUtilisateur::PeintureDifferee attente;
     for (int b = barres.Count(); b >= 1; --b) {
         if (auto barre = barres.item(double(b)).valeur)
             if (auto articles = barre->Items().valeur)

@@ -201,9 +201,12 @@ void ToolBoxBarCtl::dessinerEntete(const tToolBoxBar& b, int p)
                   gdi::DT_END_ELLIPSIS | gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX);
 }
 
+// While repaints are held (a fill of many bars and items), the control
+// is only noted and paints once when the hold ends; the layout is kept
+// up to date all along.
 void ToolBoxBarCtl::Draw()
 {
-    if (!ancre_ || !BackBuffer_.valide())
+    if (!ancre_ || !BackBuffer_.valide() || differerPeinture())
         return;
     const int W = largeurClient(), H = hauteurClient();
     grandirTampon(std::max(W, 1), std::max(H, 1));

@@ -168,10 +168,8 @@ Statut ToolBoxBarCtl::ValidItemKey(const CleOuIndex& cle)
     const std::string* t = std::get_if<std::string>(&cle);
     if (!t || litCommeNombre(cle))
         return erreurType();
-    for (const tToolBoxBar& b : BarList_)
-        for (const tToolItem& it : b.Items)
-            if (it.Key == *t)
-                return erreurCleEmployee();
+    if (ClesItems_.contains(*t))
+        return erreurCleEmployee();
     return {};
 }
 
@@ -251,8 +249,11 @@ Statut ToolBoxBarCtl::RemoveBar(const CleOuIndex& cle)
         return {};
     if (CountBars() <= 1) {
         BarList_.clear();
+        ClesItems_.clear();
         SelectedBarIndex_ = 0;
     } else {
+        for (const tToolItem& it : bar(p).Items)
+            ClesItems_.erase(it.Key);
         BarList_.erase(BarList_.begin() + (p - 1));
         if (p < SelectedBarIndex_)
             --SelectedBarIndex_;
@@ -506,6 +507,7 @@ ResultatTbb<std::optional<cToolItem>> ToolBoxBarCtl::AddItem(int barId, const Cl
     it.IconIndex = iconIndex;
     it.Enabled = true;
     it.CanDrag = true;
+    ClesItems_.insert(it.Key);
     b.Items.insert(b.Items.begin() + (q - 1), std::move(it));
     if (b.ItemCount() == 1)
         b.Items[0].Selected = true;
@@ -526,6 +528,7 @@ Statut ToolBoxBarCtl::RemoveItem(int barId, const CleOuIndex& cle)
     if (rq.valeur == 0)
         return {};
     tToolBoxBar& b = bar(p);
+    ClesItems_.erase(b.Items[size_t(rq.valeur - 1)].Key);
     b.Items.erase(b.Items.begin() + (rq.valeur - 1));
     if (p == SelectedBarIndex_)
         Layout();

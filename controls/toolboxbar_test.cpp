@@ -186,6 +186,30 @@ TEST_F(ToolBoxBarTest, StoreEdgeCases)
              return s + std::to_string(elements(z).Count().valeur);
          },
          "err4572okerr4570"},
+        {"item keys freed by each kind of removal",
+         [](auto& c, auto& b) {
+             auto a = ajouterBarre(b, "A");
+             auto z = ajouterBarre(b, "Z");
+             for (auto k : {"k1", "k2"})
+                 elements(a).Add(std::string(k));
+             elements(z).Add(std::string("k3"));
+             std::string s;
+             auto essai = [&](cToolBoxBar barre, const char* k) {
+                 s += texte(elements(barre).Add(std::string(k)).erreur) + " ";
+             };
+             elements(a).Remove(std::string("k1"));
+             essai(z, "k1");
+             essai(z, "k2");
+             b.Remove(std::string("A"));
+             essai(z, "k2");
+             essai(z, "k1");
+             viderbarres(b);
+             auto n = ajouterBarre(b, "N");
+             for (auto k : {"k1", "k2", "k3"})
+                 essai(n, k);
+             return s + items(c, 1);
+         },
+         "ok err457 ok err457 ok ok ok [],,"},
         {"insertion into a sorted bar",
          [](auto& c, auto& b) {
              auto a = ajouterBarre(b, "A");
@@ -346,6 +370,41 @@ TEST_F(ToolBoxBarTest, LayoutOfHeadersButtonsAndItemArea)
     EXPECT_EQ(l[1].DownButtonRect.versQRect(), QRect(W - BH, H - BH, BH, BH));
     EXPECT_EQ(l[1].ItemAreaRect.top, 2 * BH);
     EXPECT_EQ(l[1].ItemAreaRect.bottom, H - BH);
+}
+
+// Under a repaint hold, bars and items come and go without a paint while
+// the layout follows every change; the hold's end paints once, the very
+// picture an immediate repaint gives. Emptying every bar paints once too.
+TEST_F(ToolBoxBarTest, HeldRepaintsPaintOnceAtTheEndWithTheLayoutKept)
+{
+    cToolBoxBarCollection b = c.Bars();
+    ajouterBarre(b, "A");
+    const QImage avant = c.imageSurface();
+    const int H = 300, BH = c.BarHeight();
+    {
+        ControleUtilisateur::PeintureDifferee attente;
+        for (const char* cle : {"B", "C", "D"})
+            ajouterBarre(b, cle);
+        cToolItemCollection a = elements(*b.item(1.0).valeur);
+        for (const char* cle : {"a1", "a2", "a3"})
+            a.Add(std::string(cle), {}, std::string("Article ") + cle, -1);
+        a.Remove(std::string("a2"));
+        b.Remove(std::string("C"));
+        EXPECT_EQ(c.imageSurface(), avant);
+        EXPECT_EQ(c.BarList()[2].HeaderRect.top, H - BH);
+        EXPECT_EQ(c.BarList()[0].Items[1].ItemRect.top, BH + c.ItemHeight());
+    }
+    const QImage differee = c.imageSurface();
+    EXPECT_NE(differee, avant);
+    c.Refresh();
+    EXPECT_EQ(c.imageSurface(), differee);
+
+    viderbarres(b);
+    EXPECT_EQ(b.Count(), 0);
+    const QImage vide = c.imageSurface();
+    EXPECT_NE(vide, differee);
+    c.Refresh();
+    EXPECT_EQ(c.imageSurface(), vide);
 }
 
 TEST_F(ToolBoxBarTest, ScrollToItemAnimatesThenSnapsToAWholeItem)

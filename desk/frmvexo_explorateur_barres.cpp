@@ -36,6 +36,18 @@ std::string sansquatre(const std::string& nom)
     return nom.size() > 4 ? nom.substr(0, nom.size() - 4) : std::string();
 }
 
+// The folder of a bar: its root and its key in lower case. A video bar's
+// key is the whole path of its folder; its root is kept as spelled, so
+// that only the last name is looked up without regard to case.
+std::string dossierbarre(int k, const std::string& racine, const std::string& cle)
+{
+    if (k != 4)
+        return racine + cp1252::lower(cle) + "\\";
+    if (cle.size() > racine.size() && cle.compare(0, racine.size(), racine) == 0)
+        return racine + cp1252::lower(cle.substr(racine.size())) + "\\";
+    return cp1252::lower(cle) + "\\";
+}
+
 } // namespace
 
 std::vector<std::string> FrmVexo::sousdossiers(const std::string& racine)
@@ -91,6 +103,8 @@ void FrmVexo::remplirbarre(int k, int n)
                         : (k == 5 || k == 8) ? "*.bin"
                                              : "*.dat";
     const bool programmes = k == 5 || k == 8;
+    // The bar paints once, when filled, not once per bar and item added.
+    controls::ControleUtilisateur::PeintureDifferee attente;
     controls::ToolBoxBarCtl& controle = docmodele(k);
     controls::cToolBoxBarCollection barres = controle.Bars();
     for (const std::string& entree : sousdossiers(racine)) {
@@ -125,7 +139,7 @@ void FrmVexo::remplirbarre(int k, int n)
         auto articles = barre->Items().valeur;
         if (cle.empty() || !articles)
             continue;
-        const std::string dossier = (k == 4 ? std::string() : racine) + cp1252::lower(cle) + "\\";
+        const std::string dossier = dossierbarre(k, racine, cle);
         for (const std::string& fichier :
              fichiers::lister(dossier, motif, fichiers::Sorte::Fichiers, false)) {
             const std::string f = cp1252::trim(fichier);

@@ -166,3 +166,21 @@ TEST_F(Barres, TheSelectedBarIsRemovedWithItsItems)
     f->effacerbarreinterfaces();
     EXPECT_EQ(contenu(0).size(), 1u);
 }
+
+// A fill and an emptying each leave the control showing what it holds: the
+// picture a repaint of its contents gives.
+TEST_F(Barres, TheControlShowsItsBarsOnceFilledAndOnceEmptied)
+{
+    fichier(f->racinebarre(6) + "Formes\\cercle.dat");
+    fichier(f->racinebarre(6) + "Traits\\ligne.dat");
+    controls::ToolBoxBarCtl& c = f->docmodele(6);
+    f->viderbarre(6);
+    const QImage vide = c.imageSurface();
+    f->remplirbarre(6);
+    const QImage rempli = c.imageSurface();
+    EXPECT_NE(rempli, vide);
+    c.Refresh();
+    EXPECT_EQ(c.imageSurface(), rempli);
+    f->viderbarre(6);
+    EXPECT_EQ(c.imageSurface(), vide);
+}

@@ -1,8 +1,8 @@
-// The nine explorer bars of the main window filled from their roots, 2,000
-// files in 200 folders in all (warm cache), against
-// `find ROOTS -maxdepth 2 -printf '%d %f\n'` on the same roots, in the same
-// run. Prints both times (best of five), the ratio ours / find's and
-// whether the fill stays under 150 ms.
+// The nine explorer bars of the main window filled again from their roots
+// (emptied, then filled), 2,000 files in 200 folders in all (warm cache),
+// against `find ROOTS -maxdepth 2 -printf '%d %f\n'` on the same roots, in
+// the same run. Prints both times (best of five), the ratio ours / find's
+// and whether the refill stays under 150 ms.
 #include "bench/support/chrono.h"
 #include "controls/toolboxbar_barre.h"
 #include "controls/toolboxbar_barres.h"
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         }
     }
     int articles = 0;
-    const double nous = banc::meilleur(5, [&] {
+    auto remplirtout = [&] {
         articles = 0;
         for (int k = 0; k <= 8; ++k) {
             f.viderbarre(k);
@@ -81,7 +81,11 @@ int main(int argc, char** argv)
             for (int b = 1; b <= barres.Count(); ++b)
                 articles += barres.item(double(b)).valeur->Items().valeur->Count().valeur;
         }
-    });
+    };
+    // One fill untimed first: every timed pass then does the same work, a
+    // refill (the bars emptied, then filled again), with fonts loaded.
+    remplirtout();
+    const double nous = banc::meilleur(5, remplirtout);
     qsizetype lignes = 0;
     const double find = banc::meilleur(5, [&] {
         QProcess p;
