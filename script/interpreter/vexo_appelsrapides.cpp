@@ -9,6 +9,7 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_relais.h"
 #include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo::rapide
@@ -1067,6 +1068,10 @@ namespace
 
 int retourA(const Forme& f, const Enonce& e)
 {
+    if (e.aux == retourrelais && profappel != 0) {
+        if (const int r = relayerlitteral(f, e); r != 0)
+            return r;
+    }
     if (e.cible != aucunenonce && profappel != 0) {
         const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
         const Forme* g = numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
@@ -1100,7 +1105,7 @@ int retourlu(const Forme& f, const Enonce& e)
     }
     if (e.aux != retoursansrelais && scriptrelais(l.v) &&
         entetescript(static_cast<int32_t>(std::trunc(borner(l.v, 0, 32767)))) != 0)
-        return -1; // the run handed over to that script
+        return relayer(f, e, l, base); // the run handed over to that script
     const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
     // The locals of a script that has its form lie in its head, from which
     // no form is built: written without telling the forms. (A live form's

@@ -98,9 +98,11 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop
-// to pop); 0 at depth 0, the run ended; -1 when the statement goes to the
-// byte path (its numbers call a function that acts, or its first one names
-// a script that the run is handed over to).
+// to pop); 0 at depth 0, the run ended; 2 when its first number names a
+// script that the run is handed over to (vexo_relais.h: the watch must not
+// be due after the statement); -1 when the statement goes to the byte path
+// (its numbers call a function that acts, or the hand-over is left to the
+// bytes).
 int retourA(const Forme& f, const Enonce& e);
 // Enonce::aux of a RETURN A whose first number, a literal, names no script
 // that the run could be handed over to. (Enonce::cible of such a RETURN A,

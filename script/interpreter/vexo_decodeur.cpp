@@ -14,6 +14,7 @@
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_relais.h"
 
 namespace Vexo
 {
@@ -1077,8 +1078,8 @@ void specialiser(Forme& f, Enonce& e)
             e.sorte = Sorte::endloopFconstant;
         return;
     case Sorte::retourA:
-        if (o[0].tag == tagnombre && !rapide::scriptrelais(o[0].valeur)) {
-            e.aux = rapide::retoursansrelais;
+        if (o[0].tag == tagnombre) {
+            e.aux = rapide::scriptrelais(o[0].valeur) ? rapide::retourrelais : rapide::retoursansrelais;
             e.cible = rapide::compilercourts(f, e);
         }
         return;

@@ -435,4 +435,128 @@ TEST_F(DifferentielAppels, EchappementEnPleineRecursion)
     }
 }
 
+// RETURN A handing the run over to another script in the store: each
+// number into that script's locals as it is read, the run going on at its
+// first statement with the call's frame kept, the numbers it returns going
+// to the first caller. Numbers of every kind (a later one reading a local
+// an earlier one wrote when the script hands over to itself, ten of them,
+// one that calls a function, a script worked out), none at all, a script
+// that is not in the store (a plain return), a block further on, a block
+// that is not there or a script that ends without returning (the run
+// ends), chains of
+// hand-overs, one at every depth of a recursion, a loop of the returning
+// script open (the end-of-script rule) or closed, a variable whose kind
+// changes under the numbers (MEM(3)), the forms dropped in the middle
+// (MEM(5)), at depth 0; then the whole state at every watch, whichever
+// statement it falls on.
+const char* const relaye = "SUBROUTINE(2)\nk = k + V0 + V3\nRETURN(A, 0, V1 / 7, V2 + 1, w)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, RetoursQuiPassentLaMain)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ns = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 7)\ns = V0 * 3 - V1 + s + V2\n"
+         "ENDLOOP(F, 9, 1, i)\n",
+         "SUBROUTINE(1)\nV3 = MOD(V1, V2)\nRETURN(A, 30, 2, V1 - V3, V3, i * 2)\nENDSUB(A)\n", relaye},
+        // A variable whose kind changes under the numbers, the forms dropped in the middle.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\ns = s + V0 + V1\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(A, 35, 2, V1 * 2, w, -w)\nENDSUB(A)\n", relaye},
+        // A number that calls a function; a script worked out.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i + 2)\nq = MEM(i)\ns = s + V0 + V1\nENDLOOP(F, 4, 1, "
+         "i)\n",
+         "SUBROUTINE(1)\nIF(C, V1 > 4)\nRETURN(A, w * 30, 2, V1, w)\nENDIF(A)\n"
+         "RETURN(A, 30, 2, MOD(V1, V1 - 2) + 1, V1)\nENDSUB(A)\n",
+         relaye},
+        // A script worked out into itself, a later number reading the local an earlier one
+        // wrote and the last one a variable whose kind changed (the locals put back).
+        {"w = 1\nCALL(A, 20, 1, 5, 3)\nx = V0 + V1 + V2\n",
+         "SUBROUTINE(1)\nn = n + 1\nq = MEM(n + 2)\nIF(C, n > 3)\nRETURN(A, 0, V1, V2)\nENDIF(A)\n"
+         "RETURN(A, 20 + V9, 1, V0 + V1, V1 + V2, w)\nENDSUB(A)\n"},
+        // Into itself: a later number reads the local an earlier one wrote.
+        {"w = 2\nCALL(A, 20, 1, 3)\nx = V0 + V1 + V2\n",
+         "SUBROUTINE(1)\nn = n + 1\nIF(C, n > 4)\nRETURN(A, 0, V1, V2, n)\nENDIF(A)\n"
+         "RETURN(A, 20, 1, V1 + V0, V1 * 2, V0 - w)\nENDSUB(A)\n"},
+        // Ten numbers; a script not in the store; a chain of hand-overs.
+        {"w = 1\nCALL(A, 20, 1, 4)\nx = V0 + V9\nCALL(A, 20, 3, 5)\ny = V0 + V1\nCALL(A, 20, 4, 6)\n"
+         "z = V0 + V1\n",
+         "SUBROUTINE(1)\nRETURN(A, 30, 5, V1, 2, 3, 4, 5, 6, 7, V1 * 9, V1 + 10)\nENDSUB(A)\n"
+         "SUBROUTINE(3)\nRETURN(A, 40, V1, w)\nENDSUB(A)\nSUBROUTINE(4)\nRETURN(A, 30, 6, V1 + "
+         "1)\nENDSUB(A)\n",
+         "SUBROUTINE(5)\nRETURN(A, 0, V0 + V1 + V8 + V9, V9 - V2)\nENDSUB(A)\n"
+         "SUBROUTINE(6)\nV1 = V1 * 3\nRETURN(A, 20, 7, V1, V0)\nENDSUB(A)\n"
+         "SUBROUTINE(7)\nRETURN(A, 0, V1 - V2, w)\nENDSUB(A)\n"},
+        // No numbers: the locals of that script as they were.
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\ns = s + V0 * 10 + V1\nENDLOOP(F, 5, 1, i)\n",
+         "SUBROUTINE(1)\nIF(C, MOD(V1, 2) = 1)\nRETURN(A, 30, 1, V1)\nENDIF(A)\nRETURN(A, 30)\nENDSUB(A)\n",
+         "SUBROUTINE(0)\nRETURN(A, 0, 10, V1)\nENDSUB(A)\nSUBROUTINE(1)\nRETURN(A, 0, V1, V0)\nENDSUB(A)\n"},
+        // Forty hand-overs in a row before the return.
+        {"CALL(A, 20, 1, 1, 3)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nRETURN(A, 30, 1, V1 + 1, V2)\nENDSUB(A)\nSUBROUTINE(3)\nRETURN(A, 0, V1, "
+         "V2)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nn = n + 1\nIF(C, n > 20)\nRETURN(A, 20, 3, V1, n)\nENDIF(A)\n"
+         "RETURN(A, 20, 1, V1 * 2, V2 - 1)\nENDSUB(A)\n"},
+        // A hand-over at every depth of a recursion, back to the caller of that depth.
+        {"CALL(A, 20, 1, 6)\nx = V0 + V1 + d\n",
+         "SUBROUTINE(1)\nIF(C, V1 > 0)\nCALL(B, 1, V1 - 1)\nENDIF(A)\nd = d + V0\nRETURN(A, 30, 2, V1, V0 + "
+         "d)\n"
+         "ENDSUB(A)\n",
+         "SUBROUTINE(2)\nRETURN(A, 0, V1 + 1, V2 * 2)\nENDSUB(A)\n"},
+        // A block further on, a block that is not there (that script run once before).
+        {"w = 1\nCALL(A, 30, 2, 1, 1)\nCALL(A, 20, 1, 4)\nx = V0 + V1\nCALL(A, 20, 1, 3)\nx = 1\n",
+         "SUBROUTINE(1)\nIF(C, V1 = 4)\nRETURN(A, 30, 5, V1)\nENDIF(A)\nRETURN(A, 30, 9, V1)\nENDSUB(A)\n",
+         std::string(relaye) + "SUBROUTINE(5)\nRETURN(A, 0, V1 * 3, V0)\nENDSUB(A)\n"},
+        // A loop of the returning script open when it hands over, or closed.
+        {"w = 1\nCALL(A, 30, 2, 1, 1)\nCALL(A, 20, 1, 2)\nx = V0 + n\n",
+         "SUBROUTINE(1)\nLOOP(A, 3)\nn = n + 1\nRETURN(A, 30, 2, V1 + n, n)\nENDLOOP(A)\nENDSUB(A)\n",
+         relaye},
+        {"w = 1\nCALL(A, 30, 2, 1, 1)\nCALL(A, 20, 1, 2)\nx = V0 + n\n",
+         "SUBROUTINE(1)\nLOOP(A, 3)\nn = n + 1\nRETURN(A, 30 + V9, 2, V1 + n, n)\nENDLOOP(A)\nENDSUB(A)\n",
+         relaye},
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 3, 1, i)\n",
+         "SUBROUTINE(1)\nLOOP(A, 1)\nn = n + 1\nENDLOOP(A)\nRETURN(A, 30, 2, V1, n)\nENDSUB(A)\n", relaye},
+        // Into a script that does not return, or does not begin with a block.
+        {"CALL(A, 20, 1, 2)\nx = 1\n", "SUBROUTINE(1)\nRETURN(A, 30, V1, 3)\nENDSUB(A)\n",
+         "k = V0 * V1\nm = 2\n"},
+        {"CALL(A, 30)\nCALL(A, 20, 1, 2)\nx = 1\n", "SUBROUTINE(1)\nRETURN(A, 30, V1, 3)\nENDSUB(A)\n",
+         "IF(C, V0 = 0)\nRETURN(A, 0, 1)\nENDIF(A)\nk = V0 * V1\nm = 2\n"},
+        // At depth 0: the run ends.
+        {"V1 = 4\nRETURN(A, 20, V1 * 2, 3)\nx = 1\n", "SUBROUTINE(8)\ny = 1\nENDSUB(A)\n"},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::retourA && e.aux != Vexo::rapide::retoursansrelais;
+    });
+    EXPECT_GT(decodes, 0);
+
+    const std::vector<std::vector<std::string>> surveilles = {
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 7)\nENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(1)\nV3 = MOD(V1, V2)\nRETURN(A, 30, 2, V1 - V3, V3)\nENDSUB(A)\n", relaye},
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4))\nENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(1)\nn = n + 1\nIF(C, V1 < 1)\nRETURN(A, 0, n)\nENDIF(A)\nRETURN(A, 20, 1, V1 - 1)\n"
+         "ENDSUB(A)\n"},
+    };
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    for (const auto& scripts : surveilles)
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::vector<std::string> sources = scripts;
+            for (int k = 0; k < decalage; ++k)
+                sources[0] = "z = z + 1\n" + sources[0];
+            std::vector<essais::Instantane> vus[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                etats.clear();
+                ASSERT_EQ(essais::compiler(sources), 0);
+                lancer();
+                vus[chemin] = etats;
+            }
+            ASSERT_EQ(vus[0].size(), 3u) << sources[0];
+            ASSERT_EQ(vus[1].size(), 3u) << sources[0];
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
+        }
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_courts.h"
+#include "script/interpreter/vexo_relais.h"
 #include "script/interpreter/vexo_sautsboucles.h"
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -1311,13 +1312,30 @@ retoursi : {
     goto retourne;
 }
 rendu : {
-    // RETURN A: back to the caller, its numbers in the caller's locals.
+    // RETURN A: back to the caller, its numbers in the caller's locals, or
+    // on in the script it hands the run over to.
     commande = e;
+    // A hand-over counts the RETURN, then the head passed: the watch due
+    // between them is left to the bytes.
+    if (e->aux != retoursansrelais && veilledue(n + 1)) [[unlikely]]
+        goto octets;
     const int rendu = retourA(*f, *e);
     if (rendu < 0)
         goto octets;
     if (rendu == 0)
         goto fait;
+    if (rendu > 1) {
+        // Handed over: into that script's form at its first statement, the
+        // head counted as one statement, the call's frame kept.
+        ++n;
+        f = relais.forme;
+        enonces = f->enonces.data();
+        operandes = f->operandes.data();
+        retest = relais.retest;
+        reprise = -1;
+        suivant = relais.entree;
+        VEXO_SUIVANT;
+    }
     finretour = e->suivant;
     goto retourne;
 }
