@@ -120,8 +120,11 @@ bool expressioncourte(const Forme& f, const Operande& o);
 // all are of the short kinds and none calls a function, worked out into
 // steps at the end of f.courts (vexo_courts.h), each written into the
 // called script's local of its place among them: the first step, else
-// aucunenonce.
-uint16_t compilercourts(Forme& f, const Enonce& e, int premier = 1);
+// aucunenonce. With `comparaison`, the numbers before `premier` are those
+// of a call's comparison (its code, the two numbers compared, CALL D's
+// script), each a literal, a local, a named variable or empty: read first
+// into tabargs, then compared.
+uint16_t compilercourts(Forme& f, const Enonce& e, int premier = 1, bool comparaison = false);
 // CALL A of a literal script whose numbers have their steps (Enonce::cible),
 // into the script whose head `tete` the call found, below the depth limit,
 // as appelcible makes it: the same checks first (-1, having changed
