@@ -708,12 +708,13 @@ template <int entetes>
                                             const Forme& g, const Enonce* bloc)
 {
     static constexpr void* etapes[] = {
-        &&verifier,     &&nombre,       &&locale,      &&localemoins,    &&variable,   &&variablemoins,
-        &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale,    &&foisnombre, &&foislocale,
-        &&divisenombre, &&diviselocale, &&joint,       &&ecrire,         &&autre,      &&autre,
-        &&autre,        &&autre,        &&autre,       &&autre,          &&autre,      &&autre,
-        &&autre,        &&autre,        &&argument,    &&argumentnombre, &&egal,       &&different,
-        &&inferieur,    &&auplus,       &&superieur,   &&aumoins,        &&selon,      &&fin};
+        &&verifier,     &&nombre,       &&locale,      &&localemoins,    &&variable,       &&variablemoins,
+        &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale,    &&foisnombre,     &&foislocale,
+        &&divisenombre, &&diviselocale, &&joint,       &&ecrire,         &&autre,          &&autre,
+        &&autre,        &&autre,        &&autre,       &&autre,          &&autre,          &&autre,
+        &&autre,        &&autre,        &&argument,    &&argumentnombre, &&argumentlocale, &&egal,
+        &&different,    &&inferieur,    &&auplus,      &&superieur,      &&aumoins,        &&selon,
+        &&ecrirenombre, &&fin};
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     const int32_t base = baselocales;
     const int32_t locales = tete + EnteteScript::locales;
@@ -735,6 +736,13 @@ argument:
     VEXO_COURT_SUIVANT;
 argumentnombre:
     tabargs[static_cast<std::size_t>(p->index)] = p->valeur;
+    VEXO_COURT_SUIVANT;
+argumentlocale:
+    tabargs[static_cast<std::size_t>(p->lu.locale)] = lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+ecrirenombre:
+    h = p->valeur;
+    ecrire8(m, locales + p->index, h);
     VEXO_COURT_SUIVANT;
 egal:
     if (!(tabargs[1] == tabargs[2]))
@@ -914,7 +922,8 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
         &&divisenombre,   &&diviselocale, &&joint,       &&ecrire,      &&garder,     &&indicenombre,
         &&indicevariable, &&indicelocale, &&elementg,    &&elementh,    &&plusg,      &&moinsg,
         &&foisg,          &&diviseg,      &&refus,       &&refus,       &&refus,      &&refus,
-        &&refus,          &&refus,        &&refus,       &&refus,       &&refus,      &&fin};
+        &&refus,          &&refus,        &&refus,       &&refus,       &&refus,      &&refus,
+        &&refus,          &&fin};
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
     double h = 0;
@@ -1054,6 +1063,11 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
             pas(Court::argumentnombre, k, n.tag == tagnombre ? n.valeur : 0.0);
             continue;
         }
+        if (n.tag == taglocale && !n.moins) {
+            pas(Court::argumentlocale, n.adresse);
+            f.courts.back().lu.locale = k;
+            continue;
+        }
         if (n.tag == taglocale)
             pas(n.moins ? Court::localemoins : Court::locale, n.adresse);
         else
@@ -1134,8 +1148,16 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
             pas(Court::nombre, 0, 0.0);
             break;
         }
-        if (k - premier < 10)
-            pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));
+        if (k - premier >= 10)
+            continue;
+        if (comparaison && n.tag != tagexpression &&
+            f.courts.back().sorte == static_cast<uint8_t>(Court::nombre)) {
+            // (A call's literal straight into its local.)
+            f.courts.back().sorte = static_cast<uint8_t>(Court::ecrirenombre);
+            f.courts.back().index = 8 * (k - premier);
+            continue;
+        }
+        pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));
     }
     // What reading the last number leaves (apreslecture).
     PasCourt fin{static_cast<uint8_t>(Court::fin), apres, expression,

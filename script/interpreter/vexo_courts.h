@@ -27,9 +27,11 @@ enum class Court : uint8_t {
     plusg, moinsg, foisg, diviseg, // the value worked on with the element read aside
     argument,                    // index: k, the value worked on is tabargs[k] (a call's comparison)
     argumentnombre,              // index: k, the literal is tabargs[k]
+    argumentlocale,              // index: a local's 8 n, written into tabargs[k] (k in lu.locale)
     // A call's comparison of tabargs[1] with tabargs[2], by its code (selon: the code in tabargs[0]):
     // the last step when it does not hold.
     egal, different, inferieur, auplus, superieur, aumoins, selon,
+    ecrirenombre,                // the literal worked on, written as ecrire writes it (a call's)
     fin
 };
 // clang-format on

@@ -398,11 +398,14 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
         {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9))\nENDLOOP(F, 100000, 1, i)\n",
          "SUBROUTINE(3, 1)\nr = r + V1\nCALL(E, 4, V1, 0, 1, V1 - 1)\nENDSUB(A)\n"},
         // Comparisons whose last place (a variable, a local) is the one the call leaves, its
-        // numbers naming none, held and not.
+        // numbers naming none, held and not; a call whose last number is a literal into a script
+        // that opens with no SUBROUTINE.
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), MOD(i, 3), MOD(i, 3))\n"
          "ENDLOOP(F, 100000, 1, i)\n",
-         "SUBROUTINE(1)\nCALL(E, 2, V2, w, 2, 2 + 3)\nCALL(E, 5, w, V1, 2, 1 + 1)\n"
-         "CALL(E, 4, V3, 0, 1, 5, 6, V3 - 1)\nENDSUB(A)\nSUBROUTINE(2)\nENDSUB(A)\n"},
+         "SUBROUTINE(1)\nCALL(D, 3, V1, 9, 30, V2 + 1, 7)\nCALL(E, 2, V2, w, 2, 2 + 3)\n"
+         "CALL(E, 5, w, V1, 2, 1 + 1)\nCALL(E, 4, V3, 0, 1, 5, 6, V3 - 1)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "ENDSUB(A)\n",
+         "t = t + V0 + V1\nRETURN(B)\n"},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), 3, i * 2, w - i)\nENDLOOP(F, 100000, 1, "
          "i)\n",
          "SUBROUTINE(1)\nV5 = V1 * V2 + V3\nRETURN(A, 0, V5 - w, i * 2)\nENDSUB(A)\n"},
