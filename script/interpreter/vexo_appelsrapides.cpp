@@ -101,6 +101,11 @@ void marquerappel(Forme& f, Enonce& e)
             f.courts.resize(debut);
             return;
         }
+        if (PasCourt& d = f.courts.back(); comparaison && d.apres == Apres::aucune) {
+            // (adrdest after the numbers: the comparison's place when they name none.)
+            d.apres = f.courts[debut].apres;
+            d.index = f.courts[debut].lu.locale;
+        }
         e.aux = appelcomparecourt;
         e.cible = static_cast<uint16_t>(debut);
         return;
@@ -363,9 +368,6 @@ namespace
 template <int entetes>
 [[gnu::noinline]] int appelcomparecourtde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                                           const Forme& g, const Enonce* bloc);
-template <int entetes>
-[[gnu::noinline]] int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
-                                            const Forme& g, const Enonce* bloc);
 } // namespace
 
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
@@ -699,22 +701,24 @@ template <int entetes>
     return entrer(g, bloc, tete);
 }
 
+} // namespace
+
 // The same when the comparison's numbers have their steps too, before the
 // others' (the named variables of all checked first), run here: the
 // numbers before the comparison into tabargs, then the others into the
 // called script's locals when it holds.
 template <int entetes>
-[[gnu::noinline]] int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
-                                            const Forme& g, const Enonce* bloc)
+int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                          const Enonce* bloc)
 {
     static constexpr void* etapes[] = {
         &&verifier,     &&nombre,       &&locale,      &&localemoins,    &&variable,       &&variablemoins,
         &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale,    &&foisnombre,     &&foislocale,
         &&divisenombre, &&diviselocale, &&joint,       &&ecrire,         &&autre,          &&autre,
         &&autre,        &&autre,        &&autre,       &&autre,          &&autre,          &&autre,
-        &&autre,        &&autre,        &&argument,    &&argumentnombre, &&argumentlocale, &&egal,
-        &&different,    &&inferieur,    &&auplus,      &&superieur,      &&aumoins,        &&selon,
-        &&ecrirenombre, &&fin};
+        &&autre,        &&autre,        &&argument,    &&argumentnombre, &&argumentlocale, &&argumentslocale,
+        &&egal,         &&different,    &&inferieur,   &&auplus,         &&superieur,      &&aumoins,
+        &&selon,        &&ecrirenombre, &&fin};
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     const int32_t base = baselocales;
     const int32_t locales = tete + EnteteScript::locales;
@@ -739,6 +743,11 @@ argumentnombre:
     VEXO_COURT_SUIVANT;
 argumentlocale:
     tabargs[static_cast<std::size_t>(p->lu.locale)] = lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+argumentslocale:
+    tabargs[0] = p->expression;
+    tabargs[1] = lire8(m, base + p->index);
+    tabargs[2] = p->valeur;
     VEXO_COURT_SUIVANT;
 ecrirenombre:
     h = p->valeur;
@@ -778,15 +787,13 @@ autre: // (the steps of elements: never in these)
 #undef VEXO_COURT_SUIVANT
 #undef VEXO_COURT
 fin : {
-    // adrdest after the comparison's numbers, then the others'.
+    // adrdest after the others' numbers, else the comparison's (marquerappel
+    // put that place on the last step).
     const PasCourt& d = *p;
     if (d.expression) {
         indtextetab = 0;
         adrtableau = 0;
     }
-    adrdest = r->apres == Apres::aucune   ? adrdest
-              : r->apres == Apres::locale ? base + r->lu.locale
-                                          : r->lu.locale;
     if (bloc && &g == &f && r->index >= 0) {
         adrdest = adressecourts(d, base);
         empiler(e.suivant, script, locales);
@@ -807,7 +814,10 @@ sans : {
     return sansappel<entetes>(f, e, v, adr, false, v[entetes - 1], tete, script, g, bloc);
 }
 }
-} // namespace
+template int appelcompareparetapes<3>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
+                                      const Enonce*);
+template int appelcompareparetapes<4>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
+                                      const Enonce*);
 
 namespace
 {
@@ -923,7 +933,7 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
         &&indicevariable, &&indicelocale, &&elementg,    &&elementh,    &&plusg,      &&moinsg,
         &&foisg,          &&diviseg,      &&refus,       &&refus,       &&refus,      &&refus,
         &&refus,          &&refus,        &&refus,       &&refus,       &&refus,      &&refus,
-        &&refus,          &&fin};
+        &&refus,          &&refus,        &&fin};
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
     double h = 0;
@@ -1057,7 +1067,17 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
     }
     // The comparison's numbers, as lireleger reads them, then the comparison
     // by its code when that is a literal, whole from 0 to 5.
-    for (int k = 0; comparaison && k < premier; ++k) {
+    int k0 = 0;
+    if (comparaison && o[0].tag == tagnombre && o[1].tag == taglocale && !o[1].moins &&
+        o[2].tag == tagnombre &&
+        (o[0].valeur == 0 || o[0].valeur == 1 || o[0].valeur == 2 || o[0].valeur == 3 || o[0].valeur == 4 ||
+         o[0].valeur == 5)) {
+        // (A local compared with a literal by a literal code: one step.)
+        pas(Court::argumentslocale, o[1].adresse, o[2].valeur);
+        f.courts.back().expression = static_cast<uint8_t>(o[0].valeur);
+        k0 = 3;
+    }
+    for (int k = k0; comparaison && k < premier; ++k) {
         const Operande& n = o[k];
         if (n.tag != taglocale && n.tag != tagvariable) {
             pas(Court::argumentnombre, k, n.tag == tagnombre ? n.valeur : 0.0);

@@ -89,6 +89,14 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
 // hold.
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc);
+// That of CALL E (entetes 3) and D (4), which it runs.
+template <int entetes>
+int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                          const Enonce* bloc);
+extern template int appelcompareparetapes<3>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
+                                             const Enonce*);
+extern template int appelcompareparetapes<4>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
+                                             const Enonce*);
 
 // CALL C, D, E, F or G of the shape appelleger into the script whose head
 // is `tete` and number `script` (found for its target, below the depth

@@ -28,6 +28,9 @@ enum class Court : uint8_t {
     argument,                    // index: k, the value worked on is tabargs[k] (a call's comparison)
     argumentnombre,              // index: k, the literal is tabargs[k]
     argumentlocale,              // index: a local's 8 n, written into tabargs[k] (k in lu.locale)
+    // A call's literal code (in `expression`), a local (index: its 8 n) and a literal (valeur) into
+    // tabargs[0 .. 2].
+    argumentslocale,
     // A call's comparison of tabargs[1] with tabargs[2], by its code (selon: the code in tabargs[0]):
     // the last step when it does not hold.
     egal, different, inferieur, auplus, superieur, aumoins, selon,
