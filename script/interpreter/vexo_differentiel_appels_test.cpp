@@ -245,6 +245,15 @@ TEST_F(DifferentielAppels, AppelsComparesParEtapes)
          "ENDSUB(A)\n"
          "SUBROUTINE(2)\nn = n + V1 * 10 + V0\nENDSUB(A)\n",
          "SUBROUTINE(1)\nm = m + V1\nCALL(D, 4, w, V1, 30, 1, V1 + 1)\nENDSUB(A)\n"},
+        // A local compared with a literal by each literal code, held and not, by CALL E and D
+        // into the running script, w changing kind under the numbers after it (MEM(3)); a
+        // recursion through CALL D of such a comparison past the depth limit.
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i - 2)\nq = MEM(i)\nENDLOOP(F, 5, 1, i)\n"
+         "CALL(A, 20, 2, 1)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nCALL(E, 0, V1, 0, 3, V1 + 1)\nCALL(E, 1, V1, 1, 3, V1 - 7)\n"
+         "CALL(E, 2, V1, -1, 3, V1 * 2)\nCALL(E, 3, V1, 0.5, 3, w * 2)\nCALL(D, 4, V1, 1, 20, 3, V1 - 1)\n"
+         "CALL(E, 5, V1, 2, 3, 2 + 3)\nENDSUB(A)\nSUBROUTINE(3)\nm = m + V0 + V1\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nk = k + 1\nCALL(D, 5, V1, 0, 20, 2, V1 + 1)\nENDSUB(A)\n"},
         // The depth limit: reached, then passed.
         {"w = 1\nCALL(A, 20, 1, 28)\nCALL(A, 20, 1, 29)\nCALL(A, 20, 1, 40)\nx = 1\n", descente},
         {"w = 1\nCALL(A, 20, 1, 30)\nx = 1\n", descente},
