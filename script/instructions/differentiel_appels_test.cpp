@@ -175,6 +175,9 @@ TEST_F(DifferentielAppelsTableaux, RetoursDElements)
         {tables + appels, "SUBROUTINE(1)\nRETURN(A, 0, -V1, V2 * t[st[st[d]]], t[V1])\nENDSUB(A)\n"},
         {tables + appels,
          "SUBROUTINE(1)\nRETURN(A, 0, V1 - st[d] + t[d], MOD(t[V1], 4), t[V1] > 10)\nENDSUB(A)\n"},
+        // Named variables joined after an element, by each operator.
+        {tables + appels,
+         "SUBROUTINE(1)\nRETURN(A, 0, t[V1] + d, t[V1 + 1] * i - d, st[d] / i, t[d] - i)\nENDSUB(A)\n"},
         // A script returning into itself: each number into the locals that the next ones
         // read, until an element refuses the index that an earlier number wrote.
         {tables + "CALL(A, 20, 1, 5)\nx = V0 + V1\n",

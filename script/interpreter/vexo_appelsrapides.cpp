@@ -85,10 +85,27 @@ void marquerappel(Forme& f, Enonce& e)
             return;
         const uint16_t j = cledebloc(f, o[entetes]);
         const int32_t cle = j == aucunenonce ? -1 : j;
-        f.courts.push_back(PasCourt{static_cast<uint8_t>(Court::fin), Apres::aucune, 0, 0, cle, {}});
-        if (compilercourts(f, e, entetes) == aucunenonce || f.courts[debut + 1].type != 0) {
+        // (Its `type` tells when the comparison's numbers have their steps,
+        // `apres` and lu.locale adrdest after them.)
+        const bool comparaison = std::all_of(o, o + entetes, plain);
+        PasCourt r{static_cast<uint8_t>(Court::fin), Apres::aucune, 0, comparaison, cle, {}};
+        r.lu.locale = 0;
+        r.lu.variable = 0;
+        for (int k = 0; k < entetes; ++k) {
+            if (o[k].tag == taglocale || o[k].tag == tagvariable) {
+                r.apres = o[k].tag == taglocale ? Apres::locale : Apres::connue;
+                r.lu.locale = o[k].adresse;
+            }
+        }
+        f.courts.push_back(r);
+        if (compilercourts(f, e, entetes, comparaison) == aucunenonce || f.courts[debut + 1].type != 0) {
             f.courts.resize(debut);
             return;
+        }
+        if (PasCourt& d = f.courts.back(); comparaison && d.apres == Apres::aucune) {
+            // (adrdest after the numbers: the comparison's place when they name none.)
+            d.apres = f.courts[debut].apres;
+            d.index = f.courts[debut].lu.locale;
         }
         e.aux = appelcomparecourt;
         e.cible = static_cast<uint16_t>(debut);
@@ -291,6 +308,62 @@ template <int32_t forme>
 }
 } // namespace
 
+// The steps that read no element, shared by the runners of steps (m the
+// memory, h the value worked on, VEXO_COURT_REFUS what a named variable of
+// another kind does).
+// clang-format off
+#define VEXO_COURTS_SANS_ELEMENTS                                                                            \
+verifier:                                                                                                    \
+    if (!genrenumerique(m[p->index - 2]))                                                                    \
+        VEXO_COURT_REFUS;                                                                                    \
+    VEXO_COURT_SUIVANT;                                                                                      \
+nombre:                                                                                                      \
+    h = p->valeur;                                                                                           \
+    VEXO_COURT_SUIVANT;                                                                                      \
+locale:                                                                                                      \
+    h = lire8(m, base + p->index);                                                                           \
+    VEXO_COURT_SUIVANT;                                                                                      \
+localemoins:                                                                                                 \
+    h = -lire8(m, base + p->index);                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+variable:                                                                                                    \
+    h = valeurvariable(m, p->index);                                                                         \
+    VEXO_COURT_SUIVANT;                                                                                      \
+variablemoins:                                                                                               \
+    h = -valeurvariable(m, p->index);                                                                        \
+    VEXO_COURT_SUIVANT;                                                                                      \
+plusnombre:                                                                                                  \
+    h += p->valeur;                                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+pluslocale:                                                                                                  \
+    h += lire8(m, base + p->index);                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+moinsnombre:                                                                                                 \
+    h -= p->valeur;                                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+moinslocale:                                                                                                 \
+    h -= lire8(m, base + p->index);                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+foisnombre:                                                                                                  \
+    h *= p->valeur;                                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+foislocale:                                                                                                  \
+    h *= lire8(m, base + p->index);                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+divisenombre:                                                                                                \
+    h /= p->valeur;                                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+diviselocale:                                                                                                \
+    h /= lire8(m, base + p->index);                                                                          \
+    VEXO_COURT_SUIVANT;                                                                                      \
+joint:                                                                                                       \
+    pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);                              \
+    VEXO_COURT_SUIVANT;                                                                                      \
+ecrire:                                                                                                      \
+    ecrire8(m, locales + p->index, h);                                                                       \
+    VEXO_COURT_SUIVANT;
+// clang-format on
+
 namespace
 {
 template <int entetes>
@@ -302,8 +375,8 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                   const Enonce* bloc)
 {
     if (e.sorte != Sorte::callB)
-        return e.sorte == Sorte::callE ? appelcomparecourtde<3>(f, e, tete, script, g, bloc)
-                                       : appelcomparecourtde<4>(f, e, tete, script, g, bloc);
+        return e.sorte == Sorte::callE ? appelcompareparetapes<3>(f, e, tete, script, g, bloc)
+                                       : appelcompareparetapes<4>(f, e, tete, script, g, bloc);
     const Operande* cle =
         bloc && &g == &f && e.cible != aucunenonce ? g.operandes.data() + bloc->premier + e.cible : nullptr;
     if (e.aux == appelcourt && cle)
@@ -628,7 +701,124 @@ template <int entetes>
     empiler(e.suivant, script, locales);
     return entrer(g, bloc, tete);
 }
+
 } // namespace
+
+// The same when the comparison's numbers have their steps too, before the
+// others' (the named variables of all checked first), run here: the
+// numbers before the comparison into tabargs, then the others into the
+// called script's locals when it holds.
+template <int entetes>
+int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                          const Enonce* bloc)
+{
+    static constexpr void* etapes[] = {
+        &&verifier,     &&nombre,       &&locale,      &&localemoins,    &&variable,       &&variablemoins,
+        &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale,    &&foisnombre,     &&foislocale,
+        &&divisenombre, &&diviselocale, &&joint,       &&ecrire,         &&autre,          &&autre,
+        &&autre,        &&autre,        &&autre,       &&autre,          &&autre,          &&autre,
+        &&autre,        &&autre,        &&argument,    &&argumentnombre, &&argumentlocale, &&argumentslocale,
+        &&egal,         &&different,    &&inferieur,   &&auplus,         &&superieur,      &&aumoins,
+        &&selon,        &&ecrirenombre, &&fin};
+    static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
+    const int32_t base = baselocales;
+    const int32_t locales = tete + EnteteScript::locales;
+    uint8_t* m = mem();
+    const PasCourt* r = f.courts.data() + e.cible;
+    if (r->type == 0)
+        return appelcomparecourtde<entetes>(f, e, tete, script, g, bloc);
+    const PasCourt* p = r + 1;
+    double h = 0;
+#define VEXO_COURT goto* etapes[p->sorte]
+#define VEXO_COURT_SUIVANT                                                                                   \
+    ++p;                                                                                                     \
+    VEXO_COURT
+#define VEXO_COURT_REFUS return -1
+    VEXO_COURT;
+    VEXO_COURTS_SANS_ELEMENTS
+argument:
+    tabargs[static_cast<std::size_t>(p->index)] = h;
+    VEXO_COURT_SUIVANT;
+argumentnombre:
+    tabargs[static_cast<std::size_t>(p->index)] = p->valeur;
+    VEXO_COURT_SUIVANT;
+argumentlocale:
+    tabargs[static_cast<std::size_t>(p->lu.locale)] = lire8(m, base + p->index);
+    VEXO_COURT_SUIVANT;
+argumentslocale:
+    tabargs[0] = p->expression;
+    tabargs[1] = lire8(m, base + p->index);
+    tabargs[2] = p->valeur;
+    VEXO_COURT_SUIVANT;
+ecrirenombre:
+    h = p->valeur;
+    ecrire8(m, locales + p->index, h);
+    VEXO_COURT_SUIVANT;
+egal:
+    if (!(tabargs[1] == tabargs[2]))
+        goto sans;
+    VEXO_COURT_SUIVANT;
+different:
+    if (!(tabargs[1] != tabargs[2]))
+        goto sans;
+    VEXO_COURT_SUIVANT;
+inferieur:
+    if (!(tabargs[1] < tabargs[2]))
+        goto sans;
+    VEXO_COURT_SUIVANT;
+auplus:
+    if (!(tabargs[1] <= tabargs[2]))
+        goto sans;
+    VEXO_COURT_SUIVANT;
+superieur:
+    if (!(tabargs[1] > tabargs[2]))
+        goto sans;
+    VEXO_COURT_SUIVANT;
+aumoins:
+    if (!(tabargs[1] >= tabargs[2]))
+        goto sans;
+    VEXO_COURT_SUIVANT;
+selon:
+    if (!comparercode(tabargs[0], tabargs[1], tabargs[2]))
+        goto sans;
+    VEXO_COURT_SUIVANT;
+autre: // (the steps of elements: never in these)
+    return -1;
+#undef VEXO_COURT_REFUS
+#undef VEXO_COURT_SUIVANT
+#undef VEXO_COURT
+fin : {
+    // adrdest after the others' numbers, else the comparison's (marquerappel
+    // put that place on the last step).
+    const PasCourt& d = *p;
+    if (d.expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    if (bloc && &g == &f && r->index >= 0) {
+        adrdest = adressecourts(d, base);
+        empiler(e.suivant, script, locales);
+        apreslitteral(g.operandes[bloc->premier + r->index].valeur);
+        ptrinstr = bloc->suivant;
+        return 2;
+    }
+    laissercourts<false>(d, base, h, sanstraces);
+    empiler(e.suivant, script, locales);
+    return entrer(g, bloc, tete);
+}
+sans : {
+    const int32_t adr = r->apres == Apres::aucune   ? adrdest
+                        : r->apres == Apres::locale ? base + r->lu.locale
+                                                    : r->lu.locale;
+    double v[entetes];
+    std::copy_n(tabargs.begin(), entetes, v);
+    return sansappel<entetes>(f, e, v, adr, false, v[entetes - 1], tete, script, g, bloc);
+}
+}
+template int appelcompareparetapes<3>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
+                                      const Enonce*);
+template int appelcompareparetapes<4>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
+                                      const Enonce*);
 
 namespace
 {
@@ -742,7 +932,9 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
         &&plusnombre,     &&pluslocale,   &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale,
         &&divisenombre,   &&diviselocale, &&joint,       &&ecrire,      &&garder,     &&indicenombre,
         &&indicevariable, &&indicelocale, &&elementg,    &&elementh,    &&plusg,      &&moinsg,
-        &&foisg,          &&diviseg,      &&fin};
+        &&foisg,          &&diviseg,      &&refus,       &&refus,       &&refus,      &&refus,
+        &&refus,          &&refus,        &&refus,       &&refus,       &&refus,      &&refus,
+        &&refus,          &&refus,        &&fin};
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
     double h = 0;
@@ -755,56 +947,9 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
 #define VEXO_COURT_SUIVANT                                                                                   \
     ++p;                                                                                                     \
     VEXO_COURT
+#define VEXO_COURT_REFUS return nullptr
     VEXO_COURT;
-verifier:
-    if (!genrenumerique(m[p->index - 2]))
-        return nullptr;
-    VEXO_COURT_SUIVANT;
-nombre:
-    h = p->valeur;
-    VEXO_COURT_SUIVANT;
-locale:
-    h = lire8(m, base + p->index);
-    VEXO_COURT_SUIVANT;
-localemoins:
-    h = -lire8(m, base + p->index);
-    VEXO_COURT_SUIVANT;
-variable:
-    h = valeurvariable(m, p->index);
-    VEXO_COURT_SUIVANT;
-variablemoins:
-    h = -valeurvariable(m, p->index);
-    VEXO_COURT_SUIVANT;
-plusnombre:
-    h += p->valeur;
-    VEXO_COURT_SUIVANT;
-pluslocale:
-    h += lire8(m, base + p->index);
-    VEXO_COURT_SUIVANT;
-moinsnombre:
-    h -= p->valeur;
-    VEXO_COURT_SUIVANT;
-moinslocale:
-    h -= lire8(m, base + p->index);
-    VEXO_COURT_SUIVANT;
-foisnombre:
-    h *= p->valeur;
-    VEXO_COURT_SUIVANT;
-foislocale:
-    h *= lire8(m, base + p->index);
-    VEXO_COURT_SUIVANT;
-divisenombre:
-    h /= p->valeur;
-    VEXO_COURT_SUIVANT;
-diviselocale:
-    h /= lire8(m, base + p->index);
-    VEXO_COURT_SUIVANT;
-joint:
-    pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);
-    VEXO_COURT_SUIVANT;
-ecrire:
-    ecrire8(m, locales + p->index, h);
-    VEXO_COURT_SUIVANT;
+    VEXO_COURTS_SANS_ELEMENTS
 garder:
     if constexpr (elements) {
         anciennes[gardees++] = lire8(m, locales + p->index);
@@ -869,7 +1014,7 @@ diviseg:
 fin:
     v = h;
     return p;
-refus: // (reached from the element steps only)
+refus: // (reached from the element steps only; a call's comparison is not run here)
     __attribute__((unused));
     if constexpr (elements) {
         // The locals written put back (the numbers go to the byte path).
@@ -877,20 +1022,24 @@ refus: // (reached from the element steps only)
             ecrire8(m, locales + 8 * k, anciennes[k]);
     }
     return nullptr;
+#undef VEXO_COURT_REFUS
 #undef VEXO_COURT_SUIVANT
 #undef VEXO_COURT
 }
 template const PasCourt* lirecourts<false>(const Forme&, const PasCourt*, int32_t, int32_t, double&, Traces&);
 template const PasCourt* lirecourts<true>(const Forme&, const PasCourt*, int32_t, int32_t, double&, Traces&);
 
-uint16_t compilercourts(Forme& f, const Enonce& e, int premier)
+uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison)
 {
-    if (e.effets || e.nops <= premier || f.courts.size() + 8u * e.nops >= aucunenonce)
+    if (e.effets || e.nops <= premier || f.courts.size() + 8u * e.nops + 1u >= aucunenonce)
         return aucunenonce;
     for (int k = premier; k < e.nops; ++k) {
         if (!expressioncourte(f, f.operandes[e.premier + k]))
             return aucunenonce;
     }
+    if (comparaison &&
+        !std::all_of(f.operandes.data() + e.premier, f.operandes.data() + e.premier + premier, plain))
+        return aucunenonce;
     const auto debut = static_cast<uint16_t>(f.courts.size());
     auto pas = [&](Court s, int32_t index = 0, double valeur = 0) {
         f.courts.push_back(PasCourt{static_cast<uint8_t>(s), Apres::aucune, false, 0, index, {valeur}});
@@ -907,7 +1056,7 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier)
         }
         pas(Court::verifier, variable);
     };
-    for (int k = premier; k < e.nops; ++k) {
+    for (int k = comparaison ? 0 : premier; k < e.nops; ++k) {
         if (o[k].tag == tagvariable)
             verifier(o[k].adresse);
         if (o[k].tag != tagexpression)
@@ -916,6 +1065,41 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier)
         elements = elements || x.elements;
         for (uint16_t j = 0; j < x.nbverifs; ++j)
             verifier(f.verifs[x.verifs + j]);
+    }
+    // The comparison's numbers, as lireleger reads them, then the comparison
+    // by its code when that is a literal, whole from 0 to 5.
+    int k0 = 0;
+    if (comparaison && o[0].tag == tagnombre && o[1].tag == taglocale && !o[1].moins &&
+        o[2].tag == tagnombre &&
+        (o[0].valeur == 0 || o[0].valeur == 1 || o[0].valeur == 2 || o[0].valeur == 3 || o[0].valeur == 4 ||
+         o[0].valeur == 5)) {
+        // (A local compared with a literal by a literal code: one step.)
+        pas(Court::argumentslocale, o[1].adresse, o[2].valeur);
+        f.courts.back().expression = static_cast<uint8_t>(o[0].valeur);
+        k0 = 3;
+    }
+    for (int k = k0; comparaison && k < premier; ++k) {
+        const Operande& n = o[k];
+        if (n.tag != taglocale && n.tag != tagvariable) {
+            pas(Court::argumentnombre, k, n.tag == tagnombre ? n.valeur : 0.0);
+            continue;
+        }
+        if (n.tag == taglocale && !n.moins) {
+            pas(Court::argumentlocale, n.adresse);
+            f.courts.back().lu.locale = k;
+            continue;
+        }
+        if (n.tag == taglocale)
+            pas(n.moins ? Court::localemoins : Court::locale, n.adresse);
+        else
+            pas(n.moins ? Court::variablemoins : Court::variable, n.adresse);
+        pas(Court::argument, k);
+    }
+    if (comparaison) {
+        const double c = o[0].tag == tagnombre ? o[0].valeur : -1;
+        pas(c == 0 || c == 1 || c == 2 || c == 3 || c == 4 || c == 5
+                ? static_cast<Court>(static_cast<int>(Court::egal) + static_cast<int>(c))
+                : Court::selon);
     }
     // adrdest after them: that of the last number that names a place.
     Apres apres = Apres::aucune;
@@ -985,8 +1169,16 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier)
             pas(Court::nombre, 0, 0.0);
             break;
         }
-        if (k - premier < 10)
-            pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));
+        if (k - premier >= 10)
+            continue;
+        if (comparaison && n.tag != tagexpression &&
+            f.courts.back().sorte == static_cast<uint8_t>(Court::nombre)) {
+            // (A call's literal straight into its local.)
+            f.courts.back().sorte = static_cast<uint8_t>(Court::ecrirenombre);
+            f.courts.back().index = 8 * (k - premier);
+            continue;
+        }
+        pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));
     }
     // What reading the last number leaves (apreslecture).
     PasCourt fin{static_cast<uint8_t>(Court::fin), apres, expression,

@@ -89,6 +89,14 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
 // hold.
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc);
+// That of CALL E (entetes 3) and D (4), which it runs.
+template <int entetes>
+int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                          const Enonce* bloc);
+extern template int appelcompareparetapes<3>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
+                                             const Enonce*);
+extern template int appelcompareparetapes<4>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
+                                             const Enonce*);
 
 // CALL C, D, E, F or G of the shape appelleger into the script whose head
 // is `tete` and number `script` (found for its target, below the depth
@@ -122,8 +130,11 @@ bool expressioncourte(const Forme& f, const Operande& o);
 // all are of the short kinds and none calls a function, worked out into
 // steps at the end of f.courts (vexo_courts.h), each written into the
 // called script's local of its place among them: the first step, else
-// aucunenonce.
-uint16_t compilercourts(Forme& f, const Enonce& e, int premier = 1);
+// aucunenonce. With `comparaison`, the numbers before `premier` are those
+// of a call's comparison (its code, the two numbers compared, CALL D's
+// script), each a literal, a local, a named variable or empty: read first
+// into tabargs, then compared.
+uint16_t compilercourts(Forme& f, const Enonce& e, int premier = 1, bool comparaison = false);
 // CALL A of a literal script whose numbers have their steps (Enonce::cible),
 // into the script whose head `tete` the call found, below the depth limit,
 // as appelcible makes it: the same checks first (-1, having changed

@@ -25,6 +25,16 @@ enum class Court : uint8_t {
     // whose name's value area is index; elementh takes the value worked on as its index.
     indicenombre, indicevariable, indicelocale, elementg, elementh,
     plusg, moinsg, foisg, diviseg, // the value worked on with the element read aside
+    argument,                    // index: k, the value worked on is tabargs[k] (a call's comparison)
+    argumentnombre,              // index: k, the literal is tabargs[k]
+    argumentlocale,              // index: a local's 8 n, written into tabargs[k] (k in lu.locale)
+    // A call's literal code (in `expression`), a local (index: its 8 n) and a literal (valeur) into
+    // tabargs[0 .. 2].
+    argumentslocale,
+    // A call's comparison of tabargs[1] with tabargs[2], by its code (selon: the code in tabargs[0]):
+    // the last step when it does not hold.
+    egal, different, inferieur, auplus, superieur, aumoins, selon,
+    ecrirenombre,                // the literal worked on, written as ecrire writes it (a call's)
     fin
 };
 // clang-format on
@@ -32,8 +42,11 @@ enum class Court : uint8_t {
 // Runs the steps from p: the numbers read into the locals from `locales`,
 // the locals read from `base`; v the last number's value, t where the last
 // element read lies. The last step then, nullptr, having changed nothing,
-// when a named variable holds no number or an element refuses its index. (Each step goes to the next from its
-// own jump, which the processor foresees for each step apart: vexo_appelsrapides.cpp.)
+// when a named variable holds no number or an element refuses its index;
+// the comparison's step when a call's comparison does not hold (the
+// numbers before it in tabargs, nothing else written). (Each step goes to
+// the next from its own jump, which the processor foresees for each step
+// apart: vexo_appelsrapides.cpp.)
 // With `elements` false, steps that read no element (t left as it was).
 template <bool elements>
 const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v,

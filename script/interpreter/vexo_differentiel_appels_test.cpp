@@ -235,6 +235,25 @@ TEST_F(DifferentielAppels, AppelsComparesParEtapes)
         // The forms dropped in the middle of a recursion.
         {"w = 1\nCALL(A, 20, 1, 6)\nx = r\n",
          "SUBROUTINE(1)\nr = r + V1\nq = MEM(V1 - 1)\nCALL(E, 4, V1, 0, 1, V1 - 1)\nENDSUB(A)\n"},
+        // Comparisons of literals, locals and variables, with minus, by every literal code, held and
+        // not, w changing kind under them (MEM(3)); into the key further on and into another script.
+        {"w = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3 - i)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(E, 0, V1, w, 2, V1 + 1)\nCALL(E, 2, -V1, -w, 2, V2 - 1, w)\n"
+         "CALL(E, 3, w, V1, 2, V1 * 2)\nCALL(E, 5, V2, -V1, 2, V2 + w)\nCALL(E, 1, V1, 3, 2, w - V1)\n"
+         "CALL(D, 2, 1, V2, 30, 1, V1 + V2)\nCALL(E, 3, V2, w, 2, 2 + 3)\nCALL(E, 2, 0, V1, 1, V1 - 1, V2 + "
+         "1)\n"
+         "ENDSUB(A)\n"
+         "SUBROUTINE(2)\nn = n + V1 * 10 + V0\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nm = m + V1\nCALL(D, 4, w, V1, 30, 1, V1 + 1)\nENDSUB(A)\n"},
+        // A local compared with a literal by each literal code, held and not, by CALL E and D
+        // into the running script, w changing kind under the numbers after it (MEM(3)); a
+        // recursion through CALL D of such a comparison past the depth limit.
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i - 2)\nq = MEM(i)\nENDLOOP(F, 5, 1, i)\n"
+         "CALL(A, 20, 2, 1)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nn = n + 1\nCALL(E, 0, V1, 0, 3, V1 + 1)\nCALL(E, 1, V1, 1, 3, V1 - 7)\n"
+         "CALL(E, 2, V1, -1, 3, V1 * 2)\nCALL(E, 3, V1, 0.5, 3, w * 2)\nCALL(D, 4, V1, 1, 20, 3, V1 - 1)\n"
+         "CALL(E, 5, V1, 2, 3, 2 + 3)\nENDSUB(A)\nSUBROUTINE(3)\nm = m + V0 + V1\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nk = k + 1\nCALL(D, 5, V1, 0, 20, 2, V1 + 1)\nENDSUB(A)\n"},
         // The depth limit: reached, then passed.
         {"w = 1\nCALL(A, 20, 1, 28)\nCALL(A, 20, 1, 29)\nCALL(A, 20, 1, 40)\nx = 1\n", descente},
         {"w = 1\nCALL(A, 20, 1, 30)\nx = 1\n", descente},
@@ -387,6 +406,15 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
          descente},
         {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9))\nENDLOOP(F, 100000, 1, i)\n",
          "SUBROUTINE(3, 1)\nr = r + V1\nCALL(E, 4, V1, 0, 1, V1 - 1)\nENDSUB(A)\n"},
+        // Comparisons whose last place (a variable, a local) is the one the call leaves, its
+        // numbers naming none, held and not; a call whose last number is a literal into a script
+        // that opens with no SUBROUTINE.
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), MOD(i, 3), MOD(i, 3))\n"
+         "ENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(D, 3, V1, 9, 30, V2 + 1, 7)\nCALL(E, 2, V2, w, 2, 2 + 3)\n"
+         "CALL(E, 5, w, V1, 2, 1 + 1)\nCALL(E, 4, V3, 0, 1, 5, 6, V3 - 1)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "ENDSUB(A)\n",
+         "t = t + V0 + V1\nRETURN(B)\n"},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), 3, i * 2, w - i)\nENDLOOP(F, 100000, 1, "
          "i)\n",
          "SUBROUTINE(1)\nV5 = V1 * V2 + V3\nRETURN(A, 0, V5 - w, i * 2)\nENDSUB(A)\n"},

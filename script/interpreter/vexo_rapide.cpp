@@ -1206,8 +1206,12 @@ appellecalcule : {
     // CALL A and B of expressions, or of a script worked out: into the
     // called script's form, at its first statement.
     commande = e;
-    if (e->aux >= appelpropre && e->sorte == Sorte::callB && scriptexec == calcule.cible &&
-        calcule.generation == generationformes && haut != appelants + appelsmax && profappel < profondeurmax)
+    // (CALL B, and CALL E of the shape appelcomparecourt, into the running
+    // script found last: no target to work out.)
+    if (e->aux >= appelpropre &&
+        (e->sorte == Sorte::callB || (e->aux == appelcomparecourt && e->sorte == Sorte::callE)) &&
+        scriptexec == calcule.cible && calcule.generation == generationformes &&
+        haut != appelants + appelsmax && profappel < profondeurmax)
         goto propre;
     if (const int32_t cible = ciblecalculee(*e, operandes + e->premier);
         cible > 0 && haut != appelants + appelsmax && profappel < profondeurmax) {
@@ -1275,7 +1279,11 @@ propre : {
     // the watch comes between them.
     const Enonce* bloc =
         calcule.entree->sorte == Sorte::subroutineconstante && !veilledue(n + 1) ? calcule.entree : nullptr;
-    const int appele = appelsurplace(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc);
+    const int appele =
+        e->sorte == Sorte::callB ? appelsurplace(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc)
+        : e->sorte == Sorte::callE
+            ? appelcompareparetapes<3>(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc)
+            : appelcompareparetapes<4>(*f, *e, calcule.tete, calcule.script, *calcule.forme, bloc);
     if (appele < 0)
         goto octets;
     if (appele == 0) { // its comparison did not hold
