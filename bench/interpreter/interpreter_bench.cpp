@@ -36,6 +36,11 @@
 // searched backwards, cut and given a capital, texts built in a table of
 // texts, counters in a table of two indices, a recursion written by hand
 // on a stack, the values of a list between two bounds by CHOICE F and G),
+// and more again (a running mean and deviation, a search by halves, a
+// histogram of clamped levels, a tax ladder of the second family, words
+// counted through a dictionary, numbers set in columns, numbers chosen by
+// CONDITION, a ball moved by calls of several numbers, names read both
+// ways, a queue of texts),
 // against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
@@ -1612,6 +1617,283 @@ const Charge charges[] = {
                  }
              s = s + v + p;
          }
+         return s;
+     },
+     nullptr},
+    // Shapes written as a user writes them, from a survey of the manual
+    // against the workloads above: families and mixes they do not hold yet.
+    // A running mean and deviation of a series of measures, the measures
+    // far from the mean counted by an IF whose test calls two functions.
+    {"moyennes",
+     1000000,
+     {"m = 0\nq = 0\nn = 0\ni = 1\nLOOP(G, 1)\nx = ABS(MOD(i * 37, 101) - 50)\nd = x - m\nm = d / i + m\n"
+      "q = x - m * d + q\nIF(C, ABS(x - m) > SQRN(q / i, 2) * 1.5)\nn = n + 1\nENDIF(A)\n"
+      "ENDLOOP(F, {N}, 1, i)\ns = n * 1000 + FIX(m * 100)\n"},
+     "m = 0 q = 0 n = 0 for i = 1, {N} do x = math.abs(math.fmod(i * 37, 101) - 50) d = x - m m = d / i + m "
+     "q = (x - m) * d + q if math.abs(x - m) > (q / i) ^ (1 / 2) * 1.5 then n = n + 1 end end "
+     "s = n * 1000 + math.floor(m * 100) assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double m = 0, q = 0, c = 0;
+         for (long k = 1; k <= n; ++k) {
+             const double i = static_cast<double>(k);
+             const double x = static_cast<double>(std::labs(k * 37 % 101 - 50));
+             const double d = x - m;
+             m = d / i + m;
+             q = (x - m) * d + q;
+             if (std::fabs(x - m) > std::pow(q / i, 1.0 / 2) * 1.5)
+                 c += 1;
+         }
+         return c * 1000 + std::trunc(m * 100);
+     },
+     nullptr},
+    // A number looked for in a sorted table of 501 numbers by halving the
+    // range (the middle cut by FIX, its element tested by an IF and its
+    // ELSE, a loop closed by ENDLOOP D), found or not told by CMP, N times.
+    {"dichotomie",
+     300000,
+     {"TABLE(A, t, 500)\nk = 0\nLOOP(G, 0)\nt[k] = k * 3 + MOD(k, 2)\nENDLOOP(F, 500, 1, k)\nn = 0\nq = 0\n"
+      "LOOP(A, {N})\nq = q + 1\nw = MOD(q * 7, 1503)\na = 0\nb = 500\nLOOP(D)\nm = FIX((a + b) / 2)\n"
+      "IF(C, t[m] < w)\na = m + 1\nELSE(A)\nb = m\nENDIF(A)\nENDLOOP(D, 1, a < b)\nn = n + a + CMP(t[a], w)\n"
+      "ENDLOOP(A)\n"},
+     "t = {} for k = 0, 500 do t[k] = k * 3 + math.fmod(k, 2) end n = 0 q = 0 for r = 1, {N} do q = q + 1 "
+     "w = math.fmod(q * 7, 1503) a = 0 b = 500 repeat m = math.floor((a + b) / 2) "
+     "if t[m] < w then a = m + 1 else b = m end until not (a < b) "
+     "n = n + a + ((t[a] == w) and 1 or 0) end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         long t[501];
+         for (long k = 0; k <= 500; ++k)
+             t[k] = k * 3 + k % 2;
+         double s = 0;
+         for (long q = 1; q <= n; ++q) {
+             const long w = q * 7 % 1503;
+             long a = 0, b = 500;
+             do {
+                 const long m = (a + b) / 2;
+                 if (t[m] < w)
+                     a = m + 1;
+                 else
+                     b = m;
+             } while (a < b);
+             s += static_cast<double>(a + (t[a] == w ? 1 : 0));
+         }
+         return s;
+     },
+     nullptr},
+    // A histogram of 300 levels kept between 0 and 255 (MAX of a MIN), each
+    // counted in the element of its eighth (an index cut by FIX), then
+    // weighed, N times.
+    {"histogramme",
+     3000,
+     {"TABLE(A, h, 7)\ns = 0\nLOOP(A, {N})\nk = 0\nLOOP(G, 0)\nh[k] = 0\nENDLOOP(F, 7, 1, k)\ni = 1\n"
+      "LOOP(G, 1)\ny = MAX(0, MIN(255, MOD(i * 73, 331) - 40))\nb = FIX(y / 32)\nh[b] = h[b] + 1\n"
+      "ENDLOOP(F, 300, 1, i)\nk = 0\nLOOP(G, 0)\ns = h[k] * (k + 1) + s\nENDLOOP(F, 7, 1, k)\nENDLOOP(A)\n"},
+     "h = {} s = 0 for r = 1, {N} do for k = 0, 7 do h[k] = 0 end for i = 1, 300 do "
+     "y = math.max(0, math.min(255, math.fmod(i * 73, 331) - 40)) b = math.floor(y / 32) "
+     "h[b] = h[b] + 1 end for k = 0, 7 do s = h[k] * (k + 1) + s end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double t = 0;
+         for (long i = 1; i <= 300; ++i)
+             t += static_cast<double>(std::max(0L, std::min(255L, i * 73 % 331 - 40)) / 32 + 1);
+         return t * static_cast<double>(n);
+     },
+     nullptr},
+    // A tax worked out by bands: a ladder of IF E, ELSEIF C, ELSEIF D (any
+    // of two) and ELSE B on comparisons of <= and =, then an IF F of any of
+    // two, in every pass.
+    {"bareme",
+     1000000,
+     {"t = 0\ni = 1\nLOOP(G, 1)\nr = MOD(i * 79, 100000)\ne = MOD(i, 5)\nIF(E, r <= 10000)\np = 0\n"
+      "ELSEIF(C, r <= 25000)\np = r - 10000 * 0.11\nELSEIF(D, r <= 70000, e = 0)\np = r - 25000 * 0.3 + "
+      "1650\n"
+      "ELSE(B)\np = r - 70000 * 0.41 + 15150\nENDIF(B)\nIF(F, e = 4, p >= 20000)\np = p - 500\nENDIF(B)\n"
+      "t = t + FIX(p)\nENDLOOP(F, {N}, 1, i)\n"},
+     "local function fix(x) if x < 0 then return math.ceil(x) end return math.floor(x) end t = 0 "
+     "for i = 1, {N} do r = math.fmod(i * 79, 100000) e = math.fmod(i, 5) if r <= 10000 then p = 0 "
+     "elseif r <= 25000 then p = (r - 10000) * 0.11 elseif r <= 70000 or e == 0 then "
+     "p = (r - 25000) * 0.3 + 1650 else p = (r - 70000) * 0.41 + 15150 end "
+     "if e == 4 or p >= 20000 then p = p - 500 end t = t + fix(p) end assert(t == {R})",
+     "",
+     "",
+     "t",
+     [](long n) {
+         double t = 0;
+         for (long i = 1; i <= n; ++i) {
+             const double r = static_cast<double>(i * 79 % 100000);
+             const long e = i % 5;
+             double p;
+             if (r <= 10000)
+                 p = 0;
+             else if (r <= 25000)
+                 p = (r - 10000) * 0.11;
+             else if (r <= 70000 || e == 0)
+                 p = (r - 25000) * 0.3 + 1650;
+             else
+                 p = (r - 70000) * 0.41 + 15150;
+             if (e == 4 || p >= 20000)
+                 p = p - 500;
+             t = t + std::trunc(p);
+         }
+         return t;
+     },
+     nullptr},
+    // The words of a sentence counted: the sentence cut at its bars into a
+    // table of texts (s$ Y), each word taken out (s$ Z), looked for in a
+    // dictionary (VARTABLE E) and counted in the element of its place, N
+    // times.
+    {"compteurmots",
+     30000,
+     {"VARTABLE(G,le|chat|chien|dort|sur|tapis, 2, d)\nTABLE(A, h, 9)\n"
+      "p$(X,le|chat|dort|sur|le|tapis|rouge|le|chien|dort|aussi)\nLOOP(A, {N})\np$(Y, 1, 1, n)\nk = 0\n"
+      "LOOP(G, 0)\nw$(Z, 1, k, 0)\nVARTABLE(E, 2, 0, 0, w$, j)\nIF(C, j >= 0)\nh[j] = h[j] + 1\nENDIF(A)\n"
+      "ENDLOOP(F, n - 1, 1, k)\nENDLOOP(A)\ns = 0\nk = 0\nLOOP(G, 0)\ns = h[k] * (k + 1) + s\n"
+      "ENDLOOP(F, 5, 1, k)\n"},
+     "d = {[0] = 'le', 'chat', 'chien', 'dort', 'sur', 'tapis'} h = {} for k = 0, 9 do h[k] = 0 end "
+     "p = 'le|chat|dort|sur|le|tapis|rouge|le|chien|dort|aussi' for r = 1, {N} do local m = {} "
+     "for x in string.gmatch(p .. '|', '([^|]*)|') do m[#m + 1] = x end n = #m for k = 0, n - 1 do "
+     "w = m[k + 1] j = -1 local c = string.lower(w) for q = 0, 5 do if string.lower(d[q]) == c then j = q "
+     "break end end if j >= 0 then h[j] = h[j] + 1 end end end s = 0 for k = 0, 5 do s = h[k] * (k + 1) + s "
+     "end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 27.0 * static_cast<double>(n); },
+     nullptr},
+    // A line of twelve numbers set right in columns of six: each written as
+    // text, spaces put in front of it (s$ B) up to the width, a comma added
+    // (s$ K), the whole line trimmed (s$ K) and measured, N times.
+    {"colonnes",
+     30000,
+     {"n = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nl$(X)\nj = 1\nLOOP(G, 1)\nk$(T, MOD(j * q, 9973))\nk$(L, w)\n"
+      "k$(B, 4, 6 - w)\nk$(K, 8)\nl$(J,k$)\nENDLOOP(F, 12, 1, j)\nl$(K, 1)\nl$(L, w)\nn = n + w\n"
+      "ENDLOOP(A)\n"},
+     "n = 0 q = 0 for r = 1, {N} do q = q + 1 l = '' for j = 1, 12 do k = tostring(math.fmod(j * q, 9973)) "
+     "w = #k k = string.rep(' ', 6 - w) .. k k = k .. ',' l = l .. k end l = string.match(l, '^%s*(.-)%s*$') "
+     "w = #l n = n + w end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         double t = 0;
+         for (long q = 1; q <= n; ++q)
+             t += static_cast<double>(78 + std::to_string(q % 9973).size());
+         return t;
+     },
+     nullptr},
+    // Numbers chosen by CONDITION: a value kept under a ceiling and above
+    // 0 (C), a flag of two comparisons joined (G), a flag of three tests
+    // all holding (A), summed in every pass.
+    {"conditions",
+     1000000,
+     {"a = 0\nb = 0\nc = 0\ni = 1\nLOOP(G, 1)\nx = MOD(i * 13, 200) - 50\nCONDITION(C, x, 5, 100, 100, x, "
+      "y)\n"
+      "CONDITION(C, y, 0, 0, 0, y, y)\nCONDITION(G, x, 4, 20, 0, x, 1, 80, 1, 0, f)\n"
+      "CONDITION(A, g, x > 0, MOD(i, 3) = 0, i > 5)\na = a + y\nb = b + f\nc = c + g\nENDLOOP(F, {N}, 1, i)\n"
+      "s = a + b * 3 + c * 7\n"},
+     "a = 0 b = 0 c = 0 for i = 1, {N} do x = math.fmod(i * 13, 200) - 50 y = (x > 100) and 100 or x "
+     "y = (y < 0) and 0 or y f = (x >= 20 and x <= 80) and 1 or 0 "
+     "g = (x > 0 and math.fmod(i, 3) == 0 and i > 5) and 1 or 0 a = a + y b = b + f c = c + g end "
+     "s = ((a + b) * 3 + c) * 7 assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double a = 0, b = 0, c = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 13 % 200 - 50;
+             a += static_cast<double>(std::max(0L, std::min(100L, x)));
+             b += x >= 20 && x <= 80 ? 1 : 0;
+             c += x > 0 && i % 3 == 0 && i > 5 ? 1 : 0;
+         }
+         return ((a + b) * 3 + c) * 7;
+     },
+     nullptr},
+    // A ball moved by a block called with five numbers, which calls another
+    // with three to bounce it off the ground and hands four numbers back
+    // (RETURN A) into the caller's locals, read back in every pass.
+    {"trajectoire",
+     500000,
+     {"x = 0\ny = 100\nu = 3\nw = 0\ns = 0\nLOOP(A, {N})\nCALL(A, 20, 1, x, y, u, w, 0.5)\nx = V0\ny = V1\n"
+      "u = V2\nw = V3\ns = s + y\nENDLOOP(A)\n",
+      "SUBROUTINE(1)\nV6 = V4 - V5\nV7 = V2 + V6\nV8 = MOD(V1 + V3, 1000)\nCALL(A, 30, 1, V7, V6, 0.8)\n"
+      "RETURN(A, 0, V8, V0, V3, V1)\nENDSUB(A)\n",
+      "SUBROUTINE(1)\nIF(C, V1 < 0)\nRETURN(A, 0, -V1, -V2 * V3)\nENDIF(A)\nRETURN(A, 0, V1, V2)\n"
+      "ENDSUB(A)\n"},
+     "x = 0 y = 100 u = 3 w = 0 s = 0 function rebond(h, v, k) if h < 0 then return -h, -v * k end "
+     "return h, v end function bouger(x1, y1, u1, w1, g) local w2 = w1 - g local y2 = y1 + w2 "
+     "local x2 = math.fmod(x1 + u1, 1000) local y3, w3 = rebond(y2, w2, 0.8) return x2, y3, u1, w3 end "
+     "for r = 1, {N} do V0, V1, V2, V3 = bouger(x, y, u, w, 0.5) x = V0 y = V1 u = V2 w = V3 s = s + y end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double x = 0, y = 100, u = 3, w = 0, s = 0;
+         for (long r = 0; r < n; ++r) {
+             const double w2 = w - 0.5, y2 = y + w2;
+             x = static_cast<double>(static_cast<long>(x + u) % 1000);
+             if (y2 < 0) {
+                 y = -y2;
+                 w = -w2 * 0.8;
+             } else {
+                 y = y2;
+                 w = w2;
+             }
+             s = s + y;
+         }
+         return s;
+     },
+     nullptr},
+    // Names that read the same both ways: a word chosen out of a list
+    // (CHOICE A) into a local text, its characters taken out from the last
+    // to the first (s$ I) by a loop going down by 1 from its length, the
+    // two compared without regard to case (s$ C), N times.
+    {"palindromes",
+     200000,
+     {"n = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nCHOICE(A, MOD(q, 5), V3$,Kayak,radar,texte,Ressasser,Bonjour)\n"
+      "V3$(L, l)\nV1$(X)\ni = l\nLOOP(G, l)\nV1$(I,V3$,i,1)\nENDLOOP(F, 1, -1, i)\nV1$(C,1,V3$,e)\n"
+      "n = e * l + n\nENDLOOP(A)\n"},
+     "t = {[0] = 'Kayak', 'radar', 'texte', 'Ressasser', 'Bonjour'} n = 0 q = 0 for r = 1, {N} do q = q + 1 "
+     "V3 = t[math.fmod(q, 5)] l = #V3 V1 = '' for i = l, 1, -1 do V1 = V1 .. string.sub(V3, i, i) end "
+     "e = (string.lower(V1) == string.lower(V3)) and 1 or 0 n = e * l + n end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         const double l[] = {5, 5, 0, 9, 0};
+         double s = 0;
+         for (long q = 1; q <= n; ++q)
+             s += l[q % 5];
+         return s;
+     },
+     nullptr},
+    // A queue of texts: eight names built of numbers written as text put in
+    // under the bottom of the stack (STACK M), then taken from its top
+    // (STACK N) and measured while the stack holds texts (STACK O), N times.
+    {"filetextes",
+     50000,
+     {"s = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nj = 1\nLOOP(G, 1)\nk$(T, MOD(j * q, 97))\nn$(X,client-,k$)\n"
+      "STACK(M, 1, n$)\nENDLOOP(F, 8, 1, j)\nLOOP(D)\nSTACK(N, 0, t$)\nt$(L, l)\ns = s + l\nSTACK(O, c)\n"
+      "ENDLOOP(D, 1, c > 0)\nENDLOOP(A)\n"},
+     "st = {} s = 0 q = 0 for r = 1, {N} do q = q + 1 for j = 1, 8 do k = tostring(math.fmod(j * q, 97)) "
+     "n = 'client-' .. k table.insert(st, 1, n) end repeat t = table.remove(st) l = #t s = s + l c = #st "
+     "until not (c > 0) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q)
+             for (long j = 1; j <= 8; ++j)
+                 s += static_cast<double>(7 + std::to_string(j * q % 97).size());
          return s;
      },
      nullptr},
