@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,7 +113,9 @@ inline bool calculerelements(const Forme& f, const Expression& x, int32_t base, 
 // evaluator would refuse it.
 int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
 // placeelement of one index, the common shape, without the loop over the
-// three dimensions: the same place, the same refusals.
+// three dimensions: the same place, the same refusals. An array as TABLE
+// makes it (its bounds inside the array area, the first one not negative,
+// no others) is read here, any other by placeelement.
 [[gnu::always_inline]] inline int32_t placeelement1(const uint8_t* m, int32_t nom, double x)
 {
     if (m[nom - 2] != genretableaunombres || m[nom] != 1)
@@ -120,28 +123,28 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
     int32_t donnees;
     std::memcpy(&donnees, m + nom + 8, 4);
     // Bounds inside the array area (made with the memory, which never
-    // shrinks), or elsewhere.
+    // shrinks), each read straight from the memory.
     const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
-    if (debut > tailletableaux - 6) [[unlikely]]
-        return placeelement(m, nom, 1, &x);
-    // Each bound read on its own, straight from the memory.
-    int16_t bornes[3];
-    for (int k = 0; k < 3; ++k)
-        std::memcpy(&bornes[k], m + donnees + 2 * k, 2);
-    const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
-    // 0 <= trunc(x) <= b0, NaN refused: x between -1 and the largest bound
-    // truncated, then its whole part against b0 (a negative b0 refuses all).
-    if (!(x > -1.0 && x < 32768.0))
-        return 0;
-    const int32_t i = static_cast<int32_t>(x);
-    if (i > b0)
-        return 0;
-    // The element inside the area (bounds of a damaged array may be negative).
-    const int64_t place =
-        static_cast<int64_t>(debut) + 6 + 8 * (static_cast<int64_t>(i) * (b1 + 1) * (b2 + 1));
-    if (place < 0 || place + 8 > tailletableaux)
-        return 0;
-    return zonetableaux + static_cast<int32_t>(place);
+    if (debut <= tailletableaux - 6) [[likely]] {
+        int16_t b0;
+        uint32_t autres;
+        std::memcpy(&b0, m + donnees, 2);
+        std::memcpy(&autres, m + donnees + 2, 4);
+        if (b0 >= 0 && autres == 0) [[likely]] {
+            // Element i at 8 i for 0 <= trunc(x) <= b0: x truncated to 64
+            // bits and read without sign, so that a negative index, NaN
+            // and anything past 64 bits (truncated to the smallest) lie
+            // above every bound.
+            const uint64_t i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x)));
+            if (i > static_cast<uint64_t>(b0))
+                return 0;
+            const uint32_t place = debut + 6 + 8 * static_cast<uint32_t>(i);
+            if (place + 8 > tailletableaux)
+                return 0;
+            return zonetableaux + static_cast<int32_t>(place);
+        }
+    }
+    return placeelement(m, nom, 1, &x);
 }
 
 // placeelement of two indices: the same place, the same refusals.
