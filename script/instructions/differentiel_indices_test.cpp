@@ -100,7 +100,8 @@ TEST_F(DifferentielIndices, PlusieursElementsDuMemeTableau)
 // that indices inside them reach past the array area, or shrink it, or
 // that give an array of one index the stride of more: each read as the
 // second element of the same array in an expression, or as an element read
-// and written by one statement.
+// and written by one statement (of that array, or of another one whose
+// bounds are whole).
 TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
 {
     struct Cas {
@@ -123,6 +124,12 @@ TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
         {"TABLE(A, u, 5)\n", "u[i + 1] = i\n", 2, 3},
         {"TABLE(A, u, 5)\n", "u[i] = u[i] + 1\n", 0, -1},
         {"TABLE(A, u, 5)\n", "x = u[i]\n", 0, 32767},
+        {"TABLE(A, u, 5)\n", "u[i + 1] = u[i]\n", 0, 30000},
+        {"TABLE(A, u, 5)\n", "u[1] = u[i]\n", 0, -1},
+        {"TABLE(A, u, 5)\n", "u[i] = u[i - 1]\n", 2, 3},
+        {"TABLE(A, u, 5)\n", "x = u[i - 1]\n", 1, 2},
+        {"TABLE(A, u, 5)\nTABLE(A, w, 5)\n", "w[1] = u[i]\n", 0, 30000},
+        {"TABLE(A, u, 5)\nTABLE(A, w, 5)\n", "u[i] = w[i]\n", 0, 30000},
     };
     const char* const indices[] = {"1", "4", "9", "400", "8000", "29999", "-0.5", "0"};
     for (const Cas& c : cas)
@@ -145,17 +152,35 @@ TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
 // An element read as the whole value of an assignment (`x = t[V1]`, into
 // a named variable or a local), of a local, named or literal index, of two
 // indices or the wrong number of them, and elements written (`t[V1] =
-// t[V1 + 1]`, `t[V1 - 1] = x`, `t[V1] = t[V1] + 1`): each index inside, at
+// t[V1 + 1]`, `t[V1 - 1] = x`, `t[V1] = t[V1] + 1`, from an element of
+// another index or array, a literal or a local): each index inside, at
 // and past the bounds, negative, fractional, past 32 or 64 bits, infinite,
 // NaN, and the kind of the array, of the index variable or of the
 // destination written over before the block runs.
 TEST_F(DifferentielIndices, ElementSeulEnValeur)
 {
     const char* const lignes[] = {
-        "x = t[V1]\n",         "x = t[j]\n",      "x = t[3]\n",          "V2 = t[V1]\nx = V2 + 1\n",
-        "x = m[V1, j]\n",      "x = m[V1]\n",     "x = t[V1, j]\n",      "x = t[V1]\nt[V1] = x + 1\n",
-        "x = -t[V1]\n",        "x = t[V1] * 2\n", "t[V1] = t[V1 + 1]\n", "t[V1 - 1] = x\n",
+        "x = t[V1]\n",
+        "x = t[j]\n",
+        "x = t[3]\n",
+        "V2 = t[V1]\nx = V2 + 1\n",
+        "x = m[V1, j]\n",
+        "x = m[V1]\n",
+        "x = t[V1, j]\n",
+        "x = t[V1]\nt[V1] = x + 1\n",
+        "x = -t[V1]\n",
+        "x = t[V1] * 2\n",
+        "t[V1] = t[V1 + 1]\n",
+        "t[V1 - 1] = x\n",
         "t[V1] = t[V1] + 1\n",
+        "t[j] = t[V1]\n",
+        "t[V1 + 1] = t[V1 - 1]\n",
+        "t[V1] = m[j]\n",
+        "t[3] = V1\n",
+        "t[V1 + 1] = 2.5\n",
+        "V2 = t[j + 1]\nx = V2\n",
+        "x = t[V1 - 1]\n",
+        "t[j - 1] = m[1, j]\n",
     };
     struct Abime {
         const char* nom; // "" for none
