@@ -97,8 +97,11 @@ TEST_F(DifferentielIndices, PlusieursElementsDuMemeTableau)
 }
 
 // Bounds damaged after the array was made (written over in the memory) so
-// that indices inside them reach past the array area, or shrink it, each
-// read as the second element of the same array in an expression.
+// that indices inside them reach past the array area, or shrink it, or
+// that give an array of one index the stride of more: each read as the
+// second element of the same array in an expression, or as an element read
+// and written by one statement (of that array, or of another one whose
+// bounds are whole).
 TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
 {
     struct Cas {
@@ -117,6 +120,16 @@ TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
         {"TABLE(A, u, 5, 2)\n", "x = u[1, 1] + u[i, 1]\n", 2, -1},
         {"TABLE(A, u, 5, 2)\n", "x = u[1, i] + u[2, i]\n", 1, -1},
         {"TABLE(A, u, 5)\n", "x = u[i] + u[i]\n", 0, -1},
+        {"TABLE(A, u, 5)\n", "u[i] = u[i + 1]\n", 1, 2},
+        {"TABLE(A, u, 5)\n", "u[i + 1] = i\n", 2, 3},
+        {"TABLE(A, u, 5)\n", "u[i] = u[i] + 1\n", 0, -1},
+        {"TABLE(A, u, 5)\n", "x = u[i]\n", 0, 32767},
+        {"TABLE(A, u, 5)\n", "u[i + 1] = u[i]\n", 0, 30000},
+        {"TABLE(A, u, 5)\n", "u[1] = u[i]\n", 0, -1},
+        {"TABLE(A, u, 5)\n", "u[i] = u[i - 1]\n", 2, 3},
+        {"TABLE(A, u, 5)\n", "x = u[i - 1]\n", 1, 2},
+        {"TABLE(A, u, 5)\nTABLE(A, w, 5)\n", "w[1] = u[i]\n", 0, 30000},
+        {"TABLE(A, u, 5)\nTABLE(A, w, 5)\n", "u[i] = w[i]\n", 0, 30000},
     };
     const char* const indices[] = {"1", "4", "9", "400", "8000", "29999", "-0.5", "0"};
     for (const Cas& c : cas)
@@ -138,15 +151,36 @@ TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
 
 // An element read as the whole value of an assignment (`x = t[V1]`, into
 // a named variable or a local), of a local, named or literal index, of two
-// indices or the wrong number of them: each index inside, at and past the
-// bounds, negative, fractional, NaN, and the kind of the array, of the
-// index variable or of the destination written over before the block runs.
+// indices or the wrong number of them, and elements written (`t[V1] =
+// t[V1 + 1]`, `t[V1 - 1] = x`, `t[V1] = t[V1] + 1`, from an element of
+// another index or array, a literal or a local): each index inside, at
+// and past the bounds, negative, fractional, past 32 or 64 bits, infinite,
+// NaN, and the kind of the array, of the index variable or of the
+// destination written over before the block runs.
 TEST_F(DifferentielIndices, ElementSeulEnValeur)
 {
     const char* const lignes[] = {
-        "x = t[V1]\n",    "x = t[j]\n",      "x = t[3]\n",     "V2 = t[V1]\nx = V2 + 1\n",
-        "x = m[V1, j]\n", "x = m[V1]\n",     "x = t[V1, j]\n", "x = t[V1]\nt[V1] = x + 1\n",
-        "x = -t[V1]\n",   "x = t[V1] * 2\n",
+        "x = t[V1]\n",
+        "x = t[j]\n",
+        "x = t[3]\n",
+        "V2 = t[V1]\nx = V2 + 1\n",
+        "x = m[V1, j]\n",
+        "x = m[V1]\n",
+        "x = t[V1, j]\n",
+        "x = t[V1]\nt[V1] = x + 1\n",
+        "x = -t[V1]\n",
+        "x = t[V1] * 2\n",
+        "t[V1] = t[V1 + 1]\n",
+        "t[V1 - 1] = x\n",
+        "t[V1] = t[V1] + 1\n",
+        "t[j] = t[V1]\n",
+        "t[V1 + 1] = t[V1 - 1]\n",
+        "t[V1] = m[j]\n",
+        "t[3] = V1\n",
+        "t[V1 + 1] = 2.5\n",
+        "V2 = t[j + 1]\nx = V2\n",
+        "x = t[V1 - 1]\n",
+        "t[j - 1] = m[1, j]\n",
     };
     struct Abime {
         const char* nom; // "" for none
@@ -161,7 +195,9 @@ TEST_F(DifferentielIndices, ElementSeulEnValeur)
         {"j", Vexo::DescVariable::genre, Vexo::genretexte},
         {"x", Vexo::DescVariable::genre, Vexo::genretexte},
     };
-    const double indices[] = {0, 3, 5, 6, -1, -0.5, 2.5, 1e9, std::nan("")};
+    const double indices[] = {0,     3,     5,        6,         -1,           -0.5,
+                              -0.99, 2.5,   5.99,     1e9,       4294967298.0, -4294967298.0,
+                              1e19,  -1e19, INFINITY, -INFINITY, std::nan("")};
     for (const char* ligne : lignes)
         for (const Abime& a : abimes)
             for (const double indice : indices) {

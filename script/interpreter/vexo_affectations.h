@@ -5,6 +5,8 @@
 
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_elementscourts.h"
+
 namespace Vexo::rapide
 {
 
@@ -167,7 +169,8 @@ inline Fait fait(bool effets)
     const int32_t base = baselocales;
     double r;
     Traces t;
-    if (!valeurcalculee(f, dest, x, base, r, t))
+    if (!(e.court != 0 && elementlu(f, e.court, dest, x, base, r, t)) &&
+        !valeurcalculee(f, dest, x, base, r, t))
         return Fait::non;
     const bool destlocale = dest.tag == taglocale;
     aprescalculee(f, dest, x, base, r, t);
@@ -202,6 +205,12 @@ inline Fait fait(bool effets)
     const int32_t base = baselocales;
     double ancienne, r;
     Traces td, t;
+    if (e.court != 0 && elementspose(f, e.court, xd, x, base, r, td, t)) [[likely]] {
+        apreselement(xd, x, base, r, td, t);
+        affecter(mem(), true, td.adresse, r);
+        ptrinstr = e.suivant;
+        return Fait::oui;
+    }
     // The common shapes (t[i] = i * 3 - 1, t[i - 1] = t[i] * 2) check their
     // variables as they read them; the others first, since their functions
     // may act. The value is read before a destination of another shape only

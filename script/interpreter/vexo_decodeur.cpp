@@ -1061,6 +1061,10 @@ void specialiser(Forme& f, Enonce& e)
         return false;
     };
     switch (e.sorte) {
+    case Sorte::affectationcalculee:
+    case Sorte::affectationelement:
+        e.court = formecourte(f, e);
+        return;
     case Sorte::callA:
         if (nombres(0, 1) && !elements(1, e.nops)) {
             e.sorte = nombres(1, e.nops) ? Sorte::callAconstant : Sorte::callAcible;

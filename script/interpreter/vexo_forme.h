@@ -184,6 +184,8 @@ struct Enonce {
     uint16_t cible;  // where a jump (saut, a failed siunique) goes on: its statement, or aucunenonce
     bool effets;     // an operand's expression calls HAZ, MEM, COL or FONC, which act beyond the
                      // engine's variables
+    uint8_t court;   // an assignment of an element of one index of a short shape, run by its own
+                     // reader (vexo_elementscourts.h: rapide::courtlu ...), or 0
 };
 
 // The operators joined to their operand, each with what it does to the
@@ -604,6 +606,11 @@ bool formeparties(const PasCalcul* c, int nombre);
 // True when the assignment s, followed by ENDLOOP F of numbers, is of a
 // shape whose loop, when it holds s alone, is run pass after pass.
 bool boucleseule(const Forme& f, const Enonce& s);
+
+// Enonce::court of the assignment e (Sorte::affectationcalculee or
+// affectationelement): its shape among those that vexo_elementscourts.h
+// works out, or 0.
+uint8_t formecourte(const Forme& f, const Enonce& e);
 
 // Marks the ENDLOOP F of numbers whose loops are run pass after pass
 // (Sorte::endloopFcorps) and works out their steps.

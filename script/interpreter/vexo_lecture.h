@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,37 +112,73 @@ inline bool calculerelements(const Forme& f, const Expression& x, int32_t base, 
 // `nom`, at the indices ix[0 .. n-1], as the evaluator finds it; 0 when the
 // evaluator would refuse it.
 int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
-// placeelement of one index, the common shape, without the loop over the
-// three dimensions: the same place, the same refusals.
-[[gnu::always_inline]] inline int32_t placeelement1(const uint8_t* m, int32_t nom, double x)
+// The head of an array of one index as TABLE makes it: its bounds inside
+// the array area (made with the memory, which never shrinks), the first one
+// not negative, no others; its data from `debut` in the area.
+struct Tete1 {
+    uint32_t debut;
+    uint16_t borne;
+};
+// 1 when the array whose name's value area is `nom` is such an array (its
+// head in t), 0 when it is no numeric array of one index (the evaluator
+// refuses each of its elements), -1 for another one (placeelement finds its
+// elements). Each bound read straight from the memory.
+[[gnu::always_inline]] inline int tete1(const uint8_t* m, int32_t nom, Tete1& t)
 {
     if (m[nom - 2] != genretableaunombres || m[nom] != 1)
         return 0;
     int32_t donnees;
     std::memcpy(&donnees, m + nom + 8, 4);
-    // Bounds inside the array area (made with the memory, which never
-    // shrinks), or elsewhere.
-    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
-    if (debut > tailletableaux - 6) [[unlikely]]
-        return placeelement(m, nom, 1, &x);
-    // Each bound read on its own, straight from the memory.
-    int16_t bornes[3];
-    for (int k = 0; k < 3; ++k)
-        std::memcpy(&bornes[k], m + donnees + 2 * k, 2);
-    const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
-    // 0 <= trunc(x) <= b0, NaN refused: x between -1 and the largest bound
-    // truncated, then its whole part against b0 (a negative b0 refuses all).
-    if (!(x > -1.0 && x < 32768.0))
+    t.debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (t.debut > tailletableaux - 6) [[unlikely]]
+        return -1;
+    int16_t b0;
+    uint32_t autres;
+    std::memcpy(&b0, m + donnees, 2);
+    std::memcpy(&autres, m + donnees + 2, 4);
+    if (b0 < 0 || autres != 0) [[unlikely]]
+        return -1;
+    t.borne = static_cast<uint16_t>(b0);
+    return 1;
+}
+// The place of element x of an array that tete1 accepted, as placeelement
+// finds it: element i at 8 i for 0 <= trunc(x) <= its bound, x truncated
+// to 64 bits and read without sign, so that a negative index, NaN and
+// anything past 64 bits (truncated to the smallest) lie above every bound.
+[[gnu::always_inline]] inline int32_t placedans(const Tete1& t, double x)
+{
+    const uint64_t i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x)));
+    if (i > t.borne)
         return 0;
-    const int32_t i = static_cast<int32_t>(x);
-    if (i > b0)
-        return 0;
-    // The element inside the area (bounds of a damaged array may be negative).
-    const int64_t place =
-        static_cast<int64_t>(debut) + 6 + 8 * (static_cast<int64_t>(i) * (b1 + 1) * (b2 + 1));
-    if (place < 0 || place + 8 > tailletableaux)
+    const uint32_t place = t.debut + 6 + 8 * static_cast<uint32_t>(i);
+    if (place + 8 > tailletableaux)
         return 0;
     return zonetableaux + static_cast<int32_t>(place);
+}
+// placeelement of one index, the common shape, without the loop over the
+// three dimensions: the same place, the same refusals. An array as TABLE
+// makes it is read here, any other by placeelement.
+[[gnu::always_inline]] inline int32_t placeelement1(const uint8_t* m, int32_t nom, double x)
+{
+    Tete1 t;
+    const int k = tete1(m, nom, t);
+    if (k > 0) [[likely]]
+        return placedans(t, x);
+    return k == 0 ? 0 : placeelement(m, nom, 1, &x);
+}
+// placeelement1 of two elements x and y of one array, its head read once.
+[[gnu::always_inline]] inline void placeselements1(const uint8_t* m, int32_t nom, double x, double y,
+                                                   int32_t& a, int32_t& b)
+{
+    Tete1 t;
+    const int k = tete1(m, nom, t);
+    if (k > 0) [[likely]] {
+        a = placedans(t, x);
+        b = placedans(t, y);
+        return;
+    }
+    a = k == 0 ? 0 : placeelement(m, nom, 1, &x);
+    b = k == 0 ? 0 : placeelement(m, nom, 1, &y);
 }
 
 // placeelement of two indices: the same place, the same refusals.
