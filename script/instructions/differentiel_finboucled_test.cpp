@@ -39,6 +39,11 @@ TEST_F(TestsDeDeux, ApresUnElement)
           "SUBROUTINE(1)\nn = n + 1\nENDSUB(A)\nSUBROUTINE(2)\nn = n * 2\nENDSUB(A)\nSUBROUTINE(3)\n"
           "n = n + t[1]\nRETURN(G, 1, V1 < V2, x < V1, 1)\nu$[2](L, m)\nRETURN(G, 0, V2 > m, V1)\n"
           "n = n + 10\nENDSUB(A)\nSUBROUTINE(4)\nn = n + t[1]\nCALL(G, 1, 1, x < y, V1 < 3)\nENDSUB(A)\n"}},
+        {"fusion",
+         {"TABLE(A, a, 5)\nTABLE(A, b, 5)\nTABLE(A, c, 11)\nk = 0\nLOOP(G, 0)\na[k] = k * 2\n"
+          "b[k] = k * 3 + 1\nENDLOOP(F, 5, 1, k)\nn = 5\ni = 0\nj = 0\no = 0\nLOOP(D)\n"
+          "IF(C, a[i] <= b[j])\nc[o] = a[i]\ni = i + 1\nELSE(A)\nc[o] = b[j]\nj = j + 1\nENDIF(A)\n"
+          "o = o + 1\nENDLOOP(D, 1, i <= n, j <= n)\n"}},
     };
     essaisinstr::comparer(std::begin(programmes), std::end(programmes));
 }

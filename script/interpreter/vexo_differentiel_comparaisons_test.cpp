@@ -6,12 +6,30 @@
 // that holds no number by then.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "script/interpreter/essaisregards.h"
 
 namespace
 {
 
 using essaisregards::deuxchemins;
+
+// The ENDLOOP D statements of script 10 whose numbers are read straight
+// from their places (vexo_finboucled.h), and the others.
+std::pair<int, int> finsD()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    std::pair<int, int> n{0, 0};
+    for (const Vexo::Enonce& e : f ? f->enonces : std::vector<Vexo::Enonce>{}) {
+        if (e.sorte == Vexo::Sorte::endloopD)
+            ++(e.aux != 0 ? n.first : n.second);
+    }
+    return n;
+}
 
 class Comparaisons : public ::testing::Test
 {
@@ -113,14 +131,18 @@ TEST_F(Comparaisons, DeuxOperandesDansLesTests)
         };
         // The locals of a block, and a named variable beside one; CALL G
         // from it into another block of its script.
-        std::string blocs = "SUBROUTINE(1)\n" + boucle("1, V1 " + c + " V2, k < 3") +
-                            boucle("0, k > 2, V2 " + c + " y") + boucle("0, V1 " + c + " y, k < 2, V2 < 0") +
+        std::string blocs = "SUBROUTINE(1)\n" + boucle("1, V1 " + c + " V2, k < 3, V1") +
+                            boucle("0, k > 2, V2 " + c + " y") +
+                            boucle("0, V1 " + c + " y, k < 2, V2 < 0, -V2") +
                             boucle("1, k < 3, V1 " + c + " 2.5, x " + c + " 2");
         blocs += "RETURN(G, 1, V1 " + c + " V2, k > 0)\nr = r + 1\n";
         blocs += "CALL(G, 1, 2, x " + c + " V2, k > 0)\n";
         blocs += "RETURN(G, 0, V2 = 7, x " + c + " V1, 0)\nr = r * 3\nENDSUB(A)\n";
         blocs += "SUBROUTINE(2, 3)\nr = r + V0\nRETURN(G, 0, x " + c + " y, V0 > 2)\nr = r * 2\nENDSUB(A)\n";
-        for (const std::string& principal : principaux) {
+        // The loops of the first two read their numbers straight.
+        const std::pair<int, int> finsattendues[] = {{3, 0}, {3, 0}, {0, 0}};
+        for (std::size_t p = 0; p < std::size(principaux); ++p) {
+            const std::string& principal = principaux[p];
             for (const std::string& gauche : valeurs) {
                 for (const std::string& droite : valeurs) {
                     int compile = -1;
@@ -132,7 +154,40 @@ TEST_F(Comparaisons, DeuxOperandesDansLesTests)
                     EXPECT_EQ(Vexo::etatexec, 0) << principal << " " << gauche << " " << droite;
                 }
             }
+            EXPECT_EQ(finsD(), finsattendues[p]) << principal;
         }
+    }
+}
+
+// ENDLOOP D of two plain operands compared beside numbers that only the
+// general reader reads (a flag that is a variable, a chain that compares
+// nothing or a literal, a function of one number), one after the other in
+// a program with loops that read all their numbers straight: each
+// comparison, NaN and infinities on either side, the flag NaN or out of
+// 0 .. 1; the state after every statement.
+TEST_F(Comparaisons, DeuxOperandesEtLeLecteurGeneral)
+{
+    const std::string valeurs[] = {"-1", "2", "2.5", "0 / 0", "1 / 0"};
+    const std::string comparaisons[] = {"=", "<>", "<", ">", "<=", ">="};
+    auto boucle = [](const std::string& test) {
+        return "k = 0\nLOOP(D)\nk = k + 1\nIF(C, k > 3)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(D, " + test +
+               ")\nn = n * 2 + k\n";
+    };
+    for (const std::string& c : comparaisons) {
+        const std::string principal = boucle("1, x " + c + " y, k < 3") + boucle("x, x " + c + " y, k < 3") +
+                                      boucle("1, y " + c + " x, MOD(k, 2) = 1") + boucle("0, k > 2, x - y") +
+                                      boucle("0, k " + c + " ABS(y), x " + c + " y, k = 2") +
+                                      boucle("1, k < 3, x " + c + " y");
+        for (const std::string& gauche : valeurs) {
+            for (const std::string& droite : valeurs) {
+                int compile = -1;
+                EXPECT_EQ(deuxchemins({"x = " + gauche + "\ny = " + droite + "\n" + principal}, compile), "")
+                    << c << " " << gauche << " " << droite;
+                EXPECT_EQ(compile, 0) << c << " " << gauche << " " << droite;
+                EXPECT_EQ(Vexo::etatexec, 0) << c << " " << gauche << " " << droite;
+            }
+        }
+        EXPECT_EQ(finsD(), std::make_pair(2, 4)) << c;
     }
 }
 

@@ -443,7 +443,8 @@ TEST_F(DifferentielImbriquees, SurveillanceAuRetourDesPasses)
 // gives another kind mid-way: read after that plainly, on either side of a
 // comparison, after a comparison that already fails; in a block, on its
 // locals; loops of string operations (outside the passes) and of numbers
-// (which the passes may run).
+// (which the passes run, after the second loop-back: loops that end or go
+// on there, all or any, after another loop of passes).
 TEST_F(DifferentielImbriquees, FinDeBoucleSurDeuxVariables)
 {
     const std::vector<std::vector<std::string>> programmes = {
@@ -453,6 +454,9 @@ TEST_F(DifferentielImbriquees, FinDeBoucleSurDeuxVariables)
         {"w = 9\nLOOP(D)\nk = k + 1\nIF(C, k = 2)\nq = MEM(3)\nENDIF(A)\nENDLOOP(D, 1, k > 5, k + 1 < w)\n"},
         {"n = 6\nw = 40\nLOOP(D)\nk = k + 1\ns = s + k\nENDLOOP(D, 1, k < n, s < w)\nq = MEM(3)\n"
          "LOOP(D)\nk = k - 1\ns = s - k\nENDLOOP(D, 0, k > n, 0 < k, s > w)\n"},
+        {"LOOP(G, 0)\ns = s + k\nENDLOOP(F, 5, 1, k)\nLOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 30, k > s)\n"
+         "LOOP(D)\nk = k - 1\nENDLOOP(D, 0, k > 3, k > 40)\nLOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 9, w < "
+         "s)\n"},
         {"w = 3\nCALL(A, 20, 1, 6)\n",
          "SUBROUTINE(1)\nLOOP(D)\nV2 = V2 + 1\nIF(C, V2 = 2)\nq = MEM(3)\nENDIF(A)\n"
          "ENDLOOP(D, 1, V2 < V1, V2 <= w)\nENDSUB(A)\n"},

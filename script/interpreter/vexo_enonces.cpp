@@ -435,6 +435,13 @@ bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
 
 namespace
 {
+// calculcotes kept out of finboucleDsimple, whose registers it would take.
+[[gnu::noinline]] int cotesapart(const Forme& f, const Expression& x, const uint8_t* m, int32_t base,
+                                 double& v)
+{
+    return calculcotes(f, x, m, base, v);
+}
+
 // The innermost loop after its ENDLOOP D found that its numbers hold (tenu)
 // or not: the next pass, or its end (also after its last pass, when a
 // counted loop's count is spent).
@@ -486,7 +493,7 @@ inline void finirboucleD(bool tenu)
                 const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
                 v = (x.comparaison & issue) != 0 ? 1 : 0;
             } else {
-                if (calculcotes(f, x, m, base, v) <= 0)
+                if (cotesapart(f, x, m, base, v) <= 0)
                     return false;
                 const Traces t;
                 adr = destapres(x, base, adr, &t);
@@ -559,10 +566,11 @@ namespace
 } // namespace
 
 // ENDLOOP D: the innermost loop goes on while its numbers hold, and ends
-// when not.
+// when not. (One that closes a loop the passes run keeps the number of its
+// Corps in Enonce::aux.)
 bool finboucleD(const Forme& f, const Enonce& e)
 {
-    return e.aux != 0 ? finboucleDsimple(f, e) : finboucleDgeneral(f, e);
+    return e.sorte == Sorte::endloopD && e.aux != 0 ? finboucleDsimple(f, e) : finboucleDgeneral(f, e);
 }
 
 // MARKER A or B met in the flow: its operand is read, nothing more.

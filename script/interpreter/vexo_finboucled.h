@@ -14,7 +14,9 @@ namespace Vexo::rapide
 inline constexpr int32_t finDun = 1;
 inline constexpr int32_t finDtous = 2;
 
-// The shape of the ENDLOOP D e (its Enonce::aux).
+// The shape of the ENDLOOP D e (its Enonce::aux while it is of the kind
+// Sorte::endloopD: one that closes a loop the passes run keeps there the
+// number of its Corps).
 int32_t formefinD(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide
