@@ -11,6 +11,7 @@
 
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -1076,6 +1077,9 @@ void specialiser(Forme& f, Enonce& e)
     case Sorte::subroutine:
         if (nombres(0, e.nops))
             e.sorte = Sorte::subroutineconstante;
+        return;
+    case Sorte::endloopD:
+        e.aux = rapide::formefinD(f, e);
         return;
     case Sorte::endloopF:
         if (nombres(0, 2) && o[2].tag == tagvariable && !o[2].moins)

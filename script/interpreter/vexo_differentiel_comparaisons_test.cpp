@@ -1,9 +1,14 @@
 // Comparisons of a plain operand with a literal, among the numbers of RETURN,
-// CALL and IF, and of two worked-out sides in IF, leave the same state from
-// the decoded forms as from the bytes alone: each comparison, on either side
-// of the literal, equal, NaN and infinities, a variable, a local and a
-// literal compared, and a variable that holds no number by then.
+// CALL and IF, and of two worked-out sides in IF, ENDLOOP D, CALL and
+// RETURN, leave the same state from the decoded forms as from the bytes
+// alone: each comparison, on either side of the literal, equal, NaN and
+// infinities, a variable, a local and a literal compared, and a variable
+// that holds no number by then.
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "script/interpreter/essaisregards.h"
 
@@ -11,6 +16,20 @@ namespace
 {
 
 using essaisregards::deuxchemins;
+
+// The ENDLOOP D statements of script 10 whose numbers are read straight
+// from their places (vexo_finboucled.h), and the others.
+std::pair<int, int> finsD()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    std::pair<int, int> n{0, 0};
+    for (const Vexo::Enonce& e : f ? f->enonces : std::vector<Vexo::Enonce>{}) {
+        if (e.sorte == Vexo::Sorte::endloopD)
+            ++(e.aux != 0 ? n.first : n.second);
+    }
+    return n;
+}
 
 class Comparaisons : public ::testing::Test
 {
@@ -86,11 +105,98 @@ TEST_F(Comparaisons, EntreDeuxCotes)
     }
 }
 
+// Two plain operands compared (`x < y`, `V1 >= k`, `2.5 = x`) and two chains,
+// among the numbers of ENDLOOP D, CALL F and G and RETURN G, all or any of
+// them with plain numbers and comparisons with a literal: each comparison,
+// variables, locals and literals on either side, the values equal, NaN and
+// infinities on either side; the state after every statement.
+TEST_F(Comparaisons, DeuxOperandesDansLesTests)
+{
+    const std::string valeurs[] = {"-1", "0", "2", "2.5", "0 / 0", "1 / 0", "-1 / 0"};
+    const std::string comparaisons[] = {"=", "<>", "<", ">", "<=", ">="};
+    // Every loop also ends at its fourth pass (the numbers it tests may hold
+    // for ever).
+    auto boucle = [](const std::string& test) {
+        return "k = 0\nLOOP(D)\nk = k + 1\nIF(C, k > 3)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(D, " + test +
+               ")\nn = n + k\n";
+    };
+    for (const std::string& c : comparaisons) {
+        // Each run kept short: the state after every statement is kept.
+        const std::string principaux[] = {
+            boucle("1, x " + c + " y, k < 3") + boucle("0, k > 2, y " + c + " x") +
+                boucle("1, k < 3, 2.5 " + c + " x, y"),
+            boucle("0, k " + c + " y, k = 2, -x") + boucle("1, x + 1 " + c + " y * 2, k < 3") +
+                boucle("0, k > 2, y " + c + " k, 0"),
+            "k = 1\nCALL(A, 20, 1, x, y)\nCALL(F, 0, 20, 3, y " + c + " 2.5, k " + c + " x)\n",
+        };
+        // The locals of a block, and a named variable beside one; CALL G
+        // from it into another block of its script.
+        std::string blocs = "SUBROUTINE(1)\n" + boucle("1, V1 " + c + " V2, k < 3, V1") +
+                            boucle("0, k > 2, V2 " + c + " y") +
+                            boucle("0, V1 " + c + " y, k < 2, V2 < 0, -V2") +
+                            boucle("1, k < 3, V1 " + c + " 2.5, x " + c + " 2");
+        blocs += "RETURN(G, 1, V1 " + c + " V2, k > 0)\nr = r + 1\n";
+        blocs += "CALL(G, 1, 2, x " + c + " V2, k > 0)\n";
+        blocs += "RETURN(G, 0, V2 = 7, x " + c + " V1, 0)\nr = r * 3\nENDSUB(A)\n";
+        blocs += "SUBROUTINE(2, 3)\nr = r + V0\nRETURN(G, 0, x " + c + " y, V0 > 2)\nr = r * 2\nENDSUB(A)\n";
+        // The loops of the first two read their numbers straight.
+        const std::pair<int, int> finsattendues[] = {{3, 0}, {3, 0}, {0, 0}};
+        for (std::size_t p = 0; p < std::size(principaux); ++p) {
+            const std::string& principal = principaux[p];
+            for (const std::string& gauche : valeurs) {
+                for (const std::string& droite : valeurs) {
+                    int compile = -1;
+                    EXPECT_EQ(
+                        deuxchemins({"x = " + gauche + "\ny = " + droite + "\n" + principal, blocs}, compile),
+                        "")
+                        << principal << " " << gauche << " " << droite;
+                    EXPECT_EQ(compile, 0) << principal << " " << gauche << " " << droite;
+                    EXPECT_EQ(Vexo::etatexec, 0) << principal << " " << gauche << " " << droite;
+                }
+            }
+            EXPECT_EQ(finsD(), finsattendues[p]) << principal;
+        }
+    }
+}
+
+// ENDLOOP D of two plain operands compared beside numbers that only the
+// general reader reads (a flag that is a variable, a chain that compares
+// nothing or a literal, a function of one number), one after the other in
+// a program with loops that read all their numbers straight: each
+// comparison, NaN and infinities on either side, the flag NaN or out of
+// 0 .. 1; the state after every statement.
+TEST_F(Comparaisons, DeuxOperandesEtLeLecteurGeneral)
+{
+    const std::string valeurs[] = {"-1", "2", "2.5", "0 / 0", "1 / 0"};
+    const std::string comparaisons[] = {"=", "<>", "<", ">", "<=", ">="};
+    auto boucle = [](const std::string& test) {
+        return "k = 0\nLOOP(D)\nk = k + 1\nIF(C, k > 3)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(D, " + test +
+               ")\nn = n * 2 + k\n";
+    };
+    for (const std::string& c : comparaisons) {
+        const std::string principal = boucle("1, x " + c + " y, k < 3") + boucle("x, x " + c + " y, k < 3") +
+                                      boucle("1, y " + c + " x, MOD(k, 2) = 1") + boucle("0, k > 2, x - y") +
+                                      boucle("0, k " + c + " ABS(y), x " + c + " y, k = 2") +
+                                      boucle("1, k < 3, x " + c + " y");
+        for (const std::string& gauche : valeurs) {
+            for (const std::string& droite : valeurs) {
+                int compile = -1;
+                EXPECT_EQ(deuxchemins({"x = " + gauche + "\ny = " + droite + "\n" + principal}, compile), "")
+                    << c << " " << gauche << " " << droite;
+                EXPECT_EQ(compile, 0) << c << " " << gauche << " " << droite;
+                EXPECT_EQ(Vexo::etatexec, 0) << c << " " << gauche << " " << droite;
+            }
+        }
+        EXPECT_EQ(finsD(), std::make_pair(2, 4)) << c;
+    }
+}
+
 // A variable compared that holds no number (an array's name, a text): the
 // statement goes to the bytes, which read it as they do.
 TEST_F(Comparaisons, VariableQuiNestPasUnNombre)
 {
-    const std::string bloc = "SUBROUTINE(1)\nRETURN(G, 0, w = 0, V1 < 0)\nc = c + 1\nENDSUB(A)\n";
+    const std::string bloc = "SUBROUTINE(1)\nRETURN(G, 0, w = 0, V1 < 0)\nc = c + 1\nENDSUB(A)\n"
+                             "SUBROUTINE(3)\nRETURN(G, 0, V1 = 0, V1 > w)\nc = c + 1\nENDSUB(A)\n";
     // Each program reads w first where it stands first (the bytes stop the
     // run at the first statement that reads it): a comparison with a
     // literal, then two worked-out sides, w on the right or on the left, in
@@ -101,6 +207,15 @@ TEST_F(Comparaisons, VariableQuiNestPasUnNombre)
         "IF(C, w >= c)\nc = c + 8\nENDIF(A)\n",
         "IF(C, w + 1 < c, 1)\nc = c + 16\nENDIF(A)\n",
         "IF(C, c * 2 > 1, 0)\nc = c + 2\nELSEIF(A, w = c)\nc = c + 4\nENDIF(A)\n",
+        // Two plain operands compared, w on either side, among the numbers
+        // of ENDLOOP D, CALL G and RETURN G, after other numbers.
+        "LOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 3, w < k)\n",
+        "LOOP(D)\nk = k + 1\nENDLOOP(D, 0, k < 3, k < w, 0)\n",
+        "LOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 3, w + 1 < k)\n",
+        "LOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 3, w)\n",
+        "LOOP(D)\nk = k + 1\nENDLOOP(D, 0, k < 3, w > 2)\n",
+        "CALL(G, 1, 2, 3 > 1, k <> w)\n",
+        "CALL(A, 20, 3, 2)\n",
     };
     for (const std::string& principal : principaux) {
         for (const uint8_t genre : {5, 8, 9, 3}) {

@@ -438,6 +438,44 @@ TEST_F(DifferentielImbriquees, SurveillanceAuRetourDesPasses)
     surveiller(programme, 12, {"s = s + V1\nENDSUB(A)\n"}, true);
 }
 
+// Loops closed by ENDLOOP D on two variables (and a variable or a local
+// beside a literal or a chain), whose variable w a statement of the loop
+// gives another kind mid-way: read after that plainly, on either side of a
+// comparison, after a comparison that already fails; in a block, on its
+// locals; loops of string operations (outside the passes) and of numbers
+// (which the passes run, after the second loop-back: loops that end or go
+// on there, all or any, after another loop of passes).
+TEST_F(DifferentielImbriquees, FinDeBoucleSurDeuxVariables)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 9\nLOOP(D)\nk = k + 1\nIF(C, k = 4)\nq = MEM(3)\nENDIF(A)\nENDLOOP(D, 1, k < w, k < 8)\n"},
+        {"w = 1\nLOOP(D)\nk = k + 1\nIF(C, k = 3)\nq = MEM(3)\nENDIF(A)\nENDLOOP(D, 1, k < 7, w)\n"},
+        {"w = 9\nLOOP(D)\nk = k + 1\nIF(C, k = 2)\nq = MEM(3)\nENDIF(A)\nENDLOOP(D, 0, k > 5, w > k, 0)\n"},
+        {"w = 9\nLOOP(D)\nk = k + 1\nIF(C, k = 2)\nq = MEM(3)\nENDIF(A)\nENDLOOP(D, 1, k > 5, k + 1 < w)\n"},
+        {"n = 6\nw = 40\nLOOP(D)\nk = k + 1\ns = s + k\nENDLOOP(D, 1, k < n, s < w)\nq = MEM(3)\n"
+         "LOOP(D)\nk = k - 1\ns = s - k\nENDLOOP(D, 0, k > n, 0 < k, s > w)\n"},
+        {"LOOP(G, 0)\ns = s + k\nENDLOOP(F, 5, 1, k)\nLOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 30, k > s)\n"
+         "LOOP(D)\nk = k - 1\nENDLOOP(D, 0, k > 3, k > 40)\nLOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 9, w < "
+         "s)\n"},
+        {"w = 3\nCALL(A, 20, 1, 6)\n",
+         "SUBROUTINE(1)\nLOOP(D)\nV2 = V2 + 1\nIF(C, V2 = 2)\nq = MEM(3)\nENDIF(A)\n"
+         "ENDLOOP(D, 1, V2 < V1, V2 <= w)\nENDSUB(A)\n"},
+        {"s$(X,abcdef)\ns$(L, l)\nw = 5\nLOOP(D)\np = p + 1\nc$(I,s$,p,1)\nIF(C, p = 3)\nq = MEM(3)\n"
+         "ENDIF(A)\nENDLOOP(D, 0, p < l, p < w, 0)\n"},
+    };
+    for (const auto& scripts : programmes)
+        deuxchemins(scripts);
+}
+
+// The whole state at every watch, whichever statement of a loop of string
+// operations closed by ENDLOOP D on two variables the 65,536th is.
+TEST_F(DifferentielImbriquees, SurveillanceDeFinDeBoucleSurDeuxVariables)
+{
+    const std::string programme = "s$(X,le-chat)\ns$(L, l)\nLOOP(A, 1000000)\np = 1\nLOOP(D)\n"
+                                  "c$(I,s$,p,1)\np = p + 1\nENDLOOP(D, 1, p <= l, w < 1)\nENDLOOP(A)\n";
+    surveiller(programme, 24, {}, false);
+}
+
 } // namespace
 
 // Loops of LOOP A closed by ENDLOOP A or B that the passes run, inside a

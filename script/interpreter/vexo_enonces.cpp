@@ -4,7 +4,9 @@
 // expressions: vexo_affectations.h).
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_sisimples.h"
 
 namespace Vexo::rapide
 {
@@ -14,7 +16,8 @@ namespace
 
 // The all-or-any test of the statement's numbers from `premier` on (every
 // one is read; a comparison of a plain operand with a literal as whether it
-// holds): 1 when it holds, 0 when not, -1 when one cannot be read here.
+// holds, one of two chains as calculcotes works it out): 1 when it holds, 0
+// when not, -1 when one cannot be read here.
 [[gnu::always_inline]] inline int tester(const Forme& f, Lus& l, const Enonce& e, bool tous, int32_t base,
                                          int premier = 0)
 {
@@ -30,6 +33,17 @@ namespace
                 return -1;
             n = r != 0;
             l.v = r;
+            l.dernier = o + k;
+        } else if (x && x->cotes != 0) {
+            // Two chains compared, worked out straight from their steps.
+            double v;
+            if (calculcotes(f, *x, mem(), base, v) <= 0)
+                return -1;
+            indtextetab = 0;
+            adrtableau = 0;
+            l.adr = destapres(*x, base, l.adr, &l.t);
+            n = v != 0;
+            l.v = v;
             l.dernier = o + k;
         } else {
             if (!l.lire(f, o[k], base))
@@ -419,9 +433,120 @@ bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
     return true;
 }
 
-// ENDLOOP D: its flag (1: every number, 0: at least one), then the test of
-// its numbers; the innermost loop goes on while it holds, and ends when not.
-bool finboucleD(const Forme& f, const Enonce& e)
+namespace
+{
+// calculcotes kept out of finboucleDsimple, whose registers it would take.
+[[gnu::noinline]] int cotesapart(const Forme& f, const Expression& x, const uint8_t* m, int32_t base,
+                                 double& v)
+{
+    return calculcotes(f, x, m, base, v);
+}
+
+// The innermost loop after its ENDLOOP D found that its numbers hold (tenu)
+// or not: the next pass, or its end (also after its last pass, when a
+// counted loop's count is spent).
+inline void finirboucleD(bool tenu)
+{
+    Boucle* b = interieure();
+    if (!b)
+        return;
+    if (b->compte == 0) {
+        depilerboucle();
+    } else if (!tenu) {
+        b->compte = 0;
+        depilerboucle();
+    } else {
+        sauterdebut(*b);
+    }
+}
+
+// ENDLOOP D of the shape finDun or finDtous, as finboucleD runs it: each
+// number read straight from its place (a comparison as whether it holds),
+// then what the last one leaves of the decoder's variables.
+[[gnu::noinline]] bool finboucleDsimple(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    bool chacun = true, un = false, expression = false;
+    double v = 0;
+    for (int k = 1; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        if (p.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+            if (x.comparaison != 0) {
+                const PasCalcul* c = f.rapides.data() + x.rapide;
+                double h;
+                if (c[0].sorte == Calcul::locale) {
+                    adr = base + c[0].adresse;
+                    h = lire8(m, adr);
+                } else if (c[0].sorte == Calcul::variable) {
+                    adr = c[0].adresse;
+                    if (!genrenumerique(m[adr - 2]))
+                        return false;
+                    h = valeurvariable(m, adr);
+                } else {
+                    h = c[0].valeur;
+                }
+                const double l = c[1].valeur;
+                const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+                v = (x.comparaison & issue) != 0 ? 1 : 0;
+            } else {
+                if (cotesapart(f, x, m, base, v) <= 0)
+                    return false;
+                const Traces t;
+                adr = destapres(x, base, adr, &t);
+            }
+            expression = true;
+        } else if (p.tag == tagvariable) {
+            if (!genrenumerique(m[p.adresse - 2]))
+                return false;
+            adr = p.adresse;
+            v = valeurvariable(m, adr);
+            v = p.moins ? -v : v;
+        } else if (p.tag == taglocale) {
+            adr = base + p.adresse;
+            v = lire8(m, adr);
+            v = p.moins ? -v : v;
+        } else {
+            v = p.tag == tagnombre ? p.valeur : 0;
+        }
+        const bool n = nonnul(v);
+        chacun = chacun && n;
+        un = un || n;
+    }
+    apresnombres(f, o[e.nops - 1], base, v, adr, expression);
+    ptrinstr = e.suivant;
+    finirboucleD(e.aux == finDtous ? chacun : un);
+    return true;
+}
+} // namespace
+
+int32_t formefinD(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops < 2 || o[0].tag != tagnombre || e.effets)
+        return 0;
+    for (int k = 1; k < e.nops; ++k) {
+        const uint8_t g = o[k].tag;
+        if (g != tagexpression) {
+            if (g != tagnombre && g != tagvariable && g != taglocale && g != 0x00)
+                return 0;
+            continue;
+        }
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+        if (x.comparaison == 0 && x.cotes == 0)
+            return 0;
+    }
+    return borner(tronquer(o[0].valeur), 0, 1) == 1 ? finDtous : finDun;
+}
+
+namespace
+{
+// ENDLOOP D of any other shape: its flag (1: every number, 0: at least one),
+// then the test of its numbers.
+[[gnu::noinline]] bool finboucleDgeneral(const Forme& f, const Enonce& e)
 {
     if (e.effets && !nombresvalides(f, e))
         return false;
@@ -435,18 +560,17 @@ bool finboucleD(const Forme& f, const Enonce& e)
         return false;
     l.finir(f, base);
     ptrinstr = e.suivant;
-    Boucle* b = interieure();
-    if (!b)
-        return true;
-    if (b->compte == 0) {
-        depilerboucle();
-    } else if (r == 0) {
-        b->compte = 0;
-        depilerboucle();
-    } else {
-        sauterdebut(*b);
-    }
+    finirboucleD(r != 0);
     return true;
+}
+} // namespace
+
+// ENDLOOP D: the innermost loop goes on while its numbers hold, and ends
+// when not. (One that closes a loop the passes run keeps the number of its
+// Corps in Enonce::aux.)
+bool finboucleD(const Forme& f, const Enonce& e)
+{
+    return e.sorte == Sorte::endloopD && e.aux != 0 ? finboucleDsimple(f, e) : finboucleDgeneral(f, e);
 }
 
 // MARKER A or B met in the flow: its operand is read, nothing more.
