@@ -217,6 +217,37 @@ public:
         remettreadepart();
         Vexo::executer(10, 1);
     }
+    // The whole state at the first three watches, the same on both paths,
+    // whichever statement of the programs (a main script that runs on, and
+    // the scripts it calls) the watch falls on: 0 to `decalages - 1`
+    // statements put before the main script shift it.
+    static void surveillerpartout(const std::vector<std::vector<std::string>>& programmes, int decalages)
+    {
+        static std::vector<Instantane> etats;
+        Base::regarder = [] {
+            etats.push_back(prendre());
+            if (etats.size() >= 3)
+                Vexo::escprg = 1;
+        };
+        for (const auto& scripts : programmes)
+            for (int decalage = 0; decalage < decalages; ++decalage) {
+                std::vector<std::string> sources = scripts;
+                for (int k = 0; k < decalage; ++k)
+                    sources[0] = "z = z + 1\n" + sources[0];
+                std::vector<Instantane> vus[2];
+                for (int chemin = 0; chemin < 2; ++chemin) {
+                    Vexo::activerdecodage(chemin == 1);
+                    etats.clear();
+                    ASSERT_EQ(compiler(sources), 0);
+                    lancer();
+                    vus[chemin] = etats;
+                }
+                ASSERT_EQ(vus[0].size(), 3u) << sources[0];
+                ASSERT_EQ(vus[1].size(), 3u) << sources[0];
+                for (std::size_t k = 0; k < 3; ++k)
+                    EXPECT_EQ(differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
+            }
+    }
 };
 
 } // namespace essais

@@ -419,30 +419,7 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
          "i)\n",
          "SUBROUTINE(1)\nV5 = V1 * V2 + V3\nRETURN(A, 0, V5 - w, i * 2)\nENDSUB(A)\n"},
     };
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
-    for (const auto& scripts : programmes)
-        for (int decalage = 0; decalage < 12; ++decalage) {
-            std::vector<std::string> sources = scripts;
-            for (int k = 0; k < decalage; ++k)
-                sources[0] = "z = z + 1\n" + sources[0];
-            std::vector<essais::Instantane> vus[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                etats.clear();
-                ASSERT_EQ(essais::compiler(sources), 0);
-                lancer();
-                vus[chemin] = etats;
-            }
-            ASSERT_EQ(vus[0].size(), 3u) << sources[0];
-            ASSERT_EQ(vus[1].size(), 3u) << sources[0];
-            for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
-        }
+    surveillerpartout(programmes, 12);
 }
 
 // The escape flag set at a watch stops a recursion where it is: the same
@@ -561,30 +538,7 @@ TEST_F(DifferentielAppels, RetoursQuiPassentLaMain)
          "SUBROUTINE(1)\nn = n + 1\nIF(C, V1 < 1)\nRETURN(A, 0, n)\nENDIF(A)\nRETURN(A, 20, 1, V1 - 1)\n"
          "ENDSUB(A)\n"},
     };
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
-    for (const auto& scripts : surveilles)
-        for (int decalage = 0; decalage < 8; ++decalage) {
-            std::vector<std::string> sources = scripts;
-            for (int k = 0; k < decalage; ++k)
-                sources[0] = "z = z + 1\n" + sources[0];
-            std::vector<essais::Instantane> vus[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                etats.clear();
-                ASSERT_EQ(essais::compiler(sources), 0);
-                lancer();
-                vus[chemin] = etats;
-            }
-            ASSERT_EQ(vus[0].size(), 3u) << sources[0];
-            ASSERT_EQ(vus[1].size(), 3u) << sources[0];
-            for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
-        }
+    surveillerpartout(surveilles, 8);
 }
 
 } // namespace

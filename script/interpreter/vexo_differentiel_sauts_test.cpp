@@ -106,45 +106,15 @@ TEST_F(DifferentielSauts, LettresQuiSautent)
     EXPECT_GE(decodes, 3 * 30);
 }
 
-// The whole state at every watch, the same on both paths, whichever
-// statement of the programs (a main script that runs on, and the scripts it
-// calls) the 65,536th is: the statements put before the main script's
-// shift it.
-void surveillerpartout(const std::vector<std::vector<std::string>>& programmes)
-{
-    static std::vector<essais::Instantane> etats;
-    DifferentielSauts::regarder = [] {
-        etats.push_back(essais::prendre());
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
-    for (const auto& scripts : programmes)
-        for (int decalage = 0; decalage < 9; ++decalage) {
-            std::vector<std::string> sources = scripts;
-            for (int k = 0; k < decalage; ++k)
-                sources[0] = "z = z + 1\n" + sources[0];
-            std::vector<essais::Instantane> vus[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                etats.clear();
-                ASSERT_EQ(essais::compiler(sources), 0);
-                DifferentielSauts::lancer();
-                vus[chemin] = etats;
-            }
-            ASSERT_EQ(vus[0].size(), 3u) << sources[0];
-            ASSERT_EQ(vus[1].size(), 3u) << sources[0];
-            for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
-        }
-}
-
 TEST_F(DifferentielSauts, SurveillanceSurLesSauts)
 {
-    surveillerpartout({
-        {"LOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\nLOOP(C, c)\ns = c * j + s\n"
-         "ENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, 1)\n"},
-        {"LOOP(A, 1000000)\nk = k + 1\nENDLOOP(E, 3)\n"},
-    });
+    surveillerpartout(
+        {
+            {"LOOP(D)\nj = j + 1\nLOOP(E, 1, 1, 1, MOD(j, 2) = 0)\nLOOP(A, 4)\nLOOP(C, c)\ns = c * j + s\n"
+             "ENDLOOP(B, r)\nLOOP(F, 1)\nENDLOOP(E, 1)\n"},
+            {"LOOP(A, 1000000)\nk = k + 1\nENDLOOP(E, 3)\n"},
+        },
+        9);
 }
 
 // The blocks the calls below reach: 1 counts its numbers and calls block 3
@@ -194,10 +164,13 @@ TEST_F(DifferentielSauts, AppelsDeScriptsConnus)
 
 TEST_F(DifferentielSauts, SurveillanceSurLesAppels)
 {
-    surveillerpartout({
-        {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 100000, 1, i)\n",
-         blocs},
-    });
+    surveillerpartout(
+        {
+            {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 100000, 1, "
+             "i)\n",
+             blocs},
+        },
+        9);
 }
 
 } // namespace
