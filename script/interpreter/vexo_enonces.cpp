@@ -7,6 +7,7 @@
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_sisimples.h"
+#include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo::rapide
 {
@@ -477,21 +478,12 @@ inline void finirboucleD(bool tenu)
             const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
             if (x.comparaison != 0) {
                 const PasCalcul* c = f.rapides.data() + x.rapide;
-                double h;
-                if (c[0].sorte == Calcul::locale) {
-                    adr = base + c[0].adresse;
-                    h = lire8(m, adr);
-                } else if (c[0].sorte == Calcul::variable) {
-                    adr = c[0].adresse;
-                    if (!genrenumerique(m[adr - 2]))
-                        return false;
-                    h = valeurvariable(m, adr);
-                } else {
-                    h = c[0].valeur;
-                }
-                const double l = c[1].valeur;
-                const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
-                v = (x.comparaison & issue) != 0 ? 1 : 0;
+                const int r = tientcomparaison(c, x.comparaison, m, base);
+                if (r < 0)
+                    return false;
+                if (c->sorte != Calcul::nombre)
+                    adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+                v = r;
             } else {
                 if (cotesapart(f, x, m, base, v) <= 0)
                     return false;
@@ -499,18 +491,8 @@ inline void finirboucleD(bool tenu)
                 adr = destapres(x, base, adr, &t);
             }
             expression = true;
-        } else if (p.tag == tagvariable) {
-            if (!genrenumerique(m[p.adresse - 2]))
-                return false;
-            adr = p.adresse;
-            v = valeurvariable(m, adr);
-            v = p.moins ? -v : v;
-        } else if (p.tag == taglocale) {
-            adr = base + p.adresse;
-            v = lire8(m, adr);
-            v = p.moins ? -v : v;
-        } else {
-            v = p.tag == tagnombre ? p.valeur : 0;
+        } else if (!lireplat(p, m, base, v, adr)) {
+            return false;
         }
         const bool n = nonnul(v);
         chacun = chacun && n;

@@ -75,6 +75,28 @@ inline constexpr std::array<bool, 256> genresnumeriques = [] {
 {
     return m[a - 1] == tagnombre ? lire8(m, a) : 0.0;
 }
+// The value of a plain operand (a numeric variable, a local, a literal; 0
+// for anything else), its minus applied, and in `adr` the place a variable
+// or a local leaves to the decoder. False, with nothing read, when the
+// variable holds no number.
+[[gnu::always_inline]] inline bool lireplat(const Operande& p, const uint8_t* m, int32_t base, double& v,
+                                            int32_t& adr)
+{
+    if (p.tag == tagvariable) {
+        if (!genrenumerique(m[p.adresse - 2]))
+            return false;
+        adr = p.adresse;
+        v = valeurvariable(m, adr);
+        v = p.moins ? -v : v;
+    } else if (p.tag == taglocale) {
+        adr = base + p.adresse;
+        v = lire8(m, adr);
+        v = p.moins ? -v : v;
+    } else {
+        v = p.tag == tagnombre ? p.valeur : 0;
+    }
+    return true;
+}
 
 // ---- Expressions (vexo_calcul.cpp).
 

@@ -161,19 +161,8 @@ template <int N>
             v = r;
             compare = true;
         } else {
-            if (p.tag == tagvariable) {
-                if (!genrenumerique(m[p.adresse - 2]))
-                    return false;
-                adr = p.adresse;
-                v = valeurvariable(m, adr);
-                v = p.moins ? -v : v;
-            } else if (p.tag == taglocale) {
-                adr = base + p.adresse;
-                v = lire8(m, adr);
-                v = p.moins ? -v : v;
-            } else {
-                v = p.tag == tagnombre ? p.valeur : 0;
-            }
+            if (!lireplat(p, m, base, v, adr))
+                return false;
             tenu = nonnul(v);
         }
         chacun = chacun && tenu;
