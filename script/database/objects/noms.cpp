@@ -13,20 +13,6 @@ std::string prefixenom(int32_t fiche, int32_t champ, int64_t slot, int16_t heure
     return std::to_string(fiche) + std::to_string(champ) + std::to_string(slot) + std::to_string(heure);
 }
 
-std::string ajusternom(const std::string& prefixe, const std::string& hasard, const std::string& suffixe,
-                       int32_t maximum)
-{
-    const std::size_t fixe = prefixe.size() + suffixe.size();
-    if (maximum < 1 || fixe > static_cast<std::size_t>(maximum))
-        return {};
-    std::string coupe = hasard.substr(0, static_cast<std::size_t>(maximum) - fixe);
-    // A point left alone at the end would make "..": the plain-name test
-    // refuses such names.
-    while (!coupe.empty() && coupe.back() == '.')
-        coupe.pop_back();
-    return prefixe + coupe + suffixe;
-}
-
 std::string nouveaunom(int32_t fiche, int32_t champ, int64_t slot, const std::string& dossier,
                        const std::string& suffixe, const std::string& extension, int32_t maximum)
 {

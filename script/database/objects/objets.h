@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "script/database/transfer/transfer.h"
+
 namespace Vexo2
 {
 
@@ -31,11 +33,7 @@ void poserlettre(char lettre, void (*executer)());
 // slot, the time number, then a random part. `suffixe` (the source's
 // extension of a sound or video) ends the name.
 std::string prefixenom(int32_t fiche, int32_t champ, int64_t slot, int16_t heure);
-// The name fitted to `maximum` characters: the random part is cut (and a
-// point left at its end dropped); empty when even the prefix and the suffix
-// alone do not fit.
-std::string ajusternom(const std::string& prefixe, const std::string& hasard, const std::string& suffixe,
-                       int32_t maximum);
+using Vexo2::ajusternom;
 // A new name of at most `maximum` characters whose file (name + `extension`)
 // is not in `dossier` yet, drawn again while taken; empty when none fits.
 std::string nouveaunom(int32_t fiche, int32_t champ, int64_t slot, const std::string& dossier,

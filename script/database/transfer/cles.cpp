@@ -125,18 +125,39 @@ std::string textehasard()
     return s;
 }
 
-std::string nomdetail(int32_t b, int32_t t, const std::string& dossier)
+std::string ajusternom(const std::string& prefixe, const std::string& hasard, const std::string& suffixe,
+                       int32_t maximum)
 {
-    std::string nom;
+    const std::size_t fixe = prefixe.size() + suffixe.size();
+    if (maximum < 1 || fixe > static_cast<std::size_t>(maximum))
+        return {};
+    std::string coupe = hasard.substr(0, static_cast<std::size_t>(maximum) - fixe);
+    // A point left alone at the end would make "..": the plain-name test
+    // refuses such names.
+    while (!coupe.empty() && coupe.back() == '.')
+        coupe.pop_back();
+    return prefixe + coupe + suffixe;
+}
+
+std::string nomdetail(int32_t b, int32_t t, int16_t heure, const std::string& hasard, int32_t maximum)
+{
+    return ajusternom(std::to_string(b) + std::to_string(t) + "13" + std::to_string(heure), hasard, "",
+                      maximum);
+}
+
+std::string nomdetail(int32_t b, int32_t t, const std::string& dossier, int32_t maximum)
+{
     // Drawn again while taken; a folder that answers every name as taken
     // cannot hold the loop for ever.
     for (int essai = 0; essai < 1000; ++essai) {
-        nom = std::to_string(b) + std::to_string(t) + "13" + std::to_string(nombreheure()) + textehasard();
+        const std::string nom = nomdetail(b, t, nombreheure(), textehasard(), maximum);
+        if (nom.empty())
+            return {};
         if (!fichiers::existe(dossier + "\\" + nom + ".tbl") &&
             !fichiers::existe(dossier + "\\" + nom + ".dtl"))
-            break;
+            return nom;
     }
-    return nom;
+    return {};
 }
 
 bool creerdetail(const std::string& dossier, const std::string& nom, int16_t longueur)

@@ -45,9 +45,9 @@ bool ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32
     for (const EntreeChamp& c : table.champs) {
         ++s;
         if (c.genre == 13) {
-            const std::string nom = nomdetail(b, t, dossier);
-            tranche.ecriretexte(s, nom);
-            if (!creerdetail(dossier, nom, table.longueur))
+            // The name must fit the slot whole, or the record would not name its files.
+            const std::string nom = nomdetail(b, t, dossier, table.longueur - 2);
+            if (nom.empty() || !tranche.ecriretexte(s, nom) || !creerdetail(dossier, nom, table.longueur))
                 return false;
             details.push_back(nom);
         } else if (genretexte(c.genre)) {

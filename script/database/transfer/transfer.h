@@ -46,11 +46,20 @@ int16_t nombreheure();
 // significant digits and no 0 before the point.
 std::string textehasard();
 
+// The name fitted to `maximum` characters: the random part is cut (and a
+// point left at its end dropped); empty when even the prefix and the suffix
+// alone do not fit.
+std::string ajusternom(const std::string& prefixe, const std::string& hasard, const std::string& suffixe,
+                       int32_t maximum);
+
 // ---- Detail tables (fields of kind 13).
-// The name of a new detail table of table t of database b: positions, kind
-// 13, a time number and a random number; drawn again while a file of that
-// name exists in `dossier`.
-std::string nomdetail(int32_t b, int32_t t, const std::string& dossier);
+// The name of a detail table of table t of database b from a time number
+// and a random part: positions, kind 13, the time number, then the random
+// part cut to fit `maximum` characters; empty when the rest does not fit.
+std::string nomdetail(int32_t b, int32_t t, int16_t heure, const std::string& hasard, int32_t maximum);
+// A new such name, drawn again while a file of that name exists in
+// `dossier`; empty when none fits or none is free.
+std::string nomdetail(int32_t b, int32_t t, const std::string& dossier, int32_t maximum);
 // Makes an empty detail table: the row file (count 0) and its descriptor
 // ("0" and the record length). False, and neither file left, when one of
 // them could not be written.

@@ -6,6 +6,7 @@
 #include "script/database/catalogue/essaisbases.h"
 #include "script/database/kerva/kerva.h"
 #include "script/database/transfer/transfer.h"
+#include "script/interpreter/vexo_interne.h"
 
 namespace
 {
@@ -272,6 +273,50 @@ TEST_F(Transfert, FichesDeDetailCreeesEtSupprimees)
     EXPECT_EQ(nombre("a"), 1);
     EXPECT_FALSE(fichiers::existe(racine() + "db\\t\\" + d1 + ".tbl"));
     EXPECT_FALSE(fichiers::existe(racine() + "db\\t\\" + d2 + ".dtl"));
+}
+
+// A detail name is cut to what the record's slot holds, at the random part.
+TEST(NomDetail, LaPartAuHasardEstCoupeeALaLongueurDuSlot)
+{
+    struct Cas {
+        int32_t b, t;
+        int16_t heure;
+        std::string hasard;
+        int32_t maximum;
+        std::string attendu;
+    };
+    for (const Cas& c : std::vector<Cas>{
+             {0, 0, -26599, "246.1011", 18, "0013-26599246.1011"},
+             {0, 0, -26599, ".07872538", 18, "0013-26599.0787253"}, // one character over a 20-byte slot
+             {1, 2, -1709, "86.02031", 38, "1213-170986.02031"},
+             {0, 0, 512, "7.991321E-06", 18, "00135127.991321E-0"},
+             {0, 0, -26599, "7.991321E-06", 12, "0013-265997"}, // the point left alone is dropped
+             {0, 0, -26599, "7.991321E-06", 10, "0013-26599"},
+             {12, 3, -26599, ".5", 10, ""}, // even the positions and the time do not fit
+         })
+        EXPECT_EQ(Vexo2::nomdetail(c.b, c.t, c.heure, c.hasard, c.maximum), c.attendu) << c.attendu;
+}
+
+// The record's slot names the detail table's files, also when the random
+// part drawn is long: seed 7115437 draws 7.991321E-06, twelve characters,
+// which with the positions and the time number overflow a 20-byte slot
+// unless the time number has two characters or fewer.
+TEST_F(Transfert, UnNomDeDetailLongTientDansLaFiche)
+{
+    Vexo::etathasard = 7115437;
+    ASSERT_EQ(Vexo2::textehasard(), "7.991321E-06");
+    Vexo::etathasard = 7115437;
+    ASSERT_EQ(lancer(base + "KERVA(O, 5, db, t, d, r)\nKERVATRANSFER(A, 1, db, t, k4, a)\n"
+                            "KERVATRANSFER(N, db, t, k4, f$, b)\n"),
+              0);
+    EXPECT_EQ(nombre("a"), 1);
+    const std::string f = texte("f$");
+    const std::string nom = f.substr(f.rfind('|') + 1);
+    ASSERT_FALSE(nom.empty()) << f;
+    EXPECT_LE(nom.size(), 18u);
+    EXPECT_NE(nom.find("7.99"), std::string::npos) << nom;
+    EXPECT_EQ(octets("db\\t\\" + nom + ".tbl"), std::string(2, '\0'));
+    EXPECT_EQ(octets("db\\t\\" + nom + ".dtl"), "0\r\n20\r\n");
 }
 
 TEST_F(Transfert, UnNomDeFichierVenuDesDonneesNeSortPasDuDossier)
