@@ -35,6 +35,14 @@ void essaipixels()
     essaisgrille::lettres<&itronque, lirecellule, ecrirecellule>();
 }
 
+// True when the form of script 10 runs a loop pass after pass.
+bool enpasses()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    return f && !f->corps.empty();
+}
+
 class DifferentielPassesTableaux : public essaisinstr::DeuxChemins<>
 {
 protected:
@@ -49,13 +57,6 @@ protected:
     {
         itronque = false;
         DeuxChemins::TearDown();
-    }
-    // True when the form of script 10 runs a loop pass after pass.
-    static bool enpasses()
-    {
-        const int32_t tete = Vexo::adressescript(10);
-        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-        return f && !f->corps.empty();
     }
 };
 
@@ -152,6 +153,64 @@ TEST_F(DifferentielPassesTableaux, AppelsEtElementsDeDeuxIndices)
             });
             EXPECT_EQ(d, "") << c << k << " " << borne;
         }
+}
+
+// Loops whose passes stop at almost every pass before a CALL in an IF, the
+// called block changing what the loop reads: its variable, the variable of
+// its worked-out limit, the elements its IF tests. Both paths leave the same
+// state and the watch, shifted over every statement, sees the same on both.
+class AppelsSurveilles : public essaisinstr::DeuxChemins<essaisinstr::HoteSurveille>
+{
+};
+
+TEST_F(AppelsSurveilles, AppelsQuiChangentLaBoucle)
+{
+    const std::string table =
+        "TABLE(A, t, 40)\nLOOP(A, 600)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 17 + r, 41)\nENDLOOP(F, 40, 1, k)\n"
+        "r = r + 1\nn = 39\nj = 0\nLOOP(G, 0)\nIF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j)\nENDIF(A)\n";
+    const std::pair<const char*, const char*> cas[] = {
+        // The block moves the loop's variable on: the next pass skips one.
+        {"ENDLOOP(F, n, 1, j)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nt[V1] = t[V1 + 1] - 1\nj = j + MOD(V1, 2)\nENDSUB(A)\n"},
+        // The block lowers the limit the ENDLOOP works out.
+        {"ENDLOOP(F, n - 1, 1, j)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nn = n - 0.5\nENDSUB(A)\n"},
+        // The block writes the elements the next tests read, and a
+        // variable read after the loop.
+        {"ENDLOOP(F, n, 1, j)\ns = s + t[0]\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nt[V1 + 1] = t[V1] + 2\nt[V1] = 0\ns = s + V1\nENDSUB(A)\n"},
+    };
+    for (const auto& [fin, bloc] : cas) {
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += table + fin;
+            const std::vector<std::string> scripts = {source, bloc};
+            std::vector<std::string> chemins[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                essaisinstr::vus.clear();
+                ASSERT_EQ(essais::compiler(scripts), 0) << bloc;
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                chemins[chemin] = essaisinstr::vus;
+            }
+            EXPECT_GE(chemins[0].size(), 1u) << bloc;
+            EXPECT_EQ(chemins[0], chemins[1]) << bloc << decalage;
+        }
+        bool passes = false;
+        EXPECT_EQ(essais::deuxchemins([&] {
+                      ASSERT_EQ(essais::compiler({table + fin, bloc}), 0);
+                      essais::remettreadepart();
+                      Vexo::executer(10, 1);
+                      passes = enpasses();
+                  }),
+                  "")
+            << bloc;
+        EXPECT_TRUE(passes) << bloc;
+        EXPECT_EQ(Vexo::etatexec, 0) << bloc;
+    }
 }
 
 } // namespace

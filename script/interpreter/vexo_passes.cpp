@@ -401,7 +401,8 @@ struct PixelSur {
     // Where the walk of an IF that tests ELSEIF went on: 0 after the IF, k
     // after its k-th ELSEIF, sanssortie where the walk stops.
     uint8_t sorties[etapesmax];
-    std::fill_n(vu, nombre, n0);
+    // (all of them: a fill of a known length is a few wide stores)
+    std::fill_n(vu, etapesmax, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
     const uint32_t generation = generationformes;
