@@ -3,6 +3,7 @@
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -127,7 +128,63 @@ void plier(bool tous)
     }
 }
 
+// C and G from their decoded form: plain numbers and a numeric place. Every
+// operand is read, as the bytes read them, the destination last; tabargs
+// left as the byte path's reads leave it (the two numbers to choose from,
+// then the last compared).
+void noterchoix(double k1, double k2, double dernier)
+{
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    tabargs[2] = dernier;
+}
+
+bool lettreCdecodee(const OperandesDecodes& o)
+{
+    const double a = o.valeur(0), op = o.valeur(1), b = o.valeur(2);
+    const double k1 = o.valeur(3), k2 = o.valeur(4);
+    noterchoix(k1, k2, b);
+    o.rendre(5, compnombres(op, a, b) ? k1 : k2);
+    return true;
+}
+
+bool lettreGdecodee(const OperandesDecodes& o)
+{
+    const double a = o.valeur(0), op = o.valeur(1), b = o.valeur(2);
+    const double join = o.valeur(3);
+    const double c = o.valeur(4), op2 = o.valeur(5), d = o.valeur(6);
+    const double k1 = o.valeur(7), k2 = o.valeur(8);
+    noterchoix(k1, k2, d);
+    o.rendre(9, joindre(join, compnombres(op, a, b), compnombres(op2, c, d)) ? k1 : k2);
+    return true;
+}
+
+// A from its decoded form: the place read first, then every number to the
+// end of the statement (whose reads leave the decoder's variables), and the
+// truth of them all written into the place.
+bool lettreAdecodee(const OperandesDecodes& o)
+{
+    o.lire(0);
+    bool tous = true;
+    for (int k = 1; k < o.nombre(); ++k) {
+        if (std::trunc(o.lire(k)) == 0)
+            tous = false;
+    }
+    o.poser(0, tous ? 1.0 : 0.0);
+    return true;
+}
+
 } // namespace
+
+void installerlettrescondition()
+{
+    installerlettredirecte(Instr::CONDITION, {execcondition, 'A', "dn+", 2, 255, lettreAdecodee},
+                           lettredirecte<lettreAdecodee>);
+    installerlettredirecte(Instr::CONDITION, {execcondition, 'C', "nnnnnd", 6, 6, lettreCdecodee},
+                           lettredirecte<lettreCdecodee>);
+    installerlettredirecte(Instr::CONDITION, {execcondition, 'G', "nnnnnnnnnd", 10, 10, lettreGdecodee},
+                           lettredirecte<lettreGdecodee>);
+}
 
 void execcondition()
 {

@@ -61,6 +61,7 @@ void assurerhandlers()
     poser(Instr::MARKER, execmarker);
     poser(Instr::EXITIF, execexitif);
     poser(Instr::CONDITION, execcondition);
+    installerlettrescondition();
     poser(Instr::EXITLOOP, execexitloop);
     poser(Instr::ENDLOOP, execendloop);
     poser(Instr::ENDIF, execendif);

@@ -386,5 +386,7 @@ void execexitif();
 void execend();
 void execmarker();
 void execcondition();
+// CONDITION A, C and G offered in their decoded form (installerlettredirecte).
+void installerlettrescondition();
 
 } // namespace Vexo

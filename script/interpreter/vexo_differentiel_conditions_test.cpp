@@ -1,0 +1,136 @@
+// CONDITION A, C and G leave the same state from their decoded forms as from
+// the bytes alone, after every statement: each comparison and join, indexes
+// and joins out of range, fractional and NaN, values equal, NaN and
+// infinities, the place a variable, a local or one of the numbers read,
+// and array elements, which the decoded forms leave to the bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/interpreter/essaisregards.h"
+
+namespace
+{
+
+using essaisregards::deuxchemins;
+
+class Conditions : public ::testing::Test
+{
+public:
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+    } hote;
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&hote);
+        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
+    }
+    void TearDown() override
+    {
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+    }
+};
+
+const std::string valeurs[] = {"-1", "0", "2", "2.5", "0 / 0", "1 / 0", "-1 / 0"};
+// The comparisons by their index, those out of range and those truncated.
+const char* const indexes[] = {"0", "1", "2", "3", "4", "5", "-1", "6", "2.7", "-0.5", "0 / 0", "1 / 0"};
+
+// The CONDITION statements of `lettre` in script 10 (20) run from their
+// decoded form.
+long decodees(int script, char lettre)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+    if (f == nullptr)
+        return -1;
+    return std::count_if(f->enonces.begin(), f->enonces.end(), [&](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::lettredecodee &&
+               e.code == static_cast<uint8_t>(Vexo::Instr::CONDITION) && e.lettre == lettre;
+    });
+}
+
+// Each program run on both paths for every pair of `choisies` (all the
+// values unless given) in x and y: the same state, and `decodes` CONDITION
+// statements of `lettre` decoded in scripts 10 and 20 together.
+void comparer(const std::vector<std::string>& scripts, char lettre, long decodes,
+              std::vector<std::string> choisies = {std::begin(valeurs), std::end(valeurs)})
+{
+    for (const std::string& gauche : choisies) {
+        for (const std::string& droite : choisies) {
+            int compile = -1;
+            std::vector<std::string> s = scripts;
+            s[0] = "x = " + gauche + "\ny = " + droite + "\n" + s[0];
+            EXPECT_EQ(deuxchemins(s, compile), "") << gauche << " " << droite << "\n" << scripts[0];
+            EXPECT_EQ(compile, 0);
+            EXPECT_EQ(decodees(10, lettre) + (s.size() > 1 ? decodees(20, lettre) : 0), decodes)
+                << scripts[0];
+        }
+    }
+}
+
+TEST_F(Conditions, LettreC)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\n";
+    for (const char* i : indexes) {
+        const std::string n = i;
+        lignes += "CONDITION(C, x, " + n + ", y, 1, -2, r)\nCONDITION(C, x + 1, " + n +
+                  ", y * 2, x, y, r)\ns = s * 3 + r\n";
+        bloc += "CONDITION(C, V1, " + n + ", V2, V2, 0 / 0, V3)\nq = q * 3 + V3\nCONDITION(C, V3, " + n +
+                ", -V1, V3, 7, V3)\nq = q * 3 + V3\n";
+    }
+    bloc += "ENDSUB(A)\n";
+    // The place one of the numbers; an array element as the place and among
+    // the numbers (the bytes' way).
+    lignes += "CONDITION(C, y, 0, 0, 0, y, y)\nCONDITION(C, x, 5, 1, 1, x, x)\nCALL(A, 20, 1, x, y)\n"
+              "TABLE(A, u, 3)\nCONDITION(C, x, 0, y, 1, 2, u[1])\nCONDITION(C, u[1], 0, y, 1, 2, r)\n";
+    comparer({lignes, bloc}, 'C', 2 * 2 * std::size(indexes) + 2);
+}
+
+TEST_F(Conditions, LettreG)
+{
+    const char* const jointures[] = {"0", "1", "0.5", "1.9", "-1", "2", "0 / 0"};
+    std::string lignes, bloc = "SUBROUTINE(1)\n";
+    for (const char* i : indexes) {
+        const std::string n = i;
+        for (const char* j : jointures) {
+            lignes += "CONDITION(G, x, " + n + ", y, " + j + ", y, 2, 1, 10, 20, r)\ns = s * 3 + r\n";
+            bloc += "CONDITION(G, V2, 4, V1, " + std::string(j) + ", V1, " + n +
+                    ", V2 - 1, V1, V2, V4)\nq = q * 2 + V4\n";
+        }
+        lignes += "CONDITION(G, 2, 2, x, 0, x, " + n + ", y, 0 / 0, 1 / 0, r)\n";
+    }
+    bloc += "ENDSUB(A)\n";
+    lignes += "CALL(A, 20, 1, x, y)\nCONDITION(G, x, 4, 20, 0, x, 1, 80, 1, 0, x)\nTABLE(A, u, 3)\n"
+              "CONDITION(G, x, 4, 20, 0, x, 1, 80, 1, 0, u[2])\n";
+    // Fewer values: the comparisons alone are C's.
+    comparer({lignes, bloc}, 'G', 2 * std::size(indexes) * std::size(jointures) + std::size(indexes) + 1,
+             {"-1", "2", "2.5", "0 / 0", "1 / 0"});
+}
+
+TEST_F(Conditions, LettreA)
+{
+    // One number, several, each of them zero, fractional towards zero, NaN,
+    // infinite; the place among them; a local; then an array element as the
+    // place and among the numbers, and no number at all (the bytes' way).
+    const std::string lignes =
+        "CONDITION(A, a, x)\nCONDITION(A, b, x, y)\nCONDITION(A, c, x > 0, y <= x, 1)\n"
+        "CONDITION(A, d, 0.5, x)\nCONDITION(A, e, -0.7)\nCONDITION(A, f, x / y, 1 / 0, 2)\n"
+        "CONDITION(A, g, y, 0, x)\nCONDITION(A, x, x, y)\nCALL(A, 20, 1, x, y)\n"
+        "TABLE(A, u, 3)\nCONDITION(A, u[1], x, y)\nCONDITION(A, r, u[1], y)\n"
+        "CONDITION(A, r)\n";
+    const std::string bloc =
+        "SUBROUTINE(1)\nCONDITION(A, V3, V1, V2)\nCONDITION(A, V4, V1 = V2, -V1, V3)\n"
+        "CONDITION(A, V1, V1)\nCONDITION(A, V5, V2 / 2)\nq = V3 + V4 * 2 + V1 * 4 + V5 * 8\n"
+        "ENDSUB(A)\n";
+    comparer({lignes, bloc}, 'A', 12);
+}
+
+// The place a variable of another kind (a text, an array) by then.
+TEST_F(Conditions, PlaceDUnAutreGenre)
+{
+    essaisregards::autresgenres({"CONDITION(C, 1, 0, 2, 3, 4, n)",
+                                 "CONDITION(G, 1, 0, 2, 0, 1, 5, 0, 3, 4, n)", "CONDITION(A, n, 1, 2)",
+                                 "CONDITION(C, n, 0, 2, 3, 4, r)"});
+}
+
+} // namespace
