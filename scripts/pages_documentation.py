@@ -28,7 +28,7 @@ import pages_motscles  # noqa: E402
 
 RACINE = pages_motscles.RACINE
 DOCS = os.path.join(RACINE, "docs")
-DEFAUT = os.path.join(RACINE, "assets", "user", "default")
+DEFAUT = pages_motscles.DEFAUT
 CIBLE = os.path.join(DEFAUT, "documentation")
 EXEMPLES = os.path.join(DEFAUT, "exemples")
 BUREAU = os.path.join(DEFAUT, "bureau")

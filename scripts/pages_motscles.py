@@ -16,7 +16,10 @@ import sys
 
 RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DOC = os.path.join(RACINE, "docs", "script-language.md")
-CIBLE = os.path.join(RACINE, "assets", "user", "default", "keywords")
+# The shipped user data, or the folder TARVO_PAGES names (the check that the
+# shipped pages are those of the manual writes there).
+DEFAUT = os.environ.get("TARVO_PAGES") or os.path.join(RACINE, "assets", "user", "default")
+CIBLE = os.path.join(DEFAUT, "keywords")
 
 GADGETS = os.path.join(RACINE, "script", "gadgets")
 
