@@ -9,7 +9,7 @@
 namespace Vexo::rapide
 {
 
-struct [[gnu::visibility("hidden")]] Lus;
+struct Lus;
 
 // Enonce::aux of a RETURN A whose first number, a literal, names a script
 // that the run is handed over to when it lies in the store. (Enonce::cible:
@@ -18,7 +18,7 @@ inline constexpr int32_t retourrelais = 2;
 
 // Where the run handed over: the script's live form, its first statement
 // and its re-test position.
-struct Relais {
+struct [[gnu::visibility("hidden")]] Relais {
     Forme* forme;
     const Enonce* entree;
     int32_t* retest;
