@@ -4,7 +4,8 @@
 // records and tables out of range, records that hold no number, numbers of
 // every size written with the decimals set, destinations that are locals,
 // variables of another kind by the run; and the watch falling on each
-// statement of a loop of them in turn.
+// statement of a loop of them in turn, and of one that mixes STACK I with
+// CONDITION A, C and G.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
@@ -167,6 +168,24 @@ TEST_F(DifferentielStockage, SurveillanceSurChaqueEnonce)
                    (e.lettre == 'G' || e.lettre == 'H' || e.lettre == 'I');
         },
         6);
+}
+
+TEST_F(DifferentielStockage, SurveillanceSurLesConditionsEtLaPile)
+{
+    // CONDITION C, G and A and STACK I (and the STACK G before them)
+    // between assignments that read what they wrote, an IF over one of
+    // them: the watch on each statement.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(G, 0, 3)\n",
+        "i = 1\nLOOP(G, 1)\nx = MOD(i * 13, 40) - 10\nCONDITION(C, x, 5, 20, 20, x, y)\n"
+        "CONDITION(G, x, 4, 5, 0, x, 1, 15, 1, 0, f)\nSTACK(I, c)\nCONDITION(A, g, x > 0, MOD(i, 3) = 0)\n"
+        "IF(C, g > 0)\ns = s + y * c\nENDIF(A)\nt = t + f\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'A' || e.lettre == 'C' || e.lettre == 'G' || e.lettre == 'I');
+        },
+        5);
 }
 
 } // namespace
