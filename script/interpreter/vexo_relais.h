@@ -18,7 +18,8 @@ inline constexpr int32_t retourrelais = 2;
 
 // Where the run handed over: the script's live form, its first statement
 // and its re-test position.
-struct [[gnu::visibility("hidden")]] Relais {
+struct [[gnu::visibility("hidden")]] Relais
+{
     Forme* forme;
     const Enonce* entree;
     int32_t* retest;
