@@ -26,6 +26,26 @@ inline void regarder()
     Vexo::passerenonce();
 }
 
+// A test of programs watched after every line: a host that never waits,
+// MESSAGEBOX taking the state; the decoding switched back on after it.
+class EssaiRegarde : public ::testing::Test
+{
+public:
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+    } hote;
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&hote);
+        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarder);
+    }
+    void TearDown() override
+    {
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+    }
+};
+
 // The scripts with a MESSAGEBOX after each of their lines.
 inline std::vector<std::string> regardes(const std::vector<std::string>& scripts)
 {

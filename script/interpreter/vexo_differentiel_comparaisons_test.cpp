@@ -31,22 +31,8 @@ std::pair<int, int> finsD()
     return n;
 }
 
-class Comparaisons : public ::testing::Test
+class Comparaisons : public essaisregards::EssaiRegarde
 {
-public:
-    struct Hote : Vexo::HoteMoteur {
-        void ceder(int) override {}
-    } hote;
-    void SetUp() override
-    {
-        Vexo::fixerhotemoteur(&hote);
-        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
-    }
-    void TearDown() override
-    {
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-    }
 };
 
 TEST_F(Comparaisons, AvecUnLitteral)

@@ -14,22 +14,8 @@ namespace
 
 using essaisregards::deuxchemins;
 
-class Conditions : public ::testing::Test
+class Conditions : public essaisregards::EssaiRegarde
 {
-public:
-    struct Hote : Vexo::HoteMoteur {
-        void ceder(int) override {}
-    } hote;
-    void SetUp() override
-    {
-        Vexo::fixerhotemoteur(&hote);
-        Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
-    }
-    void TearDown() override
-    {
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-    }
 };
 
 const std::string valeurs[] = {"-1", "0", "2", "2.5", "0 / 0", "1 / 0", "-1 / 0"};
