@@ -375,8 +375,15 @@ TEST_F(Programme, ALargeProgramStoresAndReopensAsItWas)
 TEST_F(Programme, ExampleProgramsOfEarlierVersionsOpen)
 {
     for (const char* nom : {"bonjour", "compteur", "dessin", "liste"}) {
-        const std::string chemin =
-            chemins::versWindows(QString(TARVO_SOURCE_DIR "/assets/user/default/exemples/") + nom + ".bin");
+        // Opened from a copy in the test's folder: opening a program makes
+        // its data folder beside it, which the shipped folder must not get.
+        std::string octets;
+        ASSERT_TRUE(fichiers::lire(
+            chemins::versWindows(QString(TARVO_SOURCE_DIR "/assets/user/default/exemples/") + nom + ".bin"),
+            octets))
+            << nom;
+        const std::string chemin = dossier + "\\ancien-" + nom + ".bin";
+        ASSERT_TRUE(fichiers::ecrire(chemin, octets)) << nom;
         std::string ancien;
         ASSERT_TRUE(deballer(chemin, ancien)) << nom;
         const Installation r = installerprogramme(chemin);
