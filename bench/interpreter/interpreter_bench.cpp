@@ -40,7 +40,12 @@
 // histogram of clamped levels, a tax ladder of the second family, words
 // counted through a dictionary, numbers set in columns, numbers chosen by
 // CONDITION, a ball moved by calls of several numbers, names read both
-// ways, a queue of texts),
+// ways, a queue of texts), and more again (texts chosen by CONDITION, two
+// comparisons joined by CONDITION on numbers and texts, numbers through
+// their bytes and hexadecimal, a table of text records searched and
+// measured, a list on the stack worked by its places, the functions of
+// angles and of whole numbers left out so far, blocks left by EXITIF and
+// skipped by IF H and I),
 // against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
@@ -73,6 +78,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -1895,6 +1901,296 @@ const Charge charges[] = {
              for (long j = 1; j <= 8; ++j)
                  s += static_cast<double>(7 + std::to_string(j * q % 97).size());
          return s;
+     },
+     nullptr},
+    // Texts chosen and compared by CONDITION: a text picked by a comparison
+    // of numbers (D), two texts compared case-blind into a number (E), a
+    // text picked by whether another holds a digit (F), in every pass.
+    {"conditionstextes",
+     100000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nx = MOD(i * 37, 101)\nCONDITION(D, x, 0, 50,bas,haut, e$)\n"
+      "CONDITION(E, e$, 1,HAUT, 3, 1, k)\nk$(T, i)\nCONDITION(F, k$, 2,7,sept,non, r$)\nr$(L, l)\n"
+      "s = k * l + x + s\nENDLOOP(F, {N}, 1, i)\n"},
+     "s = 0 for i = 1, {N} do x = math.fmod(i * 37, 101) if x < 50 then e = 'bas' else e = 'haut' end "
+     "if string.lower(e) == string.lower('HAUT') then k = 3 else k = 1 end ks = tostring(i) "
+     "if string.find(string.lower(ks), string.lower('7'), 1, true) then r = 'sept' else r = 'non' end "
+     "l = #r s = k * l + x + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 37 % 101;
+             const double k = x < 50 ? 1 : 3;
+             const double l = std::to_string(i).find('7') != std::string::npos ? 4 : 3;
+             s = k * l + static_cast<double>(x) + s;
+         }
+         return s;
+     },
+     nullptr},
+    // Two comparisons joined by AND or OR in CONDITION, on numbers and on
+    // texts: any of two numbers (B), numbers into a text (H), a text and
+    // numbers into a number (I), two pairs of texts into a number (K) and
+    // into a text that the next pass compares again (L).
+    {"conditionsjointes",
+     60000,
+     {"s = 0\nw$(X)\ni = 1\nLOOP(G, 1)\nx = MOD(i * 13, 97)\ny = MOD(i, 7)\nCONDITION(B, b, x - 40, y)\n"
+      "CONDITION(H, x, 4, 30, 0, y, 3, 0,ok,ko, e$)\nCONDITION(I, e$, 1,OK, 1, x, 0, 50, 2, 5, a)\n"
+      "CONDITION(K, e$, 1,ko, 0, w$, 1,rouge, 7, 1, c)\nCONDITION(L, e$, 0,ok, 0, w$, 2,u,rouge,lu, w$)\n"
+      "s = b + a + c + s\nENDLOOP(F, {N}, 1, i)\n"},
+     "s = 0 w = '' for i = 1, {N} do x = math.fmod(i * 13, 97) y = math.fmod(i, 7) "
+     "if x - 40 ~= 0 or y ~= 0 then b = 1 else b = 0 end "
+     "if x >= 30 and y ~= 0 then e = 'ok' else e = 'ko' end local le = string.lower(e) "
+     "if le == string.lower('OK') or x < 50 then a = 2 else a = 5 end "
+     "if le == 'ko' and string.lower(w) == 'rouge' then c = 7 else c = 1 end "
+     "if le ~= 'ok' and string.find(string.lower(w), 'u', 1, true) then w = 'rouge' else w = 'lu' end "
+     "s = b + a + c + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         std::string w;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 13 % 97, y = i % 7;
+             const double b = x - 40 != 0 || y != 0 ? 1 : 0;
+             const bool ok = x >= 30 && y != 0;
+             const double a = ok || x < 50 ? 2 : 5;
+             const double c = !ok && w == "rouge" ? 7 : 1;
+             w = !ok && w.find('u') != std::string::npos ? "rouge" : "lu";
+             s = b + a + c + s;
+         }
+         return s;
+     },
+     nullptr},
+    // Numbers through their bytes: a number written as two characters
+    // (s$ P) and read back from them as a hexadecimal number (s$ O), its
+    // text written in hexadecimal (s$ W), measured, and its first character
+    // read as a byte, in every pass.
+    {"octets",
+     60000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nx = MOD(i * 97, 32000) + 256\nb$(P, x)\nb$(O, 2, v)\nh$(T, x)\nh$(W)\n"
+      "h$(L, l)\nh$(O, 1, c)\ns = v + l + c + s\nENDLOOP(F, {N}, 1, i)\n"},
+     "s = 0 for i = 1, {N} do x = math.fmod(i * 97, 32000) + 256 b = string.char(x // 256, x % 256) "
+     "v = string.byte(b, 1) * 256 + string.byte(b, 2) h = tostring(x) h = string.format('%X', tonumber(h)) "
+     "l = #h c = string.byte(h, 1) s = v + l + c + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 97 % 32000 + 256;
+             char h[16];
+             std::snprintf(h, sizeof h, "%lX", static_cast<unsigned long>(x));
+             const double l = static_cast<double>(std::strlen(h));
+             s = static_cast<double>(x) + l + static_cast<unsigned char>(h[0]) + s;
+         }
+         return s;
+     },
+     nullptr},
+    // A table of ten text records rebuilt in every pass (VARTABLE C, K, L),
+    // searched by number (J) and by a piece of text (P), a record read (M),
+    // the largest and the mean of the values (Q), the first record deleted
+    // (O) and the records counted (B).
+    {"registre",
+     10000,
+     {"s = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nVARTABLE(C, 3, 0, 10)\nj = 0\nLOOP(G, 0)\n"
+      "k$(T, MOD(j * q, 97))\nVARTABLE(K, 3, j, k$)\nVARTABLE(L, 3, j,.5)\nENDLOOP(F, 9, 1, j)\n"
+      "VARTABLE(J, 3, 0, 2, 50, p)\n"
+      "VARTABLE(M, 3, p, w$)\nw$(L, l)\nVARTABLE(P, 3, 0, 1,7., f)\nVARTABLE(Q, 3, 1, m)\n"
+      "VARTABLE(Q, 3, 2, a)\nVARTABLE(O, 3, 0, o)\nVARTABLE(B, 3, c)\ns = p + l + f + m + FIX(a) + c + s\n"
+      "ENDLOOP(A)\n"},
+     "s = 0 q = 0 for r = 1, {N} do q = q + 1 local t = {} for j = 0, 9 do "
+     "t[j + 1] = tostring(math.fmod(j * q, 97)) t[j + 1] = t[j + 1] .. '.5' end "
+     "p = -1 for k = 0, 9 do if tonumber(t[k + 1]) > 50 then p = k break end end "
+     "w = t[math.max(p, 0) + 1] l = #w "
+     "f = -1 for k = 0, 9 do if string.find(string.lower(t[k + 1]), '7.', 1, true) then f = k break end end "
+     "m = tonumber(t[1]) for k = 1, 10 do local v = tonumber(t[k]) if v > m then m = v end end "
+     "a = 0 for k = 1, 10 do a = a + tonumber(t[k]) end a = a / 10 table.remove(t, 1) c = #t "
+     "s = p + l + f + m + math.floor(a) + c + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q) {
+             std::string t[10];
+             double v[10], m = 0, a = 0;
+             double p = -1, f = -1;
+             for (long j = 0; j <= 9; ++j) {
+                 t[j] = std::to_string(j * q % 97) + ".5";
+                 v[j] = static_cast<double>(j * q % 97) + 0.5;
+             }
+             for (int k = 0; k <= 9 && p < 0; ++k)
+                 if (v[k] > 50)
+                     p = k;
+             for (int k = 0; k <= 9 && f < 0; ++k)
+                 if (t[k].find("7.") != std::string::npos)
+                     f = k;
+             m = v[0];
+             for (int k = 0; k <= 9; ++k) {
+                 m = std::max(m, v[k]);
+                 a += v[k];
+             }
+             const double l = static_cast<double>(t[p < 0 ? 0 : static_cast<int>(p)].size());
+             s = p + l + f + m + std::trunc(a / 10) + 9 + s;
+         }
+         return s;
+     },
+     nullptr},
+    // A list of 24 numbers on the stack, worked by their places: the first
+    // above a bound found (STACK S), read (J) and lowered (K), all held
+    // under a ceiling (U), one taken out of the middle (J) and put in at
+    // the bottom (K), all read by place and the count set back to 0 (L).
+    {"pileplaces",
+     10000,
+     {"STACK(A, 30)\ns = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nj = 1\nLOOP(G, 1)\n"
+      "STACK(G, 0, MOD(j * q, 101) + j)\nENDLOOP(F, 24, 1, j)\nSTACK(S, 1, 2, 20, p)\nSTACK(J, 0, p, v)\n"
+      "STACK(K, 0, p, v - 20)\n"
+      "STACK(U, 1, 24, 6, 60)\nSTACK(J, 1, 12, w)\nSTACK(K, 1, 1, w)\nk = 1\nLOOP(G, 1)\nSTACK(J, 0, k, x)\n"
+      "s = x * k + s\nENDLOOP(F, 24, 1, k)\nSTACK(L, 0)\nENDLOOP(A)\n"},
+     "t = {} s = 0 q = 0 for r = 1, {N} do q = q + 1 for j = 1, 24 do t[j] = math.fmod(j * q, 101) + j end "
+     "p = 0 for i = 1, 24 do if t[i] > 20 then p = i break end end v = t[p] t[p] = v - 20 "
+     "for i = 1, 24 do if 60 < t[i] then t[i] = 60 end end w = table.remove(t, 12) table.insert(t, 1, w) "
+     "for k = 1, 24 do x = t[k] s = x * k + s end for k = 1, 24 do t[k] = nil end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q) {
+             std::vector<double> t;
+             for (long j = 1; j <= 24; ++j)
+                 t.push_back(static_cast<double>(j * q % 101 + j));
+             const auto p = std::find_if(t.begin(), t.end(), [](double v) { return v > 20; });
+             *p -= 20;
+             for (double& v : t)
+                 v = std::min(v, 60.0);
+             const double w = t[11];
+             t.erase(t.begin() + 11);
+             t.insert(t.begin(), w);
+             for (std::size_t k = 0; k < t.size(); ++k)
+                 s = t[k] * static_cast<double>(k + 1) + s;
+         }
+         return s;
+     },
+     nullptr},
+    // The functions of angles and powers that the others leave out: TAN,
+    // ACO of a COS, ASI, RCD of a DCR, LOGN of an EXP, in every pass.
+    {"angles",
+     150000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\na = MOD(i * 7, 89) + 0.3\nt = TAN(a)\nc = ACO(COS(a))\n"
+      "d = ASI(SIN(a) * 0.5)\nr = RCD(DCR(a) * 2)\ne = LOGN(EXP(a / 30), 2)\n"
+      "s = FIX(t * 100) + FIX(c * 10) + FIX(d * 10) + FIX(r) + FIX(e * 1000) + s\nENDLOOP(F, {N}, 1, i)\n"},
+     "local function fix(x) if x < 0 then return math.ceil(x) end return math.floor(x) end f = math.pi / 180 "
+     "s = 0 for i = 1, {N} do a = math.fmod(i * 7, 89) + 0.3 t = math.tan(a * f) "
+     "c = math.acos(math.cos(a * f)) / f "
+     "d = math.asin(math.sin(a * f) * 0.5) / f r = a * math.pi / 180 * 2 * 180 / math.pi "
+     "e = math.log(math.exp(a / 30)) / math.log(2) "
+     "s = fix(t * 100) + fix(c * 10) + fix(d * 10) + fix(r) + fix(e * 1000) + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         const double pi = 4.0 * std::atan(1.0), f = pi / 180.0;
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const double a = static_cast<double>(i * 7 % 89) + 0.3;
+             const double t = std::tan(a * f), c = std::acos(std::cos(a * f)) / f,
+                          d = std::asin(std::sin(a * f) * 0.5) / f, r = a * pi / 180.0 * 2 * 180.0 / pi,
+                          e = std::log(std::exp(a / 30)) / std::log(2.0);
+             s = std::trunc(t * 100) + std::trunc(c * 10) + std::trunc(d * 10) + std::trunc(r) +
+                 std::trunc(e * 1000) + s;
+         }
+         return s;
+     },
+     nullptr},
+    // Whole numbers told apart by the functions the others leave out:
+    // primes counted (PRM), even and odd weighed (PAIR, IMPAIR), least
+    // common multiples summed (PPMC) and complements (NOT), in every pass.
+    {"entiers",
+     150000,
+     {"n = 0\nm = 0\ns = 0\nt = 0\ni = 1\nLOOP(G, 1)\nx = MOD(i * 61, 5000) + 2\nn = PRM(x) + n\n"
+      "m = PAIR(x) * 2 + IMPAIR(x) + m\ns = PPMC(MOD(i, 12) + 1, 8) + s\nt = NOT(x) + t\n"
+      "ENDLOOP(F, {N}, 1, i)\n"
+      "r = m * 1000 + n * 1000 + s + t\n"},
+     "local function prm(x) if x < 2 then return 0 end "
+     "if x % 2 == 0 then if x == 2 then return 1 end return 0 end "
+     "local d = 3 while d * d <= x do if x % d == 0 then return 0 end d = d + 2 end return 1 end "
+     "local function ppmc(a, b) local p, q = a, b while q ~= 0 do p, q = q, p % q end return a * b // p end "
+     "n = 0 m = 0 s = 0 t = 0 for i = 1, {N} do x = math.fmod(i * 61, 5000) + 2 n = prm(x) + n "
+     "m = ((x % 2 == 0) and 1 or 0) * 2 + ((x % 2 == 1) and 1 or 0) + m "
+     "s = ppmc(math.fmod(i, 12) + 1, 8) + s "
+     "t = ~x + t end r = ((m * 1000) + n) * 1000 + s + t assert(r == {R})",
+     "",
+     "",
+     "r",
+     [](long n) {
+         double c = 0, m = 0, s = 0, t = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 61 % 5000 + 2;
+             bool premier = x >= 2;
+             for (long d = 2; d * d <= x && premier; ++d)
+                 premier = x % d != 0;
+             c += premier ? 1 : 0;
+             m = (x % 2 == 0 ? 2 : 1) + m;
+             const long a = i % 12 + 1;
+             s = static_cast<double>(a * 8 / std::gcd(a, 8L)) + s;
+             t = static_cast<double>(~static_cast<int32_t>(x)) + t;
+         }
+         return (m * 1000 + c) * 1000 + s + t;
+     },
+     nullptr},
+    // Blocks left and skipped the other ways: IF H and IF I (on failing, on
+    // to the next IF or ENDIF), EXITIF B out of an IF of the second family,
+    // EXITIF C out of sections closed by ENDIF C, EXITIF D done by IF K.
+    {"sortiesblocs",
+     400000,
+     {"a = 0\nb = 0\nc = 0\ni = 1\nLOOP(G, 1)\nx = MOD(i * 31, 113)\nIF(H, x > 20, x < 90)\na = a + x\n"
+      "b = b + 1\nIF(I, x = 50, MOD(x, 4) = 1)\nc = c + 2\nENDIF(A)\nIF(E, x >= 60)\na = a + 3\n"
+      "IF(C, MOD(x, 3) = 0)\nEXITIF(B)\nENDIF(A)\nb = b + 2\nENDIF(B)\nIF(A, x < 30)\nc = c + 1\n"
+      "IF(C, x < 10)\nEXITIF(C)\nENDIF(A)\n"
+      "c = c + 5\nENDIF(C)\nIF(F, MOD(x, 5) = 0, x = 77)\na = a + 1\nIF(K, x > 50)\nEXITIF(D)\na = a + 10\n"
+      "ENDIF(B)\nENDLOOP(F, {N}, 1, i)\nr = c * 1000 + b * 1000 + a\n"},
+     "a = 0 b = 0 c = 0 for i = 1, {N} do x = math.fmod(i * 31, 113) "
+     "if x > 20 and x < 90 then a = a + x b = b + 1 end "
+     "if x == 50 or math.fmod(x, 4) == 1 then c = c + 2 end "
+     "if x >= 60 then a = a + 3 if not (math.fmod(x, 3) == 0) then b = b + 2 end end "
+     "if x < 30 then c = c + 1 if not (x < 10) then c = c + 5 end end "
+     "if math.fmod(x, 5) == 0 or x == 77 then a = a + 1 if not (x > 50) then a = a + 10 end end end "
+     "r = ((c * 1000) + b) * 1000 + a assert(r == {R})",
+     "",
+     "",
+     "r",
+     [](long n) {
+         double a = 0, b = 0, c = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 31 % 113;
+             if (x > 20 && x < 90) {
+                 a += static_cast<double>(x);
+                 b += 1;
+             }
+             if (x == 50 || x % 4 == 1)
+                 c += 2;
+             if (x >= 60) {
+                 a += 3;
+                 if (x % 3 != 0)
+                     b += 2;
+             }
+             if (x < 30) {
+                 c += 1;
+                 if (x >= 10)
+                     c += 5;
+             }
+             if (x % 5 == 0 || x == 77) {
+                 a += 1;
+                 if (x <= 50)
+                     a += 10;
+             }
+         }
+         return (c * 1000 + b) * 1000 + a;
      },
      nullptr},
 };
