@@ -3,6 +3,7 @@
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
@@ -13,7 +14,10 @@ namespace
 
 bool compnombres(double index, double x, double y)
 {
-    switch (static_cast<int>(borner(std::trunc(index), 0, 5))) {
+    // An index of 0 .. 5 (the commonest) is truncated by its conversion.
+    const int i =
+        index >= 0 && index < 6 ? static_cast<int>(index) : static_cast<int>(borner(std::trunc(index), 0, 5));
+    switch (i) {
     case 0:
         return x < y;
     case 1:
@@ -43,7 +47,8 @@ bool comptextes(double index, const std::string& s, const std::string& t)
 
 bool joindre(double join, bool a, bool b)
 {
-    return borner(std::trunc(join), 0, 1) == 1 ? (a || b) : (a && b);
+    // borner(trunc(join), 0, 1) == 1, NaN being 0.
+    return join >= 1 ? (a || b) : (a && b);
 }
 
 bool lirenombre1(double& v)
@@ -174,16 +179,118 @@ bool lettreAdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// The run loop's own forms of the three: each operand checked as it is
+// read, the same values and the same leavings as the decoded forms above.
+
+// v into the numeric place o (a named variable, which gets its number
+// mark, or a local of the running script): OperandesDecodes::poser.
+[[gnu::always_inline]] inline void poserplace(const Operande& o, double v)
+{
+    uint8_t* m = memoire.data();
+    if (o.tag == taglocale) {
+        std::memcpy(m + baselocales + o.adresse, &v, 8);
+        return;
+    }
+    m[o.adresse - 1] = tagnombre;
+    std::memcpy(m + o.adresse, &v, 8);
+}
+
+// The place read, then v written there: OperandesDecodes::rendre.
+[[gnu::always_inline]] inline void rendreplace(const Forme& f, const Operande& o, double v)
+{
+    rapide::lirenombre(f, o);
+    poserplace(o, v);
+    if (o.tag == taglocale)
+        adrlocale = 0;
+}
+
+// The N numbers before the place o[N] into v, once every operand is checked;
+// then what valeur leaves of them, and the statement counted.
+template <int N>
+[[gnu::always_inline]] inline bool nombresverifies(const Forme& f, const Operande* o, double* v)
+{
+    const int32_t base = baselocales;
+    bool expression = false;
+    for (int k = 0; k < N; ++k) {
+        if (!rapide::valeurverifiee(f, o[k], base, v[k], expression))
+            return false;
+    }
+    if (!rapide::nombrevalide(f, o[N]))
+        return false;
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    ++evenementsexternes;
+    return true;
+}
+
+bool lettreCverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    double v[5];
+    if (!nombresverifies<5>(f, o, v))
+        return false;
+    noterchoix(v[3], v[4], v[2]);
+    rendreplace(f, o[5], compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+bool lettreGverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    double v[9];
+    if (!nombresverifies<9>(f, o, v))
+        return false;
+    noterchoix(v[7], v[8], v[6]);
+    const bool vrai = joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6]));
+    rendreplace(f, o[9], vrai ? v[7] : v[8]);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// A: the reads before the last one leave nothing that the last one does not
+// set again but adrdest, which is followed through them; the numbers
+// between are taken by value.
+bool lettreAverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int n = e.nops;
+    const int32_t base = baselocales;
+    if (!rapide::nombrevalide(f, o[0]) || !rapide::nombrevalide(f, o[n - 1]))
+        return false;
+    bool expression = false, tous = true;
+    int32_t adr = rapide::adressesuivie(f, o[0], base, adrdest);
+    for (int k = 1; k < n - 1; ++k) {
+        double v;
+        if (!rapide::valeurverifiee(f, o[k], base, v, expression))
+            return false;
+        if (!rapide::nonnul(v))
+            tous = false;
+        adr = rapide::adressesuivie(f, o[k], base, adr);
+    }
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    ++evenementsexternes;
+    adrdest = adr;
+    rapide::lirenombre(f, o[n - 1]);
+    if (!rapide::nonnul(valnum))
+        tous = false;
+    poserplace(o[0], tous ? 1.0 : 0.0);
+    ptrinstr = e.suivant;
+    return true;
+}
+
 } // namespace
 
 void installerlettrescondition()
 {
     installerlettredirecte(Instr::CONDITION, {execcondition, 'A', "dn+", 2, 255, lettreAdecodee},
-                           lettredirecte<lettreAdecodee>);
+                           lettredirecte<lettreAdecodee>, lettreAverifiee);
     installerlettredirecte(Instr::CONDITION, {execcondition, 'C', "nnnnnd", 6, 6, lettreCdecodee},
-                           lettredirecte<lettreCdecodee>);
+                           lettredirecte<lettreCdecodee>, lettreCverifiee);
     installerlettredirecte(Instr::CONDITION, {execcondition, 'G', "nnnnnnnnnd", 10, 10, lettreGdecodee},
-                           lettredirecte<lettreGdecodee>);
+                           lettredirecte<lettreGdecodee>, lettreGverifiee);
 }
 
 void execcondition()

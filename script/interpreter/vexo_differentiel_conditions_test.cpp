@@ -111,12 +111,34 @@ TEST_F(Conditions, LettreA)
     comparer({lignes, bloc}, 'A', 12);
 }
 
-// The place a variable of another kind (a text, an array) by then.
+// What the reads leave after A: the place set by its last number, the
+// numbers between having moved it or not (a variable, a local, an
+// expression naming one or none); and an expression among plain numbers of
+// C and G.
+TEST_F(Conditions, LecturesEntreLaPlaceEtLaDerniere)
+{
+    const std::string lignes =
+        "CONDITION(A, r, x, 2 * 3, 1)\ns = s * 3 + r\nCONDITION(A, r, y + x, 1)\ns = s * 3 + r\n"
+        "CONDITION(A, x, 1, y, 0)\ns = s * 3 + x\nCONDITION(A, r, 2, x, y <= 1)\ns = s * 3 + r\n"
+        "CONDITION(A, r, y, 2, x - 1, 1 + 1, 3)\ns = s * 3 + r\nCONDITION(C, x + 1, 0, 2, 3, 4, r)\n"
+        "s = s * 3 + r\nCONDITION(G, 1, 0, 2, 0, y * 2, 1, 3, 4, 5, r)\ns = s * 3 + r\nCALL(A, 20, 1, x, "
+        "y)\n";
+    const std::string bloc = "SUBROUTINE(1)\nCONDITION(A, V3, V1 > 0, V2, 1)\nq = q * 3 + V3\n"
+                             "CONDITION(A, V3, V1, 1 + 1, 2)\nq = q * 3 + V3\nCONDITION(A, V1, V2, V1 * 2)\n"
+                             "q = q * 3 + V1\nENDSUB(A)\n";
+    comparer({lignes, bloc}, 'A', 8, {"-1", "0", "2.5", "0 / 0"});
+}
+
+// The place a variable of another kind (a text, an array) by then, or a
+// number read before it or after it, or one an expression reads: nothing
+// done before the statement goes to the bytes.
 TEST_F(Conditions, PlaceDUnAutreGenre)
 {
-    essaisregards::autresgenres({"CONDITION(C, 1, 0, 2, 3, 4, n)",
-                                 "CONDITION(G, 1, 0, 2, 0, 1, 5, 0, 3, 4, n)", "CONDITION(A, n, 1, 2)",
-                                 "CONDITION(C, n, 0, 2, 3, 4, r)"});
+    essaisregards::autresgenres(
+        {"CONDITION(C, 1, 0, 2, 3, 4, n)", "CONDITION(G, 1, 0, 2, 0, 1, 5, 0, 3, 4, n)",
+         "CONDITION(A, n, 1, 2)", "CONDITION(C, n, 0, 2, 3, 4, r)", "CONDITION(C, 1, 0, 2 + 1, 3, n, r)",
+         "CONDITION(C, 1, 0, n * 2, 3, 4, r)", "CONDITION(G, 1, 0, 2, 0, 1, 5, n, 3, 4, r)",
+         "CONDITION(A, r, 1 + 1, n, 2)", "CONDITION(A, r, 1, 2 > 1, n)", "CONDITION(A, r, n > 0, 1)"});
 }
 
 } // namespace

@@ -677,6 +677,41 @@ inline double valeurnombre(const Forme& f, const Operande& o, int32_t base)
     }
     return o.moins ? -v : v;
 }
+// valeurnombre on an operand not checked yet: false, nothing read, when
+// nombrevalide refuses it. Nothing of the decoder's variables is set; an
+// expression read turns `expression` on (valeurnombre clears adrtableau and
+// indtextetab for it).
+[[gnu::always_inline]] inline bool valeurverifiee(const Forme& f, const Operande& o, int32_t base, double& v,
+                                                  bool& expression)
+{
+    const uint8_t* m = mem();
+    switch (o.tag) {
+    case tagnombre:
+        v = o.valeur;
+        return true;
+    case tagvariable:
+        if (!genrenumerique(m[o.adresse - 2]))
+            return false;
+        v = valeurvariable(m, o.adresse);
+        break;
+    case taglocale:
+        v = lire8(m, base + o.adresse);
+        break;
+    case tagexpression: {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (!calculvalide(f, x, m))
+            return false;
+        expression = true;
+        v = calculercourt(f, x, base);
+        return true;
+    }
+    default:
+        v = 0;
+        return true;
+    }
+    v = o.moins ? -v : v;
+    return true;
+}
 // adrdest after reading o, from `adr` before (t: where the elements that
 // o read lie).
 inline int32_t adressesuivie(const Forme& f, const Operande& o, int32_t base, int32_t adr,

@@ -10,15 +10,15 @@ namespace Vexo
 
 std::vector<LettreDecodeeCode> lettresdecodees;
 
-void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct)
+void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct, LettreVerifiee verifiee)
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, l.lettre);
     const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct};
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct, verifiee};
     else
-        lettresdecodees.push_back({l, c, textes, direct});
+        lettresdecodees.push_back({l, c, textes, direct, verifiee});
 }
 
 void installerlettredecodee(Instr code, const LettreDecodee& l)

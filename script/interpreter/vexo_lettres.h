@@ -134,15 +134,22 @@ void installerlettredecodee(Instr code, const LettreDecodee& l);
 // (sortelettre). It evaluates nothing more than the decoded road would (a
 // DATA item's expression at most).
 using LettreDirecte = void (*)(const Forme& f, const Enonce& e, const Operande* o);
+// A direct routine that checks each operand as it reads it, as `direct`
+// would have them checked (nombrevalide): true once it ran (the statement
+// counted in evenementsexternes, ptrinstr at the next statement); false,
+// with nothing changed, when one of them cannot be read here.
+using LettreVerifiee = bool (*)(const Forme& f, const Enonce& e, const Operande* o);
 struct LettreDecodeeCode {
     LettreDecodee l;
     uint8_t code;
     bool textes; // its shape holds text operands ('t')
     LettreDirecte direct;
+    LettreVerifiee verifiee = nullptr; // run in place of `direct` by the run loop
 };
 // l.executer, when there is one, runs the statements with an operand that
 // `direct` cannot take (a text variable) on the decoded road.
-void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct);
+void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct,
+                            LettreVerifiee verifiee = nullptr);
 // The direct routine of a letter whose `executer` never calls out: it runs,
 // and the run goes on at the next statement.
 template <bool (*executer)(const OperandesDecodes&)>

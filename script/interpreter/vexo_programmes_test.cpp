@@ -149,6 +149,27 @@ INSTANTIATE_TEST_SUITE_P(
              "CONDITION(B, d, 0, -1)\nCONDITION(G, 1, 0, 2, 0.99, 3, 0, 4, 10, 20, e)\nCONDITION(K, abc, 1, "
              "ABC, 0, x, 0, y, 10, 20, f)\n"},
             {{"a", 20}, {"b", 20}, {"c", 0}, {"d", 1}, {"e", 10}, {"f", 10}}},
+        // Comparison indexes truncated, then held to 0 .. 5 (NaN as 0);
+        // joins truncated, held to 0 .. 1.
+        Cas{"condition_index_tronques",
+            {"CONDITION(C, 2, 2.7, 2, 1, 0, a)\nCONDITION(C, 1, 0.9, 1, 1, 0, b)\nCONDITION(C, 3, 5.5, 2, 1, "
+             "0, c)\n"
+             "CONDITION(C, 1, 0 / 0, 2, 1, 0, d)\nCONDITION(C, 1, -0.5, 2, 1, 0, e)\nCONDITION(C, 2, 9, 1, "
+             "1, 0, f)\n"
+             "CONDITION(C, 1, -3, 2, 1, 0, k)\nCONDITION(G, 1, 2, 1, 0.99, 1, 2, 0, 1, 0, g)\n"
+             "CONDITION(G, 1, 2, 1, 1.5, 1, 2, 0, 1, 0, h)\nCONDITION(G, 1, 2, 1, 0 / 0, 1, 2, 0, 1, 0, i)\n"
+             "CONDITION(G, 1, 2, 1, 1 / 0, 1, 2, 0, 1, 0, j)\n"},
+            {{"a", 1},
+             {"b", 0},
+             {"c", 1},
+             {"d", 1},
+             {"e", 1},
+             {"f", 1},
+             {"k", 1},
+             {"g", 0},
+             {"h", 1},
+             {"i", 0},
+             {"j", 1}}},
         Cas{"condition_texte", {"s$(X, Hello World)\nCONDITION(E, s$, 2, WORLD, 1, 2, a)\n"}, {{"a", 1}}}));
 
 INSTANTIATE_TEST_SUITE_P(

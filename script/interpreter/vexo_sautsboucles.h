@@ -214,6 +214,8 @@ bool lettredeboucle(const Forme& f, const Enonce& e);
     const Operande* o = f.operandes.data() + e.premier;
     // An operand the direct routine cannot take (a text variable) leaves the
     // statement to the decoded road when the letter has one.
+    if (c.verifiee)
+        return c.verifiee(f, e, o) || (c.l.executer != nullptr && lettredecodee(f, e));
     for (int k = 0; k < e.nops; ++k) {
         if (!nombrevalide(f, o[k]))
             return c.l.executer != nullptr && lettredecodee(f, e);

@@ -188,4 +188,22 @@ TEST_F(DifferentielStockage, SurveillanceSurLesConditionsEtLaPile)
         5);
 }
 
+TEST_F(DifferentielStockage, SurveillanceSurLesNombresEntreLesConditions)
+{
+    // CONDITION A of numbers between its place and its last one that name
+    // places or not (a variable, an expression), C and G of an expression
+    // among plain numbers: the watch on each statement.
+    essaisinstr::veilleschaqueenonce(
+        "",
+        "i = 1\nLOOP(G, 1)\nx = MOD(i * 13, 40) - 10\nCONDITION(C, x + 1, 5, 20, 20, x, y)\n"
+        "CONDITION(A, g, x > 0, y, 2 * 3, MOD(i, 3) = 0)\nCONDITION(G, 1, 0, 2, 0, y * 2, 1, 15, 1, 0, f)\n"
+        "CONDITION(A, h, y, x, 1)\ns = s + y * g + h\nt = t + f\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'A' || e.lettre == 'C' || e.lettre == 'G');
+        },
+        4);
+}
+
 } // namespace
