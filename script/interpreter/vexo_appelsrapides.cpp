@@ -1265,11 +1265,7 @@ int retourA(const Forme& f, const Enonce& e)
             return r;
     }
     if (e.cible != aucunenonce && profappel != 0) {
-        const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
-        const Forme* g = numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
-                             ? formesvivantes[numero / 10 - 1]
-                             : nullptr;
-        if (g)
+        if (const Forme* g = formeappelant())
             return retourcourts(f, e, *g) ? 1 : -1;
     }
     return retourlu(f, e);

@@ -141,6 +141,8 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier = 1, bool compara
 // nothing, when a named variable holds no number), the same reads, writes
 // and decoder's variables; tete.
 int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete);
+// (The same through the SUBROUTINE at the called script's start:
+// appelcourtsbloc, vexo_courts.h.)
 // Whether the first number v of a RETURN A names a script that the run is
 // handed over to when it lies in the store.
 inline bool scriptrelais(double v)

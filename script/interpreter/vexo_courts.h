@@ -5,7 +5,9 @@
 // into itself). Include after vexo_lecture.h.
 #pragma once
 
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_relais.h"
 
 namespace Vexo::rapide
 {
@@ -90,6 +92,69 @@ template <bool elements>
     numnom = 0;
     typeoperande = fin.type;
     valnum = v;
+}
+
+// CALL A of a literal script whose numbers have their steps (Enonce::cible)
+// into the script of number `script` whose locals are at `locales`, below
+// the depth limit, then through the SUBROUTINE of numbers at its first
+// statement, known to hold the call's literal key `cle`, the run after it
+// at `apres`: the call's reads leave adrdest (and what reading an
+// expression clears), the SUBROUTINE reading its number the rest. False,
+// having changed nothing, when a named variable holds no number. (The
+// decoder gives CALL A no numbers that read elements.)
+[[gnu::always_inline]] inline bool appelcourtsbloc(const Forme& f, const Enonce& e, int32_t locales,
+                                                   int16_t script, double cle, int32_t apres)
+{
+    const uint8_t* m = mem();
+    const PasCourt* p = f.courts.data() + e.cible;
+    for (; static_cast<Court>(p->sorte) == Court::verifier; ++p) {
+        if (!genrenumerique(m[p->index - 2]))
+            return false;
+    }
+    const int32_t base = baselocales;
+    double v;
+    Traces t;
+    const PasCourt* fin = lirecourts<false>(f, p, base, locales, v, t);
+    adrdest = adressecourts(*fin, base);
+    if (fin->expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    empiler(e.suivant, script, locales);
+    apreslitteral(cle);
+    ptrinstr = apres;
+    return true;
+}
+
+// The live form of the caller that a RETURN A below depth 0 goes back to, or
+// nullptr.
+[[gnu::always_inline]] inline const Forme* formeappelant()
+{
+    const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
+    return numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
+               ? formesvivantes[numero / 10 - 1]
+               : nullptr;
+}
+
+// retourA, its common case run here: numbers that have their steps and read
+// no element, of a RETURN A that hands nothing over, back into a caller
+// that has its live form.
+[[gnu::always_inline]] inline int retourparetapes(const Forme& f, const Enonce& e)
+{
+    if (e.aux != retourrelais && e.cible != aucunenonce && profappel != 0 && f.courts[e.cible].type == 0) {
+        if (const Forme* g = formeappelant()) {
+            const int32_t base = baselocales;
+            double v;
+            Traces t;
+            const PasCourt* fin =
+                lirecourts<false>(f, f.courts.data() + e.cible, base, g->tete + EnteteScript::locales, v, t);
+            if (!fin)
+                return -1;
+            laissercourts<false>(*fin, base, v, t);
+            return 1;
+        }
+    }
+    return retourA(f, e);
 }
 
 } // namespace Vexo::rapide

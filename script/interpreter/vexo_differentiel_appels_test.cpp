@@ -383,6 +383,54 @@ TEST_F(DifferentielAppels, NombresCourts)
     EXPECT_GT(decodes, 0);
 }
 
+// CALL A of worked-out numbers into a script whose first statement, a
+// SUBROUTINE of numbers, holds its literal key, run with that SUBROUTINE:
+// into another script and into itself (a later number reading the local an
+// earlier one wrote), a recursion past the depth limit, a named variable of
+// another kind among the numbers (MEM(3)) or changing kind between two
+// calls, a key that only a later SUBROUTINE holds, a script opening with
+// no SUBROUTINE, the forms dropped between calls (MEM(5)); then the whole
+// state at every watch, whichever statement it falls on.
+const char* const parbloc =
+    "SUBROUTINE(1, 4)\nCALL(A, 30, 1, V1 + w, V2 * 2)\nRETURN(A, 0, V0 - V1, w)\nENDSUB(A)\n";
+const char* const troisieme = "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2 - w, V1)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsParEtapesDansLeBloc)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\nc = c + V0 + V1\nCALL(A, 20, 4, i, w)\n"
+         "c = c + V0\nENDLOOP(F, 6, 1, i)\n",
+         parbloc, troisieme},
+        // The variable's kind changed between the calls, then under the numbers.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\nq = MEM(i)\nc = c + V0\nENDLOOP(F, 6, 1, i)\n",
+         parbloc, troisieme},
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MEM(3))\nc = c + V0\nENDLOOP(F, 4, 1, i)\n", parbloc,
+         troisieme},
+        // Into itself, down to the key 2 block's recursion end, then past the depth limit.
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 2, 0, i)\nc = c + V0\nENDLOOP(F, 3, 1, i)\n",
+         "SUBROUTINE(2)\nIF(C, V1 < -6)\nRETURN(A, 0, V2)\nENDIF(A)\nCALL(A, 20, 2, V1 - 1, V2 + V1)\n"
+         "RETURN(A, 0, V0 * 2)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 2, 5, 1)\nx = V0\n",
+         "SUBROUTINE(2)\nn = n + 1\nCALL(A, 20, 2, V1 - 1, V2 + V1)\nRETURN(A, 0, V0)\nENDSUB(A)\n"},
+        // A key that only a later SUBROUTINE holds; a script with no SUBROUTINE at its start.
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nc = c + V0\nENDLOOP(F, 4, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 2, V1 + 1, w)\nCALL(A, 30, 1, V1 - w)\nRETURN(A, 0, V0 + "
+         "1)\nENDSUB(A)\n",
+         "c = c + V1\nSUBROUTINE(2)\nRETURN(A, 0, V1 * V2)\nENDSUB(A)\n"},
+        // The forms dropped between the calls.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\nq = MEM(i + 4)\nc = c + V0\nENDLOOP(F, 6, 1, i)\n",
+         parbloc, troisieme},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callAcible && e.cible != Vexo::aucunenonce;
+    });
+    EXPECT_GT(decodes, 0);
+    surveillerpartout({{"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\nc = c + V0\nCALL(A, 20, 4, i, w)\n"
+                        "ENDLOOP(F, 100000, 1, i)\n",
+                        parbloc, troisieme}},
+                      12);
+}
+
 // The whole state at every watch, the same on both paths, whichever
 // statement of a recursion the 65,536th is: the statements put before the
 // main script's shift it.

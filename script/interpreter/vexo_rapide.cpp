@@ -667,11 +667,13 @@ template <int N>
     return true;
 }
 
-// The common counts, one to three numbers for the locals, each with its own
+// The common counts, one to four numbers for the locals, each with its own
 // copy of the loop.
 [[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, const Appele& a,
                                                 bool bloc)
 {
+    if (e.nops == 5)
+        return appelnombresde<5>(e, o, a, bloc);
     if (e.nops == 4)
         return appelnombresde<4>(e, o, a, bloc);
     if (e.nops == 3)
@@ -682,7 +684,7 @@ template <int N>
 }
 
 // Into a, what the calls of e found last, when they did (true).
-[[gnu::noinline]] bool reprendre(Appele& a, const Appeles& appeles, const Enonce* e)
+[[gnu::always_inline]] inline bool reprendre(Appele& a, const Appeles& appeles, const Enonce* e)
 {
     const Appele& p = appeles.de(e);
     if (p.e != e)
@@ -1166,6 +1168,13 @@ appelle : {
         bloc = !veilledue(n + 1) ? appele.bloc : nullptr;
         if (!appelnombres(*e, operandes + e->premier, appele, bloc != nullptr))
             goto octets;
+    } else if (connu && appele.bloc && e->sorte == Sorte::callAcible && e->cible != aucunenonce &&
+               haut != appelants + appelsmax && !veilledue(n + 1) && etatexec == 0 && escprg != 1 &&
+               generation == generationformes) {
+        // Numbers that have their steps, then the block that holds the key.
+        if (!appelcourtsbloc(*f, *e, appele.locales, appele.script, appele.cle, appele.bloc->suivant))
+            goto octets;
+        bloc = appele.bloc;
     } else {
         const int32_t connue = connu ? appele.tete : 0;
         const int32_t tete = e->sorte == Sorte::callAconstant
@@ -1327,7 +1336,7 @@ rendu : {
     // between them is left to the bytes.
     if (e->aux != retoursansrelais && veilledue(n + 1)) [[unlikely]]
         goto octets;
-    const int rendu = retourA(*f, *e);
+    const int rendu = retourparetapes(*f, *e);
     if (rendu < 0)
         goto octets;
     if (rendu == 0)
