@@ -2,6 +2,7 @@
 // numbers or texts by one comparison or two joined with AND / OR.
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_conditioncomparaisons.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
 
@@ -10,24 +11,6 @@ namespace Vexo
 
 namespace
 {
-
-bool compnombres(double index, double x, double y)
-{
-    switch (static_cast<int>(borner(std::trunc(index), 0, 5))) {
-    case 0:
-        return x < y;
-    case 1:
-        return x <= y;
-    case 2:
-        return x == y;
-    case 3:
-        return x != y;
-    case 4:
-        return x >= y;
-    default:
-        return x > y;
-    }
-}
 
 bool comptextes(double index, const std::string& s, const std::string& t)
 {
@@ -39,11 +22,6 @@ bool comptextes(double index, const std::string& s, const std::string& t)
     default:
         return !s.empty() && s.find(t) != std::string::npos;
     }
-}
-
-bool joindre(double join, bool a, bool b)
-{
-    return borner(std::trunc(join), 0, 1) == 1 ? (a || b) : (a && b);
 }
 
 bool lirenombre1(double& v)

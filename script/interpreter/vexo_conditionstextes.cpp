@@ -1,0 +1,175 @@
+// CONDITION B (any of a list of numbers), H (two comparisons of numbers
+// choosing a text), I (a comparison of texts joined to one of numbers,
+// choosing a number), K (two comparisons of texts choosing a number) and L
+// (two comparisons of texts choosing a text) run from their decoded form:
+// texts read in place and compared without regard to case, by the same
+// case table as the handler (cp1252), the chosen text written straight into
+// its place. Every operand is read as the bytes read it, one after another:
+// what the reads leave (the decoder's variables, tabargs, valtexte) is what
+// the handler's reads leave.
+#include <string_view>
+
+#include "platform/text/cp1252.h"
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_conditioncomparaisons.h"
+#include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lettres.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+// t found in s, both without regard to case; never in an empty s.
+bool contientsanscasse(std::string_view s, std::string_view t)
+{
+    if (s.empty() || t.size() > s.size())
+        return false;
+    for (std::size_t i = 0, fin = s.size() - t.size(); i <= fin; ++i) {
+        std::size_t k = 0;
+        while (k < t.size() && cp1252::lower(s[i + k]) == cp1252::lower(t[k]))
+            ++k;
+        if (k == t.size())
+            return true;
+    }
+    return false;
+}
+
+// The comparison of texts by its index: 0 <>, 1 =, 2 s contains t (the
+// index truncated, and any other taken as the nearest).
+bool comparetextes(double index, std::string_view s, std::string_view t)
+{
+    switch (static_cast<int>(borner(std::trunc(index), 0, 2))) {
+    case 0:
+        return !cp1252::equalsNoCase(s, t);
+    case 1:
+        return cp1252::equalsNoCase(s, t);
+    default:
+        return contientsanscasse(s, t);
+    }
+}
+
+// The comparison of texts s (operand k), index (k + 1) and t (k + 2). When
+// `suivre`, each is read as the bytes read it, so that adrdest is left by
+// the last one that sets it; otherwise a later read sets it anyway and the
+// index is only worked out.
+bool comparaisontextes(const OperandesDecodes& o, int k, bool suivre)
+{
+    double index;
+    if (suivre) {
+        o.lireentexte(k, k + 1, false);
+        index = o.lire(k + 1);
+        o.lireentexte(k + 2, k + 3, false);
+    } else {
+        index = o.valeur(k + 1);
+    }
+    return comparetextes(index, o.contenu(k), o.contenu(k + 2));
+}
+
+// The text of operand `choisi` written into the text place, operand 9, the
+// last one: r1 (7) and r2 (8) and the place read in text mode first (their
+// reads leave the place's old text in valtexte), then the place written as
+// the handler writes it, to the text the read left in indtexte.
+void rendretexte(const OperandesDecodes& o, int choisi)
+{
+    o.lireentexte(7, 10);
+    if (indtexte < 0 || indtexte >= nbvartextes)
+        return;
+    std::string& place = vartextes[static_cast<std::size_t>(indtexte)];
+    const std::string_view t = o.contenu(choisi);
+    if (t.data() != place.data())
+        place.assign(t);
+}
+
+// B: the place read first, then every number to the end of the statement,
+// and whether any of them is not zero written into the place.
+bool lettreBdecodee(const OperandesDecodes& o)
+{
+    o.lire(0);
+    bool un = false;
+    for (int k = 1; k < o.nombre(); ++k) {
+        if (std::trunc(o.lire(k)) != 0)
+            un = true;
+    }
+    o.poser(0, un ? 1.0 : 0.0);
+    return true;
+}
+
+// H: a op b, join, c op2 d, then r1, r2 and the text place; tabargs left as
+// the second comparison's reads leave it.
+bool lettreHdecodee(const OperandesDecodes& o)
+{
+    if (!o.textesimple(9))
+        return false;
+    const double a = o.valeur(0), op = o.valeur(1), b = o.valeur(2), join = o.valeur(3);
+    // A text place that is a local sets no adrdest: d's read may leave it.
+    const double c = o.valeur(4), op2 = o.valeur(5), d = o.locale(9) ? o.lire(6) : o.valeur(6);
+    tabargs[0] = c;
+    tabargs[1] = op2;
+    tabargs[2] = d;
+    rendretexte(o, joindre(join, compnombres(op, a, b), compnombres(op2, c, d)) ? 7 : 8);
+    return true;
+}
+
+// I: s op t, join, a op2 b, then k1, k2 and the numeric place; tabargs left
+// as the byte path's reads leave it (k1, k2, then b), valtexte holding t.
+bool lettreIdecodee(const OperandesDecodes& o)
+{
+    const double op = o.valeur(1), join = o.valeur(3);
+    const double a = o.valeur(4), op2 = o.valeur(5), b = o.valeur(6);
+    const double k1 = o.valeur(7), k2 = o.valeur(8);
+    const bool vrai = joindre(join, comparetextes(op, o.contenu(0), o.contenu(2)), compnombres(op2, a, b));
+    valtexte.assign(o.contenu(2));
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    tabargs[2] = b;
+    o.rendre(9, vrai ? k1 : k2);
+    return true;
+}
+
+// K: s op t, join, s2 op2 t2, then k1, k2 and the numeric place; tabargs[0]
+// and [1] left holding k1 and k2, valtexte t2.
+bool lettreKdecodee(const OperandesDecodes& o)
+{
+    const double op = o.valeur(1), join = o.valeur(3), op2 = o.valeur(5);
+    const double k1 = o.valeur(7), k2 = o.valeur(8);
+    const bool vrai = joindre(join, comparetextes(op, o.contenu(0), o.contenu(2)),
+                              comparetextes(op2, o.contenu(4), o.contenu(6)));
+    valtexte.assign(o.contenu(6));
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    o.rendre(9, vrai ? k1 : k2);
+    return true;
+}
+
+// L: s op t, join, s2 op2 t2, then r1, r2 and the text place. The place
+// may be any of the texts: every comparison is made before it is written.
+// The place, a named variable, sets adrdest; a text local sets none, and
+// every operand is then read in turn, so that adrdest is left by the last
+// one that sets it.
+bool lettreLdecodee(const OperandesDecodes& o)
+{
+    if (!o.textesimple(9))
+        return false;
+    const bool suivre = o.locale(9);
+    const bool r1 = comparaisontextes(o, 0, suivre);
+    const double join = suivre ? o.lire(3) : o.valeur(3);
+    const bool r2 = comparaisontextes(o, 4, suivre);
+    rendretexte(o, joindre(join, r1, r2) ? 7 : 8);
+    return true;
+}
+
+} // namespace
+
+void installerlettresconditiontextes()
+{
+    installerlettredirecte(Instr::CONDITION, {execcondition, 'B', "dn+", 2, 255, lettreBdecodee},
+                           lettredirecte<lettreBdecodee>);
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'H', "nnnnnnnttp", 10, 10, lettreHdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'I', "tntnnnnnnd", 10, 10, lettreIdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'K', "tntntntnnd", 10, 10, lettreKdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'L', "tntntntttp", 10, 10, lettreLdecodee});
+}
+
+} // namespace Vexo
