@@ -13,6 +13,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_conditioncomparaisons.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
@@ -50,34 +51,64 @@ bool comparetextes(double index, std::string_view s, std::string_view t)
     }
 }
 
+// The operands of a statement read with the run loop's own inline reads,
+// each as OperandesDecodes reads it.
+struct Lus {
+    const Forme& f;
+    const Operande* o;
+    explicit Lus(const OperandesDecodes& d) : f(d.formelue()), o(d.operandeslus()) {}
+    // Operand k's value (OperandesDecodes::valeur).
+    double valeur(int k) const { return rapide::valeurnombre(f, o[k], baselocales); }
+    // Operand k read in number mode (OperandesDecodes::lire).
+    double lire(int k) const
+    {
+        rapide::lirenombre(f, o[k]);
+        return valnum;
+    }
+    // The text of a text operand, in place.
+    std::string_view texte(int k) const { return rapide::textede(f, rapide::mem(), o[k]); }
+    // adrdest as reading the text operand k leaves it.
+    void suivretexte(int k) const { adrdest = rapide::adressetexte(o[k], adrdest); }
+    // The slot of the text place, operand 9: a text local or a named
+    // variable of the text kind that no element binding holds.
+    bool placetexte(int32_t& slot) const
+    {
+        const Operande& d = o[9];
+        return (d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) &&
+               rapide::slottexte(rapide::mem(), d, slot) && slot >= 0 && slot < nbvartextes;
+    }
+};
+
 // The comparison of texts s (operand k), index (k + 1) and t (k + 2). When
 // `suivre`, each is read as the bytes read it, so that adrdest is left by
 // the last one that sets it; otherwise a later read sets it anyway and the
 // index is only worked out.
-bool comparaisontextes(const OperandesDecodes& o, int k, bool suivre)
+bool comparaisontextes(const Lus& l, int k, bool suivre)
 {
     double index;
     if (suivre) {
-        o.lireentexte(k, k + 1, false);
-        index = o.lire(k + 1);
-        o.lireentexte(k + 2, k + 3, false);
+        l.suivretexte(k);
+        index = l.lire(k + 1);
+        l.suivretexte(k + 2);
     } else {
-        index = o.valeur(k + 1);
+        index = l.valeur(k + 1);
     }
-    return comparetextes(index, o.contenu(k), o.contenu(k + 2));
+    return comparetextes(index, l.texte(k), l.texte(k + 2));
 }
 
-// The text of operand `choisi` written into the text place, operand 9, the
-// last one: r1 (7) and r2 (8) and the place read in text mode first (their
-// reads leave the place's old text in valtexte), then the place written as
-// the handler writes it, to the text the read left in indtexte.
-void rendretexte(const OperandesDecodes& o, int choisi)
+// The text of operand `choisi` written into the text place `slot`, operand
+// 9, the last one: r1 (7) and r2 (8) and the place read in text mode first
+// (their reads leave the place's old text in valtexte), then the place
+// written as the handler writes it.
+void rendretexte(const Lus& l, int choisi, int32_t slot)
 {
-    o.lireentexte(7, 10);
-    if (indtexte < 0 || indtexte >= nbvartextes)
-        return;
-    std::string& place = vartextes[static_cast<std::size_t>(indtexte)];
-    const std::string_view t = o.contenu(choisi);
+    l.suivretexte(7);
+    l.suivretexte(8);
+    l.suivretexte(9);
+    rapide::apresdernieretexte(rapide::mem(), l.o[9]);
+    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    valtexte.assign(place);
+    const std::string_view t = l.texte(choisi);
     if (t.data() != place.data())
         place.assign(t);
 }
@@ -100,15 +131,17 @@ bool lettreBdecodee(const OperandesDecodes& o)
 // the second comparison's reads leave it.
 bool lettreHdecodee(const OperandesDecodes& o)
 {
-    if (!o.textesimple(9))
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(slot))
         return false;
-    const double a = o.valeur(0), op = o.valeur(1), b = o.valeur(2), join = o.valeur(3);
+    const double a = l.valeur(0), op = l.valeur(1), b = l.valeur(2), join = l.valeur(3);
     // A text place that is a local sets no adrdest: d's read may leave it.
-    const double c = o.valeur(4), op2 = o.valeur(5), d = o.locale(9) ? o.lire(6) : o.valeur(6);
+    const double c = l.valeur(4), op2 = l.valeur(5), d = o.locale(9) ? l.lire(6) : l.valeur(6);
     tabargs[0] = c;
     tabargs[1] = op2;
     tabargs[2] = d;
-    rendretexte(o, joindre(join, compnombres(op, a, b), compnombres(op2, c, d)) ? 7 : 8);
+    rendretexte(l, joindre(join, compnombres(op, a, b), compnombres(op2, c, d)) ? 7 : 8, slot);
     return true;
 }
 
@@ -116,15 +149,17 @@ bool lettreHdecodee(const OperandesDecodes& o)
 // as the byte path's reads leave it (k1, k2, then b), valtexte holding t.
 bool lettreIdecodee(const OperandesDecodes& o)
 {
-    const double op = o.valeur(1), join = o.valeur(3);
-    const double a = o.valeur(4), op2 = o.valeur(5), b = o.valeur(6);
-    const double k1 = o.valeur(7), k2 = o.valeur(8);
-    const bool vrai = joindre(join, comparetextes(op, o.contenu(0), o.contenu(2)), compnombres(op2, a, b));
-    valtexte.assign(o.contenu(2));
+    const Lus l(o);
+    const double op = l.valeur(1), join = l.valeur(3);
+    const double a = l.valeur(4), op2 = l.valeur(5), b = l.valeur(6);
+    const double k1 = l.valeur(7), k2 = l.valeur(8);
+    const std::string_view t = l.texte(2);
+    const bool vrai = joindre(join, comparetextes(op, l.texte(0), t), compnombres(op2, a, b));
+    valtexte.assign(t);
     tabargs[0] = k1;
     tabargs[1] = k2;
     tabargs[2] = b;
-    o.rendre(9, vrai ? k1 : k2);
+    rapide::rendre(l.f, l.o[9], vrai ? k1 : k2);
     return true;
 }
 
@@ -132,14 +167,16 @@ bool lettreIdecodee(const OperandesDecodes& o)
 // and [1] left holding k1 and k2, valtexte t2.
 bool lettreKdecodee(const OperandesDecodes& o)
 {
-    const double op = o.valeur(1), join = o.valeur(3), op2 = o.valeur(5);
-    const double k1 = o.valeur(7), k2 = o.valeur(8);
-    const bool vrai = joindre(join, comparetextes(op, o.contenu(0), o.contenu(2)),
-                              comparetextes(op2, o.contenu(4), o.contenu(6)));
-    valtexte.assign(o.contenu(6));
+    const Lus l(o);
+    const double op = l.valeur(1), join = l.valeur(3), op2 = l.valeur(5);
+    const double k1 = l.valeur(7), k2 = l.valeur(8);
+    const std::string_view t2 = l.texte(6);
+    const bool vrai =
+        joindre(join, comparetextes(op, l.texte(0), l.texte(2)), comparetextes(op2, l.texte(4), t2));
+    valtexte.assign(t2);
     tabargs[0] = k1;
     tabargs[1] = k2;
-    o.rendre(9, vrai ? k1 : k2);
+    rapide::rendre(l.f, l.o[9], vrai ? k1 : k2);
     return true;
 }
 
@@ -150,13 +187,15 @@ bool lettreKdecodee(const OperandesDecodes& o)
 // one that sets it.
 bool lettreLdecodee(const OperandesDecodes& o)
 {
-    if (!o.textesimple(9))
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(slot))
         return false;
     const bool suivre = o.locale(9);
-    const bool r1 = comparaisontextes(o, 0, suivre);
-    const double join = suivre ? o.lire(3) : o.valeur(3);
-    const bool r2 = comparaisontextes(o, 4, suivre);
-    rendretexte(o, joindre(join, r1, r2) ? 7 : 8);
+    const bool r1 = comparaisontextes(l, 0, suivre);
+    const double join = suivre ? l.lire(3) : l.valeur(3);
+    const bool r2 = comparaisontextes(l, 4, suivre);
+    rendretexte(l, joindre(join, r1, r2) ? 7 : 8, slot);
     return true;
 }
 

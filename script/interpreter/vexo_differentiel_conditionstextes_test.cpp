@@ -115,7 +115,9 @@ TEST_F(ConditionsTextes, LettreH)
             ++n;
         }
         bloc += std::string("CONDITION(H, V1, ") + i + ", V2, 1, V2, 5, V1, a$, V3$, V4$)\nd$(J, V4$)\n";
-        ++n;
+        // Text locals only after the numbers: the last number sets adrdest.
+        bloc += std::string("CONDITION(H, V1, ") + i + ", V2, 0, V1, 1, V2, V3$, V5$, V4$)\nd$(J, V4$)\n";
+        n += 2;
     }
     // The place one of the texts chosen from, empty texts, a local of a
     // called block; an array element among the numbers (the bytes' way).
@@ -190,7 +192,10 @@ TEST_F(ConditionsTextes, LettreL)
                 ", V3$, V3$, V5$, V4$)\nd$(J, V4$, V3$)\n";
         // The first text chosen from the last that sets a place.
         bloc += std::string("CONDITION(L, V3$, ") + i + ", a$, 1, V4$, 2, V3$, b$, V5$, V4$)\nd$(J, V4$)\n";
-        n += 3;
+        // The join, a local, the last operand that sets adrdest.
+        bloc +=
+            std::string("CONDITION(L, V3$, V2, V4$, V1, V4$, ") + i + ", V3$, V3$, V5$, V4$)\nd$(J, V4$)\n";
+        n += 4;
     }
     lignes += "CALL(A, 20, 1, 2, 7)\n";
     bloc += "ENDSUB(A)\n";
