@@ -1,4 +1,6 @@
-// CONDITION B (any of a list of numbers), H (two comparisons of numbers
+// CONDITION B (any of a list of numbers), D (a comparison of numbers
+// choosing a text), E (a comparison of texts choosing a number), F (a
+// comparison of texts choosing a text), H (two comparisons of numbers
 // choosing a text), I (a comparison of texts joined to one of numbers,
 // choosing a number), K (two comparisons of texts choosing a number) and L
 // (two comparisons of texts choosing a text) run from their decoded form:
@@ -69,11 +71,11 @@ struct Lus {
     std::string_view texte(int k) const { return rapide::textede(f, rapide::mem(), o[k]); }
     // adrdest as reading the text operand k leaves it.
     void suivretexte(int k) const { adrdest = rapide::adressetexte(o[k], adrdest); }
-    // The slot of the text place, operand 9: a text local or a named
+    // The slot of the text place, operand k: a text local or a named
     // variable of the text kind that no element binding holds.
-    bool placetexte(int32_t& slot) const
+    bool placetexte(int k, int32_t& slot) const
     {
-        const Operande& d = o[9];
+        const Operande& d = o[k];
         return (d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) &&
                rapide::slottexte(rapide::mem(), d, slot) && slot >= 0 && slot < nbvartextes;
     }
@@ -96,16 +98,16 @@ bool comparaisontextes(const Lus& l, int k, bool suivre)
     return comparetextes(index, l.texte(k), l.texte(k + 2));
 }
 
-// The text of operand `choisi` written into the text place `slot`, operand
-// 9, the last one: r1 (7) and r2 (8) and the place read in text mode first
-// (their reads leave the place's old text in valtexte), then the place
-// written as the handler writes it.
-void rendretexte(const Lus& l, int choisi, int32_t slot)
+// The text of operand `choisi` written into the text place `slot`, the
+// last operand: r1 (operand k) and r2 (k + 1) and the place (k + 2) read in
+// text mode first (their reads leave the place's old text in valtexte),
+// then the place written as the handler writes it.
+void rendretexte(const Lus& l, int k, int choisi, int32_t slot)
 {
-    l.suivretexte(7);
-    l.suivretexte(8);
-    l.suivretexte(9);
-    rapide::apresdernieretexte(rapide::mem(), l.o[9]);
+    l.suivretexte(k);
+    l.suivretexte(k + 1);
+    l.suivretexte(k + 2);
+    rapide::apresdernieretexte(rapide::mem(), l.o[k + 2]);
     std::string& place = vartextes[static_cast<std::size_t>(slot)];
     valtexte.assign(place);
     const std::string_view t = l.texte(choisi);
@@ -127,13 +129,57 @@ bool lettreBdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// D: a op b, then r1, r2 and the text place; tabargs left holding a, op
+// and b.
+bool lettreDdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(5, slot))
+        return false;
+    // A text place that is a local sets no adrdest: b's read may leave it.
+    const double a = l.valeur(0), op = l.valeur(1), b = o.locale(5) ? l.lire(2) : l.valeur(2);
+    tabargs[0] = a;
+    tabargs[1] = op;
+    tabargs[2] = b;
+    rendretexte(l, 3, compnombres(op, a, b) ? 3 : 4, slot);
+    return true;
+}
+
+// E: s op t, then k1, k2 and the numeric place; tabargs[0] and [1] left
+// holding k1 and k2, valtexte t.
+bool lettreEdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    const double op = l.valeur(1), k1 = l.valeur(3), k2 = l.valeur(4);
+    const std::string_view t = l.texte(2);
+    const bool vrai = comparetextes(op, l.texte(0), t);
+    valtexte.assign(t);
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    rapide::rendre(l.f, l.o[5], vrai ? k1 : k2);
+    return true;
+}
+
+// F: s op t, then r1, r2 and the text place, which may be any of the
+// texts.
+bool lettreFdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(5, slot))
+        return false;
+    rendretexte(l, 3, comparaisontextes(l, 0, o.locale(5)) ? 3 : 4, slot);
+    return true;
+}
+
 // H: a op b, join, c op2 d, then r1, r2 and the text place; tabargs left as
 // the second comparison's reads leave it.
 bool lettreHdecodee(const OperandesDecodes& o)
 {
     const Lus l(o);
     int32_t slot;
-    if (!l.placetexte(slot))
+    if (!l.placetexte(9, slot))
         return false;
     const double a = l.valeur(0), op = l.valeur(1), b = l.valeur(2), join = l.valeur(3);
     // A text place that is a local sets no adrdest: d's read may leave it.
@@ -141,7 +187,7 @@ bool lettreHdecodee(const OperandesDecodes& o)
     tabargs[0] = c;
     tabargs[1] = op2;
     tabargs[2] = d;
-    rendretexte(l, joindre(join, compnombres(op, a, b), compnombres(op2, c, d)) ? 7 : 8, slot);
+    rendretexte(l, 7, joindre(join, compnombres(op, a, b), compnombres(op2, c, d)) ? 7 : 8, slot);
     return true;
 }
 
@@ -189,13 +235,13 @@ bool lettreLdecodee(const OperandesDecodes& o)
 {
     const Lus l(o);
     int32_t slot;
-    if (!l.placetexte(slot))
+    if (!l.placetexte(9, slot))
         return false;
     const bool suivre = o.locale(9);
     const bool r1 = comparaisontextes(l, 0, suivre);
     const double join = suivre ? l.lire(3) : l.valeur(3);
     const bool r2 = comparaisontextes(l, 4, suivre);
-    rendretexte(l, joindre(join, r1, r2) ? 7 : 8, slot);
+    rendretexte(l, 7, joindre(join, r1, r2) ? 7 : 8, slot);
     return true;
 }
 
@@ -205,6 +251,9 @@ void installerlettresconditiontextes()
 {
     installerlettredirecte(Instr::CONDITION, {execcondition, 'B', "dn+", 2, 255, lettreBdecodee},
                            lettredirecte<lettreBdecodee>);
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'D', "nnnttp", 6, 6, lettreDdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'E', "tntnnd", 6, 6, lettreEdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'F', "tntttp", 6, 6, lettreFdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'H', "nnnnnnnttp", 10, 10, lettreHdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'I', "tntnnnnnnd", 10, 10, lettreIdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'K', "tntntntnnd", 10, 10, lettreKdecodee});

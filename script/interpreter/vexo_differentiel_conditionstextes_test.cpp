@@ -1,4 +1,4 @@
-// CONDITION B, H, I, K and L leave the same state from their decoded forms
+// CONDITION B, D to F, H, I, K and L leave the same state from their decoded forms
 // as from the bytes alone, after every statement: texts equal but for the
 // case of their accented letters, empty, one inside another, each
 // comparison of texts and of numbers, indexes and joins out of range,
@@ -102,12 +102,74 @@ TEST_F(ConditionsTextes, LettreB)
     comparer(pairesdenombres(), {lignes, bloc}, 'B', 11);
 }
 
-TEST_F(ConditionsTextes, LettreH)
+// The comparisons of numbers by their index, those out of range and those
+// truncated.
+const char* const indexesnombres[] = {"0", "1", "2", "3", "4", "5", "-1", "6", "2.7", "0 / 0"};
+
+TEST_F(ConditionsTextes, LettreD)
 {
-    const char* const indexes[] = {"0", "1", "2", "3", "4", "5", "-1", "6", "2.7", "0 / 0"};
     std::string lignes, bloc = "SUBROUTINE(1)\n";
     long n = 0;
-    for (const char* i : indexes) {
+    for (const char* i : indexesnombres) {
+        lignes += std::string("CONDITION(D, x, ") + i + ", y,oui,\xC9t\xE9, e$)\nd$(J, e$)\n";
+        bloc += std::string("CONDITION(D, V1, ") + i + ", V2, a$, V3$, V4$)\nd$(J, V4$)\n";
+        // Text locals only after the numbers: the last number sets adrdest.
+        bloc += std::string("CONDITION(D, V1, ") + i + ", V2, V3$, V5$, V4$)\nd$(J, V4$)\n";
+        n += 3;
+    }
+    // The place one of the texts chosen from, an empty text; an array
+    // element among the numbers (the bytes' way).
+    lignes += "CONDITION(D, x, 0, y, b$, e$, e$)\nd$(J, e$)\nCONDITION(D, y, 4, x,, a$, b$)\nd$(J, b$)\n"
+              "CALL(A, 20, 1, x, y)\nTABLE(A, u, 3)\nCONDITION(D, u[1], 0, y,un,deux, e$)\n";
+    bloc += "ENDSUB(A)\n";
+    n += 2;
+    comparer(pairesdenombres(), {lignes, bloc}, 'D', n);
+}
+
+TEST_F(ConditionsTextes, LettreE)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
+    long n = 0;
+    for (const char* i : indexestextes) {
+        lignes += std::string("CONDITION(E, a$, ") + i + ", b$, 10, 20, r)\ns = s * 3 + r\n" +
+                  "CONDITION(E, a$, " + i + ",\xC9T\xC9, x, -1, r)\ns = s * 3 + r\n";
+        bloc += std::string("CONDITION(E, V3$, ") + i + ", a$, V1, V2, V5)\nq = q * 3 + V5\n";
+        n += 3;
+    }
+    // The place one of the numbers, an empty text; an array element among
+    // the numbers (the bytes' way).
+    lignes += "CONDITION(E,, 1, a$, x, 2, x)\ns = s * 3 + x\nCALL(A, 20, 1, 2, 7)\n"
+              "TABLE(A, u, 3)\nCONDITION(E, a$, 1, b$, u[1], 2, r)\n";
+    bloc += "ENDSUB(A)\n";
+    ++n;
+    comparer(pairesdetextes(), {lignes, bloc}, 'E', n);
+}
+
+TEST_F(ConditionsTextes, LettreF)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
+    long n = 0;
+    for (const char* i : indexestextes) {
+        // The place among the texts compared and chosen from.
+        lignes += std::string("CONDITION(F, a$, ") + i + ", b$,oui, a$, c$)\nd$(J, c$)\n" +
+                  "CONDITION(F, c$, " + i + ", a$, c$, b$, c$)\nd$(J, c$)\n";
+        bloc += std::string("CONDITION(F, V3$, ") + i + ", V4$, V3$, V5$, V4$)\nd$(J, V4$, V3$)\n" +
+                "CONDITION(F, V3$, " + i + ", a$, b$, V5$, V4$)\nd$(J, V4$)\n";
+        n += 4;
+    }
+    // The index, a local, the last operand that sets adrdest.
+    bloc += "CONDITION(F, V3$, V2, V4$, V3$, V5$, V4$)\nd$(J, V4$)\n";
+    lignes += "CALL(A, 20, 1, 2, 7)\n";
+    bloc += "ENDSUB(A)\n";
+    ++n;
+    comparer(pairesdetextes(), {lignes, bloc}, 'F', n);
+}
+
+TEST_F(ConditionsTextes, LettreH)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\n";
+    long n = 0;
+    for (const char* i : indexesnombres) {
         for (const char* j : jointures) {
             lignes += std::string("CONDITION(H, x, ") + i + ", y, " + j +
                       ", y, 2, 1,oui,\xC9t\xE9, e$)\n"
@@ -210,7 +272,9 @@ TEST_F(ConditionsTextes, DUnAutreGenre)
         {"CONDITION(B, n, 1, 0)", "CONDITION(B, r, 0, n)", "CONDITION(H, 1, 0, 2, 0, 1, 0, 2,a,b, m$)",
          "CONDITION(H, n, 0, 2, 0, 1, 0, 2,a, m$, m$)", "CONDITION(I, m$, 1,a, 0, 1, 0, n, 3, 4, r)",
          "CONDITION(I, m$, 0,a, 1, 1, 0, 2, 3, 4, n)", "CONDITION(K, m$, 1,a, 1,b, 0, m$, 3, 4, n)",
-         "CONDITION(L, m$, 2,a, 1,b, 0, m$,x,y, m$)"});
+         "CONDITION(L, m$, 2,a, 1,b, 0, m$,x,y, m$)", "CONDITION(D, 1, 0, 2,a,b, m$)",
+         "CONDITION(D, n, 0, 2,a, m$, m$)", "CONDITION(E, m$, 1,a, 3, 4, n)",
+         "CONDITION(E, m$, 0,a, n, 4, r)", "CONDITION(F, m$, 2,a,x, m$, m$)"});
 }
 
 } // namespace
