@@ -2,6 +2,7 @@
 // numbers or texts by one comparison or two joined with AND / OR.
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_conditioncomparaisons.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -11,27 +12,6 @@ namespace Vexo
 
 namespace
 {
-
-bool compnombres(double index, double x, double y)
-{
-    // An index of 0 .. 5 (the commonest) is truncated by its conversion.
-    const int i =
-        index >= 0 && index < 6 ? static_cast<int>(index) : static_cast<int>(borner(std::trunc(index), 0, 5));
-    switch (i) {
-    case 0:
-        return x < y;
-    case 1:
-        return x <= y;
-    case 2:
-        return x == y;
-    case 3:
-        return x != y;
-    case 4:
-        return x >= y;
-    default:
-        return x > y;
-    }
-}
 
 bool comptextes(double index, const std::string& s, const std::string& t)
 {
@@ -43,12 +23,6 @@ bool comptextes(double index, const std::string& s, const std::string& t)
     default:
         return !s.empty() && s.find(t) != std::string::npos;
     }
-}
-
-bool joindre(double join, bool a, bool b)
-{
-    // borner(trunc(join), 0, 1) == 1, NaN being 0.
-    return join >= 1 ? (a || b) : (a && b);
 }
 
 bool lirenombre1(double& v)

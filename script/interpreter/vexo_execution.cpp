@@ -62,6 +62,7 @@ void assurerhandlers()
     poser(Instr::EXITIF, execexitif);
     poser(Instr::CONDITION, execcondition);
     installerlettrescondition();
+    installerlettresconditiontextes();
     poser(Instr::EXITLOOP, execexitloop);
     poser(Instr::ENDLOOP, execendloop);
     poser(Instr::ENDIF, execendif);

@@ -388,5 +388,7 @@ void execmarker();
 void execcondition();
 // CONDITION A, C and G offered in their decoded form (installerlettredirecte).
 void installerlettrescondition();
+// CONDITION B, D to F, H, I, K and L offered in their decoded form (vexo_conditionstextes.cpp).
+void installerlettresconditiontextes();
 
 } // namespace Vexo

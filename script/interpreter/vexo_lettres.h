@@ -105,6 +105,10 @@ public:
     }
     // Its first byte, where lireoperande reads it from the bytes.
     int32_t position(int k) const { return operandes[k].pos; }
+    // The decoded script and its operands, for a letter that reads them
+    // with the run loop's own inline reads (vexo_lecture.h).
+    const Forme& formelue() const { return forme; }
+    const Operande* operandeslus() const { return operandes; }
     // The kinds of named variables read as texts.
     static bool genretextuel(uint8_t g) { return g == 6 || g == genretableautextes || g == genretexte; }
 

@@ -1,0 +1,263 @@
+// CONDITION B (any of a list of numbers), D (a comparison of numbers
+// choosing a text), E (a comparison of texts choosing a number), F (a
+// comparison of texts choosing a text), H (two comparisons of numbers
+// choosing a text), I (a comparison of texts joined to one of numbers,
+// choosing a number), K (two comparisons of texts choosing a number) and L
+// (two comparisons of texts choosing a text) run from their decoded form:
+// texts read in place and compared without regard to case, by the same
+// case table as the handler (cp1252), the chosen text written straight into
+// its place. Every operand is read as the bytes read it, one after another:
+// what the reads leave (the decoder's variables, tabargs, valtexte) is what
+// the handler's reads leave.
+#include <string_view>
+
+#include "platform/text/cp1252.h"
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_conditioncomparaisons.h"
+#include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lettres.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+// t found in s, both without regard to case; never in an empty s.
+bool contientsanscasse(std::string_view s, std::string_view t)
+{
+    if (s.empty() || t.size() > s.size())
+        return false;
+    for (std::size_t i = 0, fin = s.size() - t.size(); i <= fin; ++i) {
+        std::size_t k = 0;
+        while (k < t.size() && cp1252::lower(s[i + k]) == cp1252::lower(t[k]))
+            ++k;
+        if (k == t.size())
+            return true;
+    }
+    return false;
+}
+
+// The comparison of texts by its index: 0 <>, 1 =, 2 s contains t (the
+// index truncated, and any other taken as the nearest).
+bool comparetextes(double index, std::string_view s, std::string_view t)
+{
+    switch (static_cast<int>(borner(std::trunc(index), 0, 2))) {
+    case 0:
+        return !cp1252::equalsNoCase(s, t);
+    case 1:
+        return cp1252::equalsNoCase(s, t);
+    default:
+        return contientsanscasse(s, t);
+    }
+}
+
+// The operands of a statement read with the run loop's own inline reads,
+// each as OperandesDecodes reads it.
+struct Lus {
+    const Forme& f;
+    const Operande* o;
+    explicit Lus(const OperandesDecodes& d) : f(d.formelue()), o(d.operandeslus()) {}
+    // Operand k's value (OperandesDecodes::valeur).
+    double valeur(int k) const { return rapide::valeurnombre(f, o[k], baselocales); }
+    // Operand k read in number mode (OperandesDecodes::lire).
+    double lire(int k) const
+    {
+        rapide::lirenombre(f, o[k]);
+        return valnum;
+    }
+    // The text of a text operand, in place.
+    std::string_view texte(int k) const { return rapide::textede(f, rapide::mem(), o[k]); }
+    // adrdest as reading the text operand k leaves it.
+    void suivretexte(int k) const { adrdest = rapide::adressetexte(o[k], adrdest); }
+    // The slot of the text place, operand k: a text local or a named
+    // variable of the text kind that no element binding holds.
+    bool placetexte(int k, int32_t& slot) const
+    {
+        const Operande& d = o[k];
+        return (d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) &&
+               rapide::slottexte(rapide::mem(), d, slot) && slot >= 0 && slot < nbvartextes;
+    }
+};
+
+// The comparison of texts s (operand k), index (k + 1) and t (k + 2). When
+// `suivre`, each is read as the bytes read it, so that adrdest is left by
+// the last one that sets it; otherwise a later read sets it anyway and the
+// index is only worked out.
+bool comparaisontextes(const Lus& l, int k, bool suivre)
+{
+    double index;
+    if (suivre) {
+        l.suivretexte(k);
+        index = l.lire(k + 1);
+        l.suivretexte(k + 2);
+    } else {
+        index = l.valeur(k + 1);
+    }
+    return comparetextes(index, l.texte(k), l.texte(k + 2));
+}
+
+// The text of operand `choisi` written into the text place `slot`, the
+// last operand: r1 (operand k) and r2 (k + 1) and the place (k + 2) read in
+// text mode first (their reads leave the place's old text in valtexte),
+// then the place written as the handler writes it.
+void rendretexte(const Lus& l, int k, int choisi, int32_t slot)
+{
+    l.suivretexte(k);
+    l.suivretexte(k + 1);
+    l.suivretexte(k + 2);
+    rapide::apresdernieretexte(rapide::mem(), l.o[k + 2]);
+    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    valtexte.assign(place);
+    const std::string_view t = l.texte(choisi);
+    if (t.data() != place.data())
+        place.assign(t);
+}
+
+// B: the place read first, then every number to the end of the statement,
+// and whether any of them is not zero written into the place.
+bool lettreBdecodee(const OperandesDecodes& o)
+{
+    o.lire(0);
+    bool un = false;
+    for (int k = 1; k < o.nombre(); ++k) {
+        if (std::trunc(o.lire(k)) != 0)
+            un = true;
+    }
+    o.poser(0, un ? 1.0 : 0.0);
+    return true;
+}
+
+// D: a op b, then r1, r2 and the text place; tabargs left holding a, op
+// and b.
+bool lettreDdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(5, slot))
+        return false;
+    // A text place that is a local sets no adrdest: b's read may leave it.
+    const double a = l.valeur(0), op = l.valeur(1), b = o.locale(5) ? l.lire(2) : l.valeur(2);
+    tabargs[0] = a;
+    tabargs[1] = op;
+    tabargs[2] = b;
+    rendretexte(l, 3, compnombres(op, a, b) ? 3 : 4, slot);
+    return true;
+}
+
+// E: s op t, then k1, k2 and the numeric place; tabargs[0] and [1] left
+// holding k1 and k2, valtexte t.
+bool lettreEdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    const double op = l.valeur(1), k1 = l.valeur(3), k2 = l.valeur(4);
+    const std::string_view t = l.texte(2);
+    const bool vrai = comparetextes(op, l.texte(0), t);
+    valtexte.assign(t);
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    rapide::rendre(l.f, l.o[5], vrai ? k1 : k2);
+    return true;
+}
+
+// F: s op t, then r1, r2 and the text place, which may be any of the
+// texts.
+bool lettreFdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(5, slot))
+        return false;
+    rendretexte(l, 3, comparaisontextes(l, 0, o.locale(5)) ? 3 : 4, slot);
+    return true;
+}
+
+// H: a op b, join, c op2 d, then r1, r2 and the text place; tabargs left as
+// the second comparison's reads leave it.
+bool lettreHdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(9, slot))
+        return false;
+    const double a = l.valeur(0), op = l.valeur(1), b = l.valeur(2), join = l.valeur(3);
+    // A text place that is a local sets no adrdest: d's read may leave it.
+    const double c = l.valeur(4), op2 = l.valeur(5), d = o.locale(9) ? l.lire(6) : l.valeur(6);
+    tabargs[0] = c;
+    tabargs[1] = op2;
+    tabargs[2] = d;
+    rendretexte(l, 7, joindre(join, compnombres(op, a, b), compnombres(op2, c, d)) ? 7 : 8, slot);
+    return true;
+}
+
+// I: s op t, join, a op2 b, then k1, k2 and the numeric place; tabargs left
+// as the byte path's reads leave it (k1, k2, then b), valtexte holding t.
+bool lettreIdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    const double op = l.valeur(1), join = l.valeur(3);
+    const double a = l.valeur(4), op2 = l.valeur(5), b = l.valeur(6);
+    const double k1 = l.valeur(7), k2 = l.valeur(8);
+    const std::string_view t = l.texte(2);
+    const bool vrai = joindre(join, comparetextes(op, l.texte(0), t), compnombres(op2, a, b));
+    valtexte.assign(t);
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    tabargs[2] = b;
+    rapide::rendre(l.f, l.o[9], vrai ? k1 : k2);
+    return true;
+}
+
+// K: s op t, join, s2 op2 t2, then k1, k2 and the numeric place; tabargs[0]
+// and [1] left holding k1 and k2, valtexte t2.
+bool lettreKdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    const double op = l.valeur(1), join = l.valeur(3), op2 = l.valeur(5);
+    const double k1 = l.valeur(7), k2 = l.valeur(8);
+    const std::string_view t2 = l.texte(6);
+    const bool vrai =
+        joindre(join, comparetextes(op, l.texte(0), l.texte(2)), comparetextes(op2, l.texte(4), t2));
+    valtexte.assign(t2);
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    rapide::rendre(l.f, l.o[9], vrai ? k1 : k2);
+    return true;
+}
+
+// L: s op t, join, s2 op2 t2, then r1, r2 and the text place. The place
+// may be any of the texts: every comparison is made before it is written.
+// The place, a named variable, sets adrdest; a text local sets none, and
+// every operand is then read in turn, so that adrdest is left by the last
+// one that sets it.
+bool lettreLdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(9, slot))
+        return false;
+    const bool suivre = o.locale(9);
+    const bool r1 = comparaisontextes(l, 0, suivre);
+    const double join = suivre ? l.lire(3) : l.valeur(3);
+    const bool r2 = comparaisontextes(l, 4, suivre);
+    rendretexte(l, 7, joindre(join, r1, r2) ? 7 : 8, slot);
+    return true;
+}
+
+} // namespace
+
+void installerlettresconditiontextes()
+{
+    installerlettredirecte(Instr::CONDITION, {execcondition, 'B', "dn+", 2, 255, lettreBdecodee},
+                           lettredirecte<lettreBdecodee>);
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'D', "nnnttp", 6, 6, lettreDdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'E', "tntnnd", 6, 6, lettreEdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'F', "tntttp", 6, 6, lettreFdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'H', "nnnnnnnttp", 10, 10, lettreHdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'I', "tntnnnnnnd", 10, 10, lettreIdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'K', "tntntntnnd", 10, 10, lettreKdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'L', "tntntntttp", 10, 10, lettreLdecodee});
+}
+
+} // namespace Vexo

@@ -1,0 +1,280 @@
+// CONDITION B, D to F, H, I, K and L leave the same state from their decoded forms
+// as from the bytes alone, after every statement: texts equal but for the
+// case of their accented letters, empty, one inside another, each
+// comparison of texts and of numbers, indexes and joins out of range,
+// fractional and NaN, the chosen text's place one of the texts compared or
+// chosen from, a local in a called block, and places and texts of another
+// kind by the run, which the decoded forms leave to the bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/interpreter/essaisregards.h"
+
+namespace
+{
+
+using essaisregards::deuxchemins;
+
+class ConditionsTextes : public essaisregards::EssaiRegarde
+{
+};
+
+// The CONDITION statements of `lettre` in scripts 10 and 20 run from their
+// decoded form.
+long decodees(char lettre)
+{
+    long n = 0;
+    for (const int script : {10, 20}) {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+        if (f != nullptr)
+            n += std::count_if(f->enonces.begin(), f->enonces.end(), [&](const Vexo::Enonce& e) {
+                return e.sorte == Vexo::Sorte::lettredecodee &&
+                       e.code == static_cast<uint8_t>(Vexo::Instr::CONDITION) && e.lettre == lettre;
+            });
+    }
+    return n;
+}
+
+// Each program run on both paths after each of the `debuts` (lines put
+// first in script 10): the same state, and `decodes` CONDITION statements of
+// `lettre` decoded.
+void comparer(const std::vector<std::string>& debuts, const std::vector<std::string>& scripts, char lettre,
+              long decodes)
+{
+    for (const std::string& debut : debuts) {
+        int compile = -1;
+        std::vector<std::string> s = scripts;
+        s[0] = debut + s[0];
+        EXPECT_EQ(deuxchemins(s, compile), "") << debut << "\n" << scripts[0];
+        EXPECT_EQ(compile, 0);
+        EXPECT_EQ(decodees(lettre), decodes) << debut;
+    }
+}
+
+// The texts a$ and b$ hold, in every pair: empty, the same word with its
+// accented letters in either case (cp1252), one inside another.
+const char* const textes[] = {"", "\xC9t\xE9", "\xE9T\xC9", "t\xC9", "\x9Cuf \xE9t\xE9", "\x8CUF"};
+
+// t into the text variable v (an empty one with no operand).
+std::string ecrire(const char* v, const std::string& t)
+{
+    return std::string(v) + (t.empty() ? "(X)\n" : "(X," + t + ")\n");
+}
+
+std::vector<std::string> pairesdetextes()
+{
+    std::vector<std::string> r;
+    for (const char* a : textes)
+        for (const char* b : textes)
+            r.push_back(ecrire("a$", a) + ecrire("b$", b) + "x = 3\n");
+    return r;
+}
+
+std::vector<std::string> pairesdenombres()
+{
+    const char* const valeurs[] = {"-1", "0", "2", "2.5", "0 / 0", "1 / 0"};
+    std::vector<std::string> r;
+    for (const char* x : valeurs)
+        for (const char* y : valeurs)
+            r.push_back(std::string("x = ") + x + "\ny = " + y + "\na$(X,\xE9t\xE9)\nb$(X,\xC9T)\n");
+    return r;
+}
+
+// The comparisons of texts (0 <>, 1 =, 2 contains) by their index, those out
+// of range and those truncated; the joins likewise.
+const char* const indexestextes[] = {"0", "1", "2", "-1", "3", "1.7", "0 / 0"};
+const char* const jointures[] = {"0", "1", "0.5", "-1", "2", "0 / 0"};
+
+TEST_F(ConditionsTextes, LettreB)
+{
+    // One number, several, all zero, fractional towards zero, NaN, infinite;
+    // the place among them; a local; then an array element as the place and
+    // among the numbers (the bytes' way).
+    const std::string lignes =
+        "CONDITION(B, a, x)\nCONDITION(B, b, x, y)\nCONDITION(B, c, x > 0, y <= x, 0)\n"
+        "CONDITION(B, d, 0.5, -0.7, x)\nCONDITION(B, e, -0.7)\nCONDITION(B, f, 0, 0, y)\n"
+        "CONDITION(B, g, y / x, 0)\nCONDITION(B, x, x, 0)\nCALL(A, 20, 1, x, y)\n"
+        "TABLE(A, u, 3)\nCONDITION(B, u[1], x, y)\nCONDITION(B, r, u[1], y)\n"
+        "q = a + b * 2 + c * 4 + d * 8 + e * 16 + f * 32 + g * 64 + x * 128 + q\n";
+    const std::string bloc = "SUBROUTINE(1)\nCONDITION(B, V3, V1, V2)\nCONDITION(B, V4, V1 = V2, -V1, 0)\n"
+                             "CONDITION(B, V1, V1)\nq = V3 + V4 * 2 + V1 * 4\nENDSUB(A)\n";
+    comparer(pairesdenombres(), {lignes, bloc}, 'B', 11);
+}
+
+// The comparisons of numbers by their index, those out of range and those
+// truncated.
+const char* const indexesnombres[] = {"0", "1", "2", "3", "4", "5", "-1", "6", "2.7", "0 / 0"};
+
+TEST_F(ConditionsTextes, LettreD)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\n";
+    long n = 0;
+    for (const char* i : indexesnombres) {
+        lignes += std::string("CONDITION(D, x, ") + i + ", y,oui,\xC9t\xE9, e$)\nd$(J, e$)\n";
+        bloc += std::string("CONDITION(D, V1, ") + i + ", V2, a$, V3$, V4$)\nd$(J, V4$)\n";
+        // Text locals only after the numbers: the last number sets adrdest.
+        bloc += std::string("CONDITION(D, V1, ") + i + ", V2, V3$, V5$, V4$)\nd$(J, V4$)\n";
+        n += 3;
+    }
+    // The place one of the texts chosen from, an empty text; an array
+    // element among the numbers (the bytes' way).
+    lignes += "CONDITION(D, x, 0, y, b$, e$, e$)\nd$(J, e$)\nCONDITION(D, y, 4, x,, a$, b$)\nd$(J, b$)\n"
+              "CALL(A, 20, 1, x, y)\nTABLE(A, u, 3)\nCONDITION(D, u[1], 0, y,un,deux, e$)\n";
+    bloc += "ENDSUB(A)\n";
+    n += 2;
+    comparer(pairesdenombres(), {lignes, bloc}, 'D', n);
+}
+
+TEST_F(ConditionsTextes, LettreE)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
+    long n = 0;
+    for (const char* i : indexestextes) {
+        lignes += std::string("CONDITION(E, a$, ") + i + ", b$, 10, 20, r)\ns = s * 3 + r\n" +
+                  "CONDITION(E, a$, " + i + ",\xC9T\xC9, x, -1, r)\ns = s * 3 + r\n";
+        bloc += std::string("CONDITION(E, V3$, ") + i + ", a$, V1, V2, V5)\nq = q * 3 + V5\n";
+        n += 3;
+    }
+    // The place one of the numbers, an empty text; an array element among
+    // the numbers (the bytes' way).
+    lignes += "CONDITION(E,, 1, a$, x, 2, x)\ns = s * 3 + x\nCALL(A, 20, 1, 2, 7)\n"
+              "TABLE(A, u, 3)\nCONDITION(E, a$, 1, b$, u[1], 2, r)\n";
+    bloc += "ENDSUB(A)\n";
+    ++n;
+    comparer(pairesdetextes(), {lignes, bloc}, 'E', n);
+}
+
+TEST_F(ConditionsTextes, LettreF)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
+    long n = 0;
+    for (const char* i : indexestextes) {
+        // The place among the texts compared and chosen from.
+        lignes += std::string("CONDITION(F, a$, ") + i + ", b$,oui, a$, c$)\nd$(J, c$)\n" +
+                  "CONDITION(F, c$, " + i + ", a$, c$, b$, c$)\nd$(J, c$)\n";
+        bloc += std::string("CONDITION(F, V3$, ") + i + ", V4$, V3$, V5$, V4$)\nd$(J, V4$, V3$)\n" +
+                "CONDITION(F, V3$, " + i + ", a$, b$, V5$, V4$)\nd$(J, V4$)\n";
+        n += 4;
+    }
+    // The index, a local, the last operand that sets adrdest.
+    bloc += "CONDITION(F, V3$, V2, V4$, V3$, V5$, V4$)\nd$(J, V4$)\n";
+    lignes += "CALL(A, 20, 1, 2, 7)\n";
+    bloc += "ENDSUB(A)\n";
+    ++n;
+    comparer(pairesdetextes(), {lignes, bloc}, 'F', n);
+}
+
+TEST_F(ConditionsTextes, LettreH)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\n";
+    long n = 0;
+    for (const char* i : indexesnombres) {
+        for (const char* j : jointures) {
+            lignes += std::string("CONDITION(H, x, ") + i + ", y, " + j +
+                      ", y, 2, 1,oui,\xC9t\xE9, e$)\n"
+                      "d$(J, e$)\n";
+            ++n;
+        }
+        bloc += std::string("CONDITION(H, V1, ") + i + ", V2, 1, V2, 5, V1, a$, V3$, V4$)\nd$(J, V4$)\n";
+        // Text locals only after the numbers: the last number sets adrdest.
+        bloc += std::string("CONDITION(H, V1, ") + i + ", V2, 0, V1, 1, V2, V3$, V5$, V4$)\nd$(J, V4$)\n";
+        n += 2;
+    }
+    // The place one of the texts chosen from, empty texts, a local of a
+    // called block; an array element among the numbers (the bytes' way).
+    lignes += "CONDITION(H, x, 0, y, 1, x, 2, y, b$, e$, e$)\nd$(J, e$)\n"
+              "CONDITION(H, y, 4, x, 0, x, 3, y,, a$, b$)\nd$(J, b$)\nCALL(A, 20, 1, x, y)\n"
+              "TABLE(A, u, 3)\nCONDITION(H, u[1], 0, y, 0, x, 0, y,un,deux, e$)\n";
+    bloc += "ENDSUB(A)\n";
+    n += 2;
+    comparer(pairesdenombres(), {lignes, bloc}, 'H', n);
+}
+
+TEST_F(ConditionsTextes, LettreI)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\n";
+    long n = 0;
+    for (const char* i : indexestextes) {
+        for (const char* j : jointures) {
+            lignes += std::string("CONDITION(I, a$, ") + i + ", b$, " + j +
+                      ", x, 2, 3, 10, 20, r)\n"
+                      "s = s * 3 + r\n";
+            ++n;
+        }
+        lignes += std::string("CONDITION(I, a$, ") + i + ",\xC9T\xC9, 0, 1, 0, x, x, -1, r)\ns = s * 3 + r\n";
+        bloc += std::string("CONDITION(I, V3$, ") + i + ", a$, 1, V1, 0, 2, V1, V2, V5)\nq = q * 3 + V5\n";
+        n += 2;
+    }
+    // The place one of the numbers; an array element among them (the bytes'
+    // way).
+    lignes += "CONDITION(I, a$, 1, b$, 0, x, 5, 0, x, 2, x)\ns = s * 3 + x\nCALL(A, 20, 1, 2, 7)\n"
+              "TABLE(A, u, 3)\nCONDITION(I, a$, 1, b$, 0, u[1], 0, 1, 1, 2, r)\n";
+    bloc += "ENDSUB(A)\n";
+    ++n;
+    comparer(pairesdetextes(), {lignes, bloc}, 'I', n);
+}
+
+TEST_F(ConditionsTextes, LettreK)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
+    long n = 0;
+    for (const char* i : indexestextes) {
+        for (const char* j : jointures) {
+            lignes += std::string("CONDITION(K, a$, ") + i + ", b$, " + j +
+                      ", b$, 2,\xE9t, 10, 20, r)\n"
+                      "s = s * 3 + r\n";
+            ++n;
+        }
+        bloc += std::string("CONDITION(K, a$, 1, V3$, 0, V3$, ") + i + ", b$, V1, V2, V5)\nq = q * 3 + V5\n";
+        ++n;
+    }
+    lignes += "CONDITION(K,, 1, a$, 1, b$, 0,, x, 2, x)\ns = s * 3 + x\nCALL(A, 20, 1, 2, 7)\n"
+              "TABLE(A, u, 3)\nCONDITION(K, a$, 1, b$, 0, a$, 0, b$, u[1], 2, r)\n";
+    bloc += "ENDSUB(A)\n";
+    ++n;
+    comparer(pairesdetextes(), {lignes, bloc}, 'K', n);
+}
+
+TEST_F(ConditionsTextes, LettreL)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
+    long n = 0;
+    for (const char* i : indexestextes) {
+        for (const char* j : jointures) {
+            lignes += std::string("CONDITION(L, a$, ") + i + ", b$, " + j +
+                      ", b$, 2,\xE9t,oui, a$, c$)\n"
+                      "d$(J, c$)\n";
+            ++n;
+        }
+        // The place among the texts compared and chosen from; text locals
+        // only, which set no place of their own.
+        lignes += std::string("CONDITION(L, c$, ") + i + ", a$, 1, c$, 2, b$, c$, b$, c$)\nd$(J, c$)\n";
+        bloc += std::string("CONDITION(L, V3$, 1, V4$, 0, V4$, ") + i +
+                ", V3$, V3$, V5$, V4$)\nd$(J, V4$, V3$)\n";
+        // The first text chosen from the last that sets a place.
+        bloc += std::string("CONDITION(L, V3$, ") + i + ", a$, 1, V4$, 2, V3$, b$, V5$, V4$)\nd$(J, V4$)\n";
+        // The join, a local, the last operand that sets adrdest.
+        bloc +=
+            std::string("CONDITION(L, V3$, V2, V4$, V1, V4$, ") + i + ", V3$, V3$, V5$, V4$)\nd$(J, V4$)\n";
+        n += 4;
+    }
+    lignes += "CALL(A, 20, 1, 2, 7)\n";
+    bloc += "ENDSUB(A)\n";
+    comparer(pairesdetextes(), {lignes, bloc}, 'L', n);
+}
+
+// The places and the texts variables of another kind (a number, an array of
+// numbers, of texts, a text) by then.
+TEST_F(ConditionsTextes, DUnAutreGenre)
+{
+    essaisregards::autresgenres(
+        {"CONDITION(B, n, 1, 0)", "CONDITION(B, r, 0, n)", "CONDITION(H, 1, 0, 2, 0, 1, 0, 2,a,b, m$)",
+         "CONDITION(H, n, 0, 2, 0, 1, 0, 2,a, m$, m$)", "CONDITION(I, m$, 1,a, 0, 1, 0, n, 3, 4, r)",
+         "CONDITION(I, m$, 0,a, 1, 1, 0, 2, 3, 4, n)", "CONDITION(K, m$, 1,a, 1,b, 0, m$, 3, 4, n)",
+         "CONDITION(L, m$, 2,a, 1,b, 0, m$,x,y, m$)", "CONDITION(D, 1, 0, 2,a,b, m$)",
+         "CONDITION(D, n, 0, 2,a, m$, m$)", "CONDITION(E, m$, 1,a, 3, 4, n)",
+         "CONDITION(E, m$, 0,a, n, 4, r)", "CONDITION(F, m$, 2,a,x, m$, m$)"});
+}
+
+} // namespace
