@@ -1294,14 +1294,12 @@ int retourlu(const Forme& f, const Enonce& e)
     if (e.aux != retoursansrelais && scriptrelais(l.v) &&
         entetescript(static_cast<int32_t>(std::trunc(borner(l.v, 0, 32767)))) != 0)
         return relayer(f, e, l, base); // the run handed over to that script
-    const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
     // The locals of a script that has its form lie in its head, from which
     // no form is built: written without telling the forms. (A live form's
     // head is where its directory entry says: writing the directory drops
     // every form.)
-    const Forme* g = numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
-                         ? formesvivantes[numero / 10 - 1]
-                         : nullptr;
+    const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
+    const Forme* g = formevivante(numero);
     if (g && e.nops == 2) {
         // One number, for V0: nothing to put back.
         if (!l.lire(f, o[1], base))

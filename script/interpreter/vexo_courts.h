@@ -130,10 +130,7 @@ template <bool elements>
 // nullptr.
 [[gnu::always_inline]] inline const Forme* formeappelant()
 {
-    const int16_t numero = pileappels[static_cast<std::size_t>(profappel)].script;
-    return numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
-               ? formesvivantes[numero / 10 - 1]
-               : nullptr;
+    return formevivante(pileappels[static_cast<std::size_t>(profappel)].script);
 }
 
 // retourA, its common case run here: numbers that have their steps and read

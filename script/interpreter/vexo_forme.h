@@ -630,6 +630,13 @@ extern uint32_t generationformes;
 // needed, for the script whose head is at `tete`.
 extern Forme* formesvivantes[nbentreesscripts];
 Forme* construireforme(int i, int32_t tete);
+// The live form of the script of number `numero` in the store, or nullptr.
+inline Forme* formevivante(int numero)
+{
+    return numero >= 10 && numero <= dernierscript && numero / 10 <= nbscripts
+               ? formesvivantes[numero / 10 - 1]
+               : nullptr;
+}
 inline Forme* formede(int32_t tete)
 {
     const int numero = mot16(tete + EnteteScript::numero);

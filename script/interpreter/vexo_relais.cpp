@@ -25,9 +25,7 @@ Forme* formerelais(int32_t tete, int16_t& numero, const Enonce*& entree)
     if (m[tete] != tagentete || m[tete + 1] != tagentete2)
         return nullptr;
     numero = mot16(tete + EnteteScript::numero);
-    if (numero < 10 || numero > dernierscript || numero / 10 > nbscripts)
-        return nullptr;
-    Forme* g = formesvivantes[numero / 10 - 1];
+    Forme* g = formevivante(numero);
     if (!g || g->tete != tete)
         return nullptr;
     const uint16_t j = g->indice(tete + tailleentete);
