@@ -94,6 +94,25 @@ void laisserlettre(const Forme& f, const Enonce& e, int32_t base, double v)
     valnum = l.resultat || !l.tronquer ? v : tronquer(v);
 }
 
+// What lirenombre leaves of a literal, a named variable or a local o (true;
+// else false, having left nothing), its value being v: without reading it
+// again.
+[[gnu::always_inline]] inline bool nombrelu(const Operande& o, double v)
+{
+    if (o.tag != tagnombre && o.tag != tagvariable && o.tag != taglocale)
+        return false;
+    adrvariable = o.tag == tagvariable ? o.adresse : 0;
+    if (o.tag != tagnombre)
+        adrdest = o.tag == tagvariable ? o.adresse : baselocales + o.adresse;
+    adrlocale = o.tag == taglocale ? baselocales + o.adresse : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = o.tag == taglocale ? typelocale : typenombre;
+    valnum = v;
+    return true;
+}
+
 // What a loop letter that read its number o as v leaves (lirenombre).
 void laissernombre(const Forme& f, const Operande& o, double v)
 {
@@ -127,8 +146,10 @@ void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v)
 // value was v (comptedans).
 void laissercompte(const Forme& f, const Operande& o, double v)
 {
-    lirenombre(f, o);
-    valnum = v;
+    if (!nombrelu(o, v)) {
+        lirenombre(f, o);
+        valnum = v;
+    }
     if (o.tag == taglocale)
         adrlocale = 0;
 }
