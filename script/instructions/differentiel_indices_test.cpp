@@ -26,6 +26,7 @@ const char* const blocs[] = {
     "x = t[j - 1]\nt[j] = t[j - 1] * 2\ny = t[V1 - 2] + x\nt[V1 - 1] = t[j + 1]\n",
     "t[V1 * 2] = t[V1 / 2]\nx = t[V1 - 0.5]\nt[j + 0.5] = t[V1]\n",
     "x = t[V1] + t[V1 + 1] + t[j]\nt[V1] = t[V1 - 1] * t[V1 + 1] - t[j]\n",
+    "V2 = t[V1]\nt[V1 - 1] = 2.5\nt[j] = V2\nt[V1 + 1] = V1\nV3 = t[j + 1]\n",
 };
 
 // The program `source`, which calls block 1 of script 20 holding `bloc`, on

@@ -157,8 +157,10 @@ TEST_F(DifferentielPassesTableaux, AppelsEtElementsDeDeuxIndices)
 
 // Loops whose passes stop at almost every pass before a CALL in an IF, the
 // called block changing what the loop reads: its variable, the variable of
-// its worked-out limit, the elements its IF tests. Both paths leave the same
-// state and the watch, shifted over every statement, sees the same on both.
+// its worked-out limit, the elements its IF tests. Before the IF, or between
+// it and the CALL, steps that leave more than the IF does, and an IF that
+// names no place. Both paths leave the same state and the watch, shifted
+// over every statement, sees the same on both.
 class AppelsSurveilles : public essaisinstr::DeuxChemins<essaisinstr::HoteSurveille>
 {
 };
@@ -167,25 +169,45 @@ TEST_F(AppelsSurveilles, AppelsQuiChangentLaBoucle)
 {
     const std::string table =
         "TABLE(A, t, 40)\nLOOP(A, 600)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 17 + r, 41)\nENDLOOP(F, 40, 1, k)\n"
-        "r = r + 1\nn = 39\nj = 0\nLOOP(G, 0)\nIF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j)\nENDIF(A)\n";
-    const std::pair<const char*, const char*> cas[] = {
+        "r = r + 1\nn = 39\nj = 0\nLOOP(G, 0)\n";
+    const char* const si = "IF(C, t[j] > t[j + 1])\n";
+    const char* const appel = "CALL(A, 20, 1, j)\nENDIF(A)\n";
+    struct Cas {
+        const char* debut; // the loop's statements up to the CALL
+        const char* fin;   // after its ENDIF
+        const char* bloc;  // the called block
+    };
+    const Cas cas[] = {
         // The block moves the loop's variable on: the next pass skips one.
-        {"ENDLOOP(F, n, 1, j)\nENDLOOP(A)\n",
+        {si, "ENDLOOP(F, n, 1, j)\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nt[V1] = t[V1 + 1] - 1\nj = j + MOD(V1, 2)\nENDSUB(A)\n"},
         // The block lowers the limit the ENDLOOP works out.
-        {"ENDLOOP(F, n - 1, 1, j)\nENDLOOP(A)\n",
+        {si, "ENDLOOP(F, n - 1, 1, j)\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nn = n - 0.5\nENDSUB(A)\n"},
         // The block writes the elements the next tests read, and a
         // variable read after the loop.
-        {"ENDLOOP(F, n, 1, j)\ns = s + t[0]\nENDLOOP(A)\n",
+        {si, "ENDLOOP(F, n, 1, j)\ns = s + t[0]\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nt[V1 + 1] = t[V1] + 2\nt[V1] = 0\ns = s + V1\nENDSUB(A)\n"},
+        // Assignments before the IF, of plain numbers and of elements,
+        // and one between the IF and the CALL.
+        {"s = s + 0.5\nIF(C, t[j] > t[j + 1])\n", "ENDLOOP(F, n - 1, 1, j)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nENDSUB(A)\n"},
+        {"y = t[j] * 2\nIF(C, t[j] > t[j + 1])\n", "ENDLOOP(F, n, 1, j)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nt[V1] = t[V1 + 1] - 1\nENDSUB(A)\n"},
+        {"IF(C, t[j] > t[j + 1])\ny = j + 0.5\n", "ENDLOOP(F, n - 1, 1, j)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nt[V1] = t[V1 + 1] - 1\nENDSUB(A)\n"},
+        // An IF of literals alone, which names no place, after an IF that
+        // names one and holds at each pass.
+        {"IF(C, t[j] > -1)\nENDIF(A)\nIF(C, 2 > 1)\n", "ENDLOOP(F, n, 1, j)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nt[V1 + 1] = t[V1] + 1\nj = j + MOD(V1, 2)\nENDSUB(A)\n"},
     };
-    for (const auto& [fin, bloc] : cas) {
+    for (const auto& [debut, fin, bloc] : cas) {
+        const std::string boucle = table + debut + appel + fin;
         for (int decalage = 0; decalage < 8; ++decalage) {
             std::string source;
             for (int k = 0; k < decalage; ++k)
                 source += "z = z + 1\n";
-            source += table + fin;
+            source += boucle;
             const std::vector<std::string> scripts = {source, bloc};
             std::vector<std::string> chemins[2];
             for (int chemin = 0; chemin < 2; ++chemin) {
@@ -196,12 +218,12 @@ TEST_F(AppelsSurveilles, AppelsQuiChangentLaBoucle)
                 Vexo::executer(10, 1);
                 chemins[chemin] = essaisinstr::vus;
             }
-            EXPECT_GE(chemins[0].size(), 1u) << bloc;
-            EXPECT_EQ(chemins[0], chemins[1]) << bloc << decalage;
+            EXPECT_GE(chemins[0].size(), 1u) << debut << bloc;
+            EXPECT_EQ(chemins[0], chemins[1]) << debut << bloc << decalage;
         }
         bool passes = false;
         EXPECT_EQ(essais::deuxchemins([&] {
-                      ASSERT_EQ(essais::compiler({table + fin, bloc}), 0);
+                      ASSERT_EQ(essais::compiler({boucle, bloc}), 0);
                       essais::remettreadepart();
                       Vexo::executer(10, 1);
                       passes = enpasses();

@@ -169,10 +169,15 @@ inline Fait fait(bool effets)
     const int32_t base = baselocales;
     double r;
     Traces t;
-    if (!(e.court != 0 && elementlu(f, e.court, dest, x, base, r, t)) &&
-        !valeurcalculee(f, dest, x, base, r, t))
-        return Fait::non;
     const bool destlocale = dest.tag == taglocale;
+    if (e.court != 0 && elementlu(f, e.court, dest, x, base, r, t)) [[likely]] {
+        laisserlu(t);
+        affecter(mem(), destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
+        ptrinstr = e.suivant;
+        return Fait::oui;
+    }
+    if (!valeurcalculee(f, dest, x, base, r, t))
+        return Fait::non;
     aprescalculee(f, dest, x, base, r, t);
     affecter(mem(), destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
     ptrinstr = e.suivant;
@@ -206,7 +211,12 @@ inline Fait fait(bool effets)
     double ancienne, r;
     Traces td, t;
     if (e.court != 0 && elementspose(f, e.court, xd, x, base, r, td, t)) [[likely]] {
-        apreselement(xd, x, base, r, td, t);
+        if ((e.court & courtforme) == courtpose)
+            laisserpose(x, base, td);
+        else {
+            laisserlu(t);
+            indtextetab = 0;
+        }
         affecter(mem(), true, td.adresse, r);
         ptrinstr = e.suivant;
         return Fait::oui;

@@ -986,18 +986,8 @@ namespace
     return Tableau1{nom, donnees + 6, static_cast<int32_t>(8 * elements), bornes[0] + 1.0};
 }
 
-// The array that tableau1 found last, with all it found it from: its
-// name's kind and number of indices, its data's place and bounds, the
-// memory and its array area. While none of them has changed, tableau1
-// finds it again: the passes of a loop that stop before a statement and
-// start again look for it at each start.
-struct Tableau1Retenu {
-    Tableau1 t; // t.nom 0: none
-    const uint8_t* m = nullptr;
-    int32_t donnees = 0;
-    int32_t zone = 0;
-    uint8_t bornes[6] = {};
-};
+} // namespace
+
 Tableau1Retenu retenu;
 
 // placeretenue when the array is not the one kept in `retenu`: found by
@@ -1012,21 +1002,6 @@ Tableau1Retenu retenu;
     retenu.donnees = connu.premier - 6;
     retenu.zone = zonetableaux;
     std::memcpy(retenu.bornes, m + retenu.donnees, 6);
-    return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
-}
-
-} // namespace
-
-int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
-{
-    int32_t donnees;
-    if (nom != retenu.t.nom || m != retenu.m || m[nom - 2] != genretableaunombres || m[nom] != 1)
-        return placetrouvee(m, nom, x, connu);
-    std::memcpy(&donnees, m + nom + 8, 4);
-    if (donnees != retenu.donnees || zonetableaux != retenu.zone ||
-        std::memcmp(m + donnees, retenu.bornes, 6) != 0)
-        return placetrouvee(m, nom, x, connu);
-    connu = retenu.t;
     return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
 }
 

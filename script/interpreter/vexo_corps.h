@@ -19,6 +19,8 @@
 
 #include "script/interpreter/vexo_boucleseule.h"
 
+#include <cstring>
+
 namespace Vexo::rapide
 {
 
@@ -33,9 +35,38 @@ struct Tableau1 {
     double fin = 0;      // its bound + 1
 };
 
+// The array that the passes found last, with all it was found from: its
+// name's kind and number of indices, its data's place and bounds, the
+// memory and its array area. While none of them has changed, placeretenue
+// finds it again: the passes of a loop that stop before a statement and
+// start again look for it at each start.
+struct Tableau1Retenu {
+    Tableau1 t; // t.nom 0: none
+    const uint8_t* m = nullptr;
+    int32_t donnees = 0;
+    int32_t zone = 0;
+    uint8_t bornes[6] = {};
+};
+extern Tableau1Retenu retenu;
+
+// placeretenue when the array is not the one kept in `retenu`: found
+// again, then kept there.
+int32_t placetrouvee(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
+
 // The place of the element of index x of the array named at nom, as
 // placeelement1 finds it, with the array kept in `connu` for the next ones.
-int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
+[[gnu::always_inline]] inline int32_t placeretenue(const uint8_t* m, int32_t nom, double x, Tableau1& connu)
+{
+    int32_t donnees;
+    if (nom != retenu.t.nom || m != retenu.m || m[nom - 2] != genretableaunombres || m[nom] != 1) [[unlikely]]
+        return placetrouvee(m, nom, x, connu);
+    std::memcpy(&donnees, m + nom + 8, 4);
+    if (donnees != retenu.donnees || zonetableaux != retenu.zone ||
+        std::memcmp(m + donnees, retenu.bornes, 6) != 0) [[unlikely]]
+        return placetrouvee(m, nom, x, connu);
+    connu = retenu.t;
+    return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
+}
 
 // True when the innermost loop, which the ENDLOOP F of that limit and step
 // has just sent back to its start, has passes enough to come for its passes

@@ -21,11 +21,13 @@ bool plain(Calcul s)
 
 // The element of one index that the whole expression x is: 1 of a plain
 // index (`t[V1]`), 2 of a plain operand with a literal added or taken away
-// (`t[V1 + 1]`), 0 for anything else.
+// (`t[V1 + 1]`), 0 for anything else. The element is its last operand, the
+// last that names a place and the last that the operand decoder reads, as
+// the leavings of vexo_elementscourts.h take it.
 int elementcourt(const Forme& f, const Expression& x)
 {
     const PasCalcul* c = f.rapides.data() + x.rapide;
-    if (x.effets)
+    if (x.effets || x.locale != Apres::element || x.dest != Apres::element || x.lecture != Apres::element)
         return 0;
     if (x.nombrerapide == 2 && c[1].sorte == Calcul::fin && c[0].sorte >= Calcul::elementnombre &&
         c[0].sorte <= Calcul::elementlocale)
@@ -56,8 +58,9 @@ uint8_t formecourte(const Forme& f, const Enonce& e)
     if (destination == 0)
         return 0;
     const uint8_t forme = destination == 2 ? courtdestinationcalculee : 0;
+    // A plain operand that the operand decoder does not read (no minus).
     if (x.nombrerapide == 2 && plain(f.rapides[x.rapide].sorte) &&
-        f.rapides[x.rapide + 1].sorte == Calcul::fin)
+        f.rapides[x.rapide + 1].sorte == Calcul::fin && x.lecture == Apres::aucune && !x.elements)
         return courtpose | forme;
     return valeur == 0 ? 0 : courtcopie | forme | calculee;
 }

@@ -4,8 +4,9 @@
 // indices, places and value worked out here without looking the shape up
 // again, the head of an array read once for both elements of a statement.
 // The assignments (vexo_affectations.h) leave the decoder's variables as
-// they do for any other shape; a statement this reader refuses goes to
-// their general road, which gives the same outcome or the same refusal.
+// they do for any other shape, with what that leaves worked out here from
+// the shape (laisserlu, laisserpose); a statement this reader refuses goes
+// to their general road, which gives the same outcome or the same refusal.
 #pragma once
 
 #include "script/interpreter/vexo_lecture.h"
@@ -105,6 +106,44 @@ inline constexpr uint8_t courtvaleurcalculee = 8;
     r = lire8(m, a);
     t = Traces{a, nom};
     return true;
+}
+
+// What `destination = element` (courtlu) and `element = element`
+// (courtcopie) leave in the decoder's variables but those of the assignment
+// itself (affecter), the element read lying in t: the element is the
+// expression's last operand, the last that names a place and the last that
+// the operand decoder reads (its array's name), which covers all that the
+// destination's reading left (formecourte sees to it).
+[[gnu::always_inline]] inline void laisserlu(const Traces& t)
+{
+    adrtableau = t.tableau;
+    adrlocale = t.adresse;
+    adrdest = t.adresse;
+    adrvariable = 0;
+    typeoperande = tagvariable;
+    nomtableau = true;
+    indtexte = 0;
+    numnom = 0;
+}
+
+// What `element = plain operand` (courtpose, x the operand's expression)
+// leaves but the assignment's own variables, the destination lying in td:
+// the operand, read by the evaluator without a minus, leaves the operand
+// decoder's variables as the element destination set them; a literal names
+// no place, which leaves the destination's.
+[[gnu::always_inline]] inline void laisserpose(const Expression& x, int32_t base, const Traces& td)
+{
+    adrtableau = 0;
+    adrlocale = x.locale == Apres::locale ? base + x.placelocale : 0;
+    adrdest = x.dest == Apres::aucune   ? td.adresse
+              : x.dest == Apres::connue ? x.placedest
+                                        : base + x.placedest;
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    indtextetab = 0;
+    indtexte = 0;
+    numnom = 0;
 }
 
 } // namespace Vexo::rapide

@@ -94,6 +94,25 @@ void laisserlettre(const Forme& f, const Enonce& e, int32_t base, double v)
     valnum = l.resultat || !l.tronquer ? v : tronquer(v);
 }
 
+// What lirenombre leaves of a literal, a named variable or a local o (true;
+// else false, having left nothing), its value being v: without reading it
+// again.
+[[gnu::always_inline]] inline bool nombrelu(const Operande& o, double v)
+{
+    if (o.tag != tagnombre && o.tag != tagvariable && o.tag != taglocale)
+        return false;
+    adrvariable = o.tag == tagvariable ? o.adresse : 0;
+    if (o.tag != tagnombre)
+        adrdest = o.tag == tagvariable ? o.adresse : baselocales + o.adresse;
+    adrlocale = o.tag == taglocale ? baselocales + o.adresse : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = o.tag == taglocale ? typelocale : typenombre;
+    valnum = v;
+    return true;
+}
+
 // What a loop letter that read its number o as v leaves (lirenombre).
 void laissernombre(const Forme& f, const Operande& o, double v)
 {
@@ -127,23 +146,63 @@ void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v)
 // value was v (comptedans).
 void laissercompte(const Forme& f, const Operande& o, double v)
 {
-    lirenombre(f, o);
-    valnum = v;
+    if (!nombrelu(o, v)) {
+        lirenombre(f, o);
+        valnum = v;
+    }
     if (o.tag == taglocale)
         adrlocale = 0;
+}
+
+// The steps whose leavings write none but the variables that an IF's
+// expression leaves, ptrinstr and the last command statement.
+constexpr uint32_t recouverts =
+    1u << static_cast<unsigned>(Geste::passe) | 1u << static_cast<unsigned>(Geste::commande) |
+    1u << static_cast<unsigned>(Geste::saut) | 1u << static_cast<unsigned>(Geste::sortie) |
+    1u << static_cast<unsigned>(Geste::si) | 1u << static_cast<unsigned>(Geste::fin) |
+    1u << static_cast<unsigned>(Geste::finF) | 1u << static_cast<unsigned>(Geste::finA) |
+    1u << static_cast<unsigned>(Geste::finC);
+
+// An IF that ran last and whose expression names a place (the common stop
+// before a statement of its branch) writes over all that an IF, an ENDLOOP
+// of the shapes it ends or a plain command leaves: when no other step ran
+// (as laisser finds them), what it leaves is all, and this answers its
+// statement; else nullptr, having left nothing. The IF is step si, which
+// left v.
+[[gnu::noinline]] const Enonce* laissersi(const Forme& f, const EtapeCorps* etapes, int nombre,
+                                          const uint32_t* vu, uint32_t n0, int si, double v, const Traces* t)
+{
+    const Enonce& e = f.enonces[etapes[si].enonce];
+    const Expression& x = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
+    if (vu[si] == n0 || x.dest == Apres::aucune)
+        return nullptr;
+    for (int j = 0; j < nombre; ++j) {
+        if (vu[j] != n0 && ((1u << static_cast<unsigned>(etapes[j].geste)) & recouverts) == 0)
+            return nullptr;
+    }
+    apresexpressionlue(f, x, v, etapes[si].elements ? &t[si] : nullptr);
+    ptrinstr = nonnul(v) ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
+    return &e;
 }
 
 // What the steps that ran leave (vu[j] != n0: step j ran, last when its
 // count was vu[j]), in the order they last ran; the last command statement
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
+// si, when not -1, is an IF step that ran last (laissersi).
 [[gnu::always_inline]] inline const Enonce*
 laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre, const uint32_t* vu,
         uint32_t n0, const double* r, const Traces* t, const Traces* tv, const bool* tenus,
-        const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
+        const uint8_t* sorties, bool termine, int32_t reprise, int si, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
+    if (si >= 0) [[unlikely]] {
+        if (const Enonce* e = laissersi(f, etapes, nombre, vu, n0, si, r[si], t)) {
+            dernier = si;
+            return e;
+        }
+    }
     int nb = 0;
     for (int j = 0; j < nombre; ++j) {
         if (vu[j] != n0)
@@ -1050,8 +1109,14 @@ veiller:
 #undef VEXO_ALLER
 fini:
     int dernier;
+    // Stopped before a statement, the IF step just before it when that IF
+    // is the step that ran last (its count the one before the statement's).
+    const int si =
+        tour == Tour::enonce && etape > 0 && etapes[etape - 1].geste == Geste::si && vu[etape - 1] == n - 1
+            ? etape - 1
+            : -1;
     commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, tour == Tour::fin, b.reprise,
-                       dernier);
+                       si, dernier);
     compte = n;
     switch (tour) {
     case Tour::veille:
