@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaistableaux.h"
 
 namespace essaisregards
 {
@@ -27,20 +28,24 @@ inline void regarder()
 }
 
 // A test of programs watched after every line: a host that never waits,
-// MESSAGEBOX taking the state; the decoding switched back on after it.
+// MESSAGEBOX taking the state, TABLE giving arrays their storage; the
+// decoding switched back on after it.
 class EssaiRegarde : public ::testing::Test
 {
 public:
     struct Hote : Vexo::HoteMoteur {
         void ceder(int) override {}
     } hote;
+    essaistableaux::TableDeTest table;
     void SetUp() override
     {
         Vexo::fixerhotemoteur(&hote);
         Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarder);
+        table.installer();
     }
     void TearDown() override
     {
+        table.retirer();
         Vexo::fixerhotemoteur(nullptr);
         Vexo::activerdecodage(true);
     }

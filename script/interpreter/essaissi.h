@@ -17,13 +17,16 @@ namespace essaissi
 class Differentiel : public essais::EssaiSurveille<3, true>
 {
 public:
+    essaistableaux::TableDeTest table;
     void SetUp() override
     {
         Vexo::fixerhotemoteur(&hote);
         Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, essaisregards::regarder);
+        table.installer();
     }
     void TearDown() override
     {
+        table.retirer();
         regarder = nullptr;
         Vexo::fixerhotemoteur(nullptr);
         Vexo::activerdecodage(true);

@@ -129,6 +129,32 @@ TEST_F(Conditions, LecturesEntreLaPlaceEtLaDerniere)
     comparer({lignes, bloc}, 'A', 8, {"-1", "0", "2.5", "0 / 0"});
 }
 
+// Each letter right after an array element was read or written (which
+// leaves the element's place in the evaluator's variables), its numbers
+// expressions or places: what the reads leave is the bytes' own, in the
+// main script and in a loop.
+TEST_F(Conditions, ApresUnElement)
+{
+    const struct {
+        const char* lignes;
+        char lettre;
+    } cas[] = {
+        {"w = u[1]\nCONDITION(C, x + 1, 0, 2, 3, 4, r)\nw = u[y]\nCONDITION(C, x, 1, y * 2, x, y, r)\n", 'C'},
+        {"w = u[2]\nCONDITION(G, 1, 0, 2, 0, y * 2, 1, 15, 1, 0, r)\nu[1] = x\n"
+         "CONDITION(G, x, 4, 1, 1, x, 1, y - 1, 1, 0, r)\n",
+         'G'},
+        {"w = u[1]\nCONDITION(A, r, x > 0, y, 1)\nw = u[1] * 2\nCONDITION(A, r, x, 1)\nu[2] = y\n"
+         "CONDITION(A, r, 2, y + x)\n",
+         'A'},
+    };
+    for (const auto& c : cas) {
+        const std::string lignes = c.lignes;
+        comparer(
+            {"TABLE(A, u, 3)\nu[1] = 5\n" + lignes + "LOOP(A, 3)\n" + lignes + "s = s * 3 + r\nENDLOOP(A)\n"},
+            c.lettre, c.lettre == 'A' ? 6 : 4, {"-1", "0", "2.5", "0 / 0"});
+    }
+}
+
 // The place a variable of another kind (a text, an array) by then, or a
 // number read before it or after it, or one an expression reads: nothing
 // done before the statement goes to the bytes.
