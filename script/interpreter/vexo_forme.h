@@ -46,7 +46,8 @@ namespace Vexo
     X(affectationcalculee, calculee)        /* destination = expression (aux: its number) */                 \
     X(affectationelement,  elementaire)     /* array element = expression (aux: its number; the element's    \
                                                indices and place are the expression of the first operand) */ \
-    X(chaine,              chainee)         /* string operation X, J, L, M or N (letter in `lettre`) */      \
+    X(chaine,              chainee)         /* string operation of a letter operationlue takes (the letter   \
+                                               in `lettre`) */                                               \
     /* Command statements, from here on: */                                                                  \
     X(commande,            autre)           /* a handler reads its own operands */                           \
     X(subroutine,          bloc)                                                                             \
