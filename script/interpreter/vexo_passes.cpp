@@ -932,7 +932,7 @@ finF : {
     // Its step never 0 here: the statement alone then.
     if (h == 0)
         goto echec;
-    if (varlocale) {
+    if (varlocale) [[unlikely]] {
         r[g->etape] = lire8(m, a);
     } else {
         VEXO_LU(a)
