@@ -2193,6 +2193,32 @@ const Charge charges[] = {
          return (c * 1000 + b) * 1000 + a;
      },
      nullptr},
+    // A block whose loop runs over its own locals (ENDLOOP F of a local,
+    // to a limit in a local), reading a named array element and choosing by
+    // an IF in every pass, called a few times with the count.
+    {"boucleslocales",
+     400000,
+     {"TABLE(A, t, 9)\nk = 0\nLOOP(G, 0)\nt[k] = k * 3 + 1\nENDLOOP(F, 9, 1, k)\ns = 0\nLOOP(A, 5)\n"
+      "CALL(A, 20, 1, {N})\ns = s + V0\nENDLOOP(A)\n",
+      "SUBROUTINE(1)\nV2 = 0\nV3 = 1\nLOOP(G, 1)\nV5 = MOD(V3, 10)\nV4 = t[V5]\nIF(C, V4 > 15)\n"
+      "V2 = V2 + V4\nELSE(A)\nV2 = V3 * 2 + V2\nENDIF(A)\nENDLOOP(F, V1, 1, V3)\nRETURN(A, 0, "
+      "V2)\nENDSUB(A)\n"},
+     "t = {} for k = 0, 9 do t[k] = k * 3 + 1 end "
+     "local function f(n) local s = 0 for i = 1, n do local k = math.fmod(i, 10) local v = t[k] "
+     "if v > 15 then s = s + v else s = s + i * 2 end end return s end "
+     "s = 0 for r = 1, 5 do s = s + f({N}) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long v = i % 10 * 3 + 1;
+             s += static_cast<double>(v > 15 ? v : 2 * i);
+         }
+         return 5 * s;
+     },
+     nullptr},
 };
 
 const char* const langages[] = {"lua", "python", "gambas"};

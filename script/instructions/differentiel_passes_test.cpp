@@ -235,4 +235,82 @@ TEST_F(AppelsSurveilles, AppelsQuiChangentLaBoucle)
     }
 }
 
+// Blocks whose loop runs over their own locals (ENDLOOP F whose variable,
+// limit or step is a local of the running script), called from a loop of
+// the main script: the local changed in the body and by a RETURN of a block
+// the body calls, a limit worked out or in a named variable, a step in a
+// local, a block calling itself (each level looping over its own locals).
+// Both paths leave the same state, the watch, shifted over every
+// statement, sees the same on both, and the block's loop runs as passes.
+TEST_F(AppelsSurveilles, BouclesSurLesLocales)
+{
+    const std::string debut = "TABLE(A, t, 9)\nk = 0\nLOOP(G, 0)\nt[k] = k * 3 + 1\nENDLOOP(F, 9, 1, k)\n"
+                              "s = 0\nLOOP(A, 12)\nCALL(A, 20, 1, 6000, 2)\ns = s + V0\nENDLOOP(A)\n";
+    // The loop's body in the block, its ENDLOOP apart.
+    const std::string corps = "SUBROUTINE(1)\nV4 = 0\nV3 = 1\nLOOP(G, 1)\nV5 = MOD(V3, 10)\nV6 = t[V5]\n"
+                              "IF(C, V6 > 15)\nV4 = V4 + V6\nELSE(A)\nV4 = V4 + V3 * 2\nENDIF(A)\n";
+    const std::string fin = "RETURN(A, 0, V4)\nENDSUB(A)\n";
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+    };
+    const Cas cas[] = {
+        {"limite locale", {debut, corps + "ENDLOOP(F, V1, 1, V3)\n" + fin}},
+        {"pas local", {debut, corps + "ENDLOOP(F, V1, V2, V3)\n" + fin}},
+        {"limite calculee", {debut, corps + "ENDLOOP(F, V1 / 2 + V2, 1, V3)\n" + fin}},
+        {"limite nommee", {"n = 5000\n" + debut, corps + "ENDLOOP(F, n, V2, V3)\n" + fin}},
+        {"pas negatif",
+         {debut,
+          corps + "ENDLOOP(F, V1, 1, V3)\nV3 = V1\nLOOP(G, V1)\nV4 = V4 + V3 * 3\nENDLOOP(F, 1, -1, V3)\n" +
+              fin}},
+        // The body moves the local on itself, or a called block does (RETURN
+        // A into the caller's V3), or lowers the limit (into V1).
+        {"locale changee",
+         {debut, corps + "IF(C, MOD(V3, 7) = 0)\nV3 = V3 + 2\nENDIF(A)\nENDLOOP(F, V1, 1, V3)\n" + fin}},
+        {"appel qui change la locale",
+         {debut, corps + "IF(C, MOD(V3, 9) = 0)\nCALL(A, 30, 1, V3)\nENDIF(A)\nENDLOOP(F, V1, 1, V3)\n" + fin,
+          "SUBROUTINE(1)\nRETURN(A, 3, V1 + 1)\nENDSUB(A)\n"}},
+        {"appel qui change la limite",
+         {debut,
+          corps + "IF(C, MOD(V3, 11) = 0)\nCALL(A, 30, 1, V1)\nV1 = V0\nENDIF(A)\nENDLOOP(F, V1, 1, V3)\n" +
+              fin,
+          "SUBROUTINE(1)\nRETURN(A, 0, V1 - 3)\nENDSUB(A)\n"}},
+        // Each level of the recursion loops over its own locals.
+        {"recursion",
+         {"s = 0\nLOOP(A, 1500)\nCALL(A, 20, 1, 4)\ns = s + r\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nV3 = 1\nLOOP(G, 1)\nr = r + V3 * V1\nIF(C, V3 = 2, V1 > 1)\nCALL(B, 1, V1 - 1)\n"
+          "ENDIF(A)\nENDLOOP(F, V1 * 20, 1, V3)\nENDSUB(A)\n"}},
+    };
+    for (const Cas& c : cas) {
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::vector<std::string> scripts = c.scripts;
+            for (int k = 0; k < decalage; ++k)
+                scripts[0] = "z = z + 1\n" + scripts[0];
+            std::vector<std::string> chemins[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                essaisinstr::vus.clear();
+                ASSERT_EQ(essais::compiler(scripts), 0) << c.nom;
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                chemins[chemin] = essaisinstr::vus;
+            }
+            EXPECT_GE(chemins[0].size(), 2u) << c.nom;
+            EXPECT_EQ(chemins[0], chemins[1]) << c.nom << " " << decalage;
+        }
+        bool passes = false;
+        EXPECT_EQ(essais::deuxchemins([&] {
+                      ASSERT_EQ(essais::compiler(c.scripts), 0);
+                      essais::remettreadepart();
+                      Vexo::executer(10, 1);
+                      const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+                      passes = f && !f->corps.empty();
+                  }),
+                  "")
+            << c.nom;
+        EXPECT_TRUE(passes) << c.nom;
+        EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
+    }
+}
+
 } // namespace

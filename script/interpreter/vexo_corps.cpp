@@ -865,10 +865,12 @@ void construirecorps(Forme& f)
             lettre && fin.lettre == 'B' &&
             (f.operandes[fin.premier].tag == tagvariable || f.operandes[fin.premier].tag == taglocale);
         const bool parnombre = lettre && fin.lettre == 'E' && nombressimples(f, fin);
-        // ENDLOOP F of numbers the moves work out, into a named variable.
+        // ENDLOOP F of numbers the moves work out, into a named variable or
+        // a local of the running script.
         const Operande* o = f.operandes.data() + fin.premier;
         const bool calculee = fin.sorte == Sorte::endloopF && limitemobile(f, o[0]) &&
-                              limitemobile(f, o[1]) && o[2].tag == tagvariable && !o[2].moins;
+                              limitemobile(f, o[1]) && (o[2].tag == tagvariable || o[2].tag == taglocale) &&
+                              !o[2].moins;
         if (!parcompte && !toujours && !partest && !calculee && !parplace && !parnombre &&
             ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
              f.operandes[fin.premier + 1].valeur == 0))

@@ -95,7 +95,8 @@ namespace Vexo
     X(endloopCcorps,       boucleAcorps)    /* the same of ENDLOOP C */                                      \
     X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */                                      \
     X(endloopFcalculecorps, boucleFcalculeecorps) /* the same of ENDLOOP F whose limit or step is worked out   \
-                                               (plain operands or expressions the moves hold) */            \
+                                               (plain operands or expressions the moves hold), into a named  \
+                                               variable or a local */                                        \
     X(callC,               appellecalcule)  /* CALL C: the script and block in one number */                 \
     X(callF,               appellecalcule)  /* CALL F, G: a block called when all or any of its numbers      \
                                                hold */                                                       \

@@ -291,7 +291,10 @@ laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
                 adrtableau = 0;
                 indtextetab = 0;
             }
-            apresfinboucleF(o[2].adresse, r[j]);
+            if (o[2].tag == taglocale) // (rendre leaves no local behind)
+                laissercompte(f, o[2], r[j]);
+            else
+                apresfinboucleF(o[2].adresse, r[j]);
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
@@ -434,10 +437,13 @@ struct PixelSur {
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
     const MouvementCorps* const debut = f.mouvements.data() + corps.mouvements;
-    // ENDLOOP F: its variable, limit and step (never 0 here); ENDLOOP A, C and D have none.
+    // ENDLOOP F: its variable (a named one, or a local of ENDLOOP F of
+    // worked-out numbers: its place then in the locals, the same for all the
+    // passes), limit and step (never 0 here); ENDLOOP A, C and D have none.
     const bool parF = fin.sorte == Sorte::endloopFcorps || fin.sorte == Sorte::endloopFcalculecorps;
     const Operande* const o = parF ? f.operandes.data() + fin.premier : nullptr;
-    const int32_t a = parF ? o[2].adresse : 0;
+    const bool varlocale = parF && o[2].tag == taglocale;
+    const int32_t a = parF ? (varlocale ? baselocales + o[2].adresse : o[2].adresse) : 0;
     const double limite = parF ? o[0].valeur : 0, pas = parF ? o[1].valeur : 0;
     const bool monte = pas > 0;
     Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
@@ -926,13 +932,17 @@ finF : {
     // Its step never 0 here: the statement alone then.
     if (h == 0)
         goto echec;
-    VEXO_LU(a)
+    if (varlocale) [[unlikely]] {
+        r[g->etape] = lire8(m, a);
+    } else {
+        VEXO_LU(a)
+        r[g->etape] = valeurvariable(m, a);
+        m[a - 1] = tagnombre;
+    }
     double v = b.compte + h;
-    r[g->etape] = valeurvariable(m, a);
     vu[g->etape] = ++n;
     tabargs[0] = borne;
     tabargs[1] = h;
-    m[a - 1] = tagnombre;
     if ((h > 0 && v > borne) || (h < 0 && v < borne)) {
         depilerboucle();
         ecrire8(m, a, v - h);
