@@ -29,7 +29,7 @@ namespace Vexo
 // nothing but the decoder's variables, to send the statement to the handler (the byte path); once it answers
 // true the loop goes on at the next statement, or stops when it set etatexec. It may write into the engine
 // memory and call out.
-class [[gnu::visibility("hidden")]] OperandesDecodes
+class __attribute__((visibility("hidden"))) OperandesDecodes
 {
 public:
     OperandesDecodes(const Forme& f, const Operande* o, int n, int32_t fin)
