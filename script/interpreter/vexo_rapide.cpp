@@ -1360,12 +1360,15 @@ retour:
     // ENDSUB, RETURN B: back into the form of a call made here, after the
     // call when the return goes there.
     commande = e;
+    if (haut != appelants)
+        goto depile;
     finretour = e->pos + 5;
 retourne : {
     if (haut == appelants) {
         retourner(finretour);
         goto fait;
     }
+depile:
     // The frame of that call is the last one.
     depiler();
     const Appelant& a = *--haut;
