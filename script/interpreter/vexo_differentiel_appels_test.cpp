@@ -621,3 +621,37 @@ TEST_F(DifferentielAppels, FinsDeBlocs)
 }
 
 } // namespace
+
+namespace
+{
+
+// Loops of a few passes, which go back to their start one statement after
+// the other, around calls: into a script with loops of its own, into one
+// with none, into the running script at another depth of the same loop,
+// and two scripts in turn. What the caller's loop found of its start is
+// only taken back in its own form.
+TEST_F(DifferentielAppels, BouclesAutourDesAppels)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(A, 3)\nCALL(A, 20, 1, k)\nk = k + 1\nENDLOOP(A)\nx = n\n",
+         "SUBROUTINE(1)\nLOOP(A, 2)\nn = n + V1\nENDLOOP(A)\nENDSUB(A)\n"},
+        {"LOOP(A, 3)\nk = k + 1\nCALL(A, 20, 1, k)\nENDLOOP(A)\nx = n\n",
+         "SUBROUTINE(1)\nn = n + V1\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 2)\nx = n\n", "SUBROUTINE(1)\nLOOP(A, 2)\nIF(C, V1 > 0)\nCALL(B, 1, V1 - "
+                                       "1)\nENDIF(A)\nn = n + 1\nENDLOOP(A)\nENDSUB(A)\n"},
+        {"LOOP(A, 3)\nCALL(A, 20, 1, k)\nCALL(A, 30, 1, k)\nk = k + 1\nENDLOOP(A)\nx = n + m\n",
+         "SUBROUTINE(1)\nLOOP(A, 3)\nn = n + V1\nENDLOOP(A)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nm = m + 1\nLOOP(A, 2)\nm = m + V1\nENDLOOP(A)\nENDSUB(A)\n"},
+    };
+    const int decodes =
+        deuxchemins(programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endsub; });
+    EXPECT_GT(decodes, 0);
+    surveillerpartout(
+        {{"LOOP(A, 100000)\nLOOP(A, 2)\nCALL(A, 20, 1, k)\nk = k + 1\nENDLOOP(A)\nCALL(A, 30, 1, k)\n"
+          "ENDLOOP(A)\n",
+          "SUBROUTINE(1)\nLOOP(A, 2)\nn = n + V1\nENDLOOP(A)\nENDSUB(A)\n",
+          "SUBROUTINE(1)\nm = m + V1\nENDSUB(A)\n"}},
+        10);
+}
+
+} // namespace
