@@ -590,3 +590,68 @@ TEST_F(DifferentielAppels, RetoursQuiPassentLaMain)
 }
 
 } // namespace
+
+namespace
+{
+
+// ENDSUB back into a caller of the run loop, whichever way the call went in
+// (plain numbers through the block, worked-out numbers, CALL B into itself),
+// then on in the caller's loop, or in an IF's branch; ENDSUB of a call made
+// before the run loop took over (a watch in the called script), and ENDSUB
+// with no call to go back to, which ends the run where it stands.
+TEST_F(DifferentielAppels, FinsDeBlocs)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"i = 0\nLOOP(G, 0)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 9, 1, i)\nx = s\n",
+         "SUBROUTINE(1)\ns = s + V1\nENDSUB(A)\n"},
+        {"i = 0\nLOOP(G, 0)\nCALL(A, 20, 1, i * 2, w)\nENDLOOP(F, 5, 1, i)\nx = s\n",
+         "SUBROUTINE(1)\ns = s + V1\nCALL(B, 2, V1 - 1)\nENDSUB(A)\nSUBROUTINE(2)\nr = r + V1\nENDSUB(A)\n"},
+        {"CALL(A, 20, 3, 4)\nx = r\n",
+         "SUBROUTINE(3)\nIF(C, V1 > 0)\nr = r + V1\nCALL(B, 3, V1 - 1)\nENDIF(A)\nENDSUB(A)\n"},
+        {"s = 2\nENDSUB(A)\ns = 3\n", "SUBROUTINE(1)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 2)\nx = s\n", "s = V1\nENDSUB(A)\ns = 5\n"},
+    };
+    const int decodes =
+        deuxchemins(programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endsub; });
+    EXPECT_GT(decodes, 0);
+    surveillerpartout({{"w = 1\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+                        "ENDLOOP(F, 100000, 1, i)\n",
+                        "SUBROUTINE(1)\ns = s + V1\nt = s - w\nENDSUB(A)\n"}},
+                      10);
+}
+
+} // namespace
+
+namespace
+{
+
+// Loops of a few passes, which go back to their start one statement after
+// the other, around calls: into a script with loops of its own, into one
+// with none, into the running script at another depth of the same loop,
+// and two scripts in turn. What the caller's loop found of its start is
+// only taken back in its own form.
+TEST_F(DifferentielAppels, BouclesAutourDesAppels)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(A, 3)\nCALL(A, 20, 1, k)\nk = k + 1\nENDLOOP(A)\nx = n\n",
+         "SUBROUTINE(1)\nLOOP(A, 2)\nn = n + V1\nENDLOOP(A)\nENDSUB(A)\n"},
+        {"LOOP(A, 3)\nk = k + 1\nCALL(A, 20, 1, k)\nENDLOOP(A)\nx = n\n",
+         "SUBROUTINE(1)\nn = n + V1\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 2)\nx = n\n", "SUBROUTINE(1)\nLOOP(A, 2)\nIF(C, V1 > 0)\nCALL(B, 1, V1 - "
+                                       "1)\nENDIF(A)\nn = n + 1\nENDLOOP(A)\nENDSUB(A)\n"},
+        {"LOOP(A, 3)\nCALL(A, 20, 1, k)\nCALL(A, 30, 1, k)\nk = k + 1\nENDLOOP(A)\nx = n + m\n",
+         "SUBROUTINE(1)\nLOOP(A, 3)\nn = n + V1\nENDLOOP(A)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nm = m + 1\nLOOP(A, 2)\nm = m + V1\nENDLOOP(A)\nENDSUB(A)\n"},
+    };
+    const int decodes =
+        deuxchemins(programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endsub; });
+    EXPECT_GT(decodes, 0);
+    surveillerpartout(
+        {{"LOOP(A, 100000)\nLOOP(A, 2)\nCALL(A, 20, 1, k)\nk = k + 1\nENDLOOP(A)\nCALL(A, 30, 1, k)\n"
+          "ENDLOOP(A)\n",
+          "SUBROUTINE(1)\nLOOP(A, 2)\nn = n + V1\nENDLOOP(A)\nENDSUB(A)\n",
+          "SUBROUTINE(1)\nm = m + V1\nENDSUB(A)\n"}},
+        10);
+}
+
+} // namespace

@@ -817,17 +817,17 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     const Enonce* ou;
     const Enonce* arretees = nullptr;
     int32_t* retest = positionretest();
-    // The statement found last at a loop's start, in this form.
+    // The statement found last at a loop's start, and its form (kept
+    // across calls and returns: a hit needs both).
     int32_t reprise = -1;
     const Enonce* enoncereprise = nullptr;
+    const Forme* formereprise = nullptr;
     // The calls made here, to come back to: the caller's form, the statement
-    // after the call, and what the loop kept of that form.
+    // after the call, and its re-test position.
     struct Appelant {
         Forme* forme;
         const Enonce* apres;
         int32_t* retest;
-        int32_t reprise;
-        const Enonce* enoncereprise;
     };
     // As deep as the call stack goes.
     constexpr int appelsmax = profondeurmax;
@@ -866,12 +866,11 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     // Into the form of a called script at its statement `entree`, the caller
     // kept to come back to the statement after the call.
 #define VEXO_ENTRER(forme, retestappele, entree)                                                             \
-    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};                                            \
+    *haut++ = Appelant{f, e + 1, retest};                                                                    \
     f = (forme);                                                                                             \
     enonces = f->enonces.data();                                                                             \
     operandes = f->operandes.data();                                                                         \
     retest = (retestappele);                                                                                 \
-    reprise = -1;                                                                                            \
     suivant = (entree)
     // A statement whose functions may have called out: the escape flag and
     // the code are looked at as well.
@@ -1047,9 +1046,10 @@ boucleF:
     if (!finboucleFconstante(*e, operandes + e->premier))
         goto octets;
 repris:
-    if (ptrinstr != reprise) {
+    if (ptrinstr != reprise || formereprise != f) {
         const uint16_t j = f->indice(ptrinstr);
         reprise = ptrinstr;
+        formereprise = f;
         enoncereprise = j == aucunenonce ? nullptr : enonces + j;
     }
     suivant = enoncereprise;
@@ -1360,12 +1360,15 @@ retour:
     // ENDSUB, RETURN B: back into the form of a call made here, after the
     // call when the return goes there.
     commande = e;
+    if (haut != appelants)
+        goto depile;
     finretour = e->pos + 5;
 retourne : {
     if (haut == appelants) {
         retourner(finretour);
         goto fait;
     }
+depile:
     // The frame of that call is the last one.
     depiler();
     const Appelant& a = *--haut;
@@ -1373,8 +1376,6 @@ retourne : {
     enonces = f->enonces.data();
     operandes = f->operandes.data();
     retest = a.retest;
-    reprise = a.reprise;
-    enoncereprise = a.enoncereprise;
     if (ptrinstr == a.apres->pos) {
         suivant = a.apres;
     } else {
