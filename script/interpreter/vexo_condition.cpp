@@ -156,24 +156,11 @@ bool lettreAdecodee(const OperandesDecodes& o)
 // The run loop's own forms of the three: each operand checked as it is
 // read, the same values and the same leavings as the decoded forms above.
 
-// v into the numeric place o (a named variable, which gets its number
-// mark, or a local of the running script): OperandesDecodes::poser.
-[[gnu::always_inline]] inline void poserplace(const Operande& o, double v)
-{
-    uint8_t* m = memoire.data();
-    if (o.tag == taglocale) {
-        std::memcpy(m + baselocales + o.adresse, &v, 8);
-        return;
-    }
-    m[o.adresse - 1] = tagnombre;
-    std::memcpy(m + o.adresse, &v, 8);
-}
-
 // The place read, then v written there: OperandesDecodes::rendre.
 [[gnu::always_inline]] inline void rendreplace(const Forme& f, const Operande& o, double v)
 {
     rapide::lirenombre(f, o);
-    poserplace(o, v);
+    posernombre(o, v);
     if (o.tag == taglocale)
         adrlocale = 0;
 }
@@ -250,7 +237,7 @@ bool lettreAverifiee(const Forme& f, const Enonce& e, const Operande* o)
     rapide::lirenombre(f, o[n - 1]);
     if (!rapide::nonnul(valnum))
         tous = false;
-    poserplace(o[0], tous ? 1.0 : 0.0);
+    posernombre(o[0], tous ? 1.0 : 0.0);
     ptrinstr = e.suivant;
     return true;
 }

@@ -11,6 +11,20 @@
 namespace Vexo
 {
 
+// v into the numeric place o (a named variable, which gets its number
+// mark, or a local of the running script), the decoder's variables left
+// alone.
+[[gnu::always_inline]] inline void posernombre(const Operande& o, double v)
+{
+    uint8_t* m = memoire.data();
+    if (o.tag == taglocale) {
+        std::memcpy(m + baselocales + o.adresse, &v, 8);
+        return;
+    }
+    m[o.adresse - 1] = tagnombre;
+    std::memcpy(m + o.adresse, &v, 8);
+}
+
 // A letter of `handler` run from its decoded form: its operands, read once
 // when the script is decoded, are handed to `executer`, which does what the
 // handler does after reading its letter and reads each operand, in the
@@ -82,17 +96,7 @@ public:
     // of the running script, whose locals lie in a head of the store (the
     // run loop runs decoded statements only then): no compiled statement
     // is written.
-    void poser(int k, double v) const
-    {
-        const Operande& o = operandes[k];
-        uint8_t* m = memoire.data();
-        if (o.tag == taglocale) {
-            std::memcpy(m + baselocales + o.adresse, &v, 8);
-            return;
-        }
-        m[o.adresse - 1] = tagnombre;
-        std::memcpy(m + o.adresse, &v, 8);
-    }
+    void poser(int k, double v) const { posernombre(operandes[k], v); }
     // The numeric place operand k read, then v written there as
     // rendrenombre writes it: the decoder's variables its reading leaves,
     // adrlocale cleared for a local.
