@@ -156,15 +156,6 @@ bool lettreAdecodee(const OperandesDecodes& o)
 // The run loop's own forms of the three: each operand checked as it is
 // read, the same values and the same leavings as the decoded forms above.
 
-// The place read, then v written there: OperandesDecodes::rendre.
-[[gnu::always_inline]] inline void rendreplace(const Forme& f, const Operande& o, double v)
-{
-    rapide::lirenombre(f, o);
-    posernombre(o, v);
-    if (o.tag == taglocale)
-        adrlocale = 0;
-}
-
 // The N numbers before the place o[N] into v, once every operand is checked;
 // then what valeur leaves of them, and the statement counted.
 template <int N>
@@ -192,7 +183,7 @@ bool lettreCverifiee(const Forme& f, const Enonce& e, const Operande* o)
     if (!nombresverifies<5>(f, o, v))
         return false;
     noterchoix(v[3], v[4], v[2]);
-    rendreplace(f, o[5], compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
+    rapide::rendre(f, o[5], compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
     ptrinstr = e.suivant;
     return true;
 }
@@ -204,7 +195,7 @@ bool lettreGverifiee(const Forme& f, const Enonce& e, const Operande* o)
         return false;
     noterchoix(v[7], v[8], v[6]);
     const bool vrai = joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6]));
-    rendreplace(f, o[9], vrai ? v[7] : v[8]);
+    rapide::rendre(f, o[9], vrai ? v[7] : v[8]);
     ptrinstr = e.suivant;
     return true;
 }
