@@ -15,11 +15,10 @@
 namespace Vexo::rapide
 {
 
+Traces sanstraces;
+
 namespace
 {
-
-// Where the steps that read no element leave nothing.
-Traces sanstraces;
 
 // The place among the numbers of f's first statement, a SUBROUTINE of
 // numbers, of the first one that holds the literal key k, or aucunenonce.
@@ -1214,12 +1213,9 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
 // (The decoder gives CALL A no numbers that read elements.)
 int32_t appelcourts(const Forme& f, const Enonce& e, int32_t tete)
 {
-    const uint8_t* m = mem();
-    const PasCourt* p = f.courts.data() + e.cible;
-    for (; static_cast<Court>(p->sorte) == Court::verifier; ++p) {
-        if (!genrenumerique(m[p->index - 2]))
-            return -1;
-    }
+    const PasCourt* p = apresverifications(mem(), f.courts.data() + e.cible);
+    if (!p)
+        return -1;
     const int32_t base = baselocales;
     double v;
     const PasCourt* fin = lirecourts<false>(f, p, base, tete + EnteteScript::locales, v, sanstraces);
@@ -1236,22 +1232,10 @@ namespace
 // nothing, when one of its named variables holds no number.
 [[gnu::always_inline]] inline bool retourcourts(const Forme& f, const Enonce& e, const Forme& g)
 {
-    const int32_t base = baselocales;
-    double v;
     const PasCourt* p = f.courts.data() + e.cible;
-    if (p->type != 0) {
-        Traces t;
-        const PasCourt* fin = lirecourts<true>(f, p, base, g.tete + EnteteScript::locales, v, t);
-        if (!fin)
-            return false;
-        laissercourts<true>(*fin, base, v, t);
-        return true;
-    }
-    const PasCourt* fin = lirecourts<false>(f, p, base, g.tete + EnteteScript::locales, v, sanstraces);
-    if (!fin)
-        return false;
-    laissercourts<false>(*fin, base, v, sanstraces);
-    return true;
+    const int32_t locales = g.tete + EnteteScript::locales;
+    return p->type != 0 ? rendrecourts<true>(f, p, baselocales, locales)
+                        : rendrecourts<false>(f, p, baselocales, locales);
 }
 
 [[gnu::noinline]] int retourlu(const Forme& f, const Enonce& e);

@@ -94,6 +94,38 @@ template <bool elements>
     valnum = v;
 }
 
+// Where the steps that read no element leave nothing.
+[[gnu::visibility("hidden")]] extern Traces sanstraces;
+
+// The steps from p past those that check a named variable holds a number,
+// or nullptr when one holds none.
+[[gnu::always_inline]] inline const PasCourt* apresverifications(const uint8_t* m, const PasCourt* p)
+{
+    for (; static_cast<Court>(p->sorte) == Court::verifier; ++p) {
+        if (!genrenumerique(m[p->index - 2]))
+            return nullptr;
+    }
+    return p;
+}
+
+// The numbers whose steps start at p run into the locals at `locales`, and
+// the decoder's variables left as they leave them: false, having changed
+// nothing, when a named variable holds no number or an element refuses its
+// index. (With `elements` false, steps that read no element.)
+template <bool elements>
+[[gnu::always_inline]] inline bool rendrecourts(const Forme& f, const PasCourt* p, int32_t base,
+                                                int32_t locales)
+{
+    double v;
+    Traces lues;
+    Traces& t = elements ? lues : sanstraces;
+    const PasCourt* fin = lirecourts<elements>(f, p, base, locales, v, t);
+    if (!fin)
+        return false;
+    laissercourts<elements>(*fin, base, v, t);
+    return true;
+}
+
 // CALL A of a literal script whose numbers have their steps (Enonce::cible)
 // into the script of number `script` whose locals are at `locales`, below
 // the depth limit, then through the SUBROUTINE of numbers at its first
@@ -105,12 +137,9 @@ template <bool elements>
 [[gnu::always_inline]] inline bool appelcourtsbloc(const Forme& f, const Enonce& e, int32_t locales,
                                                    int16_t script, double cle, int32_t apres)
 {
-    const uint8_t* m = mem();
-    const PasCourt* p = f.courts.data() + e.cible;
-    for (; static_cast<Court>(p->sorte) == Court::verifier; ++p) {
-        if (!genrenumerique(m[p->index - 2]))
-            return false;
-    }
+    const PasCourt* p = apresverifications(mem(), f.courts.data() + e.cible);
+    if (!p)
+        return false;
     const int32_t base = baselocales;
     double v;
     Traces t;
@@ -139,17 +168,11 @@ template <bool elements>
 [[gnu::always_inline]] inline int retourparetapes(const Forme& f, const Enonce& e)
 {
     if (e.aux != retourrelais && e.cible != aucunenonce && profappel != 0 && f.courts[e.cible].type == 0) {
-        if (const Forme* g = formeappelant()) {
-            const int32_t base = baselocales;
-            double v;
-            Traces t;
-            const PasCourt* fin =
-                lirecourts<false>(f, f.courts.data() + e.cible, base, g->tete + EnteteScript::locales, v, t);
-            if (!fin)
-                return -1;
-            laissercourts<false>(*fin, base, v, t);
-            return 1;
-        }
+        if (const Forme* g = formeappelant())
+            return rendrecourts<false>(f, f.courts.data() + e.cible, baselocales,
+                                       g->tete + EnteteScript::locales)
+                       ? 1
+                       : -1;
     }
     return retourA(f, e);
 }
