@@ -1232,10 +1232,7 @@ namespace
 // nothing, when one of its named variables holds no number.
 [[gnu::always_inline]] inline bool retourcourts(const Forme& f, const Enonce& e, const Forme& g)
 {
-    const PasCourt* p = f.courts.data() + e.cible;
-    const int32_t locales = g.tete + EnteteScript::locales;
-    return p->type != 0 ? rendrecourts<true>(f, p, baselocales, locales)
-                        : rendrecourts<false>(f, p, baselocales, locales);
+    return rendrecourtsselongenre(f, f.courts.data() + e.cible, baselocales, g.tete + EnteteScript::locales);
 }
 
 [[gnu::noinline]] int retourlu(const Forme& f, const Enonce& e);

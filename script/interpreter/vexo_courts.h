@@ -125,6 +125,12 @@ template <bool elements>
     laissercourts<elements>(*fin, base, v, t);
     return true;
 }
+// The same for steps of either kind, by the kind their first one gives.
+[[gnu::always_inline]] inline bool rendrecourtsselongenre(const Forme& f, const PasCourt* p, int32_t base,
+                                                          int32_t locales)
+{
+    return p->type != 0 ? rendrecourts<true>(f, p, base, locales) : rendrecourts<false>(f, p, base, locales);
+}
 
 // CALL A of a literal script whose numbers have their steps (Enonce::cible)
 // into the script of number `script` whose locals are at `locales`, below

@@ -115,22 +115,8 @@ int relayerlitteral(const Forme& f, const Enonce& e)
     const int32_t tete = c.tete;
     // The numbers' steps, each written into that script's local as it is
     // read (those written put back when an element refuses its index).
-    const int32_t base = baselocales;
-    const int32_t locales = tete + EnteteScript::locales;
-    const PasCourt* p = f.courts.data() + e.cible;
-    double v;
-    Traces t;
-    if (p->type != 0) {
-        const PasCourt* fin = lirecourts<true>(f, p, base, locales, v, t);
-        if (!fin)
-            return -1;
-        laissercourts<true>(*fin, base, v, t);
-    } else {
-        const PasCourt* fin = lirecourts<false>(f, p, base, locales, v, t);
-        if (!fin)
-            return -1;
-        laissercourts<false>(*fin, base, v, t);
-    }
+    if (!rendrecourtsselongenre(f, f.courts.data() + e.cible, baselocales, tete + EnteteScript::locales))
+        return -1;
     return passertete(c.forme, tete, c.numero, c.entree);
 }
 
