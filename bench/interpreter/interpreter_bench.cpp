@@ -45,7 +45,12 @@
 // their bytes and hexadecimal, a table of text records searched and
 // measured, a list on the stack worked by its places, the functions of
 // angles and of whole numbers left out so far, blocks left by EXITIF and
-// skipped by IF H and I),
+// skipped by IF H and I), and more again (texts on the stack worked by
+// their places, a MEMORY area worked one character at a time, a text and
+// numbers joined by CONDITION into a text, a block left by the returns that
+// carry a text, array elements among the operands of letters, texts kept in
+// the slots of the slot list, a text drawn from a list, text records written
+// from array elements and read back into them),
 // against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
@@ -2217,6 +2222,235 @@ const Charge charges[] = {
              s += static_cast<double>(v > 15 ? v : 2 * i);
          }
          return 5 * s;
+     },
+     nullptr},
+    // Texts on the stack worked by their places: twelve numbers pushed as
+    // texts (STACK M), the first holding a digit found (T), one read (P),
+    // changed and written back (Q) and put in at the bottom (Q), one taken
+    // out of the middle (P), another search from slot 2, the top popped
+    // (N), the texts counted (O) and set back to none (R).
+    {"piletextes",
+     10000,
+     {"STACK(A, 40)\ns = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nj = 1\nLOOP(G, 1)\nk$(T, MOD(j * q, 89))\n"
+      "STACK(M, 0, k$)\nENDLOOP(F, 12, 1, j)\nSTACK(T, 1, 4,7, p)\nSTACK(P, 0, 3, a$)\na$(J,x)\n"
+      "STACK(Q, 0, 5, a$)\nSTACK(Q, 1, 1, a$)\nSTACK(P, 1, 8, b$)\nb$(L, l)\nSTACK(T, 2, 4,1, r)\n"
+      "STACK(N, 0, c$)\nc$(L, m)\nSTACK(O, c)\ns = s + p + l + r + m + c\nSTACK(R, 0)\nENDLOOP(A)\n"},
+     "s = 0 q = 0 for n = 1, {N} do q = q + 1 local t = {} for j = 1, 12 do k = tostring(math.fmod(j * q, "
+     "89)) "
+     "t[#t + 1] = k end p = 0 for i = 1, #t do if string.find(t[i], '7', 1, true) then p = i break end end "
+     "a = t[3] a = a .. 'x' t[5] = a table.insert(t, 1, a) b = table.remove(t, 8) l = #b "
+     "r = 0 for i = 2, #t do if string.find(t[i], '1', 1, true) then r = i break end end "
+     "c = table.remove(t) m = #c c = #t s = s + p + l + r + m + c end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q) {
+             std::vector<std::string> t;
+             for (long j = 1; j <= 12; ++j)
+                 t.push_back(std::to_string(j * q % 89));
+             const auto premier = [&](std::size_t debut, char c) {
+                 for (std::size_t i = debut; i <= t.size(); ++i)
+                     if (t[i - 1].find(c) != std::string::npos)
+                         return static_cast<double>(i);
+                 return 0.0;
+             };
+             const double p = premier(1, '7');
+             const std::string a = t[2] + "x";
+             t[4] = a;
+             t.insert(t.begin(), a);
+             const std::string b = t[7];
+             t.erase(t.begin() + 7);
+             const double r = premier(2, '1');
+             const double m = static_cast<double>(t.back().size());
+             t.pop_back();
+             s = s + p + static_cast<double>(b.size()) + r + m + static_cast<double>(t.size());
+         }
+         return s;
+     },
+     nullptr},
+    // A MEMORY area worked one character at a time: a text written with its
+    // zero byte (MEMORY H), each of its characters read (G) and written back
+    // in reverse order further on (F), a zero byte put after them (D), the
+    // reversed text read back up to it (I) and one byte read as a number (E).
+    {"zonetextes",
+     20000,
+     {"MEMORY(B, 1, 256, ok)\ns = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nk$(T, q * 7)\nk$(J,-fin)\n"
+      "MEMORY(H, 1, 0, k$)\nk$(L, l)\nj = 0\nLOOP(G, 0)\nMEMORY(G, 1, j, c$)\nMEMORY(F, 1, 100 + l - j, c$)\n"
+      "ENDLOOP(F, l - 1, 1, j)\nMEMORY(D, 1, 0, 101 + l, 0)\nMEMORY(I, 1, 101, r$)\nr$(L, m)\n"
+      "MEMORY(E, 1, 0, 100 + l, b)\ns = s + m + b\nENDLOOP(A)\n"},
+     "local z = {} for i = 0, 255 do z[i] = 0 end s = 0 q = 0 for n = 1, {N} do q = q + 1 k = tostring(q * "
+     "7) "
+     "k = k .. '-fin' for i = 1, #k do z[i - 1] = string.byte(k, i) end z[#k] = 0 l = #k "
+     "for j = 0, l - 1 do c = string.char(z[j]) z[100 + l - j] = string.byte(c) end z[101 + l] = 0 "
+     "local p = 101 r = '' while z[p] ~= 0 do r = r .. string.char(z[p]) p = p + 1 end "
+     "m = #r b = z[100 + l] s = s + m + b end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q) {
+             const std::string k = std::to_string(q * 7) + "-fin";
+             s = s + static_cast<double>(k.size()) + static_cast<unsigned char>(k[0]);
+         }
+         return s;
+     },
+     nullptr},
+    // A text and a pair of numbers joined by OR, then by AND, each choosing
+    // a text (CONDITION J): a number's text holding a digit or the number
+    // small, then the text chosen equal to another case-blind and a number
+    // large, in every pass.
+    {"textesetnombres",
+     100000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nk$(T, i)\nx = MOD(i * 17, 50)\n"
+      "CONDITION(J, k$, 2,3, 1, x, 0, 10,oui,nein, e$)\ne$(L, l)\n"
+      "CONDITION(J, e$, 1,OUI, 0, x, 5, 20,grand,pt, f$)\nf$(L, m)\ns = l * m + x + s\n"
+      "ENDLOOP(F, {N}, 1, i)\n"},
+     "s = 0 for i = 1, {N} do k = tostring(i) x = math.fmod(i * 17, 50) "
+     "if string.find(string.lower(k), string.lower('3'), 1, true) or x < 10 then e = 'oui' else e = 'nein' "
+     "end "
+     "l = #e if string.lower(e) == string.lower('OUI') and x > 20 then f = 'grand' else f = 'pt' end "
+     "m = #f s = l * m + x + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 17 % 50;
+             const bool oui = std::to_string(i).find('3') != std::string::npos || x < 10;
+             const double l = oui ? 3 : 4, m = oui && x > 20 ? 5 : 2;
+             s = l * m + static_cast<double>(x) + s;
+         }
+         return s;
+     },
+     nullptr},
+    // A block called in every pass that works on a named text and may leave
+    // early by RETURN F (a comparison) or RETURN E (a number that is 0),
+    // each carrying its text; the text is built, cut to its end and doubled
+    // into a local text.
+    {"retourstextes",
+     200000,
+     {"s = 0\nr = 0\nm$(X)\ni = 1\nLOOP(G, 1)\nx = MOD(i * 29, 61)\nCALL(A, 20, 1, x)\ns = s + y\n"
+      "ENDLOOP(F, {N}, 1, i)\nm$(L, l)\ns = s + l + r\n",
+      "SUBROUTINE(1)\ny = 0\nRETURN(F, 2, V1, 10,petit)\nm$(J,!)\nm$(F, 1, 5)\ny = V1\n"
+      "RETURN(E, V1 - 30,trente)\nV2$(X, m$,-, m$)\nV2$(L, V3)\nr = r + V3\nENDSUB(A)\n"},
+     "s = 0 r = 0 m = '' local function f(v1) if v1 < 10 then return 0 end m = m .. '!' m = string.sub(m, "
+     "-5) "
+     "if v1 - 30 == 0 then return v1 end local v2 = m .. '-' .. m r = r + #v2 return v1 end "
+     "for i = 1, {N} do x = math.fmod(i * 29, 61) s = s + f(x) end l = #m s = s + l + r assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0, r = 0, m = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 29 % 61;
+             if (x < 10)
+                 continue;
+             m = std::min(m + 1, 5.0);
+             s += static_cast<double>(x);
+             if (x != 30)
+                 r += 2 * m + 1;
+         }
+         return s + m + r;
+     },
+     nullptr},
+    // Array elements among the operands of letters: an element pushed
+    // (STACK G), compared into another element (CONDITION C) and tested
+    // with a remainder (CONDITION A), the number popped back (H).
+    {"elementslettres",
+     200000,
+     {"TABLE(A, t, 15)\nTABLE(A, u, 15)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 7, 16)\nENDLOOP(F, 15, 1, k)\n"
+      "STACK(A, 20)\ns = 0\ni = 1\nLOOP(G, 1)\nj = MOD(i, 16)\nSTACK(G, 0, t[j])\n"
+      "CONDITION(C, t[j], 5, 8, 1, 0, u[j])\nCONDITION(A, b, t[j], MOD(i, 3))\nSTACK(H, 0, v)\n"
+      "s = v * u[j] + b + s\nENDLOOP(F, {N}, 1, i)\n"},
+     "t = {} u = {} for k = 0, 15 do t[k] = math.fmod(k * 7, 16) u[k] = 0 end st = {} s = 0 "
+     "for i = 1, {N} do j = math.fmod(i, 16) st[#st + 1] = t[j] if t[j] > 8 then u[j] = 1 else u[j] = 0 end "
+     "if t[j] ~= 0 and math.fmod(i, 3) ~= 0 then b = 1 else b = 0 end v = table.remove(st) "
+     "s = v * u[j] + b + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long j = i % 16, t = j * 7 % 16;
+             const double u = t > 8 ? 1 : 0, b = t != 0 && i % 3 != 0 ? 1 : 0;
+             s = static_cast<double>(t) * u + b + s;
+         }
+         return s;
+     },
+     nullptr},
+    // Texts kept in the slots of the slot list (VARTABLE R), one read into a
+    // text (W) in every pass, a number's text added, cut to its last six
+    // characters, written back (X), measured and read as a number.
+    {"casiers",
+     200000,
+     {"VARTABLE(R, 8)\ns = 0\ni = 1\nLOOP(G, 1)\nk$(T, i)\nc = MOD(i, 8)\nVARTABLE(W, c, w$)\nw$(J, k$)\n"
+      "w$(F, 1, 6)\nVARTABLE(X, c, w$)\nw$(L, l)\nw$(V, v)\ns = s + l + MOD(v, 1000)\nENDLOOP(F, {N}, 1, "
+      "i)\n"},
+     "local cs = {} for c = 0, 7 do cs[c] = '' end s = 0 for i = 1, {N} do k = tostring(i) c = math.fmod(i, "
+     "8) "
+     "w = cs[c] w = w .. k w = string.sub(w, -6) cs[c] = w l = #w v = tonumber(w) "
+     "s = s + l + math.fmod(v, 1000) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         std::string cs[8];
+         for (long i = 1; i <= n; ++i) {
+             std::string& w = cs[i % 8];
+             w += std::to_string(i);
+             if (w.size() > 6)
+                 w.erase(0, w.size() - 6);
+             s = s + static_cast<double>(w.size()) + static_cast<double>(std::stoll(w) % 1000);
+         }
+         return s;
+     },
+     nullptr},
+    // A text picked at random from a list (CHOICE I), measured, a number's
+    // text added to it and measured again, in every pass; the texts of the
+    // list are of one length, so the sum does not depend on the draw.
+    {"choixhasard",
+     100000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nCHOICE(I, c$,rouge,verte,bleue,noire)\nc$(L, l)\nk$(T, i)\nc$(J, k$)\n"
+      "c$(L, m)\ns = l + m + s\nENDLOOP(F, {N}, 1, i)\n"},
+     "local ch = {'rouge', 'verte', 'bleue', 'noire'} s = 0 for i = 1, {N} do c = ch[math.random(1, 4)] "
+     "l = #c k = tostring(i) c = c .. k m = #c s = l + m + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += static_cast<double>(10 + std::to_string(i).size());
+         return s;
+     },
+     nullptr},
+    // A table of text records written from array elements (VARTABLE H),
+    // each given a digit more at its end (L), then read back as numbers
+    // into array elements (I) in the reverse order and summed.
+    {"tablevaleurs",
+     10000,
+     {"TABLE(A, t, 9)\nTABLE(A, u, 9)\nVARTABLE(C, 2, 0, 10)\ns = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nj = 0\n"
+      "LOOP(G, 0)\nt[j] = MOD(j * q, 97)\nVARTABLE(H, 2, j, t[j])\nVARTABLE(L, 2, j,0)\nENDLOOP(F, 9, 1, j)\n"
+      "j = 0\nLOOP(G, 0)\nVARTABLE(I, 2, 9 - j, u[j])\ns = s + u[j]\nENDLOOP(F, 9, 1, j)\nENDLOOP(A)\n"},
+     "t = {} u = {} local vt = {} s = 0 q = 0 for n = 1, {N} do q = q + 1 for j = 0, 9 do "
+     "t[j] = math.fmod(j * q, 97) vt[j] = tostring(t[j]) vt[j] = vt[j] .. '0' end "
+     "for j = 0, 9 do u[j] = tonumber(vt[9 - j]) s = s + u[j] end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q)
+             for (long j = 0; j <= 9; ++j)
+                 s += static_cast<double>(10 * (j * q % 97));
+         return s;
      },
      nullptr},
 };
