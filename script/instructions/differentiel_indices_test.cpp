@@ -131,6 +131,10 @@ TEST_F(DifferentielIndices, ElementsDeBornesAbimees)
         {"TABLE(A, u, 5)\n", "x = u[i - 1]\n", 1, 2},
         {"TABLE(A, u, 5)\nTABLE(A, w, 5)\n", "w[1] = u[i]\n", 0, 30000},
         {"TABLE(A, u, 5)\nTABLE(A, w, 5)\n", "u[i] = w[i]\n", 0, 30000},
+        {"TABLE(A, u, 5)\n", "CONDITION(C, u[i], 4, 3, 1, 0, x)\n", 0, 30000},
+        {"TABLE(A, u, 5)\n", "CONDITION(C, u[i], 4, 3, 1, 0, x)\n", 1, 2},
+        {"TABLE(A, u, 5)\n", "CONDITION(C, 1, 4, 3, u[i], 0, u[i])\n", 2, 3000},
+        {"TABLE(A, u, 5)\n", "CONDITION(C, 1, 4, 3, u[i], 0, u[i])\n", 0, -1},
     };
     const char* const indices[] = {"1", "4", "9", "400", "8000", "29999", "-0.5", "0"};
     for (const Cas& c : cas)
@@ -216,6 +220,77 @@ TEST_F(DifferentielIndices, ElementSeulEnValeur)
                     if (*a.nom != 0)
                         Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable(a.nom)) + a.decalage,
                                           a.valeur);
+                    Vexo::executer(20, 1);
+                });
+                EXPECT_EQ(d, "") << ligne << a.nom << " " << a.decalage << " " << indice;
+            }
+}
+
+// Elements among the operands of letters run by their handlers (a number,
+// a comparison's side, a destination), of a local, named or literal index,
+// of two indices or the wrong number of them, after a minus or of a
+// worked-out index: each index inside, at and past the bounds, negative,
+// fractional, past 32 or 64 bits, infinite, NaN; with the array whole or
+// made again with two indices or a smaller bound between two calls, a
+// state taken after every line; and with the kind of the array, of the
+// index variable or of a destination written over before the block runs.
+TEST_F(DifferentielIndices, ElementsParmiLesOperandesDesLettres)
+{
+    const char* const lignes[] = {
+        "CONDITION(C, t[V1], 4, 3, 1, 0, x)\n",
+        "CONDITION(A, x, t[j], V1 + 1)\n",
+        "CONDITION(C, V1, 2, 3, 7, 8, t[j])\n",
+        "CONDITION(G, t[V1], 2, 4, 1, t[3], 4, t[j], 1, 2, t[V1])\n",
+        "CONDITION(B, x, t[2], -t[V1])\n",
+        "V2 = j\nCONDITION(C, t[V2], 1, t[V1], t[V2], 9, t[V2])\n",
+        "CHOICE(C, t[V1], x, 10, 20, 30, 40, 50, 60)\n",
+        "CHOICE(C, 2, t[j], 5, t[V1], 7)\n",
+        "CONDITION(A, x, m[V1], t[V1, j])\n",
+        "CONDITION(C, t[V1 + 1], 0, t[j], 1, 0, x)\n",
+        "CONDITION(C, t[j] * 2, 4, 5, 1, 0, x)\n",
+    };
+    const char* const indices[] = {"0", "2", "4", "5", "-1", "-0.5", "2.5", "1e9"};
+    const char* const refaits[] = {"", "TABLE(A, t, 3, 2)\n", "TABLE(A, t, 1)\n"};
+    for (const char* ligne : lignes)
+        for (const char* indice : indices)
+            for (const char* refait : refaits)
+                appeler(std::string("TABLE(A, t, 5)\nTABLE(A, m, 3, 3)\nk = 0\nLOOP(G, 0)\nt[k] = k * 3 + 1\n"
+                                    "ENDLOOP(F, 5, 1, k)\nj = ") +
+                            indice + "\nx = 0\nCALL(A, 20, 1, " + indice + ")\n" + refait +
+                            "CALL(A, 20, 1, " + indice + ")\n",
+                        ligne);
+    struct Abime {
+        const char* nom;
+        int decalage;
+        int valeur;
+    };
+    const Abime abimes[] = {
+        {"t", Vexo::DescVariable::genre, Vexo::genrenombre},
+        {"t", Vexo::DescVariable::genre, Vexo::genretableautextes},
+        {"t", Vexo::DescVariable::valeur, 2},
+        {"j", Vexo::DescVariable::genre, Vexo::genretexte},
+        {"j", Vexo::DescVariable::genre, Vexo::genretableaunombres},
+        {"x", Vexo::DescVariable::genre, Vexo::genretexte},
+    };
+    const double valeurs[] = {0,     3,     5,        6,         -1,           -0.5,
+                              -0.99, 2.5,   5.99,     1e9,       4294967298.0, -4294967298.0,
+                              1e19,  -1e19, INFINITY, -INFINITY, std::nan("")};
+    for (const char* ligne : lignes)
+        for (const Abime& a : abimes)
+            for (const double indice : valeurs) {
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(
+                        essais::compiler({"TABLE(A, t, 5)\nTABLE(A, m, 3, 3)\nk = 0\nLOOP(G, 0)\n"
+                                          "t[k] = k * 3 + 1\nENDLOOP(F, 5, 1, k)\nj = 0\nx = 0\n",
+                                          std::string("SUBROUTINE(1)\nV1 = j\n") + ligne + "ENDSUB(A)\n"}),
+                        0);
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    Vexo::ecrirereel(Vexo::adressevariable(Vexo::cherchervariable("j")) +
+                                         Vexo::DescVariable::valeur,
+                                     indice);
+                    Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable(a.nom)) + a.decalage,
+                                      a.valeur);
                     Vexo::executer(20, 1);
                 });
                 EXPECT_EQ(d, "") << ligne << a.nom << " " << a.decalage << " " << indice;

@@ -9,6 +9,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lecture.h"
 
 namespace Vexo
 {
@@ -537,6 +538,59 @@ bool fonctionsimple()
     return true;
 }
 
+// An element of one index of a numeric array as the whole expression,
+// `t[x]` with x a literal, a numeric variable or a numeric local: its place
+// found as the decoded forms find it, with the full evaluator's effects on
+// the decoder's variables (those of the array's name read last, then the
+// element's). Anything else, or an element that the place refuses, goes to
+// the full evaluator, which refuses it as before. Only while the decoding
+// is on: the bytes alone keep the full evaluator.
+bool elementsimple()
+{
+    const int32_t p = ptrinstr;
+    if (octet(p) != tagindexee || octet(p + 1) != tagvariable || octet(p + 3) != 0xED || !decodageactif())
+        return false;
+    const uint8_t n = octet(p + 2);
+    if (n == 0)
+        return false;
+    int32_t q = p + 4;
+    double x;
+    const uint8_t b = octet(q);
+    const uint8_t k = octet(q + 1);
+    if (b == tagnombre) {
+        x = reel(q + 1);
+        q += 9;
+    } else if (b == tagvariable) {
+        const int32_t rec = tabvariables + (static_cast<int32_t>(k) - 1) * tailledescvariable;
+        const uint8_t genre = octet(rec + 10);
+        if (k == 0 || genre == 5 || genre == 8 || genre == 9)
+            return false;
+        x = octet(rec + 11) == tagnombre ? reel(rec + 12) : 0.0;
+        q += 2;
+    } else if (b == taglocale && k <= 9) {
+        x = reel(baselocales + 8 * k);
+        q += 2;
+    } else {
+        return false;
+    }
+    if (octet(q) != 0xEE || !finexpression(octet(q + 1)))
+        return false;
+    const int32_t nom = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable + 12;
+    const int32_t place = rapide::placeelement1(memoire.data(), nom, x);
+    if (place == 0)
+        return false;
+    typeoperande = tagvariable;
+    adrvariable = 0;
+    nomtableau = true;
+    indtexte = 0;
+    numnom = 0;
+    adrdest = adrlocale = place;
+    adrtableau = nom;
+    valnum = reel(place);
+    ptrinstr = q + 2;
+    return true;
+}
+
 } // namespace
 
 void evaluefonction()
@@ -549,6 +603,8 @@ void evaluefonction()
         etatexec = etatexpression;
         return;
     }
+    if (elementsimple())
+        return;
     ++imbrication;
     Evaluation e;
     e.evaluer();
