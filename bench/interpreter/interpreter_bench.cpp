@@ -2235,8 +2235,8 @@ const Charge charges[] = {
       "STACK(M, 0, k$)\nENDLOOP(F, 12, 1, j)\nSTACK(T, 1, 4,7, p)\nSTACK(P, 0, 3, a$)\na$(J,x)\n"
       "STACK(Q, 0, 5, a$)\nSTACK(Q, 1, 1, a$)\nSTACK(P, 1, 8, b$)\nb$(L, l)\nSTACK(T, 2, 4,1, r)\n"
       "STACK(N, 0, c$)\nc$(L, m)\nSTACK(O, c)\ns = s + p + l + r + m + c\nSTACK(R, 0)\nENDLOOP(A)\n"},
-     "s = 0 q = 0 for n = 1, {N} do q = q + 1 local t = {} for j = 1, 12 do k = tostring(math.fmod(j * q, "
-     "89)) "
+     "s = 0 q = 0 for n = 1, {N} do q = q + 1 local t = {} for j = 1, 12 do k = "
+     "tostring(math.fmod(j * q, 89)) "
      "t[#t + 1] = k end p = 0 for i = 1, #t do if string.find(t[i], '7', 1, true) then p = i break end end "
      "a = t[3] a = a .. 'x' t[5] = a table.insert(t, 1, a) b = table.remove(t, 8) l = #b "
      "r = 0 for i = 2, #t do if string.find(t[i], '1', 1, true) then r = i break end end "
@@ -2280,8 +2280,8 @@ const Charge charges[] = {
       "MEMORY(H, 1, 0, k$)\nk$(L, l)\nj = 0\nLOOP(G, 0)\nMEMORY(G, 1, j, c$)\nMEMORY(F, 1, 100 + l - j, c$)\n"
       "ENDLOOP(F, l - 1, 1, j)\nMEMORY(D, 1, 0, 101 + l, 0)\nMEMORY(I, 1, 101, r$)\nr$(L, m)\n"
       "MEMORY(E, 1, 0, 100 + l, b)\ns = s + m + b\nENDLOOP(A)\n"},
-     "local z = {} for i = 0, 255 do z[i] = 0 end s = 0 q = 0 for n = 1, {N} do q = q + 1 k = tostring(q * "
-     "7) "
+     "local z = {} for i = 0, 255 do z[i] = 0 end s = 0 q = 0 for n = 1, {N} do "
+     "q = q + 1 k = tostring(q * 7) "
      "k = k .. '-fin' for i = 1, #k do z[i - 1] = string.byte(k, i) end z[#k] = 0 l = #k "
      "for j = 0, l - 1 do c = string.char(z[j]) z[100 + l - j] = string.byte(c) end z[101 + l] = 0 "
      "local p = 101 r = '' while z[p] ~= 0 do r = r .. string.char(z[p]) p = p + 1 end "
@@ -2309,8 +2309,8 @@ const Charge charges[] = {
       "CONDITION(J, e$, 1,OUI, 0, x, 5, 20,grand,pt, f$)\nf$(L, m)\ns = l * m + x + s\n"
       "ENDLOOP(F, {N}, 1, i)\n"},
      "s = 0 for i = 1, {N} do k = tostring(i) x = math.fmod(i * 17, 50) "
-     "if string.find(string.lower(k), string.lower('3'), 1, true) or x < 10 then e = 'oui' else e = 'nein' "
-     "end "
+     "if string.find(string.lower(k), string.lower('3'), 1, true) or x < 10 then "
+     "e = 'oui' else e = 'nein' end "
      "l = #e if string.lower(e) == string.lower('OUI') and x > 20 then f = 'grand' else f = 'pt' end "
      "m = #f s = l * m + x + s end assert(s == {R})",
      "",
@@ -2337,8 +2337,8 @@ const Charge charges[] = {
       "ENDLOOP(F, {N}, 1, i)\nm$(L, l)\ns = s + l + r\n",
       "SUBROUTINE(1)\ny = 0\nRETURN(F, 2, V1, 10,petit)\nm$(J,!)\nm$(F, 1, 5)\ny = V1\n"
       "RETURN(E, V1 - 30,trente)\nV2$(X, m$,-, m$)\nV2$(L, V3)\nr = r + V3\nENDSUB(A)\n"},
-     "s = 0 r = 0 m = '' local function f(v1) if v1 < 10 then return 0 end m = m .. '!' m = string.sub(m, "
-     "-5) "
+     "s = 0 r = 0 m = '' local function f(v1) if v1 < 10 then return 0 end "
+     "m = m .. '!' m = string.sub(m, -5) "
      "if v1 - 30 == 0 then return v1 end local v2 = m .. '-' .. m r = r + #v2 return v1 end "
      "for i = 1, {N} do x = math.fmod(i * 29, 61) s = s + f(x) end l = #m s = s + l + r assert(s == {R})",
      "",
@@ -2390,10 +2390,10 @@ const Charge charges[] = {
     {"casiers",
      200000,
      {"VARTABLE(R, 8)\ns = 0\ni = 1\nLOOP(G, 1)\nk$(T, i)\nc = MOD(i, 8)\nVARTABLE(W, c, w$)\nw$(J, k$)\n"
-      "w$(F, 1, 6)\nVARTABLE(X, c, w$)\nw$(L, l)\nw$(V, v)\ns = s + l + MOD(v, 1000)\nENDLOOP(F, {N}, 1, "
-      "i)\n"},
-     "local cs = {} for c = 0, 7 do cs[c] = '' end s = 0 for i = 1, {N} do k = tostring(i) c = math.fmod(i, "
-     "8) "
+      "w$(F, 1, 6)\nVARTABLE(X, c, w$)\nw$(L, l)\nw$(V, v)\ns = s + l + MOD(v, 1000)\n"
+      "ENDLOOP(F, {N}, 1, i)\n"},
+     "local cs = {} for c = 0, 7 do cs[c] = '' end s = 0 for i = 1, {N} do k = "
+     "tostring(i) c = math.fmod(i, 8) "
      "w = cs[c] w = w .. k w = string.sub(w, -6) cs[c] = w l = #w v = tonumber(w) "
      "s = s + l + math.fmod(v, 1000) end assert(s == {R})",
      "",
