@@ -561,9 +561,11 @@ bool elementsimple()
         x = reel(q + 1);
         q += 9;
     } else if (b == tagvariable) {
+        if (k == 0)
+            return false;
         const int32_t rec = tabvariables + (static_cast<int32_t>(k) - 1) * tailledescvariable;
         const uint8_t genre = octet(rec + 10);
-        if (k == 0 || genre == 5 || genre == 8 || genre == 9)
+        if (genre == 5 || genre == 8 || genre == 9)
             return false;
         x = octet(rec + 11) == tagnombre ? reel(rec + 12) : 0.0;
         q += 2;
