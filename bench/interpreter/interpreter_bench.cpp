@@ -2453,6 +2453,50 @@ const Charge charges[] = {
          return s;
      },
      nullptr},
+    // The numbers up to N that no number up to their square root divides:
+    // an endless loop left by either of two IFs (EXITLOOP), the remainder
+    // of two variables, the Lua twin written with its own operator.
+    {"premiers",
+     60000,
+     {"c = 0\nn = 2\nLOOP(G, 2)\np = 1\nd = 2\nLOOP(D)\nIF(C, d * d > n)\nEXITLOOP(A)\nENDIF(A)\n"
+      "IF(C, MOD(n, d) = 0)\np = 0\nEXITLOOP(A)\nENDIF(A)\nd = d + 1\nENDLOOP(C)\nc = c + p\n"
+      "ENDLOOP(F, {N}, 1, n)\n"},
+     "c = 0 for n = 2, {N} do p = 1 d = 2 while true do if d * d > n then break end "
+     "if n % d == 0 then p = 0 break end d = d + 1 end c = c + p end assert(c == {R})",
+     "",
+     "",
+     "c",
+     [](long n) {
+         double c = 0;
+         for (long k = 2; k <= n; ++k) {
+             long d = 2;
+             while (d * d <= k && k % d != 0)
+                 ++d;
+             c += d * d > k ? 1 : 0;
+         }
+         return c;
+     },
+     nullptr},
+    // The sum of the digits of every number up to N: the remainder by ten
+    // and the whole part of a tenth (ENT) in a loop closed by ENDLOOP D, the
+    // Lua twin written with its own operator and math.floor.
+    {"sommechiffres",
+     150000,
+     {"s = 0\nn = 1\nLOOP(G, 1)\nx = n\nLOOP(D)\ns = s + MOD(x, 10)\nx = ENT(x / 10)\n"
+      "ENDLOOP(D, 1, x > 0)\nENDLOOP(F, {N}, 1, n)\n"},
+     "s = 0 for n = 1, {N} do x = n repeat s = s + x % 10 x = math.floor(x / 10) until not (x > 0) end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long k = 1; k <= n; ++k)
+             for (long x = k; x > 0; x /= 10)
+                 s += static_cast<double>(x % 10);
+         return s;
+     },
+     nullptr},
 };
 
 const char* const langages[] = {"lua", "python", "gambas"};

@@ -75,6 +75,23 @@ std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 bool equalsNoCase(std::string_view a, std::string_view b);
 
+// The first place at or after `depart` where `cherche` stands in `texte`,
+// case ignored as lower() ignores it; npos when nowhere. An empty `cherche`
+// stands at `depart` (when within the text), as std::string::find has it.
+inline std::size_t findNoCase(std::string_view texte, std::string_view cherche, std::size_t depart = 0)
+{
+    if (texte.size() < cherche.size())
+        return std::string_view::npos;
+    for (std::size_t i = depart, fin = texte.size() - cherche.size(); i <= fin; ++i) {
+        std::size_t k = 0;
+        while (k < cherche.size() && lower(texte[i + k]) == lower(cherche[k]))
+            ++k;
+        if (k == cherche.size())
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 // Blanks (spaces) trimmed at both ends, as Trim does.
 std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);

@@ -92,6 +92,39 @@ TEST(Cp1252, CaseFollowsTheCodePage)
     EXPECT_FALSE(cp1252::equalsNoCase("abc", "ab"));
 }
 
+TEST(Cp1252, FindNoCaseKeepsFindsPlaces)
+{
+    struct Cas {
+        std::string_view texte, cherche;
+        std::size_t depart, attendu;
+    };
+    constexpr std::size_t npos = std::string_view::npos;
+    const Cas cas[] = {
+        {"Un \xE9t\xE9 chaud", "\xC9T\xC9", 0, 3}, // été / ÉTÉ
+        {"\x9C"
+         "uf \x8C"
+         "UF",
+         "\x8C"
+         "uf",
+         1, 4}, // œuf, from after the first
+        {"abcabc", "CA", 0, 2},
+        {"abc", "abcd", 0, npos},
+        {"abc", "", 1, 1},
+        {"abc", "", 4, npos},
+        {"", "", 0, 0},
+        {"abc", "c", 3, npos},
+        {"\xDF", "SS", 0, npos}, // no case pair
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(cp1252::findNoCase(c.texte, c.cherche, c.depart), c.attendu)
+            << c.texte << " / " << c.cherche;
+        if (c.depart <= c.texte.size()) {
+            EXPECT_EQ(cp1252::findNoCase(c.texte, c.cherche, c.depart),
+                      cp1252::lower(c.texte).find(cp1252::lower(c.cherche), c.depart));
+        }
+    }
+}
+
 TEST(Cp1252, TrimTakesOnlySpaces)
 {
     EXPECT_EQ(cp1252::trim("  a b  "), "a b");

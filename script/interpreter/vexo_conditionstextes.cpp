@@ -27,16 +27,7 @@ namespace
 // t found in s, both without regard to case; never in an empty s.
 bool contientsanscasse(std::string_view s, std::string_view t)
 {
-    if (s.empty() || t.size() > s.size())
-        return false;
-    for (std::size_t i = 0, fin = s.size() - t.size(); i <= fin; ++i) {
-        std::size_t k = 0;
-        while (k < t.size() && cp1252::lower(s[i + k]) == cp1252::lower(t[k]))
-            ++k;
-        if (k == t.size())
-            return true;
-    }
-    return false;
+    return !s.empty() && cp1252::findNoCase(s, t) != std::string_view::npos;
 }
 
 // The comparison of texts by its index: 0 <>, 1 =, 2 s contains t (the

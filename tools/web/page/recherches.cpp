@@ -13,19 +13,10 @@ bool blanc(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
-// `cherche` (lower case) in the text, case ignored.
+// `cherche` in the text, case ignored; never an empty one.
 std::size_t trouver(std::string_view texte, std::string_view cherche, std::size_t depart)
 {
-    if (cherche.empty() || texte.size() < cherche.size())
-        return absent;
-    for (std::size_t i = depart; i + cherche.size() <= texte.size(); ++i) {
-        std::size_t k = 0;
-        while (k < cherche.size() && cp1252::lower(texte[i + k]) == cherche[k])
-            ++k;
-        if (k == cherche.size())
-            return i;
-    }
-    return absent;
+    return cherche.empty() ? absent : cp1252::findNoCase(texte, cherche, depart);
 }
 
 } // namespace
