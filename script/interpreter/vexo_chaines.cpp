@@ -3,7 +3,6 @@
 // variable given as their last operand.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "common/decodeutf8.h"
 #include "common/dsencrypt.h"
@@ -112,11 +111,30 @@ double positiontexte(std::string t, std::string s, double ci, double debut)
 namespace
 {
 
-std::string hexa(uint32_t v)
+constexpr char chiffreshexa[] = "0123456789ABCDEF";
+
+// v's hexadecimal digits in capitals, without leading zeros ("0" for 0),
+// written over r.
+void ecrirehexa(uint32_t v, std::string& r)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", v);
-    return buf;
+    char buf[8];
+    char* p = buf + sizeof buf;
+    do {
+        *--p = chiffreshexa[v & 15];
+        v >>= 4;
+    } while (v != 0);
+    r.assign(p, buf + sizeof buf);
+}
+
+// t without its blanks at both ends, as cp1252::trim leaves it.
+std::string_view sansblancs(std::string_view t)
+{
+    std::size_t debut = 0, fin = t.size();
+    while (debut < fin && t[debut] == ' ')
+        ++debut;
+    while (fin > debut && t[fin - 1] == ' ')
+        --fin;
+    return t.substr(debut, fin - debut);
 }
 
 void opA()
@@ -330,10 +348,44 @@ bool majusculeinitiale(std::string& t)
 bool hexadecimal(const std::string& t, std::string& r)
 {
     int32_t v;
-    if (!numtext::toInt32(numtext::val(cp1252::trim(t)), v))
+    if (!numtext::toInt32(numtext::val(sansblancs(t)), v))
         return false;
-    r = hexa(static_cast<uint32_t>(v));
+    ecrirehexa(static_cast<uint32_t>(v), r);
     return true;
+}
+
+void ecrireoctets(double x, std::string& t)
+{
+    x = std::trunc(x);
+    if (!(x >= -2147483648.0 && x <= 2147483647.0) || x == 0) {
+        t.assign(1, '\0');
+        return;
+    }
+    const auto v = static_cast<uint32_t>(static_cast<int32_t>(x));
+    std::size_t n = 4;
+    while ((v >> (8 * (n - 1))) == 0) // v is not 0
+        --n;
+    t.resize(n);
+    for (std::size_t k = 0; k < n; ++k)
+        t[k] = static_cast<char>(v >> (8 * (n - 1 - k)));
+}
+
+double lireoctets(std::string_view t, int n)
+{
+    if (t.empty())
+        return 0;
+    uint32_t v = 0;
+    uint8_t c = 0;
+    for (int k = 0; k < n; ++k) {
+        if (static_cast<std::size_t>(k) < t.size())
+            c = static_cast<uint8_t>(t[static_cast<std::size_t>(k)]);
+        v = v << 8 | c;
+    }
+    if (n <= 2)
+        return static_cast<int16_t>(static_cast<uint16_t>(v));
+    if (n == 4)
+        return static_cast<int32_t>(v);
+    return v;
 }
 
 void retoucher(std::string& t, int k)
@@ -382,47 +434,16 @@ void opO()
     double n;
     if (!nombre(1, 4, n))
         return;
-    std::string t = texte();
-    if (t.empty()) {
-        resultat(0);
-        return;
-    }
-    std::string chiffres;
-    char dernier[3] = "00";
-    for (int k = 0; k < static_cast<int>(n); ++k) {
-        if (static_cast<std::size_t>(k) < t.size())
-            std::snprintf(dernier, sizeof dernier, "%02X",
-                          static_cast<uint8_t>(t[static_cast<std::size_t>(k)]));
-        chiffres += dernier;
-    }
-    uint32_t v = static_cast<uint32_t>(std::stoul(chiffres, nullptr, 16));
-    double r;
-    if (chiffres.size() <= 4)
-        r = static_cast<int16_t>(static_cast<uint16_t>(v));
-    else if (chiffres.size() == 8)
-        r = static_cast<int32_t>(v);
-    else
-        r = v;
-    resultat(r);
+    resultat(lireoctets(texte(), static_cast<int>(n)));
 }
 
 void opP()
 {
-    double x;
     lireoperande(modenombre);
     if (etatexec != 0)
         return;
-    x = std::trunc(valnum);
-    if (!(x >= -2147483648.0 && x <= 2147483647.0) || x == 0) {
-        ecrire(std::string(1, '\0'));
-        return;
-    }
-    std::string h = hexa(static_cast<uint32_t>(static_cast<int32_t>(x)));
-    if (h.size() % 2)
-        h.insert(h.begin(), '0');
     std::string out;
-    for (std::size_t k = 0; k < h.size(); k += 2)
-        out += static_cast<char>(std::stoi(h.substr(k, 2), nullptr, 16));
+    ecrireoctets(valnum, out);
     ecrire(out);
 }
 

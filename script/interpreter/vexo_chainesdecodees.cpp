@@ -238,11 +238,10 @@ template <bool elements> [[gnu::noinline]] bool changer(const Forme& f, const En
         retoucher(t, static_cast<int>(borner(std::trunc(valnum), 0, 9)));
     } else {
         apresderniere<elements>(f, m, o[0], base, dest);
-        std::string r;
         if (e.lettre == 'E')
             majusculeinitiale(t);
-        else if (hexadecimal(t, r))
-            t.swap(r);
+        else
+            hexadecimal(t, t); // t stays as it is when it holds no number
     }
     finchaine<elements>(f, e);
     return true;

@@ -363,6 +363,13 @@ double positiontexte(std::string t, std::string s, double ci, double debut);
 bool majusculeinitiale(std::string& t);
 void retoucher(std::string& t, int k);
 bool hexadecimal(const std::string& t, std::string& r);
+// P: the bytes of the 32-bit number x (truncated) from its first that is
+// not 0, written over t; a single 0 byte for 0 and for what is no 32-bit
+// number. O: the first n (1 .. 4) characters of t, the last repeated past
+// its end, read as a number of n bytes (of 1, 2 and 4 with their sign); 0
+// for an empty t.
+void ecrireoctets(double x, std::string& t);
+double lireoctets(std::string_view t, int n);
 
 // The digits of n (below 2^53 in size), with its minus, written over t.
 void ecrireentier(int64_t n, std::string& t);
