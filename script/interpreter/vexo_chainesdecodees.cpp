@@ -1,6 +1,6 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
-// C, R, I, V, U, E, K and W, over texts that are literals, text variables,
-// text locals or elements of text tables of one or two indices.
+// C, R, I, V, U, E, K, W, P and O, over texts that are literals, text
+// variables, text locals or elements of text tables of one or two indices.
 #include "script/interpreter/vexo_lecture.h"
 
 #include "platform/text/numbers.h"
@@ -147,8 +147,8 @@ template <bool elements> [[gnu::noinline]] bool joindre(const Forme& f, const En
     return true;
 }
 
-// T: the number's text written into the destination, a whole number's
-// digits straight over it. The number is read after the destination: of
+// T and P: the number's text written into the destination, a whole
+// number's digits straight over it, or the number's bytes. The number is read after the destination: of
 // what reading the destination sets, only adrdest (and the table of an
 // element) outlives the number's read.
 template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, const Enonce& e)
@@ -162,10 +162,32 @@ template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, con
     lirenombre(f, o[1]);
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     int64_t n;
-    if (entierT(valnum, n))
+    if (e.lettre == 'P')
+        ecrireoctets(valnum, t);
+    else if (entierT(valnum, n))
         ecrireentier(n, t);
     else
         ecrirenombreT(valnum, t);
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// O: the destination's first characters read as a number of as many
+// bytes, given to the last operand. Each operand is read in turn as the
+// bytes read them: the destination, the count, the result.
+template <bool elements> [[gnu::noinline]] bool lireoctets(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotdu<elements>(f, m, o[0], base, dest) || !nombresvalides(f, e, 1))
+        return false;
+    adrdest = adressede<elements>(f, o[0], base, adrdest);
+    apresderniere<elements>(f, m, o[0], base, dest);
+    lirenombre(f, o[1]);
+    const int n = static_cast<int>(borner(std::trunc(valnum), 1, 4));
+    rendre(f, o[2], Vexo::lireoctets(vartextes[static_cast<std::size_t>(dest)], n));
     finchaine<elements>(f, e);
     return true;
 }
@@ -430,7 +452,10 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'J':
         return joindre<elements>(f, e);
     case 'T':
+    case 'P':
         return ecrirenombre<elements>(f, e);
+    case 'O':
+        return lireoctets<elements>(f, e);
     case 'H':
         return remplacer<elements>(f, e);
     case 'F':

@@ -883,7 +883,10 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'U': // whether it is empty
         return l.nombre(p) && p == fin;
     case 'T':
+    case 'P': // the number whose bytes are written
         return l.nombre(p) && p == fin;
+    case 'O': // the count of characters, the result
+        return l.nombre(p) && l.nombre(p) && p == fin;
     case 'M':
     case 'N':
     case 'E': // the first letter in capitals
