@@ -189,34 +189,9 @@ void opB()
     lirenombres(2, 1);
     if (etatexec != 0)
         return;
-    int genre = static_cast<int>(borner(tabargs[0], 0, 6));
-    int n = static_cast<int>(borner(tabargs[1], 1, 65535));
     std::string t = texte();
-    for (int i = 0; i < n; ++i) {
-        switch (genre) {
-        case 0:
-            t += "\r\n";
-            break;
-        case 1:
-            t += '\t';
-            break;
-        case 2:
-            t.insert(t.begin(), '\t');
-            break;
-        case 3:
-            t = '\t' + t + '\t';
-            break;
-        case 4:
-            t.insert(t.begin(), ' ');
-            break;
-        case 5:
-            t += ' ';
-            break;
-        default:
-            t = ' ' + t + ' ';
-            break;
-        }
-    }
+    ajouterblancs(t, static_cast<int>(borner(tabargs[0], 0, 6)),
+                  static_cast<int>(borner(tabargs[1], 1, 65535)));
     ecrire(t);
 }
 
@@ -224,30 +199,13 @@ void opD()
 {
     double ci;
     std::string c;
-    double p;
     if (!nombre(0, 1, ci) || !chaine(c))
         return;
     lireoperande(modenombre);
     if (etatexec != 0)
         return;
-    p = std::trunc(valnum);
-    std::string t = texte();
-    double r = 0;
-    c = cp1252::trim(c);
-    if (!t.empty() && !c.empty()) {
-        char cherche = ci == 1 ? cp1252::upper(c[0]) : c[0];
-        long pos = static_cast<long>(borner(p, 1, static_cast<double>(t.size())));
-        for (long k = pos; k >= 1; --k) {
-            char ch = t[static_cast<std::size_t>(k - 1)];
-            if (ci == 1)
-                ch = cp1252::upper(ch);
-            if (ch == cherche) {
-                r = static_cast<double>(k);
-                break;
-            }
-        }
-    }
-    resultat(r);
+    const double p = std::trunc(valnum);
+    resultat(positionarriere(texte(), c, ci, p));
 }
 
 void opF()
@@ -388,6 +346,120 @@ double lireoctets(std::string_view t, int n)
     return v;
 }
 
+void ajouterblancs(std::string& t, int genre, int n)
+{
+    const auto k = static_cast<std::size_t>(n);
+    switch (genre) {
+    case 0:
+        t.reserve(t.size() + 2 * k);
+        for (std::size_t i = 0; i < k; ++i)
+            t += "\r\n";
+        break;
+    case 1:
+        t.append(k, '\t');
+        break;
+    case 2:
+        t.insert(0, k, '\t');
+        break;
+    case 3:
+        t.insert(0, k, '\t');
+        t.append(k, '\t');
+        break;
+    case 4:
+        t.insert(0, k, ' ');
+        break;
+    case 5:
+        t.append(k, ' ');
+        break;
+    default:
+        t.insert(0, k, ' ');
+        t.append(k, ' ');
+        break;
+    }
+}
+
+double positionarriere(std::string_view t, std::string_view c, double ci, double p)
+{
+    c = sansblancs(c);
+    if (t.empty() || c.empty())
+        return 0;
+    const char cherche = ci == 1 ? cp1252::upper(c[0]) : c[0];
+    for (auto k = static_cast<long>(borner(p, 1, static_cast<double>(t.size()))); k >= 1; --k) {
+        char ch = t[static_cast<std::size_t>(k - 1)];
+        if (ci == 1)
+            ch = cp1252::upper(ch);
+        if (ch == cherche)
+            return static_cast<double>(k);
+    }
+    return 0;
+}
+
+void remplacerselon(std::string& t, int q)
+{
+    switch (q) {
+    case 0:
+        t = remplacertexte(std::move(t), "\t", " ");
+        break;
+    case 1:
+        t = remplacertexte(std::move(t), " ", "\t");
+        break;
+    case 2:
+        t = remplacertexte(std::move(t), " ", "_");
+        break;
+    case 3:
+        t = remplacertexte(std::move(t), "_", " ");
+        break;
+    case 4:
+        t = remplacertexte(std::move(t), "\r\n", " ");
+        break;
+    case 5:
+        t = remplacertexte(std::move(t), " ", "\r\n");
+        break;
+    case 6:
+        t = remplacertexte(std::move(t), "\"", "'");
+        break;
+    case 7:
+        t = remplacertexte(std::move(t), "'", "\"");
+        break;
+    case 8:
+        t = remplacertexte(std::move(t), "\"", " ");
+        break;
+    case 9:
+        t = remplacertexte(std::move(t), "'", " ");
+        break;
+    case 10:
+        t = remplacertexte(remplacertexte(std::move(t), "\r\n", "%#1"), "\t", "%#2");
+        break;
+    case 11:
+        t = remplacertexte(remplacertexte(std::move(t), "%#1", "\r\n"), "%#2", "\t");
+        break;
+    case 12:
+        t = remplacertexte(remplacertexte(std::move(t), "(", "{"), ")", "}");
+        break;
+    default:
+        t = remplacertexte(remplacertexte(std::move(t), "{", "("), "}", ")");
+        break;
+    }
+}
+
+void remplacerseparateur(std::string& t, int m, const std::string& u)
+{
+    switch (m) {
+    case 0:
+        t = remplacertexte(std::move(t), u, "\t");
+        break;
+    case 1:
+        t = remplacertexte(std::move(t), "\t", u);
+        break;
+    case 2:
+        t = remplacertexte(std::move(t), u, "\r\n");
+        break;
+    default:
+        t = remplacertexte(std::move(t), "\r\n", u);
+        break;
+    }
+}
+
 void retoucher(std::string& t, int k)
 {
     if (t.empty())
@@ -453,50 +525,7 @@ void opQ()
     if (!nombre(0, 13, q))
         return;
     std::string t = texte();
-    switch (static_cast<int>(q)) {
-    case 0:
-        t = remplacertexte(t, "\t", " ");
-        break;
-    case 1:
-        t = remplacertexte(t, " ", "\t");
-        break;
-    case 2:
-        t = remplacertexte(t, " ", "_");
-        break;
-    case 3:
-        t = remplacertexte(t, "_", " ");
-        break;
-    case 4:
-        t = remplacertexte(t, "\r\n", " ");
-        break;
-    case 5:
-        t = remplacertexte(t, " ", "\r\n");
-        break;
-    case 6:
-        t = remplacertexte(t, "\"", "'");
-        break;
-    case 7:
-        t = remplacertexte(t, "'", "\"");
-        break;
-    case 8:
-        t = remplacertexte(t, "\"", " ");
-        break;
-    case 9:
-        t = remplacertexte(t, "'", " ");
-        break;
-    case 10:
-        t = remplacertexte(remplacertexte(t, "\r\n", "%#1"), "\t", "%#2");
-        break;
-    case 11:
-        t = remplacertexte(remplacertexte(t, "%#1", "\r\n"), "%#2", "\t");
-        break;
-    case 12:
-        t = remplacertexte(remplacertexte(t, "(", "{"), ")", "}");
-        break;
-    default:
-        t = remplacertexte(remplacertexte(t, "{", "("), "}", ")");
-        break;
-    }
+    remplacerselon(t, static_cast<int>(q));
     ecrire(t);
 }
 
@@ -519,20 +548,7 @@ void opS()
     if (u.empty())
         return;
     std::string t = texte();
-    switch (static_cast<int>(m)) {
-    case 0:
-        t = remplacertexte(t, u, "\t");
-        break;
-    case 1:
-        t = remplacertexte(t, "\t", u);
-        break;
-    case 2:
-        t = remplacertexte(t, u, "\r\n");
-        break;
-    default:
-        t = remplacertexte(t, "\r\n", u);
-        break;
-    }
+    remplacerseparateur(t, static_cast<int>(m), u);
     ecrire(t);
 }
 

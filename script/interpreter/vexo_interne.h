@@ -370,6 +370,16 @@ bool hexadecimal(const std::string& t, std::string& r);
 // for an empty t.
 void ecrireoctets(double x, std::string& t);
 double lireoctets(std::string_view t, int n);
+// B: n (1 .. 65535) line ends, TABs or spaces added to t by the kind genre
+// (0 .. 6). D: the last position (from 1), from p (truncated) down, of the
+// first character of c (blanks taken off), without regard to case when ci
+// is 1; 0 when none. Q: the replacement of kind q (0 .. 13) made in t. S:
+// TABs or line ends in place of u (not empty, blanks taken off), or the
+// reverse, by the kind m (0 .. 3).
+void ajouterblancs(std::string& t, int genre, int n);
+double positionarriere(std::string_view t, std::string_view c, double ci, double p);
+void remplacerselon(std::string& t, int q);
+void remplacerseparateur(std::string& t, int m, const std::string& u);
 
 // The digits of n (below 2^53 in size), with its minus, written over t.
 void ecrireentier(int64_t n, std::string& t);
