@@ -1,10 +1,10 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
-// C, R, I, V, U, E, K, W, P and O, over texts that are literals, text
-// variables, text locals or elements of text tables of one or two indices.
-#include "script/interpreter/vexo_lecture.h"
+// C, R, D, I, V, U, E, K, W, P and O (B, Q and S in
+// vexo_chainesretouchees.cpp), over texts that are literals, text variables,
+// text locals or elements of text tables of one or two indices.
+#include "script/interpreter/vexo_chainesformes.h"
 
 #include "platform/text/numbers.h"
-#include "script/interpreter/vexo_elementsgrille.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo::rapide
@@ -31,32 +31,6 @@ const Casse& casse()
 }
 
 std::string travail; // a text built aside when X reads its own destination
-
-// The end of every string operation run here.
-template <bool elements> [[gnu::always_inline]] inline void finchaine(const Forme& f, const Enonce& e)
-{
-    adrtableau =
-        elements && e.aux >= 2 ? nomelement(f.operandes[e.premier + static_cast<uint32_t>(e.aux - 2)]) : 0;
-    valtexte.clear();
-    drapaffectation = 0;
-    ptrinstr = e.suivant;
-}
-
-// slottexte of any text operand of a string operation (of a statement
-// without elements when not `elements`), an element of one or two indices
-// among them (two: vexo_elementsgrille.cpp, out of this file, so that the
-// rest keeps its shape). What reading one leaves is found as for an element
-// of one index, from its last index (Operande::adresse).
-template <bool elements>
-[[gnu::always_inline]] inline bool slotdu(const Forme& f, const uint8_t* m, const Operande& o, int32_t base,
-                                          int32_t& slot)
-{
-    if (elements && o.tag == tagindexee) {
-        slot = o.op == deuxindices ? slotgrille(f, m, o, base) : slotelement(f, m, o, base);
-        return slot >= 0;
-    }
-    return slottexte(m, o, slot);
-}
 
 // The places of the texts of a statement, by operand.
 std::array<int32_t, 256> places;
@@ -296,16 +270,6 @@ template <bool elements> [[gnu::noinline]] bool remplacer(const Forme& f, const 
     return true;
 }
 
-// A number of F, C or R read before the last operand: its value, and the
-// place it names in `adr` (when it names one).
-[[gnu::always_inline]] inline double lirenombrede(const Forme& f, const Operande& o, int32_t base,
-                                                  int32_t& adr)
-{
-    const double v = valeurnombre(f, o, base);
-    adr = adressesuivie(f, o, base, adr);
-    return v;
-}
-
 // F: the first or last characters of the destination kept.
 template <bool elements> [[gnu::noinline]] bool garder(const Forme& f, const Enonce& e)
 {
@@ -403,9 +367,10 @@ template <bool elements> [[gnu::noinline]] bool morceaux(const Forme& f, const E
     return true;
 }
 
-// C and R: the destination compared with a text, or the text sought in it,
-// the result given to the last operand. C takes case into account but when
-// its number, truncated into 0 .. 1, is 1: from 1 on.
+// C, R and D: the destination compared with a text, the text sought in it,
+// or the text's first character sought backwards in it, the result given to
+// the last operand. C takes case into account but when its number,
+// truncated into 0 .. 1, is 1: from 1 on.
 template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -423,28 +388,32 @@ template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f,
     if (resultat.tag == tagvariable || resultat.tag == taglocale) {
         ci = valeurnombre(f, o[1], base);
         if (r)
-            debut = borner(tronquer(valeurnombre(f, o[3], base)), 0, 65535);
+            debut = tronquer(valeurnombre(f, o[3], base));
     } else {
         int32_t adr = adressede<elements>(f, o[0], base, adrdest);
         ci = lirenombrede(f, o[1], base, adr);
         adr = adressede<elements>(f, o[2], base, adr);
         if (r)
-            debut = borner(tronquer(lirenombrede(f, o[3], base, adr)), 0, 65535);
+            debut = tronquer(lirenombrede(f, o[3], base, adr));
         adrdest = adr;
     }
     // Both texts in place: nothing writes a text before the result.
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
     const std::string_view texte = textedu<elements>(f, mem(), o[2], s);
-    const double v = r ? positiondans(t, texte, borner(tronquer(ci), 0, 1), debut)
-                     : memetexte(t, texte, ci >= 1) ? 1
-                                                    : 0;
+    double v;
+    if (!r)
+        v = memetexte(t, texte, ci >= 1) ? 1 : 0;
+    else if (e.lettre == 'D')
+        v = positionarriere(t, texte, borner(tronquer(ci), 0, 1), debut);
+    else
+        v = positiondans(t, texte, borner(tronquer(ci), 0, 1), borner(debut, 0, 65535));
     rendre(f, resultat, v);
     finchaine<elements>(f, e);
     return true;
 }
 
-// The string operations X, J, T, L, M, N, H, F, C, R, I, V, U, E, K and
-// W, of a statement with elements among its texts or not.
+// The string operations run here, of a statement with elements among its
+// texts or not.
 template <bool elements> [[gnu::always_inline]] inline bool operation(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
@@ -456,6 +425,10 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
         return ecrirenombre<elements>(f, e);
     case 'O':
         return lireoctets<elements>(f, e);
+    case 'B':
+    case 'Q':
+    case 'S':
+        return retoucherchaine<elements>(f, e);
     case 'H':
         return remplacer<elements>(f, e);
     case 'F':
@@ -463,6 +436,7 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'C':
         return comparer<elements, false>(f, e);
     case 'R':
+    case 'D':
         return comparer<elements, true>(f, e);
     case 'I':
         return morceaux<elements>(f, e);

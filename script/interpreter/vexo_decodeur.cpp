@@ -886,7 +886,12 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'P': // the number whose bytes are written
         return l.nombre(p) && p == fin;
     case 'O': // the count of characters, the result
+    case 'B': // the kind, the count
         return l.nombre(p) && l.nombre(p) && p == fin;
+    case 'Q': // the kind of replacement
+        return l.nombre(p) && p == fin;
+    case 'S': // the kind, the separator
+        return l.nombre(p) && l.texteouelement(p) && p == fin;
     case 'M':
     case 'N':
     case 'E': // the first letter in capitals
@@ -901,6 +906,7 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'C': // without regard to case or not, the text, the result
         return l.nombre(p) && l.texteouelement(p) && l.nombre(p) && p == fin;
     case 'R': // the same, the text sought, where from, the result
+    case 'D': // the same, the character sought backwards
         return l.nombre(p) && l.texteouelement(p) && l.nombre(p) && l.nombre(p) && p == fin;
     case 'I': // pieces: a text, where the piece starts, its length
         if (l.finliste(p))

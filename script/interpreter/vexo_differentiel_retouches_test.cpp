@@ -1,0 +1,197 @@
+// The string operations B (line ends, TABs or spaces added), Q
+// (replacements of a kind), S (TABs and line ends in place of a separator,
+// or the reverse) and D (a character sought backwards) leave the same state
+// from the decoded forms as from the bytes alone, after every statement:
+// every kind, kinds and counts out of range, fractional, NaN; texts empty,
+// of one byte, of accented letters of both cases; separators empty or with
+// blanks; of text variables, locals and elements of text tables, numbers
+// of every kind of operand; variables of another kind.
+#include "script/interpreter/vexo_lecture.h"
+
+#include <gtest/gtest.h>
+
+#include "script/interpreter/essaisregards.h"
+
+namespace
+{
+
+using essaisregards::deuxchemins;
+
+class DifferentielRetouches : public essaisregards::EssaiRegarde
+{
+};
+
+// The statements of script `script` in the last run (from the decoded
+// forms) that the decoded form runs as the string operation `lettre`.
+int decodees(int script, uint8_t lettre)
+{
+    int n = 0;
+    if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script)))
+        for (const Vexo::Enonce& e : f->enonces)
+            n += e.sorte == Vexo::Sorte::chaine && e.lettre == lettre;
+    return n;
+}
+
+struct Cas {
+    const char* nom;
+    std::vector<std::string> scripts;
+    int script; // whose statements of the letter are counted
+    char lettre;
+    int nombre; // of them run from the decoded form
+    int etat;   // the run's status at the end
+};
+
+void comparer(const Cas* debut, const Cas* fin)
+{
+    for (const Cas* c = debut; c != fin; ++c) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins(c->scripts, compile), "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+        EXPECT_EQ(Vexo::etatexec, c->etat) << c->nom;
+        EXPECT_EQ(decodees(c->script, static_cast<uint8_t>(c->lettre)), c->nombre) << c->nom;
+    }
+}
+
+TEST_F(DifferentielRetouches, BlancsAjoutes)
+{
+    const Cas cas[] = {
+        {"genres",
+         {"s$(X,\xE9t\xC9)\ns$(B, 0, 2)\ns$(B, 1, 1)\ns$(B, 2, 3)\ns$(B, 3, 1)\ns$(B, 4, 2)\ns$(B, 5, 1)\n"
+          "s$(B, 6, 2)\ns$(B, 7, 1)\ns$(B, -1, 1)\ns$(B, 2.9, 1)\ns$(B, 0 / 0, 1)\n"},
+         10,
+         'B',
+         11,
+         0},
+        {"comptes",
+         {"s$(X)\ns$(B, 6, 0)\ns$(B, 5, -4)\ns$(B, 1, 1.9)\ns$(B, 4, 0 / 0)\ns$(B, 0, 1 / 0)\ns$(L, n)\n"
+          "s$(X,a)\ns$(B, 3, 70000)\ns$(L, n)\ns$(X)\n"},
+         10,
+         'B',
+         6,
+         0},
+        {"operandes",
+         {"g = 3\nk = 2\ns$(X,x)\ns$(B, g, k)\ns$(B, g - 3, k * 2)\ns$(B, -g, -k)\nCALL(A, 20, 1)\n",
+          "V1 = 1\nV2$(X,y)\nV2$(B, V1, V1 + 1)\ns$(B, 5, V1)\nV3$(B, 6, 1)\nENDSUB(A)\n"},
+         20,
+         'B',
+         3,
+         0},
+        {"elements",
+         {"TABLE(A, u$, 3)\ni = 1\nu$[1](X,a)\nu$[1](B, 3, 1)\nu$[i + 1](B, 6, i)\nu$[i](B, i, 2)\n"
+          "s$(X,u$[1])\nu$[9](B, 1, 1)\n"},
+         10,
+         'B',
+         4,
+         10},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+TEST_F(DifferentielRetouches, Remplacements)
+{
+    std::string genres = "s$(X,a b\tc_d\"e'f)\ns$(K, 4)\ns$(J,g)\ns$(K, 5)\ns$(J,h{i}j%#1k%#2 \xE9)\n"
+                         "s$(B, 0, 1)\nt$(X,s$)\n";
+    for (int q = 0; q < 14; ++q)
+        genres += "s$(X,t$)\ns$(Q, " + std::to_string(q) + ")\n";
+    const Cas cas[] = {
+        {"genres", {genres}, 10, 'Q', 14, 0},
+        {"hors des genres",
+         {"s$(X,a b\tc)\ns$(Q, -1)\ns$(Q, 14)\ns$(Q, 4.5)\ns$(Q, 0 / 0)\ns$(Q, 1 / 0)\nk$(Q, 2)\nk$(X,{)\n"
+          "k$(Q, 13)\n"},
+         10,
+         'Q',
+         7,
+         0},
+        {"operandes",
+         {"q = 2\ns$(X,a b)\ns$(Q, q)\ns$(Q, q + 1)\nCALL(A, 20, 1)\n",
+          "V1 = 2\nV2$(X,c d)\nV2$(Q, V1)\ns$(Q, V1 - 1)\nENDSUB(A)\n"},
+         20,
+         'Q',
+         2,
+         0},
+        {"elements",
+         {"TABLE(A, u$, 3)\ni = 1\nu$[1](X,a b)\nu$[1](Q, 2)\nu$[i](Q, 3)\nu$[i + 1](Q, i)\nu$[9](Q, 1)\n"},
+         10,
+         'Q',
+         4,
+         10},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+TEST_F(DifferentielRetouches, Separateurs)
+{
+    const Cas cas[] = {
+        {"genres",
+         {"s$(X,a;b;;c)\ns$(B, 1, 1)\ns$(B, 0, 1)\nt$(X,s$)\ns$(S, 0,;)\ns$(X,t$)\ns$(S, 1,;)\ns$(X,t$)\n"
+          "s$(S, 2,;)\ns$(X,t$)\ns$(S, 3,;)\ns$(X,t$)\ns$(S, -1,;)\ns$(S, 4,;)\ns$(S, 2.5,;)\n"
+          "s$(S, 0 / 0,;)\n"},
+         10,
+         'S',
+         8,
+         0},
+        {"separateurs",
+         {"s$(X,a;b \xE9 c\xC9)\ns$(S, 0, ; )\ns$(S, 0,   )\ns$(S, 0,)\ns$(S, 2,\xE9)\ns$(S, 3,\xC9)\n"
+          "k$(X, )\ns$(S, 1,k$)\nk$(X,b)\ns$(S, 0,k$)\ns$(S, 1,s$)\nm$(S, 1,x)\n"},
+         10,
+         'S',
+         9,
+         0},
+        {"operandes",
+         {"g = 2\ns$(X,a-b)\ns$(S, g,-)\ns$(S, g + 1,+)\nCALL(A, 20, 1)\n",
+          "V1 = 0\nV2$(X,-)\nV3$(X,a-b)\nV3$(S, V1, V2$)\ns$(S, V1 + 1,V2$)\nV4$(S, 0,V3$)\nENDSUB(A)\n"},
+         20,
+         'S',
+         3,
+         0},
+        {"elements",
+         {"TABLE(A, u$, 3)\ni = 1\nu$[1](X,a-b)\nu$[2](X,-)\nu$[1](S, 0,-)\nu$[i](S, 1,u$[2])\n"
+          "u$[i + 1](S, 0,u$[i + 1])\ns$(X,a-b)\ns$(S, 0,u$[2])\nu$[9](S, 0,-)\n"},
+         10,
+         'S',
+         5,
+         10},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+TEST_F(DifferentielRetouches, CaractereCherchePourLaFin)
+{
+    std::string positions = "s$(X,abcabc\xE9\xC9x)\n";
+    for (const char* d : {"0,b, 6",  "0,b, 4",    "0,B, 6",     "1,B, 6",   "1,b, 1",   "0,b, 0",
+                          "0,b, -3", "0,b, 99",   "0,b, 0 / 0", "0,b, 2.9", "0.5,B, 6", "1.5,B, 6",
+                          "2,B, 6",  "-1,b, 6",   "0 / 0,b, 6", "0, b , 6", "0,   , 6", "0,, 6",
+                          "0,bx, 6", "1,\xC9, 9", "1,\xE9, 9",  "0,\xE9, 9"})
+        positions += std::string("s$(D, ") + d + ", v)\n";
+    const Cas cas[] = {
+        {"positions", {positions}, 10, 'D', 22, 0},
+        {"vides", {"s$(D, 0,a, 1, v)\ns$(X,a)\ns$(D, 0,a, 1, v)\ns$(D, 0,, 1, v)\n"}, 10, 'D', 3, 0},
+        {"operandes",
+         {"p = 5\ns$(X,abcabc)\nk$(X,c)\ns$(D, 0,k$, p, v)\ns$(D, 1,s$, p + 1, v)\ns$(D, p - 5,k$, p, e)\n"
+          "CALL(A, 20, 1)\n",
+          "V1 = 4\nV2$(X,ab)\nV2$(D, 0,b, V1, V3)\ns$(D, 0,V2$, V1, V4)\nV2$(D, 1,B, 9, v)\nENDSUB(A)\n"},
+         20,
+         'D',
+         3,
+         0},
+        {"elements",
+         {"TABLE(A, u$, 3)\ni = 1\nu$[1](X,abab)\nu$[2](X,a)\nu$[1](D, 0,a, 4, v)\nu$[i](D, 0,u$[2], 9, v)\n"
+          "s$(X,xax)\ns$(D, 0,u$[i + 1], 9, v)\nu$[9](D, 0,a, 1, v)\n"},
+         10,
+         'D',
+         4,
+         10},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// A variable of the statements that holds another kind by the run than it
+// did when compiled: the statement goes to the bytes, which read it as they
+// do.
+TEST_F(DifferentielRetouches, VariableDUnAutreGenre)
+{
+    essaisregards::autresgenres({"m$(B, n, 1)", "m$(B, 1, n)", "m$(Q, n)", "m$(S, n,;)", "e$(S, 0,m$)",
+                                 "m$(D, n,a, 1, e)", "m$(D, 0,a, n, e)", "e$(D, 0,m$, 1, n)"});
+}
+
+} // namespace
