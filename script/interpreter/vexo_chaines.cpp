@@ -460,6 +460,53 @@ void remplacerseparateur(std::string& t, int m, const std::string& u)
     }
 }
 
+double tabledetextes(double t, int m)
+{
+    if (m == 0) {
+        const int n = static_cast<int>(borner(t, 0, 10));
+        for (int k = 0; k < 10; ++k) {
+            if (n == 10 || k == n) {
+                tablesvar[static_cast<std::size_t>(k)].clear();
+                tablesvarpresentes[static_cast<std::size_t>(k)] = false;
+            }
+        }
+        return 0;
+    }
+    const auto n = static_cast<std::size_t>(borner(t, 0, 9));
+    return tablesvarpresentes[n] && !tablesvar[n].empty() ? static_cast<double>(tablesvar[n].size() - 1) : 0;
+}
+
+double decoupertexte(std::string_view texte, double t)
+{
+    const auto n = static_cast<std::size_t>(borner(t, 0, 9));
+    std::string s(sansblancs(texte));
+    if (s.empty())
+        return 0;
+    if (s.back() != '|')
+        s += '|';
+    std::vector<std::string> items;
+    std::size_t d = 0, p;
+    while ((p = s.find('|', d)) != std::string::npos) {
+        items.push_back(s.substr(d, p - d));
+        d = p + 1;
+    }
+    items.emplace_back();
+    tablesvar[n] = std::move(items);
+    tablesvarpresentes[n] = true;
+    return static_cast<double>(tablesvar[n].size() - 1);
+}
+
+std::string* elementdetable(double t, double i)
+{
+    const auto n = static_cast<std::size_t>(borner(t, 0, 9));
+    const double index = borner(i, 0, 65535);
+    const double u =
+        (tablesvarpresentes[n] && !tablesvar[n].empty()) ? static_cast<double>(tablesvar[n].size() - 1) : 0;
+    if (!(u >= 1 && index <= u - 1))
+        return nullptr;
+    return &tablesvar[n][static_cast<std::size_t>(index)];
+}
+
 void retoucher(std::string& t, int k)
 {
     if (t.empty())
@@ -574,40 +621,8 @@ void opY()
     lirenombres(2, 1);
     if (etatexec != 0)
         return;
-    double t = tabargs[0];
-    int m = static_cast<int>(borner(tabargs[1], 0, 2));
-    double r = 0;
-    if (m == 0) {
-        int n = static_cast<int>(borner(t, 0, 10));
-        for (int k = 0; k < 10; ++k) {
-            if (n == 10 || k == n) {
-                tablesvar[static_cast<std::size_t>(k)].clear();
-                tablesvarpresentes[static_cast<std::size_t>(k)] = false;
-            }
-        }
-    } else {
-        std::size_t n = static_cast<std::size_t>(borner(t, 0, 9));
-        if (m == 1) {
-            std::string s = cp1252::trim(texte());
-            if (!s.empty()) {
-                if (s.back() != '|')
-                    s += '|';
-                std::vector<std::string> items;
-                std::size_t d = 0, p;
-                while ((p = s.find('|', d)) != std::string::npos) {
-                    items.push_back(s.substr(d, p - d));
-                    d = p + 1;
-                }
-                items.emplace_back();
-                tablesvar[n] = std::move(items);
-                tablesvarpresentes[n] = true;
-                r = static_cast<double>(tablesvar[n].size() - 1);
-            }
-        } else if (tablesvarpresentes[n] && !tablesvar[n].empty()) {
-            r = static_cast<double>(tablesvar[n].size() - 1);
-        }
-    }
-    resultat(r);
+    const int m = static_cast<int>(borner(tabargs[1], 0, 2));
+    resultat(m == 1 ? decoupertexte(texte(), tabargs[0]) : tabledetextes(tabargs[0], m));
 }
 
 void opZ()
@@ -615,18 +630,13 @@ void opZ()
     lirenombres(3, 1);
     if (etatexec != 0)
         return;
-    std::size_t n = static_cast<std::size_t>(borner(tabargs[0], 0, 9));
-    double index = borner(tabargs[1], 0, 65535);
-    int mode = static_cast<int>(borner(tabargs[2], 0, 1));
-    double u =
-        (tablesvarpresentes[n] && !tablesvar[n].empty()) ? static_cast<double>(tablesvar[n].size() - 1) : 0;
-    bool present = u >= 1 && index <= u - 1;
-    if (mode == 1) {
-        if (present)
-            tablesvar[n][static_cast<std::size_t>(index)] = cp1252::trim(texte());
+    std::string* element = elementdetable(tabargs[0], tabargs[1]);
+    if (static_cast<int>(borner(tabargs[2], 0, 1)) == 1) {
+        if (element != nullptr)
+            *element = cp1252::trim(texte());
         return;
     }
-    ecrire(present ? tablesvar[n][static_cast<std::size_t>(index)] : std::string());
+    ecrire(element != nullptr ? *element : std::string());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The string operations B (line ends, TABs or spaces added), D (a
-// character sought backwards), Q (replacements of a kind) and S (TABs and
-// line ends in place of a separator, or the reverse) at their edges: every
-// kind, kinds and counts out of range, fractional and NaN, empty texts and
-// separators, separators with blanks, accented letters of both cases.
+// character sought backwards), Q (replacements of a kind), S (TABs and line
+// ends in place of a separator, or the reverse), Y and Z (tables of texts)
+// at their edges: every kind, kinds and counts out of range, fractional and
+// NaN, empty texts and separators, separators with blanks, accented letters
+// of both cases.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essais.h"
@@ -251,3 +252,263 @@ TEST(OperationsRetouchees, TextesEtPositions)
 }
 
 } // namespace
+
+// Y (the text cut at its bars into a table, the tables emptied or their
+// items counted) and Z (an item of a table read into the text or written
+// from it): tables out of 0 .. 9, all of them, items out of range, empty
+// texts, texts of blanks, bars at the end, fractional and NaN numbers.
+TEST(OperationsRetouchees, TablesDeTextes)
+{
+    const struct {
+        const char* source;
+        std::string s, t; // s$ and t$ after it
+        double v;         // v after it (7 before)
+    } cas[] = {
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\ns$(Y, 1, 2, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 3.7, 1, v)\ns$(Y, 3, 2, v)\ns$(Y, 4, 2, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 0},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 12, 1, v)\ns$(Y, 9, 2, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, -2, 1, v)\ns$(Y, 0, 2, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 0 / 0, 1, v)\ns$(Y, 0, 2, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\ns$(Y, 1, 0, v)\ns$(Y, 1, 2, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 0},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\ns$(Y, 2, 1, v)\ns$(Y, 10, 0, v)\ns$(Y, 2, 2, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 0},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\ns$(Y, 2, 1, v)\ns$(Y, 2, 0, v)\ns$(Y, 1, 2, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 5, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 0},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, -1, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 0},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1.9, v)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "<absent>", 4},
+        {"s$(X)\ns$(Y, 1, 1, v)\n", "", "<absent>", 0},
+        {"s$(X,   )\ns$(Y, 1, 1, v)\n", "   ", "<absent>", 0},
+        {"s$(X, a | b )\ns$(Y, 1, 1, v)\nt$(Z, 1, 0, 0)\ns$(Z, 1, 1, 0)\n", " b", "a ", 2},
+        {"s$(X,|)\ns$(Y, 1, 1, v)\nt$(Z, 1, 0, 0)\n", "|", "", 1},
+        {"s$(X,a)\ns$(Y, 1, 1, v)\nt$(X,x)\nt$(Z, 1, 0, 0)\n", "a", "a", 1},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 0, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "un", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 1, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "deux", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 2, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 3, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "\xE9"
+         "t\xE9"
+         "",
+         4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 4, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, -1, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "un", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 1.9, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "deux", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 70000, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 0 / 0, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "un", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 5, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 0, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 10, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, -1, 0)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,  n\xC9"
+         "uf )\nt$(Z, 1, 0, 1)\ns$(Z, 1, 0, 0)\ns$(Y, 1, 2, v)\n",
+         "n\xC9"
+         "uf",
+         "  n\xC9"
+         "uf ",
+         4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,  n\xC9"
+         "uf )\nt$(Z, 1, 2, 1)\ns$(Z, 1, 2, 0)\ns$(Y, 1, 2, v)\n",
+         "n\xC9"
+         "uf",
+         "  n\xC9"
+         "uf ",
+         4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,  n\xC9"
+         "uf )\nt$(Z, 1, 4, 1)\ns$(Z, 1, 4, 0)\ns$(Y, 1, 2, v)\n",
+         "",
+         "  n\xC9"
+         "uf ",
+         4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,  n\xC9"
+         "uf )\nt$(Z, 1, -1, 1)\ns$(Z, 1, -1, 0)\ns$(Y, 1, 2, v)\n",
+         "n\xC9"
+         "uf",
+         "  n\xC9"
+         "uf ",
+         4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,  n\xC9"
+         "uf )\nt$(Z, 1, 0 / 0, 1)\ns$(Z, 1, 0 / 0, 0)\ns$(Y, 1, 2, v)\n",
+         "n\xC9"
+         "uf",
+         "  n\xC9"
+         "uf ",
+         4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,z)\nt$(Z, 1, 1, 2)\ns$(Z, 1, 1, -1)\n",
+         "z", "z", 4},
+        {"s$(X,un|deux||\xE9"
+         "t\xE9"
+         "|)\ns$(Y, 1, 1, v)\nt$(X,z)\nt$(Z, 1, 1, 0.9)\n",
+         "un|deux||\xE9"
+         "t\xE9"
+         "|",
+         "deux", 4},
+        {"t$(X,z)\nt$(Z, 1, 0, 0)\n", "<absent>", "", 7},
+        {"t$(X,z)\nt$(Z, 1, 0, 1)\ns$(Y, 1, 2, v)\n", "", "z", 0},
+    };
+    for (const auto& [source, s, t, v] : cas) {
+        ASSERT_EQ(essais::lancer({std::string("v = 7\n") + source}), 0) << source;
+        EXPECT_EQ(essais::texte("s$"), s) << source;
+        EXPECT_EQ(essais::texte("t$"), t) << source;
+        EXPECT_EQ(essais::nombre("v"), v) << source;
+    }
+}

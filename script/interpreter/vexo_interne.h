@@ -380,6 +380,14 @@ void ajouterblancs(std::string& t, int genre, int n);
 double positionarriere(std::string_view t, std::string_view c, double ci, double p);
 void remplacerselon(std::string& t, int q);
 void remplacerseparateur(std::string& t, int m, const std::string& u);
+// Y: the tables of texts emptied (m 0: table t, 0 .. 9, or all of them for
+// 10), or the count of items of table t (m 2); the text (blanks taken off)
+// cut at its bars into table t, answering its count of items (0, nothing
+// done, for an empty text). Z: item i (truncated) of table t, nullptr when
+// the table has no such item.
+double tabledetextes(double t, int m);
+double decoupertexte(std::string_view texte, double t);
+std::string* elementdetable(double t, double i);
 
 // The digits of n (below 2^53 in size), with its minus, written over t.
 void ecrireentier(int64_t n, std::string& t);
