@@ -1,7 +1,8 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
 // C, R, D, I, V, U, E, K, W, P and O (B, Q and S in
-// vexo_chainesretouchees.cpp), over texts that are literals, text variables,
-// text locals or elements of text tables of one or two indices.
+// vexo_chainesretouchees.cpp, Y and Z in vexo_chainestables.cpp), over
+// texts that are literals, text variables, text locals or elements of text
+// tables of one or two indices.
 #include "script/interpreter/vexo_chainesformes.h"
 
 #include "platform/text/numbers.h"
@@ -429,6 +430,9 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'Q':
     case 'S':
         return retoucherchaine<elements>(f, e);
+    case 'Y':
+    case 'Z':
+        return tablechaine<elements>(f, e);
     case 'H':
         return remplacer<elements>(f, e);
     case 'F':

@@ -1,5 +1,6 @@
 // What the string operations run from the decoded form share between the
-// files that hold them (vexo_chainesdecodees.cpp, vexo_chainesretouchees.cpp):
+// files that hold them (vexo_chainesdecodees.cpp, vexo_chainesretouchees.cpp,
+// vexo_chainestables.cpp):
 // the slot of a text operand, a number read before the last operand, the end
 // of the statement.
 #pragma once
@@ -37,7 +38,7 @@ template <bool elements>
     return slottexte(m, o, slot);
 }
 
-// A number of F, B, C, D, R or S read before the last operand: its value, and the
+// A number of F, B, C, D, R, S, Y or Z read before the last operand: its value, and the
 // place it names in `adr` (when it names one).
 [[gnu::always_inline]] inline double lirenombrede(const Forme& f, const Operande& o, int32_t base,
                                                   int32_t& adr)
@@ -51,5 +52,8 @@ template <bool elements>
 // by the kind their first number gives. False when the statement goes to
 // the byte path, nothing changed but decoder variables.
 template <bool elements> bool retoucherchaine(const Forme& f, const Enonce& e);
+// Y and Z (vexo_chainestables.cpp): the destination's text cut into a table
+// of texts, an item of a table read or written.
+template <bool elements> bool tablechaine(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide

@@ -888,6 +888,9 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'O': // the count of characters, the result
     case 'B': // the kind, the count
         return l.nombre(p) && l.nombre(p) && p == fin;
+    case 'Y': // the table, what is done with it, the result
+    case 'Z': // the table, the item, read or written
+        return l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin;
     case 'Q': // the kind of replacement
         return l.nombre(p) && p == fin;
     case 'S': // the kind, the separator

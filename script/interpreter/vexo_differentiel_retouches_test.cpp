@@ -1,6 +1,7 @@
 // The string operations B (line ends, TABs or spaces added), Q
 // (replacements of a kind), S (TABs and line ends in place of a separator,
-// or the reverse) and D (a character sought backwards) leave the same state
+// or the reverse), D (a character sought backwards), Y and Z (tables of
+// texts: the text cut into one, an item read or written) leave the same state
 // from the decoded forms as from the bytes alone, after every statement:
 // every kind, kinds and counts out of range, fractional, NaN; texts empty,
 // of one byte, of accented letters of both cases; separators empty or with
@@ -185,13 +186,65 @@ TEST_F(DifferentielRetouches, CaractereCherchePourLaFin)
     comparer(std::begin(cas), std::end(cas));
 }
 
+TEST_F(DifferentielRetouches, TablesDeTextes)
+{
+    const Cas cas[] = {
+        {"decoupages",
+         {"s$(X,un|deux||\xE9t\xC9|)\ns$(Y, 1, 1, v)\ns$(Y, 1, 2, v)\ns$(Y, 3.7, 1, v)\ns$(Y, 3, 2, v)\n"
+          "s$(Y, 12, 1, v)\ns$(Y, 9, 2, v)\ns$(Y, -2, 1, v)\ns$(Y, 0 / 0, 1, v)\ns$(Y, 0, 2, v)\n"
+          "s$(Y, 1, 5, v)\ns$(Y, 1, -1, v)\ns$(Y, 1, 1.9, v)\ns$(Y, 2, 0, v)\ns$(Y, 2, 2, v)\n"
+          "s$(Y, 10, 0, v)\ns$(Y, 1, 2, v)\ns$(X)\ns$(Y, 1, 1, v)\ns$(X,   )\ns$(Y, 1, 1, v)\n"
+          "s$(X, a | b )\ns$(Y, 4, 1, v)\ns$(X,|)\ns$(Y, 5, 1, v)\ns$(X,a)\ns$(Y, 6, 1, v)\n"},
+         10,
+         'Y',
+         21,
+         0},
+        {"elements",
+         {"s$(X,un|deux||\xE9t\xE9|)\ns$(Y, 1, 1, v)\nt$(X,avant)\nt$(Z, 1, 0, 0)\nt$(Z, 1, 1, 0)\n"
+          "t$(Z, 1, 2, 0)\nt$(Z, 1, 3, 0)\nt$(Z, 1, 4, 0)\nt$(Z, 1, -1, 0)\nt$(Z, 1, 1.9, 0)\n"
+          "t$(Z, 1, 70000, 0)\nt$(Z, 1, 0 / 0, 0)\nt$(Z, 5, 0, 0)\nt$(Z, -1, 0, 0)\nt$(Z, 12, 0, 0)\n"
+          "t$(X,  n\xC9uf )\nt$(Z, 1, 2, 1)\nt$(Z, 1, 4, 1)\nt$(Z, 1, 0 / 0, 1)\nt$(Z, 1, 1, 2)\n"
+          "t$(Z, 1, 1, -1)\nt$(Z, 1, 1, 0.9)\nt$(Z, 1, 1, 0 / 0)\nk$(Z, 1, 2, 0)\nk$(X)\nk$(Z, 1, 0, 1)\n"
+          "t$(Z, 1, 0, 0)\nt$(Z, 7, 0, 1)\n"},
+         10,
+         'Z',
+         23,
+         0},
+        {"operandes",
+         {"s$(X,a|b|c)\nn = 1\ns$(Y, n, n, c)\ns$(Y, n + 1, 1, d)\nk = 1\nw$(Z, n, k, 0)\n"
+          "w$(Z, n, k + 1, k - 1)\nCALL(A, 20, 1)\n",
+          "V1 = 1\nV2$(X,x|y)\nV2$(Y, V1, V1, V3)\nV4$(Z, V1, V1, 0)\ns$(Z, V1 + 1, 0, V1 - 1)\n"
+          "V4$(Z, 1, 0, 1)\nENDSUB(A)\n"},
+         20,
+         'Z',
+         3,
+         0},
+        {"elements de tableaux",
+         {"TABLE(A, u$, 3)\ni = 1\nu$[1](X,a|b)\nu$[1](Y, 1, 1, v)\nu$[i + 1](Z, 1, 1, 0)\n"
+          "u$[i](Z, 1, 0, 0)\nu$[3](X,c)\nu$[3](Z, 1, i, 1)\nu$[9](Z, 1, 0, 0)\n"},
+         10,
+         'Z',
+         4,
+         10},
+        {"boucle",
+         {"p$(X,le|chat|dort|sur|le|tapis)\nr = 0\nLOOP(A, 3)\np$(Y, 1, 1, n)\nk = 0\nLOOP(G, 0)\n"
+          "w$(Z, 1, k, 0)\nw$(L, l)\nr = r + l\nENDLOOP(F, n - 1, 1, k)\nENDLOOP(A)\n"},
+         10,
+         'Y',
+         1,
+         0},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as they
 // do.
 TEST_F(DifferentielRetouches, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres({"m$(B, n, 1)", "m$(B, 1, n)", "m$(Q, n)", "m$(S, n,;)", "e$(S, 0,m$)",
-                                 "m$(D, n,a, 1, e)", "m$(D, 0,a, n, e)", "e$(D, 0,m$, 1, n)"});
+                                 "m$(D, n,a, 1, e)", "m$(D, 0,a, n, e)", "e$(D, 0,m$, 1, n)",
+                                 "m$(Y, n, 1, e)", "m$(Y, 1, 1, n)", "m$(Z, n, 0, 0)", "m$(Z, 1, n, 1)"});
 }
 
 } // namespace
