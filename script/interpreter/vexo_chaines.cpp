@@ -479,21 +479,35 @@ double tabledetextes(double t, int m)
 double decoupertexte(std::string_view texte, double t)
 {
     const auto n = static_cast<std::size_t>(borner(t, 0, 9));
-    std::string s(sansblancs(texte));
+    const std::string_view s = sansblancs(texte);
     if (s.empty())
         return 0;
-    if (s.back() != '|')
-        s += '|';
-    std::vector<std::string> items;
-    std::size_t d = 0, p;
-    while ((p = s.find('|', d)) != std::string::npos) {
-        items.push_back(s.substr(d, p - d));
+    // Each piece up to a bar, the last one's bar put after it when the text
+    // ends without one, then an empty item: written over the items the
+    // table holds, so that a table cut again and again keeps its room.
+    std::vector<std::string>& items = tablesvar[n];
+    std::size_t k = 0;
+    auto poser = [&](std::string_view piece) {
+        if (k < items.size())
+            items[k].assign(piece);
+        else
+            items.emplace_back(piece);
+        ++k;
+    };
+    for (std::size_t d = 0;;) {
+        const std::size_t p = s.find('|', d);
+        if (p == std::string_view::npos) {
+            if (d < s.size())
+                poser(s.substr(d));
+            break;
+        }
+        poser(s.substr(d, p - d));
         d = p + 1;
     }
-    items.emplace_back();
-    tablesvar[n] = std::move(items);
+    items.resize(k + 1);
+    items[k].clear();
     tablesvarpresentes[n] = true;
-    return static_cast<double>(tablesvar[n].size() - 1);
+    return static_cast<double>(k);
 }
 
 std::string* elementdetable(double t, double i)
