@@ -143,45 +143,8 @@ void opA()
     if (!nombre(0, 4, m))
         return;
     std::string t = texte();
-    if (t.empty())
-        return;
-    switch (static_cast<int>(m)) {
-    case 0:
-        for (std::size_t k = t.size(); k-- > 0;) {
-            if (t[k] == ':') {
-                ecrire(cp1252::trim(t.substr(0, k + 1)));
-                return;
-            }
-            if (t[k] == '\\') {
-                ecrire(cp1252::trim(t.substr(0, k)));
-                return;
-            }
-        }
-        return;
-    case 1: // no short form of paths here: an existing path stands as it is
-        ecrire(fichiers::existe(t) ? t : std::string());
-        return;
-    case 2:
-        ecrire(fichiers::existe(t) ? cp1252::lower(t) : std::string());
-        return;
-    case 3: {
-        std::string s = cp1252::trim(t);
-        if (s.empty())
-            return;
-        Module1::chiffreurprogramme.KeyString(clescript);
-        ecrire(Module1::chiffreurprogramme.Encrypt(s));
-        return;
-    }
-    default: {
-        std::string s = cp1252::trim(t);
-        if (s.empty())
-            return;
-        if (s.find("\xC3\xA9") != std::string::npos || s.find("\xC3\xAA") != std::string::npos ||
-            s.find("\x80\x99") != std::string::npos)
-            ecrire(Module1::decodeutf8(s));
-        return;
-    }
-    }
+    if (outilschemin(t, static_cast<int>(m)))
+        ecrire(t);
 }
 
 void opB()
@@ -344,6 +307,56 @@ double lireoctets(std::string_view t, int n)
     if (n == 4)
         return static_cast<int32_t>(v);
     return v;
+}
+
+bool outilschemin(std::string& t, int m)
+{
+    if (t.empty())
+        return false;
+    std::string r;
+    switch (m) {
+    case 0:
+        for (std::size_t k = t.size(); k-- > 0;) {
+            if (t[k] == ':') {
+                r = cp1252::trim(std::string_view(t).substr(0, k + 1));
+                break;
+            }
+            if (t[k] == '\\') {
+                r = cp1252::trim(std::string_view(t).substr(0, k));
+                break;
+            }
+            if (k == 0)
+                return false;
+        }
+        break;
+    case 1: // no short form of paths here: an existing path stands as it is
+        if (!fichiers::existe(t))
+            t.clear();
+        return true;
+    case 2:
+        r = fichiers::existe(t) ? cp1252::lower(t) : std::string();
+        break;
+    case 3: {
+        const std::string s = cp1252::trim(t);
+        if (s.empty())
+            return false;
+        Module1::chiffreurprogramme.KeyString(clescript);
+        r = Module1::chiffreurprogramme.Encrypt(s);
+        break;
+    }
+    default: {
+        const std::string s = cp1252::trim(t);
+        if (s.empty())
+            return false;
+        if (s.find("\xC3\xA9") == std::string::npos && s.find("\xC3\xAA") == std::string::npos &&
+            s.find("\x80\x99") == std::string::npos)
+            return false;
+        r = Module1::decodeutf8(s);
+        break;
+    }
+    }
+    t.swap(r);
+    return true;
 }
 
 void ajouterblancs(std::string& t, int genre, int n)

@@ -1,5 +1,5 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
-// C, R, D, I, V, U, E, K, W, P and O (B, Q and S in
+// C, R, D, I, V, U, E, K, W, P and O (B, Q, S and A in
 // vexo_chainesretouchees.cpp, Y and Z in vexo_chainestables.cpp), over
 // texts that are literals, text variables, text locals or elements of text
 // tables of one or two indices.
@@ -429,6 +429,7 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'B':
     case 'Q':
     case 'S':
+    case 'A':
         return retoucherchaine<elements>(f, e);
     case 'Y':
     case 'Z':

@@ -48,7 +48,7 @@ template <bool elements>
     return v;
 }
 
-// B, Q and S (vexo_chainesretouchees.cpp): the destination's text changed
+// B, Q, S and A (vexo_chainesretouchees.cpp): the destination's text changed
 // by the kind their first number gives. False when the statement goes to
 // the byte path, nothing changed but decoder variables.
 template <bool elements> bool retoucherchaine(const Forme& f, const Enonce& e);

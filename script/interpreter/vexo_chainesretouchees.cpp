@@ -1,7 +1,8 @@
-// The string operations B, Q and S run from the decoded form: the
+// The string operations B, Q, S and A run from the decoded form: the
 // destination's text given line ends, TABs or spaces, the replacements of a
-// kind made in it, or TABs and line ends put in place of a separator or the
-// reverse, over text variables, text locals or elements of text tables.
+// kind made in it, TABs and line ends put in place of a separator or the
+// reverse, or the path and text tools applied to it, over text variables,
+// text locals or elements of text tables.
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo_chainesformes.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -50,6 +51,21 @@ template <bool elements> [[gnu::noinline]] bool selon(const Forme& f, const Enon
     return true;
 }
 
+// A: its number read after the destination, as Q's is.
+template <bool elements> [[gnu::noinline]] bool outils(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotdu<elements>(f, mem(), o[0], base, dest) || !nombrevalide(f, o[1]))
+        return false;
+    adrdest = adressede<elements>(f, o[0], base, adrdest);
+    lirenombre(f, o[1]);
+    outilschemin(vartextes[static_cast<std::size_t>(dest)], static_cast<int>(borner(tronquer(valnum), 0, 4)));
+    finchaine<elements>(f, e);
+    return true;
+}
+
 // S: the separator (its blanks taken off) read after the number; an empty
 // one leaves the destination as it is.
 template <bool elements> [[gnu::noinline]] bool separateur(const Forme& f, const Enonce& e)
@@ -83,6 +99,8 @@ template <bool elements> bool retoucherchaine(const Forme& f, const Enonce& e)
         return blancs<elements>(f, e);
     case 'Q':
         return selon<elements>(f, e);
+    case 'A':
+        return outils<elements>(f, e);
     default:
         return separateur<elements>(f, e);
     }

@@ -1,9 +1,9 @@
 // The string operations B (line ends, TABs or spaces added), D (a
 // character sought backwards), Q (replacements of a kind), S (TABs and line
-// ends in place of a separator, or the reverse), Y and Z (tables of texts)
-// at their edges: every kind, kinds and counts out of range, fractional and
-// NaN, empty texts and separators, separators with blanks, accented letters
-// of both cases.
+// ends in place of a separator, or the reverse), A (path and text tools), Y
+// and Z (tables of texts) at their edges: every kind, kinds and counts out of
+// range, fractional and NaN, empty texts and separators, separators with
+// blanks, accented letters of both cases.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essais.h"
@@ -252,6 +252,75 @@ TEST(OperationsRetouchees, TextesEtPositions)
 }
 
 } // namespace
+
+// A: the folder of a path, the path when it exists (in small letters for
+// 2), the text enciphered, UTF-8 repaired; kinds out of range, texts
+// empty or of blanks.
+TEST(OperationsRetouchees, OutilsDeChemins)
+{
+    const Cas cas[] = {
+        {"s$(X,c:\\dir\\file.txt)\ns$(A, 0)\n", "c:\\dir", 7},
+        {"s$(X,c:file)\ns$(A, 0)\n", "c:", 7},
+        {"s$(X,  a \\ b)\ns$(A, 0)\n", "a", 7},
+        {"s$(X,rien)\ns$(A, 0)\n", "rien", 7},
+        {"s$(X,\\)\ns$(A, 0)\n", "", 7},
+        {"s$(X,x:)\ns$(A, 0)\n", "x:", 7},
+        {"s$(X,a:b\\c)\ns$(A, 0)\n", "a:b", 7},
+        {"s$(X,   )\ns$(A, 0)\n", "   ", 7},
+        {"s$(X)\ns$(A, 0)\n", "", 7},
+        {"s$(X,/tmp)\ns$(A, 1)\n", "/tmp", 7},
+        {"s$(X,/tmp)\ns$(A, 2)\n", "/tmp", 7},
+        {"s$(X,/nulle/part)\ns$(A, 1)\n", "", 7},
+        {"s$(X,/nulle/part)\ns$(A, 2)\n", "", 7},
+        {"s$(X,/TMP)\ns$(A, 1)\n", "/TMP", 7},
+        {"s$(X,/TMP)\ns$(A, 2)\n", "/tmp", 7},
+        {"s$(X,abc)\ns$(A, 3)\n",
+         "6\xEA"
+         "9",
+         7},
+        {"s$(X,  abc )\ns$(A, 3)\n",
+         "6\xEA"
+         "9",
+         7},
+        {"s$(X,   )\ns$(A, 3)\n", "   ", 7},
+        {"s$(X,caf\xC3"
+         "\xA9"
+         ")\ns$(A, 4)\n",
+         "caf\xE9"
+         "",
+         7},
+        {"s$(X, d\xC3"
+         "\xAA"
+         "tre )\ns$(A, 4)\n",
+         "d\xEA"
+         "tre",
+         7},
+        {"s$(X,l\xE2"
+         "\x80"
+         "\x99"
+         "an)\ns$(A, 4)\n",
+         "l\x92"
+         "an",
+         7},
+        {"s$(X,abc)\ns$(A, 4)\n", "abc", 7},
+        {"s$(X,\xE9"
+         "t\xE9"
+         ")\ns$(A, 4)\n",
+         "\xE9"
+         "t\xE9"
+         "",
+         7},
+        {"s$(X,   )\ns$(A, 4)\n", "   ", 7},
+        {"s$(X,c:\\dir\\f)\ns$(A, -1)\n", "c:\\dir", 7},
+        {"s$(X,c:\\dir\\f)\ns$(A, 7)\n", "c:\\dir\\f", 7},
+        {"s$(X,c:\\dir\\f)\ns$(A, 2.5)\n", "", 7},
+        {"s$(X,c:\\dir\\f)\ns$(A, 0 / 0)\n", "c:\\dir", 7},
+    };
+    for (const auto& [source, texte, v] : cas) {
+        ASSERT_EQ(essais::lancer({std::string("v = 7\n") + source}), 0) << source;
+        EXPECT_EQ(essais::texte("s$"), texte) << source;
+    }
+}
 
 // Y (the text cut at its bars into a table, the tables emptied or their
 // items counted) and Z (an item of a table read into the text or written

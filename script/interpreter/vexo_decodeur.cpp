@@ -892,6 +892,7 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'Z': // the table, the item, read or written
         return l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin;
     case 'Q': // the kind of replacement
+    case 'A': // the tool
         return l.nombre(p) && p == fin;
     case 'S': // the kind, the separator
         return l.nombre(p) && l.texteouelement(p) && p == fin;

@@ -1,7 +1,8 @@
 // The string operations B (line ends, TABs or spaces added), Q
 // (replacements of a kind), S (TABs and line ends in place of a separator,
-// or the reverse), D (a character sought backwards), Y and Z (tables of
-// texts: the text cut into one, an item read or written) leave the same state
+// or the reverse), D (a character sought backwards), A (path and text
+// tools), Y and Z (tables of texts: the text cut into one, an item read or
+// written) leave the same state
 // from the decoded forms as from the bytes alone, after every statement:
 // every kind, kinds and counts out of range, fractional, NaN; texts empty,
 // of one byte, of accented letters of both cases; separators empty or with
@@ -237,6 +238,36 @@ TEST_F(DifferentielRetouches, TablesDeTextes)
     comparer(std::begin(cas), std::end(cas));
 }
 
+TEST_F(DifferentielRetouches, OutilsDeChemins)
+{
+    std::string outils;
+    for (const char* t :
+         {"c:\\dir\\f.txt", "c:f", "  a \\ b", "rien", "\\", "/tmp", "/nulle/part", "  abc ", "caf\xC3\xA9",
+          "l\xE2\x80\x99"
+          "an",
+          "\xE9t\xC9", "   "})
+        for (const char* m : {"0", "1", "2", "3", "4", "-1", "7", "2.5", "0 / 0"})
+            outils += std::string("s$(X,") + t + ")\ns$(A, " + m + ")\n";
+    const Cas cas[] = {
+        {"outils", {outils + "s$(X)\ns$(A, 0)\n"}, 10, 'A', 12 * 9 + 1, 0},
+        {"operandes",
+         {"m = 0\ns$(X,c:\\d\\f)\ns$(A, m)\ns$(X,c:\\d\\f)\ns$(A, m + 2)\nCALL(A, 20, 1)\n",
+          "V1 = 4\nV2$(X,caf\xC3\xA9)\nV2$(A, V1)\ns$(X,x:y)\ns$(A, V1 - 4)\nV3$(A, 3)\nENDSUB(A)\n"},
+         20,
+         'A',
+         3,
+         0},
+        {"elements",
+         {"TABLE(A, u$, 3)\ni = 1\nu$[1](X,c:\\d\\f)\nu$[1](A, 0)\nu$[i + 1](X,abc)\nu$[i + 1](A, 3)\n"
+          "u$[i](A, i - 1)\nu$[9](A, 0)\n"},
+         10,
+         'A',
+         4,
+         10},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as they
 // do.
@@ -244,7 +275,8 @@ TEST_F(DifferentielRetouches, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres({"m$(B, n, 1)", "m$(B, 1, n)", "m$(Q, n)", "m$(S, n,;)", "e$(S, 0,m$)",
                                  "m$(D, n,a, 1, e)", "m$(D, 0,a, n, e)", "e$(D, 0,m$, 1, n)",
-                                 "m$(Y, n, 1, e)", "m$(Y, 1, 1, n)", "m$(Z, n, 0, 0)", "m$(Z, 1, n, 1)"});
+                                 "m$(Y, n, 1, e)", "m$(Y, 1, 1, n)", "m$(Z, n, 0, 0)", "m$(Z, 1, n, 1)",
+                                 "m$(A, n)"});
 }
 
 } // namespace

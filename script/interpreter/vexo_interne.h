@@ -377,6 +377,9 @@ double lireoctets(std::string_view t, int n);
 // TABs or line ends in place of u (not empty, blanks taken off), or the
 // reverse, by the kind m (0 .. 3).
 void ajouterblancs(std::string& t, int genre, int n);
+// A: the path and text tool m (0 .. 4) applied to t; false when t is to
+// stay as it is (t is then unchanged).
+bool outilschemin(std::string& t, int m);
 double positionarriere(std::string_view t, std::string_view c, double ci, double p);
 void remplacerselon(std::string& t, int q);
 void remplacerseparateur(std::string& t, int m, const std::string& u);
