@@ -183,19 +183,7 @@ void opF()
 
 void opG()
 {
-    std::string s = cp1252::trim(texte());
-    double r = 0;
-    if (!s.empty()) {
-        for (char& c : s) {
-            if (c == '(')
-                c = '[';
-            if (c == ')')
-                c = ']';
-        }
-        if (std::count(s.begin(), s.end(), '[') == std::count(s.begin(), s.end(), ']'))
-            r = Vexo2::evalueformule(s, 1);
-    }
-    resultat(r);
+    resultat(valeurformule(texte()));
 }
 
 // I, J and X read their operands up to the end of the statement; with none
@@ -307,6 +295,22 @@ double lireoctets(std::string_view t, int n)
     if (n == 4)
         return static_cast<int32_t>(v);
     return v;
+}
+
+double valeurformule(std::string_view t)
+{
+    std::string s = cp1252::trim(t);
+    if (s.empty())
+        return 0;
+    for (char& c : s) {
+        if (c == '(')
+            c = '[';
+        if (c == ')')
+            c = ']';
+    }
+    if (std::count(s.begin(), s.end(), '[') != std::count(s.begin(), s.end(), ']'))
+        return 0;
+    return Vexo2::evalueformule(s, 1);
 }
 
 bool outilschemin(std::string& t, int m)

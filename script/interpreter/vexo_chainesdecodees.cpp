@@ -1,5 +1,5 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
-// C, R, D, I, V, U, E, K, W, P and O (B, Q, S and A in
+// C, R, D, I, V, U, E, K, W, P, O and G (B, Q, S and A in
 // vexo_chainesretouchees.cpp, Y and Z in vexo_chainestables.cpp), over
 // texts that are literals, text variables, text locals or elements of text
 // tables of one or two indices.
@@ -167,21 +167,26 @@ template <bool elements> [[gnu::noinline]] bool lireoctets(const Forme& f, const
     return true;
 }
 
-// L, M and N: the destination's length, or its text in capitals or small
-// letters.
+// L, M, N and G: the destination's length, its text in capitals or small
+// letters, or the value of the formula it holds (read after the
+// destination, as the bytes read it).
 template <bool elements> [[gnu::noinline]] bool mesurer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest;
-    if (!slotdu<elements>(f, m, o[0], base, dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
+    if (!slotdu<elements>(f, m, o[0], base, dest) ||
+        ((e.lettre == 'L' || e.lettre == 'G') && !nombresvalides(f, e, 1)))
         return false;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     adrdest = adressede<elements>(f, o[0], base, adrdest);
     if (e.lettre == 'L') {
         apresderniere<elements>(f, m, o[0], base, dest);
         rendre(f, o[1], static_cast<double>(t.size()));
+    } else if (e.lettre == 'G') {
+        apresderniere<elements>(f, m, o[0], base, dest);
+        rendre(f, o[1], valeurformule(t));
     } else {
         const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;
         for (char& c : t)

@@ -879,6 +879,7 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
         }
         return p == fin;
     case 'L':
+    case 'G': // the value of the text read as a formula
     case 'V': // the number the text begins with
     case 'U': // whether it is empty
         return l.nombre(p) && p == fin;

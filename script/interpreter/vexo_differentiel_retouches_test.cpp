@@ -2,7 +2,7 @@
 // (replacements of a kind), S (TABs and line ends in place of a separator,
 // or the reverse), D (a character sought backwards), A (path and text
 // tools), Y and Z (tables of texts: the text cut into one, an item read or
-// written) leave the same state
+// written) and G (the value of a formula) leave the same state
 // from the decoded forms as from the bytes alone, after every statement:
 // every kind, kinds and counts out of range, fractional, NaN; texts empty,
 // of one byte, of accented letters of both cases; separators empty or with
@@ -268,6 +268,48 @@ TEST_F(DifferentielRetouches, OutilsDeChemins)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// G: formulas of numbers, variables and locals, round brackets, brackets
+// that do not pair, blanks, empty texts, accented letters, a division by
+// zero; with the assignment filter on and off.
+TEST_F(DifferentielRetouches, Formules)
+{
+    std::string formules = "a = 3\n";
+    for (const char* t : {"2+3*4", " 4 ", "2*7#4", "1#0", "[2+3]*[1+1]", "2*", "SQR[16]+ABS[-2]", "A+1",
+                          "V1*2", "\xE9t\xE9", "", "   ", "=1+1", "1000000000000000*10+1"})
+        formules += std::string("s$(X,") + t + ")\ns$(G, r)\n";
+    formules += "s$(X,2*)\ns$(K, 4)\ns$(J,3+4)\ns$(G, r)\ns$(K, 5)\ns$(G, r)\n";
+    const Cas cas[] = {
+        {"formules", {formules}, 10, 'G', 16, 0},
+        {"operandes",
+         {"s$(X,a*2)\na = 4\nCALL(A, 20, 1)\n",
+          "V1 = 2\nV2$(X,V1+1)\nV2$(G, V3)\ns$(G, V4)\nV2$(G, r)\nENDSUB(A)\n"},
+         20,
+         'G',
+         3,
+         0},
+        {"elements",
+         {"TABLE(A, u$, 3)\ni = 1\nu$[1](X,2+2)\nu$[1](G, r)\nu$[i](G, r)\nu$[9](G, r)\n"},
+         10,
+         'G',
+         3,
+         10},
+    };
+    comparer(std::begin(cas), std::end(cas));
+    for (const int filtre : {1, 2}) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({"s$(X,20)\ns$(G, n)\ns$(X,-5)\ns$(G, n)\ns$(X,2.5)\ns$(G, n)\n"}, compile,
+                              [&] {
+                                  Vexo::modefiltre = static_cast<int16_t>(filtre);
+                                  Vexo::limitebasse = 0;
+                                  Vexo::limitehaute = 10;
+                              }),
+                  "")
+            << filtre;
+        EXPECT_EQ(decodees(10, 'G'), 3) << filtre;
+    }
+    Vexo::modefiltre = 0;
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as they
 // do.
@@ -276,7 +318,7 @@ TEST_F(DifferentielRetouches, VariableDUnAutreGenre)
     essaisregards::autresgenres({"m$(B, n, 1)", "m$(B, 1, n)", "m$(Q, n)", "m$(S, n,;)", "e$(S, 0,m$)",
                                  "m$(D, n,a, 1, e)", "m$(D, 0,a, n, e)", "e$(D, 0,m$, 1, n)",
                                  "m$(Y, n, 1, e)", "m$(Y, 1, 1, n)", "m$(Z, n, 0, 0)", "m$(Z, 1, n, 1)",
-                                 "m$(A, n)"});
+                                 "m$(A, n)", "m$(G, n)"});
 }
 
 } // namespace

@@ -380,6 +380,9 @@ void ajouterblancs(std::string& t, int genre, int n);
 // A: the path and text tool m (0 .. 4) applied to t; false when t is to
 // stay as it is (t is then unchanged).
 bool outilschemin(std::string& t, int m);
+// G: the value of the formula t (blanks taken off, round brackets read as
+// square ones); 0 when it is empty or its brackets do not pair.
+double valeurformule(std::string_view t);
 double positionarriere(std::string_view t, std::string_view c, double ci, double p);
 void remplacerselon(std::string& t, int q);
 void remplacerseparateur(std::string& t, int m, const std::string& u);
