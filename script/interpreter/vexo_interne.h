@@ -377,15 +377,15 @@ double lireoctets(std::string_view t, int n);
 // TABs or line ends in place of u (not empty, blanks taken off), or the
 // reverse, by the kind m (0 .. 3).
 void ajouterblancs(std::string& t, int genre, int n);
+double positionarriere(std::string_view t, std::string_view c, double ci, double p);
+void remplacerselon(std::string& t, int q);
+void remplacerseparateur(std::string& t, int m, const std::string& u);
 // A: the path and text tool m (0 .. 4) applied to t; false when t is to
 // stay as it is (t is then unchanged).
 bool outilschemin(std::string& t, int m);
 // G: the value of the formula t (blanks taken off, round brackets read as
 // square ones); 0 when it is empty or its brackets do not pair.
 double valeurformule(std::string_view t);
-double positionarriere(std::string_view t, std::string_view c, double ci, double p);
-void remplacerselon(std::string& t, int q);
-void remplacerseparateur(std::string& t, int m, const std::string& u);
 // Y: the tables of texts emptied (m 0: table t, 0 .. 9, or all of them for
 // 10), or the count of items of table t (m 2); the text (blanks taken off)
 // cut at its bars into table t, answering its count of items (0, nothing
