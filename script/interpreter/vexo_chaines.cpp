@@ -265,18 +265,16 @@ bool hexadecimal(const std::string& t, std::string& r)
 
 void ecrireoctets(double x, std::string& t)
 {
-    x = std::trunc(x);
+    x = tronquer(x);
     if (!(x >= -2147483648.0 && x <= 2147483647.0) || x == 0) {
         t.assign(1, '\0');
         return;
     }
     const auto v = static_cast<uint32_t>(static_cast<int32_t>(x));
-    std::size_t n = 4;
-    while ((v >> (8 * (n - 1))) == 0) // v is not 0
-        --n;
-    t.resize(n);
-    for (std::size_t k = 0; k < n; ++k)
-        t[k] = static_cast<char>(v >> (8 * (n - 1 - k)));
+    const std::size_t n = v >= 1u << 24 ? 4 : v >= 1u << 16 ? 3 : v >= 1u << 8 ? 2 : 1;
+    const char octets[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                            static_cast<char>(v)};
+    t.assign(octets + 4 - n, n);
 }
 
 double lireoctets(std::string_view t, int n)

@@ -148,8 +148,9 @@ template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, con
 }
 
 // O: the destination's first characters read as a number of as many
-// bytes, given to the last operand. Each operand is read in turn as the
-// bytes read them: the destination, the count, the result.
+// bytes, given to the last operand. A result into a place sets all that
+// reading the destination and the count sets but for indtextetab (as V's
+// does); else each operand is read in turn as the bytes read them.
 template <bool elements> [[gnu::noinline]] bool lireoctets(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -158,11 +159,20 @@ template <bool elements> [[gnu::noinline]] bool lireoctets(const Forme& f, const
     int32_t dest;
     if (!slotdu<elements>(f, m, o[0], base, dest) || !nombresvalides(f, e, 1))
         return false;
-    adrdest = adressede<elements>(f, o[0], base, adrdest);
-    apresderniere<elements>(f, m, o[0], base, dest);
-    lirenombre(f, o[1]);
-    const int n = static_cast<int>(borner(std::trunc(valnum), 1, 4));
-    rendre(f, o[2], Vexo::lireoctets(vartextes[static_cast<std::size_t>(dest)], n));
+    double n;
+    if (o[2].tag == tagvariable || o[2].tag == taglocale) {
+        if constexpr (elements)
+            indtextetab = 0;
+        n = valeurnombre(f, o[1], base);
+    } else {
+        adrdest = adressede<elements>(f, o[0], base, adrdest);
+        apresderniere<elements>(f, m, o[0], base, dest);
+        lirenombre(f, o[1]);
+        n = valnum;
+    }
+    rendre(f, o[2],
+           Vexo::lireoctets(vartextes[static_cast<std::size_t>(dest)],
+                            static_cast<int>(borner(tronquer(n), 1, 4))));
     finchaine<elements>(f, e);
     return true;
 }
