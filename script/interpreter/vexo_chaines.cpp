@@ -3,7 +3,6 @@
 // variable given as their last operand.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "common/decodeutf8.h"
 #include "common/dsencrypt.h"
@@ -112,11 +111,30 @@ double positiontexte(std::string t, std::string s, double ci, double debut)
 namespace
 {
 
-std::string hexa(uint32_t v)
+constexpr char chiffreshexa[] = "0123456789ABCDEF";
+
+// v's hexadecimal digits in capitals, without leading zeros ("0" for 0),
+// written over r.
+void ecrirehexa(uint32_t v, std::string& r)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%X", v);
-    return buf;
+    char buf[8];
+    char* p = buf + sizeof buf;
+    do {
+        *--p = chiffreshexa[v & 15];
+        v >>= 4;
+    } while (v != 0);
+    r.assign(p, buf + sizeof buf);
+}
+
+// t without its blanks at both ends, as cp1252::trim leaves it.
+std::string_view sansblancs(std::string_view t)
+{
+    std::size_t debut = 0, fin = t.size();
+    while (debut < fin && t[debut] == ' ')
+        ++debut;
+    while (fin > debut && t[fin - 1] == ' ')
+        --fin;
+    return t.substr(debut, fin - debut);
 }
 
 void opA()
@@ -125,45 +143,8 @@ void opA()
     if (!nombre(0, 4, m))
         return;
     std::string t = texte();
-    if (t.empty())
-        return;
-    switch (static_cast<int>(m)) {
-    case 0:
-        for (std::size_t k = t.size(); k-- > 0;) {
-            if (t[k] == ':') {
-                ecrire(cp1252::trim(t.substr(0, k + 1)));
-                return;
-            }
-            if (t[k] == '\\') {
-                ecrire(cp1252::trim(t.substr(0, k)));
-                return;
-            }
-        }
-        return;
-    case 1: // no short form of paths here: an existing path stands as it is
-        ecrire(fichiers::existe(t) ? t : std::string());
-        return;
-    case 2:
-        ecrire(fichiers::existe(t) ? cp1252::lower(t) : std::string());
-        return;
-    case 3: {
-        std::string s = cp1252::trim(t);
-        if (s.empty())
-            return;
-        Module1::chiffreurprogramme.KeyString(clescript);
-        ecrire(Module1::chiffreurprogramme.Encrypt(s));
-        return;
-    }
-    default: {
-        std::string s = cp1252::trim(t);
-        if (s.empty())
-            return;
-        if (s.find("\xC3\xA9") != std::string::npos || s.find("\xC3\xAA") != std::string::npos ||
-            s.find("\x80\x99") != std::string::npos)
-            ecrire(Module1::decodeutf8(s));
-        return;
-    }
-    }
+    if (outilschemin(t, static_cast<int>(m)))
+        ecrire(t);
 }
 
 void opB()
@@ -171,34 +152,9 @@ void opB()
     lirenombres(2, 1);
     if (etatexec != 0)
         return;
-    int genre = static_cast<int>(borner(tabargs[0], 0, 6));
-    int n = static_cast<int>(borner(tabargs[1], 1, 65535));
     std::string t = texte();
-    for (int i = 0; i < n; ++i) {
-        switch (genre) {
-        case 0:
-            t += "\r\n";
-            break;
-        case 1:
-            t += '\t';
-            break;
-        case 2:
-            t.insert(t.begin(), '\t');
-            break;
-        case 3:
-            t = '\t' + t + '\t';
-            break;
-        case 4:
-            t.insert(t.begin(), ' ');
-            break;
-        case 5:
-            t += ' ';
-            break;
-        default:
-            t = ' ' + t + ' ';
-            break;
-        }
-    }
+    ajouterblancs(t, static_cast<int>(borner(tabargs[0], 0, 6)),
+                  static_cast<int>(borner(tabargs[1], 1, 65535)));
     ecrire(t);
 }
 
@@ -206,30 +162,13 @@ void opD()
 {
     double ci;
     std::string c;
-    double p;
     if (!nombre(0, 1, ci) || !chaine(c))
         return;
     lireoperande(modenombre);
     if (etatexec != 0)
         return;
-    p = std::trunc(valnum);
-    std::string t = texte();
-    double r = 0;
-    c = cp1252::trim(c);
-    if (!t.empty() && !c.empty()) {
-        char cherche = ci == 1 ? cp1252::upper(c[0]) : c[0];
-        long pos = static_cast<long>(borner(p, 1, static_cast<double>(t.size())));
-        for (long k = pos; k >= 1; --k) {
-            char ch = t[static_cast<std::size_t>(k - 1)];
-            if (ci == 1)
-                ch = cp1252::upper(ch);
-            if (ch == cherche) {
-                r = static_cast<double>(k);
-                break;
-            }
-        }
-    }
-    resultat(r);
+    const double p = std::trunc(valnum);
+    resultat(positionarriere(texte(), c, ci, p));
 }
 
 void opF()
@@ -244,19 +183,7 @@ void opF()
 
 void opG()
 {
-    std::string s = cp1252::trim(texte());
-    double r = 0;
-    if (!s.empty()) {
-        for (char& c : s) {
-            if (c == '(')
-                c = '[';
-            if (c == ')')
-                c = ']';
-        }
-        if (std::count(s.begin(), s.end(), '[') == std::count(s.begin(), s.end(), ']'))
-            r = Vexo2::evalueformule(s, 1);
-    }
-    resultat(r);
+    resultat(valeurformule(texte()));
 }
 
 // I, J and X read their operands up to the end of the statement; with none
@@ -330,10 +257,283 @@ bool majusculeinitiale(std::string& t)
 bool hexadecimal(const std::string& t, std::string& r)
 {
     int32_t v;
-    if (!numtext::toInt32(numtext::val(cp1252::trim(t)), v))
+    if (!numtext::toInt32(numtext::val(sansblancs(t)), v))
         return false;
-    r = hexa(static_cast<uint32_t>(v));
+    ecrirehexa(static_cast<uint32_t>(v), r);
     return true;
+}
+
+void ecrireoctets(double x, std::string& t)
+{
+    x = tronquer(x);
+    if (!(x >= -2147483648.0 && x <= 2147483647.0) || x == 0) {
+        t.assign(1, '\0');
+        return;
+    }
+    const auto v = static_cast<uint32_t>(static_cast<int32_t>(x));
+    const std::size_t n = v >= 1u << 24 ? 4 : v >= 1u << 16 ? 3 : v >= 1u << 8 ? 2 : 1;
+    const char octets[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                            static_cast<char>(v)};
+    t.assign(octets + 4 - n, n);
+}
+
+double lireoctets(std::string_view t, int n)
+{
+    if (t.empty())
+        return 0;
+    uint32_t v = 0;
+    uint8_t c = 0;
+    for (int k = 0; k < n; ++k) {
+        if (static_cast<std::size_t>(k) < t.size())
+            c = static_cast<uint8_t>(t[static_cast<std::size_t>(k)]);
+        v = v << 8 | c;
+    }
+    if (n <= 2)
+        return static_cast<int16_t>(static_cast<uint16_t>(v));
+    if (n == 4)
+        return static_cast<int32_t>(v);
+    return v;
+}
+
+double valeurformule(std::string_view t)
+{
+    std::string s = cp1252::trim(t);
+    if (s.empty())
+        return 0;
+    for (char& c : s) {
+        if (c == '(')
+            c = '[';
+        if (c == ')')
+            c = ']';
+    }
+    if (std::count(s.begin(), s.end(), '[') != std::count(s.begin(), s.end(), ']'))
+        return 0;
+    return Vexo2::evalueformule(s, 1);
+}
+
+bool outilschemin(std::string& t, int m)
+{
+    if (t.empty())
+        return false;
+    std::string r;
+    switch (m) {
+    case 0:
+        for (std::size_t k = t.size(); k-- > 0;) {
+            if (t[k] == ':') {
+                r = cp1252::trim(std::string_view(t).substr(0, k + 1));
+                break;
+            }
+            if (t[k] == '\\') {
+                r = cp1252::trim(std::string_view(t).substr(0, k));
+                break;
+            }
+            if (k == 0)
+                return false;
+        }
+        break;
+    case 1: // no short form of paths here: an existing path stands as it is
+        if (!fichiers::existe(t))
+            t.clear();
+        return true;
+    case 2:
+        r = fichiers::existe(t) ? cp1252::lower(t) : std::string();
+        break;
+    case 3: {
+        const std::string s = cp1252::trim(t);
+        if (s.empty())
+            return false;
+        Module1::chiffreurprogramme.KeyString(clescript);
+        r = Module1::chiffreurprogramme.Encrypt(s);
+        break;
+    }
+    default: {
+        const std::string s = cp1252::trim(t);
+        if (s.empty())
+            return false;
+        if (s.find("\xC3\xA9") == std::string::npos && s.find("\xC3\xAA") == std::string::npos &&
+            s.find("\x80\x99") == std::string::npos)
+            return false;
+        r = Module1::decodeutf8(s);
+        break;
+    }
+    }
+    t.swap(r);
+    return true;
+}
+
+void ajouterblancs(std::string& t, int genre, int n)
+{
+    const auto k = static_cast<std::size_t>(n);
+    switch (genre) {
+    case 0:
+        t.reserve(t.size() + 2 * k);
+        for (std::size_t i = 0; i < k; ++i)
+            t += "\r\n";
+        break;
+    case 1:
+        t.append(k, '\t');
+        break;
+    case 2:
+        t.insert(0, k, '\t');
+        break;
+    case 3:
+        t.insert(0, k, '\t');
+        t.append(k, '\t');
+        break;
+    case 4:
+        t.insert(0, k, ' ');
+        break;
+    case 5:
+        t.append(k, ' ');
+        break;
+    default:
+        t.insert(0, k, ' ');
+        t.append(k, ' ');
+        break;
+    }
+}
+
+double positionarriere(std::string_view t, std::string_view c, double ci, double p)
+{
+    c = sansblancs(c);
+    if (t.empty() || c.empty())
+        return 0;
+    const char cherche = ci == 1 ? cp1252::upper(c[0]) : c[0];
+    for (auto k = static_cast<long>(borner(p, 1, static_cast<double>(t.size()))); k >= 1; --k) {
+        char ch = t[static_cast<std::size_t>(k - 1)];
+        if (ci == 1)
+            ch = cp1252::upper(ch);
+        if (ch == cherche)
+            return static_cast<double>(k);
+    }
+    return 0;
+}
+
+void remplacerselon(std::string& t, int q)
+{
+    switch (q) {
+    case 0:
+        t = remplacertexte(std::move(t), "\t", " ");
+        break;
+    case 1:
+        t = remplacertexte(std::move(t), " ", "\t");
+        break;
+    case 2:
+        t = remplacertexte(std::move(t), " ", "_");
+        break;
+    case 3:
+        t = remplacertexte(std::move(t), "_", " ");
+        break;
+    case 4:
+        t = remplacertexte(std::move(t), "\r\n", " ");
+        break;
+    case 5:
+        t = remplacertexte(std::move(t), " ", "\r\n");
+        break;
+    case 6:
+        t = remplacertexte(std::move(t), "\"", "'");
+        break;
+    case 7:
+        t = remplacertexte(std::move(t), "'", "\"");
+        break;
+    case 8:
+        t = remplacertexte(std::move(t), "\"", " ");
+        break;
+    case 9:
+        t = remplacertexte(std::move(t), "'", " ");
+        break;
+    case 10:
+        t = remplacertexte(remplacertexte(std::move(t), "\r\n", "%#1"), "\t", "%#2");
+        break;
+    case 11:
+        t = remplacertexte(remplacertexte(std::move(t), "%#1", "\r\n"), "%#2", "\t");
+        break;
+    case 12:
+        t = remplacertexte(remplacertexte(std::move(t), "(", "{"), ")", "}");
+        break;
+    default:
+        t = remplacertexte(remplacertexte(std::move(t), "{", "("), "}", ")");
+        break;
+    }
+}
+
+void remplacerseparateur(std::string& t, int m, const std::string& u)
+{
+    switch (m) {
+    case 0:
+        t = remplacertexte(std::move(t), u, "\t");
+        break;
+    case 1:
+        t = remplacertexte(std::move(t), "\t", u);
+        break;
+    case 2:
+        t = remplacertexte(std::move(t), u, "\r\n");
+        break;
+    default:
+        t = remplacertexte(std::move(t), "\r\n", u);
+        break;
+    }
+}
+
+double tabledetextes(double t, int m)
+{
+    if (m == 0) {
+        const int n = static_cast<int>(borner(t, 0, 10));
+        for (int k = 0; k < 10; ++k) {
+            if (n == 10 || k == n) {
+                tablesvar[static_cast<std::size_t>(k)].clear();
+                tablesvarpresentes[static_cast<std::size_t>(k)] = false;
+            }
+        }
+        return 0;
+    }
+    const auto n = static_cast<std::size_t>(borner(t, 0, 9));
+    return tablesvarpresentes[n] && !tablesvar[n].empty() ? static_cast<double>(tablesvar[n].size() - 1) : 0;
+}
+
+double decoupertexte(std::string_view texte, double t)
+{
+    const auto n = static_cast<std::size_t>(borner(t, 0, 9));
+    const std::string_view s = sansblancs(texte);
+    if (s.empty())
+        return 0;
+    // Each piece up to a bar, the last one's bar put after it when the text
+    // ends without one, then an empty item: written over the items the
+    // table holds, so that a table cut again and again keeps its room.
+    std::vector<std::string>& items = tablesvar[n];
+    std::size_t k = 0;
+    auto poser = [&](std::string_view piece) {
+        if (k < items.size())
+            items[k].assign(piece);
+        else
+            items.emplace_back(piece);
+        ++k;
+    };
+    for (std::size_t d = 0;;) {
+        const std::size_t p = s.find('|', d);
+        if (p == std::string_view::npos) {
+            if (d < s.size())
+                poser(s.substr(d));
+            break;
+        }
+        poser(s.substr(d, p - d));
+        d = p + 1;
+    }
+    items.resize(k + 1);
+    items[k].clear();
+    tablesvarpresentes[n] = true;
+    return static_cast<double>(k);
+}
+
+std::string* elementdetable(double t, double i)
+{
+    const auto n = static_cast<std::size_t>(borner(t, 0, 9));
+    const double index = borner(i, 0, 65535);
+    const double u =
+        (tablesvarpresentes[n] && !tablesvar[n].empty()) ? static_cast<double>(tablesvar[n].size() - 1) : 0;
+    if (!(u >= 1 && index <= u - 1))
+        return nullptr;
+    return &tablesvar[n][static_cast<std::size_t>(index)];
 }
 
 void retoucher(std::string& t, int k)
@@ -382,47 +582,16 @@ void opO()
     double n;
     if (!nombre(1, 4, n))
         return;
-    std::string t = texte();
-    if (t.empty()) {
-        resultat(0);
-        return;
-    }
-    std::string chiffres;
-    char dernier[3] = "00";
-    for (int k = 0; k < static_cast<int>(n); ++k) {
-        if (static_cast<std::size_t>(k) < t.size())
-            std::snprintf(dernier, sizeof dernier, "%02X",
-                          static_cast<uint8_t>(t[static_cast<std::size_t>(k)]));
-        chiffres += dernier;
-    }
-    uint32_t v = static_cast<uint32_t>(std::stoul(chiffres, nullptr, 16));
-    double r;
-    if (chiffres.size() <= 4)
-        r = static_cast<int16_t>(static_cast<uint16_t>(v));
-    else if (chiffres.size() == 8)
-        r = static_cast<int32_t>(v);
-    else
-        r = v;
-    resultat(r);
+    resultat(lireoctets(texte(), static_cast<int>(n)));
 }
 
 void opP()
 {
-    double x;
     lireoperande(modenombre);
     if (etatexec != 0)
         return;
-    x = std::trunc(valnum);
-    if (!(x >= -2147483648.0 && x <= 2147483647.0) || x == 0) {
-        ecrire(std::string(1, '\0'));
-        return;
-    }
-    std::string h = hexa(static_cast<uint32_t>(static_cast<int32_t>(x)));
-    if (h.size() % 2)
-        h.insert(h.begin(), '0');
     std::string out;
-    for (std::size_t k = 0; k < h.size(); k += 2)
-        out += static_cast<char>(std::stoi(h.substr(k, 2), nullptr, 16));
+    ecrireoctets(valnum, out);
     ecrire(out);
 }
 
@@ -432,50 +601,7 @@ void opQ()
     if (!nombre(0, 13, q))
         return;
     std::string t = texte();
-    switch (static_cast<int>(q)) {
-    case 0:
-        t = remplacertexte(t, "\t", " ");
-        break;
-    case 1:
-        t = remplacertexte(t, " ", "\t");
-        break;
-    case 2:
-        t = remplacertexte(t, " ", "_");
-        break;
-    case 3:
-        t = remplacertexte(t, "_", " ");
-        break;
-    case 4:
-        t = remplacertexte(t, "\r\n", " ");
-        break;
-    case 5:
-        t = remplacertexte(t, " ", "\r\n");
-        break;
-    case 6:
-        t = remplacertexte(t, "\"", "'");
-        break;
-    case 7:
-        t = remplacertexte(t, "'", "\"");
-        break;
-    case 8:
-        t = remplacertexte(t, "\"", " ");
-        break;
-    case 9:
-        t = remplacertexte(t, "'", " ");
-        break;
-    case 10:
-        t = remplacertexte(remplacertexte(t, "\r\n", "%#1"), "\t", "%#2");
-        break;
-    case 11:
-        t = remplacertexte(remplacertexte(t, "%#1", "\r\n"), "%#2", "\t");
-        break;
-    case 12:
-        t = remplacertexte(remplacertexte(t, "(", "{"), ")", "}");
-        break;
-    default:
-        t = remplacertexte(remplacertexte(t, "{", "("), "}", ")");
-        break;
-    }
+    remplacerselon(t, static_cast<int>(q));
     ecrire(t);
 }
 
@@ -498,20 +624,7 @@ void opS()
     if (u.empty())
         return;
     std::string t = texte();
-    switch (static_cast<int>(m)) {
-    case 0:
-        t = remplacertexte(t, u, "\t");
-        break;
-    case 1:
-        t = remplacertexte(t, "\t", u);
-        break;
-    case 2:
-        t = remplacertexte(t, u, "\r\n");
-        break;
-    default:
-        t = remplacertexte(t, "\r\n", u);
-        break;
-    }
+    remplacerseparateur(t, static_cast<int>(m), u);
     ecrire(t);
 }
 
@@ -537,40 +650,8 @@ void opY()
     lirenombres(2, 1);
     if (etatexec != 0)
         return;
-    double t = tabargs[0];
-    int m = static_cast<int>(borner(tabargs[1], 0, 2));
-    double r = 0;
-    if (m == 0) {
-        int n = static_cast<int>(borner(t, 0, 10));
-        for (int k = 0; k < 10; ++k) {
-            if (n == 10 || k == n) {
-                tablesvar[static_cast<std::size_t>(k)].clear();
-                tablesvarpresentes[static_cast<std::size_t>(k)] = false;
-            }
-        }
-    } else {
-        std::size_t n = static_cast<std::size_t>(borner(t, 0, 9));
-        if (m == 1) {
-            std::string s = cp1252::trim(texte());
-            if (!s.empty()) {
-                if (s.back() != '|')
-                    s += '|';
-                std::vector<std::string> items;
-                std::size_t d = 0, p;
-                while ((p = s.find('|', d)) != std::string::npos) {
-                    items.push_back(s.substr(d, p - d));
-                    d = p + 1;
-                }
-                items.emplace_back();
-                tablesvar[n] = std::move(items);
-                tablesvarpresentes[n] = true;
-                r = static_cast<double>(tablesvar[n].size() - 1);
-            }
-        } else if (tablesvarpresentes[n] && !tablesvar[n].empty()) {
-            r = static_cast<double>(tablesvar[n].size() - 1);
-        }
-    }
-    resultat(r);
+    const int m = static_cast<int>(borner(tabargs[1], 0, 2));
+    resultat(m == 1 ? decoupertexte(texte(), tabargs[0]) : tabledetextes(tabargs[0], m));
 }
 
 void opZ()
@@ -578,18 +659,13 @@ void opZ()
     lirenombres(3, 1);
     if (etatexec != 0)
         return;
-    std::size_t n = static_cast<std::size_t>(borner(tabargs[0], 0, 9));
-    double index = borner(tabargs[1], 0, 65535);
-    int mode = static_cast<int>(borner(tabargs[2], 0, 1));
-    double u =
-        (tablesvarpresentes[n] && !tablesvar[n].empty()) ? static_cast<double>(tablesvar[n].size() - 1) : 0;
-    bool present = u >= 1 && index <= u - 1;
-    if (mode == 1) {
-        if (present)
-            tablesvar[n][static_cast<std::size_t>(index)] = cp1252::trim(texte());
+    std::string* element = elementdetable(tabargs[0], tabargs[1]);
+    if (static_cast<int>(borner(tabargs[2], 0, 1)) == 1) {
+        if (element != nullptr)
+            *element = cp1252::trim(texte());
         return;
     }
-    ecrire(present ? tablesvar[n][static_cast<std::size_t>(index)] : std::string());
+    ecrire(element != nullptr ? *element : std::string());
 }
 
 } // namespace

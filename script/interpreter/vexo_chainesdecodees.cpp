@@ -1,10 +1,11 @@
 // The string operations run from the decoded form: X, J, T, L, M, N, H, F,
-// C, R, I, V, U, E, K and W, over texts that are literals, text variables,
-// text locals or elements of text tables of one or two indices.
-#include "script/interpreter/vexo_lecture.h"
+// C, R, D, I, V, U, E, K, W, P, O and G (B, Q, S and A in
+// vexo_chainesretouchees.cpp, Y and Z in vexo_chainestables.cpp), over
+// texts that are literals, text variables, text locals or elements of text
+// tables of one or two indices.
+#include "script/interpreter/vexo_chainesformes.h"
 
 #include "platform/text/numbers.h"
-#include "script/interpreter/vexo_elementsgrille.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo::rapide
@@ -31,32 +32,6 @@ const Casse& casse()
 }
 
 std::string travail; // a text built aside when X reads its own destination
-
-// The end of every string operation run here.
-template <bool elements> [[gnu::always_inline]] inline void finchaine(const Forme& f, const Enonce& e)
-{
-    adrtableau =
-        elements && e.aux >= 2 ? nomelement(f.operandes[e.premier + static_cast<uint32_t>(e.aux - 2)]) : 0;
-    valtexte.clear();
-    drapaffectation = 0;
-    ptrinstr = e.suivant;
-}
-
-// slottexte of any text operand of a string operation (of a statement
-// without elements when not `elements`), an element of one or two indices
-// among them (two: vexo_elementsgrille.cpp, out of this file, so that the
-// rest keeps its shape). What reading one leaves is found as for an element
-// of one index, from its last index (Operande::adresse).
-template <bool elements>
-[[gnu::always_inline]] inline bool slotdu(const Forme& f, const uint8_t* m, const Operande& o, int32_t base,
-                                          int32_t& slot)
-{
-    if (elements && o.tag == tagindexee) {
-        slot = o.op == deuxindices ? slotgrille(f, m, o, base) : slotelement(f, m, o, base);
-        return slot >= 0;
-    }
-    return slottexte(m, o, slot);
-}
 
 // The places of the texts of a statement, by operand.
 std::array<int32_t, 256> places;
@@ -147,8 +122,8 @@ template <bool elements> [[gnu::noinline]] bool joindre(const Forme& f, const En
     return true;
 }
 
-// T: the number's text written into the destination, a whole number's
-// digits straight over it. The number is read after the destination: of
+// T and P: the number's text written into the destination, a whole
+// number's digits straight over it, or the number's bytes. The number is read after the destination: of
 // what reading the destination sets, only adrdest (and the table of an
 // element) outlives the number's read.
 template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, const Enonce& e)
@@ -162,7 +137,9 @@ template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, con
     lirenombre(f, o[1]);
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     int64_t n;
-    if (entierT(valnum, n))
+    if (e.lettre == 'P')
+        ecrireoctets(valnum, t);
+    else if (entierT(valnum, n))
         ecrireentier(n, t);
     else
         ecrirenombreT(valnum, t);
@@ -170,21 +147,56 @@ template <bool elements> [[gnu::noinline]] bool ecrirenombre(const Forme& f, con
     return true;
 }
 
-// L, M and N: the destination's length, or its text in capitals or small
-// letters.
+// O: the destination's first characters read as a number of as many
+// bytes, given to the last operand. A result into a place sets all that
+// reading the destination and the count sets but for indtextetab (as V's
+// does); else each operand is read in turn as the bytes read them.
+template <bool elements> [[gnu::noinline]] bool lireoctets(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t dest;
+    if (!slotdu<elements>(f, m, o[0], base, dest) || !nombresvalides(f, e, 1))
+        return false;
+    double n;
+    if (o[2].tag == tagvariable || o[2].tag == taglocale) {
+        if constexpr (elements)
+            indtextetab = 0;
+        n = valeurnombre(f, o[1], base);
+    } else {
+        adrdest = adressede<elements>(f, o[0], base, adrdest);
+        apresderniere<elements>(f, m, o[0], base, dest);
+        lirenombre(f, o[1]);
+        n = valnum;
+    }
+    rendre(f, o[2],
+           Vexo::lireoctets(vartextes[static_cast<std::size_t>(dest)],
+                            static_cast<int>(borner(tronquer(n), 1, 4))));
+    finchaine<elements>(f, e);
+    return true;
+}
+
+// L, M, N and G: the destination's length, its text in capitals or small
+// letters, or the value of the formula it holds (read after the
+// destination, as the bytes read it).
 template <bool elements> [[gnu::noinline]] bool mesurer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t dest;
-    if (!slotdu<elements>(f, m, o[0], base, dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
+    if (!slotdu<elements>(f, m, o[0], base, dest) ||
+        ((e.lettre == 'L' || e.lettre == 'G') && !nombresvalides(f, e, 1)))
         return false;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     adrdest = adressede<elements>(f, o[0], base, adrdest);
     if (e.lettre == 'L') {
         apresderniere<elements>(f, m, o[0], base, dest);
         rendre(f, o[1], static_cast<double>(t.size()));
+    } else if (e.lettre == 'G') {
+        apresderniere<elements>(f, m, o[0], base, dest);
+        rendre(f, o[1], valeurformule(t));
     } else {
         const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;
         for (char& c : t)
@@ -238,11 +250,10 @@ template <bool elements> [[gnu::noinline]] bool changer(const Forme& f, const En
         retoucher(t, static_cast<int>(borner(std::trunc(valnum), 0, 9)));
     } else {
         apresderniere<elements>(f, m, o[0], base, dest);
-        std::string r;
         if (e.lettre == 'E')
             majusculeinitiale(t);
-        else if (hexadecimal(t, r))
-            t.swap(r);
+        else
+            hexadecimal(t, t); // t stays as it is when it holds no number
     }
     finchaine<elements>(f, e);
     return true;
@@ -273,16 +284,6 @@ template <bool elements> [[gnu::noinline]] bool remplacer(const Forme& f, const 
     }
     finchaine<elements>(f, e);
     return true;
-}
-
-// A number of F, C or R read before the last operand: its value, and the
-// place it names in `adr` (when it names one).
-[[gnu::always_inline]] inline double lirenombrede(const Forme& f, const Operande& o, int32_t base,
-                                                  int32_t& adr)
-{
-    const double v = valeurnombre(f, o, base);
-    adr = adressesuivie(f, o, base, adr);
-    return v;
 }
 
 // F: the first or last characters of the destination kept.
@@ -382,9 +383,10 @@ template <bool elements> [[gnu::noinline]] bool morceaux(const Forme& f, const E
     return true;
 }
 
-// C and R: the destination compared with a text, or the text sought in it,
-// the result given to the last operand. C takes case into account but when
-// its number, truncated into 0 .. 1, is 1: from 1 on.
+// C, R and D: the destination compared with a text, the text sought in it,
+// or the text's first character sought backwards in it, the result given to
+// the last operand. C takes case into account but when its number,
+// truncated into 0 .. 1, is 1: from 1 on.
 template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -402,28 +404,32 @@ template <bool elements, bool r> [[gnu::noinline]] bool comparer(const Forme& f,
     if (resultat.tag == tagvariable || resultat.tag == taglocale) {
         ci = valeurnombre(f, o[1], base);
         if (r)
-            debut = borner(tronquer(valeurnombre(f, o[3], base)), 0, 65535);
+            debut = tronquer(valeurnombre(f, o[3], base));
     } else {
         int32_t adr = adressede<elements>(f, o[0], base, adrdest);
         ci = lirenombrede(f, o[1], base, adr);
         adr = adressede<elements>(f, o[2], base, adr);
         if (r)
-            debut = borner(tronquer(lirenombrede(f, o[3], base, adr)), 0, 65535);
+            debut = tronquer(lirenombrede(f, o[3], base, adr));
         adrdest = adr;
     }
     // Both texts in place: nothing writes a text before the result.
     const std::string& t = vartextes[static_cast<std::size_t>(dest)];
     const std::string_view texte = textedu<elements>(f, mem(), o[2], s);
-    const double v = r ? positiondans(t, texte, borner(tronquer(ci), 0, 1), debut)
-                     : memetexte(t, texte, ci >= 1) ? 1
-                                                    : 0;
+    double v;
+    if (!r)
+        v = memetexte(t, texte, ci >= 1) ? 1 : 0;
+    else if (e.lettre == 'D')
+        v = positionarriere(t, texte, borner(tronquer(ci), 0, 1), debut);
+    else
+        v = positiondans(t, texte, borner(tronquer(ci), 0, 1), borner(debut, 0, 65535));
     rendre(f, resultat, v);
     finchaine<elements>(f, e);
     return true;
 }
 
-// The string operations X, J, T, L, M, N, H, F, C, R, I, V, U, E, K and
-// W, of a statement with elements among its texts or not.
+// The string operations run here, of a statement with elements among its
+// texts or not.
 template <bool elements> [[gnu::always_inline]] inline bool operation(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
@@ -431,7 +437,18 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'J':
         return joindre<elements>(f, e);
     case 'T':
+    case 'P':
         return ecrirenombre<elements>(f, e);
+    case 'O':
+        return lireoctets<elements>(f, e);
+    case 'B':
+    case 'Q':
+    case 'S':
+    case 'A':
+        return retoucherchaine<elements>(f, e);
+    case 'Y':
+    case 'Z':
+        return tablechaine<elements>(f, e);
     case 'H':
         return remplacer<elements>(f, e);
     case 'F':
@@ -439,6 +456,7 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'C':
         return comparer<elements, false>(f, e);
     case 'R':
+    case 'D':
         return comparer<elements, true>(f, e);
     case 'I':
         return morceaux<elements>(f, e);

@@ -879,11 +879,24 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
         }
         return p == fin;
     case 'L':
+    case 'G': // the value of the text read as a formula
     case 'V': // the number the text begins with
     case 'U': // whether it is empty
         return l.nombre(p) && p == fin;
     case 'T':
+    case 'P': // the number whose bytes are written
         return l.nombre(p) && p == fin;
+    case 'O': // the count of characters, the result
+    case 'B': // the kind, the count
+        return l.nombre(p) && l.nombre(p) && p == fin;
+    case 'Y': // the table, what is done with it, the result
+    case 'Z': // the table, the item, read or written
+        return l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin;
+    case 'Q': // the kind of replacement
+    case 'A': // the tool
+        return l.nombre(p) && p == fin;
+    case 'S': // the kind, the separator
+        return l.nombre(p) && l.texteouelement(p) && p == fin;
     case 'M':
     case 'N':
     case 'E': // the first letter in capitals
@@ -898,6 +911,7 @@ bool operationlue(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'C': // without regard to case or not, the text, the result
         return l.nombre(p) && l.texteouelement(p) && l.nombre(p) && p == fin;
     case 'R': // the same, the text sought, where from, the result
+    case 'D': // the same, the character sought backwards
         return l.nombre(p) && l.texteouelement(p) && l.nombre(p) && l.nombre(p) && p == fin;
     case 'I': // pieces: a text, where the piece starts, its length
         if (l.finliste(p))

@@ -363,6 +363,37 @@ double positiontexte(std::string t, std::string s, double ci, double debut);
 bool majusculeinitiale(std::string& t);
 void retoucher(std::string& t, int k);
 bool hexadecimal(const std::string& t, std::string& r);
+// P: the bytes of the 32-bit number x (truncated) from its first that is
+// not 0, written over t; a single 0 byte for 0 and for what is no 32-bit
+// number. O: the first n (1 .. 4) characters of t, the last repeated past
+// its end, read as a number of n bytes (of 1, 2 and 4 with their sign); 0
+// for an empty t.
+void ecrireoctets(double x, std::string& t);
+double lireoctets(std::string_view t, int n);
+// B: n (1 .. 65535) line ends, TABs or spaces added to t by the kind genre
+// (0 .. 6). D: the last position (from 1), from p (truncated) down, of the
+// first character of c (blanks taken off), without regard to case when ci
+// is 1; 0 when none. Q: the replacement of kind q (0 .. 13) made in t. S:
+// TABs or line ends in place of u (not empty, blanks taken off), or the
+// reverse, by the kind m (0 .. 3).
+void ajouterblancs(std::string& t, int genre, int n);
+double positionarriere(std::string_view t, std::string_view c, double ci, double p);
+void remplacerselon(std::string& t, int q);
+void remplacerseparateur(std::string& t, int m, const std::string& u);
+// A: the path and text tool m (0 .. 4) applied to t; false when t is to
+// stay as it is (t is then unchanged).
+bool outilschemin(std::string& t, int m);
+// G: the value of the formula t (blanks taken off, round brackets read as
+// square ones); 0 when it is empty or its brackets do not pair.
+double valeurformule(std::string_view t);
+// Y: the tables of texts emptied (m 0: table t, 0 .. 9, or all of them for
+// 10), or the count of items of table t (m 2); the text (blanks taken off)
+// cut at its bars into table t, answering its count of items (0, nothing
+// done, for an empty text). Z: item i (truncated) of table t, nullptr when
+// the table has no such item.
+double tabledetextes(double t, int m);
+double decoupertexte(std::string_view texte, double t);
+std::string* elementdetable(double t, double i);
 
 // The digits of n (below 2^53 in size), with its minus, written over t.
 void ecrireentier(int64_t n, std::string& t);
