@@ -216,13 +216,15 @@ bool formeparties(const PasCalcul* c, int nombre)
                 return false;
         } else if (valeurs == 0) {
             return false;
-        } else if (dans(s, Calcul::plusnombre, 12) || dans(s, Calcul::restenombre, 7) ||
-                   dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose ||
+        } else if (dans(s, Calcul::plusnombre, 12) || dans(s, Calcul::fonction2nombre, 8) ||
+                   dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose || s == Calcul::fonction1 ||
                    (s == Calcul::element && c[k].n == 1)) {
-            // On the value on top.
+            // On the value on top (an operator, a function of two numbers or
+            // a comparison joined to its literal, a function of one).
         } else if (valeurs == 2 && (dans(s, Calcul::plus, 5) || s == Calcul::comparaison ||
-                                    (s == Calcul::element && c[k].n == 2))) {
-            // An operator (or |), a comparison or an element of the two.
+                                    s == Calcul::fonction2 || (s == Calcul::element && c[k].n == 2))) {
+            // An operator (or |), a function, a comparison or an element of
+            // the two.
             valeurs = 1;
         } else {
             return false;

@@ -72,13 +72,21 @@ bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCo
     return true;
 }
 
+// True when the built-in function n acts on nothing but its numbers: all
+// but MEM, COL, FONC and HAZ (Expression::effets).
+bool fonctionpure(int n)
+{
+    return n != 5 && n != 9 && n != 11 && n != 13;
+}
+
 // The moves that work out into the value the joined steps c (`nombre` of
 // them, with Calcul::fin) as calculerpas runs them: plain operands and the
 // steps joined to them, minus signs, elements of plain or worked-out
-// indices, and two values at most at a time (the second one in the value,
-// the first kept aside) joined by an operator, a comparison or an element
-// of two indices. False for another step (a function, brackets that keep
-// more values aside).
+// indices, functions that act on nothing but their numbers, and two values
+// at most at a time (the second one in the value, the first kept aside)
+// joined by an operator, a function, a comparison or an element of two
+// indices. False for another step (a function that acts, brackets that
+// keep more values aside).
 bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector<MouvementCorps>& v)
 {
     auto genre = [](Calcul s, Calcul premier) { return static_cast<int>(s) - static_cast<int>(premier); };
@@ -146,6 +154,8 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
             ajouter(Mouvement::egal, genre(s, Calcul::egalnombre), p, 0, p.index);
         } else if (s == Calcul::oppose) {
             seul(Mouvement::oppose);
+        } else if ((s == Calcul::fonction1 || s == Calcul::fonction2nombre) && fonctionpure(p.n)) {
+            ajouter(s == Calcul::fonction1 ? Mouvement::fonction1 : Mouvement::fonction2nombre, 0, p, 0, p.n);
         } else if (s == Calcul::element && p.n == 1) {
             ajouter(Mouvement::elementvaleur, 0, p, p.adresse, 0);
         } else if (dans(s, Calcul::element2nombre, 3)) {
@@ -157,6 +167,9 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
             --valeurs;
         } else if (dans(s, Calcul::plus, 4)) {
             seul(static_cast<Mouvement>(static_cast<int>(Mouvement::avecplus) + genre(s, Calcul::plus)));
+            --valeurs;
+        } else if (s == Calcul::fonction2 && fonctionpure(p.n)) {
+            ajouter(Mouvement::avecfonction, 0, p, 0, p.n);
             --valeurs;
         } else if (s == Calcul::barre) {
             --valeurs; // the value kept aside is dropped
@@ -175,7 +188,7 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
 }
 
 // True when the moves work the expression out (mouvementsvaleur) and it
-// calls no function.
+// calls no function that acts.
 bool mobile(const Forme& f, const Expression& x)
 {
     if (!x.parties)
