@@ -3,8 +3,8 @@
 // state from the decoded forms as from the bytes alone, at the end and at
 // every watch: functions of one number, of two, of a number and a literal,
 // nested, of elements, in conditions, of infinities and NaN, in a block's
-// locals and in the limit of an ENDLOOP F. A function that acts (HAZ) keeps
-// its loop to the run loop.
+// locals and in the limit of an ENDLOOP F, with three values worked out at
+// a time. A function that acts (HAZ) keeps its loop to the run loop.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -111,6 +111,18 @@ TEST_F(DifferentielFonctions, BouclesQuiAppellentDesFonctions)
           "ENDLOOP(E, MAX(12 - j, 0))\n"},
          true},
         {"limite calculee", {"n = -9\nLOOP(G, 1)\ns = s + i\nENDLOOP(F, ABS(n), MAX(1, n), i)\n"}, true},
+        // A third value kept under the two a function, an operator, a
+        // comparison or an element of two indices joins; a fourth keeps the
+        // loop to the run loop.
+        {"trois valeurs",
+         {"TABLE(A, u, 12, 3)\ny = 5\nLOOP(G, 1)\ns = s + MAX(i, y)\nc = MAX(s, 1) - MIN(1, y - i)\n"
+          "d = CMP(i, y) + CMP(MOD(i, 3), 1)\nk = MOD(i, 3)\nu[i, k] = i * 2\ne = s + u[i, k - 1 + 1] / 2\n"
+          "f = i - (y - (i + 1))\nIF(C, c + MAX(i, y) > MIN(i, y) * 2)\ng = g + 1\nENDIF(A)\n"
+          "ENDLOOP(F, 12, 1, i)\n"},
+         true},
+        {"quatre valeurs",
+         {"LOOP(G, 1)\na = i + (i + (i + MAX(i, 3)))\nb = b + 1\nENDLOOP(F, 12, 1, i)\n"},
+         false},
         {"HAZ", {"LOOP(G, 1)\nz = z + HAZ(1) * 0\na = ABS(i - 3)\nENDLOOP(F, 12, 1, i)\n"}, false},
         {"HAZ dans une condition",
          {"LOOP(G, 1)\na = ABS(i - 3)\nIF(C, HAZ(1) < 2)\nb = b + 1\nENDIF(A)\nENDLOOP(F, 12, 1, i)\n"},
@@ -138,7 +150,7 @@ TEST_F(DifferentielFonctions, SurveillanceSurChaqueEnonce)
         {
             {longue},
             {"TABLE(A, t, 20)\nLOOP(G, 1)\nk = MOD(i, 20)\nt[k] = MAX(t[k], MOD(i * 7, 13))\n"
-             "s = s + MIN(t[k], ABS(k - 9))\nENDLOOP(F, 100000, 1, i)\n"},
+             "s = s + MIN(t[k], ABS(k - 9))\nr = k + MAX(t[k], 3) * 2\nENDLOOP(F, 100000, 1, i)\n"},
         },
         12);
 }

@@ -515,7 +515,10 @@ struct EtapeCorps {
        and fonction2 hold it). */                                                                            \
     X(fonction1)       /* the value = the function of the value */                                           \
     X(fonction2nombre) /* the value = the function of the value and valeur */                                \
-    X(avecfonction)    /* the value = the function of k and the value */
+    X(avecfonction)    /* the value = the function of k and the value */                                     \
+    /* A third value: k kept under it (k2), and taken back once k is used. */                                \
+    X(garderdeux)      /* k2 = k, k = the value, the next part worked out in the value */                    \
+    X(relever)         /* k = k2 */
 // clang-format on
 
 enum class Mouvement : uint8_t {
@@ -605,10 +608,11 @@ int lettrenombres(uint8_t code, uint8_t lettre);
 
 // True when the joined steps c (`nombre` of them, with Calcul::fin) are of
 // the shapes that the passes of loops work out: plain operands and the steps joined to them, minus signs,
-// elements of plain or worked-out indices of one or two, functions, and two
-// values at most at a time joined by an operator, a function, a comparison
-// or an element of two indices (no deeper brackets). A function that acts
-// is left out with its expression (Expression::effets).
+// elements of plain or worked-out indices of one or two, functions, and
+// three values at most at a time joined two by two by an operator, a
+// function, a comparison or an element of two indices (no deeper
+// brackets). A function that acts is left out with its expression
+// (Expression::effets).
 bool formeparties(const PasCalcul* c, int nombre);
 
 // True when the assignment s, followed by ENDLOOP F of numbers, is of a
