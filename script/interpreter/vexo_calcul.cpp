@@ -207,23 +207,25 @@ bool formeparties(const PasCalcul* c, int nombre)
     };
     if (nombre < 2 || c[nombre - 1].sorte != Calcul::fin)
         return false;
-    int valeurs = 0; // worked out so far, the one on top and the one kept under it
+    int valeurs = 0; // worked out so far, the one on top and two at most kept under it
     for (int k = 0; k < nombre - 1; ++k) {
         const Calcul s = c[k].sorte;
         if (dans(s, Calcul::nombre, 5) || dans(s, Calcul::elementnombre, 3)) {
             // A plain operand, with or without its minus, or an element of one.
-            if (++valeurs > 2)
+            if (++valeurs > 3)
                 return false;
         } else if (valeurs == 0) {
             return false;
-        } else if (dans(s, Calcul::plusnombre, 12) || dans(s, Calcul::restenombre, 7) ||
-                   dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose ||
+        } else if (dans(s, Calcul::plusnombre, 12) || dans(s, Calcul::fonction2nombre, 8) ||
+                   dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose || s == Calcul::fonction1 ||
                    (s == Calcul::element && c[k].n == 1)) {
-            // On the value on top.
-        } else if (valeurs == 2 && (dans(s, Calcul::plus, 5) || s == Calcul::comparaison ||
-                                    (s == Calcul::element && c[k].n == 2))) {
-            // An operator (or |), a comparison or an element of the two.
-            valeurs = 1;
+            // On the value on top (an operator, a function of two numbers or
+            // a comparison joined to its literal, a function of one).
+        } else if (valeurs >= 2 && (dans(s, Calcul::plus, 5) || s == Calcul::comparaison ||
+                                    s == Calcul::fonction2 || (s == Calcul::element && c[k].n == 2))) {
+            // An operator (or |), a function, a comparison or an element of
+            // the two.
+            --valeurs;
         } else {
             return false;
         }

@@ -72,13 +72,21 @@ bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCo
     return true;
 }
 
+// True when the built-in function n acts on nothing but its numbers: all
+// but MEM, COL, FONC and HAZ (Expression::effets).
+bool fonctionpure(int n)
+{
+    return n != 5 && n != 9 && n != 11 && n != 13;
+}
+
 // The moves that work out into the value the joined steps c (`nombre` of
 // them, with Calcul::fin) as calculerpas runs them: plain operands and the
 // steps joined to them, minus signs, elements of plain or worked-out
-// indices, and two values at most at a time (the second one in the value,
-// the first kept aside) joined by an operator, a comparison or an element
-// of two indices. False for another step (a function, brackets that keep
-// more values aside).
+// indices, functions that act on nothing but their numbers, and three
+// values at most at a time (the last one in the value, the one before kept
+// aside, the first under it) joined two by two by an operator, a function,
+// a comparison or an element of two indices. False for another step (a
+// function that acts, brackets that keep more values aside).
 bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector<MouvementCorps>& v)
 {
     auto genre = [](Calcul s, Calcul premier) { return static_cast<int>(s) - static_cast<int>(premier); };
@@ -91,15 +99,20 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
                                    index, p.valeur});
     };
     auto seul = [&](Mouvement m) { v.push_back(MouvementCorps{m, etape, 0, 0, 0, 0}); };
-    int valeurs = 0; // worked out so far: 1 in the value, 2 with the one kept aside
-    // A value pushed: the one before kept aside.
+    int valeurs = 0; // worked out so far: 1 in the value, 2 with the one kept aside, 3 with one under it
+    // A value pushed: the one before kept aside (and the one kept aside under it).
     auto pousser = [&] {
-        if (valeurs == 2)
+        if (valeurs == 3)
             return false;
-        if (valeurs == 1)
-            seul(Mouvement::garder);
+        if (valeurs > 0)
+            seul(valeurs == 1 ? Mouvement::garder : Mouvement::garderdeux);
         ++valeurs;
         return true;
+    };
+    // The value kept aside used: the one under it, if any, kept aside again.
+    auto retirer = [&] {
+        if (--valeurs == 2)
+            seul(Mouvement::relever);
     };
     if (nombre < 2 || c[nombre - 1].sorte != Calcul::fin)
         return false;
@@ -146,6 +159,8 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
             ajouter(Mouvement::egal, genre(s, Calcul::egalnombre), p, 0, p.index);
         } else if (s == Calcul::oppose) {
             seul(Mouvement::oppose);
+        } else if ((s == Calcul::fonction1 || s == Calcul::fonction2nombre) && fonctionpure(p.n)) {
+            ajouter(s == Calcul::fonction1 ? Mouvement::fonction1 : Mouvement::fonction2nombre, 0, p, 0, p.n);
         } else if (s == Calcul::element && p.n == 1) {
             ajouter(Mouvement::elementvaleur, 0, p, p.adresse, 0);
         } else if (dans(s, Calcul::element2nombre, 3)) {
@@ -154,19 +169,22 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
             return false;
         } else if (s == Calcul::element && p.n == 2) {
             ajouter(Mouvement::elementpile, 0, p, p.adresse, 0);
-            --valeurs;
+            retirer();
         } else if (dans(s, Calcul::plus, 4)) {
             seul(static_cast<Mouvement>(static_cast<int>(Mouvement::avecplus) + genre(s, Calcul::plus)));
-            --valeurs;
+            retirer();
+        } else if (s == Calcul::fonction2 && fonctionpure(p.n)) {
+            ajouter(Mouvement::avecfonction, 0, p, 0, p.n);
+            retirer();
         } else if (s == Calcul::barre) {
-            --valeurs; // the value kept aside is dropped
+            retirer(); // the value kept aside is dropped
         } else if (s == Calcul::comparaison) {
             static constexpr uint8_t octets[] = {0xE7, 0xE0, 0xE9, 0xEA, 0xEB, 0xEC};
             const auto t = std::find(std::begin(octets), std::end(octets), p.n);
             if (t == std::end(octets))
                 return false;
             seul(static_cast<Mouvement>(static_cast<int>(Mouvement::entreegal) + (t - std::begin(octets))));
-            --valeurs;
+            retirer();
         } else {
             return false;
         }
@@ -175,7 +193,7 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
 }
 
 // True when the moves work the expression out (mouvementsvaleur) and it
-// calls no function.
+// calls no function that acts.
 bool mobile(const Forme& f, const Expression& x)
 {
     if (!x.parties)

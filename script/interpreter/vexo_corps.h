@@ -6,8 +6,9 @@
 // a LOOP E leads to the statement its bookmark names within the loop, or
 // ends the passes), their
 // expressions of the
-// shapes the moves work out (formeparties), run pass after pass by the loop
-// over decoded forms (vexo_rapide.cpp). Commands, string operations and
+// shapes the moves work out (formeparties: functions among them that act on
+// nothing but their numbers), run pass after pass by the loop over decoded
+// forms (vexo_rapide.cpp). Commands, string operations and
 // loops inside the loop may stand in a branch that an IF or ELSE jumps
 // over: the passes stop before them, and the run loop runs them.
 // Each statement makes the checks and the writes into the memory that it

@@ -187,6 +187,10 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
           "20)\nEXITLOOP(A)\nENDIF(A)\n"
           "PICTUREBUFFER(I, 0, x, 0, x)\nENDLOOP(A)\nq = c\n"},
          true},
+        {"fonctions",
+         {"y = 2\nLOOP(A, 30)\nPICTUREBUFFER(H, ABS(y - 5), MOD(y, 7), -MAX(y, 3), c)\n"
+          "PICTUREBUFFER(I, 0, MIN(c, 9), ABS(3 - y), SGN(c - 4))\ny = y + 1\nENDLOOP(A)\n"},
+         true},
         {"resultat dans une variable lue ensuite",
          {"LOOP(A, 20)\nPICTUREBUFFER(H, 0, c, 1, c)\nPICTUREBUFFER(I, 0, c, 1, c)\nENDLOOP(A)\n"},
          true},

@@ -285,8 +285,8 @@ struct Expression {
     bool effets;       // it calls HAZ, MEM, COL or FONC, which act beyond the engine's variables
     bool elementapres; // it reads an element after such a call
     bool chaine;       // its joined steps are one chain that calculchaine works out
-    bool parties;      // calling no function, its joined steps are of the shapes that the passes
-                       // of loops work out (formeparties)
+    bool parties;      // calling no function that acts, its joined steps are of the shapes that the
+                       // passes of loops work out (formeparties)
     // A plain operand compared with a literal, nothing else (its joined steps: the operand, the
     // comparison, Calcul::fin): the outcomes for which it holds, as bits (1 below, 2 equal, 4 above,
     // 8 unordered); else 0.
@@ -510,7 +510,15 @@ struct EtapeCorps {
     X(deposer)         /* a number of a letter of pixels worked out before it: the value where the letter    \
                           reads it (index: the number) */                                                    \
     X(reprendre)       /* the first move of a loop that holds a LOOP E: where a LOOP E leads that finds no   \
-                          bookmark set, the loop's start, as the ENDLOOP sets it when it goes back */
+                          bookmark set, the loop's start, as the ENDLOOP sets it when it goes back */       \
+    /* A built-in function that acts on nothing but its numbers (index: the function, as Calcul::fonction1   \
+       and fonction2 hold it). */                                                                            \
+    X(fonction1)       /* the value = the function of the value */                                           \
+    X(fonction2nombre) /* the value = the function of the value and valeur */                                \
+    X(avecfonction)    /* the value = the function of k and the value */                                     \
+    /* A third value: k kept under it (k2), and taken back once k is used. */                                \
+    X(garderdeux)      /* k2 = k, k = the value, the next part worked out in the value */                    \
+    X(relever)         /* k = k2 */
 // clang-format on
 
 enum class Mouvement : uint8_t {
@@ -600,9 +608,11 @@ int lettrenombres(uint8_t code, uint8_t lettre);
 
 // True when the joined steps c (`nombre` of them, with Calcul::fin) are of
 // the shapes that the passes of loops work out: plain operands and the steps joined to them, minus signs,
-// elements of plain or worked-out indices of one or two, and two values at
-// most at a time joined by an operator, a comparison or an element of two
-// indices (no function, no deeper brackets).
+// elements of plain or worked-out indices of one or two, functions, and
+// three values at most at a time joined two by two by an operator, a
+// function, a comparison or an element of two indices (no deeper
+// brackets). A function that acts is left out with its expression
+// (Expression::effets).
 bool formeparties(const PasCalcul* c, int nombre);
 
 // True when the assignment s, followed by ENDLOOP F of numbers, is of a

@@ -480,6 +480,8 @@ struct PixelSur {
     // stays in a register of its own).
     int32_t lieu = 0, tableau = 0;
     double k = 0;      // a value kept aside
+    double k2 = 0;     // one kept under it
+    double fa, fb;     // a function's numbers
     Traces td;         // an element destination kept aside
     double borne = 0;  // the limit of an ENDLOOP F of worked-out numbers
     bool tous = false; // every number tested must hold (else one)
@@ -525,6 +527,30 @@ struct PixelSur {
     if (n == veille)
         goto veiller;
     VEXO_ALLER;
+    // The functions, one call for all three moves, and a third value kept
+    // (placed first: of the places tried, the one that slowed the other
+    // moves' loops least).
+fonction1:
+    fa = h;
+    fb = 0;
+    goto fonction;
+fonction2nombre:
+    fa = h;
+    fb = g->valeur;
+    goto fonction;
+avecfonction:
+    fa = k;
+    fb = h;
+fonction:
+    h = fonctionenligne(g->index, fa, fb);
+    VEXO_SUITE;
+garderdeux:
+    k2 = k;
+    k = h;
+    VEXO_SUITE;
+relever:
+    k = k2;
+    VEXO_SUITE;
 nombre:
     h = g->valeur;
     VEXO_SUITE;

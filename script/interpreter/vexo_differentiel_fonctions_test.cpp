@@ -1,0 +1,158 @@
+// Loops whose assignments, IF and ELSEIF call built-in functions that act
+// on nothing but their numbers run pass after pass, and leave the same
+// state from the decoded forms as from the bytes alone, at the end and at
+// every watch: functions of one number, of two, of a number and a literal,
+// nested, of elements, in conditions, of infinities and NaN, in a block's
+// locals and in the limit of an ENDLOOP F, with three values worked out at
+// a time. A function that acts (HAZ) keeps its loop to the run loop.
+#include <gtest/gtest.h>
+
+#include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaistableaux.h"
+
+namespace
+{
+
+// Runs that never end are stopped after two watches (131,072 statements);
+// TABLE A makes arrays.
+class DifferentielFonctions : public essais::EssaiSurveilleMem<2>
+{
+public:
+    essaistableaux::TableDeTest table;
+    void SetUp() override
+    {
+        EssaiSurveilleMem::SetUp();
+        table.installer();
+    }
+    void TearDown() override
+    {
+        table.retirer();
+        EssaiSurveilleMem::TearDown();
+    }
+};
+
+// True when the form of script 10 or 20 runs a loop pass after pass.
+bool enpasses()
+{
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (f && !f->corps.empty())
+            return true;
+    }
+    return false;
+}
+
+// An IF chain of functions: a test of one number, an ELSEIF of MOD of two
+// values, an ELSEIF of several numbers, then an IF of several numbers.
+const char* const conditions =
+    "y = 3\nLOOP(G, 1)\nx = MOD(i, 7) - 3\nIF(C, ABS(x) > 2)\na = a + 1\nELSEIF(A, MOD(i, y) = 0)\n"
+    "b = b + 1\nELSEIF(B, MAX(x, y) = 4, SGN(x) < 0)\nc = c + 1\nELSE(A)\nd = d + 1\nENDIF(A)\n"
+    "IF(E, MIN(x, y) < 1, ENT(x / 2) = -1)\ne = e + 1\nENDIF(B)\ny = MAX(2, MOD(y + 1, 5))\n"
+    "ENDLOOP(F, 40, 1, i)\n";
+
+TEST_F(DifferentielFonctions, BouclesQuiAppellentDesFonctions)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the loop is one the passes run
+    };
+    const Cas cas[] = {
+        {"un nombre",
+         {"LOOP(G, 1)\na = ABS(i - 7)\nb = ENT(-i / 3)\nc = FIX(-i / 4)\nd = SGN(i - 5) + SGN(0)\n"
+          "e = -ABS(a - 3)\nENDLOOP(F, 12, 1, i)\n"},
+         true},
+        {"deux nombres",
+         {"y = 4\nLOOP(G, 1)\na = MAX(i, y)\nb = MIN(y - i, i * 2)\nc = MOD(i, y)\n"
+          "d = CMP(a, b) + CMP(y, 4)\ny = MOD(y * 3, i + 1)\nENDLOOP(F, 12, 1, i)\n"},
+         true},
+        {"second nombre litteral",
+         {"LOOP(G, 1)\na = MAX(i, 5)\nb = MIN(-i, -2)\nc = MOD(i, 2.5)\nd = MOD(i, 0)\ne = MOD(i, -1)\n"
+          "f = CMP(i, 3)\ng = MOD(-i, 4)\nENDLOOP(F, 12, 1, i)\n"},
+         true},
+        {"imbriquees",
+         {"LOOP(G, 1)\nx = ABS(MOD(i, 13) - 6)\ny = MAX(MIN(x, 4), MOD(i, 3))\ns = s + SGN(x - y)\n"
+          "ENDLOOP(F, 30, 1, i)\n"},
+         true},
+        {"elements",
+         {"TABLE(A, t, 10)\nLOOP(G, 1)\nt[i] = MAX(t[i - 1], MOD(i * 7, 10))\nm = MIN(t[i], 5)\n"
+          "n = MAX(m, t[10 - i]) + ABS(t[i] - 9)\nENDLOOP(F, 10, 1, i)\n"},
+         true},
+        {"indices calcules",
+         {"TABLE(A, t, 10)\nLOOP(G, 1)\nt[i] = MAX(t[i - 1], 1) + t[FIX(i / 3)]\nx = t[ABS(i - 5)] * 2\n"
+          "ENDLOOP(F, 10, 1, i)\n"},
+         true},
+        // MAX of an element whose index runs past the array's bound: the
+        // bytes stop the run there.
+        {"element refuse", {"TABLE(A, t, 5)\nLOOP(G, 1)\na = MAX(t[i], 1)\nENDLOOP(F, 9, 1, i)\n"}, true},
+        {"conditions", {conditions}, true},
+        {"sicalcules",
+         {"i = 1\nLOOP(G, 1)\nx = ABS(MOD(i, 13) - 6)\ny = MOD(i, 11)\nIF(C, x > y)\na = a + 1\n"
+          "ELSEIF(A, MOD(i, 5) = 1)\nb = b + 1\nELSEIF(B, x = y, x + y > 14)\nc = c + 1\nELSE(A)\n"
+          "d = d + 1\nENDIF(A)\nIF(E, x + y < 9, x * 2 > y)\ne = e + 1\nENDIF(B)\nENDLOOP(F, 60, 1, i)\n"},
+         true},
+        // 1 / 0 infinite at i = 5, 0 times that NaN.
+        {"infinis et NaN",
+         {"LOOP(G, 1)\nq = 1 / (i - 5)\nr = 0 * q\na = ABS(q) + ABS(-q)\nb = SGN(r) + SGN(q)\n"
+          "c = MAX(r, 1) - MIN(q, 1)\nd = MAX(q, r)\ne = MOD(q, 3) + MOD(r, 2.5)\nf = MOD(i, r)\n"
+          "g = ENT(q) + FIX(r)\nh = CMP(r, r)\nk = CMP(q, -q)\nENDLOOP(F, 8, 1, i)\n"},
+         true},
+        {"autres fonctions",
+         {"LOOP(G, 1)\na = EXP(-i) + LOG(i - 3)\nb = COS(i * 30) + ATN(i)\nc = NOT(i) + PAIR(i) + PRM(i)\n"
+          "d = PN(i, 0.5) + PGDC(i * 6, 4) + LOGN(i, 2) + PPMC(i, 4)\nENDLOOP(F, 12, 1, i)\n"},
+         true},
+        {"locales",
+         {"CALL(A, 20, 3, -2)\n", "LOOP(A, 10)\nV1 = MAX(V1 - 1, V2)\nV3 = ABS(V1) + MOD(V3 + 1, 4)\n"
+                                  "IF(C, SGN(V1) = 0)\nV2 = V2 + 1\nENDIF(A)\nENDLOOP(A)\nENDSUB(A)\n"},
+         true},
+        {"ENDLOOP D et E",
+         {"LOOP(D)\nk = k + 1\nENDLOOP(D, 1, ABS(k - 50) > 20)\nLOOP(A, 1)\nj = j + 1\n"
+          "ENDLOOP(E, MAX(12 - j, 0))\n"},
+         true},
+        {"limite calculee", {"n = -9\nLOOP(G, 1)\ns = s + i\nENDLOOP(F, ABS(n), MAX(1, n), i)\n"}, true},
+        // A third value kept under the two a function, an operator, a
+        // comparison or an element of two indices joins; a fourth keeps the
+        // loop to the run loop.
+        {"trois valeurs",
+         {"TABLE(A, u, 12, 3)\ny = 5\nLOOP(G, 1)\ns = s + MAX(i, y)\nc = MAX(s, 1) - MIN(1, y - i)\n"
+          "d = CMP(i, y) + CMP(MOD(i, 3), 1)\nk = MOD(i, 3)\nu[i, k] = i * 2\ne = s + u[i, k - 1 + 1] / 2\n"
+          "f = i - (y - (i + 1))\nIF(C, c + MAX(i, y) > MIN(i, y) * 2)\ng = g + 1\nENDIF(A)\n"
+          "ENDLOOP(F, 12, 1, i)\n"},
+         true},
+        {"quatre valeurs",
+         {"LOOP(G, 1)\na = i + (i + (i + MAX(i, 3)))\nb = b + 1\nENDLOOP(F, 12, 1, i)\n"},
+         false},
+        {"HAZ", {"LOOP(G, 1)\nz = z + HAZ(1) * 0\na = ABS(i - 3)\nENDLOOP(F, 12, 1, i)\n"}, false},
+        {"HAZ dans une condition",
+         {"LOOP(G, 1)\na = ABS(i - 3)\nIF(C, HAZ(1) < 2)\nb = b + 1\nENDIF(A)\nENDLOOP(F, 12, 1, i)\n"},
+         false},
+    };
+    for (const Cas& c : cas) {
+        bool passes = false;
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(c.scripts), 0) << c.nom;
+            lancer();
+            passes = enpasses();
+        });
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_EQ(passes, c.passes) << c.nom;
+    }
+}
+
+// The whole state at each watch, whichever statement of the loop it falls
+// on.
+TEST_F(DifferentielFonctions, SurveillanceSurChaqueEnonce)
+{
+    std::string longue = conditions;
+    longue.replace(longue.find("40, 1, i"), 2, "100000");
+    surveillerpartout(
+        {
+            {longue},
+            {"TABLE(A, t, 20)\nLOOP(G, 1)\nk = MOD(i, 20)\nt[k] = MAX(t[k], MOD(i * 7, 13))\n"
+             "s = s + MIN(t[k], ABS(k - 9))\nr = k + MAX(t[k], 3) * 2\nENDLOOP(F, 100000, 1, i)\n"},
+        },
+        12);
+}
+
+} // namespace
