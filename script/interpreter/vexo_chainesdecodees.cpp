@@ -289,21 +289,13 @@ template <bool elements> [[gnu::noinline]] bool remplacer(const Forme& f, const 
 // F: the first or last characters of the destination kept.
 template <bool elements> [[gnu::noinline]] bool garder(const Forme& f, const Enonce& e)
 {
-    const Operande* o = f.operandes.data() + e.premier;
     int32_t dest;
-    const int32_t base = baselocales;
-    if (!slotdu<elements>(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
+    double cote, n;
+    if (!destinationetdeuxnombres<elements>(f, e, dest, cote, n))
         return false;
-    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
-    const double cote = tronquer(lirenombrede(f, o[1], base, adr));
-    adrdest = adr;
-    lirenombre(f, o[2]);
-    valnum = tronquer(valnum);
-    tabargs[0] = cote;
-    tabargs[1] = valnum;
     std::string r;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    if (gardertexte(t, cote, valnum, r))
+    if (gardertexte(t, cote, n, r))
         t = r;
     finchaine<elements>(f, e);
     return true;

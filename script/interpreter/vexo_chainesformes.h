@@ -8,6 +8,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_elementsgrille.h" // after the types it names
+#include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo::rapide
 {
@@ -46,6 +47,28 @@ template <bool elements>
     const double v = valeurnombre(f, o, base);
     adr = adressesuivie(f, o, base, adr);
     return v;
+}
+
+// The destination's slot and the two numbers after it of F, B and Y, read
+// as the bytes read them: each truncated and kept in tabargs, the second's
+// read leaving the decoder's variables. False when the statement goes to
+// the byte path.
+template <bool elements>
+[[gnu::always_inline]] inline bool destinationetdeuxnombres(const Forme& f, const Enonce& e, int32_t& dest,
+                                                            double& premier, double& second)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    if (!slotdu<elements>(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
+        return false;
+    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
+    premier = tronquer(lirenombrede(f, o[1], base, adr));
+    adrdest = adr;
+    lirenombre(f, o[2]);
+    valnum = second = tronquer(valnum);
+    tabargs[0] = premier;
+    tabargs[1] = second;
+    return true;
 }
 
 // B, Q, S and A (vexo_chainesretouchees.cpp): the destination's text changed

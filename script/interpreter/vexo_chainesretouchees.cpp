@@ -17,20 +17,12 @@ namespace
 // tabargs), the last one's read leaving the decoder's variables.
 template <bool elements> [[gnu::noinline]] bool blancs(const Forme& f, const Enonce& e)
 {
-    const Operande* o = f.operandes.data() + e.premier;
-    const int32_t base = baselocales;
     int32_t dest;
-    if (!slotdu<elements>(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
+    double genre, n;
+    if (!destinationetdeuxnombres<elements>(f, e, dest, genre, n))
         return false;
-    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
-    const double genre = tronquer(lirenombrede(f, o[1], base, adr));
-    adrdest = adr;
-    lirenombre(f, o[2]);
-    valnum = tronquer(valnum);
-    tabargs[0] = genre;
-    tabargs[1] = valnum;
     ajouterblancs(vartextes[static_cast<std::size_t>(dest)], static_cast<int>(borner(genre, 0, 6)),
-                  static_cast<int>(borner(valnum, 1, 65535)));
+                  static_cast<int>(borner(n, 1, 65535)));
     finchaine<elements>(f, e);
     return true;
 }

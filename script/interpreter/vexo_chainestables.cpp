@@ -18,18 +18,11 @@ namespace
 template <bool elements> [[gnu::noinline]] bool decouper(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    const int32_t base = baselocales;
     int32_t dest;
-    if (!slotdu<elements>(f, mem(), o[0], base, dest) || !nombresvalides(f, e, 1))
+    double table, n;
+    if (!destinationetdeuxnombres<elements>(f, e, dest, table, n))
         return false;
-    int32_t adr = adressede<elements>(f, o[0], base, adrdest);
-    const double table = tronquer(lirenombrede(f, o[1], base, adr));
-    adrdest = adr;
-    lirenombre(f, o[2]);
-    valnum = tronquer(valnum);
-    tabargs[0] = table;
-    tabargs[1] = valnum;
-    const int m = static_cast<int>(borner(valnum, 0, 2));
+    const int m = static_cast<int>(borner(n, 0, 2));
     rendre(f, o[3],
            m == 1 ? decoupertexte(vartextes[static_cast<std::size_t>(dest)], table)
                   : tabledetextes(table, m));
