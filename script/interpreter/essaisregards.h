@@ -10,6 +10,7 @@
 
 #include "script/interpreter/essaisdifferentiels.h"
 #include "script/interpreter/essaistableaux.h"
+#include "script/interpreter/vexo_forme.h"
 
 namespace essaisregards
 {
@@ -83,6 +84,17 @@ inline std::string deuxchemins(const std::vector<std::string>& scripts, int& com
                 for (const auto& [nom, v] : vus[k].valeurs)
                     fin.valeurs["vu" + std::to_string(k) + "." + nom] = v;
         });
+}
+
+// The statements of script `script` in the last run (from the decoded
+// forms) that the decoded form runs as the string operation `lettre`.
+inline int decodees(int script, uint8_t lettre)
+{
+    int n = 0;
+    if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script)))
+        for (const Vexo::Enonce& e : f->enonces)
+            n += e.sorte == Vexo::Sorte::chaine && e.lettre == lettre;
+    return n;
 }
 
 // Each statement run first, then `m$(L, k)` and `k = n`, with m$ or n

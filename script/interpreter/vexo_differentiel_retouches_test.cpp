@@ -17,22 +17,12 @@
 namespace
 {
 
+using essaisregards::decodees;
 using essaisregards::deuxchemins;
 
 class DifferentielRetouches : public essaisregards::EssaiRegarde
 {
 };
-
-// The statements of script `script` in the last run (from the decoded
-// forms) that the decoded form runs as the string operation `lettre`.
-int decodees(int script, uint8_t lettre)
-{
-    int n = 0;
-    if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script)))
-        for (const Vexo::Enonce& e : f->enonces)
-            n += e.sorte == Vexo::Sorte::chaine && e.lettre == lettre;
-    return n;
-}
 
 struct Cas {
     const char* nom;

@@ -15,6 +15,7 @@
 namespace
 {
 
+using essaisregards::decodees;
 using essaisregards::deuxchemins;
 
 class DifferentielTextes : public essais::EssaiSurveille<3, true>
@@ -74,17 +75,6 @@ TEST_F(DifferentielTextes, ComparaisonsDeTextes)
           "m$(R, 1,\xE9t\xE9 \xE9T\xC9 plus, 1, p)\nm$(R, 0.7,UN, 1, p)\nm$(R, 1,UN, 40, p)\n"}},
     };
     comparer(std::begin(cas), std::end(cas));
-}
-
-// The statements of script `script` in the last run (from the decoded
-// forms) that the decoded form runs as the string operation `lettre`.
-int decodees(int script, uint8_t lettre)
-{
-    int n = 0;
-    if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script)))
-        for (const Vexo::Enonce& e : f->enonces)
-            n += e.sorte == Vexo::Sorte::chaine && e.lettre == lettre;
-    return n;
 }
 
 // The number a text begins with (V) and whether it is empty (U): texts
