@@ -27,32 +27,38 @@ template <bool elements> [[gnu::noinline]] bool blancs(const Forme& f, const Eno
     return true;
 }
 
-// Q: its number read after the destination, as K's is.
-template <bool elements> [[gnu::noinline]] bool selon(const Forme& f, const Enonce& e)
+// The destination's slot and the number after it of Q and A, read as K's
+// are, the number's read leaving the decoder's variables.
+template <bool elements>
+[[gnu::always_inline]] inline bool destinationetnombre(const Forme& f, const Enonce& e, int32_t& dest)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
-    int32_t dest;
     if (!slotdu<elements>(f, mem(), o[0], base, dest) || !nombrevalide(f, o[1]))
         return false;
     adrdest = adressede<elements>(f, o[0], base, adrdest);
     lirenombre(f, o[1]);
+    return true;
+}
+
+// Q: the replacements of the kind its number gives.
+template <bool elements> [[gnu::noinline]] bool selon(const Forme& f, const Enonce& e)
+{
+    int32_t dest;
+    if (!destinationetnombre<elements>(f, e, dest))
+        return false;
     remplacerselon(vartextes[static_cast<std::size_t>(dest)],
                    static_cast<int>(borner(tronquer(valnum), 0, 13)));
     finchaine<elements>(f, e);
     return true;
 }
 
-// A: its number read after the destination, as Q's is.
+// A: the path or text tool its number names.
 template <bool elements> [[gnu::noinline]] bool outils(const Forme& f, const Enonce& e)
 {
-    const Operande* o = f.operandes.data() + e.premier;
-    const int32_t base = baselocales;
     int32_t dest;
-    if (!slotdu<elements>(f, mem(), o[0], base, dest) || !nombrevalide(f, o[1]))
+    if (!destinationetnombre<elements>(f, e, dest))
         return false;
-    adrdest = adressede<elements>(f, o[0], base, adrdest);
-    lirenombre(f, o[1]);
     outilschemin(vartextes[static_cast<std::size_t>(dest)], static_cast<int>(borner(tronquer(valnum), 0, 4)));
     finchaine<elements>(f, e);
     return true;
