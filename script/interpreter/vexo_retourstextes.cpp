@@ -1,7 +1,6 @@
 // RETURN E (when its number rounds to 0) and F (when its comparison holds),
 // each with a text that the host shows when the run goes back to the
 // caller, run from their decoded statements.
-#include "platform/text/numbers.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -34,8 +33,9 @@ bool retourtexte(const Forme& f, const Enonce& e, bool& rendre)
             if (e.lettre == 'F')
                 tabargs[static_cast<std::size_t>(k)] = l.v;
         }
-        rendre = e.lettre == 'E' ? numtext::roundHalfEven(l.v) == 0
-                                 : comparercode(tabargs[0], tabargs[1], tabargs[2]);
+        // (A number rounds, halves to even, to 0 when it lies in [-0.5, 0.5].)
+        rendre =
+            e.lettre == 'E' ? l.v >= -0.5 && l.v <= 0.5 : comparercode(tabargs[0], tabargs[1], tabargs[2]);
         l.finir(f, base);
     }
     liretexte(f, m, t);
