@@ -110,6 +110,10 @@ void marquerappel(Forme& f, Enonce& e)
         e.cible = static_cast<uint16_t>(debut);
         return;
     }
+    if (e.sorte == Sorte::retoursi && (e.lettre == 'E' || e.lettre == 'F')) {
+        e.cible = e.lettre == 'F' && plain(o[0]) && plain(o[1]) && plain(o[2]) ? retourtextescompare : 0;
+        return;
+    }
     if (e.sorte == Sorte::retoursi && e.lettre == 'D' && e.nops == 3 && !e.effets) {
         if (plain(o[0]) && plain(o[1]) && plain(o[2]))
             e.aux = retourcompare;

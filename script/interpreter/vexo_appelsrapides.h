@@ -39,6 +39,11 @@ inline constexpr int32_t retourcomparestous = 4;
 // RETURN D of three plain operands: the comparison's code and its two
 // numbers.
 inline constexpr int32_t retourcompare = 5;
+// RETURN E and F (whose numbers call no function that acts, of a text that
+// is a literal, a named text, a text local or the empty operand) keep
+// Enonce::aux 0: retoursi hands them to retourtexte. Their Enonce::cible is
+// retourtextescompare when F's three numbers are plain operands, else 0.
+inline constexpr uint16_t retourtextescompare = 1;
 // CALL B of ten numbers at most, none calling a function. When its first
 // number is a literal and the script's first statement a SUBROUTINE of
 // numbers, Enonce::cible is the place among that SUBROUTINE's numbers of
@@ -64,6 +69,13 @@ inline constexpr int32_t appelleger = 1;
 // script's first SUBROUTINE that holds their literal key (or -1), their
 // steps after it (compilercourts).
 inline constexpr int32_t appelcomparecourt = 5;
+
+// RETURN E or F, as the general statement runs it: its numbers read (F's
+// into tabargs), then its text into valtexte, which the host shows
+// (afficherMessage) when `rendre`, the run going back to the caller; false,
+// having changed nothing but decoder variables, when its text or a number
+// cannot be read here (vexo_retourstextes.cpp).
+bool retourtexte(const Forme& f, const Enonce& e, bool& rendre);
 
 // Marks e when it is of one of the shapes above (the steps of
 // appelcomparecourt put at the end of f.courts).

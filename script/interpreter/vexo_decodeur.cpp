@@ -1023,6 +1023,12 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
             (lettre == 'D' && l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin) ||
             (lettre == 'G' && nombresjusquafin(l, p, 2) && p == fin))
             return l.nombressurs() ? Sorte::retoursi : Sorte::commande;
+        // E: when its number rounds to 0, F: when its comparison holds, the
+        // text read after them (no number calling a function that acts).
+        if (((lettre == 'E' && l.nombre(p)) ||
+             (lettre == 'F' && l.nombre(p) && l.nombre(p) && l.nombre(p))) &&
+            l.texte(p) && p == fin)
+            return l.nombressurs() && !l.effets() ? Sorte::retoursi : Sorte::commande;
         return Sorte::commande;
     case Instr::MARKER:
         if (lettre == 'C')

@@ -4,6 +4,7 @@
 // expressions: vexo_affectations.h).
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_sisimples.h"
@@ -400,11 +401,10 @@ int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete,
     }
 }
 
-// RETURN C (when its number is 0), D (when its comparison holds) and G
-// (when all, flag 1, or any, 0, of the numbers after its flag are not 0):
-// its numbers read, `rendre` telling whether the run goes back to the
-// caller.
-bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
+namespace
+{
+// RETURN C, D and G, as retoursi runs them.
+[[gnu::noinline]] bool retoursinombres(const Forme& f, const Enonce& e, bool& rendre)
 {
     if (e.effets && !nombresvalides(f, e))
         return false;
@@ -432,6 +432,16 @@ bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
     l.finir(f, base);
     ptrinstr = e.suivant;
     return true;
+}
+} // namespace
+
+// RETURN C (when its number is 0), D (when its comparison holds) and G
+// (when all, flag 1, or any, 0, of the numbers after its flag are not 0):
+// its numbers read, `rendre` telling whether the run goes back to the
+// caller. E and F as retourtexte runs them.
+bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
+{
+    return e.lettre == 'E' || e.lettre == 'F' ? retourtexte(f, e, rendre) : retoursinombres(f, e, rendre);
 }
 
 namespace

@@ -1,0 +1,179 @@
+// RETURN E and F run from their decoded statements exactly as from their
+// bytes: the same state at the end and at every watch, and the same texts
+// shown by the host, in the same order, at the same points of the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/compiler/stockscripts.h"
+#include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/vexo_appelsrapides.h"
+
+namespace
+{
+
+// The texts the host was given, each closed by '|', and at each one the
+// statement count the watch had reached.
+std::string montres;
+
+class DifferentielRetoursTextes : public essais::EssaiSurveilleMem<2>
+{
+public:
+    struct HoteMessages : Hote {
+        void afficherMessage(const std::string& texte) override
+        {
+            montres += texte;
+            montres += '|';
+        }
+    } messages;
+    void SetUp() override { Vexo::fixerhotemoteur(&messages); }
+};
+
+// MEM(3) gives w and m$ the kind `genrenouveau`; MEM(5) writes the first
+// byte of script 20's statements over itself, which drops the decoded forms
+// in the middle of the run.
+uint8_t genrenouveau = 0;
+double memagit(double x)
+{
+    if (x == 3) {
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("m$")) + 10, genrenouveau);
+    }
+    if (x == 5) {
+        const int32_t p = Vexo::adressescript(20) + Vexo::EnteteScript::taille;
+        Vexo::ecrireoctet(p, Vexo::lireoctet(p));
+    }
+    return x;
+}
+
+bool retourtexte(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::retoursi && (e.lettre == 'E' || e.lettre == 'F');
+}
+
+// A block that leaves by RETURN E or F of every kind of text (a literal, a
+// named text, its own text local, an empty one, accents, a numeric variable
+// written as a text), of worked-out numbers (halves rounded to even), of a
+// comparison of each code; then on to its end when none is taken.
+const char* const bloc =
+    "SUBROUTINE(1)\ny = V1\nV3$(X, loc)\nRETURN(E, V1 - 2, deux)\nRETURN(F, 2, V1, 1, m$)\n"
+    "RETURN(E, V1 * 0.5 - 2.5, V3$)\nRETURN(F, 4, V1, 10.5,)\nRETURN(E, V1 - 9, \xE9t\xE9 \xE0 No\xEBl)\n"
+    "RETURN(F, 0, V1, 11, w$)\nRETURN(F, V1 - 6, V1, 12, V3)\nRETURN(F, 1, w, 1, m$)\ny = -1\n"
+    "ENDSUB(A)\n"
+    // Its own text local, not the caller's.
+    "SUBROUTINE(2)\nRETURN(F, 3, V1, 2, V3$)\nRETURN(E, V1 - 4, V3$)\nENDSUB(A)\n";
+
+// The programs, each on both paths once for each kind that MEM gives w and
+// m$, the texts shown compared with the state.
+void deuxchemins(const std::vector<std::vector<std::string>>& programmes)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    int decodes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins(
+                [&] {
+                    montres.clear();
+                    ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                    DifferentielRetoursTextes::lancer();
+                    for (std::size_t s = 0; s < scripts.size(); ++s)
+                        if (const Vexo::Forme* f =
+                                Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                            decodes += static_cast<int>(
+                                std::count_if(f->enonces.begin(), f->enonces.end(), retourtexte));
+                },
+                [](essais::Instantane& i) { i.noter("montres", montres); });
+            EXPECT_EQ(d, "") << scripts[0] << (scripts.size() > 1 ? scripts[1] : "")
+                             << static_cast<int>(genre);
+        }
+    EXPECT_GT(decodes, 0);
+}
+
+// Returned or not from a called block, every kind of text and number, a
+// number and a text whose kind changes under them (MEM(3)), the forms
+// dropped in the middle (MEM(5)), the block's own text local; from the
+// main script, returned (the run ends) or not, of a text element (left to
+// the bytes) or not.
+TEST_F(DifferentielRetoursTextes, RetoursAvecTextes)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\nm$(X, ab)\ns = 0\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, i)\ns = s * 3 + y\n"
+         "ENDLOOP(F, 14, 1, i)\n",
+         bloc},
+        {"w = 1\nm$(X, ab)\ni = 0\nLOOP(G, 0)\nIF(C, i = 7)\nq = MEM(3)\nENDIF(A)\nCALL(A, 20, 1, i)\n"
+         "s = s * 3 + y\nENDLOOP(F, 14, 1, i)\nm$(J, !)\n",
+         bloc},
+        {"w = 1\nm$(X, ab)\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 8, 1, i)\n", bloc},
+        {"V3$(X, appelant)\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 2, i)\nENDLOOP(F, 5, 1, i)\n", bloc},
+        {"TABLE(A, t$, 4)\nt$[2](X, deux)\nt$[4](X, quatre)\ni = 0\nLOOP(G, 0)\nRETURN(F, 4, i, 3, t$[i])\n"
+         "RETURN(E, i - 2.5, t$[2])\nENDLOOP(F, 6, 1, i)\n"},
+        {"m$(X, ab)\nRETURN(F, 1, 2, 2, non)\nRETURN(E, 0.7, non plus)\nx = 1\nRETURN(E, -0.5, m$)\nx = 2\n"},
+        {"V4$(X, fin)\nRETURN(F, 0, 3, 3, V4$)\nx = 1\n"},
+    };
+    deuxchemins(programmes);
+}
+
+// What the block shows and leaves for each V1, worked out by hand, on both
+// paths: the first RETURN that holds shows its text (a literal as written,
+// its leading space kept; the empty one; a numeric local's name) and y stays
+// V1; none holds: nothing shown and y = -1.
+TEST_F(DifferentielRetoursTextes, TexteMontreQuandLeRetourEstPris)
+{
+    struct Cas {
+        int v1;
+        const char* montre;
+    };
+    const Cas cas[] = {
+        {0, " ab|"},  {1, ""},      {2, " deux|"}, {3, ""},     {4, " loc|"},
+        {5, " loc|"}, {6, " loc|"}, {7, " V3|"},   {8, " V3|"}, {9, " \xE9t\xE9 \xE0 No\xEBl|"},
+        {10, ""},     {11, "|"},    {14, "|"},
+    };
+    for (const bool decode : {false, true})
+        for (const Cas& c : cas) {
+            Vexo::activerdecodage(decode);
+            montres.clear();
+            ASSERT_EQ(
+                essais::compiler({"w = 1\nm$(X, ab)\nCALL(A, 20, 1, " + std::to_string(c.v1) + ")\n", bloc}),
+                0);
+            lancer();
+            EXPECT_EQ(montres, c.montre) << c.v1 << " " << decode;
+            EXPECT_EQ(essais::nombre("y"), c.montre[0] ? c.v1 : -1) << c.v1 << " " << decode;
+        }
+}
+
+// The whole state and the texts shown so far at every watch, the same on
+// both paths, whichever statement of the block or of its caller the watch
+// falls on (the statements put before the main script shift it).
+TEST_F(DifferentielRetoursTextes, SurveillanceSurLesRetours)
+{
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        etats.back().noter("montres", montres);
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    const std::vector<std::string> scripts = {
+        "w = 1\nm$(X, ab)\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, MOD(i, 14))\nENDLOOP(F, 100000, 1, i)\n", bloc};
+    for (int decalage = 0; decalage < 12; ++decalage) {
+        std::vector<std::string> sources = scripts;
+        for (int k = 0; k < decalage; ++k)
+            sources[0] = "z = z + 1\n" + sources[0];
+        std::vector<essais::Instantane> vus[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            etats.clear();
+            montres.clear();
+            ASSERT_EQ(essais::compiler(sources), 0);
+            lancer();
+            vus[chemin] = etats;
+        }
+        ASSERT_EQ(vus[0].size(), 3u) << decalage;
+        ASSERT_EQ(vus[1].size(), 3u) << decalage;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
+    }
+}
+
+} // namespace

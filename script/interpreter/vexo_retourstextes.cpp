@@ -1,0 +1,48 @@
+// RETURN E (when its number rounds to 0) and F (when its comparison holds),
+// each with a text that the host shows when the run goes back to the
+// caller, run from their decoded statements.
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_tenus.h"
+
+namespace Vexo::rapide
+{
+
+bool retourtexte(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nombres = e.nops - 1;
+    const Operande& t = o[nombres];
+    const uint8_t* m = mem();
+    // The text is read after the numbers, which call no function that acts:
+    // whether it can be read here is known before them.
+    int32_t slot;
+    if (!slottexte(m, t, slot))
+        return false;
+    if (e.cible == retourtextescompare) {
+        // F's three plain numbers, as RETURN D's of that shape.
+        if (!retourcomparant(f, e, rendre))
+            return false;
+    } else {
+        const int32_t base = baselocales;
+        Lus l(adrdest);
+        for (int k = 0; k < nombres; ++k) {
+            if (!l.lire(f, o[k], base))
+                return false;
+            if (e.lettre == 'F')
+                tabargs[static_cast<std::size_t>(k)] = l.v;
+        }
+        // (A number rounds, halves to even, to 0 when it lies in [-0.5, 0.5].)
+        rendre =
+            e.lettre == 'E' ? l.v >= -0.5 && l.v <= 0.5 : comparercode(tabargs[0], tabargs[1], tabargs[2]);
+        l.finir(f, base);
+    }
+    liretexte(f, m, t);
+    ptrinstr = e.suivant;
+    if (rendre)
+        hotemoteur().afficherMessage(valtexte);
+    return true;
+}
+
+} // namespace Vexo::rapide
