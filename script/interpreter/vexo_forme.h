@@ -52,7 +52,8 @@ namespace Vexo
     X(commande,            autre)           /* a handler reads its own operands */                           \
     X(subroutine,          bloc)                                                                             \
     X(endsub,              retour)          /* ENDSUB, RETURN B */                                           \
-    X(retoursi,            retoursi)        /* RETURN C, D: back to the caller when its numbers say so */    \
+    X(retoursi,            retoursi)        /* RETURN C, D, E, F: back to the caller when its numbers say so \
+                                               (E and F showing their text when they do) */                  \
     X(endif,               suite)                                                                            \
     X(data,                suite)                                                                            \
     X(loopA,               ouverte)         /* cible: the ENDLOOP of its loop when the passes run it */      \
