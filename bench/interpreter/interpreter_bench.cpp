@@ -50,7 +50,11 @@
 // numbers joined by CONDITION into a text, a block left by the returns that
 // carry a text, array elements among the operands of letters, texts kept in
 // the slots of the slot list, a text drawn from a list, text records written
-// from array elements and read back into them),
+// from array elements and read back into them), and everyday algorithms
+// (common divisors by subtraction, an insertion sort, a sequence written
+// into an array, powers by a block's short loop, runs of characters, a text
+// shifted letter by letter, the digits of a number's text, a block handing
+// back two numbers),
 // against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
@@ -2494,6 +2498,173 @@ const Charge charges[] = {
          for (long k = 1; k <= n; ++k)
              for (long x = k; x > 0; x /= 10)
                  s += static_cast<double>(x % 10);
+         return s;
+     },
+     nullptr},
+    // Greatest common divisors by subtraction: two variables taken from each
+    // other in a loop of ENDLOOP D until they are equal, an IF with its ELSE
+    // choosing which.
+    {"pgcdsoustraction",
+     60000,
+     {"s = 0\nk = 1\nLOOP(G, 1)\na = MOD(k, 97) + 100\nb = MOD(k * 7, 89) + 1\nLOOP(D)\nIF(C, a > b)\n"
+      "a = a - b\nELSE(A)\nb = b - a\nENDIF(A)\nENDLOOP(D, 1, a <> b)\ns = s + a\nENDLOOP(F, {N}, 1, k)\n"},
+     "s = 0 for k = 1, {N} do a = k % 97 + 100 b = (k * 7) % 89 + 1 while a ~= b do if a > b then a = a - b "
+     "else b = b - a end end s = s + a end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long k = 1; k <= n; ++k)
+             s += static_cast<double>(std::gcd(k % 97 + 100, k * 7 % 89 + 1));
+         return s;
+     },
+     nullptr},
+    // An insertion sort of 200 numbers: each taken out and the larger ones
+    // before it moved up one place by a loop of ENDLOOP D on two conditions
+    // (the place and the element), entered by an IF.
+    {"insertion",
+     80,
+     {"TABLE(A, t, 200)\ns = 0\nq = 0\nLOOP(A, {N})\nq = q + 1\nk = 1\nLOOP(G, 1)\n"
+      "t[k] = MOD(k * 7919 + q * 13, 201)\nENDLOOP(F, 200, 1, k)\ni = 2\nLOOP(G, 2)\nx = t[i]\nj = i - 1\n"
+      "IF(C, t[j] > x)\nLOOP(D)\nt[j + 1] = t[j]\nj = j - 1\nENDLOOP(D, 1, j > 0, t[j] > x)\nENDIF(A)\n"
+      "t[j + 1] = x\nENDLOOP(F, 200, 1, i)\ns = s + t[1] + t[100] + t[200]\nENDLOOP(A)\n"},
+     "t = {} s = 0 for q = 1, {N} do for k = 1, 200 do t[k] = (k * 7919 + q * 13) % 201 end for i = 2, 200 "
+     "do x = t[i] j = i - 1 while j > 0 and t[j] > x do t[j + 1] = t[j] j = j - 1 end t[j + 1] = x end s = "
+     "s + t[1] + t[100] + t[200] end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long q = 1; q <= n; ++q) {
+             std::vector<long> t;
+             for (long k = 1; k <= 200; ++k)
+                 t.push_back((k * 7919 + q * 13) % 201);
+             std::sort(t.begin(), t.end());
+             s += static_cast<double>(t[0] + t[99] + t[199]);
+         }
+         return s;
+     },
+     nullptr},
+    // A sequence of Fibonacci, by remainders of a thousand, written into an
+    // array from its two elements before.
+    {"fibonacci",
+     30000,
+     {"TABLE(A, f, 60)\ns = 0\nLOOP(A, {N})\nf[0] = 0\nf[1] = 1\nk = 2\nLOOP(G, 2)\n"
+      "f[k] = MOD(f[k - 1] + f[k - 2], 1000)\nENDLOOP(F, 60, 1, k)\ns = s + f[60]\nENDLOOP(A)\n"},
+     "f = {} s = 0 for r = 1, {N} do f[0] = 0 f[1] = 1 for k = 2, 60 do f[k] = (f[k - 1] + f[k - 2]) % 1000 "
+     "end s = s + f[60] end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         long a = 0, b = 1;
+         for (int k = 2; k <= 60; ++k) {
+             const long c = (a + b) % 1000;
+             a = b;
+             b = c;
+         }
+         return static_cast<double>(n * b);
+     },
+     nullptr},
+    // Powers worked out by a block called in every pass: a loop of LOOP A
+    // on a local count of one to five passes multiplying a local, the power
+    // handed back by RETURN A.
+    {"puissances",
+     600000,
+     {"s = 0\nk = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(k, 7) + 2, MOD(k, 5) + 1)\ns = s + V0\n"
+      "ENDLOOP(F, {N}, 1, k)\n",
+      "SUBROUTINE(1)\nV3 = 1\nLOOP(A, V2)\nV3 = V3 * V1\nENDLOOP(A)\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
+     "local function puissance(b, e) local r = 1 for i = 1, e do r = r * b end return r end s = 0 "
+     "for k = 1, {N} do s = s + puissance(k % 7 + 2, k % 5 + 1) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long k = 1; k <= n; ++k) {
+             double r = 1;
+             for (long i = 1; i <= k % 5 + 1; ++i)
+                 r *= static_cast<double>(k % 7 + 2);
+             s += r;
+         }
+         return s;
+     },
+     nullptr},
+    // The runs of one character in a text: each character cut out and
+    // compared with the one before (s$ C), counting the runs and keeping the
+    // longest by MAX.
+    {"plages",
+     15000,
+     {"s$(X,aaabccddddeffffffgghhhhhiijjjjjjjk)\ns$(L, l)\nn = 0\nm = 0\nLOOP(A, {N})\np$(X)\nr = 0\n"
+      "i = 1\nLOOP(G, 1)\nc$(X)\nc$(I,s$,i,1)\nc$(C,0,p$,e)\nIF(C, e = 1)\nr = r + 1\nELSE(A)\nn = n + 1\n"
+      "r = 1\np$(X, c$)\nENDIF(A)\nm = MAX(m, r)\nENDLOOP(F, l, 1, i)\nENDLOOP(A)\nn = n + m\n"},
+     "s = 'aaabccddddeffffffgghhhhhiijjjjjjjk' n = 0 m = 0 for q = 1, {N} do p = '' r = 0 for i = 1, #s do "
+     "c = string.sub(s, i, i) if c == p then r = r + 1 else n = n + 1 r = 1 p = c end m = math.max(m, r) "
+     "end end n = n + m assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) { return static_cast<double>(11 * n + 7); },
+     nullptr},
+    // A text shifted by three letters, one character at a time: its code
+    // read (s$ O), moved round the alphabet by a remainder, written back as a
+    // character (P) and joined to the result.
+    {"cesar",
+     12000,
+     {"s$(X,lechatdortsurletapisrouge)\ns$(L, l)\nn = 0\nLOOP(A, {N})\nr$(X)\ni = 1\nLOOP(G, 1)\nc$(X)\n"
+      "c$(I,s$,i,1)\nc$(O, 1, k)\nk = MOD(k - 94, 26) + 97\nc$(P, k)\nr$(J, c$)\nn = n + k\n"
+      "ENDLOOP(F, l, 1, i)\nENDLOOP(A)\n"},
+     "s = 'lechatdortsurletapisrouge' n = 0 for q = 1, {N} do r = '' for i = 1, #s do k = string.byte(s, i) "
+     "k = (k - 94) % 26 + 97 r = r .. string.char(k) n = n + k end end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) {
+         long t = 0;
+         for (const char c : std::string("lechatdortsurletapisrouge"))
+             t += (c - 94) % 26 + 97;
+         return static_cast<double>(n * t);
+     },
+     nullptr},
+    // A number written as text (s$ T) and its digits summed, each cut out
+    // and read as a number (V).
+    {"chiffrestexte",
+     80000,
+     {"s = 0\nn = 1\nLOOP(G, 1)\nk$(T, n)\nk$(L, l)\nj = 1\nLOOP(G, 1)\nc$(X)\nc$(I,k$,j,1)\nc$(V, d)\n"
+      "s = s + d\nENDLOOP(F, l, 1, j)\nENDLOOP(F, {N}, 1, n)\n"},
+     "s = 0 for n = 1, {N} do k = tostring(n) for j = 1, #k do s = s + tonumber(string.sub(k, j, j)) end "
+     "end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long k = 1; k <= n; ++k)
+             for (long x = k; x > 0; x /= 10)
+                 s += static_cast<double>(x % 10);
+         return s;
+     },
+     nullptr},
+    // A block called in every pass that hands back two numbers, a quotient
+    // and a remainder, by RETURN A into the caller's locals.
+    {"deuxretours",
+     800000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 7 + 100, MOD(i, 13) + 2)\ns = V0 * 3 + V1 + s\n"
+      "ENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = V1 - (V3 * V2)\nRETURN(A, 0, V3, V4)\nENDSUB(A)\n"},
+     "local function divmod(a, b) local q = a // b return q, a - q * b end s = 0 for i = 1, {N} do q, r = "
+     "divmod(i * 7 + 100, i % 13 + 2) s = q * 3 + r + s end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long a = i * 7 + 100, b = i % 13 + 2;
+             s += static_cast<double>(a / b * 3 + a % b);
+         }
          return s;
      },
      nullptr},
