@@ -2668,6 +2668,27 @@ const Charge charges[] = {
          return s;
      },
      nullptr},
+    // Three values at a time in a passes loop: a sum with a MAX added and
+    // a MIN taken off, and an IF on the ABS of a difference.
+    {"troisvaleurs",
+     1000000,
+     {"s = 0\nc = 0\ni = 1\nLOOP(G, 1)\nx = MOD(i * 7, 23)\ns = s + MAX(x, 11) - MIN(x, 5)\n"
+      "IF(C, ABS(x - 12) < 4)\nc = c + 1\nENDIF(A)\nENDLOOP(F, {N}, 1, i)\nr = s + c\n"},
+     "s = 0 c = 0 for i = 1, {N} do x = (i * 7) % 23 s = s + math.max(x, 11) - math.min(x, 5) "
+     "if math.abs(x - 12) < 4 then c = c + 1 end end r = s + c assert(r == {R})",
+     "",
+     "",
+     "r",
+     [](long n) {
+         double s = 0, c = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long x = i * 7 % 23;
+             s += static_cast<double>(std::max(x, 11L) - std::min(x, 5L));
+             c += std::abs(x - 12) < 4 ? 1 : 0;
+         }
+         return s + c;
+     },
+     nullptr},
 };
 
 const char* const langages[] = {"lua", "python", "gambas"};
