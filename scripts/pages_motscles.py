@@ -69,11 +69,16 @@ MOTS_FRANCAIS = re.compile(r"[éèêàùçô]|\b(le|la|les|de|du|des|un|une|et|o
 
 
 def francais(texte):
-    """The French half of a bilingual line: the text before " / ", or the
-    sentences that read as French."""
+    """The French half of a bilingual line: the text before the first " / "
+    after which nothing reads as French (a French half may hold " / "
+    itself), or the sentences that read as French."""
     texte = texte.replace("**", "")
-    if " / " in texte:
-        return texte.split(" / ")[0].strip()
+    morceaux = texte.split(" / ")
+    for k in range(1, len(morceaux)):
+        if not MOTS_FRANCAIS.search(" / ".join(morceaux[k:])):
+            return " / ".join(morceaux[:k]).strip()
+    if len(morceaux) > 1:
+        return morceaux[0].strip()
     phrases = re.split(r"(?<=[.;)]) (?=[A-Z])", texte)
     return " ".join(p for p in phrases if MOTS_FRANCAIS.search(p)).strip()
 
@@ -114,6 +119,22 @@ def noms(sortes, description, element):
     return r
 
 
+def puces(corps):
+    """The letters of a bullet and their text: "**C, D** text" gives both
+    letters the text, "**I** à **M** text" every letter from I to M, and
+    "**S** text · **T** text" each letter its own."""
+    r = []
+    for morceau in re.split(r" · (?=\*\*[A-Z]\*\* )", corps):
+        m = re.match(r"\*\*([A-Z])\*\* à \*\*([A-Z])\*\* (.*)", morceau)
+        if m:
+            r.append(([chr(c) for c in range(ord(m.group(1)), ord(m.group(2)) + 1)], m.group(3)))
+            continue
+        m = re.match(r"\*\*([A-Z](?:, [A-Z])*)\*\* (.*)", morceau)
+        if m:
+            r.append((m.group(1).split(", "), m.group(2)))
+    return r
+
+
 def lire_reference():
     lignes = open(DOC, encoding="utf-8").read().split("\n")
     mots, courant = [], None
@@ -132,19 +153,24 @@ def lire_reference():
             for lettre, resume in re.findall(r"\*\*([A-Z])\*\* ([^·]*)", ligne):
                 courant["lettres"][lettre] = arguments(resume)
         elif ligne.startswith("- **"):
-            m = re.match(r"- \*\*([A-Z])\*\* (.*)", ligne)
-            if m:
-                courant["desc"][m.group(1)] = francais(m.group(2))
+            for lettres, texte in puces(ligne[2:]):
+                for lettre in lettres:
+                    courant["desc"][lettre] = francais(texte)
         elif courant["lettres"]:
             courant["intro"].append(francais(ligne))
     return mots
 
 
+# Characters of the manual that Windows-1252 lacks, as the pages write them.
+HORS_JEU = {"≠": "<>", "≤": "<=", "≥": ">=", "θ": "thêta", "φ": "phi", "−": "-", "→": "->"}
+
+
 def echapper(texte):
     """Text in a rich-text file: tabulations, the three mark-up characters
-    and every character above ASCII (as its Windows-1252 byte) escaped."""
+    and every character above ASCII (as its Windows-1252 byte) escaped; the
+    few the table lacks written as HORS_JEU has them."""
     t = ""
-    for c in texte:
+    for c in "".join(HORS_JEU.get(c, c) for c in texte):
         if c == "\t":
             t += "\\tab "
         elif c in "\\{}":
