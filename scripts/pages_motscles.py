@@ -71,7 +71,8 @@ MOTS_FRANCAIS = re.compile(r"[éèêàùçô]|\b(le|la|les|de|du|des|un|une|et|o
 def francais(texte):
     """The French half of a bilingual line: the text before the first " / "
     after which nothing reads as French (a French half may hold " / "
-    itself), or the sentences that read as French."""
+    itself), or the sentences that read as French, or the whole text when
+    none does (a word that both languages share)."""
     texte = texte.replace("**", "")
     morceaux = texte.split(" / ")
     for k in range(1, len(morceaux)):
@@ -80,7 +81,7 @@ def francais(texte):
     if len(morceaux) > 1:
         return morceaux[0].strip()
     phrases = re.split(r"(?<=[.;)]) (?=[A-Z])", texte)
-    return " ".join(p for p in phrases if MOTS_FRANCAIS.search(p)).strip()
+    return " ".join(p for p in phrases if MOTS_FRANCAIS.search(p)).strip() or texte.strip()
 
 
 def arguments(resume):
