@@ -7,6 +7,7 @@
 
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaistableaux.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 
 namespace
@@ -26,7 +27,17 @@ public:
             montres += '|';
         }
     } messages;
-    void SetUp() override { Vexo::fixerhotemoteur(&messages); }
+    essaistableaux::TableDeTest table;
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&messages);
+        table.installer();
+    }
+    void TearDown() override
+    {
+        table.retirer();
+        EssaiSurveilleMem::TearDown();
+    }
 };
 
 // MEM(3) gives w and m$ the kind `genrenouveau`; MEM(5) writes the first
