@@ -194,6 +194,43 @@ public:
                 Vexo::escprg = 1;
         }
     } hote;
+
+    // The watch falls on every statement of each loop in turn (0 to
+    // `decalages - 1` statements put before the loop shift it): it sees the
+    // same statement and the same state (but the memory) on both paths, and
+    // the run ends without a status.
+    static void surveillerchaqueenonce(const std::vector<std::string>& boucles, int decalages)
+    {
+        static std::vector<std::string> vus;
+        regarder = [] {
+            Instantane i = prendre();
+            i.memoire.clear();
+            std::string s;
+            for (const auto& [nom, v] : i.valeurs)
+                s += nom + "=" + v + ";";
+            vus.push_back(s);
+        };
+        for (const std::string& boucle : boucles)
+            for (int decalage = 0; decalage < decalages; ++decalage) {
+                std::string source;
+                for (int k = 0; k < decalage; ++k)
+                    source += "z = z + 1\n";
+                source += boucle;
+                std::vector<std::string> chemins[2];
+                for (int chemin = 0; chemin < 2; ++chemin) {
+                    Vexo::activerdecodage(chemin == 1);
+                    vus.clear();
+                    surveillances = 0;
+                    ASSERT_EQ(compiler({source}), 0);
+                    remettreadepart();
+                    Vexo::executer(10, 1);
+                    EXPECT_EQ(Vexo::etatexec, 0) << boucle << decalage;
+                    chemins[chemin] = vus;
+                }
+                EXPECT_GE(chemins[0].size(), 1u);
+                EXPECT_EQ(chemins[0], chemins[1]) << boucle << decalage;
+            }
+    }
 };
 
 // The same with the watching host set for each test, and after it the

@@ -328,41 +328,14 @@ public:
 // the same statement and the same state on both paths.
 TEST_F(SurveillanceRetouches, SurChaqueEnonce)
 {
-    static std::vector<std::string> vus;
-    regarder = [] {
-        essais::Instantane i = essais::prendre();
-        i.memoire.clear();
-        std::string s;
-        for (const auto& [nom, v] : i.valeurs)
-            s += nom + "=" + v + ";";
-        vus.push_back(s);
-    };
-    const std::string boucles[] = {
-        "i = 1\nLOOP(G, 1)\nx = MOD(i * 97, 32000) + 256\nb$(P, x)\nb$(O, 2, v)\nh$(T, x)\nh$(W)\n"
-        "h$(O, 1, c)\ns = v + c + s\nENDLOOP(F, 70000, 1, i)\n",
-        "i = 1\nLOOP(G, 1)\ns$(X,a;b)\ns$(B, 5, 1)\ns$(S, 0,;)\ns$(Q, 1)\ns$(D, 0,a, i, p)\n"
-        "s$(A, 0)\nENDLOOP(F, 70000, 1, i)\n",
-        "p$(X,un|deux|trois)\ni = 1\nLOOP(G, 1)\np$(Y, 1, 1, n)\nw$(Z, 1, MOD(i, 3), 0)\nf$(X,2*[1+1])\n"
-        "f$(G, r)\nw$(Z, 2, 0, 1)\nENDLOOP(F, 70000, 1, i)\n"};
-    for (int decalage = 0; decalage < 30; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage % 10; ++k)
-            source += "z = z + 1\n";
-        source += boucles[decalage / 10];
-        std::vector<std::string> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            surveillances = 0;
-            ASSERT_EQ(essais::compiler({source}), 0);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            EXPECT_EQ(Vexo::etatexec, 0) << decalage;
-            chemins[chemin] = vus;
-        }
-        EXPECT_GE(chemins[0].size(), 1u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    surveillerchaqueenonce(
+        {"i = 1\nLOOP(G, 1)\nx = MOD(i * 97, 32000) + 256\nb$(P, x)\nb$(O, 2, v)\nh$(T, x)\nh$(W)\n"
+         "h$(O, 1, c)\ns = v + c + s\nENDLOOP(F, 70000, 1, i)\n",
+         "i = 1\nLOOP(G, 1)\ns$(X,a;b)\ns$(B, 5, 1)\ns$(S, 0,;)\ns$(Q, 1)\ns$(D, 0,a, i, p)\n"
+         "s$(A, 0)\nENDLOOP(F, 70000, 1, i)\n",
+         "p$(X,un|deux|trois)\ni = 1\nLOOP(G, 1)\np$(Y, 1, 1, n)\nw$(Z, 1, MOD(i, 3), 0)\nf$(X,2*[1+1])\n"
+         "f$(G, r)\nw$(Z, 2, 0, 1)\nENDLOOP(F, 70000, 1, i)\n"},
+        10);
 }
 
 } // namespace

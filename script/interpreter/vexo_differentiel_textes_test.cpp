@@ -213,39 +213,12 @@ TEST(RechercheSansCasse, CommeLesTextesEnPetitesLettres)
 // paths.
 TEST_F(DifferentielTextes, SurveillanceSurChaqueEnonce)
 {
-    static std::vector<std::string> vus;
-    regarder = [] {
-        essais::Instantane i = essais::prendre();
-        i.memoire.clear();
-        std::string s;
-        for (const auto& [nom, v] : i.valeurs)
-            s += nom + "=" + v + ";";
-        vus.push_back(s);
-    };
-    const std::string boucles[] = {
-        "i = 1\nLOOP(G, 1)\nm$(X,Vert)\nm$(C,0,rouge,e1)\nm$(C,1,VERT,e2)\nm$(R,1,ER,1,p)\n"
-        "IF(C, e1)\na = a + 1\nELSEIF(A, e2)\nb = b + p\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n",
-        "t$(X,5)\ni = 1\nLOOP(G, 1)\nj = 1 - j\nu$(T, i * 2)\nu$(V, a)\nt$(V, b)\nv$(U, e)\nm$(T, -i)\n"
-        "m$(V, c)\nIF(C, a > b)\nd = d + e\nv$(J, x)\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n"};
-    for (int decalage = 0; decalage < 20; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage % 10; ++k)
-            source += "z = z + 1\n";
-        source += boucles[decalage / 10];
-        std::vector<std::string> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            surveillances = 0;
-            ASSERT_EQ(essais::compiler({source}), 0);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            EXPECT_EQ(Vexo::etatexec, 0) << decalage;
-            chemins[chemin] = vus;
-        }
-        EXPECT_GE(chemins[0].size(), 1u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    surveillerchaqueenonce(
+        {"i = 1\nLOOP(G, 1)\nm$(X,Vert)\nm$(C,0,rouge,e1)\nm$(C,1,VERT,e2)\nm$(R,1,ER,1,p)\n"
+         "IF(C, e1)\na = a + 1\nELSEIF(A, e2)\nb = b + p\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n",
+         "t$(X,5)\ni = 1\nLOOP(G, 1)\nj = 1 - j\nu$(T, i * 2)\nu$(V, a)\nt$(V, b)\nv$(U, e)\nm$(T, -i)\n"
+         "m$(V, c)\nIF(C, a > b)\nd = d + e\nv$(J, x)\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n"},
+        10);
 }
 
 } // namespace
