@@ -145,13 +145,7 @@ std::string trimRight(std::string_view s)
 
 std::string trim(std::string_view s)
 {
-    std::size_t debut = 0;
-    std::size_t fin = s.size();
-    while (debut < fin && estBlanc(s[debut]))
-        ++debut;
-    while (fin > debut && estBlanc(s[fin - 1]))
-        --fin;
-    return std::string(s.substr(debut, fin - debut));
+    return std::string(trimmed(s));
 }
 
 std::string replaceAll(std::string texte, std::string_view cherche, std::string_view par)

@@ -92,7 +92,16 @@ inline std::size_t findNoCase(std::string_view texte, std::string_view cherche, 
     return std::string_view::npos;
 }
 
-// Blanks (spaces) trimmed at both ends, as Trim does.
+// Blanks (spaces) trimmed at both ends, as Trim does; `trimmed` gives the
+// same text as a view of s, without a copy.
+inline std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
 std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
 std::string trimRight(std::string_view s);

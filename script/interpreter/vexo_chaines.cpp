@@ -126,17 +126,6 @@ void ecrirehexa(uint32_t v, std::string& r)
     r.assign(p, buf + sizeof buf);
 }
 
-// t without its blanks at both ends, as cp1252::trim leaves it.
-std::string_view sansblancs(std::string_view t)
-{
-    std::size_t debut = 0, fin = t.size();
-    while (debut < fin && t[debut] == ' ')
-        ++debut;
-    while (fin > debut && t[fin - 1] == ' ')
-        --fin;
-    return t.substr(debut, fin - debut);
-}
-
 void opA()
 {
     double m;
@@ -257,7 +246,7 @@ bool majusculeinitiale(std::string& t)
 bool hexadecimal(const std::string& t, std::string& r)
 {
     int32_t v;
-    if (!numtext::toInt32(numtext::val(sansblancs(t)), v))
+    if (!numtext::toInt32(numtext::val(cp1252::trimmed(t)), v))
         return false;
     ecrirehexa(static_cast<uint32_t>(v), r);
     return true;
@@ -395,7 +384,7 @@ void ajouterblancs(std::string& t, int genre, int n)
 
 double positionarriere(std::string_view t, std::string_view c, double ci, double p)
 {
-    c = sansblancs(c);
+    c = cp1252::trimmed(c);
     if (t.empty() || c.empty())
         return 0;
     const char cherche = ci == 1 ? cp1252::upper(c[0]) : c[0];
@@ -475,6 +464,17 @@ void remplacerseparateur(std::string& t, int m, const std::string& u)
     }
 }
 
+namespace
+{
+
+// The items of the table of texts n (its last, empty, entry not counted).
+double itemsdetable(std::size_t n)
+{
+    return tablesvarpresentes[n] && !tablesvar[n].empty() ? static_cast<double>(tablesvar[n].size() - 1) : 0;
+}
+
+} // namespace
+
 double tabledetextes(double t, int m)
 {
     if (m == 0) {
@@ -487,14 +487,13 @@ double tabledetextes(double t, int m)
         }
         return 0;
     }
-    const auto n = static_cast<std::size_t>(borner(t, 0, 9));
-    return tablesvarpresentes[n] && !tablesvar[n].empty() ? static_cast<double>(tablesvar[n].size() - 1) : 0;
+    return itemsdetable(static_cast<std::size_t>(borner(t, 0, 9)));
 }
 
 double decoupertexte(std::string_view texte, double t)
 {
     const auto n = static_cast<std::size_t>(borner(t, 0, 9));
-    const std::string_view s = sansblancs(texte);
+    const std::string_view s = cp1252::trimmed(texte);
     if (s.empty())
         return 0;
     // Each piece up to a bar, the last one's bar put after it when the text
@@ -529,8 +528,7 @@ std::string* elementdetable(double t, double i)
 {
     const auto n = static_cast<std::size_t>(borner(t, 0, 9));
     const double index = borner(i, 0, 65535);
-    const double u =
-        (tablesvarpresentes[n] && !tablesvar[n].empty()) ? static_cast<double>(tablesvar[n].size() - 1) : 0;
+    const double u = itemsdetable(n);
     if (!(u >= 1 && index <= u - 1))
         return nullptr;
     return &tablesvar[n][static_cast<std::size_t>(index)];

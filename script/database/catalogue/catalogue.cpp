@@ -62,21 +62,11 @@ std::string nettoyer(std::string_view s)
 namespace
 {
 
-// The name without the spaces around it, as nettoyer trims it.
-std::string_view sansblancs(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // nettoyer(a) == nettoyer(b) for a name b already without its spaces,
 // without building either text (looked up on every statement).
 bool memenomnettoye(std::string_view a, std::string_view b)
 {
-    a = sansblancs(a);
+    a = cp1252::trimmed(a);
     // The names as written most often match byte for byte.
     return a == b || cp1252::equalsNoCase(a, b);
 }
@@ -85,7 +75,7 @@ bool memenomnettoye(std::string_view a, std::string_view b)
 
 bool memenom(std::string_view a, std::string_view b)
 {
-    return memenomnettoye(a, sansblancs(b));
+    return memenomnettoye(a, cp1252::trimmed(b));
 }
 
 bool nomdescriptible(std::string_view nom)
@@ -106,7 +96,7 @@ int16_t chercherbase(std::string_view base)
 {
     if (racinebases.empty() || nbbases == 0)
         return introuvable;
-    const std::string_view n = sansblancs(base);
+    const std::string_view n = cp1252::trimmed(base);
     for (std::size_t b = 0; b < catbases.size() && b < static_cast<std::size_t>(nbbases); ++b)
         if (memenomnettoye(catbases[b].nom, n))
             return static_cast<int16_t>(b);
@@ -129,7 +119,7 @@ int16_t tabledans(int16_t b, std::string_view table)
     if (b < 0 || b >= nbbases || static_cast<std::size_t>(b) >= catbases.size())
         return introuvable;
     const EntreeBase& e = catbases[static_cast<std::size_t>(b)];
-    const std::string_view n = sansblancs(table);
+    const std::string_view n = cp1252::trimmed(table);
     for (std::size_t t = 0; t < e.tables.size() && t < static_cast<std::size_t>(e.nbtables); ++t)
         if (memenomnettoye(e.tables[t].nom, n))
             return static_cast<int16_t>(t);
@@ -141,7 +131,7 @@ int16_t champdans(int16_t b, int16_t t, std::string_view champ)
     const EntreeTable* e = tableen(b, t);
     if (!e)
         return introuvable;
-    const std::string_view n = sansblancs(champ);
+    const std::string_view n = cp1252::trimmed(champ);
     for (std::size_t c = 0; c < e->champs.size() && c < static_cast<std::size_t>(e->nbchamps); ++c)
         if (memenomnettoye(e->champs[c].nom, n))
             return static_cast<int16_t>(c);
