@@ -72,13 +72,6 @@ bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCo
     return true;
 }
 
-// True when the built-in function n acts on nothing but its numbers: all
-// but MEM, COL, FONC and HAZ (Expression::effets).
-bool fonctionpure(int n)
-{
-    return n != 5 && n != 9 && n != 11 && n != 13;
-}
-
 // The moves that work out into the value the joined steps c (`nombre` of
 // them, with Calcul::fin) as calculerpas runs them: plain operands and the
 // steps joined to them, minus signs, elements of plain or worked-out
@@ -159,7 +152,7 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
             ajouter(Mouvement::egal, genre(s, Calcul::egalnombre), p, 0, p.index);
         } else if (s == Calcul::oppose) {
             seul(Mouvement::oppose);
-        } else if ((s == Calcul::fonction1 || s == Calcul::fonction2nombre) && fonctionpure(p.n)) {
+        } else if ((s == Calcul::fonction1 || s == Calcul::fonction2nombre) && !fonctionagit(p.n)) {
             ajouter(s == Calcul::fonction1 ? Mouvement::fonction1 : Mouvement::fonction2nombre, 0, p, 0, p.n);
         } else if (s == Calcul::element && p.n == 1) {
             ajouter(Mouvement::elementvaleur, 0, p, p.adresse, 0);
@@ -173,7 +166,7 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
         } else if (dans(s, Calcul::plus, 4)) {
             seul(static_cast<Mouvement>(static_cast<int>(Mouvement::avecplus) + genre(s, Calcul::plus)));
             retirer();
-        } else if (s == Calcul::fonction2 && fonctionpure(p.n)) {
+        } else if (s == Calcul::fonction2 && !fonctionagit(p.n)) {
             ajouter(Mouvement::avecfonction, 0, p, 0, p.n);
             retirer();
         } else if (s == Calcul::barre) {

@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_finboucled.h"
+#include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -744,7 +745,7 @@ private:
         ++p;
         --appels;
         pas(n >= 22 ? Calcul::fonction2 : Calcul::fonction1, n, n >= 22 ? -1 : 0);
-        effets = effets || n == 5 || n == 9 || n == 11 || n == 13;
+        effets = effets || fonctionagit(n);
         if (moins)
             pas(Calcul::oppose, 0, 0);
         return true;
@@ -1153,7 +1154,7 @@ bool lettredenombres(Lecteur& l, Enonce& e)
         const Expression& x = l.forme.expressions[static_cast<std::size_t>(o[i].adresse)];
         for (uint32_t c = x.debut; c < x.debut + x.nombre; ++c) {
             const PasCalcul& pc = l.forme.calculs[c];
-            if (pc.sorte == Calcul::fonction1 && (pc.n == 5 || pc.n == 9 || pc.n == 11))
+            if (pc.sorte == Calcul::fonction1 && fonctionappelle(pc.n))
                 return false;
         }
     }

@@ -516,7 +516,7 @@ bool fonctionsimple()
     if (b < 0xC0 || b > 0xDE)
         return false;
     const int n = b - 0xC0;
-    if (n == 5 || n == 9 || n == 11)
+    if (fonctionappelle(n))
         return false;
     int32_t p = ptrinstr + 1;
     double x, y = 0;

@@ -13,6 +13,19 @@
 namespace Vexo
 {
 
+// The built-in functions by their number (Calcul::fonction1, fonction2):
+// MEM, COL and FONC call out of the engine (the host, a formula that may
+// call again); with HAZ, which moves the random draw, they are the ones
+// that act beyond their numbers (Expression::effets).
+inline bool fonctionappelle(int n)
+{
+    return n == 5 || n == 9 || n == 11;
+}
+inline bool fonctionagit(int n)
+{
+    return fonctionappelle(n) || n == 13;
+}
+
 // A number as a 32-bit whole number, halves to even; false when it is no
 // number or out of range. A whole number in range, the common case, is
 // taken as it is.
