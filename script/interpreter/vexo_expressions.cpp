@@ -555,26 +555,8 @@ bool elementsimple()
         return false;
     int32_t q = p + 4;
     double x;
-    const uint8_t b = octet(q);
-    const uint8_t k = octet(q + 1);
-    if (b == tagnombre) {
-        x = reel(q + 1);
-        q += 9;
-    } else if (b == tagvariable) {
-        if (k == 0)
-            return false;
-        const int32_t rec = tabvariables + (static_cast<int32_t>(k) - 1) * tailledescvariable;
-        const uint8_t genre = octet(rec + 10);
-        if (genre == 5 || genre == 8 || genre == 9)
-            return false;
-        x = octet(rec + 11) == tagnombre ? reel(rec + 12) : 0.0;
-        q += 2;
-    } else if (b == taglocale && k <= 9) {
-        x = reel(baselocales + 8 * k);
-        q += 2;
-    } else {
+    if (!operandesimple(q, x))
         return false;
-    }
     if (octet(q) != 0xEE || !finexpression(octet(q + 1)))
         return false;
     const int32_t nom = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable + 12;
