@@ -11,6 +11,7 @@
 
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_bouclecourte.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_forme.h"
@@ -1579,6 +1580,9 @@ void decoderforme(Forme& f, int32_t tete)
         if (e.sorte == Sorte::endloopFconstant && boucleseule(f, f.enonces[i - 1]))
             e.sorte = Sorte::endloopFseule;
     }
+    for (std::size_t i = 0; i < f.enonces.size(); ++i)
+        if (rapide::formebouclecourte(f.enonces.data() + i, f.enonces.data() + f.enonces.size()))
+            f.enonces[i].aux = rapide::boucleAcourte;
     f.enonces.shrink_to_fit();
     f.operandes.shrink_to_fit();
     f.textes.shrink_to_fit();

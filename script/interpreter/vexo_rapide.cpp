@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_bouclecourte.h"
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
@@ -996,6 +997,13 @@ ouverte:
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;
+    if (e->aux == boucleAcourte && bouclecourte(*f, *e, n)) {
+        // All its passes run: on after its ENDLOOP, the last command run.
+        e += 2;
+        commande = e;
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
     if (e->cible != aucunenonce && pileboucles[static_cast<std::size_t>(profboucle)].compte >= 3) {
         // A loop of passes enough that the passes run (its ENDLOOP A or B at
         // cible): into them at once, at its first statement.

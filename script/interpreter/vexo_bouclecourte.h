@@ -1,0 +1,192 @@
+// A LOOP A whose loop holds one assignment of plain operands closed by the
+// ENDLOOP A right after it (`LOOP(A, V2)` / `r = r * b` / `ENDLOOP(A)`):
+// once LOOP A has opened the loop, all its passes run at once, by the loop
+// over decoded forms (vexo_rapide.cpp), when none of them meets the watch.
+// Each pass makes the reads and the writes into the memory that the
+// assignment makes; its checks (the destination and the variables read
+// hold numbers) are made once, since nothing in the loop can change a
+// variable's kind. The decoder's variables, which neither statement reads,
+// are left once at the end as the last assignment leaves them (ENDLOOP A
+// leaves none), and the loop is closed as its last ENDLOOP closes it.
+#pragma once
+
+#include "script/interpreter/vexo_affectations.h"
+
+#include <cstring>
+
+namespace Vexo::rapide
+{
+
+// LOOP A's Enonce::aux when its loop is of that shape (set when decoding).
+inline constexpr int32_t boucleAcourte = 1;
+
+// True when the statements from s on are LOOP A, an assignment of plain
+// operands and ENDLOOP A (as decoded, before the passes' kinds are set).
+inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
+{
+    return fin - s >= 3 && s[0].sorte == Sorte::loopA && s[1].sorte == Sorte::affectation &&
+           s[2].sorte == Sorte::endloopA;
+}
+
+// acc op= v for the operator of a term (0: the first, acc = v; 1 to 4: +,
+// -, *, /).
+[[gnu::always_inline]] inline void operer(int op, double& acc, double v)
+{
+    switch (op) {
+    case 0:
+        acc = v;
+        break;
+    case 1:
+        acc += v;
+        break;
+    case 2:
+        acc -= v;
+        break;
+    case 3:
+        acc *= v;
+        break;
+    default:
+        acc /= v;
+        break;
+    }
+}
+[[gnu::always_inline]] inline double lirelieu(const uint8_t* p)
+{
+    double v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+// The passes after the first of an assignment of more than four terms.
+[[gnu::noinline]] inline void passesdetermes(const Operande* o, const Operande* bout, uint8_t* m,
+                                             int32_t base, int32_t cible, uint32_t passes, double& acc)
+{
+    for (uint32_t p = 1; p < passes; ++p) {
+        acc = 0;
+        for (const Operande* t = o + 1; t < bout; ++t) {
+            const int k = t->op % 3;
+            operer(t->op / 3, acc,
+                   k == 0   ? t->valeur
+                   : k == 1 ? valeurvariable(m, t->adresse)
+                            : lire8(m, base + t->adresse));
+        }
+        ecrire8(m, cible, acc);
+    }
+}
+
+// The passes of the loop that the LOOP A `ouverture` (boucleAcourte) has
+// just opened, the LOOP counted n: false, having changed nothing, when they
+// are left to the statements one by one (the assignment filter is set, the
+// watch falls on one of them, a check fails, a count beyond a few thousand
+// passes); else n counts them all and ptrinstr is after the ENDLOOP.
+[[gnu::always_inline]] inline bool bouclecourte(const Forme& f, const Enonce& ouverture, uint32_t& n)
+{
+    // (one pass more than the count; LOOP A's count is whole, or NaN)
+    const double compte = pileboucles[static_cast<std::size_t>(profboucle)].compte;
+    if ((modefiltre | troncature) != 0 || !(compte >= 0 && compte <= 16383))
+        return false;
+    const auto passes = static_cast<uint32_t>(compte) + 1;
+    if (static_cast<double>(passes - 1) != compte || veilledue(n + 1) ||
+        n + 2 * passes > dernieravantveille(n + 1))
+        return false;
+    const Enonce& s = (&ouverture)[1];
+    const Operande* const o = f.operandes.data() + s.premier;
+    const Operande* const bout = o + s.nops;
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    const bool destlocale = o[0].tag == taglocale;
+    const int32_t cible = destlocale ? base + o[0].adresse : o[0].adresse;
+    if (!destlocale && m[cible - 2] != genrenombre)
+        return false;
+    // The first pass as the assignment makes it, its checks made once for
+    // all (a variable that holds no number yet reads 0); and where each
+    // operand lies for the passes after it, in which only the destination
+    // is written, with a number. What the terms leave is the same at every
+    // pass.
+    const auto termes = static_cast<int>(bout - o - 1);
+    static constexpr double zero = 0;
+    const uint8_t* lieux[4];
+    int32_t derniere = destlocale ? cible : adrdest;
+    int32_t locale = 0;
+    double acc = 0;
+    for (int j = 0; j < termes; ++j) {
+        const Operande& t = o[1 + j];
+        if (t.op > 14)
+            return false;
+        double v;
+        const uint8_t* lieu;
+        switch (t.op % 3) {
+        case 0:
+            v = t.valeur;
+            lieu = reinterpret_cast<const uint8_t*>(&t.valeur);
+            locale = 0;
+            break;
+        case 1:
+            if (!genrenumerique(m[t.adresse - 2]))
+                return false;
+            v = valeurvariable(m, t.adresse);
+            lieu = m[t.adresse - 1] == tagnombre || (!destlocale && t.adresse == cible)
+                       ? m + t.adresse
+                       : reinterpret_cast<const uint8_t*>(&zero);
+            derniere = t.adresse;
+            locale = 0;
+            break;
+        default:
+            derniere = locale = base + t.adresse;
+            v = lire8(m, locale);
+            lieu = m + locale;
+            break;
+        }
+        operer(t.op / 3, acc, v);
+        if (j < 4)
+            lieux[j] = lieu;
+    }
+    if (!destlocale)
+        m[cible - 1] = tagnombre;
+    ecrire8(m, cible, acc);
+    if (passes > 1 && termes > 4) {
+        passesdetermes(o, bout, m, base, cible, passes, acc);
+    } else if (passes > 1 && termes == 2 && o[1].op / 3 == 0) {
+        // `x = x op y`, the common shape, its operator taken once.
+        switch (o[2].op / 3) {
+#define VEXO_PASSES2(n, calcul)                                                                              \
+    case n:                                                                                                  \
+        for (uint32_t p = 1; p < passes; ++p) {                                                              \
+            acc = lirelieu(lieux[0]) calcul lirelieu(lieux[1]);                                              \
+            ecrire8(m, cible, acc);                                                                          \
+        }                                                                                                    \
+        break;
+            VEXO_PASSES2(1, +)
+            VEXO_PASSES2(2, -)
+            VEXO_PASSES2(3, *)
+            VEXO_PASSES2(4, /)
+#undef VEXO_PASSES2
+        default:
+            for (uint32_t p = 1; p < passes; ++p) {
+                acc = lirelieu(lieux[1]);
+                ecrire8(m, cible, acc);
+            }
+            break;
+        }
+    } else if (passes > 1) {
+        for (uint32_t p = 1; p < passes; ++p) {
+            acc = 0;
+            for (int j = 0; j < termes; ++j)
+                operer(o[1 + j].op / 3, acc, lirelieu(lieux[j]));
+            ecrire8(m, cible, acc);
+        }
+    }
+    aprestermes(destlocale, derniere, locale);
+    valeurbrute = acc;
+    valnum = acc;
+    drapaffectation = 0;
+    // Each ENDLOOP but the last counted a pass and went back to the start
+    // (where LOOP A left the loop's way back).
+    if (passes > 1)
+        pileboucles[static_cast<std::size_t>(profboucle)].compte = 0;
+    depilerboucle();
+    ptrinstr = (&ouverture)[2].suivant;
+    n += 2 * passes;
+    return true;
+}
+
+} // namespace Vexo::rapide
