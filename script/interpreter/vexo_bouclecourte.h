@@ -77,8 +77,9 @@ inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
 // just opened, the LOOP counted n: false, having changed nothing, when they
 // are left to the statements one by one (the assignment filter is set, the
 // watch falls on one of them, a check fails, a count beyond a few thousand
-// passes); else n counts them all and ptrinstr is after the ENDLOOP.
-[[gnu::always_inline]] inline bool bouclecourte(const Forme& f, const Enonce& ouverture, uint32_t& n)
+// passes); else n counts them all and ptrinstr is after the ENDLOOP. (Out
+// of the run loop, whose code it would shift.)
+[[gnu::noinline]] inline bool bouclecourte(const Forme& f, const Enonce& ouverture, uint32_t& n)
 {
     // (one pass more than the count; LOOP A's count is whole, or NaN)
     const double compte = pileboucles[static_cast<std::size_t>(profboucle)].compte;
