@@ -2668,6 +2668,26 @@ const Charge charges[] = {
          return s;
      },
      nullptr},
+    // A block called in every pass that hands back the greatest of its three
+    // numbers, kept in a local that two IFs of two locals replace.
+    {"maxtrois",
+     500000,
+     {"s = 0\nk = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(k * 7, 11), MOD(k * 3, 13), MOD(k, 9))\ns = s + V0\n"
+      "ENDLOOP(F, {N}, 1, k)\n",
+      "SUBROUTINE(1)\nV4 = V1\nIF(C, V2 > V4)\nV4 = V2\nENDIF(A)\nIF(C, V3 > V4)\nV4 = V3\nENDIF(A)\n"
+      "RETURN(A, 0, V4)\nENDSUB(A)\n"},
+     "local function max3(a, b, c) local m = a if b > m then m = b end if c > m then m = c end return m end "
+     "s = 0 for k = 1, {N} do s = s + max3(k * 7 % 11, k * 3 % 13, k % 9) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long k = 1; k <= n; ++k)
+             s += static_cast<double>(std::max({k * 7 % 11, k * 3 % 13, k % 9}));
+         return s;
+     },
+     nullptr},
     // Three values at a time in a passes loop: a sum with a MAX added and
     // a MIN taken off, and an IF on the ABS of a difference.
     {"troisvaleurs",
