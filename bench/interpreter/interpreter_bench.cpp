@@ -2688,6 +2688,24 @@ const Charge charges[] = {
          return s;
      },
      nullptr},
+    // Inner loops of one to four passes, their limit worked out at each
+    // ENDLOOP F from the outer loop's variable: a triangle of sums.
+    {"petitesboucles",
+     300000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nj = 1\nLOOP(G, 1)\ns = s + j\nENDLOOP(F, MOD(i, 4) + 1, 1, j)\n"
+      "ENDLOOP(F, {N}, 1, i)\n"},
+     "s = 0 for i = 1, {N} do for j = 1, i % 4 + 1 do s = s + j end end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             for (long j = 1; j <= i % 4 + 1; ++j)
+                 s += static_cast<double>(j);
+         return s;
+     },
+     nullptr},
     // Three values at a time in a passes loop: a sum with a MAX added and
     // a MIN taken off, and an IF on the ABS of a difference.
     {"troisvaleurs",
