@@ -4,7 +4,8 @@
 // every count LOOP A takes (fractional, negative, 0, NaN, beyond what the
 // passes run at once), operands of each kind, the destination and the
 // operands of another kind, locals of a called block, loops around it and
-// down to the depth limit.
+// down to the depth limit. ENDLOOP F of worked-out numbers into a variable
+// or a local, read and written directly, the same.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -161,6 +162,34 @@ TEST_F(DifferentielBouclesCourtes, SurveillanceSurChaqueEnonce)
             for (std::size_t k = 0; k < 3; ++k)
                 EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
         }
+}
+
+// ENDLOOP F of numbers worked out, into a named variable or a local: a
+// step of 0, fractional steps, a limit read from a
+// variable, a local or an expression, the innermost loop another script's
+// (the variable then gets 0), no loop at all, a variable that holds no
+// number, the limit's variable or the loop's of another kind.
+TEST_F(DifferentielBouclesCourtes, FinsDeBoucleDeNombresCalcules)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"n = 3\nLOOP(G, 0)\ns = s + j\nENDLOOP(F, n, 1, j)\nr = j\n"},
+        {"n = 1\nLOOP(G, 0.1)\ns = s + j\nENDLOOP(F, n + 0, 0.2, j)\nr = j\n"},
+        {"n = 3\nz = 0\nLOOP(G, 2)\ns = s + 1\nENDLOOP(F, n, z, j)\nr = j\n"},
+        {"n = 5\nENDLOOP(F, n - 1, 1, j)\nr = j\n"},
+        {"CALL(A, 20, 1, 4)\nr = s\n",
+         "SUBROUTINE(1)\nLOOP(G, 1)\ns = s + V2\nENDLOOP(F, V1 + 1, 1, V2)\nLOOP(G, 5)\ns = s + V3\n"
+         "ENDLOOP(F, 1, -V1 / 2, V3)\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 4, 1, i)\n",
+         "SUBROUTINE(1)\nq = q + 1\nk = 7\nENDLOOP(F, V1 + 2, 1, k)\nr = k\nENDSUB(A)\n"},
+        {"w = 5\nn = 3\nq = MEM(4)\nLOOP(G, 1)\ns = s + 1\nENDLOOP(F, n, 1, w)\nr = w\n"},
+        {"w = 5\nn = 3\nLOOP(G, 1)\ns = s + 1\nq = MEM(s)\nENDLOOP(F, n, 1, w)\nr = w\n"},
+        {"w = 5\nLOOP(G, 1)\ns = s + 1\nq = MEM(s)\nENDLOOP(F, w + 1, 1, j)\nr = j\n"},
+    };
+    for (const uint8_t g : {5, 8, 9, 3}) {
+        genre = g;
+        for (const auto& p : programmes)
+            deuxchemins(p);
+    }
 }
 
 // Which LOOP A the decoding marks: the one of one assignment of plain

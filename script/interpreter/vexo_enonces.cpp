@@ -91,9 +91,70 @@ bool boucle(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+namespace
+{
+// ENDLOOP F into a named variable or a local: what finboucleF does, its
+// variable read and written directly (the place the limit and the step
+// leave in adrdest is replaced by the variable's).
+[[gnu::always_inline]] inline bool finboucleFvariable(const Forme& f, const Enonce& e, const Operande* o)
+{
+    uint8_t* m = mem();
+    const Operande& w = o[2];
+    if (!nombrevalide(f, o[0]) || !nombrevalide(f, o[1]) ||
+        (w.tag == tagvariable && !genrenumerique(m[w.adresse - 2])))
+        return false;
+    const int32_t base = baselocales;
+    const double limite = valeurnombre(f, o[0], base), pas = valeurnombre(f, o[1], base);
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    Boucle* b = interieure();
+    ptrinstr = e.suivant;
+    double v = 0;
+    if (pas == 0) {
+        if (b) {
+            v = b->compte;
+            depilerboucle();
+        }
+    } else if (b && b->proprietaire == scriptexec) {
+        v = b->compte + pas;
+        if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
+            depilerboucle();
+            v -= pas;
+        } else {
+            b->compte = v;
+            sauterdebut(*b);
+        }
+    }
+    // The variable read as a number, then the count written into it.
+    m = mem();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    adrlocale = 0;
+    double ancienne;
+    if (w.tag == tagvariable) {
+        adrdest = adrvariable = w.adresse;
+        ancienne = valeurvariable(m, w.adresse);
+        m[w.adresse - 1] = tagnombre;
+        ecrire8(m, w.adresse, v);
+    } else {
+        adrdest = base + w.adresse;
+        typeoperande = typelocale;
+        ancienne = lire8(m, adrdest);
+        ecrire8(m, adrdest, v);
+    }
+    valnum = w.moins ? -ancienne : ancienne;
+    return true;
+}
+} // namespace
+
 // ENDLOOP F: the stepped count, written into its variable.
 bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
 {
+    if (o[2].tag == tagvariable || o[2].tag == taglocale)
+        return finboucleFvariable(f, e, o);
     if (!nombrevalide(f, o[0]) || !nombrevalide(f, o[1]) || !nombrevalide(f, o[2]))
         return false;
     const int32_t base = baselocales;
