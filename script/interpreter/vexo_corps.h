@@ -71,12 +71,12 @@ int32_t placetrouvee(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
 
 // True when the innermost loop, which the ENDLOOP F of that limit and step
 // has just sent back to its start, has passes enough to come for its passes
-// to be run from its steps: a few passes cost less one statement after the
-// other.
+// to be run from its steps: a single pass costs less one statement after
+// the other.
 inline bool assezdepasses(double limite, double pas)
 {
     const double compte = pileboucles[static_cast<std::size_t>(profboucle)].compte;
-    return (limite - compte) / pas >= 4;
+    return (limite - compte) / pas >= 2;
 }
 
 // The passes of the loop that the ENDLOOP `fin` (Sorte::endloopFcorps ...)
