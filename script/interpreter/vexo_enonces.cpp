@@ -95,8 +95,9 @@ namespace
 {
 // ENDLOOP F into a named variable or a local: what finboucleF does, its
 // variable read and written directly (the place the limit and the step
-// leave in adrdest is replaced by the variable's).
-[[gnu::always_inline]] inline bool finboucleFvariable(const Forme& f, const Enonce& e, const Operande* o)
+// leave in adrdest is replaced by the variable's). (Each case a routine of
+// its own, so that this one saves only the registers it needs.)
+[[gnu::noinline]] bool finboucleFvariable(const Forme& f, const Enonce& e, const Operande* o)
 {
     uint8_t* m = mem();
     const Operande& w = o[2];
@@ -148,13 +149,10 @@ namespace
     valnum = w.moins ? -ancienne : ancienne;
     return true;
 }
-} // namespace
 
-// ENDLOOP F: the stepped count, written into its variable.
-bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
+// ENDLOOP F into anything else (an element, a literal, the empty operand).
+[[gnu::noinline]] bool finboucleFautre(const Forme& f, const Enonce& e, const Operande* o)
 {
-    if (o[2].tag == tagvariable || o[2].tag == taglocale)
-        return finboucleFvariable(f, e, o);
     if (!nombrevalide(f, o[0]) || !nombrevalide(f, o[1]) || !nombrevalide(f, o[2]))
         return false;
     const int32_t base = baselocales;
@@ -184,6 +182,15 @@ bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
     rendre(f, o[2], v);
     sauterdebut(*b);
     return true;
+}
+
+} // namespace
+
+// ENDLOOP F: the stepped count, written into its variable.
+bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
+{
+    return o[2].tag == tagvariable || o[2].tag == taglocale ? finboucleFvariable(f, e, o)
+                                                            : finboucleFautre(f, e, o);
 }
 
 namespace
