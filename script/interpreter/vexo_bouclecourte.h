@@ -76,9 +76,10 @@ inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
 // The passes of the loop that the LOOP A `ouverture` (boucleAcourte) has
 // just opened, the LOOP counted n: false, having changed nothing, when they
 // are left to the statements one by one (the assignment filter is set, the
-// watch falls on one of them, a check fails, a count beyond a few thousand
-// passes); else n counts them all and ptrinstr is after the ENDLOOP. (Out
-// of the run loop, whose code it would shift.)
+// watch falls on one of them, the count of statements wrapping round
+// included, a check fails, a count beyond a few thousand passes); else n
+// counts them all and ptrinstr is after the ENDLOOP. (Out of the run loop,
+// whose code it would shift.)
 [[gnu::noinline]] inline bool bouclecourte(const Forme& f, const Enonce& ouverture, uint32_t& n)
 {
     // (one pass more than the count; LOOP A's count is whole, or NaN)
@@ -87,7 +88,7 @@ inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
         return false;
     const auto passes = static_cast<uint32_t>(compte) + 1;
     if (static_cast<double>(passes - 1) != compte || veilledue(n + 1) ||
-        n + 2 * passes > dernieravantveille(n + 1))
+        static_cast<uint64_t>(n) + 2 * passes > dernieravantveille(n + 1))
         return false;
     const Enonce& s = (&ouverture)[1];
     const Operande* const o = f.operandes.data() + s.premier;
