@@ -287,4 +287,39 @@ public:
     }
 };
 
+// The same whose MEM gives the variable w another kind: MEM(3) the kind
+// `genre`, and MEM(4), when `sansnombre`, leaves it a number that holds
+// none (its value kept behind); `lancer` compiles the scripts first.
+template <int Limite> class EssaiGenreMem : public EssaiSurveilleMem<Limite>
+{
+public:
+    using Base = EssaiSurveilleMem<Limite>;
+    void SetUp() override
+    {
+        Base::SetUp();
+        Vexo::installerfonction(Vexo::Instr::MEM, changergenre);
+    }
+    void TearDown() override
+    {
+        sansnombre = false;
+        Base::TearDown();
+    }
+    static void lancer(const std::vector<std::string>& scripts)
+    {
+        ASSERT_EQ(compiler(scripts), 0) << scripts[0];
+        Base::lancer();
+    }
+    static inline uint8_t genre = 0;
+    static inline bool sansnombre = false;
+    static double changergenre(double x)
+    {
+        const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w"));
+        if (x == 3)
+            Vexo::ecrireoctet(w + 10, genre);
+        if (x == 4 && sansnombre)
+            Vexo::ecrireoctet(w + 11, 0);
+        return x;
+    }
+};
+
 } // namespace essais

@@ -14,30 +14,13 @@
 namespace
 {
 
-class DifferentielBouclesCourtes : public essais::EssaiSurveilleMem<2>
+class DifferentielBouclesCourtes : public essais::EssaiGenreMem<2>
 {
 public:
     void SetUp() override
     {
-        EssaiSurveilleMem::SetUp();
-        Vexo::installerfonction(Vexo::Instr::MEM, changergenre);
-    }
-    static void lancer(const std::vector<std::string>& scripts)
-    {
-        ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-        EssaiSurveilleMem::lancer();
-    }
-    // MEM(3) gives the variable w the kind `genre`; MEM(4) leaves it a
-    // number that holds none (its value kept behind).
-    static inline uint8_t genre = 0;
-    static double changergenre(double x)
-    {
-        const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w"));
-        if (x == 3)
-            Vexo::ecrireoctet(w + 10, genre);
-        if (x == 4)
-            Vexo::ecrireoctet(w + 11, 0);
-        return x;
+        EssaiGenreMem::SetUp();
+        sansnombre = true;
     }
     static void deuxchemins(const std::vector<std::string>& scripts)
     {
@@ -134,34 +117,11 @@ TEST_F(DifferentielBouclesCourtes, BouclesAutour)
 // fall inside it, on its LOOP, on its ENDLOOP.
 TEST_F(DifferentielBouclesCourtes, SurveillanceSurChaqueEnonce)
 {
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
-    const std::vector<std::vector<std::string>> programmes = {
-        {"LOOP(A, 1000000)\nk = k + 1\nLOOP(A, MOD(k, 5))\ns = s + k\nENDLOOP(A)\nENDLOOP(A)\n"},
-        {"LOOP(A, 1000000)\nk = k + 1\nCALL(A, 20, 1, MOD(k, 4) + 1, 1.5)\ns = s + V0\nENDLOOP(A)\n",
-         "SUBROUTINE(1)\nV3 = 1\nLOOP(A, V1)\nV3 = V3 * V2\nENDLOOP(A)\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
-    };
-    for (const auto& programme : programmes)
-        for (int decalage = 0; decalage < 14; ++decalage) {
-            std::vector<std::string> scripts = programme;
-            for (int k = 0; k < decalage; ++k)
-                scripts[0] = "z = z + 1\n" + scripts[0];
-            std::vector<essais::Instantane> vus[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                etats.clear();
-                lancer(scripts);
-                vus[chemin] = etats;
-            }
-            ASSERT_EQ(vus[0].size(), 3u) << decalage;
-            ASSERT_EQ(vus[1].size(), 3u) << decalage;
-            for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
-        }
+    surveillerpartout(
+        {{"LOOP(A, 1000000)\nk = k + 1\nLOOP(A, MOD(k, 5))\ns = s + k\nENDLOOP(A)\nENDLOOP(A)\n"},
+         {"LOOP(A, 1000000)\nk = k + 1\nCALL(A, 20, 1, MOD(k, 4) + 1, 1.5)\ns = s + V0\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nV3 = 1\nLOOP(A, V1)\nV3 = V3 * V2\nENDLOOP(A)\nRETURN(A, 0, V3)\nENDSUB(A)\n"}},
+        14);
 }
 
 // ENDLOOP F of numbers worked out, into a named variable or a local: a

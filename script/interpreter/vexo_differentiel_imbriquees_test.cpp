@@ -29,19 +29,9 @@ bool enpasses()
     return false;
 }
 
-class DifferentielImbriquees : public essais::EssaiSurveilleMem<2>
+class DifferentielImbriquees : public essais::EssaiGenreMem<2>
 {
 public:
-    void SetUp() override
-    {
-        EssaiSurveilleMem::SetUp();
-        Vexo::installerfonction(Vexo::Instr::MEM, changergenre);
-    }
-    static void lancer(const std::vector<std::string>& scripts)
-    {
-        ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-        EssaiSurveilleMem::lancer();
-    }
     // Each program on both paths, once for each kind that MEM(3) gives w
     // (arrays of numbers and of texts, a text, another number).
     static void deuxchemins(const std::vector<std::string>& scripts)
@@ -85,14 +75,6 @@ public:
                 EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
             EXPECT_EQ(Vexo::etatexec, 0);
         }
-    }
-    // MEM(3) gives the variable w the kind `genre`.
-    static inline uint8_t genre = 0;
-    static double changergenre(double x)
-    {
-        if (x == 3)
-            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
-        return x;
     }
 };
 

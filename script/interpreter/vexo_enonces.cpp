@@ -108,24 +108,8 @@ namespace
     const double limite = valeurnombre(f, o[0], base), pas = valeurnombre(f, o[1], base);
     tabargs[0] = limite;
     tabargs[1] = pas;
-    Boucle* b = interieure();
     ptrinstr = e.suivant;
-    double v = 0;
-    if (pas == 0) {
-        if (b) {
-            v = b->compte;
-            depilerboucle();
-        }
-    } else if (b && b->proprietaire == scriptexec) {
-        v = b->compte + pas;
-        if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
-            depilerboucle();
-            v -= pas;
-        } else {
-            b->compte = v;
-            sauterdebut(*b);
-        }
-    }
+    const double v = comptefinboucleF(interieure(), limite, pas);
     // The variable read as a number, then the count written into it.
     m = mem();
     adrvariable = 0;

@@ -122,6 +122,31 @@ inline void depilerboucle()
     if (profboucle > 0)
         --profboucle;
 }
+// The count that ENDLOOP F writes into its variable once its limit and
+// step are read, b the innermost loop or null: the next pass's, the loop
+// sent back to its start; past the limit, the last one, the loop closed; a
+// step of 0 closes the loop on its count; a loop of another script, or
+// none, gives 0. (NaN goes on, as past neither.)
+[[gnu::always_inline]] inline double comptefinboucleF(Boucle* b, double limite, double pas)
+{
+    double v = 0;
+    if (pas == 0) {
+        if (b) {
+            v = b->compte;
+            depilerboucle();
+        }
+    } else if (b && b->proprietaire == scriptexec) {
+        v = b->compte + pas;
+        if (pas > 0 ? v > limite : v < limite) {
+            depilerboucle();
+            v -= pas;
+        } else {
+            b->compte = v;
+            sauterdebut(*b);
+        }
+    }
+    return v;
+}
 void regleFinScript(); // end-of-script rule at a head
 
 // Statement walk helpers: position of the letter of a command statement.

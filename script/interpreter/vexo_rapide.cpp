@@ -234,23 +234,8 @@ template <int N>
     const double limite = o[0].valeur, pas = o[1].valeur;
     tabargs[0] = limite;
     tabargs[1] = pas;
-    Boucle* b = interieure();
     ptrinstr = e.suivant;
-    double v = 0;
-    if (pas == 0) {
-        v = b ? b->compte : 0;
-        if (b)
-            depilerboucle();
-    } else if (b && b->proprietaire == scriptexec) {
-        v = b->compte + pas;
-        if (pas > 0 ? v > limite : v < limite) { // (pas is not 0; NaN goes on, as past neither)
-            depilerboucle();
-            v -= pas;
-        } else {
-            b->compte = v;
-            sauterdebut(*b);
-        }
-    }
+    const double v = comptefinboucleF(interieure(), limite, pas);
     // The variable read as a number, then the count written into it.
     apresfinboucleF(a, valeurvariable(m, a));
     m[a - 1] = tagnombre;
