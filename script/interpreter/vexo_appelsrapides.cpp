@@ -311,9 +311,34 @@ template <int32_t forme>
 }
 } // namespace
 
+namespace
+{
+// MOD of h by the whole literal d other than 0 and -1, as the evaluator's
+// joined step works it out (entier32, its rounding written out so that
+// the runners of steps call nothing): `autre` when h is no whole number
+// of 32 bits once rounded, half to even.
+[[gnu::always_inline]] inline double restecourt(double h, int32_t d, double autre)
+{
+    if (h >= -2147483648.0 && h <= 2147483647.0) {
+        const auto i = static_cast<int32_t>(h);
+        if (static_cast<double>(i) == h)
+            return static_cast<double>(i % d);
+    }
+    // (Below 2^51 in size, adding then taking off 1.5 * 2^52 rounds half
+    // to even; NaN fails both tests.)
+    if (!(h >= -2147483648.5 && h < 2147483647.5))
+        return autre;
+    constexpr double decalage = 6755399441055744.0;
+    const double somme = h + decalage;
+    return static_cast<double>(static_cast<int32_t>(somme - decalage) % d);
+}
+} // namespace
+
 // The steps that read no element, shared by the runners of steps (m the
 // memory, h the value worked on, VEXO_COURT_REFUS what a named variable of
-// another kind does).
+// another kind does). (MOD by a literal has its own step, never `joint`:
+// joint's test of it keeps the evaluator's call out of the runners, which
+// then call nothing and save no registers.)
 // clang-format off
 #define VEXO_COURTS_SANS_ELEMENTS                                                                            \
 verifier:                                                                                                    \
@@ -359,8 +384,14 @@ divisenombre:                                                                   
 diviselocale:                                                                                                \
     h /= lire8(m, base + p->index);                                                                          \
     VEXO_COURT_SUIVANT;                                                                                      \
+restenombre:                                                                                                 \
+    h = restecourt(h, p->index, p->valeur);                                                                  \
+    VEXO_COURT_SUIVANT;                                                                                      \
 joint:                                                                                                       \
-    pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);                              \
+    if (const PasCalcul& c = f.rapides[static_cast<std::size_t>(p->index)]; c.sorte == Calcul::restenombre)  \
+        h = restecourt(h, c.index, c.valeur);                                                                \
+    else                                                                                                     \
+        pasjoint<false>(c, m, base, h);                                                                      \
     VEXO_COURT_SUIVANT;                                                                                      \
 ecrire:                                                                                                      \
     ecrire8(m, locales + p->index, h);                                                                       \
@@ -716,13 +747,13 @@ int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t
                           const Enonce* bloc)
 {
     static constexpr void* etapes[] = {
-        &&verifier,     &&nombre,       &&locale,      &&localemoins,    &&variable,       &&variablemoins,
-        &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale,    &&foisnombre,     &&foislocale,
-        &&divisenombre, &&diviselocale, &&joint,       &&ecrire,         &&autre,          &&autre,
-        &&autre,        &&autre,        &&autre,       &&autre,          &&autre,          &&autre,
-        &&autre,        &&autre,        &&argument,    &&argumentnombre, &&argumentlocale, &&argumentslocale,
-        &&egal,         &&different,    &&inferieur,   &&auplus,         &&superieur,      &&aumoins,
-        &&selon,        &&ecrirenombre, &&fin};
+        &&verifier,        &&nombre,       &&locale,       &&localemoins, &&variable,       &&variablemoins,
+        &&plusnombre,      &&pluslocale,   &&moinsnombre,  &&moinslocale, &&foisnombre,     &&foislocale,
+        &&divisenombre,    &&diviselocale, &&restenombre,  &&joint,       &&ecrire,         &&autre,
+        &&autre,           &&autre,        &&autre,        &&autre,       &&autre,          &&autre,
+        &&autre,           &&autre,        &&autre,        &&argument,    &&argumentnombre, &&argumentlocale,
+        &&argumentslocale, &&egal,         &&different,    &&inferieur,   &&auplus,         &&superieur,
+        &&aumoins,         &&selon,        &&ecrirenombre, &&fin};
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     const int32_t base = baselocales;
     const int32_t locales = tete + EnteteScript::locales;
@@ -895,6 +926,8 @@ bool pasdelements(const Forme& f, const Expression& x, std::vector<PasCourt>* pa
             // An operator's literal or local.
             met(static_cast<Court>(static_cast<int>(Court::plusnombre) + 2 * (d / 3) + d % 3 / 2), p.index,
                 p.valeur);
+        } else if (s == Calcul::restenombre) {
+            met(Court::restenombre, p.index, p.valeur);
         } else if (pasjoignant(s)) {
             met(Court::joint, static_cast<int32_t>(x.rapide) + k);
         } else {
@@ -931,13 +964,13 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
                            Traces& t)
 {
     static constexpr void* etapes[] = {
-        &&verifier,       &&nombre,       &&locale,      &&localemoins, &&variable,   &&variablemoins,
-        &&plusnombre,     &&pluslocale,   &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale,
-        &&divisenombre,   &&diviselocale, &&joint,       &&ecrire,      &&garder,     &&indicenombre,
-        &&indicevariable, &&indicelocale, &&elementg,    &&elementh,    &&plusg,      &&moinsg,
-        &&foisg,          &&diviseg,      &&refus,       &&refus,       &&refus,      &&refus,
-        &&refus,          &&refus,        &&refus,       &&refus,       &&refus,      &&refus,
-        &&refus,          &&refus,        &&fin};
+        &&verifier,     &&nombre,         &&locale,       &&localemoins, &&variable,   &&variablemoins,
+        &&plusnombre,   &&pluslocale,     &&moinsnombre,  &&moinslocale, &&foisnombre, &&foislocale,
+        &&divisenombre, &&diviselocale,   &&restenombre,  &&joint,       &&ecrire,     &&garder,
+        &&indicenombre, &&indicevariable, &&indicelocale, &&elementg,    &&elementh,   &&plusg,
+        &&moinsg,       &&foisg,          &&diviseg,      &&refus,       &&refus,      &&refus,
+        &&refus,        &&refus,          &&refus,        &&refus,       &&refus,      &&refus,
+        &&refus,        &&refus,          &&refus,        &&fin};
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
     double h = 0;
@@ -1157,6 +1190,8 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
                     const auto s =
                         static_cast<Court>(static_cast<int>(Court::plusnombre) + 2 * (d / 3) + d % 3 / 2);
                     pas(s, c[j].index, c[j].valeur);
+                } else if (c[j].sorte == Calcul::restenombre) {
+                    pas(Court::restenombre, c[j].index, c[j].valeur);
                 } else {
                     pas(Court::joint, static_cast<int32_t>(x.rapide) + j);
                 }

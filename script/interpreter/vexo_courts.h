@@ -20,6 +20,7 @@ enum class Court : uint8_t {
     verifier,                    // index: a named variable that must hold a number
     nombre, locale, localemoins, variable, variablemoins,
     plusnombre, pluslocale, moinsnombre, moinslocale, foisnombre, foislocale, divisenombre, diviselocale,
+    restenombre,                 // MOD by a whole literal (index), valeur when the value is not whole
     joint,                       // index: another joined step, in Forme::rapides (pasjoint)
     ecrire,                      // index: the local's offset from the first one
     garder,                      // ecrire, the local's value kept until the numbers are all read
