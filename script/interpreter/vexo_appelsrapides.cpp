@@ -1244,8 +1244,12 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
         fin.type = 0;
     }
     f.courts.push_back(fin);
-    // (The first step's `type` tells the steps that read elements.)
+    // (The first step's `type` tells the steps that read elements, or those
+    // of a RETURN A of one plain number that retourparetapes reads itself.)
     f.courts[debut].type = elements ? 1 : 0;
+    if (e.sorte == Sorte::retourA && e.aux == retoursansrelais && e.nops == 2 && !comparaison &&
+        (o[1].tag == tagnombre || o[1].tag == taglocale || o[1].tag == tagvariable))
+        f.courts[debut].type = retourplat;
     return debut;
 }
 

@@ -373,8 +373,21 @@ TEST_F(DifferentielAppels, NombresCourts)
          "SUBROUTINE(1)\ns = s + V2 + V3 + V4 + V5 + V6\nRETURN(A, 0, MOD(V0 + 2147483646.5, 10), "
          "MOD(V0 - 2147483649.5, 10) - 1, MOD(V0 - 2147483650.5, 10) * 3, MOD(V1 * 0.5, 3) * "
          "2)\nENDSUB(A)\n"},
+        // RETURN A of one number of each plain kind (a literal, a local, a variable, their
+        // minus), the variable's kind changing under it (MEM(3)), into a script returning into
+        // itself; each kind last before the watch and the end of the run.
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nc = c + V0\nCALL(A, 20, 2, i)\nc = c + V0\n"
+         "q = MEM(i)\nENDLOOP(F, 6, 1, i)\nCALL(A, 20, 1, 1)\n",
+         "SUBROUTINE(1)\nIF(C, V1 = 1)\nRETURN(A, 0, -V1)\nENDIF(A)\nIF(C, V1 = 2)\nRETURN(A, 0, 7.5)\n"
+         "ENDIF(A)\nIF(C, V1 = 3)\nRETURN(A, 0, -w)\nENDIF(A)\nIF(C, V1 = 4)\nCALL(A, 20, 2, 0)\n"
+         "RETURN(A, 0, V0)\nENDIF(A)\nRETURN(A, 0, V1)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, "
+         "w)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 3)\n", "SUBROUTINE(1)\nRETURN(A, 0, -V1)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 3)\n", "SUBROUTINE(1)\nRETURN(A, 0, 2.5)\nENDSUB(A)\n"},
+        {"w = 4\nCALL(A, 20, 1, 3)\n", "SUBROUTINE(1)\nRETURN(A, 0, -w)\nENDSUB(A)\n"},
         // At depth 0.
         {"V1 = 2\nRETURN(A, 0, V1 * 3, V1 + 1)\nx = 1\n"},
+        {"V1 = 2\nRETURN(A, 0, -V1)\nx = 1\n"},
         // Chains from named variables and through them, MOD, comparisons, each kind of number
         // last; a variable whose kind changes under them (MEM(3)).
         {"w = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), 3, i * 2, w + i, V1 * w - 1, i / w)\n"
