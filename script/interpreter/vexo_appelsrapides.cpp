@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <emmintrin.h>
 #include <iterator>
 
 #include "script/interpreter/vexo_appelsrapides.h"
@@ -316,21 +317,20 @@ namespace
 // MOD of h by the whole literal d other than 0 and -1, as the evaluator's
 // joined step works it out (entier32, its rounding written out so that
 // the runners of steps call nothing): `autre` when h is no whole number
-// of 32 bits once rounded, half to even.
+// of 32 bits once rounded, half to even. (The processor's truncation
+// answers INT32_MIN for what lies beyond 32 bits and for NaN, which then
+// differ from h but for -2^31 itself.)
 [[gnu::always_inline]] inline double restecourt(double h, int32_t d, double autre)
 {
-    if (h >= -2147483648.0 && h <= 2147483647.0) {
-        const auto i = static_cast<int32_t>(h);
-        if (static_cast<double>(i) == h)
-            return static_cast<double>(i % d);
-    }
+    if (const int32_t i = _mm_cvttsd_si32(_mm_set_sd(h)); static_cast<double>(i) == h)
+        return static_cast<double>(i % d);
     // (Below 2^51 in size, adding then taking off 1.5 * 2^52 rounds half
     // to even; NaN fails both tests.)
     if (!(h >= -2147483648.5 && h < 2147483647.5))
         return autre;
     constexpr double decalage = 6755399441055744.0;
     const double somme = h + decalage;
-    return static_cast<double>(static_cast<int32_t>(somme - decalage) % d);
+    return static_cast<double>(_mm_cvttsd_si32(_mm_set_sd(somme - decalage)) % d);
 }
 } // namespace
 

@@ -367,12 +367,14 @@ TEST_F(DifferentielAppels, NombresCourts)
          "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3)\nENDSUB(A)\n",
          double2},
         // MOD by a literal of every kind of value: negative, by a negative, halves of both signs
-        // (rounded to even), past 32 bits on either side of the bounds; joined steps after it.
+        // (rounded to even), past 32 bits on either side of the bounds, -2^31, NaN; joined steps
+        // after it.
         {"i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i * 2.5 - 10, 7) + 2, MOD(i, -3) - 1, MOD(i * 1E9, 5), "
-         "MOD(-i, 4) * 2)\nc = c + V0 + V1 + V2 + V3\nENDLOOP(F, 9, 1, i)\n",
-         "SUBROUTINE(1)\ns = s + V2 + V3 + V4 + V5 + V6\nRETURN(A, 0, MOD(V0 + 2147483646.5, 10), "
-         "MOD(V0 - 2147483649.5, 10) - 1, MOD(V0 - 2147483650.5, 10) * 3, MOD(V1 * 0.5, 3) * "
-         "2)\nENDSUB(A)\n"},
+         "MOD(-i, 4) * 2)\nc = c + V0 + V1 + V2 + V3 + V4 + V5\nENDLOOP(F, 9, 1, i)\n",
+         "SUBROUTINE(1)\ns = s + V2 + V3 + V4 + V5 + V6\nV7 = 0 / 0\nRETURN(A, 0, MOD(V0 + 2147483646.5, "
+         "10), "
+         "MOD(V0 - 2147483649.5, 10) - 1, MOD(V0 - 2147483650.5, 10) * 3, MOD(V1 * 0.5, 3) * 2, "
+         "MOD(V7 + 1, 6) * 2, MOD(V0 - 2147483649, 7) * 2)\nENDSUB(A)\n"},
         // RETURN A of one number of each plain kind (a literal, a local, a variable, their
         // minus), the variable's kind changing under it (MEM(3)), into a script returning into
         // itself; each kind last before the watch and the end of the run.
