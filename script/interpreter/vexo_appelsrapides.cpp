@@ -395,6 +395,18 @@ joint:                                                                          
     VEXO_COURT_SUIVANT;                                                                                      \
 ecrire:                                                                                                      \
     ecrire8(m, locales + p->index, h);                                                                       \
+    VEXO_COURT_SUIVANT;                                                                                      \
+ecrirenombre:                                                                                                \
+    h = p->valeur;                                                                                           \
+    ecrire8(m, locales + p->index, h);                                                                       \
+    VEXO_COURT_SUIVANT;                                                                                      \
+localeecrire:                                                                                                \
+    h = lire8(m, base + p->index);                                                                           \
+    ecrire8(m, locales + p->lu.locale, h);                                                                   \
+    VEXO_COURT_SUIVANT;                                                                                      \
+plusnombreecrire:                                                                                            \
+    h += p->valeur;                                                                                          \
+    ecrire8(m, locales + p->index, h);                                                                       \
     VEXO_COURT_SUIVANT;
 // clang-format on
 
@@ -746,14 +758,15 @@ template <int entetes>
 int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                           const Enonce* bloc)
 {
+    // clang-format off
     static constexpr void* etapes[] = {
-        &&verifier,        &&nombre,       &&locale,       &&localemoins, &&variable,       &&variablemoins,
-        &&plusnombre,      &&pluslocale,   &&moinsnombre,  &&moinslocale, &&foisnombre,     &&foislocale,
-        &&divisenombre,    &&diviselocale, &&restenombre,  &&joint,       &&ecrire,         &&autre,
-        &&autre,           &&autre,        &&autre,        &&autre,       &&autre,          &&autre,
-        &&autre,           &&autre,        &&autre,        &&argument,    &&argumentnombre, &&argumentlocale,
-        &&argumentslocale, &&egal,         &&different,    &&inferieur,   &&auplus,         &&superieur,
-        &&aumoins,         &&selon,        &&ecrirenombre, &&fin};
+        &&verifier, &&nombre, &&locale, &&localemoins, &&variable, &&variablemoins, &&plusnombre,
+        &&pluslocale, &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale, &&divisenombre,
+        &&diviselocale, &&restenombre, &&joint, &&ecrire, &&autre, &&autre, &&autre, &&autre,
+        &&autre, &&autre, &&autre, &&autre, &&autre, &&autre, &&argument,
+        &&argumentnombre, &&argumentlocale, &&argumentslocale, &&egal, &&different, &&inferieur, &&auplus,
+        &&superieur, &&aumoins, &&selon, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&fin};
+    // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     const int32_t base = baselocales;
     const int32_t locales = tete + EnteteScript::locales;
@@ -783,10 +796,6 @@ argumentslocale:
     tabargs[0] = p->expression;
     tabargs[1] = lire8(m, base + p->index);
     tabargs[2] = p->valeur;
-    VEXO_COURT_SUIVANT;
-ecrirenombre:
-    h = p->valeur;
-    ecrire8(m, locales + p->index, h);
     VEXO_COURT_SUIVANT;
 egal:
     if (!(tabargs[1] == tabargs[2]))
@@ -963,14 +972,16 @@ template <bool elements>
 const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v,
                            Traces& t)
 {
+    // clang-format off
     static constexpr void* etapes[] = {
-        &&verifier,     &&nombre,         &&locale,       &&localemoins, &&variable,   &&variablemoins,
-        &&plusnombre,   &&pluslocale,     &&moinsnombre,  &&moinslocale, &&foisnombre, &&foislocale,
-        &&divisenombre, &&diviselocale,   &&restenombre,  &&joint,       &&ecrire,     &&garder,
-        &&indicenombre, &&indicevariable, &&indicelocale, &&elementg,    &&elementh,   &&plusg,
-        &&moinsg,       &&foisg,          &&diviseg,      &&refus,       &&refus,      &&refus,
-        &&refus,        &&refus,          &&refus,        &&refus,       &&refus,      &&refus,
-        &&refus,        &&refus,          &&refus,        &&fin};
+        &&verifier, &&nombre, &&locale, &&localemoins, &&variable, &&variablemoins, &&plusnombre,
+        &&pluslocale, &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale, &&divisenombre,
+        &&diviselocale, &&restenombre, &&joint, &&ecrire, &&garder, &&indicenombre, &&indicevariable,
+        &&indicelocale,
+        &&elementg, &&elementh, &&plusg, &&moinsg, &&foisg, &&diviseg, &&refus,
+        &&refus, &&refus, &&refus, &&refus, &&refus, &&refus, &&refus,
+        &&refus, &&refus, &&refus, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&fin};
+    // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
     double h = 0;
@@ -1081,6 +1092,10 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
         f.courts.push_back(PasCourt{static_cast<uint8_t>(s), Apres::aucune, false, 0, index, {valeur}});
     };
     const Operande* o = f.operandes.data() + e.premier;
+    // A RETURN A of one plain number, whose steps retourparetapes reads
+    // itself (rendreplat: its value, ecrire, fin).
+    const bool plat = e.sorte == Sorte::retourA && e.aux == retoursansrelais && e.nops == 2 && !comparaison &&
+                      (o[1].tag == tagnombre || o[1].tag == taglocale || o[1].tag == tagvariable);
     // Each named variable checked before anything is written; when an
     // element may refuse its index, the locals written are kept to be put
     // back.
@@ -1209,11 +1224,24 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
         }
         if (k - premier >= 10)
             continue;
-        if (comparaison && n.tag != tagexpression &&
-            f.courts.back().sorte == static_cast<uint8_t>(Court::nombre)) {
-            // (A call's literal straight into its local.)
-            f.courts.back().sorte = static_cast<uint8_t>(Court::ecrirenombre);
-            f.courts.back().index = 8 * (k - premier);
+        // (Without elements, or a call's comparison, the number's last step
+        // writes it when it can, as ecrire after it would: a literal, a
+        // local, a literal added.)
+        PasCourt& dernier = f.courts.back();
+        const auto s = static_cast<Court>(dernier.sorte);
+        if ((comparaison || (!elements && !plat)) && n.tag != tagexpression && s == Court::nombre) {
+            dernier.sorte = static_cast<uint8_t>(Court::ecrirenombre);
+            dernier.index = 8 * (k - premier);
+            continue;
+        }
+        if (!elements && !plat && n.tag == taglocale && s == Court::locale) {
+            dernier.sorte = static_cast<uint8_t>(Court::localeecrire);
+            dernier.lu.locale = 8 * (k - premier);
+            continue;
+        }
+        if (!elements && n.tag == tagexpression && s == Court::plusnombre) {
+            dernier.sorte = static_cast<uint8_t>(Court::plusnombreecrire);
+            dernier.index = 8 * (k - premier);
             continue;
         }
         pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));
@@ -1247,8 +1275,7 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
     // (The first step's `type` tells the steps that read elements, or those
     // of a RETURN A of one plain number that retourparetapes reads itself.)
     f.courts[debut].type = elements ? 1 : 0;
-    if (e.sorte == Sorte::retourA && e.aux == retoursansrelais && e.nops == 2 && !comparaison &&
-        (o[1].tag == tagnombre || o[1].tag == taglocale || o[1].tag == tagvariable))
+    if (plat)
         f.courts[debut].type = retourplat;
     return debut;
 }

@@ -37,7 +37,10 @@ enum class Court : uint8_t {
     // A call's comparison of tabargs[1] with tabargs[2], by its code (selon: the code in tabargs[0]):
     // the last step when it does not hold.
     egal, different, inferieur, auplus, superieur, aumoins, selon,
-    ecrirenombre,                // the literal worked on, written as ecrire writes it (a call's)
+    ecrirenombre,                // the literal worked on, written as ecrire writes it
+    // A step that ends a number, then ecrire, when no element is read: a local (index: its 8 n;
+    // lu.locale: the offset ecrire's index is), a literal added (index: ecrire's).
+    localeecrire, plusnombreecrire,
     fin
 };
 // clang-format on
