@@ -175,6 +175,8 @@ TEST_F(DifferentielAppelsTableaux, RetoursDElements)
         {tables + appels, "SUBROUTINE(1)\nRETURN(A, 0, -V1, V2 * t[st[st[d]]], t[V1])\nENDSUB(A)\n"},
         {tables + appels,
          "SUBROUTINE(1)\nRETURN(A, 0, V1 - st[d] + t[d], MOD(t[V1], 4), t[V1] > 10)\nENDSUB(A)\n"},
+        // MOD by a literal among numbers that read elements (of halves, negative values).
+        {tables + appels, "SUBROUTINE(1)\nRETURN(A, 0, t[V1] + 1, MOD(V1 * 2.5 - 10, 3) * 2)\nENDSUB(A)\n"},
         // Named variables joined after an element, by each operator.
         {tables + appels,
          "SUBROUTINE(1)\nRETURN(A, 0, t[V1] + d, t[V1 + 1] * i - d, st[d] / i, t[d] - i)\nENDSUB(A)\n"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <emmintrin.h>
 #include <iterator>
 
 #include "script/interpreter/vexo_appelsrapides.h"
@@ -311,9 +312,33 @@ template <int32_t forme>
 }
 } // namespace
 
+namespace
+{
+// MOD of h by the whole literal d other than 0 and -1, as the evaluator's
+// joined step works it out (entier32, its rounding written out so that
+// the runners of steps call nothing): `autre` when h is no whole number
+// of 32 bits once rounded, half to even. (The processor's truncation
+// answers INT32_MIN for what lies beyond 32 bits and for NaN, which then
+// differ from h but for -2^31 itself.)
+[[gnu::always_inline]] inline double restecourt(double h, int32_t d, double autre)
+{
+    if (const int32_t i = _mm_cvttsd_si32(_mm_set_sd(h)); static_cast<double>(i) == h)
+        return static_cast<double>(i % d);
+    // (Below 2^51 in size, adding then taking off 1.5 * 2^52 rounds half
+    // to even; NaN fails both tests.)
+    if (!(h >= -2147483648.5 && h < 2147483647.5))
+        return autre;
+    constexpr double decalage = 6755399441055744.0;
+    const double somme = h + decalage;
+    return static_cast<double>(_mm_cvttsd_si32(_mm_set_sd(somme - decalage)) % d);
+}
+} // namespace
+
 // The steps that read no element, shared by the runners of steps (m the
 // memory, h the value worked on, VEXO_COURT_REFUS what a named variable of
-// another kind does).
+// another kind does). (MOD by a literal has its own step, never `joint`:
+// joint's test of it keeps the evaluator's call out of the runners, which
+// then call nothing and save no registers.)
 // clang-format off
 #define VEXO_COURTS_SANS_ELEMENTS                                                                            \
 verifier:                                                                                                    \
@@ -359,10 +384,28 @@ divisenombre:                                                                   
 diviselocale:                                                                                                \
     h /= lire8(m, base + p->index);                                                                          \
     VEXO_COURT_SUIVANT;                                                                                      \
+restenombre:                                                                                                 \
+    h = restecourt(h, p->index, p->valeur);                                                                  \
+    VEXO_COURT_SUIVANT;                                                                                      \
 joint:                                                                                                       \
-    pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);                              \
+    if (const PasCalcul& c = f.rapides[static_cast<std::size_t>(p->index)]; c.sorte == Calcul::restenombre)  \
+        h = restecourt(h, c.index, c.valeur);                                                                \
+    else                                                                                                     \
+        pasjoint<false>(c, m, base, h);                                                                      \
     VEXO_COURT_SUIVANT;                                                                                      \
 ecrire:                                                                                                      \
+    ecrire8(m, locales + p->index, h);                                                                       \
+    VEXO_COURT_SUIVANT;                                                                                      \
+ecrirenombre:                                                                                                \
+    h = p->valeur;                                                                                           \
+    ecrire8(m, locales + p->index, h);                                                                       \
+    VEXO_COURT_SUIVANT;                                                                                      \
+localeecrire:                                                                                                \
+    h = lire8(m, base + p->index);                                                                           \
+    ecrire8(m, locales + p->lu.locale, h);                                                                   \
+    VEXO_COURT_SUIVANT;                                                                                      \
+plusnombreecrire:                                                                                            \
+    h += p->valeur;                                                                                          \
     ecrire8(m, locales + p->index, h);                                                                       \
     VEXO_COURT_SUIVANT;
 // clang-format on
@@ -715,14 +758,15 @@ template <int entetes>
 int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                           const Enonce* bloc)
 {
+    // clang-format off
     static constexpr void* etapes[] = {
-        &&verifier,     &&nombre,       &&locale,      &&localemoins,    &&variable,       &&variablemoins,
-        &&plusnombre,   &&pluslocale,   &&moinsnombre, &&moinslocale,    &&foisnombre,     &&foislocale,
-        &&divisenombre, &&diviselocale, &&joint,       &&ecrire,         &&autre,          &&autre,
-        &&autre,        &&autre,        &&autre,       &&autre,          &&autre,          &&autre,
-        &&autre,        &&autre,        &&argument,    &&argumentnombre, &&argumentlocale, &&argumentslocale,
-        &&egal,         &&different,    &&inferieur,   &&auplus,         &&superieur,      &&aumoins,
-        &&selon,        &&ecrirenombre, &&fin};
+        &&verifier, &&nombre, &&locale, &&localemoins, &&variable, &&variablemoins, &&plusnombre,
+        &&pluslocale, &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale, &&divisenombre,
+        &&diviselocale, &&restenombre, &&joint, &&ecrire, &&autre, &&autre, &&autre, &&autre,
+        &&autre, &&autre, &&autre, &&autre, &&autre, &&autre, &&argument,
+        &&argumentnombre, &&argumentlocale, &&argumentslocale, &&egal, &&different, &&inferieur, &&auplus,
+        &&superieur, &&aumoins, &&selon, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&fin};
+    // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     const int32_t base = baselocales;
     const int32_t locales = tete + EnteteScript::locales;
@@ -752,10 +796,6 @@ argumentslocale:
     tabargs[0] = p->expression;
     tabargs[1] = lire8(m, base + p->index);
     tabargs[2] = p->valeur;
-    VEXO_COURT_SUIVANT;
-ecrirenombre:
-    h = p->valeur;
-    ecrire8(m, locales + p->index, h);
     VEXO_COURT_SUIVANT;
 egal:
     if (!(tabargs[1] == tabargs[2]))
@@ -895,6 +935,8 @@ bool pasdelements(const Forme& f, const Expression& x, std::vector<PasCourt>* pa
             // An operator's literal or local.
             met(static_cast<Court>(static_cast<int>(Court::plusnombre) + 2 * (d / 3) + d % 3 / 2), p.index,
                 p.valeur);
+        } else if (s == Calcul::restenombre) {
+            met(Court::restenombre, p.index, p.valeur);
         } else if (pasjoignant(s)) {
             met(Court::joint, static_cast<int32_t>(x.rapide) + k);
         } else {
@@ -930,14 +972,16 @@ template <bool elements>
 const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int32_t locales, double& v,
                            Traces& t)
 {
+    // clang-format off
     static constexpr void* etapes[] = {
-        &&verifier,       &&nombre,       &&locale,      &&localemoins, &&variable,   &&variablemoins,
-        &&plusnombre,     &&pluslocale,   &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale,
-        &&divisenombre,   &&diviselocale, &&joint,       &&ecrire,      &&garder,     &&indicenombre,
-        &&indicevariable, &&indicelocale, &&elementg,    &&elementh,    &&plusg,      &&moinsg,
-        &&foisg,          &&diviseg,      &&refus,       &&refus,       &&refus,      &&refus,
-        &&refus,          &&refus,        &&refus,       &&refus,       &&refus,      &&refus,
-        &&refus,          &&refus,        &&fin};
+        &&verifier, &&nombre, &&locale, &&localemoins, &&variable, &&variablemoins, &&plusnombre,
+        &&pluslocale, &&moinsnombre, &&moinslocale, &&foisnombre, &&foislocale, &&divisenombre,
+        &&diviselocale, &&restenombre, &&joint, &&ecrire, &&garder, &&indicenombre, &&indicevariable,
+        &&indicelocale,
+        &&elementg, &&elementh, &&plusg, &&moinsg, &&foisg, &&diviseg, &&refus,
+        &&refus, &&refus, &&refus, &&refus, &&refus, &&refus, &&refus,
+        &&refus, &&refus, &&refus, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&fin};
+    // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
     double h = 0;
@@ -1048,6 +1092,10 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
         f.courts.push_back(PasCourt{static_cast<uint8_t>(s), Apres::aucune, false, 0, index, {valeur}});
     };
     const Operande* o = f.operandes.data() + e.premier;
+    // A RETURN A of one plain number, whose steps retourparetapes reads
+    // itself (rendreplat: its value, ecrire, fin).
+    const bool plat = e.sorte == Sorte::retourA && e.aux == retoursansrelais && e.nops == 2 && !comparaison &&
+                      (o[1].tag == tagnombre || o[1].tag == taglocale || o[1].tag == tagvariable);
     // Each named variable checked before anything is written; when an
     // element may refuse its index, the locals written are kept to be put
     // back.
@@ -1157,6 +1205,8 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
                     const auto s =
                         static_cast<Court>(static_cast<int>(Court::plusnombre) + 2 * (d / 3) + d % 3 / 2);
                     pas(s, c[j].index, c[j].valeur);
+                } else if (c[j].sorte == Calcul::restenombre) {
+                    pas(Court::restenombre, c[j].index, c[j].valeur);
                 } else {
                     pas(Court::joint, static_cast<int32_t>(x.rapide) + j);
                 }
@@ -1174,11 +1224,24 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
         }
         if (k - premier >= 10)
             continue;
-        if (comparaison && n.tag != tagexpression &&
-            f.courts.back().sorte == static_cast<uint8_t>(Court::nombre)) {
-            // (A call's literal straight into its local.)
-            f.courts.back().sorte = static_cast<uint8_t>(Court::ecrirenombre);
-            f.courts.back().index = 8 * (k - premier);
+        // (Without elements, or a call's comparison, the number's last step
+        // writes it when it can, as ecrire after it would: a literal, a
+        // local, a literal added.)
+        PasCourt& dernier = f.courts.back();
+        const auto s = static_cast<Court>(dernier.sorte);
+        if ((comparaison || (!elements && !plat)) && n.tag != tagexpression && s == Court::nombre) {
+            dernier.sorte = static_cast<uint8_t>(Court::ecrirenombre);
+            dernier.index = 8 * (k - premier);
+            continue;
+        }
+        if (!elements && !plat && n.tag == taglocale && s == Court::locale) {
+            dernier.sorte = static_cast<uint8_t>(Court::localeecrire);
+            dernier.lu.locale = 8 * (k - premier);
+            continue;
+        }
+        if (!elements && n.tag == tagexpression && s == Court::plusnombre) {
+            dernier.sorte = static_cast<uint8_t>(Court::plusnombreecrire);
+            dernier.index = 8 * (k - premier);
             continue;
         }
         pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));
@@ -1209,8 +1272,11 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
         fin.type = 0;
     }
     f.courts.push_back(fin);
-    // (The first step's `type` tells the steps that read elements.)
+    // (The first step's `type` tells the steps that read elements, or those
+    // of a RETURN A of one plain number that retourparetapes reads itself.)
     f.courts[debut].type = elements ? 1 : 0;
+    if (plat)
+        f.courts[debut].type = retourplat;
     return debut;
 }
 

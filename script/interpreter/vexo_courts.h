@@ -20,6 +20,7 @@ enum class Court : uint8_t {
     verifier,                    // index: a named variable that must hold a number
     nombre, locale, localemoins, variable, variablemoins,
     plusnombre, pluslocale, moinsnombre, moinslocale, foisnombre, foislocale, divisenombre, diviselocale,
+    restenombre,                 // MOD by a whole literal (index), valeur when the value is not whole
     joint,                       // index: another joined step, in Forme::rapides (pasjoint)
     ecrire,                      // index: the local's offset from the first one
     garder,                      // ecrire, the local's value kept until the numbers are all read
@@ -36,7 +37,10 @@ enum class Court : uint8_t {
     // A call's comparison of tabargs[1] with tabargs[2], by its code (selon: the code in tabargs[0]):
     // the last step when it does not hold.
     egal, different, inferieur, auplus, superieur, aumoins, selon,
-    ecrirenombre,                // the literal worked on, written as ecrire writes it (a call's)
+    ecrirenombre,                // the literal worked on, written as ecrire writes it
+    // A step that ends a number, then ecrire, when no element is read: a local (index: its 8 n;
+    // lu.locale: the offset ecrire's index is), a literal added (index: ecrire's).
+    localeecrire, plusnombreecrire,
     fin
 };
 // clang-format on
@@ -129,7 +133,7 @@ template <bool elements>
 [[gnu::always_inline]] inline bool rendrecourtsselongenre(const Forme& f, const PasCourt* p, int32_t base,
                                                           int32_t locales)
 {
-    return p->type != 0 ? rendrecourts<true>(f, p, base, locales) : rendrecourts<false>(f, p, base, locales);
+    return p->type == 1 ? rendrecourts<true>(f, p, base, locales) : rendrecourts<false>(f, p, base, locales);
 }
 
 // CALL A of a literal script whose numbers have their steps (Enonce::cible)
@@ -168,17 +172,71 @@ template <bool elements>
     return formevivante(pileappels[static_cast<std::size_t>(profappel)].script);
 }
 
+// The first step's PasCourt::type of the steps of a RETURN A that hands
+// nothing over, of one number that is a literal, a local or a named
+// variable (its minus with it): its check when a variable, its value, then
+// `ecrire` into V0 and `fin`. (Steps that read no element, run as those of
+// type 0 elsewhere.)
+inline constexpr uint8_t retourplat = 2;
+
+// Those steps from p run into the locals at `locales`, as rendrecourts runs
+// them, without their runner, the decoder's variables left as laissercourts
+// leaves them after that one number: false, having changed nothing, when
+// the variable holds no number.
+[[gnu::always_inline]] inline bool rendreplat(const PasCourt* p, int32_t locales)
+{
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    if (static_cast<Court>(p->sorte) == Court::verifier) {
+        if (!genrenumerique(m[p->index - 2]))
+            return false;
+        ++p;
+    }
+    double v;
+    const auto sorte = static_cast<Court>(p->sorte);
+    if (sorte == Court::locale || sorte == Court::localemoins) {
+        const int32_t a = base + p->index;
+        v = lire8(m, a);
+        v = sorte == Court::localemoins ? -v : v;
+        adrdest = a;
+        adrlocale = a;
+        adrvariable = 0;
+        typeoperande = typelocale;
+    } else if (sorte == Court::nombre) {
+        v = p->valeur;
+        adrlocale = 0;
+        adrvariable = 0;
+        typeoperande = typenombre;
+    } else { // variable, variablemoins
+        v = valeurvariable(m, p->index);
+        v = sorte == Court::variablemoins ? -v : v;
+        adrdest = p->index;
+        adrlocale = 0;
+        adrvariable = p->index;
+        typeoperande = typenombre;
+    }
+    ecrire8(m, locales, v);
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    valnum = v;
+    return true;
+}
+
 // retourA, its common case run here: numbers that have their steps and read
 // no element, of a RETURN A that hands nothing over, back into a caller
 // that has its live form.
 [[gnu::always_inline]] inline int retourparetapes(const Forme& f, const Enonce& e)
 {
-    if (e.aux != retourrelais && e.cible != aucunenonce && profappel != 0 && f.courts[e.cible].type == 0) {
-        if (const Forme* g = formeappelant())
-            return rendrecourts<false>(f, f.courts.data() + e.cible, baselocales,
-                                       g->tete + EnteteScript::locales)
-                       ? 1
-                       : -1;
+    if (e.aux != retourrelais && e.cible != aucunenonce && profappel != 0) {
+        const PasCourt* p = f.courts.data() + e.cible;
+        if (p->type == 0) {
+            if (const Forme* g = formeappelant())
+                return rendrecourts<false>(f, p, baselocales, g->tete + EnteteScript::locales) ? 1 : -1;
+        } else if (p->type == retourplat) {
+            if (const Forme* g = formeappelant())
+                return rendreplat(p, g->tete + EnteteScript::locales) ? 1 : -1;
+        }
     }
     return retourA(f, e);
 }

@@ -366,8 +366,30 @@ TEST_F(DifferentielAppels, NombresCourts)
         {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nq = MEM(i + 2)\nc = c + V0\nENDLOOP(F, 6, 1, i)\n",
          "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3)\nENDSUB(A)\n",
          double2},
+        // MOD by a literal of every kind of value: negative, by a negative, halves of both signs
+        // (rounded to even), past 32 bits on either side of the bounds, -2^31, NaN; joined steps
+        // after it.
+        {"i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i * 2.5 - 10, 7) + 2, MOD(i, -3) - 1, MOD(i * 1E9, 5), "
+         "MOD(-i, 4) * 2)\nc = c + V0 + V1 + V2 + V3 + V4 + V5\nENDLOOP(F, 9, 1, i)\n",
+         "SUBROUTINE(1)\ns = s + V2 + V3 + V4 + V5 + V6\nV7 = 0 / 0\nRETURN(A, 0, MOD(V0 + 2147483646.5, "
+         "10), "
+         "MOD(V0 - 2147483649.5, 10) - 1, MOD(V0 - 2147483650.5, 10) * 3, MOD(V1 * 0.5, 3) * 2, "
+         "MOD(V7 + 1, 6) * 2, MOD(V0 - 2147483649, 7) * 2)\nENDSUB(A)\n"},
+        // RETURN A of one number of each plain kind (a literal, a local, a variable, their
+        // minus), the variable's kind changing under it (MEM(3)), into a script returning into
+        // itself; each kind last before the watch and the end of the run.
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nc = c + V0\nCALL(A, 20, 2, i)\nc = c + V0\n"
+         "q = MEM(i)\nENDLOOP(F, 6, 1, i)\nCALL(A, 20, 1, 1)\n",
+         "SUBROUTINE(1)\nIF(C, V1 = 1)\nRETURN(A, 0, -V1)\nENDIF(A)\nIF(C, V1 = 2)\nRETURN(A, 0, 7.5)\n"
+         "ENDIF(A)\nIF(C, V1 = 3)\nRETURN(A, 0, -w)\nENDIF(A)\nIF(C, V1 = 4)\nCALL(A, 20, 2, 0)\n"
+         "RETURN(A, 0, V0)\nENDIF(A)\nRETURN(A, 0, V1)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, "
+         "w)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 3)\n", "SUBROUTINE(1)\nRETURN(A, 0, -V1)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 3)\n", "SUBROUTINE(1)\nRETURN(A, 0, 2.5)\nENDSUB(A)\n"},
+        {"w = 4\nCALL(A, 20, 1, 3)\n", "SUBROUTINE(1)\nRETURN(A, 0, -w)\nENDSUB(A)\n"},
         // At depth 0.
         {"V1 = 2\nRETURN(A, 0, V1 * 3, V1 + 1)\nx = 1\n"},
+        {"V1 = 2\nRETURN(A, 0, -V1)\nx = 1\n"},
         // Chains from named variables and through them, MOD, comparisons, each kind of number
         // last; a variable whose kind changes under them (MEM(3)).
         {"w = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), 3, i * 2, w + i, V1 * w - 1, i / w)\n"
