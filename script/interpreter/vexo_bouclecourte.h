@@ -56,6 +56,23 @@ inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
     std::memcpy(&v, p, 8);
     return v;
 }
+// A term's operand (k: 0 a literal, 1 a named variable, 2 a local) read as
+// the assignment reads it (a variable that holds no number reads 0), and
+// where it lies for the passes after the first.
+[[gnu::always_inline]] inline double lireterme(const Operande& t, int k, const uint8_t* m, int32_t base)
+{
+    return k == 0 ? t.valeur : k == 1 ? valeurvariable(m, t.adresse) : lire8(m, base + t.adresse);
+}
+[[gnu::always_inline]] inline const uint8_t* lieuterme(const Operande& t, int k, const uint8_t* m,
+                                                       int32_t base)
+{
+    static constexpr double zero = 0;
+    return k == 0 ? reinterpret_cast<const uint8_t*>(&t.valeur)
+           : k == 1
+               ? (m[t.adresse - 1] == tagnombre ? m + t.adresse : reinterpret_cast<const uint8_t*>(&zero))
+               : m + base + t.adresse;
+}
+
 // The passes after the first of an assignment of more than four terms.
 [[gnu::noinline]] inline void passesdetermes(const Operande* o, const Operande* bout, uint8_t* m,
                                              int32_t base, int32_t cible, uint32_t passes, double& acc)
@@ -92,89 +109,91 @@ inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
         return false;
     const Enonce& s = (&ouverture)[1];
     const Operande* const o = f.operandes.data() + s.premier;
-    const Operande* const bout = o + s.nops;
     uint8_t* const m = mem();
     const int32_t base = baselocales;
     const bool destlocale = o[0].tag == taglocale;
     const int32_t cible = destlocale ? base + o[0].adresse : o[0].adresse;
     if (!destlocale && m[cible - 2] != genrenombre)
         return false;
-    // The first pass as the assignment makes it, its checks made once for
-    // all (a variable that holds no number yet reads 0); and where each
-    // operand lies for the passes after it, in which only the destination
-    // is written, with a number. What the terms leave is the same at every
-    // pass.
-    const auto termes = static_cast<int>(bout - o - 1);
-    static constexpr double zero = 0;
-    const uint8_t* lieux[4];
     int32_t derniere = destlocale ? cible : adrdest;
     int32_t locale = 0;
-    double acc = 0;
-    for (int j = 0; j < termes; ++j) {
-        const Operande& t = o[1 + j];
-        if (t.op > 14)
+    double acc;
+    if (s.nops == 3 && o[1].op < 3 && o[2].op <= 14) {
+        // `x = a op b`, the common shape: its two operands' kinds and its
+        // operator taken once.
+        const Operande& p = o[1];
+        const Operande& q = o[2];
+        const int kp = p.op, kq = q.op % 3, operateur = q.op / 3;
+        if ((kp == 1 && !genrenumerique(m[p.adresse - 2])) || (kq == 1 && !genrenumerique(m[q.adresse - 2])))
             return false;
-        double v;
-        const uint8_t* lieu;
-        switch (t.op % 3) {
-        case 0:
-            v = t.valeur;
-            lieu = reinterpret_cast<const uint8_t*>(&t.valeur);
-            locale = 0;
-            break;
-        case 1:
-            if (!genrenumerique(m[t.adresse - 2]))
-                return false;
-            v = valeurvariable(m, t.adresse);
-            lieu = m[t.adresse - 1] == tagnombre || (!destlocale && t.adresse == cible)
-                       ? m + t.adresse
-                       : reinterpret_cast<const uint8_t*>(&zero);
-            derniere = t.adresse;
-            locale = 0;
-            break;
-        default:
-            derniere = locale = base + t.adresse;
-            v = lire8(m, locale);
-            lieu = m + locale;
-            break;
-        }
-        operer(t.op / 3, acc, v);
-        if (j < 4)
-            lieux[j] = lieu;
-    }
-    if (!destlocale)
-        m[cible - 1] = tagnombre;
-    ecrire8(m, cible, acc);
-    if (passes > 1 && termes > 4) {
-        passesdetermes(o, bout, m, base, cible, passes, acc);
-    } else if (passes > 1 && termes == 2 && o[1].op / 3 == 0) {
-        // `x = x op y`, the common shape, its operator taken once.
-        switch (o[2].op / 3) {
+        acc = lireterme(p, kp, m, base);
+        operer(operateur, acc, lireterme(q, kq, m, base));
+        if (!destlocale)
+            m[cible - 1] = tagnombre;
+        ecrire8(m, cible, acc);
+        if (kq != 0)
+            derniere = kq == 1 ? q.adresse : base + q.adresse;
+        else if (kp != 0)
+            derniere = kp == 1 ? p.adresse : base + p.adresse;
+        locale = kq == 2 ? base + q.adresse : 0;
+        if (passes > 1) {
+            const uint8_t* const lp = lieuterme(p, kp, m, base);
+            const uint8_t* const lq = lieuterme(q, kq, m, base);
+            switch (operateur) {
 #define VEXO_PASSES2(n, calcul)                                                                              \
     case n:                                                                                                  \
-        for (uint32_t p = 1; p < passes; ++p) {                                                              \
-            acc = lirelieu(lieux[0]) calcul lirelieu(lieux[1]);                                              \
+        for (uint32_t k = 1; k < passes; ++k) {                                                              \
+            acc = lirelieu(lp) calcul lirelieu(lq);                                                          \
             ecrire8(m, cible, acc);                                                                          \
         }                                                                                                    \
         break;
-            VEXO_PASSES2(1, +)
-            VEXO_PASSES2(2, -)
-            VEXO_PASSES2(3, *)
-            VEXO_PASSES2(4, /)
+                VEXO_PASSES2(1, +)
+                VEXO_PASSES2(2, -)
+                VEXO_PASSES2(3, *)
+                VEXO_PASSES2(4, /)
 #undef VEXO_PASSES2
-        default:
-            for (uint32_t p = 1; p < passes; ++p) {
-                acc = lirelieu(lieux[1]);
+            default:
+                for (uint32_t k = 1; k < passes; ++k) {
+                    acc = lirelieu(lq);
+                    ecrire8(m, cible, acc);
+                }
+                break;
+            }
+        }
+    } else {
+        // Any other count of terms: the first pass as the assignment makes
+        // it, its checks made once for all, then each pass from where the
+        // operands lie.
+        const Operande* const bout = o + s.nops;
+        const auto termes = static_cast<int>(bout - o - 1);
+        acc = 0;
+        for (int j = 0; j < termes; ++j) {
+            const Operande& t = o[1 + j];
+            if (t.op > 14)
+                return false;
+            const int k = t.op % 3;
+            if (k == 1 && !genrenumerique(m[t.adresse - 2]))
+                return false;
+            operer(t.op / 3, acc, lireterme(t, k, m, base));
+            if (k != 0)
+                derniere = k == 1 ? t.adresse : base + t.adresse;
+            locale = k == 2 ? base + t.adresse : 0;
+        }
+        if (!destlocale)
+            m[cible - 1] = tagnombre;
+        ecrire8(m, cible, acc);
+        if (passes > 1 && termes > 4) {
+            passesdetermes(o, bout, m, base, cible, passes, acc);
+        } else if (passes > 1) {
+            const uint8_t* lieux[4];
+            for (int j = 0; j < termes; ++j)
+                lieux[j] = lieuterme(o[1 + j], o[1 + j].op % 3, m, base);
+            for (uint32_t k = 1; k < passes; ++k) {
+                acc = 0;
+                for (int j = 0; j < termes; ++j)
+                    operer(o[1 + j].op / 3, acc, lirelieu(lieux[j]));
                 ecrire8(m, cible, acc);
             }
-            break;
-        }
-    } else if (passes > 1) {
-        for (uint32_t p = 1; p < passes; ++p) {
-            acc = 0;
-            for (int j = 0; j < termes; ++j)
-                operer(o[1 + j].op / 3, acc, lirelieu(lieux[j]));
-            ecrire8(m, cible, acc);
         }
     }
     aprestermes(destlocale, derniere, locale);
