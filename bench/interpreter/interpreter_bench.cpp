@@ -2706,6 +2706,68 @@ const Charge charges[] = {
          return s;
      },
      nullptr},
+    // A block called in every pass that calls another block twice, each
+    // handing back the square of its number.
+    {"carres",
+     280000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 10), MOD(i, 7))\ns = s + V0\nENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nCALL(A, 30, 1, V1)\nV3 = V0\nCALL(A, 30, 1, V2)\nRETURN(A, 0, V3 + V0)\nENDSUB(A)\n",
+      "SUBROUTINE(1)\nRETURN(A, 0, V1 * V1)\nENDSUB(A)\n"},
+     "local function carre(x) return x * x end local function somme2(a, b) return carre(a) + carre(b) end "
+     "s = 0 for i = 1, {N} do s = s + somme2(i % 10, i % 7) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += static_cast<double>((i % 10) * (i % 10) + (i % 7) * (i % 7));
+         return s;
+     },
+     nullptr},
+    // A block called in every pass that sums 1 .. n by a loop of its own,
+    // n of one to five.
+    {"blocboucle",
+     500000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1)\ns = s + V0\nENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nV3 = 0\nV2 = 1\nLOOP(G, 1)\nV3 = V3 + V2\nENDLOOP(F, V1, 1, V2)\nRETURN(A, 0, V3)\n"
+      "ENDSUB(A)\n"},
+     "local function triangle(n) local r = 0 for k = 1, n do r = r + k end return r end s = 0 for i = 1, {N} "
+     "do s = s + triangle(i % 5 + 1) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long m = i % 5 + 1;
+             s += static_cast<double>(m * (m + 1) / 2);
+         }
+         return s;
+     },
+     nullptr},
+    // A block called in every pass that leaves at once on a guard (an IF
+    // and RETURN A), else works a remainder out into a local.
+    {"gardezero",
+     700000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nV3 = MOD(V2, V1)\nRETURN(A, 0, V3 + 1)\n"
+      "ENDSUB(A)\n"},
+     "local function reste(d, x) if d == 0 then return 0 end local r = x % d return r + 1 end s = 0 for i = "
+     "1, "
+     "{N} do s = s + reste(i % 4, i) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i) {
+             const long d = i % 4;
+             s += d == 0 ? 0.0 : static_cast<double>(i % d + 1);
+         }
+         return s;
+     },
+     nullptr},
     // Three values at a time in a passes loop: a sum with a MAX added and
     // a MIN taken off, and an IF on the ABS of a difference.
     {"troisvaleurs",
