@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <emmintrin.h>
 #include <iterator>
 
 #include "script/interpreter/vexo_appelsrapides.h"
@@ -312,28 +311,6 @@ template <int32_t forme>
 }
 } // namespace
 
-namespace
-{
-// MOD of h by the whole literal d other than 0 and -1, as the evaluator's
-// joined step works it out (entier32, its rounding written out so that
-// the runners of steps call nothing): `autre` when h is no whole number
-// of 32 bits once rounded, half to even. (The processor's truncation
-// answers INT32_MIN for what lies beyond 32 bits and for NaN, which then
-// differ from h but for -2^31 itself.)
-[[gnu::always_inline]] inline double restecourt(double h, int32_t d, double autre)
-{
-    if (const int32_t i = _mm_cvttsd_si32(_mm_set_sd(h)); static_cast<double>(i) == h)
-        return static_cast<double>(i % d);
-    // (Below 2^51 in size, adding then taking off 1.5 * 2^52 rounds half
-    // to even; NaN fails both tests.)
-    if (!(h >= -2147483648.5 && h < 2147483647.5))
-        return autre;
-    constexpr double decalage = 6755399441055744.0;
-    const double somme = h + decalage;
-    return static_cast<double>(_mm_cvttsd_si32(_mm_set_sd(somme - decalage)) % d);
-}
-} // namespace
-
 // The steps that read no element, shared by the runners of steps (m the
 // memory, h the value worked on, VEXO_COURT_REFUS what a named variable of
 // another kind does). (MOD by a literal has its own step, never `joint`:
@@ -385,11 +362,11 @@ diviselocale:                                                                   
     h /= lire8(m, base + p->index);                                                                          \
     VEXO_COURT_SUIVANT;                                                                                      \
 restenombre:                                                                                                 \
-    h = restecourt(h, p->index, p->valeur);                                                                  \
+    h = restelitteral(h, p->index, p->valeur);                                                                  \
     VEXO_COURT_SUIVANT;                                                                                      \
 joint:                                                                                                       \
     if (const PasCalcul& c = f.rapides[static_cast<std::size_t>(p->index)]; c.sorte == Calcul::restenombre)  \
-        h = restecourt(h, c.index, c.valeur);                                                                \
+        h = restelitteral(h, c.index, c.valeur);                                                                \
     else                                                                                                     \
         pasjoint<false>(c, m, base, h);                                                                      \
     VEXO_COURT_SUIVANT;                                                                                      \

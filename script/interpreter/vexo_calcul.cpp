@@ -137,11 +137,9 @@ fonction2nombre:
     haut = fonctionenligne(c->n, haut, c->valeur);
     m = mem();
     VEXO_SUIVANTE;
-restenombre : {
-    int32_t e;
-    haut = entier32(haut, e) ? static_cast<double>(e % c->index) : c->valeur;
+restenombre:
+    haut = restelitteral(haut, c->index, c->valeur);
     VEXO_SUIVANTE;
-}
 #define VEXO_COMPARE(nom, test)                                                                              \
     nom##nombre : haut = haut test c->valeur ? 1 : 0;                                                        \
     VEXO_SUIVANTE;

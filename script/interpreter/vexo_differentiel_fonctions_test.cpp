@@ -120,6 +120,21 @@ TEST_F(DifferentielFonctions, BouclesQuiAppellentDesFonctions)
           "f = i - (y - (i + 1))\nIF(C, c + MAX(i, y) > MIN(i, y) * 2)\ng = g + 1\nENDIF(A)\n"
           "ENDLOOP(F, 12, 1, i)\n"},
          true},
+        // MOD by a whole literal of values beyond 32 bits, of NaN, of halves
+        // (rounded half to even), in the passes and, with a HAZ that keeps
+        // the loop out of them, statement by statement.
+        {"reste hors des entiers",
+         {"LOOP(G, 1)\nq = (i - 4) * 1500000000\nr = 0 * 1 / (i - 3)\nx = MOD(q, 7)\n"
+          "y = MOD(r, 7) + MOD(i * 1.5 - 6, 4)\nz = MOD(q + 0.5, 5) - 1\nw = (MOD(q, 3) + 1) * (MOD(r, 3) - "
+          "2)\n"
+          "ENDLOOP(F, 8, 1, i)\n"},
+         true},
+        {"reste hors des entiers, pas a pas",
+         {"LOOP(G, 1)\nz = z + HAZ(1) * 0\nq = (i - 4) * 1500000000\nr = 0 * 1 / (i - 3)\nx = MOD(q, 7)\n"
+          "y = MOD(r, 7) + MOD(i * 1.5 - 6, 4)\nv = MOD(q + 0.5, 5) - 1\nw = (MOD(q, 3) + 1) * (MOD(r, 3) - "
+          "2)\n"
+          "ENDLOOP(F, 8, 1, i)\n"},
+         false},
         {"quatre valeurs",
          {"LOOP(G, 1)\na = i + (i + (i + MAX(i, 3)))\nb = b + 1\nENDLOOP(F, 12, 1, i)\n"},
          false},

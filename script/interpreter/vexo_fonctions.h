@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <emmintrin.h>
 
 #include "platform/text/numbers.h"
 #include "script/interpreter/vexo.h"
@@ -39,6 +40,25 @@ inline bool fonctionagit(int n)
         }
     }
     return numtext::toInt32(v, out);
+}
+
+// MOD of h by the whole literal d other than 0 and -1, as entier32 and
+// the remainder work it out, with entier32's rounding written out so that
+// its callers call nothing: `autre` when h is no whole number of 32 bits
+// once rounded, half to even. (The processor's truncation answers INT32_MIN
+// for what lies beyond 32 bits and for NaN, which then differ from h but
+// for -2^31 itself.)
+[[gnu::always_inline]] inline double restelitteral(double h, int32_t d, double autre)
+{
+    if (const int32_t i = _mm_cvttsd_si32(_mm_set_sd(h)); static_cast<double>(i) == h)
+        return static_cast<double>(i % d);
+    // (Below 2^51 in size, adding then taking off 1.5 * 2^52 rounds half
+    // to even; NaN fails both tests.)
+    if (!(h >= -2147483648.5 && h < 2147483647.5))
+        return autre;
+    constexpr double decalage = 6755399441055744.0;
+    const double somme = h + decalage;
+    return static_cast<double>(_mm_cvttsd_si32(_mm_set_sd(somme - decalage)) % d);
 }
 
 // MOD: the remainder of the whole numbers, with the sign of a; b itself

@@ -345,11 +345,9 @@ template <bool verifier>
         return 1;
         VEXO_OPERATEURS(VEXO_JOINT)
 #undef VEXO_JOINT
-    case Calcul::restenombre: {
-        int32_t e;
-        h = entier32(h, e) ? static_cast<double>(e % c.index) : c.valeur;
+    case Calcul::restenombre:
+        h = restelitteral(h, c.index, c.valeur);
         return 1;
-    }
 #define VEXO_COMPARE(nom, test)                                                                              \
     case Calcul::nom##nombre:                                                                                \
         h = h test c.valeur ? 1 : 0;                                                                         \

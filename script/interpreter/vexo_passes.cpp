@@ -570,11 +570,9 @@ locale:
     VEXO_SUITE;
     VEXO_OPERATEURS(VEXO_JOINT)
 #undef VEXO_JOINT
-reste : {
-    int32_t e;
-    h = entier32(h, e) ? static_cast<double>(e % g->index) : g->valeur;
+reste:
+    h = restelitteral(h, g->index, g->valeur);
     VEXO_SUITE;
-}
 #define VEXO_COMPARE(nom, test)                                                                              \
     nom:                                                                                                     \
     h = h test g->valeur ? 1 : 0;                                                                            \
