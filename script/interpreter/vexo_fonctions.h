@@ -29,36 +29,31 @@ inline bool fonctionagit(int n)
 
 // A number as a 32-bit whole number, halves to even; false when it is no
 // number or out of range. A whole number in range, the common case, is
-// taken as it is.
+// taken as it is; the rounding is written out (numtext::toInt32's), so that
+// the routines that use it call nothing. (The processor's truncation
+// answers INT32_MIN for what lies beyond 32 bits and for NaN, which then
+// differ from v but for -2^31 itself; below 2^51 in size, adding then
+// taking off 1.5 * 2^52 rounds half to even; NaN fails both tests.)
 [[gnu::always_inline]] inline bool entier32(double v, int32_t& out)
 {
-    if (v >= -2147483648.0 && v <= 2147483647.0) {
-        const auto i = static_cast<int32_t>(v);
-        if (static_cast<double>(i) == v) {
-            out = i;
-            return true;
-        }
+    if (const int32_t i = _mm_cvttsd_si32(_mm_set_sd(v)); static_cast<double>(i) == v) {
+        out = i;
+        return true;
     }
-    return numtext::toInt32(v, out);
+    if (!(v >= -2147483648.5 && v < 2147483647.5))
+        return false;
+    constexpr double decalage = 6755399441055744.0;
+    const double somme = v + decalage;
+    out = _mm_cvttsd_si32(_mm_set_sd(somme - decalage));
+    return true;
 }
 
-// MOD of h by the whole literal d other than 0 and -1, as entier32 and
-// the remainder work it out, with entier32's rounding written out so that
-// its callers call nothing: `autre` when h is no whole number of 32 bits
-// once rounded, half to even. (The processor's truncation answers INT32_MIN
-// for what lies beyond 32 bits and for NaN, which then differ from h but
-// for -2^31 itself.)
+// MOD of h by the whole literal d other than 0 and -1: `autre` when h is
+// no 32-bit whole number once rounded.
 [[gnu::always_inline]] inline double restelitteral(double h, int32_t d, double autre)
 {
-    if (const int32_t i = _mm_cvttsd_si32(_mm_set_sd(h)); static_cast<double>(i) == h)
-        return static_cast<double>(i % d);
-    // (Below 2^51 in size, adding then taking off 1.5 * 2^52 rounds half
-    // to even; NaN fails both tests.)
-    if (!(h >= -2147483648.5 && h < 2147483647.5))
-        return autre;
-    constexpr double decalage = 6755399441055744.0;
-    const double somme = h + decalage;
-    return static_cast<double>(_mm_cvttsd_si32(_mm_set_sd(somme - decalage)) % d);
+    int32_t e;
+    return entier32(h, e) ? static_cast<double>(e % d) : autre;
 }
 
 // MOD: the remainder of the whole numbers, with the sign of a; b itself
