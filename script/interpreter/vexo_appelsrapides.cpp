@@ -313,9 +313,8 @@ template <int32_t forme>
 
 // The steps that read no element, shared by the runners of steps (m the
 // memory, h the value worked on, VEXO_COURT_REFUS what a named variable of
-// another kind does). (MOD by a literal has its own step, never `joint`:
-// joint's test of it keeps the evaluator's call out of the runners, which
-// then call nothing and save no registers.)
+// another kind does). (MOD by a literal has its own step, never `joint`,
+// which would look its joined step up again.)
 // clang-format off
 #define VEXO_COURTS_SANS_ELEMENTS                                                                            \
 verifier:                                                                                                    \
@@ -365,10 +364,7 @@ restenombre:                                                                    
     h = restelitteral(h, p->index, p->valeur);                                                                  \
     VEXO_COURT_SUIVANT;                                                                                      \
 joint:                                                                                                       \
-    if (const PasCalcul& c = f.rapides[static_cast<std::size_t>(p->index)]; c.sorte == Calcul::restenombre)  \
-        h = restelitteral(h, c.index, c.valeur);                                                                \
-    else                                                                                                     \
-        pasjoint<false>(c, m, base, h);                                                                      \
+    pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);                              \
     VEXO_COURT_SUIVANT;                                                                                      \
 ecrire:                                                                                                      \
     ecrire8(m, locales + p->index, h);                                                                       \

@@ -79,13 +79,8 @@ inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
 {
     for (uint32_t p = 1; p < passes; ++p) {
         acc = 0;
-        for (const Operande* t = o + 1; t < bout; ++t) {
-            const int k = t->op % 3;
-            operer(t->op / 3, acc,
-                   k == 0   ? t->valeur
-                   : k == 1 ? valeurvariable(m, t->adresse)
-                            : lire8(m, base + t->adresse));
-        }
+        for (const Operande* t = o + 1; t < bout; ++t)
+            operer(t->op / 3, acc, lireterme(*t, t->op % 3, m, base));
         ecrire8(m, cible, acc);
     }
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <emmintrin.h>
 
-#include "platform/text/numbers.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
