@@ -119,6 +119,16 @@ struct Charge {
     std::string (*texte)(long n);
 };
 
+// The sum of the digits of 1 .. n.
+double sommedeschiffres(long n)
+{
+    double s = 0;
+    for (long k = 1; k <= n; ++k)
+        for (long x = k; x > 0; x /= 10)
+            s += static_cast<double>(x % 10);
+    return s;
+}
+
 // The text that the text-building workload leaves: "n1;n2;...n50;".
 std::string nombresjoints(long)
 {
@@ -2493,13 +2503,7 @@ const Charge charges[] = {
      "",
      "",
      "s",
-     [](long n) {
-         double s = 0;
-         for (long k = 1; k <= n; ++k)
-             for (long x = k; x > 0; x /= 10)
-                 s += static_cast<double>(x % 10);
-         return s;
-     },
+     sommedeschiffres,
      nullptr},
     // Greatest common divisors by subtraction: two variables taken from each
     // other in a loop of ENDLOOP D until they are equal, an IF with its ELSE
@@ -2639,13 +2643,7 @@ const Charge charges[] = {
      "",
      "",
      "s",
-     [](long n) {
-         double s = 0;
-         for (long k = 1; k <= n; ++k)
-             for (long x = k; x > 0; x /= 10)
-                 s += static_cast<double>(x % 10);
-         return s;
-     },
+     sommedeschiffres,
      nullptr},
     // A block called in every pass that hands back two numbers, a quotient
     // and a remainder, by RETURN A into the caller's locals.
