@@ -11,7 +11,7 @@
 
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_appelsrapides.h"
-#include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_forme.h"
@@ -1580,9 +1580,14 @@ void decoderforme(Forme& f, int32_t tete)
         if (e.sorte == Sorte::endloopFconstant && boucleseule(f, f.enonces[i - 1]))
             e.sorte = Sorte::endloopFseule;
     }
-    for (std::size_t i = 0; i < f.enonces.size(); ++i)
-        if (rapide::formebouclecourte(f.enonces.data() + i, f.enonces.data() + f.enonces.size()))
+    for (std::size_t i = 0; i < f.enonces.size(); ++i) {
+        const Enonce* const s = f.enonces.data() + i;
+        const Enonce* const bout = f.enonces.data() + f.enonces.size();
+        if (rapide::formebouclecourte(s, bout))
             f.enonces[i].aux = rapide::boucleAcourte;
+        else if (rapide::formebouclecourteF(f, s, bout))
+            f.enonces[i].aux = rapide::boucleFcourte;
+    }
     f.enonces.shrink_to_fit();
     f.operandes.shrink_to_fit();
     f.textes.shrink_to_fit();

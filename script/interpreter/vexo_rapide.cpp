@@ -12,7 +12,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_appelsrapides.h"
-#include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
@@ -982,7 +982,7 @@ ouverte:
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;
-    if (e->aux == boucleAcourte && bouclecourte(*f, *e, n)) {
+    if (e->aux != 0 && (e->aux == boucleAcourte ? bouclecourte(*f, *e, n) : bouclecourteF(*f, *e, n))) {
         // All its passes run: on after its ENDLOOP, the last command run.
         e += 2;
         commande = e;

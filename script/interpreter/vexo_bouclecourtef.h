@@ -1,0 +1,235 @@
+// A LOOP G whose loop holds one assignment of plain operands closed by the
+// ENDLOOP F right after it (`LOOP(G, 1)` / `s = s + j` / `ENDLOOP(F, n, 1,
+// j)`), its limit and step read nothing that the loop writes (neither the
+// assignment's destination nor the ENDLOOP's variable) and call no function
+// that acts: once LOOP G has opened the loop, the limit and the step are
+// worked out once, since they are the same at every pass, and all the
+// passes run at once by the loop over decoded forms (vexo_rapide.cpp) when
+// none of them meets the watch. Each pass makes the reads and the writes
+// into the memory that the two statements make; their checks (the kinds of
+// the variables they read and write) are made once, since nothing in the
+// loop can change a variable's kind. The decoder's variables are left once
+// at the end, as the last assignment and the last ENDLOOP leave them, and
+// the loop is closed as the last ENDLOOP closes it.
+#pragma once
+
+#include "script/interpreter/vexo_bouclecourte.h"
+
+namespace Vexo::rapide
+{
+
+// LOOP G's Enonce::aux when its loop is of that shape (set when decoding).
+inline constexpr int32_t boucleFcourte = 2;
+
+namespace bouclef
+{
+// True when the plain operand or the expression o reads the named variable
+// or the local `lieu` (an operand of that tag and place).
+inline bool lit(const Forme& f, const Operande& o, const Operande& lieu)
+{
+    if (o.tag != tagexpression)
+        return o.tag == lieu.tag && o.adresse == lieu.adresse;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const Calcul variable = lieu.tag == tagvariable ? Calcul::variable : Calcul::locale;
+    const Calcul moins = lieu.tag == tagvariable ? Calcul::variablemoins : Calcul::localemoins;
+    for (uint32_t k = x.debut; k < x.debut + x.nombre; ++k) {
+        const PasCalcul& c = f.calculs[k];
+        if ((c.sorte == variable || c.sorte == moins) && c.adresse == lieu.adresse)
+            return true;
+    }
+    return false;
+}
+
+// True when the limit or step o is the same at every pass of the loop that
+// writes dest and var: a literal, a named variable or a local other than
+// those, an expression of neither that reads no element.
+inline bool fixe(const Forme& f, const Operande& o, const Operande& dest, const Operande& var)
+{
+    if (o.tag == tagexpression && f.expressions[static_cast<std::size_t>(o.adresse)].elements)
+        return false;
+    return (o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale || o.tag == tagexpression) &&
+           !lit(f, o, dest) && !lit(f, o, var);
+}
+
+// The value valeurnombre gives the limit or step o, without its effects.
+[[gnu::always_inline]] inline double valeur(const Forme& f, const Operande& o, const uint8_t* m, int32_t base)
+{
+    double v;
+    switch (o.tag) {
+    case tagexpression:
+        return calculercourt(f, f.expressions[static_cast<std::size_t>(o.adresse)], base);
+    case tagnombre:
+        return o.valeur;
+    case tagvariable:
+        v = valeurvariable(m, o.adresse);
+        break;
+    default:
+        v = lire8(m, base + o.adresse);
+        break;
+    }
+    return o.moins ? -v : v;
+}
+} // namespace bouclef
+
+// True when the statements from s on are LOOP G, an assignment of plain
+// operands and an ENDLOOP F into a named variable or a local whose limit
+// and step are fixed (as decoded, before the passes' kinds are set).
+inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fin)
+{
+    if (fin - s < 3 || s[0].sorte != Sorte::loopG || s[1].sorte != Sorte::affectation ||
+        (s[2].sorte != Sorte::endloopF && s[2].sorte != Sorte::endloopFconstant) || s[2].effets ||
+        s[2].nops != 3)
+        return false;
+    const Operande* a = f.operandes.data() + s[1].premier;
+    for (int k = 1; k < s[1].nops; ++k)
+        if (a[k].op > 14)
+            return false;
+    const Operande* o = f.operandes.data() + s[2].premier;
+    return (o[2].tag == tagvariable || o[2].tag == taglocale) && !o[2].moins &&
+           bouclef::fixe(f, o[0], a[0], o[2]) && bouclef::fixe(f, o[1], a[0], o[2]);
+}
+
+// The passes of the loop that the LOOP G `ouverture` (boucleFcourte) has
+// just opened, the LOOP counted n: false, having changed nothing, when they
+// are left to the statements one by one (the assignment filter is set, a
+// check fails, the watch falls on one of them, the count of statements
+// wrapping round included, a count that reaches its limit in no more than a
+// few thousand passes, NaN among them); else n counts them all and ptrinstr
+// is after the ENDLOOP. (Out of the run loop, whose code it would shift.)
+[[gnu::noinline]] inline bool bouclecourteF(const Forme& f, const Enonce& ouverture, uint32_t& n)
+{
+    constexpr uint32_t plus = 16384;
+    // The passes that may run before the watch.
+    const uint32_t permises =
+        std::min<uint32_t>(plus, static_cast<uint32_t>((uint64_t{dernieravantveille(n + 1)} - n) / 2));
+    if ((modefiltre | troncature) != 0 || veilledue(n + 1) || permises == 0)
+        return false;
+    const Enonce& s = (&ouverture)[1];
+    const Enonce& fin = (&ouverture)[2];
+    const Operande* const o = f.operandes.data() + s.premier;
+    const Operande* const of = f.operandes.data() + fin.premier;
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    // The checks of both statements, made once.
+    const bool destlocale = o[0].tag == taglocale;
+    const int32_t cible = destlocale ? base + o[0].adresse : o[0].adresse;
+    if (!destlocale && m[cible - 2] != genrenombre)
+        return false;
+    const Operande* const bout = o + s.nops;
+    for (const Operande* t = o + 1; t < bout; ++t)
+        if (t->op % 3 == 1 && !genrenumerique(m[t->adresse - 2]))
+            return false;
+    const Operande& w = of[2];
+    const bool varlocale = w.tag == taglocale;
+    const int32_t a = varlocale ? base + w.adresse : w.adresse;
+    if ((!varlocale && !genrenumerique(m[a - 2])) || !nombrevalide(f, of[0]) || !nombrevalide(f, of[1]))
+        return false;
+    const double limite = bouclef::valeur(f, of[0], m, base), pas = bouclef::valeur(f, of[1], m, base);
+    // How many passes: the count stepped as each ENDLOOP steps it, up to
+    // the first past the limit (a step of 0 closes the loop at once).
+    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
+    const double debut = b.compte;
+    uint32_t passes = 1;
+    if (pas != 0) {
+        if (!((limite - debut) / pas < plus))
+            return false;
+        for (double c = debut;; ++passes) {
+            const double v = c + pas;
+            if (pas > 0 ? v > limite : v < limite)
+                break;
+            if (passes >= permises)
+                return false;
+            c = v;
+        }
+    }
+    // The first pass reads the variables as the assignment reads them (one
+    // that holds no number reads 0); after its ENDLOOP the destination and
+    // the variable hold numbers, and the other passes read each operand
+    // where it lies. The last ENDLOOP, which closes the loop, below.
+    double acc = 0, compte = debut;
+    for (const Operande* t = o + 1; t < bout; ++t)
+        operer(t->op / 3, acc, lireterme(*t, t->op % 3, m, base));
+    if (!destlocale)
+        m[cible - 1] = tagnombre;
+    ecrire8(m, cible, acc);
+    if (passes > 1) {
+        compte += pas;
+        if (!varlocale)
+            m[a - 1] = tagnombre;
+        ecrire8(m, a, compte);
+        if (s.nops == 3 && o[1].op < 3) {
+            // `x = a op b`, the common shape: its operator taken once.
+            const uint8_t* const lp = lieuterme(o[1], o[1].op, m, base);
+            const uint8_t* const lq = lieuterme(o[2], o[2].op % 3, m, base);
+            switch (o[2].op / 3) {
+#define VEXO_PASSESF(n, calcul)                                                                              \
+    case n:                                                                                                  \
+        for (uint32_t p = 2;; ++p) {                                                                         \
+            acc = calcul;                                                                                    \
+            ecrire8(m, cible, acc);                                                                          \
+            if (p == passes)                                                                                 \
+                break;                                                                                       \
+            compte += pas;                                                                                   \
+            ecrire8(m, a, compte);                                                                           \
+        }                                                                                                    \
+        break;
+                VEXO_PASSESF(1, lirelieu(lp) + lirelieu(lq))
+                VEXO_PASSESF(2, lirelieu(lp) - lirelieu(lq))
+                VEXO_PASSESF(3, lirelieu(lp) * lirelieu(lq))
+                VEXO_PASSESF(4, lirelieu(lp) / lirelieu(lq))
+                VEXO_PASSESF(0, lirelieu(lq))
+#undef VEXO_PASSESF
+            }
+        } else {
+            for (uint32_t p = 2;; ++p) {
+                acc = 0;
+                for (const Operande* t = o + 1; t < bout; ++t)
+                    operer(t->op / 3, acc, lireterme(*t, t->op % 3, m, base));
+                ecrire8(m, cible, acc);
+                if (p == passes)
+                    break;
+                compte += pas;
+                ecrire8(m, a, compte);
+            }
+        }
+    }
+    // Of what the last assignment leaves, the ENDLOOP after it replaces
+    // all but these.
+    adrtableau = 0;
+    valeurbrute = acc;
+    drapaffectation = 0;
+    // The last ENDLOOP: the variable read as a number, then the count
+    // written into it, the loop closed.
+    if (of[0].tag == tagexpression || of[1].tag == tagexpression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    b.compte = compte;
+    const double v = pas == 0 ? compte : (compte + pas) - pas;
+    depilerboucle();
+    adrlocale = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    double ancienne;
+    if (varlocale) {
+        adrvariable = 0;
+        typeoperande = typelocale;
+        ancienne = lire8(m, a);
+    } else {
+        adrvariable = a;
+        typeoperande = typenombre;
+        ancienne = valeurvariable(m, a);
+        m[a - 1] = tagnombre;
+    }
+    adrdest = a;
+    ecrire8(m, a, v);
+    valnum = ancienne;
+    ptrinstr = fin.suivant;
+    n += 2 * passes;
+    return true;
+}
+
+} // namespace Vexo::rapide
