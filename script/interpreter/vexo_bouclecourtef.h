@@ -69,6 +69,90 @@ inline bool fixe(const Forme& f, const Operande& o, const Operande& dest, const 
     }
     return o.moins ? -v : v;
 }
+// Where the passes write: the assignment's destination and the loop's
+// variable (each a named variable or a local), how many passes and the
+// step.
+struct Lieux {
+    uint8_t* m;
+    int32_t base, cible, a;
+    bool destlocale, varlocale;
+    uint32_t passes;
+    double pas;
+};
+
+// The passes of the assignment of operands o (from o[1] to bout), each
+// followed by the ENDLOOP that steps the count (but the last one's); the
+// value of the last assignment. The first pass reads the variables as the
+// assignment reads them (one that holds no number reads 0); after its
+// ENDLOOP the destination and the variable hold numbers, and the other
+// passes read each operand where it lies.
+[[gnu::always_inline]] inline double passes(const Operande* o, const Operande* bout, const Lieux& l,
+                                            double& compte)
+{
+    double acc = 0;
+    for (const Operande* t = o + 1; t < bout; ++t)
+        operer(t->op / 3, acc, lireterme(*t, t->op % 3, l.m, l.base));
+    if (!l.destlocale)
+        l.m[l.cible - 1] = tagnombre;
+    ecrire8(l.m, l.cible, acc);
+    if (l.passes == 1)
+        return acc;
+    compte += l.pas;
+    if (!l.varlocale)
+        l.m[l.a - 1] = tagnombre;
+    ecrire8(l.m, l.a, compte);
+    for (uint32_t p = 2;; ++p) {
+        acc = 0;
+        for (const Operande* t = o + 1; t < bout; ++t)
+            operer(t->op / 3, acc, lireterme(*t, t->op % 3, l.m, l.base));
+        ecrire8(l.m, l.cible, acc);
+        if (p == l.passes)
+            return acc;
+        compte += l.pas;
+        ecrire8(l.m, l.a, compte);
+    }
+}
+
+// The same of `x = a op b` (o[1] with no operator), the common shape, of
+// the operator Op (0: the second operand alone).
+template <int Op> [[gnu::always_inline]] inline double calcul(double x, double y)
+{
+    if constexpr (Op == 1)
+        return x + y;
+    else if constexpr (Op == 2)
+        return x - y;
+    else if constexpr (Op == 3)
+        return x * y;
+    else if constexpr (Op == 4)
+        return x / y;
+    else
+        return y;
+}
+template <int Op>
+[[gnu::always_inline]] inline double passesdeux(const Operande* o, const Lieux& l, double& compte)
+{
+    const int kp = o[1].op, kq = o[2].op % 3;
+    double acc = calcul<Op>(lireterme(o[1], kp, l.m, l.base), lireterme(o[2], kq, l.m, l.base));
+    if (!l.destlocale)
+        l.m[l.cible - 1] = tagnombre;
+    ecrire8(l.m, l.cible, acc);
+    if (l.passes == 1)
+        return acc;
+    compte += l.pas;
+    if (!l.varlocale)
+        l.m[l.a - 1] = tagnombre;
+    ecrire8(l.m, l.a, compte);
+    const uint8_t* const lp = lieuterme(o[1], kp, l.m, l.base);
+    const uint8_t* const lq = lieuterme(o[2], kq, l.m, l.base);
+    for (uint32_t p = 2;; ++p) {
+        acc = calcul<Op>(lirelieu(lp), lirelieu(lq));
+        ecrire8(l.m, l.cible, acc);
+        if (p == l.passes)
+            return acc;
+        compte += l.pas;
+        ecrire8(l.m, l.a, compte);
+    }
+}
 } // namespace bouclef
 
 // True when the statements from s on are LOOP G, an assignment of plain
@@ -116,9 +200,16 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
     if (!destlocale && m[cible - 2] != genrenombre)
         return false;
     const Operande* const bout = o + s.nops;
-    for (const Operande* t = o + 1; t < bout; ++t)
-        if (t->op % 3 == 1 && !genrenumerique(m[t->adresse - 2]))
+    const bool deux = s.nops == 3 && o[1].op < 3;
+    if (deux) {
+        if ((o[1].op == 1 && !genrenumerique(m[o[1].adresse - 2])) ||
+            (o[2].op % 3 == 1 && !genrenumerique(m[o[2].adresse - 2])))
             return false;
+    } else {
+        for (const Operande* t = o + 1; t < bout; ++t)
+            if (t->op % 3 == 1 && !genrenumerique(m[t->adresse - 2]))
+                return false;
+    }
     const Operande& w = of[2];
     const bool varlocale = w.tag == taglocale;
     const int32_t a = varlocale ? base + w.adresse : w.adresse;
@@ -142,56 +233,28 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
             c = v;
         }
     }
-    // The first pass reads the variables as the assignment reads them (one
-    // that holds no number reads 0); after its ENDLOOP the destination and
-    // the variable hold numbers, and the other passes read each operand
-    // where it lies. The last ENDLOOP, which closes the loop, below.
-    double acc = 0, compte = debut;
-    for (const Operande* t = o + 1; t < bout; ++t)
-        operer(t->op / 3, acc, lireterme(*t, t->op % 3, m, base));
-    if (!destlocale)
-        m[cible - 1] = tagnombre;
-    ecrire8(m, cible, acc);
-    if (passes > 1) {
-        compte += pas;
-        if (!varlocale)
-            m[a - 1] = tagnombre;
-        ecrire8(m, a, compte);
-        if (s.nops == 3 && o[1].op < 3) {
-            // `x = a op b`, the common shape: its operator taken once.
-            const uint8_t* const lp = lieuterme(o[1], o[1].op, m, base);
-            const uint8_t* const lq = lieuterme(o[2], o[2].op % 3, m, base);
-            switch (o[2].op / 3) {
-#define VEXO_PASSESF(n, calcul)                                                                              \
-    case n:                                                                                                  \
-        for (uint32_t p = 2;; ++p) {                                                                         \
-            acc = calcul;                                                                                    \
-            ecrire8(m, cible, acc);                                                                          \
-            if (p == passes)                                                                                 \
-                break;                                                                                       \
-            compte += pas;                                                                                   \
-            ecrire8(m, a, compte);                                                                           \
-        }                                                                                                    \
+    // The passes; the last ENDLOOP, which closes the loop, below.
+    const bouclef::Lieux l{m, base, cible, a, destlocale, varlocale, passes, pas};
+    double acc, compte = debut;
+    switch (deux ? o[2].op / 3 : 5) {
+    case 0:
+        acc = bouclef::passesdeux<0>(o, l, compte);
         break;
-                VEXO_PASSESF(1, lirelieu(lp) + lirelieu(lq))
-                VEXO_PASSESF(2, lirelieu(lp) - lirelieu(lq))
-                VEXO_PASSESF(3, lirelieu(lp) * lirelieu(lq))
-                VEXO_PASSESF(4, lirelieu(lp) / lirelieu(lq))
-                VEXO_PASSESF(0, lirelieu(lq))
-#undef VEXO_PASSESF
-            }
-        } else {
-            for (uint32_t p = 2;; ++p) {
-                acc = 0;
-                for (const Operande* t = o + 1; t < bout; ++t)
-                    operer(t->op / 3, acc, lireterme(*t, t->op % 3, m, base));
-                ecrire8(m, cible, acc);
-                if (p == passes)
-                    break;
-                compte += pas;
-                ecrire8(m, a, compte);
-            }
-        }
+    case 1:
+        acc = bouclef::passesdeux<1>(o, l, compte);
+        break;
+    case 2:
+        acc = bouclef::passesdeux<2>(o, l, compte);
+        break;
+    case 3:
+        acc = bouclef::passesdeux<3>(o, l, compte);
+        break;
+    case 4:
+        acc = bouclef::passesdeux<4>(o, l, compte);
+        break;
+    default:
+        acc = bouclef::passes(o, bout, l, compte);
+        break;
     }
     // Of what the last assignment leaves, the ENDLOOP after it replaces
     // all but these.
