@@ -21,10 +21,12 @@ namespace Vexo::rapide
 inline constexpr int32_t boucleAcourte = 1;
 
 // True when the statements from s on are LOOP A, an assignment of plain
-// operands and ENDLOOP A (as decoded, before the passes' kinds are set).
+// operands and ENDLOOP A (as decoded, before the passes' kinds are set),
+// LOOP A's count calling no function that acts (which may stop the run or
+// drop the forms before the first pass).
 inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
 {
-    return fin - s >= 3 && s[0].sorte == Sorte::loopA && s[1].sorte == Sorte::affectation &&
+    return fin - s >= 3 && s[0].sorte == Sorte::loopA && !s[0].effets && s[1].sorte == Sorte::affectation &&
            s[2].sorte == Sorte::endloopA;
 }
 

@@ -157,10 +157,12 @@ template <int Op>
 
 // True when the statements from s on are LOOP G, an assignment of plain
 // operands and an ENDLOOP F into a named variable or a local whose limit
-// and step are fixed (as decoded, before the passes' kinds are set).
+// and step are fixed (as decoded, before the passes' kinds are set), LOOP
+// G's count calling no function that acts (which may stop the run or drop
+// the forms before the first pass).
 inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fin)
 {
-    if (fin - s < 3 || s[0].sorte != Sorte::loopG || s[1].sorte != Sorte::affectation ||
+    if (fin - s < 3 || s[0].sorte != Sorte::loopG || s[0].effets || s[1].sorte != Sorte::affectation ||
         (s[2].sorte != Sorte::endloopF && s[2].sorte != Sorte::endloopFconstant) || s[2].effets ||
         s[2].nops != 3)
         return false;

@@ -154,7 +154,8 @@ TEST_F(DifferentielBouclesCourtes, FinsDeBoucleDeNombresCalcules)
 
 // Which LOOP A the decoding marks: the one of one assignment of plain
 // operands closed by the ENDLOOP A right after it, not a loop of two
-// statements, of an expression, closed by another ENDLOOP, nor LOOP D or G.
+// statements, of an expression, of a count that calls a function that
+// acts, closed by another ENDLOOP, nor LOOP D or G.
 TEST_F(DifferentielBouclesCourtes, BouclesMarquees)
 {
     const struct {
@@ -165,6 +166,7 @@ TEST_F(DifferentielBouclesCourtes, BouclesMarquees)
         {"LOOP(A, n)\ns = s * n - 1\nENDLOOP(A)\n", true},
         {"LOOP(A, 3)\ns = s + 1\nt = t + 1\nENDLOOP(A)\n", false},
         {"LOOP(A, 3)\ns = MOD(s, 7) + 1\nENDLOOP(A)\n", false},
+        {"LOOP(A, MEM(5))\ns = s + 1\nENDLOOP(A)\n", false},
         {"LOOP(A, 3)\ns = s + 1\nENDLOOP(B, r)\n", false},
         {"LOOP(A, 3)\ns = s + 1\nENDLOOP(C)\n", false},
         {"LOOP(G, 1)\ns = s + 1\nENDLOOP(A)\n", false},

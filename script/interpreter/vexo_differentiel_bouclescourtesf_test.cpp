@@ -153,6 +153,23 @@ TEST_F(DifferentielBouclesCourtesF, SurveillanceSurChaqueEnonce)
         14);
 }
 
+// MEM(6) sets the escape flag, as a function that acts may.
+double arreter(double x)
+{
+    if (x == 6)
+        Vexo::escprg = 1;
+    return x;
+}
+
+// A count whose function sets the escape flag: the run stops after the
+// LOOP, before any pass, on both paths alike (of LOOP A's short loop too).
+TEST_F(DifferentielBouclesCourtesF, CompteQuiArreteLaCourse)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, arreter);
+    deuxchemins({"LOOP(G, MEM(6) - 5)\ns = s + j\nENDLOOP(F, 4, 1, j)\nr = s\n"});
+    deuxchemins({"LOOP(A, MEM(6) - 3)\ns = s + 2\nENDLOOP(A)\nr = s\n"});
+}
+
 // Which LOOP G the decoding marks: the one of one assignment of plain
 // operands closed by the ENDLOOP F right after it into a named variable or
 // a local, its limit and step of literals, variables, locals or
@@ -182,6 +199,7 @@ TEST_F(DifferentielBouclesCourtesF, BouclesMarquees)
         {"LOOP(G, 1)\nV3 = V3 + V2\nENDLOOP(F, V2 * 2, 1, V2)\n", false},
         {"LOOP(G, 1)\nV3 = V3 + V2\nENDLOOP(F, 5, V1 - V3, V2)\n", false},
         {"LOOP(G, 1)\ns = s + j\nENDLOOP(F, MEM(5) + 1, 1, j)\n", false},
+        {"LOOP(G, MEM(5))\ns = s + j\nENDLOOP(F, 4, 1, j)\n", false},
         {"TABLE(A, t, 3)\nLOOP(G, 1)\ns = s + j\nENDLOOP(F, t[1], 1, j)\n", false},
         {"TABLE(A, t, 3)\nLOOP(G, 1)\ns = s + j\nENDLOOP(F, 4, 1, t[1])\n", false},
         {"LOOP(G, 1)\ns = s + j\nt = t + 1\nENDLOOP(F, 4, 1, j)\n", false},
