@@ -179,9 +179,10 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
 // just opened, the LOOP counted n: false, having changed nothing, when they
 // are left to the statements one by one (the assignment filter is set, a
 // check fails, the watch falls on one of them, the count of statements
-// wrapping round included, a count that reaches its limit in no more than a
-// few thousand passes, NaN among them); else n counts them all and ptrinstr
-// is after the ENDLOOP. (Out of the run loop, whose code it would shift.)
+// wrapping round included, a count that does not pass its limit within a
+// few thousand passes, NaN or infinite among them); else n counts them all
+// and ptrinstr is after the ENDLOOP. (Out of the run loop, whose code it
+// would shift.)
 [[gnu::noinline]] inline bool bouclecourteF(const Forme& f, const Enonce& ouverture, uint32_t& n)
 {
     constexpr uint32_t plus = 16384;
