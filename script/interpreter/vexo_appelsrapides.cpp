@@ -1264,7 +1264,8 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
     f.courts[debut].type = elements ? 1 : 0;
     if (plat)
         f.courts[debut].type = retourplat;
-    if (calcul)
+    if (calcul && fin.apres == Apres::locale && fin.expression == 1 && fin.lu.variable == 0 &&
+        fin.type == typeexpression)
         f.courts[debut].type = retourcalcul;
     return debut;
 }

@@ -225,10 +225,11 @@ inline constexpr uint8_t retourplat = 2;
 
 // The first step's PasCourt::type of the steps of a RETURN A that hands
 // nothing over, of one expression that is a literal or a local and one step
-// joined to a literal or a local (`V3 + 1`, `V1 * V1`): that value, the
-// operator's step (plusnombreecrire, or another then `ecrire` into V0),
-// then `fin`. (Steps that read no element and no named variable, run as
-// those of type 0 elsewhere.)
+// joined to a literal or a local (`V3 + 1`, `V1 * V1`), one of them a
+// local: that value, the operator's step (plusnombreecrire, or another then
+// `ecrire` into V0), then `fin`, which leaves adrdest at a local's place.
+// (Steps that read no element and no named variable, run as those of type
+// 0 elsewhere.)
 inline constexpr uint8_t retourcalcul = 3;
 
 // Those steps from p run into the locals at `locales`, as rendrecourts runs
@@ -272,7 +273,18 @@ inline constexpr uint8_t retourcalcul = 3;
         break;
     }
     ecrire8(m, locales, h);
-    laissercourts<false>(*fin, base, h, sanstraces);
+    // What laissercourts leaves after such an expression, which names a
+    // local's place and reads no variable (compilercourts checks it).
+    adrdest = base + fin->index;
+    indtextetab = 0;
+    adrtableau = 0;
+    adrlocale = fin->lu.locale >= 0 ? base + fin->lu.locale : 0;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typeexpression;
+    valnum = h;
 }
 
 // retourA, its common case run here: numbers that have their steps and read
