@@ -233,8 +233,9 @@ inline constexpr uint8_t retourplat = 2;
 inline constexpr uint8_t retourcalcul = 3;
 
 // Those steps from p run into the locals at `locales`, as rendrecourts runs
-// them, without their runner.
-[[gnu::always_inline]] inline void rendrecalcul(const PasCourt* p, int32_t locales)
+// them, without their runner (kept out of the run loop, where its code would
+// move the loop's other roads about and slow some of them).
+[[gnu::noinline]] inline void rendrecalcul(const PasCourt* p, int32_t locales)
 {
     uint8_t* m = mem();
     const int32_t base = baselocales;
