@@ -1069,6 +1069,20 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
     // itself (rendreplat: its value, ecrire, fin).
     const bool plat = e.sorte == Sorte::retourA && e.aux == retoursansrelais && e.nops == 2 && !comparaison &&
                       (o[1].tag == tagnombre || o[1].tag == taglocale || o[1].tag == tagvariable);
+    // A RETURN A of one expression of a literal or a local and one step
+    // joined to a literal or a local, whose steps retourparetapes reads
+    // itself (rendrecalcul).
+    bool calcul = false;
+    if (e.sorte == Sorte::retourA && e.aux == retoursansrelais && e.nops == 2 && !comparaison &&
+        o[1].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        const int d =
+            x.nombrerapide == 3 ? static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::plusnombre) : -1;
+        calcul = !x.elements && x.nbverifs == 0 &&
+                 (c[0].sorte == Calcul::nombre || c[0].sorte == Calcul::locale) && d >= 0 && d < 12 &&
+                 d % 3 != 1;
+    }
     // Each named variable checked before anything is written; when an
     // element may refuse its index, the locals written are kept to be put
     // back.
@@ -1250,6 +1264,9 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
     f.courts[debut].type = elements ? 1 : 0;
     if (plat)
         f.courts[debut].type = retourplat;
+    if (calcul && fin.apres == Apres::locale && fin.expression == 1 && fin.lu.variable == 0 &&
+        fin.type == typeexpression)
+        f.courts[debut].type = retourcalcul;
     return debut;
 }
 

@@ -160,7 +160,14 @@ template <bool elements>
         adrtableau = 0;
     }
     empiler(e.suivant, script, locales);
-    apreslitteral(cle);
+    // (apreslitteral, written out: a call here costs more than it.)
+    adrlocale = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    valnum = cle;
     ptrinstr = apres;
     return true;
 }
@@ -223,6 +230,71 @@ inline constexpr uint8_t retourplat = 2;
     return true;
 }
 
+// The first step's PasCourt::type of the steps of a RETURN A that hands
+// nothing over, of one expression that is a literal or a local and one step
+// joined to a literal or a local (`V3 + 1`, `V1 * V1`), one of them a
+// local: that value, the operator's step (plusnombreecrire, or another then
+// `ecrire` into V0), then `fin`, which leaves adrdest at a local's place.
+// (Steps that read no element and no named variable, run as those of type
+// 0 elsewhere.)
+inline constexpr uint8_t retourcalcul = 3;
+
+// Those steps from p run into the locals at `locales`, as rendrecourts runs
+// them, without their runner (kept out of the run loop, where its code would
+// move the loop's other roads about and slow some of them).
+[[gnu::noinline]] inline void rendrecalcul(const PasCourt* p, int32_t locales)
+{
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double h = static_cast<Court>(p[0].sorte) == Court::locale ? lire8(m, base + p[0].index) : p[0].valeur;
+    const PasCourt& o = p[1];
+    const auto sorte = static_cast<Court>(o.sorte);
+    const PasCourt* fin = p + 3;
+    switch (sorte) {
+    case Court::plusnombreecrire:
+        h += o.valeur;
+        fin = p + 2;
+        break;
+    case Court::plusnombre:
+        h += o.valeur;
+        break;
+    case Court::pluslocale:
+        h += lire8(m, base + o.index);
+        break;
+    case Court::moinsnombre:
+        h -= o.valeur;
+        break;
+    case Court::moinslocale:
+        h -= lire8(m, base + o.index);
+        break;
+    case Court::foisnombre:
+        h *= o.valeur;
+        break;
+    case Court::foislocale:
+        h *= lire8(m, base + o.index);
+        break;
+    case Court::divisenombre:
+        h /= o.valeur;
+        break;
+    default: // diviselocale
+        h /= lire8(m, base + o.index);
+        break;
+    }
+    ecrire8(m, locales, h);
+    // What laissercourts leaves after such an expression, which names a
+    // local's place and reads no variable (compilercourts checks it).
+    adrdest = base + fin->index;
+    indtextetab = 0;
+    adrtableau = 0;
+    adrlocale = fin->lu.locale >= 0 ? base + fin->lu.locale : 0;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typeexpression;
+    valnum = h;
+}
+
 // retourA, its common case run here: numbers that have their steps and read
 // no element, of a RETURN A that hands nothing over, back into a caller
 // that has its live form.
@@ -236,6 +308,11 @@ inline constexpr uint8_t retourplat = 2;
         } else if (p->type == retourplat) {
             if (const Forme* g = formeappelant())
                 return rendreplat(p, g->tete + EnteteScript::locales) ? 1 : -1;
+        } else if (p->type == retourcalcul) {
+            if (const Forme* g = formeappelant()) {
+                rendrecalcul(p, g->tete + EnteteScript::locales);
+                return 1;
+            }
         }
     }
     return retourA(f, e);

@@ -453,6 +453,62 @@ TEST_F(DifferentielAppels, AppelsParEtapesDansLeBloc)
                       12);
 }
 
+// Blocks called in every pass whose statements are each run on their own:
+// an IF of two plain operands compared (two locals, a literal and a local,
+// a local and a variable whose kind changes under it, NaN among them, equal
+// values, every comparison), a guard that leaves by RETURN A, and RETURN A
+// of one short expression (a local and a literal or another local, each
+// operator, a minus, a variable whose kind changes); then the whole state
+// at every watch, whichever statement of such a block it falls on.
+const char* const maximum = "SUBROUTINE(1)\nV4 = V1\nIF(C, V2 > V4)\nV4 = V2\nENDIF(A)\nIF(C, V3 >= V4)\n"
+                            "V4 = V3\nENDIF(A)\nIF(C, 3 < V4)\nV5 = V4 * 2\nENDIF(A)\nIF(C, V4 <> w)\n"
+                            "V6 = 1\nENDIF(A)\nIF(C, V1 = V7)\nV6 = 2\nENDIF(A)\nIF(C, V2 <= V1)\nV6 = 3\n"
+                            "ENDIF(A)\nRETURN(A, 0, V4 + V6)\nENDSUB(A)\n";
+const char* const garde = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nV3 = MOD(V2, V1)\n"
+                          "RETURN(A, 0, V3 + 1)\nENDSUB(A)\n";
+// RETURN A of each short shape in turn, by the key V1.
+const char* const retours =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, V2 + 1)\nENDIF(A)\n"
+    "IF(C, V1 = 1)\nRETURN(A, 0, V2 * V3)\nENDIF(A)\nIF(C, V1 = 2)\nRETURN(A, 0, V3 / V2)\nENDIF(A)\n"
+    "IF(C, V1 = 3)\nRETURN(A, 0, 2 + V3)\nENDIF(A)\nIF(C, V1 = 4)\nRETURN(A, 0, V2 - V3)\nENDIF(A)\n"
+    "IF(C, V1 = 5)\nRETURN(A, 0, V2 - 0.5)\nENDIF(A)\nIF(C, V1 = 6)\nRETURN(A, 0, V3 / 2)\nENDIF(A)\n"
+    "IF(C, V1 = 7)\nRETURN(A, 0, V2 + V3)\nENDIF(A)\n"
+    "IF(C, V1 = 8)\nRETURN(A, 0, V3 * 0.5)\nENDIF(A)\n"
+    "IF(C, V1 = 9)\nRETURN(A, 0, -V3 - V2)\nENDIF(A)\n"
+    "IF(C, V1 = 10)\nRETURN(A, 0, w - V2)\nENDIF(A)\nIF(C, V1 = 11)\nRETURN(A, 0, V0 * 2)\nENDIF(A)\n"
+    "IF(C, V1 = 12)\nRETURN(A, 0, 1 - V2)\nENDIF(A)\nRETURN(A, 0, V1 - V2)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, BlocsEnonceParEnonce)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i * 7, 11), MOD(i * 3, 13), MOD(i, 9))\ns = s + V0\n"
+         "q = MEM(i - 8)\nENDLOOP(F, 12, 1, i)\n",
+         maximum},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i / 0 - i / 0, 1, i - 5)\ns = s + V0\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         maximum},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nq = MEM(i - 8)\n"
+         "ENDLOOP(F, 12, 1, i)\n",
+         garde},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3) - 0.5, 2 - i * 0.5)\ns = s + V0\n"
+         "ENDLOOP(F, 9, 1, i)\n",
+         garde},
+        {"w = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 14), i * 0.5 - 3, MOD(i, 5) - 2)\ns = s + V0\n"
+         "q = MEM(i - 25)\nENDLOOP(F, 30, 1, i)\n",
+         retours},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::siunique || e.sorte == Vexo::Sorte::retourA;
+    });
+    EXPECT_GT(decodes, 0);
+    surveillerpartout(
+        {{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i * 7, 11), MOD(i * 3, 13), MOD(i, 9))\n"
+          "s = s + V0\nCALL(A, 30, 1, MOD(i, 4), i)\ns = s + V0\nCALL(A, 40, 1, MOD(i, 14), i - 9, 3)\n"
+          "s = s + V0\nENDLOOP(F, 100000, 1, i)\n",
+          maximum, garde, retours}},
+        40);
+}
+
 // The whole state at every watch, the same on both paths, whichever
 // statement of a recursion the 65,536th is: the statements put before the
 // main script's shift it.

@@ -38,6 +38,30 @@ namespace Vexo::rapide
     return tientcomparaison(f.rapides.data() + x.rapide, x.comparaison, m, base);
 }
 
+// Whether the expression of the kind cotes, of steps c, that compares two plain
+// operands and nothing joined to them (`V2 > V4`, `3 < k`: its steps the
+// two operands, the comparison, Calcul::fin) holds: 1 or 0, as calculcotes
+// works it out; -1 when a named variable holds no number. Changes nothing.
+[[gnu::always_inline]] inline int tientcotes(const PasCalcul* c, uint8_t cotes, const uint8_t* m,
+                                             int32_t base)
+{
+    double h[2];
+    for (int k = 0; k < 2; ++k) {
+        if (c[k].sorte == Calcul::locale) {
+            std::memcpy(&h[k], m + base + c[k].adresse, 8);
+        } else if (c[k].sorte == Calcul::variable) {
+            const int32_t a = c[k].adresse;
+            if (!genrenumerique(m[a - 2]))
+                return -1;
+            h[k] = valeurvariable(m, a);
+        } else {
+            h[k] = c[k].valeur;
+        }
+    }
+    const unsigned issue = h[0] < h[1] ? 1u : h[0] > h[1] ? 4u : h[0] == h[1] ? 2u : 8u;
+    return (cotes & issue) != 0 ? 1 : 0;
+}
+
 // RETURN G of the shape retourcomparesun or retourcomparestous: each
 // comparison's outcome read from its operand, and what the last one leaves
 // of the decoder's variables, known from its expression. N, when not 0, is
