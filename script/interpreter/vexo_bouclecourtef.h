@@ -298,4 +298,13 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
     return true;
 }
 
+// The passes of the short loop (boucleAcourte or boucleFcourte) that the
+// LOOP `ouverture` has just opened, as bouclecourte or bouclecourteF runs
+// them: the run loop calls one routine for both, so that its code stays as
+// it is with one.
+[[gnu::noinline]] inline bool passescourtes(const Forme& f, const Enonce& ouverture, uint32_t& n)
+{
+    return ouverture.aux == boucleAcourte ? bouclecourte(f, ouverture, n) : bouclecourteF(f, ouverture, n);
+}
+
 } // namespace Vexo::rapide

@@ -997,7 +997,7 @@ ouverte:
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;
-    if (e->aux != 0 && (e->aux == boucleAcourte ? bouclecourte(*f, *e, n) : bouclecourteF(*f, *e, n))) {
+    if (e->aux != 0 && passescourtes(*f, *e, n)) {
         // All its passes run: on after its ENDLOOP, the last command run.
         e += 2;
         commande = e;
