@@ -160,14 +160,7 @@ template <bool elements>
         adrtableau = 0;
     }
     empiler(e.suivant, script, locales);
-    // (apreslitteral, written out: a call here costs more than it.)
-    adrlocale = 0;
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    valnum = cle;
+    apreslitteral(cle);
     ptrinstr = apres;
     return true;
 }

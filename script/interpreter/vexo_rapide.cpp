@@ -563,12 +563,8 @@ struct Appele {
     int32_t tete;
     int32_t locales; // its locals
     int16_t script;
-    // Which of the run loop's roads the call takes (with what the run
-    // finds then): appelnombres, or the steps of its numbers then the block.
-    uint8_t voies;
+    bool nombres;
 };
-inline constexpr uint8_t voienombres = 1;
-inline constexpr uint8_t voiecourtsbloc = 2;
 
 // The call statements that the inner loop took into a form, each in the
 // place of its address (statements that follow one another take places of
@@ -711,17 +707,13 @@ template <int N>
                .tete = tete,
                .locales = tete + EnteteScript::locales,
                .script = scriptexec,
-               .voies = voienombres};
-    for (int k = 1; k < e.nops; ++k) {
-        if (o[k].tag == tagexpression)
-            a.voies = 0;
-    }
+               .nombres = true};
+    for (int k = 1; k < e.nops; ++k)
+        a.nombres = a.nombres && o[k].tag != tagexpression;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
         if (const Operande* c = clebloc(*g, *entree, o[1].valeur)) {
             a.bloc = entree;
             a.cle = c->valeur;
-            if (e.sorte == Sorte::callAcible && e.cible != aucunenonce)
-                a.voies |= voiecourtsbloc;
         }
     }
     appeles.de(&e) = a;
@@ -1170,15 +1162,15 @@ appelle : {
     if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
         connu = appele.generation == generationformes && profappel < profondeurmax;
     const Enonce* bloc = nullptr;
-    if (connu && (appele.voies & voienombres) && haut != appelants + appelsmax &&
-        appele.locales != baselocales) {
+    if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block at the called script's first statement is run with the
         // call unless the watch comes between them.
         bloc = !veilledue(n + 1) ? appele.bloc : nullptr;
         if (!appelnombres(*e, operandes + e->premier, appele, bloc != nullptr))
             goto octets;
-    } else if (connu && (appele.voies & voiecourtsbloc) && haut != appelants + appelsmax &&
-               !veilledue(n + 1) && etatexec == 0 && escprg != 1 && generation == generationformes) {
+    } else if (connu && appele.bloc && e->sorte == Sorte::callAcible && e->cible != aucunenonce &&
+               haut != appelants + appelsmax && !veilledue(n + 1) && etatexec == 0 && escprg != 1 &&
+               generation == generationformes) {
         // Numbers that have their steps, then the block that holds the key.
         if (!appelcourtsbloc(*f, *e, appele.locales, appele.script, appele.cle, appele.bloc->suivant))
             goto octets;
