@@ -65,7 +65,7 @@ TEST_F(DifferentielOuvertures, ChaqueCompte)
 }
 
 // Loops down to the depth limit and past it (the LOOP beyond it sets the
-// status), of each letter and count.
+// status, on both paths), of each letter and count.
 TEST_F(DifferentielOuvertures, LimiteDeProfondeur)
 {
     for (const char* ouverture :
@@ -78,6 +78,8 @@ TEST_F(DifferentielOuvertures, LimiteDeProfondeur)
             for (int k = 1; k < n; ++k)
                 source += "ENDLOOP(A)\n";
             deuxchemins({source});
+            lancer({source});
+            EXPECT_EQ(Vexo::etatexec, n > 30 ? Vexo::etattype : 0) << ouverture << n;
         }
 }
 
