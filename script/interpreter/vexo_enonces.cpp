@@ -79,6 +79,9 @@ namespace
 // no registers saved).
 [[gnu::noinline]] bool boucleexpression(const Forme& f, const Enonce& e, const Operande& o)
 {
+    // (only that case of the readings below)
+    if (o.tag != tagexpression)
+        __builtin_unreachable();
     if (!nombrevalide(f, o))
         return false;
     lirenombre(f, o);
