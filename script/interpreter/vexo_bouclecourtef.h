@@ -14,6 +14,7 @@
 #pragma once
 
 #include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_finbouclef.h"
 
 namespace Vexo::rapide
 {
@@ -275,24 +276,7 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
     b.compte = compte;
     const double v = pas == 0 ? compte : (compte + pas) - pas;
     depilerboucle();
-    adrlocale = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    double ancienne;
-    if (varlocale) {
-        adrvariable = 0;
-        typeoperande = typelocale;
-        ancienne = lire8(m, a);
-    } else {
-        adrvariable = a;
-        typeoperande = typenombre;
-        ancienne = valeurvariable(m, a);
-        m[a - 1] = tagnombre;
-    }
-    adrdest = a;
-    ecrire8(m, a, v);
-    valnum = ancienne;
+    comptedansvariable(m, a, varlocale, false, v);
     ptrinstr = fin.suivant;
     n += 2 * passes;
     return true;

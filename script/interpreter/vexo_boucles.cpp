@@ -10,13 +10,11 @@ namespace Vexo
 
 std::array<Boucle, profondeurmax + 1> pileboucles{};
 
-namespace
+// (16 bytes at a time: a string store, which the compiler would make of a
+// fill, starts slowly.)
+[[gnu::noinline, gnu::optimize("no-tree-loop-distribute-patterns")]] void effacersignets(Boucle& b)
 {
-
-// The bookmarks of a loop unset, 16 bytes at a time (a string store, which
-// the compiler would make of a fill, starts slowly: a loop is opened often).
-[[gnu::optimize("no-tree-loop-distribute-patterns")]] void effacersignets(std::array<int32_t, 35>& s)
-{
+    std::array<int32_t, 35>& s = b.signets;
 #if defined(__SSE2__)
     constexpr std::size_t blocs = sizeof s / 16;
     for (std::size_t k = 0; k < blocs; ++k)
@@ -26,24 +24,7 @@ namespace
 #else
     s.fill(0);
 #endif
-}
-
-} // namespace
-
-void empilerboucle(double compte)
-{
-    if (profboucle >= profondeurmax) {
-        etatexec = etattype;
-        return;
-    }
-    ++profboucle;
-    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
-    b.compte = compte;
-    b.reprise = ptrinstr;
-    b.proprietaire = scriptexec;
-    b.retour = ptrinstr;
-    effacersignets(b.signets);
-    b.signets[0] = ptrinstr;
+    b.signetsposes = false;
 }
 
 void regleFinScript()
@@ -121,8 +102,10 @@ void execloop()
         if (etatexec != 0)
             return;
         Boucle* b = interieure();
-        if (signet != 0 && b)
+        if (signet != 0 && b) {
             b->signets[static_cast<std::size_t>(signet)] = ptrinstr;
+            b->signetsposes = true;
+        }
         return;
     }
     case 'G':

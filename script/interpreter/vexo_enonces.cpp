@@ -6,6 +6,7 @@
 
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_finboucled.h"
+#include "script/interpreter/vexo_finbouclef.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -72,11 +73,36 @@ bool finmarche(const Forme& f, std::size_t n)
 
 } // namespace
 
+namespace
+{
+// LOOP A and G of an expression count (out of line: the plain counts need
+// no registers saved).
+[[gnu::noinline]] bool boucleexpression(const Forme& f, const Enonce& e, const Operande& o)
+{
+    // (only that case of the readings below)
+    if (o.tag != tagexpression)
+        __builtin_unreachable();
+    if (!nombrevalide(f, o))
+        return false;
+    lirenombre(f, o);
+    double compte = valnum;
+    if (e.sorte == Sorte::loopA) {
+        const double n = std::fabs(tronquer(valnum));
+        compte = n == 0 ? 0 : n - 1;
+    }
+    ptrinstr = e.suivant;
+    empilerboucle(compte);
+    return true;
+}
+} // namespace
+
 // LOOP A, D, G.
 bool boucle(const Forme& f, const Enonce& e, const Operande* o)
 {
     double compte = 1;
     if (e.sorte != Sorte::loopD) {
+        if (o[0].tag == tagexpression)
+            return boucleexpression(f, e, o[0]);
         if (!nombrevalide(f, o[0]))
             return false;
         lirenombre(f, o[0]);
@@ -110,27 +136,8 @@ namespace
     tabargs[1] = pas;
     ptrinstr = e.suivant;
     const double v = comptefinboucleF(interieure(), limite, pas);
-    // The variable read as a number, then the count written into it.
-    m = mem();
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    adrlocale = 0;
-    double ancienne;
-    if (w.tag == tagvariable) {
-        adrdest = adrvariable = w.adresse;
-        ancienne = valeurvariable(m, w.adresse);
-        m[w.adresse - 1] = tagnombre;
-        ecrire8(m, w.adresse, v);
-    } else {
-        adrdest = base + w.adresse;
-        typeoperande = typelocale;
-        ancienne = lire8(m, adrdest);
-        ecrire8(m, adrdest, v);
-    }
-    valnum = w.moins ? -ancienne : ancienne;
+    const bool locale = w.tag == taglocale;
+    comptedansvariable(mem(), locale ? base + w.adresse : w.adresse, locale, w.moins, v);
     return true;
 }
 

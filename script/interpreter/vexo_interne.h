@@ -20,11 +20,14 @@ struct Appel {
 };
 extern std::array<Appel, profondeurmax + 1> pileappels;
 
-// Loop stack: count, restart, owner, resume and bookmarks 0..34.
+// Loop stack: count, restart, owner, resume and bookmarks 0..34;
+// `signetsposes` is set by every writer of a bookmark from 1 on: while it is
+// off, they are all 0 (so that opening a loop clears them only when set).
 struct Boucle {
     double compte;
     int32_t reprise;
     int16_t proprietaire;
+    bool signetsposes;
     int32_t retour;
     std::array<int32_t, 35> signets;
 };
@@ -109,8 +112,26 @@ inline Boucle* interieuredici()
     Boucle* b = interieure();
     return (b && b->proprietaire == scriptexec) ? b : nullptr;
 }
+// The bookmarks of the loop b unset (out of line: only a loop whose
+// bookmarks were set needs it).
+void effacersignets(Boucle& b);
 // Opens a loop of the given count that restarts at ptrinstr (status 6 beyond 30).
-void empilerboucle(double compte);
+[[gnu::always_inline]] inline void empilerboucle(double compte)
+{
+    if (profboucle >= profondeurmax) [[unlikely]] {
+        etatexec = etattype;
+        return;
+    }
+    ++profboucle;
+    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
+    b.compte = compte;
+    b.reprise = ptrinstr;
+    b.proprietaire = scriptexec;
+    b.retour = ptrinstr;
+    if (b.signetsposes) [[unlikely]]
+        effacersignets(b);
+    b.signets[0] = ptrinstr;
+}
 // Jumps back to the loop's start; closes the innermost loop.
 inline void sauterdebut(Boucle& b)
 {

@@ -169,8 +169,10 @@ inline void signetde(const Forme& f, const Enonce& e, const Operande* o, const d
     nombrelu(f, o[0], v);
     const auto signet = static_cast<std::size_t>(borner(tronquer(valnum), 0, 32));
     Boucle* b = interieure();
-    if (signet != 0 && b)
+    if (signet != 0 && b) {
         b->signets[signet] = e.suivant;
+        b->signetsposes = true;
+    }
     ptrinstr = e.suivant;
 }
 
