@@ -322,4 +322,43 @@ public:
     }
 };
 
+// The same whose MEM(4) also takes w's number away, with the two paths
+// compared over the scripts given (the first and the last shown on a
+// difference).
+class EssaiSansNombre : public EssaiGenreMem<2>
+{
+public:
+    void SetUp() override
+    {
+        EssaiGenreMem::SetUp();
+        sansnombre = true;
+    }
+    static void deuxchemins(const std::vector<std::string>& scripts)
+    {
+        EXPECT_EQ(essais::deuxchemins([&] { lancer(scripts); }), "")
+            << scripts[0] << (scripts.size() > 1 ? scripts.back() : std::string());
+    }
+    // Each program run on both paths with each kind that MEM(3) gives w.
+    static void chaquegenre(const std::vector<std::string>& programmes)
+    {
+        for (const uint8_t g : {5, 8, 9, 3})
+            for (const std::string& p : programmes) {
+                genre = g;
+                deuxchemins({p});
+            }
+    }
+    // `boucle` inside n - 1 LOOP A of two passes (every other one closed
+    // after a statement of its own).
+    static std::string dansdesboucles(int n, const std::string& boucle)
+    {
+        std::string source;
+        for (int k = 1; k < n; ++k)
+            source += "LOOP(A, 2)\n";
+        source += boucle;
+        for (int k = 1; k < n; ++k)
+            source += k % 2 ? "ENDLOOP(A)\n" : "k = k + 1\nENDLOOP(A)\n";
+        return source;
+    }
+};
+
 } // namespace essais

@@ -14,18 +14,8 @@
 namespace
 {
 
-class DifferentielBouclesCourtes : public essais::EssaiGenreMem<2>
+class DifferentielBouclesCourtes : public essais::EssaiSansNombre
 {
-public:
-    void SetUp() override
-    {
-        EssaiGenreMem::SetUp();
-        sansnombre = true;
-    }
-    static void deuxchemins(const std::vector<std::string>& scripts)
-    {
-        EXPECT_EQ(essais::deuxchemins([&] { lancer(scripts); }), "") << scripts[0];
-    }
 };
 
 // Every count LOOP A may be given, around each shape of assignment: one
@@ -77,11 +67,7 @@ TEST_F(DifferentielBouclesCourtes, VariablesDUnAutreGenre)
         "w = 1\nLOOP(A, 3)\nLOOP(A, 4)\ns = w * 2\nENDLOOP(A)\nq = MEM(s - 1)\nENDLOOP(A)\n",
         "w = 1\nLOOP(A, 3)\nLOOP(A, 2)\nw = w + 1\nENDLOOP(A)\nq = MEM(w)\nENDLOOP(A)\n",
     };
-    for (const uint8_t g : {5, 8, 9, 3})
-        for (const std::string& p : programmes) {
-            genre = g;
-            deuxchemins({p});
-        }
+    chaquegenre(programmes);
 }
 
 // A variable that holds no number (read as 0 until a number is written
@@ -99,13 +85,7 @@ TEST_F(DifferentielBouclesCourtes, VariablesSansNombre)
 TEST_F(DifferentielBouclesCourtes, BouclesAutour)
 {
     for (const int n : {1, 2, 29, 30, 31}) {
-        std::string source;
-        for (int k = 1; k < n; ++k)
-            source += "LOOP(A, 2)\n";
-        source += "LOOP(A, 3)\ns = s * 2 + 1\nENDLOOP(A)\n";
-        for (int k = 1; k < n; ++k)
-            source += k % 2 ? "ENDLOOP(A)\n" : "k = k + 1\nENDLOOP(A)\n";
-        deuxchemins({source});
+        deuxchemins({dansdesboucles(n, "LOOP(A, 3)\ns = s * 2 + 1\nENDLOOP(A)\n")});
     }
     deuxchemins({"LOOP(A, 5)\ns = s + 2\nENDLOOP(A)"});
     deuxchemins({"CALL(A, 20, 1, 4)\nr = V0 + s\n", "SUBROUTINE(1)\nLOOP(A, V1)\ns = s * 2\nENDLOOP(A)"});

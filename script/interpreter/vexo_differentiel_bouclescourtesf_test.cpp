@@ -17,18 +17,8 @@
 namespace
 {
 
-class DifferentielBouclesCourtesF : public essais::EssaiGenreMem<2>
+class DifferentielBouclesCourtesF : public essais::EssaiSansNombre
 {
-public:
-    void SetUp() override
-    {
-        EssaiGenreMem::SetUp();
-        sansnombre = true;
-    }
-    static void deuxchemins(const std::vector<std::string>& scripts)
-    {
-        EXPECT_EQ(essais::deuxchemins([&] { lancer(scripts); }), "") << scripts[0] << scripts.back();
-    }
 };
 
 // Each start, limit and step around each shape of assignment, in the main
@@ -106,11 +96,7 @@ TEST_F(DifferentielBouclesCourtesF, VariablesDUnAutreGenre)
         "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s + 1\nENDLOOP(F, 0, 1, w)\n",
         "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s + 1\nENDLOOP(F, 7, 0, w)\n",
     };
-    for (const uint8_t g : {5, 8, 9, 3})
-        for (const std::string& p : programmes) {
-            genre = g;
-            deuxchemins({p});
-        }
+    chaquegenre(programmes);
 }
 
 // Loops around the loop, down to the depth limit and past it (the LOOP G
@@ -119,13 +105,7 @@ TEST_F(DifferentielBouclesCourtesF, VariablesDUnAutreGenre)
 TEST_F(DifferentielBouclesCourtesF, BouclesAutour)
 {
     for (const int n : {1, 2, 29, 30, 31}) {
-        std::string source;
-        for (int k = 1; k < n; ++k)
-            source += "LOOP(A, 2)\n";
-        source += "LOOP(G, 1)\ns = s * 2 + j\nENDLOOP(F, 3, 1, j)\n";
-        for (int k = 1; k < n; ++k)
-            source += k % 2 ? "ENDLOOP(A)\n" : "k = k + 1\nENDLOOP(A)\n";
-        deuxchemins({source});
+        deuxchemins({dansdesboucles(n, "LOOP(G, 1)\ns = s * 2 + j\nENDLOOP(F, 3, 1, j)\n")});
     }
     deuxchemins({"LOOP(G, 1)\ns = s + j\nENDLOOP(F, 5, 1, j)"});
     deuxchemins(

@@ -12,18 +12,8 @@
 namespace
 {
 
-class DifferentielOuvertures : public essais::EssaiGenreMem<2>
+class DifferentielOuvertures : public essais::EssaiSansNombre
 {
-public:
-    void SetUp() override
-    {
-        EssaiGenreMem::SetUp();
-        sansnombre = true;
-    }
-    static void deuxchemins(const std::vector<std::string>& scripts)
-    {
-        EXPECT_EQ(essais::deuxchemins([&] { lancer(scripts); }), "") << scripts[0] << scripts.back();
-    }
 };
 
 // The counts of every kind LOOP A and G open on (literals, variables and

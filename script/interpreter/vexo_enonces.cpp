@@ -75,13 +75,10 @@ bool finmarche(const Forme& f, std::size_t n)
 
 namespace
 {
-// LOOP A and G of an expression count (out of line: the plain counts need
-// no registers saved).
-[[gnu::noinline]] bool boucleexpression(const Forme& f, const Enonce& e, const Operande& o)
+// LOOP A or G opened on its count o, read as lirenombre reads it (LOOP A
+// counts the passes after the first).
+[[gnu::always_inline]] inline bool ouvrirsur(const Forme& f, const Enonce& e, const Operande& o)
 {
-    // (only that case of the readings below)
-    if (o.tag != tagexpression)
-        __builtin_unreachable();
     if (!nombrevalide(f, o))
         return false;
     lirenombre(f, o);
@@ -94,26 +91,24 @@ namespace
     empilerboucle(compte);
     return true;
 }
+// The same of an expression count (out of line: the plain counts need no
+// registers saved).
+[[gnu::noinline]] bool boucleexpression(const Forme& f, const Enonce& e, const Operande& o)
+{
+    // (only that case of the readings)
+    if (o.tag != tagexpression)
+        __builtin_unreachable();
+    return ouvrirsur(f, e, o);
+}
 } // namespace
 
 // LOOP A, D, G.
 bool boucle(const Forme& f, const Enonce& e, const Operande* o)
 {
-    double compte = 1;
-    if (e.sorte != Sorte::loopD) {
-        if (o[0].tag == tagexpression)
-            return boucleexpression(f, e, o[0]);
-        if (!nombrevalide(f, o[0]))
-            return false;
-        lirenombre(f, o[0]);
-        compte = valnum;
-        if (e.sorte == Sorte::loopA) {
-            const double n = std::fabs(tronquer(valnum));
-            compte = n == 0 ? 0 : n - 1;
-        }
-    }
+    if (e.sorte != Sorte::loopD)
+        return o[0].tag == tagexpression ? boucleexpression(f, e, o[0]) : ouvrirsur(f, e, o[0]);
     ptrinstr = e.suivant;
-    empilerboucle(compte);
+    empilerboucle(1);
     return true;
 }
 
