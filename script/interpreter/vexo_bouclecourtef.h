@@ -115,19 +115,11 @@ struct Lieux {
 }
 
 // The same of `x = a op b` (o[1] with no operator), the common shape, of
-// the operator Op (0: the second operand alone).
+// the operator Op (as operer takes it: 0, the second operand alone).
 template <int Op> [[gnu::always_inline]] inline double calcul(double x, double y)
 {
-    if constexpr (Op == 1)
-        return x + y;
-    else if constexpr (Op == 2)
-        return x - y;
-    else if constexpr (Op == 3)
-        return x * y;
-    else if constexpr (Op == 4)
-        return x / y;
-    else
-        return y;
+    operer(Op, x, y);
+    return x;
 }
 template <int Op>
 [[gnu::always_inline]] inline double passesdeux(const Operande* o, const Lieux& l, double& compte)
@@ -267,10 +259,8 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
     drapaffectation = 0;
     // The last ENDLOOP: the variable read as a number, then the count
     // written into it, the loop closed.
-    if (of[0].tag == tagexpression || of[1].tag == tagexpression) {
-        adrtableau = 0;
+    if (of[0].tag == tagexpression || of[1].tag == tagexpression)
         indtextetab = 0;
-    }
     tabargs[0] = limite;
     tabargs[1] = pas;
     b.compte = compte;

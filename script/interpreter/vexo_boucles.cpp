@@ -102,10 +102,8 @@ void execloop()
         if (etatexec != 0)
             return;
         Boucle* b = interieure();
-        if (signet != 0 && b) {
-            b->signets[static_cast<std::size_t>(signet)] = ptrinstr;
-            b->signetsposes = true;
-        }
+        if (signet != 0 && b)
+            posersignet(*b, static_cast<std::size_t>(signet), ptrinstr);
         return;
     }
     case 'G':

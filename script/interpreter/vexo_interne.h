@@ -115,6 +115,13 @@ inline Boucle* interieuredici()
 // The bookmarks of the loop b unset (out of line: only a loop whose
 // bookmarks were set needs it).
 void effacersignets(Boucle& b);
+// Bookmark s (1 .. 34) of the loop b set to pos, the loop marked as having
+// bookmarks to clear when its frame is opened again.
+[[gnu::always_inline]] inline void posersignet(Boucle& b, std::size_t s, int32_t pos)
+{
+    b.signets[s] = pos;
+    b.signetsposes = true;
+}
 // Opens a loop of the given count that restarts at ptrinstr (status 6 beyond 30).
 [[gnu::always_inline]] inline void empilerboucle(double compte)
 {

@@ -799,10 +799,8 @@ signet : {
     ++evenementsexternes;
     r[g->etape] = h;
     const auto s = static_cast<std::size_t>(borner(tronquer(h), 0, 32));
-    if (s != 0) {
-        b.signets[s] = g->adresse;
-        b.signetsposes = true;
-    }
+    if (s != 0)
+        posersignet(b, s, g->adresse);
     VEXO_COMPTE
     VEXO_SUITE;
 }

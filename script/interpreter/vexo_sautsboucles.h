@@ -169,10 +169,8 @@ inline void signetde(const Forme& f, const Enonce& e, const Operande* o, const d
     nombrelu(f, o[0], v);
     const auto signet = static_cast<std::size_t>(borner(tronquer(valnum), 0, 32));
     Boucle* b = interieure();
-    if (signet != 0 && b) {
-        b->signets[signet] = e.suivant;
-        b->signetsposes = true;
-    }
+    if (signet != 0 && b)
+        posersignet(*b, signet, e.suivant);
     ptrinstr = e.suivant;
 }
 
