@@ -29,8 +29,21 @@ if [ "${1:-}" = "--stress" ]; then
   exit "$statut"
 fi
 
+# The names of the tests that failed, said again at the very end (ctest
+# lists a run's failures in LastTestsFailed.log, and leaves an old list there
+# when a run fails none).
+echecs=""
+essais() {
+  local dossier=$1
+  shift
+  rm -f "$dossier/Testing/Temporary/LastTestsFailed.log"
+  ctest --test-dir "$dossier" "$@" && return 0
+  echecs+=$(sed "s|^|    failed in $dossier/: |" "$dossier/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)$'\n'
+  return 1
+}
+
 suite=0
-ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error || suite=1
+essais build --parallel "$(nproc)" --output-on-failure --no-tests=error || suite=1
 
 # Compiler, interpreter, headless instructions and their stores, zip and RAR,
 # the packer, the RTF reader and writer, the RTF-to-HTML converter, the script
@@ -45,11 +58,11 @@ sanitise=0
 if cmake -S . -B build-san -G Ninja -DTARVO_SANITIZE=ON >/dev/null &&
   cmake --build build-san --parallel "$(nproc)" --target "${sanitises[@]/%/_tests}" platform_media_tests; then
   labels=$(IFS='|'; echo "^(${sanitises[*]})\$")
-  ctest --test-dir build-san --parallel "$(nproc)" --output-on-failure --no-tests=error -L "$labels" ||
+  essais build-san --parallel "$(nproc)" --output-on-failure --no-tests=error -L "$labels" ||
     sanitise=1
   # The sound files' readers (WAV and MP3 headers): only their fuzzer, as the
   # media layer's other tests play sound and films.
-  ctest --test-dir build-san --output-on-failure --no-tests=error -L '^platform_media$' -R '^EntetesSonFuzz\.' ||
+  essais build-san --output-on-failure --no-tests=error -L '^platform_media$' -R '^EntetesSonFuzz\.' ||
     sanitise=1
 else
   echo "The sanitized build failed." >&2
@@ -60,4 +73,5 @@ bilan() { [ "$1" = 0 ] && echo passed || echo FAILED; }
 echo
 echo "Whole suite (build/): $(bilan "$suite")"
 echo "Sanitized half (build-san/): $(bilan "$sanitise")"
+[ -z "$echecs" ] || printf '%s' "$echecs"
 [ "$suite" = 0 ] && [ "$sanitise" = 0 ]
