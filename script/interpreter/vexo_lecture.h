@@ -584,6 +584,22 @@ inline void apresexpressionlue(const Forme& f, const Expression& x, double v, co
     nomtableau = false;
     typeoperande = typeexpression;
 }
+// apresexpressionlue of an expression that reads no element: each place
+// it leaves is one of its own or a local's from the locals' base.
+[[gnu::always_inline]] inline void apresplatlue(const Expression& x, int32_t base, double v)
+{
+    adrtableau = 0;
+    adrlocale = x.placelocale + (x.locale == Apres::locale ? base : 0);
+    if (x.dest != Apres::aucune)
+        adrdest = x.placedest + (x.dest == Apres::locale ? base : 0);
+    indtexte = 0;
+    numnom = 0;
+    valnum = v;
+    indtextetab = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+}
 inline double lireexpression(const Forme& f, const Operande& o)
 {
     const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];

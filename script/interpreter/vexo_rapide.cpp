@@ -475,14 +475,14 @@ struct Cotes {
             if (r < 0)
                 return false;
             v = r;
-            apresexpressionlue(f, x, v);
+            apresplatlue(x, baselocales, v);
         } else if (x.cotes && x.nombrerapide == 4) {
             // Two plain operands compared, read straight from their places.
             const int r = tientcotes(f.rapides.data() + x.rapide, x.cotes, mem(), baselocales);
             if (r < 0)
                 return false;
             v = r;
-            apresexpressionlue(f, x, v);
+            apresplatlue(x, baselocales, v);
         } else if (x.cotes) {
             const Cotes c = lirecotes(f, x);
             if (!c.lu)
