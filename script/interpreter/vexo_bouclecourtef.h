@@ -374,11 +374,12 @@ template <bool Plates>
     if (deux && (lp = bouclef::lieufixe(o[1], o[1].op, m, base)) != nullptr)
         lq = bouclef::lieufixe(o[2], o[2].op % 3, m, base);
     if (lq) {
-        // Both terms read where they lie: the kind that the first
-        // assignment sets, set at once (the last ENDLOOP sets the
-        // variable's).
+        // Both terms read where they lie: the kinds that the first
+        // assignment and ENDLOOP set, set at once.
         if (!destlocale)
             m[cible - 1] = tagnombre;
+        if (!varlocale && passes > 1)
+            m[a - 1] = tagnombre;
         uint8_t* const cv = m + cible;
         uint8_t* const av = m + a;
         switch (o[2].op / 3) {

@@ -115,6 +115,8 @@ TEST_F(DifferentielBouclesCourtesF, VariablesDUnAutreGenre)
         "w = 5\nq = MEM(4)\nLOOP(G, 2)\ns = w - s\nENDLOOP(F, 4, 1, w)\nr = w\n",
         "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s + 1\nENDLOOP(F, 0, 1, w)\n",
         "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s + 1\nENDLOOP(F, 7, 0, w)\n",
+        "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s * 2\nENDLOOP(F, 3, 1, w)\n",
+        "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s * 2 + 1\nENDLOOP(F, 3, 1, w)\n",
     };
     chaquegenre(programmes);
 }
