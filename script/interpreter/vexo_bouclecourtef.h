@@ -363,8 +363,7 @@ template <bool Plates>
     }
     // How many passes, all of them before the watch (the count of
     // statements wrapping round included).
-    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
-    const double debut = b.compte;
+    const double debut = pileboucles[static_cast<std::size_t>(profboucle)].compte;
     const uint32_t passes = bouclef::nombrepasses(debut, limite, pas, plus);
     if (passes == 0 || (n & (periodeveille - 1)) + 2 * passes >= periodeveille)
         return false;
@@ -416,7 +415,7 @@ template <bool Plates>
         indtextetab = 0;
     tabargs[0] = limite;
     tabargs[1] = pas;
-    b.compte = compte;
+    pileboucles[static_cast<std::size_t>(profboucle)].compte = compte;
     const double v = pas == 0 ? compte : (compte + pas) - pas;
     depilerboucle();
     comptedansvariable(m, a, varlocale, false, v);
