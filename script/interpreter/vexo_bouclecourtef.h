@@ -108,10 +108,12 @@ inline uint32_t nombrepasses(double debut, double limite, double pas, uint32_t p
         // give INT32_MIN out of their range and for NaN.)
         const int32_t d = _mm_cvttsd_si32(_mm_set_sd(debut));
         const int32_t t = _mm_cvttsd_si32(_mm_set_sd(limite));
-        if (static_cast<double>(d) == debut && t != INT32_MIN) {
-            const int64_t ecart = pas > 0 ? int64_t{t} - (static_cast<double>(t) > limite) - d
-                                          : d - (int64_t{t} + (static_cast<double>(t) < limite));
-            return ecart < 0 ? 1 : ecart < plus ? static_cast<uint32_t>(ecart) + 1 : 0;
+        if (static_cast<double>(d) == debut) [[likely]] {
+            if (t != INT32_MIN) [[likely]] {
+                const int64_t ecart = pas > 0 ? int64_t{t} - (static_cast<double>(t) > limite) - d
+                                              : d - (int64_t{t} + (static_cast<double>(t) < limite));
+                return ecart < 0 ? 1 : ecart < plus ? static_cast<uint32_t>(ecart) + 1 : 0;
+            }
         }
     }
     if (!((limite - debut) / pas < plus))
