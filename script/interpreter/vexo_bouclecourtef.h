@@ -318,12 +318,23 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
 // expressions, the assignment is `x = a op b`, and the passes are those of
 // passesdirectes (else the general routine runs them); it calls nothing,
 // so that it saves few registers. (Out of the run loop, whose code it would shift.)
+// False, when the passes are left to the statements one by one, with
+// LOOP G's count read as lirenombre reads it: its opening leaves that
+// reading to them (ouvrirsur, vexo_enonces.cpp), but of an expression.
+[[gnu::noinline, gnu::cold]] inline bool refuser(const Forme& f, const Enonce& ouverture)
+{
+    const Operande& o = f.operandes[ouverture.premier];
+    if (o.tag != tagexpression)
+        lirenombre(f, o);
+    return false;
+}
+
 template <bool Plates>
 [[gnu::noinline]] bool bouclecourteFde(const Forme& f, const Enonce& ouverture, uint32_t& n)
 {
     constexpr uint32_t plus = 16384;
     if ((modefiltre | troncature) != 0)
-        return false;
+        return refuser(f, ouverture);
     const Enonce& s = (&ouverture)[1];
     const Enonce& fin = (&ouverture)[2];
     const Operande* const o = f.operandes.data() + s.premier;
@@ -336,30 +347,30 @@ template <bool Plates>
     const bool destlocale = o[0].tag == taglocale;
     const int32_t cible = destlocale ? base + o[0].adresse : o[0].adresse;
     if (!destlocale && m[cible - 2] != genrenombre)
-        return false;
+        return refuser(f, ouverture);
     const Operande* const bout = o + s.nops;
     const bool deux = Plates || (s.nops == 3 && o[1].op < 3);
     if (deux) {
         if ((o[1].op == 1 && !genrenumerique(m[o[1].adresse - 2])) ||
             (o[2].op % 3 == 1 && !genrenumerique(m[o[2].adresse - 2])))
-            return false;
+            return refuser(f, ouverture);
     } else {
         for (const Operande* t = o + 1; t < bout; ++t)
             if (t->op % 3 == 1 && !genrenumerique(m[t->adresse - 2]))
-                return false;
+                return refuser(f, ouverture);
     }
     const Operande& w = of[2];
     const bool varlocale = w.tag == taglocale;
     const int32_t a = varlocale ? base + w.adresse : w.adresse;
     if (!varlocale && !genrenumerique(m[a - 2]))
-        return false;
+        return refuser(f, ouverture);
     double limite, pas;
     if constexpr (Plates) {
         if (!bouclef::valeurplate(of[0], m, base, limite) || !bouclef::valeurplate(of[1], m, base, pas))
-            return false;
+            return refuser(f, ouverture);
     } else {
         if (!nombrevalide(f, of[0]) || !nombrevalide(f, of[1]))
-            return false;
+            return refuser(f, ouverture);
         limite = bouclef::valeur(f, of[0], m, base);
         pas = bouclef::valeur(f, of[1], m, base);
     }
@@ -368,7 +379,7 @@ template <bool Plates>
     const double debut = pileboucles[static_cast<std::size_t>(profboucle)].compte;
     const uint32_t passes = bouclef::nombrepasses(debut, limite, pas, plus);
     if (passes == 0 || (n & (periodeveille - 1)) + 2 * passes >= periodeveille)
-        return false;
+        return refuser(f, ouverture);
     // The passes; the last ENDLOOP, which closes the loop, below.
     double acc, compte = debut;
     const uint8_t *lp = nullptr, *lq = nullptr;

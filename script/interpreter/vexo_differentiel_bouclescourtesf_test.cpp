@@ -141,7 +141,8 @@ TEST_F(DifferentielBouclesCourtesF, BouclesAutour)
 // The whole state at every watch, the same on both paths, whichever
 // statement the 65,536th is: the statements before the program shift it
 // over a whole pass of its outer loop; the loop's counts make the watch
-// fall inside it, on its LOOP, on its ENDLOOP.
+// fall inside it, on its LOOP (its count a literal, a variable, a local),
+// on its ENDLOOP.
 TEST_F(DifferentielBouclesCourtesF, SurveillanceSurChaqueEnonce)
 {
     surveillerpartout(
@@ -151,7 +152,11 @@ TEST_F(DifferentielBouclesCourtesF, SurveillanceSurChaqueEnonce)
           "SUBROUTINE(1)\nV3 = 0\nV2 = 1\nLOOP(G, 1)\nV3 = V3 + V2\nENDLOOP(F, V1, 1, V2)\nRETURN(A, 0, V3)\n"
           "ENDSUB(A)\n"},
          {"LOOP(A, 1000000)\nLOOP(G, 1)\ns = s + 0.5\nENDLOOP(F, 7000, 1, j)\nLOOP(G, 1)\ns = s - j\n"
-          "ENDLOOP(F, 1, -0.5, j)\nLOOP(G, 1)\nk = k + 1\nENDLOOP(F, 0, 0, k)\nENDLOOP(A)\n"}},
+          "ENDLOOP(F, 1, -0.5, j)\nLOOP(G, 1)\nk = k + 1\nENDLOOP(F, 0, 0, k)\nENDLOOP(A)\n"},
+         {"k = 1\nLOOP(A, 1000000)\nLOOP(G, k)\ns = s + 0.5\nENDLOOP(F, 3, 1, j)\nLOOP(G, -k)\ns = s - j\n"
+          "ENDLOOP(F, -2, -1, j)\nENDLOOP(A)\n"},
+         {"LOOP(A, 1000000)\nCALL(A, 20, 1, 2)\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nLOOP(G, V1)\nV3 = V3 + V2\nENDLOOP(F, 4, 1, V2)\nRETURN(A, 0, V3)\nENDSUB(A)\n"}},
         14);
 }
 
