@@ -308,16 +308,6 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
            bouclef::fixe(f, o[0], a[0], o[2]) && bouclef::fixe(f, o[1], a[0], o[2]);
 }
 
-// The passes of the loop that the LOOP G `ouverture` (boucleFcourte) has
-// just opened, the LOOP counted n: false, having changed nothing, when they
-// are left to the statements one by one (the assignment filter is set, a
-// check fails, the watch falls on one of them, the count of statements
-// wrapping round included, a count that does not pass its limit within a
-// few thousand passes, NaN or infinite among them); else n counts them all
-// and ptrinstr is after the ENDLOOP. Plates: the limit and the step are no
-// expressions, the assignment is `x = a op b`, and the passes are those of
-// passesdirectes (else the general routine runs them); it calls nothing,
-// so that it saves few registers. (Out of the run loop, whose code it would shift.)
 // False, when the passes are left to the statements one by one, with
 // LOOP G's count read as lirenombre reads it: its opening leaves that
 // reading to them (ouvrirsur, vexo_enonces.cpp), but of an expression.
@@ -329,6 +319,17 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
     return false;
 }
 
+// The passes of the loop that the LOOP G `ouverture` (boucleFcourte) has
+// just opened, the LOOP counted n: false, having changed nothing but made
+// LOOP G's reading (refuser), when they are left to the statements one by
+// one (the assignment filter is set, a check fails, the watch falls on one
+// of them, the count of statements wrapping round included, a count that
+// does not pass its limit within a few thousand passes, NaN or infinite
+// among them); else n counts them all and ptrinstr is after the ENDLOOP.
+// Plates: the limit and the step are no expressions, the assignment is
+// `x = a op b`, and the passes are those of passesdirectes (else the
+// general routine runs them); it calls nothing, so that it saves few
+// registers. (Out of the run loop, whose code it would shift.)
 template <bool Plates>
 [[gnu::noinline]] bool bouclecourteFde(const Forme& f, const Enonce& ouverture, uint32_t& n)
 {
