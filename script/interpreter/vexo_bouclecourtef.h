@@ -16,6 +16,10 @@
 #include "script/interpreter/vexo_bouclecourte.h"
 #include "script/interpreter/vexo_finbouclef.h"
 
+#include <cmath>
+#include <cstdint>
+#include <emmintrin.h>
+
 namespace Vexo::rapide
 {
 
@@ -70,6 +74,61 @@ inline bool fixe(const Forme& f, const Operande& o, const Operande& dest, const 
     }
     return o.moins ? -v : v;
 }
+// The same of a limit or step that is no expression: false, nothing read,
+// when it is a variable that holds another kind than a number.
+[[gnu::always_inline]] inline bool valeurplate(const Operande& o, const uint8_t* m, int32_t base, double& v)
+{
+    if (o.tag == tagnombre) {
+        v = o.valeur;
+        return true;
+    }
+    if (o.tag == taglocale) {
+        v = lire8(m, base + o.adresse);
+    } else {
+        if (!genrenumerique(m[o.adresse - 2]))
+            return false;
+        v = valeurvariable(m, o.adresse);
+    }
+    v = o.moins ? -v : v;
+    return true;
+}
+
+// How many passes the ENDLOOPs of step pas and limit `limite` let run from
+// the count debut, each stepping it as ENDLOOP F does, up to the first past
+// the limit (a step of 0 closes the loop at once: one pass); 0 beyond
+// `plus` passes, or when they never end (NaN, infinite, a step lost in the
+// count's rounding).
+inline uint32_t nombrepasses(double debut, double limite, double pas, uint32_t plus)
+{
+    if (pas == 0)
+        return 1;
+    if (std::fabs(pas) == 1) {
+        // A whole count stepped by 1 or -1 goes over the whole numbers up
+        // to the limit's floor (ceiling), each sum exact. (The conversions
+        // give INT32_MIN out of their range and for NaN.)
+        const int32_t d = _mm_cvttsd_si32(_mm_set_sd(debut));
+        const int32_t t = _mm_cvttsd_si32(_mm_set_sd(limite));
+        if (static_cast<double>(d) == debut) [[likely]] {
+            if (t != INT32_MIN) [[likely]] {
+                const int64_t ecart = pas > 0 ? int64_t{t} - (static_cast<double>(t) > limite) - d
+                                              : d - (int64_t{t} + (static_cast<double>(t) < limite));
+                return ecart < 0 ? 1 : ecart < plus ? static_cast<uint32_t>(ecart) + 1 : 0;
+            }
+        }
+    }
+    if (!((limite - debut) / pas < plus))
+        return 0;
+    uint32_t passes = 1;
+    for (double c = debut;; ++passes) {
+        const double v = c + pas;
+        if (pas > 0 ? v > limite : v < limite)
+            return passes;
+        if (passes >= plus)
+            return 0;
+        c = v;
+    }
+}
+
 // Where the passes write: the assignment's destination and the loop's
 // variable (each a named variable or a local), how many passes and the
 // step.
@@ -102,6 +161,26 @@ struct Lieux {
     if (!l.varlocale)
         l.m[l.a - 1] = tagnombre;
     ecrire8(l.m, l.a, compte);
+    const auto termes = static_cast<int>(bout - o - 1);
+    if (termes <= 4) {
+        // (each term's place and operator taken once)
+        const uint8_t* lieux[4];
+        int operateurs[4];
+        for (int j = 0; j < termes; ++j) {
+            lieux[j] = lieuterme(o[1 + j], o[1 + j].op % 3, l.m, l.base);
+            operateurs[j] = o[1 + j].op / 3;
+        }
+        for (uint32_t p = 2;; ++p) {
+            acc = 0;
+            for (int j = 0; j < termes; ++j)
+                operer(operateurs[j], acc, lirelieu(lieux[j]));
+            ecrire8(l.m, l.cible, acc);
+            if (p == l.passes)
+                return acc;
+            compte += l.pas;
+            ecrire8(l.m, l.a, compte);
+        }
+    }
     for (uint32_t p = 2;; ++p) {
         acc = 0;
         for (const Operande* t = o + 1; t < bout; ++t)
@@ -146,7 +225,68 @@ template <int Op>
         ecrire8(l.m, l.a, compte);
     }
 }
+
+// The passes of `x = a op b` when every pass reads a and b where they lie
+// at the first (at lp and lq: a literal, a local, a variable that holds a
+// number already), the destination at cv and the variable at av holding
+// numbers.
+template <int Op>
+[[gnu::always_inline]] inline double passesdirectes(const uint8_t* lp, const uint8_t* lq, uint8_t* cv,
+                                                    uint8_t* av, uint32_t passes, double pas, double& compte)
+{
+    for (uint32_t p = 1;; ++p) {
+        const double acc = calcul<Op>(lirelieu(lp), lirelieu(lq));
+        std::memcpy(cv, &acc, 8);
+        if (p == passes)
+            return acc;
+        compte += pas;
+        std::memcpy(av, &compte, 8);
+    }
+}
+// Where each pass reads the term t (of kind k) when that is where it lies
+// at the first: null for a variable that holds no number yet (the first
+// pass reads 0 there, the next ones what the passes write).
+[[gnu::always_inline]] inline const uint8_t* lieufixe(const Operande& t, int k, const uint8_t* m,
+                                                      int32_t base)
+{
+    return k == 0   ? reinterpret_cast<const uint8_t*>(&t.valeur)
+           : k == 1 ? (m[t.adresse - 1] == tagnombre ? m + t.adresse : nullptr)
+                    : m + base + t.adresse;
+}
 } // namespace bouclef
+
+// The passes of any other assignment (or of `x = a op b` whose terms the
+// first pass reads elsewhere than the next ones). (Out of line: the
+// registers it needs are not saved for the common shape.)
+[[gnu::noinline]] inline double autrespasses(const Operande* o, const Operande* bout,
+                                             const bouclef::Lieux& lieux, bool deux, double& pris)
+{
+    // (Copies, which the writes into the memory cannot reach.)
+    const bouclef::Lieux l = lieux;
+    double compte = pris, acc;
+    switch (deux ? o[2].op / 3 : 5) {
+    case 0:
+        acc = bouclef::passesdeux<0>(o, l, compte);
+        break;
+    case 1:
+        acc = bouclef::passesdeux<1>(o, l, compte);
+        break;
+    case 2:
+        acc = bouclef::passesdeux<2>(o, l, compte);
+        break;
+    case 3:
+        acc = bouclef::passesdeux<3>(o, l, compte);
+        break;
+    case 4:
+        acc = bouclef::passesdeux<4>(o, l, compte);
+        break;
+    default:
+        acc = bouclef::passes(o, bout, l, compte);
+        break;
+    }
+    pris = compte;
+    return acc;
+}
 
 // True when the statements from s on are LOOP G, an assignment of plain
 // operands and an ENDLOOP F into a named variable or a local whose limit
@@ -168,25 +308,39 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
            bouclef::fixe(f, o[0], a[0], o[2]) && bouclef::fixe(f, o[1], a[0], o[2]);
 }
 
+// False, when the passes are left to the statements one by one, with
+// LOOP G's count read as lirenombre reads it: its opening leaves that
+// reading to them (ouvrirsur, vexo_enonces.cpp), but of an expression.
+[[gnu::noinline, gnu::cold]] inline bool refuser(const Forme& f, const Enonce& ouverture)
+{
+    const Operande& o = f.operandes[ouverture.premier];
+    if (o.tag != tagexpression)
+        lirenombre(f, o);
+    return false;
+}
+
 // The passes of the loop that the LOOP G `ouverture` (boucleFcourte) has
-// just opened, the LOOP counted n: false, having changed nothing, when they
-// are left to the statements one by one (the assignment filter is set, a
-// check fails, the watch falls on one of them, the count of statements
-// wrapping round included, a count that does not pass its limit within a
-// few thousand passes, NaN or infinite among them); else n counts them all
-// and ptrinstr is after the ENDLOOP. (Out of the run loop, whose code it
-// would shift.)
-[[gnu::noinline]] inline bool bouclecourteF(const Forme& f, const Enonce& ouverture, uint32_t& n)
+// just opened, the LOOP counted n: false, having changed nothing but made
+// LOOP G's reading (refuser), when they are left to the statements one by
+// one (the assignment filter is set, a check fails, the watch falls on one
+// of them, the count of statements wrapping round included, a count that
+// does not pass its limit within a few thousand passes, NaN or infinite
+// among them); else n counts them all and ptrinstr is after the ENDLOOP.
+// Plates: the limit and the step are no expressions, the assignment is
+// `x = a op b`, and the passes are those of passesdirectes (else the
+// general routine runs them); it calls nothing, so that it saves few
+// registers. (Out of the run loop, whose code it would shift.)
+template <bool Plates>
+[[gnu::noinline]] bool bouclecourteFde(const Forme& f, const Enonce& ouverture, uint32_t& n)
 {
     constexpr uint32_t plus = 16384;
-    // The passes that may run before the watch.
-    const uint32_t permises =
-        std::min<uint32_t>(plus, static_cast<uint32_t>((uint64_t{dernieravantveille(n + 1)} - n) / 2));
-    if ((modefiltre | troncature) != 0 || veilledue(n + 1) || permises == 0)
-        return false;
+    if ((modefiltre | troncature) != 0)
+        return refuser(f, ouverture);
     const Enonce& s = (&ouverture)[1];
     const Enonce& fin = (&ouverture)[2];
     const Operande* const o = f.operandes.data() + s.premier;
+    if (Plates && !(s.nops == 3 && o[1].op < 3))
+        return bouclecourteFde<false>(f, ouverture, n);
     const Operande* const of = f.operandes.data() + fin.premier;
     uint8_t* const m = mem();
     const int32_t base = baselocales;
@@ -194,63 +348,75 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
     const bool destlocale = o[0].tag == taglocale;
     const int32_t cible = destlocale ? base + o[0].adresse : o[0].adresse;
     if (!destlocale && m[cible - 2] != genrenombre)
-        return false;
+        return refuser(f, ouverture);
     const Operande* const bout = o + s.nops;
-    const bool deux = s.nops == 3 && o[1].op < 3;
+    const bool deux = Plates || (s.nops == 3 && o[1].op < 3);
     if (deux) {
         if ((o[1].op == 1 && !genrenumerique(m[o[1].adresse - 2])) ||
             (o[2].op % 3 == 1 && !genrenumerique(m[o[2].adresse - 2])))
-            return false;
+            return refuser(f, ouverture);
     } else {
         for (const Operande* t = o + 1; t < bout; ++t)
             if (t->op % 3 == 1 && !genrenumerique(m[t->adresse - 2]))
-                return false;
+                return refuser(f, ouverture);
     }
     const Operande& w = of[2];
     const bool varlocale = w.tag == taglocale;
     const int32_t a = varlocale ? base + w.adresse : w.adresse;
-    if ((!varlocale && !genrenumerique(m[a - 2])) || !nombrevalide(f, of[0]) || !nombrevalide(f, of[1]))
-        return false;
-    const double limite = bouclef::valeur(f, of[0], m, base), pas = bouclef::valeur(f, of[1], m, base);
-    // How many passes: the count stepped as each ENDLOOP steps it, up to
-    // the first past the limit (a step of 0 closes the loop at once).
-    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
-    const double debut = b.compte;
-    uint32_t passes = 1;
-    if (pas != 0) {
-        if (!((limite - debut) / pas < plus))
-            return false;
-        for (double c = debut;; ++passes) {
-            const double v = c + pas;
-            if (pas > 0 ? v > limite : v < limite)
-                break;
-            if (passes >= permises)
-                return false;
-            c = v;
-        }
+    if (!varlocale && !genrenumerique(m[a - 2]))
+        return refuser(f, ouverture);
+    double limite, pas;
+    if constexpr (Plates) {
+        if (!bouclef::valeurplate(of[0], m, base, limite) || !bouclef::valeurplate(of[1], m, base, pas))
+            return refuser(f, ouverture);
+    } else {
+        if (!nombrevalide(f, of[0]) || !nombrevalide(f, of[1]))
+            return refuser(f, ouverture);
+        limite = bouclef::valeur(f, of[0], m, base);
+        pas = bouclef::valeur(f, of[1], m, base);
     }
+    // How many passes, all of them before the watch (the count of
+    // statements wrapping round included).
+    const double debut = pileboucles[static_cast<std::size_t>(profboucle)].compte;
+    const uint32_t passes = bouclef::nombrepasses(debut, limite, pas, plus);
+    if (passes == 0 || (n & (periodeveille - 1)) + 2 * passes >= periodeveille)
+        return refuser(f, ouverture);
     // The passes; the last ENDLOOP, which closes the loop, below.
-    const bouclef::Lieux l{m, base, cible, a, destlocale, varlocale, passes, pas};
     double acc, compte = debut;
-    switch (deux ? o[2].op / 3 : 5) {
-    case 0:
-        acc = bouclef::passesdeux<0>(o, l, compte);
-        break;
-    case 1:
-        acc = bouclef::passesdeux<1>(o, l, compte);
-        break;
-    case 2:
-        acc = bouclef::passesdeux<2>(o, l, compte);
-        break;
-    case 3:
-        acc = bouclef::passesdeux<3>(o, l, compte);
-        break;
-    case 4:
-        acc = bouclef::passesdeux<4>(o, l, compte);
-        break;
-    default:
-        acc = bouclef::passes(o, bout, l, compte);
-        break;
+    const uint8_t *lp = nullptr, *lq = nullptr;
+    if (deux && (lp = bouclef::lieufixe(o[1], o[1].op, m, base)) != nullptr)
+        lq = bouclef::lieufixe(o[2], o[2].op % 3, m, base);
+    if (lq) {
+        // Both terms read where they lie: the kinds that the first
+        // assignment and ENDLOOP set, set at once.
+        if (!destlocale)
+            m[cible - 1] = tagnombre;
+        if (!varlocale && passes > 1)
+            m[a - 1] = tagnombre;
+        uint8_t* const cv = m + cible;
+        uint8_t* const av = m + a;
+        switch (o[2].op / 3) {
+        case 0:
+            acc = bouclef::passesdirectes<0>(lp, lq, cv, av, passes, pas, compte);
+            break;
+        case 1:
+            acc = bouclef::passesdirectes<1>(lp, lq, cv, av, passes, pas, compte);
+            break;
+        case 2:
+            acc = bouclef::passesdirectes<2>(lp, lq, cv, av, passes, pas, compte);
+            break;
+        case 3:
+            acc = bouclef::passesdirectes<3>(lp, lq, cv, av, passes, pas, compte);
+            break;
+        default:
+            acc = bouclef::passesdirectes<4>(lp, lq, cv, av, passes, pas, compte);
+            break;
+        }
+    } else if constexpr (Plates) {
+        return bouclecourteFde<false>(f, ouverture, n);
+    } else {
+        const bouclef::Lieux l{m, base, cible, a, destlocale, varlocale, passes, pas};
+        acc = autrespasses(o, bout, l, deux, compte);
     }
     // Of what the last assignment leaves, the ENDLOOP after it replaces
     // all but these.
@@ -259,17 +425,23 @@ inline bool formebouclecourteF(const Forme& f, const Enonce* s, const Enonce* fi
     drapaffectation = 0;
     // The last ENDLOOP: the variable read as a number, then the count
     // written into it, the loop closed.
-    if (of[0].tag == tagexpression || of[1].tag == tagexpression)
+    if (!Plates && (of[0].tag == tagexpression || of[1].tag == tagexpression))
         indtextetab = 0;
     tabargs[0] = limite;
     tabargs[1] = pas;
-    b.compte = compte;
+    pileboucles[static_cast<std::size_t>(profboucle)].compte = compte;
     const double v = pas == 0 ? compte : (compte + pas) - pas;
     depilerboucle();
     comptedansvariable(m, a, varlocale, false, v);
     ptrinstr = fin.suivant;
     n += 2 * passes;
     return true;
+}
+inline bool bouclecourteF(const Forme& f, const Enonce& ouverture, uint32_t& n)
+{
+    const Operande* const of = f.operandes.data() + (&ouverture)[2].premier;
+    return of[0].tag == tagexpression || of[1].tag == tagexpression ? bouclecourteFde<false>(f, ouverture, n)
+                                                                    : bouclecourteFde<true>(f, ouverture, n);
 }
 
 // The passes of the short loop (boucleAcourte or boucleFcourte) that the

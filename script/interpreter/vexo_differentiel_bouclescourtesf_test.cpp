@@ -23,8 +23,11 @@ class DifferentielBouclesCourtesF : public essais::EssaiSansNombre
 
 // Each start, limit and step around each shape of assignment, in the main
 // script (the variable j named, holding no number before the loop, read by
-// the assignment or its destination) and the same in a called block, its
-// variables all locals. The rows whose count never reaches its limit (NaN,
+// the assignment or its destination; then the same loop again, j holding
+// the count it was left) and the same in a called block, its variables all
+// locals. Whole starts stepped by 1 or -1 up to fractional limits, to the
+// last count the passes run at once and one past it, at the edges of the
+// 32-bit whole numbers and beyond them. The rows whose count never reaches its limit (NaN,
 // infinite) end at the second watch.
 TEST_F(DifferentielBouclesCourtesF, ChaqueLimiteEtChaquePas)
 {
@@ -56,11 +59,27 @@ TEST_F(DifferentielBouclesCourtesF, ChaqueLimiteEtChaquePas)
         {"1", "4", "1 / 0"},
         {"1E+300", "1E+301", "1"},
         {"n", "MOD(V1 * 7, n) + 2", "MOD(n, 2)"},
+        {"-3", "-0.5", "1"},
+        {"3", "-0.5", "-1"},
+        {"-3", "2.5", "V1 - 1"},
+        {"0", "16384", "1"},
+        {"1", "16384.5", "1"},
+        {"16384", "0", "-1"},
+        {"-8192", "0.9999999999999991", "1"},
+        {"8192", "-0.9999999999999991", "-1"},
+        {"2147483646", "2147483647.5", "1"},
+        {"2147483646", "2147483649", "1"},
+        {"-2147483648", "-2147483646", "1"},
+        {"-2147483647", "-2147483648.5", "-1"},
+        {"0.5", "3", "1"},
+        {"5", "1.5", "-1"},
+        {"1E+300", "1E+300", "-1"},
     };
     const char* affectations[] = {
-        "s = s + j",     "s = j - s", "s = s * j",  "s = s / 2",
-        "s = s * 2 - j", "s = n",     "s = 3",      "s = j / 2 + s - V1 * 0.5",
-        "j = j + 10",    "s = q + j", "s = -s + j", "s = -j",
+        "s = s + j",     "s = j - s", "s = s * j",     "s = s / 2",
+        "s = s * 2 - j", "s = n",     "s = 3",         "s = j / 2 + s - V1 * 0.5",
+        "j = j + 10",    "s = q + j", "s = -s + j",    "s = -j",
+        "q = s * 2",     "j = s + 1", "s = q * 2 + s", "s = s - j * 2 + q",
     };
     for (const auto& b : boucles)
         for (const char* affectation : affectations) {
@@ -70,7 +89,8 @@ TEST_F(DifferentielBouclesCourtesF, ChaqueLimiteEtChaquePas)
             for (const auto& [nom, v] : {std::pair{"s", "V3"}, {"j", "V4"}, {"n", "V5"}, {"q", "V6"}})
                 locale = std::regex_replace(locale, std::regex(std::string("\\b") + nom + "\\b"), v);
             deuxchemins(
-                {"n = 3\ns = 2\nV1 = 2\n" + boucle + "t = s\nr = j\nCALL(A, 20, 1, 2, 3)\nu = V0\n",
+                {"n = 3\ns = 2\nV1 = 2\n" + boucle + "t = s\nr = j\n" + boucle +
+                     "CALL(A, 20, 1, 2, 3)\nu = V0\n",
                  "SUBROUTINE(1)\nV3 = 1.5\nV5 = V2\n" + locale + "RETURN(A, 0, V3 + V4)\nENDSUB(A)\n"});
         }
 }
@@ -95,6 +115,8 @@ TEST_F(DifferentielBouclesCourtesF, VariablesDUnAutreGenre)
         "w = 5\nq = MEM(4)\nLOOP(G, 2)\ns = w - s\nENDLOOP(F, 4, 1, w)\nr = w\n",
         "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s + 1\nENDLOOP(F, 0, 1, w)\n",
         "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s + 1\nENDLOOP(F, 7, 0, w)\n",
+        "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s * 2\nENDLOOP(F, 3, 1, w)\n",
+        "w = 5\nq = MEM(4)\nLOOP(G, 1)\ns = s * 2 + 1\nENDLOOP(F, 3, 1, w)\n",
     };
     chaquegenre(programmes);
 }
@@ -119,7 +141,8 @@ TEST_F(DifferentielBouclesCourtesF, BouclesAutour)
 // The whole state at every watch, the same on both paths, whichever
 // statement the 65,536th is: the statements before the program shift it
 // over a whole pass of its outer loop; the loop's counts make the watch
-// fall inside it, on its LOOP, on its ENDLOOP.
+// fall inside it, on its LOOP (its count a literal, a variable, a local),
+// on its ENDLOOP.
 TEST_F(DifferentielBouclesCourtesF, SurveillanceSurChaqueEnonce)
 {
     surveillerpartout(
@@ -129,7 +152,11 @@ TEST_F(DifferentielBouclesCourtesF, SurveillanceSurChaqueEnonce)
           "SUBROUTINE(1)\nV3 = 0\nV2 = 1\nLOOP(G, 1)\nV3 = V3 + V2\nENDLOOP(F, V1, 1, V2)\nRETURN(A, 0, V3)\n"
           "ENDSUB(A)\n"},
          {"LOOP(A, 1000000)\nLOOP(G, 1)\ns = s + 0.5\nENDLOOP(F, 7000, 1, j)\nLOOP(G, 1)\ns = s - j\n"
-          "ENDLOOP(F, 1, -0.5, j)\nLOOP(G, 1)\nk = k + 1\nENDLOOP(F, 0, 0, k)\nENDLOOP(A)\n"}},
+          "ENDLOOP(F, 1, -0.5, j)\nLOOP(G, 1)\nk = k + 1\nENDLOOP(F, 0, 0, k)\nENDLOOP(A)\n"},
+         {"k = 1\nLOOP(A, 1000000)\nLOOP(G, k)\ns = s + 0.5\nENDLOOP(F, 3, 1, j)\nLOOP(G, -k)\ns = s - j\n"
+          "ENDLOOP(F, -2, -1, j)\nENDLOOP(A)\n"},
+         {"LOOP(A, 1000000)\nCALL(A, 20, 1, 2)\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nLOOP(G, V1)\nV3 = V3 + V2\nENDLOOP(F, 4, 1, V2)\nRETURN(A, 0, V3)\nENDSUB(A)\n"}},
         14);
 }
 

@@ -5,6 +5,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_finbouclef.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -76,11 +77,19 @@ bool finmarche(const Forme& f, std::size_t n)
 namespace
 {
 // LOOP A or G opened on its count o, read as lirenombre reads it (LOOP A
-// counts the passes after the first).
+// counts the passes after the first). A LOOP G whose passes run at once
+// (boucleFcourte) on a count of no expression, below the depth limit,
+// leaves that reading to them, which replace what it leaves (refuser makes
+// it when they are left to the statements).
 [[gnu::always_inline]] inline bool ouvrirsur(const Forme& f, const Enonce& e, const Operande& o)
 {
     if (!nombrevalide(f, o))
         return false;
+    if (e.aux == boucleFcourte && o.tag != tagexpression && profboucle < profondeurmax) {
+        ptrinstr = e.suivant;
+        empilerboucle(valeurnombre(f, o, baselocales));
+        return true;
+    }
     lirenombre(f, o);
     double compte = valnum;
     if (e.sorte == Sorte::loopA) {
