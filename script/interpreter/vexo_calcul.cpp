@@ -140,6 +140,17 @@ fonction2nombre:
 restenombre:
     haut = restelitteral(haut, c->index, c->valeur);
     VEXO_SUIVANTE;
+#define VEXO_FONCTION(nom, numero)                                                                           \
+    nom##variable : haut = nom(haut, valeurvariable(m, c->index));                                           \
+    VEXO_SUIVANTE;                                                                                           \
+    nom##locale : haut = nom(haut, lire8(m, base + c->index));                                               \
+    VEXO_SUIVANTE;                                                                                           \
+    nom##variablemoins : haut = nom(haut, -valeurvariable(m, c->index));                                     \
+    VEXO_SUIVANTE;                                                                                           \
+    nom##localemoins : haut = nom(haut, -lire8(m, base + c->index));                                         \
+    VEXO_SUIVANTE;
+    VEXO_FONCTIONS_JOINTES(VEXO_FONCTION)
+#undef VEXO_FONCTION
 #define VEXO_COMPARE(nom, test)                                                                              \
     nom##nombre : haut = haut test c->valeur ? 1 : 0;                                                        \
     VEXO_SUIVANTE;
@@ -215,8 +226,8 @@ bool formeparties(const PasCalcul* c, int nombre)
         } else if (valeurs == 0) {
             return false;
         } else if (dans(s, Calcul::plusnombre, 12) || dans(s, Calcul::fonction2nombre, 8) ||
-                   dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose || s == Calcul::fonction1 ||
-                   (s == Calcul::element && c[k].n == 1)) {
+                   pasfonctionjointe(s) || dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose ||
+                   s == Calcul::fonction1 || (s == Calcul::element && c[k].n == 1)) {
             // On the value on top (an operator, a function of two numbers or
             // a comparison joined to its literal, a function of one).
         } else if (valeurs >= 2 && (dans(s, Calcul::plus, 5) || s == Calcul::comparaison ||
