@@ -140,17 +140,6 @@ fonction2nombre:
 restenombre:
     haut = restelitteral(haut, c->index, c->valeur);
     VEXO_SUIVANTE;
-#define VEXO_FONCTION(nom, numero)                                                                           \
-    nom##variable : haut = nom(haut, valeurvariable(m, c->index));                                           \
-    VEXO_SUIVANTE;                                                                                           \
-    nom##locale : haut = nom(haut, lire8(m, base + c->index));                                               \
-    VEXO_SUIVANTE;                                                                                           \
-    nom##variablemoins : haut = nom(haut, -valeurvariable(m, c->index));                                     \
-    VEXO_SUIVANTE;                                                                                           \
-    nom##localemoins : haut = nom(haut, -lire8(m, base + c->index));                                         \
-    VEXO_SUIVANTE;
-    VEXO_FONCTIONS_JOINTES(VEXO_FONCTION)
-#undef VEXO_FONCTION
 #define VEXO_COMPARE(nom, test)                                                                              \
     nom##nombre : haut = haut test c->valeur ? 1 : 0;                                                        \
     VEXO_SUIVANTE;
@@ -194,10 +183,30 @@ element2joint:
         t->tableau = c->adresse;
     }
     VEXO_SUIVANTE;
-#undef VEXO_SUIVANTE
 fin:
     v = haut;
     return true;
+    // MOD, MAX and MIN joined to a variable or a local: after the end and
+    // marked cold, so that the code of the steps above keeps its places
+    // (the runner's speed moves with them), each operand's kind read into i
+    // for its function's step.
+#define VEXO_FONCTION(nom, numero)                                                                           \
+    nom##variable : __attribute__((cold));                                                                   \
+    i = valeurvariable(m, c->index);                                                                         \
+    goto nom##joint;                                                                                         \
+    nom##locale : __attribute__((cold));                                                                     \
+    i = lire8(m, base + c->index);                                                                           \
+    goto nom##joint;                                                                                         \
+    nom##variablemoins : __attribute__((cold));                                                              \
+    i = -valeurvariable(m, c->index);                                                                        \
+    goto nom##joint;                                                                                         \
+    nom##localemoins : __attribute__((cold));                                                                \
+    i = -lire8(m, base + c->index);                                                                          \
+    nom##joint : haut = nom(haut, i);                                                                        \
+    VEXO_SUIVANTE;
+    VEXO_FONCTIONS_JOINTES(VEXO_FONCTION)
+#undef VEXO_FONCTION
+#undef VEXO_SUIVANTE
 }
 
 template bool calculerpas<false>(const Forme&, const Expression&, int32_t, double&, Traces*);
