@@ -186,22 +186,18 @@ element2joint:
 fin:
     v = haut;
     return true;
-    // MOD, MAX and MIN joined to a variable or a local: after the end and
-    // marked cold, so that the code of the steps above keeps its places
-    // (the runner's speed moves with them), each operand's kind read into i
-    // for its function's step.
+    // MOD, MAX and MIN joined to a variable or a local: each operand's kind
+    // read into i for its function's one step, so that the runner grows by
+    // little (the routines after it move with it, and their speed with
+    // them).
 #define VEXO_FONCTION(nom, numero)                                                                           \
-    nom##variable : __attribute__((cold));                                                                   \
-    i = valeurvariable(m, c->index);                                                                         \
+    nom##variable : i = valeurvariable(m, c->index);                                                         \
     goto nom##joint;                                                                                         \
-    nom##locale : __attribute__((cold));                                                                     \
-    i = lire8(m, base + c->index);                                                                           \
+    nom##locale : i = lire8(m, base + c->index);                                                             \
     goto nom##joint;                                                                                         \
-    nom##variablemoins : __attribute__((cold));                                                              \
-    i = -valeurvariable(m, c->index);                                                                        \
+    nom##variablemoins : i = -valeurvariable(m, c->index);                                                   \
     goto nom##joint;                                                                                         \
-    nom##localemoins : __attribute__((cold));                                                                \
-    i = -lire8(m, base + c->index);                                                                          \
+    nom##localemoins : i = -lire8(m, base + c->index);                                                       \
     nom##joint : haut = nom(haut, i);                                                                        \
     VEXO_SUIVANTE;
     VEXO_FONCTIONS_JOINTES(VEXO_FONCTION)
