@@ -183,10 +183,26 @@ element2joint:
         t->tableau = c->adresse;
     }
     VEXO_SUIVANTE;
-#undef VEXO_SUIVANTE
 fin:
     v = haut;
     return true;
+    // MOD, MAX and MIN joined to a variable or a local: each operand's kind
+    // read into i for its function's one step, so that the runner grows by
+    // little (the routines after it move with it, and their speed with
+    // them).
+#define VEXO_FONCTION(nom, numero)                                                                           \
+    nom##variable : i = valeurvariable(m, c->index);                                                         \
+    goto nom##joint;                                                                                         \
+    nom##locale : i = lire8(m, base + c->index);                                                             \
+    goto nom##joint;                                                                                         \
+    nom##variablemoins : i = -valeurvariable(m, c->index);                                                   \
+    goto nom##joint;                                                                                         \
+    nom##localemoins : i = -lire8(m, base + c->index);                                                       \
+    nom##joint : haut = nom(haut, i);                                                                        \
+    VEXO_SUIVANTE;
+    VEXO_FONCTIONS_JOINTES(VEXO_FONCTION)
+#undef VEXO_FONCTION
+#undef VEXO_SUIVANTE
 }
 
 template bool calculerpas<false>(const Forme&, const Expression&, int32_t, double&, Traces*);
@@ -215,8 +231,8 @@ bool formeparties(const PasCalcul* c, int nombre)
         } else if (valeurs == 0) {
             return false;
         } else if (dans(s, Calcul::plusnombre, 12) || dans(s, Calcul::fonction2nombre, 8) ||
-                   dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose || s == Calcul::fonction1 ||
-                   (s == Calcul::element && c[k].n == 1)) {
+                   pasfonctionjointe(s) || dans(s, Calcul::element2nombre, 3) || s == Calcul::oppose ||
+                   s == Calcul::fonction1 || (s == Calcul::element && c[k].n == 1)) {
             // On the value on top (an operator, a function of two numbers or
             // a comparison joined to its literal, a function of one).
         } else if (valeurs >= 2 && (dans(s, Calcul::plus, 5) || s == Calcul::comparaison ||

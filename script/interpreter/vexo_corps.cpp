@@ -148,6 +148,17 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
             ajouter(Mouvement::plusnombre, genre(s, Calcul::plusnombre), p, 0, p.index);
         } else if (s == Calcul::restenombre) {
             ajouter(Mouvement::reste, 0, p, 0, p.index);
+        } else if (pasfonctionjointe(s)) {
+            // The function's operand pushed (its minus taken), then the
+            // function of the two.
+            const int k = genre(s, Calcul::restevariable) % 4;
+            if (!pousser())
+                return false;
+            ajouter(Mouvement::variable, k % 2, p, p.index, 0);
+            if (k >= 2)
+                seul(Mouvement::oppose);
+            ajouter(Mouvement::avecfonction, 0, p, 0, p.n);
+            retirer();
         } else if (dans(s, Calcul::egalnombre, 6)) {
             ajouter(Mouvement::egal, genre(s, Calcul::egalnombre), p, 0, p.index);
         } else if (s == Calcul::oppose) {

@@ -444,6 +444,10 @@ private:
             default:
                 break;
             }
+            if (c.sorte == Calcul::fonction2 && d && joindrefonction(c, *d)) {
+                forme.rapides.back() = c;
+                continue;
+            }
             if (operande >= 0 && j != c.sorte) {
                 if (j >= Calcul::egalnombre && j <= Calcul::supegalnombre) {
                     // The comparison is in the kind.

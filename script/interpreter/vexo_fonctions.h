@@ -67,6 +67,17 @@ inline double reste(double a, double b)
     return static_cast<double>(x % y);
 }
 
+// MAX and MIN: a when it is greater (smaller) than b, else b (b too when
+// either is NaN).
+[[gnu::always_inline]] inline double plusgrand(double a, double b)
+{
+    return a > b ? a : b;
+}
+[[gnu::always_inline]] inline double pluspetit(double a, double b)
+{
+    return a < b ? a : b;
+}
+
 // Rounding down, exactly std::floor (NaN, the infinities and the sign of a
 // zero as they are), through the truncation the run loop uses.
 inline double plancher(double a)
@@ -93,9 +104,9 @@ double fonc(double x);
     case 21:
         return a > 0 ? 1 : (a < 0 ? -1 : 0);
     case 22:
-        return a > b ? a : b;
+        return plusgrand(a, b);
     case 23:
-        return a < b ? a : b;
+        return pluspetit(a, b);
     case 24:
         return reste(a, b);
     case 26:

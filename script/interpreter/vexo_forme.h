@@ -207,6 +207,13 @@ struct Enonce {
     X(divisenombre) X(divisevariable) X(diviselocale)
 #define VEXO_COMPARAISONS(X)                                                                                 \
     X(egal, ==) X(different, !=) X(inferieur, <) X(superieur, >) X(infegal, <=) X(supegal, >=)
+// The functions of two numbers joined to their second one when it is a
+// named variable or a local, with or without its minus: each by the routine
+// that works it out (vexo_fonctions.h) and its number (Calcul::fonction2).
+#define VEXO_FONCTIONS_JOINTES(X) X(reste, 24) X(plusgrand, 22) X(pluspetit, 23)
+// The four steps of one of them, in the order of its operand's kinds
+// (Calcul::variable, locale, variablemoins, localemoins).
+#define VEXO_FONCTION_JOINTE(X, nom) X(nom##variable) X(nom##locale) X(nom##variablemoins) X(nom##localemoins)
 // clang-format on
 
 // An expression in postfix order: the evaluator's left-to-right reading with
@@ -252,6 +259,11 @@ struct Enonce {
                           the second joined */                                                               \
     X(element2variable)                                                                                      \
     X(element2locale)                                                                                        \
+    /* MOD, MAX and MIN of the value and a named variable or a local (in index), in the order of             \
+       VEXO_FONCTIONS_JOINTES, n the function: calculerpas's alone */                                        \
+    VEXO_FONCTION_JOINTE(X, reste)                                                                           \
+    VEXO_FONCTION_JOINTE(X, plusgrand)                                                                       \
+    VEXO_FONCTION_JOINTE(X, pluspetit)                                                                       \
     X(fin)             /* closes the joined steps of an expression */
 // clang-format on
 
@@ -260,6 +272,26 @@ enum class Calcul : uint8_t {
     VEXO_CALCULS(VEXO_CALCUL_ENUM)
 #undef VEXO_CALCUL_ENUM
 };
+// The first of the four steps of the function n of two numbers joined to a
+// named variable or a local (Calcul::restevariable ...), or Calcul::fin for
+// a function that has none.
+constexpr Calcul fonctionjointe(int n)
+{
+#define VEXO_PREMIER(nom, numero)                                                                            \
+    if (n == numero)                                                                                         \
+        return Calcul::nom##variable;
+    VEXO_FONCTIONS_JOINTES(VEXO_PREMIER)
+#undef VEXO_PREMIER
+    return Calcul::fin;
+}
+// True for those steps.
+constexpr bool pasfonctionjointe(Calcul s)
+{
+    return s >= Calcul::restevariable && s <= Calcul::pluspetitlocalemoins;
+}
+static_assert(static_cast<int>(Calcul::localemoins) - static_cast<int>(Calcul::variable) == 3 &&
+                  static_cast<int>(Calcul::restelocalemoins) - static_cast<int>(Calcul::restevariable) == 3,
+              "a joined function's steps follow its operand's kinds");
 struct PasCalcul {
     Calcul sorte;
     uint8_t n;
@@ -267,6 +299,21 @@ struct PasCalcul {
     int32_t index;   // a joined step's variable or local
     double valeur;
 };
+// The step c of a function of two numbers (Calcul::fonction2) joined to the
+// operand d pushed just before it, its second number: true when the
+// function has such steps and d is a named variable or a local, with or
+// without its minus.
+inline bool joindrefonction(PasCalcul& c, const PasCalcul& d)
+{
+    const Calcul premier = fonctionjointe(c.n);
+    const int k = static_cast<int>(d.sorte) - static_cast<int>(Calcul::variable);
+    if (premier == Calcul::fin || k < 0 || k > 3)
+        return false;
+    c.sorte = static_cast<Calcul>(static_cast<int>(premier) + k);
+    c.index = d.adresse;
+    c.valeur = d.valeur;
+    return true;
+}
 // Where a decoder variable left by an expression comes from: left as it
 // was (or 0: see each use), a place known when decoding, a local's place,
 // the last element read.
