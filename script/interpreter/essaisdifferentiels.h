@@ -155,6 +155,19 @@ inline std::string differences(const Instantane& a, const Instantane& b)
     return d;
 }
 
+// True when the form of script 10 or 20 holds a loop that runs pass after
+// pass.
+inline bool enpasses()
+{
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (f && !f->corps.empty())
+            return true;
+    }
+    return false;
+}
+
 // Runs `lancer` (which sets everything up and runs) from the bytes alone,
 // then from the decoded forms, and answers what differs between the two
 // states (empty when nothing), with `suite` taking more of the state.

@@ -31,18 +31,6 @@ public:
     }
 };
 
-// True when the form of script 10 or 20 runs a loop pass after pass.
-bool enpasses()
-{
-    for (const int16_t script : {10, 20}) {
-        const int32_t tete = Vexo::adressescript(script);
-        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-        if (f && !f->corps.empty())
-            return true;
-    }
-    return false;
-}
-
 // An IF chain of functions: a test of one number, an ELSEIF of MOD of two
 // values, an ELSEIF of several numbers, then an IF of several numbers.
 const char* const conditions =
@@ -148,7 +136,7 @@ TEST_F(DifferentielFonctions, BouclesQuiAppellentDesFonctions)
         const std::string d = essais::deuxchemins([&] {
             ASSERT_EQ(essais::compiler(c.scripts), 0) << c.nom;
             lancer();
-            passes = enpasses();
+            passes = essais::enpasses();
         });
         EXPECT_EQ(d, "") << c.nom;
         EXPECT_EQ(passes, c.passes) << c.nom;

@@ -34,18 +34,6 @@ bool joints()
     return false;
 }
 
-// True when the form of script 10 or 20 runs a loop pass after pass.
-bool enpasses()
-{
-    for (const int16_t script : {10, 20}) {
-        const int32_t tete = Vexo::adressescript(script);
-        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-        if (f && !f->corps.empty())
-            return true;
-    }
-    return false;
-}
-
 // The awkward values, one set a pass: d from -5 to 6 (-1 and 0 among
 // them), h its halves and more, q infinite at i = 5, r NaN there (and -0
 // before), x beyond 32 bits but at i = 4, y not whole.
@@ -95,7 +83,7 @@ TEST_F(DifferentielFonctionsJointes, VariablesEtLocales)
         EXPECT_EQ(essais::deuxchemins([&] {
                       lancer(c.scripts);
                       jointes = joints();
-                      passes = enpasses();
+                      passes = essais::enpasses();
                   }),
                   "")
             << c.scripts[0] << c.scripts.back();

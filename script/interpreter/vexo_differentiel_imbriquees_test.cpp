@@ -16,19 +16,6 @@ namespace
 
 // Runs that never end are stopped after two watches (131,072 statements);
 // `regarder` replaces that watch when set.
-// True when the form of script 10 or 20 holds a loop that runs pass after
-// pass.
-bool enpasses()
-{
-    for (const int16_t script : {10, 20}) {
-        const int32_t tete = Vexo::adressescript(script);
-        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-        if (f && !f->corps.empty())
-            return true;
-    }
-    return false;
-}
-
 class DifferentielImbriquees : public essais::EssaiGenreMem<2>
 {
 public:
@@ -68,7 +55,7 @@ public:
                 vus[chemin] = etats;
             }
             if (passes)
-                EXPECT_TRUE(enpasses()) << decalage;
+                EXPECT_TRUE(essais::enpasses()) << decalage;
             ASSERT_EQ(vus[0].size(), 3u) << decalage;
             ASSERT_EQ(vus[1].size(), 3u) << decalage;
             for (std::size_t k = 0; k < 3; ++k)
@@ -265,7 +252,7 @@ TEST_F(DifferentielImbriquees, LettresDeBoucleEnPasses)
             bool passes = false;
             const std::string d = essais::deuxchemins([&] {
                 lancer(c.scripts);
-                passes = enpasses();
+                passes = essais::enpasses();
             });
             EXPECT_EQ(d, "") << c.nom << " " << static_cast<int>(g);
             EXPECT_EQ(passes, c.passes) << c.nom;
@@ -405,7 +392,7 @@ TEST_F(DifferentielImbriquees, ArretsFrequentsDansLesPasses)
         bool passes = false;
         essais::deuxchemins([&] {
             lancer(p);
-            passes = enpasses();
+            passes = essais::enpasses();
         });
         EXPECT_TRUE(passes) << p[0];
     }
@@ -513,7 +500,7 @@ TEST_F(DifferentielImbriquees, BouclesDansLesPasses)
             bool passes = false;
             const std::string d = essais::deuxchemins([&] {
                 lancer(scripts);
-                passes = enpasses();
+                passes = essais::enpasses();
             });
             EXPECT_EQ(d, "") << scripts.back() << static_cast<int>(g);
             EXPECT_TRUE(passes) << scripts.back();

@@ -123,17 +123,6 @@ public:
             i.noter("grille" + std::to_string(k), grille[k]);
         i.noter("appels", std::to_string(appelsH) + "/" + std::to_string(appelsI));
     }
-    // True when the form of script 10 or 20 runs a loop pass after pass.
-    static bool enpasses()
-    {
-        for (const int16_t script : {10, 20}) {
-            const int32_t tete = Vexo::adressescript(script);
-            const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-            if (f && !f->corps.empty())
-                return true;
-        }
-        return false;
-    }
 };
 
 // The pixel loop's shape and others: numbers of every kind (literals,
@@ -201,7 +190,7 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
             const std::string d = essais::deuxchemins(
                 [&] {
                     lancer(c.scripts, tronque);
-                    passes = enpasses();
+                    passes = essais::enpasses();
                 },
                 noter);
             EXPECT_EQ(d, "") << c.nom << (tronque ? " (I truncates)" : "");
@@ -244,7 +233,7 @@ TEST_F(DifferentielPasses, LettreQuiChangeLaCourse)
         const std::string d = essais::deuxchemins(
             [&] {
                 lancer(s, false);
-                passes = enpasses();
+                passes = essais::enpasses();
             },
             noter);
         EXPECT_EQ(d, "") << s[0];
@@ -314,7 +303,7 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
         const std::string d = essais::deuxchemins(
             [&] {
                 lancer(c.scripts, false);
-                passes = enpasses();
+                passes = essais::enpasses();
             },
             noter);
         EXPECT_EQ(d, "") << c.nom;
