@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -26,17 +27,23 @@ struct Instantane {
 
     template <typename T> void noter(const std::string& nom, T v)
     {
-        std::ostringstream s;
-        if constexpr (std::is_same_v<T, double>) {
-            uint64_t bits;
-            std::memcpy(&bits, &v, 8);
-            s << std::hex << bits;
-        } else if constexpr (std::is_same_v<T, bool>) {
-            s << (v ? 1 : 0);
+        if constexpr (std::is_same_v<T, std::string>) {
+            valeurs[nom] = std::move(v);
         } else {
-            s << v;
+            char ecrit[24];
+            char* fin;
+            if constexpr (std::is_same_v<T, double>) {
+                uint64_t bits;
+                std::memcpy(&bits, &v, 8);
+                fin = std::to_chars(ecrit, ecrit + sizeof ecrit, bits, 16).ptr;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                ecrit[0] = v ? '1' : '0';
+                fin = ecrit + 1;
+            } else {
+                fin = std::to_chars(ecrit, ecrit + sizeof ecrit, v).ptr;
+            }
+            valeurs[nom].assign(ecrit, fin);
         }
-        valeurs[nom] = s.str();
     }
 };
 
@@ -58,7 +65,8 @@ inline void remettreadepart()
     etathasard = 0x5DEECE66Dull;
 }
 
-inline Instantane prendre()
+// The whole state; the engine memory left out when `memoire` is false.
+inline Instantane prendre(bool memoire = true)
 {
     using namespace Vexo;
     Instantane i;
@@ -122,7 +130,8 @@ inline Instantane prendre()
             s += "|" + t;
         i.noter("tablesvar" + std::to_string(k), s);
     }
-    i.memoire.assign(memoire.begin(), memoire.end());
+    if (memoire)
+        i.memoire.assign(Vexo::memoire.begin(), Vexo::memoire.end());
     return i;
 }
 

@@ -19,10 +19,10 @@ namespace essaisregards
 inline std::vector<essais::Instantane> vus;
 
 // MESSAGEBOX's stand-in (installerhandler(Instr::MESSAGEBOX, regarder)):
-// the state taken, nothing else done.
+// the state taken (the memory is compared at the end), nothing else done.
 inline void regarder()
 {
-    vus.push_back(essais::prendre());
+    vus.push_back(essais::prendre(false));
     Vexo::lirelettre();
     --Vexo::ptrinstr;
     Vexo::passerenonce();
