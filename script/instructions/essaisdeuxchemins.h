@@ -37,7 +37,7 @@ inline std::vector<std::string> vus;
 struct HoteSurveille : HoteEssai {
     void surveiller() override
     {
-        essais::Instantane i = essais::prendre();
+        essais::Instantane i = essais::prendre(false);
         std::string s;
         for (const auto& [nom, v] : i.valeurs)
             s += nom + "=" + v + ";";
