@@ -35,14 +35,7 @@ protected:
 // aside).
 inline std::vector<std::string> vus;
 struct HoteSurveille : HoteEssai {
-    void surveiller() override
-    {
-        essais::Instantane i = essais::prendre(false);
-        std::string s;
-        for (const auto& [nom, v] : i.valeurs)
-            s += nom + "=" + v + ";";
-        vus.push_back(s);
-    }
+    void surveiller() override { vus.push_back(essais::valeursenligne()); }
 };
 
 // What the watch of HoteSurveille sees over a run of `source`, from the

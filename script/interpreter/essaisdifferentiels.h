@@ -135,6 +135,19 @@ inline Instantane prendre(bool memoire = true)
     return i;
 }
 
+// The state's values (the memory aside) in one line, each `name=value;`.
+inline std::string valeursenligne(const Instantane& i)
+{
+    std::string s;
+    for (const auto& [nom, v] : i.valeurs)
+        s += nom + "=" + v + ";";
+    return s;
+}
+inline std::string valeursenligne()
+{
+    return valeursenligne(prendre(false));
+}
+
 // What differs between two states, one line a value; empty when nothing.
 inline std::string differences(const Instantane& a, const Instantane& b)
 {
@@ -224,14 +237,7 @@ public:
     static void surveillerchaqueenonce(const std::vector<std::string>& boucles, int decalages)
     {
         static std::vector<std::string> vus;
-        regarder = [] {
-            Instantane i = prendre();
-            i.memoire.clear();
-            std::string s;
-            for (const auto& [nom, v] : i.valeurs)
-                s += nom + "=" + v + ";";
-            vus.push_back(s);
-        };
+        regarder = [] { vus.push_back(valeursenligne()); };
         for (const std::string& boucle : boucles)
             for (int decalage = 0; decalage < decalages; ++decalage) {
                 std::string source;

@@ -176,14 +176,7 @@ TEST_F(DifferentielSiCalcules, VariableQuiChangeDeGenre)
 TEST_F(DifferentielSiCalcules, SurveillanceSurChaqueEnonce)
 {
     static std::vector<std::string> vus;
-    regarder = [] {
-        essais::Instantane i = essais::prendre();
-        i.memoire.clear();
-        std::string s;
-        for (const auto& [nom, v] : i.valeurs)
-            s += nom + "=" + v + ";";
-        vus.push_back(s);
-    };
+    regarder = [] { vus.push_back(essais::valeursenligne()); };
     for (int decalage = 0; decalage < 40; ++decalage) {
         std::string source;
         for (int k = 0; k < decalage; ++k)

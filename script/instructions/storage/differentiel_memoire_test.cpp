@@ -42,7 +42,7 @@ void noterzones(essais::Instantane& i)
 // MESSAGEBOX's stand-in: the whole state with the areas taken.
 void regarderzones()
 {
-    essais::Instantane i = essais::prendre();
+    essais::Instantane i = essais::prendre(false);
     noterzones(i);
     essaisregards::vus.push_back(std::move(i));
     Vexo::lirelettre();
@@ -54,12 +54,9 @@ void regarderzones()
 struct HoteZones : essaisinstr::HoteEssai {
     void surveiller() override
     {
-        essais::Instantane i = essais::prendre();
+        essais::Instantane i = essais::prendre(false);
         noterzones(i);
-        std::string s;
-        for (const auto& [nom, v] : i.valeurs)
-            s += nom + "=" + v + ";";
-        essaisinstr::vus.push_back(s);
+        essaisinstr::vus.push_back(essais::valeursenligne(i));
     }
 };
 
