@@ -101,8 +101,7 @@ inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
     if ((modefiltre | troncature) != 0 || !(compte >= 0 && compte <= 16383))
         return false;
     const auto passes = static_cast<uint32_t>(compte) + 1;
-    if (static_cast<double>(passes - 1) != compte || veilledue(n + 1) ||
-        static_cast<uint64_t>(n) + 2 * passes > dernieravantveille(n + 1))
+    if (static_cast<double>(passes - 1) != compte || !avantveille(n, 2 * passes))
         return false;
     const Enonce& s = (&ouverture)[1];
     const Operande* const o = f.operandes.data() + s.premier;

@@ -379,7 +379,7 @@ template <bool Plates>
     // statements wrapping round included).
     const double debut = pileboucles[static_cast<std::size_t>(profboucle)].compte;
     const uint32_t passes = bouclef::nombrepasses(debut, limite, pas, plus);
-    if (passes == 0 || (n & (periodeveille - 1)) + 2 * passes >= periodeveille)
+    if (passes == 0 || !avantveille(n, 2 * passes))
         return refuser(f, ouverture);
     // The passes; the last ENDLOOP, which closes the loop, below.
     double acc, compte = debut;

@@ -269,6 +269,12 @@ inline constexpr uint32_t periodeveille = 0x10000;
 {
     return n | (periodeveille - 1);
 }
+// True when the k statements after the n-th (k at least 1) all run before
+// the watch falls (the count of statements wrapping round included).
+[[gnu::always_inline]] inline bool avantveille(uint32_t n, uint32_t k)
+{
+    return (n & (periodeveille - 1)) + uint64_t{k} < periodeveille;
+}
 
 // The checks after every statement that lets the run go on: the escape
 // flag, and the watch (`regarde` tells that it ran). False when the run
