@@ -1,4 +1,4 @@
-# tarvo_library(<target> [GUI] [DEPS ...] [TEST_DEPS ...])
+# tarvo_library(<target> [GUI] [GUI_TESTS] [NO_UNITY] [DEPS ...] [TEST_DEPS ...])
 #
 # Builds every .cpp of the calling folder (but *_test.cpp) into the static
 # library <target>, and every *_test.cpp into <target>_tests, registered
@@ -6,7 +6,10 @@
 # marked GUI_TESTS, whose tests need a clipboard or a screen) get a
 # QApplication on the offscreen platform in their tests, the others a
 # QCoreApplication. Every test process runs with XDG_DATA_HOME in a fresh
-# temporary folder (see tests/support/testmain.cpp).
+# temporary folder (see tests/support/testmain.cpp). NO_UNITY builds the
+# library's files one by one (its tests still in batches): for folders whose
+# files each define the same private names by design, and for the
+# interpreter, whose run loop is tuned file by file.
 
 # Two precompiled headers serve every library and test program: one for the
 # headless ones, one for those that show windows. Each is built once, in a
@@ -39,7 +42,7 @@ function(tarvo_test_program target)
 endfunction()
 
 function(tarvo_library name)
-  cmake_parse_arguments(T "GUI;GUI_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(T "GUI;GUI_TESTS;NO_UNITY" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -56,6 +59,9 @@ function(tarvo_library name)
     return()
   endif()
   add_library(${name} STATIC ${srcs})
+  if(T_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${T_DEPS})
   if(T_GUI)
