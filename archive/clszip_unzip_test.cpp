@@ -17,10 +17,7 @@
 namespace
 {
 
-std::string w(const QString& local)
-{
-    return chemins::versWindows(local);
-}
+using arbretest::windows;
 
 QString fixture(const char* nom)
 {
@@ -181,7 +178,7 @@ class OutilsExterieurs : public ::testing::TestWithParam<const char*>
 TEST_P(OutilsExterieurs, ListeEtExtraitLArbreOctetPourOctet)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(fixture(GetParam()))));
+    ASSERT_TRUE(zip.ZipOpen(windows(fixture(GetParam()))));
     EXPECT_TRUE(zip.ZipIsOpen());
     ASSERT_EQ(zip.FileCount(), 5);
 
@@ -200,7 +197,7 @@ TEST_P(OutilsExterieurs, ListeEtExtraitLArbreOctetPourOctet)
     EXPECT_EQ(noms, attendus);
 
     const QString cible = testenv::freshDir() + "/sortie";
-    EXPECT_TRUE(zip.ExtractAllFiles(w(cible), true, false));
+    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, false));
     auto attendu = arbretest::lireArbre(fixture("arbre"));
     attendu["dossier-vide"] = arbretest::MarqueDossier;
     EXPECT_EQ(arbretest::lireArbre(cible), attendu);
@@ -239,7 +236,7 @@ TEST(ZipReader, DecodesNamesByTheirEncoding)
     };
     for (const Cas& c : cas) {
         clsZip_UnZip zip;
-        ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({c.entree})))));
+        ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({c.entree})))));
         ASSERT_EQ(zip.FileCount(), 1);
         EXPECT_EQ(zip.FileName(1), c.attendu) << c.entree.nom;
     }
@@ -256,8 +253,8 @@ TEST(ZipReader, RefusesNamesThatLeaveTheTargetFolder)
         const QString chemin = bac + "/essai.zip";
         testenv::writeFile(chemin, QByteArray::fromStdString(zipOctets));
         clsZip_UnZip zip;
-        ASSERT_TRUE(zip.ZipOpen(w(chemin)));
-        EXPECT_FALSE(zip.ExtractAllFiles(w(cible), true, true)) << nom;
+        ASSERT_TRUE(zip.ZipOpen(windows(chemin)));
+        EXPECT_FALSE(zip.ExtractAllFiles(windows(cible), true, true)) << nom;
         auto arbre = arbretest::lireArbre(bac);
         const std::map<QString, QByteArray> attendu = {{"a", arbretest::MarqueDossier},
                                                        {"a/b", arbretest::MarqueDossier},
@@ -286,8 +283,8 @@ TEST(ZipReader, NeverWritesThroughALinkInTheTarget)
         ASSERT_TRUE(QFile::link(bac + "/ailleurs/y", bac + "/cible/y"));
         clsZip_UnZip zip;
         ASSERT_TRUE(
-            zip.ZipOpen(w(ecrireZip(construireZip({{c.entree, "hostile"}, {"sain.txt", "dedans"}})))));
-        EXPECT_FALSE(zip.ExtractAllFiles(w(bac + "/cible"), c.garderChemin, true));
+            zip.ZipOpen(windows(ecrireZip(construireZip({{c.entree, "hostile"}, {"sain.txt", "dedans"}})))));
+        EXPECT_FALSE(zip.ExtractAllFiles(windows(bac + "/cible"), c.garderChemin, true));
         EXPECT_EQ(arbretest::lireArbre(bac + "/ailleurs"),
                   (std::map<QString, QByteArray>{{"x", "a moi"}, {"y", "a moi aussi"}}));
         EXPECT_TRUE(QFileInfo(bac + "/cible/lien").isSymLink());
@@ -300,12 +297,12 @@ TEST(ZipReader, WithoutPathsKeepsOnlyTheLastPieceOfEveryName)
 {
     const QString cible = testenv::freshDir();
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({{"../../x.txt", "1"},
-                                                       {"a/b/c.txt", "2"},
-                                                       {"c:/y.txt", "3"},
-                                                       {"d:z.txt", "4"},
-                                                       {"dossier/", ""}})))));
-    EXPECT_TRUE(zip.ExtractAllFiles(w(cible), false, true));
+    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"../../x.txt", "1"},
+                                                             {"a/b/c.txt", "2"},
+                                                             {"c:/y.txt", "3"},
+                                                             {"d:z.txt", "4"},
+                                                             {"dossier/", ""}})))));
+    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), false, true));
     const std::map<QString, QByteArray> attendu = {
         {"x.txt", "1"}, {"c.txt", "2"}, {"y.txt", "3"}, {"d_z.txt", "4"}};
     EXPECT_EQ(arbretest::lireArbre(cible), attendu);
@@ -330,8 +327,8 @@ TEST(ZipReader, DamagedEntriesFailWithoutTouchingExistingFiles)
         const QString cible = testenv::freshDir();
         testenv::writeFile(cible + "/" + QString::fromStdString(e.nom), "ancien");
         clsZip_UnZip zip;
-        ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({e, {"bon.txt", "bon"}})))));
-        EXPECT_FALSE(zip.ExtractAllFiles(w(cible), true, true)) << e.nom;
+        ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({e, {"bon.txt", "bon"}})))));
+        EXPECT_FALSE(zip.ExtractAllFiles(windows(cible), true, true)) << e.nom;
         const std::map<QString, QByteArray> attendu = {{QString::fromStdString(e.nom), "ancien"},
                                                        {"bon.txt", "bon"}};
         EXPECT_EQ(arbretest::lireArbre(cible), attendu) << e.nom;
@@ -341,17 +338,17 @@ TEST(ZipReader, DamagedEntriesFailWithoutTouchingExistingFiles)
 TEST(ZipReader, EmptyFilesAndFoldersComeBackAndOnlyFilesAreListed)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({{"a/", "", 0},
-                                                       {"a/b.txt", "b"},
-                                                       {"a/vide.txt", "", 0},
-                                                       {"vide-deflate.txt", ""},
-                                                       {"c/d/", "", 0}})))));
+    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"a/", "", 0},
+                                                             {"a/b.txt", "b"},
+                                                             {"a/vide.txt", "", 0},
+                                                             {"vide-deflate.txt", ""},
+                                                             {"c/d/", "", 0}})))));
     ASSERT_EQ(zip.FileCount(), 3);
     EXPECT_EQ(zip.FileName(1), "a\\b.txt");
     EXPECT_EQ(zip.FileName(2), "a\\vide.txt");
     EXPECT_EQ(zip.FileList("|"), "a\\b.txt|a\\vide.txt|vide-deflate.txt");
     const QString cible = testenv::freshDir();
-    EXPECT_TRUE(zip.ExtractAllFiles(w(cible), true, false));
+    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, false));
     const std::map<QString, QByteArray> attendu = {{"a", arbretest::MarqueDossier},
                                                    {"a/b.txt", "b"},
                                                    {"a/vide.txt", ""},
@@ -367,10 +364,10 @@ TEST(ZipReader, OverwriteDecidesOverExistingFiles)
     const QString cible = testenv::freshDir();
     testenv::writeFile(cible + "/f.txt", "ancien");
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(chemin)));
-    EXPECT_TRUE(zip.ExtractAllFiles(w(cible), true, false));
+    ASSERT_TRUE(zip.ZipOpen(windows(chemin)));
+    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, false));
     EXPECT_EQ(testenv::readFile(cible + "/f.txt"), "ancien");
-    EXPECT_TRUE(zip.ExtractAllFiles(w(cible), true, true));
+    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, true));
     EXPECT_EQ(testenv::readFile(cible + "/f.txt"), "nouveau");
     EXPECT_EQ(QDir(cible).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"f.txt"}); // no work file left behind
@@ -380,17 +377,17 @@ TEST(ZipReader, SingleEntryAnswersWhetherItWasExtracted)
 {
     clsZip_UnZip zip;
     ASSERT_TRUE(
-        zip.ZipOpen(w(ecrireZip(construireZip({{"un.txt", "1"}, {"d/", "", 0}, {"deux.txt", "2"}})))));
+        zip.ZipOpen(windows(ecrireZip(construireZip({{"un.txt", "1"}, {"d/", "", 0}, {"deux.txt", "2"}})))));
     const QString cible = testenv::freshDir();
     int progres = 0;
     zip.Progress = [&](std::int32_t p, bool&) {
         ++progres;
         EXPECT_EQ(p, 100);
     };
-    EXPECT_FALSE(zip.ExtractSingleFile(0, w(cible), true, true));
-    EXPECT_FALSE(zip.ExtractSingleFile(3, w(cible), true, true));
-    EXPECT_FALSE(zip.ExtractSingleFile(-1, w(cible), true, true));
-    EXPECT_TRUE(zip.ExtractSingleFile(2, w(cible), true, true));
+    EXPECT_FALSE(zip.ExtractSingleFile(0, windows(cible), true, true));
+    EXPECT_FALSE(zip.ExtractSingleFile(3, windows(cible), true, true));
+    EXPECT_FALSE(zip.ExtractSingleFile(-1, windows(cible), true, true));
+    EXPECT_TRUE(zip.ExtractSingleFile(2, windows(cible), true, true));
     EXPECT_EQ(progres, 1);
     const std::map<QString, QByteArray> attendu = {{"deux.txt", "2"}};
     EXPECT_EQ(arbretest::lireArbre(cible), attendu);
@@ -405,41 +402,41 @@ TEST(ZipReader, ProgressCountsListedEntriesAndCancelStops)
     const QString chemin = ecrireZip(construireZip(entrees));
 
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(chemin)));
+    ASSERT_TRUE(zip.ZipOpen(windows(chemin)));
     std::vector<int> vus;
     zip.Progress = [&](std::int32_t p, bool&) { vus.push_back(p); };
-    EXPECT_TRUE(zip.ExtractAllFiles(w(testenv::freshDir()), true, true));
+    EXPECT_TRUE(zip.ExtractAllFiles(windows(testenv::freshDir()), true, true));
     EXPECT_EQ(vus, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
 
     const QString cible = testenv::freshDir();
     zip.Progress = [&](std::int32_t p, bool& annuler) { annuler = p >= 30; };
-    EXPECT_FALSE(zip.ExtractAllFiles(w(cible), true, true));
+    EXPECT_FALSE(zip.ExtractAllFiles(windows(cible), true, true));
     EXPECT_EQ(QDir(cible).entryList(QDir::Files).size(), 3);
 }
 
 TEST(ZipReader, ProgressHandlerMayCloseTheReader)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({{"a.txt", "a"}, {"b.txt", "b"}})))));
+    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"a.txt", "a"}, {"b.txt", "b"}})))));
     zip.Progress = [&](std::int32_t, bool&) { zip.ZipClose(); };
     const QString cible = testenv::freshDir();
-    EXPECT_TRUE(zip.ExtractAllFiles(w(cible), true, true));
+    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, true));
     EXPECT_EQ(QDir(cible).entryList(QDir::Files).size(), 2);
 }
 
 TEST(ZipReader, CloseKeepsTheListingAndOpenFailuresKeepIt)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({{"a.txt", "a"}}, "mon commentaire")))));
+    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"a.txt", "a"}}, "mon commentaire")))));
     EXPECT_EQ(zip.ZipComment(), "mon commentaire");
     zip.ZipClose();
     EXPECT_FALSE(zip.ZipIsOpen());
     EXPECT_EQ(zip.FileCount(), 1);
     EXPECT_EQ(zip.FileName(1), "a.txt");
-    EXPECT_FALSE(zip.ExtractAllFiles(w(testenv::freshDir()), true, true));
+    EXPECT_FALSE(zip.ExtractAllFiles(windows(testenv::freshDir()), true, true));
 
-    EXPECT_FALSE(zip.ZipOpen(w(ecrireZip("ceci n'est pas une archive zip, rien qu'un texte"))));
-    EXPECT_FALSE(zip.ZipOpen(w(testenv::freshDir() + "/absent.zip")));
+    EXPECT_FALSE(zip.ZipOpen(windows(ecrireZip("ceci n'est pas une archive zip, rien qu'un texte"))));
+    EXPECT_FALSE(zip.ZipOpen(windows(testenv::freshDir() + "/absent.zip")));
     EXPECT_FALSE(zip.ZipIsOpen());
     EXPECT_EQ(zip.FileName(1), "a.txt");
 }
@@ -447,7 +444,7 @@ TEST(ZipReader, CloseKeepsTheListingAndOpenFailuresKeepIt)
 TEST(ZipReader, RowsOutsideTheTableAnswerEmptyValues)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({{"a.txt", "abc"}})))));
+    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"a.txt", "abc"}})))));
     for (int n : {0, 2, -5}) {
         EXPECT_EQ(zip.FileName(n), "");
         EXPECT_EQ(zip.FileUncompressedSize(n), 0);
@@ -465,11 +462,11 @@ TEST(ZipReader, ReadsMoreThan65535Entries)
     entrees.back().donnees = "dernier";
     for (bool zip64 : {false, true}) {
         clsZip_UnZip zip;
-        ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip(entrees, {}, zip64)))));
+        ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip(entrees, {}, zip64)))));
         ASSERT_EQ(zip.FileCount(), 70000);
         EXPECT_EQ(zip.FileName(70000), "d\\69999");
         const QString cible = testenv::freshDir();
-        EXPECT_TRUE(zip.ExtractSingleFile(70000, w(cible), false, false));
+        EXPECT_TRUE(zip.ExtractSingleFile(70000, windows(cible), false, false));
         EXPECT_EQ(testenv::readFile(cible + "/69999"), "dernier");
     }
 }
@@ -478,9 +475,9 @@ TEST(ZipReader, FindsItsEntriesBehindAPrefix)
 {
     const std::string zip = construireZip({{"a.txt", "contenu"}});
     clsZip_UnZip lecteur;
-    ASSERT_TRUE(lecteur.ZipOpen(w(ecrireZip(std::string(777, 'P') + zip))));
+    ASSERT_TRUE(lecteur.ZipOpen(windows(ecrireZip(std::string(777, 'P') + zip))));
     const QString cible = testenv::freshDir();
-    EXPECT_TRUE(lecteur.ExtractAllFiles(w(cible), true, true));
+    EXPECT_TRUE(lecteur.ExtractAllFiles(windows(cible), true, true));
     EXPECT_EQ(testenv::readFile(cible + "/a.txt"), "contenu");
 }
 

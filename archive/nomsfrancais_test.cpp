@@ -2,6 +2,7 @@
 // folders of such names, and put their files in such folders: a RAR archive
 // read through libarchive, a zip archive written through libzip and read
 // back.
+#include "archive/arbre_test.h"
 #include "archive/cgzipfiles.h"
 #include "archive/clszip_unzip.h"
 #include "archive/rar.h"
@@ -16,10 +17,7 @@
 namespace
 {
 
-std::string w(const QString& local)
-{
-    return chemins::versWindows(local);
-}
+using arbretest::windows;
 
 } // namespace
 
@@ -30,10 +28,10 @@ TEST(NomsFrancais, RarArchivesAreReadAndExtracted)
         const QString rar = testenv::cheminfrancais(racine, n, ".rar");
         ASSERT_TRUE(QFile::copy(QStringLiteral(TARVO_TESTDATA "/stocke.rar"), rar));
         std::vector<archiverar::EntreeRar> entrees;
-        EXPECT_TRUE(archiverar::lister(w(rar), entrees)) << rar.toStdString();
+        EXPECT_TRUE(archiverar::lister(windows(rar), entrees)) << rar.toStdString();
         EXPECT_FALSE(entrees.empty()) << rar.toStdString();
         const QString cible = testenv::cheminfrancais(racine, n, " extrait");
-        EXPECT_EQ(Module1::extrairerar(w(rar), w(cible), ""), -1) << rar.toStdString();
+        EXPECT_EQ(Module1::extrairerar(windows(rar), windows(cible), ""), -1) << rar.toStdString();
         EXPECT_EQ(testenv::readFile(cible + "/racine.txt"), "racine\r\n") << cible.toStdString();
     }
 }
@@ -46,15 +44,15 @@ TEST(NomsFrancais, ZipArchivesAreWrittenAndReadBack)
         ASSERT_TRUE(testenv::writeFile(source + "/" + n.fichier + ".txt", n.fichier.toUtf8()));
         const QString zip = testenv::cheminfrancais(racine, n, ".zip");
         CGZipFiles z;
-        z.RootDirectory(w(source));
-        z.ZipFileName(w(zip));
+        z.RootDirectory(windows(source));
+        z.ZipFileName(windows(zip));
         z.RecurseFolders(true);
         ASSERT_EQ(z.AddFile("*.*"), 0u);
         EXPECT_EQ(z.MakeZipFile(), 0) << zip.toStdString();
         clsZip_UnZip lecteur;
-        ASSERT_TRUE(lecteur.ZipOpen(w(zip))) << zip.toStdString();
+        ASSERT_TRUE(lecteur.ZipOpen(windows(zip))) << zip.toStdString();
         const QString cible = testenv::cheminfrancais(racine, n, " relu");
-        EXPECT_TRUE(lecteur.ExtractAllFiles(w(cible), true, true)) << cible.toStdString();
+        EXPECT_TRUE(lecteur.ExtractAllFiles(windows(cible), true, true)) << cible.toStdString();
         lecteur.ZipClose();
         EXPECT_EQ(testenv::readFile(cible + "/" + n.fichier + ".txt"), n.fichier.toUtf8())
             << cible.toStdString();

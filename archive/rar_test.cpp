@@ -10,7 +10,7 @@ namespace
 {
 
 // The RAR fixtures are laid out by testdata/make-rar.py (stored entries).
-std::string fixture(const char* nom)
+std::string fixturerar(const char* nom)
 {
     return chemins::versWindows(QStringLiteral(TARVO_TESTDATA "/") + QString::fromUtf8(nom));
 }
@@ -18,7 +18,7 @@ std::string fixture(const char* nom)
 TEST(Rar, ListsEntries)
 {
     std::vector<archiverar::EntreeRar> entrees;
-    ASSERT_TRUE(archiverar::lister(fixture("stocke.rar"), entrees));
+    ASSERT_TRUE(archiverar::lister(fixturerar("stocke.rar"), entrees));
     ASSERT_EQ(entrees.size(), 5u);
     EXPECT_EQ(entrees[0].nom, "docs");
     EXPECT_TRUE(entrees[0].dossier);
@@ -26,16 +26,16 @@ TEST(Rar, ListsEntries)
     EXPECT_EQ(entrees[1].taille, 780);
     EXPECT_FALSE(entrees[1].chiffree);
 
-    ASSERT_TRUE(archiverar::lister(fixture("chiffre.rar"), entrees));
+    ASSERT_TRUE(archiverar::lister(fixturerar("chiffre.rar"), entrees));
     ASSERT_EQ(entrees.size(), 2u);
     EXPECT_TRUE(entrees[1].chiffree);
-    EXPECT_FALSE(archiverar::lister(fixture("absent.rar"), entrees));
+    EXPECT_FALSE(archiverar::lister(fixturerar("absent.rar"), entrees));
 }
 
 TEST(Rar, ExtractsFilesFoldersAndEmptyFiles)
 {
     const QString cible = testenv::freshDir() + "/sortie";
-    EXPECT_EQ(Module1::extrairerar(fixture("stocke.rar"), chemins::versWindows(cible), ""), -1);
+    EXPECT_EQ(Module1::extrairerar(fixturerar("stocke.rar"), chemins::versWindows(cible), ""), -1);
     const auto arbre = arbretest::lireArbre(cible);
     ASSERT_EQ(arbre.size(), 5u);
     EXPECT_EQ(arbre.at("docs/note.txt"), QByteArray("Une note rang\xE9"
@@ -51,7 +51,7 @@ TEST(Rar, RefusesEscapingNamesButExtractsTheRest)
 {
     const QString bac = testenv::freshDir();
     const QString cible = bac + "/a/b";
-    EXPECT_EQ(Module1::extrairerar(fixture("evasion.rar"), chemins::versWindows(cible), ""), 0);
+    EXPECT_EQ(Module1::extrairerar(fixturerar("evasion.rar"), chemins::versWindows(cible), ""), 0);
     const std::map<QString, QByteArray> attendu = {
         {"a", arbretest::MarqueDossier}, {"a/b", arbretest::MarqueDossier}, {"a/b/sain.txt", "dedans\r\n"}};
     EXPECT_EQ(arbretest::lireArbre(bac), attendu);
@@ -69,7 +69,7 @@ TEST(Rar, NeverWritesThroughALinkInTheTarget)
     QDir().mkpath(bac + "/cible");
     ASSERT_TRUE(QFile::link(bac + "/ailleurs", bac + "/cible/docs"));
     ASSERT_TRUE(QFile::link(bac + "/ailleurs/victime", bac + "/cible/racine.txt"));
-    EXPECT_EQ(Module1::extrairerar(fixture("stocke.rar"), chemins::versWindows(bac + "/cible"), ""), 0);
+    EXPECT_EQ(Module1::extrairerar(fixturerar("stocke.rar"), chemins::versWindows(bac + "/cible"), ""), 0);
     EXPECT_EQ(
         arbretest::lireArbre(bac + "/ailleurs"),
         (std::map<QString, QByteArray>{{"note.txt", "la note de l'utilisateur"}, {"victime", "victime"}}));
@@ -83,7 +83,8 @@ TEST(Rar, EncryptedEntriesFailWithOrWithoutPassword)
 {
     for (const char* motdepasse : {"", "secret"}) {
         const QString cible = testenv::freshDir();
-        EXPECT_EQ(Module1::extrairerar(fixture("chiffre.rar"), chemins::versWindows(cible), motdepasse), 0);
+        EXPECT_EQ(Module1::extrairerar(fixturerar("chiffre.rar"), chemins::versWindows(cible), motdepasse),
+                  0);
         EXPECT_FALSE(QFileInfo::exists(cible + "/secret.txt"));
         EXPECT_EQ(testenv::readFile(cible + "/clair.txt"), "clair\r\n");
     }

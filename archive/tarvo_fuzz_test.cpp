@@ -19,10 +19,7 @@
 namespace
 {
 
-std::string windows(const QString& local)
-{
-    return chemins::versWindows(local);
-}
+using arbretest::windows;
 
 // Where the fields of a sound archive stand.
 struct Champs {

@@ -21,17 +21,10 @@
 namespace
 {
 
+using arbretest::voisins;
+using arbretest::windows;
+
 using Arbre = std::map<QString, QByteArray>;
-
-std::string windows(const QString& local)
-{
-    return chemins::versWindows(local);
-}
-
-QStringList voisins(const QString& dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 int resteAvantArret = 0;
 

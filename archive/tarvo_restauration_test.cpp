@@ -21,17 +21,10 @@
 namespace
 {
 
+using arbretest::voisins;
+using arbretest::windows;
+
 using tarvotest::Table;
-
-std::string windows(const QString& local)
-{
-    return chemins::versWindows(local);
-}
-
-QStringList voisins(const QString& dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 // A target that already holds files, one of them named like an entry.
 void preparer(const QString& cible)

@@ -23,12 +23,10 @@
 namespace
 {
 
-using tarvotest::Table;
+using arbretest::voisins;
+using arbretest::windows;
 
-std::string windows(const QString& local)
-{
-    return chemins::versWindows(local);
-}
+using tarvotest::Table;
 
 // A tree from (relative path, content) pairs; a path ending "/" is an empty folder.
 void planter(const QString& racine, const std::vector<std::pair<QString, QByteArray>>& arbre)
@@ -64,12 +62,6 @@ void profond(const QString& dossier, const QString& nom, int n)
         if (fd >= 0)
             ::close(fd);
     }
-}
-
-// The files beside the archive: nothing but what the test put there.
-QStringList voisins(const QString& dossier)
-{
-    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 TEST(TarvoEcriture, OctetsDesExemples)

@@ -10,7 +10,8 @@ using Module1::listeinfos;
 using Module1::textesinfos;
 using Liste = std::vector<std::string>;
 
-const char* const catalogue = "BIN:12\r\nImages\r\nSons\r\n#01\r\nChat\r\nChien\r\n#02\r\n#03\r\nSeul\r\n#";
+const char* const cataloguedecoupe =
+    "BIN:12\r\nImages\r\nSons\r\n#01\r\nChat\r\nChien\r\n#02\r\n#03\r\nSeul\r\n#";
 
 class CommonDecoupeinfos : public ::testing::Test
 {
@@ -39,7 +40,7 @@ TEST_F(CommonDecoupeinfos, SectionsOfACatalogue)
     };
     for (int genre : {0, 1, 2}) {
         textesinfos = {};
-        textesinfos[static_cast<std::size_t>(genre)] = catalogue;
+        textesinfos[static_cast<std::size_t>(genre)] = cataloguedecoupe;
         for (const Cas& c : cas) {
             listeinfos = {"reste"};
             EXPECT_EQ(decoupeinfos(genre, c.section), c.attendu) << genre << " " << c.section;

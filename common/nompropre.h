@@ -11,4 +11,7 @@ namespace Module1
 // (Windows-1252 table), the rest unchanged; an empty or blank text gives "".
 std::string nompropre(std::string_view texte);
 
+// Entry n of the interface's text table as it is shown (through nompropre).
+std::string textepropre(int n);
+
 } // namespace Module1

@@ -17,8 +17,8 @@ using namespace controls;
 namespace
 {
 
-struct Fenetre : forms::Form {
-    Fenetre() : Form("Fenetre") {}
+struct FenetreCoolList : forms::Form {
+    FenetreCoolList() : Form("Fenetre") {}
     CoolListBox liste{*this, "CoolListBox1"};
     void concevoir() override
     {
@@ -74,7 +74,7 @@ protected:
         l.ItemText(i, t);
         return t;
     }
-    Fenetre f;
+    FenetreCoolList f;
     CoolListBox& l = f.liste;
     std::string journal;
 };

@@ -17,8 +17,8 @@ using namespace controls;
 namespace
 {
 
-struct Fenetre : forms::Form {
-    Fenetre() : Form("Fenetre") {}
+struct FenetreDirBox : forms::Form {
+    FenetreDirBox() : Form("Fenetre") {}
     Dirbox arbre{*this, "Dirbox1"};
     void concevoir() override { arbre.move(0, 0, 3000, 3000); }
 };
@@ -55,7 +55,7 @@ protected:
     void fichier(const QString& relatif) { testenv::writeFile(dossier + "/" + relatif, "x"); }
     QString dossier;
     std::string racine, programme;
-    Fenetre f;
+    FenetreDirBox f;
     Dirbox& a = f.arbre;
     int choix = 0;
 };

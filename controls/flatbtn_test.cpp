@@ -14,8 +14,8 @@ namespace
 
 constexpr gdi::Couleur C = gdi::RGB(200, 200, 200), M = gdi::RGB(250, 220, 150), S = gdi::RGB(150, 200, 250);
 
-struct Fenetre : forms::Form {
-    Fenetre() : Form("Fenetre") {}
+struct FenetreFlatBtn : forms::Form {
+    FenetreFlatBtn() : Form("Fenetre") {}
     FlatBtn bouton{*this, "FlatBtn1"};
     void concevoir() override
     {
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override { f.unload(); }
     QWidget* w() { return b.widgetQt(); }
-    Fenetre f;
+    FenetreFlatBtn f;
     FlatBtn& b = f.bouton;
     std::string journal;
 };

@@ -18,13 +18,11 @@ namespace controls
 namespace
 {
 
-constexpr gdi::Couleur FOND = 0xAEF0F4;
-
 // The close box: an orange square with a white rim and a pale cross.
 QImage iconeFermeture()
 {
     QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(gdi::versQColor(FOND));
+    image.fill(gdi::versQColor(FondInfoBulle));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 1.2));
@@ -128,30 +126,30 @@ void InfoBulle::preparerEnfants()
     Timer1.setEnabled(false);
     Timer1.setInterval(3000);
     Conteneur.setBorderStyle(0);
-    Conteneur.setBackColor(FOND);
+    Conteneur.setBackColor(FondInfoBulle);
     Image1.setVisible(false);
     Image1.setAutoSize(true);
     Image1.setScaleMode(forms::ScaleMode::Pixels);
-    Image1.setBackColor(FOND);
+    Image1.setBackColor(FondInfoBulle);
     Image1.move(480, 960, 1695, 975);
     Textbox.setVisible(false);
     Textbox.setBorderStyle(0);
     Textbox.setLocked(true);
     Textbox.setScrollBars(2);
-    Textbox.setBackColor(FOND);
+    Textbox.setBackColor(FondInfoBulle);
     Textbox.move(480, 960, 2415, 1815);
     Picture2.setBorderStyle(0);
-    Picture2.setBackColor(FOND);
+    Picture2.setBackColor(FondInfoBulle);
     Picture2.move(0, 0, 240, 240);
     Picture1.setBorderStyle(0);
     Picture1.move(6960, 0, 240, 240);
     Picture1.setPicture(iconeFermeture());
     Picture3.setVisible(false);
     Picture3.setBorderStyle(0);
-    Picture3.setBackColor(FOND);
+    Picture3.setBackColor(FondInfoBulle);
     Picture3.move(0, 0, 2610, 1890);
     List1.move(-10, -10, 2640, 1920);
-    List1.setBackColor(FOND);
+    List1.setBackColor(FondInfoBulle);
     List1.setForeColor(0);
     Line1.setVisible(false);
     Line1.setBorderStyle(3);

@@ -28,6 +28,9 @@ class QObject;
 namespace controls
 {
 
+// The balloon's pale background, in the body and in its drawn frame.
+inline constexpr gdi::Couleur FondInfoBulle = 0xAEF0F4;
+
 class InfoBulle : public ControleUtilisateur
 {
 public:

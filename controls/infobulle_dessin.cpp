@@ -16,8 +16,7 @@ namespace controls
 namespace
 {
 
-constexpr gdi::Couleur MAGENTA = 0xFF00FF, FOND = 0xAEF0F4, TRAIT_POINTE = 0x668D90, CLAIR_POINTE = 0xACEDF1,
-                       TRAIT = 0x408080;
+constexpr gdi::Couleur MAGENTA = 0xFF00FF, TRAIT_POINTE = 0x668D90, CLAIR_POINTE = 0xACEDF1, TRAIT = 0x408080;
 
 // The pointer below the body: the body's bottom outline opened over
 // columns 6 to 14, and a right-triangle tail down to (15, 13).
@@ -26,19 +25,19 @@ QImage pointeBas()
     QImage p(17, 17, QImage::Format_RGB32);
     p.fill(gdi::versPixel(MAGENTA));
     for (int x = 0; x < 17; ++x) {
-        p.setPixel(x, 0, gdi::versPixel(FOND));
-        p.setPixel(x, 1, gdi::versPixel(FOND));
+        p.setPixel(x, 0, gdi::versPixel(FondInfoBulle));
+        p.setPixel(x, 1, gdi::versPixel(FondInfoBulle));
         if (x < 6 || x > 14)
             p.setPixel(x, 2, gdi::versPixel(TRAIT));
         else
-            p.setPixel(x, 2, gdi::versPixel(FOND));
+            p.setPixel(x, 2, gdi::versPixel(FondInfoBulle));
     }
     // Rows 3 .. 13: from the slanted side (6,2)-(15,13) to column 15.
     for (int y = 3; y <= 13; ++y) {
         const double xs = 6 + (y - 2) * 9.0 / 11.0;
         const int debut = int(std::lround(xs));
         for (int x = debut; x <= 15; ++x) {
-            gdi::Couleur c = FOND;
+            gdi::Couleur c = FondInfoBulle;
             if (x == debut || x == 15 || y == 13)
                 c = TRAIT_POINTE;
             else if (x == debut + 1)

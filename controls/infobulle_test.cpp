@@ -14,8 +14,8 @@ using namespace controls;
 namespace
 {
 
-struct Fenetre : forms::Form {
-    Fenetre() : Form("Fenetre") {}
+struct FenetreInfobulle : forms::Form {
+    FenetreInfobulle() : Form("Fenetre") {}
     InfoBulle bulle{*this, "InfoBulle1"};
     void concevoir() override { bulle.move(0, 0, 100, 84); }
 };
@@ -34,7 +34,7 @@ protected:
     void TearDown() override { f.unload(); }
     int haut() { return InfoBulle::twips(b).height(); }
     int large() { return InfoBulle::twips(b).width(); }
-    Fenetre f;
+    FenetreInfobulle f;
     InfoBulle& b = f.bulle;
     std::string journal;
 };

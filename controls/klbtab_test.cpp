@@ -17,8 +17,8 @@ using namespace controls;
 namespace
 {
 
-struct Fenetre : forms::Form {
-    Fenetre() : Form("Fenetre") {}
+struct FenetreKlbTab : forms::Form {
+    FenetreKlbTab() : Form("Fenetre") {}
     KLBTab onglets{*this, "KLBTab1"};
     forms::CommandButton bouton{onglets, "Command1"};
     forms::OptionButton option0{onglets, "Option1", 0};
@@ -67,7 +67,7 @@ protected:
         QApplication::sendEvent(t.widgetQt(), &e);
     }
     gdi::Couleur pixel(int x, int y) { return gdi::depuisPixel(t.imageSurface().pixel(x, y)); }
-    Fenetre f;
+    FenetreKlbTab f;
     KLBTab& t = f.onglets;
     std::string journal;
     std::vector<std::string> messages;
@@ -246,7 +246,7 @@ TEST_F(KLBTabTest, TheMouseIconIsThePointerOverTheStrip)
     EXPECT_EQ(t.widgetQt()->cursor().shape(), Qt::BitmapCursor);
     SacProprietes sac;
     t.WriteProperties(sac);
-    Fenetre g;
+    FenetreKlbTab g;
     g.load();
     g.onglets.ReadProperties(sac);
     EXPECT_EQ(g.onglets.MouseIcon(), icone);

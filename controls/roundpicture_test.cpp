@@ -11,8 +11,8 @@ using namespace controls;
 namespace
 {
 
-struct Fenetre : forms::Form {
-    Fenetre() : Form("Fenetre") {}
+struct FenetreRoundPicture : forms::Form {
+    FenetreRoundPicture() : Form("Fenetre") {}
     RoundPicture rond{*this, "RoundPicture1"};
 };
 
@@ -20,7 +20,7 @@ struct Fenetre : forms::Form {
 
 TEST(RoundPicture, MinimumSizeInnerAreaAndShape)
 {
-    Fenetre f;
+    FenetreRoundPicture f;
     f.load();
     RoundPicture& r = f.rond;
     struct Cas {

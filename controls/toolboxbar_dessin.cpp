@@ -15,11 +15,6 @@
 namespace controls
 {
 
-static bool dans(const gdi::Rect& r, QPoint p)
-{
-    return p.x() >= r.left && p.x() < r.right && p.y() >= r.top && p.y() < r.bottom;
-}
-
 gdi::Couleur ToolBoxBarCtl::couleur(gdi::Couleur c)
 {
     std::int32_t palette = 0;

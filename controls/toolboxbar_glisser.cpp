@@ -8,11 +8,6 @@
 namespace controls
 {
 
-static bool dans(const gdi::Rect& r, QPoint p)
-{
-    return p.x() >= r.left && p.x() < r.right && p.y() >= r.top && p.y() < r.bottom;
-}
-
 void ToolBoxBarCtl::debutGlissement(int q)
 {
     DragItemIndex_ = q;
@@ -47,7 +42,7 @@ void ToolBoxBarCtl::survolGlissement(QPoint pt, bool donneesItem)
             c.bottom += b.ScrollOffset;
             if (c.top > b.ItemAreaRect.bottom)
                 break;
-            if (c.bottom <= b.ItemAreaRect.top || !dans(c, pt))
+            if (c.bottom <= b.ItemAreaRect.top || !c.contient(pt))
                 continue;
             if (c.top == b.HeaderRect.bottom && b.ScrollOffset < 0)
                 pasSurvol(i - 1);
@@ -62,7 +57,7 @@ void ToolBoxBarCtl::survolGlissement(QPoint pt, bool donneesItem)
             return;
         }
         for (int p = 1; p <= CountBars(); ++p) {
-            if (!dans(bar(p).HeaderRect, pt))
+            if (!bar(p).HeaderRect.contient(pt))
                 continue;
             HoverTime_ = -1;
             HighlightItemIndex_ = 0;

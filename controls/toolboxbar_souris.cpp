@@ -15,11 +15,6 @@
 namespace controls
 {
 
-static bool dans(const gdi::Rect& r, QPoint p)
-{
-    return p.x() >= r.left && p.x() < r.right && p.y() >= r.top && p.y() < r.bottom;
-}
-
 static gdi::Rect decale(gdi::Rect r, int dy)
 {
     r.top += dy;
@@ -86,7 +81,7 @@ void ToolBoxBarCtl::appui(int bouton, int maj, float x, float y, QPoint pt)
     bool entete = false;
     for (int p = 1; p <= CountBars(); ++p) {
         tToolBoxBar& b = bar(p);
-        if (bouton == forms::vbLeftButton && dans(b.HeaderRect, pt)) {
+        if (bouton == forms::vbLeftButton && b.HeaderRect.contient(pt)) {
             BarPressed_ = true;
             b.Pressed = b.Hot = true;
             ClearHotItems();
@@ -96,18 +91,18 @@ void ToolBoxBarCtl::appui(int bouton, int maj, float x, float y, QPoint pt)
     }
     if (!entete && CountBars() > 0 && SelectedBarIndex_ >= 1) {
         tToolBoxBar& b = bar(SelectedBarIndex_);
-        if (dans(b.DownButtonRect, pt)) {
+        if (b.DownButtonRect.contient(pt)) {
             ClearHotItems();
             b.DownButtonHot = b.DownButtonPressed = true;
             ScrollStep();
-        } else if (dans(b.UpButtonRect, pt)) {
+        } else if (b.UpButtonRect.contient(pt)) {
             ClearHotItems();
             b.UpButtonHot = b.UpButtonPressed = true;
             ScrollStep();
         } else if (!BarPressed_) {
             for (int q = 1; q <= b.ItemCount(); ++q) {
                 tToolItem& it = b.Items[size_t(q - 1)];
-                if (!dans(decale(it.ItemRect, b.ScrollOffset), pt))
+                if (!decale(it.ItemRect, b.ScrollOffset).contient(pt))
                     continue;
                 ClearHotItems();
                 it.Hot = it.Pressed = true;
@@ -142,7 +137,7 @@ void ToolBoxBarCtl::relache(int bouton, int maj, float x, float y, QPoint pt)
         std::optional<cToolBoxBar> barre;
         std::optional<cToolItem> element;
         for (int p = 1; p <= CountBars(); ++p) {
-            if (dans(bar(p).HeaderRect, pt)) {
+            if (bar(p).HeaderRect.contient(pt)) {
                 barre = objetBar(p);
                 if (bar(p).Pressed && bar(p).Hot) {
                     setBarSelectedState(bar(p).Id, true);
@@ -194,7 +189,7 @@ void ToolBoxBarCtl::doubleClic(QPoint pt)
     for (int p = 1; p <= CountBars(); ++p) {
         gdi::Rect r = bar(p).HeaderRect;
         r.right = W;
-        if (dans(r, pt)) {
+        if (r.contient(pt)) {
             cToolBoxBar objet = objetBar(p);
             onBarDblClick.raise(objet, 1, 0, x, y);
             return;
@@ -204,7 +199,7 @@ void ToolBoxBarCtl::doubleClic(QPoint pt)
         return;
     tToolBoxBar& b = bar(SelectedBarIndex_);
     for (int q = 1; q <= b.ItemCount(); ++q) {
-        if (!dans(decale(b.Items[size_t(q - 1)].ItemRect, b.ScrollOffset), pt))
+        if (!decale(b.Items[size_t(q - 1)].ItemRect, b.ScrollOffset).contient(pt))
             continue;
         if (b.Items[size_t(q - 1)].Selected) {
             cToolItem objet = objetItem(SelectedBarIndex_, q);

@@ -17,8 +17,8 @@ using namespace controls;
 namespace
 {
 
-struct Fenetre : forms::Form {
-    Fenetre() : Form("FenetreTbb") {}
+struct FenetreToolBoxBar : forms::Form {
+    FenetreToolBoxBar() : Form("FenetreTbb") {}
     ToolBoxBarCtl tbb{*this, "ToolBoxBar1"};
     void concevoir() override
     {
@@ -100,7 +100,7 @@ protected:
         const gdi::Rect& r = b.Items[size_t(q - 1)].ItemRect;
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2 + b.ScrollOffset};
     }
-    Fenetre f;
+    FenetreToolBoxBar f;
     ToolBoxBarCtl& c = f.tbb;
 };
 
@@ -436,7 +436,7 @@ TEST_F(ToolBoxBarTest, ScrollToItemAnimatesThenSnapsToAWholeItem)
 
 TEST(ToolBoxBarColours, PaleColorAndTheThreeWayRoutines)
 {
-    Fenetre f;
+    FenetreToolBoxBar f;
     f.load();
     struct Cas {
         gdi::Couleur entree, pale;

@@ -10,8 +10,8 @@ using namespace controls;
 namespace
 {
 
-struct Fenetre : forms::Form {
-    Fenetre() : Form("Fenetre") {}
+struct FenetreProgression : forms::Form {
+    FenetreProgression() : Form("Fenetre") {}
     XP_ProgressBar barre{*this, "XP_ProgressBar1"};
     void concevoir() override
     {
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override { f.unload(); }
     gdi::Couleur pixel(int x, int y) { return gdi::depuisPixel(b.imageSurface().pixel(x, y)); }
-    Fenetre f;
+    FenetreProgression f;
     XP_ProgressBar& b = f.barre;
 };
 

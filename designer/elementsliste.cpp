@@ -15,7 +15,7 @@ namespace
 
 using V = controls::SacProprietes::Valeur;
 
-constexpr long long fondsurface = 0xEEEEEE; // the surface's own background
+constexpr long long fondliste = 0xEEEEEE; // the surface's own background
 
 // The inner control is disabled for good: it shows in its enabled colours.
 void sansgris(QWidget& w)
@@ -58,7 +58,7 @@ std::vector<ElementTexte::Cle> ITDriveListbox::cles()
     return {
         {"ToolTipText1", &ToolTipText1_, nullptr, V(std::string())},
         {"Tag", &Tag_, nullptr, V(std::string("0:0"))},
-        {"BackColor", nullptr, &BackColor_, V(fondsurface)},
+        {"BackColor", nullptr, &BackColor_, V(fondliste)},
         {"ForeColor", nullptr, &ForeColor_, V(0LL)},
         {"FontName", &FontName_, nullptr, V(std::string("Arial"))},
         {"FontSize", nullptr, &FontSize_, V(9LL)},

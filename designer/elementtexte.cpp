@@ -26,7 +26,7 @@ namespace designer
 namespace
 {
 
-constexpr gdi::Couleur fondsurface = 0xEEEEEE; // the surface's own background
+constexpr gdi::Couleur fondtexte = 0xEEEEEE; // the surface's own background
 
 int niveaudiffere = 0;
 // The members whose apply waits, in the order they asked.
@@ -95,7 +95,7 @@ QWidget* ElementTexte::construireWidget(QWidget* parent)
 
 void ElementTexte::initialiser()
 {
-    gdi::FillRect(dc(), gdi::Rect{0, 0, largeurPx(), hauteurPx()}, gdi::CreateSolidBrush(fondsurface));
+    gdi::FillRect(dc(), gdi::Rect{0, 0, largeurPx(), hauteurPx()}, gdi::CreateSolidBrush(fondtexte));
     afficher();
     InitProperties();
 }
@@ -210,7 +210,7 @@ std::vector<ElementTexte::Cle> ElementTexte::clescommunes(Cle infobulle, Cle tag
     return {
         infobulle,
         tag,
-        {"BackColor", nullptr, &BackColor_, V((long long)fondsurface)},
+        {"BackColor", nullptr, &BackColor_, V((long long)fondtexte)},
         {"ForeColor", nullptr, &ForeColor_, V(0LL)},
         {"FontName", &FontName_, nullptr, V(std::string("Arial"))},
         {"FontSize", nullptr, &FontSize_, V(9LL)},

@@ -135,6 +135,12 @@ constexpr Argument x = arg(Prop::Left, Forme::Abscisse);
 constexpr Argument y = arg(Prop::Top, Forme::Simple);
 constexpr Argument w = arg(Prop::Width, Forme::Simple);
 constexpr Argument h = arg(Prop::Height, Forme::Simple);
+// The font and colour slots both halves of the types use.
+constexpr Argument police = arg(Prop::FontName, Forme::TexteRogne);
+constexpr Argument taille = arg(Prop::FontSize, Forme::Taille);
+constexpr Argument taille32 = arg(Prop::FontSize, Forme::Entier32);
+constexpr Argument fond = arg(Prop::BackColor, Forme::Entier32);
+constexpr Argument texte32 = arg(Prop::ForeColor, Forme::Entier32);
 
 struct Ligne {
     char lettre;

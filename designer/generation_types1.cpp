@@ -15,12 +15,6 @@ namespace
 using F = Forme;
 using P = Prop;
 
-constexpr Argument police = arg(P::FontName, F::TexteRogne);
-constexpr Argument taille = arg(P::FontSize, F::Taille);
-constexpr Argument taille32 = arg(P::FontSize, F::Entier32);
-constexpr Argument fond = arg(P::BackColor, F::Entier32);
-constexpr Argument texte = arg(P::ForeColor, F::Entier32);
-
 constexpr Argument border[] = {conteneur,
                                index,
                                arg(P::TypeCadre, F::Entier16),
@@ -40,7 +34,7 @@ constexpr Argument frame[] = {conteneur,
                               arg(P::Borderstyle, F::Entier16),
                               arg(P::Appearance, F::Entier16),
                               fond,
-                              texte,
+                              texte32,
                               police,
                               taille,
                               arg(P::Caption, F::TexteRogne)};
@@ -112,7 +106,7 @@ constexpr std::array<Argument, 16> aligne(Argument apparence)
             apparence,
             arg(P::Borderstyle, F::Entier32),
             fond,
-            texte,
+            texte32,
             groupe,
             bloc};
 }
@@ -128,23 +122,24 @@ bool transparent(Contexte& c)
     return v && nombre(*v) == 0;
 }
 
-constexpr Argument combobox[] = {conteneur, index, x, y, w, police, taille32, fond, texte, groupe, bloc};
+constexpr Argument combobox[] = {conteneur, index, x, y, w, police, taille32, fond, texte32, groupe, bloc};
 
 constexpr Argument listbox[] = {
-    conteneur, index, x, y, w, h, police, taille, arg(P::Appearance, F::Entier16), fond, texte, groupe, bloc};
+    conteneur, index,   x,      y,   w, h, police, taille, arg(P::Appearance, F::Entier16),
+    fond,      texte32, groupe, bloc};
 
 // A check box and an option button write the same slots, their state apart.
 constexpr std::array<Argument, 14> caseacocher(Forme etat)
 {
-    return {conteneur,           index, x,     y,      w,   h, police, taille, arg(P::Caption, F::Texte),
-            arg(P::Value, etat), fond,  texte, groupe, bloc};
+    return {conteneur,           index, x,       y,      w,   h, police, taille, arg(P::Caption, F::Texte),
+            arg(P::Value, etat), fond,  texte32, groupe, bloc};
 }
 
 constexpr auto checkbox = caseacocher(F::Entier16);
 constexpr auto optionbutton = caseacocher(F::Booleen);
 
 constexpr Argument listboxcase[] = {
-    conteneur, index, x, y, w, h, police, taille, arg(P::Appearance, F::Entier16), fond, texte};
+    conteneur, index, x, y, w, h, police, taille, arg(P::Appearance, F::Entier16), fond, texte32};
 
 constexpr Argument slider[] = {conteneur, index, x, y, w, h};
 constexpr Argument updownv[] = {conteneur, index, x, y, h, groupe, bloc};
@@ -166,7 +161,7 @@ constexpr Ligne lslider[] = {{'A', slider}};
 constexpr Ligne lupdownv[] = {{'A', updownv}};
 constexpr Ligne lupdownh[] = {{'A', updownh}};
 
-constexpr Generation rangees[] = {
+constexpr Generation rangees1[] = {
     {28, lborder},     {36, lframe},  {35, lshape},   {0, lcommandbutton}, {1, ltabstrip}, {2, llabel},
     {3, lcombobox},    {4, llistbox}, {5, ltextes},   {6, ltextes},        {7, lcheckbox}, {8, loptionbutton},
     {9, llistboxcase}, {10, lslider}, {11, lupdownv}, {12, lupdownh},
@@ -176,7 +171,7 @@ constexpr Generation rangees[] = {
 
 std::span<const Generation> generations1()
 {
-    return rangees;
+    return rangees1;
 }
 
 } // namespace designer::generation

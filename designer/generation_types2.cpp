@@ -77,12 +77,7 @@ std::optional<std::string> couleurcadre(Contexte&)
     return textenombre(Module1::couleurcadre);
 }
 
-constexpr Argument police = arg(P::FontName, F::TexteRogne);
-constexpr Argument taille = arg(P::FontSize, F::Taille);
-constexpr Argument taille32 = arg(P::FontSize, F::Entier32);
-constexpr Argument fond = arg(P::BackColor, F::Entier32);
-constexpr Argument texte32 = arg(P::ForeColor, F::Entier32);
-constexpr Argument apparence = arg(P::Appearance, F::Entier32);
+constexpr Argument apparence32 = arg(P::Appearance, F::Entier32);
 constexpr Argument apparence16 = arg(P::Appearance, F::Entier16);
 constexpr Argument bordure = arg(P::Borderstyle, F::Entier32);
 constexpr Argument bordure16 = arg(P::Borderstyle, F::Entier16);
@@ -90,19 +85,19 @@ constexpr Argument icones = arg(P::Icones, F::Entier32);
 constexpr Argument groupenum = fonction(groupenombre);
 constexpr Argument blocnum = fonction(blocnombre);
 
-constexpr Argument drivelistbox[] = {conteneur, index,     x,    y,       w,      police,
-                                     taille32,  apparence, fond, texte32, groupe, bloc};
+constexpr Argument drivelistbox[] = {conteneur, index,       x,    y,       w,      police,
+                                     taille32,  apparence32, fond, texte32, groupe, bloc};
 constexpr Argument fichiers[] = {conteneur, index,       x,    y,       w,      h,   police,
                                  taille,    apparence16, fond, texte32, groupe, bloc};
-constexpr Argument msflexgrid[] = {conteneur, index,  x,         y,       w,      h,
-                                   police,    taille, apparence, bordure, groupe, bloc};
+constexpr Argument msflexgrid[] = {conteneur, index,  x,           y,       w,      h,
+                                   police,    taille, apparence32, bordure, groupe, bloc};
 constexpr Argument vues[] = {conteneur, index, x, y, w, h, bordure, icones, police, taille32, groupe, bloc};
 constexpr Argument listboxlist[] = {
     conteneur, index,       x,    y,       w,      h,    police,
     taille,    apparence16, fond, texte32, groupe, bloc, arg(P::Colonnes, F::Entier16)};
-constexpr Argument listviewicon[] = {conteneur, index,  x,      y,      w,      h,   apparence,
+constexpr Argument listviewicon[] = {conteneur, index,  x,      y,      w,      h,   apparence32,
                                      bordure,   icones, police, taille, groupe, bloc};
-constexpr Argument coollist[] = {conteneur, index,  x,      y,      w,    h,      apparence,
+constexpr Argument coollist[] = {conteneur, index,  x,      y,      w,    h,      apparence32,
                                  bordure,   police, taille, icones, fond, groupe, bloc};
 constexpr Argument codemax[] = {conteneur, index, x, y, w, h, bordure};
 constexpr Argument toolboxbar[] = {conteneur, index, x,       y,       w,
@@ -117,14 +112,14 @@ constexpr Argument toolbaricon[] = {conteneur,
                                     x,
                                     y,
                                     w,
-                                    apparence,
+                                    apparence32,
                                     bordure,
                                     boutons,
                                     fonction(tailleicones),
                                     alignement,
                                     fonction(nombreicones)};
 constexpr Argument toolbarlist[] = {
-    conteneur, index, x, y, w, apparence, bordure, boutons, fonction(tailleseule), alignement};
+    conteneur, index, x, y, w, apparence32, bordure, boutons, fonction(tailleseule), alignement};
 constexpr Argument picturescroll[] = {vue, x, y, w, h, fond, bordure};
 constexpr Argument progressbarxp[] = {
     conteneur, index, x, y, w, h, arg(P::Orientation, F::Entier32), arg(P::Scrolling, F::Entier32)};
@@ -134,7 +129,7 @@ constexpr Argument progressbar[] = {conteneur,
                                     y,
                                     w,
                                     h,
-                                    apparence,
+                                    apparence32,
                                     bordure,
                                     arg(P::Orientation, F::Entier32),
                                     fonction(couleurfond),
@@ -143,13 +138,13 @@ constexpr Argument progressbar[] = {conteneur,
 // Picture boxes and image boxes: no container, the tag halves as text.
 constexpr Argument picturebox[] = {
     index, x, y, w, h, apparence16, bordure16, arg(P::Autosize, F::Booleen), fond, groupe, bloc};
-constexpr Argument image[] = {index, x, y, w, h, apparence, bordure, arg(P::Stretch, F::Entier32)};
+constexpr Argument image[] = {index, x, y, w, h, apparence32, bordure, arg(P::Stretch, F::Entier32)};
 
 constexpr Argument textboxrtf[] = {conteneur, index,    x,       y,    w,         h,
                                    police,    taille32, bordure, fond, groupenum, blocnum};
 // The HTML editor's last operand is its page folder: one blank, the
 // project's web root at run time.
-constexpr Argument dhtmledit[] = {index, x, y, w, h, apparence, litteral(" ")};
+constexpr Argument dhtmledit[] = {index, x, y, w, h, apparence32, litteral(" ")};
 constexpr Argument webbrowser[] = {conteneur, index, x, y, w, h};
 constexpr Argument mschart[] = {index, x, y, w, h, arg(P::Legende, F::Entier32), groupe, bloc};
 
@@ -196,7 +191,7 @@ TARVO_LIGNE(imagecombo)
 TARVO_LIGNE(line)
 #undef TARVO_LIGNE
 
-constexpr Generation rangees[] = {
+constexpr Generation rangees2[] = {
     {13, l_drivelistbox},  {14, l_fichiers},    {15, l_fichiers},         {16, l_msflexgrid},
     {17, l_vues},          {18, l_vues},        {19, l_listboxlist},      {20, l_listviewicon},
     {21, l_coollist},      {22, l_codemax},     {23, l_toolboxbar},       {24, l_animation},
@@ -211,7 +206,7 @@ constexpr Generation rangees[] = {
 
 std::span<const Generation> generations2()
 {
-    return rangees;
+    return rangees2;
 }
 
 } // namespace designer::generation

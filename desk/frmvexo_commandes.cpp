@@ -25,11 +25,6 @@ namespace Module1
 namespace
 {
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 } // namespace
 
 // The named variables listed in number order, from 1.
@@ -129,9 +124,9 @@ void FrmVexo::renommervariable()
         return;
     const int k = liste.listIndex() + 1;
     const std::string ancien = liste.text();
-    if (dialogues.choix(0, {t(37) + " : " + ancien, t(18)}) != 7)
+    if (dialogues.choix(0, {textepropre(37) + " : " + ancien, textepropre(18)}) != 7)
         return;
-    if (!dialogues.demande(t(37), ancien))
+    if (!dialogues.demande(textepropre(37), ancien))
         return;
     std::string nouveau = cp1252::trim(reponsedemande);
     if (nouveau.empty())
@@ -165,7 +160,8 @@ void FrmVexo::xcomm2_Click(int index)
         if (Vexo::scriptedite == 0)
             return;
         forms::doEvents();
-        const int reponse = dialogues.choix(3, {t(20), t(427), t(25), t(363), t(18)});
+        const int reponse = dialogues.choix(
+            3, {textepropre(20), textepropre(427), textepropre(25), textepropre(363), textepropre(18)});
         if (reponse >= 6 && reponse <= 9)
             ajouterscript(reponse - 6);
         return;
@@ -187,7 +183,7 @@ void FrmVexo::xcomm2_Click(int index)
         forms::doEvents();
         if (combo("Combo15").listIndex() < 1)
             return;
-        const int reponse = dialogues.choix(2, {t(429), t(18), t(430)});
+        const int reponse = dialogues.choix(2, {textepropre(429), textepropre(18), textepropre(430)});
         if (reponse == 6) {
             Picture3(9).zorder(0);
             Picture3(9).setVisible(true);
@@ -228,7 +224,7 @@ void FrmVexo::xcomm2_Click(int index)
         renommervariable();
         return;
     case 10:
-        if (dialogues.choix(0, {t(490), t(18)}) != 7)
+        if (dialogues.choix(0, {textepropre(490), textepropre(18)}) != 7)
             return;
         sstocker2(1);
         listervariables();

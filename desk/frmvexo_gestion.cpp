@@ -24,11 +24,6 @@ namespace
 constexpr std::string_view messagerefus = "Impossible de cr\xE9"
                                           "er ou de renommer : ";
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 std::string banque()
 {
     return dossierdonnees + "\\vexo\\" + projetcourant;
@@ -148,7 +143,7 @@ static void suivrebureau(FrmVexo& f)
 
 void FrmVexo::nouveaudossier()
 {
-    if (!dialogues.demande(t(20), ""))
+    if (!dialogues.demande(textepropre(20), ""))
         return;
     const std::string nom = cp1252::trim(reponsedemande);
     if (nom.empty() || nomrefuse(nom))
@@ -175,7 +170,7 @@ void FrmVexo::supprimerdossierbanque()
     const std::string nom = cp1252::lower(cp1252::trim(liste("Combo4").text()));
     if (nom.empty() || nom == "root")
         return;
-    if (dialogues.choix(0, {t(25) + " : " + nompropre(nom), t(18)}) != 7)
+    if (dialogues.choix(0, {textepropre(25) + " : " + nompropre(nom), textepropre(18)}) != 7)
         return;
     const std::string dossier = banque() + "\\" + nom + "\\";
     for (const std::string& f : fichiers::lister(dossier, "*.*", fichiers::Sorte::Fichiers, false)) {
@@ -212,7 +207,7 @@ void FrmVexo::nouveauprogramme()
         forms::doEvents();
         fait = true;
     } else {
-        const int16_t reponse = dialogues.choix(2, {t(375), t(18), t(185)});
+        const int16_t reponse = dialogues.choix(2, {textepropre(375), textepropre(18), textepropre(185)});
         if (reponse == 8)
             return;
         if (reponse == 6) {
@@ -253,7 +248,7 @@ void FrmVexo::supprimerprogramme()
         dialogues.texte(116);
         return;
     }
-    if (dialogues.choix(0, {t(25) + " : " + nom, t(18)}) != 7)
+    if (dialogues.choix(0, {textepropre(25) + " : " + nom, textepropre(18)}) != 7)
         return;
     const bool avecbin = nom.size() >= 4 && nom.compare(nom.size() - 4, 4, ".bin") == 0;
     const std::string base = avecbin ? nom.substr(0, nom.size() - 4) : nom;
@@ -280,7 +275,8 @@ void FrmVexo::supprimerprogramme()
 // up, gave the same name or a name that cannot be a file name.
 std::string FrmVexo::nouveaunom(const std::string& nom)
 {
-    if (dialogues.choix(0, {t(37) + " : " + nom, t(18)}) != 7 || !dialogues.demande(t(37), nom))
+    if (dialogues.choix(0, {textepropre(37) + " : " + nom, textepropre(18)}) != 7 ||
+        !dialogues.demande(textepropre(37), nom))
         return {};
     const std::string nouveau = cp1252::trim(reponsedemande);
     if (nouveau.empty() || cp1252::equalsNoCase(nouveau, nom) || nomrefuse(nouveau))

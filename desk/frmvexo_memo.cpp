@@ -23,11 +23,6 @@ namespace Module1
 namespace
 {
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 // The first entry whose name is `nom` without regard to case, chosen.
 template <class Liste> void choisirnom(Liste& liste, const std::string& nom)
 {
@@ -73,7 +68,7 @@ void FrmVexo::listernotesmemo()
 // it is empty or refused.
 std::optional<std::string> FrmVexo::nommemo(int legende, const std::string& depart)
 {
-    if (!dialogues.demande(t(legende), depart))
+    if (!dialogues.demande(textepropre(legende), depart))
         return std::nullopt;
     const std::string nom = cp1252::trim(reponsedemande);
     if (nom.empty() || nomrefuse(nom))
@@ -99,7 +94,8 @@ void FrmVexo::Bnote_Click(int index)
         if (!avecnote)
             return;
         const std::string chemin = dossier + note + ".txt";
-        if (dialogues.choix(0, {t(25) + " " + note + suffixedefinitif(chemin), t(18)}) != 7)
+        if (dialogues.choix(0, {textepropre(25) + " " + note + suffixedefinitif(chemin), textepropre(18)}) !=
+            7)
             return;
         const int position = categories.listIndex();
         jeter(chemin, dossiermemo);
@@ -113,7 +109,7 @@ void FrmVexo::Bnote_Click(int index)
         lireahautevoix(false);
         return;
     case 5: {
-        if (!aveccategorie || dialogues.choix(0, {t(38), t(18)}) != 7)
+        if (!aveccategorie || dialogues.choix(0, {textepropre(38), textepropre(18)}) != 7)
             return;
         const auto nom = nommemo(38, "");
         if (!nom)
@@ -180,7 +176,7 @@ void FrmVexo::menucategoriesmemo()
     forms::ComboBox& categories = Combo3(9);
     const std::string categorie = cp1252::trim(categories.text());
     const bool choisie = categories.listIndex() >= 0 && !categorie.empty();
-    switch (dialogues.choix(1, {t(361), t(37), t(25), t(18)})) {
+    switch (dialogues.choix(1, {textepropre(361), textepropre(37), textepropre(25), textepropre(18)})) {
     case 6: {
         const auto nom = nommemo(361, "");
         if (!nom)
@@ -219,7 +215,8 @@ void FrmVexo::menucategoriesmemo()
         if (!choisie)
             return;
         const std::string chemin = dossiermemo + categorie;
-        if (dialogues.choix(0, {t(25) + " " + categorie + suffixedefinitif(chemin), t(18)}) != 7)
+        if (dialogues.choix(
+                0, {textepropre(25) + " " + categorie + suffixedefinitif(chemin), textepropre(18)}) != 7)
             return;
         jeter(chemin, dossiermemo);
         forms::doEvents();

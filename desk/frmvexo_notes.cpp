@@ -30,11 +30,6 @@ std::string fichiernote(const std::string& nom)
     return dossiernotes() + "\\" + nom + ".txt";
 }
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 std::string sansextension(const std::string& nom)
 {
     return nom.substr(0, nom.size() >= 4 ? nom.size() - 4 : 0);
@@ -85,7 +80,8 @@ void FrmVexo::notes_Click(int index)
     if (texte.empty())
         return;
     if (index == 14) {
-        if (dialogues.choix(0, {t(375), t(18)}) != 7 || !dialogues.demande(t(375), ""))
+        if (dialogues.choix(0, {textepropre(375), textepropre(18)}) != 7 ||
+            !dialogues.demande(textepropre(375), ""))
             return;
         const std::string nouveau = cp1252::trim(reponsedemande);
         if (nomrefuse(nouveau))
@@ -105,18 +101,19 @@ void FrmVexo::notes_Click(int index)
         return;
     switch (index) {
     case 15:
-        if (dialogues.choix(0, {t(40) + " " + nom, t(18)}) != 7 || nomrefuse(nom))
+        if (dialogues.choix(0, {textepropre(40) + " " + nom, textepropre(18)}) != 7 || nomrefuse(nom))
             return;
         fichiers::ecrire(fichiernote(nom), texte + "\r\n");
         return;
     case 16:
-        if (dialogues.choix(0, {t(25) + " " + nom, t(18)}) != 7)
+        if (dialogues.choix(0, {textepropre(25) + " " + nom, textepropre(18)}) != 7)
             return;
         fichiers::supprimerFichier(fichiernote(nom));
         listernotes();
         return;
     case 17: {
-        if (dialogues.choix(0, {t(40) + " " + nom, t(18)}) != 7 || !dialogues.demande(t(375), nom))
+        if (dialogues.choix(0, {textepropre(40) + " " + nom, textepropre(18)}) != 7 ||
+            !dialogues.demande(textepropre(375), nom))
             return;
         const std::string nouveau = cp1252::trim(reponsedemande);
         if (cp1252::equalsNoCase(nouveau, nom) || nomrefuse(nouveau))

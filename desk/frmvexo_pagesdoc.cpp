@@ -32,11 +32,6 @@ namespace Module1
 namespace
 {
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 bool fintarvo(const std::string& nom)
 {
     return cp1252::lower(nom) == "tarvo";
@@ -58,7 +53,7 @@ void FrmVexo::Toolbar3_Page(int bouton)
     const std::string dossiertheme = dossierdoc + theme + "\\";
     const std::string page = nompropre(cp1252::lower(s.titrefichier));
     auto confirmer = [&](int legende, const std::string& quoi, const std::string& suffixe = {}) {
-        return dialogues.choix(0, {t(legende) + " : " + quoi + suffixe, t(18)}) == 7;
+        return dialogues.choix(0, {textepropre(legende) + " : " + quoi + suffixe, textepropre(18)}) == 7;
     };
     switch (bouton) {
     case 9: {
@@ -244,9 +239,9 @@ void FrmVexo::dossiersdocumentation()
         dossierdoc = racine + n + "\\";
         viderbarredocs();
     };
-    switch (dialogues.choix(1, {t(192), t(37), t(25), t(18)})) {
+    switch (dialogues.choix(1, {textepropre(192), textepropre(37), textepropre(25), textepropre(18)})) {
     case 6: {
-        if (dialogues.choix(0, {t(23), t(18)}) != 7)
+        if (dialogues.choix(0, {textepropre(23), textepropre(18)}) != 7)
             return;
         const auto n = nommemo(192, "");
         if (!n)
@@ -261,7 +256,8 @@ void FrmVexo::dossiersdocumentation()
         return;
     }
     case 7: {
-        if (nom.empty() || fintarvo(nom) || dialogues.choix(0, {t(37) + " : " + nom, t(18)}) != 7)
+        if (nom.empty() || fintarvo(nom) ||
+            dialogues.choix(0, {textepropre(37) + " : " + nom, textepropre(18)}) != 7)
             return;
         const auto n = nommemo(37, nom);
         if (!n || cp1252::equalsNoCase(*n, nom))
@@ -277,7 +273,8 @@ void FrmVexo::dossiersdocumentation()
     case 8: {
         const std::string dossier = racine + nom;
         if (nom.empty() || fintarvo(nom) ||
-            dialogues.choix(0, {t(25) + " : " + nom + suffixedefinitif(dossier), t(18)}) != 7)
+            dialogues.choix(
+                0, {textepropre(25) + " : " + nom + suffixedefinitif(dossier), textepropre(18)}) != 7)
             return;
         jeter(dossier, racine);
         forms::cederSiSaisie();

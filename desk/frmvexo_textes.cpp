@@ -18,11 +18,6 @@ namespace Module1
 namespace
 {
 
-std::string propre(int n)
-{
-    return nompropre(texte(n));
-}
-
 // The launcher's icons and their texts.
 constexpr std::pair<int, int> infobullesLanceur[] = {
     {0, 145}, {1, 13}, {2, 161},  {3, 144},  {4, 143},  {5, 142}, {6, 141},  {7, 301},
@@ -36,7 +31,7 @@ void legendesonglets(controls::KLBTab& barre, std::initializer_list<int> textes,
     int k = 0;
     for (int n : textes) {
         barre.setCurrentTab(k++);
-        barre.setCaption(propre(n));
+        barre.setCaption(textepropre(n));
     }
     barre.setCurrentTab(courant);
 }
@@ -60,7 +55,7 @@ void FrmVexo::traduirelegendes()
 static void textesbarres(FrmVexo& f)
 {
     for (auto [icone, n] : infobullesLanceur)
-        f.Image2(icone).setToolTipText(propre(n));
+        f.Image2(icone).setToolTipText(textepropre(n));
 
     f.barre("Toolbar9").bouton(1).infobulle = "Manager Vexo";
     f.barre("Toolbar4").bouton(1).infobulle = texte(447);
@@ -87,19 +82,19 @@ static void textesbarres(FrmVexo& f)
     for (auto [k, n] : {std::pair{1, 447}, {2, 450}, {3, 451}, {4, 452}, {5, 501}})
         banque.entree(3, k) = nompropre(cp1252::lower(texte(n)));
     for (auto [k, n] : {std::pair{6, 735}, {7, 736}, {9, 162}})
-        banque.entree(3, k) = propre(n);
+        banque.entree(3, k) = textepropre(n);
     for (auto [k, n] :
          {std::pair{1, 456}, {2, 453}, {3, 454}, {4, 455}, {5, 737}, {6, 738}, {7, 739}, {9, 162}})
-        banque.entree(5, k) = propre(n);
+        banque.entree(5, k) = textepropre(n);
     for (int k = 1; k <= 12; ++k) {
-        banque.entree(1, k) = propre(9) + " " + std::to_string(k);
-        banque.entree(7, k) = propre(457) + " " + std::to_string(k);
-        banque.entree(9, k) = propre(457) + " " + std::to_string(k);
+        banque.entree(1, k) = textepropre(9) + " " + std::to_string(k);
+        banque.entree(7, k) = textepropre(457) + " " + std::to_string(k);
+        banque.entree(9, k) = textepropre(457) + " " + std::to_string(k);
     }
     for (int bouton : {1, 7, 9})
-        banque.entree(bouton, 14) = propre(162);
-    f.barre("Toolbar6").entree(1, 1) = propre(495);
-    f.barre("Toolbar6").entree(1, 2) = propre(388);
+        banque.entree(bouton, 14) = textepropre(162);
+    f.barre("Toolbar6").entree(1, 1) = textepropre(495);
+    f.barre("Toolbar6").entree(1, 2) = textepropre(388);
     for (const char* nom : {"Toolbar4", "Toolbar6", "Toolbar9", "MMenub7"})
         f.barre(nom).redessiner();
 }
@@ -116,12 +111,12 @@ void FrmVexo::textesfixes()
     forms::doEvents();
     int onglet = 1;
     for (int n : {405, 29, 10, 200, 410})
-        TabStrip2().setLegende(onglet++, propre(n));
+        TabStrip2().setLegende(onglet++, textepropre(n));
 
     combo("Combo14").clear();
     for (int n = 1; n <= 7; ++n)
-        combo("Combo14").addItem(propre(305) + " " + std::to_string(n));
-    combo("Combo14").addItem(propre(458));
+        combo("Combo14").addItem(textepropre(305) + " " + std::to_string(n));
+    combo("Combo14").addItem(textepropre(458));
     combo("Combo14").setListIndex(0);
     for (const char* nom : {"Combo18", "Combo31", "Combo32"})
         combo(nom).clear();
@@ -188,7 +183,7 @@ void FrmVexo::appliquertextes()
     legendesonglets(onglets("Onglet3"), {35, 1}, onglets("Onglet3").CurrentTab());
     int onglet = 1;
     for (int n : {405, 29, 10, 181, 410})
-        TabStrip2().setLegende(onglet++, propre(n));
+        TabStrip2().setLegende(onglet++, textepropre(n));
     legendesmenulateral();
     forms::Screen::setMousePointer(0);
     forms::doEvents();

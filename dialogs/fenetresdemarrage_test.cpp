@@ -38,7 +38,7 @@ protected:
     }
 };
 
-void ensuite(std::function<void()> action)
+void plustard(std::function<void()> action)
 {
     QTimer::singleShot(0, std::move(action));
 }
@@ -68,12 +68,12 @@ TEST_F(FenetresDemarrage, AccountDeletionAsksFirstThenMovesTheTreeToTheTrash)
     // nothing deleted, the page stays.
     page.tp = 0;
     std::vector<std::string> vus;
-    ensuite([&] {
+    plustard([&] {
         EXPECT_FALSE(page.Picture1.visible());
         for (const auto& annuler : std::vector<std::function<void()>>{
                  [&] { question.Annuler.onClick.raise(); }, [] { touche(Qt::Key_Escape); },
                  [] { touche(Qt::Key_Return); }, [] { touche(Qt::Key_Space); }}) {
-            ensuite([&] {
+            plustard([&] {
                 vus.push_back(question.message);
                 EXPECT_EQ(QApplication::focusWidget(), question.Annuler.widgetQt());
                 annuler();
@@ -86,7 +86,7 @@ TEST_F(FenetresDemarrage, AccountDeletionAsksFirstThenMovesTheTreeToTheTrash)
             EXPECT_TRUE(QDir(racine).exists("data/conf/a.dat"));
         }
         // Confirmed: the tree goes to the trash and the page closes.
-        ensuite([&] { question.Supprimer.onClick.raise(); });
+        plustard([&] { question.Supprimer.onClick.raise(); });
         page.FlatBtn1.onClick.raise();
     });
     page.show(forms::Modal);
@@ -113,8 +113,8 @@ TEST_F(FenetresDemarrage, WithoutATrashTheConfirmationSaysItCannotBeRestored)
     Frmsuppressioncompte& question = forms::instance<Frmsuppressioncompte>();
     page.tp = 0;
     std::string vu;
-    ensuite([&] {
-        ensuite([&] {
+    plustard([&] {
+        plustard([&] {
             vu = question.message;
             question.Supprimer.onClick.raise();
         });
@@ -132,7 +132,7 @@ TEST_F(FenetresDemarrage, AboutPageClosesWithEscapeAndShowsTheLinuxPath)
     Frmdemarre page;
     page.tp = 0;
     std::string compte;
-    ensuite([&] {
+    plustard([&] {
         compte = page.Label3.caption();
         EXPECT_EQ(QApplication::focusWidget(), page.FlatBtn2.widgetQt());
         touche(Qt::Key_Escape);
@@ -192,7 +192,7 @@ TEST_F(FenetresDemarrage, FirstActivationGoesStraightToTheStartDesk)
     EXPECT_EQ(optionsdemarrage.modeclient, -1);
 
     // Later activations read nothing and wait for the user.
-    ensuite([&] { choix.Bouton4.onClick.raise(); });
+    plustard([&] { choix.Bouton4.onClick.raise(); });
     choix.show(forms::Modal);
     EXPECT_TRUE(choix.quitter);
 }
@@ -201,7 +201,7 @@ TEST_F(FenetresDemarrage, WithoutClientModeTheLockIsClearedAndTheChooserWaits)
 {
     ASSERT_TRUE(fichiers::ecrire(dossierdonnees + "\\conf\\tarvo.dat", "1\r\n1\r\n0\r\n"));
     Frmgadget& choix = forms::instance<Frmgadget>();
-    ensuite([&] { choix.Bouton1.onClick.raise(); });
+    plustard([&] { choix.Bouton1.onClick.raise(); });
     choix.show(forms::Modal);
     EXPECT_EQ(optionsdemarrage.verroumotdepasse, 0);
     EXPECT_EQ(choix.bureauchoisi, 0);
@@ -215,7 +215,7 @@ TEST_F(FenetresDemarrage, PanelListsDesksAndProjectsAndMakesTheChoice)
     premiereactivation = 0;
     Frmgadget& choix = forms::instance<Frmgadget>();
     Frmgadget1& panneau = forms::instance<Frmgadget1>();
-    ensuite([&] {
+    plustard([&] {
         choix.Bouton2.onClick.raise();
         ASSERT_TRUE(panneau.isLoaded());
         EXPECT_EQ(panneau.backColor(), 0xC85D02u);
@@ -231,7 +231,7 @@ TEST_F(FenetresDemarrage, PanelListsDesksAndProjectsAndMakesTheChoice)
     EXPECT_EQ(choix.bureauchoisi, 3);
     EXPECT_EQ(choix.projetchoisi, "");
 
-    ensuite([&] {
+    plustard([&] {
         choix.Bouton2.onClick.raise();
         panneau.Bbureau2.setListIndex(1);
         panneau.FlatBtn1.onClick.raise();
@@ -247,7 +247,7 @@ TEST_F(FenetresDemarrage, PanelReadsWellAndClosesWithEscape)
     Frmgadget& choix = forms::instance<Frmgadget>();
     Frmgadget1& panneau = forms::instance<Frmgadget1>();
     bool fermee = false;
-    ensuite([&] {
+    plustard([&] {
         choix.Bouton2.onClick.raise();
         ASSERT_TRUE(panneau.isLoaded());
         const auto fond = int32_t(panneau.backColor()), second = 0xC3500D;

@@ -19,8 +19,8 @@ namespace Module1
 namespace
 {
 
-constexpr int largeurfenetre = 691;
-constexpr int hauteurfenetre = 260;
+constexpr int largeurcoul = 691;
+constexpr int hauteurcoul = 260;
 constexpr gdi::Couleur fond = 0xEEEEEE;
 constexpr gdi::Couleur blanc = 0xFFFFFF;
 
@@ -103,8 +103,8 @@ void Frmcoul::concevoir()
     setBackColor(fond);
     fonte(font());
     setScaleMode(forms::ScaleMode::Pixels);
-    setWidth(float(largeurfenetre * forms::TWIPS_PAR_PIXEL));
-    setHeight(float(hauteurfenetre * forms::TWIPS_PAR_PIXEL));
+    setWidth(float(largeurcoul * forms::TWIPS_PAR_PIXEL));
+    setHeight(float(hauteurcoul * forms::TWIPS_PAR_PIXEL));
     dessiner();
     centrerfenetre(*this);
 }

@@ -13,8 +13,8 @@ namespace Module1
 
 namespace
 {
-constexpr float largeur = 5400;
-constexpr float hauteur = 6400;
+constexpr float largeurchoix = 5400;
+constexpr float hauteurchoix = 6400;
 constexpr int nbbureaux = 12;
 // Kinds of desk offered at the top of the panel.
 constexpr int sortesbureau[] = {529, 722, 724};
@@ -99,12 +99,12 @@ void Frmgadget1::concevoir()
     };
 
     setBackColor(fond);
-    setWidth(largeur);
-    setHeight(hauteur);
+    setWidth(largeurchoix);
+    setHeight(hauteurchoix);
     // Beside the chooser, on its left.
     Frmgadget& choixdemarrage = forms::instance<Frmgadget>();
     if (choixdemarrage.isLoaded())
-        move(choixdemarrage.left() - largeur - 120, choixdemarrage.top());
+        move(choixdemarrage.left() - largeurchoix - 120, choixdemarrage.top());
 
     const struct {
         float x, y, l, h;

@@ -20,7 +20,7 @@ namespace Module1
 namespace
 {
 constexpr float largeurboite = 4800;
-constexpr float marge = 120;
+constexpr float margeoptions = 120;
 constexpr float twipsparpixel = 15;
 // Lines a text may take: the question, a button across the box, half a box.
 constexpr int lignesquestion = 4, lignespleine = 4, lignesdemie = 2;
@@ -133,12 +133,12 @@ void Frmopt1::disposer()
     }
     const int rangs = t >= 3 ? 3 : 2;
     const bool avecquestion = !question.empty();
-    const float pleine = largeurboite - 2 * marge;
-    const float demie = (pleine - marge) / 2;
+    const float pleine = largeurboite - 2 * margeoptions;
+    const float demie = (pleine - margeoptions) / 2;
     const Ajuste q = ajuster(question, Question.font().qfont(), pleine, lignesquestion);
     const float hautquestion = avecquestion ? std::max(420.0f, q.hauteur + 60) : 0;
     // A row as high as its layout gives it, or as its captions need.
-    const float rang = ((rangs == 3 ? 1845.0f : 1360.0f) - (rangs + 1) * marge) / rangs;
+    const float rang = ((rangs == 3 ? 1845.0f : 1360.0f) - (rangs + 1) * margeoptions) / rangs;
     std::array<float, 3> hauteurs{rang, rang, rang};
     std::array<std::string, 6> affichees{};
     for (size_t i = 0; i < boutons.size(); ++i) {
@@ -151,7 +151,7 @@ void Frmopt1::disposer()
         affichees[i] = a.texte;
         hauteurs[size_t(p.rang)] = std::max(hauteurs[size_t(p.rang)], a.hauteur + 120);
     }
-    float hauteur = hautquestion + (rangs + 1) * marge;
+    float hauteur = hautquestion + (rangs + 1) * margeoptions;
     for (int r = 0; r < rangs; ++r)
         hauteur += hauteurs[size_t(r)];
     if (typDispose_ != t || std::abs(height() - hauteur) > 8) {
@@ -164,7 +164,7 @@ void Frmopt1::disposer()
     }
     Question.setVisible(avecquestion);
     if (avecquestion) {
-        Question.move(marge, marge, pleine, hautquestion);
+        Question.move(margeoptions, margeoptions, pleine, hautquestion);
         Question.setCaption(q.texte.empty() ? question : q.texte);
     }
     for (size_t i = 0; i < boutons.size(); ++i) {
@@ -175,14 +175,14 @@ void Frmopt1::disposer()
             reponses_[i] = 0;
             continue;
         }
-        float y = marge + hautquestion;
+        float y = margeoptions + hautquestion;
         for (int r = 0; r < p.rang; ++r)
-            y += hauteurs[size_t(r)] + marge;
+            y += hauteurs[size_t(r)] + margeoptions;
         const float h = hauteurs[size_t(p.rang)];
         if (p.colonne < 0)
-            b.move(marge, y, pleine, h);
+            b.move(margeoptions, y, pleine, h);
         else
-            b.move(marge + p.colonne * (demie + marge), y, demie, h);
+            b.move(margeoptions + p.colonne * (demie + margeoptions), y, demie, h);
         b.setLegendeAffichee(affichees[i]);
         reponses_[i] = p.reponse;
         b.setVisible(true);

@@ -9,9 +9,9 @@ namespace Module1
 
 namespace
 {
-constexpr float largeurboite = 6000;
+constexpr float largeurrequete = 6000;
 constexpr float hauteurboite = 1380;
-constexpr float marge = 240;
+constexpr float margerequete = 240;
 constexpr float largeurdouble = 2740; // each box when the text is asked twice
 
 std::string sansblancs(const std::string& t)
@@ -59,10 +59,10 @@ void Frmrequete::concevoir()
     setBorderStyle(0);
     setShowInTaskbar(false);
     setBackColor(gdi::Couleur(couleurfonddialogue()));
-    setWidth(largeurboite);
+    setWidth(largeurrequete);
     setHeight(hauteurboite);
 
-    Label1.move(marge, 200, largeurboite - 2 * marge, 300);
+    Label1.move(margerequete, 200, largeurrequete - 2 * margerequete, 300);
     Label1.setBackStyle(0);
     Label1.font().setName("Arial");
     Label1.font().setSize(9);
@@ -80,11 +80,11 @@ void Frmrequete::concevoir()
             boite->setText(leno);
     }
     if (confirmer_) {
-        Text1.move(marge, 620, largeurdouble, 400);
-        Text2.move(largeurboite - marge - largeurdouble, 620, largeurdouble, 400);
+        Text1.move(margerequete, 620, largeurdouble, 400);
+        Text2.move(largeurrequete - margerequete - largeurdouble, 620, largeurdouble, 400);
         Text2.setVisible(true);
     } else {
-        Text1.move(marge, 620, largeurboite - 2 * marge, 400);
+        Text1.move(margerequete, 620, largeurrequete - 2 * margerequete, 400);
         Text2.setVisible(false);
     }
     cod = 0;

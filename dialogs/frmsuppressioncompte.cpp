@@ -12,9 +12,9 @@ namespace Module1
 
 namespace
 {
-constexpr float largeur = 6600;
-constexpr float hauteur = 2700;
-constexpr float marge = 300;
+constexpr float largeursuppression = 6600;
+constexpr float hauteursuppression = 2700;
+constexpr float margesuppression = 300;
 constexpr int32_t encre = 0x404040;
 constexpr int32_t rouge = 0x1C1CA8; // the deleting button's text (red in the low byte)
 } // namespace
@@ -40,12 +40,12 @@ void Frmsuppressioncompte::concevoir()
     setBorderStyle(0);
     setShowInTaskbar(false);
     setBackColor(gdi::Couleur(couleurfonddialogue()));
-    setWidth(largeur);
-    setHeight(hauteur);
+    setWidth(largeursuppression);
+    setHeight(hauteursuppression);
     confirme = false;
     clavierboutons(*this, {&Supprimer, &Annuler}, [this] { repondre(false); });
 
-    Label1.move(marge, 240, largeur - 2 * marge, 330);
+    Label1.move(margesuppression, 240, largeursuppression - 2 * margesuppression, 330);
     Label1.setBackStyle(0);
     Label1.font().setName("Arial");
     Label1.font().setSize(11);
@@ -53,7 +53,7 @@ void Frmsuppressioncompte::concevoir()
     Label1.setForeColor(gdi::Couleur(encre));
     Label1.setCaption(nompropre(texte(762)));
 
-    Label2.move(marge, 720, largeur - 2 * marge, 1200);
+    Label2.move(margesuppression, 720, largeursuppression - 2 * margesuppression, 1200);
     Label2.setBackStyle(0);
     Label2.setWordWrap(true);
     Label2.font().setName("Arial");
@@ -61,11 +61,11 @@ void Frmsuppressioncompte::concevoir()
     Label2.setForeColor(gdi::Couleur(encre));
     Label2.setCaption(message);
 
-    const float l = (largeur - 3 * marge) / 2;
-    Supprimer.move(marge, hauteur - 720, l, 480);
+    const float l = (largeursuppression - 3 * margesuppression) / 2;
+    Supprimer.move(margesuppression, hauteursuppression - 720, l, 480);
     boutondemarrage(Supprimer, rouge);
     Supprimer.setCaption(nompropre(texte(762)));
-    Annuler.move(2 * marge + l, hauteur - 720, l, 480);
+    Annuler.move(2 * margesuppression + l, hauteursuppression - 720, l, 480);
     boutondemarrage(Annuler, encre);
     Annuler.setCaption(nompropre(texte(18)));
 

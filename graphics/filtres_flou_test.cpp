@@ -7,9 +7,6 @@ using namespace essai;
 namespace
 {
 
-const Lignes pointBlanc = {
-    {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 255, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
-
 struct CasFlou {
     const char* nom;
     int32_t numero, p;

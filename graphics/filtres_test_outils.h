@@ -13,6 +13,10 @@ namespace essai
 
 using Lignes = std::vector<std::vector<int>>;
 
+// A white point in the middle of a black 5 x 5 picture.
+inline const Lignes pointBlanc = {
+    {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 255, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+
 constexpr uint8_t marqueur = 0xA5;
 
 struct Image {

@@ -5,6 +5,7 @@
 #include "graphics/cbitmap.h"
 #include "graphics/cmemdc.h"
 #include "graphics/memoiredc.h"
+#include "graphics/surfaces_test_outils.h"
 #include "platform/fs/chemins.h"
 #include "platform/gdi/blits.h"
 #include "tests/support/testenv.h"
@@ -13,17 +14,8 @@ namespace
 {
 
 // A colour picture in its own context, filled with one pixel value.
-gdi::Dc surface(int w, int h, QRgb fond)
-{
-    gdi::Bitmap b = gdi::Bitmap::creer(w, h);
-    b.image().fill(fond);
-    return gdi::Dc::surBitmap(b);
-}
-
-QRgb pixel(const gdi::Dc& dc, int x, int y)
-{
-    return dc.bitmap().image().pixel(x, y) | 0xFF000000u;
-}
+using essaisurfaces::pixel;
+using essaisurfaces::surface;
 
 TEST(GraphicsCBitmap, CreeALaTailleEtSeCopieEntiere)
 {

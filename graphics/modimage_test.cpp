@@ -1,4 +1,5 @@
 #include "graphics/modimage.h"
+#include "graphics/surfaces_test_outils.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,8 @@
 namespace
 {
 
-gdi::Dc surface(int w, int h, QRgb fond)
-{
-    gdi::Bitmap b = gdi::Bitmap::creer(w, h);
-    b.image().fill(fond);
-    return gdi::Dc::surBitmap(b);
-}
-
-QRgb pixel(const gdi::Dc& dc, int x, int y)
-{
-    return dc.bitmap().image().pixel(x, y) | 0xFF000000u;
-}
+using essaisurfaces::pixel;
+using essaisurfaces::surface;
 
 // Saves a picture as PNG in a fresh folder; its Windows-style path.
 std::string fichier(const QImage& image)

@@ -5,22 +5,14 @@
 
 #include "graphics/csprite.h"
 #include "graphics/cspritebitmaps.h"
+#include "graphics/surfaces_test_outils.h"
 #include "platform/gdi/blits.h"
 
 namespace
 {
 
-gdi::Dc surface(int w, int h, QRgb fond)
-{
-    gdi::Bitmap b = gdi::Bitmap::creer(w, h);
-    b.image().fill(fond);
-    return gdi::Dc::surBitmap(b);
-}
-
-QRgb pixel(const gdi::Dc& dc, int x, int y)
-{
-    return dc.bitmap().image().pixel(x, y) | 0xFF000000u;
-}
+using essaisurfaces::pixel;
+using essaisurfaces::surface;
 
 // A 4 x 2 sheet of 8 x 8 cells; cell n is filled with grey 10 n and carries
 // a 2 x 2 square of `transparente` in its top-left corner and a white pixel

@@ -18,8 +18,8 @@ namespace Module1
 namespace
 {
 
-constexpr float tw = 15; // twips to the pixel
-constexpr gdi::Couleur fondpanneau = 0xAEF0F4;
+constexpr float twipspixel = 15; // twips to the pixel
+constexpr gdi::Couleur fondpalette = 0xAEF0F4;
 
 // The row of swatch k's pair: pairs 0..15, then 17..19 one row higher
 // (pair 16 has no swatches).
@@ -39,22 +39,22 @@ bool casevisible(int k)
 void FrmConf14::placerpanneau()
 {
     Picture1.setBorderStyle(0);
-    Picture1.setBackColor(fondpanneau);
+    Picture1.setBackColor(fondpalette);
     Picture1.move(360, 1080, 11460, 4815);
     Picture1.setVisible(false);
 
     for (forms::Image* i : {&Imageb, &Image1}) {
         i->setStretch(true);
-        i->move(0, 82 * tw - 27 * tw, 440 * tw, 248 * tw);
+        i->move(0, 82 * twipspixel - 27 * twipspixel, 440 * twipspixel, 248 * twipspixel);
     }
     // The system's desktop cannot be read reliably: the default desk
     // picture stands in for it.
     Image1.setPicture(QImage(chemins::versLocal(dossierprogramme + "\\data\\VexoDesk.bmp")));
     Image1.setVisible(false);
-    Onglet1.move(240 * tw, 0, 200 * tw, 26 * tw);
+    Onglet1.move(240 * twipspixel, 0, 200 * twipspixel, 26 * twipspixel);
     Onglet1.setTabs(2);
-    Onglet1.setBackColor(fondpanneau);
-    Onglet1.setTabColor(fondpanneau);
+    Onglet1.setBackColor(fondpalette);
+    Onglet1.setTabColor(fondpalette);
     Onglet1.setSelectedTabColor(0xFFFFFF);
     Onglet1.setCurrentTab(0);
     Onglet1.setCaption("Tarvo");
@@ -64,22 +64,22 @@ void FrmConf14::placerpanneau()
     ongletapercu_ = 0;
 
     Picture5.setBorderStyle(0);
-    Picture5.move(0, 82 * tw, 161 * tw, 200 * tw);
+    Picture5.move(0, 82 * twipspixel, 161 * twipspixel, 200 * twipspixel);
     Shape1.setShape(4);
     Shape1.setFillStyle(0);
-    Shape1.move(150 * tw, 46 * tw, 27 * tw, 113 * tw);
+    Shape1.move(150 * twipspixel, 46 * twipspixel, 27 * twipspixel, 113 * twipspixel);
     Label5.setCaption("Abra Cada Bra");
     Label5.setBackStyle(0);
-    Label5.move(40 * tw, 88 * tw, 81 * tw, 17 * tw);
+    Label5.move(40 * twipspixel, 88 * twipspixel, 81 * twipspixel, 17 * twipspixel);
     Label5.font().setName("Arial");
     Label5.font().setSize(8.25);
     Label10.setBackStyle(0);
     Label10.setCaption("");
-    Label10.move(152 * tw, 48 * tw, 9 * tw, 113 * tw);
+    Label10.move(152 * twipspixel, 48 * twipspixel, 9 * twipspixel, 113 * twipspixel);
 
     Label3.setCaption(texte(548));
     Label3.setBackStyle(0);
-    Label3.move(552 * tw, 182 * tw, 110 * tw, 17 * tw);
+    Label3.move(552 * twipspixel, 182 * twipspixel, 110 * twipspixel, 17 * twipspixel);
     Label3.font().setName("Arial");
     Label3.font().setSize(8.25);
 
@@ -88,11 +88,12 @@ void FrmConf14::placerpanneau()
         c.setCaption("");
         c.setBorderStyle(k == 42 ? 0 : 1);
         if (k == 42)
-            c.move(480 * tw, 10 * tw, 6 * tw, 14 * tw);
+            c.move(480 * twipspixel, 10 * twipspixel, 6 * twipspixel, 14 * twipspixel);
         else if (k >= 40)
-            c.move((k == 40 ? 552 : 584) * tw, 200 * tw, 28 * tw, 14 * tw);
+            c.move((k == 40 ? 552 : 584) * twipspixel, 200 * twipspixel, 28 * twipspixel, 14 * twipspixel);
         else
-            c.move((k % 2 == 0 ? 488 : 512) * tw, float(10 + 16 * rangee(k)) * tw, 20 * tw, 14 * tw);
+            c.move((k % 2 == 0 ? 488 : 512) * twipspixel, float(10 + 16 * rangee(k)) * twipspixel,
+                   20 * twipspixel, 14 * twipspixel);
         c.setVisible(k == 42 || casevisible(k));
     }
     Label8[42].setBackColor(0xFFFFFF);
@@ -100,14 +101,14 @@ void FrmConf14::placerpanneau()
     for (int i = 0; i < 2; ++i) {
         forms::OptionButton& o = Option2[i];
         o.setCaption(texte(352 + i));
-        o.setBackColor(fondpanneau);
-        o.move(float(552 + 70 * i) * tw, 230 * tw, 66 * tw, 20 * tw);
+        o.setBackColor(fondpalette);
+        o.move(float(552 + 70 * i) * twipspixel, 230 * twipspixel, 66 * twipspixel, 20 * twipspixel);
         o.font().setName("Arial");
         o.font().setSize(8.25);
     }
     boutonplat(FlatBtn1);
     FlatBtn1.setCaption("-");
-    FlatBtn1.move(552 * tw, 260 * tw, 28 * tw, 20 * tw);
+    FlatBtn1.move(552 * twipspixel, 260 * twipspixel, 28 * twipspixel, 20 * twipspixel);
     placerediteur();
 }
 
@@ -124,7 +125,7 @@ void FrmConf14::montrerjeu(int32_t fond, int32_t second, int32_t bordure, int32_
 
 void FrmConf14::placermarqueur()
 {
-    Label8[42].setTop(float(10 + 16 * (caseactive >= 0 ? rangee(caseactive) : 0)) * tw);
+    Label8[42].setTop(float(10 + 16 * (caseactive >= 0 ? rangee(caseactive) : 0)) * twipspixel);
 }
 
 // The border follows the text option and the back colour.
@@ -136,8 +137,8 @@ void FrmConf14::rafraichirapercu()
     // The outline: its left side falls outside the preview.
     Picture5.cls();
     Picture5.setDrawWidth(1);
-    Picture5.line(-4 * tw, 0, Picture5.scaleWidth() - tw, Picture5.scaleHeight() - tw, gdi::Couleur(bordure),
-                  forms::TraitLigne::Boite);
+    Picture5.line(-4 * twipspixel, 0, Picture5.scaleWidth() - twipspixel, Picture5.scaleHeight() - twipspixel,
+                  gdi::Couleur(bordure), forms::TraitLigne::Boite);
     Picture5.refresh();
     etatachange();
 }
@@ -212,7 +213,7 @@ void FrmConf14::Onglet1_Click()
         Option2_Click(optiontexte);
         Image1.setVisible(true);
         Image1.zorder(0);
-        Picture5.move(Image1.left() + Image1.width() - Picture5.width(), Image1.top() - tw);
+        Picture5.move(Image1.left() + Image1.width() - Picture5.width(), Image1.top() - twipspixel);
         Picture5.zorder(0);
     } else {
         sauvermenu();
@@ -223,7 +224,7 @@ void FrmConf14::Onglet1_Click()
         if (caseactive != -1)
             Label8_Click(caseactive);
         Image1.setVisible(false);
-        Picture5.move(0, 82 * tw);
+        Picture5.move(0, 82 * twipspixel);
         Option2_Click(optiontexte);
     }
     etatachange();

@@ -26,8 +26,8 @@ namespace Module1
 namespace
 {
 
-constexpr float largeurpage = 16245;
-constexpr gdi::Couleur fondpage = 0xEEEEEE;
+constexpr float largeurconf2 = 16245;
+constexpr gdi::Couleur fondconf2 = 0xEEEEEE;
 constexpr gdi::Couleur couleurlignes = 0xB0B0B0;
 // The captions of the three buttons: save, reload, find.
 constexpr int textesboutons[3] = {40, 153, 364};
@@ -97,11 +97,11 @@ void FrmConf2::concevoir()
 
 void FrmConf2::placercontroles()
 {
-    cadrefenetre(*this, "Traduction", fondpage);
-    setWidth(largeurpage);
+    cadrefenetre(*this, "Traduction", fondconf2);
+    setWidth(largeurconf2);
 
     Picture2.setBorderStyle(0);
-    Picture2.setBackColor(fondpage);
+    Picture2.setBackColor(fondconf2);
     Picture2.setVisible(false);
 
     for (int i = 0; i < 3; ++i)
@@ -113,14 +113,14 @@ void FrmConf2::placercontroles()
 
     Text1.move(2040, 240, 2000, 330);
     Text1.setBorderStyle(0);
-    Text1.setBackColor(fondpage);
+    Text1.setBackColor(fondconf2);
     Text1.font().setName("Arial");
     Text1.font().setSize(9);
     Text1.font().setBold(true);
     Text1.setText("Texte");
 
     Picture3.setBorderStyle(0);
-    Picture3.setBackColor(fondpage);
+    Picture3.setBackColor(fondconf2);
     Picture3.move(4100, 220, 2000, 375);
     Label1.move(0, 0, 2000, 375);
     Label1.setAlignment(1);
@@ -136,13 +136,13 @@ void FrmConf2::placercontroles()
     Listbur3.setBorderStyle(0);
     Listbur3.font().setName("Arial");
     Listbur3.font().setSize(8.25);
-    Listbur3.setBackColor(fondpage);
+    Listbur3.setBackColor(fondconf2);
     Listbur3.setForeColor(0);
-    Listbur3.setBackColorFixed(fondpage);
+    Listbur3.setBackColorFixed(fondconf2);
     Listbur3.setForeColorFixed(0);
-    Listbur3.setBackColorSel(fondpage);
+    Listbur3.setBackColorSel(fondconf2);
     Listbur3.setForeColorSel(0);
-    Listbur3.setBackColorBkg(fondpage);
+    Listbur3.setBackColorBkg(fondconf2);
     Listbur3.setGridColor(couleurlignes);
     Listbur3.setGridColorFixed(couleurlignes);
 }
@@ -154,8 +154,8 @@ void FrmConf2::placerfenetre()
     if (!principal.isLoaded())
         return;
     const float haut = modeaffichage != 0 ? 1560 : 1080;
-    const long ecart = std::lround(principal.width() - largeurpage);
-    move(principal.left() + float(ecart / 2), haut, largeurpage, principal.height() - haut - 1240);
+    const long ecart = std::lround(principal.width() - largeurconf2);
+    move(principal.left() + float(ecart / 2), haut, largeurconf2, principal.height() - haut - 1240);
 }
 
 void FrmConf2::disposer()

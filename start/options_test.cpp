@@ -10,7 +10,7 @@ using namespace Module1;
 namespace
 {
 
-struct Fichier {
+struct FichierOptions {
     QString local = testenv::freshDir() + "/tarvo.dat";
     std::string windows = chemins::versWindows(local);
 };
@@ -19,7 +19,7 @@ struct Fichier {
 
 TEST(LireOptions, ElevenLinesAsWritten)
 {
-    Fichier f;
+    FichierOptions f;
     testenv::writeFile(f.local, " 1 \r\n 0 \r\n 1 \r\n 2 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 1 \r\n 12 \r\n"
                                 "pbkdf2-sha256$1000$00ff$" +
                                     QByteArray(64, 'a') + "\r\n");
@@ -40,7 +40,7 @@ TEST(LireOptions, PasswordLineRules)
     const std::pair<QByteArray, std::string> cas[] = {
         {"?", ""}, {"  ?  ", ""}, {" secret ", "secret"}, {"avant,apres", "avant"}, {"", ""}};
     for (const auto& [ligne, attendu] : cas) {
-        Fichier f;
+        FichierOptions f;
         testenv::writeFile(f.local, QByteArray(" 0 \r\n").repeated(9) + " 99 \r\n" + ligne + "\r\n");
         OptionsDemarrage o;
         o.motdepasse = "avant lecture";
@@ -52,7 +52,7 @@ TEST(LireOptions, PasswordLineRules)
 
 TEST(LireOptions, MissingOrShortFile)
 {
-    Fichier f;
+    FichierOptions f;
     OptionsDemarrage o;
     o.bureaudemarrage = 3;
     EXPECT_FALSE(lireoptions(f.windows, o));

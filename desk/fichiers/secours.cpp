@@ -12,7 +12,7 @@ namespace Module1
 namespace
 {
 
-constexpr std::string_view marque = "secours";
+constexpr std::string_view marquesecours = "secours";
 
 // The next line of `t` from `p` (without its CR LF), `p` moved past it;
 // false at the end of the text.
@@ -55,7 +55,7 @@ std::string fichiersecours(std::string_view programme)
 
 bool ecrirecopiesecours(std::string_view chemin, const CopieSecours& copie)
 {
-    std::string t(marque);
+    std::string t(marquesecours);
     t += "\r\n" + std::to_string(copie.script) + "\r\n";
     t += std::to_string(copie.texte.size()) + "\r\n" + copie.texte + "\r\n";
     t += copie.travail;
@@ -70,7 +70,7 @@ bool lirecopiesecours(std::string_view chemin, CopieSecours& copie)
     std::size_t p = 0;
     std::string_view l;
     long long script = 0, longueur = 0;
-    if (!ligne(t, p, l) || l != marque || !nombre(t, p, script) || !nombre(t, p, longueur))
+    if (!ligne(t, p, l) || l != marquesecours || !nombre(t, p, script) || !nombre(t, p, longueur))
         return false;
     if (script < 10 || script > 640 || longueur < 0 || p + std::size_t(longueur) + 2 > t.size())
         return false;

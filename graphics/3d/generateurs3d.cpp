@@ -17,7 +17,7 @@ namespace Moteur3D
 namespace
 {
 
-float f(double v)
+float flottant(double v)
 {
     return static_cast<float>(v);
 }
@@ -113,12 +113,12 @@ int32_t creersphere(float rayon, int32_t colonnes, int32_t bandes)
 {
     if (colonnes < 1 || bandes < 1)
         return 0;
-    const float pasl = f(2 * pi / colonnes), pasp = f(pi / bandes);
+    const float pasl = flottant(2 * pi / colonnes), pasp = flottant(pi / bandes);
     return grille(
         bandes + 1, colonnes,
         [=](int32_t i, int32_t j) {
-            const float phi = f(f((i - 1) * double(pasp)) - pi / 2);
-            return vecteurfois(direction(phi, f((j - 1) * double(pasl))), rayon);
+            const float phi = flottant(flottant((i - 1) * double(pasp)) - pi / 2);
+            return vecteurfois(direction(phi, flottant((j - 1) * double(pasl))), rayon);
         },
         [=](Faces& faces, const Numeros& p) { return cellules(faces, p, bandes + 1, colonnes); });
 }
@@ -127,14 +127,14 @@ int32_t creerdemisphere(float rayon, int32_t colonnes, int32_t bandes)
 {
     if (colonnes < 1 || bandes < 1)
         return 0;
-    const float pasligne = f(2 * pi / colonnes), pascolonne = f((pi / 2) / bandes);
+    const float pasligne = flottant(2 * pi / colonnes), pascolonne = flottant((pi / 2) / bandes);
     return grille(
         bandes + 2, colonnes,
         [=](int32_t i, int32_t j) {
             if (i == bandes + 2)
                 return vecteurnul();
-            const float phi = f(f((i - 1) * double(pasligne)) - pi / 2);
-            return vecteurfois(direction(phi, f((j - 1) * double(pascolonne))), rayon);
+            const float phi = flottant(flottant((i - 1) * double(pasligne)) - pi / 2);
+            return vecteurfois(direction(phi, flottant((j - 1) * double(pascolonne))), rayon);
         },
         [=](Faces& faces, const Numeros& p) { return cellules(faces, p, bandes + 2, colonnes); });
 }
@@ -143,12 +143,12 @@ int32_t creertore(float grandrayon, float rayontube, int32_t segments, int32_t s
 {
     if (segments < 1 || segmentstube < 1)
         return 0;
-    const float pasl = f(2 * pi / segments), pasp = f(2 * pi / segmentstube);
+    const float pasl = flottant(2 * pi / segments), pasp = flottant(2 * pi / segmentstube);
     return grille(
         segmentstube + 1, segments,
         [=](int32_t i, int32_t j) {
-            const float lambda = f((j - 1) * double(pasl));
-            const float phi = f(f((i - 1) * double(pasp)) - pi / 2);
+            const float lambda = flottant((j - 1) * double(pasl));
+            const float phi = flottant(flottant((i - 1) * double(pasp)) - pi / 2);
             return sommevecteurs(vecteurfois(direction(0, lambda), grandrayon),
                                  vecteurfois(direction(phi, lambda), rayontube));
         },
@@ -159,11 +159,11 @@ int32_t creerplan(float largeur, float profondeur, int32_t colonnes, int32_t lig
 {
     if (colonnes < 1 || lignes < 1)
         return 0;
-    const float pasx = f(double(largeur) / colonnes), pasz = f(double(profondeur) / lignes);
+    const float pasx = flottant(double(largeur) / colonnes), pasz = flottant(double(profondeur) / lignes);
     return grille(
         lignes + 1, colonnes,
         [=](int32_t i, int32_t j) {
-            return creervecteur(f((j - 1) * double(pasx)), 0, f((i - 1) * double(pasz)));
+            return creervecteur(flottant((j - 1) * double(pasx)), 0, flottant((i - 1) * double(pasz)));
         },
         [=](Faces& faces, const Numeros& p) { return cellules(faces, p, lignes + 1, colonnes, deuxfaces); });
 }
@@ -174,7 +174,7 @@ int32_t creercylindre(float rayon, float hauteur, int32_t segments)
 {
     if (segments < 1)
         return 0;
-    const float pas = f(2 * pi / segments), pash = f(hauteur / 1.0);
+    const float pas = flottant(2 * pi / segments), pash = flottant(hauteur / 1.0);
     return grille(
         4, segments,
         [=](int32_t i, int32_t j) {
@@ -182,7 +182,7 @@ int32_t creercylindre(float rayon, float hauteur, int32_t segments)
                 return creervecteur(0, hauteur, 0);
             if (i == 4)
                 return vecteurnul();
-            return bord(rayon, f((j - 1) * double(pas)), f(hauteur - (i - 2) * double(pash)));
+            return bord(rayon, flottant((j - 1) * double(pas)), flottant(hauteur - (i - 2) * double(pash)));
         },
         [=](Faces& faces, const Numeros& p) { return cellules(faces, p, 4, segments); });
 }
@@ -191,7 +191,7 @@ int32_t creercone(float rayon, float hauteur, int32_t segments)
 {
     if (segments < 1)
         return 0;
-    const float pas = f(2 * pi / segments), pash = f(hauteur / 1.0);
+    const float pas = flottant(2 * pi / segments), pash = flottant(hauteur / 1.0);
     return grille(
         3, segments,
         [=](int32_t i, int32_t j) {
@@ -199,7 +199,7 @@ int32_t creercone(float rayon, float hauteur, int32_t segments)
                 return creervecteur(0, hauteur, 0);
             if (i == 3)
                 return vecteurnul();
-            return bord(rayon, f((j - 1) * double(pas)), f(hauteur - 1 * double(pash)));
+            return bord(rayon, flottant((j - 1) * double(pas)), flottant(hauteur - 1 * double(pash)));
         },
         [=](Faces& faces, const Numeros& p) { return cellules(faces, p, 3, segments); });
 }
@@ -209,7 +209,7 @@ int32_t creersecteurcylindre(float rayon, float hauteur, float angle1, float ang
     if (segments < 1)
         return 0;
     const int32_t n = segments;
-    const float pas = f(2 * pi / n), pash = f(hauteur / 1.0);
+    const float pas = flottant(2 * pi / n), pash = flottant(hauteur / 1.0);
     // The first column within a step of a1 moves onto a1, the first later
     // one within a step of a2 onto a2; the flag carries from row 2 to row 3.
     auto chercherfin = std::make_shared<bool>(false);
@@ -220,8 +220,8 @@ int32_t creersecteurcylindre(float rayon, float hauteur, float angle1, float ang
                 return creervecteur(0, hauteur, 0);
             if (i == 4)
                 return vecteurnul();
-            const float y = f(hauteur - (i - 2) * double(pash));
-            float t = f((j - 1) * double(pas));
+            const float y = flottant(hauteur - (i - 2) * double(pash));
+            float t = flottant((j - 1) * double(pas));
             if (!*chercherfin) {
                 if (std::fabs(double(t) - angle1) <= pas) {
                     t = angle1;

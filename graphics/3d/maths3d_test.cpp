@@ -13,7 +13,7 @@ namespace
 
 using namespace Moteur3D;
 
-constexpr float demipi = static_cast<float>(pi / 2);
+constexpr float demipi = static_cast<float>(Moteur3D::pi / 2);
 
 void egal(const Vecteur3& v, float x, float y, float z, float tolerance = 1e-5f)
 {

@@ -25,7 +25,7 @@ Vec3 appliquertransposee(const Matrice3& m, const Vec3& v)
             m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
-double signe(double v)
+double signenombre(double v)
 {
     return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
@@ -104,7 +104,7 @@ bool ObjetCylindre::TrouveT(const Vec3& O, const Vec3& d, Vec3& P, Vec3& N, doub
         modMapping::perturbernormale(bump.get(), alpha / (2 * CmodMaths::pi), h / H, {-n.y, n.x, 0},
                                      {0, 0, 1}, n);
     } else {
-        n = {0, 0, signe(pl.z)};
+        n = {0, 0, signenombre(pl.z)};
     }
     TMin = t;
     if (texture) {

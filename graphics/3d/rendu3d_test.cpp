@@ -70,7 +70,7 @@ TEST_F(Rendu, ParentsApplyAfterTheObjectsOwnMatrix)
     const int32_t parent = essais3d::objet({{0, 0, 0}}, {});
     const int32_t enfant = essais3d::objet({{1, 0, 0}}, {});
     objets3d[std::size_t(parent)].position = {10, 0, 0};
-    objets3d[std::size_t(parent)].anglez = static_cast<float>(pi / 2);
+    objets3d[std::size_t(parent)].anglez = static_cast<float>(Moteur3D::pi / 2);
     objets3d[std::size_t(enfant)].parent = parent;
     objets3d[std::size_t(enfant)].position = {0, 5, 0};
     transformerobjets();

@@ -18,7 +18,7 @@ namespace fichiers
 namespace
 {
 
-constexpr int OuvertureDossier = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr int OuvertureSansLien = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Folders of one walk kept open at once; deeper ones are opened again from
 // their child through ".." (checked to be the same folder) when the walk
 // comes back up.
@@ -62,7 +62,7 @@ public:
     // become a link) is unlinked in place.
     bool entrer(int parent, const QByteArray& nom)
     {
-        const int fd = ::openat(parent, nom.constData(), OuvertureDossier);
+        const int fd = ::openat(parent, nom.constData(), OuvertureSansLien);
         if (fd < 0) {
             if (errno == ELOOP || errno == ENOTDIR)
                 return ::unlinkat(parent, nom.constData(), 0) == 0 || absent();

@@ -22,7 +22,7 @@ std::string hasard(std::size_t n, unsigned graine)
     return s;
 }
 
-struct Dossier {
+struct DossierFrais {
     std::string win = chemins::versWindows(testenv::freshDir());
     std::string operator/(std::string_view nom) const { return chemins::joindre(win, nom); }
 };
@@ -31,7 +31,7 @@ struct Dossier {
 
 TEST(Packer, FilesRoundTrip)
 {
-    Dossier d;
+    DossierFrais d;
     const std::string contenus[] = {
         "", "x", std::string(100000, 'a'), hasard(1 << 20, 1), hasard(70000, 2) + std::string(300000, '\0'),
     };
@@ -58,7 +58,7 @@ TEST(Packer, FilesRoundTrip)
 
 TEST(Packer, DamagedInputLeavesTheTarget)
 {
-    Dossier d;
+    DossierFrais d;
     std::string bon;
     ASSERT_TRUE(packer::compresserOctets(hasard(200000, 3), bon));
 

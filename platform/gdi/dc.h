@@ -60,6 +60,7 @@ struct Rect {
     int largeur() const { return right - left; }
     int hauteur() const { return bottom - top; }
     QRect versQRect() const { return QRect(left, top, right - left, bottom - top); }
+    bool contient(QPoint p) const { return p.x() >= left && p.x() < right && p.y() >= top && p.y() < bottom; }
 };
 
 class Dc

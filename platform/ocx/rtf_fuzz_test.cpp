@@ -13,7 +13,7 @@
 namespace
 {
 
-std::string fixture(const char* nom)
+std::string lirefixture(const char* nom)
 {
     QFile f(QStringLiteral(TARVO_TESTDATA "/") + QLatin1String(nom));
     if (!f.open(QIODevice::ReadOnly))
@@ -75,8 +75,8 @@ std::string muter(std::string s, std::mt19937& alea)
 
 TEST(RtfAbime, NeCassePasEtNeBouclePas)
 {
-    const std::string sources[] = {fixture("style_traitement.rtf"), fixture("style_bloc_notes.rtf"),
-                                   fixture("images.rtf"), fixture("libre_texte.rtf")};
+    const std::string sources[] = {lirefixture("style_traitement.rtf"), lirefixture("style_bloc_notes.rtf"),
+                                   lirefixture("images.rtf"), lirefixture("libre_texte.rtf")};
     for (const std::string& s : sources)
         ASSERT_FALSE(s.empty());
     std::mt19937 alea(20240317);

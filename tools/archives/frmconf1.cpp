@@ -27,16 +27,6 @@ namespace
 
 using C = Commande;
 
-QString u(const std::string& s)
-{
-    return QString::fromStdString(cp1252::toUtf8(s));
-}
-
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 Profil conf1()
 {
     const auto echange = Bouton::Echange;
@@ -77,12 +67,12 @@ Profil conf1()
     p.projets = "vexo\\vexo3\\projet";
     p.etatpropre = true;
     p.etat = [](const BackupPage& f, QJsonObject& bloc) {
-        bloc["categoriechoisie"] = u(f.categoriecourante);
-        bloc["archivechoisie"] = u(f.archivecourante);
-        bloc["projetchoisi"] = u(f.managercourant);
-        bloc["nomprojet"] = u(f.nommanager);
-        bloc["dossierchoisi"] = u(f.repertoirecourant);
-        bloc["programmechoisi"] = u(f.programmechoisi);
+        bloc["categoriechoisie"] = cp1252::toUnicode(f.categoriecourante);
+        bloc["archivechoisie"] = cp1252::toUnicode(f.archivecourante);
+        bloc["projetchoisi"] = cp1252::toUnicode(f.managercourant);
+        bloc["nomprojet"] = cp1252::toUnicode(f.nommanager);
+        bloc["dossierchoisi"] = cp1252::toUnicode(f.repertoirecourant);
+        bloc["programmechoisi"] = cp1252::toUnicode(f.programmechoisi);
         bloc["occupe"] = f.occupe() ? 1 : 0;
         bloc["connecte"] = connexionftp().connecte() ? 1 : 0;
     };
@@ -121,9 +111,9 @@ void FrmConf1::charge()
     Combo4.move(6840, 160, 2940, 330);
     Combo4.setStyle(2);
     Label2.move(0, 1440, 3060, 255);
-    Label2.setCaption(t(758));
+    Label2.setCaption(textepropre(758));
     Label3.move(3420, 1440, 3000, 255);
-    Label3.setCaption(t(525));
+    Label3.setCaption(textepropre(525));
     encadrer(Picture8, List6, 0, 1840, 3060);
     encadrer(Picture6, List4, 3420, 1840, 3000);
     encadrer(Picture7, List5, 3420, 4400, 3000);
@@ -332,7 +322,7 @@ void FrmConf1::envoyer()
     const std::string programme = cp1252::trim(List1.text());
     if (!connecte() || dossier.empty() || programme.empty())
         return;
-    if (!dialogues.demande(t(150) + " " + programme, programme))
+    if (!dialogues.demande(textepropre(150) + " " + programme, programme))
         return;
     const std::string nom = cp1252::trim(reponsedemande);
     if (nom.empty())
@@ -356,8 +346,9 @@ void FrmConf1::telecharger()
     const Telechargement r =
         telechargerprogramme(nom, dossier, site_, dossiertemporaire, [&](const std::string& site) {
             suivi.reset();
-            return dialogues.choix(t(742) + " : " + nompropre(nom) + cp1252::fromUtf8(" depuis ") + site,
-                                   t(18)) == 7;
+            return dialogues.choix(textepropre(742) + " : " + nompropre(nom) + cp1252::fromUtf8(" depuis ") +
+                                       site,
+                                   textepropre(18)) == 7;
         });
     suivi.reset();
     if (r.etat == Telechargement::Installe) {

@@ -44,16 +44,6 @@ namespace
 constexpr int32_t largeurgenerale = 15975;
 constexpr int32_t hautliste1 = 180;
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
-QString u(const std::string& s)
-{
-    return QString::fromStdString(cp1252::toUtf8(s));
-}
-
 struct BoutonGeneral {
     int index;
     int texte; // -1: the caption below
@@ -183,7 +173,7 @@ void FrmConf12::concevoir()
     List1.clear();
     Combo1.clear();
     for (const GroupeArchives& g : groupesarchives())
-        Combo1.addItem(t(g.texte));
+        Combo1.addItem(textepropre(g.texte));
     Combo1.setListIndex(0);
     forms::doEvents();
     listerlots();
@@ -195,7 +185,7 @@ void FrmConf12::concevoir()
 
 void FrmConf12::placercontroles()
 {
-    cadrefenetre(*this, t(162), 0xEEEEEE, 8.25);
+    cadrefenetre(*this, textepropre(162), 0xEEEEEE, 8.25);
     move(0, 0, float(largeurgenerale), 8820);
     Picture13.setBorderStyle(0);
     Picture13.setBackColor(0xEEEEEE);
@@ -229,7 +219,7 @@ void FrmConf12::placercontroles()
         controls::FlatBtn& bouton = xLabel2[b.index];
         boutonplat(bouton);
         bouton.move(float(b.gauche), float(b.haut), float(b.largeur), 330);
-        bouton.setCaption(b.texte < 0 ? std::string(b.legende) : t(b.texte));
+        bouton.setCaption(b.texte < 0 ? std::string(b.legende) : textepropre(b.texte));
     }
     for (int i = 0; i < nbboutons; ++i)
         if (std::none_of(boutons().begin(), boutons().end(),
@@ -257,9 +247,9 @@ void FrmConf12::placercontroles()
     TextCom.setLocked(true);
     TextCom.move(6200, 1600, 3900, 4280);
     Label2.move(200, 900, 2780, 255);
-    Label2.setCaption(t(758));
+    Label2.setCaption(textepropre(758));
     Label3.move(3180, 900, 2780, 255);
-    Label3.setCaption(t(525));
+    Label3.setCaption(textepropre(525));
     Picture12.setBorderStyle(1);
     Picture12.setBackColor(0xEEEEEE);
     Picture12.move(1320, 660, 7335, 3255);
@@ -359,7 +349,7 @@ void FrmConf12::listerarchives(int groupe)
     for (const CategorieGroupe& c : groupesarchives()[std::size_t(groupe)].categories) {
         ++position;
         const std::string dossier = dossierdonnees + "\\backup\\vexo\\" + cp1252::lower(c.cle.substr(0, 1));
-        barres.push_back({c.cle, t(c.texte), Module1::listerarchives(dossier, position)});
+        barres.push_back({c.cle, textepropre(c.texte), Module1::listerarchives(dossier, position)});
     }
     remplirliste(Bur5, barres);
 }
@@ -406,7 +396,7 @@ tarvo::lot::Contexte FrmConf12::contexte() const
     tarvo::lot::Contexte c;
     c.racine = dossierdonnees + "\\backup\\vexo";
     for (const GroupeArchives& g : groupesarchives())
-        c.groupes.push_back(t(g.texte));
+        c.groupes.push_back(textepropre(g.texte));
     c.ceder = [] { forms::doEvents(); };
     return c;
 }
@@ -601,7 +591,7 @@ void FrmConf12::xLabel2_Click(int index)
 
 void FrmConf12::creerdossierlot()
 {
-    if (dialogues.choix(t(361), t(18)) != 7)
+    if (dialogues.choix(textepropre(361), textepropre(18)) != 7)
         return;
     if (!dialogues.demande(texte(361), ""))
         return;
@@ -617,9 +607,10 @@ void FrmConf12::creerdossierlot()
 
 void FrmConf12::supprimer()
 {
-    const int16_t r = dialogues.choix3(t(172), t(189), t(18));
+    const int16_t r = dialogues.choix3(textepropre(172), textepropre(189), textepropre(18));
     if (r == 6) {
-        if (repertoirelot.empty() || dialogues.choix(t(25) + " : " + repertoirelot, t(18)) != 7)
+        if (repertoirelot.empty() ||
+            dialogues.choix(textepropre(25) + " : " + repertoirelot, textepropre(18)) != 7)
             return;
         const std::string dossier = dossiersauvegarde + "\\" + repertoirelot;
         if (fichiers::estDossier(dossier) && !corbeille::deplacer(dossier))
@@ -627,7 +618,7 @@ void FrmConf12::supprimer()
         listerlots();
     } else if (r == 7) {
         if (repertoirelot.empty() || lotcourant.empty() ||
-            dialogues.choix(t(25) + " " + lotcourant, t(18)) != 7)
+            dialogues.choix(textepropre(25) + " " + lotcourant, textepropre(18)) != 7)
             return;
         if (!fichiers::existe(fichierlot(".tarvo")))
             return;
@@ -713,7 +704,7 @@ void FrmConf12::installer()
 {
     if (repertoirelot.empty() || lotcourant.empty())
         return;
-    if (dialogues.choix(t(186), t(18)) != 7 || !fichiers::existe(fichierlot(".tarvo")))
+    if (dialogues.choix(textepropre(186), textepropre(18)) != 7 || !fichiers::existe(fichierlot(".tarvo")))
         return;
     std::vector<tarvo::lot::Ligne> l = lignes();
     const tarvo::lot::Installation r = tarvo::lot::installerlot(fichierlot(".tarvo"), l, contexte());
@@ -733,7 +724,7 @@ void FrmConf12::installer()
 
 void FrmConf12::creer()
 {
-    if (repertoirelot.empty() || dialogues.choix(t(497), t(18)) != 7)
+    if (repertoirelot.empty() || dialogues.choix(textepropre(497), textepropre(18)) != 7)
         return;
     if (!dialogues.demande(texte(187), lotcourant))
         return;
@@ -745,7 +736,7 @@ void FrmConf12::creer()
         return;
     }
     const std::string chemin = dossiersauvegarde + "\\" + repertoirelot + "\\" + nom + ".tarvo";
-    if (fichiers::existe(chemin) && dialogues.choix(t(32) + " " + nom, t(18)) != 7)
+    if (fichiers::existe(chemin) && dialogues.choix(textepropre(32) + " " + nom, textepropre(18)) != 7)
         return;
     std::vector<tarvo::lot::Ligne> l = lignes();
     const bool ecrit = tarvo::lot::creerlot(l, chemin, contexte());
@@ -792,13 +783,13 @@ void FrmConf12::enregistrerdescription()
 
 void FrmConf12::reinitialiser()
 {
-    if (dialogues.choix(t(184), t(18)) == 7)
+    if (dialogues.choix(textepropre(184), textepropre(18)) == 7)
         List1.clear();
 }
 
 void FrmConf12::retirercochees()
 {
-    if (List1.listCount() == 0 || dialogues.choix(t(25), t(18)) != 7)
+    if (List1.listCount() == 0 || dialogues.choix(textepropre(25), textepropre(18)) != 7)
         return;
     for (int i = List1.listCount() - 1; i >= 0; --i)
         if (List1.selected(i))
@@ -817,7 +808,7 @@ void FrmConf12::listerprofils()
 {
     Combo2.clear();
     profils.Combo3.clear();
-    Combo2.addItem(t(767));
+    Combo2.addItem(textepropre(767));
     for (const std::string& nom : nomsprofils()) {
         Combo2.addItem(nom);
         profils.Combo3.addItem(nom);
@@ -864,7 +855,7 @@ void FrmConf12::Combo2_Click()
     adressesite_.clear();
     const std::string texte = cp1252::trim(Combo2.text());
     const int choisi = Combo2.listIndex();
-    bool serveur = choisi == 0 || (choisi < 0 && cp1252::lower(texte) == cp1252::lower(t(767)));
+    bool serveur = choisi == 0 || (choisi < 0 && cp1252::lower(texte) == cp1252::lower(textepropre(767)));
     if (!serveur) {
         if (texte.empty())
             return;
@@ -1013,11 +1004,11 @@ void FrmConf12::telechargerlotftp()
     const std::string nom = cp1252::trim(List6.text());
     if (!connexionftp().connecte() || repertoirelot.empty() || nom.empty())
         return;
-    if (dialogues.choix(t(742) + " : " + nompropre(nom), t(18)) != 7)
+    if (dialogues.choix(textepropre(742) + " : " + nompropre(nom), textepropre(18)) != 7)
         return;
     const std::string dossier = dossiersauvegarde + "\\" + repertoirelot;
     if (fichiers::existe(dossier + "\\" + nom + ".tarvo") &&
-        dialogues.choix(t(32) + " : " + nompropre(nom), t(18)) != 7)
+        dialogues.choix(textepropre(32) + " : " + nompropre(nom), textepropre(18)) != 7)
         return;
     Telechargement r;
     {
@@ -1046,10 +1037,10 @@ void FrmConf12::ecrireetat(QJsonObject& bloc)
             c["cochees"] = coches;
         }
     });
-    bloc["categoriechoisie"] = u(categoriecourante);
-    bloc["archivechoisie"] = u(archivecourante);
-    bloc["repertoirelot"] = u(repertoirelot);
-    bloc["lotchoisi"] = u(lotcourant);
+    bloc["categoriechoisie"] = cp1252::toUnicode(categoriecourante);
+    bloc["archivechoisie"] = cp1252::toUnicode(archivecourante);
+    bloc["repertoirelot"] = cp1252::toUnicode(repertoirelot);
+    bloc["lotchoisi"] = cp1252::toUnicode(lotcourant);
     bloc["connecte"] = connexionftp().connecte() ? 1 : 0;
 }
 

@@ -17,11 +17,6 @@ namespace Module1
 namespace
 {
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 } // namespace
 
 // ---- Profiles.
@@ -41,7 +36,7 @@ void PanneauProfils::placer()
     for (int i = 0; i < 4; ++i) {
         Text2[i].move(2640, float(960 + 360 * i), 4360, 315);
         Label1[i].move(260, float(990 + 360 * i), 2300, 255);
-        Label1[i].setCaption(t(legendes[i]));
+        Label1[i].setCaption(textepropre(legendes[i]));
     }
     Text2[3].setPasswordChar("*");
 }
@@ -83,7 +78,7 @@ void PanneauProfils::stocker()
     for (const std::string* v : {&p.adresse, &p.hote, &p.identifiant, &p.motdepasse})
         if (cp1252::trim(*v).empty())
             return;
-    if (dialogues_.choix(t(40) + " : " + nom, t(18)) != 7)
+    if (dialogues_.choix(textepropre(40) + " : " + nom, textepropre(18)) != 7)
         return;
     if (!ecrireprofil(nom, p, Ecriture::Stockage)) {
         dialogues_.message(cp1252::fromUtf8("Le profil n'a pas pu être enregistré."));
@@ -96,7 +91,7 @@ void PanneauProfils::stocker()
 void PanneauProfils::supprimer()
 {
     const std::string nom = cp1252::trim(Combo3.text());
-    if (nom.empty() || dialogues_.choix(t(25) + " : " + nom, t(18)) != 7)
+    if (nom.empty() || dialogues_.choix(textepropre(25) + " : " + nom, textepropre(18)) != 7)
         return;
     supprimerprofil(nom);
     relister_();
@@ -107,7 +102,7 @@ void PanneauProfils::supprimer()
 void PanneauProfils::renommer()
 {
     const std::string nom = cp1252::trim(Combo3.text());
-    if (nom.empty() || dialogues_.choix(t(37) + " : " + nom, t(18)) != 7)
+    if (nom.empty() || dialogues_.choix(textepropre(37) + " : " + nom, textepropre(18)) != 7)
         return;
     if (!fichiers::existe(fichierprofil(nom)) || !dialogues_.demande(texte(37), nom))
         return;
@@ -133,7 +128,8 @@ void PanneauProfils::creer()
         dialogues_.message(std::string(messagenominvalide));
         return;
     }
-    if (fichiers::existe(fichierprofil(nom)) || dialogues_.choix(t(40) + " : " + nom, t(18)) != 7)
+    if (fichiers::existe(fichierprofil(nom)) ||
+        dialogues_.choix(textepropre(40) + " : " + nom, textepropre(18)) != 7)
         return;
     if (!ecrireprofil(nom, montre(), Ecriture::Creation)) {
         dialogues_.message(cp1252::fromUtf8("Le profil n'a pas pu être enregistré."));
@@ -150,7 +146,7 @@ void PanneauProfils::definirserveur()
     const std::string adresse = cp1252::lower(cp1252::trim(Text2[0].text()));
     if (adresse.rfind("http://", 0) != 0 && adresse.rfind("https://", 0) != 0)
         return;
-    if (dialogues_.choix(t(540), t(18)) != 7)
+    if (dialogues_.choix(textepropre(540), textepropre(18)) != 7)
         return;
     if (!fichiers::ecrire(chemins::joindre(dossierdonnees, "conf\\tarvo-dev.dat"), adresse + "\r\n")) {
         dialogues_.message(cp1252::fromUtf8("L'adresse n'a pas pu être enregistrée."));
@@ -223,7 +219,7 @@ void EditeurCatalogue::ajoutercategorie()
 void EditeurCatalogue::retirercategorie()
 {
     const int c = categories_.listIndex();
-    if (c < 0 || dialogues_.choix(t(25) + " : " + categories_.text(), t(18)) != 7)
+    if (c < 0 || dialogues_.choix(textepropre(25) + " : " + categories_.text(), textepropre(18)) != 7)
         return;
     catalogue.retirercategorie(c);
     listercategories();
@@ -246,7 +242,7 @@ void EditeurCatalogue::retirerentree()
 {
     const int c = categories_.listIndex();
     const int e = entrees_.listIndex();
-    if (c < 0 || e < 0 || dialogues_.choix(t(25) + " : " + entrees_.text(), t(18)) != 7)
+    if (c < 0 || e < 0 || dialogues_.choix(textepropre(25) + " : " + entrees_.text(), textepropre(18)) != 7)
         return;
     catalogue.retirerentree(c, e);
     listerentrees();
@@ -265,7 +261,7 @@ bool renommerdistant(forms::ListBox& distants, const DialoguesPage& dialogues, s
 {
     const std::string nom = cp1252::trim(distants.text());
     if (!connexionftp().connecte() || nom.empty() ||
-        dialogues.choix(t(37) + " : " + nompropre(nom), t(18)) != 7)
+        dialogues.choix(textepropre(37) + " : " + nompropre(nom), textepropre(18)) != 7)
         return false;
     if (!dialogues.demande(texte(37), nom))
         return false;
@@ -293,7 +289,7 @@ bool supprimerdistant(forms::ListBox& distants, const DialoguesPage& dialogues, 
 {
     const std::string nom = cp1252::trim(distants.text());
     if (!connexionftp().connecte() || nom.empty() ||
-        dialogues.choix(t(25) + " : " + nompropre(nom), t(18)) != 7)
+        dialogues.choix(textepropre(25) + " : " + nompropre(nom), textepropre(18)) != 7)
         return false;
     connexionftp().supprimer(fichierdistant(nom, prefixe, ".bin"));
     connexionftp().supprimer(fichierdistant(nom, prefixe, ".txt"));

@@ -26,11 +26,6 @@ namespace Module1
 namespace
 {
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 // The trash takes the file, or it is deleted when the trash cannot.
 void jeter(const std::string& chemin)
 {
@@ -123,7 +118,7 @@ void BackupPage::xLabel2_Click(int index)
 
 bool BackupPage::confirmer(int numero, const std::string& nom)
 {
-    return dialogues.choix(t(numero) + " : " + nompropre(nom), t(18)) == 7;
+    return dialogues.choix(textepropre(numero) + " : " + nompropre(nom), textepropre(18)) == 7;
 }
 
 // A name typed for a file or folder: trimmed, and refused with its message
@@ -176,8 +171,8 @@ bool BackupPage::jeteravecnote(const std::string& base, const std::string& exten
     // The table's texts and the shown name are Windows-1252 already; only
     // the word added here is written in UTF-8.
     const std::string premier =
-        t(25) + (definitif ? cp1252::fromUtf8(" définitivement") : std::string()) + " : " + montre;
-    if (dialogues.choix(premier, t(18)) != 7)
+        textepropre(25) + (definitif ? cp1252::fromUtf8(" définitivement") : std::string()) + " : " + montre;
+    if (dialogues.choix(premier, textepropre(18)) != 7)
         return false;
     jeter(fichier);
     jeter(base + ".txt");
@@ -302,10 +297,11 @@ void BackupPage::archivertout()
     const std::string nomme = documentation ? cp1252::trim(Combo1.text()) : repertoirecourant;
     bool rapide = true;
     if (nomme.empty() || (!documentation && repertoirecourant.empty())) {
-        if (dialogues.choix(t(757), t(18)) != 7)
+        if (dialogues.choix(textepropre(757), textepropre(18)) != 7)
             return;
     } else {
-        const int16_t r = dialogues.choix3(t(757), t(150) + " : " + nompropre(nomme), t(18));
+        const int16_t r =
+            dialogues.choix3(textepropre(757), textepropre(150) + " : " + nompropre(nomme), textepropre(18));
         if (r != 6 && r != 7)
             return;
         rapide = r == 6;
@@ -748,7 +744,7 @@ void BackupPage::chargermodele()
 {
     if (programmechoisi.empty() || repertoirecourant.empty())
         return;
-    if (dialogues.choix(t(203) + " : " + programmechoisi, t(18)) != 7)
+    if (dialogues.choix(textepropre(203) + " : " + programmechoisi, textepropre(18)) != 7)
         return;
     designer::Concepteur* concepteur = designer::actif();
     std::string section;
@@ -786,7 +782,7 @@ void BackupPage::stockermodele()
     if (!demandernom(40, programmechoisi, nom))
         return;
     const std::string fichier = dossier + "\\" + nom + ".dat";
-    if (fichiers::existe(fichier) && dialogues.choix(t(32) + " : " + nom, t(18)) != 7)
+    if (fichiers::existe(fichier) && dialogues.choix(textepropre(32) + " : " + nom, textepropre(18)) != 7)
         return;
     // A missing kind folder is a failed store too, said as such.
     if (!fichiers::estDossier(dossier) || !fichiers::ecrire(fichier, designer::stockeitf(*concepteur)))

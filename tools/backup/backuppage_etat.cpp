@@ -14,11 +14,6 @@ namespace Module1
 namespace
 {
 
-QString u(const std::string& s)
-{
-    return QString::fromStdString(cp1252::toUtf8(s));
-}
-
 // Bars with their headers; items of the open bar where they show (an item
 // scrolled out of view, or in a closed bar, has an empty rectangle).
 QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
@@ -29,7 +24,7 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
         for (std::size_t p = 0; p < barres.size(); ++p) {
             const controls::tToolBoxBar& b = barres[p];
             QJsonObject barre = ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
-            barre["cle"] = u(b.Key);
+            barre["cle"] = cp1252::toUnicode(b.Key);
             barre["barre"] = 1;
             lignes.append(barre);
             const QRect zone = b.ItemAreaRect.versQRect();
@@ -40,7 +35,7 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
                 else
                     r = r.intersected(zone).translated(origine);
                 QJsonObject element = ligneetat(it.Caption, r);
-                element["cle"] = u(it.Key);
+                element["cle"] = cp1252::toUnicode(it.Key);
                 element["barre"] = 0;
                 lignes.append(element);
             }
@@ -60,29 +55,30 @@ void BackupPage::ecrireetat(QJsonObject& bloc)
     if (profil_.etatpropre)
         return;
     if (profil_.choix == Choix::Bureaux) {
-        bloc["categorie"] = u(categoriecourante);
-        bloc["archivecourante"] = u(archivecourante);
-        bloc["racinecourante"] = u(dossierrelatif);
-        bloc["groupecourant"] = u(repertoirecourant);
-        bloc["sitecourant"] = u(programmechoisi);
+        bloc["categorie"] = cp1252::toUnicode(categoriecourante);
+        bloc["archivecourante"] = cp1252::toUnicode(archivecourante);
+        bloc["racinecourante"] = cp1252::toUnicode(dossierrelatif);
+        bloc["groupecourant"] = cp1252::toUnicode(repertoirecourant);
+        bloc["sitecourant"] = cp1252::toUnicode(programmechoisi);
         bloc["occupe"] = occupe_ ? 1 : 0;
         return;
     }
     if (profil_.contenu == Contenu::Groupes) {
-        bloc["categorie"] = u(categoriecourante);
-        bloc["archivechoisie"] = u(archivecourante);
-        bloc["dossiercontenu"] = u(profil_.dossier);
-        bloc["groupecontenu"] = u(repertoirecourant);
-        bloc["elementcontenu"] = u(programmechoisi);
+        bloc["categorie"] = cp1252::toUnicode(categoriecourante);
+        bloc["archivechoisie"] = cp1252::toUnicode(archivecourante);
+        bloc["dossiercontenu"] = cp1252::toUnicode(profil_.dossier);
+        bloc["groupecontenu"] = cp1252::toUnicode(repertoirecourant);
+        bloc["elementcontenu"] = cp1252::toUnicode(programmechoisi);
         bloc["occupe"] = occupe_ ? 1 : 0;
         return;
     }
-    bloc["categoriecourante"] = u(categoriecourante);
-    bloc["archivecourante"] = u(archivecourante);
-    bloc["repertoirecourant"] = u(repertoirecourant);
-    bloc[profil_.contenu == Contenu::Scripts ? "scriptchoisi" : "programmechoisi"] = u(programmechoisi);
-    bloc["banquecourante"] = u(banquecourante);
-    bloc["managercourant"] = u(managercourant);
+    bloc["categoriecourante"] = cp1252::toUnicode(categoriecourante);
+    bloc["archivecourante"] = cp1252::toUnicode(archivecourante);
+    bloc["repertoirecourant"] = cp1252::toUnicode(repertoirecourant);
+    bloc[profil_.contenu == Contenu::Scripts ? "scriptchoisi" : "programmechoisi"] =
+        cp1252::toUnicode(programmechoisi);
+    bloc["banquecourante"] = cp1252::toUnicode(banquecourante);
+    bloc["managercourant"] = cp1252::toUnicode(managercourant);
     bloc["occupe"] = occupe_ ? 1 : 0;
 }
 

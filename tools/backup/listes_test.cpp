@@ -12,11 +12,6 @@ namespace
 
 using namespace Module1;
 
-std::string windows(const QString& local)
-{
-    return chemins::versWindows(local);
-}
-
 std::vector<std::string> cles(const std::vector<ElementListe>& elements)
 {
     std::vector<std::string> v;
@@ -34,10 +29,10 @@ TEST(SauvegardeListes, ClesEtLegendesDesArchives)
                             "d-notes.txt", "q-backup.TARVO"})
         testenv::writeFile(bac + "/" + nom, "x");
     QDir(bac).mkdir("d-dossier.tarvo");
-    EXPECT_EQ(cles(listerarchives(windows(bac), 3)),
+    EXPECT_EQ(cles(listerarchives(chemins::versWindows(bac), 3)),
               (std::vector<std::string>{"003d-|", "003d-outils|Outils", "003jrtools|Tools",
                                         "003q-backup|Backup", "003test|St", "003x|"}));
-    EXPECT_TRUE(listerarchives(windows(bac + "/absent"), 1).empty());
+    EXPECT_TRUE(listerarchives(chemins::versWindows(bac + "/absent"), 1).empty());
     EXPECT_EQ(nomdecle("003d-outils"), "d-outils");
     EXPECT_EQ(nomdecle("003"), "");
 }
@@ -51,7 +46,7 @@ TEST(SauvegardeListes, BanqueEtDossiersDeScripts)
     for (const char* nom : {"calc.bin", "calc-ddn.bin", ".bin", "Notes.bin", "lisezmoi.txt", "Jeux/Dames.bin",
                             "Jeux/dames-DDN.bin", "prog-ddn/x.bin", ".cache/y.bin", "Vide/a.dat"})
         testenv::writeFile(bac + "/" + nom, "x");
-    const std::vector<BarreListe> banque = listerprogrammes(windows(bac), ".bin", true);
+    const std::vector<BarreListe> banque = listerprogrammes(chemins::versWindows(bac), ".bin", true);
     ASSERT_EQ(banque.size(), 3u);
     EXPECT_EQ(banque[0].cle, "sys");
     EXPECT_EQ(banque[0].legende, "Root");
@@ -63,7 +58,7 @@ TEST(SauvegardeListes, BanqueEtDossiersDeScripts)
     EXPECT_TRUE(banque[2].elements.empty());
 
     // The script library: no bar for the library itself.
-    const std::vector<BarreListe> scripts = listerprogrammes(windows(bac), ".dat", false);
+    const std::vector<BarreListe> scripts = listerprogrammes(chemins::versWindows(bac), ".dat", false);
     ASSERT_EQ(scripts.size(), 2u);
     EXPECT_EQ(cles(scripts[1].elements), (std::vector<std::string>{"002a|A"}));
     EXPECT_EQ(dossierdebarre("C:\\b", "ROOT"), "C:\\b");
@@ -80,15 +75,15 @@ TEST(SauvegardeListes, DescriptionsDe2A65000Octets)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.taille);
         testenv::writeFile(bac + "/d.txt", QByteArray(c.taille, 'a'));
-        const auto texte = liredescription(windows(bac + "/d.txt"));
+        const auto texte = liredescription(chemins::versWindows(bac + "/d.txt"));
         ASSERT_EQ(texte.has_value(), c.montre);
         if (texte)
             EXPECT_EQ(texte->size(), std::size_t(c.taille - 2));
     }
-    EXPECT_FALSE(liredescription(windows(bac + "/absent.txt")));
-    ASSERT_TRUE(ecriredescription(windows(bac + "/e.txt"), "  Une note  "));
+    EXPECT_FALSE(liredescription(chemins::versWindows(bac + "/absent.txt")));
+    ASSERT_TRUE(ecriredescription(chemins::versWindows(bac + "/e.txt"), "  Une note  "));
     EXPECT_EQ(testenv::readFile(bac + "/e.txt"), "Une note\r\n");
-    EXPECT_EQ(liredescription(windows(bac + "/e.txt")), "Une note");
+    EXPECT_EQ(liredescription(chemins::versWindows(bac + "/e.txt")), "Une note");
 }
 
 } // namespace
@@ -121,16 +116,16 @@ TEST(SauvegardeListes, GroupesDUnDossierDeContenu)
     testenv::writeFile(bac + "/outils/point.dat", "x");
     testenv::writeFile(bac + "/.cache/c.dat", "x");
     QDir(bac).mkpath("vide");
-    EXPECT_EQ(barres(listergroupes(windows(bac), ".dat", false)),
+    EXPECT_EQ(barres(listergroupes(chemins::versWindows(bac), ".dat", false)),
               (std::vector<std::string>{"[geo|Geo]", "001point|Point", "[outils|Outils]",
                                         "002mon script|Mon Script", "002point|Point", "[vide|Vide]"}));
 
     const QString mots = testenv::freshDir();
     testenv::writeFile(mots + "/maths/abs.rtf", "x");
     testenv::writeFile(mots + "/maths/ABS/image.png", "x");
-    EXPECT_EQ(barres(listergroupes(windows(mots), ".rtf", true)),
+    EXPECT_EQ(barres(listergroupes(chemins::versWindows(mots), ".rtf", true)),
               (std::vector<std::string>{"[maths|Maths]", "001abs|ABS"}));
-    EXPECT_TRUE(listergroupes(windows(bac + "/absent"), ".dat", false).empty());
+    EXPECT_TRUE(listergroupes(chemins::versWindows(bac + "/absent"), ".dat", false).empty());
 }
 
 } // namespace

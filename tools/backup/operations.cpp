@@ -19,7 +19,7 @@ namespace Module1
 namespace
 {
 
-std::string dans(std::string_view dossier, std::string_view nom)
+std::string dansdossier(std::string_view dossier, std::string_view nom)
 {
     std::string chemin(dossier);
     if (!chemin.empty() && chemin.back() != '\\')
@@ -80,7 +80,7 @@ tarvo::Resultat archiverprogramme(std::string_view dossier, std::string_view pro
                                   std::string_view archive, std::string_view temporaire,
                                   const Progression& progression, bool dossiersvides)
 {
-    const std::string source = dans(dossier, programme);
+    const std::string source = dansdossier(dossier, programme);
     if (!fichiers::estFichier(source + ".bin"))
         return {.statut = tarvo::Statut::Introuvable, .nom = std::string(programme) + ".bin"};
     const std::string cible(nom);
@@ -109,7 +109,7 @@ tarvo::Resultat archiverpieces(const std::vector<Piece>& pieces, std::string_vie
     if (!prive.ok())
         return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(temporaire)};
     for (const Piece& p : pieces) {
-        const QString cible = chemins::versLocal(dans(prive.chemin(), p.nom));
+        const QString cible = chemins::versLocal(dansdossier(prive.chemin(), p.nom));
         if (fichiers::estDossier(p.source))
             poser(chemins::versLocal(p.source), cible);
         else if (!fichiers::estFichier(p.source))

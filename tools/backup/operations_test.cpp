@@ -18,11 +18,6 @@ namespace
 
 using namespace Module1;
 
-std::string windows(const QString& local)
-{
-    return chemins::versWindows(local);
-}
-
 QStringList voisins(const QString& dossier)
 {
     return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -63,11 +58,15 @@ TEST(SauvegardeRestauration, RienNeSePerdEnCasDEchec)
 {
     const std::vector<Restauration> cas = {
         {"dossier remplace",
-         [](const std::string& a, const QString& c) { return restaurerdossier(a, windows(c)); }, "manager"},
+         [](const std::string& a, const QString& c) { return restaurerdossier(a, chemins::versWindows(c)); },
+         "manager"},
         {"elements remis",
-         [](const std::string& a, const QString& c) { return restaurerelements(a, windows(c)); }, "manager"},
+         [](const std::string& a, const QString& c) { return restaurerelements(a, chemins::versWindows(c)); },
+         "manager"},
         {"dossier neuf",
-         [](const std::string& a, const QString& c) { return restaurernouveau(a, windows(c + "/neuf")); },
+         [](const std::string& a, const QString& c) {
+             return restaurernouveau(a, chemins::versWindows(c + "/neuf"));
+         },
          "manager"},
     };
     for (const Restauration& r : cas) {
@@ -76,7 +75,9 @@ TEST(SauvegardeRestauration, RienNeSePerdEnCasDEchec)
         arbre(bac + "/source", "nouveau");
         arbre(bac + "/manager", "ancien");
         testenv::writeFile(bac + "/manager/seul.txt", "a moi");
-        ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/archive.tarvo"), true).ok());
+        ASSERT_TRUE(archiverdossier(chemins::versWindows(bac + "/source"),
+                                    chemins::versWindows(bac + "/archive.tarvo"), true)
+                        .ok());
         const auto avant = arbretest::empreinte(bac + "/manager");
 
         // The entry count lowered or raised by one: the rest is no folder
@@ -86,7 +87,8 @@ TEST(SauvegardeRestauration, RienNeSePerdEnCasDEchec)
             QByteArray mutee = entiere;
             mutee[2] = char(mutee[2] + ecart);
             testenv::writeFile(bac + "/archive.tarvo", mutee);
-            const tarvo::Resultat faux = r.faire(windows(bac + "/archive.tarvo"), bac + "/manager");
+            const tarvo::Resultat faux =
+                r.faire(chemins::versWindows(bac + "/archive.tarvo"), bac + "/manager");
             EXPECT_TRUE(faux.statut == tarvo::Statut::Illisible || faux.statut == tarvo::Statut::Incomplete)
                 << ecart << " " << faux.message();
             EXPECT_EQ(arbretest::empreinte(bac + "/manager"), avant);
@@ -95,7 +97,8 @@ TEST(SauvegardeRestauration, RienNeSePerdEnCasDEchec)
         testenv::writeFile(bac + "/archive.tarvo", entiere);
 
         abimer(bac + "/archive.tarvo", "c.bin");
-        const tarvo::Resultat abimee = r.faire(windows(bac + "/archive.tarvo"), bac + "/manager");
+        const tarvo::Resultat abimee =
+            r.faire(chemins::versWindows(bac + "/archive.tarvo"), bac + "/manager");
         EXPECT_FALSE(abimee.ok());
         EXPECT_FALSE(abimee.message().empty());
         EXPECT_EQ(arbretest::empreinte(bac + "/manager"), avant);
@@ -107,9 +110,14 @@ TEST(SauvegardeRestauration, RienNeSePerdEnCasDEchec)
         for (qsizetype i = 0; i < bruit.size(); ++i)
             bruit[i] = char((i * 2654435761u) >> 13);
         testenv::writeFile(bac + "/source/gros.bin", bruit);
-        ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/archive.tarvo"), true).ok());
+        ASSERT_TRUE(archiverdossier(chemins::versWindows(bac + "/source"),
+                                    chemins::versWindows(bac + "/archive.tarvo"), true)
+                        .ok());
         const int plein = arbretest::souslimite(
-            [&] { return int(r.faire(windows(bac + "/archive.tarvo"), bac + "/manager").statut); }, 1 << 20);
+            [&] {
+                return int(r.faire(chemins::versWindows(bac + "/archive.tarvo"), bac + "/manager").statut);
+            },
+            1 << 20);
         EXPECT_EQ(plein, int(tarvo::Statut::EspaceInsuffisant));
         EXPECT_EQ(arbretest::empreinte(bac + "/manager"), avant);
         EXPECT_EQ(voisins(bac), (QStringList{"archive.tarvo", "manager", "source"}));
@@ -125,7 +133,9 @@ TEST(SauvegardeRestauration, UnDeplacementQuiEchoueRemetToutEnPlace)
     testenv::writeFile(bac + "/source/a.txt", "nouveau a");
     testenv::writeFile(bac + "/source/sous/x.txt", "nouveau x");
     testenv::writeFile(bac + "/source/z.txt", "nouveau z");
-    ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/archive.tarvo"), true).ok());
+    ASSERT_TRUE(archiverdossier(chemins::versWindows(bac + "/source"),
+                                chemins::versWindows(bac + "/archive.tarvo"), true)
+                    .ok());
     testenv::writeFile(bac + "/manager/sous/ancien.txt", "ancien");
     testenv::writeFile(bac + "/manager/seul.txt", "a moi");
     const auto avant = arbretest::empreinte(bac + "/manager");
@@ -136,7 +146,8 @@ TEST(SauvegardeRestauration, UnDeplacementQuiEchoueRemetToutEnPlace)
         if (QFile::exists(dossier + "/sous/x.txt"))
             QDir().mkpath(dossier + "/z.txt/plein");
     };
-    const tarvo::Resultat r = restaurerelements(windows(bac + "/archive.tarvo"), windows(bac + "/manager"));
+    const tarvo::Resultat r = restaurerelements(chemins::versWindows(bac + "/archive.tarvo"),
+                                                chemins::versWindows(bac + "/manager"));
     tarvo::interne::etapeEssai = nullptr;
     EXPECT_EQ(r.statut, tarvo::Statut::EcritureImpossible);
     EXPECT_EQ(r.nom, "z.txt");
@@ -152,9 +163,13 @@ TEST(SauvegardeRestauration, RemplacementMetLAncienArbreALaCorbeille)
     arbre(bac + "/source", "nouveau");
     arbre(bac + "/manager7", "ancien");
     testenv::writeFile(bac + "/manager7/seul-dans-l-ancien.txt", "x");
-    ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/n-jeux.tarvo"), false).ok());
+    ASSERT_TRUE(archiverdossier(chemins::versWindows(bac + "/source"),
+                                chemins::versWindows(bac + "/n-jeux.tarvo"), false)
+                    .ok());
 
-    ASSERT_TRUE(restaurerdossier(windows(bac + "/n-jeux.tarvo"), windows(bac + "/manager7")).ok());
+    ASSERT_TRUE(
+        restaurerdossier(chemins::versWindows(bac + "/n-jeux.tarvo"), chemins::versWindows(bac + "/manager7"))
+            .ok());
     EXPECT_EQ(arbretest::empreinte(bac + "/manager7"), arbretest::empreinte(bac + "/source"));
     const QString poubelle = corbeille::dossierPrincipal() + "/files";
     bool trouve = false;
@@ -173,8 +188,9 @@ TEST(SauvegardeRestauration, UneArchiveRenommeeNeRemplaceQueCeQuElleContient)
     testenv::writeFile(banque + "/outil.bin", "outil v1");
     testenv::writeFile(banque + "/outil-ddn.bin", "donnees v1");
     testenv::writeFile(banque + "/outil-ddn/images/a.png", "image v1");
-    ASSERT_TRUE(archiverprogramme(windows(banque), "outil", "outil", windows(bac + "/p-autre.tarvo"),
-                                  windows(bac + "/temp"))
+    ASSERT_TRUE(archiverprogramme(chemins::versWindows(banque), "outil", "outil",
+                                  chemins::versWindows(bac + "/p-autre.tarvo"),
+                                  chemins::versWindows(bac + "/temp"))
                     .ok());
     EXPECT_EQ(voisins(bac + "/temp"), QStringList()) << "the private work folder goes";
 
@@ -184,7 +200,8 @@ TEST(SauvegardeRestauration, UneArchiveRenommeeNeRemplaceQueCeQuElleContient)
     testenv::writeFile(banque + "/autre-ddn/x.txt", "ses donnees");
     testenv::writeFile(banque + "/voisin.bin", "voisin");
 
-    ASSERT_TRUE(restaurerelements(windows(bac + "/p-autre.tarvo"), windows(banque)).ok());
+    ASSERT_TRUE(
+        restaurerelements(chemins::versWindows(bac + "/p-autre.tarvo"), chemins::versWindows(banque)).ok());
     EXPECT_EQ(testenv::readFile(banque + "/outil.bin"), "outil v1");
     EXPECT_EQ(testenv::readFile(banque + "/outil-ddn/images/a.png"), "image v1");
     EXPECT_FALSE(QFile::exists(banque + "/outil-ddn/images/b.png")) << "the data folder is replaced whole";
@@ -202,17 +219,18 @@ TEST(SauvegardeArchive, ProgrammeSousLeNomDeLArchive)
     const QString bac = testenv::freshDir();
     testenv::writeFile(bac + "/banque/Calc.bin", "calc");
     testenv::writeFile(bac + "/temp/autre-fichier.txt", "reste");
-    ASSERT_TRUE(archiverprogramme(windows(bac + "/banque"), "calc", "Outils",
-                                  windows(bac + "/D-Outils.tarvo"), windows(bac + "/temp"))
+    ASSERT_TRUE(archiverprogramme(chemins::versWindows(bac + "/banque"), "calc", "Outils",
+                                  chemins::versWindows(bac + "/D-Outils.tarvo"),
+                                  chemins::versWindows(bac + "/temp"))
                     .ok());
     std::vector<tarvo::Entree> entrees;
-    ASSERT_TRUE(tarvo::lister(windows(bac + "/d-outils.tarvo"), entrees).ok());
+    ASSERT_TRUE(tarvo::lister(chemins::versWindows(bac + "/d-outils.tarvo"), entrees).ok());
     ASSERT_EQ(entrees.size(), 1u);
     EXPECT_EQ(entrees[0].nom, "outils.bin");
     EXPECT_EQ(testenv::readFile(bac + "/temp/autre-fichier.txt"), "reste") << "only the private folder goes";
 
-    EXPECT_EQ(archiverprogramme(windows(bac + "/banque"), "parti", "x", windows(bac + "/d-x.tarvo"),
-                                windows(bac + "/temp"))
+    EXPECT_EQ(archiverprogramme(chemins::versWindows(bac + "/banque"), "parti", "x",
+                                chemins::versWindows(bac + "/d-x.tarvo"), chemins::versWindows(bac + "/temp"))
                   .statut,
               tarvo::Statut::Introuvable);
     EXPECT_FALSE(QFile::exists(bac + "/d-x.tarvo"));
@@ -223,8 +241,9 @@ TEST(SauvegardeArchive, ProgrammeSousLeNomDeLArchive)
     testenv::writeFile(bac + "/banque/calc-ddn/a.txt", "a");
     for (const bool vides : {true, false}) {
         const QString archive = bac + (vides ? "/d-avec.tarvo" : "/p-sans.tarvo");
-        const tarvo::Resultat r = archiverprogramme(windows(bac + "/banque"), "calc", "calc",
-                                                    windows(archive), windows(bac + "/temp"), {}, vides);
+        const tarvo::Resultat r =
+            archiverprogramme(chemins::versWindows(bac + "/banque"), "calc", "calc",
+                              chemins::versWindows(archive), chemins::versWindows(bac + "/temp"), {}, vides);
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(r.dossiers, vides ? 1 : 0) << vides;
     }
@@ -255,8 +274,9 @@ TEST(SauvegardeArchive, ProgrammeArchiveSansCopieDeSesDonnees)
             pendant[f] = std::max(pendant[f], liens(f));
         return true;
     };
-    const tarvo::Resultat r = archiverprogramme(
-        windows(banque), "jeu", "copie", windows(bac + "/p-copie.tarvo"), windows(bac + "/temp"), suivre);
+    const tarvo::Resultat r = archiverprogramme(chemins::versWindows(banque), "jeu", "copie",
+                                                chemins::versWindows(bac + "/p-copie.tarvo"),
+                                                chemins::versWindows(bac + "/temp"), suivre);
     ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(r.fichiers, 4);
     EXPECT_EQ(r.liens, 1);
@@ -265,8 +285,8 @@ TEST(SauvegardeArchive, ProgrammeArchiveSansCopieDeSesDonnees)
         EXPECT_EQ(liens(f), 1) << f.toStdString();
     }
     EXPECT_EQ(testenv::readFile(banque + "/jeu-ddn/notes.txt"), "notes");
-    ASSERT_TRUE(tarvo::depaqueter(windows(bac + "/p-copie.tarvo"), windows(bac + "/retour"),
-                                  tarvo::Mode::Remplacement)
+    ASSERT_TRUE(tarvo::depaqueter(chemins::versWindows(bac + "/p-copie.tarvo"),
+                                  chemins::versWindows(bac + "/retour"), tarvo::Mode::Remplacement)
                     .ok());
     EXPECT_EQ(testenv::readFile(bac + "/retour/copie-ddn/images/fond.bmp"), QByteArray(70000, 'f'));
     EXPECT_EQ(testenv::readFile(bac + "/retour/copie.bin"), "jeu");

@@ -28,11 +28,6 @@ namespace Module1
 namespace
 {
 
-std::string t(int n)
-{
-    return nompropre(texte(n));
-}
-
 std::string avecbarre(std::string chemin)
 {
     if (!chemin.empty() && chemin.back() != '\\')
@@ -47,7 +42,7 @@ std::string textecopie(const BilanCopie& bilan)
     const std::string compte = textebilan(bilan);
     if (bilan.echecs > 0 || bilan.arrete)
         return compte;
-    return t(510) + " : " + compte;
+    return textepropre(510) + " : " + compte;
 }
 
 // The confirmation of a delete says beforehand when it will be final.
@@ -182,7 +177,7 @@ void FrmRecherche::collecter()
 {
     if (Dirbox1.typefichier != 2 || cp1252::trim(Text6.text()).empty())
         return;
-    if (dialogues.choix(t(442), t(18)) != 7)
+    if (dialogues.choix(textepropre(442), textepropre(18)) != 7)
         return;
     setEnabled(false);
     forms::doEvents();
@@ -227,7 +222,7 @@ void FrmRecherche::copierfichiers()
     const std::string cible = avecbarre(Dirbox2.cheminfichier);
     if (estdossierautorise(cible) == 0)
         return;
-    if (dialogues.choix(t(509) + " " + Dirbox2.Nomfichier, t(18)) != 7)
+    if (dialogues.choix(textepropre(509) + " " + Dirbox2.Nomfichier, textepropre(18)) != 7)
         return;
     std::vector<CopieFichier> copies;
     for (int i : coches()) {
@@ -281,8 +276,9 @@ void FrmRecherche::supprimerrepertoire()
     if (!chemin.empty() && chemin.back() == '\\')
         chemin.pop_back();
     const bool corbeille = corbeille::peutRecevoir(chemin);
-    if (dialogues.choix(t(499) + " : " + Dirbox2.Nomfichier + (corbeille ? "" : avertissementdefinitif),
-                        t(18)) != 7)
+    if (dialogues.choix(textepropre(499) + " : " + Dirbox2.Nomfichier +
+                            (corbeille ? "" : avertissementdefinitif),
+                        textepropre(18)) != 7)
         return;
     viderresultats();
     Text6.setText("");
@@ -328,7 +324,7 @@ void FrmRecherche::supprimerfichiers()
     bool definitif = false;
     for (int i : liste)
         definitif = definitif || !corbeille::peutRecevoir(tabfichiers[std::size_t(i)]);
-    if (dialogues.choix(t(25) + (definitif ? avertissementdefinitif : ""), t(18)) != 7)
+    if (dialogues.choix(textepropre(25) + (definitif ? avertissementdefinitif : ""), textepropre(18)) != 7)
         return;
     setEnabled(false);
     forms::cederSiSaisie();
@@ -364,9 +360,9 @@ void FrmRecherche::creerrepertoire()
     const std::string parent = avecbarre(Dirbox2.cheminfichier);
     if (estdossierautorise(parent) == 0)
         return;
-    if (dialogues.choix(t(361), t(18)) != 7)
+    if (dialogues.choix(textepropre(361), textepropre(18)) != 7)
         return;
-    if (!dialogues.demande(t(361), ""))
+    if (!dialogues.demande(textepropre(361), ""))
         return;
     const std::string nom = cp1252::trim(reponsedemande);
     if (nom.empty())
@@ -393,7 +389,7 @@ void FrmRecherche::creerrepertoire()
 
 void FrmRecherche::editerfiltres()
 {
-    const int16_t reponse = dialogues.choix(t(25), t(458));
+    const int16_t reponse = dialogues.choix(textepropre(25), textepropre(458));
     if (reponse == 0)
         return;
     if (reponse == 7) {
@@ -401,7 +397,7 @@ void FrmRecherche::editerfiltres()
             listerextensions();
         return;
     }
-    if (!dialogues.demande(t(458), ""))
+    if (!dialogues.demande(textepropre(458), ""))
         return;
     if (ajouterextension(fichierextensions(), reponsedemande))
         listerextensions();
@@ -439,7 +435,7 @@ void FrmRecherche::renommer()
     const int k = liste.front();
     if (estdossierautorise(tabfichiers[std::size_t(k)]) == 0)
         return;
-    if (dialogues.choix(t(37) + " : " + List1.list(k), t(18)) != 7)
+    if (dialogues.choix(textepropre(37) + " : " + List1.list(k), textepropre(18)) != 7)
         return;
     renommerentree(k);
 }
@@ -449,7 +445,7 @@ void FrmRecherche::renommer()
 bool FrmRecherche::renommerentree(int k)
 {
     const std::string ancien = List1.list(k);
-    if (!dialogues.demande(t(37), ancien))
+    if (!dialogues.demande(textepropre(37), ancien))
         return false;
     const std::string nouveau = cp1252::trim(reponsedemande);
     if (nouveau.empty() || nouveau == ancien)
@@ -479,8 +475,8 @@ void FrmRecherche::menu_Click(int index)
         break;
     case 1: {
         const bool definitif = !corbeille::peutRecevoir(chemin);
-        if (dialogues.choix(t(25) + " " + List1.list(i) + (definitif ? avertissementdefinitif : ""), t(18)) !=
-            7)
+        if (dialogues.choix(textepropre(25) + " " + List1.list(i) + (definitif ? avertissementdefinitif : ""),
+                            textepropre(18)) != 7)
             return;
         if (estdossierautorise(chemin) != -1)
             return;
@@ -498,7 +494,8 @@ void FrmRecherche::menu_Click(int index)
         if (!nomvalide(List1.list(i)))
             return;
         const std::string destination = cible + cp1252::trim(List1.list(i));
-        if (fichiers::existe(destination) && dialogues.choix(t(32) + " " + List1.list(i), t(18)) != 7)
+        if (fichiers::existe(destination) &&
+            dialogues.choix(textepropre(32) + " " + List1.list(i), textepropre(18)) != 7)
             return;
         if (!fichiers::estFichier(chemin))
             return;
@@ -544,8 +541,8 @@ void FrmRecherche::renommerlot(bool copie)
         if (estdossierautorise(cible) == 0)
             return;
     }
-    const std::string premier = copie ? t(509) + " " + Dirbox2.Nomfichier : t(37);
-    if (dialogues.choix(premier, t(18)) != 7)
+    const std::string premier = copie ? textepropre(509) + " " + Dirbox2.Nomfichier : textepropre(37);
+    if (dialogues.choix(premier, textepropre(18)) != 7)
         return;
     Animat1.play();
     Animat1.setVisible(true);
@@ -606,7 +603,7 @@ void FrmRecherche::copierrepertoire()
         dialogues.message("Un r\xE9pertoire ne peut pas \xEAtre copi\xE9 dans lui-m\xEAme.");
         return;
     }
-    if (dialogues.choix(t(511), t(18)) != 7)
+    if (dialogues.choix(textepropre(511), textepropre(18)) != 7)
         return;
     operationfichiers(source, destination, operationcopier);
     forms::cederSiSaisie();

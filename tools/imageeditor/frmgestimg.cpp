@@ -37,11 +37,6 @@ namespace
 constexpr const char* filtresource = "*.jpg;*.png;*.bmp;*.gif;*.cbm";
 constexpr const char* pasdeplace = "Pas assez de place sur le disque.";
 
-std::string legende(int n)
-{
-    return nompropre(texte(n));
-}
-
 std::string avecbarre(std::string d)
 {
     d = cp1252::trim(d);
@@ -99,7 +94,7 @@ FrmGestimg::FrmGestimg() : Form("FrmGestimg")
         habillage_.reset();
     };
     dialogues.confirmer = [this](const std::string& bouton, const std::string& question) {
-        return confirmer(bouton, this, question, legende(18));
+        return confirmer(bouton, this, question, textepropre(18));
     };
     dialogues.demande = [this](const std::string& titre, const std::string& depart) {
         return reponse(titre, depart, this);
@@ -174,7 +169,7 @@ void FrmGestimg::concevoir()
         int index, numero;
     } legendes[] = {{0, 25}, {1, 191}, {2, 361}, {3, 25}, {4, 37}};
     for (const auto& l : legendes) {
-        Label1[l.index].setCaption(legende(l.numero));
+        Label1[l.index].setCaption(textepropre(l.numero));
         Label1[l.index].setTag("b");
     }
     File1.setPattern(filtresource);
@@ -297,7 +292,7 @@ void FrmGestimg::Label1_Click(int index)
 std::string FrmGestimg::dossierconfirme()
 {
     const std::string dossier = dossierimage();
-    if (dossier.empty() || !dialogues.confirmer(legende(25), avertissementsuppression(dossier)))
+    if (dossier.empty() || !dialogues.confirmer(textepropre(25), avertissementsuppression(dossier)))
         return {};
     return dossier;
 }
@@ -322,7 +317,7 @@ void FrmGestimg::copierimages()
     if (dossier.empty())
         return;
     const std::string cible = dossier + "\\";
-    if (!dialogues.confirmer(legende(191), ""))
+    if (!dialogues.confirmer(textepropre(191), ""))
         return;
     if (File1.listCount() == 0)
         return;
@@ -357,9 +352,9 @@ void FrmGestimg::copierimages()
 
 void FrmGestimg::creerdossier()
 {
-    if (!dialogues.confirmer(legende(172), ""))
+    if (!dialogues.confirmer(textepropre(172), ""))
         return;
-    const std::optional<std::string> reponse = dialogues.demande(legende(440), "");
+    const std::optional<std::string> reponse = dialogues.demande(textepropre(440), "");
     if (!reponse || cp1252::trim(*reponse).empty())
         return;
     if (!nomvalide(*reponse)) {
@@ -397,9 +392,9 @@ void FrmGestimg::renommerimage()
     const std::string ancien = cp1252::trim(List2.text());
     if (ancien.empty())
         return;
-    if (!dialogues.confirmer(legende(22), ""))
+    if (!dialogues.confirmer(textepropre(22), ""))
         return;
-    const std::optional<std::string> reponse = dialogues.demande(legende(440), ancien);
+    const std::optional<std::string> reponse = dialogues.demande(textepropre(440), ancien);
     if (!reponse)
         return;
     const std::string nouveau = cp1252::trim(*reponse);

@@ -26,11 +26,6 @@ namespace Module1
 namespace
 {
 
-std::string legende(int n)
-{
-    return nompropre(texte(n));
-}
-
 std::string sansbarrefinale(std::string chemin)
 {
     while (chemin.size() > 3 && chemin.back() == '\\')
@@ -77,7 +72,7 @@ void Frmvoir::Scom_Click(int index)
         supprimercategorie();
         break;
     case 7:
-        if (dialogues.choix(0, {legende(442), legende(18)}, "") == 7)
+        if (dialogues.choix(0, {textepropre(442), textepropre(18)}, "") == 7)
             reconstruirebarres();
         break;
     case 8:
@@ -201,7 +196,7 @@ void Frmvoir::quadrillage()
 // removed. A label is kept in lower case and must read back whole.
 void Frmvoir::gereradresses()
 {
-    const int16_t r = dialogues.choix(2, {legende(438), legende(439), legende(18)}, "");
+    const int16_t r = dialogues.choix(2, {textepropre(438), textepropre(439), textepropre(18)}, "");
     if (r == 6) {
         if (!dialoguesbibli.dossier)
             return;
@@ -210,10 +205,10 @@ void Frmvoir::gereradresses()
             return;
         const std::string dossier = cp1252::trim(*choisi);
         if (dossier.size() <= 3) {
-            dialogues.message(legende(304));
+            dialogues.message(textepropre(304));
             return;
         }
-        const std::optional<std::string> reponse = dialoguesbibli.demande(legende(440));
+        const std::optional<std::string> reponse = dialoguesbibli.demande(textepropre(440));
         if (!reponse)
             return;
         const std::string nom = cp1252::lower(cp1252::trim(*reponse));
@@ -227,7 +222,7 @@ void Frmvoir::gereradresses()
         }
         for (int i = 0; i < Combo23.listCount(); ++i)
             if (cp1252::lower(cp1252::trim(Combo23.list(i))) == nom) {
-                dialogues.message(legende(115));
+                dialogues.message(textepropre(115));
                 return;
             }
         Combo23.addItem(nom);
@@ -262,9 +257,9 @@ void Frmvoir::creercategorie()
 {
     if (dossierbibli.empty())
         return;
-    if (dialogues.choix(0, {legende(172), legende(18)}, "") != 7)
+    if (dialogues.choix(0, {textepropre(172), textepropre(18)}, "") != 7)
         return;
-    const std::optional<std::string> reponse = dialoguesbibli.demande(legende(172));
+    const std::optional<std::string> reponse = dialoguesbibli.demande(textepropre(172));
     if (!reponse || cp1252::trim(*reponse).empty())
         return;
     if (!nomvalide(*reponse)) {
@@ -290,7 +285,7 @@ void Frmvoir::supprimercategorie()
     if (cp1252::trim(Picliste.text()).empty() || dossiercategorie == "\\" || dossiercategorie.empty())
         return;
     const std::string f = dossierbibli + dossiercategorie;
-    if (dialogues.choix(0, {legende(25), legende(18)}, avertissementsuppression(f)) != 7)
+    if (dialogues.choix(0, {textepropre(25), textepropre(18)}, avertissementsuppression(f)) != 7)
         return;
     forms::Screen::setMousePointer(13);
     forms::doEvents();

@@ -17,7 +17,7 @@ using Module1::essai::uni;
 namespace
 {
 
-constexpr QRgb blanc = 0xFFFFFFFF;
+constexpr QRgb blancpixel = 0xFFFFFFFF;
 
 } // namespace
 
@@ -85,7 +85,7 @@ TEST_F(FenetreImage, AStrokeIsOneUndoStepAndANewStrokeEmptiesRedo)
     menu("undo");
     EXPECT_EQ(f.outil, 7);
     trait(2, {{50, 50}});
-    EXPECT_EQ(pixel(50, 50), blanc); // the right button's colour is white
+    EXPECT_EQ(pixel(50, 50), blancpixel); // the right button's colour is white
     EXPECT_FALSE(f.historique.peutrefaire());
 }
 
@@ -133,8 +133,8 @@ TEST_F(FenetreImage, BandToolsDrawOnReleaseAndRearm)
     EXPECT_EQ(pixel(20, 10), qRgb(0, 0, 255));
     // A drag of 30 pixels: columns 20 .. 49.
     EXPECT_EQ(pixel(49, 39), qRgb(0, 0, 255));
-    EXPECT_EQ(pixel(50, 39), blanc);
-    EXPECT_EQ(pixel(35, 25), blanc);
+    EXPECT_EQ(pixel(50, 39), blancpixel);
+    EXPECT_EQ(pixel(35, 25), blancpixel);
     EXPECT_EQ(f.outilarme, 1);
     EXPECT_EQ(f.xdepart, 5);
     EXPECT_FALSE(f.Shape.visible());
@@ -222,9 +222,9 @@ TEST_F(FenetreImage, TheMagnifierPaintsThePixelUnderThePointer)
     EXPECT_FALSE(f.Picture4.visible());
     EXPECT_EQ(pixel(42, 31), qRgb(0, 128, 0));
     EXPECT_EQ(pixel(40, 30), qRgb(0, 128, 0));
-    EXPECT_EQ(pixel(41, 31), blanc);
+    EXPECT_EQ(pixel(41, 31), blancpixel);
     menu("undo");
-    EXPECT_EQ(pixel(42, 31), blanc);
+    EXPECT_EQ(pixel(42, 31), blancpixel);
 }
 
 TEST_F(FenetreImage, AnObjectIsTakenIntoBufferThreeAndStamped)
@@ -262,10 +262,10 @@ TEST_F(FenetreImage, AnObjectIsTakenIntoBufferThreeAndStamped)
     f.Picimage_MouseUp(1, 630, 100);
     EXPECT_EQ(f.xdepart, 600);
     f.Picimage_MouseDown(2, 0, 0);
-    EXPECT_EQ(pixel(600, 100), blanc); // the transparent colour is left out
+    EXPECT_EQ(pixel(600, 100), blancpixel); // the transparent colour is left out
     EXPECT_EQ(pixel(610, 110), qRgb(0, 0, 200));
     menu("undo");
-    EXPECT_EQ(pixel(610, 110), blanc);
+    EXPECT_EQ(pixel(610, 110), blancpixel);
 }
 
 TEST_F(FenetreImage, SizeChangesAreUndoneToTheOldPictureAndSize)

@@ -20,11 +20,6 @@ namespace
 
 using namespace tools::livres::epub;
 
-std::string w(const QString& local)
-{
-    return chemins::versWindows(local);
-}
-
 // A one-pixel PNG, as an RTF picture group.
 constexpr const char* pixel =
     "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c4944415478"
@@ -68,17 +63,17 @@ Fixture livreDeQuatrePages()
                                                       {"Chapitre \xE9t\xE9", "page 2"},
                                                       {"Absente", "page 3"},
                                                       {"Chapitre ete", "page 4"}})
-        f.livre.pages.push_back({legende, w(cat + "/" + nom + ".rtf")});
+        f.livre.pages.push_back({legende, chemins::versWindows(cat + "/" + nom + ".rtf")});
     return f;
 }
 
 std::map<std::string, std::string> deballer(const QString& epub)
 {
     clsZip_UnZip z;
-    EXPECT_TRUE(z.ZipOpen(w(epub)));
+    EXPECT_TRUE(z.ZipOpen(chemins::versWindows(epub)));
     std::map<std::string, std::string> contenu;
     const QString cible = testenv::freshDir();
-    EXPECT_TRUE(z.ExtractAllFiles(w(cible), true, true));
+    EXPECT_TRUE(z.ExtractAllFiles(chemins::versWindows(cible), true, true));
     for (int i = 1; i <= z.FileCount(); ++i) {
         std::string nom = z.FileName(i);
         std::replace(nom.begin(), nom.end(), '\\', '/');
@@ -114,7 +109,8 @@ TEST(EpubWriter, ACategoryOfFourPagesPassesTheCheckerWithItsGapAndFoldedNames)
         GTEST_FAIL() << "epubcheck is not installed (scripts/setup.sh installs it)";
     Fixture f = livreDeQuatrePages();
     const QString epub = f.dossier + "/Mon livre.epub";
-    const EcritureEpub r = ecrireepub(f.livre, w(f.dossier + "/travail"), w(epub), QDate(2024, 3, 2));
+    const EcritureEpub r = ecrireepub(f.livre, chemins::versWindows(f.dossier + "/travail"),
+                                      chemins::versWindows(epub), QDate(2024, 3, 2));
     ASSERT_EQ(r.resultat, ResultatEpub::Ecrit);
     EXPECT_EQ(r.pages, 3);
     EXPECT_FALSE(QFileInfo::exists(f.dossier + "/travail"));
@@ -177,7 +173,8 @@ TEST(EpubWriter, ACategoryWithoutPagesWritesNothing)
     f.livre.pages.erase(f.livre.pages.begin(), f.livre.pages.begin() + 2);
     f.livre.pages.pop_back(); // only the missing page is left
     const QString epub = f.dossier + "/vide.epub";
-    const EcritureEpub r = ecrireepub(f.livre, w(f.dossier + "/travail"), w(epub));
+    const EcritureEpub r =
+        ecrireepub(f.livre, chemins::versWindows(f.dossier + "/travail"), chemins::versWindows(epub));
     EXPECT_EQ(r.resultat, ResultatEpub::AucunePage);
     EXPECT_FALSE(QFileInfo::exists(epub));
     EXPECT_FALSE(QFileInfo::exists(f.dossier + "/travail"));
@@ -187,13 +184,16 @@ TEST(EpubWriter, AFailedArchiveLeavesTheOlderFileAndNoWorkFolder)
 {
     Fixture f = livreDeQuatrePages();
     const QString epub = f.dossier + "/absent/livre.epub";
-    EXPECT_EQ(ecrireepub(f.livre, w(f.dossier + "/travail"), w(epub)).resultat, ResultatEpub::ErreurZip);
+    EXPECT_EQ(ecrireepub(f.livre, chemins::versWindows(f.dossier + "/travail"), chemins::versWindows(epub))
+                  .resultat,
+              ResultatEpub::ErreurZip);
     EXPECT_FALSE(QFileInfo::exists(f.dossier + "/travail"));
 
     const QString ancien = f.dossier + "/livre.epub";
     testenv::writeFile(ancien, "ancien");
     QFile::setPermissions(f.dossier, QFile::ReadOwner | QFile::ExeOwner);
-    const EcritureEpub r = ecrireepub(f.livre, w(f.dossier + "/livre/travail"), w(ancien));
+    const EcritureEpub r =
+        ecrireepub(f.livre, chemins::versWindows(f.dossier + "/livre/travail"), chemins::versWindows(ancien));
     QFile::setPermissions(f.dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (::geteuid() != 0) { // root writes through the missing write permission
         EXPECT_EQ(r.resultat, ResultatEpub::ErreurZip);
@@ -209,7 +209,8 @@ TEST(EpubWriter, ProtectedPagesAreLeftOutAndCounted)
     f.livre.pages[0].protegee = true;
     f.livre.pages[3].protegee = true;
     const QString epub = f.dossier + "/livre.epub";
-    const EcritureEpub r = ecrireepub(f.livre, w(f.dossier + "/travail"), w(epub));
+    const EcritureEpub r =
+        ecrireepub(f.livre, chemins::versWindows(f.dossier + "/travail"), chemins::versWindows(epub));
     EXPECT_EQ(r.resultat, ResultatEpub::Ecrit);
     EXPECT_EQ(r.pages, 1);
     EXPECT_EQ(r.protegees, 2);
@@ -219,7 +220,8 @@ TEST(EpubWriter, ProtectedPagesAreLeftOutAndCounted)
     // Every page protected: nothing to write, and still counted.
     for (PageLivre& p : f.livre.pages)
         p.protegee = true;
-    const EcritureEpub aucune = ecrireepub(f.livre, w(f.dossier + "/travail"), w(f.dossier + "/autre.epub"));
+    const EcritureEpub aucune = ecrireepub(f.livre, chemins::versWindows(f.dossier + "/travail"),
+                                           chemins::versWindows(f.dossier + "/autre.epub"));
     EXPECT_EQ(aucune.resultat, ResultatEpub::AucunePage);
     EXPECT_EQ(aucune.protegees, 4);
 }
@@ -235,7 +237,7 @@ TEST(EpubWriter, APageThatCannotBeWrittenFailsTheBook)
     EcritureEpub r;
     {
         const testenv::LimiteTaille limite(64);
-        r = ecrireepub(f.livre, w(f.dossier + "/travail"), w(ancien));
+        r = ecrireepub(f.livre, chemins::versWindows(f.dossier + "/travail"), chemins::versWindows(ancien));
     }
     EXPECT_EQ(r.resultat, ResultatEpub::ErreurZip);
     EXPECT_EQ(testenv::readFile(ancien), "ancien");

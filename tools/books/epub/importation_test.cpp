@@ -23,11 +23,6 @@ namespace
 
 using namespace tools::livres::epub;
 
-std::string w(const QString& local)
-{
-    return chemins::versWindows(local);
-}
-
 // An archive of the entries in this order, names as given (even hostile
 // ones).
 QString fairezip(const QString& chemin, const std::vector<std::pair<std::string, QByteArray>>& entrees)
@@ -107,11 +102,12 @@ Essai importerfichier(const QString& racine, const QString& epub, const std::str
     e.temp = e.racine + "/temp";
     QDir().mkpath(e.auteur);
     QDir().mkpath(e.temp);
-    e.r = importerepub(w(epub), w(e.auteur), w(e.temp), [&](const std::string& offert) {
-        if (defaut)
-            EXPECT_EQ(offert, defaut);
-        return std::optional<std::string>(titre);
-    });
+    e.r = importerepub(chemins::versWindows(epub), chemins::versWindows(e.auteur),
+                       chemins::versWindows(e.temp), [&](const std::string& offert) {
+                           if (defaut)
+                               EXPECT_EQ(offert, defaut);
+                           return std::optional<std::string>(titre);
+                       });
     EXPECT_TRUE(QDir(e.temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
         << "work folders left";
     return e;
@@ -207,8 +203,10 @@ TEST(EpubImport, RefusalsLeaveNoBook)
     e.racine = testenv::freshDir();
     testenv::writeFile(e.racine + "/faux.epub", "pas un zip");
     QDir().mkpath(e.racine + "/auteur");
-    const Import r = importerepub(w(e.racine + "/faux.epub"), w(e.racine + "/auteur"), w(e.racine + "/temp"),
-                                  [](const std::string&) { return std::optional<std::string>("x"); });
+    const Import r =
+        importerepub(chemins::versWindows(e.racine + "/faux.epub"),
+                     chemins::versWindows(e.racine + "/auteur"), chemins::versWindows(e.racine + "/temp"),
+                     [](const std::string&) { return std::optional<std::string>("x"); });
     EXPECT_EQ(r.fin, FinImport::NonReconnu);
     EXPECT_TRUE(QDir(e.racine + "/auteur").isEmpty());
 
@@ -223,7 +221,8 @@ TEST(EpubImport, AnExistingCategoryIsLeftAsItIs)
     e.racine = testenv::freshDir();
     testenv::writeFile(e.racine + "/auteur/Mon livre/Mon livre/e-book 001.rtf", "ancien");
     const QString epub = fairezip(e.racine + "/livre.epub", {{"content/page1.html", page("nouveau")}});
-    const Import r = importerepub(w(epub), w(e.racine + "/auteur"), w(e.racine + "/temp"),
+    const Import r = importerepub(chemins::versWindows(epub), chemins::versWindows(e.racine + "/auteur"),
+                                  chemins::versWindows(e.racine + "/temp"),
                                   [](const std::string&) { return std::optional<std::string>("Mon livre"); });
     EXPECT_EQ(r.fin, FinImport::CategorieExiste);
     EXPECT_EQ(testenv::readFile(e.racine + "/auteur/Mon livre/Mon livre/e-book 001.rtf"), "ancien");
@@ -239,7 +238,8 @@ TEST(EpubImport, HostileEntriesWriteNothingOutsideTheWorkFolder)
                                                        {"../../y", "dehors"},
                                                        {"/tmp/tarvo-epub-absolu-x", "dehors"},
                                                        {"content/page1.html", page("dedans")}});
-    const Import r = importerepub(w(epub), w(racine + "/auteur"), w(temp),
+    const Import r = importerepub(chemins::versWindows(epub), chemins::versWindows(racine + "/auteur"),
+                                  chemins::versWindows(temp),
                                   [](const std::string&) { return std::optional<std::string>("H"); });
     EXPECT_EQ(r.fin, FinImport::Reussi);
     EXPECT_FALSE(QFileInfo::exists(racine + "/a/b/x"));
@@ -262,13 +262,17 @@ TEST(EpubImport, AnExportedCategoryComesBackWithTheSameTexts)
         QTextDocument d;
         ASSERT_TRUE(ocx::rtf::lire(rtf, d));
         attendus.push_back(d.toPlainText().trimmed().toStdString());
-        livre.pages.push_back({"Partie " + std::string(1, char('A' + i)), w(f)});
+        livre.pages.push_back({"Partie " + std::string(1, char('A' + i)), chemins::versWindows(f)});
     }
-    ASSERT_EQ(ecrireepub(livre, w(racine + "/travail"), w(racine + "/essai.epub")).resultat,
+    ASSERT_EQ(ecrireepub(livre, chemins::versWindows(racine + "/travail"),
+                         chemins::versWindows(racine + "/essai.epub"))
+                  .resultat,
               ResultatEpub::Ecrit);
     QDir().mkpath(racine + "/auteur");
-    const Import r = importerepub(w(racine + "/essai.epub"), w(racine + "/auteur"), w(racine + "/temp"),
-                                  [](const std::string&) { return std::optional<std::string>("Retour"); });
+    const Import r =
+        importerepub(chemins::versWindows(racine + "/essai.epub"), chemins::versWindows(racine + "/auteur"),
+                     chemins::versWindows(racine + "/temp"),
+                     [](const std::string&) { return std::optional<std::string>("Retour"); });
     ASSERT_EQ(r.fin, FinImport::Reussi);
     EXPECT_EQ(r.pages, 3);
     for (std::size_t i = 0; i < attendus.size(); ++i) {
@@ -421,7 +425,7 @@ TEST(EpubImport, AnyLayoutOfThePackageIsRead)
     e.auteur = racine + "/auteur";
     QDir().mkpath(e.auteur);
     e.r = importerepub(
-        w(epub), w(e.auteur), w(racine + "/temp"),
+        chemins::versWindows(epub), chemins::versWindows(e.auteur), chemins::versWindows(racine + "/temp"),
         [](const std::string&) { return std::optional<std::string>("A"); },
         [&](const Avancement& a) {
             if (etapes.empty() || a.titre != etapes.back().second || !a.titre.empty())
@@ -513,7 +517,8 @@ TEST(EpubImport, WhatLacksAPartOfAnEpubIsRefusedByName)
         e.auteur = e.racine + "/auteur";
         QDir().mkpath(e.auteur);
         bool demande = false;
-        e.r = importerepub(w(fairezip(e.racine + "/x.epub", c.entrees)), w(e.auteur), w(e.racine + "/temp"),
+        e.r = importerepub(chemins::versWindows(fairezip(e.racine + "/x.epub", c.entrees)),
+                           chemins::versWindows(e.auteur), chemins::versWindows(e.racine + "/temp"),
                            [&](const std::string&) {
                                demande = true;
                                return std::optional<std::string>("X");
@@ -575,7 +580,8 @@ TEST(EpubImport, TheSharedTemporaryFolderIsLeftAlone)
     ASSERT_TRUE(QFile::link(ailleurs, temp + "/archive/lien"));
     QDir().mkpath(racine + "/auteur");
     const QString epub = fairezip(racine + "/l.epub", {{"content/page1.html", page("un")}});
-    const Import r = importerepub(w(epub), w(racine + "/auteur"), w(temp),
+    const Import r = importerepub(chemins::versWindows(epub), chemins::versWindows(racine + "/auteur"),
+                                  chemins::versWindows(temp),
                                   [](const std::string&) { return std::optional<std::string>("L"); });
     EXPECT_EQ(r.fin, FinImport::Reussi);
     EXPECT_EQ(testenv::readFile(temp + "/archive/a-moi.txt"), "a moi");

@@ -5,7 +5,7 @@
 namespace
 {
 
-struct Cas {
+struct CasNettoyage {
     const char* nom;
     const char* entree;
     const char* normal;
@@ -14,7 +14,7 @@ struct Cas {
 
 TEST(NettoyageLivre, BothRuleSets)
 {
-    const Cas cas[] = {
+    const CasNettoyage cas[] = {
         {"vide", "", "", ""},
         {"quatre points d'interrogation", "a????b? c?? d???", "ab? c?? d???", "ab? c?? d???"},
         {"alignements", "<P align=center>c</P>\r\n<P align=right>d</P>\r\n<P align=left>g</P>\r\n<P>s</P>",
@@ -44,7 +44,7 @@ TEST(NettoyageLivre, BothRuleSets)
         {"gras en tête du texte", "<P>a<B>b</B></P>", "<P align=justify>a<B>b</B></P>",
          "<P align=\"justify\">a<B>b</P>\r\n\r\n</B>"},
     };
-    for (const Cas& c : cas) {
+    for (const CasNettoyage& c : cas) {
         EXPECT_EQ(pageweb::nettoyerhtml(c.entree, false), c.normal) << c.nom;
         EXPECT_EQ(pageweb::nettoyerhtml(c.entree, true), c.texte) << c.nom;
     }

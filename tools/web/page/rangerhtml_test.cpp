@@ -10,7 +10,7 @@
 namespace
 {
 
-struct Cas {
+struct CasRanger {
     const char* nom;
     std::string entree;
     std::string attendu;
@@ -18,7 +18,7 @@ struct Cas {
 
 TEST(RangerHtml, LaysTagsOutOneALine)
 {
-    const Cas cas[] = {
+    const CasRanger cas[] = {
         {"bold word in a paragraph", "<p><b>mot</b></p>", "<p>\r\n<b>mot</b>\r\n</p>"},
         {"one or two blanks between tags", "<p> <b>a</b>  </p>", "<p>\r\n<b>a</b>\r\n</p>"},
         {"four blanks of indentation", "<div>\r\n    <p>x</p>", "<div> \r\n<p>x</p>"},
@@ -36,13 +36,13 @@ TEST(RangerHtml, LaysTagsOutOneALine)
          "<script language=\"vexoscript\">b c</script>\r\n<p>Oui !\r\nNon</p>"},
         {"another script is left alone", "<script>a !\r\nb</script>", "<script>a !\r\nb</script>"},
     };
-    for (const Cas& c : cas)
+    for (const CasRanger& c : cas)
         EXPECT_EQ(pageweb::rangerhtml(c.entree, "c:\\site"), c.attendu) << c.nom;
 }
 
 TEST(RangerHtml, EmptyBlocksWithoutAttributesGo)
 {
-    const Cas cas[] = {
+    const CasRanger cas[] = {
         {"a new page's block beside typed text", "texte\r\n<div>\r\n</div>\r\n</body>", "texte\r\n</body>"},
         {"upper case, blanks inside", "<DIV> \t</DIV>x", "x"},
         {"an empty block around an empty block", "<div><div></div></div>x", "x"},
@@ -55,7 +55,7 @@ TEST(RangerHtml, EmptyBlocksWithoutAttributesGo)
         {"an unclosed comment keeps the rest", "<!-- <div></div>", "<!-- <div></div>"},
         {"another tag's name beginning the same", "<divx></divx>", "<divx></divx>"},
     };
-    for (const Cas& c : cas)
+    for (const CasRanger& c : cas)
         EXPECT_EQ(pageweb::sansdivvides(c.entree), c.attendu) << c.nom;
 }
 
@@ -67,7 +67,7 @@ TEST(RangerHtml, LinksLoseThePageFolder)
     const std::string dossier = chemins::versWindows(tmp.path() + QStringLiteral("/mon site"));
     const std::string local = tmp.path().toStdString() + "/mon site/";
     const std::string encode = tmp.path().toStdString() + "/mon%20site/";
-    const Cas cas[] = {
+    const CasRanger cas[] = {
         {"written against the folder", "<a href=\"file://" + dossier + "\\b.html\">", "<a href=\"b.html\">"},
         {"with another letter case", "<a href=\"file://" + dossier + "\\B.html\">", "<a href=\"B.html\">"},
         {"the local address", "<img src=\"file://" + local + "i.png\">", "<img src=\"i.png\">"},
@@ -75,7 +75,7 @@ TEST(RangerHtml, LinksLoseThePageFolder)
         {"another folder stays", "<a href=\"file:///ailleurs/b.html\">",
          "<a href=\"file:///ailleurs/b.html\">"},
     };
-    for (const Cas& c : cas)
+    for (const CasRanger& c : cas)
         EXPECT_EQ(pageweb::rangerhtml(c.entree, dossier), c.attendu) << c.nom;
 }
 
