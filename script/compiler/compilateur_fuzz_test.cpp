@@ -117,13 +117,6 @@ std::string joindre(const std::vector<std::string>& lignes)
     return s;
 }
 
-void declarerdessin()
-{
-    Module1::tabcmdutil[0][2] = "DESSIN";
-    Module1::tabcmdutil[1][2] = "A|20|1|1|1|x|0|1|0|t|0";
-    Module1::tabcmdutil[2][2] = "B|20|2";
-}
-
 TEST(CompilateurFuzz, ExtremeStatementsAreRefusedOnTheirLine)
 {
     for (const Extreme& e : extremes()) {
@@ -159,7 +152,7 @@ TEST(CompilateurFuzz, DamagedSourceNeverCrashes)
             m.changer(lignes);
 
         essai::reinitialiser();
-        declarerdessin();
+        essai::declarerdessin();
         const std::string source = joindre(lignes);
         const int16_t etat = essai::compiler(source);
         ASSERT_TRUE(etat == 0 || etat == 1 || etat == 2 || etat == 3 || etat == 4 || etat == 6)
@@ -175,7 +168,7 @@ TEST(CompilateurFuzz, DamagedSourceNeverCrashes)
         std::string liste;
         ASSERT_TRUE(Vexo::listerscript(10, liste)) << "tour " << tour;
         essai::reinitialiser();
-        declarerdessin();
+        essai::declarerdessin();
         ASSERT_EQ(essai::compiler(liste), 0) << "tour " << tour << "\n" << source << "\n" << liste;
         EXPECT_EQ(essai::hex(essai::script()), essai::hex(octets)) << "tour " << tour << "\n" << source;
     }

@@ -17,13 +17,6 @@ std::string lirefichier(const std::string& chemin)
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-void declarerdessin()
-{
-    Module1::tabcmdutil[0][2] = "DESSIN";
-    Module1::tabcmdutil[1][2] = "A|20|1|1|1|x|0|1|0|t|0";
-    Module1::tabcmdutil[2][2] = "B|20|2";
-}
-
 // Well-formed arguments of varied forms for a signature.
 std::string arguments(const char* sig, int& tour)
 {
@@ -96,7 +89,7 @@ std::vector<std::string> corpustables()
 void allerretour(const std::vector<std::string>& sources)
 {
     essai::reinitialiser();
-    declarerdessin();
+    essai::declarerdessin();
     std::vector<std::vector<uint8_t>> premiers;
     std::vector<std::string> listages;
     for (size_t i = 0; i < sources.size(); ++i) {
@@ -108,7 +101,7 @@ void allerretour(const std::vector<std::string>& sources)
         listages.push_back(texte);
     }
     essai::reinitialiser();
-    declarerdessin();
+    essai::declarerdessin();
     for (size_t i = 0; i < sources.size(); ++i) {
         const int n = static_cast<int>(i + 1) * 10;
         ASSERT_EQ(essai::compiler(listages[i], n), 0) << listages[i] << "\nline " << Vexo::lignecompil;

@@ -110,4 +110,13 @@ inline std::string hex(const std::vector<uint8_t>& v)
     return s;
 }
 
+// A user command DESSIN declared with its letters A (four numbers, a
+// variable, a text) and B.
+inline void declarerdessin()
+{
+    Module1::tabcmdutil[0][2] = "DESSIN";
+    Module1::tabcmdutil[1][2] = "A|20|1|1|1|x|0|1|0|t|0";
+    Module1::tabcmdutil[2][2] = "B|20|2";
+}
+
 } // namespace essai

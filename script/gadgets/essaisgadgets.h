@@ -159,4 +159,7 @@ protected:
     int dernierEtat() const { return etats.empty() ? -1 : etats.back(); }
 };
 
+// Script 20, whose block 1 counts its calls in `appel`.
+inline const char* const script20compteur = "SUBROUTINE(1)\nappel = appel + 1\nENDSUB(A)\n";
+
 } // namespace essaisgadgets

@@ -15,6 +15,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/fichiers_etat.h"
+#include "script/instructions/outils.h"
 #include "script/instructions/outilsfichiers.h"
 #include "script/instructions/zim.h"
 #include "script/interpreter/vexo.h"
@@ -34,12 +35,6 @@ using outils::confiner;
 using outils::lirechemin;
 using outils::lirecourt;
 
-void resultat(double v)
-{
-    if (etatexec == 0)
-        rendrenombre(v);
-}
-
 // A and B: the packer file to file; the old target stays when the work fails.
 void paquet(bool compresser)
 {
@@ -49,9 +44,9 @@ void paquet(bool compresser)
     confiner(source);
     confiner(cible);
     if (source.empty() || cible.empty() || !fichiers::estFichier(source))
-        return resultat(0);
+        return outils::resultat(0);
     bool ok = compresser ? packer::compresser(source, cible) : packer::decompresser(source, cible);
-    resultat(ok && fichiers::estFichier(cible) ? 1 : 0);
+    outils::resultat(ok && fichiers::estFichier(cible) ? 1 : 0);
 }
 
 void zimcreer()
@@ -62,8 +57,8 @@ void zimcreer()
     confiner(dossier);
     confiner(archive);
     if (dossier.empty() || archive.empty())
-        return resultat(0);
-    resultat(Vexo2::creerzim(dossier, archive, 1, codevolumes));
+        return outils::resultat(0);
+    outils::resultat(Vexo2::creerzim(dossier, archive, 1, codevolumes));
 }
 
 void zimextraire()
@@ -74,15 +69,15 @@ void zimextraire()
     confiner(archive);
     confiner(dossier);
     if (archive.empty() || dossier.empty())
-        return resultat(0);
+        return outils::resultat(0);
     // A missing folder is made (one level) by the extraction itself: a .tarvo
     // archive makes it whole with its contents or not at all.
     std::string sans = dossier;
     while (sans.size() > 1 && sans.back() == '\\')
         sans.pop_back();
     if (!fichiers::estDossier(sans) && !fichiers::estDossier(chemins::dossierParent(sans)))
-        return resultat(0);
-    resultat(Vexo2::extrairezim(archive, dossier, 1));
+        return outils::resultat(0);
+    outils::resultat(Vexo2::extrairezim(archive, dossier, 1));
 }
 
 void nomliste()
@@ -104,13 +99,13 @@ void rar()
     confiner(archive);
     confiner(dossier);
     if (archive.empty() || !fichiers::estFichier(archive))
-        return resultat(0);
+        return outils::resultat(0);
     std::string sans = dossier;
     if (!sans.empty() && sans.back() == '\\')
         sans.pop_back();
     if (sans.empty() || !fichiers::estDossier(sans))
-        return resultat(0);
-    resultat(Module1::extrairerar(archive, dossier, motdepasse) != 0 ? 1 : 0);
+        return outils::resultat(0);
+    outils::resultat(Module1::extrairerar(archive, dossier, motdepasse) != 0 ? 1 : 0);
 }
 
 // Puts the made zip file at the destination in one step: a rename where
@@ -144,7 +139,7 @@ void zipper()
     confiner(destination);
     confiner(source);
     if (destination.empty() || source.empty())
-        return resultat(0);
+        return outils::resultat(0);
     const std::string fait = source + nom, cible = destination + nom;
     const bool dejala = fichiers::existe(fait);
     CGZipFiles z;
@@ -160,14 +155,14 @@ void zipper()
     const bool celuici = ecrit && !local.isEmpty() && fichiers::estFichier(fait) &&
                          local == chemins::versLocal(cp1252::trim(source) + "\\" + cp1252::trim(nom));
     if (!celuici || local == chemins::versLocal(cible))
-        return resultat(code == 0 ? 1 : 0);
+        return outils::resultat(code == 0 ? 1 : 0);
     if (placerzip(fait, cible))
-        return resultat(code == 0 ? 1 : 0);
+        return outils::resultat(code == 0 ? 1 : 0);
     // The zip cannot reach the destination: it goes again, unless it
     // replaced a file of that name.
     if (!dejala)
         fichiers::supprimerFichier(fait);
-    resultat(0);
+    outils::resultat(0);
 }
 
 void dezipper()
@@ -236,7 +231,7 @@ void execarchive()
         if (!lirechemin(archive))
             return;
         confiner(archive);
-        resultat(!archive.empty() && fichiers::estFichier(archive) ? Vexo2::listerzim(archive) : 0);
+        outils::resultat(!archive.empty() && fichiers::estFichier(archive) ? Vexo2::listerzim(archive) : 0);
         break;
     }
     case 'H':
@@ -252,7 +247,7 @@ void execarchive()
             return;
         confiner(archive);
         confiner(cible);
-        resultat(Vexo2::extraireentreezim(archive, cible, nom));
+        outils::resultat(Vexo2::extraireentreezim(archive, cible, nom));
         break;
     }
     case 'K': {

@@ -103,7 +103,7 @@ QImage dessinercarte(int carte)
     return im;
 }
 
-void lireetiquette(const std::string& tag, int& carte, int& face)
+void lireetiquettecarte(const std::string& tag, int& carte, int& face)
 {
     carte = 0, face = 0;
     if (tag.empty())
@@ -307,7 +307,7 @@ void execcards()
             return;
         int n = objet(tabargs[0]), face = static_cast<int>(borner(tabargs[1], 0, 1));
         int carte, actuelle;
-        lireetiquette(hote().etiquetteobjet(n), carte, actuelle);
+        lireetiquettecarte(hote().etiquetteobjet(n), carte, actuelle);
         if (face == actuelle)
             return;
         hote().fixeretiquetteobjet(n, numtext::text(carte) + ":" + numtext::text(face));
@@ -320,7 +320,7 @@ void execcards()
         if (etatexec != 0)
             return;
         int carte, face;
-        lireetiquette(hote().etiquetteobjet(objet(std::trunc(valnum))), carte, face);
+        lireetiquettecarte(hote().etiquetteobjet(objet(std::trunc(valnum))), carte, face);
         rendrenombre(std::trunc((carte - 1) / 13.0));
         if (etatexec == 0)
             rendrenombre(carte == 0 ? -1 : (carte - 1) % 13);

@@ -4,6 +4,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/instructionssysteme.h"
+#include "script/instructions/outils.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -13,16 +14,6 @@ namespace
 {
 
 // Replaces every occurrence of `nom` in `c` by `dossier`.
-std::string remplacer(std::string c, const std::string& nom, const std::string& dossier)
-{
-    std::size_t p = 0;
-    while ((p = c.find(nom, p)) != std::string::npos) {
-        c.replace(p, nom.size(), dossier);
-        p += dossier.size();
-    }
-    return c;
-}
-
 std::string dossierprogramme(bool minuscules)
 {
     std::string p = cp1252::trim(Module1::progcourant);
@@ -49,29 +40,29 @@ std::string versreel(const std::string& original, const std::string& c)
 {
     const std::string& ext = Module1::dossierexterne;
     if (!ext.empty() && c.size() >= 11 && commencepar(c, "tarvo-ext:\\"))
-        return remplacer(c, "tarvo-ext:", ext);
+        return outils::remplacer(c, "tarvo-ext:", ext);
     if (c.size() >= 9) {
         if (commencepar(c, "tarvo-a:\\"))
-            return remplacer(c, "tarvo-a:", Module1::dossierracine + "\\a");
+            return outils::remplacer(c, "tarvo-a:", Module1::dossierracine + "\\a");
         if (commencepar(c, "tarvo-b:\\"))
-            return remplacer(c, "tarvo-b:", Module1::dossierracine + "\\b");
+            return outils::remplacer(c, "tarvo-b:", Module1::dossierracine + "\\b");
         if (commencepar(c, "tarvo-c:\\"))
-            return remplacer(c, "tarvo-c:", Module1::dossierracine + "\\c");
+            return outils::remplacer(c, "tarvo-c:", Module1::dossierracine + "\\c");
     }
     if (c.size() >= 8 && commencepar(c, "common:\\"))
-        return remplacer(c, "common:", Module1::dossierracine + "\\common");
+        return outils::remplacer(c, "common:", Module1::dossierracine + "\\common");
     if (c.size() >= 6) {
         if (commencepar(c, "vexo:\\")) {
             if (Module1::progcourant.empty())
                 return std::string();
-            return remplacer(c, "vexo:", dossierprogramme(false));
+            return outils::remplacer(c, "vexo:", dossierprogramme(false));
         }
         if (commencepar(c, "temp:\\"))
-            return remplacer(c, "temp:", Module1::dossiertemporaire);
+            return outils::remplacer(c, "temp:", Module1::dossiertemporaire);
         if (commencepar(c, "data:\\")) {
             if (Module1::projetcourant.empty())
                 return std::string();
-            return remplacer(c, "data:", dossierprojet());
+            return outils::remplacer(c, "data:", dossierprojet());
         }
     }
     return original;

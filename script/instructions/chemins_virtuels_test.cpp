@@ -7,17 +7,17 @@
 namespace
 {
 
-struct Cas {
+struct CasCheminVirtuel {
     int sens;
     std::string chemin;
     std::string attendu; // {R} racine, {T} temporaire, {P} projet, {V} programme, {X} partage
 };
-void PrintTo(const Cas& c, std::ostream* os)
+void PrintTo(const CasCheminVirtuel& c, std::ostream* os)
 {
     *os << c.sens << " [" << c.chemin << "]";
 }
 
-class Traduction : public essaisfichiers::Fixture, public ::testing::WithParamInterface<Cas>
+class Traduction : public essaisfichiers::Fixture, public ::testing::WithParamInterface<CasCheminVirtuel>
 {
 protected:
     std::string developper(std::string t)
@@ -37,7 +37,7 @@ protected:
 
 TEST_P(Traduction, Chemin)
 {
-    const Cas& c = GetParam();
+    const CasCheminVirtuel& c = GetParam();
     Module1::progcourant = base + "\\Progs\\Jeu.bin";
     Module1::dossierexterne = "\\\\Serveur\\partage";
     EXPECT_EQ(Vexo::traduirechemin(static_cast<int16_t>(c.sens), developper(c.chemin)),
@@ -46,22 +46,25 @@ TEST_P(Traduction, Chemin)
 
 INSTANTIATE_TEST_SUITE_P(
     Lecteurs, Traduction,
-    ::testing::Values(Cas{0, "", ""}, Cas{0, "   ", ""}, Cas{1, "  ", ""},
-                      Cas{0, "  TEMP:\\Work\\A.TXT ", "{T}\\work\\a.txt"},
-                      Cas{0, "TARVO-A:\\Images\\Photo.JPG", "{R}\\a\\images\\photo.jpg"},
-                      Cas{0, "tarvo-b:\\x", "{R}\\b\\x"}, Cas{0, "Tarvo-C:\\x", "{R}\\c\\x"},
-                      Cas{0, "COMMON:\\Data\\a.jpg", "{R}\\common\\data\\a.jpg"},
-                      Cas{0, "DATA:\\Notes.txt", "{P}\\notes.txt"},
-                      Cas{0, "VEXO:\\Score.dat", "{V}\\score.dat"},
-                      Cas{0, "TARVO-EXT:\\Doc\\A.txt", "{X}\\doc\\a.txt"},
-                      Cas{0, "C:\\Home\\Fichier.TXT ", "C:\\Home\\Fichier.TXT "}, Cas{0, "temp:", "temp:"},
-                      Cas{0, "X:\\a", "X:\\a"}, Cas{0, "temp:a", "temp:a"},
-                      Cas{1, "{P}\\Sous\\F.txt", "DATA:\\sous\\f.txt"},
-                      Cas{1, "{R}\\common\\Data\\Pictures\\a.jpg", "COMMON:\\data\\pictures\\a.jpg"},
-                      Cas{1, "{R}\\c\\x.txt", "TARVO-C:\\x.txt"}, Cas{1, "{T}\\w.txt", "TEMP:\\w.txt"},
-                      Cas{1, "{V}\\s.dat", "VEXO:\\s.dat"}, Cas{1, "{X}\\doc", "tarvo-ext:\\doc"},
-                      Cas{1, "{R}\\a", "TARVO-A:\\"}, Cas{1, "{R}\\ab\\f.txt", "{R}\\ab\\f.txt"},
-                      Cas{1, "C:\\ailleurs\\F.txt", "C:\\ailleurs\\F.txt"}));
+    ::testing::Values(
+        CasCheminVirtuel{0, "", ""}, CasCheminVirtuel{0, "   ", ""}, CasCheminVirtuel{1, "  ", ""},
+        CasCheminVirtuel{0, "  TEMP:\\Work\\A.TXT ", "{T}\\work\\a.txt"},
+        CasCheminVirtuel{0, "TARVO-A:\\Images\\Photo.JPG", "{R}\\a\\images\\photo.jpg"},
+        CasCheminVirtuel{0, "tarvo-b:\\x", "{R}\\b\\x"}, CasCheminVirtuel{0, "Tarvo-C:\\x", "{R}\\c\\x"},
+        CasCheminVirtuel{0, "COMMON:\\Data\\a.jpg", "{R}\\common\\data\\a.jpg"},
+        CasCheminVirtuel{0, "DATA:\\Notes.txt", "{P}\\notes.txt"},
+        CasCheminVirtuel{0, "VEXO:\\Score.dat", "{V}\\score.dat"},
+        CasCheminVirtuel{0, "TARVO-EXT:\\Doc\\A.txt", "{X}\\doc\\a.txt"},
+        CasCheminVirtuel{0, "C:\\Home\\Fichier.TXT ", "C:\\Home\\Fichier.TXT "},
+        CasCheminVirtuel{0, "temp:", "temp:"}, CasCheminVirtuel{0, "X:\\a", "X:\\a"},
+        CasCheminVirtuel{0, "temp:a", "temp:a"},
+        CasCheminVirtuel{1, "{P}\\Sous\\F.txt", "DATA:\\sous\\f.txt"},
+        CasCheminVirtuel{1, "{R}\\common\\Data\\Pictures\\a.jpg", "COMMON:\\data\\pictures\\a.jpg"},
+        CasCheminVirtuel{1, "{R}\\c\\x.txt", "TARVO-C:\\x.txt"},
+        CasCheminVirtuel{1, "{T}\\w.txt", "TEMP:\\w.txt"}, CasCheminVirtuel{1, "{V}\\s.dat", "VEXO:\\s.dat"},
+        CasCheminVirtuel{1, "{X}\\doc", "tarvo-ext:\\doc"}, CasCheminVirtuel{1, "{R}\\a", "TARVO-A:\\"},
+        CasCheminVirtuel{1, "{R}\\ab\\f.txt", "{R}\\ab\\f.txt"},
+        CasCheminVirtuel{1, "C:\\ailleurs\\F.txt", "C:\\ailleurs\\F.txt"}));
 
 using Lecteurs = essaisfichiers::Fixture;
 

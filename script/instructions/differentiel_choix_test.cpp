@@ -11,7 +11,7 @@
 namespace
 {
 
-using Cas = essaisinstr::ProgrammeNomme;
+using CasDifferentiel = essaisinstr::ProgrammeNomme;
 using essaisinstr::comparer;
 using essaisinstr::HoteSurveille;
 
@@ -24,7 +24,7 @@ const std::string longtexte(200, 'w');
 // CHOICE A and B, I for its list read the same way.
 TEST_F(DifferentielChoix, ChoixDeTextes)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"indices",
          {"m$(X,avant)\nCHOICE(A, 0, m$,rouge,vert)\nCHOICE(A, 1, m$,rouge,vert)\nCHOICE(A, 2, "
           "m$,rouge,vert)\n"
@@ -66,7 +66,7 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
 // kind.
 TEST_F(DifferentielChoix, ChoixDeNombres)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"C",
          {"CHOICE(C, 0, v, 10, 20, 30)\nCHOICE(C, 2, v, 10, 20, 30)\nCHOICE(C, 3, v, 10, 20, 30)\n"
           "CHOICE(C, 40, v, 10, 20)\nCHOICE(C, -1, v, 10, 20)\nCHOICE(C, 1.9, v, 10, -20)\n"

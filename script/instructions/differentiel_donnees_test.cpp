@@ -12,7 +12,7 @@
 namespace
 {
 
-using Cas = essaisinstr::ProgrammeNomme;
+using CasDifferentiel = essaisinstr::ProgrammeNomme;
 using essaisinstr::comparer;
 using essaisinstr::HoteSurveille;
 using essaisregards::deuxchemins;
@@ -23,7 +23,7 @@ class DifferentielDonnees : public essaisinstr::DeuxChemins<HoteSurveille>
 
 TEST_F(DifferentielDonnees, LecturesDeNombres)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"cycle",
          {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 5)\nDATACOLLECT(A, 1, a, b, c)\ns = s + a + b + c\nENDLOOP(A)\n"
           "DATACOLLECT(B, 1, d)\nDATACOLLECT(A, 1, e, f, g, h, i, j, k, l, m)\nDATA(1, 2.5, -3, 4)\n"}},
@@ -94,20 +94,20 @@ TEST_F(DifferentielDonnees, LecturesDeNombres)
     comparer(std::begin(cas), std::end(cas));
 }
 
-const std::string longtexte(40, 'w');
+const std::string textede40(40, 'w');
 
 TEST_F(DifferentielDonnees, LecturesDeTextes)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"cycle",
          {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\nDATACOLLECT(A, 1, t$, u$, v$)\nENDLOOP(A)\n"
           "DATACOLLECT(B, 1, w$)\nDATA(\"un\", \"\", \"" +
-          longtexte + "\", \"\xE9t\xE9 ; ,\")\n"}},
+          textede40 + "\", \"\xE9t\xE9 ; ,\")\n"}},
         {"melanges",
          {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, a, t$, b, u$)\nDATACOLLECT(A, 1, c, v$, "
           "d)\n"
           "ENDLOOP(A)\nDATA(1, \"un\", 2, \"deux\", 3, \"" +
-          longtexte + "\", 4)\n"}},
+          textede40 + "\", 4)\n"}},
         {"locales",
          {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nDATACOLLECT(A, 1, t$, a)\nDATA(\"un\", 2, \"trois\", "
           "4)\n",

@@ -188,7 +188,7 @@ TEST_F(ElementsDeTextes, ElementsRefuses)
 
 // A table of texts of two indices, 0 .. 3 by 0 .. 4, each element the text
 // of 10 i + j; i and j are then 4 and 5.
-const std::string grille =
+const std::string sourcegrille =
     "TABLE(A, g$, 3, 4)\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\ng$[i, j](T, i * 10 + j)\n"
     "ENDLOOP(F, 4, 1, j)\nENDLOOP(F, 3, 1, i)\n";
 
@@ -213,51 +213,55 @@ TEST_F(ElementsDeTextes, ElementsDeDeuxIndices)
     } cas[] = {
         // Indices: literals, variables, locals, worked out, with a minus, a
         // function, fractional.
-        {grille + "g$[1, 2](X, a)\nV1 = 2\ng$[V1, V1 + 1](J, g$[3, V1])\nk$(X, g$[i - 1, j - 1])\n", 4},
-        {grille + "w = -2\ng$[-w, -w + 2](X, g$[ABS(i - 5), j / 2], -)\ng$[2.7, 1.5](J, g$[0.2, 3.99])\n", 3},
-        {grille + "V2 = 3\ng$[V2 - 1, 2 * V2 - 2](J, g$[V2 - 3, -V2 + 4])\nk$(J, g$[1, V2])\n", 3},
+        {sourcegrille + "g$[1, 2](X, a)\nV1 = 2\ng$[V1, V1 + 1](J, g$[3, V1])\nk$(X, g$[i - 1, j - 1])\n", 4},
+        {sourcegrille +
+             "w = -2\ng$[-w, -w + 2](X, g$[ABS(i - 5), j / 2], -)\ng$[2.7, 1.5](J, g$[0.2, 3.99])\n",
+         3},
+        {sourcegrille + "V2 = 3\ng$[V2 - 1, 2 * V2 - 2](J, g$[V2 - 3, -V2 + 4])\nk$(J, g$[1, V2])\n", 3},
         // Every letter, the destination among its texts.
-        {grille + "g$[1, 1](X, g$[2, 2], -, g$[1, 1])\ng$[2, 2](J, g$[2, 2], g$[3, 4])\n", 3},
-        {grille + "g$[3, 4](L, n)\ng$[2, 0](L, V3)\ng$[1, 3](X, aBc)\ng$[1, 3](M)\ng$[i - 2, 3](N)\n", 6},
-        {grille + "g$[0, 4](J, 14)\ng$[0, 4](H, g$[1, 4], x)\ng$[3, 3](H, 3, g$[3, 3])\n", 4},
-        {grille + "g$[2, 4](X, abcdef)\ng$[2, 4](F, 0, 4)\ng$[j - 4, 1](F, 1, 1)\n", 4},
-        {grille + "g$[2, 3](C, 0, 23, e)\ng$[2, 3](C, 1, g$[2, 3], V4)\nk$(X, 31)\nk$(C, 0, g$[3, 1], e)\n",
+        {sourcegrille + "g$[1, 1](X, g$[2, 2], -, g$[1, 1])\ng$[2, 2](J, g$[2, 2], g$[3, 4])\n", 3},
+        {sourcegrille + "g$[3, 4](L, n)\ng$[2, 0](L, V3)\ng$[1, 3](X, aBc)\ng$[1, 3](M)\ng$[i - 2, 3](N)\n",
+         6},
+        {sourcegrille + "g$[0, 4](J, 14)\ng$[0, 4](H, g$[1, 4], x)\ng$[3, 3](H, 3, g$[3, 3])\n", 4},
+        {sourcegrille + "g$[2, 4](X, abcdef)\ng$[2, 4](F, 0, 4)\ng$[j - 4, 1](F, 1, 1)\n", 4},
+        {sourcegrille +
+             "g$[2, 3](C, 0, 23, e)\ng$[2, 3](C, 1, g$[2, 3], V4)\nk$(X, 31)\nk$(C, 0, g$[3, 1], e)\n",
          4},
-        {grille + "g$[1, 2](R, 0, 2, 1, p)\nk$(X, x32x)\nk$(R, 0, g$[3, 2], 1, p)\n", 3},
-        {grille + "c$(I, g$[3, 4], 1, 1, g$[2, 1], 2, 9)\ng$[0, 2](I, g$[0, 2], 1, 1, c$, 2, 2)\n", 3},
-        {grille + "g$[1, 0](T, n * 2)\ng$[1, 1](V, a)\ng$[V1, 2](V, V5)\ng$[0, 0](U, b)\n", 5},
-        {grille + "g$[2, 1](X, une)\ng$[2, 1](E)\ng$[2, 2](K, 1)\ng$[3, 1](X, -5)\ng$[3, 1](W)\n", 6},
+        {sourcegrille + "g$[1, 2](R, 0, 2, 1, p)\nk$(X, x32x)\nk$(R, 0, g$[3, 2], 1, p)\n", 3},
+        {sourcegrille + "c$(I, g$[3, 4], 1, 1, g$[2, 1], 2, 9)\ng$[0, 2](I, g$[0, 2], 1, 1, c$, 2, 2)\n", 3},
+        {sourcegrille + "g$[1, 0](T, n * 2)\ng$[1, 1](V, a)\ng$[V1, 2](V, V5)\ng$[0, 0](U, b)\n", 5},
+        {sourcegrille + "g$[2, 1](X, une)\ng$[2, 1](E)\ng$[2, 2](K, 1)\ng$[3, 1](X, -5)\ng$[3, 1](W)\n", 6},
         // X and J of no text: the destination is the last text read.
-        {grille + "g$[2, 2](X)\nc = 1\ng$[1, 2](J)\n", 3},
+        {sourcegrille + "g$[2, 2](X)\nc = 1\ng$[1, 2](J)\n", 3},
         // What an element leaves, then a number, then a text.
-        {grille + "V6 = 1\ng$[1, V6](C, 0, g$[j - 3, V6], e)\ng$[V6, 2](L, x)\nk$(X, g$[1, j])\n"
-                  "k$(X, g$[V6, 3])\n",
+        {sourcegrille + "V6 = 1\ng$[1, V6](C, 0, g$[j - 3, V6], e)\ng$[V6, 2](L, x)\nk$(X, g$[1, j])\n"
+                        "k$(X, g$[V6, 3])\n",
          5},
         // Refused: the bounds once truncated, NaN, infinite.
-        {grille +
+        {sourcegrille +
              "V1 = 0\ng$[V1 - 0.99, V1 + 4.99](X, a)\ng$[V1 + 3.99, V1 - 0.5](X, b)\ng$[V1 + 4, 0](X, c)\n",
          4},
-        {grille + "k$(X, g$[0, 5])\n", 2},
-        {grille + "k$(J, g$[-1, 0])\n", 2},
-        {grille + "g$[1, -1](X, a)\n", 2},
-        {grille + "g$[0 / 0, 1](X, a)\n", 2},
-        {grille + "g$[1, 0 / 0](X, a)\n", 2},
-        {grille + "z = 1E300 * 1E300\ng$[1, z](V, a)\n", 2},
-        {grille + "z = -1E300 * 1E300\ng$[z + 1, 1](U, a)\n", 2},
-        {grille + "a = 0\nLOOP(G, 0)\ng$[1, a](C, 0, 13, e)\nENDLOOP(F, 7, 1, a)\n", 2},
+        {sourcegrille + "k$(X, g$[0, 5])\n", 2},
+        {sourcegrille + "k$(J, g$[-1, 0])\n", 2},
+        {sourcegrille + "g$[1, -1](X, a)\n", 2},
+        {sourcegrille + "g$[0 / 0, 1](X, a)\n", 2},
+        {sourcegrille + "g$[1, 0 / 0](X, a)\n", 2},
+        {sourcegrille + "z = 1E300 * 1E300\ng$[1, z](V, a)\n", 2},
+        {sourcegrille + "z = -1E300 * 1E300\ng$[z + 1, 1](U, a)\n", 2},
+        {sourcegrille + "a = 0\nLOOP(G, 0)\ng$[1, a](C, 0, 13, e)\nENDLOOP(F, 7, 1, a)\n", 2},
         // One index of the table, two of a table of one: decoded, refused
         // when run.
-        {grille + "g$[2](X, a)\n", 2},
+        {sourcegrille + "g$[2](X, a)\n", 2},
         {"TABLE(A, m$, 9)\nm$[1, 2](X, a)\n", 1},
         // Indices worked out twenty levels up, the second one from a level
         // up (as after a comma).
-        {grille + "g$[" + profond(20) + ", 1](X, a)\ng$[1, " + profond(19) + "](J, g$[" + profond(19) + ", " +
-             profond(19) + "])\n",
+        {sourcegrille + "g$[" + profond(20) + ", 1](X, a)\ng$[1, " + profond(19) + "](J, g$[" + profond(19) +
+             ", " + profond(19) + "])\n",
          3},
         // Made again between two statements: other bounds, one index.
-        {grille + "LOOP(A, 2)\ng$[3, 4](J, a)\nk$(J, g$[2, 1])\nTABLE(A, g$, 2, 3)\nENDLOOP(A)\n", 3},
-        {grille + "LOOP(A, 2)\ng$[1, 4](J, a)\nk$(J, g$[2, 1])\nTABLE(A, g$, 3, 9)\nENDLOOP(A)\n", 3},
-        {grille + "LOOP(A, 2)\ng$[1, 1](J, a)\nTABLE(A, g$, 30)\nENDLOOP(A)\n", 2},
+        {sourcegrille + "LOOP(A, 2)\ng$[3, 4](J, a)\nk$(J, g$[2, 1])\nTABLE(A, g$, 2, 3)\nENDLOOP(A)\n", 3},
+        {sourcegrille + "LOOP(A, 2)\ng$[1, 4](J, a)\nk$(J, g$[2, 1])\nTABLE(A, g$, 3, 9)\nENDLOOP(A)\n", 3},
+        {sourcegrille + "LOOP(A, 2)\ng$[1, 1](J, a)\nTABLE(A, g$, 30)\nENDLOOP(A)\n", 2},
         // A table of numbers of two indices.
         {"TABLE(A, g$, 3, 3)\nTABLE(A, t, 3, 3)\ng$[1, 1](X, a)\nk$(J, t[1, 1])\n", 1},
     };
@@ -358,7 +362,7 @@ TEST_F(GrilleSurveillee, SurveillanceSurChaqueEnonce)
         "g$[a, V1 + 1](C, 0, k$, e)\nV1 = MOD(m, 4)\nk$(X, g$[3 - a, 4 - V1], -)\n"
         "ENDLOOP(F, 40000, 1, n)\n";
     essaisinstr::veilleschaqueenonce(
-        grille, boucle, [] {}, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::chaine; }, 5);
+        sourcegrille, boucle, [] {}, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::chaine; }, 5);
     EXPECT_EQ(Vexo::etatexec, 0);
 }
 

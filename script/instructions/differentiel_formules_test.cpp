@@ -12,7 +12,7 @@
 namespace
 {
 
-using Cas = essaisinstr::ProgrammeNomme;
+using CasDifferentiel = essaisinstr::ProgrammeNomme;
 using essaisinstr::HoteSurveille;
 
 class DifferentielFormules : public essaisinstr::DeuxChemins<HoteSurveille>
@@ -25,7 +25,7 @@ const std::string depart = "MATHTOOLS(C)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\n";
 
 TEST_F(DifferentielFormules, Evaluations)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"creneaux_hors_plage",
          {depart + "V0 = 3\nMATHTOOLS(A, 128, 0, V0*2+1)\nMATHTOOLS(A, 0, 0, V0-10)\n"
                    "MATHTOOLS(D, 129, a)\nMATHTOOLS(D, 1E9, b)\nMATHTOOLS(D, 1E300 * 1E300, c)\n"
@@ -72,7 +72,7 @@ TEST_F(DifferentielFormules, Evaluations)
 // the kept program works out or gives up on.
 TEST_F(DifferentielFormules, FoncDansLesExpressions)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"creneaux",
          {depart + "x = 2\nMATHTOOLS(A, 3, 0, x*5)\na = FONC(9) + x\nb = FONC(200) + 1\nc = FONC(-1) * 2\n"
                    "d = FONC(0 / 0) + FONC(3)\ne = FONC(3.7) - FONC(2.2)\nf = FONC(1E300 * 1E300)\n"}},

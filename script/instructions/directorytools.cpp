@@ -18,6 +18,7 @@
 #include "script/instructions/dossiers_collecte.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/instructionssysteme.h"
+#include "script/instructions/outils.h"
 #include "script/instructions/outilsfichiers.h"
 #include "script/interpreter/vexo.h"
 
@@ -63,12 +64,6 @@ bool rendrecible(const std::string& t)
         return false;
     rendretexte(t);
     return etatexec == 0;
-}
-
-void resultat(double v)
-{
-    if (etatexec == 0)
-        rendrenombre(v);
 }
 
 // Sub-folders counted by G, H and N: folders that are neither read-only nor hidden.

@@ -17,7 +17,7 @@ TEST_P(Event, Programmes)
 }
 
 // Script 20 records the block it was called with.
-const std::string cible = "SUBROUTINE(100, 7, -25536)\nappele = V0\nfois = fois + 1\nENDSUB(A)\n";
+const std::string cibleevenement = "SUBROUTINE(100, 7, -25536)\nappele = V0\nfois = fois + 1\nENDSUB(A)\n";
 
 // Rule 0 of script 10: V1 = 1 (first), V2 = 1 (second), V3 = 1 (third),
 // joined 0, 2, 1: (first OR second) AND third.
@@ -33,10 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"regle_tient_et_appelle",
             {"V3 = 11\nVARIABLE(D, 10, 0,OUI)\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 3, 4, 10)\n"
              "EVENT(D, 0, 1, 0, 1,oui)\nEVENT(G, 0, 1, g)\napres = appele + 1\n",
-             cible},
+             cibleevenement},
             {N("g", 1), N("appele", 100), N("apres", 101)}},
         Cas{"regle_ne_tient_pas",
-            {"V3 = 10\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 3, 4, 10)\nEVENT(G, 0, 1, g)\n", cible},
+            {"V3 = 10\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 3, 4, 10)\nEVENT(G, 0, 1, g)\n", cibleevenement},
             {N("g", 0), N("fois", 0)}},
         Cas{"gauche_a_droite_faux", {"V1 = 1\n" + troisconditions + "EVENT(G, 0, 0, g)\n"}, {N("g", 0)}},
         Cas{"gauche_a_droite_vrai",
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"V1 = 1\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 1, 1, 3, 1)\nEVENT(G, 0, 0, g)\n"},
             {N("g", 0)}},
         Cas{"regle_sans_condition",
-            {"EVENT(B, 0, 20, 100)\nEVENT(G, 0, 1, g)\n", cible},
+            {"EVENT(B, 0, 20, 100)\nEVENT(G, 0, 1, g)\n", cibleevenement},
             {N("g", 0), N("fois", 0)}},
         Cas{"operateurs_numeriques",
             {"V3 = 4\nEVENT(B, 0, 20, 1)\nEVENT(C, 0, 0, 3, 0, 5)\nEVENT(G, 0, 0, a)\n"
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"V1 = 1\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(M, 0, 1, m)\nEVENT(L, 0, l)\n"
              "EVENT(G, 0, 1, g)\nEVENT(J, 0, r$)\nEVENT(M, 0, 0, m2)\nEVENT(G, 0, 0, g2)\nEVENT(M, 9, 1, "
              "m3)\n",
-             cible},
+             cibleevenement},
             {N("m", 1), N("l", 1), N("g", 0), N("fois", 0), T("r$", "20|100|1|0|0|1|3|1"), N("m2", 1),
              N("g2", 1), N("m3", 0)}},
         Cas{"aller_retour_j_k",
@@ -91,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"V1 = 1\nEVENT(B, 0, 20, 5)\nEVENT(C, 0, 0, 1, 3, 2)\nEVENT(B, 1, 20, 7)\nEVENT(C, 1, 0, 1, 3, "
              "1)\n"
              "EVENT(B, 2, 20, 100)\nEVENT(C, 2, 0, 1, 3, 1)\nEVENT(H, 0, 2, 1, h)\nEVENT(H, 2, 0, 0, h2)\n",
-             cible},
+             cibleevenement},
             {N("h", 1), N("appele", 7), N("fois", 1), N("h2", 1)}},
         Cas{"sans_drapeau_ou_bloc_0",
             {"V1 = 1\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 0, g)\n"
              "EVENT(B, 1, 20, 0)\nEVENT(C, 1, 0, 1, 3, 1)\nEVENT(G, 1, 1, g2)\n",
-             cible},
+             cibleevenement},
             {N("g", 1), N("g2", 1), N("fois", 0)}},
         Cas{"bloc_au_dela_de_32767",
-            {"V1 = 1\nEVENT(B, 0, 25, 40000)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n", cible},
+            {"V1 = 1\nEVENT(B, 0, 25, 40000)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n", cibleevenement},
             {N("appele", -25536)}},
         Cas{"regle_k_hors_format",
             {"V9 = 5\nEVENT(K, 0,1e300|9e99|0|0|0|77|3|5|0|0|1|99|1|x|2|1|abc)\nEVENT(G, 0, 0, g)\nEVENT(I, "

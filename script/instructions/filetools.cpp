@@ -12,6 +12,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
+#include "script/instructions/outils.h"
 #include "script/instructions/outilsfichiers.h"
 #include "script/interpreter/vexo.h"
 #include "start/globales.h"
@@ -23,12 +24,6 @@ namespace
 {
 
 using namespace outils;
-
-void resultat(double v)
-{
-    if (etatexec == 0)
-        rendrenombre(v);
-}
 
 // The "*.ext" pattern of K to N.
 std::string motifextension(const std::string& motif)

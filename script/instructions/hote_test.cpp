@@ -27,7 +27,7 @@ protected:
     }
 };
 
-struct Cas {
+struct CasHote {
     const char* tag;
     int script; // 0: nothing runs
     int bloc;
@@ -35,12 +35,12 @@ struct Cas {
 
 TEST_F(Coureur, TagsRunTheirScriptAndBlock)
 {
-    const Cas cas[] = {
+    const CasHote cas[] = {
         {"25:3", 20, 3},     {"9:3", 0, 0},     {"0:0", 0, 0},       {"", 0, 0},          {"   ", 0, 0},
         {"abc:def", 0, 0},   {"30", 0, 0},      {"70000:1", 0, 0},   {"10:40000", 10, 0}, {"10:12.5", 10, 12},
         {"10:13.5", 10, 14}, {"10:2:5", 10, 2}, {" 20 : 7 ", 20, 7}, {"19.6:1", 20, 1},   {"-5:1", 0, 0},
     };
-    for (const Cas& c : cas) {
+    for (const CasHote& c : cas) {
         const double avant = essais::nombre("fois");
         tirer(c.tag);
         const bool couru = essais::nombre("fois") > avant;

@@ -61,4 +61,22 @@ std::string nombreentexte(double v, int decimales);
 // The same written over `texte`, which keeps its room.
 void nombreentexte(double v, int decimales, std::string& texte);
 
+// Hands a number to the destination unless the handler failed.
+inline void resultat(double v)
+{
+    if (etatexec == 0)
+        rendrenombre(v);
+}
+
+// `t` with every `motif` replaced by `par`, from left to right.
+inline std::string remplacer(std::string t, const std::string& motif, const std::string& par)
+{
+    std::size_t p = 0;
+    while ((p = t.find(motif, p)) != std::string::npos) {
+        t.replace(p, motif.size(), par);
+        p += par.size();
+    }
+    return t;
+}
+
 } // namespace Vexo::outils

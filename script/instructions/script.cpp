@@ -34,16 +34,6 @@ bool lirebloc(int16_t mode, int32_t fin, std::string& bloc)
     return true;
 }
 
-std::string remplacer(std::string t, const std::string& motif, const std::string& par)
-{
-    std::size_t p = 0;
-    while ((p = t.find(motif, p)) != std::string::npos) {
-        t.replace(p, motif.size(), par);
-        p += par.size();
-    }
-    return t;
-}
-
 // Puts the running script's locals into the placeholders [Vi], [Vi$], [vi]
 // and [vi$]. False when the running script's slot is empty.
 bool remplir(std::string& bloc)
@@ -55,10 +45,10 @@ bool remplir(std::string& bloc)
         std::string chiffre(1, static_cast<char>('0' + i));
         std::string nombre = outils::nombreentexte(reel(locales + 8 * i), nbdecimales);
         const std::string& texte = outils::textelocal(scriptexec, i);
-        bloc = remplacer(bloc, "[V" + chiffre + "]", nombre);
-        bloc = remplacer(bloc, "[V" + chiffre + "$]", texte);
-        bloc = remplacer(bloc, "[v" + chiffre + "]", nombre);
-        bloc = remplacer(bloc, "[v" + chiffre + "$]", texte);
+        bloc = outils::remplacer(bloc, "[V" + chiffre + "]", nombre);
+        bloc = outils::remplacer(bloc, "[V" + chiffre + "$]", texte);
+        bloc = outils::remplacer(bloc, "[v" + chiffre + "]", nombre);
+        bloc = outils::remplacer(bloc, "[v" + chiffre + "$]", texte);
     }
     return true;
 }

@@ -35,7 +35,7 @@ bool existe(const std::string& chemin)
 
 // C: the file less its line end; the destination keeps its text when the
 // file does not exist.
-void lire()
+void lirecode()
 {
     int genre, n;
     if (!lirefichier(genre, n))
@@ -131,7 +131,7 @@ void execscripttool()
         }
         break;
     case 'C':
-        lire();
+        lirecode();
         break;
     case 'D':
         ecrire();

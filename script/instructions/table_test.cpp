@@ -16,7 +16,7 @@ TEST_P(Table, Programmes)
     verifier(GetParam());
 }
 
-std::string tableaux(const char* prefixe, int nombre, const char* bornes)
+std::string sourcetableaux(const char* prefixe, int nombre, const char* bornes)
 {
     std::string s;
     for (int i = 0; i < nombre; ++i)
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"cases_texte_100_et_30", {"TABLE(A, a$, 99)\nTABLE(A, b$, 29)\nx = 1\n"}, {N("x", 0)}, 1},
         Cas{"bloc_de_8191_elements", {"TABLE(A, t, 8190)\nt[8190] = 2\na = t[8190]\n"}, {N("a", 2)}},
         Cas{"bloc_de_8192_elements", {"TABLE(A, t, 8191)\n"}, {}, 1},
-        Cas{"cinquante_tableaux", {tableaux("t", 50, "1") + "x = 1\n"}, {N("x", 1)}},
-        Cas{"cinquante_et_unieme_tableau", {tableaux("t", 51, "1")}, {}, 2}));
+        Cas{"cinquante_tableaux", {sourcetableaux("t", 50, "1") + "x = 1\n"}, {N("x", 1)}},
+        Cas{"cinquante_et_unieme_tableau", {sourcetableaux("t", 51, "1")}, {}, 2}));
 
 TEST_F(Table, BlockLayout)
 {

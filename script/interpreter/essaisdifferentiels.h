@@ -389,4 +389,21 @@ public:
     }
 };
 
+// MEM(3) gives the variable w the kind `genrenouveau` (a text, an array of
+// numbers or of texts), between two statements or two passes that read it.
+inline uint8_t genrenouveau = 0;
+inline double memchangegenre(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+    return x;
+}
+
+// A handler put in place of a command's own during a run: it passes over
+// the statement.
+inline void autrehandler()
+{
+    Vexo::passerenonce();
+}
+
 } // namespace essais

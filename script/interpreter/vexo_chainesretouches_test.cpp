@@ -11,7 +11,7 @@
 namespace
 {
 
-struct Cas {
+struct CasChaineRetouchee {
     const char* source; // s$ made, then the operation
     std::string texte;  // s$ after it
     double v;           // v after it (7 before)
@@ -19,7 +19,7 @@ struct Cas {
 
 TEST(OperationsRetouchees, TextesEtPositions)
 {
-    const Cas cas[] = {
+    const CasChaineRetouchee cas[] = {
         {"s$(X,ab)\ns$(B, 0, 2)\n", "ab\r\n\r\n", 7},
         {"s$(X,ab)\ns$(B, 1, 2)\n", "ab\t\t", 7},
         {"s$(X,ab)\ns$(B, 2, 2)\n", "\t\tab", 7},
@@ -258,7 +258,7 @@ TEST(OperationsRetouchees, TextesEtPositions)
 // empty or of blanks.
 TEST(OperationsRetouchees, OutilsDeChemins)
 {
-    const Cas cas[] = {
+    const CasChaineRetouchee cas[] = {
         {"s$(X,c:\\dir\\file.txt)\ns$(A, 0)\n", "c:\\dir", 7},
         {"s$(X,c:file)\ns$(A, 0)\n", "c:", 7},
         {"s$(X,  a \\ b)\ns$(A, 0)\n", "a", 7},

@@ -272,13 +272,13 @@ TEST_F(DifferentielAppels, AppelsComparesParEtapes)
 // call's or a return's numbers (MEM(3)), the depth limit through two
 // calls, and statements of the same script calling different scripts.
 const char* const double2 = "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2 - V3)\nENDSUB(A)\n";
-const char* const imbrique =
+const char* const blocimbrique =
     "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3)\nENDSUB(A)\n";
 
 TEST_F(DifferentielAppels, AppelsQuiAlternent)
 {
     const std::vector<std::vector<std::string>> programmes = {
-        {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nc = c + V0\nENDLOOP(F, 9, 1, i)\n", imbrique,
+        {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nc = c + V0\nENDLOOP(F, 9, 1, i)\n", blocimbrique,
          double2},
         {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nc = c + V0\nCALL(A, 30, 1, i, w, 3)\n"
          "c = c + V0\nq = MEM(i)\nCALL(A, 20, 1, -i, 3)\nc = c + V0\nENDLOOP(F, 7, 1, i)\n",
@@ -524,7 +524,7 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
          "CALL(B, 1, V1 - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n"},
         {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\nc = c + V0\nCALL(A, 30, 1, i, 1, 2)\n"
          "c = c + V0\nENDLOOP(F, 100000, 1, i)\n",
-         imbrique, double2},
+         blocimbrique, double2},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 100000, 1, i)\n", operateurs,
          "SUBROUTINE(1)\nRETURN(A, 0, V1 - V2, -w, -V3)\nENDSUB(A)\n"},
         {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7))\nCALL(A, 20, 2, MOD(i, 3))\n"

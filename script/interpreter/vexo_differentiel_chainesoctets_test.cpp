@@ -21,16 +21,16 @@ class DifferentielOctets : public essaisregards::EssaiRegarde
 {
 };
 
-struct Cas {
+struct CasChainesOctets {
     const char* nom;
     std::vector<std::string> scripts;
     int script, p, o; // decoded P and O statements of the script
     int etat;         // the run's status at the end
 };
 
-void comparer(const Cas* debut, const Cas* fin)
+void comparer(const CasChainesOctets* debut, const CasChainesOctets* fin)
 {
-    for (const Cas* c = debut; c != fin; ++c) {
+    for (const CasChainesOctets* c = debut; c != fin; ++c) {
         int compile = -1;
         EXPECT_EQ(deuxchemins(c->scripts, compile), "") << c->nom;
         EXPECT_EQ(compile, 0) << c->nom;
@@ -42,7 +42,7 @@ void comparer(const Cas* debut, const Cas* fin)
 
 TEST_F(DifferentielOctets, OctetsDUnNombre)
 {
-    const Cas cas[] = {
+    const CasChainesOctets cas[] = {
         {"bornes",
          {"s$(X,\xE9t\xE9)\ns$(P, 0)\ns$(P, 255)\ns$(P, 256)\ns$(P, 65536)\ns$(P, 16777216)\n"
           "s$(P, 2147483647)\ns$(P, 2147483648)\ns$(P, -1)\ns$(P, -2147483648)\ns$(P, -2147483649)\n"
@@ -79,7 +79,7 @@ TEST_F(DifferentielOctets, OctetsDUnNombre)
 
 TEST_F(DifferentielOctets, NombreDesOctets)
 {
-    const Cas cas[] = {
+    const CasChainesOctets cas[] = {
         {"comptes",
          {"s$(X,\xE9t\xE9)\ns$(O, 0, v)\ns$(O, 1, v)\ns$(O, 2, v)\ns$(O, 3, v)\ns$(O, 4, v)\ns$(O, 5, v)\n"
           "s$(O, 2.7, v)\ns$(O, -1, v)\ns$(O, 0 / 0, v)\ns$(O, 1 / 0, v)\n"},

@@ -37,8 +37,9 @@ bool joints()
 // The awkward values, one set a pass: d from -5 to 6 (-1 and 0 among
 // them), h its halves and more, q infinite at i = 5, r NaN there (and -0
 // before), x beyond 32 bits but at i = 4, y not whole.
-const char* const valeurs = "d = i - 6\nh = d * 1.5\nq = 1 / (i - 5)\nr = 0 * q\nx = (i - 4) * 1500000000\n"
-                            "y = 7 - i * 2.5\n";
+const char* const valeursjointes =
+    "d = i - 6\nh = d * 1.5\nq = 1 / (i - 5)\nr = 0 * q\nx = (i - 4) * 1500000000\n"
+    "y = 7 - i * 2.5\n";
 // Each function of each kind of operand: a named variable and its minus
 // joined, the value before them of every kind, alone and in longer
 // expressions and conditions.
@@ -50,10 +51,11 @@ const char* const calculs =
 
 TEST_F(DifferentielFonctionsJointes, VariablesEtLocales)
 {
-    const std::string boucle = std::string("LOOP(G, 1)\n") + valeurs + calculs + "ENDLOOP(F, 12, 1, i)\n";
+    const std::string boucle =
+        std::string("LOOP(G, 1)\n") + valeursjointes + calculs + "ENDLOOP(F, 12, 1, i)\n";
     // The same with a HAZ that keeps the loop out of the passes.
     const std::string pasapas =
-        std::string("LOOP(G, 1)\nz = z + HAZ(1) * 0\n") + valeurs + calculs + "ENDLOOP(F, 12, 1, i)\n";
+        std::string("LOOP(G, 1)\nz = z + HAZ(1) * 0\n") + valeursjointes + calculs + "ENDLOOP(F, 12, 1, i)\n";
     struct Cas {
         std::vector<std::string> scripts;
         bool passes; // a loop is one the passes run

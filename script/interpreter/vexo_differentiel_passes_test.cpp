@@ -19,39 +19,35 @@ namespace
 
 // A stand-in for a drawing handler on a grid of 64 cells: H reads three
 // numbers (truncated) and gives a cell back, I reads four (truncated when
-// `itronque`) and writes one. `incident` makes the n-th I set a status, or
+// `itronquepasses`) and writes one. `incident` makes the n-th I set a status, or
 // the n-th H install another handler, install I again with the other
 // truncation, or change the kind of the variable w.
 enum class Incident { aucun, statut, autrehandler, autretroncature, genre };
 Incident incident = Incident::aucun;
 int appelsH = 0, appelsI = 0;
-essaisgrille::Grille grille{};
-bool itronque = false;
+essaisgrille::Grille grillepasses{};
+bool itronquepasses = false;
 
 void essaipixels();
-void autrehandler()
+double& cellulepasses()
 {
-    Vexo::passerenonce();
+    return essaisgrille::cellule(grillepasses);
 }
-double& cellule()
-{
-    return essaisgrille::cellule(grille);
-}
-double ecrirecellule()
+double ecrirecellulepasses()
 {
     // (a status from a letter with no result: a result would still be
     // written by the letter and not by its handler)
     if (++appelsI == 41 && incident == Incident::statut)
         Vexo::etatexec = 9;
-    cellule() = Vexo::tabargs[3];
+    cellulepasses() = Vexo::tabargs[3];
     return 0;
 }
 void installerI()
 {
     Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
-                                 {essaipixels, 'I', 4, itronque, false, ecrirecellule});
+                                 {essaipixels, 'I', 4, itronquepasses, false, ecrirecellulepasses});
 }
-double lirecellule()
+double lirecellulepasses()
 {
     if (++appelsH == 37) {
         switch (incident) {
@@ -59,10 +55,10 @@ double lirecellule()
         case Incident::statut:
             break;
         case Incident::autrehandler:
-            Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, autrehandler);
+            Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essais::autrehandler);
             break;
         case Incident::autretroncature:
-            itronque = !itronque;
+            itronquepasses = !itronquepasses;
             installerI();
             break;
         case Incident::genre:
@@ -70,11 +66,11 @@ double lirecellule()
             break;
         }
     }
-    return cellule() * 2 + 1;
+    return cellulepasses() * 2 + 1;
 }
 void essaipixels()
 {
-    essaisgrille::lettres<&itronque, lirecellule, ecrirecellule>();
+    essaisgrille::lettres<&itronquepasses, lirecellulepasses, ecrirecellulepasses>();
 }
 
 class DifferentielPasses : public essais::EssaiSurveille<3, true>
@@ -89,7 +85,7 @@ public:
     {
         regarder = nullptr;
         incident = Incident::aucun;
-        itronque = false;
+        itronquepasses = false;
         installer();
         Vexo::fixerhotemoteur(nullptr);
         Vexo::activerdecodage(true);
@@ -98,29 +94,29 @@ public:
     {
         Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaipixels);
         Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
-                                     {essaipixels, 'H', 3, true, true, lirecellule});
+                                     {essaipixels, 'H', 3, true, true, lirecellulepasses});
         installerI();
     }
     // Compiles the scripts and runs script 10 from a known state.
     static void lancer(const std::vector<std::string>& scripts, bool tronque)
     {
-        itronque = tronque;
+        itronquepasses = tronque;
         installer();
         ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
         surveillances = 0;
         appelsH = appelsI = 0;
-        grille.fill(0);
+        grillepasses.fill(0);
         essais::remettreadepart();
         Vexo::executer(10, 1);
         // What the other handler left installed, for the next run.
-        itronque = tronque;
+        itronquepasses = tronque;
         installer();
     }
     // What the run leaves beyond the engine's own state.
     static void noter(essais::Instantane& i)
     {
-        for (std::size_t k = 0; k < grille.size(); ++k)
-            i.noter("grille" + std::to_string(k), grille[k]);
+        for (std::size_t k = 0; k < grillepasses.size(); ++k)
+            i.noter("grille" + std::to_string(k), grillepasses[k]);
         i.noter("appels", std::to_string(appelsH) + "/" + std::to_string(appelsI));
     }
 };

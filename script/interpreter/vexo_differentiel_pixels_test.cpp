@@ -19,7 +19,7 @@ namespace
 
 // A stand-in for a pixel buffer of 7 x 5 pixels: H reads three numbers
 // (truncated) and gives the colour back, I reads four (truncated when
-// `itronque`) and writes one, both on the layer of selector 0 (the other
+// `itronquepixels`) and writes one, both on the layer of selector 0 (the other
 // selectors read and write a second layer). Their routines find the pixel
 // on their own, coordinates kept inside the layer, a free layer's pixels
 // all 0. D frees (0), binds again (1), binds a layer of another size (2)
@@ -30,7 +30,7 @@ namespace
 constexpr int32_t largeur = 7, hauteur = 5;
 std::vector<uint8_t> octets(largeur*hauteur * 4), autres(largeur*hauteur * 4), grand(11 * 9 * 4);
 Vexo::CouchePixels couche;
-bool itronque = false;
+bool itronquepixels = false;
 
 void lier(std::vector<uint8_t>& o, int32_t l, int32_t h)
 {
@@ -76,16 +76,12 @@ double ecrire()
     }
     return 0;
 }
-void essaipixels();
-void autrehandler()
-{
-    Vexo::passerenonce();
-}
+void essaicouche();
 double (*routineH)() = nullptr;
 void installerH(double (*calcul)())
 {
     routineH = calcul;
-    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'H', 3, true, true, calcul});
+    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaicouche, 'H', 3, true, true, calcul});
 }
 double changer()
 {
@@ -100,7 +96,7 @@ double changer()
         lier(grand, 11, 9);
         break;
     case 3:
-        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, autrehandler);
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essais::autrehandler);
         break;
     case 4:
         installerH(lireautrement);
@@ -122,7 +118,7 @@ double changer()
     }
     return 0;
 }
-void essaipixels()
+void essaicouche()
 {
     switch (Vexo::lirelettre()) {
     case 'H':
@@ -131,7 +127,7 @@ void essaipixels()
             Vexo::rendrenombre(routineH());
         return;
     case 'I':
-        Vexo::lirenombres(4, itronque ? 1 : 0);
+        Vexo::lirenombres(4, itronquepixels ? 1 : 0);
         if (Vexo::etatexec == 0)
             ecrire();
         return;
@@ -157,17 +153,17 @@ public:
     void TearDown() override
     {
         regarder = nullptr;
-        itronque = false;
+        itronquepixels = false;
         Vexo::fixerhotemoteur(nullptr);
         Vexo::activerdecodage(true);
     }
     static void installer()
     {
-        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaipixels);
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaicouche);
         installerH(lire);
         Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
-                                     {essaipixels, 'I', 4, itronque, false, ecrire});
-        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaipixels, 'D', 1, true, false, changer});
+                                     {essaicouche, 'I', 4, itronquepixels, false, ecrire});
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaicouche, 'D', 1, true, false, changer});
         Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'H', false, lire, &couche});
         Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'I', true, ecrire, &couche});
     }
@@ -175,7 +171,7 @@ public:
     // layers of known pixels, the first one bound when `lie`.
     static void lancer(const std::vector<std::string>& scripts, bool tronque, bool lie)
     {
-        itronque = tronque;
+        itronquepixels = tronque;
         installer();
         ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
         surveillances = 0;

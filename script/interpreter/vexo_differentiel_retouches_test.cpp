@@ -24,7 +24,7 @@ class DifferentielRetouches : public essaisregards::EssaiRegarde
 {
 };
 
-struct Cas {
+struct CasRetouche {
     const char* nom;
     std::vector<std::string> scripts;
     int script; // whose statements of the letter are counted
@@ -33,9 +33,9 @@ struct Cas {
     int etat;   // the run's status at the end
 };
 
-void comparer(const Cas* debut, const Cas* fin)
+void comparer(const CasRetouche* debut, const CasRetouche* fin)
 {
-    for (const Cas* c = debut; c != fin; ++c) {
+    for (const CasRetouche* c = debut; c != fin; ++c) {
         int compile = -1;
         EXPECT_EQ(deuxchemins(c->scripts, compile), "") << c->nom;
         EXPECT_EQ(compile, 0) << c->nom;
@@ -46,7 +46,7 @@ void comparer(const Cas* debut, const Cas* fin)
 
 TEST_F(DifferentielRetouches, BlancsAjoutes)
 {
-    const Cas cas[] = {
+    const CasRetouche cas[] = {
         {"genres",
          {"s$(X,\xE9t\xC9)\ns$(B, 0, 2)\ns$(B, 1, 1)\ns$(B, 2, 3)\ns$(B, 3, 1)\ns$(B, 4, 2)\ns$(B, 5, 1)\n"
           "s$(B, 6, 2)\ns$(B, 7, 1)\ns$(B, -1, 1)\ns$(B, 2.9, 1)\ns$(B, 0 / 0, 1)\n"},
@@ -85,7 +85,7 @@ TEST_F(DifferentielRetouches, Remplacements)
                          "s$(B, 0, 1)\nt$(X,s$)\n";
     for (int q = 0; q < 14; ++q)
         genres += "s$(X,t$)\ns$(Q, " + std::to_string(q) + ")\n";
-    const Cas cas[] = {
+    const CasRetouche cas[] = {
         {"genres", {genres}, 10, 'Q', 14, 0},
         {"hors des genres",
          {"s$(X,a b\tc)\ns$(Q, -1)\ns$(Q, 14)\ns$(Q, 4.5)\ns$(Q, 0 / 0)\ns$(Q, 1 / 0)\nk$(Q, 2)\nk$(X,{)\n"
@@ -113,7 +113,7 @@ TEST_F(DifferentielRetouches, Remplacements)
 
 TEST_F(DifferentielRetouches, Separateurs)
 {
-    const Cas cas[] = {
+    const CasRetouche cas[] = {
         {"genres",
          {"s$(X,a;b;;c)\ns$(B, 1, 1)\ns$(B, 0, 1)\nt$(X,s$)\ns$(S, 0,;)\ns$(X,t$)\ns$(S, 1,;)\ns$(X,t$)\n"
           "s$(S, 2,;)\ns$(X,t$)\ns$(S, 3,;)\ns$(X,t$)\ns$(S, -1,;)\ns$(S, 4,;)\ns$(S, 2.5,;)\n"
@@ -155,7 +155,7 @@ TEST_F(DifferentielRetouches, CaractereCherchePourLaFin)
                           "2,B, 6",  "-1,b, 6",   "0 / 0,b, 6", "0, b , 6", "0,   , 6", "0,, 6",
                           "0,bx, 6", "1,\xC9, 9", "1,\xE9, 9",  "0,\xE9, 9"})
         positions += std::string("s$(D, ") + d + ", v)\n";
-    const Cas cas[] = {
+    const CasRetouche cas[] = {
         {"positions", {positions}, 10, 'D', 22, 0},
         {"vides", {"s$(D, 0,a, 1, v)\ns$(X,a)\ns$(D, 0,a, 1, v)\ns$(D, 0,, 1, v)\n"}, 10, 'D', 3, 0},
         {"operandes",
@@ -179,7 +179,7 @@ TEST_F(DifferentielRetouches, CaractereCherchePourLaFin)
 
 TEST_F(DifferentielRetouches, TablesDeTextes)
 {
-    const Cas cas[] = {
+    const CasRetouche cas[] = {
         {"decoupages",
          {"s$(X,un|deux||\xE9t\xC9|)\ns$(Y, 1, 1, v)\ns$(Y, 1, 2, v)\ns$(Y, 3.7, 1, v)\ns$(Y, 3, 2, v)\n"
           "s$(Y, 12, 1, v)\ns$(Y, 9, 2, v)\ns$(Y, -2, 1, v)\ns$(Y, 0 / 0, 1, v)\ns$(Y, 0, 2, v)\n"
@@ -238,7 +238,7 @@ TEST_F(DifferentielRetouches, OutilsDeChemins)
           "\xE9t\xC9", "   "})
         for (const char* m : {"0", "1", "2", "3", "4", "-1", "7", "2.5", "0 / 0"})
             outils += std::string("s$(X,") + t + ")\ns$(A, " + m + ")\n";
-    const Cas cas[] = {
+    const CasRetouche cas[] = {
         {"outils", {outils + "s$(X)\ns$(A, 0)\n"}, 10, 'A', 12 * 9 + 1, 0},
         {"operandes",
          {"m = 0\ns$(X,c:\\d\\f)\ns$(A, m)\ns$(X,c:\\d\\f)\ns$(A, m + 2)\nCALL(A, 20, 1)\n",
@@ -268,7 +268,7 @@ TEST_F(DifferentielRetouches, Formules)
                           "V1*2", "\xE9t\xE9", "", "   ", "=1+1", "1000000000000000*10+1"})
         formules += std::string("s$(X,") + t + ")\ns$(G, r)\n";
     formules += "s$(X,2*)\ns$(K, 4)\ns$(J,3+4)\ns$(G, r)\ns$(K, 5)\ns$(G, r)\n";
-    const Cas cas[] = {
+    const CasRetouche cas[] = {
         {"formules", {formules}, 10, 'G', 16, 0},
         {"operandes",
          {"s$(X,a*2)\na = 4\nCALL(A, 20, 1)\n",

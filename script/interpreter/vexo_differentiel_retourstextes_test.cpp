@@ -40,15 +40,14 @@ public:
     }
 };
 
-// MEM(3) gives w and m$ the kind `genrenouveau`; MEM(5) writes the first
+// MEM(3) gives w and m$ the kind `essais::genrenouveau`; MEM(5) writes the first
 // byte of script 20's statements over itself, which drops the decoded forms
 // in the middle of the run.
-uint8_t genrenouveau = 0;
-double memagit(double x)
+double memagittextes(double x)
 {
     if (x == 3) {
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("m$")) + 10, genrenouveau);
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, essais::genrenouveau);
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("m$")) + 10, essais::genrenouveau);
     }
     if (x == 5) {
         const int32_t p = Vexo::adressescript(20) + Vexo::EnteteScript::taille;
@@ -78,11 +77,11 @@ const char* const bloc =
 // m$, the texts shown compared with the state.
 void deuxchemins(const std::vector<std::vector<std::string>>& programmes)
 {
-    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    Vexo::installerfonction(Vexo::Instr::MEM, memagittextes);
     int decodes = 0;
     for (const auto& scripts : programmes)
         for (const uint8_t genre : {5, 8, 3}) {
-            genrenouveau = genre;
+            essais::genrenouveau = genre;
             const std::string d = essais::deuxchemins(
                 [&] {
                     montres.clear();

@@ -19,26 +19,17 @@ class DifferentielSauts : public essais::EssaiSurveilleMem<2>
 {
 };
 
-// MEM(3) gives the variable w the kind `genrenouveau`, between two
-// statements that read it.
-uint8_t genrenouveau = 0;
-double memchangegenre(double x)
-{
-    if (x == 3)
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
-    return x;
-}
-
 // Each program run on both paths once for each kind that MEM gives the
 // variable w on its third call; answers how many statements of the
 // programs' forms `compte` counts.
-int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*compte)(const Vexo::Enonce&))
+int deuxcheminssauts(const std::vector<std::vector<std::string>>& programmes,
+                     bool (*compte)(const Vexo::Enonce&))
 {
-    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    Vexo::installerfonction(Vexo::Instr::MEM, essais::memchangegenre);
     int comptes = 0;
     for (const auto& scripts : programmes)
         for (const uint8_t genre : {5, 8, 3}) {
-            genrenouveau = genre;
+            essais::genrenouveau = genre;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
                 DifferentielSauts::lancer();
@@ -101,7 +92,7 @@ TEST_F(DifferentielSauts, LettresQuiSautent)
         {"LOOP(A, 3)\nENDLOOP(B, V4)\n"},
         {"LOOP(A, 3)\nENDLOOP(E, 1.5)\n"},
     };
-    const int decodes = deuxchemins(programmes, sautdecode);
+    const int decodes = deuxcheminssauts(programmes, sautdecode);
     // Every one of the 30 letters above is run from its decoded statement.
     EXPECT_GE(decodes, 3 * 30);
 }
@@ -119,9 +110,10 @@ TEST_F(DifferentielSauts, SurveillanceSurLesSauts)
 
 // The blocks the calls below reach: 1 counts its numbers and calls block 3
 // on two tests, 2 and 3 count.
-const char* const blocs = "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3 + V0\nCALL(G, 1, 3, V3 > 6, MOD(V1, 2))\n"
-                          "ENDSUB(A)\nSUBROUTINE(2)\nb = b + V0 + V1\nENDSUB(A)\nSUBROUTINE(3, 65535)\n"
-                          "c = c + V0\nENDSUB(A)\n";
+const char* const blocssauts =
+    "SUBROUTINE(1)\nV3 = V1 * V2\na = a + V3 + V0\nCALL(G, 1, 3, V3 > 6, MOD(V1, 2))\n"
+    "ENDSUB(A)\nSUBROUTINE(2)\nb = b + V0 + V1\nENDSUB(A)\nSUBROUTINE(3, 65535)\n"
+    "c = c + V0\nENDSUB(A)\n";
 
 // CALL C of literal codes (negative, fractional, of units 0 below 0, past
 // 640, past 31 bits, of missing scripts and of none), CALL F of a literal
@@ -132,30 +124,31 @@ TEST_F(DifferentielSauts, AppelsDeScriptsConnus)
 {
     const std::vector<std::vector<std::string>> programmes = {
         {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 6, 1, i)\n",
-         blocs},
+         blocssauts},
         {"LOOP(G, 1)\nCALL(C, -20, i)\nCALL(C, -0.5, i)\nCALL(C, 0.4)\nCALL(C, 21.9, -i, V2)\n"
          "CALL(C, 645, i)\nCALL(C, 650)\nCALL(C, 1E10, i)\nCALL(C, -1E10)\nCALL(C, 2147483650, i)\n"
          "CALL(C, 5, i)\nCALL(C, 37, i)\nENDLOOP(F, 3, 1, i)\n",
-         blocs},
-        {"V1 = 2\nCALL(C, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(C, 22, V1, V2)\nCALL(C, 23, V1)\n", blocs},
+         blocssauts},
+        {"V1 = 2\nCALL(C, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(C, 22, V1, V2)\nCALL(C, 23, V1)\n",
+         blocssauts},
         {"LOOP(G, 1)\nCALL(F, 1, 20, 2, i, MOD(i, 2))\nCALL(F, 2, 20, 0, 1)\nCALL(F, -1, 20, 65536.5, 0, i)\n"
          "CALL(F, 0.9, 20, 2.7, i > 2)\nCALL(F, 0, 30, 2, 1)\nCALL(F, 0, 5, 2, 1)\nENDLOOP(F, 4, 1, i)\n",
-         blocs},
+         blocssauts},
         // Flags that are scripts too.
-        {"LOOP(G, 1)\nCALL(F, 30, 20, 2, i)\nCALL(F, 20, 30, 1, i)\nENDLOOP(F, 3, 1, i)\n", blocs,
+        {"LOOP(G, 1)\nCALL(F, 30, 20, 2, i)\nCALL(F, 20, 30, 1, i)\nENDLOOP(F, 3, 1, i)\n", blocssauts,
          "SUBROUTINE(1)\nd = d + V0\nENDSUB(A)\n"},
         {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 5, 1, i)\n",
          "SUBROUTINE(1)\nCALL(G, 0, 2, V1 > 2, V2)\nCALL(G, 1, 65535, V1)\nCALL(G, 1, 9, 1)\nENDSUB(A)\n"
          "SUBROUTINE(2)\nb = b + V0\nENDSUB(A)\nSUBROUTINE(65535)\nc = c + V0\nENDSUB(A)\n"},
         {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nCALL(C, 21, w, k)\nCALL(F, 0, 20, 2, "
          "w)\nENDLOOP(A)\n",
-         blocs},
+         blocssauts},
         // Down to the depth limit and past it.
         {"CALL(C, 21, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(C, 21, V1 + 1)\nENDSUB(A)\n"},
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(G, 1, 1, n < 40)\nENDSUB(A)\n"},
         {"CALL(F, 1, 20, 1, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(F, 0, 20, 1, n < 29, 0)\nENDSUB(A)\n"},
     };
-    const int appels = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int appels = deuxcheminssauts(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
                e.sorte == Vexo::Sorte::callG;
     });
@@ -168,7 +161,7 @@ TEST_F(DifferentielSauts, SurveillanceSurLesAppels)
         {
             {"LOOP(G, 1)\nCALL(C, 21, i, 3)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 100000, 1, "
              "i)\n",
-             blocs},
+             blocssauts},
         },
         9);
 }

@@ -137,19 +137,9 @@ TEST_F(DifferentielSiCalcules, TestsQuiEchappent)
         2);
 }
 
-// MEM(3) gives the variable w the kind `genrenouveau` (a text, an array of
-// numbers or of texts) between two passes of a chain that tests it.
-uint8_t genrenouveau = 0;
-double memchangegenre(double x)
-{
-    if (x == 3)
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
-    return x;
-}
-
 TEST_F(DifferentielSiCalcules, VariableQuiChangeDeGenre)
 {
-    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    Vexo::installerfonction(Vexo::Instr::MEM, essais::memchangegenre);
     // w read first on the left or on the right of a comparison, in a chain
     // (by its IF or by an ELSEIF its walk tests) and in an IF of one number
     // alone: the first statement to read it once it holds no number (the
@@ -164,7 +154,7 @@ TEST_F(DifferentielSiCalcules, VariableQuiChangeDeGenre)
     };
     for (const std::string& c : corps) {
         for (const uint8_t genre : {3, 5, 8, 9}) {
-            genrenouveau = genre;
+            essais::genrenouveau = genre;
             comparer({"w = 0\n" + enboucle("w = a\nz = MEM(i)\n" + c)}, "genre " + std::to_string(genre) + c);
         }
     }

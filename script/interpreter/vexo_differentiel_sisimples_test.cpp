@@ -22,19 +22,19 @@ class DifferentielSiSimples : public essaissi::Differentiel
 
 // Both paths, every statement watched; answers how many IF statements the
 // decoded run held as chains of plain numbers.
-int comparer(const std::vector<std::string>& scripts, const std::string& nom)
+int comparersisimple(const std::vector<std::string>& scripts, const std::string& nom)
 {
     return essaissi::comparer(scripts, nom, Vexo::Sorte::sisimple);
 }
 
-int chainesdecodees()
+int sisimplesdecodes()
 {
     return essaissi::decodees(Vexo::Sorte::sisimple);
 }
 
 // A loop of 12 passes whose numbers a (0, 1), b (-1 .. 1), h (0 .. 1.5, by
 // halves) and x (0 .. 5) change from pass to pass, around `corps`.
-std::string enboucle(const std::string& corps)
+std::string enbouclesisimple(const std::string& corps)
 {
     return "i = 0\nLOOP(A, 12)\ni = i + 1\na = MOD(i, 2)\nb = MOD(i, 3) - 1\nh = MOD(i, 4) / 2\nx = MOD(i, "
            "6)\n" +
@@ -53,10 +53,13 @@ TEST_F(DifferentielSiSimples, ChainesDeToutesLongueurs)
             for (std::size_t k = 0; k < n; ++k)
                 t.push_back(tests[(depart + k) % tests.size()]);
             const std::string nom = std::to_string(n) + "/" + std::to_string(depart);
-            decodees += comparer({enboucle(chaine("C", "A", "A", "A", t))}, "famille 1 " + nom);
-            decodees += comparer({enboucle(chaine("C", "A", "", "A", t))}, "sans ELSE " + nom);
-            decodees += comparer({enboucle(chaine("E", "C", "B", "B", t))}, "famille 2 " + nom);
-            decodees += comparer({enboucle(chaine("E", "C", "B", "C", t))}, "ENDIF C " + nom);
+            decodees +=
+                comparersisimple({enbouclesisimple(chaine("C", "A", "A", "A", t))}, "famille 1 " + nom);
+            decodees +=
+                comparersisimple({enbouclesisimple(chaine("C", "A", "", "A", t))}, "sans ELSE " + nom);
+            decodees +=
+                comparersisimple({enbouclesisimple(chaine("E", "C", "B", "B", t))}, "famille 2 " + nom);
+            decodees += comparersisimple({enbouclesisimple(chaine("E", "C", "B", "C", t))}, "ENDIF C " + nom);
         }
     }
     // Every IF above with an ELSEIF is a chain of plain numbers (one with
@@ -86,7 +89,7 @@ TEST_F(DifferentielSiSimples, LettresEtNombresMultiples)
                     "ELSEIF(A, h)\nc2 = c2 + 1\nENDIF(A)\n"},
     };
     for (const auto& [nom, corps] : cas)
-        EXPECT_GT(comparer({enboucle(corps)}, nom), 0) << nom;
+        EXPECT_GT(comparersisimple({enbouclesisimple(corps)}, nom), 0) << nom;
 }
 
 TEST_F(DifferentielSiSimples, LocalesEtMarchesQuiSortent)
@@ -96,29 +99,22 @@ TEST_F(DifferentielSiSimples, LocalesEtMarchesQuiSortent)
     const std::string blocs =
         "SUBROUTINE(1)\nIF(C, V1 = 2)\nr = r + 1\nELSEIF(A, -V1)\nr = r + 2\n"
         "ELSEIF(B, 0, V2)\nr = r + 4\nENDIF(A)\nIF(E, V1 > 3, V2)\nr = r + 8\nENDSUB(A)\n";
-    EXPECT_EQ(comparer({enboucle("CALL(A, 20, 1, x - 2, a)\n"), blocs}, "locales"), 2);
+    EXPECT_EQ(comparersisimple({enbouclesisimple("CALL(A, 20, 1, x - 2, a)\n"), blocs}, "locales"), 2);
     // A walk that runs to the end of the main script, no ENDIF to stop it.
-    EXPECT_GT(comparer({enboucle("k = k + x\n") + "IF(C, k = 1)\nk = 2\nELSEIF(A, 0)\nk = 3\n"}, "fin"), 0);
-}
-
-// MEM(3) gives the variable w the kind `genrenouveau` (a text, an array of
-// numbers or of texts) between two passes of a chain that tests it.
-uint8_t genrenouveau = 0;
-double memchangegenre(double x)
-{
-    if (x == 3)
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
-    return x;
+    EXPECT_GT(comparersisimple(
+                  {enbouclesisimple("k = k + x\n") + "IF(C, k = 1)\nk = 2\nELSEIF(A, 0)\nk = 3\n"}, "fin"),
+              0);
 }
 
 TEST_F(DifferentielSiSimples, VariableQuiChangeDeGenre)
 {
-    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    Vexo::installerfonction(Vexo::Instr::MEM, essais::memchangegenre);
     const std::string corps = "w = a\ny = MEM(i)\n" + chaine("C", "A", "A", "A", {"x = 1", "0", "w", "h"}) +
                               chaine("E", "C", "", "B", {"w, a", "b"});
     for (const uint8_t genre : {3, 5, 8, 9}) {
-        genrenouveau = genre;
-        EXPECT_GT(comparer({"w = 0\n" + enboucle(corps)}, "genre " + std::to_string(genre)), 0);
+        essais::genrenouveau = genre;
+        EXPECT_GT(comparersisimple({"w = 0\n" + enbouclesisimple(corps)}, "genre " + std::to_string(genre)),
+                  0);
     }
 }
 
@@ -149,7 +145,7 @@ TEST_F(DifferentielSiSimples, SurveillanceSurChaqueEnonce)
             Vexo::executer(10, 1);
             chemins[chemin] = vus;
             if (chemin == 1)
-                EXPECT_EQ(chainesdecodees(), 1);
+                EXPECT_EQ(sisimplesdecodes(), 1);
         }
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;

@@ -630,14 +630,6 @@ TEST_F(Differentiel, AppelsDeNombres)
 // path then. Calls of another script and of the running one (whose locals
 // the call writes as it reads them: the byte path reads them again from
 // the start), the variable first or after numbers and locals.
-uint8_t genrenouveau = 0;
-double memchangegenre(double x)
-{
-    if (x == 3)
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
-    return x;
-}
-
 TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
 {
     const std::vector<std::vector<std::string>> programmes = {
@@ -648,10 +640,10 @@ TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
         {"w = 4\nCALL(A, 20, 1, 5, 6, w)\n", "SUBROUTINE(1)\nn = n + 1\nq = MEM(n) + q\nIF(C, n < 4)\n"
                                              "CALL(A, 20, 1, V2, n, w)\nENDIF(A)\nENDSUB(A)\n"},
     };
-    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    Vexo::installerfonction(Vexo::Instr::MEM, essais::memchangegenre);
     for (const auto& scripts : programmes)
         for (const uint8_t genre : {5, 8, 9, 3}) {
-            genrenouveau = genre;
+            essais::genrenouveau = genre;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
                 lancer();
@@ -667,11 +659,11 @@ TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
 int deuxcheminsaveclesgenres(const std::vector<std::vector<std::string>>& programmes,
                              std::initializer_list<uint8_t> genres, bool (*decode)(const Vexo::Enonce&))
 {
-    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    Vexo::installerfonction(Vexo::Instr::MEM, essais::memchangegenre);
     int decodes = 0;
     for (const auto& scripts : programmes)
         for (const uint8_t genre : genres) {
-            genrenouveau = genre;
+            essais::genrenouveau = genre;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
                 Differentiel::lancer();

@@ -34,14 +34,14 @@ public:
     }
 };
 
-struct Cas {
+struct CasTextes {
     const char* nom;
     std::vector<std::string> scripts;
 };
 
-void comparer(const Cas* debut, const Cas* fin)
+void comparer(const CasTextes* debut, const CasTextes* fin)
 {
-    for (const Cas* c = debut; c != fin; ++c) {
+    for (const CasTextes* c = debut; c != fin; ++c) {
         int compile = -1;
         EXPECT_EQ(deuxchemins(c->scripts, compile), "") << c->nom;
         EXPECT_EQ(compile, 0) << c->nom;
@@ -53,7 +53,7 @@ void comparer(const Cas* debut, const Cas* fin)
 // numbers of case out of 0 .. 1, results into every kind of place.
 TEST_F(DifferentielTextes, ComparaisonsDeTextes)
 {
-    const Cas cas[] = {
+    const CasTextes cas[] = {
         {"C",
          {"m$(X,Vert)\nm$(C, 0,Vert, e)\nm$(C, 0,vert, e)\nm$(C, 1,VERT, e)\nm$(C, 1,VER, e)\n"
           "m$(C, 0.5,vert, e)\nm$(C, 1.5,vert, e)\nm$(C, 2,VERT, e)\nm$(C, -1,VERT, e)\n"
@@ -84,7 +84,7 @@ TEST_F(DifferentielTextes, ComparaisonsDeTextes)
 TEST_F(DifferentielTextes, NombreEtPresenceDUnTexte)
 {
     const struct {
-        Cas cas;
+        CasTextes cas;
         int script, v, u; // decoded V and U statements of the script
     } cas[] = {
         {{"textes",
@@ -117,7 +117,7 @@ TEST_F(DifferentielTextes, NombreEtPresenceDUnTexte)
 TEST_F(DifferentielTextes, TextesChangesSurPlace)
 {
     const struct {
-        Cas cas;
+        CasTextes cas;
         int script, e, k, w; // decoded E, K and W statements of the script
     } cas[] = {
         {{"E",
@@ -162,7 +162,7 @@ TEST_F(DifferentielTextes, TextesChangesSurPlace)
 // text, a local's text.
 TEST_F(DifferentielTextes, CopiesDUnTexte)
 {
-    const Cas cas[] = {
+    const CasTextes cas[] = {
         {"copies", {"s$(X,ab)\ns$(X,s$)\nk$(X,s$)\nk$(X,k$)\ns$(X,)\nk$(X,s$)\n"}},
         {"locales",
          {"s$(X,cd)\nCALL(A, 20, 1)\n", "V1$(X,s$)\nV1$(X,V1$)\ns$(X,V1$)\nV2$(X,V1$)\nENDSUB(A)\n"}},

@@ -24,7 +24,7 @@ std::string montrer(const std::string& t)
     return s;
 }
 
-struct Cas {
+struct CasHexadecimal {
     const char* source;
     std::string attendu;
 };
@@ -33,7 +33,7 @@ struct Cas {
 // number).
 TEST(Hexadecimal, TexteEnHexadecimal)
 {
-    const Cas cas[] = {
+    const CasHexadecimal cas[] = {
         {"0", "0"},
         {"", "0"},
         {"255", "FF"},
@@ -72,7 +72,7 @@ TEST(Hexadecimal, TexteEnHexadecimal)
 // byte for 0 and for what is no 32-bit number.
 TEST(Hexadecimal, OctetsDUnNombre)
 {
-    const Cas cas[] = {
+    const CasHexadecimal cas[] = {
         {"0", std::string("\0", 1)},
         {"-0", std::string("\0", 1)},
         {"0 / 0", std::string("\0", 1)},

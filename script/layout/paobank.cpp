@@ -20,7 +20,7 @@ ListePao& banque(int32_t k)
     return banquespao[static_cast<std::size_t>(k - 1)];
 }
 
-void lettreA()
+void banqueA()
 {
     if (!op::nombres(2))
         return;
@@ -37,7 +37,7 @@ void lettreA()
 
 // D: a load reads the whole file first and replaces the bank only when it
 // read; a save that cannot write answers 0.
-void lettreD()
+void banqueD()
 {
     std::string chemin;
     if (!op::nombres(2))
@@ -66,7 +66,7 @@ void execpaobank()
     int32_t k = 0;
     switch (lettre) {
     case 'A':
-        return lettreA();
+        return banqueA();
     case 'B':
         if (!op::nombre(k, 0, 9))
             return;
@@ -79,7 +79,7 @@ void execpaobank()
             op::rendre(banque(k).empty() ? 0 : 1);
         return;
     case 'D':
-        return lettreD();
+        return banqueD();
     default:
         Vexo::passerenonce();
     }

@@ -29,7 +29,7 @@ void rendredeux(double a, double b)
         op::rendre(b);
 }
 
-void lettreA()
+void pageA()
 {
     std::array<bool, 256> marques{};
     const int32_t haute = pagesutilisees(&marques);
@@ -39,7 +39,7 @@ void lettreA()
     rendredeux(n, haute);
 }
 
-void lettreB()
+void pageB()
 {
     int32_t page = 0;
     if (!op::nombre(page, 1, 255))
@@ -71,7 +71,7 @@ template <class F> void supprimer(F correspond)
     op::rendre(retires > 0 ? 1 : 0);
 }
 
-void lettreC()
+void pageC()
 {
     int32_t page = 0;
     if (!op::nombre(page, 1, 255))
@@ -79,7 +79,7 @@ void lettreC()
     supprimer([&](const std::string& cle) { return surpage(cle, page); });
 }
 
-void lettreD()
+void pageD()
 {
     std::string cle;
     if (!op::cle(cle))
@@ -105,7 +105,7 @@ void remplacer(std::string& cle, const std::string& ancien, const std::string& n
         cle.replace(p, ancien.size(), nouveau);
 }
 
-void lettreE()
+void pageE()
 {
     if (nbpao() == 0) {
         op::rendre(0);
@@ -131,7 +131,7 @@ void lettreE()
     op::rendre(n);
 }
 
-void lettreF()
+void pageF()
 {
     int32_t page = 0;
     if (!op::nombre(page, 1, 255))
@@ -182,17 +182,17 @@ void execpaopage()
     const char lettre = static_cast<char>(Vexo::lirelettre());
     switch (lettre) {
     case 'A':
-        return lettreA();
+        return pageA();
     case 'B':
-        return lettreB();
+        return pageB();
     case 'C':
-        return lettreC();
+        return pageC();
     case 'D':
-        return lettreD();
+        return pageD();
     case 'E':
-        return lettreE();
+        return pageE();
     case 'F':
-        return lettreF();
+        return pageF();
     default:
         break;
     }

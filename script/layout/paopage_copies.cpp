@@ -38,7 +38,7 @@ void copierpage(int32_t source, int32_t cible, const std::string& nom, std::size
     }
 }
 
-void lettreG()
+void pageG()
 {
     int32_t source = 0;
     std::string nom;
@@ -78,7 +78,7 @@ int32_t inserer(int32_t source, int32_t cible)
     return cible < source ? source + 1 : source;
 }
 
-void lettreH()
+void pageH()
 {
     std::string nom;
     if (!op::nombres(2))
@@ -93,7 +93,7 @@ void lettreH()
     op::rendre(deplacee > 0 ? 1 : 0);
 }
 
-void lettreI()
+void pageI()
 {
     if (!op::nombres(2))
         return;
@@ -126,11 +126,11 @@ void lettreI()
 void lettrepagecopie(char lettre)
 {
     if (lettre == 'G')
-        lettreG();
+        pageG();
     else if (lettre == 'H')
-        lettreH();
+        pageH();
     else
-        lettreI();
+        pageI();
 }
 
 } // namespace Vexo2

@@ -78,7 +78,7 @@ bool placeravant(int32_t p)
     return true;
 }
 
-void lettreR()
+void pageR()
 {
     int32_t page = 0;
     std::string chemin;
@@ -153,7 +153,7 @@ void lirepagetexte(bool avant)
     op::rendre(avant ? 1 : p);
 }
 
-void lettreX()
+void pageX()
 {
     std::string chemin;
     if (!op::chemin(chemin))
@@ -177,7 +177,7 @@ void lettrepagetexte(char lettre)
 {
     switch (lettre) {
     case 'R':
-        return lettreR();
+        return pageR();
     case 'S':
         return lirepagefichier(false);
     case 'T':
@@ -193,7 +193,7 @@ void lettrepagetexte(char lettre)
     case 'W':
         return lirepagetexte(true);
     default:
-        return lettreX();
+        return pageX();
     }
 }
 

@@ -13,7 +13,7 @@ namespace Vexo
 namespace
 {
 
-constexpr const char* nom = "Calculatrice";
+constexpr const char* nomcalculatrice = "Calculatrice";
 constexpr const char* operations[5] = {"/", "+", "X", "-", "="};
 
 // The keys' one look: white shading to a very light grey, dark grey bold
@@ -137,7 +137,7 @@ void installercalculatrice()
         return;
     installee = true;
     TableauFixe t;
-    t.nom = nom;
+    t.nom = nomcalculatrice;
     t.surface = Surface::Fenetre;
     t.fabrique.creer = [](forms::Conteneur& c, const std::string& n) {
         return std::unique_ptr<forms::ControlArrayBase>(
@@ -158,7 +158,7 @@ void installercalculatrice()
 Calculatrice* calculatrice()
 {
     FrmVexo1* f = fenetrechargee();
-    forms::ControlArrayBase* t = f ? f->fixe(nom) : nullptr;
+    forms::ControlArrayBase* t = f ? f->fixe(nomcalculatrice) : nullptr;
     return t ? dynamic_cast<Calculatrice*>(t->membre(0)) : nullptr;
 }
 

@@ -10,6 +10,9 @@
 namespace Vexo
 {
 
+// The mouse buttons as the window's handlers receive them (bits).
+constexpr int boutongauche = 1, boutondroit = 2;
+
 // ---- Set up by the window instructions during the load run.
 extern int16_t drapfenetre;     // 1: the load run opened the window (WINDOW A, B, F 8/9 ...)
 extern int16_t drapmiseenpage;  // 1: the sheet's scroll bars must be laid out after the run

@@ -10,7 +10,7 @@ namespace Vexo
 namespace
 {
 
-const QColor barrehaut(0x34, 0x44, 0x58), barrebas(0x1E, 0x28, 0x35), reflet(0x5B, 0x6E, 0x86);
+const QColor couleurbarrehaut(0x34, 0x44, 0x58), couleurbarrebas(0x1E, 0x28, 0x35), reflet(0x5B, 0x6E, 0x86);
 const QColor accent(0x2F, 0x7C, 0xD6), accentbas(0x1D, 0x57, 0x9E);
 
 // The bar under every piece: its gradient and the light line on top.
@@ -19,8 +19,8 @@ QImage barre(int largeur)
     QImage image(largeur, 40, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, 40);
-    g.setColorAt(0, barrehaut);
-    g.setColorAt(1, barrebas);
+    g.setColorAt(0, couleurbarrehaut);
+    g.setColorAt(1, couleurbarrebas);
     p.fillRect(image.rect(), g);
     p.setPen(reflet);
     p.drawLine(0, 0, largeur, 0);

@@ -23,8 +23,6 @@ namespace
 
 bool cadrearme = false; // a press armed the frames' dragging
 
-constexpr int gauche = 1, droite = 2;
-
 // v limited to bas..haut, tested in that order (so haut wins when it lies
 // below bas), then rounded to a whole pixel.
 float limite(double v, double bas, double haut)
@@ -135,12 +133,12 @@ void suivrecadre(FrmVexo1& f, int n, int bouton, float x, float y)
         return;
     }
     const double px = x - d;
-    if (bouton == gauche) {
+    if (bouton == boutongauche) {
         const double ox = modecadre == 2 ? moitie(c.width()) : 0,
                      oy = modecadre == 2 ? moitie(c.height()) : 0;
         c.move(static_cast<float>(limite(px - ox, 0, largeur - c.width()) + d),
                limite(y - oy, 0, hauteur - c.height()));
-    } else if (bouton == droite && drapcadrefixe == 0) {
+    } else if (bouton == boutondroit && drapcadrefixe == 0) {
         c.setWidth(limite(x - c.left(), 4, largeur - (c.left() - d)));
         c.setHeight(limite(y - c.top(), 4, hauteur - c.top()));
     }
@@ -153,7 +151,7 @@ bool relachercadre(FrmVexo1& f, int n, int bouton)
     cadrearme = false;
     if (n < 0 || n > 25 || modecadre == 0 || !f.medias.OShape[n].visible())
         return false;
-    if (n < 25 && bouton != gauche)
+    if (n < 25 && bouton != boutongauche)
         return false;
     const auto& tag = evtcadres[static_cast<std::size_t>(n)];
     if (tag[0] == 0)

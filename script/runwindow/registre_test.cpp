@@ -21,7 +21,7 @@ protected:
     int16_t slot(int s) { return Vexo::nbelements[static_cast<std::size_t>(s)]; }
 };
 
-struct Cas {
+struct CasRegistre {
     int genre;
     int numero;
     int resultat;
@@ -32,7 +32,7 @@ struct Cas {
 
 TEST_F(Registre, NumbersKindsAndSlots)
 {
-    const Cas cas[] = {
+    const CasRegistre cas[] = {
         {31, -5, 0, 25, 0, 0},        // treated as 0: the design member, nothing recorded
         {31, 0, 0, 25, 0, 0},         //
         {31, 5, 5, 25, 5, 5},         // members 1..5 made
@@ -44,7 +44,7 @@ TEST_F(Registre, NumbersKindsAndSlots)
         {43, 16, 16, 53, 0, 16},      // file lists: members 0..16 are the design's
         {43, 17, 17, 53, 17, 17},     //
     };
-    for (const Cas& c : cas) {
+    for (const CasRegistre& c : cas) {
         EXPECT_EQ(Vexo::assurerelement(c.genre, c.numero), c.resultat) << c.genre << " " << c.numero;
         EXPECT_EQ(slot(c.slot), c.valeurslot) << c.genre << " " << c.numero;
         EXPECT_EQ(membres(c.genre), c.dernier) << c.genre;

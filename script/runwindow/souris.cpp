@@ -22,8 +22,6 @@ namespace Vexo
 namespace
 {
 
-constexpr int gauche = 1, droite = 2;
-
 bool drapsouris = false;       // a move handler runs
 double ancrex = 0, ancrey = 0; // the grab point inside the dragged element
 bool ancre()
@@ -100,7 +98,7 @@ void surfacemouvement(int n, int bouton, float x, float y)
     if (drapglisser == 0) {
         if (FrmVexo1* f = fenetrechargee(); f && modecadre != 0 && n <= 24)
             suivrecadre(*f, n, bouton, x, y);
-    } else if (bouton == gauche) {
+    } else if (bouton == boutongauche) {
         if (n <= 24 && saisir(x, y))
             pasglisser(elementsfenetre(), mobile::surface, n, x - ancrex, y - ancrey);
     } else {
@@ -136,7 +134,7 @@ void elementmouvement(int genre, forms::Control& c, int n, int bouton, double x,
             lacher();
         } else if (saisir(x, y)) {
             pasglisser(elementsfenetre(), genre, n, x - ancrex, y - ancrey);
-            if (genre == mobile::vignette && (bouton & droite) != 0)
+            if (genre == mobile::vignette && (bouton & boutondroit) != 0)
                 c.zorder(0);
         }
     }

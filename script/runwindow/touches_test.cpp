@@ -49,7 +49,7 @@ protected:
     }
 };
 
-struct Cas {
+struct CasTouche {
     const char* nom;
     int16_t mode;
     int entree, script, bloc;
@@ -59,7 +59,7 @@ struct Cas {
 
 TEST_F(Clavier, Modes)
 {
-    const Cas cas[] = {
+    const CasTouche cas[] = {
         {"mode 2 fires the key's entry", 2, 38, 20, 5, 65, 38, 1, 0},
         {"mode 2, a digit without entry", 2, 38, 20, 5, 55, 8, 0, 0},
         {"mode 2, a key not in the table", 2, 38, 20, 5, 200, 0, 0, 0},
@@ -69,7 +69,7 @@ TEST_F(Clavier, Modes)
         {"mode 1 records only", 1, 38, 20, 5, 65, 38, 0, 0},
         {"Escape is a key like another", 2, 80, 30, 1, 27, 80, 0, 1},
     };
-    for (const Cas& c : cas) {
+    for (const CasTouche& c : cas) {
         Vexo::tabtouches = {};
         releves.clear();
         Vexo::tabtouches.mode = c.mode;

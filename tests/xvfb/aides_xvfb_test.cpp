@@ -31,6 +31,7 @@
 #include "script/runwindow/genres.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QApplication>
@@ -53,24 +54,9 @@ using namespace Module1;
 namespace
 {
 
-QPoint centre(forms::Control& c)
-{
-    if (QWidget* w = c.widgetQt())
-        return w->mapToGlobal(w->rect().center());
-    QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
-    return hote ? hote->mapToGlobal(c.pixels().center()) : QPoint();
-}
-
-bool montre(forms::Form& f)
-{
-    return f.isLoaded() && f.fenetreQt() && f.fenetreQt()->isVisible();
-}
-
-// Shown, and standing on the X server where Qt has it: ready for a click.
-bool pret(forms::Form& f)
-{
-    return montre(f) && xvfb::posee(f.fenetreQt());
-}
+using xvfb::centre;
+using xvfb::montre;
+using xvfb::pret;
 
 void xdotool(const QStringList& arguments)
 {

@@ -27,6 +27,7 @@
 #include "script/runwindow/genres.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QAbstractEventDispatcher>
@@ -50,25 +51,9 @@ using namespace Module1;
 namespace
 {
 
-// Where a control stands on the screen: its centre.
-QPoint centre(forms::Control& c)
-{
-    if (QWidget* w = c.widgetQt())
-        return w->mapToGlobal(w->rect().center());
-    QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
-    return hote ? hote->mapToGlobal(c.pixels().center()) : QPoint();
-}
-
-bool montre(forms::Form& f)
-{
-    return f.isLoaded() && f.fenetreQt() && f.fenetreQt()->isVisible();
-}
-
-// Shown, and standing on the X server where Qt has it: ready for a click.
-bool pret(forms::Form& f)
-{
-    return montre(f) && xvfb::posee(f.fenetreQt());
-}
+using xvfb::centre;
+using xvfb::montre;
+using xvfb::pret;
 
 // xdotool, waited for; Qt reads the events once the step is over.
 void xdotool(const QStringList& arguments)
@@ -95,7 +80,7 @@ void cliquer(QPoint p, int fois = 1)
 }
 
 // Typed line by line, each line ended by the Return key.
-void taper(const std::string& texte)
+void taperlignes(const std::string& texte)
 {
     const QStringList lignes = cp1252::toUnicode(texte).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lignes.size(); ++i) {
@@ -112,7 +97,7 @@ void repondre(const std::string& texte)
 {
     cliquer(centre(forms::instance<Frmrequete>().Text1));
     xdotool({"key", "ctrl+a"});
-    taper(texte);
+    taperlignes(texte);
     xdotool({"key", "Return"});
 }
 
@@ -323,7 +308,7 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
         [&] {
             cliquer(centre(f->Text1()));
             touches({"ctrl+a", "Delete"});
-            taper(script10);
+            taperlignes(script10);
         });
     r.ajouter(
         "compiler", [&] { return f->Text1().text().find("Cliquer ici") != std::string::npos; },
@@ -346,7 +331,7 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
             capturer("erreur");
             EXPECT_EQ(f->Text1().selText().substr(0, 6), "LABEL(");
             touches({"End"});
-            taper(")");
+            taperlignes(")");
             cliquer(centre(f->Image2(5)));
         });
     r.ajouter(
@@ -373,7 +358,7 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
         [&] {
             cliquer(centre(f->Text1()));
             touches({"ctrl+End", "Home"});
-            taper("\tEND(A)\n");
+            taperlignes("\tEND(A)\n");
             cliquer(centre(f->Image2(5)));
         });
     r.ajouter(

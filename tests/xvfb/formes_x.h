@@ -5,6 +5,7 @@
 
 #include "platform/forms/conteneur.h"
 #include "platform/forms/control.h"
+#include "platform/forms/form.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QPoint>
@@ -27,6 +28,18 @@ inline QPoint centre(forms::Control& c)
         return w->mapToGlobal(w->rect().center());
     QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
     return hote ? hote->mapToGlobal(c.pixels().center()) : QPoint();
+}
+
+// The form is loaded and its window shows.
+inline bool montre(forms::Form& f)
+{
+    return f.isLoaded() && f.fenetreQt() && f.fenetreQt()->isVisible();
+}
+
+// Shown, and standing on the X server where Qt has it: ready for a click.
+inline bool pret(forms::Form& f)
+{
+    return montre(f) && posee(f.fenetreQt());
 }
 
 // Every window of this process stands on the X server where Qt has it: what

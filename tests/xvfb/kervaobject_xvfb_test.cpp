@@ -30,13 +30,6 @@ const char* const debut = "WINDOW(A, 900, 640)\nWINDOW(D,Objets)\n"
                           "KERVA(P, db, t, image, 100, 100, r)\nKERVA(Q, 0, db, t, son, r)\n"
                           "KERVA(Q, 1, db, t, video, r)\nKERVATRANSFER(A, 1, db, t, k1, r)\n";
 
-bool outil(const char* nom, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(nom, arguments);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 QString sortie(const char* nom, const QStringList& arguments)
 {
     QProcess p;
@@ -183,7 +176,7 @@ TEST_F(KervaObjet, TextsRichTextsAndPicturesGoThroughARecord)
     // The stored picture: JPEG quality 75 at the fitted size (200 x 150
     // under 100 x 100 gives 100 x 75), the red box and the blue square
     // where the halved drawing has them.
-    if (outil("identify", {"-version"})) {
+    if (xvfb::outil("identify", {"-version"})) {
         EXPECT_EQ(sortie("identify", {"-format", "%m %w %h %Q", objet(jpg[0])}), "JPEG 100 75 75");
     }
     const QImage fichier(objet(jpg[0]));
@@ -303,8 +296,9 @@ TEST_F(KervaObjet, ASoundCopiedIntoItsFieldPlaysIntoANullSink)
 
 TEST_F(KervaObjet, AVideoCopiedIntoItsFieldPlays)
 {
-    if (!outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25",
-                          "-t", "20", "-c:v", "mpeg4", dossier.filePath("film.mp4")}))
+    if (!xvfb::outil("ffmpeg",
+                     {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-t",
+                      "20", "-c:v", "mpeg4", dossier.filePath("film.mp4")}))
         GTEST_SKIP() << "no FFmpeg";
     ouvrir("VIDEO(A, 300, 60, 320, 240)\nKERVAOBJECT(O, db, t, video, k1, " + windows("film.mp4") +
                ", o)\nKERVAOBJECT(P, db, t, video, k1, p)\n",

@@ -19,19 +19,13 @@ namespace
 // tenths of a second of the program's own time in `tics` (block 9) once a
 // block has started it (CLOCK E): a click that comes during one of its
 // runs would be dropped, so that it runs only once the clicks are over.
-const char* const debut = "WINDOW(A, 900, 640)\nWINDOW(D,Medias)\n"
-                          "LABEL(A, 0, 1, 20, 20, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n"
-                          "LABEL(A, 0, 2, 20, 560, 120, 24, Arial, 10,Un, 2, 1, 1, 14737632, 0, 20, 1)\n"
-                          "LABEL(A, 0, 3, 160, 560, 120, 24, Arial, 10,Deux, 2, 1, 1, 14737632, 0, 20, 2)\n"
-                          "CLOCK(D, 0, 100, 20, 9)\n";
+const char* const debutmedias =
+    "WINDOW(A, 900, 640)\nWINDOW(D,Medias)\n"
+    "LABEL(A, 0, 1, 20, 20, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n"
+    "LABEL(A, 0, 2, 20, 560, 120, 24, Arial, 10,Un, 2, 1, 1, 14737632, 0, 20, 1)\n"
+    "LABEL(A, 0, 3, 160, 560, 120, 24, Arial, 10,Deux, 2, 1, 1, 14737632, 0, 20, 2)\n"
+    "CLOCK(D, 0, 100, 20, 9)\n";
 const char* const horloge = "SUBROUTINE(9)\ntics = tics + 1\nENDSUB(A)\n";
-
-bool outil(const char* nom, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(nom, arguments);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 class Medias : public xvfb::Programme
 {
@@ -40,7 +34,7 @@ protected:
     // The program's window is up: where the sheet's (0, 0) is on the screen.
     void ouvrir(const std::string& chargement, const std::string& evenements, int delai = 120)
     {
-        lancer({std::string(debut) + chargement, evenements + horloge}, delai);
+        lancer({std::string(debutmedias) + chargement, evenements + horloge}, delai);
         const QJsonObject e = attendrefenetre();
         const QJsonObject l = element(e, "LABEL", 1);
         ASSERT_FALSE(l.isEmpty());
@@ -97,8 +91,8 @@ protected:
 
 TEST_F(Medias, AGifAnimatesAndStops)
 {
-    if (!outil("convert", {"-delay", "20", "-size", "64x64", "xc:red", "xc:blue", "-loop", "0",
-                           dossier.filePath("anim.gif")}))
+    if (!xvfb::outil("convert", {"-delay", "20", "-size", "64x64", "xc:red", "xc:blue", "-loop", "0",
+                                 dossier.filePath("anim.gif")}))
         GTEST_SKIP() << "no ImageMagick";
     ouvrir("GIF(A, 0, 1, 100, 100, 64, 64, 1)\nGIF(B, 0, 1," + windows("anim.gif") +
                ", r)\nGIF(C, 0, 1, 1)\n",
@@ -116,11 +110,12 @@ TEST_F(Medias, AGifAnimatesAndStops)
 
 TEST_F(Medias, AnAviClipPlaysAndAFilmPlaysWithoutASoundCard)
 {
-    if (!outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=128x96:rate=10",
-                          "-frames:v", "10", "-c:v", "msvideo1", dossier.filePath("clip.avi")}) ||
-        !outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25",
-                          "-f", "lavfi", "-i", "sine=frequency=440", "-t", "20", "-c:v", "mpeg4", "-c:a",
-                          "aac", dossier.filePath("film.mp4")}))
+    if (!xvfb::outil("ffmpeg",
+                     {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=128x96:rate=10",
+                      "-frames:v", "10", "-c:v", "msvideo1", dossier.filePath("clip.avi")}) ||
+        !xvfb::outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                "testsrc=size=320x240:rate=25", "-f", "lavfi", "-i", "sine=frequency=440",
+                                "-t", "20", "-c:v", "mpeg4", "-c:a", "aac", dossier.filePath("film.mp4")}))
         GTEST_SKIP() << "no FFmpeg";
     ouvrir("ANIMATION(A, 0, 1, 40, 60, 128, 96, 0, 1)\nANIMATION(B, 0, 1," + windows("clip.avi") +
                ", r)\nANIMATION(C, 0, 1, 1)\n"
@@ -156,8 +151,8 @@ TEST_F(Medias, APictureClickRunsItsBlockBesideAGifAndShapes)
         p.fillRect(40, 30, 80, 60, QColor(255, 255, 0));
     }
     ASSERT_TRUE(photo.save(dossier.filePath("photo.bmp")));
-    const bool gif = outil("convert", {"-delay", "20", "-size", "64x64", "xc:red", "xc:blue", "-loop", "0",
-                                       dossier.filePath("anim.gif")});
+    const bool gif = xvfb::outil("convert", {"-delay", "20", "-size", "64x64", "xc:red", "xc:blue", "-loop",
+                                             "0", dossier.filePath("anim.gif")});
     ouvrir("IMAGE(A, 0, 40, 60, 160, 120, 0, 1, 0)\nIMAGE(K, 0," + windows("photo.bmp") +
                ")\nIMAGE(Q, 0, 20, 4)\n"
                "GIF(A, 0, 1, 260, 60, 64, 64, 1)\nGIF(B, 0, 1," +

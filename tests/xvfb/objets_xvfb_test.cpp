@@ -9,8 +9,8 @@ namespace
 {
 
 // A label at (20, 20) of the sheet marks its origin on the screen.
-const char* const debut = "WINDOW(A, 900, 640)\nWINDOW(D,Objets)\n"
-                          "LABEL(A, 0, 1, 20, 20, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n";
+const char* const debutobjets = "WINDOW(A, 900, 640)\nWINDOW(D,Objets)\n"
+                                "LABEL(A, 0, 1, 20, 20, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n";
 
 class Objets : public xvfb::Programme
 {
@@ -18,7 +18,7 @@ protected:
     QPoint origine;
     void ouvrir(const std::string& chargement, const std::string& evenements)
     {
-        lancer({std::string(debut) + chargement, evenements}, 120);
+        lancer({std::string(debutobjets) + chargement, evenements}, 120);
         const QJsonObject e = attendrefenetre();
         const QJsonObject l = element(e, "LABEL", 1);
         ASSERT_FALSE(l.isEmpty());

@@ -79,6 +79,14 @@ inline QProcessEnvironment environnementharness(const QTemporaryDir& dossier, co
     return env;
 }
 
+// A tool run to its end: true when it ends by itself with status 0.
+inline bool outil(const char* nom, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(nom, arguments);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 class Programme : public ::testing::Test
 {
 protected:

@@ -168,9 +168,10 @@ protected:
     }
 };
 
-const char* const debut = "WINDOW(A, 700, 400)\nWINDOW(D,Son)\n"
-                          "LABEL(A, 1, 1, 20, 300, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n"
-                          "LABEL(A, 0, 2, 20, 200, 120, 24, Arial, 10,Jouer, 2, 1, 1, 14737632, 0, 20, 1)\n";
+const char* const debutson =
+    "WINDOW(A, 700, 400)\nWINDOW(D,Son)\n"
+    "LABEL(A, 1, 1, 20, 300, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n"
+    "LABEL(A, 0, 2, 20, 200, 120, 24, Arial, 10,Jouer, 2, 1, 1, 14737632, 0, 20, 1)\n";
 
 // The column of the play cursor (a red line across the graph) in a
 // picture of the graph; -1 when it does not show.
@@ -200,7 +201,7 @@ void tonsdufichier(const Ecoute& e)
 // grows while it plays and P gives 0, 0 once it has ended.
 TEST_F(Son, DeuxSecondesEntendues)
 {
-    lancer({std::string(debut) + "WAV(B, 0, 0, " + fixtures() +
+    lancer({std::string(debutson) + "WAV(B, 0, 0, " + fixtures() +
                 "\\ton3s.wav, r)\nWAV(F, 0, 2, 176400, 88200, f)\n"
                 "WAV(G, 0, 10, 10, 600, 123, 0, 65280)\nWAV(H, 0, 0, 0)\nCLOCK(D, 0, 200, 20, 2)\n",
             "SUBROUTINE(1)\nWAV(O, 0, 2)\nCLOCK(E, 0, 1)\nENDSUB(A)\nSUBROUTINE(2)\nWAV(P, lg, "
@@ -237,7 +238,7 @@ TEST_F(Son, DeuxSecondesEntendues)
 // length of the fixture's tones.
 TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
 {
-    lancer({std::string(debut) + "WAV(B, 0, 0, " + fixtures() +
+    lancer({std::string(debutson) + "WAV(B, 0, 0, " + fixtures() +
                 "\\ton3s.wav, r)\n"
                 "WAV(G, 0, 10, 10, 600, 123, 0, 65280)\nWAV(H, 0, 0, 0)\n",
             "SUBROUTINE(1)\nWAV(I, 0, deb, lon, ok)\nWAV(O, 0, 1)\nENDSUB(A)\n"},
@@ -310,7 +311,7 @@ TEST_F(Son, ParoleEntendueEtCoupee)
 {
     Enregistrement r(*serveur, enregistrement());
     ASSERT_TRUE(r.pret()) << "parecord does not record";
-    lancer({std::string(debut) +
+    lancer({std::string(debutson) +
                 "VOCAL(A, Bonjour et bienvenue dans ce long texte que la voix lit sans se presser du tout)\n",
             "SUBROUTINE(1)\nVOCAL(B)\ncoupe = 1\nENDSUB(A)\n"},
            120);
@@ -330,7 +331,7 @@ TEST_F(Son, FilmDeDixImages)
 {
     if (QStandardPaths::findExecutable("ffprobe").isEmpty())
         GTEST_SKIP() << "no ffprobe";
-    lancer({std::string(debut) +
+    lancer({std::string(debutson) +
             "PICTUREBOX(A, 0, 300, 100, 64, 48, 0, 0, 0, 255, 0, 0)\nAVI(F, 0)\n"
             "AVI(A, 0, 10, " +
             windows("") +

@@ -35,8 +35,6 @@ const char* const preparation = "LABEL(A, 0, 1, 0, 0, 50, 20, Arial, 9,x, 0, 0, 
                                 "DTPICKER(A, 0, 300, 200, 120, 22, Arial, 9, 20, 1)\n"
                                 "appel = 0\n";
 
-const char* const script20 = "SUBROUTINE(1)\nappel = appel + 1\nENDSUB(A)\n";
-
 using Cas = essaisgadgets::CasLettre;
 
 using Instruction = essaisgadgets::InstructionLettres;
@@ -395,7 +393,7 @@ class Lettres : public essaisgadgets::Fixture, public ::testing::WithParamInterf
 TEST_P(Lettres, EachLetterLeavesTheNextStatementItsPlace)
 {
     for (const Cas& c : GetParam().cas)
-        verifierlettre(preparation, c, {script20});
+        verifierlettre(preparation, c, {essaisgadgets::script20compteur});
 }
 
 INSTANTIATE_TEST_SUITE_P(Gadgets, Lettres, ::testing::ValuesIn(instructions),

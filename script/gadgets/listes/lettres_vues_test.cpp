@@ -10,7 +10,7 @@ namespace
 
 // Element 1 of each kind on the sheet, filled; the tags 20:1 call script
 // 20, which counts its calls.
-const char* const preparation =
+const char* const preparationvues =
     "LABEL(A, 0, 1, 0, 0, 50, 20, Arial, 9,x, 0, 0, 0, 0, 0, 0, 0)\n"
     "DRIVELISTBOX(A, 0, 1, 10, 10, 120, Arial, 9, 1, 16777215, 0, 20, 1)\n"
     "DIRLISTBOX(A, 0, 1, 10, 40, 120, 100, Arial, 9, 1, 16777215, 0, 20, 1)\nDIRLISTBOX(O, 0, 1,C:\\)\n"
@@ -33,13 +33,11 @@ const char* const preparation =
     "MSFLEXGRID(O, 0, 1, 0, 3)\n"
     "appel = 0\n";
 
-const char* const script20 = "SUBROUTINE(1)\nappel = appel + 1\nENDSUB(A)\n";
-
 using Cas = essaisgadgets::CasLettre;
 
 using Instruction = essaisgadgets::InstructionLettres;
 
-const std::vector<Instruction> instructions = {
+const std::vector<Instruction> instructionsvues = {
     {"DRIVELISTBOX",
      {
          {"DRIVELISTBOX(A, 0, 2, 10, 10, 100, Arial, 9, 1, 16777215, 0, 0, 0)", {}},
@@ -351,10 +349,10 @@ class LettresVues : public essaisgadgets::Fixture, public ::testing::WithParamIn
 TEST_P(LettresVues, EachLetterLeavesTheNextStatementItsPlace)
 {
     for (const Cas& c : GetParam().cas)
-        verifierlettre(preparation, c, {script20});
+        verifierlettre(preparationvues, c, {essaisgadgets::script20compteur});
 }
 
-INSTANTIATE_TEST_SUITE_P(Vues, LettresVues, ::testing::ValuesIn(instructions),
+INSTANTIATE_TEST_SUITE_P(Vues, LettresVues, ::testing::ValuesIn(instructionsvues),
                          [](const auto& i) { return std::string(i.param.nom); });
 
 } // namespace

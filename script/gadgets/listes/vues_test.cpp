@@ -16,7 +16,7 @@ namespace
 
 using namespace Vexo;
 
-const std::string script20 = "SUBROUTINE(1, 2, 3)\nappel = appel + 1\nbloc = V0\nENDSUB(A)\n";
+const std::string script20bloc = "SUBROUTINE(1, 2, 3)\nappel = appel + 1\nbloc = V0\nENDSUB(A)\n";
 
 class VuesListes : public essaisgadgets::Fixture
 {
@@ -70,8 +70,8 @@ TEST_F(VuesListes, NodeClicksFollowTheSwitch)
     ASSERT_TRUE(
         lancer("appel = 0\nbloc = 0\nTREEVIEW(A, 1, 2, 0, 0, 200, 200, 1, 0, Arial, 9, 20, 1)\n"
                "TREEVIEW(P, 1, 2,a,Alpha, 1, 20, 2)\nTREEVIEW(P, 1, 2,b,Beta, 1, 0, 0)\n",
-               {script20 + std::string("SUBROUTINE(8)\nTREEVIEW(V, 1, 2, 1)\nENDSUB(A)\n"
-                                       "SUBROUTINE(9)\nbloc = 0\nTREEVIEW(U, 1, 2, 1)\nENDSUB(A)\n")}));
+               {script20bloc + std::string("SUBROUTINE(8)\nTREEVIEW(V, 1, 2, 1)\nENDSUB(A)\n"
+                                           "SUBROUTINE(9)\nbloc = 0\nTREEVIEW(U, 1, 2, 1)\nENDSUB(A)\n")}));
     auto* a = element<ocx::TreeView>(Vexo::genres::ftree, 2);
     a->setSelectedItem(1);
     evenements::noeudclique(58, 2, 1);

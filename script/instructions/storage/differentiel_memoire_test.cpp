@@ -18,7 +18,7 @@
 namespace
 {
 
-using Cas = essaisinstr::ProgrammeNomme;
+using CasDifferentiel = essaisinstr::ProgrammeNomme;
 
 // The ten areas in one line each: their bytes in hex, the mode and the
 // cursor; then the selection of MEM and COL.
@@ -71,9 +71,9 @@ protected:
     }
 };
 
-void comparerzonesvides(const Cas* debut, const Cas* fin)
+void comparerzonesvides(const CasDifferentiel* debut, const CasDifferentiel* fin)
 {
-    for (const Cas* c = debut; c != fin; ++c) {
+    for (const CasDifferentiel* c = debut; c != fin; ++c) {
         int compile = -1;
         // Each run begins with no area, as the one before it would leave them.
         EXPECT_EQ(essaisregards::deuxchemins(c->scripts, compile, Vexo::effacerzones), "") << c->nom;
@@ -83,7 +83,7 @@ void comparerzonesvides(const Cas* debut, const Cas* fin)
 
 TEST_F(DifferentielMemoire, EcrituresEtLectures)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"formats",
          {"MEMORY(B, 1, 40, ok)\nx = 3\nMEMORY(D, 1, 0, 0, 200)\nMEMORY(D, 1, 0, 1, 256)\n"
           "MEMORY(D, 1, 0, 2, -1)\nMEMORY(D, 1, 0, 3, 7.9)\nMEMORY(D, 1, 1, 4, 40000)\nMEMORY(D, 1, 1, 6, "
@@ -161,7 +161,7 @@ TEST_F(DifferentielMemoire, EcrituresEtLectures)
 
 TEST_F(DifferentielMemoire, TaillesCurseursCopiesEtChoix)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"tailles",
          {"MEMORY(C, 1, a)\nMEMORY(B, 1, 20, ok)\nMEMORY(B, 9, 17, ok)\nMEMORY(C, 1.9, b)\nMEMORY(C, -2, c)\n"
           "MEMORY(C, 11.5, d)\nMEMORY(C, 0 / 0, e)\nx = 1\nMEMORY(C, x, f)\n"}},
@@ -238,9 +238,9 @@ bool enpasses(int script = 10)
 
 // Each program run on both paths from no area leaves the same state, its
 // loop (in its last script) run in passes.
-void comparerenpasses(const Cas* debut, const Cas* fin)
+void comparerenpasses(const CasDifferentiel* debut, const CasDifferentiel* fin)
 {
-    for (const Cas* c = debut; c != fin; ++c) {
+    for (const CasDifferentiel* c = debut; c != fin; ++c) {
         int compile = -1;
         bool passes = false;
         const std::string d = essais::deuxchemins(
@@ -265,7 +265,7 @@ void comparerenpasses(const Cas* debut, const Cas* fin)
 // locals and variables with a minus as numbers.
 TEST_F(DifferentielMemoire, EcrituresDansLesPasses)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"hors_de_la_zone",
          {"MEMORY(B, 1, 64, ok)\ni = 0\nLOOP(G, 0)\nMEMORY(D, 1, 2, i * 4, i * 3 + 0.5)\nENDLOOP(F, 20, 1, "
           "i)\n"
@@ -304,7 +304,7 @@ TEST_F(DifferentielMemoire, LecturesDansLesPasses)
     const std::string remplie =
         "MEMORY(B, 1, 40, ok)\ni = 0\nLOOP(G, 0)\nMEMORY(D, 1, 2, i * 4, i * 7 - 30)\n"
         "ENDLOOP(F, 9, 1, i)\n";
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"hors_de_la_zone",
          {remplie + "v = -7\ns = 0\ni = 0\nLOOP(G, 0)\nMEMORY(E, 1, 2, i * 4 - 8, v)\ns = s + v\n"
                     "ENDLOOP(F, 15, 1, i)\n"}},

@@ -15,7 +15,7 @@
 namespace
 {
 
-using Cas = essaisinstr::ProgrammeNomme;
+using CasDifferentiel = essaisinstr::ProgrammeNomme;
 using essaisinstr::HoteSurveille;
 
 class DifferentielStockage : public essaisinstr::DeuxChemins<HoteSurveille>
@@ -37,9 +37,9 @@ void viderstockages()
         Vexo::stockage::effacertablevar(t);
 }
 
-void comparerviderstockages(const Cas* debut, const Cas* fin)
+void comparerviderstockages(const CasDifferentiel* debut, const CasDifferentiel* fin)
 {
-    for (const Cas* c = debut; c != fin; ++c) {
+    for (const CasDifferentiel* c = debut; c != fin; ++c) {
         int compile = -1;
         EXPECT_EQ(essaisregards::deuxchemins(c->scripts, compile, viderstockages), "") << c->nom;
         EXPECT_EQ(compile, 0) << c->nom;
@@ -52,7 +52,7 @@ const std::string relirepile = "STACK(B, capacite)\nSTACK(J, 0, 1, bas)\nSTACK(J
 
 TEST_F(DifferentielStockage, Piles)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"vide",
          {"h = 4\nSTACK(H, 0, h)\nSTACK(H, 1, h)\nSTACK(G, 0, 1)\nSTACK(H, 0, a)\nSTACK(H, 0, b)\n" +
           relirepile}},
@@ -96,7 +96,7 @@ const std::string relirestables = "VARTABLE(F, 0, t0$)\nVARTABLE(F, 1, t1$)\nVAR
 
 TEST_F(DifferentielStockage, Enregistrements)
 {
-    const Cas cas[] = {
+    const CasDifferentiel cas[] = {
         {"absente", {"VARTABLE(H, 0, 0, 5)\nVARTABLE(I, 0, 0, a)\nVARTABLE(I, 4, 2, b)\n" + relirestables}},
         {"bornes",
          {"VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, -3, 1)\nVARTABLE(H, 0, 2, 2)\nVARTABLE(H, 0, 3, 3)\n"

@@ -17,7 +17,7 @@ TEST_P(Stack, Programmes)
 
 // Numbers 5, 6, 7 (bottom to top) on stack 0, then the three slots read.
 const std::string cinq = "STACK(G, 0, 5)\nSTACK(G, 0, 6)\nSTACK(G, 0, 7)\n";
-const std::string lire3 = "STACK(I, n)\nSTACK(J, 0, 1, a)\nSTACK(J, 0, 2, b)\nSTACK(J, 0, 3, c)\n";
+const std::string lire3pile = "STACK(I, n)\nSTACK(J, 0, 1, a)\nSTACK(J, 0, 2, b)\nSTACK(J, 0, 3, c)\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Piles, Stack,
@@ -38,21 +38,21 @@ INSTANTIATE_TEST_SUITE_P(
             "STACK(J, 0, 1, b)\nSTACK(I, n)\nSTACK(F, 0)\nSTACK(G, 0, 4)\nSTACK(H, 1, k)\nSTACK(I, m)\n",
             {N("a", 9), N("h", 9), N("b", 1), N("n", 3), N("k", 4), N("m", 0)}},
         Cas{"prendre_en_retirant",
-            cinq + "STACK(J, 1, 2, x)\n" + lire3,
+            cinq + "STACK(J, 1, 2, x)\n" + lire3pile,
             {N("x", 6), N("n", 2), N("a", 5), N("b", 7)}},
-        Cas{"prendre_le_sommet", cinq + "STACK(J, 1, 3, x)\n" + lire3, {N("x", 7), N("n", 2), N("b", 6)}},
+        Cas{"prendre_le_sommet", cinq + "STACK(J, 1, 3, x)\n" + lire3pile, {N("x", 7), N("n", 2), N("b", 6)}},
         Cas{"prendre_l_emplacement_0",
-            cinq + "STACK(K, 0, 0, 4)\nSTACK(J, 1, 0, x)\n" + lire3 + "STACK(J, 0, 0, z)\n",
+            cinq + "STACK(K, 0, 0, 4)\nSTACK(J, 1, 0, x)\n" + lire3pile + "STACK(J, 0, 0, z)\n",
             {N("x", 4), N("n", 2), N("a", 6), N("b", 7), N("z", 5)}},
         Cas{"inserer",
-            cinq + "STACK(K, 1, 2, 8)\nSTACK(J, 0, 4, d)\n" + lire3,
+            cinq + "STACK(K, 1, 2, 8)\nSTACK(J, 0, 4, d)\n" + lire3pile,
             {N("n", 4), N("a", 5), N("b", 8), N("c", 6), N("d", 7)}},
         Cas{"inserer_un_texte",
             "STACK(M, 0,x)\nSTACK(M, 0,y)\nSTACK(M, 0,z)\nSTACK(Q, 1, 2,w)\nSTACK(O, o)\nSTACK(P, 0, 2, a$)\n"
             "STACK(P, 1, 4, b$)\nSTACK(N, 1, c$)\nSTACK(Q, 0, 1,v)\nSTACK(N, 0, d$)\n",
             {N("o", 4), T("a$", "w"), T("b$", "z"), T("c$", "x"), T("d$", "y")}},
         Cas{"fixer_le_compte",
-            cinq + "STACK(L, 1)\n" + lire3 + "STACK(L, 3)\nSTACK(I, m)\nSTACK(J, 0, 3, d)\n",
+            cinq + "STACK(L, 1)\n" + lire3pile + "STACK(L, 3)\nSTACK(I, m)\nSTACK(J, 0, 3, d)\n",
             {N("n", 1), N("a", 5), N("m", 3), N("d", 0)}},
         Cas{"capacite_bornee",
             "STACK(A, 5)\nSTACK(D, 40)\nSTACK(B, a)\nSTACK(C, 40000)\nSTACK(B, b)\nSTACK(E, 3)\n" + cinq +
