@@ -71,10 +71,10 @@ int pixelsProches(const QImage& im, QRgb c)
 }
 
 // One run of the program.
-class Execution
+class TarvoLance
 {
 public:
-    Execution(const QString& donnees, const QString& runtime)
+    TarvoLance(const QString& donnees, const QString& runtime)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", donnees);
@@ -82,7 +82,7 @@ public:
         env.insert("QT_QPA_PLATFORM", "xcb");
         p_.setProcessEnvironment(env);
     }
-    ~Execution()
+    ~TarvoLance()
     {
         if (p_.state() != QProcess::NotRunning) {
             p_.kill();
@@ -177,7 +177,7 @@ bool splashPeint(const QImage& im)
 
 TEST_F(Demarrage, SplashIsPaintedAndStaysUntilTheChooserShows)
 {
-    Execution programme(donnees.path(), runtime.path());
+    TarvoLance programme(donnees.path(), runtime.path());
     ASSERT_TRUE(programme.lancer());
     unsigned long splash = 0;
     ASSERT_TRUE(
@@ -234,7 +234,7 @@ TEST_F(Demarrage, SplashIsPaintedAndStaysUntilTheChooserShows)
 
 TEST_F(Demarrage, AccountDeletionAsksThenMovesTheTreeToTheTrash)
 {
-    Execution programme(donnees.path(), runtime.path());
+    TarvoLance programme(donnees.path(), runtime.path());
     ASSERT_TRUE(programme.lancer());
     const unsigned long choix = fenetre("Frmgadget");
     ASSERT_NE(choix, 0u);
@@ -292,7 +292,7 @@ TEST_F(Demarrage, AccountDeletionAsksThenMovesTheTreeToTheTrash)
 
 TEST_F(Demarrage, EscapeClosesTheAboutPageAndThePanel)
 {
-    Execution programme(donnees.path(), runtime.path());
+    TarvoLance programme(donnees.path(), runtime.path());
     ASSERT_TRUE(programme.lancer());
     const unsigned long choix = fenetre("Frmgadget");
     ASSERT_NE(choix, 0u);
@@ -321,7 +321,7 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
     {
         QTemporaryDir d, r;
         ASSERT_TRUE(ecrire(d.path() + "/Tarvo/data/conf/lang.dat", textesFrancais()));
-        Execution programme(d.path(), r.path());
+        TarvoLance programme(d.path(), r.path());
         ASSERT_TRUE(programme.lancer());
         const unsigned long choix = fenetre("Frmgadget");
         ASSERT_NE(choix, 0u);
@@ -345,7 +345,7 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
         QTemporaryDir d, r;
         const QString conf = d.path() + "/Tarvo/data/conf";
         ASSERT_TRUE(ecrire(conf + "/lang.dat", c.contenu));
-        Execution programme(d.path(), r.path());
+        TarvoLance programme(d.path(), r.path());
         ASSERT_TRUE(programme.lancer());
         const unsigned long message = fenetreclavier("fmsgbox");
         ASSERT_NE(message, 0u);
@@ -373,7 +373,7 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
     edite.replace("\r\nQuitter\r\n", "\r\nSortir\r\n");
     ASSERT_NE(edite, textesFrancais());
     ASSERT_TRUE(ecrire(conf + "/lang.dat", edite));
-    Execution programme(d.path(), r.path());
+    TarvoLance programme(d.path(), r.path());
     ASSERT_TRUE(programme.lancer());
     const unsigned long choix = fenetre("Frmgadget");
     ASSERT_NE(choix, 0u);
@@ -387,7 +387,7 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
 
 TEST_F(Demarrage, ASecondCopyBringsTheFirstToTheFrontAndEnds)
 {
-    Execution premier(donnees.path(), runtime.path());
+    TarvoLance premier(donnees.path(), runtime.path());
     ASSERT_TRUE(premier.lancer());
     const unsigned long choix = fenetre("Frmgadget");
     ASSERT_NE(choix, 0u);
@@ -400,7 +400,7 @@ TEST_F(Demarrage, ASecondCopyBringsTheFirstToTheFrontAndEnds)
     dessus.show();
     ASSERT_TRUE(xvfb::attendre([&] { return xvfb::auDessus(dessus.winId(), choix); }));
 
-    Execution second(donnees.path(), runtime.path());
+    TarvoLance second(donnees.path(), runtime.path());
     ASSERT_TRUE(second.lancer());
     EXPECT_EQ(second.fin(90000), std::optional<int>(0));
     EXPECT_TRUE(xvfb::attendre([&] { return xvfb::auDessus(choix, dessus.winId()); }));
