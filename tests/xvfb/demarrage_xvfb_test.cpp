@@ -23,13 +23,13 @@ namespace
 
 constexpr int delaiFenetre = 60000; // a first start builds the whole data tree
 
-QByteArray lire(const QString& chemin)
+QByteArray lireoctets(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool ecrire(const QString& chemin, const QByteArray& contenu)
+bool ecrireoctets(const QString& chemin, const QByteArray& contenu)
 {
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     QFile f(chemin);
@@ -279,7 +279,7 @@ TEST_F(Demarrage, AccountDeletionAsksThenMovesTheTreeToTheTrash)
     EXPECT_FALSE(QFileInfo::exists(tarvo()));
     const QString corbeille = donnees.path() + "/Trash";
     EXPECT_TRUE(QFile::exists(corbeille + "/files/Tarvo/data/conf/lang.dat"));
-    const QByteArray info = lire(corbeille + "/info/Tarvo.trashinfo");
+    const QByteArray info = lireoctets(corbeille + "/info/Tarvo.trashinfo");
     EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=" + QFile::encodeName(tarvo()).toPercentEncoding("/") +
                                 "\nDeletionDate="))
         << info.toStdString();
@@ -320,7 +320,7 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
     QImage reference;
     {
         QTemporaryDir d, r;
-        ASSERT_TRUE(ecrire(d.path() + "/Tarvo/data/conf/lang.dat", textesFrancais()));
+        ASSERT_TRUE(ecrireoctets(d.path() + "/Tarvo/data/conf/lang.dat", textesFrancais()));
         TarvoLance programme(d.path(), r.path());
         ASSERT_TRUE(programme.lancer());
         const unsigned long choix = fenetre("Frmgadget");
@@ -344,7 +344,7 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
         SCOPED_TRACE(c.nom);
         QTemporaryDir d, r;
         const QString conf = d.path() + "/Tarvo/data/conf";
-        ASSERT_TRUE(ecrire(conf + "/lang.dat", c.contenu));
+        ASSERT_TRUE(ecrireoctets(conf + "/lang.dat", c.contenu));
         TarvoLance programme(d.path(), r.path());
         ASSERT_TRUE(programme.lancer());
         const unsigned long message = fenetreclavier("fmsgbox");
@@ -357,8 +357,8 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
         const QImage vue =
             xvfb::capturerQuand(xvfb::geometrieX(choix), [&](const QImage& i) { return i == reference; });
         EXPECT_EQ(vue, reference) << "the chooser's captions";
-        EXPECT_EQ(lire(conf + "/lang-endommage.dat"), c.contenu);
-        EXPECT_EQ(lire(conf + "/lang.dat"), textesFrancais());
+        EXPECT_EQ(lireoctets(conf + "/lang-endommage.dat"), c.contenu);
+        EXPECT_EQ(lireoctets(conf + "/lang.dat"), textesFrancais());
         // One message, in French.
         programme.fin(0);
         const QString erreurs = programme.erreurs();
@@ -372,7 +372,7 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
     QByteArray edite = textesFrancais();
     edite.replace("\r\nQuitter\r\n", "\r\nSortir\r\n");
     ASSERT_NE(edite, textesFrancais());
-    ASSERT_TRUE(ecrire(conf + "/lang.dat", edite));
+    ASSERT_TRUE(ecrireoctets(conf + "/lang.dat", edite));
     TarvoLance programme(d.path(), r.path());
     ASSERT_TRUE(programme.lancer());
     const unsigned long choix = fenetre("Frmgadget");
@@ -381,7 +381,7 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
     xvfb::garder(vue, "chooser-edited");
     EXPECT_NE(vue, reference) << "the edited caption shows";
     EXPECT_EQ(xvfb::fenetreNommee("fmsgbox"), 0u);
-    EXPECT_EQ(lire(conf + "/lang.dat"), edite);
+    EXPECT_EQ(lireoctets(conf + "/lang.dat"), edite);
     EXPECT_FALSE(QFile::exists(conf + "/lang-endommage.dat"));
 }
 
