@@ -58,7 +58,7 @@ using xvfb::centre;
 using xvfb::montre;
 using xvfb::pret;
 
-void xdotool(const QStringList& arguments)
+void xdotoolaides(const QStringList& arguments)
 {
     QProcess::execute("xdotool", arguments);
 }
@@ -66,13 +66,13 @@ void xdotool(const QStringList& arguments)
 // A click by xdotool: the handler runs once the step is over, so that the
 // modal windows it opens leave the steps going. Made once the widget there
 // takes it.
-void cliquer(QPoint p)
+void cliqueraides(QPoint p)
 {
     EXPECT_TRUE(xvfb::attendre([p] { return xvfb::cliquable(p); })) << "nothing takes a click there";
-    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+    xdotoolaides({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
 }
 
-void capturer(const char* nom)
+void captureraides(const char* nom)
 {
     const QString dossier = qEnvironmentVariable("TARVO_CAPTURES");
     if (!dossier.isEmpty())
@@ -120,7 +120,7 @@ std::string jouer(std::deque<std::tuple<std::string, std::function<bool()>, std:
             if (chrono.elapsed() < 60000)
                 return;
             echec = nom;
-            capturer(("echec-" + nom).c_str());
+            captureraides(("echec-" + nom).c_str());
             if (Vexo::FrmVexo1* p = Vexo::fenetrechargee())
                 p->term_Click();
             for (forms::Form* f : std::initializer_list<forms::Form*>{&forms::instance<Frmopt1>(),
@@ -197,7 +197,8 @@ protected:
     std::unique_ptr<FrmVexo> f;
 };
 
-const std::string ligne = "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)";
+const std::string ligneetiquette =
+    "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)";
 
 class Aides : public Principal
 {
@@ -229,7 +230,7 @@ protected:
                          "{\\rtf1\\ansi\\b LABEL\\b0 : les \\'e9tiquettes de texte d'une fen\\'eatre.\\par}");
         fichiers::ecrire(d + "LABEL\\A.rtf",
                          "{\\rtf1\\ansi\\b LABEL A\\b0 : une \\'e9tiquette de texte.\\par}");
-        ecrire(banque() + "prog.bin", "WINDOW(A, 300, 200)\r\n" + ligne + "\r\n");
+        ecrire(banque() + "prog.bin", "WINDOW(A, 300, 200)\r\n" + ligneetiquette + "\r\n");
         f->listermotscles();
         montrer();
     }
@@ -267,7 +268,7 @@ TEST_F(Aides, HelpPageThenExtractRetypeAndApply)
     EXPECT_EQ(f->combo("Combo9").text(), "A");
     EXPECT_TRUE(f->Label19(8).visible());
     ASSERT_TRUE(xvfb::attendre(xvfb::posees));
-    capturer("page-et-lignes");
+    captureraides("page-et-lignes");
     // A click in the editor gives the notes back.
     QWidget* zone = editeur.widgetQt();
     ASSERT_TRUE(zone);
@@ -288,7 +289,7 @@ TEST_F(Aides, HelpPageThenExtractRetypeAndApply)
     EXPECT_NE(f->Text1().text().find("LABEL(A,1,1,10,10,80,20, Arial,9,Salut,"), std::string::npos)
         << f->Text1().text();
     EXPECT_EQ(Vexo::etatexec, 0);
-    capturer("applique");
+    captureraides("applique");
     // The function reference: a click on the main tab "Fonctions".
     f->repfonction1();
     f->onglets("Onglet").setCurrentTab(3);
@@ -298,7 +299,7 @@ TEST_F(Aides, HelpPageThenExtractRetypeAndApply)
     f->List1(1).setListIndex(0);
     EXPECT_TRUE(xvfb::attendre([&] { return f->combo("Combo7").text() == "LABEL"; }))
         << f->combo("Combo7").text();
-    capturer("reference");
+    captureraides("reference");
 }
 
 TEST_F(Aides, TemplateLibraryTakesTheDefaultTemplate)
@@ -307,7 +308,7 @@ TEST_F(Aides, TemplateLibraryTakesTheDefaultTemplate)
     ASSERT_TRUE(bibliotheque.load());
     bibliotheque.show();
     ASSERT_TRUE(xvfb::attendre([&] { return xvfb::posee(bibliotheque.fenetreQt()); }));
-    capturer("modeles");
+    captureraides("modeles");
     xvfb::cliquer(centre(*bibliotheque.Label1[0]));
     ASSERT_TRUE(xvfb::attendre([&] { return bibliotheque.res == 1; }));
     EXPECT_NE(f->Text1().text().find("\tWINDOW(A,800,400)"), std::string::npos) << f->Text1().text();
@@ -330,8 +331,8 @@ TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
         // A new line at the end of the script, then the popup's "Modules".
         {"ligne", toujours,
          [&] {
-             cliquer(centre(f->Text1()));
-             xdotool({"key", "ctrl+End", "Return"});
+             cliqueraides(centre(f->Text1()));
+             xdotoolaides({"key", "ctrl+End", "Return"});
          }},
         {"modules", [&] { return f->Text1().text().size() > avant.size(); }, [&] { f->conte_Click(3); }},
         {"arbre", [&] { return f->Picture3(40).visible(); },
@@ -339,17 +340,17 @@ TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
              arbre->expandAll();
              const QList<QTreeWidgetItem*> noeuds = arbre->findItems("Etiquette", Qt::MatchRecursive);
              ASSERT_EQ(noeuds.size(), 1);
-             cliquer(arbre->viewport()->mapToGlobal(arbre->visualItemRect(noeuds[0]).center()));
+             cliqueraides(arbre->viewport()->mapToGlobal(arbre->visualItemRect(noeuds[0]).center()));
          }},
         {"valeur", [&] { return f->Text2(0).visible(); },
          [&] {
-             cliquer(centre(f->Text2(0)));
-             xdotool({"type", "--delay", "20", "Bonjour module"});
+             cliqueraides(centre(f->Text2(0)));
+             xdotoolaides({"type", "--delay", "20", "Bonjour module"});
          }},
         {"inserer", [&] { return f->Text2(0).text() == "Bonjour module"; },
          [&] {
-             capturer("module");
-             cliquer(centre(f->xcomm2(2)));
+             captureraides("module");
+             cliqueraides(centre(f->xcomm2(2)));
          }},
         // Inserted, then compiled: the line in the compiler's spacing.
         {"essai",
@@ -363,11 +364,11 @@ TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
                  << f->Text1().text();
              EXPECT_EQ(f->Text1().text().substr(0, avant.size()), avant);
              EXPECT_EQ(f->Text1().ligneErreur(), -1);
-             cliquer(centre(f->Image2(6)));
+             cliqueraides(centre(f->Image2(6)));
          }},
         {"fenetre", [] { return programmepret() && etiquette() == "Bonjour module"; },
          [] {
-             capturer("module-execution");
+             captureraides("module-execution");
              Vexo::fenetrechargee()->term_Click(); // the run closed, the test goes on
          }},
     });
@@ -382,37 +383,37 @@ TEST_F(Execution, NewProgramFromTheDefaultTemplateThenTestRun)
         return w && !montre(forms::instance<Frmopt1>()) && w->isVisible() ? w : nullptr;
     };
     const std::string echec = jouer({
-        {"gestion", toujours, [&] { cliquer(centre(f->Image2(0))); }},
+        {"gestion", toujours, [&] { cliqueraides(centre(f->Image2(0))); }},
         {"nouveau", [&] { return f->Picture3(21).visible(); },
-         [&] { cliquer(centre(f->controle<controls::FlatBtn>("xLabel3", 2))); }},
+         [&] { cliqueraides(centre(f->controle<controls::FlatBtn>("xLabel3", 2))); }},
         {"logiciel", [] { return pret(forms::instance<Frmopt1>()); },
-         [] { cliquer(centre(forms::instance<Frmopt1>().bouton5)); }},
+         [] { cliqueraides(centre(forms::instance<Frmopt1>().bouton5)); }},
         // The library: its first button takes the default template (the
         // button's place in the borderless dialog, in pixels).
         {"modele", [&] { return modele() != nullptr && xvfb::posee(modele()); },
          [&] {
-             capturer("nouveau-modele");
-             cliquer(modele()->mapToGlobal(QPoint(4320 / 15 + 62, 360 / 15 + 11)));
+             captureraides("nouveau-modele");
+             cliqueraides(modele()->mapToGlobal(QPoint(4320 / 15 + 62, 360 / 15 + 11)));
          }},
         {"nom", [] { return pret(forms::instance<Frmrequete>()); },
          [] {
-             cliquer(centre(forms::instance<Frmrequete>().Text1));
-             xdotool({"key", "ctrl+a"});
-             xdotool({"type", "--delay", "20", "Neuf"});
-             xdotool({"key", "Return"});
+             cliqueraides(centre(forms::instance<Frmrequete>().Text1));
+             xdotoolaides({"key", "ctrl+a"});
+             xdotoolaides({"type", "--delay", "20", "Neuf"});
+             xdotoolaides({"key", "Return"});
          }},
         // Stored: the message that says so.
         {"stocke",
          [&] { return fichiers::estFichier(banque() + "neuf.bin") && pret(forms::instance<fmsgbox>()); },
-         [] { cliquer(centre(forms::instance<fmsgbox>().Bouton1)); }},
+         [] { cliqueraides(centre(forms::instance<fmsgbox>().Bouton1)); }},
         {"essai", [] { return !montre(forms::instance<fmsgbox>()); },
          [&] {
              EXPECT_NE(f->Text1().text().find("\tWINDOW(A,800,400)"), std::string::npos) << f->Text1().text();
-             cliquer(centre(f->Image2(6)));
+             cliqueraides(centre(f->Image2(6)));
          }},
         {"fenetre", programmepret,
          [] {
-             capturer("nouveau-execution");
+             captureraides("nouveau-execution");
              Vexo::fenetrechargee()->term_Click(); // the run closed, the test goes on
          }},
     });
@@ -433,19 +434,19 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
     BarreOutils& menu = f->barre("Toolbar9");
     auto premieronglet = [&] {
         QWidget* onglets = f->onglets("Onglet").widgetQt();
-        cliquer(onglets->mapToGlobal(QPoint(30, onglets->height() / 2)));
+        cliqueraides(onglets->mapToGlobal(QPoint(30, onglets->height() / 2)));
     };
     const std::string echec = jouer({
         {"menu", toujours,
          [&] {
              QWidget* w = menu.widgetQt();
              ASSERT_TRUE(w && !menu.placesBoutons().empty());
-             cliquer(w->mapToGlobal(menu.placesBoutons()[0].center()));
+             cliqueraides(w->mapToGlobal(menu.placesBoutons()[0].center()));
          }},
         {"manager", [] { return QApplication::activePopupWidget() != nullptr; },
          [] {
-             capturer("manager-menu");
-             xdotool({"key", "Down", "Return"});
+             captureraides("manager-menu");
+             xdotoolaides({"key", "Down", "Return"});
          }},
         // Started: its window shows its label, the run is known as a
         // manager's and the launcher is free again.
@@ -455,7 +456,7 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
                     etiquette() == "Gestionnaire" && Vexo::etatgestionnaire == 1 && f->lanceuroccupe == 0;
          },
          [&] {
-             capturer("manager");
+             captureraides("manager");
              EXPECT_EQ(etiquette(), "Gestionnaire");
              EXPECT_EQ(f->dansmanager, 1);
              EXPECT_EQ(f->onglets("Onglet").CurrentTab(), 7);
@@ -463,7 +464,7 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
              premieronglet();
          }},
         {"fini", [&] { return !programmemontre() && !f->controle<forms::PictureBox>("Picture33").visible(); },
-         [] { capturer("manager-fin"); }},
+         [] { captureraides("manager-fin"); }},
     });
     ASSERT_EQ(echec, "") << "program shown " << programmemontre() << ", panel "
                          << f->controle<forms::PictureBox>("Picture33").visible() << ", manager state "

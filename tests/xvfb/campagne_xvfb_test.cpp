@@ -15,6 +15,7 @@
 #include "start/textes.h"
 #include "tests/support/limitetaille.h"
 #include "tests/support/petitdisque.h"
+#include "tests/xvfb/premiereheure_x.h"
 #include "tests/xvfb/serveur_x.h"
 #include "tools/backup/operations.h"
 #include "tools/books/frmebook.h"
@@ -51,13 +52,6 @@ std::map<QString, QByteArray> instantane(const QString& dossier)
     return r;
 }
 
-bool ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
 std::string w(const QString& local)
 {
     return chemins::versWindows(local);
@@ -81,7 +75,7 @@ std::string archive()
 void archivesource()
 {
     const QString source = chemins::versLocal(dossiertarvo) + "/source";
-    ecrire(source + "/gros.txt", QByteArray::fromStdString(textelong()));
+    premiereheure::ecrirefichier(source + "/gros.txt", QByteArray::fromStdString(textelong()));
     archiverdossier(w(source), archive(), true);
 }
 
@@ -93,7 +87,7 @@ struct Rapport {
 
 // A saver: what it needs in the user's folder before the fault, then its
 // run (the fault in force) over that folder.
-struct Enregistreur {
+struct EnregistreurCampagne {
     const char* nom;
     const char* dossier; // the user's folder, below the data tree's parent
     const char* disque;  // the folder it lies in that the faults reach
@@ -124,11 +118,11 @@ protected:
     std::vector<std::string> messages;
 };
 
-std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
+std::vector<EnregistreurCampagne> enregistreurs(std::vector<std::string>& messages)
 {
     return {
         {"image editor store", "utilisateur", "utilisateur",
-         [](const QString& d) { ecrire(d + "/image.bmp", "l'ancienne image"); },
+         [](const QString& d) { premiereheure::ecrirefichier(d + "/image.bmp", "l'ancienne image"); },
          [&messages](const QString& d) {
              Frmvoir& v = forms::instance<Frmvoir>();
              v.osas = 1;
@@ -151,7 +145,9 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              return Rapport{!ok, messages.empty() ? "" : messages.back()};
          }},
         {"book page store", "utilisateur", "utilisateur",
-         [](const QString& d) { ecrire(d + "/livre/cat/page.rtf", "{\\rtf1 l'ancienne page}"); },
+         [](const QString& d) {
+             premiereheure::ecrirefichier(d + "/livre/cat/page.rtf", "{\\rtf1 l'ancienne page}");
+         },
          [&messages](const QString& d) {
              FrmEpub& e = forms::instance<FrmEpub>();
              e.dialogues.demande = [](const std::string&, const std::string&, bool, bool) {
@@ -171,8 +167,8 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
          }},
         {"book ePub", "utilisateur", "utilisateur",
          [](const QString& d) {
-             ecrire(d + "/Livre.epub", "l'ancien livre");
-             ecrire(
+             premiereheure::ecrirefichier(d + "/Livre.epub", "l'ancien livre");
+             premiereheure::ecrirefichier(
                  d + "/livre/cat/page.rtf",
                  QByteArray::fromStdString("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + textelong() + "}"));
          },
@@ -207,7 +203,8 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              std::string corps;
              for (int i = 0; i < 60; ++i)
                  corps += "<P>" + textelong().substr(0, 600) + "</P>";
-             ecrire(d + "/p.html", QByteArray::fromStdString("<HTML><BODY>" + corps + "</BODY></HTML>\r\n"));
+             premiereheure::ecrirefichier(
+                 d + "/p.html", QByteArray::fromStdString("<HTML><BODY>" + corps + "</BODY></HTML>\r\n"));
              FrmDhtml& h = forms::instance<FrmDhtml>();
              h.dialogues.message = [](const std::string&) {};
              h.dialogues.choix3 = [](const std::string&, const std::string&, const std::string&,
@@ -232,7 +229,9 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              return Rapport{!ok && messages.size() > avant, messages.empty() ? "" : messages.back()};
          }},
         {"print to PDF", "utilisateur", "utilisateur",
-         [](const QString& d) { ecrire(d + "/print.pdf", "%PDF-1.4\n% l'ancien\n%%EOF\n"); },
+         [](const QString& d) {
+             premiereheure::ecrirefichier(d + "/print.pdf", "%PDF-1.4\n% l'ancien\n%%EOF\n");
+         },
          [](const QString& d) {
              QTextDocument document;
              document.setPlainText(QString::fromStdString(textelong()));
@@ -244,7 +243,7 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
          }},
         {"screen recorder", "utilisateur", "utilisateur",
          [](const QString& d) {
-             ecrire(d + "/film.avi", "RIFF l'ancien film");
+             premiereheure::ecrirefichier(d + "/film.avi", "RIFF l'ancien film");
              fichiers::ecrire(dossiertemporaire + "\\video.avi", "RIFF" + textelong());
          },
          [&messages](const QString& d) {
@@ -260,7 +259,7 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
          }},
         {"backup restore", "utilisateur/banque", "utilisateur",
          [](const QString& d) {
-             ecrire(d + "/ancien.txt", "l'ancien travail");
+             premiereheure::ecrirefichier(d + "/ancien.txt", "l'ancien travail");
              archivesource();
          },
          [](const QString& d) {
@@ -269,7 +268,7 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
          }},
         {"archive extraction", "utilisateur", "utilisateur",
          [](const QString& d) {
-             ecrire(d + "/gros.txt", "l'ancien fichier");
+             premiereheure::ecrirefichier(d + "/gros.txt", "l'ancien fichier");
              archivesource();
          },
          [](const QString& d) {
@@ -290,7 +289,7 @@ TEST_F(Campagne, EverySaverKeepsTheUsersFilesAndSaysItFailed)
     };
     std::vector<Ligne> tableau;
     for (const bool disque : {false, true}) {
-        for (const Enregistreur& e : enregistreurs(messages)) {
+        for (const EnregistreurCampagne& e : enregistreurs(messages)) {
             const char* faute = disque ? "full disk" : "file-size limit";
             SCOPED_TRACE(std::string(e.nom) + ", " + faute);
             donnees();

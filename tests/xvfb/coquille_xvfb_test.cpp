@@ -32,6 +32,7 @@
 #include "start/options.h"
 #include "start/textes.h"
 #include "tests/xvfb/formes_x.h"
+#include "tests/xvfb/premiereheure_x.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QApplication>
@@ -61,10 +62,7 @@ namespace
 const char* const jeu = "WINDOW(A, 420, 280)\nWINDOW(D,Jeu)\n"
                         "LABEL(A, 0, 1, 20, 20, 200, 40, Arial, 14,Bonjour, 2, 1, 1, 16777215, 0, 0, 0)\n";
 
-QRect rectangle(const QJsonObject& o)
-{
-    return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
-}
+using premiereheure::rectangle;
 
 class Coquille : public ::testing::Test
 {

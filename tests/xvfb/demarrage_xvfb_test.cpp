@@ -23,13 +23,13 @@ namespace
 
 constexpr int delaiFenetre = 60000; // a first start builds the whole data tree
 
-QByteArray lire(const QString& chemin)
+QByteArray lireoctets(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool ecrire(const QString& chemin, const QByteArray& contenu)
+bool ecrireoctets(const QString& chemin, const QByteArray& contenu)
 {
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     QFile f(chemin);
@@ -71,10 +71,10 @@ int pixelsProches(const QImage& im, QRgb c)
 }
 
 // One run of the program.
-class Execution
+class TarvoLance
 {
 public:
-    Execution(const QString& donnees, const QString& runtime)
+    TarvoLance(const QString& donnees, const QString& runtime)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", donnees);
@@ -82,7 +82,7 @@ public:
         env.insert("QT_QPA_PLATFORM", "xcb");
         p_.setProcessEnvironment(env);
     }
-    ~Execution()
+    ~TarvoLance()
     {
         if (p_.state() != QProcess::NotRunning) {
             p_.kill();
@@ -177,7 +177,7 @@ bool splashPeint(const QImage& im)
 
 TEST_F(Demarrage, SplashIsPaintedAndStaysUntilTheChooserShows)
 {
-    Execution programme(donnees.path(), runtime.path());
+    TarvoLance programme(donnees.path(), runtime.path());
     ASSERT_TRUE(programme.lancer());
     unsigned long splash = 0;
     ASSERT_TRUE(
@@ -234,7 +234,7 @@ TEST_F(Demarrage, SplashIsPaintedAndStaysUntilTheChooserShows)
 
 TEST_F(Demarrage, AccountDeletionAsksThenMovesTheTreeToTheTrash)
 {
-    Execution programme(donnees.path(), runtime.path());
+    TarvoLance programme(donnees.path(), runtime.path());
     ASSERT_TRUE(programme.lancer());
     const unsigned long choix = fenetre("Frmgadget");
     ASSERT_NE(choix, 0u);
@@ -279,7 +279,7 @@ TEST_F(Demarrage, AccountDeletionAsksThenMovesTheTreeToTheTrash)
     EXPECT_FALSE(QFileInfo::exists(tarvo()));
     const QString corbeille = donnees.path() + "/Trash";
     EXPECT_TRUE(QFile::exists(corbeille + "/files/Tarvo/data/conf/lang.dat"));
-    const QByteArray info = lire(corbeille + "/info/Tarvo.trashinfo");
+    const QByteArray info = lireoctets(corbeille + "/info/Tarvo.trashinfo");
     EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=" + QFile::encodeName(tarvo()).toPercentEncoding("/") +
                                 "\nDeletionDate="))
         << info.toStdString();
@@ -292,7 +292,7 @@ TEST_F(Demarrage, AccountDeletionAsksThenMovesTheTreeToTheTrash)
 
 TEST_F(Demarrage, EscapeClosesTheAboutPageAndThePanel)
 {
-    Execution programme(donnees.path(), runtime.path());
+    TarvoLance programme(donnees.path(), runtime.path());
     ASSERT_TRUE(programme.lancer());
     const unsigned long choix = fenetre("Frmgadget");
     ASSERT_NE(choix, 0u);
@@ -320,8 +320,8 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
     QImage reference;
     {
         QTemporaryDir d, r;
-        ASSERT_TRUE(ecrire(d.path() + "/Tarvo/data/conf/lang.dat", textesFrancais()));
-        Execution programme(d.path(), r.path());
+        ASSERT_TRUE(ecrireoctets(d.path() + "/Tarvo/data/conf/lang.dat", textesFrancais()));
+        TarvoLance programme(d.path(), r.path());
         ASSERT_TRUE(programme.lancer());
         const unsigned long choix = fenetre("Frmgadget");
         ASSERT_NE(choix, 0u);
@@ -344,8 +344,8 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
         SCOPED_TRACE(c.nom);
         QTemporaryDir d, r;
         const QString conf = d.path() + "/Tarvo/data/conf";
-        ASSERT_TRUE(ecrire(conf + "/lang.dat", c.contenu));
-        Execution programme(d.path(), r.path());
+        ASSERT_TRUE(ecrireoctets(conf + "/lang.dat", c.contenu));
+        TarvoLance programme(d.path(), r.path());
         ASSERT_TRUE(programme.lancer());
         const unsigned long message = fenetreclavier("fmsgbox");
         ASSERT_NE(message, 0u);
@@ -357,8 +357,8 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
         const QImage vue =
             xvfb::capturerQuand(xvfb::geometrieX(choix), [&](const QImage& i) { return i == reference; });
         EXPECT_EQ(vue, reference) << "the chooser's captions";
-        EXPECT_EQ(lire(conf + "/lang-endommage.dat"), c.contenu);
-        EXPECT_EQ(lire(conf + "/lang.dat"), textesFrancais());
+        EXPECT_EQ(lireoctets(conf + "/lang-endommage.dat"), c.contenu);
+        EXPECT_EQ(lireoctets(conf + "/lang.dat"), textesFrancais());
         // One message, in French.
         programme.fin(0);
         const QString erreurs = programme.erreurs();
@@ -372,8 +372,8 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
     QByteArray edite = textesFrancais();
     edite.replace("\r\nQuitter\r\n", "\r\nSortir\r\n");
     ASSERT_NE(edite, textesFrancais());
-    ASSERT_TRUE(ecrire(conf + "/lang.dat", edite));
-    Execution programme(d.path(), r.path());
+    ASSERT_TRUE(ecrireoctets(conf + "/lang.dat", edite));
+    TarvoLance programme(d.path(), r.path());
     ASSERT_TRUE(programme.lancer());
     const unsigned long choix = fenetre("Frmgadget");
     ASSERT_NE(choix, 0u);
@@ -381,13 +381,13 @@ TEST_F(Demarrage, ADamagedTextFileIsKeptAsideAndTheBuiltInTextsServe)
     xvfb::garder(vue, "chooser-edited");
     EXPECT_NE(vue, reference) << "the edited caption shows";
     EXPECT_EQ(xvfb::fenetreNommee("fmsgbox"), 0u);
-    EXPECT_EQ(lire(conf + "/lang.dat"), edite);
+    EXPECT_EQ(lireoctets(conf + "/lang.dat"), edite);
     EXPECT_FALSE(QFile::exists(conf + "/lang-endommage.dat"));
 }
 
 TEST_F(Demarrage, ASecondCopyBringsTheFirstToTheFrontAndEnds)
 {
-    Execution premier(donnees.path(), runtime.path());
+    TarvoLance premier(donnees.path(), runtime.path());
     ASSERT_TRUE(premier.lancer());
     const unsigned long choix = fenetre("Frmgadget");
     ASSERT_NE(choix, 0u);
@@ -400,7 +400,7 @@ TEST_F(Demarrage, ASecondCopyBringsTheFirstToTheFrontAndEnds)
     dessus.show();
     ASSERT_TRUE(xvfb::attendre([&] { return xvfb::auDessus(dessus.winId(), choix); }));
 
-    Execution second(donnees.path(), runtime.path());
+    TarvoLance second(donnees.path(), runtime.path());
     ASSERT_TRUE(second.lancer());
     EXPECT_EQ(second.fin(90000), std::optional<int>(0));
     EXPECT_TRUE(xvfb::attendre([&] { return xvfb::auDessus(choix, dessus.winId()); }));

@@ -62,7 +62,7 @@ ENDSUB(A)
 )";
 
 // The screen rectangle of the window titled `titre`.
-QRect fenetre(const char* titre)
+QRect rectanglefenetre(const char* titre)
 {
     QRect r;
     xvfb::attendre([&] {
@@ -73,7 +73,7 @@ QRect fenetre(const char* titre)
     return r;
 }
 
-int compter(const QImage& image, QRgb couleur)
+int compterpixels(const QImage& image, QRgb couleur)
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -101,18 +101,18 @@ TEST_F(Programme, DrawingsShowWhatTheProgramReadsBack)
     EXPECT_EQ(var(e, "boite"), 255);
     EXPECT_EQ(var(e, "cercle"), 16711680);
     EXPECT_EQ(var(e, "centre"), 16777215);
-    const QRect r = fenetre("Dessin");
+    const QRect r = rectanglefenetre("Dessin");
     ASSERT_FALSE(r.isEmpty());
     // The figures once drawn, then the label starts the fractal.
     const QImage figures = xvfb::capturerQuand(r, [](const QImage& i) {
-        return compter(i, qRgb(255, 0, 0)) > 300 && compter(i, qRgb(0, 0, 255)) > 400 &&
-               compter(i, qRgb(0, 128, 0)) > 500 && compter(i, qRgb(128, 0, 128)) > 20;
+        return compterpixels(i, qRgb(255, 0, 0)) > 300 && compterpixels(i, qRgb(0, 0, 255)) > 400 &&
+               compterpixels(i, qRgb(0, 128, 0)) > 500 && compterpixels(i, qRgb(128, 0, 128)) > 20;
     });
     xvfb::garder(figures, "dessin-figures");
-    EXPECT_GT(compter(figures, qRgb(255, 0, 0)), 300);  // the box and the gradients
-    EXPECT_GT(compter(figures, qRgb(0, 0, 255)), 400);  // circle, rounded box, arrow line
-    EXPECT_GT(compter(figures, qRgb(0, 128, 0)), 500);  // the hatches
-    EXPECT_GT(compter(figures, qRgb(128, 0, 128)), 20); // the quarter curve
+    EXPECT_GT(compterpixels(figures, qRgb(255, 0, 0)), 300);  // the box and the gradients
+    EXPECT_GT(compterpixels(figures, qRgb(0, 0, 255)), 400);  // circle, rounded box, arrow line
+    EXPECT_GT(compterpixels(figures, qRgb(0, 128, 0)), 500);  // the hatches
+    EXPECT_GT(compterpixels(figures, qRgb(128, 0, 128)), 20); // the quarter curve
     // The Mandelbrot set, with the bar (orange) growing while it is drawn.
     xvfb::cliquer(centre(e, "LABEL", 1));
     QImage encours;
@@ -127,7 +127,7 @@ TEST_F(Programme, DrawingsShowWhatTheProgramReadsBack)
     const QImage fractale = xvfb::capturer(r);
     xvfb::garder(fractale, "dessin-fractale");
     EXPECT_LT(orange(encours), orange(fractale));
-    EXPECT_LT(compter(fractale, qRgb(255, 0, 0)), 50); // the figures are covered
+    EXPECT_LT(compterpixels(fractale, qRgb(255, 0, 0)), 50); // the figures are covered
     xvfb::touche("Escape");
     EXPECT_EQ(fin()["status"].toInt(), 0);
 }
@@ -142,12 +142,12 @@ TEST_F(Programme, PixelBufferWrittenBackShowsItsColours)
             "b)\n"});
     const QJsonObject e = attendrefenetre();
     ASSERT_EQ(var(e, "c"), 150 + 256 * 100 + 65536 * 50);
-    const QRect r = fenetre("Tampon");
+    const QRect r = rectanglefenetre("Tampon");
     ASSERT_FALSE(r.isEmpty());
-    const QImage image =
-        xvfb::capturerQuand(r, [](const QImage& i) { return compter(i, qRgb(150, 100, 50)) == 200 * 100; });
+    const QImage image = xvfb::capturerQuand(
+        r, [](const QImage& i) { return compterpixels(i, qRgb(150, 100, 50)) == 200 * 100; });
     xvfb::garder(image, "dessin-tampon");
-    EXPECT_EQ(compter(image, qRgb(150, 100, 50)), 200 * 100);
+    EXPECT_EQ(compterpixels(image, qRgb(150, 100, 50)), 200 * 100);
     xvfb::touche("Escape");
     fin();
 }

@@ -218,7 +218,7 @@ TEST_F(KervaObjet, TextsRichTextsAndPicturesGoThroughARecord)
 
 // What the private sound server's null sink plays, recorded as raw
 // 16-bit samples.
-class Enregistreur
+class EnregistreurSon
 {
 public:
     QTemporaryDir dossier;
@@ -247,7 +247,7 @@ public:
             max = std::max(max, std::abs(static_cast<int>(qFromLittleEndian<qint16>(o.constData() + i))));
         return max;
     }
-    ~Enregistreur()
+    ~EnregistreurSon()
     {
         if (enregistreur.state() != QProcess::NotRunning) {
             enregistreur.kill();
@@ -259,7 +259,7 @@ public:
 TEST_F(KervaObjet, ASoundCopiedIntoItsFieldPlaysIntoANullSink)
 {
     ASSERT_TRUE(ecrirewav(dossier.filePath("La.WAV"), 6));
-    Enregistreur son;
+    EnregistreurSon son;
     if (!son.demarrer())
         GTEST_SKIP() << "PulseAudio cannot start here: no sound server for the player";
     const QByteArray avant = qgetenv("PULSE_SERVER");

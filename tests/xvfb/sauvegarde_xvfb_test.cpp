@@ -31,6 +31,7 @@
 #include "start/textes.h"
 #include "tests/support/serveur_ftp.h"
 #include "tests/xvfb/formes_x.h"
+#include "tests/xvfb/premiereheure_x.h"
 #include "tests/xvfb/serveur_x.h"
 #include "tools/archives/frmconf1.h"
 #include "tools/archives/frmconf12.h"
@@ -88,13 +89,6 @@ std::map<QString, QByteArray> empreinte(const QString& racine)
                                              : QByteArray("<illisible>");
     }
     return e;
-}
-
-bool ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
 }
 
 class Sauvegarde : public ::testing::Test
@@ -364,10 +358,10 @@ TEST_F(Sauvegarde, UnProgrammeDeBanqueArchiveDecritSupprimeEtRestaure)
         SCOPED_TRACE(forme.toStdString());
         BackupPage& page = *c.page;
         const QString banque = donnees("vexo/vexo2/" + c.banque);
-        ASSERT_TRUE(ecrire(banque + "/calc.bin", QByteArray(3000, 'c')));
-        ASSERT_TRUE(ecrire(banque + "/calc-ddn.bin", "donnees"));
-        ASSERT_TRUE(ecrire(banque + "/calc-ddn/images/a.png", QByteArray(500, 'i')));
-        ASSERT_TRUE(ecrire(banque + "/voisin.bin", "voisin"));
+        ASSERT_TRUE(premiereheure::ecrirefichier(banque + "/calc.bin", QByteArray(3000, 'c')));
+        ASSERT_TRUE(premiereheure::ecrirefichier(banque + "/calc-ddn.bin", "donnees"));
+        ASSERT_TRUE(premiereheure::ecrirefichier(banque + "/calc-ddn/images/a.png", QByteArray(500, 'i')));
+        ASSERT_TRUE(premiereheure::ecrirefichier(banque + "/voisin.bin", "voisin"));
         bureau();
         ASSERT_FALSE(HasFatalFailure());
         menubanque(c.menu, 9);
@@ -438,9 +432,9 @@ TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
 {
     const QString m1 = donnees("vexo/vexo1/0/manager1");
     const QString m2 = donnees("vexo/vexo1/0/manager2");
-    ASSERT_TRUE(ecrire(m1 + "/jeu.bin", "jeu"));
-    ASSERT_TRUE(ecrire(m1 + "/outils/calc.bin", "calc"));
-    ASSERT_TRUE(ecrire(m2 + "/ancien-seul.txt", "ancien"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(m1 + "/jeu.bin", "jeu"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(m1 + "/outils/calc.bin", "calc"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(m2 + "/ancien-seul.txt", "ancien"));
     bureau();
     ASSERT_FALSE(HasFatalFailure());
     menubanque(7, 14);
@@ -536,8 +530,8 @@ TEST_F(Sauvegarde, LArchiveurDuConcepteurOuvreLaPageDesModeles)
 TEST_F(Sauvegarde, UneRestaurationDeMotCleSansGroupeDitPourquoi)
 {
     const QString mots = donnees("keywords");
-    ASSERT_TRUE(ecrire(mots + "/maths/cos.rtf", "cos"));
-    ASSERT_TRUE(ecrire(dossier.path() + "/piece/abs.rtf", "abs"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(mots + "/maths/cos.rtf", "cos"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(dossier.path() + "/piece/abs.rtf", "abs"));
     fichiers::creerChemin(dossiertemporaire);
     ASSERT_TRUE(archiverpieces({{chemins::versWindows(dossier.path() + "/piece/abs.rtf"), "abs.rtf"}},
                                chemins::versWindows(donnees("backup/vexo/X/x-abs.tarvo")), dossiertemporaire)
@@ -562,9 +556,9 @@ TEST_F(Sauvegarde, UneRestaurationDeMotCleSansGroupeDitPourquoi)
 TEST_F(Sauvegarde, UnePageDeMotCleArchiveeDecriteSupprimeeEtRestauree)
 {
     const QString mots = donnees("keywords");
-    ASSERT_TRUE(ecrire(mots + "/maths/abs.rtf", QByteArray(2000, 'a')));
-    ASSERT_TRUE(ecrire(mots + "/maths/abs/courbe.png", QByteArray(700, 'p')));
-    ASSERT_TRUE(ecrire(mots + "/maths/cos.rtf", "cos"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(mots + "/maths/abs.rtf", QByteArray(2000, 'a')));
+    ASSERT_TRUE(premiereheure::ecrirefichier(mots + "/maths/abs/courbe.png", QByteArray(700, 'p')));
+    ASSERT_TRUE(premiereheure::ecrirefichier(mots + "/maths/cos.rtf", "cos"));
     ouvrirmotscles();
     ASSERT_FALSE(HasFatalFailure());
     FrmConf9& page = forms::instance<FrmConf9>();
@@ -619,8 +613,8 @@ TEST_F(Sauvegarde, UnePageDeMotCleArchiveeDecriteSupprimeeEtRestauree)
 TEST_F(Sauvegarde, LaPageDesClassesRestaureSaSauvegardeRapide)
 {
     const QString classes = donnees("class");
-    ASSERT_TRUE(ecrire(classes + "/geo/point.dat", "point"));
-    ASSERT_TRUE(ecrire(classes + "/outils/pile.dat", QByteArray(900, 'p')));
+    ASSERT_TRUE(premiereheure::ecrirefichier(classes + "/geo/point.dat", "point"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(classes + "/outils/pile.dat", QByteArray(900, 'p')));
     bureau();
     ASSERT_FALSE(HasFatalFailure());
     vexo().ouvrirpage(15);
@@ -635,8 +629,8 @@ TEST_F(Sauvegarde, LaPageDesClassesRestaureSaSauvegardeRapide)
     ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
     EXPECT_EQ(message, nompropre(texte(117)));
 
-    ASSERT_TRUE(ecrire(classes + "/geo/point.dat", "change"));
-    ASSERT_TRUE(ecrire(classes + "/ajout/en-trop.dat", "en trop"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(classes + "/geo/point.dat", "change"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(classes + "/ajout/en-trop.dat", "en trop"));
     cliquerrangee("FrmConf10", "Bur3", "Backup");
     ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf10")["archivechoisie"].toString() == "y-backup"; }));
     message.clear();
@@ -660,11 +654,12 @@ TEST_F(Sauvegarde, LaPageDesClassesRestaureSaSauvegardeRapide)
 // its own button.
 TEST_F(Sauvegarde, LesAutresPagesParLeProtocole)
 {
-    ASSERT_TRUE(ecrire(donnees("documentation/Tarvo/intro/page.rtf"), "intro"));
-    ASSERT_TRUE(ecrire(donnees("backup/vexo/U/u-manuel.tarvo"), "x"));
-    ASSERT_TRUE(ecrire(donnees("backup/vexo/S/0/s-00-outils.tarvo"), "x"));
-    ASSERT_TRUE(ecrire(donnees("backup/vexo/0/0-fenetres.tarvo"), "x"));
-    ASSERT_TRUE(ecrire(donnees("interface/archive/coolwindows/accueil.dat"), " 1 \r\n"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(donnees("documentation/Tarvo/intro/page.rtf"), "intro"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(donnees("backup/vexo/U/u-manuel.tarvo"), "x"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(donnees("backup/vexo/S/0/s-00-outils.tarvo"), "x"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(donnees("backup/vexo/0/0-fenetres.tarvo"), "x"));
+    ASSERT_TRUE(
+        premiereheure::ecrirefichier(donnees("interface/archive/coolwindows/accueil.dat"), " 1 \r\n"));
     bureau();
     ASSERT_FALSE(HasFatalFailure());
     struct Cas {
@@ -700,7 +695,7 @@ TEST_F(Sauvegarde, LesAutresPagesParLeProtocole)
 TEST_F(Sauvegarde, LaRacineWebModale)
 {
     const QString web = donnees("vexo/vexo3/projet1/common-ddn/wwwroot/htdocs");
-    ASSERT_TRUE(ecrire(web + "/perso/blog/index.html", "blog"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(web + "/perso/blog/index.html", "blog"));
     bureau();
     ASSERT_FALSE(HasFatalFailure());
     FrmConf15& page = forms::instance<FrmConf15>();
@@ -744,9 +739,10 @@ namespace
 TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
 {
     const QString projet = donnees("vexo/vexo3/projet1");
-    ASSERT_TRUE(ecrire(projet + "/jeu.bin", QByteArray(2000, 'j')));
-    ASSERT_TRUE(ecrire(projet + "/outils/calc.bin", "calc"));
-    ASSERT_TRUE(ecrire(donnees("backup/vexo/A/a-casse.tarvo"), QByteArray("\x03\x00\x05\x00\x09\x00", 6)));
+    ASSERT_TRUE(premiereheure::ecrirefichier(projet + "/jeu.bin", QByteArray(2000, 'j')));
+    ASSERT_TRUE(premiereheure::ecrirefichier(projet + "/outils/calc.bin", "calc"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(donnees("backup/vexo/A/a-casse.tarvo"),
+                                             QByteArray("\x03\x00\x05\x00\x09\x00", 6)));
     fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\B");
     fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\C");
     bureau();
@@ -776,8 +772,8 @@ TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
     EXPECT_NE(message, nompropre(texte(44)));
     EXPECT_EQ(empreinte(projet), depart);
 
-    ASSERT_TRUE(ecrire(projet + "/jeu.bin", "change"));
-    ASSERT_TRUE(ecrire(projet + "/en-trop.txt", "en trop"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(projet + "/jeu.bin", "change"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(projet + "/en-trop.txt", "en trop"));
     cliquerrangee("FrmConf1", "Bur3", "Sauve");
     ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf1")["archivechoisie"].toString() == "a-sauve"; }));
     message.clear();
@@ -896,9 +892,9 @@ TEST_F(Sauvegarde, LeSiteFtpDuProjetOuvertParSonPanneauDeProfils)
     std::mt19937 tirage(3);
     for (char& c : octets)
         c = char(tirage());
-    ASSERT_TRUE(ecrire(site.racine + "/data/tarvo-lent.bin", octets));
+    ASSERT_TRUE(premiereheure::ecrirefichier(site.racine + "/data/tarvo-lent.bin", octets));
     const QString jeux = donnees("vexo/vexo3/projet1/jeux");
-    ASSERT_TRUE(ecrire(jeux + "/lent.bin", "ancien programme"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(jeux + "/lent.bin", "ancien programme"));
     bureau();
     ASSERT_FALSE(HasFatalFailure());
     FrmConf1& page = forms::instance<FrmConf1>();
@@ -991,9 +987,9 @@ TEST_F(Sauvegarde, LeSiteFtpDuProjetOuvertParSonPanneauDeProfils)
 TEST_F(Sauvegarde, UnProgrammeDuBureauArchiveDansUnJeuPuisInstalle)
 {
     const QString jeux = donnees("vexo/vexo3/projet1/Jeux");
-    ASSERT_TRUE(ecrire(jeux + "/course.bin", QByteArray(2500, 'p')));
-    ASSERT_TRUE(ecrire(jeux + "/course.bmp", QByteArray(300, 'v')));
-    ASSERT_TRUE(ecrire(jeux + "/course-ddn/niveaux/un.dat", "niveau un"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(jeux + "/course.bin", QByteArray(2500, 'p')));
+    ASSERT_TRUE(premiereheure::ecrirefichier(jeux + "/course.bmp", QByteArray(300, 'v')));
+    ASSERT_TRUE(premiereheure::ecrirefichier(jeux + "/course-ddn/niveaux/un.dat", "niveau un"));
     fichiers::creerChemin(dossierdonnees + "\\backup\\tarvo");
     ouvrirvexo();
     ASSERT_FALSE(HasFatalFailure());

@@ -20,13 +20,6 @@ using namespace premiereheure;
 namespace
 {
 
-bool ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
 // A program file (as the desk keeps one) from its script.
 std::string programme(const std::string& script)
 {
@@ -134,23 +127,27 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
     auBureau(t);
     ASSERT_FALSE(HasFatalFailure());
     const std::string script = "!Ma page\r\n!la page elle-m\xEAme\r\n" + fenetreetiquette("Page");
-    ASSERT_TRUE(ecrire(htdocs() + "index.html",
-                       QByteArray("<HTML><HEAD>\r\n<META content=vexo-compteur--piege->\r\n</HEAD><BODY>"
-                                  // The browser keeps the page's own dialogues quiet.
-                                  "<script>alert('Bienvenue');</script>"
-                                  "<SCRIPT language=vexoscript>\r\n") +
-                           script.c_str() +
-                           "</SCRIPT>"
-                           "<a href=\"page2.html\" style=\"position:absolute;left:300px;top:250px;"
-                           "width:500px;height:300px;display:block;background:#3060c0;color:white\">"
-                           "Page suivante</a></BODY></HTML>"));
-    ASSERT_TRUE(ecrire(htdocs() + "page2.html",
-                       "<html><body style=\"background:#f0e0a0\"><h1 style=\"margin:200px\">Seconde "
-                       "page</h1></body></html>"));
-    ASSERT_TRUE(ecrire(htdocs() + "compteur.bin",
-                       archive({{"vexo.bin", programme(fenetreetiquette("Locale"))}, {"notes.txt", "x"}})));
-    ASSERT_TRUE(ecrire(htdocs() + "piege.bin", archive({{"vexo.bin", programme(fenetreetiquette("Piege"))},
-                                                        {"..\\..\\dehors.txt", "x"}})));
+    ASSERT_TRUE(premiereheure::ecrirefichier(
+        htdocs() + "index.html",
+        QByteArray("<HTML><HEAD>\r\n<META content=vexo-compteur--piege->\r\n</HEAD><BODY>"
+                   // The browser keeps the page's own dialogues quiet.
+                   "<script>alert('Bienvenue');</script>"
+                   "<SCRIPT language=vexoscript>\r\n") +
+            script.c_str() +
+            "</SCRIPT>"
+            "<a href=\"page2.html\" style=\"position:absolute;left:300px;top:250px;"
+            "width:500px;height:300px;display:block;background:#3060c0;color:white\">"
+            "Page suivante</a></BODY></HTML>"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(
+        htdocs() + "page2.html",
+        "<html><body style=\"background:#f0e0a0\"><h1 style=\"margin:200px\">Seconde "
+        "page</h1></body></html>"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(
+        htdocs() + "compteur.bin",
+        archive({{"vexo.bin", programme(fenetreetiquette("Locale"))}, {"notes.txt", "x"}})));
+    ASSERT_TRUE(premiereheure::ecrirefichier(
+        htdocs() + "piege.bin",
+        archive({{"vexo.bin", programme(fenetreetiquette("Piege"))}, {"..\\..\\dehors.txt", "x"}})));
     alEditeur(t);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -240,14 +237,16 @@ TEST_F(Site, HelpPictureOfAProgramsFrameOpensItsHelpFolder)
     Tarvo t(donnees.path());
     auBureau(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/vexo/vexo3/aide/jeu/regles.rtf",
-                       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs28 Les r\\'e8gles du jeu\\par}"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(
+        donnees.path() + "/Tarvo/data/vexo/vexo3/aide/jeu/regles.rtf",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs28 Les r\\'e8gles du jeu\\par}"));
     const std::string script = "!Aide du jeu\r\n!\r\n"
                                "COOLWINDOWS(A, 0, 1, 0, 0,Jeu,Tarvo,,Atelier,Regles, c)\r\n"
                                "LABEL(A, 1, 1, 0, 0, 4, 4, Arial, 8,Repere, 0, 0, 0, 16777215, 0, 0, 0)\r\n"
                                "COOLWINDOWS(Q,vexo,vexo3,aide, r)\r\n";
-    ASSERT_TRUE(ecrire(htdocs() + "index.html", QByteArray("<HTML><BODY><SCRIPT language=vexoscript>\r\n") +
-                                                    script.c_str() + "</SCRIPT>Jeu</BODY></HTML>"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(htdocs() + "index.html",
+                                             QByteArray("<HTML><BODY><SCRIPT language=vexoscript>\r\n") +
+                                                 script.c_str() + "</SCRIPT>Jeu</BODY></HTML>"));
     alEditeur(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.cliquer("Image2(8)"));
@@ -295,7 +294,7 @@ TEST_F(Site, HelpPictureOfAProgramsFrameOpensItsHelpFolder)
 TEST_F(Site, ProgramsBrowserOnALoopbackPage)
 {
     QTemporaryDir racine;
-    ASSERT_TRUE(ecrire(
+    ASSERT_TRUE(premiereheure::ecrirefichier(
         racine.filePath("index.html"),
         "<html><head><meta content=\"vexo-jeu-\"></head><body><h1>Page du serveur</h1></body></html>"));
     QProcess serveur;
@@ -324,8 +323,8 @@ TEST_F(Site, ProgramsBrowserOnALoopbackPage)
         page +
         ")\r\n"
         "LABEL(A, 1, 1, 30, 40, 200, 30, Arial, 12,Apres, 0, 0, 0, 255, 16777215, 0, 0)\r\n";
-    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/vexo/vexo3/projet1/navigue.bin",
-                       QByteArray::fromStdString(programme(script))));
+    ASSERT_TRUE(premiereheure::ecrirefichier(donnees.path() + "/Tarvo/data/vexo/vexo3/projet1/navigue.bin",
+                                             QByteArray::fromStdString(programme(script))));
     // One of the two start buttons, as the display mode places them; the
     // bank's Root row lists the program.
     QString debut;
@@ -372,7 +371,8 @@ TEST_F(Site, SideBarEntryOpensTheDesksSite)
     Tarvo t(donnees.path());
     auBureau(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(ecrire(htdocs() + "index.html", "<html><body><h1>Le site du bureau</h1></body></html>"));
+    ASSERT_TRUE(premiereheure::ecrirefichier(htdocs() + "index.html",
+                                             "<html><body><h1>Le site du bureau</h1></body></html>"));
     ASSERT_TRUE(t.cliquer("Image4(30)"));
     ASSERT_TRUE(t.cliquer("Label2(10)"));
     ASSERT_TRUE(t.attendre([&] { return adresse(t).endsWith("htdocs/index.html"); }))

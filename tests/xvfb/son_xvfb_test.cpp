@@ -77,10 +77,10 @@ Ecoute ecouter(const QByteArray& wav)
 // parecord on the null sink's monitor into a WAV file, read while it
 // records. The monitor gives frames all the time, silent ones while
 // nothing plays, so that the recording counts the sound's own time.
-class Enregistrement
+class EnregistrementSon
 {
 public:
-    Enregistrement(const ServeurSon& s, const QString& fichier) : fichier_(fichier)
+    EnregistrementSon(const ServeurSon& s, const QString& fichier) : fichier_(fichier)
     {
         p_.setProcessEnvironment(s.environnement());
         p_.start("parecord", {"--device=essai.monitor", "--file-format=wav", "--rate=44100", "--channels=2",
@@ -89,7 +89,7 @@ public:
         pret_ = p_.waitForStarted(10000) &&
                 xvfb::attendre([&] { return QFileInfo(fichier_).size() > 44 + 4 * 441; });
     }
-    ~Enregistrement()
+    ~EnregistrementSon()
     {
         p_.terminate();
         p_.waitForFinished(10000);
@@ -208,7 +208,7 @@ TEST_F(Son, DeuxSecondesEntendues)
             "pos)\nENDSUB(A)\n"},
            120);
     const QJsonObject e0 = attendrefenetre();
-    Enregistrement r(*serveur, enregistrement());
+    EnregistrementSon r(*serveur, enregistrement());
     ASSERT_TRUE(r.pret()) << "parecord does not record";
     xvfb::cliquer(centre(e0, "LABEL", 2));
     std::vector<double> positions;
@@ -263,7 +263,7 @@ TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
     const QImage avant = xvfb::capturerQuand(graphe, [&](const QImage& i) { return couleur(i, jaune); });
     ASSERT_TRUE(couleur(avant, jaune)) << "no selection after the drag";
     EXPECT_EQ(colonnecurseur(avant), -1);
-    Enregistrement r(*serveur, enregistrement());
+    EnregistrementSon r(*serveur, enregistrement());
     ASSERT_TRUE(r.pret()) << "parecord does not record";
     xvfb::cliquer(centre(e0, "LABEL", 2)); // label 2 is on the sheet only
     // The cursor's column in every picture taken while it shows; it goes
@@ -309,7 +309,7 @@ TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
 // seconds.
 TEST_F(Son, ParoleEntendueEtCoupee)
 {
-    Enregistrement r(*serveur, enregistrement());
+    EnregistrementSon r(*serveur, enregistrement());
     ASSERT_TRUE(r.pret()) << "parecord does not record";
     lancer({std::string(debutson) +
                 "VOCAL(A, Bonjour et bienvenue dans ce long texte que la voix lit sans se presser du tout)\n",

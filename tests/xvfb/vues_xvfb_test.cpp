@@ -11,15 +11,15 @@ namespace
 {
 
 // Label 1 of the sheet at (20, 20): where the sheet stands on the screen.
-const char* const ouverture = "WINDOW(A, 900, 640)\nWINDOW(D,Essai des vues)\n"
-                              "LABEL(A, 0, 1, 20, 20, 40, 16, Arial, 9,x, 0, 0, 0, 14737632, 0, 0, 0)\n";
+const char* const ouverturevues = "WINDOW(A, 900, 640)\nWINDOW(D,Essai des vues)\n"
+                                  "LABEL(A, 0, 1, 20, 20, 40, 16, Arial, 9,x, 0, 0, 0, 14737632, 0, 0, 0)\n";
 
 class VuesSouris : public xvfb::Programme
 {
 protected:
     void ouvrir(const std::string& chargement, const std::string& evenements)
     {
-        lancer({ouverture + chargement, evenements}, 120);
+        lancer({ouverturevues + chargement, evenements}, 120);
         attendrefenetre();
         origine = rectangle("LABEL", 1).topLeft() - QPoint(20, 20);
     }
