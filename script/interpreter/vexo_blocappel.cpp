@@ -262,6 +262,7 @@ Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* ret
         return {commande, e};
     uint8_t* const m = mem();
     const int32_t base = baselocales;
+    uint8_t* const locales = m + base;
     // Of the decoder's variables, the statement that left them last (each
     // step leaves them all), the value it left, the last assignment's value;
     // an IF ran, an assignment ran.
@@ -281,11 +282,11 @@ Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* ret
             ++e;
             goto suivant;
         case PasBloc::copie:
-            a = lire8(m, base + p->a);
+            a = lire8(locales, p->a);
             break;
         case PasBloc::calcul:
-            a = lire8(m, base + p->a);
-            b = lire8(m, base + p->b);
+            a = lire8(locales, p->a);
+            b = lire8(locales, p->b);
             a = p->op == 0 ? reste(a, b) : p->op == 1 ? plusgrand(a, b) : pluspetit(a, b);
             break;
         case PasBloc::affectation:
@@ -302,11 +303,11 @@ Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* ret
             }
             break;
         case PasBloc::sill:
-            a = lire8(m, base + p->a);
-            b = lire8(m, base + p->b);
+            a = lire8(locales, p->a);
+            b = lire8(locales, p->b);
             goto si;
         case PasBloc::siln:
-            a = lire8(m, base + p->a);
+            a = lire8(locales, p->a);
             b = p->vb;
             goto si;
         case PasBloc::si:
@@ -319,7 +320,7 @@ Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* ret
             goto fin;
         }
         // An assignment into a local.
-        ecrire8(m, base + p->cible, a);
+        ecrire8(locales, p->cible, a);
         dernier = p;
         valeur = brute = a;
         affecte = true;

@@ -85,6 +85,12 @@ const char* const avecw = "SUBROUTINE(1)\nV4 = w * V1\nV5 = MOD(V4, V2)\nIF(C, V
 const char* const siw =
     "SUBROUTINE(1)\nIF(C, w > V1)\nV5 = MOD(V2, V1)\nENDIF(A)\nV4 = V5 + V1\nV6 = V4 * 2\n"
     "RETURN(A, 0, V6)\nENDSUB(A)\n";
+// RETURN A of one short number run with the statements before it: a
+// named variable (MEM(3) changes its kind), a local with its minus, a
+// literal, a local and a literal joined.
+const char* const retours = "SUBROUTINE(1)\nV4 = V1 * 2\nV5 = MOD(V4, V2)\nIF(C, V5 > 1)\nRETURN(A, 0, w)\n"
+                            "ENDIF(A)\nIF(C, V5 < 0)\nRETURN(A, 0, 7)\nENDIF(A)\nIF(C, V4 = 4)\n"
+                            "RETURN(A, 0, V5 + 0.5)\nENDIF(A)\nRETURN(A, 0, -V5)\nENDSUB(A)\n";
 // A recursion through CALL A of the running script, down to its end or past
 // the depth limit.
 const char* const descente = "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 1)\nENDIF(A)\nV4 = V1 - 1\n"
@@ -116,6 +122,11 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
          avecw},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\ns = s + V0\nq = MEM(i - 2)\nENDLOOP(F, 8, 1, i)\n",
          siw},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\nq = MEM(i - 5)\n"
+         "ENDLOOP(F, 12, 1, i)\n",
+         retours},
+        // Such a block in the script run first, its RETURN A at depth 0.
+        {"SUBROUTINE(1)\nV4 = V1 + 2\nV5 = MOD(V4, V1)\nRETURN(A, 0, V5)\nENDSUB(A)\n", retours},
         // A recursion to its end, to the depth limit and past it.
         {"CALL(A, 20, 1, 12)\nx = V0\n", descente},
         {"CALL(A, 20, 1, 29)\nx = V0\n", descente},
@@ -156,11 +167,12 @@ TEST_F(DifferentielBlocs, SousLeFiltre)
 // routine, the next one on its own).
 TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
 {
-    surveillerpartout({{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 30, 1, MOD(i, 5) - 2, i * 0.5 - 3, MOD(i, 7))\n"
-                        "s = s + V0\nCALL(A, 40, 1, MOD(i, 4), i)\ns = s + V0\nCALL(A, 20, 1, MOD(i, 6))\n"
-                        "ENDLOOP(F, 100000, 1, i)\n",
-                        descente, formes, garde}},
-                      48);
+    surveillerpartout(
+        {{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 30, 1, MOD(i, 5) - 2, i * 0.5 - 3, MOD(i, 7))\n"
+          "s = s + V0\nCALL(A, 40, 1, MOD(i, 4), i)\ns = s + V0\nCALL(A, 20, 1, MOD(i, 6))\n"
+          "CALL(A, 50, 1, MOD(i, 7) - 3, MOD(i, 5) - 1)\ns = s + V0\nENDLOOP(F, 100000, 1, i)\n",
+          descente, formes, garde, retours}},
+        48);
 }
 
 // The escape flag set at a watch stops a recursion through such blocks
