@@ -199,7 +199,7 @@ void marquerblocs(Forme& f)
     for (std::size_t s = 0; s + 1 < nombre; ++s) {
         if (f.enonces[s].sorte != Sorte::subroutineconstante)
             continue;
-        // The statements the runs from the block's first one may go through.
+        // The statements a run from the block's first one may go through.
         afaire.assign(1, s + 1);
         while (!afaire.empty()) {
             const std::size_t k = afaire.back();
