@@ -11,6 +11,7 @@
 
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_fonctions.h"
@@ -30,7 +31,8 @@ std::size_t Forme::octetsutilises() const
            expressions.capacity() * sizeof(Expression) + verifs.capacity() * sizeof(int32_t) +
            sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t) +
            etapes.capacity() * sizeof(EtapeCorps) + mouvements.capacity() * sizeof(MouvementCorps) +
-           corps.capacity() * sizeof(Corps) + courts.capacity() * sizeof(PasCourt);
+           corps.capacity() * sizeof(Corps) + courts.capacity() * sizeof(PasCourt) +
+           etapesblocs.capacity() * sizeof(EtapeBloc);
 }
 
 namespace
@@ -1605,6 +1607,7 @@ void decoderforme(Forme& f, int32_t tete)
     construirecorps(f);
     marquersisimples(f);
     marquerchoixtextes(f);
+    rapide::marquerblocs(f);
 }
 
 } // namespace Vexo

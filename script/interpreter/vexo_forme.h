@@ -116,7 +116,10 @@ namespace Vexo
                                                (vexo_choixtextes.h; aux: in lettresdecodees) */              \
     X(sicalcule,           calculesi)       /* si whose numbers and those of the statements its walk tests   \
                                                are plain or short worked-out ones without an element or a    \
-                                               function (vexo_sisimples.h; cible: where the walk stops) */
+                                               function (vexo_sisimples.h; cible: where the walk stops) */   \
+    X(premierbloc,         bloccourt)       /* the first statement of a block after its SUBROUTINE of        \
+                                               numbers, of the shapes run at once with those after it        \
+                                               (vexo_blocappel.h; its own kind in Forme::etapesblocs) */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -614,6 +617,38 @@ struct PasCourt {
     };
 };
 
+// A statement of a called block worked out for the routine that runs such
+// statements at once (rapide::blocappel, vexo_blocappel.h): its shape.
+// copie: a local into another; calcul: a local given MOD, MAX or MIN of
+// two locals; affectation: a local given one or two plain operands; sill,
+// siln: an IF that compares two locals, a local and a literal; si: two
+// plain operands of any kinds.
+enum class PasBloc : uint8_t { aucun, finsi, copie, calcul, sill, siln, affectation, si };
+
+// One statement worked out for that routine (Forme::etapesblocs). Its plain
+// operands, a and b (an IF's two compared), each a literal (va, vb), a named
+// variable (its value area) or a local (its offset from the locals' base).
+struct EtapeBloc {
+    PasBloc sorte = PasBloc::aucun;
+    uint8_t op = 0;                 // an assignment's second operand's operator (1 to 4), 0 when it has one;
+                                    // calcul: 0 MOD, 1 MAX, 2 MIN
+    uint8_t issues = 0;             // an IF: the outcomes of its comparison for which it holds (1 below, 2
+                                    // equal, 4 above, 8 unordered)
+    uint8_t type = 0;               // the typeoperande it leaves, with adrvariable `variable` (an IF, an
+                                    // assignment into a local)
+    uint8_t genrea = 0, genreb = 0; // 0 a literal, 1 a named variable, 2 a local
+    bool destbase = false, localebase = false; // dest and locale from the locals' base
+    uint16_t apres = aucunenonce;  // an IF: the statement the run goes on at when it does not hold
+    Sorte origine = Sorte::octets; // the statement's kind as decoded (Sorte::premierbloc replaces it)
+    int32_t cible = 0;             // an assignment's destination (a local); an IF's re-test position
+    int32_t dest = 0, locale = 0, variable = 0; // the places it leaves in adrdest, adrlocale, adrvariable
+    int32_t suivant = 0;                        // ptrinstr after it (an IF: when it holds)
+    int32_t arret = 0;                          // an IF: ptrinstr when it does not hold
+    int32_t a = 0, b = 0;
+    double va = 0, vb = 0;
+};
+static_assert(sizeof(EtapeBloc) <= 64, "a step a line");
+
 struct Forme {
     int32_t tete = 0;   // position of the script's head
     int32_t taille = 0; // bytes covered, from the head to the closing byte inclusive
@@ -635,6 +670,10 @@ struct Forme {
     std::vector<MouvementCorps> mouvements;
     std::vector<Corps> corps;
     std::vector<PasCourt> courts;
+    // Each statement as the routine that runs a called block's statements
+    // takes it (vexo_blocappel.h); empty when no block's first statement is
+    // one it takes.
+    std::vector<EtapeBloc> etapesblocs;
 
     // The statement that starts at pos, or aucunenonce.
     uint16_t indice(int32_t pos) const

@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_boucleseule.h"
 #include "script/interpreter/vexo_choixtextes.h"
@@ -1306,6 +1307,15 @@ propre : {
         commande = bloc;
         suivant = bloc + (appele - 1);
     }
+    VEXO_SUIVANT;
+}
+bloccourt : {
+    // A block's first statements, run at once (else as decoded).
+    const Suite r = blocappel(*f, *e, n, retest, commande);
+    if (r.suivant == e) [[unlikely]]
+        goto* sortes[static_cast<uint8_t>(f->etapesblocs[static_cast<std::size_t>(e - enonces)].origine)];
+    commande = r.commande;
+    suivant = r.suivant;
     VEXO_SUIVANT;
 }
 retoursi : {

@@ -1,0 +1,44 @@
+// The statements of a block after its SUBROUTINE of numbers, run by one
+// routine from the block's first one while they are of a few shapes: a
+// local given one or two plain operands (`V4 = V1`, `V5 = V4 * 2`) or MOD,
+// MAX or MIN of two locals (`V3 = MOD(V2, V1)`), an IF of a plain operand
+// compared with a literal or of two plain operands compared (`IF(C, V1 =
+// 0)`, `IF(C, V2 > V4)`), an ENDIF. Each makes the reads and the writes into
+// the memory that the run loop makes (vexo_rapide.cpp), with the same
+// checks; the decoder's variables are kept aside and left once, as the last
+// statements leave them. The routine stops before the first statement of
+// another shape (a RETURN A mostly), before one whose check fails (which
+// the run loop then sends to the byte path) and before the one the watch
+// falls on; the run loop goes on from there. The block's first statement
+// is of a kind of its own (Sorte::premierbloc), whose label in the run
+// loop calls the routine: a call into the block pays nothing more.
+#pragma once
+
+#include <cstdint>
+
+#include "script/interpreter/vexo_forme.h"
+
+namespace Vexo::rapide
+{
+
+// Works out the statements of f that the routine runs (Forme::etapesblocs,
+// left empty when it is given no block) and makes the first statement of
+// each block it is given a Sorte::premierbloc.
+void marquerblocs(Forme& f);
+
+// The last command statement run and the statement the run goes on at
+// (nullptr when it goes on outside the statements).
+struct Suite {
+    const Enonce* commande;
+    const Enonce* suivant;
+};
+
+// Runs the statements of form f from `premier` (Sorte::premierbloc), the
+// statement count at n (premier counted), `retest` the running script's
+// re-test position, `commande` the last command statement run: n counts
+// those run, the answer gives the last command statement then. Its
+// statement to go on at is premier itself, nothing done, when it runs none.
+// (Out of the run loop, whose code it would move.)
+Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande);
+
+} // namespace Vexo::rapide

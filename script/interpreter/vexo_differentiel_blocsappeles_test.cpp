@@ -1,0 +1,196 @@
+// A block's first statements run at once, from its first one, by one
+// routine (vexo_blocappel.h) exactly as the run loop runs them one by one
+// and as the bytes do: assignments of plain operands into locals, MOD, MAX
+// and MIN of two locals, IFs of plain operands compared, ENDIFs; the
+// routine stopping on a statement it does not take, on one whose check
+// fails and before the watch. The same state on both paths at the end and
+// at every watch, whichever statement it falls on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+class DifferentielBlocs : public essais::EssaiSurveilleMem<2>
+{
+};
+
+// MEM(3) gives the variable w the kind `genrenouveau`; MEM(5) writes the
+// first byte of script 20's statements over itself, which drops the
+// decoded forms between two calls.
+uint8_t genrenouveau = 0;
+double memagit(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+    if (x == 5) {
+        const int32_t p = Vexo::adressescript(20) + Vexo::EnteteScript::taille;
+        Vexo::ecrireoctet(p, Vexo::lireoctet(p));
+    }
+    return x;
+}
+
+// True when the form of script 20 holds a block whose statements the
+// routine runs.
+bool blocsaisis()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    return f && std::any_of(f->enonces.begin(), f->enonces.end(),
+                            [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; });
+}
+
+// Each program on both paths, once for each kind that MEM(3) gives w, its
+// script 20 holding such a block.
+void deuxchemins(const std::vector<std::vector<std::string>>& programmes)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            bool saisi = false;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                saisi = blocsaisis();
+                DifferentielBlocs::lancer();
+            });
+            EXPECT_TRUE(saisi) << scripts[1];
+            EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
+        }
+}
+
+// Every shape the routine takes, each comparison held and not: a local
+// into another, each operator of two plain operands (a literal, a named
+// variable whose kind MEM(3) changes, a local read before any call writes
+// it, a minus), MOD, MAX and MIN of two locals, IFs of two locals, of a
+// local and a literal, of a local and a variable, of a literal and a
+// local; an assignment into a named variable, which the routine stops on,
+// then more of them; the numbers of the RETURN A that follows.
+const char* const formes =
+    "SUBROUTINE(1)\nV5 = V1\nV6 = V2 * V3\nV7 = MOD(V2, V1)\nIF(C, V5 > V6)\nV5 = V6 - 1.5\nENDIF(A)\n"
+    "IF(C, V7 = 0)\nV8 = MAX(V5, V7)\nENDIF(A)\nIF(C, V1 < w)\nV8 = w + V1\nENDIF(A)\nV9 = MIN(V8, V6)\n"
+    "IF(C, 2 >= V9)\nV9 = 7\nENDIF(A)\nIF(C, V9 <> V8)\nV9 = -V2\nENDIF(A)\nk = k + V9\n"
+    "IF(C, V6 <= V5)\nV4 = V4 / V1\nENDIF(A)\nV4 = V4 + 1\nIF(C, V3 >= 1)\nV2 = V2 - V3\nENDIF(A)\n"
+    "RETURN(A, 0, V5, V6, V7, V8, V9 + V4, V2)\nENDSUB(A)\n";
+// A guard that leaves by RETURN A, else a remainder (the routine stops on
+// each RETURN, and before a jump out of the statements).
+const char* const garde = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nV3 = MOD(V2, V1)\n"
+                          "RETURN(A, 0, V3 + 1)\nENDSUB(A)\n";
+// A first statement that reads the variable w, whose kind MEM(3) changes:
+// its check fails before the routine has run anything.
+const char* const avecw = "SUBROUTINE(1)\nV4 = w * V1\nV5 = MOD(V4, V2)\nIF(C, V5 > V1)\nV5 = V1\nENDIF(A)\n"
+                          "RETURN(A, 0, V5)\nENDSUB(A)\n";
+const char* const siw =
+    "SUBROUTINE(1)\nIF(C, w > V1)\nV5 = MOD(V2, V1)\nENDIF(A)\nV4 = V5 + V1\nV6 = V4 * 2\n"
+    "RETURN(A, 0, V6)\nENDSUB(A)\n";
+// RETURN A of one short number run with the statements before it: a
+// named variable (MEM(3) changes its kind), a local with its minus, a
+// literal, a local and a literal joined.
+const char* const retours = "SUBROUTINE(1)\nV4 = V1 * 2\nV5 = MOD(V4, V2)\nIF(C, V5 > 1)\nRETURN(A, 0, w)\n"
+                            "ENDIF(A)\nIF(C, V5 < 0)\nRETURN(A, 0, 7)\nENDIF(A)\nIF(C, V4 = 4)\n"
+                            "RETURN(A, 0, V5 + 0.5)\nENDIF(A)\nRETURN(A, 0, -V5)\nENDSUB(A)\n";
+// A recursion through CALL A of the running script, down to its end or past
+// the depth limit.
+const char* const descente = "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 1)\nENDIF(A)\nV4 = V1 - 1\n"
+                             "V5 = MOD(V1, V4)\nCALL(A, 20, 1, V4)\nRETURN(A, 0, V0 * 2 + V5)\nENDSUB(A)\n";
+
+TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
+{
+    deuxchemins({
+        // The kind of w changed at the 11th call, the forms dropped before the 13th.
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 0.5 - 3, MOD(i, 7))\n"
+         "s = s + V0 + V1 + V2 + V3 + V4 + V5\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n",
+         formes},
+        // NaN, infinities, beyond 32 bits, equal values, 0.
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i / 0 - i / 0, 3E9 + i, i / 0)\n"
+         "CALL(A, 20, 1, 0, 0, MOD(i, 2))\nCALL(A, 20, 1, -i / 0, MOD(i, 3) - 1, 2 - i)\n"
+         "ENDLOOP(F, 5, 1, i)\n",
+         formes},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nq = MEM(i - 8)\n"
+         "ENDLOOP(F, 14, 1, i)\n",
+         garde},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3) - 0.5, 2 - i * 0.5)\ns = s + V0\n"
+         "ENDLOOP(F, 9, 1, i)\n",
+         garde},
+        // The block entered by CALL B from another block, and by the SUBROUTINE run on its own.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, i)\nCALL(A, 20, 1, MOD(i, 3), i)\ns = s + V0\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         std::string(garde) + "SUBROUTINE(2)\nCALL(B, 1, V1 - 2, V1 * 3)\nr = r + V0\nENDSUB(A)\n"},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\ns = s + V0\nq = MEM(i - 2)\nENDLOOP(F, 8, 1, i)\n",
+         avecw},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\ns = s + V0\nq = MEM(i - 2)\nENDLOOP(F, 8, 1, i)\n",
+         siw},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\nq = MEM(i - 5)\n"
+         "ENDLOOP(F, 12, 1, i)\n",
+         retours},
+        // Such a block in the script run first, its RETURN A at depth 0.
+        {"SUBROUTINE(1)\nV4 = V1 + 2\nV5 = MOD(V4, V1)\nRETURN(A, 0, V5)\nENDSUB(A)\n", retours},
+        // A recursion to its end, to the depth limit and past it.
+        {"CALL(A, 20, 1, 12)\nx = V0\n", descente},
+        {"CALL(A, 20, 1, 29)\nx = V0\n", descente},
+        {"CALL(A, 20, 1, 30)\nx = V0\n", descente},
+        {"CALL(A, 20, 1, 40)\nx = V0\n", descente},
+        // A RETURN A that reads an element, one index past the array's bound.
+        {"TABLE(A, t, 3)\nt[1] = 4\nt[2] = 5\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2)\ns = s + V0\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nV3 = V1 - 1\nV4 = MAX(V3, V2)\nIF(C, V4 > 2)\nV4 = V1\nENDIF(A)\n"
+         "RETURN(A, 0, t[V4] + V3)\nENDSUB(A)\n"},
+    });
+}
+
+// Under the assignment filter, the statements run one by one.
+TEST_F(DifferentielBlocs, SousLeFiltre)
+{
+    for (const int filtre : {1, 2})
+        for (const char* bloc : {formes, garde}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(
+                              {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 3, 9 - i)\n"
+                               "s = s + V0 + V1 + V2\nENDLOOP(F, 9, 1, i)\n",
+                               bloc}),
+                          0);
+                lancer();
+                Vexo::modefiltre = static_cast<int16_t>(filtre);
+                Vexo::limitebasse = 0;
+                Vexo::limitehaute = 10;
+                lancer();
+                Vexo::modefiltre = 0;
+            });
+            EXPECT_EQ(d, "") << filtre << bloc;
+        }
+}
+
+// The whole state at every watch, the same on both paths, whichever
+// statement of the blocks it falls on (the last one before it run by the
+// routine, the next one on its own).
+TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
+{
+    surveillerpartout(
+        {{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 30, 1, MOD(i, 5) - 2, i * 0.5 - 3, MOD(i, 7))\n"
+          "s = s + V0\nCALL(A, 40, 1, MOD(i, 4), i)\ns = s + V0\nCALL(A, 20, 1, MOD(i, 6))\n"
+          "CALL(A, 50, 1, MOD(i, 7) - 3, MOD(i, 5) - 1)\ns = s + V0\nENDLOOP(F, 100000, 1, i)\n",
+          descente, formes, garde, retours}},
+        48);
+}
+
+// The escape flag set at a watch stops a recursion through such blocks
+// where it is, whichever statement the watch falls on.
+TEST_F(DifferentielBlocs, EchappementDansLesBlocs)
+{
+    regarder = [] { Vexo::escprg = 1; };
+    for (int decalage = 0; decalage < 12; ++decalage) {
+        std::vector<std::string> sources = {"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n",
+                                            descente};
+        for (int k = 0; k < decalage; ++k)
+            sources[0] = "z = z + 1\n" + sources[0];
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(sources), 0);
+            lancer();
+        });
+        EXPECT_EQ(d, "") << decalage;
+    }
+}
+
+} // namespace
