@@ -399,6 +399,19 @@ inline double memchangegenre(double x)
     return x;
 }
 
+// MEM(3) as memchangegenre; MEM(5) writes the first byte of script 20's
+// statements over itself, which drops the decoded forms (between two calls,
+// in the middle of a run).
+inline double memagit(double x)
+{
+    memchangegenre(x);
+    if (x == 5) {
+        const int32_t p = Vexo::adressescript(20) + Vexo::EnteteScript::taille;
+        Vexo::ecrireoctet(p, Vexo::lireoctet(p));
+    }
+    return x;
+}
+
 // A handler put in place of a command's own during a run: it passes over
 // the statement.
 inline void autrehandler()

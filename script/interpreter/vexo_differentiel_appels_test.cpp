@@ -21,20 +21,8 @@ class DifferentielAppels : public essais::EssaiSurveilleMem<2>
 {
 };
 
-// MEM(3) gives the variable w the kind `genrenouveau`; MEM(5) writes the
-// first byte of script 20's statements over itself, which drops the
-// decoded forms in the middle of the run.
-uint8_t genrenouveau = 0;
-double memagit(double x)
-{
-    if (x == 3)
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
-    if (x == 5) {
-        const int32_t p = Vexo::adressescript(20) + Vexo::EnteteScript::taille;
-        Vexo::ecrireoctet(p, Vexo::lireoctet(p));
-    }
-    return x;
-}
+using essais::genrenouveau;
+using essais::memagit;
 
 // Each program on both paths, once for each kind that MEM gives w; answers
 // how many statements of the programs' forms `compte` counts.

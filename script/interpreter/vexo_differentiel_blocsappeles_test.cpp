@@ -18,20 +18,8 @@ class DifferentielBlocs : public essais::EssaiSurveilleMem<2>
 {
 };
 
-// MEM(3) gives the variable w the kind `genrenouveau`; MEM(5) writes the
-// first byte of script 20's statements over itself, which drops the
-// decoded forms between two calls.
-uint8_t genrenouveau = 0;
-double memagit(double x)
-{
-    if (x == 3)
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
-    if (x == 5) {
-        const int32_t p = Vexo::adressescript(20) + Vexo::EnteteScript::taille;
-        Vexo::ecrireoctet(p, Vexo::lireoctet(p));
-    }
-    return x;
-}
+using essais::genrenouveau;
+using essais::memagit;
 
 // True when the form of script 20 holds a block whose statements the
 // routine runs.
@@ -76,8 +64,8 @@ const char* const formes =
     "RETURN(A, 0, V5, V6, V7, V8, V9 + V4, V2)\nENDSUB(A)\n";
 // A guard that leaves by RETURN A, else a remainder (the routine stops on
 // each RETURN, and before a jump out of the statements).
-const char* const garde = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nV3 = MOD(V2, V1)\n"
-                          "RETURN(A, 0, V3 + 1)\nENDSUB(A)\n";
+const char* const gardebloc = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nV3 = MOD(V2, V1)\n"
+                              "RETURN(A, 0, V3 + 1)\nENDSUB(A)\n";
 // A first statement that reads the variable w, whose kind MEM(3) changes:
 // its check fails before the routine has run anything.
 const char* const avecw = "SUBROUTINE(1)\nV4 = w * V1\nV5 = MOD(V4, V2)\nIF(C, V5 > V1)\nV5 = V1\nENDIF(A)\n"
@@ -88,13 +76,15 @@ const char* const siw =
 // RETURN A of one short number run with the statements before it: a
 // named variable (MEM(3) changes its kind), a local with its minus, a
 // literal, a local and a literal joined.
-const char* const retours = "SUBROUTINE(1)\nV4 = V1 * 2\nV5 = MOD(V4, V2)\nIF(C, V5 > 1)\nRETURN(A, 0, w)\n"
-                            "ENDIF(A)\nIF(C, V5 < 0)\nRETURN(A, 0, 7)\nENDIF(A)\nIF(C, V4 = 4)\n"
-                            "RETURN(A, 0, V5 + 0.5)\nENDIF(A)\nRETURN(A, 0, -V5)\nENDSUB(A)\n";
+const char* const retoursbloc =
+    "SUBROUTINE(1)\nV4 = V1 * 2\nV5 = MOD(V4, V2)\nIF(C, V5 > 1)\nRETURN(A, 0, w)\n"
+    "ENDIF(A)\nIF(C, V5 < 0)\nRETURN(A, 0, 7)\nENDIF(A)\nIF(C, V4 = 4)\n"
+    "RETURN(A, 0, V5 + 0.5)\nENDIF(A)\nRETURN(A, 0, -V5)\nENDSUB(A)\n";
 // A recursion through CALL A of the running script, down to its end or past
 // the depth limit.
-const char* const descente = "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 1)\nENDIF(A)\nV4 = V1 - 1\n"
-                             "V5 = MOD(V1, V4)\nCALL(A, 20, 1, V4)\nRETURN(A, 0, V0 * 2 + V5)\nENDSUB(A)\n";
+const char* const descentebloc =
+    "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 1)\nENDIF(A)\nV4 = V1 - 1\n"
+    "V5 = MOD(V1, V4)\nCALL(A, 20, 1, V4)\nRETURN(A, 0, V0 * 2 + V5)\nENDSUB(A)\n";
 
 TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
 {
@@ -110,28 +100,28 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
          formes},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nq = MEM(i - 8)\n"
          "ENDLOOP(F, 14, 1, i)\n",
-         garde},
+         gardebloc},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3) - 0.5, 2 - i * 0.5)\ns = s + V0\n"
          "ENDLOOP(F, 9, 1, i)\n",
-         garde},
+         gardebloc},
         // The block entered by CALL B from another block, and by the SUBROUTINE run on its own.
         {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, i)\nCALL(A, 20, 1, MOD(i, 3), i)\ns = s + V0\n"
          "ENDLOOP(F, 6, 1, i)\n",
-         std::string(garde) + "SUBROUTINE(2)\nCALL(B, 1, V1 - 2, V1 * 3)\nr = r + V0\nENDSUB(A)\n"},
+         std::string(gardebloc) + "SUBROUTINE(2)\nCALL(B, 1, V1 - 2, V1 * 3)\nr = r + V0\nENDSUB(A)\n"},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\ns = s + V0\nq = MEM(i - 2)\nENDLOOP(F, 8, 1, i)\n",
          avecw},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\ns = s + V0\nq = MEM(i - 2)\nENDLOOP(F, 8, 1, i)\n",
          siw},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\nq = MEM(i - 5)\n"
          "ENDLOOP(F, 12, 1, i)\n",
-         retours},
+         retoursbloc},
         // Such a block in the script run first, its RETURN A at depth 0.
-        {"SUBROUTINE(1)\nV4 = V1 + 2\nV5 = MOD(V4, V1)\nRETURN(A, 0, V5)\nENDSUB(A)\n", retours},
+        {"SUBROUTINE(1)\nV4 = V1 + 2\nV5 = MOD(V4, V1)\nRETURN(A, 0, V5)\nENDSUB(A)\n", retoursbloc},
         // A recursion to its end, to the depth limit and past it.
-        {"CALL(A, 20, 1, 12)\nx = V0\n", descente},
-        {"CALL(A, 20, 1, 29)\nx = V0\n", descente},
-        {"CALL(A, 20, 1, 30)\nx = V0\n", descente},
-        {"CALL(A, 20, 1, 40)\nx = V0\n", descente},
+        {"CALL(A, 20, 1, 12)\nx = V0\n", descentebloc},
+        {"CALL(A, 20, 1, 29)\nx = V0\n", descentebloc},
+        {"CALL(A, 20, 1, 30)\nx = V0\n", descentebloc},
+        {"CALL(A, 20, 1, 40)\nx = V0\n", descentebloc},
         // A RETURN A that reads an element, one index past the array's bound.
         {"TABLE(A, t, 3)\nt[1] = 4\nt[2] = 5\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2)\ns = s + V0\n"
          "ENDLOOP(F, 6, 1, i)\n",
@@ -144,7 +134,7 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
 TEST_F(DifferentielBlocs, SousLeFiltre)
 {
     for (const int filtre : {1, 2})
-        for (const char* bloc : {formes, garde}) {
+        for (const char* bloc : {formes, gardebloc}) {
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(
                               {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 3, 9 - i)\n"
@@ -171,7 +161,7 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
         {{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 30, 1, MOD(i, 5) - 2, i * 0.5 - 3, MOD(i, 7))\n"
           "s = s + V0\nCALL(A, 40, 1, MOD(i, 4), i)\ns = s + V0\nCALL(A, 20, 1, MOD(i, 6))\n"
           "CALL(A, 50, 1, MOD(i, 7) - 3, MOD(i, 5) - 1)\ns = s + V0\nENDLOOP(F, 100000, 1, i)\n",
-          descente, formes, garde, retours}},
+          descentebloc, formes, gardebloc, retoursbloc}},
         48);
 }
 
@@ -182,7 +172,7 @@ TEST_F(DifferentielBlocs, EchappementDansLesBlocs)
     regarder = [] { Vexo::escprg = 1; };
     for (int decalage = 0; decalage < 12; ++decalage) {
         std::vector<std::string> sources = {"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n",
-                                            descente};
+                                            descentebloc};
         for (int k = 0; k < decalage; ++k)
             sources[0] = "z = z + 1\n" + sources[0];
         const std::string d = essais::deuxchemins([&] {
