@@ -313,6 +313,23 @@ public:
                     EXPECT_EQ(differences(vus[0][k], vus[1][k]), "") << sources[0] << " watch " << k;
             }
     }
+    // The escape flag set at the first watch stops the run where it is: the
+    // same state on both paths, whichever statement the watch falls on (0 to
+    // `decalages - 1` statements put before the main script shift it).
+    static void echapperpartout(const std::vector<std::string>& scripts, int decalages)
+    {
+        Base::regarder = [] { Vexo::escprg = 1; };
+        for (int decalage = 0; decalage < decalages; ++decalage) {
+            std::vector<std::string> sources = scripts;
+            for (int k = 0; k < decalage; ++k)
+                sources[0] = "z = z + 1\n" + sources[0];
+            const std::string d = deuxchemins([&] {
+                ASSERT_EQ(compiler(sources), 0);
+                lancer();
+            });
+            EXPECT_EQ(d, "") << decalage;
+        }
+    }
 };
 
 // The same whose MEM gives the variable w another kind: MEM(3) the kind

@@ -540,18 +540,7 @@ TEST_F(DifferentielAppels, SurveillanceSurLesAppels)
 // state on both paths, whichever statement the watch falls on.
 TEST_F(DifferentielAppels, EchappementEnPleineRecursion)
 {
-    regarder = [] { Vexo::escprg = 1; };
-    for (int decalage = 0; decalage < 12; ++decalage) {
-        std::vector<std::string> sources = {"LOOP(A, 100000)\nCALL(A, 20, 2, 25)\nt = t + V0\nENDLOOP(A)\n",
-                                            recursion};
-        for (int k = 0; k < decalage; ++k)
-            sources[0] = "z = z + 1\n" + sources[0];
-        const std::string d = essais::deuxchemins([&] {
-            ASSERT_EQ(essais::compiler(sources), 0);
-            lancer();
-        });
-        EXPECT_EQ(d, "") << decalage;
-    }
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 2, 25)\nt = t + V0\nENDLOOP(A)\n", recursion}, 12);
 }
 
 // RETURN A handing the run over to another script in the store: each

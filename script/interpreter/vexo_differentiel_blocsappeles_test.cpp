@@ -169,18 +169,7 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
 // where it is, whichever statement the watch falls on.
 TEST_F(DifferentielBlocs, EchappementDansLesBlocs)
 {
-    regarder = [] { Vexo::escprg = 1; };
-    for (int decalage = 0; decalage < 12; ++decalage) {
-        std::vector<std::string> sources = {"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n",
-                                            descentebloc};
-        for (int k = 0; k < decalage; ++k)
-            sources[0] = "z = z + 1\n" + sources[0];
-        const std::string d = essais::deuxchemins([&] {
-            ASSERT_EQ(essais::compiler(sources), 0);
-            lancer();
-        });
-        EXPECT_EQ(d, "") << decalage;
-    }
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descentebloc}, 12);
 }
 
 } // namespace
