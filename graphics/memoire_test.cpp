@@ -13,7 +13,6 @@
 namespace
 {
 
-// A colour picture in its own context, filled with one pixel value.
 using essaisurfaces::pixel;
 using essaisurfaces::surface;
 

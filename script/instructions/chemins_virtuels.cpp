@@ -4,7 +4,6 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/instructionssysteme.h"
-#include "script/instructions/outils.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -13,7 +12,6 @@ namespace Vexo
 namespace
 {
 
-// Replaces every occurrence of `nom` in `c` by `dossier`.
 std::string dossierprogramme(bool minuscules)
 {
     std::string p = cp1252::trim(Module1::progcourant);
@@ -40,29 +38,29 @@ std::string versreel(const std::string& original, const std::string& c)
 {
     const std::string& ext = Module1::dossierexterne;
     if (!ext.empty() && c.size() >= 11 && commencepar(c, "tarvo-ext:\\"))
-        return outils::remplacer(c, "tarvo-ext:", ext);
+        return cp1252::replaceAll(c, "tarvo-ext:", ext);
     if (c.size() >= 9) {
         if (commencepar(c, "tarvo-a:\\"))
-            return outils::remplacer(c, "tarvo-a:", Module1::dossierracine + "\\a");
+            return cp1252::replaceAll(c, "tarvo-a:", Module1::dossierracine + "\\a");
         if (commencepar(c, "tarvo-b:\\"))
-            return outils::remplacer(c, "tarvo-b:", Module1::dossierracine + "\\b");
+            return cp1252::replaceAll(c, "tarvo-b:", Module1::dossierracine + "\\b");
         if (commencepar(c, "tarvo-c:\\"))
-            return outils::remplacer(c, "tarvo-c:", Module1::dossierracine + "\\c");
+            return cp1252::replaceAll(c, "tarvo-c:", Module1::dossierracine + "\\c");
     }
     if (c.size() >= 8 && commencepar(c, "common:\\"))
-        return outils::remplacer(c, "common:", Module1::dossierracine + "\\common");
+        return cp1252::replaceAll(c, "common:", Module1::dossierracine + "\\common");
     if (c.size() >= 6) {
         if (commencepar(c, "vexo:\\")) {
             if (Module1::progcourant.empty())
                 return std::string();
-            return outils::remplacer(c, "vexo:", dossierprogramme(false));
+            return cp1252::replaceAll(c, "vexo:", dossierprogramme(false));
         }
         if (commencepar(c, "temp:\\"))
-            return outils::remplacer(c, "temp:", Module1::dossiertemporaire);
+            return cp1252::replaceAll(c, "temp:", Module1::dossiertemporaire);
         if (commencepar(c, "data:\\")) {
             if (Module1::projetcourant.empty())
                 return std::string();
-            return outils::remplacer(c, "data:", dossierprojet());
+            return cp1252::replaceAll(c, "data:", dossierprojet());
         }
     }
     return original;

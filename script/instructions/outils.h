@@ -68,15 +68,4 @@ inline void resultat(double v)
         rendrenombre(v);
 }
 
-// `t` with every `motif` replaced by `par`, from left to right.
-inline std::string remplacer(std::string t, const std::string& motif, const std::string& par)
-{
-    std::size_t p = 0;
-    while ((p = t.find(motif, p)) != std::string::npos) {
-        t.replace(p, motif.size(), par);
-        p += par.size();
-    }
-    return t;
-}
-
 } // namespace Vexo::outils

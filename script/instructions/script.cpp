@@ -45,10 +45,10 @@ bool remplir(std::string& bloc)
         std::string chiffre(1, static_cast<char>('0' + i));
         std::string nombre = outils::nombreentexte(reel(locales + 8 * i), nbdecimales);
         const std::string& texte = outils::textelocal(scriptexec, i);
-        bloc = outils::remplacer(bloc, "[V" + chiffre + "]", nombre);
-        bloc = outils::remplacer(bloc, "[V" + chiffre + "$]", texte);
-        bloc = outils::remplacer(bloc, "[v" + chiffre + "]", nombre);
-        bloc = outils::remplacer(bloc, "[v" + chiffre + "$]", texte);
+        bloc = cp1252::replaceAll(bloc, "[V" + chiffre + "]", nombre);
+        bloc = cp1252::replaceAll(bloc, "[V" + chiffre + "$]", texte);
+        bloc = cp1252::replaceAll(bloc, "[v" + chiffre + "]", nombre);
+        bloc = cp1252::replaceAll(bloc, "[v" + chiffre + "$]", texte);
     }
     return true;
 }
