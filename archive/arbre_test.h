@@ -18,16 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/fs/chemins.h"
-
 namespace arbretest
 {
-
-// A path of this machine as the archive classes take it (Windows form).
-inline std::string windows(const QString& local)
-{
-    return chemins::versWindows(local);
-}
 
 // The files in a folder, hidden ones included: to check nothing else was left there.
 inline QStringList voisins(const QString& dossier)

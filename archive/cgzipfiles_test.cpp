@@ -18,8 +18,6 @@
 namespace
 {
 
-using arbretest::windows;
-
 // A tree with what archives tend to lose: empty folders, hidden files, names
 // with accents, an empty file, binary data.
 QString arbreVarie()
@@ -44,7 +42,7 @@ std::int32_t zipper(const QString& racine, const std::string& nomZip, std::vecto
                     bool recursif = true, bool miseAJour = false)
 {
     CGZipFiles z;
-    z.RootDirectory(windows(racine));
+    z.RootDirectory(chemins::versWindows(racine));
     z.ZipFileName(nomZip);
     z.RecurseFolders(recursif);
     z.UpdatingZip(miseAJour);
@@ -56,9 +54,9 @@ std::int32_t zipper(const QString& racine, const std::string& nomZip, std::vecto
 std::map<QString, QByteArray> extraire(const QString& zip)
 {
     clsZip_UnZip lecteur;
-    EXPECT_TRUE(lecteur.ZipOpen(windows(zip)));
+    EXPECT_TRUE(lecteur.ZipOpen(chemins::versWindows(zip)));
     const QString cible = testenv::freshDir();
-    EXPECT_TRUE(lecteur.ExtractAllFiles(windows(cible), true, false));
+    EXPECT_TRUE(lecteur.ExtractAllFiles(chemins::versWindows(cible), true, false));
     return arbretest::lireArbre(cible);
 }
 
@@ -94,7 +92,7 @@ TEST(ZipWriter, AtMost99Names)
     const QString racine = testenv::freshDir();
     testenv::writeFile(racine + "/a.txt", "a");
     CGZipFiles z;
-    z.RootDirectory(windows(racine));
+    z.RootDirectory(chemins::versWindows(racine));
     z.ZipFileName("essai.zip");
     for (int i = 0; i < 98; ++i)
         z.AddFile("absent" + std::to_string(i));
@@ -109,7 +107,7 @@ TEST(ZipWriter, TreeComesBackByteForByte)
     const QString racine = arbreVarie();
     const QString zip = testenv::freshDir() + "/arbre.zip";
     const QString courant = QDir::currentPath();
-    ASSERT_EQ(zipper(racine, windows(zip), {"*.*"}), 0) << CodeModule::messageszip;
+    ASSERT_EQ(zipper(racine, chemins::versWindows(zip), {"*.*"}), 0) << CodeModule::messageszip;
     EXPECT_EQ(QDir::currentPath(), courant);
     EXPECT_EQ(extraire(zip), arbretest::lireArbre(racine));
     EXPECT_NE(CodeModule::messageszip.find("lisez-moi.txt"), std::string::npos);
@@ -125,7 +123,7 @@ TEST(ZipWriter, OutsideToolsAcceptTheArchive)
         GTEST_SKIP() << "unzip and zipinfo are not installed";
     const QString racine = arbreVarie();
     const QString zip = testenv::freshDir() + "/arbre.zip";
-    ASSERT_EQ(zipper(racine, windows(zip), {"*.*"}), 0);
+    ASSERT_EQ(zipper(racine, chemins::versWindows(zip), {"*.*"}), 0);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LC_ALL", "C.UTF-8");
@@ -157,7 +155,7 @@ TEST(ZipWriter, OutsideToolsAcceptTheArchive)
     EXPECT_EQ(vus, attendus);
 
     clsZip_UnZip lecteur;
-    ASSERT_TRUE(lecteur.ZipOpen(windows(zip)));
+    ASSERT_TRUE(lecteur.ZipOpen(chemins::versWindows(zip)));
     for (int i = 1; i <= lecteur.FileCount(); ++i) {
         const QString nom = cp1252::toUnicode(lecteur.FileName(i)).replace(u'\\', u'/');
         EXPECT_EQ(lecteur.FileUncompressedSize(i), vus[nom]) << nom.toStdString();
@@ -200,7 +198,7 @@ TEST(ZipWriter, PatternsAndRecursion)
         {{"sous\\*.bin", "b.bin"}, false, {{"sous", d}, {"sous/d.bin", "d"}, {"b.bin", "b"}}},
     };
     for (const Cas& c : cas) {
-        ASSERT_EQ(zipper(racine, windows(zip), c.motifs, c.recursif), 0) << c.motifs[0];
+        ASSERT_EQ(zipper(racine, chemins::versWindows(zip), c.motifs, c.recursif), 0) << c.motifs[0];
         EXPECT_EQ(extraire(zip), c.attendu) << c.motifs[0];
     }
 }
@@ -211,14 +209,14 @@ TEST(ZipWriter, UpdateKeepsOtherEntriesAndANewRunStartsAfresh)
     testenv::writeFile(racine + "/a.txt", "a");
     testenv::writeFile(racine + "/b.txt", "b");
     const QString zip = testenv::freshDir() + "/x.zip";
-    ASSERT_EQ(zipper(racine, windows(zip), {"a.txt"}), 0);
+    ASSERT_EQ(zipper(racine, chemins::versWindows(zip), {"a.txt"}), 0);
 
     testenv::writeFile(racine + "/a.txt", "a modifié, plus long");
-    ASSERT_EQ(zipper(racine, windows(zip), {"*.txt"}, true, true), 0);
+    ASSERT_EQ(zipper(racine, chemins::versWindows(zip), {"*.txt"}, true, true), 0);
     std::map<QString, QByteArray> attendu = {{"a.txt", "a modifié, plus long"}, {"b.txt", "b"}};
     EXPECT_EQ(extraire(zip), attendu);
 
-    ASSERT_EQ(zipper(racine, windows(zip), {"b.txt"}, true, false), 0);
+    ASSERT_EQ(zipper(racine, chemins::versWindows(zip), {"b.txt"}, true, false), 0);
     attendu = {{"b.txt", "b"}};
     EXPECT_EQ(extraire(zip), attendu);
 }
@@ -230,17 +228,17 @@ TEST(ZipWriter, FailuresLeaveTheExistingArchiveAlone)
     const QString dossierZip = testenv::freshDir();
     testenv::writeFile(dossierZip + "/pas-un-zip.zip", "du texte");
 
-    EXPECT_EQ(zipper(racine, windows(dossierZip + "/pas-un-zip.zip"), {"*.*"}, true, true),
+    EXPECT_EQ(zipper(racine, chemins::versWindows(dossierZip + "/pas-un-zip.zip"), {"*.*"}, true, true),
               CGZipFiles::ZipArchiveIllisible);
     EXPECT_EQ(testenv::readFile(dossierZip + "/pas-un-zip.zip"), "du texte");
 
-    EXPECT_EQ(zipper(racine, windows(dossierZip + "/pas-un-zip.zip"), {"*.absent"}),
+    EXPECT_EQ(zipper(racine, chemins::versWindows(dossierZip + "/pas-un-zip.zip"), {"*.absent"}),
               CGZipFiles::ZipRienATraiter);
     EXPECT_EQ(testenv::readFile(dossierZip + "/pas-un-zip.zip"), "du texte");
 
-    EXPECT_EQ(zipper(racine + "/absent", windows(dossierZip + "/y.zip"), {"*.*"}),
+    EXPECT_EQ(zipper(racine + "/absent", chemins::versWindows(dossierZip + "/y.zip"), {"*.*"}),
               CGZipFiles::ZipDossierIntrouvable);
-    EXPECT_EQ(zipper(racine, windows(dossierZip + "/absent/y.zip"), {"*.*"}),
+    EXPECT_EQ(zipper(racine, chemins::versWindows(dossierZip + "/absent/y.zip"), {"*.*"}),
               CGZipFiles::ZipEcritureImpossible);
     EXPECT_EQ(QDir(dossierZip).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"pas-un-zip.zip"});
@@ -255,10 +253,10 @@ TEST(ZipWriter, AWriteThatFailsOnTheWayLeavesTheExistingArchiveAlone)
     testenv::writeFile(dossierZip + "/x.zip", "ancienne archive");
     const auto avant = arbretest::empreinte(dossierZip);
     const int code = arbretest::souslimite(
-        [&] { return zipper(racine, windows(dossierZip + "/x.zip"), {"*.*"}); }, 16 * 1024);
+        [&] { return zipper(racine, chemins::versWindows(dossierZip + "/x.zip"), {"*.*"}); }, 16 * 1024);
     EXPECT_EQ(code, CGZipFiles::ZipEcritureImpossible);
     EXPECT_EQ(arbretest::empreinte(dossierZip), avant);
-    EXPECT_EQ(zipper(racine, windows(dossierZip + "/x.zip"), {"*.*"}), 0);
+    EXPECT_EQ(zipper(racine, chemins::versWindows(dossierZip + "/x.zip"), {"*.*"}), 0);
 }
 
 TEST(ZipWriter, MessagesHoldTheLastRunOnly)
@@ -268,8 +266,8 @@ TEST(ZipWriter, MessagesHoldTheLastRunOnly)
     testenv::writeFile(racine + "/second.txt", "2");
     const QString zip = testenv::freshDir() + "/x.zip";
     CGZipFiles z;
-    ASSERT_EQ(zipper(racine, windows(zip), {"premier.txt"}), 0);
-    ASSERT_EQ(zipper(racine, windows(zip), {"second.txt"}), 0);
+    ASSERT_EQ(zipper(racine, chemins::versWindows(zip), {"premier.txt"}), 0);
+    ASSERT_EQ(zipper(racine, chemins::versWindows(zip), {"second.txt"}), 0);
     EXPECT_EQ(z.GetLastMessage().find("premier"), std::string::npos);
     EXPECT_NE(z.GetLastMessage().find("second"), std::string::npos);
 }
@@ -285,9 +283,9 @@ TEST(ZipWriter, StoredFirstEntryLeadsTheArchiveUncompressed)
     testenv::writeFile(racine + "/mimetype", "application/epub+zip");
     testenv::writeFile(racine + "/META-INF/container.xml", QByteArray("<container/>").repeated(50));
     testenv::writeFile(racine + "/Ops/page.html", QByteArray("<p>texte</p>").repeated(50));
-    const std::string zip = windows(racine) + "\\..\\livre.epub";
+    const std::string zip = chemins::versWindows(racine) + "\\..\\livre.epub";
     CGZipFiles z;
-    z.RootDirectory(windows(racine));
+    z.RootDirectory(chemins::versWindows(racine));
     z.ZipFileName(zip);
     z.RecurseFolders(true);
     z.StoredFirst("MIMETYPE");

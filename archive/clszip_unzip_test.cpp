@@ -17,8 +17,6 @@
 namespace
 {
 
-using arbretest::windows;
-
 QString fixture(const char* nom)
 {
     return QStringLiteral(TARVO_TESTDATA "/") + QString::fromUtf8(nom);
@@ -178,7 +176,7 @@ class OutilsExterieurs : public ::testing::TestWithParam<const char*>
 TEST_P(OutilsExterieurs, ListeEtExtraitLArbreOctetPourOctet)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(windows(fixture(GetParam()))));
+    ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(fixture(GetParam()))));
     EXPECT_TRUE(zip.ZipIsOpen());
     ASSERT_EQ(zip.FileCount(), 5);
 
@@ -197,7 +195,7 @@ TEST_P(OutilsExterieurs, ListeEtExtraitLArbreOctetPourOctet)
     EXPECT_EQ(noms, attendus);
 
     const QString cible = testenv::freshDir() + "/sortie";
-    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, false));
+    EXPECT_TRUE(zip.ExtractAllFiles(chemins::versWindows(cible), true, false));
     auto attendu = arbretest::lireArbre(fixture("arbre"));
     attendu["dossier-vide"] = arbretest::MarqueDossier;
     EXPECT_EQ(arbretest::lireArbre(cible), attendu);
@@ -236,7 +234,7 @@ TEST(ZipReader, DecodesNamesByTheirEncoding)
     };
     for (const Cas& c : cas) {
         clsZip_UnZip zip;
-        ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({c.entree})))));
+        ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(ecrireZip(construireZip({c.entree})))));
         ASSERT_EQ(zip.FileCount(), 1);
         EXPECT_EQ(zip.FileName(1), c.attendu) << c.entree.nom;
     }
@@ -253,8 +251,8 @@ TEST(ZipReader, RefusesNamesThatLeaveTheTargetFolder)
         const QString chemin = bac + "/essai.zip";
         testenv::writeFile(chemin, QByteArray::fromStdString(zipOctets));
         clsZip_UnZip zip;
-        ASSERT_TRUE(zip.ZipOpen(windows(chemin)));
-        EXPECT_FALSE(zip.ExtractAllFiles(windows(cible), true, true)) << nom;
+        ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(chemin)));
+        EXPECT_FALSE(zip.ExtractAllFiles(chemins::versWindows(cible), true, true)) << nom;
         auto arbre = arbretest::lireArbre(bac);
         const std::map<QString, QByteArray> attendu = {{"a", arbretest::MarqueDossier},
                                                        {"a/b", arbretest::MarqueDossier},
@@ -282,9 +280,9 @@ TEST(ZipReader, NeverWritesThroughALinkInTheTarget)
         ASSERT_TRUE(QFile::link(bac + "/ailleurs", bac + "/cible/lien"));
         ASSERT_TRUE(QFile::link(bac + "/ailleurs/y", bac + "/cible/y"));
         clsZip_UnZip zip;
-        ASSERT_TRUE(
-            zip.ZipOpen(windows(ecrireZip(construireZip({{c.entree, "hostile"}, {"sain.txt", "dedans"}})))));
-        EXPECT_FALSE(zip.ExtractAllFiles(windows(bac + "/cible"), c.garderChemin, true));
+        ASSERT_TRUE(zip.ZipOpen(
+            chemins::versWindows(ecrireZip(construireZip({{c.entree, "hostile"}, {"sain.txt", "dedans"}})))));
+        EXPECT_FALSE(zip.ExtractAllFiles(chemins::versWindows(bac + "/cible"), c.garderChemin, true));
         EXPECT_EQ(arbretest::lireArbre(bac + "/ailleurs"),
                   (std::map<QString, QByteArray>{{"x", "a moi"}, {"y", "a moi aussi"}}));
         EXPECT_TRUE(QFileInfo(bac + "/cible/lien").isSymLink());
@@ -297,12 +295,12 @@ TEST(ZipReader, WithoutPathsKeepsOnlyTheLastPieceOfEveryName)
 {
     const QString cible = testenv::freshDir();
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"../../x.txt", "1"},
-                                                             {"a/b/c.txt", "2"},
-                                                             {"c:/y.txt", "3"},
-                                                             {"d:z.txt", "4"},
-                                                             {"dossier/", ""}})))));
-    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), false, true));
+    ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(ecrireZip(construireZip({{"../../x.txt", "1"},
+                                                                          {"a/b/c.txt", "2"},
+                                                                          {"c:/y.txt", "3"},
+                                                                          {"d:z.txt", "4"},
+                                                                          {"dossier/", ""}})))));
+    EXPECT_TRUE(zip.ExtractAllFiles(chemins::versWindows(cible), false, true));
     const std::map<QString, QByteArray> attendu = {
         {"x.txt", "1"}, {"c.txt", "2"}, {"y.txt", "3"}, {"d_z.txt", "4"}};
     EXPECT_EQ(arbretest::lireArbre(cible), attendu);
@@ -327,8 +325,8 @@ TEST(ZipReader, DamagedEntriesFailWithoutTouchingExistingFiles)
         const QString cible = testenv::freshDir();
         testenv::writeFile(cible + "/" + QString::fromStdString(e.nom), "ancien");
         clsZip_UnZip zip;
-        ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({e, {"bon.txt", "bon"}})))));
-        EXPECT_FALSE(zip.ExtractAllFiles(windows(cible), true, true)) << e.nom;
+        ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(ecrireZip(construireZip({e, {"bon.txt", "bon"}})))));
+        EXPECT_FALSE(zip.ExtractAllFiles(chemins::versWindows(cible), true, true)) << e.nom;
         const std::map<QString, QByteArray> attendu = {{QString::fromStdString(e.nom), "ancien"},
                                                        {"bon.txt", "bon"}};
         EXPECT_EQ(arbretest::lireArbre(cible), attendu) << e.nom;
@@ -338,17 +336,17 @@ TEST(ZipReader, DamagedEntriesFailWithoutTouchingExistingFiles)
 TEST(ZipReader, EmptyFilesAndFoldersComeBackAndOnlyFilesAreListed)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"a/", "", 0},
-                                                             {"a/b.txt", "b"},
-                                                             {"a/vide.txt", "", 0},
-                                                             {"vide-deflate.txt", ""},
-                                                             {"c/d/", "", 0}})))));
+    ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(ecrireZip(construireZip({{"a/", "", 0},
+                                                                          {"a/b.txt", "b"},
+                                                                          {"a/vide.txt", "", 0},
+                                                                          {"vide-deflate.txt", ""},
+                                                                          {"c/d/", "", 0}})))));
     ASSERT_EQ(zip.FileCount(), 3);
     EXPECT_EQ(zip.FileName(1), "a\\b.txt");
     EXPECT_EQ(zip.FileName(2), "a\\vide.txt");
     EXPECT_EQ(zip.FileList("|"), "a\\b.txt|a\\vide.txt|vide-deflate.txt");
     const QString cible = testenv::freshDir();
-    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, false));
+    EXPECT_TRUE(zip.ExtractAllFiles(chemins::versWindows(cible), true, false));
     const std::map<QString, QByteArray> attendu = {{"a", arbretest::MarqueDossier},
                                                    {"a/b.txt", "b"},
                                                    {"a/vide.txt", ""},
@@ -364,10 +362,10 @@ TEST(ZipReader, OverwriteDecidesOverExistingFiles)
     const QString cible = testenv::freshDir();
     testenv::writeFile(cible + "/f.txt", "ancien");
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(windows(chemin)));
-    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, false));
+    ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(chemin)));
+    EXPECT_TRUE(zip.ExtractAllFiles(chemins::versWindows(cible), true, false));
     EXPECT_EQ(testenv::readFile(cible + "/f.txt"), "ancien");
-    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, true));
+    EXPECT_TRUE(zip.ExtractAllFiles(chemins::versWindows(cible), true, true));
     EXPECT_EQ(testenv::readFile(cible + "/f.txt"), "nouveau");
     EXPECT_EQ(QDir(cible).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"f.txt"}); // no work file left behind
@@ -376,18 +374,18 @@ TEST(ZipReader, OverwriteDecidesOverExistingFiles)
 TEST(ZipReader, SingleEntryAnswersWhetherItWasExtracted)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(
-        zip.ZipOpen(windows(ecrireZip(construireZip({{"un.txt", "1"}, {"d/", "", 0}, {"deux.txt", "2"}})))));
+    ASSERT_TRUE(zip.ZipOpen(
+        chemins::versWindows(ecrireZip(construireZip({{"un.txt", "1"}, {"d/", "", 0}, {"deux.txt", "2"}})))));
     const QString cible = testenv::freshDir();
     int progres = 0;
     zip.Progress = [&](std::int32_t p, bool&) {
         ++progres;
         EXPECT_EQ(p, 100);
     };
-    EXPECT_FALSE(zip.ExtractSingleFile(0, windows(cible), true, true));
-    EXPECT_FALSE(zip.ExtractSingleFile(3, windows(cible), true, true));
-    EXPECT_FALSE(zip.ExtractSingleFile(-1, windows(cible), true, true));
-    EXPECT_TRUE(zip.ExtractSingleFile(2, windows(cible), true, true));
+    EXPECT_FALSE(zip.ExtractSingleFile(0, chemins::versWindows(cible), true, true));
+    EXPECT_FALSE(zip.ExtractSingleFile(3, chemins::versWindows(cible), true, true));
+    EXPECT_FALSE(zip.ExtractSingleFile(-1, chemins::versWindows(cible), true, true));
+    EXPECT_TRUE(zip.ExtractSingleFile(2, chemins::versWindows(cible), true, true));
     EXPECT_EQ(progres, 1);
     const std::map<QString, QByteArray> attendu = {{"deux.txt", "2"}};
     EXPECT_EQ(arbretest::lireArbre(cible), attendu);
@@ -402,41 +400,44 @@ TEST(ZipReader, ProgressCountsListedEntriesAndCancelStops)
     const QString chemin = ecrireZip(construireZip(entrees));
 
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(windows(chemin)));
+    ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(chemin)));
     std::vector<int> vus;
     zip.Progress = [&](std::int32_t p, bool&) { vus.push_back(p); };
-    EXPECT_TRUE(zip.ExtractAllFiles(windows(testenv::freshDir()), true, true));
+    EXPECT_TRUE(zip.ExtractAllFiles(chemins::versWindows(testenv::freshDir()), true, true));
     EXPECT_EQ(vus, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
 
     const QString cible = testenv::freshDir();
     zip.Progress = [&](std::int32_t p, bool& annuler) { annuler = p >= 30; };
-    EXPECT_FALSE(zip.ExtractAllFiles(windows(cible), true, true));
+    EXPECT_FALSE(zip.ExtractAllFiles(chemins::versWindows(cible), true, true));
     EXPECT_EQ(QDir(cible).entryList(QDir::Files).size(), 3);
 }
 
 TEST(ZipReader, ProgressHandlerMayCloseTheReader)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"a.txt", "a"}, {"b.txt", "b"}})))));
+    ASSERT_TRUE(
+        zip.ZipOpen(chemins::versWindows(ecrireZip(construireZip({{"a.txt", "a"}, {"b.txt", "b"}})))));
     zip.Progress = [&](std::int32_t, bool&) { zip.ZipClose(); };
     const QString cible = testenv::freshDir();
-    EXPECT_TRUE(zip.ExtractAllFiles(windows(cible), true, true));
+    EXPECT_TRUE(zip.ExtractAllFiles(chemins::versWindows(cible), true, true));
     EXPECT_EQ(QDir(cible).entryList(QDir::Files).size(), 2);
 }
 
 TEST(ZipReader, CloseKeepsTheListingAndOpenFailuresKeepIt)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"a.txt", "a"}}, "mon commentaire")))));
+    ASSERT_TRUE(
+        zip.ZipOpen(chemins::versWindows(ecrireZip(construireZip({{"a.txt", "a"}}, "mon commentaire")))));
     EXPECT_EQ(zip.ZipComment(), "mon commentaire");
     zip.ZipClose();
     EXPECT_FALSE(zip.ZipIsOpen());
     EXPECT_EQ(zip.FileCount(), 1);
     EXPECT_EQ(zip.FileName(1), "a.txt");
-    EXPECT_FALSE(zip.ExtractAllFiles(windows(testenv::freshDir()), true, true));
+    EXPECT_FALSE(zip.ExtractAllFiles(chemins::versWindows(testenv::freshDir()), true, true));
 
-    EXPECT_FALSE(zip.ZipOpen(windows(ecrireZip("ceci n'est pas une archive zip, rien qu'un texte"))));
-    EXPECT_FALSE(zip.ZipOpen(windows(testenv::freshDir() + "/absent.zip")));
+    EXPECT_FALSE(
+        zip.ZipOpen(chemins::versWindows(ecrireZip("ceci n'est pas une archive zip, rien qu'un texte"))));
+    EXPECT_FALSE(zip.ZipOpen(chemins::versWindows(testenv::freshDir() + "/absent.zip")));
     EXPECT_FALSE(zip.ZipIsOpen());
     EXPECT_EQ(zip.FileName(1), "a.txt");
 }
@@ -444,7 +445,7 @@ TEST(ZipReader, CloseKeepsTheListingAndOpenFailuresKeepIt)
 TEST(ZipReader, RowsOutsideTheTableAnswerEmptyValues)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip({{"a.txt", "abc"}})))));
+    ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(ecrireZip(construireZip({{"a.txt", "abc"}})))));
     for (int n : {0, 2, -5}) {
         EXPECT_EQ(zip.FileName(n), "");
         EXPECT_EQ(zip.FileUncompressedSize(n), 0);
@@ -462,11 +463,11 @@ TEST(ZipReader, ReadsMoreThan65535Entries)
     entrees.back().donnees = "dernier";
     for (bool zip64 : {false, true}) {
         clsZip_UnZip zip;
-        ASSERT_TRUE(zip.ZipOpen(windows(ecrireZip(construireZip(entrees, {}, zip64)))));
+        ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(ecrireZip(construireZip(entrees, {}, zip64)))));
         ASSERT_EQ(zip.FileCount(), 70000);
         EXPECT_EQ(zip.FileName(70000), "d\\69999");
         const QString cible = testenv::freshDir();
-        EXPECT_TRUE(zip.ExtractSingleFile(70000, windows(cible), false, false));
+        EXPECT_TRUE(zip.ExtractSingleFile(70000, chemins::versWindows(cible), false, false));
         EXPECT_EQ(testenv::readFile(cible + "/69999"), "dernier");
     }
 }
@@ -475,9 +476,9 @@ TEST(ZipReader, FindsItsEntriesBehindAPrefix)
 {
     const std::string zip = construireZip({{"a.txt", "contenu"}});
     clsZip_UnZip lecteur;
-    ASSERT_TRUE(lecteur.ZipOpen(windows(ecrireZip(std::string(777, 'P') + zip))));
+    ASSERT_TRUE(lecteur.ZipOpen(chemins::versWindows(ecrireZip(std::string(777, 'P') + zip))));
     const QString cible = testenv::freshDir();
-    EXPECT_TRUE(lecteur.ExtractAllFiles(windows(cible), true, true));
+    EXPECT_TRUE(lecteur.ExtractAllFiles(chemins::versWindows(cible), true, true));
     EXPECT_EQ(testenv::readFile(cible + "/a.txt"), "contenu");
 }
 

@@ -19,8 +19,6 @@
 namespace
 {
 
-using arbretest::windows;
-
 // Where the fields of a sound archive stand.
 struct Champs {
     std::vector<std::size_t> longueurs; // each L
@@ -121,7 +119,9 @@ TEST(TarvoFuzz, ArchivesMuteesSansFuiteNiPlantage)
     testenv::writeFile(bac + "/source/a.txt", QByteArray(700, 'a') + "fin");
     testenv::writeFile(bac + "/source/sous/b.txt", "b");
     QDir().mkpath(bac + "/source/vide/encore");
-    ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/ecrite.tarvo")).ok());
+    ASSERT_TRUE(
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/ecrite.tarvo"))
+            .ok());
     const std::string sources[] = {
         testenv::readFile(bac + "/ecrite.tarvo").toStdString(),
         tarvotest::Table()
@@ -139,7 +139,7 @@ TEST(TarvoFuzz, ArchivesMuteesSansFuiteNiPlantage)
     const QString cible = bac + "/cible";
     const QString temoin = bac + "/temoin.txt";
     testenv::writeFile(temoin, "ne pas toucher");
-    const std::string archive = windows(bac + "/essai.tarvo");
+    const std::string archive = chemins::versWindows(bac + "/essai.tarvo");
     preparer(cible);
     const auto prepare = arbretest::lireArbre(cible);
     int restaurees = 0, refusees = 0;
@@ -152,11 +152,11 @@ TEST(TarvoFuzz, ArchivesMuteesSansFuiteNiPlantage)
         tarvo::verifier(archive);
         tarvo::SourceFichier source;
         ASSERT_TRUE(source.ouvrir(archive));
-        tarvo::extraire(source, "A.TXT", windows(bac + "/extrait.bin"));
+        tarvo::extraire(source, "A.TXT", chemins::versWindows(bac + "/extrait.bin"));
         QFile::remove(bac + "/extrait.bin");
 
         const tarvo::Mode mode = i % 4 < 2 ? tarvo::Mode::Fusion : tarvo::Mode::Remplacement;
-        const tarvo::Resultat r = tarvo::depaqueter(archive, windows(cible), mode);
+        const tarvo::Resultat r = tarvo::depaqueter(archive, chemins::versWindows(cible), mode);
         if (r.statut == tarvo::Statut::Ok || r.statut == tarvo::Statut::NomRefuse) {
             ++restaurees;
             preparer(cible);

@@ -22,7 +22,6 @@ namespace
 {
 
 using arbretest::voisins;
-using arbretest::windows;
 
 using Arbre = std::map<QString, QByteArray>;
 
@@ -73,15 +72,19 @@ TEST_P(Coupures, ApresLaReprise)
     const Genre g = GetParam();
     const QString bac = testenv::freshDir();
     const QString registre = bac + "/registre";
-    tarvo::definirRegistre(windows(registre));
+    tarvo::definirRegistre(chemins::versWindows(registre));
     testenv::writeFile(bac + "/source/a.txt", "nouveau a");
     testenv::writeFile(bac + "/source/docs/lettre.txt", "nouvelle lettre");
     testenv::writeFile(bac + "/source/docs/autre.txt", QByteArray(5000, 'x'));
     testenv::writeFile(bac + "/source/b.txt", "b");
     QDir().mkpath(bac + "/source/vide");
-    ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).ok());
+    ASSERT_TRUE(
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/a.tarvo"))
+            .ok());
     const QString cible = bac + "/cible";
-    const auto restaurer = [&] { tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(cible), g.mode); };
+    const auto restaurer = [&] {
+        tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"), chemins::versWindows(cible), g.mode);
+    };
 
     ancien(cible);
     const Arbre avant = arbretest::lireArbre(cible);
@@ -132,9 +135,11 @@ TEST(TarvoJournal, UnJournalPlanteNEstPasSuivi)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         const QString bac = testenv::freshDir();
-        tarvo::definirRegistre(c.registre ? windows(bac + "/registre") : std::string());
+        tarvo::definirRegistre(c.registre ? chemins::versWindows(bac + "/registre") : std::string());
         testenv::writeFile(bac + "/source/nouveau.txt", "nouveau");
-        ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).ok());
+        ASSERT_TRUE(
+            tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/a.tarvo"))
+                .ok());
         testenv::writeFile(bac + "/cible/victime.txt", "a moi");
         testenv::writeFile(bac + "/ailleurs/victime.txt", "a moi aussi");
         const QString racine = c.racineAilleurs ? bac + "/ailleurs" : bac + "/cible";
@@ -143,8 +148,9 @@ TEST(TarvoJournal, UnJournalPlanteNEstPasSuivi)
                            "journal tarvo 1\netat engage\nracine " +
                                QFile::encodeName(racine).toPercentEncoding("/") +
                                "\ndeplacement 0 a victime.txt e\nfin\n");
-        EXPECT_TRUE(
-            tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/cible"), tarvo::Mode::Fusion).ok());
+        EXPECT_TRUE(tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                      chemins::versWindows(bac + "/cible"), tarvo::Mode::Fusion)
+                        .ok());
         tarvo::reprendre();
         EXPECT_EQ(testenv::readFile(bac + "/cible/victime.txt"), "a moi");
         EXPECT_EQ(testenv::readFile(bac + "/ailleurs/victime.txt"), "a moi aussi");
@@ -161,7 +167,9 @@ TEST(TarvoJournal, UnDeplacementQuiEchoueDefaitLesPrecedents)
     const QString bac = testenv::freshDir();
     testenv::writeFile(bac + "/source/a.txt", "nouveau a");
     testenv::writeFile(bac + "/source/z.txt", "nouveau z");
-    ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).ok());
+    ASSERT_TRUE(
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/a.tarvo"))
+            .ok());
     const QString cible = bac + "/cible";
     ancien(cible);
     const Arbre avant = arbretest::lireArbre(cible);
@@ -172,8 +180,8 @@ TEST(TarvoJournal, UnDeplacementQuiEchoueDefaitLesPrecedents)
         if (testenv::readFile(place + "/a.txt") == "nouveau a")
             QDir().mkpath(place + "/z.txt/plein");
     };
-    const tarvo::Resultat r =
-        tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(cible), tarvo::Mode::Fusion);
+    const tarvo::Resultat r = tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                                chemins::versWindows(cible), tarvo::Mode::Fusion);
     tarvo::interne::etapeEssai = nullptr;
     EXPECT_EQ(r.statut, tarvo::Statut::EcritureImpossible);
     QDir(cible + "/z.txt").removeRecursively();

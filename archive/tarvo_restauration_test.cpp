@@ -22,7 +22,6 @@ namespace
 {
 
 using arbretest::voisins;
-using arbretest::windows;
 
 using tarvotest::Table;
 
@@ -48,7 +47,8 @@ TEST(TarvoGarde, NomsRefusesLesAutresRestaures)
         testenv::writeFile(bac + "/x", "intact");
         testenv::writeFile(bac + "/a.tarvo", QByteArray::fromStdString(t.octets()));
         QDir().mkpath(bac + "/cible");
-        const tarvo::Resultat r = tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/cible"), mode);
+        const tarvo::Resultat r = tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                                    chemins::versWindows(bac + "/cible"), mode);
         EXPECT_EQ(r.statut, tarvo::Statut::NomRefuse);
         EXPECT_EQ(r.refuses, static_cast<int32_t>(std::size(mauvais)));
         EXPECT_EQ(r.fichiers, 3);
@@ -61,7 +61,7 @@ TEST(TarvoGarde, NomsRefusesLesAutresRestaures)
                                                  {"sous", arbretest::MarqueDossier},
                                                  {"sous/dernier.txt", "dernier"}}));
         EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "x"}));
-        EXPECT_EQ(tarvo::verifier(windows(bac + "/a.tarvo")).refuses, r.refuses);
+        EXPECT_EQ(tarvo::verifier(chemins::versWindows(bac + "/a.tarvo")).refuses, r.refuses);
     }
 }
 
@@ -80,8 +80,8 @@ TEST(TarvoGarde, LienDansLaCible)
                                                                        .entree("bon.txt", "bon")
                                                                        .section(1, "lien\\sous\\")
                                                                        .octets()));
-    const tarvo::Resultat r =
-        tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/cible"), tarvo::Mode::Fusion);
+    const tarvo::Resultat r = tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                                chemins::versWindows(bac + "/cible"), tarvo::Mode::Fusion);
     EXPECT_EQ(r.statut, tarvo::Statut::NomRefuse);
     EXPECT_EQ(r.nom, "lien\\x");
     EXPECT_EQ(r.refuses, 3);
@@ -114,7 +114,8 @@ TEST(TarvoTransaction, ArchiveCoupeeAChaqueOctet)
     for (std::size_t n = 0; n < entiere.size(); ++n) {
         testenv::writeFile(bac + "/a.tarvo", QByteArray::fromStdString(entiere.substr(0, n)));
         for (const tarvo::Mode mode : {tarvo::Mode::Fusion, tarvo::Mode::Remplacement}) {
-            const tarvo::Resultat r = tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(cible), mode);
+            const tarvo::Resultat r =
+                tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"), chemins::versWindows(cible), mode);
             ASSERT_EQ(r.statut, tarvo::Statut::Incomplete) << "cut at " << n;
             ASSERT_EQ(r.message(), "Archive incompl\xE8te : rien n'a \xE9t\xE9 restaur\xE9.");
             ASSERT_EQ(arbretest::lireArbre(cible), avant) << "cut at " << n;
@@ -122,7 +123,9 @@ TEST(TarvoTransaction, ArchiveCoupeeAChaqueOctet)
         }
     }
     testenv::writeFile(bac + "/a.tarvo", QByteArray::fromStdString(entiere));
-    ASSERT_TRUE(tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(cible), tarvo::Mode::Fusion).ok());
+    ASSERT_TRUE(tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"), chemins::versWindows(cible),
+                                  tarvo::Mode::Fusion)
+                    .ok());
     EXPECT_EQ(testenv::readFile(cible + "/a.txt"), "nouveau a");
     EXPECT_EQ(testenv::readFile(cible + "/garde/moi.txt"), "moi");
 }
@@ -137,7 +140,9 @@ TEST(TarvoTransaction, CompteDEntreesChange)
         testenv::writeFile(bac + QStringLiteral("/source/d%1/f%2.txt").arg(i % 3).arg(i),
                            QByteArray(100 + i, 'a' + i));
     QDir().mkpath(bac + "/source/vide");
-    ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).ok());
+    ASSERT_TRUE(
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/a.tarvo"))
+            .ok());
     const QByteArray entiere = testenv::readFile(bac + "/a.tarvo");
     ASSERT_EQ(entiere[2], 20);
     preparer(bac + "/cible");
@@ -148,7 +153,7 @@ TEST(TarvoTransaction, CompteDEntreesChange)
         QByteArray mutee = entiere;
         mutee[2] = n;
         testenv::writeFile(bac + "/a.tarvo", mutee);
-        const std::string archive = windows(bac + "/a.tarvo");
+        const std::string archive = chemins::versWindows(bac + "/a.tarvo");
         const auto refusee = [](tarvo::Statut s) {
             return s == tarvo::Statut::Illisible || s == tarvo::Statut::Incomplete;
         };
@@ -157,12 +162,14 @@ TEST(TarvoTransaction, CompteDEntreesChange)
         EXPECT_TRUE(refusee(tarvo::verifier(archive).statut));
         for (const tarvo::Mode mode :
              {tarvo::Mode::Fusion, tarvo::Mode::Remplacement, tarvo::Mode::Elements}) {
-            EXPECT_TRUE(refusee(tarvo::depaqueter(archive, windows(bac + "/cible"), mode).statut));
+            EXPECT_TRUE(
+                refusee(tarvo::depaqueter(archive, chemins::versWindows(bac + "/cible"), mode).statut));
             EXPECT_EQ(arbretest::lireArbre(bac + "/cible"), avant);
             EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "source"}));
         }
         EXPECT_TRUE(
-            refusee(tarvo::depaqueter(archive, windows(bac + "/neuf"), tarvo::Mode::Remplacement).statut));
+            refusee(tarvo::depaqueter(archive, chemins::versWindows(bac + "/neuf"), tarvo::Mode::Remplacement)
+                        .statut));
         EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "source"}));
     }
 }
@@ -177,13 +184,14 @@ TEST(TarvoTransaction, EntreeAbimee)
     const auto avant = arbretest::lireArbre(bac + "/cible");
     testenv::writeFile(bac + "/a.tarvo", QByteArray::fromStdString(archive));
     for (const tarvo::Mode mode : {tarvo::Mode::Fusion, tarvo::Mode::Remplacement}) {
-        const tarvo::Resultat r = tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/cible"), mode);
+        const tarvo::Resultat r = tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                                    chemins::versWindows(bac + "/cible"), mode);
         EXPECT_EQ(r.statut, tarvo::Statut::Illisible);
         EXPECT_EQ(r.message(), "Archive illisible.");
         EXPECT_EQ(arbretest::lireArbre(bac + "/cible"), avant);
         EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible"}));
     }
-    EXPECT_EQ(tarvo::verifier(windows(bac + "/a.tarvo")).statut, tarvo::Statut::Illisible);
+    EXPECT_EQ(tarvo::verifier(chemins::versWindows(bac + "/a.tarvo")).statut, tarvo::Statut::Illisible);
 }
 
 // A disk that fills up (files may not grow past a limit) and a cancel from
@@ -198,7 +206,9 @@ TEST(TarvoTransaction, DisquePleinEtAnnulation)
     testenv::writeFile(bac + "/source/petit.txt", "petit");
     testenv::writeFile(bac + "/source/gros.bin", gros);
     testenv::writeFile(bac + "/source/z.txt", "z");
-    ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).ok());
+    ASSERT_TRUE(
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/a.tarvo"))
+            .ok());
     const QByteArray archive = testenv::readFile(bac + "/a.tarvo");
     preparer(bac + "/cible");
     const auto avant = arbretest::lireArbre(bac + "/cible");
@@ -206,8 +216,9 @@ TEST(TarvoTransaction, DisquePleinEtAnnulation)
     for (const tarvo::Mode mode : {tarvo::Mode::Fusion, tarvo::Mode::Remplacement}) {
         const int plein = arbretest::souslimite(
             [&] {
-                return static_cast<int>(
-                    tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/cible"), mode).statut);
+                return static_cast<int>(tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                                          chemins::versWindows(bac + "/cible"), mode)
+                                            .statut);
             },
             1 << 20);
         EXPECT_EQ(plein, static_cast<int>(tarvo::Statut::EspaceInsuffisant));
@@ -218,7 +229,9 @@ TEST(TarvoTransaction, DisquePleinEtAnnulation)
             EXPECT_LE(fait, total);
             return ++appels < 3;
         };
-        EXPECT_EQ(tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/cible"), mode, o).statut,
+        EXPECT_EQ(tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                    chemins::versWindows(bac + "/cible"), mode, o)
+                      .statut,
                   tarvo::Statut::Annule);
         EXPECT_EQ(arbretest::lireArbre(bac + "/cible"), avant);
         EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "source"}));
@@ -226,15 +239,18 @@ TEST(TarvoTransaction, DisquePleinEtAnnulation)
 
     const int plein = arbretest::souslimite(
         [&] {
-            return static_cast<int>(
-                tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).statut);
+            return static_cast<int>(tarvo::empaqueter(chemins::versWindows(bac + "/source"),
+                                                      chemins::versWindows(bac + "/a.tarvo"))
+                                        .statut);
         },
         1 << 20);
     EXPECT_EQ(plein, static_cast<int>(tarvo::Statut::DisquePlein));
     tarvo::Options o;
     o.progression = [](int64_t, int64_t) { return false; };
-    EXPECT_EQ(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo"), o).statut,
-              tarvo::Statut::Annule);
+    EXPECT_EQ(
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/a.tarvo"), o)
+            .statut,
+        tarvo::Statut::Annule);
     EXPECT_EQ(testenv::readFile(bac + "/a.tarvo"), archive);
     EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "source"}));
 }
@@ -251,8 +267,9 @@ TEST(TarvoTransaction, FusionDansLesNomsExistants)
                                                                        .entree("docs\\autre.txt", "autre")
                                                                        .section(1, "docs\\vide\\")
                                                                        .octets()));
-    ASSERT_TRUE(
-        tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/cible"), tarvo::Mode::Fusion).ok());
+    ASSERT_TRUE(tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                  chemins::versWindows(bac + "/cible"), tarvo::Mode::Fusion)
+                    .ok());
     EXPECT_EQ(arbretest::lireArbre(bac + "/cible"),
               (std::map<QString, QByteArray>{{"Docs", arbretest::MarqueDossier},
                                              {"Docs/Lettre.TXT", "nouvelle"},
@@ -278,7 +295,8 @@ TEST(TarvoTransaction, CibleSurUnAutreSystemeDeFichiers)
         preparer(dossier);
         const QString lien = bac + (mode == tarvo::Mode::Fusion ? "/fusion" : "/elements");
         ASSERT_TRUE(QFile::link(dossier, lien));
-        const tarvo::Resultat r = tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(lien), mode);
+        const tarvo::Resultat r =
+            tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"), chemins::versWindows(lien), mode);
         EXPECT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
         EXPECT_EQ(testenv::readFile(dossier + "/a.txt"), "nouveau a");
         EXPECT_EQ(testenv::readFile(dossier + "/garde/moi.txt"), "moi");
@@ -312,14 +330,16 @@ TEST(TarvoAllerRetour, DeuxMilleFichiers)
         QDir().mkpath(source + "/" + QString::fromUtf8(vide));
     const auto attendu = arbretest::lireArbre(source);
 
-    const tarvo::Resultat r = tarvo::empaqueter(windows(source), windows(bac + "/a.tarvo"));
+    const tarvo::Resultat r =
+        tarvo::empaqueter(chemins::versWindows(source), chemins::versWindows(bac + "/a.tarvo"));
     ASSERT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
     EXPECT_EQ(r.fichiers, 2000);
-    EXPECT_EQ(tarvo::verifier(windows(bac + "/a.tarvo")).statut, tarvo::Statut::Ok);
+    EXPECT_EQ(tarvo::verifier(chemins::versWindows(bac + "/a.tarvo")).statut, tarvo::Statut::Ok);
 
     QDir().mkpath(bac + "/fusion");
-    EXPECT_TRUE(
-        tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/fusion"), tarvo::Mode::Fusion).ok());
+    EXPECT_TRUE(tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                  chemins::versWindows(bac + "/fusion"), tarvo::Mode::Fusion)
+                    .ok());
     EXPECT_EQ(arbretest::lireArbre(bac + "/fusion"), attendu);
 
     testenv::writeFile(bac + "/remplacement/autre.txt", "remplac\xC3\xA9");
@@ -330,13 +350,13 @@ TEST(TarvoAllerRetour, DeuxMilleFichiers)
         origine = avant;
         return false;
     };
-    EXPECT_TRUE(tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/remplacement"),
-                                  tarvo::Mode::Remplacement, o)
+    EXPECT_TRUE(tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"),
+                                  chemins::versWindows(bac + "/remplacement"), tarvo::Mode::Remplacement, o)
                     .ok());
     EXPECT_EQ(arbretest::lireArbre(bac + "/remplacement"), attendu);
     EXPECT_FALSE(corbeille.empty());
     // The trash is told where the replaced tree stood, not the work folder.
-    EXPECT_EQ(origine, windows(bac + "/remplacement"));
+    EXPECT_EQ(origine, chemins::versWindows(bac + "/remplacement"));
     EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "fusion", "remplacement", "source"}));
 }
 

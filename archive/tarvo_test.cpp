@@ -24,7 +24,6 @@ namespace
 {
 
 using arbretest::voisins;
-using arbretest::windows;
 
 using tarvotest::Table;
 
@@ -88,7 +87,8 @@ TEST(TarvoEcriture, OctetsDesExemples)
         planter(bac + "/dossier", c.arbre);
         tarvo::Options o;
         o.dossiersvides = c.dossiersvides;
-        const tarvo::Resultat r = tarvo::empaqueter(windows(bac + "/dossier"), windows(bac + "/a.tarvo"), o);
+        const tarvo::Resultat r = tarvo::empaqueter(chemins::versWindows(bac + "/dossier"),
+                                                    chemins::versWindows(bac + "/a.tarvo"), o);
         ASSERT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
         EXPECT_EQ(r.fichiers, 1);
         EXPECT_EQ(r.dossiers, c.dossiersvides ? 1 : 0);
@@ -118,8 +118,8 @@ TEST(TarvoEcriture, CeQueLeParcoursPrend)
     QFile::link(bac, bac + "/Source/Docs/lien-dossier");
     QDir().mkpath(bac + "/Mixte");
 
-    const tarvo::Resultat r =
-        tarvo::empaqueter(windows(bac + "/Source"), windows(bac + "/Mixte/Sauve.TARVO"));
+    const tarvo::Resultat r = tarvo::empaqueter(chemins::versWindows(bac + "/Source"),
+                                                chemins::versWindows(bac + "/Mixte/Sauve.TARVO"));
     ASSERT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
     EXPECT_EQ(r.liens, 2);
     EXPECT_EQ(voisins(bac + "/Mixte"), QStringList{"sauve.tarvo"});
@@ -182,8 +182,8 @@ TEST(TarvoEcriture, RefusSansRienEcrire)
         const QString bac = testenv::freshDir();
         c.planter(bac + "/source");
         testenv::writeFile(bac + "/sortie/vieille.tarvo", "ancienne archive");
-        const tarvo::Resultat r =
-            tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/sortie/vieille.tarvo"));
+        const tarvo::Resultat r = tarvo::empaqueter(chemins::versWindows(bac + "/source"),
+                                                    chemins::versWindows(bac + "/sortie/vieille.tarvo"));
         EXPECT_EQ(r.statut, c.statut) << c.quoi;
         if (!c.nom.empty()) {
             EXPECT_TRUE(r.nom == c.nom || (c.nom == "a.txt" && r.nom == "A.txt")) << c.quoi << ": " << r.nom;
@@ -221,7 +221,8 @@ TEST(TarvoEcriture, EntreesDeToutesTaillesDansLOrdre)
     }
     attendu.section(0, "");
     planter(bac + "/source", arbre);
-    const tarvo::Resultat r = tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo"));
+    const tarvo::Resultat r =
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/a.tarvo"));
     ASSERT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
     EXPECT_EQ(r.fichiers, n);
     EXPECT_TRUE(testenv::readFile(bac + "/a.tarvo").toStdString() == attendu.octets());
@@ -238,14 +239,16 @@ TEST(TarvoEcriture, FichierDisparuPendantLEcriture)
         QFile::remove(bac + "/source/sous/b.txt");
         return true;
     };
-    const tarvo::Resultat r = tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo"), o);
+    const tarvo::Resultat r =
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/a.tarvo"), o);
     ASSERT_EQ(r.statut, tarvo::Statut::Ok);
     EXPECT_EQ(r.fichiers, 2);
     EXPECT_EQ(r.absents, 1);
     EXPECT_EQ(testenv::readFile(bac + "/a.tarvo").toStdString(),
               Table().tete(2).entree("a.txt", "a").entree("z.txt", "z").section(1, "sous\\").octets());
     const tarvo::Resultat retour =
-        tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/retour"), tarvo::Mode::Remplacement);
+        tarvo::depaqueter(chemins::versWindows(bac + "/a.tarvo"), chemins::versWindows(bac + "/retour"),
+                          tarvo::Mode::Remplacement);
     ASSERT_EQ(retour.statut, tarvo::Statut::Ok);
     EXPECT_EQ(arbretest::lireArbre(bac + "/retour"), arbretest::lireArbre(bac + "/source"));
 }
@@ -314,7 +317,7 @@ TEST(TarvoLecture, ArchivesEtSections)
     for (const Cas& c : cas) {
         const QString bac = testenv::freshDir();
         testenv::writeFile(bac + "/a.tarvo", QByteArray::fromStdString(c.archive));
-        const std::string archive = windows(bac + "/a.tarvo");
+        const std::string archive = chemins::versWindows(bac + "/a.tarvo");
 
         std::vector<tarvo::Entree> entrees;
         EXPECT_EQ(tarvo::lister(archive, entrees).statut, c.statut) << c.quoi;
@@ -325,7 +328,7 @@ TEST(TarvoLecture, ArchivesEtSections)
         for (const tarvo::Mode mode : {tarvo::Mode::Fusion, tarvo::Mode::Remplacement}) {
             const QString cible = bac + (mode == tarvo::Mode::Fusion ? "/fusion" : "/remplacement");
             QDir().mkpath(cible);
-            const tarvo::Resultat r = tarvo::depaqueter(archive, windows(cible), mode);
+            const tarvo::Resultat r = tarvo::depaqueter(archive, chemins::versWindows(cible), mode);
             EXPECT_EQ(r.statut, c.statut) << c.quoi << ": " << r.message();
             EXPECT_EQ(r.dossiers, c.dossiers) << c.quoi;
             EXPECT_EQ(arbretest::lireArbre(cible), c.attendu) << c.quoi;
@@ -341,7 +344,9 @@ TEST(TarvoEcriture, ArchiveDuHarnais)
     planter(
         bac + "/source",
         {{"lettre.txt", "Ch\xE8re amie\r\n"}, {"Docs/\xC3\x89t\xC3\xA9.txt", "soleil\r\n"}, {"vide/", {}}});
-    ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/ecrite.tarvo")).ok());
+    ASSERT_TRUE(
+        tarvo::empaqueter(chemins::versWindows(bac + "/source"), chemins::versWindows(bac + "/ecrite.tarvo"))
+            .ok());
     EXPECT_EQ(testenv::readFile(bac + "/ecrite.tarvo"),
               testenv::readFile(TARVO_SOURCE_DIR "/tests/harness/testdata/ecrite.tarvo"));
 }
