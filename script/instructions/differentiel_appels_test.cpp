@@ -236,9 +236,7 @@ TEST_F(DifferentielAppelsTableaux, SurveillanceSurLaRecursion)
     };
     for (const auto& programme : programmes)
         for (int decalage = 0; decalage < 14; ++decalage) {
-            std::vector<std::string> scripts = programme;
-            for (int k = 0; k < decalage; ++k)
-                scripts[0] = "z = z + 1\n" + scripts[0];
+            const std::vector<std::string> scripts = essais::decales(programme, decalage);
             std::vector<essais::Instantane> vues[2];
             for (int chemin = 0; chemin < 2; ++chemin) {
                 Vexo::activerdecodage(chemin == 1);

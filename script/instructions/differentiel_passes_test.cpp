@@ -283,9 +283,7 @@ TEST_F(AppelsSurveilles, BouclesSurLesLocales)
     };
     for (const Cas& c : cas) {
         for (int decalage = 0; decalage < 8; ++decalage) {
-            std::vector<std::string> scripts = c.scripts;
-            for (int k = 0; k < decalage; ++k)
-                scripts[0] = "z = z + 1\n" + scripts[0];
+            const std::vector<std::string> scripts = essais::decales(c.scripts, decalage);
             std::vector<std::string> chemins[2];
             for (int chemin = 0; chemin < 2; ++chemin) {
                 Vexo::activerdecodage(chemin == 1);

@@ -190,6 +190,15 @@ inline bool enpasses()
     return false;
 }
 
+// The scripts with `decalage` statements put before the main script's
+// (scripts[0]): they shift which statement a watch falls on.
+inline std::vector<std::string> decales(std::vector<std::string> scripts, int decalage)
+{
+    for (int k = 0; k < decalage; ++k)
+        scripts[0] = "z = z + 1\n" + scripts[0];
+    return scripts;
+}
+
 // Runs `lancer` (which sets everything up and runs) from the bytes alone,
 // then from the decoded forms, and answers what differs between the two
 // states (empty when nothing), with `suite` taking more of the state.
@@ -296,9 +305,7 @@ public:
         };
         for (const auto& scripts : programmes)
             for (int decalage = 0; decalage < decalages; ++decalage) {
-                std::vector<std::string> sources = scripts;
-                for (int k = 0; k < decalage; ++k)
-                    sources[0] = "z = z + 1\n" + sources[0];
+                const std::vector<std::string> sources = decales(scripts, decalage);
                 std::vector<Instantane> vus[2];
                 for (int chemin = 0; chemin < 2; ++chemin) {
                     Vexo::activerdecodage(chemin == 1);
@@ -320,9 +327,7 @@ public:
     {
         Base::regarder = [] { Vexo::escprg = 1; };
         for (int decalage = 0; decalage < decalages; ++decalage) {
-            std::vector<std::string> sources = scripts;
-            for (int k = 0; k < decalage; ++k)
-                sources[0] = "z = z + 1\n" + sources[0];
+            const std::vector<std::string> sources = decales(scripts, decalage);
             const std::string d = deuxchemins([&] {
                 ASSERT_EQ(compiler(sources), 0);
                 lancer();

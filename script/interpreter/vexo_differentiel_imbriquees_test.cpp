@@ -43,9 +43,7 @@ public:
                 Vexo::escprg = 1;
         };
         for (int decalage = 0; decalage < decalages; ++decalage) {
-            std::vector<std::string> scripts{programme};
-            for (int k = 0; k < decalage; ++k)
-                scripts[0] = "z = z + 1\n" + scripts[0];
+            std::vector<std::string> scripts = essais::decales({programme}, decalage);
             scripts.insert(scripts.end(), appeles.begin(), appeles.end());
             std::vector<essais::Instantane> vus[2];
             for (int chemin = 0; chemin < 2; ++chemin) {

@@ -167,9 +167,7 @@ TEST_F(DifferentielRetoursTextes, SurveillanceSurLesRetours)
     const std::vector<std::string> scripts = {
         "w = 1\nm$(X, ab)\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, MOD(i, 14))\nENDLOOP(F, 100000, 1, i)\n", bloc};
     for (int decalage = 0; decalage < 12; ++decalage) {
-        std::vector<std::string> sources = scripts;
-        for (int k = 0; k < decalage; ++k)
-            sources[0] = "z = z + 1\n" + sources[0];
+        const std::vector<std::string> sources = essais::decales(scripts, decalage);
         std::vector<essais::Instantane> vus[2];
         for (int chemin = 0; chemin < 2; ++chemin) {
             Vexo::activerdecodage(chemin == 1);
