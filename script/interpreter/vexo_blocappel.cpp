@@ -192,6 +192,10 @@ bool estsi(PasBloc s)
 void marquerblocs(Forme& f)
 {
     f.etapesblocs.clear();
+    // A form without a block (a main script, mostly) makes no table.
+    if (std::none_of(f.enonces.begin(), f.enonces.end(),
+                     [](const Enonce& e) { return e.sorte == Sorte::subroutineconstante; }))
+        return;
     const std::size_t nombre = f.enonces.size();
     std::vector<EtapeBloc> etapes(nombre + 1);
     std::vector<bool> vus(nombre, false);
