@@ -42,10 +42,8 @@ essais() {
   return 1
 }
 
-# Two tests a core: many of them spend their time waiting on an X server,
-# a child process or a timer.
 suite=0
-essais build --parallel "$((2 * $(nproc)))" --output-on-failure --no-tests=error || suite=1
+essais build --parallel "$(nproc)" --output-on-failure --no-tests=error || suite=1
 
 # Compiler, interpreter, headless instructions and their stores, zip and RAR,
 # the packer, the RTF reader and writer, the RTF-to-HTML converter, the script
