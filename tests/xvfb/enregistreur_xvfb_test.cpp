@@ -467,20 +467,24 @@ bool ecrire(const QString& chemin, const QByteArray& octets)
 
 } // namespace
 
-// The theme's folder a full 2 MB disk: the film cannot be put there. The
-// older video of that name is as it was, nothing new is listed, the user
-// is told, and the recording kept is offered again by the next record
-// button, whose Oui puts it in place once there is room.
+// The theme's folder a full disk: the film cannot be put there. The older
+// video of that name is as it was, nothing new is listed, the user is
+// told, and the recording kept is offered again by the next record button,
+// whose Oui puts it in place once there is room. (The disk is far larger
+// than any recording, so that "room" holds however many frames a loaded
+// machine lets the recording take: a disk of 2 MB was once too small for
+// the film, and the test then waited on the message that said so.)
 TEST_F(EnregistrementParLeBouton, UnDisquePleinGardeLEnregistrementEtLeDit)
 {
     using namespace Module1;
     const QString theme = chemins::versLocal(dossierracine + "\\COMMON\\data\\video\\Plein");
-    testenv::PetitDisque disque(theme, 2048);
+    constexpr int kio = 64 * 1024;
+    testenv::PetitDisque disque(theme, kio);
     if (!disque.monte())
         GTEST_SKIP() << "no right to mount a small file system here";
     const QByteArray ancienne = "RIFF l'ancienne video";
     ASSERT_TRUE(ecrire(theme + "/plein.avi", ancienne));
-    ASSERT_TRUE(ecrire(theme + "/rempli", QByteArray(2048 * 1024 - 64 * 1024, 'x')));
+    ASSERT_TRUE(ecrire(theme + "/rempli", QByteArray((kio - 64) * 1024, 'x')));
     f->remplirbarrevideos();
     std::string message;
     quand(
@@ -502,6 +506,7 @@ TEST_F(EnregistrementParLeBouton, UnDisquePleinGardeLEnregistrementEtLeDit)
     EXPECT_EQ(QDir(theme).entryList(QDir::Files | QDir::Hidden), (QStringList{"plein.avi", "rempli"}));
     const QString garde = chemins::versLocal(dossiertemporaire + "\\enregistrement.avi");
     ASSERT_TRUE(QFileInfo(garde).size() > 0) << "the recording was not kept";
+    const qint64 taillegarde = QFileInfo(garde).size();
 
     // Room again; the record button offers the recording first: Oui.
     QFile::remove(theme + "/rempli");
@@ -517,13 +522,25 @@ TEST_F(EnregistrementParLeBouton, UnDisquePleinGardeLEnregistrementEtLeDit)
             calme();
             xvfb::cliquer(centre(b.Bouton2));
         });
+    // A placing that fails again says so: the test then fails on what was said.
+    std::string refus;
+    quand(
+        [] {
+            return forms::instance<fmsgbox>().isLoaded() &&
+                   xvfb::posee(forms::instance<fmsgbox>().fenetreQt());
+        },
+        [&refus] {
+            refus = forms::instance<fmsgbox>().lemes;
+            xvfb::touche("Return");
+        });
     // The settings that come after it are closed unchanged.
     FrmEnrVideo* r = &forms::instance<FrmEnrVideo>();
     quand([r] { return r->isLoaded() && r->fenetreQt() && xvfb::posee(r->fenetreQt()); },
           [r] { r->unload(); });
     calme();
     xvfb::cliquer(centre(f->btoolbar17(40)));
-    ASSERT_TRUE(xvfb::attendre([&] { return !question.empty() && !QFileInfo::exists(garde); }, 120000));
+    ASSERT_TRUE(xvfb::attendre([&] { return !question.empty() && !QFileInfo::exists(garde); }, 120000))
+        << refus << " (recording of " << taillegarde << " bytes)";
     EXPECT_EQ(question.rfind("L'enregistrement de plein.avi n'a pas pu \xEAtre plac\xE9", 0), 0u) << question;
     EXPECT_EQ(lire(theme + "/plein.avi").left(4), "RIFF");
     EXPECT_NE(lire(theme + "/plein.avi"), ancienne);
