@@ -1,6 +1,7 @@
 #include "script/interpreter/vexo_blocappel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo::rapide
 {
@@ -186,6 +188,35 @@ bool rendu(const Forme& f, const Enonce& e, EtapeBloc& p)
     return true;
 }
 
+// CHOICE C of a position that is a literal, a named variable or a local,
+// into a local, from a list of literals (a letter of a direct routine that
+// reads nothing else): its list from b in Forme::operandes, l.arret long,
+// its last literal in vb.
+bool choix(const Enonce& e, const Operande* o, EtapeBloc& p)
+{
+    if (static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'C' || e.nops < 3 ||
+        o[1].tag != taglocale || o[1].moins)
+        return false;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (!c.direct || c.verifiee)
+        return false;
+    if (o[0].tag == tagnombre)
+        operande(p, true, 0, 0, o[0].valeur);
+    else if ((o[0].tag == taglocale || o[0].tag == tagvariable) && !o[0].moins)
+        operande(p, true, o[0].tag == taglocale ? 2 : 1, o[0].adresse, 0);
+    else
+        return false;
+    for (int k = 2; k < e.nops; ++k)
+        if (o[k].tag != tagnombre)
+            return false;
+    p.sorte = PasBloc::choix;
+    p.l.cible = o[1].adresse;
+    p.b = static_cast<int32_t>(e.premier) + 2;
+    p.l.arret = e.nops - 2;
+    p.vb = o[e.nops - 1].valeur;
+    return true;
+}
+
 // The statement k of f worked out for the routine into p: false when it is
 // of none of its shapes.
 bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& tests)
@@ -214,6 +245,8 @@ bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& 
         return true;
     case Sorte::retourA:
         return rendu(f, e, p);
+    case Sorte::lettredecodee:
+        return choix(e, o, p);
     default:
         return false;
     }
@@ -248,6 +281,31 @@ bool estsi(PasBloc s)
 {
     const unsigned issue = a < b ? 1u : a > b ? 4u : a == b ? 2u : 8u;
     return (issues & issue) != 0;
+}
+
+// The decoder's variables as the statements run leave them: those of the
+// last one, `dernier`, which left the value `valeur`; the last
+// assignment's value `brute` when one ran; an IF ran.
+[[gnu::always_inline]] inline void laisser(const EtapeBloc* dernier, double valeur, double brute,
+                                           bool compare, bool affecte, int32_t base)
+{
+    if (dernier) {
+        adrtableau = 0;
+        indtexte = 0;
+        numnom = 0;
+        adrlocale = dernier->l.locale + (dernier->localebase ? base : 0);
+        valnum = valeur;
+        adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
+        adrvariable = dernier->l.variable;
+        nomtableau = false;
+        typeoperande = dernier->type;
+    }
+    if (compare)
+        indtextetab = 0;
+    if (affecte) {
+        valeurbrute = brute;
+        drapaffectation = 0;
+    }
 }
 
 } // namespace
@@ -375,9 +433,9 @@ Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* ret
     double a, b;
     // Each step goes on to the next by a jump of its own, as the run loop's
     // labels do (one shared jump guesses worse where the steps vary).
-    static constexpr const void* etiquettes[] = {&&fin,     &&finsi, &&copie, &&calcul, &&sill,    &&siln,
-                                                 &&affecte, &&si,    &&saut,  &&rendu,  &&sichaine};
-    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::sichaine) + 1);
+    static constexpr const void* etiquettes[] = {&&fin,     &&finsi, &&copie, &&calcul, &&sill,     &&siln,
+                                                 &&affecte, &&si,    &&saut,  &&rendu,  &&sichaine, &&choix};
+    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::choix) + 1);
     // The next one, unless the watch falls on it.
 #define VEXO_ETAPE_SUIVANTE                                                                                  \
     if (veilledue(++compte + 1))                                                                             \
@@ -496,6 +554,40 @@ sichaine : {
     ptr = p->l.arret;
     goto sauter;
 }
+choix : {
+    // As choisirdirect runs it once lettredecodeeici has checked its
+    // handler and its position: the decoder's variables that the
+    // statements before it leave left first (it leaves only some).
+    if (tabhandlers[e->code] != lettresdecodees[static_cast<std::size_t>(e->aux)].l.handler)
+        goto fin;
+    a = p->va;
+    if (!lire(p->genrea, p->a, a, m, base))
+        goto fin;
+    if (dernier) {
+        laisser(dernier, valeur, brute, compare, affecte, base);
+        dernier = nullptr;
+        compare = affecte = false;
+    }
+    ++evenementsexternes;
+    codeencours = e->code;
+    corpsencours = e->pos + 4;
+    const auto rang = static_cast<int32_t>(borner(std::trunc(a), 0, 31));
+    adrdest = base + p->l.cible;
+    adrlocale = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    valnum = p->vb;
+    ecrire8(locales, p->l.cible,
+            rang < p->l.arret ? f.operandes[static_cast<std::size_t>(p->b + rang)].valeur : 0);
+    commande = e;
+    ptr = e->suivant;
+    ++p;
+    ++e;
+    VEXO_ETAPE_SUIVANTE;
+}
 saut:
     commande = e;
     ptr = p->l.suivant;
@@ -544,23 +636,7 @@ rendu : {
 #undef VEXO_ETAPE_SUIVANTE
 fin:
     if (compte != n - 1) {
-        if (dernier) {
-            adrtableau = 0;
-            indtexte = 0;
-            numnom = 0;
-            adrlocale = dernier->l.locale + (dernier->localebase ? base : 0);
-            valnum = valeur;
-            adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
-            adrvariable = dernier->l.variable;
-            nomtableau = false;
-            typeoperande = dernier->type;
-        }
-        if (compare)
-            indtextetab = 0;
-        if (affecte) {
-            valeurbrute = brute;
-            drapaffectation = 0;
-        }
+        laisser(dernier, valeur, brute, compare, affecte, base);
         ptrinstr = ptr;
         n = compte;
     }

@@ -625,7 +625,9 @@ struct PasCourt {
 // plain operands of any kinds; saut: ELSE, ELSEIF and the like met in the
 // flow; rendu: a RETURN A of one number that retourparetapes reads itself
 // (retourplat, retourcalcul); sichaine: an IF of two plain operands
-// compared whose walk tests ELSEIFs of the same.
+// compared whose walk tests ELSEIFs of the same; choix: CHOICE C of a
+// plain position into a local from a list of literals, as its direct
+// routine runs it.
 enum class PasBloc : uint8_t {
     aucun,
     finsi,
@@ -637,7 +639,8 @@ enum class PasBloc : uint8_t {
     si,
     saut,
     rendu,
-    sichaine
+    sichaine,
+    choix
 };
 
 // One statement worked out for that routine (Forme::etapesblocs). Its plain
