@@ -5,9 +5,9 @@
 // compared with a literal or of two plain operands compared (`IF(C, V1 =
 // 0)`, `IF(C, V2 > V4)`, with the ELSEIFs of the same that its walk tests),
 // an ENDIF, an ELSE or ELSEIF met in the flow, a CHOICE C of a plain
-// position into a local from a list of literals, and
-// a RETURN A of one short number (`RETURN(A, 0, V3 + 1)`), which it ends
-// at, the caller's V0 written. Each makes the reads and the writes into
+// position into a local from a list of literals, and a RETURN A of one
+// short number (`RETURN(A, 0, V3 + 1)`), which it ends at, the caller's V0
+// written. Each makes the reads and the writes into
 // the memory that the run loop makes (vexo_rapide.cpp), with the same
 // checks; the decoder's variables are kept aside and left once, as the last
 // statements leave them. The routine stops before the first statement of
