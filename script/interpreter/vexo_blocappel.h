@@ -3,13 +3,18 @@
 // local given one or two plain operands (`V4 = V1`, `V5 = V4 * 2`) or MOD,
 // MAX or MIN of two locals (`V3 = MOD(V2, V1)`), an IF of a plain operand
 // compared with a literal or of two plain operands compared (`IF(C, V1 =
-// 0)`, `IF(C, V2 > V4)`), an ENDIF. Each makes the reads and the writes into
+// 0)`, `IF(C, V2 > V4)`, with the ELSEIFs of the same that its walk tests),
+// an ENDIF, an ELSE or ELSEIF met in the flow, a CHOICE C of a plain
+// position into a local from a list of literals, and a RETURN A of one
+// short number (`RETURN(A, 0, V3 + 1)`), which it ends at, the caller's V0
+// written. Each makes the reads and the writes into
 // the memory that the run loop makes (vexo_rapide.cpp), with the same
 // checks; the decoder's variables are kept aside and left once, as the last
 // statements leave them. The routine stops before the first statement of
-// another shape (a RETURN A mostly), before one whose check fails (which
-// the run loop then sends to the byte path) and before the one the watch
-// falls on; the run loop goes on from there. The block's first statement
+// another shape, before one whose check fails (which the run loop then
+// sends to the byte path), before a RETURN A at depth 0 and before the
+// statement the watch falls on; the run loop goes on from there (or, after
+// its RETURN A, back into the caller's form). The block's first statement
 // is of a kind of its own (Sorte::premierbloc), whose label in the run
 // loop calls the routine: a call into the block pays nothing more.
 #pragma once
@@ -27,7 +32,9 @@ namespace Vexo::rapide
 void marquerblocs(Forme& f);
 
 // The last command statement run and the statement the run goes on at
-// (nullptr when it goes on outside the statements).
+// (nullptr when it goes on outside the statements; after a RETURN A run
+// there, both its step's EtapeBloc::retour, at which the run loop
+// counts it and returns).
 struct Suite {
     const Enonce* commande;
     const Enonce* suivant;

@@ -1,9 +1,10 @@
 // A block's first statements run at once, from its first one, by one
 // routine (vexo_blocappel.h) exactly as the run loop runs them one by one
 // and as the bytes do: assignments of plain operands into locals, MOD, MAX
-// and MIN of two locals, IFs of plain operands compared, ENDIFs; the
-// routine stopping on a statement it does not take, on one whose check
-// fails and before the watch. The same state on both paths at the end and
+// and MIN of two locals, IFs of plain operands compared (with the ELSEIFs
+// their walks test), ENDIFs, ELSEs, RETURN A of a short number; the routine stopping on a statement it does
+// not take, on one whose check fails, on a RETURN A at depth 0 and before
+// the watch. The same state on both paths at the end and
 // at every watch, whichever statement it falls on.
 #include <gtest/gtest.h>
 
@@ -80,6 +81,27 @@ const char* const retoursbloc =
     "SUBROUTINE(1)\nV4 = V1 * 2\nV5 = MOD(V4, V2)\nIF(C, V5 > 1)\nRETURN(A, 0, w)\n"
     "ENDIF(A)\nIF(C, V5 < 0)\nRETURN(A, 0, 7)\nENDIF(A)\nIF(C, V4 = 4)\n"
     "RETURN(A, 0, V5 + 0.5)\nENDIF(A)\nRETURN(A, 0, -V5)\nENDSUB(A)\n";
+// IFs nested with their ELSEs, an EXITIF, a RETURN A of each kind run at
+// the end of each road (a local, a local and a literal joined, a named
+// variable whose kind MEM(3) changes).
+const char* const sinonbloc =
+    "SUBROUTINE(1)\nV3 = 0\nIF(C, V1 > 4)\nIF(E, V2 > 3)\nV3 = 3\nELSE(B)\nV3 = V2 - 1\nENDIF(B)\n"
+    "ELSE(A)\nIF(E, V2 > V1)\nV3 = 1\nEXITIF(A)\nENDIF(B)\nIF(C, V2 = 0)\nRETURN(A, 0, w)\nENDIF(A)\n"
+    "V3 = V3 + 5\nENDIF(A)\nIF(C, V3 > 2)\nRETURN(A, 0, V3 * 2)\nELSE(A)\nRETURN(A, 0, V3)\nENDIF(A)\n"
+    "ENDSUB(A)\n";
+// Two statements then RETURN A on each road, the last one of a named
+// variable.
+const char* const bornebloc = "SUBROUTINE(1)\nIF(C, V1 < V2)\nRETURN(A, 0, V2)\nENDIF(A)\nIF(C, V1 > V3)\n"
+                              "RETURN(A, 0, V3 - 1)\nENDIF(A)\nRETURN(A, 0, w)\nENDSUB(A)\n";
+// IFs whose walks test ELSEIFs: a chain of three, the last one of a named
+// variable whose kind MEM(3) changes (its check failing at the end of the
+// walk), then IFs nested, an ELSEIF met in the flow, an ELSE after the
+// chain.
+const char* const chainebloc =
+    "SUBROUTINE(1)\nV4 = V1\nIF(C, V4 < V2)\nV4 = V2\nELSEIF(A, V4 > V3)\nV4 = V3\nELSEIF(B, V4 = 20)\n"
+    "V4 = -1\nELSEIF(A, w > V4)\nV4 = w\nENDIF(A)\nIF(C, V1 > 30)\nIF(E, V2 > V1)\nV5 = 3\n"
+    "ELSEIF(C, V2 = 10)\nV5 = 7\nENDIF(B)\nELSEIF(A, V1 = 2)\nV5 = 2\nELSE(A)\nV5 = V4 + 1\nENDIF(A)\n"
+    "RETURN(A, 0, V4 + V5)\nENDSUB(A)\n";
 // A recursion through CALL A of the running script, down to its end or past
 // the depth limit.
 const char* const descentebloc =
@@ -115,8 +137,24 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\nq = MEM(i - 5)\n"
          "ENDLOOP(F, 12, 1, i)\n",
          retoursbloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\nq = MEM(i - 20)\n"
+         "ENDLOOP(F, 30, 1, i)\n",
+         sinonbloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i * 7, 11), 3, 8)\ns = s + V0\nq = MEM(i - 9)\n"
+         "ENDLOOP(F, 16, 1, i)\n",
+         bornebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i * 7, 50), 10, 40)\ns = s + V0\nq = MEM(i - 25)\n"
+         "ENDLOOP(F, 50, 1, i)\n",
+         chainebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i * 11, 47), MOD(i, 3) * 20 - 9, 10)\ns = s + V0\n"
+         "ENDLOOP(F, 30, 1, i)\n",
+         chainebloc},
         // Such a block in the script run first, its RETURN A at depth 0.
         {"SUBROUTINE(1)\nV4 = V1 + 2\nV5 = MOD(V4, V1)\nRETURN(A, 0, V5)\nENDSUB(A)\n", retoursbloc},
+        {"SUBROUTINE(1)\nV4 = V1 + 2\nIF(C, V4 > V1)\nV5 = 1\nELSE(A)\nV5 = 2\nENDIF(A)\n"
+         "RETURN(A, 0, V5 + 1)\nENDSUB(A)\n",
+         bornebloc},
+        {"SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 4)\nENDIF(A)\nRETURN(A, 0, V1)\nENDSUB(A)\n", bornebloc},
         // A recursion to its end, to the depth limit and past it.
         {"CALL(A, 20, 1, 12)\nx = V0\n", descentebloc},
         {"CALL(A, 20, 1, 29)\nx = V0\n", descentebloc},
@@ -161,7 +199,11 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
         {{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 30, 1, MOD(i, 5) - 2, i * 0.5 - 3, MOD(i, 7))\n"
           "s = s + V0\nCALL(A, 40, 1, MOD(i, 4), i)\ns = s + V0\nCALL(A, 20, 1, MOD(i, 6))\n"
           "CALL(A, 50, 1, MOD(i, 7) - 3, MOD(i, 5) - 1)\ns = s + V0\nENDLOOP(F, 100000, 1, i)\n",
-          descentebloc, formes, gardebloc, retoursbloc}},
+          descentebloc, formes, gardebloc, retoursbloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\n"
+          "CALL(A, 30, 1, MOD(i * 7, 11), 3, 8)\ns = s + V0\nCALL(A, 40, 1, MOD(i * 7, 50), 10, 40)\n"
+          "s = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+          sinonbloc, bornebloc, chainebloc}},
         48);
 }
 

@@ -622,8 +622,26 @@ struct PasCourt {
 // copie: a local into another; calcul: a local given MOD, MAX or MIN of
 // two locals; affectation: a local given one or two plain operands; sill,
 // siln: an IF that compares two locals, a local and a literal; si: two
-// plain operands of any kinds.
-enum class PasBloc : uint8_t { aucun, finsi, copie, calcul, sill, siln, affectation, si };
+// plain operands of any kinds; saut: ELSE, ELSEIF and the like met in the
+// flow; rendu: a RETURN A of one number that retourparetapes reads itself
+// (retourplat, retourcalcul); sichaine: an IF of two plain operands
+// compared whose walk tests ELSEIFs of the same; choix: CHOICE C of a
+// plain position into a local from a list of literals, as its direct
+// routine runs it.
+enum class PasBloc : uint8_t {
+    aucun,
+    finsi,
+    copie,
+    calcul,
+    sill,
+    siln,
+    affectation,
+    si,
+    saut,
+    rendu,
+    sichaine,
+    choix
+};
 
 // One statement worked out for that routine (Forme::etapesblocs). Its plain
 // operands, a and b (an IF's two compared), each a literal (va, vb), a named
@@ -631,23 +649,37 @@ enum class PasBloc : uint8_t { aucun, finsi, copie, calcul, sill, siln, affectat
 struct EtapeBloc {
     PasBloc sorte = PasBloc::aucun;
     uint8_t op = 0;                 // an assignment's second operand's operator (1 to 4), 0 when it has one;
-                                    // calcul: 0 MOD, 1 MAX, 2 MIN
+                                    // calcul: 0 MOD, 1 MAX, 2 MIN; rendu: its steps' PasCourt::type
     uint8_t issues = 0;             // an IF: the outcomes of its comparison for which it holds (1 below, 2
                                     // equal, 4 above, 8 unordered)
     uint8_t type = 0;               // the typeoperande it leaves, with adrvariable `variable` (an IF, an
                                     // assignment into a local)
     uint8_t genrea = 0, genreb = 0; // 0 a literal, 1 a named variable, 2 a local
     bool destbase = false, localebase = false; // dest and locale from the locals' base
-    uint16_t apres = aucunenonce;  // an IF: the statement the run goes on at when it does not hold
+    uint16_t apres = aucunenonce;  // an IF: the statement the run goes on at when it does not hold; saut:
+                                   // where it goes on
     Sorte origine = Sorte::octets; // the statement's kind as decoded (Sorte::premierbloc replaces it)
-    int32_t cible = 0;             // an assignment's destination (a local); an IF's re-test position
-    int32_t dest = 0, locale = 0, variable = 0; // the places it leaves in adrdest, adrlocale, adrvariable
-    int32_t suivant = 0;                        // ptrinstr after it (an IF: when it holds)
-    int32_t arret = 0;                          // an IF: ptrinstr when it does not hold
-    int32_t a = 0, b = 0;
+    uint8_t tests = 0;             // sichaine: the ELSEIFs its walk tests, from premiertest
+    struct Lieux {
+        int32_t cible = 0; // an assignment's destination (a local); an IF's re-test position
+        int32_t dest = 0, locale = 0, variable = 0; // the places it leaves in adrdest, adrlocale, adrvariable
+        int32_t suivant = 0; // ptrinstr after it (an IF: when it holds; saut: where it goes on)
+        int32_t arret = 0;   // an IF: ptrinstr when it does not hold
+    };
+    union {
+        Lieux l{};
+        // rendu: the statement the run loop goes on at after it, the RETURN
+        // itself of the kind that returns, as an ENDSUB does, once its
+        // numbers are written.
+        Enonce retour;
+    };
+    int32_t a = 0, b = 0;    // rendu: a its first step (in Forme::courts)
+    int32_t premiertest = 0; // sichaine: the first of those ELSEIFs' steps, after the statements' (an
+                             // ELSEIF's: suivant and apres where the run goes on when it holds)
     double va = 0, vb = 0;
 };
 static_assert(sizeof(EtapeBloc) <= 64, "a step a line");
+static_assert(sizeof(Enonce) == sizeof(EtapeBloc::Lieux));
 
 struct Forme {
     int32_t tete = 0;   // position of the script's head

@@ -1398,17 +1398,20 @@ depile:
 #undef VEXO_SUIVANT_APRES_APPEL
 #undef VEXO_SUIVANT
 fait:
+    // The caller looks the statement up again from ptrinstr (e may be the
+    // copy of a RETURN that blocappel ran, kept in its step).
     arret = Arret::fait;
-    goto autre;
+    goto rendrelamain;
 octets:
     arret = Arret::octets;
 autre:
+    i = static_cast<uint16_t>(e - enonces);
+rendrelamain:
     if (commande) {
         codeencours = commande->code;
         corpsencours = commande->pos + 4;
     }
     forme = f;
-    i = static_cast<uint16_t>(e - enonces);
     pas = n;
     return arret;
 }

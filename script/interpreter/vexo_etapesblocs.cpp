@@ -1,0 +1,359 @@
+// The statements of the called blocks worked out once, when a form is
+// decoded, into the steps that blocappel runs (vexo_blocappel.cpp).
+#include "script/interpreter/vexo_blocappel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "script/interpreter/vexo_courts.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lettres.h"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// Into a and va the operand of kind genre (0 a literal, 1 a named variable,
+// 2 a local) at adresse, of value valeur.
+void operande(EtapeBloc& p, bool premier, uint8_t genre, int32_t adresse, double valeur)
+{
+    (premier ? p.genrea : p.genreb) = genre;
+    (premier ? p.a : p.b) = genre == 0 ? 0 : adresse;
+    (premier ? p.va : p.vb) = genre == 0 ? valeur : 0;
+}
+// A compared operand's step, as tientcotes reads it.
+void compare(EtapeBloc& p, bool premier, const PasCalcul& c)
+{
+    operande(p, premier,
+             c.sorte == Calcul::locale     ? 2
+             : c.sorte == Calcul::variable ? 1
+                                           : 0,
+             c.adresse, c.valeur);
+}
+// Where the step leaves adrdest: at the place of kind genre (as above).
+void placer(EtapeBloc& p, uint8_t genre, int32_t adresse)
+{
+    p.l.dest = adresse;
+    p.destbase = genre == 2;
+}
+
+// local = operand (op operand): `d = a` or `d = a op b`, a and b plain, as
+// affectationde runs it. (Into a named variable, an assignment leaves
+// typeoperande as it was: not taken, so that each statement taken leaves
+// all the decoder's variables that any of them leaves.)
+bool affectation(const Enonce& e, const Operande* o, EtapeBloc& p)
+{
+    if ((e.nops != 2 && e.nops != 3) || o[0].tag != taglocale || o[1].op > 2 ||
+        (e.nops == 3 && (o[2].op < 3 || o[2].op > 14)))
+        return false;
+    p.l.cible = o[0].adresse;
+    for (int j = 1; j < e.nops; ++j)
+        operande(p, j == 1, static_cast<uint8_t>(o[j].op % 3), o[j].adresse, o[j].valeur);
+    p.op = e.nops == 3 ? static_cast<uint8_t>(o[2].op / 3) : 0;
+    p.sorte = e.nops == 2 && p.genrea == 2 ? PasBloc::copie : PasBloc::affectation;
+    // adrdest: the last term that names a place, else the destination (read
+    // first); adrlocale: the last term when a local.
+    placer(p, 2, p.l.cible);
+    if (p.genrea != 0)
+        placer(p, p.genrea, p.a);
+    const uint8_t dernier = e.nops == 3 ? p.genreb : p.genrea;
+    if (e.nops == 3 && dernier != 0)
+        placer(p, dernier, p.b);
+    p.localebase = dernier == 2;
+    p.l.locale = dernier == 2 ? (e.nops == 3 ? p.b : p.a) : 0;
+    p.type = typelocale;
+    return true;
+}
+
+// A local given MOD, MAX or MIN of two locals (`V3 = MOD(V2, V1)`), as
+// affectationcalculee works it out (calculerpas) and leaves it.
+bool calcul(const Forme& f, const Enonce& e, const Operande* o, EtapeBloc& p)
+{
+    if (e.court != 0 || o[0].tag != taglocale)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    if (x.elements || x.effets || x.nombrerapide != 3 || x.nbverifs != 0 || x.locale == Apres::connue ||
+        x.locale == Apres::element || x.dest == Apres::element || x.lecture == Apres::element)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const Calcul s = c[1].sorte;
+    if (c[0].sorte != Calcul::locale || c[2].sorte != Calcul::fin ||
+        (s != Calcul::restelocale && s != Calcul::plusgrandlocale && s != Calcul::pluspetitlocale))
+        return false;
+    p.sorte = PasBloc::calcul;
+    p.op = s == Calcul::restelocale ? 0 : s == Calcul::plusgrandlocale ? 1 : 2;
+    p.l.cible = o[0].adresse;
+    operande(p, true, 2, c[0].adresse, 0);
+    operande(p, false, 2, c[1].index, 0);
+    // The destination read as a number first (lirenombre), then what
+    // apresexpression leaves.
+    p.localebase = x.locale == Apres::locale;
+    p.l.locale = p.localebase ? x.placelocale : 0;
+    if (x.dest == Apres::aucune)
+        placer(p, 2, p.l.cible);
+    else
+        placer(p, x.dest == Apres::locale ? 2 : 1, x.placedest);
+    p.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
+    p.type = x.lecture == Apres::connue ? typenombre : typelocale;
+    return true;
+}
+
+// The number of an IF or an ELSEIF that compares a plain operand with a
+// literal or two plain operands, into p as siunique reads it and
+// apresplatlue leaves it (as the IFs of plain or short worked-out numbers
+// read and leave it too).
+bool comparer(const Forme& f, const Operande& o, EtapeBloc& p)
+{
+    if (o.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (x.comparaison != 0) {
+        p.issues = x.comparaison;
+        compare(p, true, c[0]);
+        operande(p, false, 0, 0, c[1].valeur);
+    } else if (x.cotes && x.nombrerapide == 4) {
+        p.issues = x.cotes;
+        compare(p, true, c[0]);
+        compare(p, false, c[1]);
+    } else {
+        return false;
+    }
+    if (x.dest == Apres::aucune || x.dest == Apres::element)
+        return false; // (leaves adrdest as it was)
+    p.localebase = x.locale == Apres::locale;
+    p.l.locale = x.placelocale;
+    placer(p, x.dest == Apres::locale ? 2 : 1, x.placedest);
+    p.type = static_cast<uint8_t>(typeexpression);
+    return true;
+}
+
+// IF of one number that compares a plain operand with a literal or two
+// plain operands, as siunique runs it: or, its walk testing ELSEIFs of one
+// such number each (sisimple, sicalcule), with the steps of those numbers
+// put after the statements' own, as those run it.
+bool si(const Forme& f, const Enonce& e, const Operande* o, EtapeBloc& p, std::vector<EtapeBloc>& tests)
+{
+    if (e.nops != 1 || e.lettre > 'F' || !comparer(f, o[0], p))
+        return false;
+    p.sorte = p.genrea != 2   ? PasBloc::si
+              : p.genreb == 2 ? PasBloc::sill
+              : p.genreb == 0 ? PasBloc::siln
+                              : PasBloc::si;
+    p.l.cible = e.pos + 4;
+    const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+    p.l.arret = s.arret;
+    p.apres = e.cible;
+    if (e.sorte == Sorte::siunique)
+        return true;
+    if (s.nombre == 0 || s.nombre > 8)
+        return false;
+    p.sorte = PasBloc::sichaine;
+    p.tests = static_cast<uint8_t>(s.nombre);
+    p.premiertest = static_cast<int32_t>(tests.size());
+    for (uint32_t k = 0; k < s.nombre; ++k) {
+        const std::size_t j = f.candidats[s.premier + k] & 0xFFFF;
+        const Enonce& t = f.enonces[j];
+        EtapeBloc q;
+        if (static_cast<Instr>(t.code) != Instr::ELSEIF || t.nops != 1 ||
+            !comparer(f, f.operandes[t.premier], q)) {
+            tests.resize(static_cast<std::size_t>(p.premiertest));
+            return false;
+        }
+        // When it holds: on after it.
+        q.l.suivant = t.suivant;
+        q.apres = static_cast<uint16_t>(j + 1);
+        tests.push_back(q);
+    }
+    return true;
+}
+
+// RETURN A of one number whose steps retourparetapes reads itself: a plain
+// one (retourplat) or a literal or local with one step joined
+// (retourcalcul), written into the caller's V0.
+bool rendu(const Forme& f, const Enonce& e, EtapeBloc& p)
+{
+    if (e.aux != retoursansrelais || e.cible == aucunenonce)
+        return false;
+    const uint8_t type = f.courts[e.cible].type;
+    if (type != retourplat && type != retourcalcul)
+        return false;
+    p.sorte = PasBloc::rendu;
+    p.op = type;
+    p.a = e.cible;
+    return true;
+}
+
+// CHOICE C of a position that is a literal, a named variable or a local,
+// into a local, from a list of literals (a letter of a direct routine that
+// reads nothing else): its list from b in Forme::operandes, l.arret long,
+// its last literal in vb.
+bool choix(const Enonce& e, const Operande* o, EtapeBloc& p)
+{
+    if (static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'C' || e.nops < 3 ||
+        o[1].tag != taglocale || o[1].moins)
+        return false;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (!c.direct || c.verifiee)
+        return false;
+    if (o[0].tag == tagnombre)
+        operande(p, true, 0, 0, o[0].valeur);
+    else if ((o[0].tag == taglocale || o[0].tag == tagvariable) && !o[0].moins)
+        operande(p, true, o[0].tag == taglocale ? 2 : 1, o[0].adresse, 0);
+    else
+        return false;
+    for (int k = 2; k < e.nops; ++k)
+        if (o[k].tag != tagnombre)
+            return false;
+    p.sorte = PasBloc::choix;
+    p.l.cible = o[1].adresse;
+    p.b = static_cast<int32_t>(e.premier) + 2;
+    p.l.arret = e.nops - 2;
+    p.vb = o[e.nops - 1].valeur;
+    return true;
+}
+
+// The statement k of f worked out for the routine into p: false when it is
+// of none of its shapes.
+bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& tests)
+{
+    const Enonce& e = f.enonces[k];
+    const Operande* o = f.operandes.data() + e.premier;
+    p = EtapeBloc{};
+    p.l.suivant = e.suivant;
+    switch (e.sorte) {
+    case Sorte::affectation:
+        return affectation(e, o, p);
+    case Sorte::affectationcalculee:
+        return calcul(f, e, o, p);
+    case Sorte::siunique:
+    case Sorte::sisimple:
+    case Sorte::sicalcule:
+        return si(f, e, o, p, tests);
+    case Sorte::endif:
+        p.sorte = PasBloc::finsi;
+        return true;
+    case Sorte::saut:
+        // As the run loop's label: on where its walk found.
+        p.sorte = PasBloc::saut;
+        p.l.suivant = e.aux;
+        p.apres = e.cible;
+        return true;
+    case Sorte::retourA:
+        return rendu(f, e, p);
+    case Sorte::lettredecodee:
+        return choix(e, o, p);
+    default:
+        return false;
+    }
+}
+
+bool estsi(PasBloc s)
+{
+    return s == PasBloc::si || s == PasBloc::sill || s == PasBloc::siln || s == PasBloc::sichaine;
+}
+
+} // namespace
+
+void marquerblocs(Forme& f)
+{
+    f.etapesblocs.clear();
+    // A form without a block (a main script, mostly) makes no table.
+    if (std::none_of(f.enonces.begin(), f.enonces.end(),
+                     [](const Enonce& e) { return e.sorte == Sorte::subroutineconstante; }))
+        return;
+    const std::size_t nombre = f.enonces.size();
+    std::vector<EtapeBloc> etapes(nombre + 1);
+    std::vector<bool> vus(nombre, false);
+    std::vector<std::size_t> afaire;
+    // The ELSEIFs that the IFs' walks test, after the statements' steps.
+    std::vector<EtapeBloc> tests;
+    // Where the run from the step p may go on, but the statement after it.
+    auto suites = [&tests](const EtapeBloc& p, auto&& faire) {
+        if ((estsi(p.sorte) || p.sorte == PasBloc::saut))
+            faire(p.apres);
+        if (p.sorte == PasBloc::sichaine)
+            for (int t = 0; t < p.tests; ++t)
+                faire(tests[static_cast<std::size_t>(p.premiertest + t)].apres);
+    };
+    for (std::size_t s = 0; s + 1 < nombre; ++s) {
+        if (f.enonces[s].sorte != Sorte::subroutineconstante)
+            continue;
+        // The statements a run from the block's first one may go through.
+        afaire.assign(1, s + 1);
+        while (!afaire.empty()) {
+            const std::size_t k = afaire.back();
+            afaire.pop_back();
+            if (k >= nombre || vus[k])
+                continue;
+            vus[k] = true;
+            if (!etape(f, k, etapes[k], tests))
+                continue;
+            const PasBloc t = etapes[k].sorte;
+            if (t != PasBloc::saut && t != PasBloc::rendu)
+                afaire.push_back(k + 1);
+            suites(etapes[k], [&afaire](uint16_t j) {
+                if (j != aucunenonce)
+                    afaire.push_back(j);
+            });
+        }
+    }
+    // The routine's own cost is that of a few statements run one by one:
+    // a block is taken when each run from its first statement runs three
+    // statements that read operands before one it does not take, or two
+    // when each ends at a RETURN A that it runs, or when one may run a MOD,
+    // MAX or MIN (dearer one by one). (So a block of one RETURN A alone is
+    // not: the routine's answer after it is then never its first
+    // statement.) Jumps go forward: from the last statement back.
+    std::vector<uint32_t> moins(nombre + 1, 0);
+    std::vector<bool> calculs(nombre + 1, false), rendus(nombre + 1, false);
+    for (std::size_t k = nombre; k-- > 0;) {
+        const EtapeBloc& p = etapes[k];
+        if (p.sorte == PasBloc::aucun)
+            continue;
+        uint32_t m = moins[k + 1];
+        bool c = calculs[k + 1], r = rendus[k + 1];
+        if (p.sorte == PasBloc::saut || p.sorte == PasBloc::rendu) {
+            m = p.sorte == PasBloc::saut ? UINT32_MAX : 0;
+            c = false;
+            r = p.sorte == PasBloc::rendu;
+        }
+        suites(p, [&](uint16_t j) {
+            const bool loin = j != aucunenonce;
+            m = std::min(m, loin ? moins[j] : 0);
+            c = c || (loin && calculs[j]);
+            r = r && loin && rendus[j];
+        });
+        moins[k] = m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut ? 0 : 1);
+        calculs[k] = c || p.sorte == PasBloc::calcul;
+        rendus[k] = r;
+    }
+    bool blocs = false;
+    for (std::size_t s = 0; s + 1 < nombre; ++s) {
+        Enonce& e = f.enonces[s + 1];
+        if (f.enonces[s].sorte == Sorte::subroutineconstante && e.sorte != Sorte::premierbloc &&
+            (moins[s + 1] >= (rendus[s + 1] ? 2u : 3u) || calculs[s + 1])) {
+            etapes[s + 1].origine = e.sorte;
+            e.sorte = Sorte::premierbloc;
+            blocs = true;
+        }
+    }
+    if (blocs) {
+        etapes.pop_back();
+        for (std::size_t k = 0; k < etapes.size(); ++k) {
+            EtapeBloc& p = etapes[k];
+            if (p.sorte == PasBloc::sichaine)
+                p.premiertest += static_cast<int32_t>(nombre);
+            if (p.sorte == PasBloc::rendu) {
+                p.retour = f.enonces[k];
+                p.retour.sorte = Sorte::endsub;
+            }
+        }
+        etapes.insert(etapes.end(), tests.begin(), tests.end());
+        f.etapesblocs = std::move(etapes);
+    }
+}
+
+} // namespace Vexo::rapide
