@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -114,3 +115,4 @@ inline void signalerecriture(int32_t pos, int32_t nombre)
 }
 
 } // namespace Vexo
+#pragma GCC visibility pop

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -70,3 +71,4 @@ int32_t adresselocale(int numero, int n);
 int32_t longueurscript(int numero);
 
 } // namespace Vexo
+#pragma GCC visibility pop

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -70,3 +71,4 @@ void renommervariable(int n, std::string nom);
 void videvariables();
 
 } // namespace Vexo
+#pragma GCC visibility pop

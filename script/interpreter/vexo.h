@@ -18,6 +18,7 @@
 #include "script/interpreter/vexo_memoire.h"
 #include "start/motscles.h"
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -294,3 +295,4 @@ double evalueformule(const std::string& formule, int16_t drapeau);
 std::string simplifieformule(const std::string& texte);
 std::string calculeformule(const std::string& texte);
 } // namespace Vexo2
+#pragma GCC visibility pop

@@ -22,6 +22,7 @@
 
 #include <cstring>
 
+#pragma GCC visibility push(hidden)
 namespace Vexo::rapide
 {
 
@@ -100,3 +101,4 @@ inline bool entrerparlafin(const Forme& f, const Enonce& fin, uint32_t n)
 }
 
 } // namespace Vexo::rapide
+#pragma GCC visibility pop

@@ -29,6 +29,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_memoire.h"
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -785,3 +786,4 @@ std::size_t tailleformes();
 bool localessures();
 
 } // namespace Vexo
+#pragma GCC visibility pop

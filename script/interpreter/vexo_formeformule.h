@@ -9,6 +9,7 @@
 
 #include "platform/text/numbers.h"
 
+#pragma GCC visibility push(hidden)
 namespace Vexo2
 {
 
@@ -142,3 +143,4 @@ const FormeFormule& formeducreneau(std::size_t n);
 double evaluergardee(std::size_t n);
 
 } // namespace Vexo2
+#pragma GCC visibility pop

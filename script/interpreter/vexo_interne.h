@@ -7,6 +7,7 @@
 
 #include "script/interpreter/vexo.h"
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -482,3 +483,4 @@ void installerlettrescondition();
 void installerlettresconditiontextes();
 
 } // namespace Vexo
+#pragma GCC visibility pop

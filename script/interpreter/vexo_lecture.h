@@ -32,6 +32,7 @@
 #include "script/interpreter/vexo_interne.h"
 #pragma GCC visibility pop
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 // positiontexte (R) over texts in place: the position of s in t from
@@ -1104,3 +1105,4 @@ bool sousroutine(const Forme& f, uint16_t i);
 bool lettredecodee(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide
+#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_forme.h"
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -174,3 +175,4 @@ int lettredecodee(uint8_t code, uint8_t lettre);
 char formeoperande(const LettreDecodee& l, int k);
 
 } // namespace Vexo
+#pragma GCC visibility pop

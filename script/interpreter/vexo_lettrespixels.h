@@ -13,6 +13,7 @@
 
 #include "script/interpreter/vexo.h"
 
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -88,3 +89,4 @@ void installerlettrepixels(Instr code, const LettrePixels& l);
 int lettrepixels(int place);
 
 } // namespace Vexo
+#pragma GCC visibility pop

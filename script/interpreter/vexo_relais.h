@@ -6,6 +6,7 @@
 
 #include "script/interpreter/vexo_forme.h"
 
+#pragma GCC visibility push(hidden)
 namespace Vexo::rapide
 {
 
@@ -44,3 +45,4 @@ int relayer(const Forme& f, const Enonce& e, Lus& l, int32_t base);
 int relayerlitteral(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide
+#pragma GCC visibility pop
