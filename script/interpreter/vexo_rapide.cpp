@@ -1398,20 +1398,21 @@ depile:
 #undef VEXO_SUIVANT_APRES_APPEL
 #undef VEXO_SUIVANT
 fait:
-    // The caller looks the statement up again from ptrinstr (e may be the
-    // copy of a RETURN that blocappel ran, kept in its step).
     arret = Arret::fait;
-    goto rendrelamain;
+    goto autre;
 octets:
     arret = Arret::octets;
 autre:
-    i = static_cast<uint16_t>(e - enonces);
-rendrelamain:
     if (commande) {
         codeencours = commande->code;
         corpsencours = commande->pos + 4;
     }
     forme = f;
+    // By address: after a RETURN that blocappel ran, e is the copy of the
+    // statement kept in its step (and the caller then looks the statement
+    // up again from ptrinstr).
+    i = static_cast<uint16_t>((reinterpret_cast<uintptr_t>(e) - reinterpret_cast<uintptr_t>(enonces)) /
+                              sizeof(Enonce));
     pas = n;
     return arret;
 }
