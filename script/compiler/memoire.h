@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 namespace Vexo
 {

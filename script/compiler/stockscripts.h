@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 namespace Vexo
 {

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 namespace Vexo
 {

@@ -18,6 +18,8 @@
 #include "script/interpreter/vexo_memoire.h"
 #include "start/motscles.h"
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 namespace Vexo
 {

@@ -22,6 +22,8 @@
 
 #include <cstring>
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 namespace Vexo::rapide
 {

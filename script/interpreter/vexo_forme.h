@@ -29,6 +29,8 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_memoire.h"
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 namespace Vexo
 {

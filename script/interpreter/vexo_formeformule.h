@@ -9,6 +9,8 @@
 
 #include "platform/text/numbers.h"
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 namespace Vexo2
 {

@@ -24,6 +24,8 @@
 // variables directly, not through the table that position-independent code
 // keeps for what a shared library might hold (every library heading used
 // below is included above, so that only the engine's own names are concerned).
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"

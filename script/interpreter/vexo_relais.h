@@ -6,6 +6,8 @@
 
 #include "script/interpreter/vexo_forme.h"
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
 #pragma GCC visibility push(hidden)
 namespace Vexo::rapide
 {
