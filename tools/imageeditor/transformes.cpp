@@ -46,10 +46,22 @@ template <class F> bool refaire(TamponDib& dib, F ligne)
     return true;
 }
 
-// Each pixel x of row `de` into row `vers`, from column `colonne(x)`.
-template <class F> void parcolonnes(uchar* vers, const uchar* de, int32_t largeur, F colonne)
+// Each pixel x of row `de` into row `vers`, from column `colonne(x)`. From
+// pixel `debut` to the one before the last, whose columns are all before
+// the last, four bytes at a time: the fourth, read from the next column,
+// lands on the next pixel's first byte, which is written after it. The
+// first pixels and the last one, by their three bytes.
+template <class F> void parcolonnes(uchar* vers, const uchar* de, int32_t largeur, int32_t debut, F colonne)
 {
-    for (int32_t x = 0; x < largeur; ++x, vers += 3)
+    int32_t x = 0;
+    for (; x < std::min(debut, largeur); ++x, vers += 3)
+        copierpixel(vers, de + 3 * std::ptrdiff_t(colonne(x)));
+    for (; x < largeur - 1; ++x, vers += 3) {
+        uint32_t pixel;
+        std::memcpy(&pixel, de + 3 * std::ptrdiff_t(colonne(x)), 4);
+        std::memcpy(vers, &pixel, 4);
+    }
+    if (x < largeur)
         copierpixel(vers, de + 3 * std::ptrdiff_t(colonne(x)));
 }
 
@@ -59,7 +71,7 @@ bool miroirh(TamponDib& dib)
 {
     const int32_t w = dib.largeur();
     return refaire(dib, [w](uchar* vers, int y, const QImage& s) {
-        parcolonnes(vers, s.constScanLine(y), w, [w](int32_t x) { return w - 1 - x; });
+        parcolonnes(vers, s.constScanLine(y), w, 1, [w](int32_t x) { return w - 1 - x; });
     });
 }
 
@@ -67,7 +79,7 @@ bool refleth(TamponDib& dib)
 {
     const int32_t w = dib.largeur();
     return refaire(dib, [w](uchar* vers, int y, const QImage& s) {
-        parcolonnes(vers, s.constScanLine(y), w, [w](int32_t x) { return std::min(x, w - 1 - x); });
+        parcolonnes(vers, s.constScanLine(y), w, 0, [w](int32_t x) { return std::min(x, w - 1 - x); });
     });
 }
 
