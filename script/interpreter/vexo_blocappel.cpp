@@ -1,5 +1,6 @@
 #include "script/interpreter/vexo_blocappel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -66,6 +67,73 @@ namespace
     }
 }
 
+// Into the step p of a CALL A, the leaf it calls while the forms are
+// these: the script's live form, whose first statement is a SUBROUTINE of
+// numbers that holds the call's key, then a RETURN A that hands nothing
+// over, of one literal or local (its minus) or of a literal or local and a
+// step joined (retourplat, retourcalcul), read as the run loop reads it;
+// with the live form of the running script, which the call is made from.
+// Nothing kept while either has no live form: it may have one later in
+// these forms.
+[[gnu::noinline]] void trouverfeuille(const EtapeBloc& p)
+{
+    const int s = p.premiertest;
+    const int32_t tete = s / 10 == 0 ? 0 : entetescript(s);
+    const Forme* g = tete != 0 ? formevivante(s) : nullptr;
+    const Forme* appelant = formevivante(scriptexec);
+    p.feuille.forme = -1;
+    if (!g || g->tete != tete || !appelant)
+        return;
+    EtapeBloc::Feuille t{generationformes, scriptexec, -1, static_cast<int16_t>(scriptexec / 10 - 1)};
+    const uint16_t j = g->indice(tete + tailleentete);
+    if (j == 0 && g->enonces.size() > 1) {
+        const Enonce& entree = g->enonces[0];
+        const Enonce& r = g->enonces[1];
+        const Operande* c = g->operandes.data() + entree.premier;
+        const bool cle =
+            entree.sorte == Sorte::subroutineconstante &&
+            std::any_of(c, c + entree.nops, [&](const Operande& o) { return tientcle(o, p.va); });
+        if (cle && r.sorte == Sorte::retourA && r.aux == retoursansrelais && r.cible != aucunenonce) {
+            const PasCourt& q = g->courts[static_cast<std::size_t>(r.cible)];
+            const auto sorte = static_cast<Court>(q.sorte);
+            if (q.type == retourcalcul ||
+                (q.type == retourplat &&
+                 (sorte == Court::locale || sorte == Court::localemoins || sorte == Court::nombre)))
+                t.forme = static_cast<int16_t>(s / 10 - 1);
+        }
+    }
+    p.feuille = t;
+}
+
+// The value of the steps p of a RETURN of retourcalcul (rendrecalcul,
+// vexo_courts.h, runs them), the locals read from base: here with no call,
+// which would cost the routine's other steps their registers.
+[[gnu::always_inline]] inline double calculretour(const PasCourt* p, const uint8_t* m, int32_t base)
+{
+    double h = static_cast<Court>(p[0].sorte) == Court::locale ? lire8(m, base + p[0].index) : p[0].valeur;
+    const PasCourt& o = p[1];
+    const double l = static_cast<Court>(o.sorte) == Court::pluslocale ||
+                             static_cast<Court>(o.sorte) == Court::moinslocale ||
+                             static_cast<Court>(o.sorte) == Court::foislocale ||
+                             static_cast<Court>(o.sorte) == Court::diviselocale
+                         ? lire8(m, base + o.index)
+                         : o.valeur;
+    switch (static_cast<Court>(o.sorte)) {
+    case Court::plusnombreecrire:
+    case Court::plusnombre:
+    case Court::pluslocale:
+        return h + l;
+    case Court::moinsnombre:
+    case Court::moinslocale:
+        return h - l;
+    case Court::foisnombre:
+    case Court::foislocale:
+        return h * l;
+    default: // divisenombre, diviselocale
+        return h / l;
+    }
+}
+
 } // namespace
 
 Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande)
@@ -92,9 +160,10 @@ Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* ret
     double a, b;
     // Each step goes on to the next by a jump of its own, as the run loop's
     // labels do (one shared jump guesses worse where the steps vary).
-    static constexpr const void* etiquettes[] = {&&fin,     &&finsi, &&copie, &&calcul, &&sill,     &&siln,
-                                                 &&affecte, &&si,    &&saut,  &&rendu,  &&sichaine, &&choix};
-    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::choix) + 1);
+    static constexpr const void* etiquettes[] = {&&fin,      &&finsi,   &&copie,  &&calcul, &&sill,
+                                                 &&siln,     &&affecte, &&si,     &&saut,   &&rendu,
+                                                 &&sichaine, &&choix,   &&feuille};
+    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::feuille) + 1);
     // The next one, unless the watch falls on it.
 #define VEXO_ETAPE_SUIVANTE                                                                                  \
     if (veilledue(++compte + 1))                                                                             \
@@ -247,6 +316,96 @@ choix : {
     ++e;
     VEXO_ETAPE_SUIVANTE;
 }
+feuille:
+    // (Kept apart from the other steps' registers.)
+    [[gnu::cold]];
+    {
+        // As the run loop's CALL road of plain numbers into a block (appelnombres)
+        // then the RETURN A there (retourparetapes, then the frame popped), all
+        // checked first: the three statements counted, none of them watched.
+        // Of the frame pushed and popped, what stays: the frame itself.
+        const EtapeBloc::Feuille& c = p->feuille;
+        if (c.generation != generationformes || c.appelant != scriptexec) [[unlikely]]
+            trouverfeuille(*p);
+        if (c.forme < 0 || profappel >= profondeurmax || escprg == 1 || !avantveille(compte + 1, 2))
+            goto fin;
+        const Forme* const g = formesvivantes[c.forme];
+        const int32_t appeles = g->tete + EnteteScript::locales;
+        const Operande* const o = f.operandes.data() + p->b;
+        const int nops = p->a;
+        if (appeles == base)
+            goto fin;
+        if (p->genrea != 0)
+            for (int k = 2; k < nops; ++k)
+                if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                    goto fin;
+        // (The leaf's RETURN is its second statement.)
+        const Enonce* const retour = g->enonces.data() + 1;
+        const PasCourt* const r = g->courts.data() + retour->cible;
+        // A RETURN of retourplat leaves adrdest, indtextetab and adrtableau as
+        // they were: only with nothing left to leave before it.
+        const bool plat = r->type == retourplat;
+        if (plat && (dernier || compare || affecte))
+            goto fin;
+        // The call's reads leave adrdest.
+        int32_t adr = adrdest;
+        ecrire8(m, appeles, p->va);
+        for (int k = 2; k < nops; ++k) {
+            const Operande& q = o[k];
+            a = q.valeur;
+            if (q.tag != tagnombre) {
+                adr = q.tag == tagvariable ? q.adresse : base + q.adresse;
+                a = q.tag == tagvariable ? valeurvariable(m, adr) : lire8(m, adr);
+                a = q.moins ? -a : a;
+            }
+            ecrire8(m, appeles + 8 * (k - 1), a);
+        }
+        pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e->suivant, scriptexec, base};
+        const int32_t v0 = formesvivantes[c.formeappelant]->tete + EnteteScript::locales;
+        if (plat) {
+            // As rendreplat, of a literal or a local.
+            const auto sorte = static_cast<Court>(r->sorte);
+            adrdest = adr;
+            adrvariable = 0;
+            if (sorte == Court::nombre) {
+                a = r->valeur;
+                adrlocale = 0;
+                typeoperande = typenombre;
+            } else {
+                adr = appeles + r->index;
+                a = lire8(m, adr);
+                a = sorte == Court::localemoins ? -a : a;
+                adrdest = adr;
+                adrlocale = adr;
+                typeoperande = typelocale;
+            }
+        } else {
+            // As rendrecalcul: fin, where the steps end, leaves adrdest.
+            a = calculretour(r, m, appeles);
+            const PasCourt* fin = r + (static_cast<Court>(r[1].sorte) == Court::plusnombreecrire ? 2 : 3);
+            adrdest = appeles + fin->index;
+            indtextetab = 0;
+            adrtableau = 0;
+            adrlocale = fin->lu.locale >= 0 ? appeles + fin->lu.locale : 0;
+            adrvariable = 0;
+            typeoperande = typeexpression;
+        }
+        ecrire8(m, v0, a);
+        nomtableau = false;
+        indtexte = 0;
+        numnom = 0;
+        valnum = a;
+        // Its RETURN leaves all the decoder's variables that the statements
+        // before leave, but an assignment's value.
+        dernier = nullptr;
+        compare = false;
+        commande = retour;
+        ptr = e->suivant;
+        compte += 2;
+        ++p;
+        ++e;
+        VEXO_ETAPE_SUIVANTE;
+    }
 saut:
     commande = e;
     ptr = p->l.suivant;

@@ -7,7 +7,11 @@
 // an ENDIF, an ELSE or ELSEIF met in the flow, a CHOICE C of a plain
 // position into a local from a list of literals, and a RETURN A of one
 // short number (`RETURN(A, 0, V3 + 1)`), which it ends at, the caller's V0
-// written. Each makes the reads and the writes into
+// written, and a CALL A of plain numbers into a leaf, a block of one
+// such RETURN A that reads its own locals (`CALL(A, 30, 1, V1)` into
+// `SUBROUTINE(1)` / `RETURN(A, 0, V1 * V1)`): the call, its SUBROUTINE and
+// its RETURN, the frame pushed and popped. Each makes the reads and the
+// writes into
 // the memory that the run loop makes (vexo_rapide.cpp), with the same
 // checks; the decoder's variables are kept aside and left once, as the last
 // statements leave them. The routine stops before the first statement of

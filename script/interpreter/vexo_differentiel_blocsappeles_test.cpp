@@ -31,9 +31,18 @@ bool blocsaisis()
                             [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; });
 }
 
+// True when the form of script 20 holds a CALL that the routine makes into
+// a leaf.
+bool feuillesaisie()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    return f && std::any_of(f->etapesblocs.begin(), f->etapesblocs.end(),
+                            [](const Vexo::EtapeBloc& p) { return p.sorte == Vexo::PasBloc::feuille; });
+}
+
 // Each program on both paths, once for each kind that MEM(3) gives w, its
-// script 20 holding such a block.
-void deuxchemins(const std::vector<std::vector<std::string>>& programmes)
+// script 20 holding such a block (and, with `feuille`, such a CALL).
+void deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool feuille = false)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, memagit);
     for (const auto& scripts : programmes)
@@ -42,7 +51,7 @@ void deuxchemins(const std::vector<std::vector<std::string>>& programmes)
             bool saisi = false;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                saisi = blocsaisis();
+                saisi = blocsaisis() && (!feuille || feuillesaisie());
                 DifferentielBlocs::lancer();
             });
             EXPECT_TRUE(saisi) << scripts[1];
@@ -107,6 +116,62 @@ const char* const chainebloc =
 const char* const descentebloc =
     "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 1)\nENDIF(A)\nV4 = V1 - 1\n"
     "V5 = MOD(V1, V4)\nCALL(A, 20, 1, V4)\nRETURN(A, 0, V0 * 2 + V5)\nENDSUB(A)\n";
+
+// A block that calls a leaf twice, the second time after a local, and the
+// leaves: of a local's square, of a local with its minus, of a literal.
+const char* const carresbloc = "SUBROUTINE(1)\nCALL(A, 30, 1, V1)\nV3 = V0\nCALL(A, 30, 1, V2)\n"
+                               "RETURN(A, 0, V3 + V0)\nENDSUB(A)\n";
+const char* const carre = "SUBROUTINE(1)\nRETURN(A, 0, V1 * V1)\nENDSUB(A)\n";
+const char* const oppose = "SUBROUTINE(1)\nRETURN(A, 0, -V2)\nENDSUB(A)\n";
+const char* const sept = "SUBROUTINE(2, 1)\nRETURN(A, 0, 7)\nENDSUB(A)\n";
+// Leaf calls of every kind of number after statements the routine runs
+// (an IF held or not left with them): locals with their minus, literals, a
+// named variable whose kind MEM(3) changes, another one; two in a row; a
+// leaf of a literal whose key is not its SUBROUTINE's first number.
+const char* const appelsbloc =
+    "SUBROUTINE(1)\nV4 = V1 + 1\nIF(C, V4 > 3)\nV4 = V4 * 2\nENDIF(A)\n"
+    "CALL(A, 30, 1, V4, 2.5, w, -V1, k)\nV5 = V0\nCALL(A, 40, 1, 3, -V5)\nCALL(A, 50, 1, V2)\n"
+    "RETURN(A, 0, V5 + V0)\nENDSUB(A)\n";
+const char* const platsbloc = "SUBROUTINE(1)\nCALL(A, 50, 1)\nCALL(A, 40, 1, V0, V0)\n"
+                              "RETURN(A, 0, V0 + 1)\nENDSUB(A)\n";
+// A recursion down to V1 = 0, where it calls a leaf: at the depth limit,
+// one below it, past it.
+const char* const descentefeuille = "SUBROUTINE(1)\nIF(C, V1 < 1)\nV4 = V1 - 2\nCALL(A, 30, 1, V4)\n"
+                                    "RETURN(A, 0, V0)\nENDIF(A)\nV4 = V1 - 1\nCALL(A, 20, 1, V4)\n"
+                                    "RETURN(A, 0, V0 * 2)\nENDSUB(A)\n";
+
+// CALL A into a leaf made by the routine, and the calls it leaves to the
+// run loop: into a block that runs more than a RETURN, into one whose
+// RETURN reads an element or a named variable.
+TEST_F(DifferentielBlocs, AppelsDeFeuilles)
+{
+    const char* const boucle = "w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\n"
+                               "s = s + V0\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+    deuxchemins(
+        {
+            // The kind of w changed at the 11th pass, the forms dropped before the 13th.
+            {boucle, carresbloc, carre},
+            {boucle, appelsbloc, "SUBROUTINE(1)\nRETURN(A, 0, V3 * V2)\nENDSUB(A)\n", oppose, sept},
+            // Leaves of a literal and of a local, the first statement of their block and after a leaf call.
+            {boucle, platsbloc, carre, oppose, sept},
+            {boucle, appelsbloc, "SUBROUTINE(1)\nRETURN(A, 0, V4 + 1)\nENDSUB(A)\n", carre, oppose},
+            // Not leaves.
+            {boucle, carresbloc, "SUBROUTINE(1)\nV3 = V1 + 1\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
+            {"TABLE(A, t, 3)\nt[1] = 4\nt[2] = 5\n" + std::string(boucle), carresbloc,
+             "SUBROUTINE(1)\nRETURN(A, 0, t[V1] + 1)\nENDSUB(A)\n"},
+            {boucle, carresbloc, "SUBROUTINE(1)\nRETURN(A, 0, w)\nENDSUB(A)\n"},
+            {boucle, carresbloc, "SUBROUTINE(1)\nRETURN(A, 0, V1, V1 * 2)\nENDSUB(A)\n"},
+            // The key held by no number of the called SUBROUTINE.
+            {boucle, carresbloc, "SUBROUTINE(2)\nRETURN(A, 0, V1 * V1)\nENDSUB(A)\n"},
+            // Down to the leaf: below the depth limit, at it, past it.
+            {"CALL(A, 20, 1, 26)\nx = V0\n", descentefeuille, carre},
+            {"CALL(A, 20, 1, 27)\nx = V0\n", descentefeuille, carre},
+            {"CALL(A, 20, 1, 28)\nx = V0\n", descentefeuille, carre},
+            {"CALL(A, 20, 1, 29)\nx = V0\n", descentefeuille, carre},
+            {"CALL(A, 20, 1, 30)\nx = V0\n", descentefeuille, carre},
+        },
+        true);
+}
 
 TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
 {
@@ -203,7 +268,11 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
          {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\n"
           "CALL(A, 30, 1, MOD(i * 7, 11), 3, 8)\ns = s + V0\nCALL(A, 40, 1, MOD(i * 7, 50), 10, 40)\n"
           "s = s + V0\nENDLOOP(F, 200000, 1, i)\n",
-          sinonbloc, bornebloc, chainebloc}},
+          sinonbloc, bornebloc, chainebloc},
+         {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\n"
+          "CALL(A, 60, 1, MOD(i, 5))\ns = s + V0\nCALL(A, 70, 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+          appelsbloc, "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2)\nENDSUB(A)\n", oppose, sept, carresbloc,
+          platsbloc}},
         48);
 }
 
@@ -212,6 +281,8 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
 TEST_F(DifferentielBlocs, EchappementDansLesBlocs)
 {
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descentebloc}, 12);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descentefeuille, carre},
+                    16);
 }
 
 } // namespace

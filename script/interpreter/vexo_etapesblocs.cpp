@@ -215,6 +215,30 @@ bool choix(const Enonce& e, const Operande* o, EtapeBloc& p)
     return true;
 }
 
+// CALL A of a literal script, its first number a literal (the key), the
+// others literals, locals or named variables, none of them calling out, as
+// appelnombres runs it: a leaf when the script it calls turns out to be
+// one (found when it runs, blocappel).
+bool feuille(const Forme& f, std::size_t k, const Enonce& e, const Operande* o, EtapeBloc& p)
+{
+    if (e.effets || e.nops < 2 || e.nops > 11 || o[0].tag != tagnombre || o[1].tag != tagnombre ||
+        k + 1 >= f.enonces.size() || f.enonces[k + 1].pos != e.suivant)
+        return false;
+    // (genrea 1: a named variable among the numbers.)
+    for (int j = 2; j < e.nops; ++j) {
+        if (o[j].tag != tagnombre && o[j].tag != taglocale && o[j].tag != tagvariable)
+            return false;
+        p.genrea = o[j].tag == tagvariable ? 1 : p.genrea;
+    }
+    p.sorte = PasBloc::feuille;
+    p.a = e.nops;
+    p.b = static_cast<int32_t>(e.premier);
+    p.premiertest = e.aux;
+    p.va = o[1].valeur;
+    p.feuille = EtapeBloc::Feuille{generationformes + 1, 0, -1, -1};
+    return true;
+}
+
 // The statement k of f worked out for the routine into p: false when it is
 // of none of its shapes.
 bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& tests)
@@ -245,6 +269,9 @@ bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& 
         return rendu(f, e, p);
     case Sorte::lettredecodee:
         return choix(e, o, p);
+    case Sorte::callAconstant:
+    case Sorte::callAcible:
+        return feuille(f, k, e, o, p);
     default:
         return false;
     }
@@ -326,7 +353,10 @@ void marquerblocs(Forme& f)
             c = c || (loin && calculs[j]);
             r = r && loin && rendus[j];
         });
-        moins[k] = m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut ? 0 : 1);
+        // (A leaf call runs three statements.)
+        moins[k] = m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut ? 0
+                        : p.sorte == PasBloc::feuille                         ? 3
+                                                                              : 1);
         calculs[k] = c || p.sorte == PasBloc::calcul;
         rendus[k] = r;
     }

@@ -630,7 +630,10 @@ struct PasCourt {
 // (retourplat, retourcalcul); sichaine: an IF of two plain operands
 // compared whose walk tests ELSEIFs of the same; choix: CHOICE C of a
 // plain position into a local from a list of literals, as its direct
-// routine runs it.
+// routine runs it; feuille: a CALL A of a literal script and plain numbers
+// into a block whose only statement is a RETURN A of a short number that
+// reads its own locals (a leaf), the call, the SUBROUTINE and the RETURN
+// run as the run loop runs them.
 enum class PasBloc : uint8_t {
     aucun,
     finsi,
@@ -643,7 +646,8 @@ enum class PasBloc : uint8_t {
     saut,
     rendu,
     sichaine,
-    choix
+    choix,
+    feuille
 };
 
 // One statement worked out for that routine (Forme::etapesblocs). Its plain
@@ -669,16 +673,29 @@ struct EtapeBloc {
         int32_t suivant = 0; // ptrinstr after it (an IF: when it holds; saut: where it goes on)
         int32_t arret = 0;   // an IF: ptrinstr when it does not hold
     };
+    // The leaf a call goes into, as found while the forms are those of
+    // `generation`: its live form's place in formesvivantes (-1 when it is
+    // not a leaf), its RETURN the statement after its first one; the script
+    // `appelant` that made the call and its live form's place.
+    struct Feuille {
+        uint32_t generation;
+        int16_t appelant;
+        int16_t forme, formeappelant;
+    };
     union {
         Lieux l{};
         // rendu: the statement the run loop goes on at after it, the RETURN
         // itself of the kind that returns, as an ENDSUB does, once its
         // numbers are written.
         Enonce retour;
+        // feuille: the leaf the call goes into.
+        mutable Feuille feuille;
     };
-    int32_t a = 0, b = 0;    // rendu: a its first step (in Forme::courts)
+    int32_t a = 0, b = 0;    // rendu: a its first step (in Forme::courts); feuille: a the count of the
+                             // call's numbers, b the first (in Forme::operandes)
     int32_t premiertest = 0; // sichaine: the first of those ELSEIFs' steps, after the statements' (an
-                             // ELSEIF's: suivant and apres where the run goes on when it holds)
+                             // ELSEIF's: suivant and apres where the run goes on when it holds);
+                             // feuille: the script called
     double va = 0, vb = 0;
 };
 static_assert(sizeof(EtapeBloc) <= 64, "a step a line");
