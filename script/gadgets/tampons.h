@@ -13,6 +13,9 @@
 #include "platform/gdi/bitmap.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
+#pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
@@ -55,3 +58,4 @@ void liberetamponpix2();
 void installertampons();
 
 } // namespace Vexo
+#pragma GCC visibility pop

@@ -231,7 +231,9 @@ void lancerfinexecution();
 // ---- The host: what the engine asks of the window system above it.
 // The instructions' layer extends it (Vexo::Hote, script/instructions/hote.h)
 // and the run-time window implements that once; every method has a harmless
-// default, so the engine runs headless with no host installed.
+// default, so the engine runs headless with no host installed. (Of default
+// visibility, as the hosts that extend it.)
+#pragma GCC visibility push(default)
 class HoteMoteur
 {
 public:
@@ -258,6 +260,7 @@ public:
         (void)genre, (void)index, (void)texte;
     }
 };
+#pragma GCC visibility pop
 // The host in use; never null.
 HoteMoteur& hotemoteur();
 // Installs the engine's host (nullptr puts the default back). The

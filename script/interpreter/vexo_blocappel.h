@@ -27,6 +27,9 @@
 
 #include "script/interpreter/vexo_forme.h"
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
+#pragma GCC visibility push(hidden)
 namespace Vexo::rapide
 {
 
@@ -53,3 +56,4 @@ struct Suite {
 Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande);
 
 } // namespace Vexo::rapide
+#pragma GCC visibility pop
