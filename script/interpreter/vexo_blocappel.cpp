@@ -105,35 +105,6 @@ namespace
     p.feuille = t;
 }
 
-// The value of the steps p of a RETURN of retourcalcul (rendrecalcul,
-// vexo_courts.h, runs them), the locals read from base: here with no call,
-// which would cost the routine's other steps their registers.
-[[gnu::always_inline]] inline double calculretour(const PasCourt* p, const uint8_t* m, int32_t base)
-{
-    double h = static_cast<Court>(p[0].sorte) == Court::locale ? lire8(m, base + p[0].index) : p[0].valeur;
-    const PasCourt& o = p[1];
-    const double l = static_cast<Court>(o.sorte) == Court::pluslocale ||
-                             static_cast<Court>(o.sorte) == Court::moinslocale ||
-                             static_cast<Court>(o.sorte) == Court::foislocale ||
-                             static_cast<Court>(o.sorte) == Court::diviselocale
-                         ? lire8(m, base + o.index)
-                         : o.valeur;
-    switch (static_cast<Court>(o.sorte)) {
-    case Court::plusnombreecrire:
-    case Court::plusnombre:
-    case Court::pluslocale:
-        return h + l;
-    case Court::moinsnombre:
-    case Court::moinslocale:
-        return h - l;
-    case Court::foisnombre:
-    case Court::foislocale:
-        return h * l;
-    default: // divisenombre, diviselocale
-        return h / l;
-    }
-}
-
 } // namespace
 
 Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande)
@@ -379,22 +350,14 @@ feuille:
                 adrlocale = adr;
                 typeoperande = typelocale;
             }
+            ecrire8(m, v0, a);
+            nomtableau = false;
+            indtexte = 0;
+            numnom = 0;
+            valnum = a;
         } else {
-            // As rendrecalcul: fin, where the steps end, leaves adrdest.
-            a = calculretour(r, m, appeles);
-            const PasCourt* fin = r + (static_cast<Court>(r[1].sorte) == Court::plusnombreecrire ? 2 : 3);
-            adrdest = appeles + fin->index;
-            indtextetab = 0;
-            adrtableau = 0;
-            adrlocale = fin->lu.locale >= 0 ? appeles + fin->lu.locale : 0;
-            adrvariable = 0;
-            typeoperande = typeexpression;
+            rendrecalculde(r, m, appeles, v0);
         }
-        ecrire8(m, v0, a);
-        nomtableau = false;
-        indtexte = 0;
-        numnom = 0;
-        valnum = a;
         // Its RETURN leaves all the decoder's variables that the statements
         // before leave, but an assignment's value.
         dernier = nullptr;

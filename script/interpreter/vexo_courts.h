@@ -232,13 +232,11 @@ inline constexpr uint8_t retourplat = 2;
 // 0 elsewhere.)
 inline constexpr uint8_t retourcalcul = 3;
 
-// Those steps from p run into the locals at `locales`, as rendrecourts runs
-// them, without their runner (kept out of the run loop, where its code would
-// move the loop's other roads about and slow some of them).
-[[gnu::noinline]] inline void rendrecalcul(const PasCourt* p, int32_t locales)
+// Those steps from p, their locals read from `base`, run into the locals at
+// `locales`, as rendrecourts runs them, without their runner.
+[[gnu::always_inline]] inline void rendrecalculde(const PasCourt* p, uint8_t* m, int32_t base,
+                                                  int32_t locales)
 {
-    uint8_t* m = mem();
-    const int32_t base = baselocales;
     double h = static_cast<Court>(p[0].sorte) == Court::locale ? lire8(m, base + p[0].index) : p[0].valeur;
     const PasCourt& o = p[1];
     const auto sorte = static_cast<Court>(o.sorte);
@@ -286,6 +284,13 @@ inline constexpr uint8_t retourcalcul = 3;
     numnom = 0;
     typeoperande = typeexpression;
     valnum = h;
+}
+
+// The same from the running script's locals (kept out of the run loop, where
+// its code would move the loop's other roads about and slow some of them).
+[[gnu::noinline]] inline void rendrecalcul(const PasCourt* p, int32_t locales)
+{
+    rendrecalculde(p, mem(), baselocales, locales);
 }
 
 // retourA, its common case run here: numbers that have their steps and read
