@@ -1203,6 +1203,30 @@ appelle : {
             ptrinstr = bloc->suivant;
         }
     }
+    if (bloc && bloc[1].sorte == Sorte::premierbloc && !veilledue(n + 2)) {
+        // The block's first statements run from here, the SUBROUTINE and
+        // the first one counted; when they end at its RETURN A or ENDSUB,
+        // not watched, its frame is popped here, the called form never
+        // entered. Else in that form as if entered at the block.
+        uint32_t compte = n + 2;
+        const Suite r = blocappel(*appele.forme, bloc[1], compte, appele.retest, bloc);
+        if (r.suivant && r.suivant->sorte == Sorte::endsub && !veilledue(compte + 1)) [[likely]] {
+            n = compte + 1;
+            commande = r.suivant;
+            depiler();
+            suivant = ptrinstr == e[1].pos ? e + 1 : enonceen(*f, ptrinstr);
+            VEXO_SUIVANT;
+        }
+        VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
+        n = compte;
+        e = bloc + 1;
+        commande = bloc;
+        if (r.suivant == e)
+            goto* sortes[static_cast<uint8_t>(f->etapesblocs[static_cast<std::size_t>(e - enonces)].origine)];
+        commande = r.commande;
+        suivant = r.suivant;
+        VEXO_SUIVANT;
+    }
     VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
     if (bloc) {
         ++n;
