@@ -169,6 +169,11 @@ TEST_F(DifferentielBlocs, AppelsDeFeuilles)
             {"CALL(A, 20, 1, 28)\nx = V0\n", descentefeuille, carre},
             {"CALL(A, 20, 1, 29)\nx = V0\n", descentefeuille, carre},
             {"CALL(A, 20, 1, 30)\nx = V0\n", descentefeuille, carre},
+            // The same with the leaf's form made first (a leaf first met has
+            // none, and is left to the run loop): its call one below the
+            // depth limit, at it.
+            {"CALL(A, 30, 1, 2)\nCALL(A, 20, 1, 28)\nx = V0\n", descentefeuille, carre},
+            {"CALL(A, 30, 1, 2)\nCALL(A, 20, 1, 29)\nx = V0\n", descentefeuille, carre},
         },
         true);
 }

@@ -565,6 +565,7 @@ struct Appele {
     int32_t locales; // its locals
     int16_t script;
     bool nombres;
+    bool routine; // bloc's first statement is run by blocappel
 };
 
 // The call statements that the inner loop took into a form, each in the
@@ -708,13 +709,15 @@ template <int N>
                .tete = tete,
                .locales = tete + EnteteScript::locales,
                .script = scriptexec,
-               .nombres = true};
+               .nombres = true,
+               .routine = false};
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
         if (const Operande* c = clebloc(*g, *entree, o[1].valeur)) {
             a.bloc = entree;
             a.cle = c->valeur;
+            a.routine = j + 1u < g->enonces.size() && entree[1].sorte == Sorte::premierbloc;
         }
     }
     appeles.de(&e) = a;
@@ -1202,6 +1205,30 @@ appelle : {
             apreslitteral(appele.cle);
             ptrinstr = bloc->suivant;
         }
+    }
+    if (bloc && appele.routine && !veilledue(n + 2)) {
+        // The block's first statements run from here, the SUBROUTINE and
+        // the first one counted; when they end at its RETURN A or ENDSUB,
+        // not watched, its frame is popped here, the called form never
+        // entered. Else in that form as if entered at the block.
+        uint32_t compte = n + 2;
+        const Suite r = blocappel(*appele.forme, bloc[1], compte, appele.retest, bloc);
+        if (r.suivant && r.suivant->sorte == Sorte::endsub && !veilledue(compte + 1)) [[likely]] {
+            n = compte + 1;
+            commande = r.suivant;
+            depiler();
+            suivant = ptrinstr == e[1].pos ? e + 1 : enonceen(*f, ptrinstr);
+            VEXO_SUIVANT;
+        }
+        VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
+        n = compte;
+        e = bloc + 1;
+        commande = bloc;
+        if (r.suivant == e)
+            goto* sortes[static_cast<uint8_t>(f->etapesblocs[static_cast<std::size_t>(e - enonces)].origine)];
+        commande = r.commande;
+        suivant = r.suivant;
+        VEXO_SUIVANT;
     }
     VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
     if (bloc) {
