@@ -322,7 +322,7 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
 TEST_F(DifferentielBlocs, SousLeFiltre)
 {
     for (const int filtre : {1, 2})
-        for (const char* bloc : {formes, gardebloc}) {
+        for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc}) {
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(
                               {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 3, 9 - i)\n"
