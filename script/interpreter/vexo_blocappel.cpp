@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -131,10 +132,10 @@ Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* ret
     double a, b;
     // Each step goes on to the next by a jump of its own, as the run loop's
     // labels do (one shared jump guesses worse where the steps vary).
-    static constexpr const void* etiquettes[] = {&&fin,      &&finsi,   &&copie,  &&calcul, &&sill,
-                                                 &&siln,     &&affecte, &&si,     &&saut,   &&rendu,
-                                                 &&sichaine, &&choix,   &&feuille};
-    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::feuille) + 1);
+    static constexpr const void* etiquettes[] = {&&fin,      &&finsi,   &&copie,   &&calcul, &&sill,
+                                                 &&siln,     &&affecte, &&si,      &&saut,   &&rendu,
+                                                 &&sichaine, &&choix,   &&feuille, &&boucle};
+    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::boucle) + 1);
     // The next one, unless the watch falls on it.
 #define VEXO_ETAPE_SUIVANTE                                                                                  \
     if (veilledue(++compte + 1))                                                                             \
@@ -367,6 +368,68 @@ feuille:
         compte += 2;
         ++p;
         ++e;
+        VEXO_ETAPE_SUIVANTE;
+    }
+boucle:
+    // (Kept apart from the other steps' registers.)
+    [[gnu::cold]];
+    {
+        // As the run loop's LOOP G whose passes run at once: the loop opened
+        // on its count (ouvrirsur), then all its passes and the last ENDLOOP
+        // (bouclecourteFde, its terms read where they lie), all checked
+        // first: below the depth limit, the count, limit and step numbers,
+        // passes that end within as many as those run, none of their
+        // statements watched.
+        const Operande* const of = f.operandes.data() + p->l.dest;
+        double debut, limite, pas;
+        if (profboucle >= profondeurmax ||
+            !bouclef::valeurplate(f.operandes[static_cast<std::size_t>(p->premiertest)], m, base, debut) ||
+            !bouclef::valeurplate(of[0], m, base, limite) || !bouclef::valeurplate(of[1], m, base, pas))
+            goto fin;
+        const uint32_t passes = bouclef::nombrepasses(debut, limite, pas, 16384);
+        if (passes == 0 || !avantveille(compte + 1, 2 * passes))
+            goto fin;
+        ptrinstr = p->l.arret;
+        empilerboucle(debut);
+        const uint8_t* const lp = p->genrea == 0 ? reinterpret_cast<const uint8_t*>(&p->va) : locales + p->a;
+        const uint8_t* const lq = p->genreb == 0 ? reinterpret_cast<const uint8_t*>(&p->vb) : locales + p->b;
+        uint8_t* const cv = locales + p->l.cible;
+        uint8_t* const av = locales + p->l.locale;
+        double c = debut;
+        switch (p->op) {
+        case 0:
+            a = bouclef::passesdirectes<0>(lp, lq, cv, av, passes, pas, c);
+            break;
+        case 1:
+            a = bouclef::passesdirectes<1>(lp, lq, cv, av, passes, pas, c);
+            break;
+        case 2:
+            a = bouclef::passesdirectes<2>(lp, lq, cv, av, passes, pas, c);
+            break;
+        case 3:
+            a = bouclef::passesdirectes<3>(lp, lq, cv, av, passes, pas, c);
+            break;
+        default:
+            a = bouclef::passesdirectes<4>(lp, lq, cv, av, passes, pas, c);
+            break;
+        }
+        // The last ENDLOOP leaves all the decoder's variables that the
+        // statements before leave, but an IF's indtextetab.
+        dernier = nullptr;
+        affecte = false;
+        adrtableau = 0;
+        valeurbrute = a;
+        drapaffectation = 0;
+        tabargs[0] = limite;
+        tabargs[1] = pas;
+        pileboucles[static_cast<std::size_t>(profboucle)].compte = c;
+        depilerboucle();
+        comptedansvariable(m, base + p->l.locale, true, false, pas == 0 ? c : (c + pas) - pas);
+        commande = e + 2;
+        ptr = p->l.suivant;
+        compte += 2 * passes;
+        p += 3;
+        e += 3;
         VEXO_ETAPE_SUIVANTE;
     }
 saut:

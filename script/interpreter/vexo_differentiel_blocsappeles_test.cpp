@@ -31,18 +31,20 @@ bool blocsaisis()
                             [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; });
 }
 
-// True when the form of script 20 holds a CALL that the routine makes into
-// a leaf.
-bool feuillesaisie()
+// True when the form of script 20 holds a step of kind s: a CALL that the
+// routine makes into a leaf, a LOOP whose passes it runs.
+bool etapesaisie(Vexo::PasBloc s)
 {
     const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
     return f && std::any_of(f->etapesblocs.begin(), f->etapesblocs.end(),
-                            [](const Vexo::EtapeBloc& p) { return p.sorte == Vexo::PasBloc::feuille; });
+                            [s](const Vexo::EtapeBloc& p) { return p.sorte == s; });
 }
 
 // Each program on both paths, once for each kind that MEM(3) gives w, its
-// script 20 holding such a block (and, with `feuille`, such a CALL).
-void deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool feuille = false)
+// script 20 holding such a block (and, but with PasBloc::aucun, a step of
+// kind `etape`).
+void deuxchemins(const std::vector<std::vector<std::string>>& programmes,
+                 Vexo::PasBloc etape = Vexo::PasBloc::aucun)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, memagit);
     for (const auto& scripts : programmes)
@@ -51,7 +53,7 @@ void deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool f
             bool saisi = false;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                saisi = blocsaisis() && (!feuille || feuillesaisie());
+                saisi = blocsaisis() && (etape == Vexo::PasBloc::aucun || etapesaisie(etape));
                 DifferentielBlocs::lancer();
             });
             EXPECT_TRUE(saisi) << scripts[1];
@@ -140,6 +142,89 @@ const char* const descentefeuille = "SUBROUTINE(1)\nIF(C, V1 < 1)\nV4 = V1 - 2\n
                                     "RETURN(A, 0, V0)\nENDIF(A)\nV4 = V1 - 1\nCALL(A, 20, 1, V4)\n"
                                     "RETURN(A, 0, V0 * 2)\nENDSUB(A)\n";
 
+// Loops whose passes run at once, as the run loop runs them: the sum of 1
+// .. V1 (one pass when V1 is below 1); a count from a local that is a
+// fraction, a literal limit and a step below 0, the counter read by the
+// loop and after it; a LOOP first, its limit and step locals (0, below 0,
+// above), a literal term first; a count and a limit that are named
+// variables (w's kind changed by MEM(3)), the counter read after it.
+const char* const sommebloc =
+    "SUBROUTINE(1)\nV3 = 0\nV2 = 1\nLOOP(G, 1)\nV3 = V3 + V2\nENDLOOP(F, V1, 1, V2)\n"
+    "RETURN(A, 0, V3)\nENDSUB(A)\n";
+const char* const descendbloc = "SUBROUTINE(1)\nV4 = V1 * 0.75\nLOOP(G, V4)\nV5 = V5 - V3\n"
+                                "ENDLOOP(F, -3, -2, V3)\nRETURN(A, 0, V5 + V3)\nENDSUB(A)\n";
+const char* const pasbloc = "SUBROUTINE(1)\nLOOP(G, 2)\nV4 = 1.5 - V4\nENDLOOP(F, V1, V2, V3)\n"
+                            "RETURN(A, 0, V4 * 10 + V3)\nENDSUB(A)\n";
+const char* const nommebloc = "SUBROUTINE(1)\nV3 = 1\nLOOP(G, k)\nV3 = V3 * 2\nENDLOOP(F, w, 1, V5)\n"
+                              "V6 = V3 / V5\nRETURN(A, 0, V6 + V5)\nENDSUB(A)\n";
+// Two loops in a row, the second counted from what the first leaves; a
+// loop under an IF; the passes past what the routine runs at once (V1 of
+// 5: 20000 of them).
+const char* const deuxboucles = "SUBROUTINE(1)\nV3 = 0\nLOOP(G, 1)\nV3 = V3 + V4\nENDLOOP(F, V1, 1, V4)\n"
+                                "LOOP(G, V3)\nV5 = V5 - 1\nENDLOOP(F, 20, 2, V6)\nRETURN(A, 0, V5 + V6)\n"
+                                "ENDSUB(A)\n";
+const char* const siboucle = "SUBROUTINE(1)\nV3 = 0\nIF(C, V1 > 2)\nLOOP(G, 1)\nV3 = V3 + V4\n"
+                             "ENDLOOP(F, V1, 1, V4)\nENDIF(A)\nRETURN(A, 0, V3 + V4)\nENDSUB(A)\n";
+const char* const longuebloc = "SUBROUTINE(1)\nV6 = V1 * 4000\nV3 = 0\nLOOP(G, 1)\nV3 = V3 + 1\n"
+                               "ENDLOOP(F, V6, 1, V4)\nRETURN(A, 0, V3 + V4)\nENDSUB(A)\n";
+// A recursion whose every level runs such a loop first, then calls the
+// next from inside a loop of its own: the loop stack full on the way down.
+const char* const descenteboucle =
+    "SUBROUTINE(1)\nV3 = 0\nLOOP(G, 1)\nV3 = V3 + V4\nENDLOOP(F, 2, 1, V4)\nIF(C, V1 < 1)\n"
+    "RETURN(A, 0, V3)\nENDIF(A)\nV5 = V1 - 1\nLOOP(G, 1)\nCALL(A, 20, 1, V5)\nV3 = V3 + V0\n"
+    "ENDLOOP(F, 1, 1, V6)\nRETURN(A, 0, V3)\nENDSUB(A)\n";
+// The loop of blocs of the tests below: the kind of w changed at the 11th
+// pass, the forms dropped before the 13th.
+const char* const boucleappels = "w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nk = MOD(i, 4)\n"
+                                 "CALL(A, 20, 1, MOD(i, 6), MOD(i, 4) - 1)\ns = s + V0\nq = MEM(i - 8)\n"
+                                 "ENDLOOP(F, 14, 1, i)\n";
+
+// LOOP G whose passes the routine runs, and the loops it leaves to the run
+// loop: at once or one by one.
+TEST_F(DifferentielBlocs, BouclesDansLesBlocs)
+{
+    deuxchemins(
+        {
+            {boucleappels, sommebloc},
+            {boucleappels, descendbloc},
+            {boucleappels, pasbloc},
+            {boucleappels, nommebloc},
+            {boucleappels, deuxboucles},
+            {boucleappels, siboucle},
+            {boucleappels, longuebloc},
+            // Down to the end with the loop stack below its limit, at it, past it.
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 25)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucle},
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 26)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucle},
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 27)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucle},
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 28)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucle},
+        },
+        Vexo::PasBloc::boucle);
+    // Loops of other shapes, the statements before them run by the routine:
+    // into a named variable (of it, of locals), of a named variable, of three terms, counted in
+    // a named variable, of two statements, of a limit worked out, nested.
+    const std::string avant = "SUBROUTINE(1)\nV3 = V1\nV4 = V3 + 1\nV5 = V4 * 2\nLOOP(G, 1)\n";
+    const std::string apres = "RETURN(A, 0, V5 + V4)\nENDSUB(A)\n";
+    deuxchemins({
+        {boucleappels, avant + "s = s + V4\nENDLOOP(F, V1, 1, V4)\n" + apres},
+        {boucleappels, avant + "s = V5 + V4\nENDLOOP(F, V1, 1, V4)\n" + apres},
+        {boucleappels, avant + "V5 = V5 + w\nENDLOOP(F, V1, 1, V4)\n" + apres},
+        {boucleappels, avant + "V5 = V5 + V4 + 1\nENDLOOP(F, V1, 1, V4)\n" + apres},
+        {boucleappels, avant + "V5 = V5 + V4\nENDLOOP(F, V1, 1, j)\n" + apres},
+        {boucleappels, avant + "V5 = V5 + V4\nV3 = V3 - 1\nENDLOOP(F, V1, 1, V4)\n" + apres},
+        {boucleappels, avant + "V5 = V5 + V4\nENDLOOP(F, V1 + 1, 1, V4)\n" + apres},
+        {boucleappels,
+         avant + "LOOP(G, 1)\nV5 = V5 + V4\nENDLOOP(F, V1, 1, V4)\nENDLOOP(F, 3, 1, V6)\n" + apres},
+    });
+}
+
 // CALL A into a leaf made by the routine, and the calls it leaves to the
 // run loop: into a block that runs more than a RETURN, into one whose
 // RETURN reads an element or a named variable.
@@ -175,7 +260,7 @@ TEST_F(DifferentielBlocs, AppelsDeFeuilles)
             {"CALL(A, 30, 1, 2)\nCALL(A, 20, 1, 28)\nx = V0\n", descentefeuille, carre},
             {"CALL(A, 30, 1, 2)\nCALL(A, 20, 1, 29)\nx = V0\n", descentefeuille, carre},
         },
-        true);
+        Vexo::PasBloc::feuille);
 }
 
 TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
@@ -242,7 +327,7 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
 TEST_F(DifferentielBlocs, SousLeFiltre)
 {
     for (const int filtre : {1, 2})
-        for (const char* bloc : {formes, gardebloc}) {
+        for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc}) {
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(
                               {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 3, 9 - i)\n"
@@ -277,7 +362,11 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
          {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\n"
           "CALL(A, 60, 1, MOD(i, 5))\ns = s + V0\nCALL(A, 70, 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
           appelsbloc, "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2)\nENDSUB(A)\n", oppose, sept, carresbloc,
-          platsbloc}},
+          platsbloc},
+         {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6))\ns = s + V0\nCALL(A, 30, 1, MOD(i, "
+          "4))\n"
+          "s = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+          sommebloc, descendbloc, pasbloc}},
         48);
 }
 
@@ -288,6 +377,7 @@ TEST_F(DifferentielBlocs, EchappementDansLesBlocs)
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descentebloc}, 12);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descentefeuille, carre},
                     16);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descenteboucle}, 16);
 }
 
 } // namespace

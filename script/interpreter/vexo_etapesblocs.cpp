@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -239,6 +240,41 @@ bool feuille(const Forme& f, std::size_t k, const Enonce& e, const Operande* o, 
     return true;
 }
 
+// True when o is a literal, a named variable or a local, no expression.
+bool plat(const Operande& o)
+{
+    return o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale;
+}
+
+// LOOP G whose passes the run loop runs at once (boucleFcourte) on a plain
+// count, its loop `d = a op b` into a local of two terms that are literals
+// or locals, then ENDLOOP F of a plain limit and step into a local, as
+// bouclecourteFde runs it when the terms are read where they lie: the
+// three statements, then on at the one after them.
+bool boucle(const Forme& f, std::size_t k, const Enonce& e, const Operande* o, EtapeBloc& p)
+{
+    if (e.aux != boucleFcourte || k + 3 >= f.enonces.size() || !plat(o[0]))
+        return false;
+    const Enonce& s = f.enonces[k + 1];
+    const Enonce& fin = f.enonces[k + 2];
+    const Operande* const a = f.operandes.data() + s.premier;
+    const Operande* const of = f.operandes.data() + fin.premier;
+    if (s.nops != 3 || a[0].tag != taglocale || a[1].op >= 3 || a[1].op % 3 == 1 || a[2].op % 3 == 1 ||
+        of[2].tag != taglocale || !plat(of[0]) || !plat(of[1]))
+        return false;
+    p.sorte = PasBloc::boucle;
+    operande(p, true, a[1].op, a[1].adresse, a[1].valeur);
+    operande(p, false, static_cast<uint8_t>(a[2].op % 3), a[2].adresse, a[2].valeur);
+    p.op = static_cast<uint8_t>(a[2].op / 3);
+    p.l.cible = a[0].adresse;
+    p.l.locale = of[2].adresse;
+    p.l.dest = static_cast<int32_t>(fin.premier);
+    p.l.arret = e.suivant;
+    p.l.suivant = fin.suivant;
+    p.premiertest = static_cast<int32_t>(e.premier);
+    return true;
+}
+
 // The statement k of f worked out for the routine into p: false when it is
 // of none of its shapes.
 bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& tests)
@@ -272,9 +308,17 @@ bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& 
     case Sorte::callAconstant:
     case Sorte::callAcible:
         return feuille(f, k, e, o, p);
+    case Sorte::loopG:
+        return boucle(f, k, e, o, p);
     default:
         return false;
     }
+}
+
+// The statements a step of kind s runs when the run goes on after it.
+std::size_t enjambes(PasBloc s)
+{
+    return s == PasBloc::boucle ? 3 : 1;
 }
 
 bool estsi(PasBloc s)
@@ -320,7 +364,7 @@ void marquerblocs(Forme& f)
                 continue;
             const PasBloc t = etapes[k].sorte;
             if (t != PasBloc::saut && t != PasBloc::rendu)
-                afaire.push_back(k + 1);
+                afaire.push_back(k + enjambes(t));
             suites(etapes[k], [&afaire](uint16_t j) {
                 if (j != aucunenonce)
                     afaire.push_back(j);
@@ -340,8 +384,9 @@ void marquerblocs(Forme& f)
         const EtapeBloc& p = etapes[k];
         if (p.sorte == PasBloc::aucun)
             continue;
-        uint32_t m = moins[k + 1];
-        bool c = calculs[k + 1], r = rendus[k + 1];
+        const std::size_t j = k + enjambes(p.sorte);
+        uint32_t m = moins[j];
+        bool c = calculs[j], r = rendus[j];
         if (p.sorte == PasBloc::saut || p.sorte == PasBloc::rendu) {
             m = p.sorte == PasBloc::saut ? UINT32_MAX : 0;
             c = false;
@@ -353,10 +398,10 @@ void marquerblocs(Forme& f)
             c = c || (loin && calculs[j]);
             r = r && loin && rendus[j];
         });
-        // (A leaf call runs three statements.)
-        moins[k] = m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut ? 0
-                        : p.sorte == PasBloc::feuille                         ? 3
-                                                                              : 1);
+        // (A leaf call runs three statements, a loop three at least.)
+        moins[k] = m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut       ? 0
+                        : p.sorte == PasBloc::feuille || p.sorte == PasBloc::boucle ? 3
+                                                                                    : 1);
         calculs[k] = c || p.sorte == PasBloc::calcul;
         rendus[k] = r;
     }

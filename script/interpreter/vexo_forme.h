@@ -633,6 +633,9 @@ struct PasCourt {
 // routine runs it; feuille: a CALL A of a literal script and plain numbers
 // into a block whose only statement is a RETURN A of a short number that
 // reads its own locals (a leaf), the call, the SUBROUTINE and the RETURN
+// run as the run loop runs them; boucle: a LOOP G whose loop of one
+// assignment of two plain terms into a local, closed by an ENDLOOP F into a
+// local, runs all its passes at once (boucleFcourte), the three statements
 // run as the run loop runs them.
 enum class PasBloc : uint8_t {
     aucun,
@@ -647,7 +650,8 @@ enum class PasBloc : uint8_t {
     rendu,
     sichaine,
     choix,
-    feuille
+    feuille,
+    boucle
 };
 
 // One statement worked out for that routine (Forme::etapesblocs). Its plain
@@ -668,10 +672,10 @@ struct EtapeBloc {
     Sorte origine = Sorte::octets; // the statement's kind as decoded (Sorte::premierbloc replaces it)
     uint8_t tests = 0;             // sichaine: the ELSEIFs its walk tests, from premiertest
     struct Lieux {
-        int32_t cible = 0; // an assignment's destination (a local); an IF's re-test position
+        int32_t cible = 0; // an assignment's destination (a local, a loop's too); an IF's re-test position
         int32_t dest = 0, locale = 0, variable = 0; // the places it leaves in adrdest, adrlocale, adrvariable
         int32_t suivant = 0; // ptrinstr after it (an IF: when it holds; saut: where it goes on)
-        int32_t arret = 0;   // an IF: ptrinstr when it does not hold
+        int32_t arret = 0;   // an IF: ptrinstr when it does not hold; boucle: ptrinstr after the LOOP
     };
     // The leaf a call goes into, as found while the forms are those of
     // `generation`: its live form's place in formesvivantes (-1 when it is
@@ -695,7 +699,9 @@ struct EtapeBloc {
                              // call's numbers, b the first (in Forme::operandes)
     int32_t premiertest = 0; // sichaine: the first of those ELSEIFs' steps, after the statements' (an
                              // ELSEIF's: suivant and apres where the run goes on when it holds);
-                             // feuille: the script called
+                             // feuille: the script called; boucle: the LOOP's count (in
+                             // Forme::operandes), the ENDLOOP's limit and step at l.dest, its local at
+                             // l.locale, ptrinstr after it at l.suivant
     double va = 0, vb = 0;
 };
 static_assert(sizeof(EtapeBloc) <= 64, "a step a line");
