@@ -1,5 +1,6 @@
 #include "tools/imageeditor/transformes.h"
 
+#include "platform/fs/repartition.h"
 #include "platform/text/numbers.h"
 
 #include <algorithm>
@@ -21,12 +22,13 @@ void copierpixel(uint8_t* vers, const uint8_t* de)
     vers[2] = de[2];
 }
 
-// The buffer's picture made again, row after row from the top, by
-// `ligne(vers, y, source)`: the old pixels are read, never written, so that
-// a copy sharing them (the undo copy) keeps them. The bytes past the
-// pixels of each row are the old row's. False when memory runs out, the
-// buffer left as it was.
-template <class F> bool refaire(TamponDib& dib, F ligne)
+// The buffer's picture made again, row after row, by `ligne(vers, y,
+// source)`: the old pixels are read, never written, so that a copy sharing
+// them (the undo copy) keeps them. The bytes past the pixels of each row
+// are the old row's. With `bandes`, bands of rows of about a megabyte are
+// made on a few threads at once (a `ligne` that writes nothing but its
+// row). False when memory runs out, the buffer left as it was.
+template <class F> bool refaire(TamponDib& dib, F ligne, bool bandes = false)
 {
     if (!dib.existe())
         return true;
@@ -37,11 +39,23 @@ template <class F> bool refaire(TamponDib& dib, F ligne)
     // A picture sharing a larger one's rows has longer rows than its own.
     const std::size_t pixels = 3 * std::size_t(source.width()),
                       octets = std::size_t(std::min(source.bytesPerLine(), nouvelle.bytesPerLine()));
-    for (int y = 0; y < source.height(); ++y) {
-        uchar* vers = nouvelle.scanLine(y);
-        ligne(vers, y, source);
-        std::memcpy(vers + pixels, source.constScanLine(y) + pixels, octets - pixels);
-    }
+    uchar* const debut = nouvelle.bits();
+    const qsizetype pas = nouvelle.bytesPerLine();
+    const int h = source.height();
+    const int parbande = bandes ? std::max(1, int((std::size_t(1) << 20) / octets)) : std::max(1, h);
+    const auto bande = [&](int b) {
+        const int fin = int(std::min<int64_t>(h, int64_t(b + 1) * parbande));
+        for (int y = b * parbande; y < fin; ++y) {
+            uchar* vers = debut + y * pas;
+            ligne(vers, y, source);
+            std::memcpy(vers + pixels, source.constScanLine(y) + pixels, octets - pixels);
+        }
+    };
+    // (One band runs here, its row's work made in line.)
+    if (parbande >= h)
+        bande(0);
+    else
+        repartition::pourchaque((h + parbande - 1) / parbande, 2, 4, bande);
     dib.image() = std::move(nouvelle);
     return true;
 }
@@ -70,35 +84,45 @@ template <class F> void parcolonnes(uchar* vers, const uchar* de, int32_t largeu
 bool miroirh(TamponDib& dib)
 {
     const int32_t w = dib.largeur();
-    return refaire(dib, [w](uchar* vers, int y, const QImage& s) {
-        parcolonnes(vers, s.constScanLine(y), w, 1, [w](int32_t x) { return w - 1 - x; });
-    });
+    return refaire(
+        dib,
+        [w](uchar* vers, int y, const QImage& s) {
+            parcolonnes(vers, s.constScanLine(y), w, 1, [w](int32_t x) { return w - 1 - x; });
+        },
+        true);
 }
 
 bool refleth(TamponDib& dib)
 {
     const int32_t w = dib.largeur();
-    return refaire(dib, [w](uchar* vers, int y, const QImage& s) {
-        parcolonnes(vers, s.constScanLine(y), w, 0, [w](int32_t x) { return std::min(x, w - 1 - x); });
-    });
+    return refaire(
+        dib,
+        [w](uchar* vers, int y, const QImage& s) {
+            parcolonnes(vers, s.constScanLine(y), w, 0, [w](int32_t x) { return std::min(x, w - 1 - x); });
+        },
+        true);
 }
 
 bool miroirv(TamponDib& dib)
 {
     const int32_t h = dib.hauteur();
     const std::size_t n = 3 * std::size_t(dib.largeur());
-    return refaire(dib, [h, n](uchar* vers, int y, const QImage& s) {
-        std::memcpy(vers, s.constScanLine(h - 1 - y), n);
-    });
+    return refaire(
+        dib,
+        [h, n](uchar* vers, int y, const QImage& s) { std::memcpy(vers, s.constScanLine(h - 1 - y), n); },
+        true);
 }
 
 bool refletv(TamponDib& dib)
 {
     const int32_t h = dib.hauteur();
     const std::size_t n = 3 * std::size_t(dib.largeur());
-    return refaire(dib, [h, n](uchar* vers, int y, const QImage& s) {
-        std::memcpy(vers, s.constScanLine(std::max(y, h - 1 - y)), n);
-    });
+    return refaire(
+        dib,
+        [h, n](uchar* vers, int y, const QImage& s) {
+            std::memcpy(vers, s.constScanLine(std::max(y, h - 1 - y)), n);
+        },
+        true);
 }
 
 namespace

@@ -244,8 +244,9 @@ QByteArray octetsde(const TamponDib& t)
 // padding), and leaves the old pixels to a copy that shares them.
 TEST(Transformes, ChangesGiveTheirDefinitionsBytes)
 {
-    const QSize tailles[] = {{1, 1},     {1, 9},    {9, 1},    {2, 3},    {128, 128},
-                             {129, 127}, {131, 67}, {67, 130}, {132, 260}};
+    // (The mirrors of the last one go by bands of rows on several threads.)
+    const QSize tailles[] = {{1, 1},     {1, 9},    {9, 1},    {2, 3},     {128, 128},
+                             {129, 127}, {131, 67}, {67, 130}, {132, 260}, {1201, 1003}};
     for (const QSize taille : tailles) {
         const int l = taille.width(), h = taille.height();
         const struct {
