@@ -455,22 +455,24 @@ rendu : {
     if (profappel == 0 || (appelant = formeappelant()) == nullptr ||
         (static_cast<Court>(r->sorte) == Court::verifier && !genrenumerique(m[r->index - 2])))
         goto fin;
-    if (dernier) {
-        adrtableau = 0;
-        adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
-    }
-    if (compare)
-        indtextetab = 0;
     if (affecte) {
         valeurbrute = brute;
         drapaffectation = 0;
     }
     n = compte;
     const int32_t v0 = appelant->tete + EnteteScript::locales;
-    if (p->op == retourplat)
+    if (p->op == retourplat) {
+        if (dernier) {
+            adrtableau = 0;
+            adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
+        }
+        if (compare)
+            indtextetab = 0;
         rendreplat(r, v0);
-    else
+    } else {
+        // (It leaves adrdest, adrtableau and indtextetab itself.)
         rendrecalcul(r, v0);
+    }
     // The run loop counts it as it goes on at it, then returns (ptrinstr
     // where the frame says).
     return {&p->retour, &p->retour};
