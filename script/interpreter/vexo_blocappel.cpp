@@ -396,23 +396,7 @@ boucle:
         uint8_t* const cv = locales + p->l.cible;
         uint8_t* const av = locales + p->l.locale;
         double c = debut;
-        switch (p->op) {
-        case 0:
-            a = bouclef::passesdirectes<0>(lp, lq, cv, av, passes, pas, c);
-            break;
-        case 1:
-            a = bouclef::passesdirectes<1>(lp, lq, cv, av, passes, pas, c);
-            break;
-        case 2:
-            a = bouclef::passesdirectes<2>(lp, lq, cv, av, passes, pas, c);
-            break;
-        case 3:
-            a = bouclef::passesdirectes<3>(lp, lq, cv, av, passes, pas, c);
-            break;
-        default:
-            a = bouclef::passesdirectes<4>(lp, lq, cv, av, passes, pas, c);
-            break;
-        }
+        a = bouclef::passesdirectesde(p->op, lp, lq, cv, av, passes, pas, c);
         // The last ENDLOOP leaves all the decoder's variables that the
         // statements before leave, but an IF's indtextetab.
         dernier = nullptr;

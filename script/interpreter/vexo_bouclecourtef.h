@@ -243,6 +243,25 @@ template <int Op>
         std::memcpy(av, &compte, 8);
     }
 }
+// The same of the operator op (as operer takes it), each operator's
+// passes of their own.
+[[gnu::always_inline]] inline double passesdirectesde(int op, const uint8_t* lp, const uint8_t* lq,
+                                                      uint8_t* cv, uint8_t* av, uint32_t passes, double pas,
+                                                      double& compte)
+{
+    switch (op) {
+    case 0:
+        return passesdirectes<0>(lp, lq, cv, av, passes, pas, compte);
+    case 1:
+        return passesdirectes<1>(lp, lq, cv, av, passes, pas, compte);
+    case 2:
+        return passesdirectes<2>(lp, lq, cv, av, passes, pas, compte);
+    case 3:
+        return passesdirectes<3>(lp, lq, cv, av, passes, pas, compte);
+    default:
+        return passesdirectes<4>(lp, lq, cv, av, passes, pas, compte);
+    }
+}
 // Where each pass reads the term t (of kind k) when that is where it lies
 // at the first: null for a variable that holds no number yet (the first
 // pass reads 0 there, the next ones what the passes write).
@@ -395,23 +414,7 @@ template <bool Plates>
             m[a - 1] = tagnombre;
         uint8_t* const cv = m + cible;
         uint8_t* const av = m + a;
-        switch (o[2].op / 3) {
-        case 0:
-            acc = bouclef::passesdirectes<0>(lp, lq, cv, av, passes, pas, compte);
-            break;
-        case 1:
-            acc = bouclef::passesdirectes<1>(lp, lq, cv, av, passes, pas, compte);
-            break;
-        case 2:
-            acc = bouclef::passesdirectes<2>(lp, lq, cv, av, passes, pas, compte);
-            break;
-        case 3:
-            acc = bouclef::passesdirectes<3>(lp, lq, cv, av, passes, pas, compte);
-            break;
-        default:
-            acc = bouclef::passesdirectes<4>(lp, lq, cv, av, passes, pas, compte);
-            break;
-        }
+        acc = bouclef::passesdirectesde(o[2].op / 3, lp, lq, cv, av, passes, pas, compte);
     } else if constexpr (Plates) {
         return bouclecourteFde<false>(f, ouverture, n);
     } else {
