@@ -335,27 +335,10 @@ feuille:
         pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e->suivant, scriptexec, base};
         const int32_t v0 = formesvivantes[c.formeappelant]->tete + EnteteScript::locales;
         if (plat) {
-            // As rendreplat, of a literal or a local.
-            const auto sorte = static_cast<Court>(r->sorte);
+            // (Of a literal or a local: no check to fail. A literal leaves
+            // adrdest where the call's reads left it.)
             adrdest = adr;
-            adrvariable = 0;
-            if (sorte == Court::nombre) {
-                a = r->valeur;
-                adrlocale = 0;
-                typeoperande = typenombre;
-            } else {
-                adr = appeles + r->index;
-                a = lire8(m, adr);
-                a = sorte == Court::localemoins ? -a : a;
-                adrdest = adr;
-                adrlocale = adr;
-                typeoperande = typelocale;
-            }
-            ecrire8(m, v0, a);
-            nomtableau = false;
-            indtexte = 0;
-            numnom = 0;
-            valnum = a;
+            rendreplatde(r, m, appeles, v0);
         } else {
             rendrecalculde(r, m, appeles, v0);
         }

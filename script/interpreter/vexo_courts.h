@@ -179,14 +179,12 @@ template <bool elements>
 // type 0 elsewhere.)
 inline constexpr uint8_t retourplat = 2;
 
-// Those steps from p run into the locals at `locales`, as rendrecourts runs
-// them, without their runner, the decoder's variables left as laissercourts
-// leaves them after that one number: false, having changed nothing, when
-// the variable holds no number.
-[[gnu::always_inline]] inline bool rendreplat(const PasCourt* p, int32_t locales)
+// Those steps from p, their locals read from `base`, run into the locals at
+// `locales`, as rendrecourts runs them, without their runner, the decoder's
+// variables left as laissercourts leaves them after that one number: false,
+// having changed nothing, when the variable holds no number.
+[[gnu::always_inline]] inline bool rendreplatde(const PasCourt* p, uint8_t* m, int32_t base, int32_t locales)
 {
-    uint8_t* m = mem();
-    const int32_t base = baselocales;
     if (static_cast<Court>(p->sorte) == Court::verifier) {
         if (!genrenumerique(m[p->index - 2]))
             return false;
@@ -221,6 +219,11 @@ inline constexpr uint8_t retourplat = 2;
     numnom = 0;
     valnum = v;
     return true;
+}
+// The same from the running script's locals.
+[[gnu::always_inline]] inline bool rendreplat(const PasCourt* p, int32_t locales)
+{
+    return rendreplatde(p, mem(), baselocales, locales);
 }
 
 // The first step's PasCourt::type of the steps of a RETURN A that hands
