@@ -9,11 +9,15 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -166,12 +170,37 @@ private:
 // gone after it) and, with sound, to the default device when there is one
 // (the backend's sound output cannot run without one: the picture then
 // plays alone).
+//
+// The backend's reading thread and its decoders wake one another without
+// taking the lock that the woken one holds between its look at its state
+// and its wait; a thread that the scheduler leaves there misses the wake
+// and sleeps for good, the others with it: the film goes on playing with
+// no new picture nor sound, its clock at a crawl. The reading thread is
+// most exposed where it starts (the first play or pause of a file, after a
+// stop or its end) and up to the first frame, which a decoder on several
+// threads gives only after a few rounds of reading. So the player is
+// watched while it plays, and from a pause of a stopped film to its
+// picture: a period (a second, or two frames' time) without a new frame
+// nor the sound moving on starts the reading again by a seek where the
+// film stands (a seek takes those locks, so runs once the threads sleep,
+// and wakes them), the next period twice as long.
 class LecteurQt : public Lecteur
 {
 public:
     explicit LecteurQt(bool son)
     {
         lecteur_.setVideoSink(&puits_);
+        QObject::connect(
+            &puits_, &QVideoSink::videoFrameChanged, &puits_,
+            [this](const QVideoFrame& trame) {
+                if (!trame.isValid())
+                    return;
+                dureetrame_ = (trame.endTime() - trame.startTime()) / 1000;
+                ++trames_;
+            },
+            Qt::DirectConnection);
+        garde_.setSingleShot(true);
+        QObject::connect(&garde_, &QTimer::timeout, &garde_, [this] { veiller(); });
         QObject::connect(&lecteur_, &QMediaPlayer::errorOccurred, &lecteur_, [this](QMediaPlayer::Error e) {
             if (e != QMediaPlayer::NoError && surErreur)
                 surErreur();
@@ -194,6 +223,7 @@ public:
     // the player lets it go.
     void setSource(const QUrl& fichier) override
     {
+        garde_.stop();
         std::unique_ptr<QFile> avant = std::move(fichier_);
         if (!fichier.isLocalFile()) {
             lecteur_.setSource(fichier);
@@ -207,9 +237,25 @@ public:
         fichier_ = std::move(f);
         lecteur_.setSourceDevice(fichier_.get(), fichier);
     }
-    void jouer() override { lecteur_.play(); }
-    void pause() override { lecteur_.pause(); }
-    void arreter() override { lecteur_.stop(); }
+    void jouer() override
+    {
+        lecteur_.play();
+        guetter();
+    }
+    void pause() override
+    {
+        const bool arrete = lecteur_.playbackState() == QMediaPlayer::StoppedState;
+        lecteur_.pause();
+        if (arrete)
+            guetter();
+        else
+            garde_.stop();
+    }
+    void arreter() override
+    {
+        garde_.stop();
+        lecteur_.stop();
+    }
     void setPosition(int64_t ms) override { lecteur_.setPosition(ms); }
     int64_t position() const override { return lecteur_.position(); }
     Etat etat() const override { return Etat(lecteur_.playbackState()); }
@@ -224,10 +270,54 @@ public:
     QVideoSink* puits() { return &puits_; }
 
 private:
+    // Milliseconds of a period with no frame nor sound to show for it.
+    int64_t periode() const { return std::max<int64_t>(1000, 2 * dureetrame_); }
+    void guetter()
+    {
+        depart_ = lecteur_.position();
+        tramesdepart_ = tramesvues_ = trames_;
+        positionvue_ = depart_;
+        delai_ = periode();
+        garde_.start(std::chrono::milliseconds(delai_));
+    }
+    // At the end of a period; nothing once the film is stopped (or ended)
+    // or could not be read.
+    void veiller()
+    {
+        const QMediaPlayer::PlaybackState etat = lecteur_.playbackState();
+        if (etat == QMediaPlayer::StoppedState || lecteur_.error() != QMediaPlayer::NoError)
+            return;
+        const int trames = trames_;
+        const int64_t ici = lecteur_.position();
+        if (trames != tramesvues_) {
+            if (etat == QMediaPlayer::PausedState)
+                return; // its picture came
+            delai_ = periode();
+        } else if (etat == QMediaPlayer::PlayingState && ici - positionvue_ >= delai_ / 4) {
+            delai_ = periode(); // a film without pictures, its sound going on
+        } else {
+            // From where it started while it has shown nothing.
+            lecteur_.setPosition(trames == tramesdepart_ ? depart_ : ici);
+            delai_ = std::min<int64_t>(2 * delai_, 16000);
+        }
+        tramesvues_ = trames;
+        positionvue_ = lecteur_.position();
+        garde_.start(std::chrono::milliseconds(delai_));
+    }
+
+    // Frames handed over, and the length of the latest (ms), from the
+    // backend's thread.
+    std::atomic<int> trames_{0};
+    std::atomic<int64_t> dureetrame_{0};
+    int64_t depart_ = 0; // where the film started
+    int tramesdepart_ = 0, tramesvues_ = 0;
+    int64_t positionvue_ = 0;
+    int64_t delai_ = 1000;
     std::unique_ptr<QFile> fichier_; // the file played, gone after the player
     std::unique_ptr<QAudioOutput> son_;
     QVideoSink puits_;
     QMediaPlayer lecteur_;
+    QTimer garde_; // gone first: nothing of it runs on a player half gone
 };
 
 } // namespace
