@@ -234,6 +234,16 @@ TEST_F(Medias, ThePlayerPlaysPausesAndReportsItsState)
     EXPECT_TRUE(attendre([&] { return l.playState() == 8; })) << l.playState();
     l.stop();
     EXPECT_EQ(l.playState(), 1);
+    // Played again from its start once it has ended, by play alone and
+    // after a stop.
+    for (const bool arret : {true, false}) {
+        if (arret)
+            l.stop();
+        l.play();
+        EXPECT_TRUE(attendre([&] { return l.playState() == 3 && l.position() > 300 && l.position() < 2500; }))
+            << arret << " " << l.playState() << " " << l.position();
+        EXPECT_TRUE(attendre([&] { return l.playState() == 8; })) << arret << " " << l.playState();
+    }
     EXPECT_EQ(l.volume(), 55);
     l.close();
     EXPECT_EQ(l.playState(), 0);

@@ -207,6 +207,8 @@ public:
         });
         QObject::connect(&lecteur_, &QMediaPlayer::mediaStatusChanged, &lecteur_,
                          [this](QMediaPlayer::MediaStatus s) {
+                             if (s == QMediaPlayer::EndOfMedia)
+                                 fini_ = true;
                              if (surStatut)
                                  surStatut(Statut(s));
                          });
@@ -224,6 +226,8 @@ public:
     void setSource(const QUrl& fichier) override
     {
         garde_.stop();
+        fini_ = false;
+        source_ = fichier;
         std::unique_ptr<QFile> avant = std::move(fichier_);
         if (!fichier.isLocalFile()) {
             lecteur_.setSource(fichier);
@@ -239,6 +243,13 @@ public:
     }
     void jouer() override
     {
+        // A film played to its end plays again from its start: the
+        // backend keeps its reading at the end, stopped since or not, and
+        // would report the film ended at once (a seek does not move it
+        // back), so it is handed the file again.
+        if (fini_ && lecteur_.playbackState() == QMediaPlayer::StoppedState && source_.isLocalFile())
+            setSource(QUrl(source_));
+        fini_ = false;
         lecteur_.play();
         guetter();
     }
@@ -309,6 +320,8 @@ private:
     // backend's thread.
     std::atomic<int> trames_{0};
     std::atomic<int64_t> dureetrame_{0};
+    bool fini_ = false; // played to its end since its source or its last play
+    QUrl source_;
     int64_t depart_ = 0; // where the film started
     int tramesdepart_ = 0, tramesvues_ = 0;
     int64_t positionvue_ = 0;
