@@ -178,12 +178,14 @@ private:
 // no new picture nor sound, its clock at a crawl. The reading thread is
 // most exposed where it starts (the first play or pause of a file, after a
 // stop or its end) and up to the first frame, which a decoder on several
-// threads gives only after a few rounds of reading. So the player is
-// watched while it plays, and from a pause of a stopped film to its
-// picture: a period (a second, or two frames' time) without a new frame
-// nor the sound moving on starts the reading again by a seek where the
-// film stands (a seek takes those locks, so runs once the threads sleep,
-// and wakes them), the next period twice as long.
+// threads gives only after a few rounds of reading. So a film with
+// pictures is watched while it plays, and from a pause of a stopped film
+// to its picture: a period (a second, or two frames' time) without a new
+// frame nor the sound moving on starts the reading again by a seek where
+// the film stands (a seek takes those locks, so runs once the threads
+// sleep, and wakes them), the next period twice as long. Sound alone is
+// not watched: its position moves on by the sound output's bursts, which
+// tell nothing of the reading.
 class LecteurQt : public Lecteur
 {
 public:
@@ -298,6 +300,8 @@ private:
         const QMediaPlayer::PlaybackState etat = lecteur_.playbackState();
         if (etat == QMediaPlayer::StoppedState || lecteur_.error() != QMediaPlayer::NoError)
             return;
+        if (lecteur_.mediaStatus() != QMediaPlayer::LoadingMedia && !lecteur_.hasVideo())
+            return;
         const int trames = trames_;
         const int64_t ici = lecteur_.position();
         if (trames != tramesvues_) {
@@ -305,7 +309,7 @@ private:
                 return; // its picture came
             delai_ = periode();
         } else if (etat == QMediaPlayer::PlayingState && ici - positionvue_ >= delai_ / 4) {
-            delai_ = periode(); // a film without pictures, its sound going on
+            delai_ = periode(); // a picture that stays, its sound going on
         } else {
             // From where it started while it has shown nothing.
             lecteur_.setPosition(trames == tramesdepart_ ? depart_ : ici);
