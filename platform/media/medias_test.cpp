@@ -8,6 +8,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/media/animationavi.h"
 #include "platform/media/ecrivainavi.h"
+#include "platform/media/essaismedias.h"
 #include "platform/media/essaissons.h"
 #include "platform/media/gif89.h"
 #include "platform/media/infomp3.h"
@@ -57,21 +58,7 @@ bool outil(const char* nom, const QStringList& arguments)
 
 // A deadline for a loaded machine: the waits end as soon as their
 // condition holds.
-constexpr int delai = 60000;
-
-// Waits, processing events, until the condition holds or the time is out.
-bool attendre(const std::function<bool()>& condition, int ms = delai)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > ms)
-            return false;
-        forms::doEvents();
-        QThread::msleep(10);
-    }
-    return true;
-}
+using essaismedias::attendre;
 
 class Medias : public ::testing::Test
 {

@@ -12,6 +12,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
+#include "platform/media/essaismedias.h"
 #include "platform/media/lecteurmedia.h"
 
 #include <QDeadlineTimer>
@@ -102,20 +103,7 @@ bool film(const QString& chemin, const char* codec)
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// A deadline for a loaded machine: the waits end as soon as their
-// condition holds.
-bool attendre(const std::function<bool()>& condition)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > 60000)
-            return false;
-        forms::doEvents();
-        QThread::msleep(10);
-    }
-    return true;
-}
+using essaismedias::attendre;
 
 class ReveilLecteur : public ::testing::Test
 {

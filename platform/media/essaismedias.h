@@ -1,0 +1,30 @@
+// What the tests of the players share: a wait for a condition, with a
+// deadline for a loaded machine.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
+
+#include "platform/forms/application.h"
+
+namespace essaismedias
+{
+
+inline constexpr int delai = 60000;
+
+// Waits, processing events, until the condition holds or the time is out.
+inline bool attendre(const std::function<bool()>& condition, int ms = delai)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms)
+            return false;
+        forms::doEvents();
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace essaismedias
