@@ -21,7 +21,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -49,12 +48,7 @@ public:
     media::LecteurMedia lecteur{*this, "lecteur"};
 };
 
-bool outil(const char* nom, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(nom, arguments);
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
+using essaismedias::outil;
 
 // A deadline for a loaded machine: the waits end as soon as their
 // condition holds.

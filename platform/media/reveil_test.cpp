@@ -18,7 +18,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWaitCondition>
@@ -97,10 +96,9 @@ bool film(const QString& chemin, const char* codec)
 {
     // Five frames a second: a single packet fills the reading thread's
     // queue, and a decoder on several threads gives no frame of it alone.
-    QProcess p;
-    p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "color=c=#C8A028:size=64x48:rate=5",
-                       "-frames:v", "10", "-c:v", codec, chemin});
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return essaismedias::outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                          "color=c=#C8A028:size=64x48:rate=5", "-frames:v", "10", "-c:v",
+                                          codec, chemin});
 }
 
 using essaismedias::attendre;
