@@ -4,12 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <span>
 
 #include "platform/text/cp1252.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_reserve.h"
 
 namespace Vexo
 {
@@ -83,6 +85,20 @@ struct ListeNombres {
     double operator[](std::size_t i) const { return valeurs[i]; }
     operator std::span<const double>() const { return {valeurs.data(), compte}; }
 };
+
+// The texts of a list and the text looked for, kept from one run to the
+// next (Reserve): each text read into the room its place held before.
+struct ListeTextes {
+    using value_type = std::string;
+    std::array<std::string, nbmaxvaleurs> textes;
+    std::size_t compte = 0;
+    std::string cherche;
+    void clear() { compte = 0; }
+    std::size_t size() const { return compte; }
+    void push_back(const std::string& t) { textes[compte++].assign(t); }
+    const std::string& operator[](std::size_t i) const { return textes[i]; }
+};
+std::unique_ptr<ListeTextes> textesreserves;
 
 // The value list to the end of the statement; status 1 for none, one value
 // or more than 32.
@@ -246,7 +262,10 @@ void choisir(uint8_t lettre)
     }
     Destination d;
     double x = 0, a = 0, b = 0;
-    std::string cherche;
+    Reserve<std::unique_ptr<ListeTextes>> reserve(textesreserves);
+    if (!reserve.valeur)
+        reserve.valeur = std::make_unique<ListeTextes>();
+    ListeTextes& textes = *reserve.valeur;
     switch (lettre) {
     case 'A':
     case 'I':
@@ -257,7 +276,7 @@ void choisir(uint8_t lettre)
         lireoperande(modetexte);
         if (etatexec != 0)
             return;
-        cherche = cp1252::lower(valtexte);
+        textes.cherche.assign(valtexte);
         if (!destinationnombre(d))
             return;
         break;
@@ -293,7 +312,6 @@ void choisir(uint8_t lettre)
     const int mode = static_cast<int>(n);
 
     if (lettre == 'A' || lettre == 'B' || lettre == 'I') {
-        std::vector<std::string> textes;
         if (!lireliste(textes))
             return;
         if (lettre == 'A') {
@@ -305,7 +323,7 @@ void choisir(uint8_t lettre)
         } else {
             int pos = -1;
             for (std::size_t i = 0; i < textes.size() && pos < 0; ++i)
-                if (cp1252::lower(textes[i]) == cherche)
+                if (cp1252::equalsNoCase(textes[i], textes.cherche))
                     pos = static_cast<int>(i);
             rendrenombredest(d, pos);
         }

@@ -37,6 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
              "c,ete,\xC9T\xC9)\n"
              "CHOICE(B,x, d,un,deux)\n"},
             {N("a", 1), N("b", -1), N("c", 1), N("d", -1)}},
+        // Elements, which the handler reads: its texts kept from one
+        // statement to the next, long ones then short ones in their place.
+        Cas{"b_elements",
+            {"TABLE(A, w$, 3)\nw$[0](X," + std::string(40, 'w') +
+             ")\nw$[1](X,\xC9t\xE9)\n"
+             "CHOICE(B, w$[1], a, w$[0],\xE9T\xC9, w$[1])\nCHOICE(B, w$[0], b,x, w$[1], w$[0])\n"
+             "CHOICE(B,X, c, w$[1],x)\nCHOICE(B, w$[2], d, w$[0], w$[2])\nCHOICE(B, w$[1], e,ETE, w$[0])\n"
+             "CHOICE(B,\x8CUF\x9F, f, w$[2],\x9Cuf\xFF)\nCHOICE(B,\xDF, g,SS, w$[2])\n"
+             "CHOICE(A, 1, r$, w$[0], w$[1])\n"},
+            {N("a", 1), N("b", 2), N("c", 1), N("d", 1), N("e", -1), N("f", 1), N("g", -1),
+             T("r$", "\xC9t\xE9")}},
         Cas{"c_par_indice", {"CHOICE(C, 1, a, 5, 6, 7)\nCHOICE(C, 3, b, 5, 6, 7)\n"}, {N("a", 6), N("b", 0)}},
         Cas{"d_e_plus_petit_plus_grand",
             {"CHOICE(D, 0, 3, a, 3, 5, 8)\nCHOICE(D, 0, 4, b, 5, 3, 8)\nCHOICE(E, 0, 4, c, 5, 3, 8)\n"
