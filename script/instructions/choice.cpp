@@ -86,8 +86,8 @@ struct ListeNombres {
     operator std::span<const double>() const { return {valeurs.data(), compte}; }
 };
 
-// The texts of a list and the text looked for, kept from one run to the
-// next (Reserve): each text read into the room its place held before.
+// The texts of a list (A, I) and the text looked for (B), kept from one run
+// to the next (Reserve): each text read into the room its place held before.
 struct ListeTextes {
     using value_type = std::string;
     std::array<std::string, nbmaxvaleurs> textes;
@@ -99,6 +99,27 @@ struct ListeTextes {
     const std::string& operator[](std::size_t i) const { return textes[i]; }
 };
 std::unique_ptr<ListeTextes> textesreserves;
+
+// B's list: each text compared as it is read, the position of the first
+// equal one kept, nothing else.
+struct Recherche {
+    using value_type = std::string;
+    const std::string& cherche;
+    std::size_t compte = 0;
+    int position = -1;
+    void clear()
+    {
+        compte = 0;
+        position = -1;
+    }
+    std::size_t size() const { return compte; }
+    void push_back(const std::string& t)
+    {
+        if (position < 0 && cp1252::equalsNoCase(t, cherche))
+            position = static_cast<int>(compte);
+        ++compte;
+    }
+};
 
 // The value list to the end of the statement; status 1 for none, one value
 // or more than 32.
@@ -311,21 +332,21 @@ void choisir(uint8_t lettre)
     }
     const int mode = static_cast<int>(n);
 
-    if (lettre == 'A' || lettre == 'B' || lettre == 'I') {
+    if (lettre == 'B') {
+        Recherche r{textes.cherche};
+        if (lireliste(r))
+            rendrenombredest(d, r.position);
+        return;
+    }
+    if (lettre == 'A' || lettre == 'I') {
         if (!lireliste(textes))
             return;
         if (lettre == 'A') {
             rendretextedest(d, static_cast<std::size_t>(mode) < textes.size()
                                    ? textes[static_cast<std::size_t>(mode)]
                                    : std::string());
-        } else if (lettre == 'I') {
-            rendretextedest(d, textes[tirage(textes.size())]);
         } else {
-            int pos = -1;
-            for (std::size_t i = 0; i < textes.size() && pos < 0; ++i)
-                if (cp1252::equalsNoCase(textes[i], textes.cherche))
-                    pos = static_cast<int>(i);
-            rendrenombredest(d, pos);
+            rendretextedest(d, textes[tirage(textes.size())]);
         }
         return;
     }
