@@ -6,11 +6,13 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "platform/text/cp1252.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_litteraux.h"
 #include "script/interpreter/vexo_reserve.h"
 
 namespace Vexo
@@ -100,26 +102,55 @@ struct ListeTextes {
 };
 std::unique_ptr<ListeTextes> textesreserves;
 
-// B's list: each text compared as it is read, the position of the first
-// equal one kept, nothing else.
-struct Recherche {
-    using value_type = std::string;
-    const std::string& cherche;
-    std::size_t compte = 0;
-    int position = -1;
-    void clear()
-    {
-        compte = 0;
-        position = -1;
+// B's list read to the end of the statement, each text compared with
+// `cherche` as it is read, the position of the first equal one in
+// `position` (-1 for none); the reads, their order and the errors those of
+// lireliste. A text literal, the common item, is compared where it stands:
+// what reading it leaves (its text in valtexte among the rest) is left only
+// once no read comes after it, or before the next one that is no literal.
+bool chercherdansliste(const std::string& cherche, int& position)
+{
+    position = -1;
+    if (finenonce(octet(ptrinstr))) {
+        etatexec = etaterreur;
+        return false;
     }
-    std::size_t size() const { return compte; }
-    void push_back(const std::string& t)
-    {
-        if (position < 0 && cp1252::equalsNoCase(t, cherche))
+    // The literal read last in place, what its reading leaves not yet left.
+    int32_t litteral = -1;
+    std::string_view texte;
+    const auto laisser = [&] {
+        if (litteral >= 0)
+            apreslitteraltexte(litteral, texte);
+        litteral = -1;
+    };
+    std::size_t compte = 0;
+    do {
+        if (compte == nbmaxvaleurs) {
+            laisser();
+            etatexec = etaterreur;
+            return false;
+        }
+        if (octet(ptrinstr) == tagtexte) {
+            litteral = ptrinstr;
+            texte = litteralenplace();
+        } else {
+            laisser();
+            lireoperande(modetexte);
+            if (etatexec != 0)
+                return false;
+            texte = valtexte;
+        }
+        if (position < 0 && cp1252::equalsNoCase(texte, cherche))
             position = static_cast<int>(compte);
         ++compte;
+    } while (!finenonce(octet(ptrinstr)));
+    laisser();
+    if (compte < 2) {
+        etatexec = etaterreur;
+        return false;
     }
-};
+    return true;
+}
 
 // The value list to the end of the statement; status 1 for none, one value
 // or more than 32.
@@ -333,9 +364,9 @@ void choisir(uint8_t lettre)
     const int mode = static_cast<int>(n);
 
     if (lettre == 'B') {
-        Recherche r{textes.cherche};
-        if (lireliste(r))
-            rendrenombredest(d, r.position);
+        int position;
+        if (chercherdansliste(textes.cherche, position))
+            rendrenombredest(d, position);
         return;
     }
     if (lettre == 'A' || lettre == 'I') {

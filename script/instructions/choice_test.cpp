@@ -83,6 +83,25 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"texte_vers_un_litteral", {"CHOICE(A, 0, texte,un,deux)\n"}, {}, 1},
         Cas{"nombre_vers_un_litteral", {"CHOICE(C, 0, 5, 1, 2)\n"}, {}, 1}));
 
+// A list that ends the run (an element out of its array, more than 32
+// texts, one text) leaves the last text read as its read left it, whether
+// the texts before were literals or not.
+TEST_F(Choice, BStoppedLeavesTheLastTextRead)
+{
+    std::string trentetrois;
+    for (int i = 1; i <= 33; ++i)
+        trentetrois += ",t" + std::to_string(i);
+    const std::pair<std::string, std::string> cas[] = {
+        {"CHOICE(B,a, p,b,c, w$[9])\n", "c"},       {"CHOICE(B,a, p, w$[1],c, w$[9])\n", "c"},
+        {"CHOICE(B,a, p,b, w$[1], w$[9])\n", "un"}, {"CHOICE(B,a, p" + trentetrois + ")\n", "t32"},
+        {"CHOICE(B,a, p,seul)\n", "seul"},          {"CHOICE(B,a, p, w$[1])\n", "un"},
+    };
+    for (const auto& [source, texte] : cas) {
+        EXPECT_NE(essais::lancer({"TABLE(A, w$, 3)\nw$[1](X,un)\n" + source}), 0) << source;
+        EXPECT_EQ(Vexo::valtexte, texte) << source;
+    }
+}
+
 TEST_F(Choice, RandomDrawsReachEveryValue)
 {
     std::set<double> nombres;
