@@ -4,12 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <span>
+#include <string_view>
 
 #include "platform/text/cp1252.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_litteraux.h"
+#include "script/interpreter/vexo_reserve.h"
 
 namespace Vexo
 {
@@ -83,6 +87,70 @@ struct ListeNombres {
     double operator[](std::size_t i) const { return valeurs[i]; }
     operator std::span<const double>() const { return {valeurs.data(), compte}; }
 };
+
+// The texts of a list (A, I) and the text looked for (B), kept from one run
+// to the next (Reserve): each text read into the room its place held before.
+struct ListeTextes {
+    using value_type = std::string;
+    std::array<std::string, nbmaxvaleurs> textes;
+    std::size_t compte = 0;
+    std::string cherche;
+    void clear() { compte = 0; }
+    std::size_t size() const { return compte; }
+    void push_back(const std::string& t) { textes[compte++].assign(t); }
+    const std::string& operator[](std::size_t i) const { return textes[i]; }
+};
+std::unique_ptr<ListeTextes> textesreserves;
+
+// B's list read to the end of the statement, each text compared with
+// `cherche` as it is read, the position of the first equal one in
+// `position` (-1 for none); the reads, their order and the errors those of
+// lireliste. A text literal, the common item, is compared where it stands:
+// what reading it leaves (its text in valtexte among the rest) is left only
+// once no read comes after it, or before the next one that is no literal.
+bool chercherdansliste(const std::string& cherche, int& position)
+{
+    position = -1;
+    if (finenonce(octet(ptrinstr))) {
+        etatexec = etaterreur;
+        return false;
+    }
+    // The literal read last in place, what its reading leaves not yet left.
+    int32_t litteral = -1;
+    std::string_view texte;
+    const auto laisser = [&] {
+        if (litteral >= 0)
+            apreslitteraltexte(litteral, texte);
+        litteral = -1;
+    };
+    std::size_t compte = 0;
+    do {
+        if (compte == nbmaxvaleurs) {
+            laisser();
+            etatexec = etaterreur;
+            return false;
+        }
+        if (octet(ptrinstr) == tagtexte) {
+            litteral = ptrinstr;
+            texte = litteralenplace();
+        } else {
+            laisser();
+            lireoperande(modetexte);
+            if (etatexec != 0)
+                return false;
+            texte = valtexte;
+        }
+        if (position < 0 && cp1252::equalsNoCase(texte, cherche))
+            position = static_cast<int>(compte);
+        ++compte;
+    } while (!finenonce(octet(ptrinstr)));
+    laisser();
+    if (compte < 2) {
+        etatexec = etaterreur;
+        return false;
+    }
+    return true;
+}
 
 // The value list to the end of the statement; status 1 for none, one value
 // or more than 32.
@@ -246,7 +314,10 @@ void choisir(uint8_t lettre)
     }
     Destination d;
     double x = 0, a = 0, b = 0;
-    std::string cherche;
+    Reserve<std::unique_ptr<ListeTextes>> reserve(textesreserves);
+    if (!reserve.valeur)
+        reserve.valeur = std::make_unique<ListeTextes>();
+    ListeTextes& textes = *reserve.valeur;
     switch (lettre) {
     case 'A':
     case 'I':
@@ -257,7 +328,7 @@ void choisir(uint8_t lettre)
         lireoperande(modetexte);
         if (etatexec != 0)
             return;
-        cherche = cp1252::lower(valtexte);
+        textes.cherche.assign(valtexte);
         if (!destinationnombre(d))
             return;
         break;
@@ -292,22 +363,21 @@ void choisir(uint8_t lettre)
     }
     const int mode = static_cast<int>(n);
 
-    if (lettre == 'A' || lettre == 'B' || lettre == 'I') {
-        std::vector<std::string> textes;
+    if (lettre == 'B') {
+        int position;
+        if (chercherdansliste(textes.cherche, position))
+            rendrenombredest(d, position);
+        return;
+    }
+    if (lettre == 'A' || lettre == 'I') {
         if (!lireliste(textes))
             return;
         if (lettre == 'A') {
             rendretextedest(d, static_cast<std::size_t>(mode) < textes.size()
                                    ? textes[static_cast<std::size_t>(mode)]
                                    : std::string());
-        } else if (lettre == 'I') {
-            rendretextedest(d, textes[tirage(textes.size())]);
         } else {
-            int pos = -1;
-            for (std::size_t i = 0; i < textes.size() && pos < 0; ++i)
-                if (cp1252::lower(textes[i]) == cherche)
-                    pos = static_cast<int>(i);
-            rendrenombredest(d, pos);
+            rendretextedest(d, textes[tirage(textes.size())]);
         }
         return;
     }

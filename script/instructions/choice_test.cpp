@@ -37,6 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
              "c,ete,\xC9T\xC9)\n"
              "CHOICE(B,x, d,un,deux)\n"},
             {N("a", 1), N("b", -1), N("c", 1), N("d", -1)}},
+        // Elements, which the handler reads: its texts kept from one
+        // statement to the next, long ones then short ones in their place.
+        Cas{"b_elements",
+            {"TABLE(A, w$, 3)\nw$[0](X," + std::string(40, 'w') +
+             ")\nw$[1](X,\xC9t\xE9)\n"
+             "CHOICE(B, w$[1], a, w$[0],\xE9T\xC9, w$[1])\nCHOICE(B, w$[0], b,x, w$[1], w$[0])\n"
+             "CHOICE(B,X, c, w$[1],x)\nCHOICE(B, w$[2], d, w$[0], w$[2])\nCHOICE(B, w$[1], e,ETE, w$[0])\n"
+             "CHOICE(B,\x8CUF\x9F, f, w$[2],\x9Cuf\xFF)\nCHOICE(B,\xDF, g,SS, w$[2])\n"
+             "CHOICE(A, 1, r$, w$[0], w$[1])\n"},
+            {N("a", 1), N("b", 2), N("c", 1), N("d", 1), N("e", -1), N("f", 1), N("g", -1),
+             T("r$", "\xC9t\xE9")}},
         Cas{"c_par_indice", {"CHOICE(C, 1, a, 5, 6, 7)\nCHOICE(C, 3, b, 5, 6, 7)\n"}, {N("a", 6), N("b", 0)}},
         Cas{"d_e_plus_petit_plus_grand",
             {"CHOICE(D, 0, 3, a, 3, 5, 8)\nCHOICE(D, 0, 4, b, 5, 3, 8)\nCHOICE(E, 0, 4, c, 5, 3, 8)\n"
@@ -71,6 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aucune_valeur", {"CHOICE(H, a)\n"}, {}, 1},
         Cas{"texte_vers_un_litteral", {"CHOICE(A, 0, texte,un,deux)\n"}, {}, 1},
         Cas{"nombre_vers_un_litteral", {"CHOICE(C, 0, 5, 1, 2)\n"}, {}, 1}));
+
+// A list that ends the run (an element out of its array, more than 32
+// texts, one text) leaves the last text read as its read left it, whether
+// the texts before were literals or not.
+TEST_F(Choice, BStoppedLeavesTheLastTextRead)
+{
+    std::string trentetrois;
+    for (int i = 1; i <= 33; ++i)
+        trentetrois += ",t" + std::to_string(i);
+    const std::pair<std::string, std::string> cas[] = {
+        {"CHOICE(B,a, p,b,c, w$[9])\n", "c"},       {"CHOICE(B,a, p, w$[1],c, w$[9])\n", "c"},
+        {"CHOICE(B,a, p,b, w$[1], w$[9])\n", "un"}, {"CHOICE(B,a, p" + trentetrois + ")\n", "t32"},
+        {"CHOICE(B,a, p,seul)\n", "seul"},          {"CHOICE(B,a, p, w$[1])\n", "un"},
+    };
+    for (const auto& [source, texte] : cas) {
+        EXPECT_NE(essais::lancer({"TABLE(A, w$, 3)\nw$[1](X,un)\n" + source}), 0) << source;
+        EXPECT_EQ(Vexo::valtexte, texte) << source;
+    }
+}
 
 TEST_F(Choice, RandomDrawsReachEveryValue)
 {

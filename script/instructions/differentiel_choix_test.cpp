@@ -2,8 +2,8 @@
 // alone, after every statement: indices in and out of range, negative,
 // fractional or no number, empty items, texts longer than the destination
 // held, accented letters of both cases, destinations of another kind, text
-// table elements, locals; and the watch falling on each statement of a loop
-// of choices and comparisons in turn.
+// table elements (of every index the handler reads), locals; and the watch
+// falling on each statement of a loop of choices and comparisons in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 
 #include <algorithm>
@@ -59,6 +59,51 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
         {"hasard", {"CHOICE(I, m$,a,b,c)\nCHOICE(I, m$,a,b,c)\nCHOICE(I, m$,x," + longtexte + ")\n"}},
     };
     comparer(std::begin(cas), std::end(cas));
+}
+
+// Elements of a text array as the text looked for, as texts of the list and
+// as the destination, each of one index that is a literal, a variable or a
+// local, read while the decoding is on without the full evaluator: the same
+// state as the bytes alone leave, after every statement. Indices
+// fractional, just above -1, of a variable that holds no number, of an
+// expression, elements of a numeric array and of a text array of two
+// indices (the evaluator's road); and, each ending its run, indices the
+// evaluator refuses.
+TEST_F(DifferentielChoix, ElementsDeTextes)
+{
+    const std::string tableaux = "TABLE(A, w$, 5)\nw$[0](X,lundi)\nw$[1](X,MARDI)\nw$[2](X,jeudi)\n"
+                                 "w$[3](X," +
+                                 longtexte +
+                                 ")\nw$[5](X,Lundi)\nTABLE(A, u, 3)\nu[1] = 2\n"
+                                 "TABLE(A, g$, 2, 2)\ng$[1, 2](X,mardi)\nk = 1\nj = 5\n";
+    const std::string bloc = "SUBROUTINE(1)\nCHOICE(B, w$[V1], V3,lundi,mardi,jeudi)\nq = q * 7 + V3\n"
+                             "CHOICE(B,mardi, V3, w$[V2], w$[V1])\nq = q * 7 + V3\n"
+                             "CHOICE(A, V1, w$[V2], w$[V1],vide)\nCHOICE(A, V2, V4$, w$[V1], w$[V2])\n"
+                             "ENDSUB(A)\n";
+    const std::string lus =
+        "CHOICE(B, w$[0], p,dimanche,lundi)\nq = q * 7 + p\nCHOICE(B, w$[k], p,lundi,mardi)\nq = q * 7 + p\n"
+        "CHOICE(B, w$[j], p,LUNDI,mardi)\nq = q * 7 + p\nCHOICE(B, w$[1.9], p,jeudi,mardi)\nq = q * 7 + p\n"
+        "CHOICE(B, w$[-0.5], p,mardi,lundi)\nq = q * 7 + p\nCHOICE(B, w$[jamais], p,a,LUNDI)\n"
+        "q = q * 7 + p\nCHOICE(B, w$[k + 1], p, w$[k - 1], w$[2])\nq = q * 7 + p\n"
+        "CHOICE(B, w$[3], p, w$[4], w$[3])\nq = q * 7 + p\nCHOICE(B, w$[4], p, w$[3], w$[4])\n"
+        "q = q * 7 + p\nCHOICE(B, u[1], p,a,b)\nq = q * 7 + p\nCHOICE(B, g$[1, 2], p,lundi, w$[1])\n"
+        "q = q * 7 + p\nCHOICE(A, 1, w$[k], w$[3],court)\nCHOICE(A, 0, m$, w$[j], w$[0])\n"
+        "CHOICE(A, 0, w$[4], w$[k], w$[j])\nCHOICE(I, w$[2], w$[0], w$[0])\n"
+        "CALL(A, 20, 1, 2)\nCALL(A, 20, 1, 0.5)\n";
+    const char* const refuses[] = {
+        "CHOICE(B, w$[6], p,a,b)\n", "CHOICE(B,a, p,b, w$[-1])\n",    "k = 0 / 0\nCHOICE(B, w$[k], p,a,b)\n",
+        "CALL(A, 20, 1, 9)\n",       "CHOICE(A, 0, w$[j + 1],a,b)\n", "CHOICE(B, g$[1], p,a,b)\n",
+    };
+    std::vector<std::string> programmes = {tableaux + lus};
+    for (const char* r : refuses)
+        programmes.push_back(tableaux + "p = 5\n" + r + "q = 1\n");
+    for (const std::string& p : programmes) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({p, bloc}, compile), "") << p;
+        EXPECT_EQ(compile, 0) << p;
+        // The first runs to its end, each of the others stops on its index.
+        EXPECT_EQ(Vexo::etatexec == 0, &p == &programmes.front()) << p;
+    }
 }
 
 // CHOICE C to H: literal lists and lists of variables, indices and modes

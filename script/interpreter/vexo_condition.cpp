@@ -1,29 +1,17 @@
 // CONDITION: fold a list of numbers into a truth value, or choose one of two
 // numbers or texts by one comparison or two joined with AND / OR.
-#include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_conditioncomparaisons.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_reserve.h"
 
 namespace Vexo
 {
 
 namespace
 {
-
-bool comptextes(double index, const std::string& s, const std::string& t)
-{
-    switch (static_cast<int>(borner(std::trunc(index), 0, 2))) {
-    case 0:
-        return s != t;
-    case 1:
-        return s == t;
-    default:
-        return !s.empty() && s.find(t) != std::string::npos;
-    }
-}
 
 bool lirenombre1(double& v)
 {
@@ -32,22 +20,27 @@ bool lirenombre1(double& v)
     return etatexec == 0;
 }
 
-bool liretexte1(std::string& t)
-{
-    lireoperande(modetexte);
-    t = cp1252::lower(valtexte);
-    return etatexec == 0;
-}
+// The texts that a statement keeps while it reads the next ones: the first
+// text of a comparison, the text chosen. Reused from one run to the next.
+std::string premiertexte, textechoisi;
 
-// One comparison of the given kind: numbers a op b, or texts s sop t.
+// One comparison of the given kind: numbers a op b, or texts s sop t (the
+// first kept, the second compared where the read left it).
 bool lirecomparaison(bool texte, bool& resultat)
 {
     if (texte) {
-        std::string s, t;
         double op;
-        if (!liretexte1(s) || !lirenombre1(op) || !liretexte1(t))
+        lireoperande(modetexte);
+        if (etatexec != 0)
             return false;
-        resultat = comptextes(op, s, t);
+        Reserve<std::string> s(premiertexte);
+        s.valeur.assign(valtexte);
+        if (!lirenombre1(op))
+            return false;
+        lireoperande(modetexte);
+        if (etatexec != 0)
+            return false;
+        resultat = comparetextes(op, s.valeur, valtexte);
         return true;
     }
     lirenombres(3, 0);
@@ -67,14 +60,14 @@ void rendrechoix(bool vrai, bool texte)
         rendrenombre(vrai ? tabargs[0] : tabargs[1]);
         return;
     }
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return;
-    std::string r1 = valtexte;
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return;
-    std::string r2 = valtexte;
+    Reserve<std::string> choisi(textechoisi);
+    for (const bool premier : {true, false}) {
+        lireoperande(modetexte);
+        if (etatexec != 0)
+            return;
+        if (premier == vrai)
+            choisi.valeur.assign(valtexte);
+    }
     lireoperande(modetexte);
     if (etatexec != 0)
         return;
@@ -83,7 +76,7 @@ void rendrechoix(bool vrai, bool texte)
         return;
     }
     if (indtexte >= 0 && indtexte < nbvartextes)
-        vartextes[static_cast<std::size_t>(indtexte)] = vrai ? r1 : r2;
+        vartextes[static_cast<std::size_t>(indtexte)].assign(choisi.valeur);
 }
 
 void plier(bool tous)

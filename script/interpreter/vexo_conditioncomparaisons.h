@@ -1,9 +1,11 @@
-// CONDITION's comparison of two numbers by its index and its join of two
-// truths, shared by the handler and the decoded letters.
+// CONDITION's comparisons of two numbers and of two texts by their index
+// and its join of two truths, shared by the handler and the decoded letters.
 #pragma once
 
 #include <cmath>
+#include <string_view>
 
+#include "platform/text/cp1252.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace Vexo
@@ -29,6 +31,21 @@ inline bool compnombres(double index, double x, double y)
         return x >= y;
     default:
         return x > y;
+    }
+}
+
+// The comparison of texts by its index, without regard to case (cp1252):
+// 0 <>, 1 =, 2 s contains t, never an empty s (the index truncated, and
+// any other taken as the nearest).
+inline bool comparetextes(double index, std::string_view s, std::string_view t)
+{
+    switch (static_cast<int>(borner(std::trunc(index), 0, 2))) {
+    case 0:
+        return !cp1252::equalsNoCase(s, t);
+    case 1:
+        return cp1252::equalsNoCase(s, t);
+    default:
+        return !s.empty() && cp1252::findNoCase(s, t) != std::string_view::npos;
     }
 }
 

@@ -24,26 +24,6 @@ namespace Vexo
 namespace
 {
 
-// t found in s, both without regard to case; never in an empty s.
-bool contientsanscasse(std::string_view s, std::string_view t)
-{
-    return !s.empty() && cp1252::findNoCase(s, t) != std::string_view::npos;
-}
-
-// The comparison of texts by its index: 0 <>, 1 =, 2 s contains t (the
-// index truncated, and any other taken as the nearest).
-bool comparetextes(double index, std::string_view s, std::string_view t)
-{
-    switch (static_cast<int>(borner(std::trunc(index), 0, 2))) {
-    case 0:
-        return !cp1252::equalsNoCase(s, t);
-    case 1:
-        return cp1252::equalsNoCase(s, t);
-    default:
-        return contientsanscasse(s, t);
-    }
-}
-
 // The operands of a statement read with the run loop's own inline reads,
 // each as OperandesDecodes reads it.
 struct Lus {

@@ -4,7 +4,9 @@
 // comparison of texts and of numbers, indexes and joins out of range,
 // fractional and NaN, the chosen text's place one of the texts compared or
 // chosen from, a local in a called block, and places and texts of another
-// kind by the run, which the decoded forms leave to the bytes.
+// kind by the run, which the decoded forms leave to the bytes; elements of
+// text arrays as the texts, which the handler reads, and its comparisons of
+// them without regard to case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -275,6 +277,86 @@ TEST_F(ConditionsTextes, DUnAutreGenre)
          "CONDITION(L, m$, 2,a, 1,b, 0, m$,x,y, m$)", "CONDITION(D, 1, 0, 2,a,b, m$)",
          "CONDITION(D, n, 0, 2,a, m$, m$)", "CONDITION(E, m$, 1,a, 3, 4, n)",
          "CONDITION(E, m$, 0,a, n, 4, r)", "CONDITION(F, m$, 2,a,x, m$, m$)"});
+}
+
+// Elements of a text array as the texts compared, chosen from and chosen
+// into, each of one index that is a literal, a variable or a local, read
+// while the decoding is on without the full evaluator: the same state as
+// the bytes alone leave, after every statement. Indices fractional, just
+// above -1, of a variable that holds no number, of an expression; elements
+// of a numeric array and of a text array of two indices read as texts (the
+// evaluator's road); and, each ending its run, indices the evaluator
+// refuses.
+TEST_F(ConditionsTextes, ElementsDeTextes)
+{
+    const std::string tableaux =
+        "TABLE(A, w$, 4)\nw$[0](X,rouge)\nw$[1](X,\xC9t\xE9 Rouge)\nw$[2](X,\xE9T\xC9)\n"
+        "w$[3](X)\nw$[4](X,ROUGE)\nTABLE(A, u, 3)\nu[1] = 2\nTABLE(A, g$, 2, 2)\n"
+        "g$[1, 2](X,rouge)\nk = 1\nj = 4\n";
+    const std::string bloc = "SUBROUTINE(1)\nCONDITION(E, w$[V1], 2, rouge, 3, 1, V3)\nq = q * 3 + V3\n"
+                             "CONDITION(F, \xC9T\xC9, 1, w$[V2], w$[V1], w$[V2], V4$)\nd$(J, V4$)\n"
+                             "CONDITION(K, w$[V2], 1, w$[V1], 1, w$[V1], 0, w$[V2], 3, 1, V3)\n"
+                             "q = q * 3 + V3\nd$(J, w$[V1])\nENDSUB(A)\n";
+    const std::string lus =
+        "CONDITION(E, w$[0], 1, rouge, 3, 1, p)\nq = q * 3 + p\nCONDITION(E, w$[j], 1, rouge, 3, 1, p)\n"
+        "q = q * 3 + p\nCONDITION(E, rouge, 2, w$[k], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, w$[1], 2, w$[2], 3, 1, p)\nq = q * 3 + p\nCONDITION(E, w$[1.9], 1, w$[1], 3, 1, p)\n"
+        "q = q * 3 + p\nCONDITION(E, w$[-0.5], 1, w$[4], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, w$[jamais], 1, rouge, 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, w$[k + 1], 2, w$[k - 1], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, u[1], 1, rouge, 3, 1, p)\nq = q * 3 + p\nCONDITION(E, rouge, 1, u[k], 3, 1, p)\n"
+        "q = q * 3 + p\nCONDITION(E, g$[1, 2], 1, w$[0], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(F, w$[k], 2, rouge, w$[2], w$[3], e$)\nd$(J, e$)\n"
+        "CONDITION(F, w$[j], 1, w$[0], w$[3], non, w$[k])\nd$(J, w$[k])\n"
+        "CONDITION(I, w$[2], 1, \xC9T\xC9, 0, k, 2, 1, 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(L, w$[4], 1, rouge, 1, w$[0], 2, w$[1], w$[j], w$[2], w$[0])\nd$(J, w$[0])\n"
+        "d$(J, w$[j], w$[1])\nd$(J, w$[k])\nCALL(A, 20, 1, 2)\nCALL(A, 20, 1, 0.5)\n";
+    const char* const refuses[] = {
+        "CONDITION(E, w$[5], 1, rouge, 3, 1, p)\n",
+        "CONDITION(E, rouge, 1, w$[-1], 3, 1, p)\n",
+        "k = 0 / 0\nCONDITION(E, w$[k], 1, rouge, 3, 1, p)\n",
+        "CALL(A, 20, 1, 7)\n",
+        "CONDITION(F, w$[0], 1, rouge, w$[k], w$[j + 1], e$)\n",
+        "CONDITION(F, a$, 1, b$, x, y, w$[9])\n",
+        "CONDITION(E, g$[1], 1, rouge, 3, 1, p)\n",
+    };
+    std::vector<std::string> programmes = {tableaux + lus};
+    for (const char* r : refuses)
+        programmes.push_back(tableaux + "p = 5\n" + r + "q = 1\n");
+    for (const std::string& p : programmes) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({p, bloc}, compile), "") << p;
+        EXPECT_EQ(compile, 0) << p;
+        // The first runs to its end, each of the others stops on its index.
+        EXPECT_EQ(Vexo::etatexec == 0, &p == &programmes.front()) << p;
+    }
+}
+
+// The handler, which reads the elements, compares texts without regard to
+// the case of the code page's letters (accented ones among them) and to
+// nothing else, the text kept from one statement to the next of any length.
+TEST_F(ConditionsTextes, CasseDesElements)
+{
+    const std::string source =
+        "TABLE(A, w$, 3)\nw$[0](X,\xC9t\xE9)\nw$[1](X,\x9Cuf \xFF" + std::string(40, 'z') +
+        ")\nw$[3](X,\xDF\xF7)\n"
+        "CONDITION(E, w$[0], 1,\xE9T\xC9, 1, 0, a)\nCONDITION(E, w$[1], 1,\x8CUF \x9F" +
+        std::string(40, 'Z') +
+        ", 1, 0, b)\nCONDITION(E, w$[1], 2,UF \x9FZ, 1, 0, c)\nCONDITION(E, w$[0], 1,ETE, 1, 0, d)\n"
+        "CONDITION(E, w$[0], 2, w$[2], 1, 0, e)\nCONDITION(E, w$[2], 2, w$[2], 1, 0, f)\n"
+        "CONDITION(E, w$[3], 1,SS\xD7, 1, 0, g)\nCONDITION(E, w$[3], 0,\xDF\xF7, 1, 0, h)\n"
+        "CONDITION(F, w$[0], 0,\xC9T\xC9,oui, w$[1], r$)\nCONDITION(L, w$[2], 1, w$[2], 0, w$[1], 2,z, "
+        "w$[0],non, t$)\n";
+    int compile = -1;
+    EXPECT_EQ(deuxchemins({source}, compile), "");
+    ASSERT_EQ(compile, 0);
+    ASSERT_EQ(Vexo::etatexec, 0);
+    const std::pair<const char*, double> attendus[] = {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 0},
+                                                       {"e", 1}, {"f", 0}, {"g", 0}, {"h", 0}};
+    for (const auto& [nom, v] : attendus)
+        EXPECT_EQ(essais::nombre(nom), v) << nom;
+    EXPECT_EQ(essais::texte("r$"), "\x9Cuf \xFF" + std::string(40, 'z'));
+    EXPECT_EQ(essais::texte("t$"), "\xC9t\xE9");
 }
 
 } // namespace

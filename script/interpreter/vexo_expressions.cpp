@@ -538,13 +538,49 @@ bool fonctionsimple()
     return true;
 }
 
+// An element of one index of a text array as the whole operand, `t$[x]`
+// with x as elementsimple has it and the array's name at `nom`: its slot
+// found as the decoded forms find it, the evaluator's refusals kept (an
+// index out of the array once truncated, NaN, a slot outside the texts, an
+// array of more indices, an element that does not end the operand). It
+// leaves what the evaluator leaves for lireoperande to take the text from:
+// the array's name read (its place the destination), then the index (a
+// variable's or a local's place the destination), then the element's slot
+// in indtextetab. Bindings on go to the evaluator.
+bool elementtexte(int32_t nom, int32_t q)
+{
+    const uint8_t* m = memoire.data();
+    if (m[nom] != 1 || drapliaison == 1)
+        return false;
+    adrdest = nom;
+    double x;
+    if (!operandesimple(q, x))
+        return false;
+    if (octet(q) != 0xEE || octet(q + 1) != 0xF9)
+        return false;
+    const int32_t slot = rapide::slotindice(m, nom, x);
+    if (slot < 0)
+        return false;
+    typeoperande = tagvariable;
+    adrvariable = 0;
+    nomtableau = true;
+    indtexte = 0;
+    numnom = 0;
+    valnum = x;
+    indtextetab = slot;
+    adrtableau = nom;
+    ptrinstr = q + 2;
+    return true;
+}
+
 // An element of one index of a numeric array as the whole expression,
 // `t[x]` with x a literal, a numeric variable or a numeric local: its place
 // found as the decoded forms find it, with the full evaluator's effects on
 // the decoder's variables (those of the array's name read last, then the
-// element's). Anything else, or an element that the place refuses, goes to
-// the full evaluator, which refuses it as before. Only while the decoding
-// is on: the bytes alone keep the full evaluator.
+// element's). An element of a text array as elementtexte reads it. Anything
+// else, or an element that the place refuses, goes to the full evaluator,
+// which refuses it as before. Only while the decoding is on: the bytes alone
+// keep the full evaluator.
 bool elementsimple()
 {
     const int32_t p = ptrinstr;
@@ -553,13 +589,15 @@ bool elementsimple()
     const uint8_t n = octet(p + 2);
     if (n == 0)
         return false;
+    const int32_t nom = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable + 12;
+    if (octet(nom - 2) == genretableautextes)
+        return elementtexte(nom, p + 4);
     int32_t q = p + 4;
     double x;
     if (!operandesimple(q, x))
         return false;
     if (octet(q) != 0xEE || !finexpression(octet(q + 1)))
         return false;
-    const int32_t nom = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable + 12;
     const int32_t place = rapide::placeelement1(memoire.data(), nom, x);
     if (place == 0)
         return false;
