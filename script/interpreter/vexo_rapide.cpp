@@ -741,10 +741,13 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     return t;
 }();
 
-// The script of CALL C's literal code c: c less its units digit.
-[[gnu::noinline]] int32_t ciblechiffre(double c)
+// The script of CALL C's code c less its units digit: of a literal code,
+// or of one read as the shape appelleger reads it (ciblechiffrelue); else 0.
+[[gnu::noinline]] int32_t ciblechiffre(const Enonce& e, const Operande* o)
 {
-    return scriptdechiffres(tronquer(c));
+    if (o[0].tag == tagnombre)
+        return scriptdechiffres(tronquer(o[0].valeur));
+    return e.aux == appelleger ? ciblechiffrelue(e) : 0;
 }
 
 // The script that a CALL A, C, D or F of a literal script, or a CALL B, E
@@ -770,7 +773,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         break;
     }
     case Sorte::callC:
-        return o[0].tag == tagnombre ? ciblechiffre(o[0].valeur) : 0;
+        return ciblechiffre(e, o);
     default:
         return 0;
     }
