@@ -311,7 +311,8 @@ TEST_F(DifferentielAppels, AppelsComparesParEtapes)
 // with RETURN A at both depths, a recursion through two calls, the forms
 // dropped between calls (MEM(5)), a variable whose kind changes under a
 // call's or a return's numbers (MEM(3)), the depth limit through two
-// calls, and statements of the same script calling different scripts.
+// calls, statements of the same script calling different scripts, and
+// more of them than the places that keep what each found.
 const char* const double2 = "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2 - V3)\nENDSUB(A)\n";
 const char* const blocimbrique =
     "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3)\nENDSUB(A)\n";
@@ -345,6 +346,19 @@ TEST_F(DifferentielAppels, AppelsQuiAlternent)
          "SUBROUTINE(1)\nRETURN(A, 0, V1 * 3)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V1 + 0.5, w)\n"
          "ENDSUB(A)\n",
          "SUBROUTINE(1)\nCALL(A, 20, 2, V1)\nRETURN(A, 0, V0 - 1)\nENDSUB(A)\n"},
+        // More call statements taking turns than the places that keep what they found, so that
+        // some share their places: each into its own script and block.
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nt = t + V0\nCALL(A, 30, 1, i)\nt = t * 2 + V0\n"
+         "CALL(A, 20, 2, i)\nt = t + V0\nCALL(A, 30, 2, i, 3)\nt = t - V0\nCALL(A, 40, 1, i)\nt = t + V0\n"
+         "CALL(A, 20, 3, i, 2)\nt = t + V0\nCALL(A, 40, 2, i)\nt = t * 3 - V0\nCALL(A, 30, 1, i + 1)\n"
+         "t = t + V0\nCALL(A, 20, 2, -i)\nt = t + V0\nCALL(A, 40, 1, i, 4)\nt = t - V0\n"
+         "ENDLOOP(F, 5, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 2, V1, 5)\nRETURN(A, 0, V0 + 1)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "RETURN(A, 0, V1 * 2)\nENDSUB(A)\nSUBROUTINE(3)\nCALL(A, 40, 2, V2)\nRETURN(A, 0, V0 - V1)\n"
+         "ENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 - 3)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V1 * V2)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1)\nRETURN(A, 0, V0 * 5 + V2)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "RETURN(A, 0, V1 + 7)\nENDSUB(A)\n"},
     };
     const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible ||
