@@ -193,7 +193,8 @@ TEST_F(DifferentielAppels, AppelsDesAutresLettresEtRetoursCompares)
 // CALL C whose code is worked out, the units digit choosing the block: into
 // blocks holding the digit (a fractional key among them, a digit of 0),
 // blocks that hold none of the digits (the run ends), an empty block (what
-// the call's numbers leave of the decoder's variables), scripts taking turns,
+// the call's numbers leave of the decoder's variables; what the walk to it
+// leaves, for a fractional key), scripts taking turns,
 // codes fractional, negative, below 10 (nothing called), past 640 or of a
 // script missing (the run ends), a code of a named variable whose kind
 // changes (MEM(3)), the forms dropped between two calls (MEM(5)), numbers
@@ -218,6 +219,7 @@ TEST_F(DifferentielAppels, AppelsChiffresCalcules)
         // Calls that leave the place their code names (a named variable, a local, an expression)
         // through a block that names none.
         {"v = 25\nCALL(C, v, 1)\n", chiffres},
+        {"CALL(A, 20, 5.7)\n", chiffres},
         {"V3 = 25\nCALL(C, -V3 + 50, 2)\n", chiffres},
         {"k = 5\nCALL(C, 20 + k, 7)\n", chiffres},
         {"w = 21\ni = 0\nLOOP(G, 1)\nCALL(C, w, i, 2)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\n", chiffres},
