@@ -619,6 +619,9 @@ int32_t ciblechiffrelue(const Enonce& e)
     double code;
     if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
         return 0;
+    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it.)
+    if (code >= 0 && code < 641)
+        return static_cast<int32_t>(code) / 10 * 10;
     return scriptdechiffres(tronquer(code));
 }
 

@@ -216,6 +216,9 @@ TEST_F(DifferentielAppels, AppelsChiffresCalcules)
          "CALL(C, v + 0.9, 5)\nCALL(C, V0 + 20, 6)\nx = V0\nCALL(C, v + 30, 7)\ny = 1\n",
          chiffres},
         {"v = 23\nCALL(C, v * 100, 1)\ny = 1\n", chiffres},
+        {"v = 0.5\nCALL(C, v - 1, 1)\nCALL(C, v - 0.5, 2)\nCALL(C, v + 9.4, 3)\nCALL(C, v + 19.6, 4)\n"
+         "CALL(C, v + 21.9, 5)\nCALL(C, v + 640, 6)\ny = 1\n",
+         chiffres},
         // Calls that leave the place their code names (a named variable, a local, an expression)
         // through a block that names none.
         {"v = 25\nCALL(C, v, 1)\n", chiffres},
