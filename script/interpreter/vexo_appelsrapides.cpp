@@ -606,6 +606,25 @@ template <int entetes>
 }
 } // namespace
 
+int32_t ciblechiffrelue(const Enonce& e)
+{
+    const int numero = scriptexec / 10 - 1;
+    const Forme* f = numero >= 0 && numero < static_cast<int>(std::size(formesvivantes))
+                         ? formesvivantes[numero]
+                         : nullptr;
+    if (!f || &e < f->enonces.data() || &e >= f->enonces.data() + f->enonces.size())
+        return 0;
+    int32_t adr = adrdest;
+    bool expression = false;
+    double code;
+    if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
+        return 0;
+    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it.)
+    if (code >= 0 && code < 641)
+        return static_cast<int32_t>(code) / 10 * 10;
+    return scriptdechiffres(tronquer(code));
+}
+
 int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
 {
     switch (e.sorte) {

@@ -115,6 +115,11 @@ extern template int appelcompareparetapes<4>(const Forme&, const Enonce&, int32_
 // limit), as appelconnu makes it: 1 when the call is made, 0 when its
 // numbers say not to, -1 when the statement goes to the byte path.
 int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
+// The script that a CALL C of the shape appelleger of the running script's
+// form calls: its first number read as that call reads it, nothing
+// changed, less its units digit; 0 when it cannot be read so (the general
+// call then reads it).
+int32_t ciblechiffrelue(const Enonce& e);
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop

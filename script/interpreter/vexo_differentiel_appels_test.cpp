@@ -190,6 +190,64 @@ TEST_F(DifferentielAppels, AppelsDesAutresLettresEtRetoursCompares)
     EXPECT_GT(decodes, 0);
 }
 
+// CALL C whose code is worked out, the units digit choosing the block: into
+// blocks holding the digit (a fractional key among them, a digit of 0),
+// blocks that hold none of the digits (the run ends), an empty block (what
+// the call's numbers leave of the decoder's variables; what the walk to it
+// leaves, for a fractional key), scripts taking turns,
+// codes fractional, negative, below 10 (nothing called), past 640 or of a
+// script missing (the run ends), a code of a named variable whose kind
+// changes (MEM(3)), the forms dropped between two calls (MEM(5)), numbers
+// that read the local the call writes, recursions past the depth limit.
+const char* const chiffres = "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2, 4.5)\nb = b + V0 + V2\n"
+                             "ENDSUB(A)\nSUBROUTINE(3)\nc = c + V1 * V2\nENDSUB(A)\nSUBROUTINE(0, 4)\n"
+                             "d = d + 1 + V0\nENDSUB(A)\nSUBROUTINE(5)\nENDSUB(A)\n";
+const char* const chiffresautres = "SUBROUTINE(2, 1)\nr = r + V1 - V0\nENDSUB(A)\nSUBROUTINE(0)\n"
+                                   "s = s + V2\nRETURN(A, 0, V1)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsChiffresCalcules)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 0\nLOOP(G, 1)\nk = MOD(i * 3, 5)\nCALL(C, 20 + k, i, w * 2)\n"
+         "CALL(C, 30 + MOD(i, 3), k, -w)\nt = t + V0\nq = MEM(i)\nENDLOOP(F, 14, 1, i)\n",
+         chiffres, chiffresautres},
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(C, 20 + MOD(i * 3, 7), i)\nENDLOOP(F, 14, 1, i)\n", chiffres},
+        {"w = 1\nv = 23.7\nCALL(C, v, 1)\nCALL(C, v - 30, 2)\nCALL(C, v - 20.5, 3)\nCALL(C, -v, 4)\n"
+         "CALL(C, v + 0.9, 5)\nCALL(C, V0 + 20, 6)\nx = V0\nCALL(C, v + 30, 7)\ny = 1\n",
+         chiffres},
+        {"v = 23\nCALL(C, v * 100, 1)\ny = 1\n", chiffres},
+        {"v = 0.5\nCALL(C, v - 1, 1)\nCALL(C, v - 0.5, 2)\nCALL(C, v + 9.4, 3)\nCALL(C, v + 19.6, 4)\n"
+         "CALL(C, v + 21.9, 5)\nCALL(C, v + 640, 6)\ny = 1\n",
+         chiffres},
+        // Calls that leave the place their code names (a named variable, a local, an expression)
+        // through a block that names none.
+        {"v = 25\nCALL(C, v, 1)\n", chiffres},
+        {"CALL(A, 20, 5.7)\n", chiffres},
+        {"V3 = 25\nCALL(C, -V3 + 50, 2)\n", chiffres},
+        {"k = 5\nCALL(C, 20 + k, 7)\n", chiffres},
+        {"w = 21\ni = 0\nLOOP(G, 1)\nCALL(C, w, i, 2)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\n", chiffres},
+        {"w = 21\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(i, 3), i, 2)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\n",
+         chiffres},
+        // Into the running script: its numbers read the local the call wrote, down to a RETURN D,
+        // or past the depth limit.
+        {"w = 1\nCALL(C, 20 + w, 1, 2)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nk = k + 1\nRETURN(D, 4, k, 6)\nCALL(C, 20 + V1, V0 + 1, V1 * 2, V2)\nENDSUB(A)\n"
+         "SUBROUTINE(2, 3)\nm = m + V1\nCALL(C, 21 + w * 0, V0 * 2, -V1)\nENDSUB(A)\n"},
+        {"w = 1\nCALL(C, 20 + w, 0)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(C, 20 + w, V1 + 1)\nENDSUB(A)\n"},
+        {"w = 1\nCALL(C, 20 + w, 0)\n",
+         "SUBROUTINE(1)\nn = n + 1\nCALL(C, 21 + MOD(n, 2), V1 + 1)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "m = m + V1\nCALL(C, 20 + w, V1 + 1)\nENDSUB(A)\n"},
+    };
+    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger;
+    });
+    EXPECT_GT(decodes, 0);
+    surveillerpartout({{"w = 1\ni = 1\nLOOP(G, 1)\nCALL(C, 20 + MOD(i, 4), i, w)\nt = t + V0\n"
+                        "CALL(C, 30 + MOD(i, 2), i, 3)\nENDLOOP(F, 100000, 1, i)\n",
+                        chiffres, chiffresautres}},
+                      12);
+}
+
 // CALL D and E whose numbers after the comparison are read by their steps:
 // into the running script (a recursion, through the SUBROUTINE that holds
 // the key, the first one or one further on, or none), into another script,
@@ -258,7 +316,8 @@ TEST_F(DifferentielAppels, AppelsComparesParEtapes)
 // with RETURN A at both depths, a recursion through two calls, the forms
 // dropped between calls (MEM(5)), a variable whose kind changes under a
 // call's or a return's numbers (MEM(3)), the depth limit through two
-// calls, and statements of the same script calling different scripts.
+// calls, statements of the same script calling different scripts, and
+// more of them than the places that keep what each found.
 const char* const double2 = "SUBROUTINE(1)\nRETURN(A, 0, V1 * V2 - V3)\nENDSUB(A)\n";
 const char* const blocimbrique =
     "SUBROUTINE(1)\nCALL(A, 30, 1, V1 + V2, V3 * 2, V1)\nRETURN(A, 0, V0 + V1 * V3)\nENDSUB(A)\n";
@@ -292,6 +351,19 @@ TEST_F(DifferentielAppels, AppelsQuiAlternent)
          "SUBROUTINE(1)\nRETURN(A, 0, V1 * 3)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V1 + 0.5, w)\n"
          "ENDSUB(A)\n",
          "SUBROUTINE(1)\nCALL(A, 20, 2, V1)\nRETURN(A, 0, V0 - 1)\nENDSUB(A)\n"},
+        // More call statements taking turns than the places that keep what they found, so that
+        // some share their places: each into its own script and block.
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nt = t + V0\nCALL(A, 30, 1, i)\nt = t * 2 + V0\n"
+         "CALL(A, 20, 2, i)\nt = t + V0\nCALL(A, 30, 2, i, 3)\nt = t - V0\nCALL(A, 40, 1, i)\nt = t + V0\n"
+         "CALL(A, 20, 3, i, 2)\nt = t + V0\nCALL(A, 40, 2, i)\nt = t * 3 - V0\nCALL(A, 30, 1, i + 1)\n"
+         "t = t + V0\nCALL(A, 20, 2, -i)\nt = t + V0\nCALL(A, 40, 1, i, 4)\nt = t - V0\n"
+         "ENDLOOP(F, 5, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 2, V1, 5)\nRETURN(A, 0, V0 + 1)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "RETURN(A, 0, V1 * 2)\nENDSUB(A)\nSUBROUTINE(3)\nCALL(A, 40, 2, V2)\nRETURN(A, 0, V0 - V1)\n"
+         "ENDSUB(A)\n",
+         "SUBROUTINE(1)\nRETURN(A, 0, V1 - 3)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V1 * V2)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nCALL(A, 30, 1, V1)\nRETURN(A, 0, V0 * 5 + V2)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "RETURN(A, 0, V1 + 7)\nENDSUB(A)\n"},
     };
     const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible ||

@@ -694,7 +694,17 @@ bool si(const Forme& f, const Enonce& e)
 bool sousroutine(const Forme& f, uint16_t i)
 {
     const uint8_t* m = mem();
-    const double cle = tronquer(lire8(m, baselocales));
+    const double v0 = lire8(m, baselocales);
+    if (f.enonces[i].sorte == Sorte::subroutineconstante) {
+        // Blocks of numbers only: the walk found last for that key.
+        double nombre;
+        if (const Enonce* s = blocplusloin(f, &f.enonces[i], v0, nombre)) {
+            apreslitteral(nombre);
+            ptrinstr = s->suivant;
+            return true;
+        }
+    }
+    const double cle = tronquer(v0);
     uint16_t k = i;
     for (;;) {
         const Enonce& s = f.enonces[k];

@@ -573,10 +573,14 @@ struct Appele {
 // their own), so that calls taking turns, those of a script and those of
 // the scripts it calls, keep what was found for each. A place holds for
 // its statement while no form has changed since it was filled: a form's
-// statements are only freed once it has been dropped.
+// statements are only freed once it has been dropped. The one that a
+// statement sharing its place took it from waits in `autres`, which only
+// retenir looks in (so that two such statements taking turns, a block's
+// call and its caller's, keep theirs).
 struct Appeles {
     static constexpr std::size_t places = 8;
     Appele a[places]{};
+    Appele autres[places]{};
     [[gnu::always_inline]] Appele& de(const Enonce* e) { return a[place(e)]; }
     [[gnu::always_inline]] const Appele& de(const Enonce* e) const { return a[place(e)]; }
     static std::size_t place(const Enonce* e)
@@ -694,6 +698,16 @@ template <int N>
 [[gnu::noinline]] bool retenir(Appele& a, Appeles& appeles, const Enonce& e, const Operande* o, int32_t tete,
                                uint32_t generation)
 {
+    Appele& place = appeles.de(&e);
+    Appele& autre = appeles.autres[Appeles::place(&e)];
+    if (autre.e == &e && autre.generation == generation && autre.tete == tete) {
+        // Found when it last held the place: back into it, the statement
+        // that took it waiting in its turn.
+        a = autre;
+        autre = place;
+        place = a;
+        return true;
+    }
     Forme* g = formesvivantes[e.aux / 10 - 1];
     const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
     if (j == aucunenonce)
@@ -720,7 +734,9 @@ template <int N>
             a.routine = j + 1u < g->enonces.size() && entree[1].sorte == Sorte::premierbloc;
         }
     }
-    appeles.de(&e) = a;
+    if (place.e != &e)
+        autre = place;
+    place = a;
     return true;
 }
 
@@ -741,10 +757,13 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     return t;
 }();
 
-// The script of CALL C's literal code c: c less its units digit.
-[[gnu::noinline]] int32_t ciblechiffre(double c)
+// The script of CALL C's code c less its units digit: of a literal code,
+// or of one read as the shape appelleger reads it (ciblechiffrelue); else 0.
+[[gnu::noinline]] int32_t ciblechiffre(const Enonce& e, const Operande* o)
 {
-    return scriptdechiffres(tronquer(c));
+    if (o[0].tag == tagnombre)
+        return scriptdechiffres(tronquer(o[0].valeur));
+    return e.aux == appelleger ? ciblechiffrelue(e) : 0;
 }
 
 // The script that a CALL A, C, D or F of a literal script, or a CALL B, E
@@ -770,7 +789,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         break;
     }
     case Sorte::callC:
-        return o[0].tag == tagnombre ? ciblechiffre(o[0].valeur) : 0;
+        return ciblechiffre(e, o);
     default:
         return 0;
     }
