@@ -538,6 +538,20 @@ bool fonctionsimple()
     return true;
 }
 
+// What the evaluator leaves of an element of one index of the array whose
+// name is at `nom`, read up to its closing bracket at q, but the value and
+// the element's place.
+void apreselement(int32_t nom, int32_t q)
+{
+    typeoperande = tagvariable;
+    adrvariable = 0;
+    nomtableau = true;
+    indtexte = 0;
+    numnom = 0;
+    adrtableau = nom;
+    ptrinstr = q + 2;
+}
+
 // An element of one index of a text array as the whole operand, `t$[x]`
 // with x as elementsimple has it and the array's name at `nom`: its slot
 // found as the decoded forms find it, the evaluator's refusals kept (an
@@ -561,15 +575,9 @@ bool elementtexte(int32_t nom, int32_t q)
     const int32_t slot = rapide::slotindice(m, nom, x);
     if (slot < 0)
         return false;
-    typeoperande = tagvariable;
-    adrvariable = 0;
-    nomtableau = true;
-    indtexte = 0;
-    numnom = 0;
+    apreselement(nom, q);
     valnum = x;
     indtextetab = slot;
-    adrtableau = nom;
-    ptrinstr = q + 2;
     return true;
 }
 
@@ -601,15 +609,9 @@ bool elementsimple()
     const int32_t place = rapide::placeelement1(memoire.data(), nom, x);
     if (place == 0)
         return false;
-    typeoperande = tagvariable;
-    adrvariable = 0;
-    nomtableau = true;
-    indtexte = 0;
-    numnom = 0;
+    apreselement(nom, q);
     adrdest = adrlocale = place;
-    adrtableau = nom;
     valnum = reel(place);
-    ptrinstr = q + 2;
     return true;
 }
 
