@@ -12,13 +12,11 @@
 namespace Vexo
 {
 
-// The text literal whose tag is at ptrinstr, as lireoperande reads it (the
-// bytes up to the 0x00, or to the end of the memory), in place; ptrinstr
-// moved past it. Nothing else is set: apreslitteraltexte leaves the rest.
-inline std::string_view litteralenplace()
+// The text of a literal that starts at `debut` (the bytes up to the 0x00,
+// or to the end of the memory), in place; ptrinstr moved past its 0x00.
+inline std::string_view texteenplace(int32_t debut)
 {
     const auto taille = static_cast<int32_t>(memoire.size());
-    const int32_t debut = ptrinstr + 1;
     if (debut < 0 || debut >= taille) {
         ptrinstr = debut + 1;
         return {};
@@ -28,6 +26,14 @@ inline std::string_view litteralenplace()
     const int32_t fin = zero ? static_cast<int32_t>(static_cast<const char*>(zero) - m) : taille;
     ptrinstr = fin + 1;
     return {m + debut, static_cast<std::size_t>(fin - debut)};
+}
+
+// The text literal whose tag is at ptrinstr, as lireoperande reads it, in
+// place; ptrinstr moved past it. Nothing else is set: apreslitteraltexte
+// leaves the rest.
+inline std::string_view litteralenplace()
+{
+    return texteenplace(ptrinstr + 1);
 }
 
 // What lireoperande in text mode leaves after the text literal whose tag is

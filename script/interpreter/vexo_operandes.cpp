@@ -2,6 +2,7 @@
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_litteraux.h"
 
 namespace Vexo
 {
@@ -14,17 +15,7 @@ namespace
 // Text literal: bytes up to the 0x00, moved past.
 void lirelitteral()
 {
-    int32_t debut = ptrinstr;
-    int32_t p = debut;
-    const std::size_t taille = memoire.size();
-    while (static_cast<uint32_t>(p) < taille && memoire[static_cast<uint32_t>(p)] != 0)
-        ++p;
-    if (static_cast<uint32_t>(debut) < taille)
-        valtexte.assign(reinterpret_cast<const char*>(memoire.data() + debut),
-                        static_cast<std::size_t>(p - debut));
-    else
-        valtexte.clear();
-    ptrinstr = p + 1;
+    valtexte.assign(texteenplace(ptrinstr));
 }
 
 inline int32_t adresseRecord(int n)
