@@ -16,13 +16,15 @@ build=${1:-$ici/../../build}
 runs=${2:-5}
 outil="$build/bin/gadgets_remplissage"
 [ -x "$outil" ] || { echo "gadgets_remplissage not built in $build" >&2; exit 1; }
-python3 -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; exit 1; }
+# Debian's own python3 and its Tk, whatever python3 comes first on the PATH.
+python=/usr/bin/python3
+"$python" -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; exit 1; }
 
 . "$ici/../commun.sh"
 xvfbprive
 
 read -r to tr po pr fo fr < <(QT_QPA_PLATFORM=xcb "$outil" "$runs")
-read -r kto ktr kpo kpr kfo kfr < <(python3 "$ici/tk_remplissage.py" "$runs")
+read -r kto ktr kpo kpr kfo kfr < <("$python" "$ici/tk_remplissage.py" "$runs")
 ratio() { echo "$1 / $2" | bc -l | xargs printf '%.2f'; }
 ligne() { printf '%-34s Tarvo %8s ms   Tk %8s ms   ratio (Tarvo / Tk) %s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
 ligne "list box, 10,000 items, opening:" "$to" "$kto"

@@ -23,7 +23,9 @@ nu="$build/bin/runwindow_etiquettes_nu"
 for f in "$outil" "$harness" "$nu"; do
     [ -x "$f" ] || { echo "$(basename "$f") not built in $build" >&2; exit 1; }
 done
-python3 -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; exit 1; }
+# Debian's own python3 and its Tk, whatever python3 comes first on the PATH.
+python=/usr/bin/python3
+"$python" -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; exit 1; }
 
 . "$ici/../commun.sh"
 xvfbprive
@@ -71,7 +73,7 @@ serie() {
 fichier="$travail/etat.json"
 read -r ht hm < <(VEXO_ETAT="$fichier" serie "$harness" --window --timeout 60 "$travail/dix.vx")
 fichier="$travail/tk"
-read -r kt km < <(serie python3 "$ici/tk_dix.py" "$fichier")
+read -r kt km < <(serie "$python" "$ici/tk_dix.py" "$fichier")
 fichier="$travail/qt"
 read -r qt qm < <(serie "$nu" "$fichier")
 
@@ -84,6 +86,6 @@ awk -v ht="$ht" -v hm="$hm" -v kt="$kt" -v km="$km" -v qt="$qt" -v qm="$qm" 'BEG
 }'
 
 tarvo=$("$outil" "$runs")
-tk=$(python3 "$ici/tk_premierepeinture.py" "$runs")
+tk=$("$python" "$ici/tk_premierepeinture.py" "$runs")
 echo "127 + 127 labels, first paint in a running program: Tarvo $tarvo ms, Tk $tk ms"
 echo "ratio (Tk / Tarvo): $(echo "$tk / $tarvo" | bc -l | xargs printf '%.2f')"
