@@ -5,6 +5,7 @@
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_reserve.h"
 
 namespace Vexo
@@ -148,24 +149,96 @@ bool lettreAdecodee(const OperandesDecodes& o)
 
 // The run loop's own forms of the three: each operand checked as it is
 // read, the same values and the same leavings as the decoded forms above.
+// Their numbers may read array elements and their place be one: an element
+// whose indices its array refuses (or reads as the evaluator would not
+// here) sends the statement to the byte path, nothing written.
 
-// The N numbers before the place o[N] into v, once every operand is checked;
-// then what valeur leaves of them, and the statement counted.
+// What reading the numbers leaves that the place's reading does not set
+// again: whether an expression was read, and the array the last one read
+// an element of (adrtableau), which the evaluator sets for each.
+struct Suivis {
+    bool expression = false;
+    int32_t tableau = 0;
+    void laisser() const
+    {
+        if (expression) {
+            adrtableau = tableau;
+            indtextetab = 0;
+        }
+    }
+};
+
+// valeurverifiee of a number that may read elements (t: where the last
+// one lies).
+[[gnu::always_inline]] inline bool lireverifie(const Forme& f, const Operande& o, int32_t base, double& v,
+                                               Suivis& s, Traces& t)
+{
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.elements) [[unlikely]] {
+            if (!rapide::valeurexpression(f, x, base, v, t))
+                return false;
+            s.expression = true;
+            s.tableau = t.tableau;
+            return true;
+        }
+        s.tableau = 0;
+    }
+    return rapide::valeurverifiee(f, o, base, v, s.expression);
+}
+
+// The place of a letter, a named variable, a local or an array element
+// (the decoder's elementnu): checked as rendrenombre reads it, the
+// element found (its value and place in `ancienne` and t).
+struct Place {
+    Traces t;
+    double ancienne = 0;
+};
+[[gnu::always_inline]] inline bool placeverifiee(const Forme& f, const Operande& o, int32_t base, Place& p)
+{
+    if (o.tag != tagexpression) [[likely]]
+        return rapide::nombrevalide(f, o);
+    return rapide::valeurexpression(f, f.expressions[static_cast<std::size_t>(o.adresse)], base, p.ancienne,
+                                    p.t);
+}
+// The place read in number mode as its check found it: what lirenombre
+// leaves.
+[[gnu::always_inline]] inline void lireplace(const Forme& f, const Operande& o, const Place& p)
+{
+    if (o.tag != tagexpression) [[likely]]
+        rapide::lirenombre(f, o);
+    else
+        rapide::apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], p.ancienne, &p.t);
+}
+// rendrenombre into the checked place: an element is written where its
+// reading left adrlocale.
+[[gnu::always_inline]] inline void rendreplace(const Forme& f, const Operande& o, const Place& p, double v)
+{
+    if (o.tag != tagexpression) [[likely]] {
+        rapide::rendre(f, o, v);
+        return;
+    }
+    lireplace(f, o, p);
+    rapide::ecrire8(rapide::mem(), p.t.adresse, v);
+    adrlocale = 0;
+}
+
+// The N numbers before the place o[N] into v, once every operand is checked
+// (the place's element in p); then what valeur leaves of them, and the
+// statement counted.
 template <int N>
-[[gnu::always_inline]] inline bool nombresverifies(const Forme& f, const Operande* o, double* v)
+[[gnu::always_inline]] inline bool nombresverifies(const Forme& f, const Operande* o, double* v, Place& p)
 {
     const int32_t base = baselocales;
-    bool expression = false;
+    Suivis s;
     for (int k = 0; k < N; ++k) {
-        if (!rapide::valeurverifiee(f, o[k], base, v[k], expression))
+        Traces t;
+        if (!lireverifie(f, o[k], base, v[k], s, t))
             return false;
     }
-    if (!rapide::nombrevalide(f, o[N]))
+    if (!placeverifiee(f, o[N], base, p))
         return false;
-    if (expression) {
-        adrtableau = 0;
-        indtextetab = 0;
-    }
+    s.laisser();
     ++evenementsexternes;
     return true;
 }
@@ -173,10 +246,11 @@ template <int N>
 bool lettreCverifiee(const Forme& f, const Enonce& e, const Operande* o)
 {
     double v[5];
-    if (!nombresverifies<5>(f, o, v))
+    Place p;
+    if (!nombresverifies<5>(f, o, v, p))
         return false;
     noterchoix(v[3], v[4], v[2]);
-    rapide::rendre(f, o[5], compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
+    rendreplace(f, o[5], p, compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
     ptrinstr = e.suivant;
     return true;
 }
@@ -184,44 +258,62 @@ bool lettreCverifiee(const Forme& f, const Enonce& e, const Operande* o)
 bool lettreGverifiee(const Forme& f, const Enonce& e, const Operande* o)
 {
     double v[9];
-    if (!nombresverifies<9>(f, o, v))
+    Place p;
+    if (!nombresverifies<9>(f, o, v, p))
         return false;
     noterchoix(v[7], v[8], v[6]);
     const bool vrai = joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6]));
-    rapide::rendre(f, o[9], vrai ? v[7] : v[8]);
+    rendreplace(f, o[9], p, vrai ? v[7] : v[8]);
     ptrinstr = e.suivant;
     return true;
 }
 
 // A: the reads before the last one leave nothing that the last one does not
 // set again but adrdest, which is followed through them; the numbers
-// between are taken by value.
+// between are taken by value. The place, read first, is written last (an
+// element where its reading found it, adrlocale left as the last number's
+// reading leaves it).
 bool lettreAverifiee(const Forme& f, const Enonce& e, const Operande* o)
 {
     const int n = e.nops;
     const int32_t base = baselocales;
-    if (!rapide::nombrevalide(f, o[0]) || !rapide::nombrevalide(f, o[n - 1]))
+    Place place, derniere;
+    if (!placeverifiee(f, o[0], base, place))
         return false;
-    bool expression = false, tous = true;
-    int32_t adr = rapide::adressesuivie(f, o[0], base, adrdest);
+    Suivis s;
+    s.expression = o[0].tag == tagexpression;
+    s.tableau = place.t.tableau;
+    bool tous = true;
+    int32_t adr = rapide::adressesuivie(f, o[0], base, adrdest, &place.t);
     for (int k = 1; k < n - 1; ++k) {
         double v;
-        if (!rapide::valeurverifiee(f, o[k], base, v, expression))
+        Traces t;
+        if (!lireverifie(f, o[k], base, v, s, t))
             return false;
         if (!rapide::nonnul(v))
             tous = false;
-        adr = rapide::adressesuivie(f, o[k], base, adr);
+        adr = rapide::adressesuivie(f, o[k], base, adr, &t);
     }
-    if (expression) {
-        adrtableau = 0;
-        indtextetab = 0;
+    const Operande& d = o[n - 1];
+    if (d.tag == tagexpression && f.expressions[static_cast<std::size_t>(d.adresse)].elements) [[unlikely]] {
+        if (!placeverifiee(f, d, base, derniere))
+            return false;
+    } else if (!rapide::nombrevalide(f, d)) {
+        return false;
     }
+    s.laisser();
     ++evenementsexternes;
     adrdest = adr;
-    rapide::lirenombre(f, o[n - 1]);
+    if (d.tag == tagexpression && f.expressions[static_cast<std::size_t>(d.adresse)].elements) [[unlikely]]
+        lireplace(f, d, derniere);
+    else
+        rapide::lirenombre(f, d);
     if (!rapide::nonnul(valnum))
         tous = false;
-    posernombre(o[0], tous ? 1.0 : 0.0);
+    if (o[0].tag == tagexpression) [[unlikely]]
+        rapide::ecrire8(rapide::mem(), place.t.adresse, tous ? 1.0 : 0.0);
+    else
+        posernombre(o[0], tous ? 1.0 : 0.0);
     ptrinstr = e.suivant;
     return true;
 }
@@ -231,11 +323,11 @@ bool lettreAverifiee(const Forme& f, const Enonce& e, const Operande* o)
 void installerlettrescondition()
 {
     installerlettredirecte(Instr::CONDITION, {execcondition, 'A', "dn+", 2, 255, lettreAdecodee},
-                           lettredirecte<lettreAdecodee>, lettreAverifiee);
+                           lettredirecte<lettreAdecodee>, lettreAverifiee, true);
     installerlettredirecte(Instr::CONDITION, {execcondition, 'C', "nnnnnd", 6, 6, lettreCdecodee},
-                           lettredirecte<lettreCdecodee>, lettreCverifiee);
+                           lettredirecte<lettreCdecodee>, lettreCverifiee, true);
     installerlettredirecte(Instr::CONDITION, {execcondition, 'G', "nnnnnnnnnd", 10, 10, lettreGdecodee},
-                           lettredirecte<lettreGdecodee>, lettreGverifiee);
+                           lettredirecte<lettreGdecodee>, lettreGverifiee, true);
 }
 
 void execcondition()

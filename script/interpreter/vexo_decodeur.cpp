@@ -1169,21 +1169,40 @@ bool lettredenombres(Lecteur& l, Enonce& e)
     return true;
 }
 
+// True when the operand o is an array element and nothing else (no minus,
+// no operator after it): read in number mode it leaves the element's place
+// in adrlocale, where rendrenombre writes.
+bool elementnu(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    return x.elements && x.nombre > 0 && x.dernier == x.nombre - 1 &&
+           f.calculs[x.debut + x.nombre - 1u].sorte == Calcul::element && x.locale == Apres::element &&
+           x.dest == Apres::element;
+}
+
 // A handler's letter offered in a decoded form (installerlettredecodee),
-// followed by exactly the operands of its shape.
+// followed by exactly the operands of its shape (array elements among them
+// for a letter that takes them, LettreDecodeeCode::elements).
 bool lettreendecode(Lecteur& l, Enonce& e)
 {
     const int k = lettredecodee(e.code, e.lettre);
     if (k < 0)
         return false;
     const LettreDecodee& d = lettresdecodees[static_cast<std::size_t>(k)].l;
+    const bool elements = lettresdecodees[static_cast<std::size_t>(k)].elements;
     l.annuler();
-    l.elements = false;
+    l.elements = elements;
     int32_t p = e.pos + 5;
     for (int i = 0; p < e.suivant; ++i) {
         const char c = formeoperande(d, i);
-        if (c == '\0' || !l.place(p, c))
+        if (c == 'd' && elements && l.octet(p) == tagindexee) {
+            if (!l.nombre(p) || !elementnu(l.forme, l.forme.operandes.back()))
+                return false;
+        } else if (c == '\0' || !l.place(p, c)) {
             return false;
+        }
         // A byte that starts a statement ends a list (an empty operand
         // among them).
         if (l.finliste(p) && p != e.suivant)

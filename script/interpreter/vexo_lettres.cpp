@@ -10,15 +10,16 @@ namespace Vexo
 
 std::vector<LettreDecodeeCode> lettresdecodees;
 
-void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct, LettreVerifiee verifiee)
+void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct, LettreVerifiee verifiee,
+                            bool elements)
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, l.lettre);
     const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct, verifiee};
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct, verifiee, elements};
     else
-        lettresdecodees.push_back({l, c, textes, direct, verifiee});
+        lettresdecodees.push_back({l, c, textes, direct, verifiee, elements});
 }
 
 void installerlettredecodee(Instr code, const LettreDecodee& l)
@@ -120,7 +121,8 @@ namespace rapide
 
 namespace
 {
-// True when every operand holds what its shape asks for.
+// True when every operand holds what its shape asks for and reads no array
+// element (which only a letter's verified routine checks).
 template <bool textes>
 [[gnu::always_inline]] inline bool lisibles(const Forme& f, const LettreDecodee& l, const Operande* o,
                                             const OperandesDecodes& lus, int n)
@@ -141,6 +143,8 @@ template <bool textes>
                 return false;
             continue;
         }
+        if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
+            return false;
         if (!nombrevalide(f, o[k]) && !(lus.texte(k) && (textes ? c : formeoperande(l, k)) == 'p'))
             return false;
     }

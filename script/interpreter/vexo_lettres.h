@@ -156,11 +156,16 @@ struct LettreDecodeeCode {
     bool textes; // its shape holds text operands ('t')
     LettreDirecte direct;
     LettreVerifiee verifiee = nullptr; // run in place of `direct` by the run loop
+    // Its 'n' operands may read array elements and its 'd' ones be an
+    // element (an expression that reads nothing after it): `verifiee` checks
+    // each element's indices as the evaluator takes them before anything is
+    // written; the decoded road (l.executer) leaves them to the byte path.
+    bool elements = false;
 };
 // l.executer, when there is one, runs the statements with an operand that
 // `direct` cannot take (a text variable) on the decoded road.
 void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct,
-                            LettreVerifiee verifiee = nullptr);
+                            LettreVerifiee verifiee = nullptr, bool elements = false);
 // The direct routine of a letter whose `executer` never calls out: it runs,
 // and the run goes on at the next statement.
 template <bool (*executer)(const OperandesDecodes&)>
