@@ -68,6 +68,7 @@ const char* const lignes[] = {
     "CONDITION(A, r, x, u[@] + 1, y)",
     "CONDITION(A, g[@, 2], 1, g[1, @])",
     "CONDITION(A, u[@], u[@])",
+    "CONDITION(A, u[@], 1, 2)",
 };
 const char* const lignesbloc[] = {
     "CONDITION(C, u[V1], 4, V2, u[V1], V2, V3)",
