@@ -4,6 +4,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo
 {
@@ -57,8 +58,45 @@ char formeoperande(const LettreDecodee& l, int k)
 
 double OperandesDecodes::lire(int k) const
 {
-    rapide::lirenombre(forme, operandes[k]);
+    const Operande& o = operandes[k];
+    if (o.tag == tagexpression && forme.expressions[static_cast<std::size_t>(o.adresse)].elements)
+        [[unlikely]]
+        return lireelements(k);
+    rapide::lirenombre(forme, o);
     return valnum;
+}
+
+// The elements of an operand were checked before the letter ran
+// (nombreslisibles), nothing written since.
+double OperandesDecodes::lireelements(int k) const
+{
+    const Expression& x = forme.expressions[static_cast<std::size_t>(operandes[k].adresse)];
+    Traces t;
+    double v = 0;
+    rapide::valeurexpression(forme, x, baselocales, v, t);
+    rapide::apresexpressionlue(forme, x, v, &t);
+    return v;
+}
+
+double OperandesDecodes::valeurelements(int k) const
+{
+    const Expression& x = forme.expressions[static_cast<std::size_t>(operandes[k].adresse)];
+    Traces t;
+    double v = 0;
+    rapide::valeurexpression(forme, x, baselocales, v, t);
+    adrtableau = t.tableau;
+    indtextetab = 0;
+    return v;
+}
+
+// An element place (the decoder's elementnu): v where reading it finds it.
+void OperandesDecodes::poserelement(int k, double v) const
+{
+    const Expression& x = forme.expressions[static_cast<std::size_t>(operandes[k].adresse)];
+    Traces t;
+    double ancienne;
+    if (rapide::valeurexpression(forme, x, baselocales, ancienne, t))
+        rapide::ecrire8(rapide::mem(), t.adresse, v);
 }
 
 double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) const
@@ -69,7 +107,11 @@ double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) con
 
 double OperandesDecodes::valeur(int k) const
 {
-    return rapide::valeurnombre(forme, operandes[k], baselocales);
+    const Operande& o = operandes[k];
+    if (o.tag == tagexpression && forme.expressions[static_cast<std::size_t>(o.adresse)].elements)
+        [[unlikely]]
+        return valeurelements(k);
+    return rapide::valeurnombre(forme, o, baselocales);
 }
 
 bool OperandesDecodes::litteraux(int k, double* v) const
@@ -121,8 +163,23 @@ namespace rapide
 
 namespace
 {
-// True when every operand holds what its shape asks for and reads no array
-// element (which only a letter's verified routine checks).
+// nombrevalide of a number that may read elements: each element's indices
+// checked too.
+[[gnu::always_inline]] inline bool nombrelisible(const Forme& f, const Operande& o)
+{
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.elements) [[unlikely]] {
+            Traces t;
+            double v;
+            return valeurexpression(f, x, baselocales, v, t);
+        }
+    }
+    return nombrevalide(f, o);
+}
+
+// True when every operand holds what its shape asks for (an array element
+// its indices).
 template <bool textes>
 [[gnu::always_inline]] inline bool lisibles(const Forme& f, const LettreDecodee& l, const Operande* o,
                                             const OperandesDecodes& lus, int n)
@@ -143,14 +200,26 @@ template <bool textes>
                 return false;
             continue;
         }
-        if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
-            return false;
-        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && (textes ? c : formeoperande(l, k)) == 'p'))
+        if (!nombrelisible(f, o[k]) && !(lus.texte(k) && (textes ? c : formeoperande(l, k)) == 'p'))
             return false;
     }
     return true;
 }
 } // namespace
+
+} // namespace rapide
+
+bool nombreslisibles(const Forme& f, const Operande* o, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (!rapide::nombrelisible(f, o[k]))
+            return false;
+    }
+    return true;
+}
+
+namespace rapide
+{
 
 // The letters offered with a direct routine (installerlettredirecte) are run
 // by lettredecodeeici and lettreboucle (vexo_sautsboucles.h), not here.

@@ -33,9 +33,10 @@ namespace Vexo
 // handler does after reading its letter and reads each operand, in the
 // handler's order, through OperandesDecodes. `operandes` gives their shape,
 // one character each: 'n' a number (a literal, a named variable or a local,
-// with a minus or not, or an expression that reads no array element and
-// calls no function that acts), 'd' a numeric place (a named variable or a
-// local, no minus), 'p' a place of either kind (a named variable or a local,
+// with a minus or not, or an expression that calls no function that acts
+// and reads no array element unless the letter takes them), 'd' a numeric
+// place (a named variable or a local, no minus, or an array element for a
+// letter that takes them), 'p' a place of either kind (a named variable or a local,
 // numeric or text), 't' a text (a literal, a text variable or a text
 // local); a last '+' repeats the one before it to the end of the
 // statement (`minimum` counts at least the operands before it). A
@@ -94,20 +95,27 @@ public:
     // left as it is), adrdest from the last one that sets it.
     void lireentexte(int de, int a, bool texte = true) const;
     // The number v into the numeric place operand k names (a named variable
-    // gets its number mark), as rendrenombre writes it, the decoder's
-    // variables left alone. The place is a variable's value area or a local
-    // of the running script, whose locals lie in a head of the store (the
-    // run loop runs decoded statements only then): no compiled statement
-    // is written.
-    void poser(int k, double v) const { posernombre(operandes[k], v); }
+    // gets its number mark; an array element, for a letter that takes them,
+    // gets v where its reading finds it), as rendrenombre writes it, the
+    // decoder's variables left alone. The place is a variable's value area,
+    // a local of the running script, whose locals lie in a head of the store
+    // (the run loop runs decoded statements only then), or an element in
+    // the arrays' area: no compiled statement is written.
+    void poser(int k, double v) const
+    {
+        if (operandes[k].tag == tagexpression) [[unlikely]]
+            poserelement(k, v);
+        else
+            posernombre(operandes[k], v);
+    }
     // The numeric place operand k read, then v written there as
     // rendrenombre writes it: the decoder's variables its reading leaves,
-    // adrlocale cleared for a local.
+    // adrlocale cleared for a local and an element (where it lay).
     void rendre(int k, double v) const
     {
         lire(k);
         poser(k, v);
-        if (locale(k))
+        if (locale(k) || operandes[k].tag == tagexpression)
             adrlocale = 0;
     }
     // Its first byte, where lireoperande reads it from the bytes.
@@ -120,6 +128,11 @@ public:
     static bool genretextuel(uint8_t g) { return g == 6 || g == genretableautextes || g == genretexte; }
 
 private:
+    void poserelement(int k, double v) const;
+    // lire and valeur of an operand that reads array elements.
+    double lireelements(int k) const;
+    double valeurelements(int k) const;
+
     const Forme& forme;
     const Operande* operandes;
     int compte;
@@ -173,6 +186,24 @@ void lettredirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     executer(OperandesDecodes(f, o, e.nops, e.suivant));
     ptrinstr = e.suivant;
+}
+// True when the numbers o[0 .. n-1] may be read here: each one's variables
+// hold numbers (nombrevalide) and each array element it reads takes its
+// indices (lettres that take elements, LettreDecodeeCode::elements).
+bool nombreslisibles(const Forme& f, const Operande* o, int n);
+// The verified routine (LettreVerifiee) of a letter of numbers that takes
+// array elements, whose `executer` never calls out and reads every operand
+// before it writes into the engine memory: every operand checked, then run
+// as lettredirecte runs it.
+template <bool (*executer)(const OperandesDecodes&)>
+bool lettreverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (!nombreslisibles(f, o, e.nops))
+        return false;
+    ++evenementsexternes;
+    executer(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+    return true;
 }
 // The kind of the decoded statement e of a letter installed here (e.aux):
 // lettredecodee, or lettreboucle for the loop letters (LOOP C, E, F, ENDLOOP B, E).
