@@ -149,9 +149,88 @@ bool lettreAdecodee(const OperandesDecodes& o)
 
 // The run loop's own forms of the three: each operand checked as it is
 // read, the same values and the same leavings as the decoded forms above.
-// Their numbers may read array elements and their place be one: an element
-// whose indices its array refuses (or reads as the evaluator would not
-// here) sends the statement to the byte path, nothing written.
+
+// The N numbers before the place o[N] into v, once every operand is checked;
+// then what valeur leaves of them, and the statement counted.
+template <int N>
+[[gnu::always_inline]] inline bool nombresverifies(const Forme& f, const Operande* o, double* v)
+{
+    const int32_t base = baselocales;
+    bool expression = false;
+    for (int k = 0; k < N; ++k) {
+        if (!rapide::valeurverifiee(f, o[k], base, v[k], expression))
+            return false;
+    }
+    if (!rapide::nombrevalide(f, o[N]))
+        return false;
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    ++evenementsexternes;
+    return true;
+}
+
+bool lettreCverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    double v[5];
+    if (!nombresverifies<5>(f, o, v))
+        return false;
+    noterchoix(v[3], v[4], v[2]);
+    rapide::rendre(f, o[5], compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+bool lettreGverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    double v[9];
+    if (!nombresverifies<9>(f, o, v))
+        return false;
+    noterchoix(v[7], v[8], v[6]);
+    const bool vrai = joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6]));
+    rapide::rendre(f, o[9], vrai ? v[7] : v[8]);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// A: the reads before the last one leave nothing that the last one does not
+// set again but adrdest, which is followed through them; the numbers
+// between are taken by value.
+bool lettreAverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int n = e.nops;
+    const int32_t base = baselocales;
+    if (!rapide::nombrevalide(f, o[0]) || !rapide::nombrevalide(f, o[n - 1]))
+        return false;
+    bool expression = false, tous = true;
+    int32_t adr = rapide::adressesuivie(f, o[0], base, adrdest);
+    for (int k = 1; k < n - 1; ++k) {
+        double v;
+        if (!rapide::valeurverifiee(f, o[k], base, v, expression))
+            return false;
+        if (!rapide::nonnul(v))
+            tous = false;
+        adr = rapide::adressesuivie(f, o[k], base, adr);
+    }
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    ++evenementsexternes;
+    adrdest = adr;
+    rapide::lirenombre(f, o[n - 1]);
+    if (!rapide::nonnul(valnum))
+        tous = false;
+    posernombre(o[0], tous ? 1.0 : 0.0);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// The same of the statements whose numbers read array elements or whose
+// place is one (installerlettreelements): an element whose indices its
+// array refuses (or that the evaluator would read otherwise) sends the
+// statement to the byte path, nothing written.
 
 // What reading the numbers leaves that the place's reading does not set
 // again: whether an expression was read, and the array the last one read
@@ -223,11 +302,10 @@ struct Place {
     adrlocale = 0;
 }
 
-// The N numbers before the place o[N] into v, once every operand is checked
-// (the place's element in p); then what valeur leaves of them, and the
-// statement counted.
+// nombresverifies of numbers that may read elements, the place's element
+// found in p.
 template <int N>
-[[gnu::always_inline]] inline bool nombresverifies(const Forme& f, const Operande* o, double* v, Place& p)
+[[gnu::always_inline]] inline bool nombreselements(const Forme& f, const Operande* o, double* v, Place& p)
 {
     const int32_t base = baselocales;
     Suivis s;
@@ -243,11 +321,11 @@ template <int N>
     return true;
 }
 
-bool lettreCverifiee(const Forme& f, const Enonce& e, const Operande* o)
+bool lettreCelements(const Forme& f, const Enonce& e, const Operande* o)
 {
     double v[5];
     Place p;
-    if (!nombresverifies<5>(f, o, v, p))
+    if (!nombreselements<5>(f, o, v, p))
         return false;
     noterchoix(v[3], v[4], v[2]);
     rendreplace(f, o[5], p, compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
@@ -255,11 +333,11 @@ bool lettreCverifiee(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
-bool lettreGverifiee(const Forme& f, const Enonce& e, const Operande* o)
+bool lettreGelements(const Forme& f, const Enonce& e, const Operande* o)
 {
     double v[9];
     Place p;
-    if (!nombresverifies<9>(f, o, v, p))
+    if (!nombreselements<9>(f, o, v, p))
         return false;
     noterchoix(v[7], v[8], v[6]);
     const bool vrai = joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6]));
@@ -268,12 +346,10 @@ bool lettreGverifiee(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
-// A: the reads before the last one leave nothing that the last one does not
-// set again but adrdest, which is followed through them; the numbers
-// between are taken by value. The place, read first, is written last (an
+// A as lettreAverifiee runs it; the place, read first, is written last (an
 // element where its reading found it, adrlocale left as the last number's
 // reading leaves it).
-bool lettreAverifiee(const Forme& f, const Enonce& e, const Operande* o)
+bool lettreAelements(const Forme& f, const Enonce& e, const Operande* o)
 {
     const int n = e.nops;
     const int32_t base = baselocales;
@@ -323,11 +399,14 @@ bool lettreAverifiee(const Forme& f, const Enonce& e, const Operande* o)
 void installerlettrescondition()
 {
     installerlettredirecte(Instr::CONDITION, {execcondition, 'A', "dn+", 2, 255, lettreAdecodee},
-                           lettredirecte<lettreAdecodee>, lettreAverifiee, true);
+                           lettredirecte<lettreAdecodee>, lettreAverifiee);
     installerlettredirecte(Instr::CONDITION, {execcondition, 'C', "nnnnnd", 6, 6, lettreCdecodee},
-                           lettredirecte<lettreCdecodee>, lettreCverifiee, true);
+                           lettredirecte<lettreCdecodee>, lettreCverifiee);
     installerlettredirecte(Instr::CONDITION, {execcondition, 'G', "nnnnnnnnnd", 10, 10, lettreGdecodee},
-                           lettredirecte<lettreGdecodee>, lettreGverifiee, true);
+                           lettredirecte<lettreGdecodee>, lettreGverifiee);
+    installerlettreelements(Instr::CONDITION, 'A', lettreAelements);
+    installerlettreelements(Instr::CONDITION, 'C', lettreCelements);
+    installerlettreelements(Instr::CONDITION, 'G', lettreGelements);
 }
 
 void execcondition()

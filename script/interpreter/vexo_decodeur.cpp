@@ -1184,20 +1184,20 @@ bool elementnu(const Forme& f, const Operande& o)
 
 // A handler's letter offered in a decoded form (installerlettredecodee),
 // followed by exactly the operands of its shape (array elements among them
-// for a letter that takes them, LettreDecodeeCode::elements).
+// for a letter with a twin that takes them, installerlettreelements).
 bool lettreendecode(Lecteur& l, Enonce& e)
 {
     const int k = lettredecodee(e.code, e.lettre);
     if (k < 0)
         return false;
     const LettreDecodee& d = lettresdecodees[static_cast<std::size_t>(k)].l;
-    const bool elements = lettresdecodees[static_cast<std::size_t>(k)].elements;
+    const int jumelle = lettreelements(e.code, e.lettre);
     l.annuler();
-    l.elements = elements;
+    l.elements = jumelle >= 0;
     int32_t p = e.pos + 5;
     for (int i = 0; p < e.suivant; ++i) {
         const char c = formeoperande(d, i);
-        if (c == 'd' && elements && l.octet(p) == tagindexee) {
+        if (c == 'd' && l.elements && l.octet(p) == tagindexee) {
             if (!l.nombre(p) || !elementnu(l.forme, l.forme.operandes.back()))
                 return false;
         } else if (c == '\0' || !l.place(p, c)) {
@@ -1213,7 +1213,14 @@ bool lettreendecode(Lecteur& l, Enonce& e)
     // path to run again.
     if (n < d.minimum || n > d.maximum || l.effets())
         return false;
-    e.aux = k;
+    // The statements whose operands read elements are the twin's.
+    bool elements = false;
+    for (std::size_t i = l.premier; i < l.forme.operandes.size(); ++i) {
+        const Operande& o = l.forme.operandes[i];
+        elements = elements || (o.tag == tagexpression &&
+                                l.forme.expressions[static_cast<std::size_t>(o.adresse)].elements);
+    }
+    e.aux = elements ? jumelle : k;
     return true;
 }
 

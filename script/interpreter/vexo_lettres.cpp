@@ -11,16 +11,31 @@ namespace Vexo
 
 std::vector<LettreDecodeeCode> lettresdecodees;
 
-void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct, LettreVerifiee verifiee,
-                            bool elements)
+void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct, LettreVerifiee verifiee)
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, l.lettre);
     const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct, verifiee, elements};
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct, verifiee};
     else
-        lettresdecodees.push_back({l, c, textes, direct, verifiee, elements});
+        lettresdecodees.push_back({l, c, textes, direct, verifiee});
+}
+
+void installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee)
+{
+    const auto c = octetinstr(code);
+    const int i = lettredecodee(c, lettre);
+    if (i < 0)
+        return;
+    LettreDecodeeCode jumelle = lettresdecodees[static_cast<std::size_t>(i)];
+    jumelle.verifiee = verifiee;
+    jumelle.elements = true;
+    const int j = lettreelements(c, lettre);
+    if (j >= 0)
+        lettresdecodees[static_cast<std::size_t>(j)] = jumelle;
+    else
+        lettresdecodees.push_back(jumelle);
 }
 
 void installerlettredecodee(Instr code, const LettreDecodee& l)
@@ -28,13 +43,27 @@ void installerlettredecodee(Instr code, const LettreDecodee& l)
     installerlettredirecte(code, l, nullptr);
 }
 
-int lettredecodee(uint8_t code, uint8_t lettre)
+namespace
+{
+int trouver(uint8_t code, uint8_t lettre, bool elements)
 {
     for (std::size_t i = 0; i < lettresdecodees.size(); ++i) {
-        if (lettresdecodees[i].code == code && lettresdecodees[i].l.lettre == lettre)
+        const LettreDecodeeCode& c = lettresdecodees[i];
+        if (c.code == code && c.l.lettre == lettre && c.elements == elements)
             return static_cast<int>(i);
     }
     return -1;
+}
+} // namespace
+
+int lettredecodee(uint8_t code, uint8_t lettre)
+{
+    return trouver(code, lettre, false);
+}
+
+int lettreelements(uint8_t code, uint8_t lettre)
+{
+    return trouver(code, lettre, true);
 }
 
 Sorte sortelettre(const Enonce& e)

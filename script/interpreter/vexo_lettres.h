@@ -169,16 +169,22 @@ struct LettreDecodeeCode {
     bool textes; // its shape holds text operands ('t')
     LettreDirecte direct;
     LettreVerifiee verifiee = nullptr; // run in place of `direct` by the run loop
-    // Its 'n' operands may read array elements and its 'd' ones be an
-    // element (an expression that reads nothing after it): `verifiee` checks
-    // each element's indices as the evaluator takes them before anything is
-    // written; the decoded road (l.executer) leaves them to the byte path.
+    // The letter's twin that runs its statements whose 'n' operands read
+    // array elements or whose 'd' ones are an element (an expression that
+    // reads nothing after it): its `verifiee` checks each element's
+    // indices as the evaluator takes them before anything is written
+    // (installerlettreelements). lettredecodee never finds it.
     bool elements = false;
 };
 // l.executer, when there is one, runs the statements with an operand that
 // `direct` cannot take (a text variable) on the decoded road.
 void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct,
-                            LettreVerifiee verifiee = nullptr, bool elements = false);
+                            LettreVerifiee verifiee = nullptr);
+// The twin of the letter (code, lettre) installed before, whose statements
+// with array elements `verifiee` runs; the statements without stay the
+// letter's own. The number of the twin of (code, lettre), or -1.
+void installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee);
+int lettreelements(uint8_t code, uint8_t lettre);
 // The direct routine of a letter whose `executer` never calls out: it runs,
 // and the run goes on at the next statement.
 template <bool (*executer)(const OperandesDecodes&)>
@@ -189,12 +195,12 @@ void lettredirecte(const Forme& f, const Enonce& e, const Operande* o)
 }
 // True when the numbers o[0 .. n-1] may be read here: each one's variables
 // hold numbers (nombrevalide) and each array element it reads takes its
-// indices (lettres that take elements, LettreDecodeeCode::elements).
+// indices (the statements of a letter's twin, LettreDecodeeCode::elements).
 bool nombreslisibles(const Forme& f, const Operande* o, int n);
-// The verified routine (LettreVerifiee) of a letter of numbers that takes
-// array elements, whose `executer` never calls out and reads every operand
-// before it writes into the engine memory: every operand checked, then run
-// as lettredirecte runs it.
+// The verified routine of the twin of a letter of numbers (installerlettreelements)
+// whose `executer` never calls out and reads every operand before it
+// writes into the engine memory: every operand checked, elements and all,
+// then run as lettredirecte runs it.
 template <bool (*executer)(const OperandesDecodes&)>
 bool lettreverifiee(const Forme& f, const Enonce& e, const Operande* o)
 {

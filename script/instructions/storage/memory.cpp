@@ -646,9 +646,11 @@ void installerlettresmemoire()
     // one array element among them, keep the decoded forms below)
     installerlettrenombres(Instr::MEMORY, {execmemory, 'D', 4, false, false, lettreDnombres});
     installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEnombres, true});
-    // D's numbers may be array elements (its executer writes an area once they are read).
     installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
-                           lettredirecte<lettreDdecodee>, lettreverifiee<lettreDdecodee>, true);
+                           lettredirecte<lettreDdecodee>);
+    // D's numbers may read array elements: its executer writes the area
+    // once it has read them.
+    installerlettreelements(Instr::MEMORY, 'D', lettreverifiee<lettreDdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
                            lettredirecte<lettreEdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'C', "nd", 2, 2, lettreCdecodee},
