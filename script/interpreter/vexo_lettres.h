@@ -34,16 +34,16 @@ namespace Vexo
 // handler's order, through OperandesDecodes. `operandes` gives their shape,
 // one character each: 'n' a number (a literal, a named variable or a local,
 // with a minus or not, or an expression that calls no function that acts
-// and reads no array element unless the letter takes them), 'd' a numeric
-// place (a named variable or a local, no minus, or an array element for a
-// letter that takes them), 'p' a place of either kind (a named variable or a local,
-// numeric or text), 't' a text (a literal, a text variable or a text
-// local); a last '+' repeats the one before it to the end of the
-// statement (`minimum` counts at least the operands before it). A
-// statement of another shape, or of fewer than `minimum` or more than
+// and reads no array element but in a twin's statements,
+// installerlettreelements), 'd' a numeric place (a named variable or a
+// local, no minus, or in a twin's statements an array element), 'p' a
+// place of either kind (a named variable or a local, numeric or text), 't' a text (a literal, a text variable
+// or a text local); a last '+' repeats the one before it to the end of the statement (`minimum` counts at
+// least the operands before it). A statement of another shape, or of fewer than `minimum` or more than
 // `maximum` operands, stays the handler's. Before `executer` runs,
-// every 'n' and 'd' operand holds a number, every 'p' one a number or a
-// text and every 't' one a text that no element binding holds. `executer` answers false, having changed
+// every 'n' and 'd' operand holds a number (each array element it reads
+// takes its indices), every 'p' one a number or a text and every 't' one a
+// text that no element binding holds. `executer` answers false, having changed
 // nothing but the decoder's variables, to send the statement to the handler (the byte path); once it answers
 // true the loop goes on at the next statement, or stops when it set etatexec. It may write into the engine
 // memory and call out.
@@ -95,8 +95,8 @@ public:
     // left as it is), adrdest from the last one that sets it.
     void lireentexte(int de, int a, bool texte = true) const;
     // The number v into the numeric place operand k names (a named variable
-    // gets its number mark; an array element, for a letter that takes them,
-    // gets v where its reading finds it), as rendrenombre writes it, the
+    // gets its number mark; an array element, in a twin's statements, gets
+    // v where its reading finds it), as rendrenombre writes it, the
     // decoder's variables left alone. The place is a variable's value area,
     // a local of the running script, whose locals lie in a head of the store
     // (the run loop runs decoded statements only then), or an element in
