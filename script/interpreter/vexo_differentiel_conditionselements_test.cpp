@@ -69,6 +69,8 @@ const char* const lignes[] = {
     "CONDITION(A, g[@, 2], 1, g[1, @])",
     "CONDITION(A, u[@], u[@])",
     "CONDITION(A, u[@], 1, 2)",
+    "CONDITION(A, r, u[@] > 0, MAX(u[@], 1) = 4)",
+    "CONDITION(C, MOD(u[@] + 9, 4), 2, u[@ * 1] - 1, u[u[@ * 0]], x, r)",
 };
 const char* const lignesbloc[] = {
     "CONDITION(C, u[V1], 4, V2, u[V1], V2, V3)",
