@@ -17,9 +17,9 @@ void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte di
     const int i = lettredecodee(c, l.lettre);
     const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct, verifiee};
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, false, direct, verifiee};
     else
-        lettresdecodees.push_back({l, c, textes, direct, verifiee});
+        lettresdecodees.push_back({l, c, textes, false, direct, verifiee});
 }
 
 void installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee)

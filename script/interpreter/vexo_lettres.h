@@ -167,15 +167,18 @@ struct LettreDecodeeCode {
     LettreDecodee l;
     uint8_t code;
     bool textes; // its shape holds text operands ('t')
-    LettreDirecte direct;
-    LettreVerifiee verifiee = nullptr; // run in place of `direct` by the run loop
     // The letter's twin that runs its statements whose 'n' operands read
     // array elements or whose 'd' ones are an element (an expression that
     // reads nothing after it): its `verifiee` checks each element's
     // indices as the evaluator takes them before anything is written
     // (installerlettreelements). lettredecodee never finds it.
-    bool elements = false;
+    bool elements;
+    LettreDirecte direct;
+    LettreVerifiee verifiee = nullptr; // run in place of `direct` by the run loop
 };
+// Kept to 64 bytes: the run loop finds each decoded letter's entry by its
+// number (at 72, a CHOICE C of literals took 1.5 ns more a statement).
+static_assert(sizeof(LettreDecodeeCode) <= 64);
 // l.executer, when there is one, runs the statements with an operand that
 // `direct` cannot take (a text variable) on the decoded road.
 void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct,
