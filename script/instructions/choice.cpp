@@ -515,6 +515,9 @@ void installerchoice()
                                direct);
     };
     decodee('C', "ndn+", choisirdecode<'C'>, choisirdirect<'C'>);
+    // C's numbers and destination may be array elements: it writes the
+    // destination once it has read the list.
+    installerlettreelements(Instr::CHOICE, 'C', lettreverifiee<choisirdecode<'C'>>);
     decodee('D', "nndn+", choisirdecode<'D'>, choisirdirect<'D'>);
     decodee('E', "nndn+", choisirdecode<'E'>, choisirdirect<'E'>);
     decodee('F', "nnndn+", choisirdecode<'F'>, choisirdirect<'F'>);

@@ -134,6 +134,68 @@ TEST_F(DifferentielChoix, ChoixDeNombres)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// C with array elements for its index, its destination and among its list,
+// run from its decoded form: indices literal, a variable, a local, worked
+// out, of two; in the array, its last one, past it, negative, fractional,
+// NaN; an index variable that holds no number. An index the array refuses
+// stops both runs at the same place, nothing written.
+TEST_F(DifferentielChoix, ElementsDeNombres)
+{
+    const char* const valeurs[] = {"0", "1", "3", "4", "-1", "2.9", "-0.5", "0 / 0"};
+    const char* const lignes[] = {
+        "CHOICE(C, u[@], v, 10, 20, 30)",
+        "CHOICE(C, 1, u[@], 10, 20)",
+        "CHOICE(C, 2, v, u[@], u[@ + 1] * 2, g[1, @])",
+        "CHOICE(C, u[@], u[@], u[@], 5)",
+        "CHOICE(C, 0, g[@, 1], 7, u[1])",
+    };
+    const std::string avant = "TABLE(A, u, 3)\nTABLE(A, g, 2, 2)\nu[0] = 2\nu[1] = 1\nu[2] = 0 / 0\n"
+                              "u[3] = 0\ng[1, 1] = 6\ng[2, 1] = 3\n";
+    const std::string apres = "s = v + u[0] + u[1] + u[3] + g[1, 1] + g[2, 1]\n";
+    auto decodees = [] {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
+                                 [](const Vexo::Enonce& e) {
+                                     return e.sorte == Vexo::Sorte::lettredecodee &&
+                                            e.code == static_cast<uint8_t>(Vexo::Instr::CHOICE);
+                                 })
+                 : -1;
+    };
+    for (const char* valeur : valeurs) {
+        for (const std::string ligne : lignes) {
+            for (const std::string indice : {std::string(valeur), std::string("i")}) {
+                std::string l = ligne;
+                for (std::size_t p; (p = l.find('@')) != std::string::npos;)
+                    l.replace(p, 1, indice);
+                const std::string source = avant + "i = " + valeur + "\n" + l + "\n" + apres +
+                                           "LOOP(A, 2)\n" + l + "\nENDLOOP(A)\n" + apres;
+                int compile = -1;
+                EXPECT_EQ(essaisregards::deuxchemins({source}, compile), "") << l;
+                EXPECT_EQ(compile, 0) << l;
+                EXPECT_EQ(decodees(), 2) << l;
+            }
+        }
+    }
+    // A local index, and one that holds no number by the run.
+    for (const char* valeur : valeurs) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({avant + "CALL(A, 20, " + valeur + ")\n" + apres,
+                                              "CHOICE(C, u[V1], u[V1 + 1], V1, u[V1])\nENDSUB(A)\n"},
+                                             compile),
+                  "")
+            << valeur;
+    }
+    for (const uint8_t genre : {5, 8, 9}) {
+        int compile = -1;
+        EXPECT_EQ(
+            essaisregards::deuxchemins(
+                {avant + "CHOICE(C, 1, v, 3, u[k])\n" + apres}, compile,
+                [&] { Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("k")) + 10, genre); }),
+            "")
+            << static_cast<int>(genre);
+    }
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled (a text turned into a number or an array, a number into
 // a text): the statement goes to the bytes, which read it as they do.

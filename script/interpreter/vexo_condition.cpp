@@ -5,6 +5,7 @@
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_reserve.h"
 
 namespace Vexo
@@ -226,6 +227,173 @@ bool lettreAverifiee(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+// The same of the statements whose numbers read array elements or whose
+// place is one (installerlettreelements): an element whose indices its
+// array refuses (or that the evaluator would read otherwise) sends the
+// statement to the byte path, nothing written.
+
+// What reading the numbers leaves that the place's reading does not set
+// again: whether an expression was read, and the array the last one read
+// an element of (adrtableau), which the evaluator sets for each.
+struct Suivis {
+    bool expression = false;
+    int32_t tableau = 0;
+    void laisser() const
+    {
+        if (expression) {
+            adrtableau = tableau;
+            indtextetab = 0;
+        }
+    }
+};
+
+// valeurverifiee of a number that may read elements (t: where the last
+// one lies).
+[[gnu::always_inline]] inline bool lireverifie(const Forme& f, const Operande& o, int32_t base, double& v,
+                                               Suivis& s, Traces& t)
+{
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.elements) [[unlikely]] {
+            if (!rapide::valeurexpression(f, x, base, v, t))
+                return false;
+            s.expression = true;
+            s.tableau = t.tableau;
+            return true;
+        }
+        s.tableau = 0;
+    }
+    return rapide::valeurverifiee(f, o, base, v, s.expression);
+}
+
+// The place of a letter, a named variable, a local or an array element
+// (the decoder's elementnu): checked as rendrenombre reads it, the
+// element found (its value and place in `ancienne` and t).
+struct Place {
+    Traces t;
+    double ancienne = 0;
+};
+[[gnu::always_inline]] inline bool placeverifiee(const Forme& f, const Operande& o, int32_t base, Place& p)
+{
+    if (o.tag != tagexpression) [[likely]]
+        return rapide::nombrevalide(f, o);
+    return rapide::valeurexpression(f, f.expressions[static_cast<std::size_t>(o.adresse)], base, p.ancienne,
+                                    p.t);
+}
+// The place read in number mode as its check found it: what lirenombre
+// leaves.
+[[gnu::always_inline]] inline void lireplace(const Forme& f, const Operande& o, const Place& p)
+{
+    if (o.tag != tagexpression) [[likely]]
+        rapide::lirenombre(f, o);
+    else
+        rapide::apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], p.ancienne, &p.t);
+}
+// rendrenombre into the checked place: an element is written where its
+// reading left adrlocale.
+[[gnu::always_inline]] inline void rendreplace(const Forme& f, const Operande& o, const Place& p, double v)
+{
+    if (o.tag != tagexpression) [[likely]] {
+        rapide::rendre(f, o, v);
+        return;
+    }
+    lireplace(f, o, p);
+    rapide::ecrire8(rapide::mem(), p.t.adresse, v);
+    adrlocale = 0;
+}
+
+// nombresverifies of numbers that may read elements, the place's element
+// found in p.
+template <int N>
+[[gnu::always_inline]] inline bool nombreselements(const Forme& f, const Operande* o, double* v, Place& p)
+{
+    const int32_t base = baselocales;
+    Suivis s;
+    for (int k = 0; k < N; ++k) {
+        Traces t;
+        if (!lireverifie(f, o[k], base, v[k], s, t))
+            return false;
+    }
+    if (!placeverifiee(f, o[N], base, p))
+        return false;
+    s.laisser();
+    ++evenementsexternes;
+    return true;
+}
+
+bool lettreCelements(const Forme& f, const Enonce& e, const Operande* o)
+{
+    double v[5];
+    Place p;
+    if (!nombreselements<5>(f, o, v, p))
+        return false;
+    noterchoix(v[3], v[4], v[2]);
+    rendreplace(f, o[5], p, compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+bool lettreGelements(const Forme& f, const Enonce& e, const Operande* o)
+{
+    double v[9];
+    Place p;
+    if (!nombreselements<9>(f, o, v, p))
+        return false;
+    noterchoix(v[7], v[8], v[6]);
+    const bool vrai = joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6]));
+    rendreplace(f, o[9], p, vrai ? v[7] : v[8]);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// A as lettreAverifiee runs it; the place, read first, is written last (an
+// element where its reading found it, adrlocale left as the last number's
+// reading leaves it).
+bool lettreAelements(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int n = e.nops;
+    const int32_t base = baselocales;
+    Place place, derniere;
+    if (!placeverifiee(f, o[0], base, place))
+        return false;
+    Suivis s;
+    s.expression = o[0].tag == tagexpression;
+    s.tableau = place.t.tableau;
+    bool tous = true;
+    int32_t adr = rapide::adressesuivie(f, o[0], base, adrdest, &place.t);
+    for (int k = 1; k < n - 1; ++k) {
+        double v;
+        Traces t;
+        if (!lireverifie(f, o[k], base, v, s, t))
+            return false;
+        if (!rapide::nonnul(v))
+            tous = false;
+        adr = rapide::adressesuivie(f, o[k], base, adr, &t);
+    }
+    const Operande& d = o[n - 1];
+    if (d.tag == tagexpression && f.expressions[static_cast<std::size_t>(d.adresse)].elements) [[unlikely]] {
+        if (!placeverifiee(f, d, base, derniere))
+            return false;
+    } else if (!rapide::nombrevalide(f, d)) {
+        return false;
+    }
+    s.laisser();
+    ++evenementsexternes;
+    adrdest = adr;
+    if (d.tag == tagexpression && f.expressions[static_cast<std::size_t>(d.adresse)].elements) [[unlikely]]
+        lireplace(f, d, derniere);
+    else
+        rapide::lirenombre(f, d);
+    if (!rapide::nonnul(valnum))
+        tous = false;
+    if (o[0].tag == tagexpression) [[unlikely]]
+        rapide::ecrire8(rapide::mem(), place.t.adresse, tous ? 1.0 : 0.0);
+    else
+        posernombre(o[0], tous ? 1.0 : 0.0);
+    ptrinstr = e.suivant;
+    return true;
+}
+
 } // namespace
 
 void installerlettrescondition()
@@ -236,6 +404,9 @@ void installerlettrescondition()
                            lettredirecte<lettreCdecodee>, lettreCverifiee);
     installerlettredirecte(Instr::CONDITION, {execcondition, 'G', "nnnnnnnnnd", 10, 10, lettreGdecodee},
                            lettredirecte<lettreGdecodee>, lettreGverifiee);
+    installerlettreelements(Instr::CONDITION, 'A', lettreAelements);
+    installerlettreelements(Instr::CONDITION, 'C', lettreCelements);
+    installerlettreelements(Instr::CONDITION, 'G', lettreGelements);
 }
 
 void execcondition()

@@ -1169,21 +1169,40 @@ bool lettredenombres(Lecteur& l, Enonce& e)
     return true;
 }
 
+// True when the operand o is an array element and nothing else (no minus,
+// no operator after it): read in number mode it leaves the element's place
+// in adrlocale, where rendrenombre writes.
+bool elementnu(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    return x.elements && x.nombre > 0 && x.dernier == x.nombre - 1 &&
+           f.calculs[x.debut + x.nombre - 1u].sorte == Calcul::element && x.locale == Apres::element &&
+           x.dest == Apres::element;
+}
+
 // A handler's letter offered in a decoded form (installerlettredecodee),
-// followed by exactly the operands of its shape.
+// followed by exactly the operands of its shape (array elements among them
+// for a letter with a twin that takes them, installerlettreelements).
 bool lettreendecode(Lecteur& l, Enonce& e)
 {
     const int k = lettredecodee(e.code, e.lettre);
     if (k < 0)
         return false;
     const LettreDecodee& d = lettresdecodees[static_cast<std::size_t>(k)].l;
+    const int jumelle = lettreelements(e.code, e.lettre);
     l.annuler();
-    l.elements = false;
+    l.elements = jumelle >= 0;
     int32_t p = e.pos + 5;
     for (int i = 0; p < e.suivant; ++i) {
         const char c = formeoperande(d, i);
-        if (c == '\0' || !l.place(p, c))
+        if (c == 'd' && l.elements && l.octet(p) == tagindexee) {
+            if (!l.nombre(p) || !elementnu(l.forme, l.forme.operandes.back()))
+                return false;
+        } else if (c == '\0' || !l.place(p, c)) {
             return false;
+        }
         // A byte that starts a statement ends a list (an empty operand
         // among them).
         if (l.finliste(p) && p != e.suivant)
@@ -1194,7 +1213,14 @@ bool lettreendecode(Lecteur& l, Enonce& e)
     // path to run again.
     if (n < d.minimum || n > d.maximum || l.effets())
         return false;
-    e.aux = k;
+    // The statements whose operands read elements are the twin's.
+    bool elements = false;
+    for (std::size_t i = l.premier; i < l.forme.operandes.size(); ++i) {
+        const Operande& o = l.forme.operandes[i];
+        elements = elements || (o.tag == tagexpression &&
+                                l.forme.expressions[static_cast<std::size_t>(o.adresse)].elements);
+    }
+    e.aux = elements ? jumelle : k;
     return true;
 }
 

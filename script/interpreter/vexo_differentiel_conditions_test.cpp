@@ -2,7 +2,8 @@
 // the bytes alone, after every statement: each comparison and join, indexes
 // and joins out of range, fractional and NaN, values equal, NaN and
 // infinities, the place a variable, a local or one of the numbers read,
-// and array elements, which the decoded forms leave to the bytes.
+// and array elements (vexo_differentiel_conditionselements_test.cpp has
+// more of them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,10 +67,10 @@ TEST_F(Conditions, LettreC)
     }
     bloc += "ENDSUB(A)\n";
     // The place one of the numbers; an array element as the place and among
-    // the numbers (the bytes' way).
+    // the numbers.
     lignes += "CONDITION(C, y, 0, 0, 0, y, y)\nCONDITION(C, x, 5, 1, 1, x, x)\nCALL(A, 20, 1, x, y)\n"
               "TABLE(A, u, 3)\nCONDITION(C, x, 0, y, 1, 2, u[1])\nCONDITION(C, u[1], 0, y, 1, 2, r)\n";
-    comparer({lignes, bloc}, 'C', 2 * 2 * std::size(indexes) + 2);
+    comparer({lignes, bloc}, 'C', 2 * 2 * std::size(indexes) + 4);
 }
 
 TEST_F(Conditions, LettreG)
@@ -89,7 +90,7 @@ TEST_F(Conditions, LettreG)
     lignes += "CALL(A, 20, 1, x, y)\nCONDITION(G, x, 4, 20, 0, x, 1, 80, 1, 0, x)\nTABLE(A, u, 3)\n"
               "CONDITION(G, x, 4, 20, 0, x, 1, 80, 1, 0, u[2])\n";
     // Fewer values: the comparisons alone are C's.
-    comparer({lignes, bloc}, 'G', 2 * std::size(indexes) * std::size(jointures) + std::size(indexes) + 1,
+    comparer({lignes, bloc}, 'G', 2 * std::size(indexes) * std::size(jointures) + std::size(indexes) + 2,
              {"-1", "2", "2.5", "0 / 0", "1 / 0"});
 }
 
@@ -97,7 +98,7 @@ TEST_F(Conditions, LettreA)
 {
     // One number, several, each of them zero, fractional towards zero, NaN,
     // infinite; the place among them; a local; then an array element as the
-    // place and among the numbers, and no number at all (the bytes' way).
+    // place and among the numbers; and no number at all (the bytes' way).
     const std::string lignes =
         "CONDITION(A, a, x)\nCONDITION(A, b, x, y)\nCONDITION(A, c, x > 0, y <= x, 1)\n"
         "CONDITION(A, d, 0.5, x)\nCONDITION(A, e, -0.7)\nCONDITION(A, f, x / y, 1 / 0, 2)\n"
@@ -108,7 +109,7 @@ TEST_F(Conditions, LettreA)
         "SUBROUTINE(1)\nCONDITION(A, V3, V1, V2)\nCONDITION(A, V4, V1 = V2, -V1, V3)\n"
         "CONDITION(A, V1, V1)\nCONDITION(A, V5, V2 / 2)\nq = V3 + V4 * 2 + V1 * 4 + V5 * 8\n"
         "ENDSUB(A)\n";
-    comparer({lignes, bloc}, 'A', 12);
+    comparer({lignes, bloc}, 'A', 14);
 }
 
 // What the reads leave after A: the place set by its last number, the

@@ -4,6 +4,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo
 {
@@ -16,9 +17,25 @@ void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte di
     const int i = lettredecodee(c, l.lettre);
     const bool textes = std::strchr(l.operandes, 't') != nullptr;
     if (i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, direct, verifiee};
+        lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, false, direct, verifiee};
     else
-        lettresdecodees.push_back({l, c, textes, direct, verifiee});
+        lettresdecodees.push_back({l, c, textes, false, direct, verifiee});
+}
+
+void installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee)
+{
+    const auto c = octetinstr(code);
+    const int i = lettredecodee(c, lettre);
+    if (i < 0)
+        return;
+    LettreDecodeeCode jumelle = lettresdecodees[static_cast<std::size_t>(i)];
+    jumelle.verifiee = verifiee;
+    jumelle.elements = true;
+    const int j = lettreelements(c, lettre);
+    if (j >= 0)
+        lettresdecodees[static_cast<std::size_t>(j)] = jumelle;
+    else
+        lettresdecodees.push_back(jumelle);
 }
 
 void installerlettredecodee(Instr code, const LettreDecodee& l)
@@ -26,13 +43,27 @@ void installerlettredecodee(Instr code, const LettreDecodee& l)
     installerlettredirecte(code, l, nullptr);
 }
 
-int lettredecodee(uint8_t code, uint8_t lettre)
+namespace
+{
+int trouver(uint8_t code, uint8_t lettre, bool elements)
 {
     for (std::size_t i = 0; i < lettresdecodees.size(); ++i) {
-        if (lettresdecodees[i].code == code && lettresdecodees[i].l.lettre == lettre)
+        const LettreDecodeeCode& c = lettresdecodees[i];
+        if (c.code == code && c.l.lettre == lettre && c.elements == elements)
             return static_cast<int>(i);
     }
     return -1;
+}
+} // namespace
+
+int lettredecodee(uint8_t code, uint8_t lettre)
+{
+    return trouver(code, lettre, false);
+}
+
+int lettreelements(uint8_t code, uint8_t lettre)
+{
+    return trouver(code, lettre, true);
 }
 
 Sorte sortelettre(const Enonce& e)
@@ -56,8 +87,45 @@ char formeoperande(const LettreDecodee& l, int k)
 
 double OperandesDecodes::lire(int k) const
 {
-    rapide::lirenombre(forme, operandes[k]);
+    const Operande& o = operandes[k];
+    if (o.tag == tagexpression && forme.expressions[static_cast<std::size_t>(o.adresse)].elements)
+        [[unlikely]]
+        return lireelements(k);
+    rapide::lirenombre(forme, o);
     return valnum;
+}
+
+// The elements of an operand were checked before the letter ran
+// (nombreslisibles), nothing written since.
+double OperandesDecodes::lireelements(int k) const
+{
+    const Expression& x = forme.expressions[static_cast<std::size_t>(operandes[k].adresse)];
+    Traces t;
+    double v = 0;
+    rapide::valeurexpression(forme, x, baselocales, v, t);
+    rapide::apresexpressionlue(forme, x, v, &t);
+    return v;
+}
+
+double OperandesDecodes::valeurelements(int k) const
+{
+    const Expression& x = forme.expressions[static_cast<std::size_t>(operandes[k].adresse)];
+    Traces t;
+    double v = 0;
+    rapide::valeurexpression(forme, x, baselocales, v, t);
+    adrtableau = t.tableau;
+    indtextetab = 0;
+    return v;
+}
+
+// An element place (the decoder's elementnu): v where reading it finds it.
+void OperandesDecodes::poserelement(int k, double v) const
+{
+    const Expression& x = forme.expressions[static_cast<std::size_t>(operandes[k].adresse)];
+    Traces t;
+    double ancienne;
+    if (rapide::valeurexpression(forme, x, baselocales, ancienne, t))
+        rapide::ecrire8(rapide::mem(), t.adresse, v);
 }
 
 double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) const
@@ -68,7 +136,11 @@ double OperandesDecodes::lire(int k, double bas, double haut, bool tronquer) con
 
 double OperandesDecodes::valeur(int k) const
 {
-    return rapide::valeurnombre(forme, operandes[k], baselocales);
+    const Operande& o = operandes[k];
+    if (o.tag == tagexpression && forme.expressions[static_cast<std::size_t>(o.adresse)].elements)
+        [[unlikely]]
+        return valeurelements(k);
+    return rapide::valeurnombre(forme, o, baselocales);
 }
 
 bool OperandesDecodes::litteraux(int k, double* v) const
@@ -120,7 +192,23 @@ namespace rapide
 
 namespace
 {
-// True when every operand holds what its shape asks for.
+// nombrevalide of a number that may read elements: each element's indices
+// checked too.
+[[gnu::always_inline]] inline bool nombrelisible(const Forme& f, const Operande& o)
+{
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.elements) [[unlikely]] {
+            Traces t;
+            double v;
+            return valeurexpression(f, x, baselocales, v, t);
+        }
+    }
+    return nombrevalide(f, o);
+}
+
+// True when every operand holds what its shape asks for (an array element
+// its indices).
 template <bool textes>
 [[gnu::always_inline]] inline bool lisibles(const Forme& f, const LettreDecodee& l, const Operande* o,
                                             const OperandesDecodes& lus, int n)
@@ -141,12 +229,26 @@ template <bool textes>
                 return false;
             continue;
         }
-        if (!nombrevalide(f, o[k]) && !(lus.texte(k) && (textes ? c : formeoperande(l, k)) == 'p'))
+        if (!nombrelisible(f, o[k]) && !(lus.texte(k) && (textes ? c : formeoperande(l, k)) == 'p'))
             return false;
     }
     return true;
 }
 } // namespace
+
+} // namespace rapide
+
+bool nombreslisibles(const Forme& f, const Operande* o, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (!rapide::nombrelisible(f, o[k]))
+            return false;
+    }
+    return true;
+}
+
+namespace rapide
+{
 
 // The letters offered with a direct routine (installerlettredirecte) are run
 // by lettredecodeeici and lettreboucle (vexo_sautsboucles.h), not here.

@@ -33,16 +33,17 @@ namespace Vexo
 // handler does after reading its letter and reads each operand, in the
 // handler's order, through OperandesDecodes. `operandes` gives their shape,
 // one character each: 'n' a number (a literal, a named variable or a local,
-// with a minus or not, or an expression that reads no array element and
-// calls no function that acts), 'd' a numeric place (a named variable or a
-// local, no minus), 'p' a place of either kind (a named variable or a local,
-// numeric or text), 't' a text (a literal, a text variable or a text
-// local); a last '+' repeats the one before it to the end of the
-// statement (`minimum` counts at least the operands before it). A
-// statement of another shape, or of fewer than `minimum` or more than
+// with a minus or not, or an expression that calls no function that acts
+// and reads no array element but in a twin's statements,
+// installerlettreelements), 'd' a numeric place (a named variable or a
+// local, no minus, or in a twin's statements an array element), 'p' a
+// place of either kind (a named variable or a local, numeric or text), 't' a text (a literal, a text variable
+// or a text local); a last '+' repeats the one before it to the end of the statement (`minimum` counts at
+// least the operands before it). A statement of another shape, or of fewer than `minimum` or more than
 // `maximum` operands, stays the handler's. Before `executer` runs,
-// every 'n' and 'd' operand holds a number, every 'p' one a number or a
-// text and every 't' one a text that no element binding holds. `executer` answers false, having changed
+// every 'n' and 'd' operand holds a number (each array element it reads
+// takes its indices), every 'p' one a number or a text and every 't' one a
+// text that no element binding holds. `executer` answers false, having changed
 // nothing but the decoder's variables, to send the statement to the handler (the byte path); once it answers
 // true the loop goes on at the next statement, or stops when it set etatexec. It may write into the engine
 // memory and call out.
@@ -94,20 +95,27 @@ public:
     // left as it is), adrdest from the last one that sets it.
     void lireentexte(int de, int a, bool texte = true) const;
     // The number v into the numeric place operand k names (a named variable
-    // gets its number mark), as rendrenombre writes it, the decoder's
-    // variables left alone. The place is a variable's value area or a local
-    // of the running script, whose locals lie in a head of the store (the
-    // run loop runs decoded statements only then): no compiled statement
-    // is written.
-    void poser(int k, double v) const { posernombre(operandes[k], v); }
+    // gets its number mark; an array element, in a twin's statements, gets
+    // v where its reading finds it), as rendrenombre writes it, the
+    // decoder's variables left alone. The place is a variable's value area,
+    // a local of the running script, whose locals lie in a head of the store
+    // (the run loop runs decoded statements only then), or an element in
+    // the arrays' area: no compiled statement is written.
+    void poser(int k, double v) const
+    {
+        if (operandes[k].tag == tagexpression) [[unlikely]]
+            poserelement(k, v);
+        else
+            posernombre(operandes[k], v);
+    }
     // The numeric place operand k read, then v written there as
     // rendrenombre writes it: the decoder's variables its reading leaves,
-    // adrlocale cleared for a local.
+    // adrlocale cleared for a local and an element (where it lay).
     void rendre(int k, double v) const
     {
         lire(k);
         poser(k, v);
-        if (locale(k))
+        if (locale(k) || operandes[k].tag == tagexpression)
             adrlocale = 0;
     }
     // Its first byte, where lireoperande reads it from the bytes.
@@ -120,6 +128,11 @@ public:
     static bool genretextuel(uint8_t g) { return g == 6 || g == genretableautextes || g == genretexte; }
 
 private:
+    void poserelement(int k, double v) const;
+    // lire and valeur of an operand that reads array elements.
+    double lireelements(int k) const;
+    double valeurelements(int k) const;
+
     const Forme& forme;
     const Operande* operandes;
     int compte;
@@ -154,13 +167,27 @@ struct LettreDecodeeCode {
     LettreDecodee l;
     uint8_t code;
     bool textes; // its shape holds text operands ('t')
+    // The letter's twin that runs its statements whose 'n' operands read
+    // array elements or whose 'd' ones are an element (an expression that
+    // reads nothing after it): its `verifiee` checks each element's
+    // indices as the evaluator takes them before anything is written
+    // (installerlettreelements). lettredecodee never finds it.
+    bool elements;
     LettreDirecte direct;
     LettreVerifiee verifiee = nullptr; // run in place of `direct` by the run loop
 };
+// Kept to 64 bytes: the run loop finds each decoded letter's entry by its
+// number (at 72, a CHOICE C of literals took 1.5 ns more a statement).
+static_assert(sizeof(LettreDecodeeCode) <= 64);
 // l.executer, when there is one, runs the statements with an operand that
 // `direct` cannot take (a text variable) on the decoded road.
 void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte direct,
                             LettreVerifiee verifiee = nullptr);
+// The twin of the letter (code, lettre) installed before, whose statements
+// with array elements `verifiee` runs; the statements without stay the
+// letter's own. The number of the twin of (code, lettre), or -1.
+void installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee);
+int lettreelements(uint8_t code, uint8_t lettre);
 // The direct routine of a letter whose `executer` never calls out: it runs,
 // and the run goes on at the next statement.
 template <bool (*executer)(const OperandesDecodes&)>
@@ -168,6 +195,24 @@ void lettredirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     executer(OperandesDecodes(f, o, e.nops, e.suivant));
     ptrinstr = e.suivant;
+}
+// True when the numbers o[0 .. n-1] may be read here: each one's variables
+// hold numbers (nombrevalide) and each array element it reads takes its
+// indices (the statements of a letter's twin, LettreDecodeeCode::elements).
+bool nombreslisibles(const Forme& f, const Operande* o, int n);
+// The verified routine of the twin of a letter of numbers (installerlettreelements)
+// whose `executer` never calls out and reads every operand before it
+// writes into the engine memory: every operand checked, elements and all,
+// then run as lettredirecte runs it.
+template <bool (*executer)(const OperandesDecodes&)>
+bool lettreverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (!nombreslisibles(f, o, e.nops))
+        return false;
+    ++evenementsexternes;
+    executer(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+    return true;
 }
 // The kind of the decoded statement e of a letter installed here (e.aux):
 // lettredecodee, or lettreboucle for the loop letters (LOOP C, E, F, ENDLOOP B, E).

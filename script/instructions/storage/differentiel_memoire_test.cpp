@@ -193,6 +193,67 @@ TEST_F(DifferentielMemoire, TaillesCurseursCopiesEtChoix)
     comparerzonesvides(std::begin(cas), std::end(cas));
 }
 
+// D with array elements among its numbers, run from its decoded form:
+// indices literal, a variable, a local, worked out, of two; in the array,
+// its last one, past it, negative, fractional, NaN; an index variable that
+// holds no number. An index the array refuses stops both runs at the same
+// place, nothing written into the area.
+TEST_F(DifferentielMemoire, ElementsParmiLesNombres)
+{
+    const char* const valeurs[] = {"0", "1", "3", "4", "-1", "2.9", "-0.5", "0 / 0"};
+    const char* const lignes[] = {
+        "MEMORY(D, 1, 2, u[@], 99)",      "MEMORY(D, 1, 0, 3, u[@])",
+        "MEMORY(D, u[@], u[@], 0, 5)",    "MEMORY(D, 1, 1, u[@ + 1] * 2, g[1, @])",
+        "MEMORY(D, 1, 3, g[@, 1], u[@])",
+    };
+    const std::string avant = "MEMORY(B, 1, 16, ok)\nTABLE(A, u, 3)\nTABLE(A, g, 2, 2)\nu[0] = 1\nu[1] = 4\n"
+                              "u[2] = 0 / 0\nu[3] = 2\ng[1, 1] = 6\ng[2, 1] = 3\n";
+    const std::string apres = "MEMORY(E, 1, 2, 0, a)\nMEMORY(E, 1, 2, 4, b)\nMEMORY(E, 1, 3, 8, c)\n";
+    auto decodees = [] {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
+                                 [](const Vexo::Enonce& e) {
+                                     return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'D';
+                                 })
+                 : -1;
+    };
+    for (const char* valeur : valeurs) {
+        for (const std::string ligne : lignes) {
+            for (const std::string indice : {std::string(valeur), std::string("i")}) {
+                std::string l = ligne;
+                for (std::size_t p; (p = l.find('@')) != std::string::npos;)
+                    l.replace(p, 1, indice);
+                const std::string source = avant + "i = " + valeur + "\n" + l + "\n" + apres +
+                                           "LOOP(A, 2)\n" + l + "\nENDLOOP(A)\n" + apres;
+                int compile = -1;
+                EXPECT_EQ(essaisregards::deuxchemins({source}, compile, Vexo::effacerzones), "") << l;
+                EXPECT_EQ(compile, 0) << l;
+                EXPECT_EQ(decodees(), 2) << l;
+            }
+        }
+    }
+    // A local index, and one that holds no number by the run.
+    for (const char* valeur : valeurs) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({avant + "CALL(A, 20, " + valeur + ")\n" + apres,
+                                              "MEMORY(D, 1, 2, u[V1], u[V1 + 1])\nENDSUB(A)\n"},
+                                             compile, Vexo::effacerzones),
+                  "")
+            << valeur;
+    }
+    for (const uint8_t genre : {5, 8, 9}) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins(
+                      {avant + "MEMORY(D, 1, 2, 0, u[k])\n" + apres}, compile,
+                      [&] {
+                          Vexo::effacerzones();
+                          Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("k")) + 10, genre);
+                      }),
+                  "")
+            << static_cast<int>(genre);
+    }
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as
 // they do.

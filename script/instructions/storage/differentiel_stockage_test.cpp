@@ -138,6 +138,63 @@ TEST_F(DifferentielStockage, Enregistrements)
     comparerviderstockages(std::begin(cas), std::end(cas));
 }
 
+// G with array elements among its numbers, run from its decoded form:
+// indices literal, a variable, a local, worked out, of two; in the array,
+// its last one, past it, negative, fractional, NaN; an index variable that
+// holds no number. An index the array refuses stops both runs at the same
+// place, nothing pushed.
+TEST_F(DifferentielStockage, ElementsEmpiles)
+{
+    const char* const valeurs[] = {"0", "1", "3", "4", "-1", "2.9", "-0.5", "0 / 0"};
+    const char* const lignes[] = {"STACK(G, 0, u[@])", "STACK(G, u[@], 5)", "STACK(G, u[@] - 1, g[@, 1] * 2)",
+                                  "STACK(G, 1, u[@ + 1])"};
+    const std::string avant = "STACK(A, 10)\nTABLE(A, u, 3)\nTABLE(A, g, 2, 2)\nu[0] = 1\nu[1] = 4\n"
+                              "u[2] = 0 / 0\nu[3] = 0\ng[1, 1] = 6\ng[2, 1] = 3\nSTACK(G, 0, 8)\n";
+    auto decodees = [] {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
+                                 [](const Vexo::Enonce& e) {
+                                     return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'G';
+                                 })
+                 : -1;
+    };
+    for (const char* valeur : valeurs) {
+        for (const std::string ligne : lignes) {
+            for (const std::string indice : {std::string(valeur), std::string("i")}) {
+                std::string l = ligne;
+                for (std::size_t p; (p = l.find('@')) != std::string::npos;)
+                    l.replace(p, 1, indice);
+                const std::string source =
+                    avant + "i = " + valeur + "\n" + l + "\nLOOP(A, 2)\n" + l + "\nENDLOOP(A)\n" + relirepile;
+                int compile = -1;
+                EXPECT_EQ(essaisregards::deuxchemins({source}, compile, viderstockages), "") << l;
+                EXPECT_EQ(compile, 0) << l;
+                EXPECT_EQ(decodees(), 3) << l;
+            }
+        }
+    }
+    // A local index, and one that holds no number by the run.
+    for (const char* valeur : valeurs) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({avant + "CALL(A, 20, " + valeur + ")\n" + relirepile,
+                                              "STACK(G, u[V1], u[V1 + 1])\nENDSUB(A)\n"},
+                                             compile, viderstockages),
+                  "")
+            << valeur;
+    }
+    for (const uint8_t genre : {5, 8, 9}) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins(
+                      {avant + "STACK(G, 0, u[k])\n" + relirepile}, compile,
+                      [&] {
+                          viderstockages();
+                          Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("k")) + 10, genre);
+                      }),
+                  "")
+            << static_cast<int>(genre);
+    }
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as
 // they do.

@@ -648,6 +648,9 @@ void installerlettresmemoire()
     installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEnombres, true});
     installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
+    // D's numbers may read array elements: its executer writes the area
+    // once it has read them.
+    installerlettreelements(Instr::MEMORY, 'D', lettreverifiee<lettreDdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'E', "nnnd", 4, 4, lettreEdecodee},
                            lettredirecte<lettreEdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'C', "nd", 2, 2, lettreCdecodee},

@@ -563,6 +563,9 @@ void installerlettrespile()
 {
     installerlettredirecte(Instr::STACK, {execstack, 'G', "nn", 2, 2, lettreGdecodee},
                            lettredirecte<lettreGdecodee>);
+    // G's numbers may read array elements: its executer pushes once it has
+    // read them.
+    installerlettreelements(Instr::STACK, 'G', lettreverifiee<lettreGdecodee>);
     installerlettredirecte(Instr::STACK, {execstack, 'H', "nd", 2, 2, lettreHdecodee},
                            lettredirecte<lettreHdecodee>);
     installerlettredirecte(Instr::STACK, {execstack, 'I', "d", 1, 1, lettreIdecodee},
