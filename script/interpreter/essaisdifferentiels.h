@@ -434,6 +434,13 @@ inline double memagit(double x)
     return x;
 }
 
+// True when e is a CALL C of a literal code decoded as the CALL A of its
+// script (its units digit the first number).
+inline bool appelchiffreenA(const Vexo::Enonce& e)
+{
+    return e.lettre == 'C' && (e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible);
+}
+
 // A handler put in place of a command's own during a run: it passes over
 // the statement.
 inline void autrehandler()

@@ -571,6 +571,18 @@ template <int entetes>
     return 1;
 }
 
+// The code of a CALL C that ciblechiffrelue has just read for the run loop,
+// as lireleger left it, for the call that follows at once (nothing written
+// between them): its statement, while no form changed, taken once.
+struct CodeLu {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t adr = 0;
+    bool expression = false;
+    double code = 0;
+};
+CodeLu codelu;
+
 // CALL C, as appelchiffreconnu makes it: the units digit of its first
 // number into V0, the others into V1 ...
 [[gnu::always_inline]] inline int appelchiffreleger(const Forme& f, const Enonce& e, int32_t tete,
@@ -582,8 +594,14 @@ template <int entetes>
     int32_t adr = adrdest;
     bool expression = false;
     double dernier;
-    if (const int r = lireleger(f, o[0], m, base, adr, dernier, expression); r <= 0)
+    if (codelu.e == &e && codelu.generation == generationformes) {
+        codelu.e = nullptr;
+        adr = codelu.adr;
+        expression = codelu.expression;
+        dernier = codelu.code;
+    } else if (const int r = lireleger(f, o[0], m, base, adr, dernier, expression); r <= 0) {
         return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+    }
     const int32_t locales = tete + EnteteScript::locales;
     double anciennes[10];
     uint8_t* w = mem();
@@ -617,8 +635,10 @@ int32_t ciblechiffrelue(const Enonce& e)
     int32_t adr = adrdest;
     bool expression = false;
     double code;
+    codelu.e = nullptr;
     if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
         return 0;
+    codelu = CodeLu{&e, generationformes, adr, expression, code};
     // (A code from 0 to 640 less its units digit, as scriptdechiffres has it.)
     if (code >= 0 && code < 641)
         return static_cast<int32_t>(code) / 10 * 10;

@@ -118,7 +118,8 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 // The script that a CALL C of the shape appelleger of the running script's
 // form calls: its first number read as that call reads it, nothing
 // changed, less its units digit; 0 when it cannot be read so (the general
-// call then reads it).
+// call then reads it). The code read is kept for appelcourant of the same
+// statement, which the run loop makes next, while no form changes.
 int32_t ciblechiffrelue(const Enonce& e);
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers

@@ -1071,6 +1071,44 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     }
 }
 
+// CALL C of a literal code, of numbers after it none of which reads an
+// element, and ten numbers at most: the CALL A of the same script with the
+// code's units digit in front of those numbers, a literal, which writes
+// the same locals with the same reads (the code read first, as the bytes
+// read it, and its place for the key's, where the bytes stop when the
+// call cannot be made). Not of the code alone, whose read is the last;
+// nor of a code that calls nothing. True when e was made so.
+bool appelchiffrelitteral(Forme& f, Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops < 2 || e.nops > 10 || o[0].tag != tagnombre)
+        return false;
+    for (int k = 1; k < e.nops; ++k) {
+        if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
+            return false;
+    }
+    const double code = tronquer(o[0].valeur);
+    const int32_t script = scriptdechiffres(code);
+    if (script < 10)
+        return false;
+    std::vector<Operande> nombres(o, o + e.nops);
+    Operande cle = nombres[0];
+    cle.valeur = chiffreunites(code);
+    cle.n = cle.valeur == std::trunc(cle.valeur) ? 1 : 0;
+    nombres.insert(nombres.begin() + 1, cle);
+    e.premier = static_cast<uint32_t>(f.operandes.size());
+    e.nops = static_cast<uint8_t>(nombres.size());
+    f.operandes.insert(f.operandes.end(), nombres.begin(), nombres.end());
+    bool litteraux = true;
+    for (const Operande& n : nombres)
+        litteraux = litteraux && n.tag == tagnombre;
+    e.sorte = litteraux ? Sorte::callAconstant : Sorte::callAcible;
+    e.aux = script;
+    if (e.sorte == Sorte::callAcible)
+        e.cible = rapide::compilercourts(f, e);
+    return true;
+}
+
 // The common forms of some kinds, with constant operands.
 void specialiser(Forme& f, Enonce& e)
 {
@@ -1119,9 +1157,13 @@ void specialiser(Forme& f, Enonce& e)
             e.cible = rapide::compilercourts(f, e);
         }
         return;
+    case Sorte::callC:
+        if (appelchiffrelitteral(f, e))
+            return;
+        rapide::marquerappel(f, e);
+        return;
     case Sorte::retoursi:
     case Sorte::callB:
-    case Sorte::callC:
     case Sorte::callD:
     case Sorte::callE:
     case Sorte::callF:

@@ -248,6 +248,49 @@ TEST_F(DifferentielAppels, AppelsChiffresCalcules)
                       12);
 }
 
+// CALL C of a literal code made as the CALL A of its script: into the first
+// block and blocks further on, into a block whose first statements one
+// routine runs, into one that calls a leaf by such a CALL C; a fractional
+// code, a code alone (whose read is the last), one that calls nothing, a
+// number that calls a function, one of a named variable whose kind changes
+// (MEM(3)), numbers that read elements, the forms dropped between calls
+// (MEM(5)); a script missing,
+// past 640; the watch on each statement of a loop of one such call.
+const char* const chiffreslitteraux =
+    "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V0 + 1)\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nV4 = V1 + 1\nV5 = V4 * V4\nV6 = V5 - V1\nRETURN(A, 0, V6)\nENDSUB(A)\n"
+    "SUBROUTINE(0, 9)\nCALL(C, 31, V1)\nb = b + V0\nENDSUB(A)\nSUBROUTINE(8)\nc = c + V1 * V2\nENDSUB(A)\n";
+const char* const feuillecarre = "SUBROUTINE(1)\nRETURN(A, 0, V1 * V1)\nENDSUB(A)\n";
+const std::vector<std::string> appelslitteraux = {
+    "CALL(C, 21, i)", "CALL(C, 28, i, w)",      "CALL(C, 24.9, i * 2)", "CALL(C, 22)",
+    "CALL(C, 5, i)",  "CALL(C, 29, MAX(i, 3))", "CALL(C, 20.5, i)",     "CALL(C, 24, -i)",
+};
+
+TEST_F(DifferentielAppels, AppelsChiffresLitteraux)
+{
+    std::string tous;
+    for (const std::string& a : appelslitteraux)
+        tous += a + "\nt = t + V0\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 1\nLOOP(G, 1)\n" + tous + "q = MEM(i)\nENDLOOP(F, 14, 1, i)\n", chiffreslitteraux,
+         feuillecarre},
+        {"CALL(C, 21, 1)\nx = 1\nCALL(C, 645, 2)\ny = 1\n", chiffreslitteraux},
+        {"CALL(C, 37, 1, 2)\ny = 1\n", chiffreslitteraux},
+        {"CALL(C, 23, 1)\ny = 1\n", chiffreslitteraux},
+        // Numbers that read elements: the call as decoded.
+        {"TABLE(A, t, 3)\nt[1] = 4\nt[2] = 5\ni = 1\nLOOP(G, 1)\nCALL(C, 28, t[i], t[2] * 2)\n"
+         "s = s + V0\nENDLOOP(F, 3, 1, i)\n",
+         chiffreslitteraux},
+    };
+    const int decodes = deuxchemins(programmes, essais::appelchiffreenA);
+    EXPECT_GT(decodes, 0);
+    std::vector<std::vector<std::string>> seuls;
+    for (const std::string& a : appelslitteraux)
+        seuls.push_back({"w = 1\ni = 1\nLOOP(G, 1)\n" + a + "\nt = t + V0\nENDLOOP(F, 100000, 1, i)\n",
+                         chiffreslitteraux, feuillecarre});
+    surveillerpartout(seuls, 8);
+}
+
 // CALL D and E whose numbers after the comparison are read by their steps:
 // into the running script (a recursion, through the SUBROUTINE that holds
 // the key, the first one or one further on, or none), into another script,

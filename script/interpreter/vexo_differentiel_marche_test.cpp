@@ -3,7 +3,8 @@
 // variables, the same end of the run when none holds it, whether the last
 // walk from there is remembered or not (keys that come back, more keys than
 // are remembered, a block of worked-out numbers on the way, the forms
-// dropped between two calls).
+// dropped between two calls), and when a call of a literal key keeps the
+// block it found.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -38,6 +39,22 @@ const char* const blocvariable = "SUBROUTINE(1)\nRETURN(A, 0, 1)\nENDSUB(A)\n"
                                  "SUBROUTINE(3, 4)\nRETURN(A, 0, V1 * 3)\nENDSUB(A)\n"
                                  "SUBROUTINE(5)\nRETURN(A, 0, 5)\nENDSUB(A)\n";
 
+// Blocks further on whose first statements one routine runs with the call
+// (vexo_blocappel.h): to their RETURN A, to their ENDSUB, stopping on an
+// assignment into a named variable (at once, after three into locals);
+// one that calls itself by its own key; one whose first statement reads the
+// variable w, whose kind MEM(3) changes (the routine then runs nothing).
+const char* const blocsroutines =
+    "SUBROUTINE(1)\nRETURN(A, 0, 1)\nENDSUB(A)\n"
+    "SUBROUTINE(2, 3)\nV4 = V1 * 2\nV5 = MOD(V4, V2)\nIF(C, V5 > 2)\nV5 = V5 - V2\nENDIF(A)\n"
+    "RETURN(A, 0, V5 + 1)\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nV3 = V1 + 1\nV4 = V3 * V3\nV5 = V4 - V3\nENDSUB(A)\n"
+    "SUBROUTINE(5)\nIF(C, V1 < 1)\nRETURN(A, 0, 0)\nENDIF(A)\nV4 = V1 - 1\nCALL(A, 20, 5, V4)\n"
+    "RETURN(A, 0, V0 + 2)\nENDSUB(A)\n"
+    "SUBROUTINE(6)\nV4 = V1 * 3\nk = k + V4\nRETURN(A, 0, V4)\nENDSUB(A)\n"
+    "SUBROUTINE(7)\nV4 = V1 * 3\nV5 = V4 + 1\nV6 = MAX(V5, V1)\nk = k + V6\nRETURN(A, 0, V4)\nENDSUB(A)\n"
+    "SUBROUTINE(8)\nV4 = w + V1\nV5 = V4 * 2\nV6 = V5 - 1\nRETURN(A, 0, V6)\nENDSUB(A)\n";
+
 const std::vector<std::vector<std::string>> programmes = {
     // ({N}: the count of passes.) Keys from -3.5 to 13 by halves, over and over: every block, more keys
     // than are kept.
@@ -60,6 +77,26 @@ const std::vector<std::vector<std::string>> programmes = {
     {"i = 1\nLOOP(G, 1)\nCALL(A, 20, MOD(i, 13) + 1, i)\nt = t + V0\nq = MEM(MOD(i, 3) + 3)\n"
      "ENDLOOP(F, {N}, 1, i)\n",
      douzeblocs},
+    // Literal keys, each call taking the block it found the first time:
+    // of plain numbers, literals only, numbers that have their steps, a
+    // number that calls a function; held by a block's later number, by two
+    // blocks, fractional, negative, zero; a named variable whose kind MEM(3)
+    // changes; the forms dropped now and then (MEM(5)).
+    {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 4, i)\nt = t + V0\nCALL(A, 20, 5.5, i, 2)\nt = t + V0\n"
+     "CALL(A, 20, -2.5, w)\nt = t + V0\nCALL(A, 20, 11, 6, 2)\nt = t + V0\nCALL(A, 20, 9, i * 2)\n"
+     "t = t + V0\nCALL(A, 20, 0.5, i)\nCALL(A, 20, -3, -i)\nt = t + V0\nCALL(A, 20, 7, MAX(i, 3))\n"
+     "t = t + V0\nq = MEM(MOD(i, 7))\nENDLOOP(F, {N}, 1, i)\n",
+     douzeblocs},
+    // Past a block of a worked-out number: the walk is the run's.
+    {"i = 1\nLOOP(G, 1)\nq = MOD(i, 4) + 2\nCALL(A, 20, 4, i)\nt = t + V0\nCALL(A, 20, 2, i)\n"
+     "t = t + V0\nENDLOOP(F, {N}, 1, i)\n",
+     blocvariable},
+    // Into blocks further on run with the call.
+    {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 3, i, 1)\nt = t + V0\nCALL(A, 20, 4, i)\nt = t + V4\n"
+     "CALL(A, 20, 5, MOD(i, 4))\nt = t + V0\nCALL(A, 20, 6, i)\nt = t + V0\nCALL(A, 20, 7, i)\n"
+     "t = t + V0\nCALL(A, 20, 2, i * 2, 3)\n"
+     "t = t + V0\nENDLOOP(F, {N}, 1, i)\n",
+     blocsroutines},
 };
 
 // Keys that no block holds, after keys that one does: the run ends at the
@@ -68,7 +105,36 @@ const std::vector<std::vector<std::string>> sansbloc = {
     {"CALL(A, 20, 4, 1)\nx = V0\nCALL(A, 20, 14, 2)\ny = 1\n", douzeblocs},
     {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 13 - i / 3, i)\nt = t + V0\nENDLOOP(F, 60, 1, i)\n", douzeblocs},
     {"i = 1\nLOOP(G, 1)\nq = 9\nCALL(A, 20, 6 - i, i)\nt = t + V0\nENDLOOP(F, 9, 1, i)\n", blocvariable},
+    {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 13, i)\nt = t + V0\nCALL(A, 20, 14, i)\nENDLOOP(F, 9, 1, i)\n",
+     douzeblocs},
+    // A block further on calling itself by its literal key, to the depth
+    // limit and past it.
+    {"CALL(A, 20, 5, 28)\nx = V0\nCALL(A, 20, 5, 29)\ny = V0\nCALL(A, 20, 5, 31)\nz = V0\n", blocsroutines},
 };
+
+// Each call on its own in a loop (short enough for the watch to fall on
+// each of its statements), on the script given.
+std::vector<std::vector<std::string>> chacun(const std::vector<std::string>& appels, const char* script)
+{
+    std::vector<std::vector<std::string>> p;
+    for (const std::string& a : appels)
+        p.push_back({"w = 1\ni = 1\nLOOP(G, 1)\n" + a + "\nt = t + V0\nENDLOOP(F, {N}, 1, i)\n", script});
+    return p;
+}
+
+// The literal keys of the calls above, each alone.
+std::vector<std::vector<std::string>> seuls()
+{
+    std::vector<std::vector<std::string>> p = chacun(
+        {"CALL(A, 20, 4, i)", "CALL(A, 20, 5.5, i, 2)", "CALL(A, 20, -2.5, w)", "CALL(A, 20, 11, 6, 2)",
+         "CALL(A, 20, 9, i * 2)", "CALL(A, 20, 0, -i)", "CALL(A, 20, 7, MAX(i, 3))"},
+        douzeblocs);
+    for (auto& q : chacun({"CALL(A, 20, 3, i, 1)", "CALL(A, 20, 4, i)", "CALL(A, 20, 5, MOD(i, 3))",
+                           "CALL(A, 20, 6, i)", "CALL(A, 20, 7, i)", "CALL(A, 20, 2, i * 2, 3)"},
+                          blocsroutines))
+        p.push_back(q);
+    return p;
+}
 
 std::vector<std::vector<std::string>> passes(std::vector<std::vector<std::string>> p, const std::string& n)
 {
@@ -83,6 +149,8 @@ TEST_F(DifferentielMarche, LesBlocsPlusLoinSontTrouvesCommeParLesOctets)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, essais::memagit);
     std::vector<std::vector<std::string>> tous = passes(programmes, "60");
+    for (auto& p : passes(seuls(), "60"))
+        tous.push_back(p);
     tous.insert(tous.end(), sansbloc.begin(), sansbloc.end());
     for (const auto& scripts : tous) {
         const std::string d = essais::deuxchemins([&] {
@@ -93,11 +161,31 @@ TEST_F(DifferentielMarche, LesBlocsPlusLoinSontTrouvesCommeParLesOctets)
     }
 }
 
+// A block further on whose routine runs nothing once w holds no number (of
+// each kind MEM(3) gives it): its first statement goes to the byte path.
+const char* const sansroutine = "w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 8, i)\nt = t + V0\nq = MEM(i)\n"
+                                "ENDLOOP(F, {N}, 1, i)\n";
+
+TEST_F(DifferentielMarche, UnBlocPlusLoinQueLaRoutineNePrendPas)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, essais::memagit);
+    for (const uint8_t genre : {5, 8, 3}) {
+        essais::genrenouveau = genre;
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(passes({{sansroutine, blocsroutines}}, "9")[0]), 0);
+            lancer();
+        });
+        EXPECT_EQ(d, "") << static_cast<int>(genre);
+        surveillerpartout(passes({{sansroutine, blocsroutines}}, "100000"), 10);
+    }
+}
+
 TEST_F(DifferentielMarche, LaSurveillanceTombeSurChaqueEnonceDeLaMarche)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, essais::memagit);
     // Runs long enough for three watches.
     surveillerpartout(passes(programmes, "100000"), 8);
+    surveillerpartout(passes(seuls(), "100000"), 8);
 }
 
 } // namespace

@@ -150,7 +150,7 @@ TEST_F(DifferentielSauts, AppelsDeScriptsConnus)
     };
     const int appels = deuxcheminssauts(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
-               e.sorte == Vexo::Sorte::callG;
+               e.sorte == Vexo::Sorte::callG || essais::appelchiffreenA(e);
     });
     EXPECT_GE(appels, 3 * 40); // every call above
 }

@@ -724,7 +724,8 @@ TEST_F(Differentiel, AppelsEtRetoursDesAutresLettres)
     };
     const int decodes = deuxcheminsaveclesgenres(programmes, {5, 8}, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
-               e.sorte == Vexo::Sorte::callG || (e.sorte == Vexo::Sorte::retoursi && e.lettre == 'G');
+               e.sorte == Vexo::Sorte::callG || essais::appelchiffreenA(e) ||
+               (e.sorte == Vexo::Sorte::retoursi && e.lettre == 'G');
     });
     EXPECT_GE(decodes, 70);
 }

@@ -551,8 +551,9 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
 // calls, that form, its first statement and its retest position: the same
 // while no form has changed (nor then the directory, whose writes drop
 // every form). With the number in that head, whether the call's numbers
-// are all of those appelnombres reads, and the SUBROUTINE of numbers at the
-// first statement when it holds the call's first number, a literal.
+// are all of those appelnombres reads, and the SUBROUTINE of numbers that
+// holds the call's first number, a literal: the first statement, or the one
+// the walk from it finds further on.
 struct Appele {
     const Enonce* e;
     Forme* forme;
@@ -728,10 +729,13 @@ template <int N>
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
-        if (const Operande* c = clebloc(*g, *entree, o[1].valeur)) {
-            a.bloc = entree;
-            a.cle = c->valeur;
-            a.routine = j + 1u < g->enonces.size() && entree[1].sorte == Sorte::premierbloc;
+        // That SUBROUTINE, or the one its walk finds further on.
+        const Operande* c = clebloc(*g, *entree, o[1].valeur);
+        double nombre = 0;
+        if (const Enonce* s = c ? entree : blocplusloin(*g, entree, o[1].valeur, nombre)) {
+            a.bloc = s;
+            a.cle = c ? c->valeur : nombre;
+            a.routine = s + 1 < g->enonces.data() + g->enonces.size() && s[1].sorte == Sorte::premierbloc;
         }
     }
     if (place.e != &e)
@@ -1231,7 +1235,7 @@ appelle : {
         // not watched, its frame is popped here, the called form never
         // entered. Else in that form as if entered at the block.
         uint32_t compte = n + 2;
-        const Suite r = blocappel(*appele.forme, bloc[1], compte, appele.retest, bloc);
+        const Suite r = blocappel(*appele.forme, bloc[1], compte, appele.retest, appele.entree);
         if (r.suivant && r.suivant->sorte == Sorte::endsub && !veilledue(compte + 1)) [[likely]] {
             n = compte + 1;
             commande = r.suivant;
@@ -1242,7 +1246,7 @@ appelle : {
         VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
         n = compte;
         e = bloc + 1;
-        commande = bloc;
+        commande = appele.entree;
         if (r.suivant == e)
             goto* sortes[static_cast<uint8_t>(f->etapesblocs[static_cast<std::size_t>(e - enonces)].origine)];
         commande = r.commande;
@@ -1251,9 +1255,10 @@ appelle : {
     }
     VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
     if (bloc) {
+        // (The walk to a block further on is the first SUBROUTINE's.)
         ++n;
-        e = bloc;
-        commande = bloc;
+        e = appele.entree;
+        commande = e;
         suivant = bloc + 1;
     }
     VEXO_SUIVANT;
