@@ -56,8 +56,38 @@ struct Suite {
 // re-test position, `commande` the last command statement run: n counts
 // those run, the answer gives the last command statement then. Its
 // statement to go on at is premier itself, nothing done, when it runs none.
-// (Out of the run loop, whose code it would move.)
-Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande);
+// (Out of the run loop, whose code it would move.) With `attente`, the
+// statements of a CALL A's block (Appele::routine), premier after its
+// SUBROUTINE `commande`, the call's numbers read and its frame written at
+// the place above the depth (appelcourtsbloc) but not pushed (the script
+// and locals it pushes in rapide::attente), nor the SUBROUTINE's reading
+// of its key `cle` made: when the block's RETURN A is run (the watch never
+// falls on it here), nothing of the frame is pushed and the answer gives
+// no last command statement, ptrinstr left to the caller to put after the
+// call as the frame popped leaves it; else the frame is pushed and the
+// key's reading made before any statement leaves anything, as the call
+// and its SUBROUTINE made them.
+template <bool attente>
+Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
+                  double cle);
+inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest,
+                       const Enonce* commande)
+{
+    return blocappelde<false>(f, premier, n, retest, commande, 0);
+}
+
+// The frame that blocappelde<true> pushes, set by its caller: the script
+// called and its locals; then, set by it, the key, ptrinstr after the
+// SUBROUTINE, whether the frame is pushed (out of the registers, which the
+// steps need).
+struct Attente {
+    int32_t locales;
+    int16_t script;
+    bool poussee;
+    int32_t apres;
+    double cle;
+};
+extern Attente attente;
 
 } // namespace Vexo::rapide
 #pragma GCC visibility pop

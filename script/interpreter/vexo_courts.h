@@ -6,6 +6,7 @@
 #pragma once
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_relais.h"
 
@@ -143,9 +144,14 @@ template <bool elements>
 // at `apres`: the call's reads leave adrdest (and what reading an
 // expression clears), the SUBROUTINE reading its number the rest. False,
 // having changed nothing, when a named variable holds no number. (The
-// decoder gives CALL A no numbers that read elements.)
+// decoder gives CALL A no numbers that read elements.) With `attente`, for
+// blocappelde<true> to run the block's statements from: the frame written
+// where the call pushes it but not pushed (the depth, script and locals
+// the caller's still, the script and locals it pushes in rapide::attente),
+// the SUBROUTINE's reading and ptrinstr not made.
 [[gnu::always_inline]] inline bool appelcourtsbloc(const Forme& f, const Enonce& e, int32_t locales,
-                                                   int16_t script, double cle, int32_t apres)
+                                                   int16_t script, double cle, int32_t apres,
+                                                   bool attente = false)
 {
     const PasCourt* p = apresverifications(mem(), f.courts.data() + e.cible);
     if (!p)
@@ -158,6 +164,12 @@ template <bool elements>
     if (fin->expression) {
         indtextetab = 0;
         adrtableau = 0;
+    }
+    if (attente) {
+        pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+        rapide::attente.locales = locales;
+        rapide::attente.script = script;
+        return true;
     }
     empiler(e.suivant, script, locales);
     apreslitteral(cle);
@@ -294,6 +306,13 @@ inline constexpr uint8_t retourcalcul = 3;
 [[gnu::noinline]] inline void rendrecalcul(const PasCourt* p, int32_t locales)
 {
     rendrecalculde(p, mem(), baselocales, locales);
+}
+
+// The same from the locals at `base` (for blocappelde, whose locals may not
+// be the running script's yet).
+[[gnu::noinline]] inline void rendrecalculsur(const PasCourt* p, int32_t base, int32_t locales)
+{
+    rendrecalculde(p, mem(), base, locales);
 }
 
 // retourA, its common case run here: numbers that have their steps and read
