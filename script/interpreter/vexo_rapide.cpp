@@ -1185,6 +1185,8 @@ appelle : {
     if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
         connu = appele.generation == generationformes && profappel < profondeurmax;
     const Enonce* bloc = nullptr;
+    // The frame left unpushed for blocappelde<true>.
+    bool attente = false;
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block at the called script's first statement is run with the
         // call unless the watch comes between them.
@@ -1195,7 +1197,9 @@ appelle : {
                haut != appelants + appelsmax && !veilledue(n + 1) && etatexec == 0 && escprg != 1 &&
                generation == generationformes) {
         // Numbers that have their steps, then the block that holds the key.
-        if (!appelcourtsbloc(*f, *e, appele.locales, appele.script, appele.cle, appele.bloc->suivant))
+        attente = appele.routine && !veilledue(n + 2);
+        if (!appelcourtsbloc(*f, *e, appele.locales, appele.script, appele.cle, appele.bloc->suivant,
+                             attente))
             goto octets;
         bloc = appele.bloc;
     } else {
@@ -1231,11 +1235,15 @@ appelle : {
         // not watched, its frame is popped here, the called form never
         // entered. Else in that form as if entered at the block.
         uint32_t compte = n + 2;
-        const Suite r = blocappel(*appele.forme, bloc[1], compte, appele.retest, bloc);
+        const Suite r = (attente ? blocappelde<true> : blocappelde<false>)(*appele.forme, bloc[1], compte,
+                                                                           appele.retest, bloc, appele.cle);
         if (r.suivant && r.suivant->sorte == Sorte::endsub && !veilledue(compte + 1)) [[likely]] {
             n = compte + 1;
             commande = r.suivant;
-            depiler();
+            if (r.commande)
+                depiler();
+            else // (the frame not pushed)
+                ptrinstr = e->suivant;
             suivant = ptrinstr == e[1].pos ? e + 1 : enonceen(*f, ptrinstr);
             VEXO_SUIVANT;
         }
