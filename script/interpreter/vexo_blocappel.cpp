@@ -110,6 +110,16 @@ namespace
 
 Attente attente;
 
+bool sansempiler(const Forme& f, std::size_t premier)
+{
+    for (std::size_t k = premier; k < f.enonces.size() && f.enonces[k].sorte != Sorte::endsub; ++k) {
+        const PasBloc s = k < f.etapesblocs.size() ? f.etapesblocs[k].sorte : PasBloc::aucun;
+        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::choix)
+            return false;
+    }
+    return true;
+}
+
 template <bool enattente>
 Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
                   double cle)

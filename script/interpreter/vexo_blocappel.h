@@ -27,6 +27,7 @@
 // loop calls the routine: a call into the block pays nothing more.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "script/interpreter/vexo_forme.h"
@@ -75,6 +76,12 @@ inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32
 {
     return blocappelde<false>(f, premier, n, retest, commande, 0);
 }
+
+// Whether the steps of f's block whose first statement is `premier` (up to
+// its ENDSUB) are all of those that blocappelde<true> runs without the
+// call's frame pushed: no CALL into a leaf, no LOOP, no CHOICE among them
+// (the frame left unpushed would only be pushed later, at more cost).
+bool sansempiler(const Forme& f, std::size_t premier);
 
 // The frame that blocappelde<true> pushes, set by its caller: the script
 // called and its locals; then, set by it, the key, ptrinstr after the
