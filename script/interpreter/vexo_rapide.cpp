@@ -565,7 +565,9 @@ struct Appele {
     int32_t locales; // its locals
     int16_t script;
     bool nombres;
-    bool routine; // bloc's first statement is run by blocappel
+    // bloc's first statement is run by blocappel (not 0), by blocappelde<true>
+    // with the call's frame unpushed (2, sansempiler).
+    uint8_t routine;
 };
 
 // The call statements that the inner loop took into a form, each in the
@@ -724,14 +726,15 @@ template <int N>
                .locales = tete + EnteteScript::locales,
                .script = scriptexec,
                .nombres = true,
-               .routine = false};
+               .routine = 0};
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
         if (const Operande* c = clebloc(*g, *entree, o[1].valeur)) {
             a.bloc = entree;
             a.cle = c->valeur;
-            a.routine = j + 1u < g->enonces.size() && entree[1].sorte == Sorte::premierbloc;
+            if (j + 1u < g->enonces.size() && entree[1].sorte == Sorte::premierbloc)
+                a.routine = sansempiler(*g, j + 1u) ? 2 : 1;
         }
     }
     if (place.e != &e)
@@ -1197,7 +1200,7 @@ appelle : {
                haut != appelants + appelsmax && !veilledue(n + 1) && etatexec == 0 && escprg != 1 &&
                generation == generationformes) {
         // Numbers that have their steps, then the block that holds the key.
-        attente = appele.routine && !veilledue(n + 2);
+        attente = appele.routine == 2 && !veilledue(n + 2);
         if (!appelcourtsbloc(*f, *e, appele.locales, appele.script, appele.cle, appele.bloc->suivant,
                              attente))
             goto octets;
