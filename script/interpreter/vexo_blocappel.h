@@ -60,7 +60,7 @@ struct Suite {
 // (Out of the run loop, whose code it would move.) With `attente`, the
 // statements of a CALL A's block (Appele::routine), premier after its
 // SUBROUTINE `commande`, the call's numbers read and its frame written at
-// the place above the depth (appelcourtsbloc) but not pushed (the script
+// the place above the depth (attendrebloccourt) but not pushed (the script
 // and locals it pushes in rapide::attente), nor the SUBROUTINE's reading
 // of its key `cle` made: when the block's RETURN A is run (the watch never
 // falls on it here), nothing of the frame is pushed and the answer gives

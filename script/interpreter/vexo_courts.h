@@ -137,21 +137,12 @@ template <bool elements>
     return p->type == 1 ? rendrecourts<true>(f, p, base, locales) : rendrecourts<false>(f, p, base, locales);
 }
 
-// CALL A of a literal script whose numbers have their steps (Enonce::cible)
-// into the script of number `script` whose locals are at `locales`, below
-// the depth limit, then through the SUBROUTINE of numbers at its first
-// statement, known to hold the call's literal key `cle`, the run after it
-// at `apres`: the call's reads leave adrdest (and what reading an
-// expression clears), the SUBROUTINE reading its number the rest. False,
-// having changed nothing, when a named variable holds no number. (The
-// decoder gives CALL A no numbers that read elements.) With `attente`, for
-// blocappelde<true> to run the block's statements from: the frame written
-// where the call pushes it but not pushed (the depth, script and locals
-// the caller's still, the script and locals it pushes in rapide::attente),
-// the SUBROUTINE's reading and ptrinstr not made.
-[[gnu::always_inline]] inline bool appelcourtsbloc(const Forme& f, const Enonce& e, int32_t locales,
-                                                   int16_t script, double cle, int32_t apres,
-                                                   bool attente = false)
+// The numbers of a CALL A of a literal script that have their steps
+// (Enonce::cible) read into the locals at `locales`: the call's reads leave
+// adrdest (and what reading an expression clears). False, having changed
+// nothing, when a named variable holds no number. (The decoder gives CALL A
+// no numbers that read elements.)
+[[gnu::always_inline]] inline bool appelcourtslus(const Forme& f, const Enonce& e, int32_t locales)
 {
     const PasCourt* p = apresverifications(mem(), f.courts.data() + e.cible);
     if (!p)
@@ -165,15 +156,42 @@ template <bool elements>
         indtextetab = 0;
         adrtableau = 0;
     }
-    if (attente) {
-        pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
-        rapide::attente.locales = locales;
-        rapide::attente.script = script;
-        return true;
-    }
+    return true;
+}
+// After them, the call into the script of number `script` whose locals are
+// at `locales`, below the depth limit, then through the SUBROUTINE of
+// numbers at its first statement, known to hold the call's literal key
+// `cle`, the run after it at `apres`: the SUBROUTINE reading its number
+// leaves the rest.
+[[gnu::always_inline]] inline void entrerbloccourt(const Enonce& e, int32_t locales, int16_t script,
+                                                   double cle, int32_t apres)
+{
     empiler(e.suivant, script, locales);
     apreslitteral(cle);
     ptrinstr = apres;
+}
+// Or, for blocappelde<true> to run the block's statements from, the frame
+// written where the call pushes it but not pushed (the depth, script and
+// locals the caller's still, the script and locals it pushes in
+// rapide::attente), the SUBROUTINE's reading and ptrinstr not made.
+[[gnu::always_inline]] inline void attendrebloccourt(const Enonce& e, int32_t locales, int16_t script)
+{
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, baselocales};
+    rapide::attente.locales = locales;
+    rapide::attente.script = script;
+}
+// Both: CALL A of a literal script whose numbers have their steps into a
+// block that holds its key (with `attente`, its frame left unpushed).
+[[gnu::always_inline]] inline bool appelcourtsbloc(const Forme& f, const Enonce& e, int32_t locales,
+                                                   int16_t script, double cle, int32_t apres,
+                                                   bool attente = false)
+{
+    if (!appelcourtslus(f, e, locales))
+        return false;
+    if (attente)
+        attendrebloccourt(e, locales, script);
+    else
+        entrerbloccourt(e, locales, script, cle, apres);
     return true;
 }
 
