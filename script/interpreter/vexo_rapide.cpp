@@ -1201,9 +1201,12 @@ appelle : {
                generation == generationformes) {
         // Numbers that have their steps, then the block that holds the key.
         attente = appele.routine == 2 && !veilledue(n + 2);
-        if (!appelcourtsbloc(*f, *e, appele.locales, appele.script, appele.cle, appele.bloc->suivant,
-                             attente))
+        if (!appelcourtslus(*f, *e, appele.locales))
             goto octets;
+        if (attente)
+            attendrebloccourt(*e, appele.locales, appele.script);
+        else
+            entrerbloccourt(*e, appele.locales, appele.script, appele.cle, appele.bloc->suivant);
         bloc = appele.bloc;
     } else {
         const int32_t connue = connu ? appele.tete : 0;
