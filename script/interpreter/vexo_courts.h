@@ -181,17 +181,13 @@ template <bool elements>
     rapide::attente.script = script;
 }
 // Both: CALL A of a literal script whose numbers have their steps into a
-// block that holds its key (with `attente`, its frame left unpushed).
+// block that holds its key.
 [[gnu::always_inline]] inline bool appelcourtsbloc(const Forme& f, const Enonce& e, int32_t locales,
-                                                   int16_t script, double cle, int32_t apres,
-                                                   bool attente = false)
+                                                   int16_t script, double cle, int32_t apres)
 {
     if (!appelcourtslus(f, e, locales))
         return false;
-    if (attente)
-        attendrebloccourt(e, locales, script);
-    else
-        entrerbloccourt(e, locales, script, cle, apres);
+    entrerbloccourt(e, locales, script, cle, apres);
     return true;
 }
 
