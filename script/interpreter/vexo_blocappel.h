@@ -83,6 +83,12 @@ inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32
 // (the frame left unpushed would only be pushed later, at more cost).
 bool sansempiler(const Forme& f, std::size_t premier);
 
+// The EtapeBloc::op of a RETURN A (PasBloc::rendu) of retourcalcul whose
+// steps are a local, a literal added and the write into V0 (`V3 + 1`), the
+// last read leaving no local's place, run in place (else the op is its
+// steps' PasCourt::type).
+inline constexpr uint8_t rendulocaleplus = 4;
+
 // The frame that blocappelde<true> pushes, set by its caller: the script
 // called and its locals; then, set by it, the key, ptrinstr after the
 // SUBROUTINE, whether the frame is pushed (out of the registers, which the
