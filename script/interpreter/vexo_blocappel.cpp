@@ -108,17 +108,55 @@ namespace
 
 } // namespace
 
-Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande)
+Attente attente;
+
+bool sansempiler(const Forme& f, std::size_t premier)
+{
+    for (std::size_t k = premier; k < f.enonces.size() && f.enonces[k].sorte != Sorte::endsub; ++k) {
+        const PasBloc s = k < f.etapesblocs.size() ? f.etapesblocs[k].sorte : PasBloc::aucun;
+        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::choix)
+            return false;
+    }
+    return true;
+}
+
+template <bool enattente>
+Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
+                  double cle)
 {
     const Enonce* const enonces = f.enonces.data();
     const EtapeBloc* const etapes = f.etapesblocs.data();
     // The statement to run and its step.
     const Enonce* e = &premier;
     const EtapeBloc* p = etapes + (e - enonces);
-    if (((modefiltre | troncature) != 0) | (retest == nullptr))
+    // With enattente, the call's frame not pushed yet nor the SUBROUTINE's
+    // reading of its key made while attente.poussee is false (kept out of
+    // the registers, which the steps need).
+    if constexpr (enattente) {
+        attente.poussee = false;
+        attente.apres = (&premier)[-1].suivant;
+        attente.cle = cle;
+    }
+    // Both made, as the call and its SUBROUTINE made them, ptrinstr after
+    // the SUBROUTINE (before any step that needs them, and before the
+    // decoder's variables that the steps run leave are left).
+#define VEXO_POUSSER                                                                                         \
+    if constexpr (enattente) {                                                                               \
+        if (!attente.poussee) {                                                                              \
+            attente.poussee = true;                                                                          \
+            ++profappel;                                                                                     \
+            scriptexec = attente.script;                                                                     \
+            baselocales = attente.locales;                                                                   \
+            ptrinstr = attente.apres;                                                                        \
+            apreslitteral(attente.cle);                                                                      \
+        }                                                                                                    \
+    }
+    if (((modefiltre | troncature) != 0) | (retest == nullptr)) {
+        VEXO_POUSSER;
         return {commande, e};
+    }
     uint8_t* const m = mem();
-    const int32_t base = baselocales;
+    const int32_t base = enattente ? attente.locales : baselocales;
     uint8_t* const locales = m + base;
     // Of the decoder's variables, the statement that left them last (each
     // step leaves them all), the value it left, the last assignment's value;
@@ -257,7 +295,9 @@ sichaine : {
 choix : {
     // As choisirdirect runs it once lettredecodeeici has checked its
     // handler and its position: the decoder's variables that the
-    // statements before it leave left first (it leaves only some).
+    // statements before it leave left first (it leaves only some), the
+    // call's frame pushed before.
+    VEXO_POUSSER;
     if (tabhandlers[e->code] != lettresdecodees[static_cast<std::size_t>(e->aux)].l.handler)
         goto fin;
     a = p->va;
@@ -296,6 +336,7 @@ feuille:
         // then the RETURN A there (retourparetapes, then the frame popped), all
         // checked first: the three statements counted, none of them watched.
         // Of the frame pushed and popped, what stays: the frame itself.
+        VEXO_POUSSER;
         const EtapeBloc::Feuille& c = p->feuille;
         if (c.generation != generationformes || c.appelant != scriptexec) [[unlikely]]
             trouverfeuille(*p);
@@ -363,6 +404,7 @@ boucle:
         // first: below the depth limit, the count, limit and step numbers,
         // passes that end within as many as those run, none of their
         // statements watched.
+        VEXO_POUSSER;
         const Operande* const of = f.operandes.data() + p->l.dest;
         double debut, limite, pas;
         if (profboucle >= profondeurmax ||
@@ -417,9 +459,12 @@ sauter : {
 rendu : {
     // As retourparetapes, checked before anything is left: the numbers
     // written once the statements before it have left what theirs do not.
+    // With the frame not pushed, the caller is the running script (the
+    // watch does not fall on the RETURN: the routine stops before it).
     const Forme* appelant;
     const PasCourt* r = f.courts.data() + p->a;
-    if (profappel == 0 || (appelant = formeappelant()) == nullptr ||
+    if ((enattente && !attente.poussee ? (appelant = formevivante(scriptexec)) == nullptr
+                                       : profappel == 0 || (appelant = formeappelant()) == nullptr) ||
         (static_cast<Court>(r->sorte) == Court::verifier && !genrenumerique(m[r->index - 2])))
         goto fin;
     if (affecte) {
@@ -435,19 +480,41 @@ rendu : {
         }
         if (compare)
             indtextetab = 0;
-        rendreplat(r, v0);
+        rendreplatde(r, m, base, v0);
+    } else if (p->op == rendulocaleplus) {
+        // As rendrecalculde runs those steps.
+        const double h = lire8(locales, r[0].index) + r[1].valeur;
+        ecrire8(m, v0, h);
+        adrdest = base + r[2].index;
+        indtextetab = 0;
+        adrtableau = 0;
+        adrlocale = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        indtexte = 0;
+        numnom = 0;
+        typeoperande = typeexpression;
+        valnum = h;
     } else {
-        // (It leaves adrdest, adrtableau and indtextetab itself.)
-        rendrecalcul(r, v0);
+        // (It leaves adrdest, adrtableau and indtextetab itself, and all
+        // that the key's reading leaves.)
+        rendrecalculsur(r, base, v0);
     }
     // The run loop counts it as it goes on at it, then returns (ptrinstr
-    // where the frame says).
+    // where the frame says), or, the frame not pushed, puts ptrinstr after
+    // the call.
+    if constexpr (enattente) {
+        if (!attente.poussee)
+            return {nullptr, &p->retour};
+    }
     return {&p->retour, &p->retour};
 }
 #undef VEXO_TESTER
 #undef VEXO_ECRIRE
 #undef VEXO_ETAPE_SUIVANTE
 fin:
+    VEXO_POUSSER;
+#undef VEXO_POUSSER
     if (compte != n - 1) {
         laisser(dernier, valeur, brute, compare, affecte, base);
         ptrinstr = ptr;
@@ -455,5 +522,8 @@ fin:
     }
     return {commande, e};
 }
+
+template Suite blocappelde<false>(const Forme&, const Enonce&, uint32_t&, int32_t*, const Enonce*, double);
+template Suite blocappelde<true>(const Forme&, const Enonce&, uint32_t&, int32_t*, const Enonce*, double);
 
 } // namespace Vexo::rapide

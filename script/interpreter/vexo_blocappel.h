@@ -27,6 +27,7 @@
 // loop calls the routine: a call into the block pays nothing more.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "script/interpreter/vexo_forme.h"
@@ -56,8 +57,50 @@ struct Suite {
 // re-test position, `commande` the last command statement run: n counts
 // those run, the answer gives the last command statement then. Its
 // statement to go on at is premier itself, nothing done, when it runs none.
-// (Out of the run loop, whose code it would move.)
-Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande);
+// (Out of the run loop, whose code it would move.) With `attente`, the
+// statements of a CALL A's block (Appele::routine), premier after its
+// SUBROUTINE `commande`, the call's numbers read and its frame written at
+// the place above the depth (attendrebloccourt) but not pushed (the script
+// and locals it pushes in rapide::attente), nor the SUBROUTINE's reading
+// of its key `cle` made: when the block's RETURN A is run (the watch never
+// falls on it here), nothing of the frame is pushed and the answer gives
+// no last command statement, ptrinstr left to the caller to put after the
+// call as the frame popped leaves it; else the frame is pushed and the
+// key's reading made before any statement leaves anything, as the call
+// and its SUBROUTINE made them.
+template <bool attente>
+Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
+                  double cle);
+inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest,
+                       const Enonce* commande)
+{
+    return blocappelde<false>(f, premier, n, retest, commande, 0);
+}
+
+// Whether the steps of f's block whose first statement is `premier` (up to
+// its ENDSUB) are all of those that blocappelde<true> runs without the
+// call's frame pushed: no CALL into a leaf, no LOOP, no CHOICE among them
+// (the frame left unpushed would only be pushed later, at more cost).
+bool sansempiler(const Forme& f, std::size_t premier);
+
+// The EtapeBloc::op of a RETURN A (PasBloc::rendu) of retourcalcul whose
+// steps are a local, a literal added and the write into V0 (`V3 + 1`), the
+// last read leaving no local's place, run in place (else the op is its
+// steps' PasCourt::type).
+inline constexpr uint8_t rendulocaleplus = 4;
+
+// The frame that blocappelde<true> pushes, set by its caller: the script
+// called and its locals; then, set by it, the key, ptrinstr after the
+// SUBROUTINE, whether the frame is pushed (out of the registers, which the
+// steps need).
+struct Attente {
+    int32_t locales;
+    int16_t script;
+    bool poussee;
+    int32_t apres;
+    double cle;
+};
+extern Attente attente;
 
 } // namespace Vexo::rapide
 #pragma GCC visibility pop

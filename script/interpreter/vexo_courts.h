@@ -6,6 +6,7 @@
 #pragma once
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_relais.h"
 
@@ -136,16 +137,12 @@ template <bool elements>
     return p->type == 1 ? rendrecourts<true>(f, p, base, locales) : rendrecourts<false>(f, p, base, locales);
 }
 
-// CALL A of a literal script whose numbers have their steps (Enonce::cible)
-// into the script of number `script` whose locals are at `locales`, below
-// the depth limit, then through the SUBROUTINE of numbers at its first
-// statement, known to hold the call's literal key `cle`, the run after it
-// at `apres`: the call's reads leave adrdest (and what reading an
-// expression clears), the SUBROUTINE reading its number the rest. False,
-// having changed nothing, when a named variable holds no number. (The
-// decoder gives CALL A no numbers that read elements.)
-[[gnu::always_inline]] inline bool appelcourtsbloc(const Forme& f, const Enonce& e, int32_t locales,
-                                                   int16_t script, double cle, int32_t apres)
+// The numbers of a CALL A of a literal script that have their steps
+// (Enonce::cible) read into the locals at `locales`: the call's reads leave
+// adrdest (and what reading an expression clears). False, having changed
+// nothing, when a named variable holds no number. (The decoder gives CALL A
+// no numbers that read elements.)
+[[gnu::always_inline]] inline bool appelcourtslus(const Forme& f, const Enonce& e, int32_t locales)
 {
     const PasCourt* p = apresverifications(mem(), f.courts.data() + e.cible);
     if (!p)
@@ -159,9 +156,38 @@ template <bool elements>
         indtextetab = 0;
         adrtableau = 0;
     }
+    return true;
+}
+// After them, the call into the script of number `script` whose locals are
+// at `locales`, below the depth limit, then through the SUBROUTINE of
+// numbers at its first statement, known to hold the call's literal key
+// `cle`, the run after it at `apres`: the SUBROUTINE reading its number
+// leaves the rest.
+[[gnu::always_inline]] inline void entrerbloccourt(const Enonce& e, int32_t locales, int16_t script,
+                                                   double cle, int32_t apres)
+{
     empiler(e.suivant, script, locales);
     apreslitteral(cle);
     ptrinstr = apres;
+}
+// Or, for blocappelde<true> to run the block's statements from, the frame
+// written where the call pushes it but not pushed (the depth, script and
+// locals the caller's still, the script and locals it pushes in
+// rapide::attente), the SUBROUTINE's reading and ptrinstr not made.
+[[gnu::always_inline]] inline void attendrebloccourt(const Enonce& e, int32_t locales, int16_t script)
+{
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, baselocales};
+    rapide::attente.locales = locales;
+    rapide::attente.script = script;
+}
+// Both: CALL A of a literal script whose numbers have their steps into a
+// block that holds its key.
+[[gnu::always_inline]] inline bool appelcourtsbloc(const Forme& f, const Enonce& e, int32_t locales,
+                                                   int16_t script, double cle, int32_t apres)
+{
+    if (!appelcourtslus(f, e, locales))
+        return false;
+    entrerbloccourt(e, locales, script, cle, apres);
     return true;
 }
 
@@ -294,6 +320,13 @@ inline constexpr uint8_t retourcalcul = 3;
 [[gnu::noinline]] inline void rendrecalcul(const PasCourt* p, int32_t locales)
 {
     rendrecalculde(p, mem(), baselocales, locales);
+}
+
+// The same from the locals at `base` (for blocappelde, whose locals may not
+// be the running script's yet).
+[[gnu::noinline]] inline void rendrecalculsur(const PasCourt* p, int32_t base, int32_t locales)
+{
+    rendrecalculde(p, mem(), base, locales);
 }
 
 // retourA, its common case run here: numbers that have their steps and read

@@ -370,6 +370,27 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
         48);
 }
 
+// Blocks whose first statements leave nothing of the decoder's variables
+// (an ENDIF, an ELSE met in the flow): at the watch that falls after them,
+// what the SUBROUTINE's reading of the call's key left, the call's frame
+// pushed, on both paths; the same with the call's numbers that have their
+// steps and that are plain, a RETURN A there at once or after more.
+TEST_F(DifferentielBlocs, SurveillanceApresLaCle)
+{
+    const char* const finsi = "SUBROUTINE(1)\nENDIF(A)\nENDIF(A)\nV3 = MOD(V2, V1)\nRETURN(A, 0, V3 + 1)\n"
+                              "ENDSUB(A)\n";
+    const char* const sinon = "SUBROUTINE(1)\nELSE(A)\nV4 = 2\nENDIF(A)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\n"
+                              "ENDIF(A)\nRETURN(A, 0, V2)\nENDSUB(A)\n";
+    surveillerpartout(
+        {{"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nCALL(A, 30, 1, MOD(i, 3), i + 1)\n"
+          "s = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+          finsi, sinon},
+         {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\ns = s + V0\nCALL(A, 30, 1, 0, i)\ns = s + V0\n"
+          "ENDLOOP(F, 200000, 1, i)\n",
+          finsi, sinon}},
+        24);
+}
+
 // The escape flag set at a watch stops a recursion through such blocks
 // where it is, whichever statement the watch falls on.
 TEST_F(DifferentielBlocs, EchappementDansLesBlocs)

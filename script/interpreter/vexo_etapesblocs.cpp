@@ -184,6 +184,10 @@ bool rendu(const Forme& f, const Enonce& e, EtapeBloc& p)
     p.sorte = PasBloc::rendu;
     p.op = type;
     p.a = e.cible;
+    const PasCourt* c = f.courts.data() + e.cible;
+    if (type == retourcalcul && static_cast<Court>(c[0].sorte) == Court::locale &&
+        static_cast<Court>(c[1].sorte) == Court::plusnombreecrire && c[2].lu.locale < 0)
+        p.op = rendulocaleplus;
     return true;
 }
 

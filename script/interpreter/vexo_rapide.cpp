@@ -566,7 +566,9 @@ struct Appele {
     int32_t locales; // its locals
     int16_t script;
     bool nombres;
-    bool routine; // bloc's first statement is run by blocappel
+    // bloc's first statement is run by blocappel (not 0), by blocappelde<true>
+    // with the call's frame unpushed (2, sansempiler).
+    uint8_t routine;
 };
 
 // The call statements that the inner loop took into a form, each in the
@@ -725,7 +727,7 @@ template <int N>
                .locales = tete + EnteteScript::locales,
                .script = scriptexec,
                .nombres = true,
-               .routine = false};
+               .routine = 0};
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
@@ -735,7 +737,9 @@ template <int N>
         if (const Enonce* s = c ? entree : blocplusloin(*g, entree, o[1].valeur, nombre)) {
             a.bloc = s;
             a.cle = c ? c->valeur : nombre;
-            a.routine = s + 1 < g->enonces.data() + g->enonces.size() && s[1].sorte == Sorte::premierbloc;
+            const auto premier = static_cast<std::size_t>(s - g->enonces.data()) + 1u;
+            if (premier < g->enonces.size() && s[1].sorte == Sorte::premierbloc)
+                a.routine = sansempiler(*g, premier) ? 2 : 1;
         }
     }
     if (place.e != &e)
@@ -1189,6 +1193,8 @@ appelle : {
     if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
         connu = appele.generation == generationformes && profappel < profondeurmax;
     const Enonce* bloc = nullptr;
+    // The frame left unpushed for blocappelde<true>.
+    bool attente = false;
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block at the called script's first statement is run with the
         // call unless the watch comes between them.
@@ -1199,8 +1205,13 @@ appelle : {
                haut != appelants + appelsmax && !veilledue(n + 1) && etatexec == 0 && escprg != 1 &&
                generation == generationformes) {
         // Numbers that have their steps, then the block that holds the key.
-        if (!appelcourtsbloc(*f, *e, appele.locales, appele.script, appele.cle, appele.bloc->suivant))
+        attente = appele.routine == 2 && !veilledue(n + 2);
+        if (!appelcourtslus(*f, *e, appele.locales))
             goto octets;
+        if (attente)
+            attendrebloccourt(*e, appele.locales, appele.script);
+        else
+            entrerbloccourt(*e, appele.locales, appele.script, appele.cle, appele.bloc->suivant);
         bloc = appele.bloc;
     } else {
         const int32_t connue = connu ? appele.tete : 0;
@@ -1235,11 +1246,15 @@ appelle : {
         // not watched, its frame is popped here, the called form never
         // entered. Else in that form as if entered at the block.
         uint32_t compte = n + 2;
-        const Suite r = blocappel(*appele.forme, bloc[1], compte, appele.retest, appele.entree);
+        const Suite r = (attente ? blocappelde<true> : blocappelde<false>)(*appele.forme, bloc[1], compte,
+                                                                           appele.retest, appele.entree, appele.cle);
         if (r.suivant && r.suivant->sorte == Sorte::endsub && !veilledue(compte + 1)) [[likely]] {
             n = compte + 1;
             commande = r.suivant;
-            depiler();
+            if (r.commande)
+                depiler();
+            else // (the frame not pushed)
+                ptrinstr = e->suivant;
             suivant = ptrinstr == e[1].pos ? e + 1 : enonceen(*f, ptrinstr);
             VEXO_SUIVANT;
         }
