@@ -1246,8 +1246,9 @@ appelle : {
         // not watched, its frame is popped here, the called form never
         // entered. Else in that form as if entered at the block.
         uint32_t compte = n + 2;
-        const Suite r = (attente ? blocappelde<true> : blocappelde<false>)(*appele.forme, bloc[1], compte,
-                                                                           appele.retest, appele.entree, appele.cle);
+        const Suite r =
+            (attente ? blocappelde<true> : blocappelde<false>)(*appele.forme, bloc[1], compte, appele.retest,
+                                                               appele.entree, appele.cle);
         if (r.suivant && r.suivant->sorte == Sorte::endsub && !veilledue(compte + 1)) [[likely]] {
             n = compte + 1;
             commande = r.suivant;
