@@ -480,10 +480,11 @@ TEST_F(DifferentielAppels, NombresCourts)
          "MOD(V7 + 1, 6) * 2, MOD(V0 - 2147483649, 7) * 2)\nENDSUB(A)\n"},
         // A named variable alone and its MOD by a literal, of every kind of value (halves,
         // negative, by a negative, past 32 bits, NaN), its kind changing under them (MEM(3));
-        // MOD by a literal after other steps, by 0 and by -1; each last; ten numbers.
+        // MOD by a literal after other steps; by 0 and by -1 (no steps); each last; ten numbers.
         {"w = 1\ni = 0\nLOOP(G, 1)\nx = i * 2.5 - 10\ny = x * 1E9\nz = 0 / 0\n"
          "CALL(A, 20, 1, MOD(x, 7), MOD(x, -3), MOD(y, 5), MOD(z, 4), x, MOD(w, 2), MOD(x * 0.5, 3), "
-         "MOD(x, 0), w)\nc = c + V0 + V1\nq = MEM(i)\nCALL(A, 20, 1, z, MOD(x, -1), MOD(y, 5))\n"
+         "MOD(y * 2, 7), w)\nc = c + V0 + V1\nq = MEM(i)\n"
+         "CALL(A, 20, 1, z, MOD(x, -1), MOD(x, 0), MOD(y, 5))\n"
          "CALL(A, 20, 1, 2, 3, 4, 5, 6, 7, MOD(x, 3), w, MOD(x, 4))\nc = c + V0\nENDLOOP(F, 9, 1, i)\n",
          "SUBROUTINE(1)\ns = s + V2 + V3 + V5 + V6\nt = V4 + V7 + V8 + V9\n"
          "RETURN(A, 0, MOD(V1, 4), x, MOD(V2 * 3, 5), MOD(w, 3))\nENDSUB(A)\n"},
