@@ -380,18 +380,6 @@ localeecrire:                                                                   
 plusnombreecrire:                                                                                            \
     h += p->valeur;                                                                                          \
     ecrire8(m, locales + p->index, h);                                                                       \
-    VEXO_COURT_SUIVANT;                                                                                      \
-variableecrire:                                                                                              \
-    h = valeurvariable(m, p->index);                                                                         \
-    ecrire8(m, locales + p->lu.locale, h);                                                                   \
-    VEXO_COURT_SUIVANT;                                                                                      \
-variablereste:                                                                                               \
-    h = restelitteral(valeurvariable(m, p->index), p->lu.variable, p->lu.variable);                          \
-    ecrire8(m, locales + p->lu.locale, h);                                                                   \
-    VEXO_COURT_SUIVANT;                                                                                      \
-resteecrire:                                                                                                 \
-    h = restelitteral(h, p->index, p->index);                                                                \
-    ecrire8(m, locales + p->lu.locale, h);                                                                   \
     VEXO_COURT_SUIVANT;
 // clang-format on
 
@@ -789,8 +777,7 @@ int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t
         &&diviselocale, &&restenombre, &&joint, &&ecrire, &&autre, &&autre, &&autre, &&autre,
         &&autre, &&autre, &&autre, &&autre, &&autre, &&autre, &&argument,
         &&argumentnombre, &&argumentlocale, &&argumentslocale, &&egal, &&different, &&inferieur, &&auplus,
-        &&superieur, &&aumoins, &&selon, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&variableecrire,
-        &&variablereste, &&resteecrire, &&fin};
+        &&superieur, &&aumoins, &&selon, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&fin};
     // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     const int32_t base = baselocales;
@@ -1005,8 +992,7 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
         &&indicelocale,
         &&elementg, &&elementh, &&plusg, &&moinsg, &&foisg, &&diviseg, &&refus,
         &&refus, &&refus, &&refus, &&refus, &&refus, &&refus, &&refus,
-        &&refus, &&refus, &&refus, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&variableecrire,
-        &&variablereste, &&resteecrire, &&fin};
+        &&refus, &&refus, &&refus, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&fin};
     // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
@@ -1198,7 +1184,6 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
     uint8_t expression = 0;
     for (int k = premier; k < e.nops; ++k) {
         const Operande& n = o[k];
-        const std::size_t premierpas = f.courts.size();
         switch (n.tag) {
         case tagnombre:
             pas(Court::nombre, 0, n.valeur);
@@ -1283,28 +1268,6 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
         if (!elements && n.tag == tagexpression && s == Court::plusnombre) {
             dernier.sorte = static_cast<uint8_t>(Court::plusnombreecrire);
             dernier.index = 8 * (k - premier);
-            continue;
-        }
-        if (!elements && !plat && n.tag == tagvariable && !n.moins && s == Court::variable) {
-            dernier.sorte = static_cast<uint8_t>(Court::variableecrire);
-            dernier.lu.locale = 8 * (k - premier);
-            continue;
-        }
-        if (!elements && n.tag == tagexpression && s == Court::restenombre) {
-            // (The decoder makes MOD by a literal restenombre only when the
-            // literal is whole, neither 0 nor -1: its value is the index.)
-            const int32_t d = dernier.index;
-            if (f.courts.size() - premierpas == 2 &&
-                static_cast<Court>(f.courts[premierpas].sorte) == Court::variable) {
-                f.courts.pop_back();
-                PasCourt& v = f.courts.back();
-                v.sorte = static_cast<uint8_t>(Court::variablereste);
-                v.lu.locale = 8 * (k - premier);
-                v.lu.variable = d;
-            } else {
-                dernier.sorte = static_cast<uint8_t>(Court::resteecrire);
-                dernier.lu.locale = 8 * (k - premier);
-            }
             continue;
         }
         pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));

@@ -42,10 +42,6 @@ enum class Court : uint8_t {
     // A step that ends a number, then ecrire, when no element is read: a local (index: its 8 n;
     // lu.locale: the offset ecrire's index is), a literal added (index: ecrire's).
     localeecrire, plusnombreecrire,
-    // The same for a named variable (index: its value area; lu.locale: ecrire's index), and for its
-    // MOD by a whole literal then (lu.variable: the literal); restenombre then ecrire (index: the
-    // literal; lu.locale: ecrire's index; the literal is the value when the value is not whole).
-    variableecrire, variablereste, resteecrire,
     fin
 };
 // clang-format on
