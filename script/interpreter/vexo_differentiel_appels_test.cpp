@@ -478,6 +478,22 @@ TEST_F(DifferentielAppels, NombresCourts)
          "10), "
          "MOD(V0 - 2147483649.5, 10) - 1, MOD(V0 - 2147483650.5, 10) * 3, MOD(V1 * 0.5, 3) * 2, "
          "MOD(V7 + 1, 6) * 2, MOD(V0 - 2147483649, 7) * 2)\nENDSUB(A)\n"},
+        // A named variable alone and its MOD by a literal, of every kind of value (halves,
+        // negative, by a negative, past 32 bits, NaN), its kind changing under them (MEM(3));
+        // MOD by a literal after other steps; by 0 and by -1 (no steps); each last; ten numbers.
+        {"w = 1\ni = 0\nLOOP(G, 1)\nx = i * 2.5 - 10\ny = x * 1E9\nz = 0 / 0\n"
+         "CALL(A, 20, 1, MOD(x, 7), MOD(x, -3), MOD(y, 5), MOD(z, 4), x, MOD(w, 2), MOD(x * 0.5, 3), "
+         "MOD(y * 2, 7), w)\nc = c + V0 + V1\nq = MEM(i)\n"
+         "CALL(A, 20, 1, z, MOD(x, -1), MOD(x, 0), MOD(y, 5))\n"
+         "CALL(A, 20, 1, 2, 3, 4, 5, 6, 7, MOD(x, 3), w, MOD(x, 4))\nc = c + V0\nENDLOOP(F, 9, 1, i)\n",
+         "SUBROUTINE(1)\ns = s + V2 + V3 + V5 + V6\nt = V4 + V7 + V8 + V9\n"
+         "RETURN(A, 0, MOD(V1, 4), x, MOD(V2 * 3, 5), MOD(w, 3))\nENDSUB(A)\n"},
+        // A script calling and returning into itself by them: a later number reads the local
+        // an earlier one wrote.
+        {"x = 7\nCALL(A, 20, 1, 6)\nr = V0 + V1 + V2 + V3\n",
+         "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, 1, 2, 3)\nENDIF(A)\n"
+         "CALL(A, 20, 1, MOD(V1 * 3 - 4, 9), MOD(V1 + 10, 7), x, MOD(x, 4))\n"
+         "RETURN(A, 0, MOD(V0 + V1, 5), MOD(V0 * 3, 4), x, MOD(V1 - V0 + 20, 3))\nENDSUB(A)\n"},
         // RETURN A of one number of each plain kind (a literal, a local, a variable, their
         // minus), the variable's kind changing under it (MEM(3)), into a script returning into
         // itself; each kind last before the watch and the end of the run.
@@ -592,6 +608,10 @@ TEST_F(DifferentielAppels, BlocsEnonceParEnonce)
          maximum},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nq = MEM(i - 8)\n"
          "ENDLOOP(F, 12, 1, i)\n",
+         garde},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nx = i * 0.5 - 2\nIF(C, i = 5)\nx = i / 0 - i / 0\nENDIF(A)\n"
+         "CALL(A, 20, 1, MOD(x, 4), x)\ns = s + V0\nCALL(A, 20, 1, MOD(w, 3), w)\ns = s + V0\n"
+         "q = MEM(i - 6)\nENDLOOP(F, 12, 1, i)\n",
          garde},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3) - 0.5, 2 - i * 0.5)\ns = s + V0\n"
          "ENDLOOP(F, 9, 1, i)\n",

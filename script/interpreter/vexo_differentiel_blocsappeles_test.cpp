@@ -281,6 +281,12 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3) - 0.5, 2 - i * 0.5)\ns = s + V0\n"
          "ENDLOOP(F, 9, 1, i)\n",
          gardebloc},
+        // A named variable and its MOD by a literal of halves, negative, NaN, the variable's kind
+        // changed under them (w at the 11th pass), MOD by a literal after another step.
+        {"w = 2\ni = 1\nLOOP(G, 1)\nx = i * 0.5 - 2\nIF(C, i = 5)\nx = i / 0 - i / 0\nENDIF(A)\n"
+         "CALL(A, 20, 1, MOD(x, 4), x)\ns = s + V0\nCALL(A, 20, 1, MOD(w, 3), w)\ns = s + V0\n"
+         "CALL(A, 20, 1, MOD(i * 7, 11), MOD(x, -3))\ns = s + V0\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n",
+         gardebloc},
         // The block entered by CALL B from another block, and by the SUBROUTINE run on its own.
         {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, i)\nCALL(A, 20, 1, MOD(i, 3), i)\ns = s + V0\n"
          "ENDLOOP(F, 6, 1, i)\n",
