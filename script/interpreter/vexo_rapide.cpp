@@ -23,6 +23,9 @@
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace Vexo
 {
 
@@ -551,9 +554,11 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
 // calls, that form, its first statement and its retest position: the same
 // while no form has changed (nor then the directory, whose writes drop
 // every form). With the number in that head, whether the call's numbers
-// are all of those appelnombres reads, and the SUBROUTINE of numbers that
-// holds the call's first number, a literal: the first statement, or the one
-// the walk from it finds further on.
+// are all of those appelnombres reads (nombres, 2 when the call's first
+// number is then a variable or a local and the first statement a SUBROUTINE
+// of numbers), and the SUBROUTINE of numbers that holds the call's first
+// number, a literal: the first statement, or the one the walk from it finds
+// further on.
 struct Appele {
     const Enonce* e;
     Forme* forme;
@@ -565,7 +570,7 @@ struct Appele {
     int32_t tete;
     int32_t locales; // its locals
     int16_t script;
-    bool nombres;
+    uint8_t nombres;
     // bloc's first statement is run by blocappel (not 0), by blocappelde<true>
     // with the call's frame unpushed (2, sansempiler).
     uint8_t routine;
@@ -603,11 +608,11 @@ constinit Appeles appelesconnus;
 // comes to that variable. With `bloc`, the SUBROUTINE at the called
 // script's first statement, known to hold the first number (a.bloc), is
 // run after the call, and the decoder's variables are left as that
-// statement leaves them. N, when not 0, is the count of operands, known
+// statement leaves them (the block `bloc`, its number a.cle). N, when not 0, is the count of operands, known
 // beforehand (the loop over them unrolled).
 template <int N>
 [[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a,
-                                                  bool bloc)
+                                                  const Enonce* bloc)
 {
     uint8_t* m = mem();
     const int32_t base = baselocales;
@@ -648,7 +653,7 @@ template <int N>
         numnom = 0;
         typeoperande = typenombre;
         valnum = a.cle;
-        ptrinstr = a.bloc->suivant;
+        ptrinstr = bloc->suivant;
         return true;
     }
     ptrinstr = a.tete + tailleentete;
@@ -672,7 +677,7 @@ template <int N>
 // The common counts, one to four numbers for the locals, each with its own
 // copy of the loop.
 [[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, const Appele& a,
-                                                bool bloc)
+                                                const Enonce* bloc)
 {
     if (e.nops == 5)
         return appelnombresde<5>(e, o, a, bloc);
@@ -726,10 +731,13 @@ template <int N>
                .tete = tete,
                .locales = tete + EnteteScript::locales,
                .script = scriptexec,
-               .nombres = true,
+               .nombres = 1,
                .routine = 0};
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
+    if (a.nombres && e.nops > 1 && (o[1].tag == tagvariable || o[1].tag == taglocale) &&
+        entree->sorte == Sorte::subroutineconstante)
+        a.nombres = 2;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
         // That SUBROUTINE, or the one its walk finds further on.
         const Operande* c = clebloc(*g, *entree, o[1].valeur);
@@ -746,6 +754,68 @@ template <int N>
         autre = place;
     place = a;
     return true;
+}
+
+// What blocdecle found for a key (its bits) from a first statement while no
+// form changed, in a place as blocplusloin's: whole numbers one after
+// another, those of states taking turns, each in one of their own.
+struct Clebloc {
+    const Enonce* entree = nullptr;
+    uint32_t generation = 0;
+    uint64_t cle = 0;
+    const Enonce* s = nullptr;
+    double nombre = 0;
+    uint8_t routine = 0;
+};
+Clebloc clesblocs[8];
+
+// Into k, what the run finds for the key v (bits) from a's first statement.
+[[gnu::noinline]] void trouverclebloc(Clebloc& k, const Appele& a, double v, uint64_t bits)
+{
+    const Forme& g = *a.forme;
+    const Operande* c = clebloc(g, *a.entree, v);
+    double nombre = 0;
+    const Enonce* s = c ? a.entree : blocplusloin(g, a.entree, v, nombre);
+    const auto premier = s ? static_cast<std::size_t>(s - g.enonces.data()) + 1u : 0u;
+    k = Clebloc{
+        .entree = a.entree,
+        .generation = generationformes,
+        .cle = bits,
+        .s = s,
+        .nombre = c ? c->valeur : nombre,
+        .routine = static_cast<uint8_t>(s && premier < g.enonces.size() && s[1].sorte == Sorte::premierbloc)};
+}
+
+// For a call of appelnombres whose first number is a variable or a local
+// (Appele::nombres 2): the SUBROUTINE of numbers that holds that number, read
+// as appelnombres reads it into V0, as the run finds it from the called
+// script's first statement (blocici, then sousroutine's walk), with a.cle the
+// number that holds it and a.routine whether blocappelde runs its first
+// statements. nullptr when the walk is left to the run: a variable of
+// another kind, no block of numbers holding the key before a block of
+// worked-out numbers or the end.
+[[gnu::noinline]] const Enonce* blocdecle(Appele& a, const Operande* o)
+{
+    const Operande& p = o[1];
+    const uint8_t* m = mem();
+    double v;
+    if (p.tag == tagvariable) {
+        if (!genrenumerique(m[p.adresse - 2]))
+            return nullptr;
+        v = valeurvariable(m, p.adresse);
+    } else {
+        v = lire8(m, baselocales + p.adresse);
+    }
+    v = p.moins ? -v : v;
+    uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    Clebloc& k = clesblocs[std::fabs(v) < 1e9 ? static_cast<std::size_t>(static_cast<int64_t>(v)) & 7u
+                                              : static_cast<std::size_t>(bits >> 61)];
+    if (k.entree != a.entree || k.generation != generationformes || k.cle != bits) [[unlikely]]
+        trouverclebloc(k, a, v, bits);
+    a.cle = k.nombre;
+    a.routine = k.routine;
+    return k.s;
 }
 
 // How the inner loop stopped: on a statement it leaves to the outer loop,
@@ -1198,8 +1268,10 @@ appelle : {
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block at the called script's first statement is run with the
         // call unless the watch comes between them.
-        bloc = !veilledue(n + 1) ? appele.bloc : nullptr;
-        if (!appelnombres(*e, operandes + e->premier, appele, bloc != nullptr))
+        // (Or the one that holds the key worked out.)
+        if (!veilledue(n + 1))
+            bloc = appele.nombres == 2 ? blocdecle(appele, operandes + e->premier) : appele.bloc;
+        if (!appelnombres(*e, operandes + e->premier, appele, bloc))
             goto octets;
     } else if (connu && appele.bloc && e->sorte == Sorte::callAcible && e->cible != aucunenonce &&
                haut != appelants + appelsmax && !veilledue(n + 1) && etatexec == 0 && escprg != 1 &&
@@ -1246,8 +1318,9 @@ appelle : {
         // not watched, its frame is popped here, the called form never
         // entered. Else in that form as if entered at the block.
         uint32_t compte = n + 2;
-        const Suite r = (attente ? blocappelde<true> : blocappelde<false>)(*appele.forme, bloc[1], compte,
-                                                                           appele.retest, appele.entree, appele.cle);
+        const Suite r =
+            (attente ? blocappelde<true> : blocappelde<false>)(*appele.forme, bloc[1], compte, appele.retest,
+                                                               appele.entree, appele.cle);
         if (r.suivant && r.suivant->sorte == Sorte::endsub && !veilledue(compte + 1)) [[likely]] {
             n = compte + 1;
             commande = r.suivant;
