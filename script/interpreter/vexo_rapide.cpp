@@ -558,7 +558,8 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
 // number is then a variable or a local and the first statement a SUBROUTINE
 // of numbers), and the SUBROUTINE of numbers that holds the call's first
 // number, a literal: the first statement, or the one the walk from it finds
-// further on.
+// further on (with nombres 2, cle and routine are those of the block that
+// blocdecle found last).
 struct Appele {
     const Enonce* e;
     Forme* forme;
@@ -605,11 +606,11 @@ constinit Appeles appelesconnus;
 // nor calls anything. Each number is written into its local as it is read;
 // a variable found of another kind sends the statement to the byte path
 // (false), which reads the same numbers into the same locals before it
-// comes to that variable. With `bloc`, the SUBROUTINE at the called
-// script's first statement, known to hold the first number (a.bloc), is
-// run after the call, and the decoder's variables are left as that
-// statement leaves them (the block `bloc`, its number a.cle). N, when not 0, is the count of operands, known
-// beforehand (the loop over them unrolled).
+// comes to that variable. With `bloc`, the SUBROUTINE known to hold the
+// first number (a.bloc, or the one blocdecle found for it), its number
+// a.cle, is run after the call, and the decoder's variables are left as
+// that statement leaves them. N, when not 0, is the count of operands,
+// known beforehand (the loop over them unrolled).
 template <int N>
 [[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a,
                                                   const Enonce* bloc)
@@ -1266,9 +1267,9 @@ appelle : {
     // The frame left unpushed for blocappelde<true>.
     bool attente = false;
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
-        // The block at the called script's first statement is run with the
-        // call unless the watch comes between them.
-        // (Or the one that holds the key worked out.)
+        // The block that holds the first number, a literal or one read from
+        // a variable or a local, is run with the call unless the watch
+        // comes between them.
         if (!veilledue(n + 1))
             bloc = appele.nombres == 2 ? blocdecle(appele, operandes + e->premier) : appele.bloc;
         if (!appelnombres(*e, operandes + e->premier, appele, bloc))
