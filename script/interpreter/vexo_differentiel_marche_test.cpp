@@ -102,8 +102,8 @@ const std::vector<std::vector<std::string>> programmes = {
     // blocks: every block, more keys than are kept, keys sharing a place
     // (1.5, 9.5; 5.5, 13.5); a local negated; a variable whose kind MEM(3)
     // changes before the call; the forms dropped (MEM(5)); past a block of
-    // a worked-out number; into two scripts by turns; into blocks run with
-    // the call.
+    // a worked-out number; into two scripts by turns; from a called script;
+    // into blocks run with the call.
     {"i = 1\nLOOP(G, 1)\nk = MOD(i, 34) / 2 - 3.5\nCALL(A, 20, k, i)\nt = t + V0\nENDLOOP(F, {N}, 1, i)\n",
      douzeblocs},
     {"i = 1\nLOOP(G, 1)\nk = MOD(i, 4) * 4 + 1.5\nCALL(A, 20, k, i)\nt = t + V0\nV2 = MOD(i, 5) - 2\n"
@@ -122,6 +122,10 @@ const std::vector<std::vector<std::string>> programmes = {
     {"i = 1\nLOOP(G, 1)\nq = MOD(i, 4) + 2\nk = MOD(i, 5) + 1\nCALL(A, 20, k, i)\nt = t + V0\n"
      "CALL(A, 30, k, i)\nt = t + V0\nENDLOOP(F, {N}, 1, i)\n",
      douzeblocs, blocvariable},
+    // A local of a called script's block, the key of its own call.
+    {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nt = t + V0\nENDLOOP(F, {N}, 1, i)\n",
+     "SUBROUTINE(1)\nV2 = MOD(V1, 13) + 1\nCALL(A, 30, V2, V1)\nRETURN(A, 0, V0 + 1)\nENDSUB(A)\n",
+     douzeblocs},
     {"w = 1\ni = 1\nLOOP(G, 1)\nk = MOD(i, 7) + 2\nj = MOD(i, 4)\nCALL(A, 20, k, j, 1)\nt = t + V0 + V4\n"
      "ENDLOOP(F, {N}, 1, i)\n",
      blocsroutines},
