@@ -606,14 +606,14 @@ constinit Appeles appelesconnus;
 // nor calls anything. Each number is written into its local as it is read;
 // a variable found of another kind sends the statement to the byte path
 // (false), which reads the same numbers into the same locals before it
-// comes to that variable. With `bloc`, the SUBROUTINE known to hold the
-// first number (a.bloc, or the one blocdecle found for it), its number
-// a.cle, is run after the call, and the decoder's variables are left as
-// that statement leaves them. N, when not 0, is the count of operands,
+// comes to that variable. With `bloc`, the SUBROUTINE at the called
+// script's first statement, known to hold the first number (a.bloc), is
+// run after the call, and the decoder's variables are left as that
+// statement leaves them. N, when not 0, is the count of operands,
 // known beforehand (the loop over them unrolled).
 template <int N>
 [[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a,
-                                                  const Enonce* bloc)
+                                                  bool bloc)
 {
     uint8_t* m = mem();
     const int32_t base = baselocales;
@@ -654,7 +654,7 @@ template <int N>
         numnom = 0;
         typeoperande = typenombre;
         valnum = a.cle;
-        ptrinstr = bloc->suivant;
+        ptrinstr = a.bloc->suivant;
         return true;
     }
     ptrinstr = a.tete + tailleentete;
@@ -678,7 +678,7 @@ template <int N>
 // The common counts, one to four numbers for the locals, each with its own
 // copy of the loop.
 [[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, const Appele& a,
-                                                const Enonce* bloc)
+                                                bool bloc)
 {
     if (e.nops == 5)
         return appelnombresde<5>(e, o, a, bloc);
@@ -787,35 +787,30 @@ Clebloc clesblocs[8];
         .routine = static_cast<uint8_t>(s && premier < g.enonces.size() && s[1].sorte == Sorte::premierbloc)};
 }
 
-// For a call of appelnombres whose first number is a variable or a local
-// (Appele::nombres 2): the SUBROUTINE of numbers that holds that number, read
-// as appelnombres reads it into V0, as the run finds it from the called
-// script's first statement (blocici, then sousroutine's walk), with a.cle the
-// number that holds it and a.routine whether blocappelde runs its first
-// statements. nullptr when the walk is left to the run: a variable of
-// another kind, no block of numbers holding the key before a block of
-// worked-out numbers or the end.
-[[gnu::noinline]] const Enonce* blocdecle(Appele& a, const Operande* o)
+// After appelnombres (without its block) for a call whose first number is
+// a variable or a local (Appele::nombres 2), the called script's first
+// statement, a SUBROUTINE of numbers, run with the call: the SUBROUTINE
+// that holds the key in V0 as the run finds it from there (blocici, then
+// sousroutine's walk) and the decoder's variables as it leaves them, a.cle
+// the number that holds it and a.routine whether blocappelde runs its first
+// statements. nullptr, nothing done, when no block of numbers holds the key
+// before a block of worked-out numbers or the end: the walk is the run's.
+[[gnu::noinline]] const Enonce* blocdecle(Appele& a)
 {
-    const Operande& p = o[1];
-    const uint8_t* m = mem();
-    double v;
-    if (p.tag == tagvariable) {
-        if (!genrenumerique(m[p.adresse - 2]))
-            return nullptr;
-        v = valeurvariable(m, p.adresse);
-    } else {
-        v = lire8(m, baselocales + p.adresse);
-    }
-    v = p.moins ? -v : v;
+    const double v = lire8(mem(), baselocales);
     uint64_t bits;
     std::memcpy(&bits, &v, 8);
     Clebloc& k = clesblocs[std::fabs(v) < 1e9 ? static_cast<std::size_t>(static_cast<int64_t>(v)) & 7u
                                               : static_cast<std::size_t>(bits >> 61)];
     if (k.entree != a.entree || k.generation != generationformes || k.cle != bits) [[unlikely]]
         trouverclebloc(k, a, v, bits);
-    a.cle = k.nombre;
-    a.routine = k.routine;
+    if (k.s) {
+        a.cle = k.nombre;
+        a.routine = k.routine;
+        // (The call's reads leave adrdest, the SUBROUTINE's the rest.)
+        apreslitteral(k.nombre);
+        ptrinstr = k.s->suivant;
+    }
     return k.s;
 }
 
@@ -1270,10 +1265,11 @@ appelle : {
         // The block that holds the first number, a literal or one read from
         // a variable or a local, is run with the call unless the watch
         // comes between them.
-        if (!veilledue(n + 1))
-            bloc = appele.nombres == 2 ? blocdecle(appele, operandes + e->premier) : appele.bloc;
-        if (!appelnombres(*e, operandes + e->premier, appele, bloc))
+        bloc = !veilledue(n + 1) ? appele.bloc : nullptr;
+        if (!appelnombres(*e, operandes + e->premier, appele, bloc != nullptr))
             goto octets;
+        if (!bloc && appele.nombres == 2 && !veilledue(n + 1))
+            bloc = blocdecle(appele);
     } else if (connu && appele.bloc && e->sorte == Sorte::callAcible && e->cible != aucunenonce &&
                haut != appelants + appelsmax && !veilledue(n + 1) && etatexec == 0 && escprg != 1 &&
                generation == generationformes) {
