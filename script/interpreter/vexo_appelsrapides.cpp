@@ -3,6 +3,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -188,7 +189,12 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
 {
     uint64_t cle;
     std::memcpy(&cle, &v0, 8);
-    Marche& m = marches[(cle * 0x9E3779B97F4A7C15u) >> 61];
+    // Keys that are whole numbers one after another, those of states taking
+    // turns, each in a place of its own; others by their bits.
+    const std::size_t place = std::fabs(v0) < 1e9
+                                  ? static_cast<std::size_t>(static_cast<int64_t>(v0)) & 7u
+                                  : static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15u) >> 61);
+    Marche& m = marches[place];
     if (m.g == &g && m.generation == generationformes && m.entree == entree && m.cle == cle) {
         nombre = m.nombre;
         return m.s;

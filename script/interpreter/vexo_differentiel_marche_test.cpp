@@ -3,8 +3,9 @@
 // variables, the same end of the run when none holds it, whether the last
 // walk from there is remembered or not (keys that come back, more keys than
 // are remembered, a block of worked-out numbers on the way, the forms
-// dropped between two calls), and when a call of a literal key keeps the
-// block it found.
+// dropped between two calls), when a call of a literal key keeps the
+// block it found and when a call of a key read from a variable or a local
+// goes straight into the block that holds it.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -97,6 +98,37 @@ const std::vector<std::vector<std::string>> programmes = {
      "t = t + V0\nCALL(A, 20, 2, i * 2, 3)\n"
      "t = t + V0\nENDLOOP(F, {N}, 1, i)\n",
      blocsroutines},
+    // Keys read from a named variable or a local, straight into their
+    // blocks: every block, more keys than are kept, keys sharing a place
+    // (1.5, 9.5; 5.5, 13.5); a local negated; a variable whose kind MEM(3)
+    // changes before the call; the forms dropped (MEM(5)); past a block of
+    // a worked-out number; into two scripts by turns; from a called script;
+    // into blocks run with the call.
+    {"i = 1\nLOOP(G, 1)\nk = MOD(i, 34) / 2 - 3.5\nCALL(A, 20, k, i)\nt = t + V0\nENDLOOP(F, {N}, 1, i)\n",
+     douzeblocs},
+    {"i = 1\nLOOP(G, 1)\nk = MOD(i, 4) * 4 + 1.5\nCALL(A, 20, k, i)\nt = t + V0\nV2 = MOD(i, 5) - 2\n"
+     "CALL(A, 20, -V2, i, k)\nt = t + V0\nENDLOOP(F, {N}, 1, i)\n",
+     douzeblocs},
+    {"i = 1\nLOOP(G, 1)\nw = MOD(i, 13) + 1\nq = MEM(MOD(i, 7))\nCALL(A, 20, w, i)\nt = t + V0\n"
+     "ENDLOOP(F, {N}, 1, i)\n",
+     douzeblocs},
+    {"i = 1\nLOOP(G, 1)\nk = MOD(i, 13) + 1\nCALL(A, 20, k, i)\nt = t + V0\nq = MEM(MOD(i, 3) + 3)\n"
+     "ENDLOOP(F, {N}, 1, i)\n",
+     douzeblocs},
+    {"i = 1\nLOOP(G, 1)\nq = MOD(i, 4) + 2\nk = MOD(i, 5) + 1\nCALL(A, 20, k, i)\nt = t + V0\n"
+     "ENDLOOP(F, {N}, 1, i)\n",
+     blocvariable},
+    // The same keys into two scripts, by turns.
+    {"i = 1\nLOOP(G, 1)\nq = MOD(i, 4) + 2\nk = MOD(i, 5) + 1\nCALL(A, 20, k, i)\nt = t + V0\n"
+     "CALL(A, 30, k, i)\nt = t + V0\nENDLOOP(F, {N}, 1, i)\n",
+     douzeblocs, blocvariable},
+    // A local of a called script's block, the key of its own call.
+    {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nt = t + V0\nENDLOOP(F, {N}, 1, i)\n",
+     "SUBROUTINE(1)\nV2 = MOD(V1, 13) + 1\nCALL(A, 30, V2, V1)\nRETURN(A, 0, V0 + 1)\nENDSUB(A)\n",
+     douzeblocs},
+    {"w = 1\ni = 1\nLOOP(G, 1)\nk = MOD(i, 7) + 2\nj = MOD(i, 4)\nCALL(A, 20, k, j, 1)\nt = t + V0 + V4\n"
+     "ENDLOOP(F, {N}, 1, i)\n",
+     blocsroutines},
 };
 
 // Keys that no block holds, after keys that one does: the run ends at the
@@ -109,6 +141,10 @@ const std::vector<std::vector<std::string>> sansbloc = {
      douzeblocs},
     // A block further on calling itself by its literal key, to the depth
     // limit and past it.
+    // Read from a variable.
+    {"i = 1\nLOOP(G, 1)\nk = 13 - i / 3\nCALL(A, 20, k, i)\nt = t + V0\nENDLOOP(F, 60, 1, i)\n", douzeblocs},
+    {"i = 1\nLOOP(G, 1)\nq = 9\nk = 6 - i\nCALL(A, 20, k, i)\nt = t + V0\nENDLOOP(F, 9, 1, i)\n",
+     blocvariable},
     {"CALL(A, 20, 5, 28)\nx = V0\nCALL(A, 20, 5, 29)\ny = V0\nCALL(A, 20, 5, 31)\nz = V0\n", blocsroutines},
 };
 
@@ -132,6 +168,13 @@ std::vector<std::vector<std::string>> seuls()
     for (auto& q : chacun({"CALL(A, 20, 3, i, 1)", "CALL(A, 20, 4, i)", "CALL(A, 20, 5, MOD(i, 3))",
                            "CALL(A, 20, 6, i)", "CALL(A, 20, 7, i)", "CALL(A, 20, 2, i * 2, 3)"},
                           blocsroutines))
+        p.push_back(q);
+    // Keys read from a variable or a local.
+    for (auto& q :
+         chacun({"k = MOD(i, 13) + 1\nCALL(A, 20, k, i)", "V3 = MOD(i, 4) - 1\nCALL(A, 20, -V3, i)"},
+                douzeblocs))
+        p.push_back(q);
+    for (auto& q : chacun({"k = MOD(i, 7) + 2\nj = MOD(i, 4)\nCALL(A, 20, k, j, 1)"}, blocsroutines))
         p.push_back(q);
     return p;
 }

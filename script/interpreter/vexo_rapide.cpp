@@ -23,6 +23,9 @@
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace Vexo
 {
 
@@ -551,9 +554,12 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
 // calls, that form, its first statement and its retest position: the same
 // while no form has changed (nor then the directory, whose writes drop
 // every form). With the number in that head, whether the call's numbers
-// are all of those appelnombres reads, and the SUBROUTINE of numbers that
-// holds the call's first number, a literal: the first statement, or the one
-// the walk from it finds further on.
+// are all of those appelnombres reads (nombres, 2 when the call's first
+// number is then a variable or a local and the first statement a SUBROUTINE
+// of numbers), and the SUBROUTINE of numbers that holds the call's first
+// number, a literal: the first statement, or the one the walk from it finds
+// further on (with nombres 2, cle and routine are those of the block that
+// blocdecle found last).
 struct Appele {
     const Enonce* e;
     Forme* forme;
@@ -565,7 +571,7 @@ struct Appele {
     int32_t tete;
     int32_t locales; // its locals
     int16_t script;
-    bool nombres;
+    uint8_t nombres;
     // bloc's first statement is run by blocappel (not 0), by blocappelde<true>
     // with the call's frame unpushed (2, sansempiler).
     uint8_t routine;
@@ -603,8 +609,8 @@ constinit Appeles appelesconnus;
 // comes to that variable. With `bloc`, the SUBROUTINE at the called
 // script's first statement, known to hold the first number (a.bloc), is
 // run after the call, and the decoder's variables are left as that
-// statement leaves them. N, when not 0, is the count of operands, known
-// beforehand (the loop over them unrolled).
+// statement leaves them. N, when not 0, is the count of operands,
+// known beforehand (the loop over them unrolled).
 template <int N>
 [[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a,
                                                   bool bloc)
@@ -726,10 +732,13 @@ template <int N>
                .tete = tete,
                .locales = tete + EnteteScript::locales,
                .script = scriptexec,
-               .nombres = true,
+               .nombres = 1,
                .routine = 0};
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
+    if (a.nombres && e.nops > 1 && (o[1].tag == tagvariable || o[1].tag == taglocale) &&
+        entree->sorte == Sorte::subroutineconstante)
+        a.nombres = 2;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
         // That SUBROUTINE, or the one its walk finds further on.
         const Operande* c = clebloc(*g, *entree, o[1].valeur);
@@ -746,6 +755,63 @@ template <int N>
         autre = place;
     place = a;
     return true;
+}
+
+// What blocdecle found for a key (its bits) from a first statement while no
+// form changed, in a place as blocplusloin's: whole numbers one after
+// another, those of states taking turns, each in one of their own.
+struct Clebloc {
+    const Enonce* entree = nullptr;
+    uint32_t generation = 0;
+    uint64_t cle = 0;
+    const Enonce* s = nullptr;
+    double nombre = 0;
+    uint8_t routine = 0;
+};
+Clebloc clesblocs[8];
+
+// Into k, what the run finds for the key v (bits) from a's first statement.
+[[gnu::noinline]] void trouverclebloc(Clebloc& k, const Appele& a, double v, uint64_t bits)
+{
+    const Forme& g = *a.forme;
+    const Operande* c = clebloc(g, *a.entree, v);
+    double nombre = 0;
+    const Enonce* s = c ? a.entree : blocplusloin(g, a.entree, v, nombre);
+    const auto premier = s ? static_cast<std::size_t>(s - g.enonces.data()) + 1u : 0u;
+    k = Clebloc{
+        .entree = a.entree,
+        .generation = generationformes,
+        .cle = bits,
+        .s = s,
+        .nombre = c ? c->valeur : nombre,
+        .routine = static_cast<uint8_t>(s && premier < g.enonces.size() && s[1].sorte == Sorte::premierbloc)};
+}
+
+// After appelnombres (without its block) for a call whose first number is
+// a variable or a local (Appele::nombres 2), the called script's first
+// statement, a SUBROUTINE of numbers, run with the call: the SUBROUTINE
+// that holds the key in V0 as the run finds it from there (blocici, then
+// sousroutine's walk) and the decoder's variables as it leaves them, a.cle
+// the number that holds it and a.routine whether blocappelde runs its first
+// statements. nullptr, nothing done, when no block of numbers holds the key
+// before a block of worked-out numbers or the end: the walk is the run's.
+[[gnu::noinline]] const Enonce* blocdecle(Appele& a)
+{
+    const double v = lire8(mem(), baselocales);
+    uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    Clebloc& k = clesblocs[std::fabs(v) < 1e9 ? static_cast<std::size_t>(static_cast<int64_t>(v)) & 7u
+                                              : static_cast<std::size_t>(bits >> 61)];
+    if (k.entree != a.entree || k.generation != generationformes || k.cle != bits) [[unlikely]]
+        trouverclebloc(k, a, v, bits);
+    if (k.s) {
+        a.cle = k.nombre;
+        a.routine = k.routine;
+        // (The call's reads leave adrdest, the SUBROUTINE's the rest.)
+        apreslitteral(k.nombre);
+        ptrinstr = k.s->suivant;
+    }
+    return k.s;
 }
 
 // How the inner loop stopped: on a statement it leaves to the outer loop,
@@ -1196,11 +1262,14 @@ appelle : {
     // The frame left unpushed for blocappelde<true>.
     bool attente = false;
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
-        // The block at the called script's first statement is run with the
-        // call unless the watch comes between them.
+        // The block that holds the first number, a literal or one read from
+        // a variable or a local, is run with the call unless the watch
+        // comes between them.
         bloc = !veilledue(n + 1) ? appele.bloc : nullptr;
         if (!appelnombres(*e, operandes + e->premier, appele, bloc != nullptr))
             goto octets;
+        if (!bloc && appele.nombres == 2 && !veilledue(n + 1))
+            bloc = blocdecle(appele);
     } else if (connu && appele.bloc && e->sorte == Sorte::callAcible && e->cible != aucunenonce &&
                haut != appelants + appelsmax && !veilledue(n + 1) && etatexec == 0 && escprg != 1 &&
                generation == generationformes) {
