@@ -52,8 +52,9 @@ public:
                 lancer(scripts);
                 vus[chemin] = etats;
             }
-            if (passes)
+            if (passes) {
                 EXPECT_TRUE(essais::enpasses()) << decalage;
+            }
             ASSERT_EQ(vus[0].size(), 3u) << decalage;
             ASSERT_EQ(vus[1].size(), 3u) << decalage;
             for (std::size_t k = 0; k < 3; ++k)
