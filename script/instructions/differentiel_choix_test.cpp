@@ -152,30 +152,13 @@ TEST_F(DifferentielChoix, ElementsDeNombres)
     const std::string avant = "TABLE(A, u, 3)\nTABLE(A, g, 2, 2)\nu[0] = 2\nu[1] = 1\nu[2] = 0 / 0\n"
                               "u[3] = 0\ng[1, 1] = 6\ng[2, 1] = 3\n";
     const std::string apres = "s = v + u[0] + u[1] + u[3] + g[1, 1] + g[2, 1]\n";
-    auto decodees = [] {
-        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
-        return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
-                                 [](const Vexo::Enonce& e) {
-                                     return e.sorte == Vexo::Sorte::lettredecodee &&
-                                            e.code == static_cast<uint8_t>(Vexo::Instr::CHOICE);
-                                 })
-                 : -1;
-    };
-    for (const char* valeur : valeurs) {
-        for (const std::string ligne : lignes) {
-            for (const std::string indice : {std::string(valeur), std::string("i")}) {
-                std::string l = ligne;
-                for (std::size_t p; (p = l.find('@')) != std::string::npos;)
-                    l.replace(p, 1, indice);
-                const std::string source = avant + "i = " + valeur + "\n" + l + "\n" + apres +
-                                           "LOOP(A, 2)\n" + l + "\nENDLOOP(A)\n" + apres;
-                int compile = -1;
-                EXPECT_EQ(essaisregards::deuxchemins({source}, compile), "") << l;
-                EXPECT_EQ(compile, 0) << l;
-                EXPECT_EQ(decodees(), 2) << l;
-            }
-        }
-    }
+    essaisinstr::lignesindicees(
+        valeurs, lignes, avant, apres, apres, nullptr,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == static_cast<uint8_t>(Vexo::Instr::CHOICE);
+        },
+        2);
     // A local index, and one that holds no number by the run.
     for (const char* valeur : valeurs) {
         int compile = -1;

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <span>
+#include <string>
 
 #include "script/instructions/essaisinstr.h"
 #include "script/interpreter/essaisregards.h"
@@ -75,6 +78,35 @@ void veilleschaqueenonce(const std::string& avant, const std::string& boucle, vo
         EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(), prise), decodees) << decalage;
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// Each of `lignes` with every '@' in it given each of `valeurs`, then the
+// variable i that holds it: run after `avant` (and i set), then `entre`,
+// then in a loop of two passes, then `apres`, on both paths, each begun by
+// `vider`: the same state, compiled, and `decodees` statements of script
+// 10's form of the kinds `prise` picks.
+template <typename Prise>
+void lignesindicees(std::span<const char* const> valeurs, std::span<const char* const> lignes,
+                    const std::string& avant, const std::string& entre, const std::string& apres,
+                    const std::function<void()>& vider, Prise prise, long decodees)
+{
+    for (const char* valeur : valeurs) {
+        for (const std::string ligne : lignes) {
+            for (const std::string& indice : {std::string(valeur), std::string("i")}) {
+                std::string l = ligne;
+                for (std::size_t p; (p = l.find('@')) != std::string::npos;)
+                    l.replace(p, 1, indice);
+                const std::string source = avant + "i = " + valeur + "\n" + l + "\n" + entre +
+                                           "LOOP(A, 2)\n" + l + "\nENDLOOP(A)\n" + apres;
+                int compile = -1;
+                EXPECT_EQ(essaisregards::deuxchemins({source}, compile, vider), "") << l;
+                EXPECT_EQ(compile, 0) << l;
+                const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+                ASSERT_NE(f, nullptr) << l;
+                EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(), prise), decodees) << l;
+            }
+        }
     }
 }
 

@@ -209,29 +209,9 @@ TEST_F(DifferentielMemoire, ElementsParmiLesNombres)
     const std::string avant = "MEMORY(B, 1, 16, ok)\nTABLE(A, u, 3)\nTABLE(A, g, 2, 2)\nu[0] = 1\nu[1] = 4\n"
                               "u[2] = 0 / 0\nu[3] = 2\ng[1, 1] = 6\ng[2, 1] = 3\n";
     const std::string apres = "MEMORY(E, 1, 2, 0, a)\nMEMORY(E, 1, 2, 4, b)\nMEMORY(E, 1, 3, 8, c)\n";
-    auto decodees = [] {
-        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
-        return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
-                                 [](const Vexo::Enonce& e) {
-                                     return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'D';
-                                 })
-                 : -1;
-    };
-    for (const char* valeur : valeurs) {
-        for (const std::string ligne : lignes) {
-            for (const std::string indice : {std::string(valeur), std::string("i")}) {
-                std::string l = ligne;
-                for (std::size_t p; (p = l.find('@')) != std::string::npos;)
-                    l.replace(p, 1, indice);
-                const std::string source = avant + "i = " + valeur + "\n" + l + "\n" + apres +
-                                           "LOOP(A, 2)\n" + l + "\nENDLOOP(A)\n" + apres;
-                int compile = -1;
-                EXPECT_EQ(essaisregards::deuxchemins({source}, compile, Vexo::effacerzones), "") << l;
-                EXPECT_EQ(compile, 0) << l;
-                EXPECT_EQ(decodees(), 2) << l;
-            }
-        }
-    }
+    essaisinstr::lignesindicees(
+        valeurs, lignes, avant, apres, apres, Vexo::effacerzones,
+        [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'D'; }, 2);
     // A local index, and one that holds no number by the run.
     for (const char* valeur : valeurs) {
         int compile = -1;

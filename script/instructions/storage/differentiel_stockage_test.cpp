@@ -150,29 +150,9 @@ TEST_F(DifferentielStockage, ElementsEmpiles)
                                   "STACK(G, 1, u[@ + 1])"};
     const std::string avant = "STACK(A, 10)\nTABLE(A, u, 3)\nTABLE(A, g, 2, 2)\nu[0] = 1\nu[1] = 4\n"
                               "u[2] = 0 / 0\nu[3] = 0\ng[1, 1] = 6\ng[2, 1] = 3\nSTACK(G, 0, 8)\n";
-    auto decodees = [] {
-        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
-        return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
-                                 [](const Vexo::Enonce& e) {
-                                     return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'G';
-                                 })
-                 : -1;
-    };
-    for (const char* valeur : valeurs) {
-        for (const std::string ligne : lignes) {
-            for (const std::string indice : {std::string(valeur), std::string("i")}) {
-                std::string l = ligne;
-                for (std::size_t p; (p = l.find('@')) != std::string::npos;)
-                    l.replace(p, 1, indice);
-                const std::string source =
-                    avant + "i = " + valeur + "\n" + l + "\nLOOP(A, 2)\n" + l + "\nENDLOOP(A)\n" + relirepile;
-                int compile = -1;
-                EXPECT_EQ(essaisregards::deuxchemins({source}, compile, viderstockages), "") << l;
-                EXPECT_EQ(compile, 0) << l;
-                EXPECT_EQ(decodees(), 3) << l;
-            }
-        }
-    }
+    essaisinstr::lignesindicees(
+        valeurs, lignes, avant, "", relirepile, viderstockages,
+        [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'G'; }, 3);
     // A local index, and one that holds no number by the run.
     for (const char* valeur : valeurs) {
         int compile = -1;
