@@ -485,16 +485,7 @@ rendu : {
         // As rendrecalculde runs those steps.
         const double h = lire8(locales, r[0].index) + r[1].valeur;
         ecrire8(m, v0, h);
-        adrdest = base + r[2].index;
-        indtextetab = 0;
-        adrtableau = 0;
-        adrlocale = 0;
-        adrvariable = 0;
-        nomtableau = false;
-        indtexte = 0;
-        numnom = 0;
-        typeoperande = typeexpression;
-        valnum = h;
+        apresexpressionplate(base + r[2].index, 0, h);
     } else {
         // (It leaves adrdest, adrtableau and indtextetab itself, and all
         // that the key's reading leaves.)

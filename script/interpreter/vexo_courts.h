@@ -303,16 +303,7 @@ inline constexpr uint8_t retourcalcul = 3;
     ecrire8(m, locales, h);
     // What laissercourts leaves after such an expression, which names a
     // local's place and reads no variable (compilercourts checks it).
-    adrdest = base + fin->index;
-    indtextetab = 0;
-    adrtableau = 0;
-    adrlocale = fin->lu.locale >= 0 ? base + fin->lu.locale : 0;
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typeexpression;
-    valnum = h;
+    apresexpressionplate(base + fin->index, fin->lu.locale >= 0 ? base + fin->lu.locale : 0, h);
 }
 
 // The same from the running script's locals (kept out of the run loop, where

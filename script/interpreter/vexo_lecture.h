@@ -587,6 +587,21 @@ inline void apresexpressionlue(const Forme& f, const Expression& x, double v, co
     nomtableau = false;
     typeoperande = typeexpression;
 }
+// What reading an expression that reads no element nor named variable
+// leaves, the places it names given (adrdest, adrlocale) and v its value.
+[[gnu::always_inline]] inline void apresexpressionplate(int32_t dest, int32_t locale, double v)
+{
+    adrdest = dest;
+    indtextetab = 0;
+    adrtableau = 0;
+    adrlocale = locale;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typeexpression;
+    valnum = v;
+}
 // apresexpressionlue of an expression that reads no element: each place
 // it leaves is one of its own or a local's from the locals' base.
 [[gnu::always_inline]] inline void apresplatlue(const Expression& x, int32_t base, double v)
