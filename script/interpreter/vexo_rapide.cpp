@@ -550,6 +550,31 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
     return nullptr;
 }
 
+// The SUBROUTINE of numbers that holds the key v as the run finds it from
+// g's first statement `entree` (that statement, or the one its walk finds
+// further on), the number there that holds it, and whether the block
+// routine runs the block's first statements (Appele::routine: 2 with the
+// call's frame unpushed, sansempiler); s nullptr when none holds it.
+struct BlocCle {
+    const Enonce* s = nullptr;
+    double nombre = 0;
+    uint8_t routine = 0;
+};
+BlocCle trouverbloc(const Forme& g, const Enonce* entree, double v)
+{
+    BlocCle b;
+    const Operande* c = clebloc(g, *entree, v);
+    b.s = c ? entree : blocplusloin(g, entree, v, b.nombre);
+    if (!b.s)
+        return b;
+    if (c)
+        b.nombre = c->valeur;
+    const auto premier = static_cast<std::size_t>(b.s - g.enonces.data()) + 1u;
+    if (premier < g.enonces.size() && b.s[1].sorte == Sorte::premierbloc)
+        b.routine = sansempiler(g, premier) ? 2 : 1;
+    return b;
+}
+
 // A call statement that the inner loop took into a form, with the head it
 // calls, that form, its first statement and its retest position: the same
 // while no form has changed (nor then the directory, whose writes drop
@@ -741,14 +766,10 @@ template <int N>
         a.nombres = 2;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
         // That SUBROUTINE, or the one its walk finds further on.
-        const Operande* c = clebloc(*g, *entree, o[1].valeur);
-        double nombre = 0;
-        if (const Enonce* s = c ? entree : blocplusloin(*g, entree, o[1].valeur, nombre)) {
-            a.bloc = s;
-            a.cle = c ? c->valeur : nombre;
-            const auto premier = static_cast<std::size_t>(s - g->enonces.data()) + 1u;
-            if (premier < g->enonces.size() && s[1].sorte == Sorte::premierbloc)
-                a.routine = sansempiler(*g, premier) ? 2 : 1;
+        if (const BlocCle b = trouverbloc(*g, entree, o[1].valeur); b.s) {
+            a.bloc = b.s;
+            a.cle = b.nombre;
+            a.routine = b.routine;
         }
     }
     if (place.e != &e)
@@ -773,18 +794,13 @@ Clebloc clesblocs[8];
 // Into k, what the run finds for the key v (bits) from a's first statement.
 [[gnu::noinline]] void trouverclebloc(Clebloc& k, const Appele& a, double v, uint64_t bits)
 {
-    const Forme& g = *a.forme;
-    const Operande* c = clebloc(g, *a.entree, v);
-    double nombre = 0;
-    const Enonce* s = c ? a.entree : blocplusloin(g, a.entree, v, nombre);
-    const auto premier = s ? static_cast<std::size_t>(s - g.enonces.data()) + 1u : 0u;
-    k = Clebloc{
-        .entree = a.entree,
-        .generation = generationformes,
-        .cle = bits,
-        .s = s,
-        .nombre = c ? c->valeur : nombre,
-        .routine = static_cast<uint8_t>(s && premier < g.enonces.size() && s[1].sorte == Sorte::premierbloc)};
+    const BlocCle b = trouverbloc(*a.forme, a.entree, v);
+    k = Clebloc{.entree = a.entree,
+                .generation = generationformes,
+                .cle = bits,
+                .s = b.s,
+                .nombre = b.nombre,
+                .routine = b.routine};
 }
 
 // After appelnombres (without its block) for a call whose first number is
