@@ -1,4 +1,4 @@
-// STACK G, H, I and O, VARTABLE H and I leave the same state from the decoded
+// STACK G, H, I and O, VARTABLE E, H, I and P leave the same state from the decoded
 // forms as from the bytes alone, after every statement: empty, growing and
 // full stacks, pushes and pops from below, tables absent or present,
 // records and tables out of range, records that hold no number, numbers of
@@ -136,6 +136,69 @@ TEST_F(DifferentielStockage, Enregistrements)
           relirestables}},
     };
     comparerviderstockages(std::begin(cas), std::end(cas));
+}
+
+// E and P, run from their decoded form: texts equal or held without regard
+// to case (accented capitals of Windows-1252 among them), empty texts sought
+// and held, duplicates, the first record past some of them, out of range,
+// fractional and NaN, the kind of search clamped, an absent table, the table
+// changed between two look-ups, the text a literal, a variable, an empty
+// operand, a local or an element (the bytes), the destination a local.
+TEST_F(DifferentielStockage, Recherches)
+{
+    const std::string remplir = "VARTABLE(G,pomme|\xC9t\xE9|abc||ABC|\x8Cuvre|abc|a\xFF, 0, n)\n";
+    const CasDifferentiel cas[] = {
+        {"egaux",
+         {remplir +
+          "VARTABLE(E, 0, 0, 0,abc, a)\nVARTABLE(E, 0, 0, 3,abc, b)\nVARTABLE(E, 0, 0, 5,abc, c)\n"
+          "VARTABLE(E, 0, 0, 7,abc, d)\nVARTABLE(E, 0, 0, 0,\xE9T\xC9, e)\nVARTABLE(E, 0, 0, 0,\x9Cuvre, "
+          "f)\nVARTABLE(E, 0, 0, 0,A\x9F, g)\nVARTABLE(E, 0, 0, 0,abcd, h)\nVARTABLE(E, 0, 0, 0,ab, i)\n"
+          "VARTABLE(E, 0, 0, 0,, j)\nVARTABLE(E, 0, 0, 4,, k)\n" +
+          relirestables}},
+        {"contenus",
+         {remplir +
+          "VARTABLE(E, 0, 1, 0,B, a)\nVARTABLE(E, 0, 1, 0,, b)\nVARTABLE(E, 0, 1, 3,, c)\n"
+          "VARTABLE(E, 0, 1, 0,\xC9, d)\nVARTABLE(E, 0, 1, 0,UVRE, e)\nVARTABLE(E, 0, 1, 0,\x9Fz, f)\n"
+          "VARTABLE(P, 0, 0, 0,ABC, g)\nVARTABLE(P, 0, 5, 0,ABC, h)\nVARTABLE(P, 0, 0, 1,BC, i)\n"
+          "VARTABLE(P, 0, 2, 5,C, j)\nVARTABLE(P, 0, 0, 9,m, k)\nVARTABLE(P, 0, 0, -2,abc, l)\n" +
+          relirestables}},
+        {"bornes",
+         {remplir +
+          "VARTABLE(E, 0, 0, -4,pomme, a)\nVARTABLE(E, 0, 0, 2.9,abc, b)\nVARTABLE(E, 0, 0, 0 / 0,abc, "
+          "c)\nVARTABLE(E, 0, 0, 8,abc, d)\nVARTABLE(E, 0, 0, 70000,abc, e)\nVARTABLE(E, 0, 0.9, 0,abc, "
+          "f)\nVARTABLE(E, 0, 7, 0,b, g)\nVARTABLE(E, 0, -3, 0,abc, h)\nVARTABLE(E, 0.5, 0, 0,abc, i)\n"
+          "VARTABLE(E, 12, 0, 0,abc, j)\nVARTABLE(E, 3, 0, 0,abc, k)\nVARTABLE(P, 3, 0, 0,, l)\n" +
+          relirestables}},
+        {"changee",
+         {remplir +
+          "i = 0\nLOOP(A, 4)\nVARTABLE(E, 0, 0, i,abc, a)\nVARTABLE(P, 0, i, 0,abc, b)\n"
+          "s = s * 10 + a + b\nVARTABLE(K, 0, a,abcd)\nVARTABLE(O, 0, 0, o)\ni = i + 1\nENDLOOP(A)\n"
+          "VARTABLE(G,x|ABC, 0, n)\nVARTABLE(E, 0, 0, 0,abc, c)\nVARTABLE(L, 0, 1,d)\n"
+          "VARTABLE(E, 0, 0, 0,abc, d)\nVARTABLE(E, 0, 1, 0,abc, e)\n" +
+          relirestables}},
+        {"textes",
+         {remplir +
+              "x$(X,\xE9t\xC9)\nVARTABLE(E, 0, 0, 0,x$, a)\nVARTABLE(E, 0, 1, 0,y$, b)\n"
+              "VARTABLE(E, 0, 0, 0,z$, c)\nTABLE(A, w$, 2)\nw$[1](X,ABC)\nVARTABLE(E, 0, 0, 0,w$[1], d)\n"
+              "TABLE(A, u, 2)\nVARTABLE(E, 0, 0, 0,abc, u[1])\nCALL(A, 20, 2)\n" +
+              relirestables,
+          "V1$(X,AbC)\nVARTABLE(E, 0, 0, V1,V1$, V2)\nVARTABLE(P, 0, V1, 0,V1$, V3)\ne = V2 * 10 + V3\n"
+          "ENDSUB(A)\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"VARTABLE(G,a|b, 0, v)\nVARTABLE(E, 0, 0, 0,m$, v)",
+                                 "VARTABLE(G,a|b, 0, v)\nVARTABLE(E, 0, n, 0,b, v)",
+                                 "VARTABLE(G,a|b, 0, v)\nVARTABLE(P, 0, 0, 0,b, n)"});
+    // The watch on each statement of a loop of look-ups between writes.
+    essaisinstr::veilleschaqueenonce(
+        remplir,
+        "i = 1\nLOOP(G, 1)\nx$(X,aBc)\nVARTABLE(E, 0, 0, MOD(i, 9),x$, a)\nVARTABLE(P, 0, MOD(i, 4), 1,B, "
+        "b)\ns = s + a * b\nVARTABLE(K, 0, MOD(i, 8),abc)\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'E' || e.lettre == 'P');
+        },
+        2);
 }
 
 // G with array elements among its numbers, run from its decoded form:

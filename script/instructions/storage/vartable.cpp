@@ -6,6 +6,7 @@
 // The slot list holds slots 0..n - 1 and a spare slot n in the same way.
 // Text comparisons ignore case through the Windows-1252 lower case.
 #include <cmath>
+#include <string_view>
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -109,18 +110,50 @@ void lettreD()
         stockage::trier(table(t), 0, static_cast<std::size_t>(u - 1), numero(tabargs[1], 0, 1) == 1);
 }
 
-// E and P: the first record from `debut` on equal to the text (or holding
-// it), case ignored; the text is the next operand.
+// E and P: the first record of table t from `debut` on equal to `motif`
+// (or holding it), case ignored byte by byte as the Windows-1252 lower case
+// has it; no record is copied.
+int32_t trouvertexte(int t, int32_t debut, std::string_view motif, bool egal)
+{
+    if (egal)
+        return chercher(t, debut, [&](const std::string& e) {
+            if (e.size() != motif.size())
+                return false;
+            for (std::size_t i = 0; i < e.size(); ++i)
+                if (cp1252::lower(e[i]) != cp1252::lower(motif[i]))
+                    return false;
+            return true;
+        });
+    return chercher(t, debut, [&](const std::string& e) {
+        return !e.empty() && cp1252::findNoCase(e, motif) != std::string_view::npos;
+    });
+}
+
+// E and P from the bytes: the text is the next operand.
 void cherchertexte(int t, int32_t debut, bool egal)
 {
     lireoperande(modetexte);
     if (etatexec != 0)
         return;
-    const std::string motif = stockage::minuscules(valtexte);
-    rendrenombre(chercher(t, debut, [&](const std::string& e) {
-        std::string m = stockage::minuscules(e);
-        return egal ? m == motif : stockage::contient(m, motif);
-    }));
+    rendrenombre(trouvertexte(t, debut, valtexte, egal));
+}
+
+// E and P from their decoded form (three numbers, the text, the numeric
+// place): the numbers truncated into tabargs as lirenombres keeps them, the
+// text read as the bytes read it, the place written as rendrenombre writes
+// it. `mode` and `depart` are the operands that give the kind of search and
+// the first record.
+template <int mode, int depart, bool P> bool cherchertextedecode(const OperandesDecodes& o)
+{
+    for (int k = 0; k < 3; ++k)
+        tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
+    valnum = tabargs[2];
+    o.lireentexte(3);
+    const int t = numero(tabargs[0], 0, 9);
+    const int32_t debut = numero(tabargs[depart], 0, 65535);
+    const bool egal = P ? numero(tabargs[mode], 0, 5) == 0 : numero(tabargs[mode], 0, 1) == 0;
+    o.rendre(4, trouvertexte(t, debut, valtexte, egal));
+    return true;
 }
 
 void lettreE()
@@ -442,6 +475,10 @@ void lettreY()
 
 void installerlettrestablesvar()
 {
+    installerlettredecodee(Instr::VARTABLE,
+                           {execvartable, 'E', "nnntd", 5, 5, cherchertextedecode<1, 2, false>});
+    installerlettredecodee(Instr::VARTABLE,
+                           {execvartable, 'P', "nnntd", 5, 5, cherchertextedecode<2, 1, true>});
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'H', "nnn", 3, 3, lettreHdecodee},
                            lettredirecte<lettreHdecodee>);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'I', "nnd", 3, 3, lettreIdecodee},
