@@ -184,6 +184,11 @@ TEST_F(DifferentielStockage, Recherches)
               relirestables,
           "V1$(X,AbC)\nVARTABLE(E, 0, 0, V1,V1$, V2)\nVARTABLE(P, 0, V1, 0,V1$, V3)\ne = V2 * 10 + V3\n"
           "ENDSUB(A)\n"}},
+        // The run ends on a look-up whose place is a local: what reading
+        // the text left (the place it names) is what the run leaves.
+        {"derniere_locale",
+         {remplir + "x$(X,ABC)\nCALL(A, 20, 1)\n", "VARTABLE(E, 0, 0, V1,x$, V2)\nENDSUB(A)\n"}},
+        {"derniere_litterale", {remplir + "CALL(A, 20, 1)\n", "VARTABLE(P, 0, 0, V1,aBc, V2)\nENDSUB(A)\n"}},
     };
     comparerviderstockages(std::begin(cas), std::end(cas));
     essaisregards::autresgenres({"VARTABLE(G,a|b, 0, v)\nVARTABLE(E, 0, 0, 0,m$, v)",

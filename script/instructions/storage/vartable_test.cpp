@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
             "1,x)\n"
             "VARTABLE(E, 1, 1, 0,, e)\nVARTABLE(E, 1, 0, 0,, f)\n",
             {N("a", 2), N("b", 1), N("c", -1), N("d", -1), N("e", 1), N("f", 0)}},
+        // Accented letters by the Windows-1252 case table: é É, œ Œ, ÿ Ÿ.
+        Cas{"recherche_accents",
+            "VARTABLE(G,\xC9t\xE9|\x8Cuvre|a\xFF|\xE9t\xE9, 0, n)\nVARTABLE(E, 0, 0, 0,\xE9T\xC9, a)\n"
+            "VARTABLE(E, 0, 0, 1,\xC9T\xC9, b)\nVARTABLE(E, 0, 0, 0,\x9Cuvre, c)\nVARTABLE(E, 0, 1, 0,A\x9F, "
+            "d)\n"
+            "VARTABLE(P, 0, 0, 1,\x9C, e)\nVARTABLE(E, 0, 0, 0,ETE, f)\n",
+            {N("a", 0), N("b", 3), N("c", 1), N("d", 2), N("e", 1), N("f", -1)}},
         Cas{"nombres",
             "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, -3, 2.5)\nVARTABLE(H, 0, 3, 7)\nVARTABLE(H, 0, 1, -0.5)\n"
             "VARTABLE(H, 0, 2, 0.25)\nVARTABLE(F, 0, a$)\nMATHTOOLS(F, 0)\nVARTABLE(H, 0, 1, 2.5)\n"
