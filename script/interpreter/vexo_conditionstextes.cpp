@@ -13,6 +13,7 @@
 
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_chainesformes.h"
 #include "script/interpreter/vexo_conditioncomparaisons.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -117,11 +118,55 @@ bool lettreDdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// The text of the operand k of a letter whose shape gives 'e', in place:
+// an element of a text table (its indices checked, lisibles) or another
+// text.
+std::string_view texteou(const Lus& l, int k)
+{
+    int32_t slot;
+    rapide::slotdu<true>(l.f, rapide::mem(), l.o[k], baselocales, slot);
+    return rapide::texteslot(l.f, l.o[k], slot);
+}
+
+// What reading the operands 0 .. n-1 one after another leaves, beyond what
+// the last one's read sets, when elements of text tables are among them:
+// adrtableau the table of the last element, unless an expression comes
+// after it (the evaluator starts each one from 0); indtextetab cleared by
+// the element's text read.
+void apreselements(const Lus& l, int n)
+{
+    int32_t t = adrtableau;
+    for (int k = 0; k < n; ++k) {
+        if (l.o[k].tag == tagindexee)
+            t = rapide::nomelement(l.o[k]);
+        else if (l.o[k].tag == tagexpression)
+            t = 0;
+    }
+    adrtableau = t;
+    indtextetab = 0;
+}
+
+// E with an element of a text table as s or t.
+bool lettreEelements(const Lus& l)
+{
+    const double op = l.valeur(1), k1 = l.valeur(3), k2 = l.valeur(4);
+    const std::string_view t = texteou(l, 2);
+    const bool vrai = comparetextes(op, texteou(l, 0), t);
+    valtexte.assign(t);
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    apreselements(l, 6);
+    rapide::rendre(l.f, l.o[5], vrai ? k1 : k2);
+    return true;
+}
+
 // E: s op t, then k1, k2 and the numeric place; tabargs[0] and [1] left
 // holding k1 and k2, valtexte t.
 bool lettreEdecodee(const OperandesDecodes& o)
 {
     const Lus l(o);
+    if (l.o[0].tag == tagindexee || l.o[2].tag == tagindexee)
+        return lettreEelements(l);
     const double op = l.valeur(1), k1 = l.valeur(3), k2 = l.valeur(4);
     const std::string_view t = l.texte(2);
     const bool vrai = comparetextes(op, l.texte(0), t);
@@ -223,7 +268,7 @@ void installerlettresconditiontextes()
     installerlettredirecte(Instr::CONDITION, {execcondition, 'B', "dn+", 2, 255, lettreBdecodee},
                            lettredirecte<lettreBdecodee>);
     installerlettredecodee(Instr::CONDITION, {execcondition, 'D', "nnnttp", 6, 6, lettreDdecodee});
-    installerlettredecodee(Instr::CONDITION, {execcondition, 'E', "tntnnd", 6, 6, lettreEdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'E', "enennd", 6, 6, lettreEdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'F', "tntttp", 6, 6, lettreFdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'H', "nnnnnnnttp", 10, 10, lettreHdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'I', "tntnnnnnnd", 10, 10, lettreIdecodee});

@@ -243,13 +243,16 @@ public:
     int indice(int32_t& p, int niveau, int& fin);
 
     // One operand of a letter's decoded shape (LettreDecodee): 'n' a number,
-    // 'd' a numeric place, 'p' a place of either kind, 't' a text.
+    // 'd' a numeric place, 'p' a place of either kind, 't' a text, 'e' a
+    // text or an element of a text table.
     bool place(int32_t& p, char forme)
     {
         if (forme == 'n')
             return nombre(p);
         if (forme == 't')
             return texte(p);
+        if (forme == 'e')
+            return texteouelement(p);
         const int tag = octet(p);
         const int n = octet(p + 1);
         const bool variable = tag == tagvariable && n > 0;

@@ -332,6 +332,41 @@ TEST_F(ConditionsTextes, ElementsDeTextes)
     }
 }
 
+// E with elements of text tables as its texts, run from its decoded form:
+// indices literal, a variable, a local, worked out, of two; expressions
+// among its numbers before and after them, which start the evaluator's
+// table again; a table whose texts change between two statements; the
+// place a local. Each state is the one the bytes leave.
+TEST_F(ConditionsTextes, ElementsDeTextesDecodes)
+{
+    const std::string tableaux =
+        "TABLE(A, w$, 4)\nw$[0](X,rouge)\nw$[1](X,\xC9t\xE9 Rouge)\nw$[2](X,\xE9T\xC9)\n"
+        "w$[3](X)\nw$[4](X,ROUGE)\nTABLE(A, u, 3)\nu[1] = 2\nTABLE(A, g$, 2, 2)\n"
+        "g$[1, 2](X,rouge)\nk = 1\nj = 4\na$(X,\xE9t\xE9 rouge)\n";
+    const std::string lus =
+        "y = u[1]\nCONDITION(E, w$[k], 2, rouge, 3, 1 + k, p)\nq = q * 3 + p\n"
+        "y = u[1]\nCONDITION(E, w$[j], k, rouge, 3, 1, p)\n"
+        "y = u[1]\nCONDITION(E, w$[j], k - 1, ROUGE, 3, 1, p)\nq = q * 3 + p\n"
+        "y = u[1]\nCONDITION(E, rouge, 2 * k, w$[j], 3, 1, p)\nq = q * 3 + p\n"
+        "y = u[1]\nCONDITION(E, a$, 2, rouge, 3, 1 + k, p)\nq = q * 3 + p\n"
+        "y = u[1]\nCONDITION(E, a$, 2, w$[k - 1], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, w$[k * 6 - j], 1, w$[k - 1], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, g$[k, 2], 1, w$[0], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, w$[2], 1, g$[1, k + 1], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, w$[2], 1, w$[1], 3, 1, p)\nw$[2](X,\xC9T\xC9 ROUGE)\n"
+        "CONDITION(E, w$[2], 1, w$[1], 3, 1, p)\nq = q * 3 + p\n"
+        "CONDITION(E, w$[3], 1,, 3, 1, p)\nq = q * 3 + p\nCONDITION(E, w$[3], 2, w$[3], 3, 1, p)\n"
+        "q = q * 3 + p\nCALL(A, 20, 1, 2)\nCALL(A, 20, 3, 0)\n";
+    const std::string bloc = "SUBROUTINE(1)\nCONDITION(E, w$[V1], 2, w$[V1 + V2 - 2], V1, V2, V3)\n"
+                             "q = q * 3 + V3\nCONDITION(E, rouge, 1, w$[V2], V1, V2, V1)\nq = q * 3 + V1\n"
+                             "ENDSUB(A)\n";
+    int compile = -1;
+    EXPECT_EQ(deuxchemins({tableaux + lus, bloc}, compile), "");
+    ASSERT_EQ(compile, 0);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(decodees('E'), 15);
+}
+
 // The handler, which reads the elements, compares texts without regard to
 // the case of the code page's letters (accented ones among them) and to
 // nothing else, the text kept from one statement to the next of any length.

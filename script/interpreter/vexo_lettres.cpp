@@ -3,6 +3,7 @@
 // the decoded operands to the letter's own routine.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_chainesformes.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_nombres.h"
 
@@ -15,7 +16,7 @@ void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte di
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, l.lettre);
-    const bool textes = std::strchr(l.operandes, 't') != nullptr;
+    const bool textes = std::strpbrk(l.operandes, "te") != nullptr;
     if (i >= 0)
         lettresdecodees[static_cast<std::size_t>(i)] = {l, c, textes, false, direct, verifiee};
     else
@@ -223,9 +224,9 @@ template <bool textes>
             if (c != '\0' && forme[1] != '+')
                 ++forme;
         }
-        if (textes && c == 't') {
+        if (textes && (c == 't' || c == 'e')) {
             int32_t s;
-            if (!slottexte(mem(), o[k], s))
+            if (!(c == 'e' ? slotdu<true>(f, mem(), o[k], baselocales, s) : slottexte(mem(), o[k], s)))
                 return false;
             continue;
         }

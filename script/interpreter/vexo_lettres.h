@@ -38,12 +38,14 @@ namespace Vexo
 // installerlettreelements), 'd' a numeric place (a named variable or a
 // local, no minus, or in a twin's statements an array element), 'p' a
 // place of either kind (a named variable or a local, numeric or text), 't' a text (a literal, a text variable
-// or a text local); a last '+' repeats the one before it to the end of the statement (`minimum` counts at
+// or a text local), 'e' a text or an element of a text table of one or two indices whose indices call no
+// function that acts; a last '+' repeats the one before it to the end of the statement (`minimum` counts at
 // least the operands before it). A statement of another shape, or of fewer than `minimum` or more than
 // `maximum` operands, stays the handler's. Before `executer` runs,
 // every 'n' and 'd' operand holds a number (each array element it reads
-// takes its indices), every 'p' one a number or a text and every 't' one a
-// text that no element binding holds. `executer` answers false, having changed
+// takes its indices), every 'p' one a number or a text, every 't' one a
+// text that no element binding holds and every 'e' one such a text or an element whose indices its
+// table takes. `executer` answers false, having changed
 // nothing but the decoder's variables, to send the statement to the handler (the byte path); once it answers
 // true the loop goes on at the next statement, or stops when it set etatexec. It may write into the engine
 // memory and call out.
@@ -166,7 +168,7 @@ using LettreVerifiee = bool (*)(const Forme& f, const Enonce& e, const Operande*
 struct LettreDecodeeCode {
     LettreDecodee l;
     uint8_t code;
-    bool textes; // its shape holds text operands ('t')
+    bool textes; // its shape holds text operands ('t', 'e')
     // The letter's twin that runs its statements whose 'n' operands read
     // array elements or whose 'd' ones are an element (an expression that
     // reads nothing after it): its `verifiee` checks each element's
