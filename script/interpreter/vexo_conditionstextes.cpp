@@ -124,7 +124,7 @@ bool lettreDdecodee(const OperandesDecodes& o)
 std::string_view texteou(const Lus& l, int k)
 {
     int32_t slot;
-    rapide::slotdu<true>(l.f, rapide::mem(), l.o[k], baselocales, slot);
+    rapide::slottexteouelement(l.f, l.o[k], slot);
     return rapide::texteslot(l.f, l.o[k], slot);
 }
 
@@ -262,6 +262,11 @@ bool lettreLdecodee(const OperandesDecodes& o)
 }
 
 } // namespace
+
+bool rapide::slottexteouelement(const Forme& f, const Operande& o, int32_t& slot)
+{
+    return rapide::slotdu<true>(f, rapide::mem(), o, baselocales, slot);
+}
 
 void installerlettresconditiontextes()
 {

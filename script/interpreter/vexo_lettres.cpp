@@ -3,7 +3,6 @@
 // the decoded operands to the letter's own routine.
 #include "script/interpreter/vexo_lecture.h"
 
-#include "script/interpreter/vexo_chainesformes.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_nombres.h"
 
@@ -226,7 +225,7 @@ template <bool textes>
         }
         if (textes && (c == 't' || c == 'e')) {
             int32_t s;
-            if (!(c == 'e' ? slotdu<true>(f, mem(), o[k], baselocales, s) : slottexte(mem(), o[k], s)))
+            if (!(c == 'e' ? slottexteouelement(f, o[k], s) : slottexte(mem(), o[k], s)))
                 return false;
             continue;
         }

@@ -198,6 +198,14 @@ void lettredirecte(const Forme& f, const Enonce& e, const Operande* o)
     executer(OperandesDecodes(f, o, e.nops, e.suivant));
     ptrinstr = e.suivant;
 }
+namespace rapide
+{
+// slottexte of a text operand of the shape 'e', an element of a text table
+// among them: its slot, and false when its table refuses its indices or one
+// cannot be worked out here (vexo_conditionstextes.cpp, beside the letters
+// that read them, out of the run loop's way).
+bool slottexteouelement(const Forme& f, const Operande& o, int32_t& slot);
+} // namespace rapide
 // True when the numbers o[0 .. n-1] may be read here: each one's variables
 // hold numbers (nombrevalide) and each array element it reads takes its
 // indices (the statements of a letter's twin, LettreDecodeeCode::elements).
