@@ -479,6 +479,10 @@ bool choisirtextedecode(const OperandesDecodes& o)
 
 bool trouvertextedecode(const OperandesDecodes& o)
 {
+    // A text sought that is an element of a text table: the run loop's
+    // (vexo_choixtextes.cpp), else the handler's.
+    if (o.operandeslus()[0].tag == tagindexee)
+        return false;
     const std::string_view cherche = o.contenu(0);
     o.lireentexte(0, 1, false);
     o.lire(1);
@@ -524,7 +528,7 @@ void installerchoice()
     decodee('G', "nnndn+", choisirdecode<'G'>, choisirdirect<'G'>);
     decodee('H', "dn+", choisirdecode<'H'>); // HAZ
     decodee('A', "npt+", choisirtextedecode);
-    decodee('B', "tdt+", trouvertextedecode);
+    decodee('B', "edt+", trouvertextedecode);
 }
 
 } // namespace Vexo

@@ -44,18 +44,30 @@ namespace
 }
 
 // B: the position (from 0, -1 when none) of the first text that equals the
-// one sought without regard to case, into the numeric place o[1].
+// one sought without regard to case, into the numeric place o[1]. The text
+// sought may be an element of a text table, read by its slot: what reading
+// it leaves is the element's, its table the last one read (adrtableau).
 bool trouvertexte(const Forme& f, const Operande* o, int n)
 {
     const uint8_t* m = mem();
     int32_t slot, place = 0;
     bool placee;
-    if (!slottexte(m, o[0], slot) || !nombrevalide(f, o[1]) || !textessurs(m, o, n, place, placee))
+    const bool element = o[0].tag == tagindexee;
+    if (!(element ? slottexteouelement(f, o[0], slot) : slottexte(m, o[0], slot)) || !nombrevalide(f, o[1]) ||
+        !textessurs(m, o, n, place, placee))
         return false;
     ++evenementsexternes;
-    const std::string_view cherche = textede(f, m, o[0]);
-    adrdest = adressetexte(o[0], adrdest);
-    apresdernieretexte(m, o[0]);
+    std::string_view cherche;
+    if (element) {
+        cherche = texteslot(f, o[0], slot);
+        adrdest = adressede<true>(f, o[0], baselocales, adrdest);
+        apresderniere<true>(f, m, o[0], baselocales, slot);
+        adrtableau = nomelement(o[0]);
+    } else {
+        cherche = textede(f, m, o[0]);
+        adrdest = adressetexte(o[0], adrdest);
+        apresdernieretexte(m, o[0]);
+    }
     lirenombre(f, o[1]);
     int pos = -1;
     for (int k = 2; k < n && pos < 0; ++k) {
