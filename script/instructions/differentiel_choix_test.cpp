@@ -104,6 +104,19 @@ TEST_F(DifferentielChoix, ElementsDeTextes)
         // The first runs to its end, each of the others stops on its index.
         EXPECT_EQ(Vexo::etatexec == 0, &p == &programmes.front()) << p;
     }
+    // B with an element sought and plain texts in its list runs from its
+    // decoded form (the others' lists hold elements).
+    const auto trouvees = [](int script) {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+        return f == nullptr ? -1
+                            : std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+                                  return e.sorte == Vexo::Sorte::choixtexte && e.lettre == 'B';
+                              });
+    };
+    int compile = -1;
+    EXPECT_EQ(essaisregards::deuxchemins({tableaux + lus, bloc}, compile), "");
+    EXPECT_EQ(trouvees(10), 7);
+    EXPECT_EQ(trouvees(20), 1);
 }
 
 // CHOICE C to H: literal lists and lists of variables, indices and modes
