@@ -116,8 +116,14 @@ bool compresserOctets(std::string_view donnees, std::string& sortie)
 namespace
 {
 
-constexpr std::size_t kPiece = 1 << 16;   // the bytes packed by one piece
+// A piece is large enough for a thread to pay for itself on a machine of two
+// cores: a program's text of a few hundred KiB packs in one.
+constexpr std::size_t kPiece = 1 << 18;   // the bytes packed by one piece
 constexpr std::size_t kFenetre = 1 << 15; // what a piece may refer back to
+// The pieces look for repeats the quick way (every unpacker reads any level):
+// on text, level 9 costs four to ten times the time for a tenth to a
+// quarter fewer bytes.
+constexpr int kNiveauPieces = 3;
 
 // One piece as raw deflate blocks, primed with the window before it: a
 // piece but the last ends on a byte boundary (a sync flush) with its last
@@ -125,7 +131,7 @@ constexpr std::size_t kFenetre = 1 << 15; // what a piece may refer back to
 bool piece(std::string_view donnees, std::size_t debut, std::string& sortie)
 {
     z_stream z{};
-    if (deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&z, kNiveauPieces, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     const std::size_t amorce = std::min(debut, kFenetre);
     bool ok = amorce == 0 ||
@@ -159,22 +165,26 @@ bool piece(std::string_view donnees, std::size_t debut, std::string& sortie)
 
 bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
 {
-    if (donnees.size() <= kPiece)
-        return compresserOctets(donnees, sortie);
-    const std::size_t nombre = (donnees.size() + kPiece - 1) / kPiece;
+    const std::size_t nombre = std::max<std::size_t>(1, (donnees.size() + kPiece - 1) / kPiece);
     if (nombre > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
         donnees.size() > std::numeric_limits<uInt>::max())
         return compresserOctets(donnees, sortie);
     std::vector<std::string> pieces(nombre);
     std::vector<char> faites(nombre, 0);
-    repartition::pourchaque(static_cast<int>(nombre), 1, 4, [&](int i) {
+    const auto faire = [&](int i) {
         faites[static_cast<std::size_t>(i)] =
             piece(donnees, static_cast<std::size_t>(i) * kPiece, pieces[static_cast<std::size_t>(i)]);
-    });
+    };
+    if (nombre == 1)
+        faire(0);
+    else
+        repartition::pourchaque(static_cast<int>(nombre), 1, 4, faire);
     if (std::find(faites.begin(), faites.end(), 0) != faites.end())
         return false;
-    // The head of a zlib stream at level 9, the pieces, the Adler-32 of the
-    // whole, most significant byte first.
+    // The head every packed file of the system begins with (that of a zlib
+    // stream at level 9: the level it names is only a hint, which no
+    // unpacker reads, and readers know a packed file by these two bytes),
+    // the pieces, the Adler-32 of the whole, most significant byte first.
     std::string paquet("\x78\xDA", 2);
     std::size_t total = paquet.size() + 4;
     for (const std::string& p : pieces)

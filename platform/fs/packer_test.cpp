@@ -84,9 +84,9 @@ TEST(Packer, DamagedInputLeavesTheTarget)
     EXPECT_TRUE(fichiers::existe(d / "cible"));
 }
 
-// Packed in pieces: one zlib stream at level 9 that zlib's own one-call
-// unpacker and ours give back whole, the same bytes on every call; data that
-// fits one piece packs as compresserOctets does.
+// Packed in pieces: one zlib stream with the head of the other packed files
+// that zlib's own one-call unpacker and ours give back whole, the same bytes
+// on every call.
 TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
 {
     std::string texte;
@@ -97,7 +97,10 @@ TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
         "x",
         std::string(1 << 16, 'a'),
         std::string((1 << 16) + 1, 'a'),
+        std::string(1 << 18, 'b'),
+        std::string((1 << 18) + 1, 'b'),
         texte,
+        texte + texte + texte,
         hasard(200000, 3),
         texte.substr(0, 150000) + hasard(70000, 4) + texte.substr(0, 100000),
     };
@@ -121,10 +124,6 @@ TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
         EXPECT_EQ(lu, c);
         ASSERT_TRUE(packer::compresserOctetsEnPieces(c, encore));
         EXPECT_EQ(encore, paquet) << c.size();
-        if (c.size() <= (1u << 16)) {
-            ASSERT_TRUE(packer::compresserOctets(c, encore));
-            EXPECT_EQ(encore, paquet) << c.size();
-        }
     }
     // A cut stream is refused.
     std::string paquet, lu;
