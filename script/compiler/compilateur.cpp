@@ -211,7 +211,10 @@ void Compilation::instruction(int32_t parenthese)
     // trimmed and in upper case.
     const bool capitales =
         std::all_of(motcompil.begin(), motcompil.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
-    const std::string nom = capitales ? motcompil : cp1252::upper(cp1252::trim(motcompil));
+    std::string autre;
+    if (!capitales)
+        autre = cp1252::upper(cp1252::trim(motcompil));
+    const std::string& nom = capitales ? motcompil : autre;
     const int code = nom.empty() ? 0 : codeinstruction(nom);
     if (code == 0) {
         etatexec = 3;
@@ -370,7 +373,9 @@ bool Compilation::ligne()
         commentaire();
         return etatexec == 0;
     }
-    instrcompil = lignesource;
+    // The line is read no further: its bytes pass to the statement, and its
+    // place takes the next line.
+    instrcompil.swap(lignesource);
     longinstr = static_cast<int32_t>(instrcompil.size());
     if (tabs > 0) {
         emettre(0xFB);
