@@ -198,7 +198,7 @@ void Compilation::commentaire()
     emettre(0xAB);
     const int32_t champ = ptrinstr;
     emettrecourt(0);
-    emettreoctets(std::string_view(lignesource).substr(debut));
+    emettreoctets(lignesource.substr(debut));
     emettre(0x00);
     if (etatexec == 0)
         ecrirecourtcompil(champ, ptrinstr - champ - 2);
@@ -328,14 +328,14 @@ bool Compilation::ligne()
         etatexec = 3;
         return false;
     }
-    lignesource.assign(sansespacesautour(brute));
+    lignesource = sansespacesautour(brute);
     lecture = lf + 1;
     if (lignesource.empty()) {
         ++lignecompil;
         return true;
     }
     if (lignecompil == 1 && slottitre <= 64)
-        titresscripts[static_cast<size_t>(slottitre)] = titre(lignesource);
+        titresscripts[static_cast<size_t>(slottitre)] = titre(std::string(lignesource));
     lignevue = true;
 
     // First scan: up to the first "=", "(" or "!", counting TABs.
@@ -373,9 +373,7 @@ bool Compilation::ligne()
         commentaire();
         return etatexec == 0;
     }
-    // The line is read no further: its bytes pass to the statement, and its
-    // place takes the next line.
-    instrcompil.swap(lignesource);
+    instrcompil.assign(lignesource);
     longinstr = static_cast<int32_t>(instrcompil.size());
     if (tabs > 0) {
         emettre(0xFB);
