@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "common/liredeclarations.h"
 #include "common/nompropre.h"
@@ -64,15 +63,23 @@ struct HachageMot {
 // upper-case name; 0 when none.
 int codeinstruction(const std::string& nom)
 {
-    static const auto codes = [] {
-        std::unordered_map<std::string_view, int, HachageMot> m;
-        for (int c = Module1::nbmotscles - 1; c >= octetinstr(Module1::premiereinstruction); --c)
-            m[Module1::tabmotscles[static_cast<size_t>(c)]] = c;
-        return m;
+    // An open table of the codes by keyword, with room to spare (the lowest
+    // code when a keyword stands twice); 0 marks a free place.
+    constexpr std::size_t taille = 1024;
+    const auto motde = [](int code) { return Module1::tabmotscles[static_cast<size_t>(code)]; };
+    static const auto codes = [&motde] {
+        std::array<int16_t, taille> t{};
+        for (int c = Module1::nbmotscles - 1; c >= octetinstr(Module1::premiereinstruction); --c) {
+            std::size_t k = HachageMot{}(motde(c)) % taille;
+            while (t[k] != 0 && motde(t[k]) != motde(c))
+                k = (k + 1) % taille;
+            t[k] = static_cast<int16_t>(c);
+        }
+        return t;
     }();
-    const auto it = codes.find(nom);
-    if (it != codes.end())
-        return it->second;
+    for (std::size_t k = HachageMot{}(nom) % taille; codes[k] != 0; k = (k + 1) % taille)
+        if (motde(codes[k]) == nom)
+            return codes[k];
     // User instructions of scripts 20 .. 260.
     for (int colonne = 2; colonne <= 26; ++colonne) {
         const std::string decl = declaration(0, colonne);
@@ -112,6 +119,9 @@ void normaliserfinslignes(std::string& texte)
 // Spaces trimmed at both ends.
 std::string_view sansespacesautour(std::string_view s)
 {
+    // Most lines have none: two looks tell.
+    if (s.empty() || (s.front() != ' ' && s.back() != ' '))
+        return s;
     const std::size_t debut = s.find_first_not_of(' ');
     if (debut == std::string_view::npos)
         return {};
