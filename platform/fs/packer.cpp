@@ -139,7 +139,9 @@ bool piece(std::string_view donnees, std::size_t debut, std::string& sortie)
                                    static_cast<uInt>(amorce)) == Z_OK;
     const std::size_t taille = std::min(kPiece, donnees.size() - debut);
     const bool derniere = debut + taille == donnees.size();
-    sortie.assign(deflateBound(&z, static_cast<uLong>(taille)) + 16, '\0');
+    // Room for text that packs well; the rare piece that needs more grows it.
+    sortie.resize(
+        std::min<std::size_t>(deflateBound(&z, static_cast<uLong>(taille)) + 16, taille / 4 + 4096));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data() + debut));
     z.avail_in = static_cast<uInt>(taille);
     std::size_t produit = 0;
@@ -206,23 +208,35 @@ bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size
     if (inflateInit(&z) != Z_OK)
         return false;
     std::string tampon;
-    // A packed text is commonly a few times smaller than what it gives.
-    tampon.reserve(std::min<std::size_t>(limite, donnees.size() * 4));
+    // A packed text is commonly a few times smaller than what it gives: the
+    // bytes are unpacked in place, in room that doubles when it runs out.
+    tampon.resize(std::min<std::size_t>(limite, std::max<std::size_t>(donnees.size() * 4, kMorceau)));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
     z.avail_in = static_cast<uInt>(donnees.size());
-    std::string morceau(kMorceau, '\0');
+    std::size_t produit = 0;
     int r = Z_OK;
     while (r == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(morceau.data());
-        z.avail_out = kMorceau;
-        r = inflate(&z, Z_NO_FLUSH);
-        const std::size_t produit = kMorceau - z.avail_out;
-        if (produit > limite - tampon.size()) {
-            r = Z_BUF_ERROR;
-            break;
+        if (produit == tampon.size()) {
+            if (tampon.size() >= limite) {
+                // Full up to the limit: one byte more is too many.
+                unsigned char un = 0;
+                z.next_out = &un;
+                z.avail_out = 1;
+                r = inflate(&z, Z_NO_FLUSH);
+                if (z.avail_out == 0)
+                    r = Z_BUF_ERROR;
+                break;
+            }
+            tampon.resize(std::min(limite, std::max<std::size_t>(tampon.size() * 2, kMorceau)));
         }
-        tampon.append(morceau.data(), produit);
+        const std::size_t place =
+            std::min<std::size_t>(tampon.size() - produit, std::numeric_limits<uInt>::max());
+        z.next_out = reinterpret_cast<Bytef*>(tampon.data() + produit);
+        z.avail_out = static_cast<uInt>(place);
+        r = inflate(&z, Z_NO_FLUSH);
+        produit += place - z.avail_out;
     }
+    tampon.resize(produit);
     const bool ok = r == Z_STREAM_END && z.avail_in == 0;
     inflateEnd(&z);
     if (!ok)

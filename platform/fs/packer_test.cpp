@@ -130,3 +130,44 @@ TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
     ASSERT_TRUE(packer::compresserOctetsEnPieces(texte, paquet));
     EXPECT_FALSE(packer::decompresserOctets(std::string_view(paquet).substr(0, paquet.size() - 1), lu));
 }
+
+// A bound on what the bytes give: a text exactly as long unpacks whole, one
+// byte longer is refused with the output untouched, whatever the room the
+// unpacking takes on the way.
+TEST(Packer, UnpackingStopsAtItsBound)
+{
+    struct Cas {
+        std::size_t taille, limite;
+        bool lu;
+    };
+    const Cas cas[] = {
+        {0, 0, true},
+        {1, 0, false},
+        {1, 1, true},
+        {100, 99, false},
+        {100, 100, true},
+        {(1 << 16), (1 << 16), true},
+        {(1 << 16) + 1, (1 << 16), false},
+        {300000, 299999, false},
+        {300000, 300000, true},
+        {300000, 300001, true},
+        {1 << 20, 1 << 19, false},
+    };
+    for (const Cas& c : cas) {
+        std::string texte;
+        while (texte.size() < c.taille)
+            texte += "\tLOOP(A," + std::to_string(texte.size() % 89) + ")\r\n";
+        texte.resize(c.taille);
+        std::string paquet;
+        ASSERT_TRUE(packer::compresserOctets(texte, paquet));
+        std::string sortie = "avant";
+        EXPECT_EQ(packer::decompresserOctets(paquet, sortie, c.limite), c.lu) << c.taille << " " << c.limite;
+        EXPECT_EQ(sortie, c.lu ? texte : "avant") << c.taille << " " << c.limite;
+    }
+    // Random bytes, which pack to more than they are, come back whole too.
+    const std::string brut = hasard(200000, 5);
+    std::string paquet, sortie;
+    ASSERT_TRUE(packer::compresserOctets(brut, paquet));
+    ASSERT_TRUE(packer::decompresserOctets(paquet, sortie));
+    EXPECT_EQ(sortie, brut);
+}
