@@ -1,6 +1,7 @@
 // The file packer behind every packed file of the system (programs, banks,
-// archive entries, packed pictures): one zlib stream (RFC 1950, level 9, so
-// it begins 0x78 0xDA) of the whole file, nothing before or after. Packing and
+// archive entries, packed pictures): one zlib stream (RFC 1950) of the whole
+// file that begins 0x78 0xDA (the head of level 9, whichever level packed
+// it: the level it names is only a hint), nothing before or after. Packing and
 // unpacking go file to file; the target is replaced only when the whole work
 // succeeded, and damaged input is refused without touching the target.
 #pragma once
