@@ -116,8 +116,14 @@ bool compresserOctets(std::string_view donnees, std::string& sortie)
 namespace
 {
 
-constexpr std::size_t kPiece = 1 << 16;   // the bytes packed by one piece
+// A piece is large enough for a thread to pay for itself on a machine of two
+// cores: a program's text of a few hundred KiB packs in one.
+constexpr std::size_t kPiece = 1 << 18;   // the bytes packed by one piece
 constexpr std::size_t kFenetre = 1 << 15; // what a piece may refer back to
+// The pieces look for repeats the quick way (every unpacker reads any level):
+// on text, level 9 costs four to ten times the time for a tenth to a
+// quarter fewer bytes.
+constexpr int kNiveauPieces = 3;
 
 // One piece as raw deflate blocks, primed with the window before it: a
 // piece but the last ends on a byte boundary (a sync flush) with its last
@@ -125,7 +131,7 @@ constexpr std::size_t kFenetre = 1 << 15; // what a piece may refer back to
 bool piece(std::string_view donnees, std::size_t debut, std::string& sortie)
 {
     z_stream z{};
-    if (deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&z, kNiveauPieces, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     const std::size_t amorce = std::min(debut, kFenetre);
     bool ok = amorce == 0 ||
@@ -133,7 +139,9 @@ bool piece(std::string_view donnees, std::size_t debut, std::string& sortie)
                                    static_cast<uInt>(amorce)) == Z_OK;
     const std::size_t taille = std::min(kPiece, donnees.size() - debut);
     const bool derniere = debut + taille == donnees.size();
-    sortie.assign(deflateBound(&z, static_cast<uLong>(taille)) + 16, '\0');
+    // Room for text that packs well; the rare piece that needs more grows it.
+    sortie.resize(
+        std::min<std::size_t>(deflateBound(&z, static_cast<uLong>(taille)) + 16, taille / 4 + 4096));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data() + debut));
     z.avail_in = static_cast<uInt>(taille);
     std::size_t produit = 0;
@@ -159,22 +167,26 @@ bool piece(std::string_view donnees, std::size_t debut, std::string& sortie)
 
 bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
 {
-    if (donnees.size() <= kPiece)
-        return compresserOctets(donnees, sortie);
-    const std::size_t nombre = (donnees.size() + kPiece - 1) / kPiece;
+    const std::size_t nombre = std::max<std::size_t>(1, (donnees.size() + kPiece - 1) / kPiece);
     if (nombre > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
         donnees.size() > std::numeric_limits<uInt>::max())
         return compresserOctets(donnees, sortie);
     std::vector<std::string> pieces(nombre);
     std::vector<char> faites(nombre, 0);
-    repartition::pourchaque(static_cast<int>(nombre), 1, 4, [&](int i) {
+    const auto faire = [&](int i) {
         faites[static_cast<std::size_t>(i)] =
             piece(donnees, static_cast<std::size_t>(i) * kPiece, pieces[static_cast<std::size_t>(i)]);
-    });
+    };
+    if (nombre == 1)
+        faire(0);
+    else
+        repartition::pourchaque(static_cast<int>(nombre), 1, 4, faire);
     if (std::find(faites.begin(), faites.end(), 0) != faites.end())
         return false;
-    // The head of a zlib stream at level 9, the pieces, the Adler-32 of the
-    // whole, most significant byte first.
+    // The head every packed file of the system begins with (that of a zlib
+    // stream at level 9: the level it names is only a hint, which no
+    // unpacker reads, and readers know a packed file by these two bytes),
+    // the pieces, the Adler-32 of the whole, most significant byte first.
     std::string paquet("\x78\xDA", 2);
     std::size_t total = paquet.size() + 4;
     for (const std::string& p : pieces)
@@ -196,23 +208,35 @@ bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size
     if (inflateInit(&z) != Z_OK)
         return false;
     std::string tampon;
-    // A packed text is commonly a few times smaller than what it gives.
-    tampon.reserve(std::min<std::size_t>(limite, donnees.size() * 4));
+    // A packed text is commonly a few times smaller than what it gives: the
+    // bytes are unpacked in place, in room that doubles when it runs out.
+    tampon.resize(std::min<std::size_t>(limite, std::max<std::size_t>(donnees.size() * 4, kMorceau)));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
     z.avail_in = static_cast<uInt>(donnees.size());
-    std::string morceau(kMorceau, '\0');
+    std::size_t produit = 0;
     int r = Z_OK;
     while (r == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(morceau.data());
-        z.avail_out = kMorceau;
-        r = inflate(&z, Z_NO_FLUSH);
-        const std::size_t produit = kMorceau - z.avail_out;
-        if (produit > limite - tampon.size()) {
-            r = Z_BUF_ERROR;
-            break;
+        if (produit == tampon.size()) {
+            if (tampon.size() >= limite) {
+                // Full up to the limit: one byte more is too many.
+                unsigned char un = 0;
+                z.next_out = &un;
+                z.avail_out = 1;
+                r = inflate(&z, Z_NO_FLUSH);
+                if (z.avail_out == 0)
+                    r = Z_BUF_ERROR;
+                break;
+            }
+            tampon.resize(std::min(limite, std::max<std::size_t>(tampon.size() * 2, kMorceau)));
         }
-        tampon.append(morceau.data(), produit);
+        const std::size_t place =
+            std::min<std::size_t>(tampon.size() - produit, std::numeric_limits<uInt>::max());
+        z.next_out = reinterpret_cast<Bytef*>(tampon.data() + produit);
+        z.avail_out = static_cast<uInt>(place);
+        r = inflate(&z, Z_NO_FLUSH);
+        produit += place - z.avail_out;
     }
+    tampon.resize(produit);
     const bool ok = r == Z_STREAM_END && z.avail_in == 0;
     inflateEnd(&z);
     if (!ok)

@@ -84,9 +84,9 @@ TEST(Packer, DamagedInputLeavesTheTarget)
     EXPECT_TRUE(fichiers::existe(d / "cible"));
 }
 
-// Packed in pieces: one zlib stream at level 9 that zlib's own one-call
-// unpacker and ours give back whole, the same bytes on every call; data that
-// fits one piece packs as compresserOctets does.
+// Packed in pieces: one zlib stream with the head of the other packed files
+// that zlib's own one-call unpacker and ours give back whole, the same bytes
+// on every call.
 TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
 {
     std::string texte;
@@ -97,7 +97,10 @@ TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
         "x",
         std::string(1 << 16, 'a'),
         std::string((1 << 16) + 1, 'a'),
+        std::string(1 << 18, 'b'),
+        std::string((1 << 18) + 1, 'b'),
         texte,
+        texte + texte + texte,
         hasard(200000, 3),
         texte.substr(0, 150000) + hasard(70000, 4) + texte.substr(0, 100000),
     };
@@ -121,13 +124,50 @@ TEST(Packer, PiecesMakeOneStreamThatAnyUnpackerReads)
         EXPECT_EQ(lu, c);
         ASSERT_TRUE(packer::compresserOctetsEnPieces(c, encore));
         EXPECT_EQ(encore, paquet) << c.size();
-        if (c.size() <= (1u << 16)) {
-            ASSERT_TRUE(packer::compresserOctets(c, encore));
-            EXPECT_EQ(encore, paquet) << c.size();
-        }
     }
     // A cut stream is refused.
     std::string paquet, lu;
     ASSERT_TRUE(packer::compresserOctetsEnPieces(texte, paquet));
     EXPECT_FALSE(packer::decompresserOctets(std::string_view(paquet).substr(0, paquet.size() - 1), lu));
+}
+
+// A bound on what the bytes give: a text exactly as long unpacks whole, one
+// byte longer is refused with the output untouched, whatever the room the
+// unpacking takes on the way.
+TEST(Packer, UnpackingStopsAtItsBound)
+{
+    struct Cas {
+        std::size_t taille, limite;
+        bool lu;
+    };
+    const Cas cas[] = {
+        {0, 0, true},
+        {1, 0, false},
+        {1, 1, true},
+        {100, 99, false},
+        {100, 100, true},
+        {(1 << 16), (1 << 16), true},
+        {(1 << 16) + 1, (1 << 16), false},
+        {300000, 299999, false},
+        {300000, 300000, true},
+        {300000, 300001, true},
+        {1 << 20, 1 << 19, false},
+    };
+    for (const Cas& c : cas) {
+        std::string texte;
+        while (texte.size() < c.taille)
+            texte += "\tLOOP(A," + std::to_string(texte.size() % 89) + ")\r\n";
+        texte.resize(c.taille);
+        std::string paquet;
+        ASSERT_TRUE(packer::compresserOctets(texte, paquet));
+        std::string sortie = "avant";
+        EXPECT_EQ(packer::decompresserOctets(paquet, sortie, c.limite), c.lu) << c.taille << " " << c.limite;
+        EXPECT_EQ(sortie, c.lu ? texte : "avant") << c.taille << " " << c.limite;
+    }
+    // Random bytes, which pack to more than they are, come back whole too.
+    const std::string brut = hasard(200000, 5);
+    std::string paquet, sortie;
+    ASSERT_TRUE(packer::compresserOctets(brut, paquet));
+    ASSERT_TRUE(packer::decompresserOctets(paquet, sortie));
+    EXPECT_EQ(sortie, brut);
 }

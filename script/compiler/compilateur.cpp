@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "common/liredeclarations.h"
 #include "common/nompropre.h"
@@ -64,15 +63,23 @@ struct HachageMot {
 // upper-case name; 0 when none.
 int codeinstruction(const std::string& nom)
 {
-    static const auto codes = [] {
-        std::unordered_map<std::string_view, int, HachageMot> m;
-        for (int c = Module1::nbmotscles - 1; c >= octetinstr(Module1::premiereinstruction); --c)
-            m[Module1::tabmotscles[static_cast<size_t>(c)]] = c;
-        return m;
+    // An open table of the codes by keyword, with room to spare (the lowest
+    // code when a keyword stands twice); 0 marks a free place.
+    constexpr std::size_t taille = 1024;
+    const auto motde = [](int code) { return Module1::tabmotscles[static_cast<size_t>(code)]; };
+    static const auto codes = [&motde] {
+        std::array<int16_t, taille> t{};
+        for (int c = Module1::nbmotscles - 1; c >= octetinstr(Module1::premiereinstruction); --c) {
+            std::size_t k = HachageMot{}(motde(c)) % taille;
+            while (t[k] != 0 && motde(t[k]) != motde(c))
+                k = (k + 1) % taille;
+            t[k] = static_cast<int16_t>(c);
+        }
+        return t;
     }();
-    const auto it = codes.find(nom);
-    if (it != codes.end())
-        return it->second;
+    for (std::size_t k = HachageMot{}(nom) % taille; codes[k] != 0; k = (k + 1) % taille)
+        if (motde(codes[k]) == nom)
+            return codes[k];
     // User instructions of scripts 20 .. 260.
     for (int colonne = 2; colonne <= 26; ++colonne) {
         const std::string decl = declaration(0, colonne);
@@ -112,6 +119,9 @@ void normaliserfinslignes(std::string& texte)
 // Spaces trimmed at both ends.
 std::string_view sansespacesautour(std::string_view s)
 {
+    // Most lines have none: two looks tell.
+    if (s.empty() || (s.front() != ' ' && s.back() != ' '))
+        return s;
     const std::size_t debut = s.find_first_not_of(' ');
     if (debut == std::string_view::npos)
         return {};
@@ -198,7 +208,7 @@ void Compilation::commentaire()
     emettre(0xAB);
     const int32_t champ = ptrinstr;
     emettrecourt(0);
-    emettreoctets(std::string_view(lignesource).substr(debut));
+    emettreoctets(lignesource.substr(debut));
     emettre(0x00);
     if (etatexec == 0)
         ecrirecourtcompil(champ, ptrinstr - champ - 2);
@@ -211,7 +221,10 @@ void Compilation::instruction(int32_t parenthese)
     // trimmed and in upper case.
     const bool capitales =
         std::all_of(motcompil.begin(), motcompil.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
-    const std::string nom = capitales ? motcompil : cp1252::upper(cp1252::trim(motcompil));
+    std::string autre;
+    if (!capitales)
+        autre = cp1252::upper(cp1252::trim(motcompil));
+    const std::string& nom = capitales ? motcompil : autre;
     const int code = nom.empty() ? 0 : codeinstruction(nom);
     if (code == 0) {
         etatexec = 3;
@@ -325,14 +338,14 @@ bool Compilation::ligne()
         etatexec = 3;
         return false;
     }
-    lignesource.assign(sansespacesautour(brute));
+    lignesource = sansespacesautour(brute);
     lecture = lf + 1;
     if (lignesource.empty()) {
         ++lignecompil;
         return true;
     }
     if (lignecompil == 1 && slottitre <= 64)
-        titresscripts[static_cast<size_t>(slottitre)] = titre(lignesource);
+        titresscripts[static_cast<size_t>(slottitre)] = titre(std::string(lignesource));
     lignevue = true;
 
     // First scan: up to the first "=", "(" or "!", counting TABs.
@@ -370,7 +383,7 @@ bool Compilation::ligne()
         commentaire();
         return etatexec == 0;
     }
-    instrcompil = lignesource;
+    instrcompil.assign(lignesource);
     longinstr = static_cast<int32_t>(instrcompil.size());
     if (tabs > 0) {
         emettre(0xFB);

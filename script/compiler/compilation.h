@@ -18,13 +18,13 @@ namespace Vexo
 // where it stands in them: made by the driver for each compile and handed
 // to every routine that reads the statement.
 struct ContexteCompil {
-    std::string lignesource; // the current line, spaces trimmed at both ends
-    std::string instrcompil; // the statement being compiled
-    int32_t longinstr = 0;   // its length
-    std::string motcompil;   // the word being built
-    int32_t colcompil = 0;   // 0-based column of the next character to read
-    int16_t exprouverte = 0; // 1 while compiling a whole numeric assignment
-    int16_t modeargs = 0;    // 1: expressions end with 0xF9; 0: with 0xF4
+    std::string_view lignesource; // the current line, spaces trimmed at both ends (in the source)
+    std::string instrcompil;      // the statement being compiled
+    int32_t longinstr = 0;        // its length
+    std::string motcompil;        // the word being built
+    int32_t colcompil = 0;        // 0-based column of the next character to read
+    int16_t exprouverte = 0;      // 1 while compiling a whole numeric assignment
+    int16_t modeargs = 0;         // 1: expressions end with 0xF9; 0: with 0xF4
     // The "," or ")" (or "(") that the last argument was closed by and that
     // was passed over; 0 when the statement's end was reached.
     char terminateur = 0;

@@ -19,6 +19,7 @@
 // nests deeper than these few levels, however long the statement.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/text/cp1252.h"
@@ -285,12 +286,22 @@ private:
             }
         }
         double v = 0;
-        const char* premier = s.data() + debut;
-        const char* dernier = s.data() + i;
-        const auto r = std::from_chars(premier, dernier, v, std::chars_format::general);
-        if (r.ec != std::errc() || r.ptr != dernier || !std::isfinite(v)) {
-            erreur = 3;
-            return;
+        // Plain digits, at most 15 of them, the most common: the whole number
+        // is the double itself, exactly as the general reading finds it.
+        uint64_t entier = 0;
+        std::size_t chiffres = 0;
+        while (chiffres < i - debut && chiffres <= 15 && estchiffre(s[debut + chiffres]))
+            entier = entier * 10 + static_cast<uint64_t>(s[debut + chiffres++] - '0');
+        if (chiffres >= 1 && chiffres <= 15 && chiffres == i - debut) {
+            v = static_cast<double>(entier);
+        } else {
+            const char* premier = s.data() + debut;
+            const char* dernier = s.data() + i;
+            const auto r = std::from_chars(premier, dernier, v, std::chars_format::general);
+            if (r.ec != std::errc() || r.ptr != dernier || !std::isfinite(v)) {
+                erreur = 3;
+                return;
+            }
         }
         out += static_cast<char>(0xF1);
         const double d = negatif ? -v : v;

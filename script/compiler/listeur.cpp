@@ -1,5 +1,7 @@
 #include "script/compiler/listeur.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -115,6 +117,18 @@ public:
 
     void texte(std::string& t)
     {
+        // The bytes before its 0 in one piece, as far as the script and the
+        // store hold them; the 0 (or the end) then read as any byte.
+        const auto borne =
+            static_cast<int32_t>(std::min<std::size_t>(static_cast<std::size_t>(fin), memoire.size()));
+        if (p > 0 && p < borne) {
+            const uint8_t* const debut = memoire.data() + p;
+            const auto* const zero =
+                static_cast<const uint8_t*>(std::memchr(debut, 0, static_cast<std::size_t>(borne - p)));
+            const int32_t n = zero ? static_cast<int32_t>(zero - debut) : borne - p;
+            t.append(reinterpret_cast<const char*>(debut), static_cast<std::size_t>(n));
+            p += n;
+        }
         while (ok) {
             const uint8_t c = octet();
             if (c == 0)
@@ -288,19 +302,29 @@ int nombreoperandes(const char* sig)
     return n;
 }
 
+// What each character adds to the bracket counts: round brackets in the low
+// 32 bits, square ones above (a line is far shorter than 2^31 characters).
+constexpr std::array<int64_t, 256> ecartsparentheses = [] {
+    std::array<int64_t, 256> e{};
+    e['('] = 1;
+    e[')'] = -1;
+    e['['] = int64_t{1} << 32;
+    e[']'] = -(int64_t{1} << 32);
+    return e;
+}();
+
 // A text argument ends at the first "," or ")", so one that holds "(", "["
 // or "]" leaves the line's brackets unpaired. Nothing after the statement's
 // own ")" is read, so pairing brackets are added behind it: first ")" (the
 // character the compiler checks there), and the line still ends with ")".
 void equilibrer(std::string& texte, std::size_t debut)
 {
-    int rondes = 0;
-    int carrees = 0;
-    for (std::size_t i = debut; i < texte.size(); ++i) {
-        const char c = texte[i];
-        rondes += c == '(' ? 1 : c == ')' ? -1 : 0;
-        carrees += c == '[' ? 1 : c == ']' ? -1 : 0;
-    }
+    int64_t somme = 0;
+    for (std::size_t i = debut; i < texte.size(); ++i)
+        somme += ecartsparentheses[static_cast<uint8_t>(texte[i])];
+    // The sum is carrees x 2^32 + rondes, either count of any sign.
+    int rondes = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(somme)));
+    int carrees = static_cast<int>((somme - rondes) >> 32);
     if (rondes == 0 && carrees == 0)
         return;
     if (carrees == 0 && rondes > 0) {
