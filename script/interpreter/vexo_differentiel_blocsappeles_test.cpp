@@ -403,7 +403,8 @@ TEST_F(DifferentielBlocs, SurveillanceApresLaCle)
 // assignment into a named variable, a RETURN of w of another kind, MEM(3)
 // changing w's kind, MEM(5) dropping the forms), the assignment refused
 // (into w of another kind), the CALL's numbers and the ENDLOOP refused (w
-// of another kind), a CALL whose block needs its frame (its ENDLOOP then
+// of another kind), a CALL whose block needs its frame (a LOOP, leaf
+// calls), a CALL into a block the routine does not run (its ENDLOOP then
 // made the plain one), a CALL into a block stopping short, the loop ended
 // and left.
 const char* const memebloc =
@@ -435,6 +436,11 @@ TEST_F(DifferentielBlocs, PassesDUnAppel)
         {garde, descentebloc},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
          sommebloc},
+        {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\nENDLOOP(F, 14, "
+         "1, i)\n",
+         carresbloc, carre},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
+         std::string(gardebloc) + "SUBROUTINE(2)\nk = k + V1\nRETURN(A, 0, k)\nENDSUB(A)\n"},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 1, 1, i)\n",
          gardebloc},
     });

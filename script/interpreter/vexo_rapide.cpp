@@ -908,8 +908,7 @@ struct Appels {
 };
 
 // The passes of a loop of a CALL A whose numbers have their steps into a
-// block that blocappelde<true> runs, its frame unpushed, and an
-// assignment, from its ENDLOOP F `fin` (Sorte::endloopFappel), n counting
+// block that blocappelde runs and an assignment, from its ENDLOOP F `fin` (Sorte::endloopFappel), n counting
 // it, `a` what the run loop found for a CALL last, `place` true when the
 // run loop can make one more call: each statement run as the run loop runs
 // it, while each takes that road (defined after the run loop, whose place
@@ -1670,30 +1669,15 @@ autre:
     return lettreselon<0, Coupe::materiel, true>(f, e, o, l, valeurs);
 }
 
-uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a, uint32_t generation,
-                    bool place, Appels& t)
+// Its passes from the CALL on, the call's frame left unpushed for
+// blocappelde<true> (`attente`, Appele::routine 2) or pushed.
+template <bool attente>
+[[gnu::always_inline]] inline uint8_t passesde(const Forme& f, const Enonce& fin, uint32_t& n,
+                                               const Appele& a, uint32_t generation, Appels& t)
 {
     const Enonce* const e = &fin - 2;
     const Enonce* const affectee = &fin - 1;
     const Operande* const o = f.operandes.data() + fin.premier;
-    if (!finboucleFconstante(fin, o))
-        return Appels::refus;
-    t.commande = &fin;
-    t.suivant = e;
-    if (ptrinstr != e->pos)
-        return Appels::reprise;
-    // The run loop's CALL road of numbers that have their steps, the frame
-    // left unpushed (e is callAcible of steps: the ENDLOOP's kind says so).
-    if (e != a.e || !place)
-        return Appels::avant;
-    if (a.nombres != 0 || !a.bloc || a.routine != 2) {
-        // A call that goes another way while its forms stay: the ENDLOOP
-        // made the plain one it was decoded as, for as long as its form
-        // lives (which costs such a loop nothing more at each pass).
-        if (a.generation == generationformes)
-            f.enonces[static_cast<std::size_t>(&fin - f.enonces.data())].sorte = Sorte::endloopFconstant;
-        return Appels::avant;
-    }
     for (;;) {
         // On at the CALL (the watch after none of the ENDLOOP, the CALL
         // and its SUBROUTINE, nor the block's first statement).
@@ -1703,9 +1687,12 @@ uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a, u
         if (!appelcourtslus(f, *e, a.locales))
             return Appels::avant;
         ++n;
-        attendrebloccourt(*e, a.locales, a.script);
+        if (attente)
+            attendrebloccourt(*e, a.locales, a.script);
+        else
+            entrerbloccourt(*e, a.locales, a.script, a.cle, a.bloc->suivant);
         uint32_t compte = n + 2;
-        const Suite r = blocappelde<true>(*a.forme, a.bloc[1], compte, a.retest, a.entree, a.cle);
+        const Suite r = blocappelde<attente>(*a.forme, a.bloc[1], compte, a.retest, a.entree, a.cle);
         if (!r.suivant || r.suivant->sorte != Sorte::endsub || veilledue(compte + 1)) [[unlikely]] {
             t.bloc = r;
             t.compte = compte;
@@ -1735,6 +1722,33 @@ uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a, u
         if (ptrinstr != e->pos)
             return Appels::reprise;
     }
+}
+
+uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a, uint32_t generation,
+                    bool place, Appels& t)
+{
+    const Enonce* const e = &fin - 2;
+    if (!finboucleFconstante(fin, f.operandes.data() + fin.premier))
+        return Appels::refus;
+    t.commande = &fin;
+    t.suivant = e;
+    if (ptrinstr != e->pos)
+        return Appels::reprise;
+    // The run loop's CALL road of numbers that have their steps into a
+    // block that the block routine runs (e is callAcible of steps: the
+    // ENDLOOP's kind says so).
+    if (e != a.e || !place)
+        return Appels::avant;
+    if (a.nombres != 0 || !a.bloc || a.routine == 0) {
+        // A call that goes another way while its forms stay: the ENDLOOP
+        // made the plain one it was decoded as, for as long as its form
+        // lives (which costs such a loop nothing more at each pass).
+        if (a.generation == generationformes)
+            f.enonces[static_cast<std::size_t>(&fin - f.enonces.data())].sorte = Sorte::endloopFconstant;
+        return Appels::avant;
+    }
+    return a.routine == 2 ? passesde<true>(f, fin, n, a, generation, t)
+                          : passesde<false>(f, fin, n, a, generation, t);
 }
 
 int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)
