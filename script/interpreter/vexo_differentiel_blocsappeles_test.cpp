@@ -404,7 +404,8 @@ TEST_F(DifferentielBlocs, SurveillanceApresLaCle)
 // changing w's kind, MEM(5) dropping the forms), the assignment refused
 // (into w of another kind), the CALL's numbers and the ENDLOOP refused (w
 // of another kind), a CALL whose block needs its frame (a LOOP, leaf
-// calls), a CALL into a block the routine does not run (its ENDLOOP then
+// calls), a CALL into a block the routine does not run or that makes
+// calls of its own, a loop that starts before its CALL (their ENDLOOP then
 // made the plain one), a CALL into a block stopping short, the loop ended
 // and left.
 const char* const memebloc =
@@ -442,6 +443,9 @@ TEST_F(DifferentielBlocs, PassesDUnAppel)
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
          std::string(gardebloc) + "SUBROUTINE(2)\nk = k + V1\nRETURN(A, 0, k)\nENDSUB(A)\n"},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 1, 1, i)\n",
+         gardebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nx = i * 2\nCALL(A, 20, 1, MOD(x, 4), x)\ns = s + V0\nENDLOOP(F, 14, 1, "
+         "i)\n",
          gardebloc},
     });
     surveillerpartout(

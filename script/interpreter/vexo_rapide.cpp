@@ -1732,18 +1732,25 @@ uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a, u
         return Appels::refus;
     t.commande = &fin;
     t.suivant = e;
-    if (ptrinstr != e->pos)
+    if (ptrinstr != e->pos) {
+        // Back to a loop that starts before the CALL: the ENDLOOP made the
+        // plain one it was decoded as (as below).
+        if (ptrinstr != fin.suivant)
+            f.enonces[static_cast<std::size_t>(&fin - f.enonces.data())].sorte = Sorte::endloopFconstant;
         return Appels::reprise;
+    }
     // The run loop's CALL road of numbers that have their steps into a
     // block that the block routine runs (e is callAcible of steps: the
     // ENDLOOP's kind says so).
-    if (e != a.e || !place)
+    if (!place || !a.e)
         return Appels::avant;
-    if (a.nombres != 0 || !a.bloc || a.routine == 0) {
-        // A call that goes another way while its forms stay: the ENDLOOP
-        // made the plain one it was decoded as, for as long as its form
-        // lives (which costs such a loop nothing more at each pass).
-        if (a.generation == generationformes)
+    if (e != a.e || a.nombres != 0 || !a.bloc || a.routine == 0) {
+        // A call that goes another way while its forms stay, or that is
+        // not the last one the run loop made at its ENDLOOP (its block
+        // made calls of its own): the ENDLOOP made the plain one it was
+        // decoded as, for as long as its form lives (which costs such a
+        // loop nothing more at each pass).
+        if (e != a.e || a.generation == generationformes)
             f.enonces[static_cast<std::size_t>(&fin - f.enonces.data())].sorte = Sorte::endloopFconstant;
         return Appels::avant;
     }
