@@ -126,7 +126,7 @@ namespace Vexo
     X(endloopFappel,       boucleFappel)    /* endloopFconstant after a CALL A whose numbers have their      \
                                                steps and an assignment: the passes of a loop of those two    \
                                                that the run loop may run at once (passesappel; made          \
-                                               endloopFconstant again when the call goes another way) */
+                                               endloopFconstant again when the loop goes another way) */
 // clang-format on
 
 enum class Sorte : uint8_t {

@@ -908,11 +908,12 @@ struct Appels {
 };
 
 // The passes of a loop of a CALL A whose numbers have their steps into a
-// block that blocappelde runs and an assignment, from its ENDLOOP F `fin` (Sorte::endloopFappel), n counting
-// it, `a` what the run loop found for a CALL last, `place` true when the
-// run loop can make one more call: each statement run as the run loop runs
-// it, while each takes that road (defined after the run loop, whose place
-// in the code its size would move).
+// block that blocappelde runs and an assignment, from its ENDLOOP F `fin`
+// (Sorte::endloopFappel), n counting it, `a` what the run loop found for a
+// CALL last, `place` true when the run loop can make one more call: each
+// statement run as the run loop runs it, while each takes that road
+// (defined after the run loop, whose place in the code its size would
+// move).
 [[gnu::noinline]] uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a,
                                       uint32_t generation, bool place, Appels& t);
 
@@ -1573,8 +1574,8 @@ depile:
 }
 boucleFappel:
     // ENDLOOP F of a loop of a CALL and an assignment: its passes run in
-    // passesappel while they go its way. (Kept apart from the other
-    // statements' code, whose place it would move.)
+    // passesappel while they go its way. (Marked cold, for the other
+    // statements' code to keep its place.)
     [[gnu::cold]];
     commande = e;
     switch (passesappel(*f, *e, n, appele, generation, haut != appelants + appelsmax, appels)) {
