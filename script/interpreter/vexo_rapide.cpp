@@ -1671,10 +1671,11 @@ autre:
 }
 
 // Its passes from the CALL on, the call's frame left unpushed for
-// blocappelde<true> (`attente`, Appele::routine 2) or pushed.
+// blocappelde<true> (`attente`, Appele::routine 2) or pushed. (Each a
+// routine of its own, whose registers the other's code does not take.)
 template <bool attente>
-[[gnu::always_inline]] inline uint8_t passesde(const Forme& f, const Enonce& fin, uint32_t& n,
-                                               const Appele& a, uint32_t generation, Appels& t)
+[[gnu::noinline]] uint8_t passesde(const Forme& f, const Enonce& fin, uint32_t& n, const Appele& a,
+                                   uint32_t generation, Appels& t)
 {
     const Enonce* const e = &fin - 2;
     const Enonce* const affectee = &fin - 1;
