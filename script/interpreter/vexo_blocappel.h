@@ -40,7 +40,9 @@ namespace Vexo::rapide
 
 // Works out the statements of f that the routine runs (Forme::etapesblocs,
 // left empty when it is given no block) and makes the first statement of
-// each block it is given a Sorte::premierbloc.
+// each block it is given a Sorte::premierbloc; makes the ENDLOOP F of
+// numbers after a CALL A whose numbers have their steps and an assignment
+// a Sorte::endloopFappel.
 void marquerblocs(Forme& f);
 
 // The last command statement run and the statement the run goes on at

@@ -397,6 +397,69 @@ TEST_F(DifferentielBlocs, SurveillanceApresLaCle)
         24);
 }
 
+// Loops of one CALL into such a block and one assignment, whose passes the
+// run loop runs at once while each goes that way: the block at the first
+// SUBROUTINE and further on, the block routine stopping short in it (on an
+// assignment into a named variable, a RETURN of w of another kind, MEM(3)
+// changing w's kind, MEM(5) dropping the forms), the assignment refused
+// (into w of another kind), the CALL's numbers and the ENDLOOP refused (w
+// of another kind), a CALL whose block needs its frame (a LOOP, leaf
+// calls), a CALL into a block the routine does not run or that makes
+// calls of its own, a loop that starts before its CALL (their ENDLOOP then
+// made the plain one), a CALL into a block stopping short, the loop ended
+// and left.
+const char* const memebloc =
+    "SUBROUTINE(1)\nIF(C, V2 = 7)\nq = MEM(3)\nENDIF(A)\nIF(C, V2 = 11)\nq = MEM(5)\n"
+    "ENDIF(A)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nV3 = MOD(V2, V1)\n"
+    "RETURN(A, 0, V3 + 1)\nENDSUB(A)\n";
+TEST_F(DifferentielBlocs, PassesDUnAppel)
+{
+    const char* const garde = "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\n"
+                              "ENDLOOP(F, 14, 1, i)\nt = s\n";
+    deuxchemins({
+        {garde, gardebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
+         std::string("SUBROUTINE(1)\nRETURN(A, 0, 5)\nENDSUB(A)\n") +
+             "SUBROUTINE(2)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nV3 = MOD(V2, V1)\n"
+             "RETURN(A, 0, V3 + 1)\nENDSUB(A)\n"},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 0.5 - 3, MOD(i, 7))\ns = s + V0\n"
+         "ENDLOOP(F, 14, 1, i)\n",
+         formes},
+        {"w = 2\nq = MEM(3)\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\n"
+         "ENDLOOP(F, 12, 1, i)\n",
+         retoursbloc},
+        {garde, memebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i + w)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
+         memebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\nw = w + V0\nENDLOOP(F, 14, 1, i)\n",
+         memebloc},
+        {"w = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(w, 4), w)\ns = s + V0\nENDLOOP(F, 14, 1, w)\n", memebloc},
+        {garde, descentebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
+         sommebloc},
+        {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\nENDLOOP(F, 14, "
+         "1, i)\n",
+         carresbloc, carre},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
+         std::string(gardebloc) + "SUBROUTINE(2)\nk = k + V1\nRETURN(A, 0, k)\nENDSUB(A)\n"},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 1, 1, i)\n",
+         gardebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nx = i * 2\nCALL(A, 20, 1, MOD(x, 4), x)\ns = s + V0\nENDLOOP(F, 14, 1, "
+         "i)\n",
+         gardebloc},
+    });
+    surveillerpartout(
+        {{"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+          gardebloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\n"
+          "ENDLOOP(F, 200000, 1, i)\n",
+          sinonbloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 0.5 - 3, MOD(i, 7))\ns = s + V0\n"
+          "ENDLOOP(F, 200000, 1, i)\n",
+          formes}},
+        16);
+}
+
 // The escape flag set at a watch stops a recursion through such blocks
 // where it is, whichever statement the watch falls on.
 TEST_F(DifferentielBlocs, EchappementDansLesBlocs)

@@ -334,6 +334,15 @@ bool estsi(PasBloc s)
 
 void marquerblocs(Forme& f)
 {
+    // The ENDLOOP F of numbers into a named variable after a CALL A whose
+    // numbers have their steps and an assignment, whose passes of those two
+    // the run loop may run at once (passesappel, vexo_rapide.cpp).
+    for (std::size_t k = 2; k < f.enonces.size(); ++k) {
+        Enonce& e = f.enonces[k];
+        if (e.sorte == Sorte::endloopFconstant && f.enonces[k - 1].sorte == Sorte::affectation &&
+            f.enonces[k - 2].sorte == Sorte::callAcible && f.enonces[k - 2].cible != aucunenonce)
+            e.sorte = Sorte::endloopFappel;
+    }
     f.etapesblocs.clear();
     // A form without a block (a main script, mostly) makes no table.
     if (std::none_of(f.enonces.begin(), f.enonces.end(),

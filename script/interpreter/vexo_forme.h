@@ -122,7 +122,11 @@ namespace Vexo
                                                function (vexo_sisimples.h; cible: where the walk stops) */   \
     X(premierbloc,         bloccourt)       /* the first statement of a block after its SUBROUTINE of        \
                                                numbers, of the shapes run at once with those after it        \
-                                               (vexo_blocappel.h; its own kind in Forme::etapesblocs) */
+                                               (vexo_blocappel.h; its own kind in Forme::etapesblocs) */   \
+    X(endloopFappel,       boucleFappel)    /* endloopFconstant after a CALL A whose numbers have their      \
+                                               steps and an assignment: the passes of a loop of those two    \
+                                               that the run loop may run at once (passesappel; made          \
+                                               endloopFconstant again when the loop goes another way) */
 // clang-format on
 
 enum class Sorte : uint8_t {

@@ -893,6 +893,30 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     return j == aucunenonce ? nullptr : f.enonces.data() + j;
 }
 
+// How passesappel stopped: on its ENDLOOP, whose check failed
+// (Appels::refus); before the statement `suivant`, the last command run
+// `commande` (Appels::avant); after an ENDLOOP `commande` that sent the
+// run elsewhere than its loop's CALL (Appels::reprise); after the
+// block routine stopped short in the CALL's block (Appels::court: its answer
+// `bloc`, the statements counted then in `compte`).
+struct Appels {
+    enum : uint8_t { refus, avant, reprise, court };
+    const Enonce* suivant;
+    const Enonce* commande;
+    Suite bloc;
+    uint32_t compte;
+};
+
+// The passes of a loop of a CALL A whose numbers have their steps into a
+// block that blocappelde runs and an assignment, from its ENDLOOP F `fin`
+// (Sorte::endloopFappel), n counting it, `a` what the run loop found for a
+// CALL last, `place` true when the run loop can make one more call: each
+// statement run as the run loop runs it, while each takes that road
+// (defined after the run loop, whose place in the code its size would
+// move).
+[[gnu::noinline]] uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a,
+                                      uint32_t generation, bool place, Appels& t);
+
 // The inner loop: the statements that never call out of the engine but
 // through the functions of their expressions, one after the other, each
 // jumping straight to the next one's code, with only what they need kept in
@@ -961,6 +985,8 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     // times in a row.
     const Enonce* findernier = nullptr;
     int retours = 0;
+    // How the passes of a loop of a CALL and an assignment stopped.
+    Appels appels;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -1546,6 +1572,34 @@ depile:
     }
     VEXO_SUIVANT;
 }
+boucleFappel:
+    // ENDLOOP F of a loop of a CALL and an assignment: its passes run in
+    // passesappel while they go its way. (Marked cold, for the other
+    // statements' code to keep its place.)
+    [[gnu::cold]];
+    commande = e;
+    switch (passesappel(*f, *e, n, appele, generation, haut != appelants + appelsmax, appels)) {
+    case Appels::refus:
+        goto octets;
+    case Appels::avant:
+        commande = appels.commande;
+        suivant = appels.suivant;
+        VEXO_SUIVANT;
+    case Appels::reprise:
+        goto repris;
+    default:
+        // As the CALL road after the block routine stopped short.
+        e -= 2;
+        VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
+        n = appels.compte;
+        e = appele.bloc + 1;
+        commande = appele.entree;
+        if (appels.bloc.suivant == e)
+            goto* sortes[static_cast<uint8_t>(f->etapesblocs[static_cast<std::size_t>(e - enonces)].origine)];
+        commande = appels.bloc.commande;
+        suivant = appels.bloc.suivant;
+        VEXO_SUIVANT;
+    }
 #undef VEXO_ENTRER
 #undef VEXO_SUIVANT_APRES_APPEL
 #undef VEXO_SUIVANT
@@ -1614,6 +1668,96 @@ autre:
     if (!troncaturemateriel)
         return lettreselon<0, Coupe::logiciel, true>(f, e, o, l, valeurs);
     return lettreselon<0, Coupe::materiel, true>(f, e, o, l, valeurs);
+}
+
+// Its passes from the CALL on, the call's frame left unpushed for
+// blocappelde<true> (`attente`, Appele::routine 2) or pushed. (Each a
+// routine of its own, whose registers the other's code does not take.)
+template <bool attente>
+[[gnu::noinline]] uint8_t passesde(const Forme& f, const Enonce& fin, uint32_t& n, const Appele& a,
+                                   uint32_t generation, Appels& t)
+{
+    const Enonce* const e = &fin - 2;
+    const Enonce* const affectee = &fin - 1;
+    const Operande* const o = f.operandes.data() + fin.premier;
+    for (;;) {
+        // On at the CALL (the watch after none of the ENDLOOP, the CALL
+        // and its SUBROUTINE, nor the block's first statement).
+        if (veilledue(n + 1) || veilledue(n + 2) || veilledue(n + 3) || a.generation != generationformes ||
+            profappel >= profondeurmax || etatexec != 0 || escprg == 1 || generation != generationformes)
+            return Appels::avant;
+        if (!appelcourtslus(f, *e, a.locales))
+            return Appels::avant;
+        ++n;
+        if (attente)
+            attendrebloccourt(*e, a.locales, a.script);
+        else
+            entrerbloccourt(*e, a.locales, a.script, a.cle, a.bloc->suivant);
+        uint32_t compte = n + 2;
+        const Suite r = blocappelde<attente>(*a.forme, a.bloc[1], compte, a.retest, a.entree, a.cle);
+        if (!r.suivant || r.suivant->sorte != Sorte::endsub || veilledue(compte + 1)) [[unlikely]] {
+            t.bloc = r;
+            t.compte = compte;
+            return Appels::court;
+        }
+        n = compte + 1;
+        t.commande = r.suivant;
+        if (r.commande)
+            depiler();
+        else // (the frame not pushed)
+            ptrinstr = e->suivant;
+        if (ptrinstr != affectee->pos) {
+            t.suivant = enonceen(f, ptrinstr);
+            return Appels::avant;
+        }
+        // The assignment, then the ENDLOOP.
+        t.suivant = affectee;
+        if (veilledue(n + 1) || !affectation(f, *affectee))
+            return Appels::avant;
+        ++n;
+        t.suivant = &fin;
+        if (veilledue(n + 1) || !finboucleFconstante(fin, o))
+            return Appels::avant;
+        ++n;
+        t.commande = &fin;
+        t.suivant = e;
+        if (ptrinstr != e->pos)
+            return Appels::reprise;
+    }
+}
+
+uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a, uint32_t generation,
+                    bool place, Appels& t)
+{
+    const Enonce* const e = &fin - 2;
+    if (!finboucleFconstante(fin, f.operandes.data() + fin.premier))
+        return Appels::refus;
+    t.commande = &fin;
+    t.suivant = e;
+    if (ptrinstr != e->pos) {
+        // Back to a loop that starts before the CALL: the ENDLOOP made the
+        // plain one it was decoded as (as below).
+        if (ptrinstr != fin.suivant)
+            f.enonces[static_cast<std::size_t>(&fin - f.enonces.data())].sorte = Sorte::endloopFconstant;
+        return Appels::reprise;
+    }
+    // The run loop's CALL road of numbers that have their steps into a
+    // block that the block routine runs (e is callAcible of steps: the
+    // ENDLOOP's kind says so).
+    if (!place || !a.e)
+        return Appels::avant;
+    if (e != a.e || a.nombres != 0 || !a.bloc || a.routine == 0) {
+        // A call that goes another way while its forms stay, or that is
+        // not the last one the run loop made at its ENDLOOP (its block
+        // made calls of its own): the ENDLOOP made the plain one it was
+        // decoded as, for as long as its form lives (which costs such a
+        // loop nothing more at each pass).
+        if (e != a.e || a.generation == generationformes)
+            f.enonces[static_cast<std::size_t>(&fin - f.enonces.data())].sorte = Sorte::endloopFconstant;
+        return Appels::avant;
+    }
+    return a.routine == 2 ? passesde<true>(f, fin, n, a, generation, t)
+                          : passesde<false>(f, fin, n, a, generation, t);
 }
 
 int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)
