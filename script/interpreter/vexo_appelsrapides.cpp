@@ -212,6 +212,15 @@ struct Marche {
 };
 Marche marches[8];
 
+// The walk made, into m (kept out of blocplusloin: its hits save no
+// registers).
+[[gnu::noinline]] const Enonce* marcher(Marche& m, const Forme& g, const Enonce* entree, double v0,
+                                        uint64_t cle, double& nombre)
+{
+    const Enonce* s = marcheblocs(g, entree, v0, nombre);
+    m = Marche{&g, generationformes, entree, cle, s, s ? nombre : 0};
+    return s;
+}
 } // namespace
 
 const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, double& nombre)
@@ -228,9 +237,7 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
         nombre = m.nombre;
         return m.s;
     }
-    const Enonce* s = marcheblocs(g, entree, v0, nombre);
-    m = Marche{&g, generationformes, entree, cle, s, s ? nombre : 0};
-    return s;
+    return marcher(m, g, entree, v0, cle, nombre);
 }
 
 namespace
