@@ -654,6 +654,7 @@ struct CodeLu {
     int32_t adr = 0;
     bool expression = false;
     double code = 0;
+    double chiffre = 0; // its units digit, as the call writes it into V0
 };
 CodeLu codelu;
 
@@ -667,19 +668,23 @@ CodeLu codelu;
     int32_t adr = adrdest;
     bool expression = false;
     double dernier;
+    double chiffre;
     if (codelu.e == &e && codelu.generation == generationformes) {
         codelu.e = nullptr;
         adr = codelu.adr;
         expression = codelu.expression;
         dernier = codelu.code;
+        chiffre = codelu.chiffre;
     } else if (const int r = lireleger(f, o[0], m, base, adr, dernier, expression); r <= 0) {
         return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+    } else {
+        chiffre = chiffreunites(tronquer(dernier));
     }
     const int32_t locales = tete + EnteteScript::locales;
     double anciennes[10];
     uint8_t* w = mem();
     anciennes[0] = lire8(w, locales);
-    ecrire8(w, locales, chiffreunites(tronquer(dernier)));
+    ecrire8(w, locales, chiffre);
     for (int k = 1; k < e.nops; ++k) {
         if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0) {
             for (int j = 0; j < k; ++j)
@@ -711,10 +716,16 @@ int32_t ciblechiffrelue(const Enonce& e)
     codelu.e = nullptr;
     if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
         return 0;
-    codelu = CodeLu{&e, generationformes, adr, expression, code};
-    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it.)
-    if (code >= 0 && code < 641)
-        return static_cast<int32_t>(code) / 10 * 10;
+    codelu = CodeLu{&e, generationformes, adr, expression, code, 0};
+    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
+    // and that digit as chiffreunites has it: -0 from -0.)
+    if (code >= 0 && code < 641) {
+        const auto c = static_cast<int32_t>(code);
+        const int32_t sanschiffre = c / 10 * 10;
+        codelu.chiffre = c == sanschiffre ? std::copysign(0.0, code) : static_cast<double>(c - sanschiffre);
+        return sanschiffre;
+    }
+    codelu.chiffre = chiffreunites(tronquer(code));
     return scriptdechiffres(tronquer(code));
 }
 
