@@ -56,6 +56,33 @@ bool leger(const Forme& f, const Operande& o)
     return x.comparaison != 0 || (x.chaine && !x.elements && x.nombrerapide <= 4);
 }
 
+// Enonce::cible of a CALL C ... G of the shape appelleger: for D and E of a
+// literal code (and D of a literal script), the comparison it makes (0 ..
+// 5, as comparercode reads the code); for F and G whose numbers before the
+// tested ones are literals, the block they call twice over, plus 1 when
+// every number tested must hold; else aucunenonce.
+uint16_t tetesconnues(const Enonce& e, const Operande* o)
+{
+    auto litteral = [&](int k) { return o[k].tag == tagnombre; };
+    if (e.sorte == Sorte::callD || e.sorte == Sorte::callE) {
+        if (!litteral(0) || (e.sorte == Sorte::callD && !litteral(3)))
+            return aucunenonce;
+        return static_cast<uint16_t>(borner(tronquer(o[0].valeur), 0, 5));
+    }
+    if (e.sorte != Sorte::callF && e.sorte != Sorte::callG)
+        return aucunenonce;
+    const int entetes = entetesappel(e.sorte);
+    for (int k = 0; k < entetes; ++k) {
+        if (!litteral(k))
+            return aucunenonce;
+    }
+    const double bloc = borner(tronquer(o[entetes - 1].valeur), 1, 65535);
+    if (bloc >= aucunenonce / 2)
+        return aucunenonce;
+    const bool tous = borner(tronquer(o[0].valeur), 0, 1) == 1;
+    return static_cast<uint16_t>(static_cast<int>(bloc) * 2 + (tous ? 1 : 0));
+}
+
 } // namespace
 
 void marquerappel(Forme& f, Enonce& e)
@@ -74,6 +101,7 @@ void marquerappel(Forme& f, Enonce& e)
                 return;
         }
         e.aux = appelleger;
+        e.cible = tetesconnues(e, o);
         if ((e.sorte != Sorte::callD && e.sorte != Sorte::callE) || e.nops <= entetes)
             return;
         // CALL D and E whose numbers have their steps, after a step that
@@ -183,6 +211,16 @@ struct Marche {
     double nombre = 0;
 };
 Marche marches[8];
+
+// The walk made, into m (kept out of blocplusloin: its hits save no
+// registers).
+[[gnu::noinline]] const Enonce* marcher(Marche& m, const Forme& g, const Enonce* entree, double v0,
+                                        uint64_t cle, double& nombre)
+{
+    const Enonce* s = marcheblocs(g, entree, v0, nombre);
+    m = Marche{&g, generationformes, entree, cle, s, s ? nombre : 0};
+    return s;
+}
 } // namespace
 
 const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, double& nombre)
@@ -199,9 +237,7 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
         nombre = m.nombre;
         return m.s;
     }
-    const Enonce* s = marcheblocs(g, entree, v0, nombre);
-    m = Marche{&g, generationformes, entree, cle, s, s ? nombre : 0};
-    return s;
+    return marcher(m, g, entree, v0, cle, nombre);
 }
 
 namespace
@@ -489,9 +525,30 @@ namespace
     return 1;
 }
 
-template <int entetes>
-[[gnu::always_inline]] inline int appelcomparantde(const Forme& f, const Enonce& e, int32_t tete,
-                                                   int16_t script)
+// The comparison of code k (0 .. 5, as comparercode reads a code).
+[[gnu::always_inline]] inline bool comparerselon(int k, double x, double y)
+{
+    switch (k) {
+    case 0:
+        return x == y;
+    case 1:
+        return x != y;
+    case 2:
+        return x < y;
+    case 3:
+        return x <= y;
+    case 4:
+        return x > y;
+    default:
+        return x >= y;
+    }
+}
+
+// CALL D and E, as appelcompareconnu makes them. With `connues`, its code
+// and (D) its script are literals, the comparison in Enonce::cible
+// (tetesconnues): only the two numbers compared are read as such.
+template <int entetes, bool connues>
+[[gnu::noinline]] int appelcomparantde(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
@@ -501,10 +558,14 @@ template <int entetes>
     double v[entetes];
 #pragma GCC unroll 4
     for (int k = 0; k < entetes; ++k) {
+        if (connues && (k == 0 || k == 3)) {
+            v[k] = o[k].valeur;
+            continue;
+        }
         if (const int r = lireleger(f, o[k], m, base, adr, v[k], expression); r <= 0)
             return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
     }
-    const bool condition = comparercode(v[0], v[1], v[2]);
+    const bool condition = connues ? comparerselon(e.cible, v[1], v[2]) : comparercode(v[0], v[1], v[2]);
     const int32_t locales = tete + EnteteScript::locales;
     double dernier = v[entetes - 1];
     if (condition) {
@@ -539,9 +600,11 @@ template <int entetes>
 }
 
 // CALL F and G, as appelsiconnu makes them: the flag, (F) the script, the
-// block, then every number tested, all or any of them to hold.
-template <int entetes>
-[[gnu::always_inline]] inline int appelsileger(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
+// block, then every number tested, all or any of them to hold. With
+// `connues`, the numbers before the tested ones are literals, the block
+// and the flag in Enonce::cible (tetesconnues).
+template <int entetes, bool connues>
+[[gnu::noinline]] int appelsileger(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
@@ -551,6 +614,10 @@ template <int entetes>
     double v[entetes];
 #pragma GCC unroll 3
     for (int k = 0; k < entetes; ++k) {
+        if (connues) {
+            v[k] = o[k].valeur;
+            continue;
+        }
         if (const int r = lireleger(f, o[k], m, base, adr, v[k], expression); r <= 0)
             return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
     }
@@ -564,8 +631,9 @@ template <int entetes>
         un = un || n;
     }
     std::copy_n(v, entetes, tabargs.begin());
-    const bool tous = borner(tronquer(v[0]), 0, 1) == 1;
-    const double bloc = borner(tronquer(v[entetes - 1]), 1, 65535);
+    const bool tous = connues ? (e.cible & 1) != 0 : borner(tronquer(v[0]), 0, 1) == 1;
+    const double bloc =
+        connues ? static_cast<double>(e.cible >> 1) : borner(tronquer(v[entetes - 1]), 1, 65535);
     apresnombres(f, o[e.nops - 1], base, dernier, adr, expression);
     ptrinstr = e.suivant;
     if (!(tous ? chacun : un))
@@ -586,13 +654,13 @@ struct CodeLu {
     int32_t adr = 0;
     bool expression = false;
     double code = 0;
+    double chiffre = 0; // its units digit, as the call writes it into V0
 };
 CodeLu codelu;
 
 // CALL C, as appelchiffreconnu makes it: the units digit of its first
 // number into V0, the others into V1 ...
-[[gnu::always_inline]] inline int appelchiffreleger(const Forme& f, const Enonce& e, int32_t tete,
-                                                    int16_t script)
+[[gnu::noinline]] int appelchiffreleger(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
@@ -600,19 +668,23 @@ CodeLu codelu;
     int32_t adr = adrdest;
     bool expression = false;
     double dernier;
+    double chiffre;
     if (codelu.e == &e && codelu.generation == generationformes) {
         codelu.e = nullptr;
         adr = codelu.adr;
         expression = codelu.expression;
         dernier = codelu.code;
+        chiffre = codelu.chiffre;
     } else if (const int r = lireleger(f, o[0], m, base, adr, dernier, expression); r <= 0) {
         return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+    } else {
+        chiffre = chiffreunites(tronquer(dernier));
     }
     const int32_t locales = tete + EnteteScript::locales;
     double anciennes[10];
     uint8_t* w = mem();
     anciennes[0] = lire8(w, locales);
-    ecrire8(w, locales, chiffreunites(tronquer(dernier)));
+    ecrire8(w, locales, chiffre);
     for (int k = 1; k < e.nops; ++k) {
         if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0) {
             for (int j = 0; j < k; ++j)
@@ -644,10 +716,16 @@ int32_t ciblechiffrelue(const Enonce& e)
     codelu.e = nullptr;
     if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
         return 0;
-    codelu = CodeLu{&e, generationformes, adr, expression, code};
-    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it.)
-    if (code >= 0 && code < 641)
-        return static_cast<int32_t>(code) / 10 * 10;
+    codelu = CodeLu{&e, generationformes, adr, expression, code, 0};
+    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
+    // and that digit as chiffreunites has it: -0 from -0.)
+    if (code >= 0 && code < 641) {
+        const auto c = static_cast<int32_t>(code);
+        const int32_t sanschiffre = c / 10 * 10;
+        codelu.chiffre = c == sanschiffre ? std::copysign(0.0, code) : static_cast<double>(c - sanschiffre);
+        return sanschiffre;
+    }
+    codelu.chiffre = chiffreunites(tronquer(code));
     return scriptdechiffres(tronquer(code));
 }
 
@@ -657,13 +735,17 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
     case Sorte::callC:
         return appelchiffreleger(f, e, tete, script);
     case Sorte::callD:
-        return appelcomparantde<4>(f, e, tete, script);
+        return e.cible != aucunenonce ? appelcomparantde<4, true>(f, e, tete, script)
+                                      : appelcomparantde<4, false>(f, e, tete, script);
     case Sorte::callE:
-        return appelcomparantde<3>(f, e, tete, script);
+        return e.cible != aucunenonce ? appelcomparantde<3, true>(f, e, tete, script)
+                                      : appelcomparantde<3, false>(f, e, tete, script);
     case Sorte::callF:
-        return appelsileger<3>(f, e, tete, script);
+        return e.cible != aucunenonce ? appelsileger<3, true>(f, e, tete, script)
+                                      : appelsileger<3, false>(f, e, tete, script);
     case Sorte::callG:
-        return appelsileger<2>(f, e, tete, script);
+        return e.cible != aucunenonce ? appelsileger<2, true>(f, e, tete, script)
+                                      : appelsileger<2, false>(f, e, tete, script);
     default:
         return appelconnu(f, e, f.operandes.data() + e.premier, tete, script);
     }

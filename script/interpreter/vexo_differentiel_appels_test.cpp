@@ -190,6 +190,44 @@ TEST_F(DifferentielAppels, AppelsDesAutresLettresEtRetoursCompares)
     EXPECT_GT(decodes, 0);
 }
 
+// CALL D and E of a literal code (each code, fractional, negative, past 5),
+// its numbers compared of every kind, held and not; CALL F and G whose
+// numbers before the tested ones are literals: flags fractional, negative,
+// past 1, blocks fractional, 0, negative, at the edge of what is kept with
+// the statement and past it, all or any of the numbers tested to hold.
+const char* const tetes =
+    "SUBROUTINE(1)\na = a + V1\nCALL(E, 4, V1, 2, 2, V1)\nCALL(E, 6, V1, 4, 2, V1, w)\n"
+    "CALL(E, 2, V1, 3, 3, V1 + 1)\nENDSUB(A)\nSUBROUTINE(2, 4.5)\nb = b + V1\nCALL(G, 1, 3, V1 > 2, w)\n"
+    "CALL(G, 0, 3, V1 = 1, 0)\nCALL(G, 1.9, 3.5, w, V1 < 1)\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V0 + V1\n"
+    "CALL(G, -2, 2.9, V1 > 100, w = 0)\nCALL(G, 3, 2, V1 > 100, w)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsDeTetesLitterales)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 0, i, 2, 20, 1, i)\nCALL(D, 1, i, 2, 20, 2, i, w)\n"
+         "CALL(D, 2, w, i, 20, 3, -i)\nCALL(D, 3, i, 3, 20, 1, MOD(i, 4))\nCALL(D, 4, i, w, 20, 2, i)\n"
+         "CALL(D, 5, 2.5, i, 20, 3, i)\nCALL(D, -1, i, 1, 20, 1, i)\nCALL(D, 2.7, i, 4, 20, 2, i)\n"
+         "CALL(D, 7, i, 2, 20, 3, i)\nCALL(D, 4.5, i > 2, 0, 20, 1, V0)\nq = MEM(i)\n"
+         "CALL(F, 1, 20, 2, i > 1, w)\nCALL(F, 0, 20, 3, i = 2, 0)\nCALL(F, 0.5, 20, 2.9, i, w = 0)\n"
+         "CALL(F, 1.9, 20, 0, w, i < 4)\nCALL(F, -2, 20, -4, i = 3)\nCALL(F, 3, 20, 32766, i = 9)\n"
+         "CALL(F, 1, 20, 40000, i = 9)\nENDLOOP(F, 6, 1, i)\n",
+         tetes},
+        // A call that ends the run: into a block that no SUBROUTINE holds, kept with the
+        // statement and not.
+        {"w = 1\nCALL(F, 1, 20, 2, w)\nCALL(F, 0, 20, 32766, w)\nx = 1\n", tetes},
+        {"w = 1\nCALL(F, 0, 20, 40000, 0, w)\nx = 1\n", tetes},
+        {"w = 1\nCALL(F, 1, 20, 32767, w)\nx = 1\n", tetes},
+        {"w = 1\nCALL(F, 0, 20, 32768, w)\nx = 1\n", tetes},
+        {"w = 1\nCALL(D, 3, w, 1, 20, 7, w)\nx = 1\n", tetes},
+    };
+    const int connues = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE ||
+                e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
+               e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce;
+    });
+    EXPECT_GT(connues, 0);
+}
+
 // CALL C whose code is worked out, the units digit choosing the block: into
 // blocks holding the digit (a fractional key among them, a digit of 0),
 // blocks that hold none of the digits (the run ends), an empty block (what

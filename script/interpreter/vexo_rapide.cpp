@@ -608,9 +608,9 @@ struct Appele {
 // the scripts it calls, keep what was found for each. A place holds for
 // its statement while no form has changed since it was filled: a form's
 // statements are only freed once it has been dropped. The one that a
-// statement sharing its place took it from waits in `autres`, which only
-// retenir looks in (so that two such statements taking turns, a block's
-// call and its caller's, keep theirs).
+// statement sharing its place took it from waits in `autres`, which
+// reprendre and retenir look in (so that two such statements taking turns,
+// a block's call and its caller's, keep theirs).
 struct Appeles {
     static constexpr std::size_t places = 8;
     Appele a[places]{};
@@ -716,12 +716,24 @@ template <int N>
     return appelnombresde<0>(e, o, a, bloc);
 }
 
+// Into a, what the calls of e found in `autres` when a statement sharing
+// its place took that place (true): two such calls taking turns, a block's
+// and its caller's, each find theirs.
+[[gnu::noinline]] bool reprendreautre(Appele& a, const Appeles& appeles, const Enonce* e)
+{
+    const Appele& q = appeles.autres[Appeles::place(e)];
+    if (q.e != e)
+        return false;
+    a = q;
+    return true;
+}
+
 // Into a, what the calls of e found last, when they did (true).
 [[gnu::always_inline]] inline bool reprendre(Appele& a, const Appeles& appeles, const Enonce* e)
 {
     const Appele& p = appeles.de(e);
     if (p.e != e)
-        return false;
+        return reprendreautre(a, appeles, e);
     a = p;
     return true;
 }
