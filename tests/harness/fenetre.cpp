@@ -189,7 +189,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::string& sortie
     Module1::dossiertemporaire = chemins::versWindows(dossier);
     Module1::progcourant = chemins::versWindows(dossier + "/programme.bin");
     Module1::origineexec = 5;
-    Module1::tabtextes = Module1::textesfrancais();
+    Module1::copierfrancais(Module1::tabtextes);
     Vexo::installertout();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
