@@ -30,8 +30,12 @@ VEXO_ETAT="$travail/etat.json" valgrind --tool=callgrind --demangle=no --compres
 [ -e "$travail/etat.json" ] || { echo "the window did not show" >&2; exit 1; }
 
 # Every function named, as run or as called: a name of another library
-# matches no section of the program.
-sed -n 's/^c\{0,1\}fn=//p' "$travail/profil" | grep -E '^[A-Za-z_][A-Za-z0-9_.]*$' | LC_ALL=C sort -u >"$travail/fonctions"
+# matches no section of the program. A function entered again inside
+# itself is named with its level ('2): the same function. A non-virtual
+# thunk (_ZThn16_N...) lies in the section of the function it adjusts
+# `this` for, which the profile may not name.
+sed -n "s/^c\{0,1\}fn=//; T; s/'[0-9]*\$//; p" "$travail/profil" | grep -E '^[A-Za-z_][A-Za-z0-9_.]*$' |
+    sed -E 'p; s/^_ZThn[0-9]+_/_Z/' | LC_ALL=C sort -u >"$travail/fonctions"
 
 {
     echo "/* The functions that a run-time window's start runs, side by side at the"
@@ -40,9 +44,10 @@ sed -n 's/^c\{0,1\}fn=//p' "$travail/profil" | grep -E '^[A-Za-z_][A-Za-z0-9_.]*
     echo "{"
     echo "  .text.demarrage :"
     echo "  {"
-    # The C start code and the processor probe of the compiler's library,
-    # which every start runs, before the functions.
+    # The C start code, the compiler's start code around the constructors
+    # and its processor probe, which every start runs, before the functions.
     echo "    *crt1.o(.text .text.*)"
+    echo "    *crtbeginS.o(.text .text.*)"
     echo "    *libgcc.a:cpuinfo.o(.text .text.*)"
     # A function's cold part (name.cold) lies in the unlikely section of
     # the function's name; a complete constructor or destructor (C1, D1) is
@@ -50,6 +55,15 @@ sed -n 's/^c\{0,1\}fn=//p' "$travail/profil" | grep -E '^[A-Za-z_][A-Za-z0-9_.]*
     awk '/\.cold$/ { sub(/\.cold$/, ""); print "    *(.text.unlikely." $0 ")"; next }
          { n = $0; if (!sub(/C1E/, "C2E", n)) sub(/D1E/, "D2E", n)
            print "    *(.text." $0 " .text.startup." $0 (n != $0 ? " .text." n : "") ")" }' "$travail/fonctions"
+    # A function that the compiler found identical to another of its file
+    # became an alias in that one's section, and the profile may give the
+    # alias's name: the sections that hold such names, from the symbol
+    # tables of the objects.
+    find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null |
+        awk -F'\t' 'NR == FNR { voulu[$0] = 1; next }
+                    NF == 2 { n = split($1, a, " "); m = split($2, b, " "); s = a[n]; nom = b[m]
+                              if ((nom in voulu) && s ~ /^\.text\./ && s != ".text." nom && !(s in vu)) {
+                                  vu[s] = 1; print "    *(" s ")" } }' "$travail/fonctions" -
     echo "  }"
     echo "}"
     echo "INSERT BEFORE .text;"

@@ -46,7 +46,7 @@ bool lirefichier(const std::string& chemin, std::string& contenu)
 
 void prendrefrancais()
 {
-    tabtextes = textesfrancais();
+    copierfrancais(tabtextes);
 }
 
 bool ecrirefrancais(const std::string& chemin)

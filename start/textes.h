@@ -17,6 +17,9 @@ const std::string& texte(int n);
 
 // The built-in French texts, entry i at index i (index 0 is "").
 const std::array<std::string, nbtextes + 1>& textesfrancais();
+// The same texts written into `t`, from the program's constant texts: a
+// table filled with them (tabtextes) needs no second one made first.
+void copierfrancais(std::array<std::string, nbtextes + 1>& t);
 
 // Where the table came from at the last load. `Endommage`: conf\lang.dat
 // did not hold 767 lines; the built-in French texts serve (see below).

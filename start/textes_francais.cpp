@@ -1073,12 +1073,17 @@ const char* const francais[nbtextes + 1] = {
 
 } // namespace
 
+void copierfrancais(std::array<std::string, nbtextes + 1>& t)
+{
+    for (int i = 0; i <= nbtextes; ++i)
+        t[i] = francais[i];
+}
+
 const std::array<std::string, nbtextes + 1>& textesfrancais()
 {
     static const std::array<std::string, nbtextes + 1> table = [] {
         std::array<std::string, nbtextes + 1> t;
-        for (int i = 0; i <= nbtextes; ++i)
-            t[i] = francais[i];
+        copierfrancais(t);
         return t;
     }();
     return table;

@@ -5,6 +5,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/style_application.h"
 #include "platform/forms/widget_hote.h"
 #include "platform/text/cp1252.h"
 
@@ -173,6 +174,7 @@ bool Form::load()
     if (detruit_ || chargement_ || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
     chargement_ = true;
+    installerStyleApplication();
     fenetre_ = new FenetreForm(this);
     fenetre_->setWindowTitle(titreFenetre(titre_, nom_));
     // The form's name stays on the window for whoever looks for it (X's

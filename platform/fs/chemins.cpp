@@ -7,11 +7,12 @@
 #include <QFileInfo>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 
 namespace chemins
 {
@@ -46,12 +47,56 @@ QString decoderMontage(const std::string& champ)
     return QFile::decodeName(QByteArray::fromStdString(out));
 }
 
+// The whole of a file of the system (whose size the system gives as 0),
+// read by the system's calls: a stream would first set up the library's
+// locale, its facets and their tables, for a few lines of text.
+std::string lireToutSysteme(const char* chemin)
+{
+    std::string s;
+    const int f = ::open(chemin, O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return s;
+    char tampon[4096];
+    for (;;) {
+        const ssize_t n = ::read(f, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        s.append(tampon, static_cast<size_t>(n));
+    }
+    ::close(f);
+    return s;
+}
+
+// The first line of a file of the system.
 std::string lireFichierSysteme(const std::string& chemin)
 {
-    std::ifstream f(chemin);
-    std::string s;
-    std::getline(f, s);
+    std::string s = lireToutSysteme(chemin.c_str());
+    s.erase(std::min(s.find('\n'), s.size()));
     return s;
+}
+
+bool estBlanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The first `n` fields of a line, between blanks; false when it has fewer.
+bool champs(std::string_view ligne, std::string* sorties, int n)
+{
+    size_t i = 0;
+    for (int k = 0; k < n; ++k) {
+        while (i < ligne.size() && estBlanc(ligne[i]))
+            ++i;
+        const size_t debut = i;
+        while (i < ligne.size() && !estBlanc(ligne[i]))
+            ++i;
+        if (i == debut)
+            return false;
+        sorties[k].assign(ligne.substr(debut, i - debut));
+    }
+    return true;
 }
 
 // A volume is removable when the kernel says its disk is, or when it is an
@@ -133,14 +178,15 @@ std::vector<Lecteur> lecteursDe(std::string_view tableMontages)
 {
     std::vector<Lecteur> out;
     out.push_back({'C', QStringLiteral("/"), false});
-    std::istringstream table{std::string(tableMontages)};
-    std::string ligne;
     char lettre = 'D';
-    while (lettre <= 'Z' && std::getline(table, ligne)) {
-        std::istringstream champs(ligne);
-        std::string peripherique, point, type;
-        if (!(champs >> peripherique >> point >> type))
+    for (size_t debut = 0; lettre <= 'Z' && debut < tableMontages.size();) {
+        const size_t fin = std::min(tableMontages.find('\n', debut), tableMontages.size());
+        const std::string_view ligne = tableMontages.substr(debut, fin - debut);
+        debut = fin + 1;
+        std::string c[3];
+        if (!champs(ligne, c, 3))
             continue;
+        const std::string &peripherique = c[0], &point = c[1], &type = c[2];
         const QString racine = decoderMontage(point);
         if (!estSousVolumes(racine))
             continue;
@@ -157,10 +203,7 @@ namespace
 {
 std::string tableSysteme()
 {
-    std::ifstream f("/proc/self/mounts");
-    std::stringstream table;
-    table << f.rdbuf();
-    return table.str();
+    return lireToutSysteme("/proc/self/mounts");
 }
 } // namespace
 

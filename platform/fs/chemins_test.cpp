@@ -85,9 +85,16 @@ TEST(Chemins, DriveLettersFollowTheMountTable)
                         "tmpfs /mnt tmpfs rw 0 0\n"
                         "/dev/sdc1 /mnt/data ext4 rw 0 0\n"
                         "/dev/sdd1 /mnt/data ext4 rw 0 0\n"
-                        "/dev/sda2 /home ext4 rw 0 0\n";
+                        "/dev/sda2 /home ext4 rw 0 0\n"
+                        // Fields apart by tabs and runs of blanks; a line of
+                        // two fields and an empty one are skipped; the last
+                        // line counts without its line end.
+                        "/dev/sde1\t/mnt/onglet \t\text4 rw 0 0\n"
+                        "court /mnt/court\n"
+                        "\n"
+                        "/dev/sdf1 /media/fin ext4";
     const std::vector<chemins::Lecteur> l = chemins::lecteursDe(table);
-    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(l.size(), 6u);
     EXPECT_EQ(l[0].lettre, 'C');
     EXPECT_EQ(l[0].racine, "/");
     EXPECT_EQ(l[1].lettre, 'D');
@@ -98,6 +105,11 @@ TEST(Chemins, DriveLettersFollowTheMountTable)
     EXPECT_EQ(l[2].peripherique, "/dev/sr0");
     EXPECT_EQ(l[3].lettre, 'F');
     EXPECT_EQ(l[3].racine, "/mnt/data");
+    EXPECT_EQ(l[4].lettre, 'G');
+    EXPECT_EQ(l[4].racine, "/mnt/onglet");
+    EXPECT_EQ(l[4].peripherique, "/dev/sde1");
+    EXPECT_EQ(l[5].lettre, 'H');
+    EXPECT_EQ(l[5].racine, "/media/fin");
 }
 
 TEST(Chemins, RelativePathsStartAtTheCurrentFolder)

@@ -10,10 +10,29 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 
+#include <memory>
+
 namespace Vexo
 {
 
-std::array<std::array<std::string, 33>, 65> tabevenements;
+namespace
+{
+std::unique_ptr<std::array<std::array<std::string, 33>, 65>> evenements;
+} // namespace
+
+std::array<std::array<std::string, 33>, 65>& tabevenements()
+{
+    if (!evenements)
+        evenements = std::make_unique<std::array<std::array<std::string, 33>, 65>>();
+    return *evenements;
+}
+
+void viderEvenements()
+{
+    if (evenements)
+        for (auto& c : *evenements)
+            c.fill(std::string());
+}
 
 int decouperevenement(const std::string& texte, std::vector<std::string>& champs)
 {
@@ -36,7 +55,7 @@ namespace
 
 std::array<std::string, 33>& colonne()
 {
-    return tabevenements[static_cast<std::size_t>(std::clamp(scriptexec / 10, 0, 64))];
+    return tabevenements()[static_cast<std::size_t>(std::clamp(scriptexec / 10, 0, 64))];
 }
 std::string& regle(int n)
 {
@@ -247,8 +266,7 @@ void execevent()
         if (portee == 1)
             colonne().fill(std::string());
         else
-            for (auto& c : tabevenements)
-                c.fill(std::string());
+            viderEvenements();
         break;
     }
     case 'B': {

@@ -120,21 +120,21 @@ TEST_F(Event, ScopesOfA)
 {
     const std::string regle20 = "EVENT(B, 3, 10, 1)\nENDSUB(A)\n";
     ASSERT_EQ(essais::lancer({"EVENT(B, 0, 20, 1)\nCALL(A, 20, 1)\nEVENT(A, 1)\n", regle20}), 0);
-    EXPECT_EQ(Vexo::tabevenements[1][0], "");
-    EXPECT_EQ(Vexo::tabevenements[2][3], "10|1|0");
-    Vexo::tabevenements[0][0] = "x";
+    EXPECT_EQ(Vexo::tabevenements()[1][0], "");
+    EXPECT_EQ(Vexo::tabevenements()[2][3], "10|1|0");
+    Vexo::tabevenements()[0][0] = "x";
     ASSERT_EQ(essais::lancer({"EVENT(B, 0, 20, 1)\nCALL(A, 20, 1)\nEVENT(A, 0)\n", regle20}), 0);
-    EXPECT_EQ(Vexo::tabevenements[2][3], "");
-    EXPECT_EQ(Vexo::tabevenements[0][0], "");
+    EXPECT_EQ(Vexo::tabevenements()[2][3], "");
+    EXPECT_EQ(Vexo::tabevenements()[0][0], "");
 }
 
 TEST_F(Event, RulesLastOneRunOfTheWindow)
 {
     ASSERT_EQ(essais::lancer({"EVENT(B, 0, 20, 1)\n"}), 0);
     Vexo::razinterpreteur(1);
-    EXPECT_EQ(Vexo::tabevenements[1][0], "20|1|0");
+    EXPECT_EQ(Vexo::tabevenements()[1][0], "20|1|0");
     Vexo::initmoteur();
-    EXPECT_EQ(Vexo::tabevenements[1][0], "");
+    EXPECT_EQ(Vexo::tabevenements()[1][0], "");
 }
 
 TEST(Decouper, Fields)

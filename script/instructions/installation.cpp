@@ -16,13 +16,11 @@ void initinstructions()
 {
     sauvelocales.fill(0);
     sauvecommune.fill(0);
-    for (auto& t : sauvetextes)
-        t.clear();
+    viderSauvetextes();
     for (auto& t : sauvetextecommune)
         t.clear();
     nbtableaux = 0;
-    for (auto& c : tabevenements)
-        c.fill(std::string());
+    viderEvenements();
     extensioncode = ".dat";
     effacertableauxmanager();
     arreterhorloges();

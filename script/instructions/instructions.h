@@ -35,17 +35,24 @@ void execscripttool();
 void execmanager();
 void execmathtools();
 
-// ---- VARIABLE save areas (emptied by initmoteur).
+// ---- VARIABLE save areas (emptied by initmoteur). The tables of texts
+// below are made on first use: a text's constructor writes it, so a table
+// made at load lies on pages of its own from the start, used or not.
 extern std::array<double, 641> sauvelocales;
 extern std::array<double, 11> sauvecommune;
-extern std::array<std::string, 641> sauvetextes;
+std::array<std::string, 641>& sauvetextes();
 extern std::array<std::string, 11> sauvetextecommune;
+// Empties the texts of the per-script save area when it was made.
+void viderSauvetextes();
 
 // ---- TABLE: numeric arrays given storage since the engine was initialised.
 extern int16_t nbtableaux;
 
-// ---- EVENT rules: column script / 10, row the rule number.
-extern std::array<std::array<std::string, 33>, 65> tabevenements;
+// ---- EVENT rules: column script / 10, row the rule number (made on first
+// use, as the save area's texts).
+std::array<std::array<std::string, 33>, 65>& tabevenements();
+// Empties every rule of every script when the rules were made.
+void viderEvenements();
 // Splits a rule at its "|" (a final one added when missing) and answers the
 // field count; an empty text gives 0 fields.
 int decouperevenement(const std::string& texte, std::vector<std::string>& champs);

@@ -3,13 +3,33 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 
+#include <memory>
+
 namespace Vexo
 {
 
 std::array<double, 641> sauvelocales{};
 std::array<double, 11> sauvecommune{};
-std::array<std::string, 641> sauvetextes;
 std::array<std::string, 11> sauvetextecommune;
+
+namespace
+{
+std::unique_ptr<std::array<std::string, 641>> textesgardes;
+} // namespace
+
+std::array<std::string, 641>& sauvetextes()
+{
+    if (!textesgardes)
+        textesgardes = std::make_unique<std::array<std::string, 641>>();
+    return *textesgardes;
+}
+
+void viderSauvetextes()
+{
+    if (textesgardes)
+        for (auto& t : *textesgardes)
+            t.clear();
+}
 
 namespace
 {
@@ -25,7 +45,7 @@ double& sauvenombre(int32_t s, int n, int magasin)
 }
 std::string& sauvetexte(int32_t s, int n, int magasin)
 {
-    return magasin == 1 ? sauvetextecommune[entree(s, n, 1)] : sauvetextes[entree(s, n, 0)];
+    return magasin == 1 ? sauvetextecommune[entree(s, n, 1)] : sauvetextes()[entree(s, n, 0)];
 }
 
 // The locals of script s; an empty slot ends the run (status 5). Scripts

@@ -58,14 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Variable, SaveAreasEmptiedByEngineInitialisation)
 {
-    ASSERT_EQ(
-        essais::lancer({"VARIABLE(C, 20, 4, 8)\nVARIABLE(G, 20, 4, 1, 1)\nVARIABLE(F, 20, 2, 0)\n", "x=1\n"}),
-        0);
+    ASSERT_EQ(essais::lancer({"VARIABLE(C, 20, 4, 8)\nVARIABLE(G, 20, 4, 1, 1)\nVARIABLE(D, 20, 2,abc)\n"
+                              "VARIABLE(F, 20, 2, 0)\n",
+                              "x=1\n"}),
+              0);
+    // Local 2's text of script 20 in that script's save area.
+    const std::size_t texte = (20 / 10 - 1) * 10 + 2;
     EXPECT_EQ(Vexo::sauvecommune[4], 8);
+    EXPECT_EQ(Vexo::sauvetextes()[texte], "abc");
     Vexo::razinterpreteur(1);
     EXPECT_EQ(Vexo::sauvecommune[4], 8); // the reset before a run keeps them
+    EXPECT_EQ(Vexo::sauvetextes()[texte], "abc");
     Vexo::initmoteur();
     EXPECT_EQ(Vexo::sauvecommune[4], 0);
+    EXPECT_EQ(Vexo::sauvetextes()[texte], "");
 }
 
 } // namespace

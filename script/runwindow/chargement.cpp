@@ -1,5 +1,6 @@
 // The run-time window's load (the load run) and its first activation.
 #include <QPainter>
+#include <malloc.h>
 
 #include "dialogs/fenetres.h"
 #include "graphics/mfilterg.h"
@@ -343,6 +344,9 @@ void FrmVexo1::Form_Activate()
     // The menu bar takes its height now that the window is shown.
     menusChanges();
     forms::doEvents();
+    // The load's passing blocks go back to the system, now that the window
+    // stands.
+    malloc_trim(0);
     if (isLoaded())
         onAffichee.raise();
 }

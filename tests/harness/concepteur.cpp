@@ -264,7 +264,7 @@ void preparerdonnees(const QString& dossier)
     for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1", "\\documentation\\Tarvo"})
         fichiers::creerChemin(dossierdonnees + d);
     fichiers::creerChemin(dossierprogramme);
-    tabtextes = textesfrancais();
+    copierfrancais(tabtextes);
     remplirproprietes();
 }
 

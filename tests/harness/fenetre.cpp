@@ -17,10 +17,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <ostream>
-#include <sstream>
 
 #include "platform/forms/application.h"
 #include "platform/forms/controlarray.h"
@@ -124,15 +123,15 @@ void arreter()
 }
 
 // Schedules the lines of a joystick file; false when it cannot be read.
-bool jouermanette(const std::string& fichier, std::ostream& erreurs)
+bool jouermanette(const std::string& fichier, std::string& erreurs)
 {
     std::vector<std::string> lignes;
     if (!fichiers::lireLignes(chemins::versWindows(QString::fromStdString(fichier)), lignes)) {
-        erreurs << "cannot read " << fichier << "\n";
+        erreurs += "cannot read " + fichier + "\n";
         return false;
     }
     if (!media::attacherManetteVirtuelle()) {
-        erreurs << "no virtual joystick\n";
+        erreurs += "no virtual joystick\n";
         return false;
     }
     // The times count from the moment the window shows, however long its
@@ -145,13 +144,12 @@ bool jouermanette(const std::string& fichier, std::ostream& erreurs)
         attente->stop();
         attente->deleteLater();
         for (const std::string& ligne : lignes) {
-            std::istringstream l(ligne);
             int ms = 0, n = 0;
             long valeur = 0;
-            std::string genre;
-            if (!(l >> ms >> genre >> n >> valeur))
+            char genre[16] = {};
+            if (std::sscanf(ligne.c_str(), "%d %15s %d %ld", &ms, genre, &n, &valeur) != 4)
                 continue;
-            const bool axe = genre == "axe";
+            const bool axe = std::string_view(genre) == "axe";
             QTimer::singleShot(std::max(0, ms), [axe, n, valeur] {
                 if (axe)
                     media::reglerAxeVirtuel(n, static_cast<uint32_t>(std::clamp(valeur, 0L, 65535L)));
@@ -166,7 +164,7 @@ bool jouermanette(const std::string& fichier, std::ostream& erreurs)
 
 } // namespace
 
-int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
+int lancerfenetre(const std::vector<std::string>& arguments, std::string& sortie, std::string& erreurs)
 {
     const OptionsFenetre options = lireoptions(arguments);
     QString dossier = QString::fromStdString(options.dossier);
@@ -174,7 +172,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     const std::vector<std::string>& fichiers = options.fichiers;
     const std::string& manette = options.manette;
     if (fichiers.empty()) {
-        erreurs << "usage: vexo-harness --window [--dir DIR] [--timeout S] [--manette FILE] FILE...\n";
+        erreurs += "usage: vexo-harness --window [--dir DIR] [--timeout S] [--manette FILE] FILE...\n";
         return 2;
     }
     std::vector<std::string> sources;
@@ -191,7 +189,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Module1::dossiertemporaire = chemins::versWindows(dossier);
     Module1::progcourant = chemins::versWindows(dossier + "/programme.bin");
     Module1::origineexec = 5;
-    Module1::tabtextes = Module1::textesfrancais();
+    Module1::copierfrancais(Module1::tabtextes);
     Vexo::installertout();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
@@ -215,7 +213,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     QTimer::singleShot(delai * 1000, [] { arreter(); });
     Vexo::executerprogramme(nullptr, 1);
     const std::string resultat = json(dernier);
-    sortie << resultat;
+    sortie += resultat;
     ecrireetat(resultat);
     Vexo::razinterpreteur(1);
     media::fermerManette();

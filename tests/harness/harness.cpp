@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -19,7 +17,7 @@
 namespace harness
 {
 
-bool compilersources(const std::vector<std::string>& sources, std::ostream& erreurs)
+bool compilersources(const std::vector<std::string>& sources, std::string& erreurs)
 {
     Vexo::initsyntaxe();
     Vexo::viderstock();
@@ -29,8 +27,8 @@ bool compilersources(const std::vector<std::string>& sources, std::ostream& erre
         Vexo::codermotscles(1);
         Vexo::compiler(0, static_cast<int16_t>(i));
         if (Vexo::etatexec != 0) {
-            erreurs << "status " << Vexo::etatexec << " line " << Vexo::lignecompil << " (script "
-                    << (i + 1) * 10 << ")\n";
+            erreurs += "status " + std::to_string(Vexo::etatexec) + " line " +
+                       std::to_string(Vexo::lignecompil) + " (script " + std::to_string((i + 1) * 10) + ")\n";
             return false;
         }
     }
@@ -38,15 +36,23 @@ bool compilersources(const std::vector<std::string>& sources, std::ostream& erre
 }
 
 bool lirefichiers(const std::vector<std::string>& fichiers, std::vector<std::string>& sources,
-                  std::ostream& erreurs)
+                  std::string& erreurs)
 {
     for (const std::string& nom : fichiers) {
-        std::ifstream f(nom, std::ios::binary);
-        if (!f) {
-            erreurs << "cannot read " << nom << "\n";
+        std::FILE* f = std::fopen(nom.c_str(), "rb");
+        std::string texte;
+        char tampon[4096];
+        size_t n = 0;
+        while (f && (n = std::fread(tampon, 1, sizeof tampon, f)) > 0)
+            texte.append(tampon, n);
+        if (!f || std::ferror(f)) {
+            if (f)
+                std::fclose(f);
+            erreurs += "cannot read " + nom + "\n";
             return false;
         }
-        sources.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        std::fclose(f);
+        sources.push_back(std::move(texte));
     }
     return true;
 }
@@ -120,8 +126,13 @@ int principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
 {
     if (!arguments.empty() && arguments[0] == "--run")
         return lancerprogramme(arguments, sortie, erreurs);
-    if (!arguments.empty() && arguments[0] == "--window")
-        return lancerfenetre(arguments, sortie, erreurs);
+    if (!arguments.empty() && arguments[0] == "--window") {
+        std::string s, e;
+        const int code = lancerfenetre(arguments, s, e);
+        erreurs << e;
+        sortie << s;
+        return code;
+    }
     if (!arguments.empty() && arguments[0] == "--designer")
         return lancerconcepteur(arguments, sortie, erreurs);
     if (arguments.size() < 2 || (arguments[0] != "--bytes" && arguments[0] != "--list")) {
@@ -129,10 +140,15 @@ int principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
         return 2;
     }
     std::vector<std::string> sources;
-    if (!lirefichiers({arguments.begin() + 1, arguments.end()}, sources, erreurs))
+    std::string e;
+    if (!lirefichiers({arguments.begin() + 1, arguments.end()}, sources, e)) {
+        erreurs << e;
         return 2;
-    if (!compilersources(sources, erreurs))
+    }
+    if (!compilersources(sources, e)) {
+        erreurs << e;
         return 1;
+    }
     if (arguments[0] == "--bytes") {
         ecrireoctets(sortie);
         return 0;

@@ -8,14 +8,19 @@
 namespace harness
 {
 
+// The messages go to strings in the functions that --window runs: that
+// mode makes no stream, so that its start is the run-time window's own
+// (a stream sets up the standard library's locale first).
+
 // Empties the program store and the variables, then compiles each source in
 // turn as script 10, 20 ... Answers false at the first compile error, after
-// writing "status S line L (script N)" to `erreurs`.
-bool compilersources(const std::vector<std::string>& sources, std::ostream& erreurs);
+// adding "status S line L (script N)" to `erreurs`.
+bool compilersources(const std::vector<std::string>& sources, std::string& erreurs);
 
-// Reads the script files; false (the reason in `erreurs`) when one cannot be read.
+// Reads the script files; false (the reason added to `erreurs`) when one
+// cannot be read.
 bool lirefichiers(const std::vector<std::string>& fichiers, std::vector<std::string>& sources,
-                  std::ostream& erreurs);
+                  std::string& erreurs);
 
 // The compiled bytes of every installed script, in hexadecimal.
 void ecrireoctets(std::ostream& sortie);
@@ -43,7 +48,7 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
 
 // --window [--dir DIR] [--timeout S] FILE...: runs the program in the
 // run-time window and prints the state with its elements as JSON (fenetre.cpp).
-int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
+int lancerfenetre(const std::vector<std::string>& arguments, std::string& sortie, std::string& erreurs);
 
 // --designer [--dir DIR] [--timeout S]: the main window on the window
 // designer's page; its state as JSON after every change (concepteur.cpp).

@@ -70,8 +70,11 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
         return 2;
     }
     std::vector<std::string> sources;
-    if (!lirefichiers(fichiers, sources, erreurs))
+    std::string e;
+    if (!lirefichiers(fichiers, sources, e)) {
+        erreurs << e;
         return 2;
+    }
     Module1::dossiertemporaire = chemins::versWindows(dossier);
     Module1::progcourant = chemins::versWindows(dossier + "/programme.bin");
     Vexo::installerinstructionspropres();
@@ -82,8 +85,10 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();
-    if (!compilersources(sources, erreurs))
+    if (!compilersources(sources, e)) {
+        erreurs << e;
         return 1;
+    }
     Vexo::executer(10, 1);
     ecrireetat(sortie);
     Vexo::razinterpreteur(1); // closes the files the run left open
