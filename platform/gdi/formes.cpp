@@ -5,6 +5,9 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gdi
 {
@@ -401,6 +404,36 @@ static const Couverture& couvertureEnCache(const ClefForme& clef, const Pen& pen
     return cache.back().second;
 }
 
+// The pixel copied over the runs moved by (dx, dy), clipped to the bitmap:
+// four pixels at a time, the last four of a run of four or more written
+// again in place of a tail.
+static void copierTraces(const Peintre& peintre, const std::vector<Couverture::Trace>& traces, int dx, int dy,
+                         std::uint32_t pixel)
+{
+    const int largeur = int(peintre.largeur());
+    const unsigned hauteur = peintre.hauteur();
+#if defined(__SSE2__)
+    const __m128i quatre = _mm_set1_epi32(int(pixel));
+#endif
+    for (const auto& t : traces) {
+        const int y = t.y + dy;
+        const int x0 = std::max(t.x0 + dx, 0), n = std::min(t.x1 + dx, largeur) - x0;
+        if (unsigned(y) >= hauteur || n <= 0)
+            continue;
+        std::uint32_t* p = peintre.pixel(x0, y);
+#if defined(__SSE2__)
+        if (n >= 4) {
+            for (int i = 0; i + 4 <= n; i += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), quatre);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), quatre);
+            continue;
+        }
+#endif
+        for (int i = 0; i < n; ++i)
+            p[i] = pixel;
+    }
+}
+
 // Fills and outlines a shape drawn by Qt in `boite`: `dessiner(p, contour)`
 // draws it with the box's top-left corner at the origin. The interior takes
 // the brush where the outline does not pass, then the outline the pen.
@@ -440,8 +473,7 @@ static bool formeQt(const Dc& dc, QRect boite, ClefForme clef,
     std::uint32_t unie = 0;
     const std::uint32_t plume = peintre.pixelPlume();
     if (peintre.brosseUnie(unie) && unie == plume && peintre.copieSimple()) {
-        for (const auto& t : c->ensemble)
-            peintre.ligneCouleur(t.y + dy, t.x0 + dx, t.x1 + dx, unie);
+        copierTraces(peintre, c->ensemble, dx, dy, 0xFF000000u | unie);
         return true;
     }
     if (peintre.brosseUnie(unie))
