@@ -5,6 +5,9 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gdi
 {
@@ -311,7 +314,32 @@ struct Couverture {
         int y, x0, x1;
     };
     std::vector<Trace> interieur, contour;
+    // Both together, row by row, runs that meet joined: for a brush and a
+    // pen of one colour, the pixels they take (the two never overlap).
+    std::vector<Trace> ensemble;
 };
+
+// The runs of `a` and of `b` (each in rows from the top, left to right) in
+// that order, a run that meets or overlaps the one before it on its row
+// joined to it.
+static std::vector<Couverture::Trace> reunir(const std::vector<Couverture::Trace>& a,
+                                             const std::vector<Couverture::Trace>& b)
+{
+    std::vector<Couverture::Trace> r;
+    r.reserve(a.size() + b.size());
+    auto avant = [](const Couverture::Trace& u, const Couverture::Trace& v) {
+        return u.y != v.y ? u.y < v.y : u.x0 < v.x0;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        const Couverture::Trace& t = j == b.size() || (i < a.size() && avant(a[i], b[j])) ? a[i++] : b[j++];
+        if (!r.empty() && r.back().y == t.y && t.x0 <= r.back().x1)
+            r.back().x1 = std::max(r.back().x1, t.x1);
+        else
+            r.push_back(t);
+    }
+    return r;
+}
 
 // Draws the shape with `dessiner` on masks over `zone` (the interior on one,
 // the outline on another) and reads their runs; without `interieur`, the
@@ -348,6 +376,7 @@ static Couverture couvrir(const Pen& pen, QRect zone, const std::function<void(Q
         p.drawImage(0, 0, contour.image());
     }
     raster::traces(dedans, [&](int y, int x0, int x1) { c.interieur.push_back({y, x0, x1}); });
+    c.ensemble = reunir(c.interieur, c.contour);
     return c;
 }
 
@@ -373,6 +402,36 @@ static const Couverture& couvertureEnCache(const ClefForme& clef, const Pen& pen
         cache.clear();
     cache.emplace_back(clef, couvrir(pen, zone, dessiner, clef.interieur));
     return cache.back().second;
+}
+
+// The pixel copied over the runs moved by (dx, dy), clipped to the bitmap:
+// four pixels at a time, the last four of a run of four or more written
+// again in place of a tail.
+static void copierTraces(const Peintre& peintre, const std::vector<Couverture::Trace>& traces, int dx, int dy,
+                         std::uint32_t pixel)
+{
+    const int largeur = int(peintre.largeur());
+    const unsigned hauteur = peintre.hauteur();
+#if defined(__SSE2__)
+    const __m128i quatre = _mm_set1_epi32(int(pixel));
+#endif
+    for (const auto& t : traces) {
+        const int y = t.y + dy;
+        const int x0 = std::max(t.x0 + dx, 0), n = std::min(t.x1 + dx, largeur) - x0;
+        if (unsigned(y) >= hauteur || n <= 0)
+            continue;
+        std::uint32_t* p = peintre.pixel(x0, y);
+#if defined(__SSE2__)
+        if (n >= 4) {
+            for (int i = 0; i + 4 <= n; i += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), quatre);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), quatre);
+            continue;
+        }
+#endif
+        for (int i = 0; i < n; ++i)
+            p[i] = pixel;
+    }
 }
 
 // Fills and outlines a shape drawn by Qt in `boite`: `dessiner(p, contour)`
@@ -412,13 +471,17 @@ static bool formeQt(const Dc& dc, QRect boite, ClefForme clef,
         propre = couvrir(e->pen, zone.translated(-dx, -dy), dessiner, clef.interieur);
     }
     std::uint32_t unie = 0;
+    const std::uint32_t plume = peintre.pixelPlume();
+    if (peintre.brosseUnie(unie) && unie == plume && peintre.copieSimple()) {
+        copierTraces(peintre, c->ensemble, dx, dy, 0xFF000000u | unie);
+        return true;
+    }
     if (peintre.brosseUnie(unie))
         for (const auto& t : c->interieur)
             peintre.ligneCouleur(t.y + dy, t.x0 + dx, t.x1 + dx, unie);
     else if (!peintre.brosseVide())
         for (const auto& t : c->interieur)
             peintre.ligneBrosse(t.y + dy, t.x0 + dx, t.x1 + dx);
-    const std::uint32_t plume = peintre.pixelPlume();
     for (const auto& t : c->contour)
         peintre.ligneCouleur(t.y + dy, t.x0 + dx, t.x1 + dx, plume);
     return true;

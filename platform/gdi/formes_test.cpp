@@ -77,48 +77,52 @@ template <class F> void marche(int x0, int y0, int x1, int y1, F&& pixel)
 // Shapes of the same size drawn again elsewhere (partly outside the bitmap
 // too) take exactly the pixels Qt gives at each place: the outline in the
 // pen, the interior where the outline does not pass in the brush, through
-// the raster operation.
+// the raster operation; a brush of the pen's colour too.
 TEST(GdiFormes, EllipsesAndRoundBoxesTakeQtsPixelsAtEveryPlace)
 {
     const Plume plumes[] = {{PS_SOLID, 1}, {PS_DASH, 1},  {PS_DOT, 0},
                             {PS_SOLID, 3}, {PS_SOLID, 6}, {PS_NULL, 1}};
-    const QRect boites[] = {{3, 4, 17, 11}, {21, 2, 17, 11}, {-6, -4, 17, 11}, {30, 22, 17, 11},
-                            {5, 5, 2, 2},   {10, 10, 1, 3},  {2, 1, 33, 27},   {-40, -30, 120, 90},
-                            {12, 7, 9, 9},  {0, 0, 9, 9}};
+    const QRect boites[] = {{3, 4, 17, 11}, {21, 2, 17, 11}, {-6, -4, 17, 11},      {30, 22, 17, 11},
+                            {5, 5, 2, 2},   {10, 10, 1, 3},  {2, 1, 33, 27},        {-40, -30, 120, 90},
+                            {12, 7, 9, 9},  {0, 0, 9, 9},    {-300, -280, 700, 650}};
     const QSize taille(40, 30);
     for (const bool ronde : {false, true})
         for (const Plume& plume : plumes)
             for (const int rop : {int(R2_COPYPEN), int(R2_XORPEN)})
-                for (const QRect& b : boites) {
-                    Dc dc = Dc::CreateCompatibleDC();
-                    SelectObject(dc, Bitmap::creer(taille.width(), taille.height()));
-                    FillRect(dc, {0, 0, taille.width(), taille.height()}, CreateSolidBrush(FOND));
-                    SelectObject(dc, CreatePen(plume.style, plume.largeur, PLUME));
-                    SelectObject(dc, CreateSolidBrush(BROSSE));
-                    SetROP2(dc, rop);
-                    const QSize coin(std::min(7, b.width() - 1), std::min(5, b.height() - 1));
-                    if (ronde)
-                        RoundRect(dc, b.left(), b.top(), b.right(), b.bottom(), 7, 5);
-                    else
-                        Ellipse(dc, b.left(), b.top(), b.right(), b.bottom());
-                    const QImage contour = masqueQt(taille, plume, true, ronde, b, coin);
-                    const QImage interieur = masqueQt(taille, plume, false, ronde, b, coin);
-                    auto couvert = [](const QImage& m, int x, int y) { return qAlpha(m.pixel(x, y)) >= 128; };
-                    int ecarts = 0;
-                    for (int y = 0; y < taille.height(); ++y)
-                        for (int x = 0; x < taille.width(); ++x) {
-                            Couleur attendu = FOND;
-                            const bool trait = plume.style != PS_NULL && couvert(contour, x, y);
-                            if (trait)
-                                attendu = rop == R2_XORPEN ? (FOND ^ PLUME) : PLUME;
-                            else if (couvert(interieur, x, y))
-                                attendu = rop == R2_XORPEN ? (FOND ^ BROSSE) : BROSSE;
-                            ecarts += GetPixel(dc, x, y) != attendu;
-                        }
-                    EXPECT_EQ(ecarts, 0) << (ronde ? "round box " : "ellipse ") << b.x() << "," << b.y()
-                                         << " " << b.width() << "x" << b.height() << " pen " << plume.style
-                                         << "/" << plume.largeur << " rop " << rop;
-                }
+                for (const Couleur brosse : {BROSSE, PLUME})
+                    for (const QRect& b : boites) {
+                        Dc dc = Dc::CreateCompatibleDC();
+                        SelectObject(dc, Bitmap::creer(taille.width(), taille.height()));
+                        FillRect(dc, {0, 0, taille.width(), taille.height()}, CreateSolidBrush(FOND));
+                        SelectObject(dc, CreatePen(plume.style, plume.largeur, PLUME));
+                        SelectObject(dc, CreateSolidBrush(brosse));
+                        SetROP2(dc, rop);
+                        const QSize coin(std::min(7, b.width() - 1), std::min(5, b.height() - 1));
+                        if (ronde)
+                            RoundRect(dc, b.left(), b.top(), b.right(), b.bottom(), 7, 5);
+                        else
+                            Ellipse(dc, b.left(), b.top(), b.right(), b.bottom());
+                        const QImage contour = masqueQt(taille, plume, true, ronde, b, coin);
+                        const QImage interieur = masqueQt(taille, plume, false, ronde, b, coin);
+                        auto couvert = [](const QImage& m, int x, int y) {
+                            return qAlpha(m.pixel(x, y)) >= 128;
+                        };
+                        int ecarts = 0;
+                        for (int y = 0; y < taille.height(); ++y)
+                            for (int x = 0; x < taille.width(); ++x) {
+                                Couleur attendu = FOND;
+                                const bool trait = plume.style != PS_NULL && couvert(contour, x, y);
+                                if (trait)
+                                    attendu = rop == R2_XORPEN ? (FOND ^ PLUME) : PLUME;
+                                else if (couvert(interieur, x, y))
+                                    attendu = rop == R2_XORPEN ? (FOND ^ brosse) : brosse;
+                                ecarts += GetPixel(dc, x, y) != attendu;
+                            }
+                        EXPECT_EQ(ecarts, 0)
+                            << (ronde ? "round box " : "ellipse ") << b.x() << "," << b.y() << " "
+                            << b.width() << "x" << b.height() << " pen " << plume.style << "/"
+                            << plume.largeur << " rop " << rop << " brush " << brosse;
+                    }
 }
 
 // One-pixel solid lines take the pixels of the classic walk (every step
