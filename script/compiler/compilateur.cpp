@@ -311,16 +311,6 @@ void Compilation::affectation(char fin)
     ++lignecompil;
 }
 
-// What each character adds to the bracket count of a statement.
-constexpr std::array<int64_t, 256> ecartcrochets = [] {
-    std::array<int64_t, 256> e{};
-    e['('] = 1;
-    e[')'] = -1;
-    e['['] = int64_t{1} << 32;
-    e[']'] = -(int64_t{1} << 32);
-    return e;
-}();
-
 // A character that ends the name at the head of a statement.
 bool finnom(char ch)
 {
@@ -399,7 +389,7 @@ bool Compilation::ligne()
     // above (a line is far shorter than 2^31 characters).
     int64_t crochets = 0;
     for (char ch : instrcompil)
-        crochets += ecartcrochets[static_cast<uint8_t>(ch)];
+        crochets += ecartscrochets[static_cast<uint8_t>(ch)];
     if (crochets != 0) {
         etatexec = 3;
         return false;

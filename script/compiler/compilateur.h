@@ -34,4 +34,16 @@ std::string declaration(int rang, int colonne);
 // and `lignecompil` the line at which it overflowed).
 extern std::function<void(const std::string&)> signalerblocplein;
 
+// What each character adds to a line's bracket counts, both kept in one sum:
+// round brackets in the low 32 bits, square ones above (a line is far shorter
+// than 2^31 characters).
+inline constexpr std::array<int64_t, 256> ecartscrochets = [] {
+    std::array<int64_t, 256> e{};
+    e['('] = 1;
+    e[')'] = -1;
+    e['['] = int64_t{1} << 32;
+    e[']'] = -(int64_t{1} << 32);
+    return e;
+}();
+
 } // namespace Vexo

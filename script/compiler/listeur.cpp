@@ -302,17 +302,6 @@ int nombreoperandes(const char* sig)
     return n;
 }
 
-// What each character adds to the bracket counts: round brackets in the low
-// 32 bits, square ones above (a line is far shorter than 2^31 characters).
-constexpr std::array<int64_t, 256> ecartsparentheses = [] {
-    std::array<int64_t, 256> e{};
-    e['('] = 1;
-    e[')'] = -1;
-    e['['] = int64_t{1} << 32;
-    e[']'] = -(int64_t{1} << 32);
-    return e;
-}();
-
 // A text argument ends at the first "," or ")", so one that holds "(", "["
 // or "]" leaves the line's brackets unpaired. Nothing after the statement's
 // own ")" is read, so pairing brackets are added behind it: first ")" (the
@@ -321,7 +310,7 @@ void equilibrer(std::string& texte, std::size_t debut)
 {
     int64_t somme = 0;
     for (std::size_t i = debut; i < texte.size(); ++i)
-        somme += ecartsparentheses[static_cast<uint8_t>(texte[i])];
+        somme += ecartscrochets[static_cast<uint8_t>(texte[i])];
     // The sum is carrees x 2^32 + rondes, either count of any sign.
     int rondes = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(somme)));
     int carrees = static_cast<int>((somme - rondes) >> 32);

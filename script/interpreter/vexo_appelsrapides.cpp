@@ -525,25 +525,6 @@ namespace
     return 1;
 }
 
-// The comparison of code k (0 .. 5, as comparercode reads a code).
-[[gnu::always_inline]] inline bool comparerselon(int k, double x, double y)
-{
-    switch (k) {
-    case 0:
-        return x == y;
-    case 1:
-        return x != y;
-    case 2:
-        return x < y;
-    case 3:
-        return x <= y;
-    case 4:
-        return x > y;
-    default:
-        return x >= y;
-    }
-}
-
 // CALL D and E, as appelcompareconnu makes them. With `connues`, its code
 // and (D) its script are literals, the comparison in Enonce::cible
 // (tetesconnues): only the two numbers compared are read as such.

@@ -320,11 +320,11 @@ inline double comparer(uint8_t comparaison, double g, double d)
     }
 }
 
-// The comparison of CALL D, E and RETURN D, F by its code (0 =, 1 <>, 2 <,
-// 3 <=, 4 >, 5 >=; truncated, and any other taken as the nearest).
-inline bool comparercode(double code, double x, double y)
+// The comparison of code k (0 =, 1 <>, 2 <, 3 <=, 4 >, 5 >=; any other
+// than 0 to 4 taken as 5).
+[[gnu::always_inline]] inline bool comparerselon(int k, double x, double y)
 {
-    switch (static_cast<int>(borner(tronquer(code), 0, 5))) {
+    switch (k) {
     case 0:
         return x == y;
     case 1:
@@ -338,6 +338,13 @@ inline bool comparercode(double code, double x, double y)
     default:
         return x >= y;
     }
+}
+
+// The comparison of CALL D, E and RETURN D, F by its code (truncated, and
+// any other than 0 to 5 taken as the nearest).
+inline bool comparercode(double code, double x, double y)
+{
+    return comparerselon(static_cast<int>(borner(tronquer(code), 0, 5)), x, y);
 }
 
 // The units digit of the whole number c (its sign kept, as fmod keeps it)
