@@ -32,6 +32,20 @@ std::vector<uint8_t> octets(largeur*hauteur * 4), autres(largeur*hauteur * 4), g
 Vexo::CouchePixels couche;
 bool itronquepixels = false;
 
+// The command statement (its code and place) that each call of H's or I's
+// routine on a pixel the passes do not read or write themselves (no pixel
+// of the bound layer, or a colour not whole) found current, in turn.
+std::vector<int32_t> enoncesvus;
+void noterenonce()
+{
+    enoncesvus.push_back(Vexo::codeencours);
+    enoncesvus.push_back(Vexo::corpsencours);
+}
+bool dans(double v, int32_t n)
+{
+    return std::trunc(v) >= 1 && std::trunc(v) <= n;
+}
+
 void lier(std::vector<uint8_t>& o, int32_t l, int32_t h)
 {
     couche = {o.data(), l, h};
@@ -43,6 +57,9 @@ int32_t dedans(double v, int32_t n)
 uint8_t* pixel()
 {
     const double s = std::trunc(Vexo::tabargs[0]);
+    if (s != 0 || !couche.octets || !dans(Vexo::tabargs[1], couche.largeur) ||
+        !dans(Vexo::tabargs[2], couche.hauteur))
+        noterenonce();
     if (s != 0) {
         static std::vector<uint8_t> nul(4);
         uint8_t* a = autres.data();
@@ -68,6 +85,8 @@ double ecrire()
 {
     uint8_t* p = pixel();
     const double k = Vexo::tabargs[3];
+    if (p && (k < 0 || k >= 2147483648.0 || k != std::trunc(k)))
+        noterenonce();
     const int32_t c = std::fabs(k) < 2147483648.0 ? static_cast<int32_t>(k) : 0;
     if (p) {
         p[2] = static_cast<uint8_t>(c % 256);
@@ -175,6 +194,7 @@ public:
         installer();
         ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
         surveillances = 0;
+        enoncesvus.clear();
         for (auto* o : {&octets, &autres, &grand})
             for (std::size_t k = 0; k < o->size(); ++k)
                 (*o)[k] = static_cast<uint8_t>(k * 37 + (o == &autres ? 11 : 0));
@@ -192,6 +212,8 @@ public:
                                               : o == &autres ? 1
                                                              : 2),
                     std::string(o->begin(), o->end()));
+        i.noter("enoncesvus", std::string(reinterpret_cast<const char*>(enoncesvus.data()),
+                                          enoncesvus.size() * sizeof(int32_t)));
     }
     // True when the form of script 10 or 20 reads or writes pixels in its passes.
     static bool pixelsenpasses()
