@@ -61,11 +61,7 @@ protected:
                 }
         };
         // Each state the handler took, but the memory (compared at the end).
-        auto suite = [](essais::Instantane& fin) {
-            for (std::size_t k = 0; k < vus.size(); ++k)
-                for (const auto& [nom, v] : vus[k].valeurs)
-                    fin.valeurs["vu" + std::to_string(k) + "." + nom] = v;
-        };
+        auto suite = [](essais::Instantane& fin) { essais::ajoutervus(fin, vus); };
         return essais::deuxchemins(lancer, suite);
     }
 };

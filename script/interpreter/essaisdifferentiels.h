@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/interpreter/essais.h"
@@ -20,15 +21,17 @@
 namespace essais
 {
 
-// Named values (numbers written exactly) and the engine memory.
+// Named values (numbers written exactly), in the order they were noted, and
+// the engine memory. Two states taken by the same code list their names in
+// the same order, so they are compared side by side (see `differences`).
 struct Instantane {
-    std::map<std::string, std::string> valeurs;
+    std::vector<std::pair<std::string, std::string>> valeurs;
     std::vector<uint8_t> memoire;
 
-    template <typename T> void noter(const std::string& nom, T v)
+    template <typename T> void noter(std::string nom, T v)
     {
         if constexpr (std::is_same_v<T, std::string>) {
-            valeurs[nom] = std::move(v);
+            valeurs.emplace_back(std::move(nom), std::move(v));
         } else {
             char ecrit[24];
             char* fin;
@@ -42,10 +45,25 @@ struct Instantane {
             } else {
                 fin = std::to_chars(ecrit, ecrit + sizeof ecrit, v).ptr;
             }
-            valeurs[nom].assign(ecrit, fin);
+            valeurs.emplace_back(std::move(nom), std::string(ecrit, fin));
         }
     }
 };
+
+// The states `vus` (their memory aside) added to `fin`, each value of the
+// k-th under the name `vuk.name`; `vus` is left emptied of its values.
+inline void ajoutervus(Instantane& fin, std::vector<Instantane>& vus)
+{
+    std::size_t n = fin.valeurs.size();
+    for (const Instantane& v : vus)
+        n += v.valeurs.size();
+    fin.valeurs.reserve(n);
+    for (std::size_t k = 0; k < vus.size(); ++k) {
+        const std::string prefixe = "vu" + std::to_string(k) + ".";
+        for (auto& [nom, v] : vus[k].valeurs)
+            fin.valeurs.emplace_back(prefixe + nom, std::move(v));
+    }
+}
 
 // The interpreter's variables that no reset clears, put back to one value
 // before each run, with the random generator on a fixed seed.
@@ -70,6 +88,8 @@ inline Instantane prendre(bool memoire = true)
 {
     using namespace Vexo;
     Instantane i;
+    i.valeurs.reserve(48 + tabargs.size() + pileappels.size() + 2 * pileboucles.size() + posretest.size() +
+                      vartextes.size() + tablesvar.size());
     i.noter("etatexec", etatexec);
     i.noter("drapfin", drapfin);
     i.noter("drapretour", drapretour);
@@ -152,20 +172,35 @@ inline std::string valeursenligne()
 inline std::string differences(const Instantane& a, const Instantane& b)
 {
     std::string d;
-    for (const auto& [nom, v] : a.valeurs) {
-        auto it = b.valeurs.find(nom);
-        const std::string w = it == b.valeurs.end() ? "<absent>" : it->second;
-        if (v != w)
-            d += nom + ": " + v + " / " + w + "\n";
-    }
-    for (const auto& [nom, w] : b.valeurs) {
-        if (!a.valeurs.count(nom))
-            d += nom + ": <absent> / " + w + "\n";
+    bool cotecote = a.valeurs.size() == b.valeurs.size();
+    for (std::size_t k = 0; cotecote && k < a.valeurs.size(); ++k)
+        cotecote = a.valeurs[k].first == b.valeurs[k].first;
+    if (cotecote) {
+        for (std::size_t k = 0; k < a.valeurs.size(); ++k) {
+            const auto& [nom, v] = a.valeurs[k];
+            const std::string& w = b.valeurs[k].second;
+            if (v != w)
+                d += nom + ": " + v + " / " + w + "\n";
+        }
+    } else {
+        // Names that differ: by name, the last value noted under each.
+        const std::map<std::string, std::string> ma(a.valeurs.begin(), a.valeurs.end()),
+            mb(b.valeurs.begin(), b.valeurs.end());
+        for (const auto& [nom, v] : ma) {
+            auto it = mb.find(nom);
+            const std::string w = it == mb.end() ? "<absent>" : it->second;
+            if (v != w)
+                d += nom + ": " + v + " / " + w + "\n";
+        }
+        for (const auto& [nom, w] : mb) {
+            if (!ma.count(nom))
+                d += nom + ": <absent> / " + w + "\n";
+        }
     }
     if (a.memoire.size() != b.memoire.size()) {
         d += "memoire: " + std::to_string(a.memoire.size()) + " / " + std::to_string(b.memoire.size()) +
              " octets\n";
-    } else {
+    } else if (a.memoire != b.memoire) {
         for (std::size_t k = 0; k < a.memoire.size(); ++k) {
             if (a.memoire[k] != b.memoire[k]) {
                 d += "memoire[" + std::to_string(k) + "]: " + std::to_string(a.memoire[k]) + " / " +
@@ -312,7 +347,7 @@ public:
                     etats.clear();
                     ASSERT_EQ(compiler(sources), 0);
                     lancer();
-                    vus[chemin] = etats;
+                    vus[chemin] = std::move(etats);
                 }
                 ASSERT_EQ(vus[0].size(), 3u) << sources[0];
                 ASSERT_EQ(vus[1].size(), 3u) << sources[0];

@@ -79,11 +79,7 @@ inline std::string deuxchemins(const std::vector<std::string>& scripts, int& com
             essais::remettreadepart();
             Vexo::executer(10, 1);
         },
-        [](essais::Instantane& fin) {
-            for (std::size_t k = 0; k < vus.size(); ++k)
-                for (const auto& [nom, v] : vus[k].valeurs)
-                    fin.valeurs["vu" + std::to_string(k) + "." + nom] = v;
-        });
+        [](essais::Instantane& fin) { essais::ajoutervus(fin, vus); });
 }
 
 // The statements of script `script` in the last run (from the decoded

@@ -50,7 +50,7 @@ public:
                 Vexo::activerdecodage(chemin == 1);
                 etats.clear();
                 lancer(scripts);
-                vus[chemin] = etats;
+                vus[chemin] = std::move(etats);
             }
             if (passes) {
                 EXPECT_TRUE(essais::enpasses()) << decalage;

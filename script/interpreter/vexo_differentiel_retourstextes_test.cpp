@@ -175,7 +175,7 @@ TEST_F(DifferentielRetoursTextes, SurveillanceSurLesRetours)
             montres.clear();
             ASSERT_EQ(essais::compiler(sources), 0);
             lancer();
-            vus[chemin] = etats;
+            vus[chemin] = std::move(etats);
         }
         ASSERT_EQ(vus[0].size(), 3u) << decalage;
         ASSERT_EQ(vus[1].size(), 3u) << decalage;

@@ -811,7 +811,7 @@ TEST_F(Differentiel, SurveillanceSurLAppelLeBlocEtLeRetour)
                 etats.clear();
                 ASSERT_EQ(essais::compiler({source, scripts[1]}), 0);
                 lancer();
-                vus[chemin] = etats;
+                vus[chemin] = std::move(etats);
             }
             ASSERT_EQ(vus[0].size(), 3u) << source;
             ASSERT_EQ(vus[1].size(), 3u) << source;
