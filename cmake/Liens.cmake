@@ -7,7 +7,12 @@
 # of it runs. Relative relocations packed (DT_RELR): the dynamic loader
 # reads a few kilobytes instead of one entry per pointer of the program.
 add_compile_options(-ffunction-sections -fdata-sections)
-add_link_options(-Wl,-O1 -Wl,--gc-sections -Wl,-z,pack-relative-relocs)
+# Test programs (tarvo_test_program) are linked by LLD when it is there: it
+# links them several times faster, and their layout does not matter. LLD 14
+# knows no packed relocations, which only the program's own start needs.
+find_program(TARVO_LLD ld.lld)
+add_link_options(-Wl,-O1 -Wl,--gc-sections
+                 $<$<NOT:$<BOOL:$<TARGET_PROPERTY:TARVO_LIEN_RAPIDE>>>:-Wl,-z,pack-relative-relocs>)
 
 # tarvo_demarrage(<executable>): the functions that a run-time window's start
 # runs, listed in demarrage.ld (written by demarrage.sh from a profile of

@@ -39,6 +39,10 @@ endfunction()
 # The libraries they test keep the build type's optimisation.
 function(tarvo_test_program target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  if(TARVO_LLD)
+    set_target_properties(${target} PROPERTIES TARVO_LIEN_RAPIDE ON)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
 endfunction()
 
 function(tarvo_library name)

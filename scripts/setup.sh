@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git clang-format
+  build-essential cmake ninja-build ccache pkg-config git clang-format lld
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools libqt6svg6-dev
   qt6-multimedia-dev libqt6charts6-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libqscintilla2-qt6-dev qt6-webengine-dev
   zlib1g-dev libzip-dev libarchive-dev libcurl4-openssl-dev libgif-dev libssl-dev
