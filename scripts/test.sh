@@ -42,8 +42,11 @@ essais() {
   return 1
 }
 
+# Twice as many tests at a time as there are processors: about a third of
+# the suite's time is waiting (tool tips and timers, sound and films played
+# in real time, X servers starting), which other tests' work then fills.
 suite=0
-essais build --parallel "$(nproc)" --output-on-failure --no-tests=error || suite=1
+essais build --parallel "$(($(nproc) * 2))" --output-on-failure --no-tests=error || suite=1
 
 # Compiler, interpreter, headless instructions and their stores, zip and RAR,
 # the packer, the RTF reader and writer, the RTF-to-HTML converter, the script
