@@ -202,22 +202,37 @@ bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
     return true;
 }
 
+namespace
+{
+
+// The room an unpacking thread keeps from one call to the next: a text
+// unpacked again and again touches no new pages (a fresh buffer costs a
+// fault for every page on its first write). Past this size it is let go.
+constexpr std::size_t kGardeMax = std::size_t{1} << 22;
+
+} // namespace
+
 bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size_t limite)
 {
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
         return false;
-    std::string tampon;
+    thread_local std::string tampon;
     // A packed text is commonly a few times smaller than what it gives: the
-    // bytes are unpacked in place, in room that doubles when it runs out.
-    tampon.resize(std::min<std::size_t>(limite, std::max<std::size_t>(donnees.size() * 4, kMorceau)));
+    // bytes are unpacked in place, in room that doubles when it runs out,
+    // then copied out once at their size. The room given to the stream
+    // never passes the limit.
+    const std::size_t premier =
+        std::min<std::size_t>(limite, std::max<std::size_t>(donnees.size() * 4, kMorceau));
+    if (tampon.size() < premier)
+        tampon.resize(premier);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
     z.avail_in = static_cast<uInt>(donnees.size());
     std::size_t produit = 0;
     int r = Z_OK;
     while (r == Z_OK) {
-        if (produit == tampon.size()) {
-            if (tampon.size() >= limite) {
+        if (produit == std::min(tampon.size(), limite)) {
+            if (produit >= limite) {
                 // Full up to the limit: one byte more is too many.
                 unsigned char un = 0;
                 z.next_out = &un;
@@ -229,20 +244,20 @@ bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size
             }
             tampon.resize(std::min(limite, std::max<std::size_t>(tampon.size() * 2, kMorceau)));
         }
-        const std::size_t place =
-            std::min<std::size_t>(tampon.size() - produit, std::numeric_limits<uInt>::max());
+        const std::size_t place = std::min<std::size_t>(std::min(tampon.size(), limite) - produit,
+                                                        std::numeric_limits<uInt>::max());
         z.next_out = reinterpret_cast<Bytef*>(tampon.data() + produit);
         z.avail_out = static_cast<uInt>(place);
         r = inflate(&z, Z_NO_FLUSH);
         produit += place - z.avail_out;
     }
-    tampon.resize(produit);
     const bool ok = r == Z_STREAM_END && z.avail_in == 0;
     inflateEnd(&z);
-    if (!ok)
-        return false;
-    sortie = std::move(tampon);
-    return true;
+    if (ok)
+        sortie.assign(tampon.data(), produit);
+    if (tampon.size() > kGardeMax)
+        std::string().swap(tampon);
+    return ok;
 }
 
 } // namespace packer
