@@ -18,6 +18,11 @@ namespace
 {
 
 constexpr int kMorceau = 1 << 16;
+// The room a packing or unpacking thread keeps from one call to the next:
+// a text packed or unpacked again and again touches no new pages (a fresh
+// buffer costs a fault for every page on its first write). Past this size
+// it is let go.
+constexpr std::size_t kGardeMax = std::size_t{1} << 22;
 
 // Runs a zlib stream from one file into a new file that replaces the target
 // only once the whole stream went through. `pas` is deflate or inflate.
@@ -171,16 +176,35 @@ bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
     if (nombre > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
         donnees.size() > std::numeric_limits<uInt>::max())
         return compresserOctets(donnees, sortie);
-    std::vector<std::string> pieces(nombre);
+    // The pieces keep their room from one call to the next on this thread
+    // (no fresh pages to fault in), unless there were many or a large one.
+    thread_local std::vector<std::string> gardees;
+    // The other threads of the run name them through this reference (the
+    // name of a thread_local names each thread's own).
+    std::vector<std::string>& pieces = gardees;
+    pieces.resize(nombre);
+    struct Rendre {
+        ~Rendre()
+        {
+            const bool grandes = std::any_of(gardees.begin(), gardees.end(), [](const std::string& p) {
+                return p.capacity() > kGardeMax / 4;
+            });
+            if (gardees.size() > 4 || grandes)
+                std::vector<std::string>().swap(gardees);
+        }
+    } rendre;
     std::vector<char> faites(nombre, 0);
-    const auto faire = [&](int i) {
-        faites[static_cast<std::size_t>(i)] =
-            piece(donnees, static_cast<std::size_t>(i) * kPiece, pieces[static_cast<std::size_t>(i)]);
-    };
-    if (nombre == 1)
-        faire(0);
-    else
-        repartition::pourchaque(static_cast<int>(nombre), 1, 4, faire);
+    // The Adler-32 of the whole is one more item of the run: it goes on
+    // another core while the first piece packs.
+    uLong somme = 0;
+    repartition::pourchaque(static_cast<int>(nombre) + 1, 1, 4, [&](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (k == nombre)
+            somme = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(donnees.data()),
+                            static_cast<uInt>(donnees.size()));
+        else
+            faites[k] = piece(donnees, k * kPiece, pieces[k]);
+    });
     if (std::find(faites.begin(), faites.end(), 0) != faites.end())
         return false;
     // The head every packed file of the system begins with (that of a zlib
@@ -194,23 +218,11 @@ bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
     paquet.reserve(total);
     for (const std::string& p : pieces)
         paquet += p;
-    const uLong somme = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(donnees.data()),
-                                static_cast<uInt>(donnees.size()));
     for (int decalage = 24; decalage >= 0; decalage -= 8)
         paquet += static_cast<char>((somme >> decalage) & 0xFF);
     sortie = std::move(paquet);
     return true;
 }
-
-namespace
-{
-
-// The room an unpacking thread keeps from one call to the next: a text
-// unpacked again and again touches no new pages (a fresh buffer costs a
-// fault for every page on its first write). Past this size it is let go.
-constexpr std::size_t kGardeMax = std::size_t{1} << 22;
-
-} // namespace
 
 bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size_t limite)
 {
