@@ -402,7 +402,7 @@ bool ecrireprogramme(std::string_view cible, int16_t marque, int n, const std::v
     // Packed in memory, in the one stream the file is, and written once.
     std::string paquet;
     return dossiertravail() && packer::compresserOctetsEnPieces(texte, paquet) &&
-           fichiers::ecrire(cible, paquet);
+           fichiers::ecrireSansAttendreAncien(cible, paquet);
 }
 
 bool deballer(std::string_view chemin, std::string& travail)
