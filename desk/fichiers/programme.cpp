@@ -269,15 +269,16 @@ std::string convertirmotscles(int direction, std::string_view texte)
 namespace
 {
 
-// The work text around scripts already coded as the file keeps them.
-std::string assembler(int16_t marque, const std::vector<std::string>& codes,
-                      const std::vector<std::string>* interface)
+// The work text around scripts already coded as the file keeps them, in
+// place of what `t` held.
+void assembler(std::string& t, int16_t marque, const std::vector<std::string>& codes,
+               const std::vector<std::string>* interface)
 {
     const int n = static_cast<int>(codes.size());
     std::size_t taille = 64;
     for (const std::string& code : codes)
         taille += code.size() + 16;
-    std::string t;
+    t.clear();
     t.reserve(taille);
     lignenombre(t, marque);
     lignenombre(t, n);
@@ -305,7 +306,6 @@ std::string assembler(int16_t marque, const std::vector<std::string>& codes,
     }
     t += "fin";
     t += crlf;
-    return t;
 }
 
 // Scripts 10 .. n x 10 listed and coded ("" when one cannot be listed). The
@@ -332,12 +332,16 @@ std::string textetravail(int16_t marque, const std::vector<std::string>& scripts
     codes.reserve(scripts.size());
     for (const std::string& s : scripts)
         codes.push_back(coder(s));
-    return assembler(marque, codes, interface);
+    std::string t;
+    assembler(t, marque, codes, interface);
+    return t;
 }
 
 std::string textetravail(int16_t marque, int n, const std::vector<std::string>* interface)
 {
-    return assembler(marque, scriptscodes(n), interface);
+    std::string t;
+    assembler(t, marque, scriptscodes(n), interface);
+    return t;
 }
 
 ContenuProgramme lirecontenu(std::string_view travail)
@@ -379,7 +383,18 @@ std::string fichiertravail()
 
 bool ecrireprogramme(std::string_view cible, int16_t marque, int n, const std::vector<std::string>* interface)
 {
-    const std::string texte = textetravail(marque, n, interface);
+    // The work text is made in room the thread keeps from one store to the
+    // next (a fresh buffer of a large program costs a fault for every page
+    // on its first write); a very large one lets its room go afterwards.
+    thread_local std::string texte;
+    struct Rendre {
+        ~Rendre()
+        {
+            if (texte.capacity() > (std::size_t{1} << 22))
+                std::string().swap(texte);
+        }
+    } rendre;
+    assembler(texte, marque, scriptscodes(n), interface);
     // The bank and folder may not stand yet: every missing level is made.
     const std::string dossier = chemins::dossierParent(cible);
     if (!dossier.empty() && !fichiers::estDossier(dossier) && !fichiers::creerChemin(dossier))
@@ -387,7 +402,7 @@ bool ecrireprogramme(std::string_view cible, int16_t marque, int n, const std::v
     // Packed in memory, in the one stream the file is, and written once.
     std::string paquet;
     return dossiertravail() && packer::compresserOctetsEnPieces(texte, paquet) &&
-           fichiers::ecrire(cible, paquet);
+           fichiers::ecrireSansAttendreAncien(cible, paquet);
 }
 
 bool deballer(std::string_view chemin, std::string& travail)

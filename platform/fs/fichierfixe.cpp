@@ -286,8 +286,18 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
     const int64_t trou = permis == n && pos > taille_ && seulecrivain() ? pos - taille_ : 0;
     ssize_t ecrits = -1;
     if (trou > 0 && trou <= static_cast<int64_t>(sizeof zeros)) {
-        iovec v[2] = {{const_cast<char*>(zeros), static_cast<std::size_t>(trou)}, {const_cast<void*>(p), n}};
-        ecrits = ::pwritev(fd_, v, 2, taille_);
+        // A short run goes as one piece of bytes: the system copies it
+        // quicker than a list of two.
+        char suite[2048];
+        const auto t = static_cast<std::size_t>(trou);
+        if (t + n <= sizeof suite) {
+            std::memset(suite, 0, t);
+            std::memcpy(suite + t, p, n);
+            ecrits = ::pwrite(fd_, suite, t + n, taille_);
+        } else {
+            iovec v[2] = {{const_cast<char*>(zeros), t}, {const_cast<void*>(p), n}};
+            ecrits = ::pwritev(fd_, v, 2, taille_);
+        }
         if (ecrits >= 0)
             ecrits = ecrits >= trou ? ecrits - trou : 0;
     } else {

@@ -18,6 +18,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace fichiers
 {
@@ -254,6 +259,79 @@ bool lire(std::string_view chemin, std::string& contenu)
 bool ecrire(std::string_view chemin, std::string_view contenu)
 {
     return remplacer(chemin, [&](QIODevice& f) { return ecrireTout(f, contenu); });
+}
+
+namespace
+{
+
+// Closes the files handed to it, on a thread of its own. Never destroyed:
+// what is still to close at the end of the process, the system closes.
+class Fermeur
+{
+public:
+    static Fermeur& le()
+    {
+        static Fermeur* const f = new Fermeur;
+        return *f;
+    }
+    // Closed here when the thread cannot be started.
+    void fermer(int fd)
+    {
+        {
+            std::lock_guard l(m_);
+            if (!demarre_) {
+                try {
+                    std::thread([this] { tourner(); }).detach();
+                    demarre_ = true;
+                } catch (const std::system_error&) {
+                }
+            }
+            if (demarre_) {
+                fds_.push_back(fd);
+                reveil_.notify_one();
+                return;
+            }
+        }
+        ::close(fd);
+    }
+
+private:
+    void tourner()
+    {
+        std::unique_lock l(m_);
+        for (;;) {
+            reveil_.wait(l, [this] { return !fds_.empty(); });
+            std::vector<int> lot;
+            lot.swap(fds_);
+            l.unlock();
+            for (const int fd : lot)
+                ::close(fd);
+            l.lock();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable reveil_;
+    std::vector<int> fds_;
+    bool demarre_ = false;
+};
+
+} // namespace
+
+bool ecrireSansAttendreAncien(std::string_view chemin, std::string_view contenu)
+{
+    const QByteArray l = local(chemin);
+    // Only a plain file is held (opening anything else could wait or act).
+    int ancien = l.isEmpty() ? -1 : ::open(l.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {
+    };
+    if (ancien >= 0 && (::fstat(ancien, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(ancien);
+        ancien = -1;
+    }
+    const bool fait = ecrire(chemin, contenu);
+    if (ancien >= 0)
+        Fermeur::le().fermer(ancien);
+    return fait;
 }
 
 bool ajouter(std::string_view chemin, std::string_view contenu)

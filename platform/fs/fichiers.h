@@ -28,6 +28,11 @@ bool copier(std::string_view source, std::string_view cible);     // replaces ci
 // Whole files, bytes as they are.
 bool lire(std::string_view chemin, std::string& contenu);
 bool ecrire(std::string_view chemin, std::string_view contenu); // safe replacement
+// The same, for a file replaced again and again while its writer waits (a
+// program stored): the old file stays open across the rename, so that the
+// release of its blocks, a good part of the time of a replacement on a
+// journaled file system, is made by a thread of its own meanwhile.
+bool ecrireSansAttendreAncien(std::string_view chemin, std::string_view contenu);
 // Appends, making the file when missing; a failed append leaves the file as
 // it was (cut back to its old length).
 bool ajouter(std::string_view chemin, std::string_view contenu);

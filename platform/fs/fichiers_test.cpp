@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
+#include "tests/support/attendre.h"
 #include "tests/support/limitetaille.h"
 #include "tests/support/testenv.h"
 
@@ -52,6 +53,36 @@ TEST(Fichiers, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(lu, "ancien");
     EXPECT_EQ(QDir(d.local).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"conf.dat", "gros.dat"})); // no temporary left
+}
+
+// Replaced again and again while the old file is released beside: the new
+// bytes are there at once, a failed write leaves the old ones, and every old
+// file held open is closed soon after.
+TEST(Fichiers, ReplacedWithoutWaitingForTheOldFile)
+{
+    Dossier d;
+    const auto ouverts = [] {
+        return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+    };
+    ASSERT_TRUE(fichiers::ecrire(d / "prog.bin", "premier"));
+    const auto avant = ouverts();
+    for (int i = 0; i < 300; ++i) {
+        const std::string contenu = "version " + std::to_string(i);
+        ASSERT_TRUE(fichiers::ecrireSansAttendreAncien(d / "prog.bin", contenu));
+        std::string lu;
+        ASSERT_TRUE(fichiers::lire(d / "prog.bin", lu));
+        ASSERT_EQ(lu, contenu);
+    }
+    ASSERT_TRUE(fichiers::ecrireSansAttendreAncien(d / "neuf.bin", "n"));
+    {
+        testenv::LimiteTaille limite(4096);
+        EXPECT_FALSE(fichiers::ecrireSansAttendreAncien(d / "prog.bin", std::string(1 << 20, 'x')));
+    }
+    std::string lu;
+    ASSERT_TRUE(fichiers::lire(d / "prog.bin", lu));
+    EXPECT_EQ(lu, "version 299");
+    EXPECT_EQ(QDir(d.local).entryList(QDir::Files | QDir::Hidden), (QStringList{"neuf.bin", "prog.bin"}));
+    EXPECT_TRUE(testenv::attendre([&] { return ouverts() <= avant; })) << ouverts() << " " << avant;
 }
 
 TEST(Fichiers, TextLines)

@@ -18,6 +18,11 @@ namespace
 {
 
 constexpr int kMorceau = 1 << 16;
+// The room a packing or unpacking thread keeps from one call to the next:
+// a text packed or unpacked again and again touches no new pages (a fresh
+// buffer costs a fault for every page on its first write). Past this size
+// it is let go.
+constexpr std::size_t kGardeMax = std::size_t{1} << 22;
 
 // Runs a zlib stream from one file into a new file that replaces the target
 // only once the whole stream went through. `pas` is deflate or inflate.
@@ -171,16 +176,35 @@ bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
     if (nombre > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
         donnees.size() > std::numeric_limits<uInt>::max())
         return compresserOctets(donnees, sortie);
-    std::vector<std::string> pieces(nombre);
+    // The pieces keep their room from one call to the next on this thread
+    // (no fresh pages to fault in), unless there were many or a large one.
+    thread_local std::vector<std::string> gardees;
+    // The other threads of the run name them through this reference (the
+    // name of a thread_local names each thread's own).
+    std::vector<std::string>& pieces = gardees;
+    pieces.resize(nombre);
+    struct Rendre {
+        ~Rendre()
+        {
+            const bool grandes = std::any_of(gardees.begin(), gardees.end(), [](const std::string& p) {
+                return p.capacity() > kGardeMax / 4;
+            });
+            if (gardees.size() > 4 || grandes)
+                std::vector<std::string>().swap(gardees);
+        }
+    } rendre;
     std::vector<char> faites(nombre, 0);
-    const auto faire = [&](int i) {
-        faites[static_cast<std::size_t>(i)] =
-            piece(donnees, static_cast<std::size_t>(i) * kPiece, pieces[static_cast<std::size_t>(i)]);
-    };
-    if (nombre == 1)
-        faire(0);
-    else
-        repartition::pourchaque(static_cast<int>(nombre), 1, 4, faire);
+    // The Adler-32 of the whole is one more item of the run: it goes on
+    // another core while the first piece packs.
+    uLong somme = 0;
+    repartition::pourchaque(static_cast<int>(nombre) + 1, 1, 4, [&](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (k == nombre)
+            somme = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(donnees.data()),
+                            static_cast<uInt>(donnees.size()));
+        else
+            faites[k] = piece(donnees, k * kPiece, pieces[k]);
+    });
     if (std::find(faites.begin(), faites.end(), 0) != faites.end())
         return false;
     // The head every packed file of the system begins with (that of a zlib
@@ -194,8 +218,6 @@ bool compresserOctetsEnPieces(std::string_view donnees, std::string& sortie)
     paquet.reserve(total);
     for (const std::string& p : pieces)
         paquet += p;
-    const uLong somme = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(donnees.data()),
-                                static_cast<uInt>(donnees.size()));
     for (int decalage = 24; decalage >= 0; decalage -= 8)
         paquet += static_cast<char>((somme >> decalage) & 0xFF);
     sortie = std::move(paquet);
@@ -207,17 +229,22 @@ bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
         return false;
-    std::string tampon;
+    thread_local std::string tampon;
     // A packed text is commonly a few times smaller than what it gives: the
-    // bytes are unpacked in place, in room that doubles when it runs out.
-    tampon.resize(std::min<std::size_t>(limite, std::max<std::size_t>(donnees.size() * 4, kMorceau)));
+    // bytes are unpacked in place, in room that doubles when it runs out,
+    // then copied out once at their size. The room given to the stream
+    // never passes the limit.
+    const std::size_t premier =
+        std::min<std::size_t>(limite, std::max<std::size_t>(donnees.size() * 4, kMorceau));
+    if (tampon.size() < premier)
+        tampon.resize(premier);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
     z.avail_in = static_cast<uInt>(donnees.size());
     std::size_t produit = 0;
     int r = Z_OK;
     while (r == Z_OK) {
-        if (produit == tampon.size()) {
-            if (tampon.size() >= limite) {
+        if (produit == std::min(tampon.size(), limite)) {
+            if (produit >= limite) {
                 // Full up to the limit: one byte more is too many.
                 unsigned char un = 0;
                 z.next_out = &un;
@@ -229,20 +256,20 @@ bool decompresserOctets(std::string_view donnees, std::string& sortie, std::size
             }
             tampon.resize(std::min(limite, std::max<std::size_t>(tampon.size() * 2, kMorceau)));
         }
-        const std::size_t place =
-            std::min<std::size_t>(tampon.size() - produit, std::numeric_limits<uInt>::max());
+        const std::size_t place = std::min<std::size_t>(std::min(tampon.size(), limite) - produit,
+                                                        std::numeric_limits<uInt>::max());
         z.next_out = reinterpret_cast<Bytef*>(tampon.data() + produit);
         z.avail_out = static_cast<uInt>(place);
         r = inflate(&z, Z_NO_FLUSH);
         produit += place - z.avail_out;
     }
-    tampon.resize(produit);
     const bool ok = r == Z_STREAM_END && z.avail_in == 0;
     inflateEnd(&z);
-    if (!ok)
-        return false;
-    sortie = std::move(tampon);
-    return true;
+    if (ok)
+        sortie.assign(tampon.data(), produit);
+    if (tampon.size() > kGardeMax)
+        std::string().swap(tampon);
+    return ok;
 }
 
 } // namespace packer

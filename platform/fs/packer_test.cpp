@@ -153,16 +153,21 @@ TEST(Packer, UnpackingStopsAtItsBound)
         {300000, 300001, true},
         {1 << 20, 1 << 19, false},
     };
-    for (const Cas& c : cas) {
-        std::string texte;
-        while (texte.size() < c.taille)
-            texte += "\tLOOP(A," + std::to_string(texte.size() % 89) + ")\r\n";
-        texte.resize(c.taille);
-        std::string paquet;
-        ASSERT_TRUE(packer::compresserOctets(texte, paquet));
-        std::string sortie = "avant";
-        EXPECT_EQ(packer::decompresserOctets(paquet, sortie, c.limite), c.lu) << c.taille << " " << c.limite;
-        EXPECT_EQ(sortie, c.lu ? texte : "avant") << c.taille << " " << c.limite;
+    // Twice: the second time the unpacking has room left from the largest
+    // text, which must not let a smaller bound pass.
+    for (int tour = 0; tour < 2; ++tour) {
+        for (const Cas& c : cas) {
+            std::string texte;
+            while (texte.size() < c.taille)
+                texte += "\tLOOP(A," + std::to_string(texte.size() % 89) + ")\r\n";
+            texte.resize(c.taille);
+            std::string paquet;
+            ASSERT_TRUE(packer::compresserOctets(texte, paquet));
+            std::string sortie = "avant";
+            EXPECT_EQ(packer::decompresserOctets(paquet, sortie, c.limite), c.lu)
+                << tour << ": " << c.taille << " " << c.limite;
+            EXPECT_EQ(sortie, c.lu ? texte : "avant") << tour << ": " << c.taille << " " << c.limite;
+        }
     }
     // Random bytes, which pack to more than they are, come back whole too.
     const std::string brut = hasard(200000, 5);

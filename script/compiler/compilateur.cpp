@@ -93,21 +93,23 @@ int codeinstruction(const std::string& nom)
 // CR goes, and the text ends with LF.
 void normaliserfinslignes(std::string& texte)
 {
-    // In place: what is kept never runs ahead of what is read.
+    // In place: what is kept never runs ahead of what is read. Every byte is
+    // written and the place moves on unless it goes: no branch to guess at
+    // the CR, LF and TAB of every line. Two bytes are left for the end, where
+    // the look ahead is bounded.
     const std::size_t n = texte.size();
     char* const t = texte.data();
-    std::size_t garde = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t garde = 0, i = 0;
+    for (; i + 2 < n; ++i) {
         const char ch = t[i];
-        // Most characters are above CR and TAB: one test keeps them.
-        if (static_cast<unsigned char>(ch) > '\r') {
-            t[garde++] = ch;
-            continue;
-        }
-        if (ch == '\r')
-            continue;
-        if (ch == '\t' &&
-            ((i + 1 < n && t[i + 1] == '\n') || (i + 2 < n && t[i + 1] == '\r' && t[i + 2] == '\n')))
+        t[garde] = ch;
+        const bool retire =
+            ch == '\r' || (ch == '\t' && (t[i + 1] == '\n' || (t[i + 1] == '\r' && t[i + 2] == '\n')));
+        garde += retire ? 0 : 1;
+    }
+    for (; i < n; ++i) {
+        const char ch = t[i];
+        if (ch == '\r' || (ch == '\t' && i + 1 < n && t[i + 1] == '\n'))
             continue;
         t[garde++] = ch;
     }

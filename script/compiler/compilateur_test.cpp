@@ -377,11 +377,33 @@ TEST(Compilateur, EmptyTextInstallsNothing)
 
 TEST(Compilateur, LineEndsAndTabsBeforeThem)
 {
+    // Every CR goes; a TAB goes right before LF or CR LF only, in the middle
+    // of the text as at its last bytes. Each pair compiles alike.
+    const std::pair<const char*, const char*> paires[] = {
+        {"x=1\t\r\nLOOP(A,2)\t\r\n", "x=1\nLOOP(A,2)"},
+        {"x=1\t\n", "x=1"},
+        {"x=1\t\r\n", "x=1"},
+        {"x=1\t\t\r\n", "x=1\t"},
+        {"x=1\t\r\r\n", "x=1\t"},
+        {"x=1\t\r\r\ny=2", "x=1\t\ny=2"},
+        {"x=1\r\n\r\n", "x=1\n"},
+        {"LOOP(A,2)\r", "LOOP(A,2)"},
+        {"x\r=1", "x=1"},
+        {"\r! x\t\r\n", "! x"},
+        {"\t\n", ""},
+        {"\t", "\t\r"},
+    };
+    for (std::size_t i = 0; i < std::size(paires); ++i) {
+        essai::reinitialiser();
+        const int etat = essai::compiler(paires[i].first);
+        const auto a = essai::corps();
+        essai::reinitialiser();
+        EXPECT_EQ(essai::compiler(paires[i].second), etat) << "pair " << i;
+        EXPECT_EQ(essai::hex(essai::corps()), essai::hex(a)) << "pair " << i;
+    }
+    // A TAB before a line end that is not one stays: a line of one TAB is refused.
     essai::reinitialiser();
-    ASSERT_EQ(essai::compiler("x=1\t\r\nLOOP(A,2)\t\r\n"), 0);
-    const auto a = essai::corps();
-    ASSERT_EQ(essai::compiler("x=1\nLOOP(A,2)"), 0);
-    EXPECT_EQ(essai::hex(a), essai::hex(essai::corps()));
+    EXPECT_NE(essai::compiler("x=1\n\t\r\r\ny=2"), 0);
 }
 
 TEST(Compilateur, TitleFromTheSecondLine)
