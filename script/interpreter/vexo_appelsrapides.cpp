@@ -18,6 +18,12 @@ namespace Vexo::rapide
 
 Traces sanstraces;
 
+// The routines added to the calls' roads go into a section of their own,
+// which the linker puts after all the program's other code: those routines
+// then move no other routine (the run loop's speed and that of the
+// routines it calls depend on where their code lies against one another).
+#define VEXO_APRES_CODE "vexo_appels"
+
 namespace
 {
 
@@ -56,18 +62,44 @@ bool leger(const Forme& f, const Operande& o)
     return x.comparaison != 0 || (x.chaine && !x.elements && x.nombrerapide <= 4);
 }
 
+// Enonce::cible of the CALL D or E e of a literal code (and D of a literal
+// script), of numbers o, its code truncated: the comparison it makes
+// (0 .. 5, as comparercode reads the code), with comparesplates
+// when its other numbers are all literals, named variables or locals,
+// Enonce::court then 1 + the place among its numbers from the second on of
+// the last one that names a place (0 when none does), plus platsverifies
+// when a number after the comparison is a named variable.
+constexpr uint8_t platsverifies = 0x80;
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint16_t comparaisonlitterale(Enonce& e, const Operande* o,
+                                                                               double code)
+{
+    const auto comparaison = static_cast<uint16_t>(borner(code, 0, 5));
+    const int entetes = entetesappel(e.sorte);
+    uint8_t c = 0;
+    for (int k = 1; k < e.nops; ++k) {
+        if (o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale)
+            return comparaison;
+        if (o[k].tag != tagnombre)
+            c = static_cast<uint8_t>(k + 1);
+        if (k >= entetes && o[k].tag == tagvariable)
+            c |= platsverifies;
+    }
+    e.court = c;
+    return comparaison | comparesplates;
+}
+
 // Enonce::cible of a CALL C ... G of the shape appelleger: for D and E of a
 // literal code (and D of a literal script), the comparison it makes (0 ..
 // 5, as comparercode reads the code); for F and G whose numbers before the
 // tested ones are literals, the block they call twice over, plus 1 when
 // every number tested must hold; else aucunenonce.
-uint16_t tetesconnues(const Enonce& e, const Operande* o)
+uint16_t tetesconnues(Enonce& e, const Operande* o)
 {
     auto litteral = [&](int k) { return o[k].tag == tagnombre; };
     if (e.sorte == Sorte::callD || e.sorte == Sorte::callE) {
         if (!litteral(0) || (e.sorte == Sorte::callD && !litteral(3)))
             return aucunenonce;
-        return static_cast<uint16_t>(borner(tronquer(o[0].valeur), 0, 5));
+        return comparaisonlitterale(e, o, tronquer(o[0].valeur));
     }
     if (e.sorte != Sorte::callF && e.sorte != Sorte::callG)
         return aucunenonce;
@@ -580,12 +612,102 @@ template <int entetes, bool connues>
     return 1;
 }
 
+// A number of the shape plat (a literal, a named variable, a local) read
+// as lireleger reads it: false when a named variable holds no number.
+[[gnu::always_inline]] inline bool lireplat(const Operande& o, const uint8_t* m, int32_t base, double& v)
+{
+    if (o.tag == tagnombre) {
+        v = o.valeur;
+        return true;
+    }
+    if (o.tag == taglocale) {
+        v = lire8(m, base + o.adresse);
+    } else {
+        if (!genrenumerique(m[o.adresse - 2]))
+            return false;
+        v = valeurvariable(m, o.adresse);
+    }
+    v = o.moins ? -v : v;
+    return true;
+}
+
+// The same of a CALL D or E whose code and (D) script are literals and
+// whose other numbers are all of the shape plat (comparesplates): the named
+// variables' kinds after the comparison checked before anything is written
+// (nothing changed when one fails, as the road above puts back what it
+// wrote), adrdest left at the place that the last number naming one names
+// (Enonce::court).
+template <int entetes>
+[[gnu::always_inline]] inline int appelcompareplatde(const Forme& f, const Enonce& e, int32_t tete,
+                                                     int16_t script)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = e.nops;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    double a, b;
+    if (!lireplat(o[1], m, base, a) || !lireplat(o[2], m, base, b))
+        return -1;
+    if (e.court & platsverifies) {
+        for (int k = entetes; k < nops; ++k) {
+            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                return -1;
+        }
+    }
+    const bool condition = comparerselon(e.cible & ~comparesplates, a, b);
+    const int32_t locales = tete + EnteteScript::locales;
+    const Operande& l = o[nops - 1];
+    double dernier = 0;
+    if (condition && nops > entetes) {
+        // Each number into its local as it is read (a later one may read
+        // what an earlier one wrote).
+        uint8_t* w = mem();
+        for (int k = entetes; k < nops; ++k) {
+            lireplat(o[k], w, base, dernier);
+            ecrire8(w, locales + 8 * (k - entetes), dernier);
+        }
+    } else {
+        lireplat(l, m, base, dernier);
+    }
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = a;
+    tabargs[2] = b;
+    if constexpr (entetes == 4)
+        tabargs[3] = o[3].valeur;
+    int32_t adr = adrdest;
+    if (const int place = e.court & ~platsverifies; place != 0) {
+        const Operande& p = o[place - 1];
+        adr = p.tag == taglocale ? base + p.adresse : p.adresse;
+    }
+    apresnombres(f, l, base, dernier, adr, false);
+    ptrinstr = e.suivant;
+    if (!condition)
+        return 0;
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+// (Not templates: the compiler puts each instance of a template in a
+// section of its own, whatever VEXO_APRES_CODE asks.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int appelcompareplatD(const Forme& f, const Enonce& e,
+                                                                       int32_t tete, int16_t script)
+{
+    return appelcompareplatde<4>(f, e, tete, script);
+}
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int appelcompareplatE(const Forme& f, const Enonce& e,
+                                                                       int32_t tete, int16_t script)
+{
+    return appelcompareplatde<3>(f, e, tete, script);
+}
+
 // CALL F and G, as appelsiconnu makes them: the flag, (F) the script, the
 // block, then every number tested, all or any of them to hold. With
 // `connues`, the numbers before the tested ones are literals, the block
-// and the flag in Enonce::cible (tetesconnues).
-template <int entetes, bool connues>
-[[gnu::noinline]] int appelsileger(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
+// and the flag in Enonce::cible (tetesconnues). With `testes`, the count of
+// the numbers tested, known beforehand (the loop over them unrolled).
+template <int entetes, bool connues, int testes>
+[[gnu::always_inline]] inline int appelsilegerde(const Forme& f, const Enonce& e, int32_t tete,
+                                                 int16_t script)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int32_t base = baselocales;
@@ -604,18 +726,31 @@ template <int entetes, bool connues>
     }
     bool chacun = true, un = false;
     double dernier = 0;
-    for (int k = entetes; k < e.nops; ++k) {
-        if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0)
-            return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
-        const bool n = nonnul(dernier);
-        chacun = chacun && n;
-        un = un || n;
+    if constexpr (testes != 0) {
+        // Each number tested: -1, or 0 for the general call, when it
+        // cannot be read here.
+#pragma GCC unroll 4
+        for (int k = entetes; k < entetes + testes; ++k) {
+            if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0)
+                return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+            const bool n = nonnul(dernier);
+            chacun = chacun && n;
+            un = un || n;
+        }
+    } else {
+        for (int k = entetes; k < e.nops; ++k) {
+            if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0)
+                return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+            const bool n = nonnul(dernier);
+            chacun = chacun && n;
+            un = un || n;
+        }
     }
     std::copy_n(v, entetes, tabargs.begin());
     const bool tous = connues ? (e.cible & 1) != 0 : borner(tronquer(v[0]), 0, 1) == 1;
     const double bloc =
         connues ? static_cast<double>(e.cible >> 1) : borner(tronquer(v[entetes - 1]), 1, 65535);
-    apresnombres(f, o[e.nops - 1], base, dernier, adr, expression);
+    apresnombres(f, o[(testes != 0 ? entetes + testes : e.nops) - 1], base, dernier, adr, expression);
     ptrinstr = e.suivant;
     if (!(tous ? chacun : un))
         return 0;
@@ -624,6 +759,22 @@ template <int entetes, bool connues>
     empiler(e.suivant, script, locales);
     ptrinstr = tete + tailleentete;
     return 1;
+}
+template <int entetes, bool connues>
+[[gnu::noinline]] int appelsileger(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
+{
+    return appelsilegerde<entetes, connues, 0>(f, e, tete, script);
+}
+// Of two numbers tested.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int appelsidoubleF(const Forme& f, const Enonce& e,
+                                                                    int32_t tete, int16_t script)
+{
+    return appelsilegerde<3, true, 2>(f, e, tete, script);
+}
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int appelsidoubleG(const Forme& f, const Enonce& e,
+                                                                    int32_t tete, int16_t script)
+{
+    return appelsilegerde<2, true, 2>(f, e, tete, script);
 }
 
 // The code of a CALL C that ciblechiffrelue has just read for the run loop,
@@ -716,16 +867,21 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
     case Sorte::callC:
         return appelchiffreleger(f, e, tete, script);
     case Sorte::callD:
-        return e.cible != aucunenonce ? appelcomparantde<4, true>(f, e, tete, script)
-                                      : appelcomparantde<4, false>(f, e, tete, script);
+        // (aucunenonce holds the bit comparesplates too.)
+        return (e.cible & comparesplates) == 0 ? appelcomparantde<4, true>(f, e, tete, script)
+               : e.cible != aucunenonce        ? appelcompareplatD(f, e, tete, script)
+                                               : appelcomparantde<4, false>(f, e, tete, script);
     case Sorte::callE:
-        return e.cible != aucunenonce ? appelcomparantde<3, true>(f, e, tete, script)
-                                      : appelcomparantde<3, false>(f, e, tete, script);
+        return (e.cible & comparesplates) == 0 ? appelcomparantde<3, true>(f, e, tete, script)
+               : e.cible != aucunenonce        ? appelcompareplatE(f, e, tete, script)
+                                               : appelcomparantde<3, false>(f, e, tete, script);
     case Sorte::callF:
-        return e.cible != aucunenonce ? appelsileger<3, true>(f, e, tete, script)
+        return e.cible != aucunenonce ? (e.nops == 5 ? appelsidoubleF(f, e, tete, script)
+                                                     : appelsileger<3, true>(f, e, tete, script))
                                       : appelsileger<3, false>(f, e, tete, script);
     case Sorte::callG:
-        return e.cible != aucunenonce ? appelsileger<2, true>(f, e, tete, script)
+        return e.cible != aucunenonce ? (e.nops == 4 ? appelsidoubleG(f, e, tete, script)
+                                                     : appelsileger<2, true>(f, e, tete, script))
                                       : appelsileger<2, false>(f, e, tete, script);
     default:
         return appelconnu(f, e, f.operandes.data() + e.premier, tete, script);

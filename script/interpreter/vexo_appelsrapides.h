@@ -62,6 +62,10 @@ inline constexpr int32_t appelindexe = 4;
 // elements (calculjointsur), none calling a function that acts, and ten at
 // most for the called script's locals.
 inline constexpr int32_t appelleger = 1;
+// Of those, Enonce::cible of a CALL D or E whose code and (D) script are
+// literals (the comparison, 0 .. 5) holds this bit as well when its other
+// numbers are all literals, named variables or locals.
+inline constexpr uint16_t comparesplates = 8;
 // The same of CALL D or E whose numbers after the comparison are of the
 // short kinds (expressioncourte, no element), one of them an expression
 // (whose steps save more than they cost): Enonce::cible is then the

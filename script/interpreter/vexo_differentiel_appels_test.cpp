@@ -226,6 +226,24 @@ TEST_F(DifferentielAppels, AppelsDeTetesLitterales)
                e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce;
     });
     EXPECT_GT(connues, 0);
+    // CALL D and E whose numbers are all literals, named variables and locals: into the running
+    // script, a later one reading the local an earlier one wrote; into another script, with
+    // minuses; CALL G of two numbers tested, worked out, each holding or not.
+    const std::vector<std::vector<std::string>> plats = {
+        {"k = 0\nCALL(A, 20, 5, 1, 2)\nx = V0 + V1 * 3 + V2 * 5 + V3 * 7\n",
+         "SUBROUTINE(5)\nk = k + 1\nm = m + V1 - V2\nCALL(E, 2, k, 4, 5, V0, -V1, V2, V0)\nENDSUB(A)\n"},
+        {"k = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 5, i, 4)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(5)\nCALL(D, 3, -V1, k, 30, 1, V1, -V2, k)\nCALL(D, 1, V2, V1, 30, 1, -V2)\n"
+         "CALL(G, 1, 6, MOD(V1, 2) = 1, V1 * 2 - 3)\nCALL(G, 0, 6, V1 > 4, MOD(V1, 3) = 0)\nENDSUB(A)\n"
+         "SUBROUTINE(6)\nh = h + V1\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nz = z + V1 * 10 + V2\nENDSUB(A)\n"},
+    };
+    const int platscomptes = deuxchemins(plats, [](const Vexo::Enonce& e) {
+        return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
+               e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce &&
+               (e.cible & Vexo::rapide::comparesplates) != 0;
+    });
+    EXPECT_GT(platscomptes, 0);
 }
 
 // CALL C whose code is worked out, the units digit choosing the block: into
