@@ -12,6 +12,14 @@
 // rounded to whole pixels. Colours are 32-bit values with red in the low
 // byte; system colours (top bit set) are translated when drawn.
 //
+// A control whose class keeps its settings outside its widget, or makes
+// the widget for those it keeps in it, may make the widget only when
+// first needed (`differable`): the controls made by a form's load wait,
+// each with a hidden stand-in widget that holds its place in the stacking
+// and tab orders, until they are shown, stacked, focused, shaped or their
+// widget is asked for; those still visible when the design is over are
+// made then. The children of a waiting container wait with it.
+//
 // Mouse events report the button, the shift state and the position. For a
 // form and a picture box the position is in their own scale; for other
 // controls it is in the container's units, from the control's top-left.
@@ -29,6 +37,7 @@
 #include "platform/gdi/couleurs.h"
 #include "platform/gdi/region.h"
 
+#include <QPointer>
 #include <QRect>
 #include <functional>
 #include <optional>
@@ -63,6 +72,8 @@ public:
     Conteneur* container() const { return conteneur_; }
     Form* form() const;
     bool exists() const { return cree_; } // its form is loaded and it is there
+    // It exists, its widget not made yet (see above).
+    bool widgetEnAttente() const { return attente_; }
 
     float left();
     float top();
@@ -111,8 +122,9 @@ public:
     // the region (pixels of the control); an empty region gives it back whole.
     void setRegion(const gdi::Region& r);
     // The control's own Qt widget (null for windowless controls and while
-    // unloaded): for tests and the few callers that need the window itself.
-    QWidget* widgetQt() const { return widget_; }
+    // unloaded), made now when it waits: for tests and the few callers that
+    // need the window itself.
+    QWidget* widgetQt() const;
 
     Event<> onClick;
     Event<> onDblClick;
@@ -130,6 +142,11 @@ public:
     // Makes the controls a control holds (a user control's own), those not
     // made yet, after the control itself: a member loaded at run time.
     void creerInterieur();
+    // Makes the widget of a control that waits (and its container's first);
+    // false when it has none.
+    bool assurerWidget();
+    // The end of the form's design: a waiting control still visible is made.
+    void finConception();
     void detruire(); // drops it
     void detacher(); // leaves its container for good (the control becomes inert)
     // Copies the settings of another member of the same array (position,
@@ -140,8 +157,11 @@ public:
 
 protected:
     // Windowed controls make their widget here (parent given); windowless
-    // ones answer null. Called at each load.
+    // ones answer null. Called at each load, or later for a control that
+    // waits: it then applies every setting the control holds.
     virtual QWidget* construireWidget(QWidget* parent) { return nullptr; }
+    // Whether the widget may wait for its first need (see above).
+    virtual bool differable() const { return false; }
     // Resets what the control keeps outside its widget, at each load.
     virtual void reinitialiser() {}
     // Drops what the control made besides its widget (actions, timers), when it goes.
@@ -156,6 +176,10 @@ protected:
     // Makes sure the form is loaded; false for an inert control or a form
     // that cannot load.
     bool assurer();
+    // The same, and the widget of a control that waits made: for what the
+    // widget holds (a differable class whose every setting lives in its
+    // widget calls this in place of assurer()).
+    bool assurerAvecWidget();
     QWidget* widget() const { return widget_; }
     // After the control added widgets inside its own: they relay its input too.
     void suivreNouveauxEnfants();
@@ -187,11 +211,16 @@ protected:
 
 private:
     friend class RelaisControle;
+    void construire(QWidget* hote);
+    void poserTenant(QWidget* hote);
+    void sortirAttente(QWidget* hote);
     Conteneur* conteneur_ = nullptr;
     std::string nom_;
     int index_ = -1;
     bool cree_ = false;
+    bool attente_ = false;
     QWidget* widget_ = nullptr;
+    QPointer<QObject> tenant_; // the stand-in of a waiting control
     RelaisControle* relais_ = nullptr;
     std::string tag_, infobulle_;
     bool tabStop_ = true;

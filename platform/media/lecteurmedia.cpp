@@ -93,7 +93,7 @@ bool LecteurMedia::assurerlecteur()
 
 void LecteurMedia::setUrl(std::string_view chemin)
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return;
     close();
     url_ = std::string(chemin);
@@ -105,13 +105,13 @@ void LecteurMedia::setUrl(std::string_view chemin)
 
 const std::string& LecteurMedia::url()
 {
-    assurer();
+    assurerAvecWidget();
     return url_;
 }
 
 void LecteurMedia::play()
 {
-    if (!assurer() || !lecteur_ || url_.empty())
+    if (!assurerAvecWidget() || !lecteur_ || url_.empty())
         return;
     demarre_ = true;
     arrete_ = false;
@@ -120,14 +120,14 @@ void LecteurMedia::play()
 
 void LecteurMedia::pause()
 {
-    if (!assurer() || !lecteur_ || url_.empty())
+    if (!assurerAvecWidget() || !lecteur_ || url_.empty())
         return;
     lecteur_->pause();
 }
 
 void LecteurMedia::stop()
 {
-    if (!assurer() || !lecteur_)
+    if (!assurerAvecWidget() || !lecteur_)
         return;
     arrete_ = true;
     lecteur_->arreter();
@@ -135,7 +135,7 @@ void LecteurMedia::stop()
 
 void LecteurMedia::close()
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return;
     if (lecteur_) {
         lecteur_->arreter();
@@ -149,13 +149,13 @@ void LecteurMedia::close()
 
 int LecteurMedia::volume()
 {
-    assurer();
+    assurerAvecWidget();
     return volume_;
 }
 
 void LecteurMedia::setVolume(int v)
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return;
     volume_ = std::clamp(v, 0, 100);
     if (lecteur_)
@@ -164,7 +164,7 @@ void LecteurMedia::setVolume(int v)
 
 int LecteurMedia::playState()
 {
-    if (!assurer() || !lecteur_ || url_.empty())
+    if (!assurerAvecWidget() || !lecteur_ || url_.empty())
         return 0;
     // A file the backend cannot read loads nothing, though the backend
     // then calls itself playing (at 0:00, with no end to come).
@@ -195,24 +195,24 @@ int LecteurMedia::playState()
 
 bool LecteurMedia::fullScreen()
 {
-    return assurer() && vue_ && vue_->pleinEcran();
+    return assurerAvecWidget() && vue_ && vue_->pleinEcran();
 }
 
 void LecteurMedia::setFullScreen(bool v)
 {
-    if (!assurer() || (!v && !vue_) || !assurervue())
+    if (!assurerAvecWidget() || (!v && !vue_) || !assurervue())
         return;
     vue_->setPleinEcran(v);
 }
 
 int64_t LecteurMedia::position()
 {
-    return assurer() && lecteur_ ? lecteur_->position() : 0;
+    return assurerAvecWidget() && lecteur_ ? lecteur_->position() : 0;
 }
 
 QImage LecteurMedia::imagecourante()
 {
-    if (!assurer() || !vue_)
+    if (!assurerAvecWidget() || !vue_)
         return {};
     return vue_->image();
 }

@@ -58,6 +58,8 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
+    // Everything it holds is in its widget: each of its own properties makes it.
+    bool differable() const override { return true; }
     void liberer() override;
 
 private:
