@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST(Attente, MadeWidgetsTakeTheirPlaceInTheStackingAndTabOrders)
     EXPECT_GT(rang(g.cachee.widgetQt()), rang(g.apres.widgetQt()));
 }
 
-TEST(Attente, APictureBoxWaitsWithItsChildrenUntilDrawnOn)
+TEST(Attente, APictureBoxWaitsUntilDrawnOnAndItsChildrenUntilItShows)
 {
     FormAttente f;
     f.show();
@@ -159,11 +160,15 @@ TEST(Attente, APictureBoxWaitsWithItsChildrenUntilDrawnOn)
     EXPECT_EQ(f.boite.point(10, 10), 0x0000FF);
     EXPECT_EQ(f.boite.widgetHote()->size(), QSize(196, 96));
     EXPECT_EQ(f.redimensionnements, avant + 1);
-    // The child comes into the box's widget, in place.
+    // Its child shows only with it: it waits for the box to be shown, and
+    // then comes into the box's widget, in place.
+    EXPECT_TRUE(f.dansBoite.widgetEnAttente());
+    f.boite.setVisible(true);
     ASSERT_FALSE(f.dansBoite.widgetEnAttente());
     ASSERT_NE(f.dansBoite.widgetQt(), nullptr);
     EXPECT_EQ(f.dansBoite.widgetQt()->parentWidget(), f.boite.widgetHote());
     EXPECT_EQ(f.dansBoite.widgetQt()->geometry(), QRect(0, 0, 50, 13));
+    EXPECT_TRUE(f.dansBoite.widgetQt()->isVisible());
 }
 
 TEST(Attente, EachLoadStartsTheWaitAfresh)
@@ -177,4 +182,23 @@ TEST(Attente, EachLoadStartsTheWaitAfresh)
     EXPECT_TRUE(f.cachee.widgetEnAttente());
     EXPECT_EQ(f.cachee.text(), "bonjo");
     EXPECT_EQ(f.changements, 2);
+}
+
+TEST(Attente, AHiddenBoxRemadeMultiLineWaitsAgainWithItsText)
+{
+    FormAttente f;
+    f.show();
+    f.cachee.setMaxLength(0);
+    f.cachee.setText("un\r\ndeux");
+    f.cachee.setMultiLine(true);
+    EXPECT_TRUE(f.cachee.widgetEnAttente());
+    EXPECT_EQ(f.cachee.text(), "un\r\ndeux");
+    EXPECT_EQ(f.cachee.pixels(), QRect(0, 30, 100, 20));
+    f.cachee.setVisible(true);
+    auto* zone = qobject_cast<QPlainTextEdit*>(f.cachee.widgetQt());
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->toPlainText(), "un\ndeux");
+    EXPECT_TRUE(zone->isVisible());
+    // Remade, it stands above the boxes made before, as a remade box does.
+    EXPECT_GT(rang(zone), rang(f.apres.widgetQt()));
 }

@@ -174,7 +174,8 @@ void Control::creer()
         // Painted by its container, it needs no widget of the container's yet.
     } else if (differable() && conteneur_->hoteEnAttente()) {
         attente_ = true;
-    } else if (QWidget* hote = conteneur_->widgetHote(); hote && differable() && f && f->enChargement()) {
+    } else if (QWidget* hote = conteneur_->widgetHote();
+               hote && differable() && (recreation_ || (f && f->enChargement()))) {
         attente_ = true;
         poserTenant(hote);
     } else if (hote) {
@@ -187,6 +188,13 @@ void Control::creer()
     if (widget_)
         widget_->setVisible(visible_);
     conteneur_->repeindre();
+}
+
+void Control::recreer()
+{
+    recreation_ = true;
+    creer();
+    recreation_ = false;
 }
 
 void Control::construire(QWidget* hote)
@@ -258,7 +266,7 @@ void Control::sortirAttente(QWidget* hote)
     QWidget* hoteEnfants = interieur ? interieur->widgetHote() : nullptr;
     if (!hoteEnfants)
         return;
-    // The children in their order: made when shown (after the design),
+    // The children in their order: made when they show (after the design),
     // else given their stand-ins.
     const Form* f = form();
     const bool conception = f && f->enChargement();
@@ -266,7 +274,7 @@ void Control::sortirAttente(QWidget* hote)
     for (Control* enfant : enfants) {
         if (!enfant->attente_)
             continue;
-        if (enfant->visible_ && !conception)
+        if (!conception && enfant->montre())
             enfant->sortirAttente(hoteEnfants);
         else if (!enfant->tenant_)
             enfant->poserTenant(hoteEnfants);
@@ -274,9 +282,40 @@ void Control::sortirAttente(QWidget* hote)
     interieur->repeindre();
 }
 
+bool Control::montre() const
+{
+    if (!visible_)
+        return false;
+    for (Conteneur* c = conteneur_; c;) {
+        auto* controle = dynamic_cast<Control*>(c);
+        if (!controle)
+            break;
+        if (!controle->visible_)
+            return false;
+        c = controle->conteneur_;
+    }
+    return true;
+}
+
+void Control::montrerEnAttente()
+{
+    auto* interieur = dynamic_cast<Conteneur*>(this);
+    if (!interieur)
+        return;
+    const std::vector<Control*> enfants = interieur->enfants();
+    for (Control* enfant : enfants) {
+        if (!enfant->visible_ || !enfant->cree_)
+            continue;
+        if (enfant->attente_)
+            enfant->assurerWidget(); // with its own waiting children
+        else
+            enfant->montrerEnAttente();
+    }
+}
+
 void Control::finConception()
 {
-    if (attente_ && visible_ && !conteneur_->hoteEnAttente())
+    if (attente_ && montre() && !conteneur_->hoteEnAttente())
         assurerWidget();
 }
 
@@ -483,10 +522,16 @@ void Control::setVisible(bool v)
     if (!assurer())
         return;
     visible_ = v;
-    // Shown after the design: a waiting control is made now.
-    if (v && attente_)
-        if (const Form* f = form(); f && !f->enChargement())
-            assurerWidget();
+    // Shown after the design: a waiting control is made now, or the
+    // waiting controls it holds that show with it.
+    if (const Form* f = form(); v && f && !f->enChargement()) {
+        if (attente_) {
+            if (montre())
+                assurerWidget();
+        } else {
+            montrerEnAttente();
+        }
+    }
     if (widget_)
         widget_->setVisible(v);
     else

@@ -17,8 +17,9 @@
 // first needed (`differable`): the controls made by a form's load wait,
 // each with a hidden stand-in widget that holds its place in the stacking
 // and tab orders, until they are shown, stacked, focused, shaped or their
-// widget is asked for; those still visible when the design is over are
-// made then. The children of a waiting container wait with it.
+// widget is asked for; those that show when the design is over (they and
+// the controls holding them visible) are made then, the others when they
+// come to show. The children of a waiting container wait with it.
 //
 // Mouse events report the button, the shift state and the position. For a
 // form and a picture box the position is in their own scale; for other
@@ -162,6 +163,10 @@ protected:
     virtual QWidget* construireWidget(QWidget* parent) { return nullptr; }
     // Whether the widget may wait for its first need (see above).
     virtual bool differable() const { return false; }
+    // Makes the control afresh as creer() does, its widget waiting (when
+    // its class allows) until it is needed: for a class that remakes its
+    // widget, which then shows it again or not.
+    void recreer();
     // Resets what the control keeps outside its widget, at each load.
     virtual void reinitialiser() {}
     // Drops what the control made besides its widget (actions, timers), when it goes.
@@ -214,11 +219,16 @@ private:
     void construire(QWidget* hote);
     void poserTenant(QWidget* hote);
     void sortirAttente(QWidget* hote);
+    // Visible, and so are the controls that hold it.
+    bool montre() const;
+    // Makes the waiting controls inside that show now.
+    void montrerEnAttente();
     Conteneur* conteneur_ = nullptr;
     std::string nom_;
     int index_ = -1;
     bool cree_ = false;
     bool attente_ = false;
+    bool recreation_ = false; // recreer() runs
     QWidget* widget_ = nullptr;
     QPointer<QObject> tenant_; // the stand-in of a waiting control
     RelaisControle* relais_ = nullptr;

@@ -92,7 +92,7 @@ void TextBox::refaire()
     const gdi::Couleur fond = backColor(), encre = foreColor();
     const Font police = font();
     garder_ = true;
-    creer();
+    recreer();
     garder_ = false;
     setTag(tag);
     setToolTipText(info);

@@ -105,13 +105,13 @@ void LecteurMedia::setUrl(std::string_view chemin)
 
 const std::string& LecteurMedia::url()
 {
-    assurerAvecWidget();
+    assurer();
     return url_;
 }
 
 void LecteurMedia::play()
 {
-    if (!assurerAvecWidget() || !lecteur_ || url_.empty())
+    if (!assurer() || !lecteur_ || url_.empty())
         return;
     demarre_ = true;
     arrete_ = false;
@@ -120,14 +120,14 @@ void LecteurMedia::play()
 
 void LecteurMedia::pause()
 {
-    if (!assurerAvecWidget() || !lecteur_ || url_.empty())
+    if (!assurer() || !lecteur_ || url_.empty())
         return;
     lecteur_->pause();
 }
 
 void LecteurMedia::stop()
 {
-    if (!assurerAvecWidget() || !lecteur_)
+    if (!assurer() || !lecteur_)
         return;
     arrete_ = true;
     lecteur_->arreter();
@@ -135,7 +135,7 @@ void LecteurMedia::stop()
 
 void LecteurMedia::close()
 {
-    if (!assurerAvecWidget())
+    if (!assurer())
         return;
     if (lecteur_) {
         lecteur_->arreter();
@@ -149,13 +149,13 @@ void LecteurMedia::close()
 
 int LecteurMedia::volume()
 {
-    assurerAvecWidget();
+    assurer();
     return volume_;
 }
 
 void LecteurMedia::setVolume(int v)
 {
-    if (!assurerAvecWidget())
+    if (!assurer())
         return;
     volume_ = std::clamp(v, 0, 100);
     if (lecteur_)
@@ -164,7 +164,7 @@ void LecteurMedia::setVolume(int v)
 
 int LecteurMedia::playState()
 {
-    if (!assurerAvecWidget() || !lecteur_ || url_.empty())
+    if (!assurer() || !lecteur_ || url_.empty())
         return 0;
     // A file the backend cannot read loads nothing, though the backend
     // then calls itself playing (at 0:00, with no end to come).
@@ -195,7 +195,7 @@ int LecteurMedia::playState()
 
 bool LecteurMedia::fullScreen()
 {
-    return assurerAvecWidget() && vue_ && vue_->pleinEcran();
+    return assurer() && vue_ && vue_->pleinEcran();
 }
 
 void LecteurMedia::setFullScreen(bool v)
@@ -207,12 +207,12 @@ void LecteurMedia::setFullScreen(bool v)
 
 int64_t LecteurMedia::position()
 {
-    return assurerAvecWidget() && lecteur_ ? lecteur_->position() : 0;
+    return assurer() && lecteur_ ? lecteur_->position() : 0;
 }
 
 QImage LecteurMedia::imagecourante()
 {
-    if (!assurerAvecWidget() || !vue_)
+    if (!assurer() || !vue_)
         return {};
     return vue_->image();
 }

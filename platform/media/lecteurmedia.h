@@ -58,7 +58,8 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
-    // Everything it holds is in its widget: each of its own properties makes it.
+    // Its settings are its own: a file given or full screen makes the widget
+    // (the picture's and the player's home).
     bool differable() const override { return true; }
     void liberer() override;
 
