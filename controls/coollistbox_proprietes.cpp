@@ -602,8 +602,10 @@ void CoolListBox::fermerEdition()
 {
     if (!txtEdit.exists() || !txtEdit.visible())
         return;
-    // The list takes the focus back when the box had it.
-    const bool avaitFocus = txtEdit.widgetQt() && txtEdit.widgetQt()->hasFocus();
+    // The list takes the focus back when the box had it (a box whose widget
+    // waits never had it).
+    const bool avaitFocus =
+        !txtEdit.widgetEnAttente() && txtEdit.widgetQt() && txtEdit.widgetQt()->hasFocus();
     txtEdit.setVisible(false);
     if (avaitFocus)
         Control::setFocus();

@@ -38,7 +38,7 @@ void clsRCMChkBox::Attatch_ChkBox()
 
 void clsRCMChkBox::AttachControls()
 {
-    pourChaqueControle([this](forms::Control& c, QWidget* w) {
+    pourChaqueControle({"CheckBox"}, [this](forms::Control& c, QWidget* w) {
         auto* bouton = qobject_cast<QAbstractButton*>(w);
         if (!estDuGenre(c, "CheckBox") || !bouton || trouver(bouton))
             return;

@@ -72,7 +72,7 @@ void clsRCMCombo::MakeFrameColors()
 
 void clsRCMCombo::AttachControls()
 {
-    pourChaqueControle([this](forms::Control& c, QWidget* w) {
+    pourChaqueControle({"ComboBox", "DriveListBox", "ImageCombo"}, [this](forms::Control& c, QWidget* w) {
         auto h = std::make_unique<ComboHabille>();
         QComboBox* boite = nullptr;
         if (estDuGenre(c, "ComboBox")) {

@@ -35,7 +35,7 @@ void clsRCMSlider::Attatch_Slider()
 
 void clsRCMSlider::AttachControls()
 {
-    pourChaqueControle([this](forms::Control& c, QWidget* w) {
+    pourChaqueControle({"Slider"}, [this](forms::Control& c, QWidget* w) {
         auto* curseur = qobject_cast<QSlider*>(w);
         if (!estDuGenre(c, "Slider") || !curseur || trouver(curseur))
             return;

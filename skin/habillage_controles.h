@@ -48,17 +48,21 @@ public:
     }
 
 protected:
-    // Runs f(control, widget) for each control of the form that a skin may
-    // take: it has a widget of its own, other than the form's window, and
-    // its Tag is not exactly "NO".
-    template <class F> void pourChaqueControle(F f) const
+    // Runs f(control, widget) for each control of the form whose type name
+    // holds one of `genres` and that a skin may take: it has a widget of its
+    // own, other than the form's window, and its Tag is not exactly "NO".
+    // The widgets of the other controls are left as they stand (not made
+    // for nothing when they wait).
+    template <class F> void pourChaqueControle(std::initializer_list<std::string_view> genres, F f) const
     {
         forms::Form* forme = p_OParentObj();
         if (!forme)
             return;
         for (forms::Control* c : forme->controls())
-            if (QWidget* w = habillage::fenetreRetenue(*c, *forme))
-                f(*c, w);
+            if (std::any_of(genres.begin(), genres.end(),
+                            [c](std::string_view g) { return estDuGenre(*c, g); }))
+                if (QWidget* w = habillage::fenetreRetenue(*c, *forme))
+                    f(*c, w);
     }
 
     static bool estDuGenre(const forms::Control& c, std::string_view genre)

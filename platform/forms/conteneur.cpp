@@ -62,6 +62,8 @@ ControlSansFenetre* Conteneur::sansFenetreSous(QPoint px) const
 
 void Conteneur::repeindre()
 {
+    if (hoteEnAttente())
+        return;
     if (QWidget* w = widgetHote())
         w->update();
 }

@@ -26,6 +26,9 @@ public:
     virtual Form* formeParente() = 0;
     // The widget that the children's widgets live in; null while unloaded.
     virtual QWidget* widgetHote() const = 0;
+    // True while the container is a control whose widget waits (then so
+    // do its children's).
+    virtual bool hoteEnAttente() const { return false; }
     // The scale of the children's Left, Top, Width and Height.
     virtual const Echelle& echelleEnfants() const = 0;
 

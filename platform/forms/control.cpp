@@ -102,6 +102,8 @@ Control::~Control()
         widget_->deleteLater();
     }
     widget_ = nullptr;
+    if (tenant_ && QCoreApplication::instance())
+        tenant_->deleteLater();
     detacher();
 }
 
@@ -138,6 +140,15 @@ bool Control::assurer()
     return cree_;
 }
 
+bool Control::assurerAvecWidget()
+{
+    if (!assurer())
+        return false;
+    if (attente_)
+        assurerWidget();
+    return true;
+}
+
 gdi::Couleur Control::couleurFondDefaut() const
 {
     return 0x8000000Fu;
@@ -157,31 +168,155 @@ void Control::creer()
     reinitialiserApparence(couleurFondDefaut(), couleurEncreDefaut());
     px_ = QRect(0, 0, 100, 30);
     reinitialiser();
-    QWidget* hote = conteneur_->widgetHote();
-    if (hote) {
-        widget_ = construireWidget(hote);
-        if (widget_) {
-            relais_ = new RelaisControle(this);
-            relais_->setParent(widget_);
-            relais_->suivre(widget_);
-            if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_))
-                relais_->suivre(zone->viewport());
-            // The control's scroll bars, its own or those of its lists and
-            // text areas.
-            if (qobject_cast<QScrollBar*>(widget_))
-                appliquerStyleBarres(widget_);
-            for (QScrollBar* barre : widget_->findChildren<QScrollBar*>())
-                appliquerStyleBarres(barre);
-            widget_->setGeometry(px_);
-        }
+    auto* sf = dynamic_cast<ControlSansFenetre*>(this);
+    Form* f = form();
+    if (sf && conteneur_->hoteEnAttente()) {
+        // Painted by its container, it needs no widget of the container's yet.
+    } else if (differable() && conteneur_->hoteEnAttente()) {
+        attente_ = true;
+    } else if (QWidget* hote = conteneur_->widgetHote();
+               hote && differable() && (recreation_ || (f && f->enChargement()))) {
+        attente_ = true;
+        poserTenant(hote);
+    } else if (hote) {
+        construire(hote);
     }
     cree_ = true;
-    if (auto* sf = dynamic_cast<ControlSansFenetre*>(this))
+    if (sf)
         conteneur_->inscrireSansFenetre(sf);
     appliquerApparence();
     if (widget_)
         widget_->setVisible(visible_);
     conteneur_->repeindre();
+}
+
+void Control::recreer()
+{
+    recreation_ = true;
+    creer();
+    recreation_ = false;
+}
+
+void Control::construire(QWidget* hote)
+{
+    widget_ = construireWidget(hote);
+    if (!widget_)
+        return;
+    relais_ = new RelaisControle(this);
+    relais_->setParent(widget_);
+    relais_->suivre(widget_);
+    if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_))
+        relais_->suivre(zone->viewport());
+    // The control's scroll bars, its own or those of its lists and
+    // text areas.
+    if (qobject_cast<QScrollBar*>(widget_))
+        appliquerStyleBarres(widget_);
+    for (QScrollBar* barre : widget_->findChildren<QScrollBar*>())
+        appliquerStyleBarres(barre);
+    widget_->setGeometry(px_);
+}
+
+// The stand-in: hidden, it holds the place the widget would have had among
+// its siblings and in the tab order (a widget with no focus is left out of
+// Qt's tab order changes).
+void Control::poserTenant(QWidget* hote)
+{
+    auto* tenant = new QWidget(hote);
+    tenant->setFocusPolicy(Qt::TabFocus);
+    tenant->hide();
+    tenant_ = tenant;
+}
+
+QWidget* Control::widgetQt() const
+{
+    if (attente_)
+        const_cast<Control*>(this)->assurerWidget();
+    return widget_;
+}
+
+bool Control::assurerWidget()
+{
+    if (!assurer())
+        return false;
+    if (!attente_)
+        return widget_ != nullptr;
+    // A waiting container is made first, and makes its visible children.
+    QWidget* hote = conteneur_->widgetHote();
+    if (attente_ && hote)
+        sortirAttente(hote);
+    return widget_ != nullptr;
+}
+
+void Control::sortirAttente(QWidget* hote)
+{
+    attente_ = false;
+    construire(hote);
+    appliquerApparence();
+    geometrieChangee();
+    if (auto* tenant = qobject_cast<QWidget*>(tenant_.data())) {
+        if (widget_) {
+            widget_->stackUnder(tenant);
+            QWidget::setTabOrder(tenant, widget_);
+        }
+        delete tenant;
+    }
+    if (widget_)
+        widget_->setVisible(visible_);
+    auto* interieur = dynamic_cast<Conteneur*>(this);
+    QWidget* hoteEnfants = interieur ? interieur->widgetHote() : nullptr;
+    if (!hoteEnfants)
+        return;
+    // The children in their order: made when they show (after the design),
+    // else given their stand-ins.
+    const Form* f = form();
+    const bool conception = f && f->enChargement();
+    const std::vector<Control*> enfants = interieur->enfants();
+    for (Control* enfant : enfants) {
+        if (!enfant->attente_)
+            continue;
+        if (!conception && enfant->montre())
+            enfant->sortirAttente(hoteEnfants);
+        else if (!enfant->tenant_)
+            enfant->poserTenant(hoteEnfants);
+    }
+    interieur->repeindre();
+}
+
+bool Control::montre() const
+{
+    if (!visible_)
+        return false;
+    for (Conteneur* c = conteneur_; c;) {
+        auto* controle = dynamic_cast<Control*>(c);
+        if (!controle)
+            break;
+        if (!controle->visible_)
+            return false;
+        c = controle->conteneur_;
+    }
+    return true;
+}
+
+void Control::montrerEnAttente()
+{
+    auto* interieur = dynamic_cast<Conteneur*>(this);
+    if (!interieur)
+        return;
+    const std::vector<Control*> enfants = interieur->enfants();
+    for (Control* enfant : enfants) {
+        if (!enfant->visible_ || !enfant->cree_)
+            continue;
+        if (enfant->attente_)
+            enfant->assurerWidget(); // with its own waiting children
+        else
+            enfant->montrerEnAttente();
+    }
+}
+
+void Control::finConception()
+{
+    if (attente_ && montre() && !conteneur_->hoteEnAttente())
+        assurerWidget();
 }
 
 void Control::suivreNouveauxEnfants()
@@ -208,6 +343,8 @@ void Control::detruire()
     if (!cree_)
         return;
     cree_ = false;
+    attente_ = false;
+    delete tenant_.data();
     liberer();
     if (relais_) {
         relais_->controle = nullptr;
@@ -385,6 +522,16 @@ void Control::setVisible(bool v)
     if (!assurer())
         return;
     visible_ = v;
+    // Shown after the design: a waiting control is made now, or the
+    // waiting controls it holds that show with it.
+    if (const Form* f = form(); v && f && !f->enChargement()) {
+        if (attente_) {
+            if (montre())
+                assurerWidget();
+        } else {
+            montrerEnAttente();
+        }
+    }
     if (widget_)
         widget_->setVisible(v);
     else
@@ -475,6 +622,8 @@ void Control::zorder(int position)
 {
     if (!assurer())
         return;
+    if (attente_)
+        assurerWidget();
     if (widget_) {
         if (position == 0)
             widget_->raise();
@@ -487,13 +636,15 @@ void Control::zorder(int position)
 
 void Control::setFocus()
 {
+    if (assurer() && attente_ && enabled_ && visible_)
+        assurerWidget();
     if (assurer() && widget_ && enabled_ && visible_)
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Control::setRegion(const gdi::Region& r)
 {
-    if (!assurer() || !widget_)
+    if (!assurerWidget())
         return;
     if (r.vide())
         widget_->clearMask();

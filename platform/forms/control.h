@@ -12,6 +12,15 @@
 // rounded to whole pixels. Colours are 32-bit values with red in the low
 // byte; system colours (top bit set) are translated when drawn.
 //
+// A control whose class keeps its settings outside its widget, or makes
+// the widget for those it keeps in it, may make the widget only when
+// first needed (`differable`): the controls made by a form's load wait,
+// each with a hidden stand-in widget that holds its place in the stacking
+// and tab orders, until they are shown, stacked, focused, shaped or their
+// widget is asked for; those that show when the design is over (they and
+// the controls holding them visible) are made then, the others when they
+// come to show. The children of a waiting container wait with it.
+//
 // Mouse events report the button, the shift state and the position. For a
 // form and a picture box the position is in their own scale; for other
 // controls it is in the container's units, from the control's top-left.
@@ -29,6 +38,7 @@
 #include "platform/gdi/couleurs.h"
 #include "platform/gdi/region.h"
 
+#include <QPointer>
 #include <QRect>
 #include <functional>
 #include <optional>
@@ -63,6 +73,8 @@ public:
     Conteneur* container() const { return conteneur_; }
     Form* form() const;
     bool exists() const { return cree_; } // its form is loaded and it is there
+    // It exists, its widget not made yet (see above).
+    bool widgetEnAttente() const { return attente_; }
 
     float left();
     float top();
@@ -111,8 +123,9 @@ public:
     // the region (pixels of the control); an empty region gives it back whole.
     void setRegion(const gdi::Region& r);
     // The control's own Qt widget (null for windowless controls and while
-    // unloaded): for tests and the few callers that need the window itself.
-    QWidget* widgetQt() const { return widget_; }
+    // unloaded), made now when it waits: for tests and the few callers that
+    // need the window itself.
+    QWidget* widgetQt() const;
 
     Event<> onClick;
     Event<> onDblClick;
@@ -130,6 +143,11 @@ public:
     // Makes the controls a control holds (a user control's own), those not
     // made yet, after the control itself: a member loaded at run time.
     void creerInterieur();
+    // Makes the widget of a control that waits (and its container's first);
+    // false when it has none.
+    bool assurerWidget();
+    // The end of the form's design: a waiting control still visible is made.
+    void finConception();
     void detruire(); // drops it
     void detacher(); // leaves its container for good (the control becomes inert)
     // Copies the settings of another member of the same array (position,
@@ -140,8 +158,15 @@ public:
 
 protected:
     // Windowed controls make their widget here (parent given); windowless
-    // ones answer null. Called at each load.
+    // ones answer null. Called at each load, or later for a control that
+    // waits: it then applies every setting the control holds.
     virtual QWidget* construireWidget(QWidget* parent) { return nullptr; }
+    // Whether the widget may wait for its first need (see above).
+    virtual bool differable() const { return false; }
+    // Makes the control afresh as creer() does, its widget waiting (when
+    // its class allows) until it is needed: for a class that remakes its
+    // widget, which then shows it again or not.
+    void recreer();
     // Resets what the control keeps outside its widget, at each load.
     virtual void reinitialiser() {}
     // Drops what the control made besides its widget (actions, timers), when it goes.
@@ -156,6 +181,10 @@ protected:
     // Makes sure the form is loaded; false for an inert control or a form
     // that cannot load.
     bool assurer();
+    // The same, and the widget of a control that waits made: for what the
+    // widget holds (a differable class whose every setting lives in its
+    // widget calls this in place of assurer()).
+    bool assurerAvecWidget();
     QWidget* widget() const { return widget_; }
     // After the control added widgets inside its own: they relay its input too.
     void suivreNouveauxEnfants();
@@ -187,11 +216,21 @@ protected:
 
 private:
     friend class RelaisControle;
+    void construire(QWidget* hote);
+    void poserTenant(QWidget* hote);
+    void sortirAttente(QWidget* hote);
+    // Visible, and so are the controls that hold it.
+    bool montre() const;
+    // Makes the waiting controls inside that show now.
+    void montrerEnAttente();
     Conteneur* conteneur_ = nullptr;
     std::string nom_;
     int index_ = -1;
     bool cree_ = false;
+    bool attente_ = false;
+    bool recreation_ = false; // recreer() runs
     QWidget* widget_ = nullptr;
+    QPointer<QObject> tenant_; // the stand-in of a waiting control
     RelaisControle* relais_ = nullptr;
     std::string tag_, infobulle_;
     bool tabStop_ = true;

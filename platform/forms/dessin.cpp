@@ -46,6 +46,12 @@ int DrawSurface::py(double y)
 void DrawSurface::initialiserSurface(gdi::Couleur encre, int styleRemplissage)
 {
     (void)encre;
+    reinitialiserDessin(styleRemplissage);
+    creerSurface();
+}
+
+void DrawSurface::reinitialiserDessin(int styleRemplissage)
+{
     image_ = QImage();
     autoRedraw_ = true;
     courantX_ = courantY_ = 0;
@@ -55,6 +61,10 @@ void DrawSurface::initialiserSurface(gdi::Couleur encre, int styleRemplissage)
     styleRemplissage_ = styleRemplissage;
     remplissage_ = 0;
     policeTransparente_ = true;
+}
+
+void DrawSurface::creerSurface()
+{
     differes_.clear();
     const QSize t = tailleInterieure();
     magasin_ = gdi::Bitmap::creer(std::max(1, t.width()), std::max(1, t.height()));
@@ -142,7 +152,7 @@ void DrawSurface::peindreSurface(QPainter& p)
 
 void DrawSurface::dessinerAuBesoin(std::function<void(gdi::Dc&)> dessin)
 {
-    if (!surfacePrete() || !dc_ || !dessin)
+    if (!surfaceFaite() || !dc_ || !dessin)
         return;
     const int mode = gdi::SetROP2(dc_, gdi::R2_COPYPEN);
     gdi::SetROP2(dc_, mode);
@@ -379,7 +389,7 @@ QImage DrawSurface::picture()
 
 QImage DrawSurface::image()
 {
-    if (surfacePrete())
+    if (surfaceFaite())
         rattraper();
     dc_.terminer();
     return magasin_.copie();
@@ -411,7 +421,7 @@ void DrawSurface::remettrePlume()
 void DrawSurface::line(float x1, float y1, float x2, float y2, std::optional<gdi::Couleur> couleur,
                        TraitLigne trait)
 {
-    if (!surfacePrete() || !dc_)
+    if (!surfaceFaite() || !dc_)
         return;
     rattraper();
     const int ax = px(x1), ay = py(y1), bx = px(x2), by = py(y2);
@@ -443,7 +453,7 @@ void DrawSurface::lineTo(float x2, float y2, std::optional<gdi::Couleur> couleur
 void DrawSurface::circle(float x, float y, float rayon, std::optional<gdi::Couleur> couleur,
                          std::optional<double> debut, std::optional<double> fin, double aspect)
 {
-    if (!surfacePrete() || !dc_ || !std::isfinite(rayon))
+    if (!surfaceFaite() || !dc_ || !std::isfinite(rayon))
         return;
     rattraper();
     const double r = std::abs(echelleSurface().longueurVersPixelsX(rayon));
@@ -497,7 +507,7 @@ void DrawSurface::circle(float x, float y, float rayon, std::optional<gdi::Coule
 
 void DrawSurface::pset(float x, float y, std::optional<gdi::Couleur> couleur)
 {
-    if (!surfacePrete() || !dc_)
+    if (!surfaceFaite() || !dc_)
         return;
     rattraper();
     const gdi::Couleur c = couleur.value_or(encreSurface());
@@ -522,7 +532,7 @@ void DrawSurface::pset(float x, float y, std::optional<gdi::Couleur> couleur)
 
 long long DrawSurface::point(float x, float y)
 {
-    if (!surfacePrete() || !dc_)
+    if (!surfaceFaite() || !dc_)
         return -1;
     rattraper();
     const gdi::Couleur c = gdi::GetPixel(dc_, px(x), py(y));
@@ -531,7 +541,7 @@ long long DrawSurface::point(float x, float y)
 
 void DrawSurface::print(std::string_view texte, bool nouvelleLigne)
 {
-    if (!surfacePrete() || !dc_)
+    if (!surfaceFaite() || !dc_)
         return;
     rattraper();
     const QFontMetrics fm(policeSurface().qfont());
@@ -577,7 +587,7 @@ float DrawSurface::textHeight(std::string_view texte)
 void DrawSurface::paintPicture(const QImage& image, float x1, float y1, float w1, float h1, float x2,
                                float y2, float w2, float h2, std::uint32_t rop)
 {
-    if (!surfacePrete() || !dc_ || image.isNull())
+    if (!surfaceFaite() || !dc_ || image.isNull())
         return;
     rattraper();
     const Echelle& e = echelleSurface();
@@ -593,7 +603,7 @@ void DrawSurface::paintPicture(const QImage& image, float x1, float y1, float w1
 
 gdi::Dc DrawSurface::hDC()
 {
-    if (surfacePrete())
+    if (surfaceFaite())
         rattraper();
     return dc_;
 }

@@ -123,7 +123,10 @@ public:
 
 protected:
     // What the host gives the surface.
-    virtual bool surfacePrete() = 0;      // loads the form when needed
+    virtual bool surfacePrete() = 0; // loads the form when needed
+    // The same where the pixels are needed (drawing, reading them, the
+    // device context): a surface may make them only then.
+    virtual bool surfaceFaite() { return surfacePrete(); }
     virtual QSize tailleInterieure() = 0; // pixels of the inner area
     virtual gdi::Couleur fondSurface() = 0;
     virtual gdi::Couleur encreSurface() = 0;
@@ -133,10 +136,14 @@ protected:
 
     // The host tells the surface about its life.
     void initialiserSurface(gdi::Couleur encre, int styleRemplissage); // at each load
-    void ajusterSurface();                                             // the inner area changed size
-    void libererSurface();                                             // unloaded: the pixels go
-    void synchroniserDc();                                             // colours or font changed
-    void effacerFond();                                                // background colour changed
+    // Its two halves: the drawing settings and the background picture back
+    // to their defaults; a blank picture the size of the inner area.
+    void reinitialiserDessin(int styleRemplissage);
+    void creerSurface();
+    void ajusterSurface(); // the inner area changed size
+    void libererSurface(); // unloaded: the pixels go
+    void synchroniserDc(); // colours or font changed
+    void effacerFond();    // background colour changed
     // Paints the persistent picture (for the host's widget).
     void peindreSurface(QPainter& p);
     // Called before the surface is painted or read: a host that put off

@@ -210,6 +210,9 @@ bool Form::load()
     } catch (...) {
     }
     chargement_ = false;
+    // The controls left visible by the design are made now, in their order.
+    for (Control* c : std::vector<Control*>(tous_))
+        c->finConception();
     derniereTaille_ = tailleInterieure();
     onLoad.raise();
     return charge_;

@@ -71,6 +71,8 @@ public:
     void hide();
     bool unload(); // false when cancelled
     bool isLoaded() const { return charge_; }
+    // Between the start of its load and the end of its design.
+    bool enChargement() const { return chargement_; }
     bool visible() const;
     void setVisible(bool v);
 

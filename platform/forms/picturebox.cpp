@@ -57,9 +57,18 @@ void PictureBox::reinitialiser()
     interieur_ = nullptr;
     autoSize_ = false;
     pret_ = false;
+    tailleSuivie_ = false;
     bordure_ = 1;
     echelle_ = Echelle();
     derniereTaille_ = QSize();
+    // The drawing settings start with the box, whether its widget waits or not.
+    reinitialiserDessin(1);
+}
+
+bool PictureBox::surfaceFaite()
+{
+    // The pixels need the surface: the widget is made.
+    return assurerAvecWidget();
 }
 
 int PictureBox::epaisseurBord() const
@@ -89,12 +98,20 @@ QWidget* PictureBox::construireWidget(QWidget* parent)
 
 QWidget* PictureBox::widgetHote() const
 {
+    if (widgetEnAttente())
+        widgetQt();
     return interieur_;
 }
 
 QSize PictureBox::tailleInterieure()
 {
-    return interieur_ ? interieur_->size() : QSize();
+    if (interieur_)
+        return interieur_->size();
+    if (!widgetEnAttente())
+        return QSize();
+    // The inner area the widget will have.
+    const int b = epaisseurBord();
+    return QSize(std::max(0, px_.width() - 2 * b), std::max(0, px_.height() - 2 * b));
 }
 
 void PictureBox::repeindreSurface()
@@ -105,6 +122,16 @@ void PictureBox::repeindreSurface()
 
 void PictureBox::placerInterieur()
 {
+    if (widgetEnAttente() && tailleSuivie_) {
+        // The scale follows and Resize comes as with the widget.
+        const QSize t = tailleInterieure();
+        echelle_.redimensionner(t.width(), t.height());
+        if (t != derniereTaille_) {
+            derniereTaille_ = t;
+            onResize.raise();
+        }
+        return;
+    }
     if (!cadre_ || !interieur_)
         return;
     auto* cadre = static_cast<CadreImage*>(cadre_);
@@ -121,13 +148,20 @@ void PictureBox::placerInterieur()
 void PictureBox::appliquerApparence()
 {
     Control::appliquerApparence();
-    if (!interieur_)
+    if (!interieur_) {
+        if (widgetEnAttente() && !tailleSuivie_) {
+            derniereTaille_ = tailleInterieure();
+            echelle_.redimensionner(derniereTaille_.width(), derniereTaille_.height());
+            tailleSuivie_ = true;
+        }
         return;
+    }
     placerInterieur();
     if (!pret_) {
-        // First time: the drawing surface starts with the box.
+        // First time: the drawing surface starts with the box (its settings
+        // were set at its creation).
         placerInterieur();
-        initialiserSurface(foreColor(), 1);
+        creerSurface();
         dernierFond_ = backColor();
         derniereTaille_ = tailleInterieure();
         pret_ = true;
@@ -183,7 +217,9 @@ void PictureBox::setAutoSize(bool v)
     if (!assurer())
         return;
     autoSize_ = v;
-    setPicture(DrawSurface::picture());
+    // A box that waits has no picture yet: nothing to fit.
+    if (!widgetEnAttente())
+        setPicture(DrawSurface::picture());
 }
 
 int PictureBox::borderStyle()

@@ -33,7 +33,8 @@ public:
     Event<> onResize;
 
     Form* formeParente() override { return form(); }
-    QWidget* widgetHote() const override;
+    QWidget* widgetHote() const override; // made now when it waits
+    bool hoteEnAttente() const override { return widgetEnAttente(); }
     const Echelle& echelleEnfants() const override { return echelle_; }
     void copierReglages(Control& modele) override;
     bool evenementWidget(QEvent* e) override;
@@ -41,6 +42,7 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
+    bool differable() const override { return true; }
     void liberer() override { libererSurface(); }
     void appliquerApparence() override;
     void geometrieChangee() override;
@@ -48,6 +50,7 @@ protected:
     gdi::Couleur couleurFondDefaut() const override { return 0x8000000Fu; }
 
     bool surfacePrete() override { return assurer(); }
+    bool surfaceFaite() override;
     QSize tailleInterieure() override;
     gdi::Couleur fondSurface() override { return backColor(); }
     gdi::Couleur encreSurface() override { return foreColor(); }
@@ -63,6 +66,7 @@ private:
     WidgetHote* interieur_ = nullptr;
     Echelle echelle_;
     bool autoSize_ = false, pret_ = false;
+    bool tailleSuivie_ = false; // derniereTaille_ follows the box while it waits
     int bordure_ = 1;
     QSize derniereTaille_;
     gdi::Couleur dernierFond_ = 0;

@@ -40,6 +40,7 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
+    bool differable() const override { return true; }
 
 private:
     void appliquerBornes();

@@ -66,13 +66,18 @@ void TextBox::reinitialiser()
 
 QWidget* TextBox::construireWidget(QWidget* parent)
 {
+    // A box that waited gets the text it was given meanwhile.
     if (multi_) {
         zone_ = new QPlainTextEdit(parent);
         zone_->setTabChangesFocus(true);
+        if (!dernier_.empty())
+            zone_->setPlainText(versQt(dernier_));
         QObject::connect(zone_, &QPlainTextEdit::textChanged, [this] { texteModifie(); });
         return zone_;
     }
     ligne_ = new QLineEdit(parent);
+    if (!dernier_.empty())
+        ligne_->setText(cp1252::toUnicode(dernier_));
     QObject::connect(ligne_, &QLineEdit::textChanged, [this] { texteModifie(); });
     return ligne_;
 }
@@ -87,7 +92,7 @@ void TextBox::refaire()
     const gdi::Couleur fond = backColor(), encre = foreColor();
     const Font police = font();
     garder_ = true;
-    creer();
+    recreer();
     garder_ = false;
     setTag(tag);
     setToolTipText(info);
@@ -187,7 +192,7 @@ void TextBox::setText(std::string_view t)
 
 int TextBox::selStart()
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return 0;
     if (ligne_)
         return ligne_->hasSelectedText() ? ligne_->selectionStart() : ligne_->cursorPosition();
@@ -200,7 +205,7 @@ int TextBox::selStart()
 
 void TextBox::setSelStart(int v)
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return;
     const int n = int(dernier_.size());
     v = std::clamp(v, 0, n);
@@ -216,7 +221,7 @@ void TextBox::setSelStart(int v)
 
 int TextBox::selLength()
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return 0;
     if (ligne_)
         return int(ligne_->selectedText().size());
@@ -230,7 +235,7 @@ int TextBox::selLength()
 
 void TextBox::setSelLength(int v)
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return;
     const int debut = selStart();
     v = std::clamp(v, 0, int(dernier_.size()) - debut);

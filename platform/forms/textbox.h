@@ -50,6 +50,7 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
+    bool differable() const override { return true; }
     void appliquerApparence() override;
     gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
     gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }

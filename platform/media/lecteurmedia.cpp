@@ -93,7 +93,7 @@ bool LecteurMedia::assurerlecteur()
 
 void LecteurMedia::setUrl(std::string_view chemin)
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return;
     close();
     url_ = std::string(chemin);
@@ -200,7 +200,7 @@ bool LecteurMedia::fullScreen()
 
 void LecteurMedia::setFullScreen(bool v)
 {
-    if (!assurer() || (!v && !vue_) || !assurervue())
+    if (!assurerAvecWidget() || (!v && !vue_) || !assurervue())
         return;
     vue_->setPleinEcran(v);
 }

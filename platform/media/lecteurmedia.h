@@ -58,6 +58,9 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
+    // Its settings are its own: a file given or full screen makes the widget
+    // (the picture's and the player's home).
+    bool differable() const override { return true; }
     void liberer() override;
 
 private:

@@ -210,19 +210,19 @@ void RichTextBox::contenuModifie()
 
 QTextDocument* RichTextBox::document()
 {
-    return assurer() && zone_ ? zone_->document() : nullptr;
+    return assurerAvecWidget() && zone_ ? zone_->document() : nullptr;
 }
 
 std::string RichTextBox::text()
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return {};
     return cp1252::fromUnicode(dernier_);
 }
 
 void RichTextBox::setText(std::string_view t)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     QString s = cp1252::toUnicode(t);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -237,14 +237,14 @@ void RichTextBox::setText(std::string_view t)
 
 std::string RichTextBox::textRTF()
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return {};
     return rtf::ecrire(*zone_->document());
 }
 
 void RichTextBox::setTextRTF(std::string_view rtf)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     {
         QSignalBlocker b(zone_);
@@ -262,14 +262,14 @@ void RichTextBox::setTextRTF(std::string_view rtf)
 
 int RichTextBox::selStart()
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return 0;
     return versSysteme(curseur().selectionStart());
 }
 
 void RichTextBox::setSelStart(int v)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     QTextCursor c = curseur();
     c.setPosition(versQt(std::max(0, v)));
@@ -278,7 +278,7 @@ void RichTextBox::setSelStart(int v)
 
 int RichTextBox::selLength()
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return 0;
     const QTextCursor c = curseur();
     return versSysteme(c.selectionEnd()) - versSysteme(c.selectionStart());
@@ -286,7 +286,7 @@ int RichTextBox::selLength()
 
 void RichTextBox::setSelLength(int v)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     const int debut = selStart();
     QTextCursor c = curseur();
@@ -297,7 +297,7 @@ void RichTextBox::setSelLength(int v)
 
 std::string RichTextBox::selText()
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return {};
     const int d = selStart(), l = selLength();
     return cp1252::fromUnicode(QStringView(dernier_).mid(d, l));
@@ -305,7 +305,7 @@ std::string RichTextBox::selText()
 
 void RichTextBox::setSelText(std::string_view t)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     QString s = cp1252::toUnicode(t);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -320,7 +320,7 @@ void RichTextBox::setSelText(std::string_view t)
 
 std::string RichTextBox::selRTF()
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return {};
     const QTextCursor c = curseur();
     return rtf::ecrire(*zone_->document(), c.selectionStart(), c.selectionEnd());
@@ -328,7 +328,7 @@ std::string RichTextBox::selRTF()
 
 void RichTextBox::setSelRTF(std::string_view rtf)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     QTextCursor c = curseur();
     {
@@ -346,7 +346,7 @@ auto RichTextBox::lireCaracteres(F extraire)
     -> std::optional<decltype(extraire(std::declval<QTextCharFormat>()))>
 {
     using T = decltype(extraire(std::declval<QTextCharFormat>()));
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return std::nullopt;
     const QTextCursor c = curseur();
     if (!c.hasSelection())
@@ -372,7 +372,7 @@ auto RichTextBox::lireCaracteres(F extraire)
 
 void RichTextBox::mergerCaracteres(const QTextCharFormat& f)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     QSignalBlocker b(zone_);
     zone_->mergeCurrentCharFormat(f);
@@ -424,7 +424,7 @@ void RichTextBox::setSelStrikeThru(bool v)
 
 std::optional<std::string> RichTextBox::selFontName()
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return std::nullopt;
     const QTextDocument& doc = *zone_->document();
     return lireCaracteres(
@@ -441,7 +441,7 @@ void RichTextBox::setSelFontName(std::string_view nom)
 
 std::optional<double> RichTextBox::selFontSize()
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return std::nullopt;
     const QTextDocument& doc = *zone_->document();
     return lireCaracteres([&](const QTextCharFormat& f) { return tailleEffective(f, doc); });
@@ -457,7 +457,7 @@ void RichTextBox::setSelFontSize(double points)
 
 std::optional<gdi::Couleur> RichTextBox::selColor()
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return std::nullopt;
     const gdi::Couleur defaut = foreColor();
     return lireCaracteres([&](const QTextCharFormat& f) -> gdi::Couleur {
@@ -500,7 +500,7 @@ void RichTextBox::setSelCharOffset(int t)
 
 template <class F> auto RichTextBox::lireParagraphes(F extraire) -> std::optional<int>
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return std::nullopt;
     const QTextCursor c = curseur();
     const QTextDocument* doc = zone_->document();
@@ -520,7 +520,7 @@ template <class F> auto RichTextBox::lireParagraphes(F extraire) -> std::optiona
 
 template <class F> void RichTextBox::changerParagraphes(F changer)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     const QTextCursor c = curseur();
     QTextDocument* doc = zone_->document();
@@ -602,7 +602,7 @@ std::optional<bool> RichTextBox::selBullet()
 
 void RichTextBox::setSelBullet(bool v)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     const QTextCursor c = curseur();
     QTextDocument* doc = zone_->document();
@@ -646,7 +646,7 @@ void RichTextBox::setSelBullet(bool v)
 
 bool RichTextBox::loadFile(std::string_view chemin, int type)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return false;
     std::string contenu;
     if (!fichiers::lire(chemin, contenu))
@@ -664,7 +664,7 @@ bool RichTextBox::loadFile(std::string_view chemin, int type)
 
 bool RichTextBox::saveFile(std::string_view chemin, int type)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return false;
     const std::string contenu = type == rtfText ? text() : textRTF();
     if (!fichiers::ecrire(chemin, contenu))
@@ -675,7 +675,7 @@ bool RichTextBox::saveFile(std::string_view chemin, int type)
 
 bool RichTextBox::setFileName(std::string_view chemin)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return false;
     std::string contenu;
     if (!fichiers::lire(chemin, contenu))
@@ -714,7 +714,7 @@ static QImage iconeFichier(const QString& nom)
 
 bool RichTextBox::oleObjectsAdd(std::string_view chemin)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return false;
     std::string contenu;
     if (!fichiers::lire(chemin, contenu))
@@ -737,7 +737,7 @@ bool RichTextBox::oleObjectsAdd(std::string_view chemin)
 
 void RichTextBox::insererHtml(std::string_view html)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return;
     QTextCursor c = curseur();
     {
@@ -755,7 +755,7 @@ bool RichTextBox::insererImage(const QImage& img)
 
 bool RichTextBox::insererImage(const QImage& img, QByteArray garde, const QByteArray& sorte)
 {
-    if (!assurer() || !zone_ || img.isNull())
+    if (!assurerAvecWidget() || !zone_ || img.isNull())
         return false;
     if (garde.isEmpty()) {
         QBuffer tampon(&garde);
@@ -782,7 +782,7 @@ bool RichTextBox::insererImage(const QImage& img, QByteArray garde, const QByteA
 
 int RichTextBox::find(std::string_view texte, int debut, int fin, int options)
 {
-    if (!assurer() || !zone_ || texte.empty())
+    if (!assurerAvecWidget() || !zone_ || texte.empty())
         return -1;
     const QString cherche = cp1252::toUnicode(texte);
     const QString tout = dernier_;
@@ -810,12 +810,12 @@ int RichTextBox::find(std::string_view texte, int debut, int fin, int options)
 
 bool RichTextBox::locked()
 {
-    assurer();
+    assurerAvecWidget();
     return verrou_;
 }
 void RichTextBox::setLocked(bool v)
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return;
     verrou_ = v;
     appliquerApparence();
@@ -823,12 +823,12 @@ void RichTextBox::setLocked(bool v)
 
 int RichTextBox::scrollBars()
 {
-    assurer();
+    assurerAvecWidget();
     return barres_;
 }
 void RichTextBox::setScrollBars(int v)
 {
-    if (!assurer() || v < 0 || v > 3)
+    if (!assurerAvecWidget() || v < 0 || v > 3)
         return;
     barres_ = v;
     appliquerApparence();
@@ -836,12 +836,12 @@ void RichTextBox::setScrollBars(int v)
 
 int RichTextBox::rightMargin()
 {
-    assurer();
+    assurerAvecWidget();
     return marge_;
 }
 void RichTextBox::setRightMargin(int t)
 {
-    if (!assurer() || t < 0)
+    if (!assurerAvecWidget() || t < 0)
         return;
     marge_ = t;
     appliquerApparence();
@@ -849,12 +849,12 @@ void RichTextBox::setRightMargin(int t)
 
 bool RichTextBox::hideSelection()
 {
-    assurer();
+    assurerAvecWidget();
     return masquer_;
 }
 void RichTextBox::setHideSelection(bool v)
 {
-    if (!assurer())
+    if (!assurerAvecWidget())
         return;
     masquer_ = v;
     appliquerApparence();
@@ -862,12 +862,12 @@ void RichTextBox::setHideSelection(bool v)
 
 int RichTextBox::borderStyle()
 {
-    assurer();
+    assurerAvecWidget();
     return bordure_;
 }
 void RichTextBox::setBorderStyle(int v)
 {
-    if (!assurer() || v < 0 || v > 1)
+    if (!assurerAvecWidget() || v < 0 || v > 1)
         return;
     bordure_ = v;
     appliquerApparence();
@@ -876,7 +876,7 @@ void RichTextBox::setBorderStyle(int v)
 int RichTextBox::formatRange(const gdi::Dc& dc, const gdi::Rect& zone, int premier, int dernier,
                              bool dessiner, double pointsParPouce)
 {
-    if (!assurer() || !zone_)
+    if (!assurerAvecWidget() || !zone_)
         return premier;
     const QTextDocument& doc = *zone_->document();
     const int debutQt = versQt(std::max(0, premier));
@@ -895,7 +895,7 @@ int RichTextBox::formatRange(const gdi::Dc& dc, const gdi::Rect& zone, int premi
 
 void RichTextBox::copierReglages(Control& modele)
 {
-    if (auto* m = dynamic_cast<RichTextBox*>(&modele); m && assurer() && m->assurer()) {
+    if (auto* m = dynamic_cast<RichTextBox*>(&modele); m && assurerAvecWidget() && m->assurerAvecWidget()) {
         barres_ = m->barres_;
         marge_ = m->marge_;
         bordure_ = m->bordure_;

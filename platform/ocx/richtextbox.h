@@ -141,6 +141,8 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
+    // Everything it holds is in its widget: each of its own properties makes it.
+    bool differable() const override { return true; }
     void appliquerApparence() override;
     gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
     gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
