@@ -12,7 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# The benchmarks are not built here: no test runs them, and they would take
+# a tenth of a cold build (scripts/build.sh builds them).
+TARVO_BENCH=OFF bash scripts/build.sh
 
 if [ "${1:-}" = "--stress" ]; then
   stress-ng --cpu "$(nproc)" --quiet &
