@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_relais.h"
@@ -612,25 +613,6 @@ template <int entetes, bool connues>
     return 1;
 }
 
-// A number of the shape plat (a literal, a named variable, a local) read
-// as lireleger reads it: false when a named variable holds no number.
-[[gnu::always_inline]] inline bool lireplat(const Operande& o, const uint8_t* m, int32_t base, double& v)
-{
-    if (o.tag == tagnombre) {
-        v = o.valeur;
-        return true;
-    }
-    if (o.tag == taglocale) {
-        v = lire8(m, base + o.adresse);
-    } else {
-        if (!genrenumerique(m[o.adresse - 2]))
-            return false;
-        v = valeurvariable(m, o.adresse);
-    }
-    v = o.moins ? -v : v;
-    return true;
-}
-
 // The same of a CALL D or E whose code and (D) script are literals and
 // whose other numbers are all of the shape plat (comparesplates): the named
 // variables' kinds after the comparison checked before anything is written
@@ -646,7 +628,7 @@ template <int entetes>
     const int32_t base = baselocales;
     const uint8_t* m = mem();
     double a, b;
-    if (!lireplat(o[1], m, base, a) || !lireplat(o[2], m, base, b))
+    if (!bouclef::valeurplate(o[1], m, base, a) || !bouclef::valeurplate(o[2], m, base, b))
         return -1;
     if (e.court & platsverifies) {
         for (int k = entetes; k < nops; ++k) {
@@ -663,11 +645,11 @@ template <int entetes>
         // what an earlier one wrote).
         uint8_t* w = mem();
         for (int k = entetes; k < nops; ++k) {
-            lireplat(o[k], w, base, dernier);
+            bouclef::valeurplate(o[k], w, base, dernier);
             ecrire8(w, locales + 8 * (k - entetes), dernier);
         }
     } else {
-        lireplat(l, m, base, dernier);
+        bouclef::valeurplate(l, m, base, dernier);
     }
     tabargs[0] = o[0].valeur;
     tabargs[1] = a;
