@@ -154,9 +154,11 @@ TEST(AttenteControles, ReloadedHiddenControlWaitsAgainAndShowsAfresh)
     f.load();
     f.boutonCache.setVisible(true);
     ASSERT_FALSE(f.boutonCache.widgetEnAttente());
+    f.boutonCache.setBordure(false); // Initialize gives it back at the next load
     f.unload();
     f.load();
     ASSERT_TRUE(f.boutonCache.widgetEnAttente());
+    EXPECT_TRUE(f.boutonCache.Bordure());
     EXPECT_TRUE(f.boutonCache.imageSurface().isNull());
     f.boutonCache.setVisible(true);
     EXPECT_EQ(f.boutonCache.imageSurface().convertToFormat(QImage::Format_RGB32),
