@@ -72,17 +72,30 @@ QWidget* ControleUtilisateur::construireWidget(QWidget* parent)
     hote_->setAttribute(Qt::WA_OpaquePaintEvent);
     hote_->setMouseTracking(true);
     hote_->rappels.peindreFond = [this](QPainter& p) { magasin_.peindre(p); };
-    masque_.reset();
     magasin_ = gdi::Bitmap();
     dc_ = gdi::Dc();
     ajusterSurface();
-    // Initialize runs once the control is fully made (see appliquerApparence).
-    aInitialiser_ = true;
+    // Initialize runs once the control is fully made (see appliquerApparence),
+    // unless it ran while the widget waited.
+    aInitialiser_ = !initialise_;
+    apresAttente_ = initialise_;
     return hote_;
+}
+
+void ControleUtilisateur::reinitialiser()
+{
+    // A new load: the widget of the last one is gone, or going.
+    hote_ = nullptr;
+    masque_.reset();
+    magasin_ = gdi::Bitmap();
+    dc_ = gdi::Dc();
+    initialise_ = apresAttente_ = false;
 }
 
 QWidget* ControleUtilisateur::widgetHote() const
 {
+    if (widgetEnAttente())
+        widgetQt();
     return hote_;
 }
 
@@ -114,10 +127,15 @@ void ControleUtilisateur::ajusterSurface()
 
 void ControleUtilisateur::geometrieChangee()
 {
-    if (!hote_)
+    if (!hote_) {
+        if (widgetEnAttente() && initialise_)
+            redimensionner();
         return;
+    }
     ajusterSurface();
-    if (!aInitialiser_)
+    if (std::exchange(apresAttente_, false))
+        dessinerApresAttente();
+    else if (!aInitialiser_)
         redimensionner();
     appliquerMasque();
     hote_->update();
@@ -126,12 +144,17 @@ void ControleUtilisateur::geometrieChangee()
 void ControleUtilisateur::appliquerApparence()
 {
     Control::appliquerApparence();
-    if (!hote_)
+    if (!hote_) {
+        // Waiting for its widget: Initialize runs at the load all the same.
+        if (widgetEnAttente() && !std::exchange(initialise_, true))
+            initialiser();
         return;
+    }
     hote_->setFocusPolicy(tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     if (dc_.valide())
         gdi::SelectObject(dc_, policeGdi());
     if (std::exchange(aInitialiser_, false)) {
+        initialise_ = true;
         initialiser();
         return;
     }

@@ -7,6 +7,12 @@
 // keys to `touche()` (after the framework's own key events). A control
 // with a mask colour shows and takes the mouse only where its picture is
 // not that colour; its child controls always show.
+//
+// A class whose Initialize needs no surface and whose drawing depends on
+// its properties alone (`sansSurface`) may wait for its widget as the
+// framework's own controls do: Initialize then runs at the load, without
+// a surface, Resize as the control is moved (its drawing then does
+// nothing), and the control draws once when its widget is made.
 #pragma once
 
 #include "controls/statut.h"
@@ -67,19 +73,29 @@ public:
     void setCouleurMasque(std::optional<gdi::Couleur> couleur);
 
     forms::Form* formeParente() override { return form(); }
-    QWidget* widgetHote() const override;
+    QWidget* widgetHote() const override; // made now when it waits
+    bool hoteEnAttente() const override { return widgetEnAttente(); }
     const forms::Echelle& echelleEnfants() const override;
     bool evenementWidget(QEvent* e) override;
 
 protected:
     QWidget* construireWidget(QWidget* parent) override;
+    bool differable() const override { return sansSurface(); }
+    void reinitialiser() override;
     void geometrieChangee() override;
     void appliquerApparence() override;
 
     // Initialize / InitProperties: runs at each load, the surface made.
     virtual void initialiser() {}
-    // Resize: the surface has the new size.
+    // Initialize sets properties only and every drawing starts afresh from
+    // them (whole surface, nothing kept from the drawing before): the
+    // widget may wait (see above).
+    virtual bool sansSurface() const { return false; }
+    // Resize: the surface has the new size (or the control waits, see above).
     virtual void redimensionner() {}
+    // The first drawing once a widget that waited is made: redraws as for
+    // a new size by default (a control that raises Resize raises it not).
+    virtual void dessinerApresAttente() { redimensionner(); }
     // The font or colours of the control changed.
     virtual void apparenceModifiee() {}
     // Mouse input on the control (press, release, double click, move, and
@@ -121,6 +137,8 @@ private:
     gdi::Dc dc_;
     std::optional<gdi::Couleur> masque_;
     bool aInitialiser_ = false, enAttente_ = false;
+    bool initialise_ = false;   // Initialize ran for this load
+    bool apresAttente_ = false; // the widget, made after waiting, is not drawn yet
     mutable forms::Echelle echelle_;
 };
 

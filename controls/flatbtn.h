@@ -95,6 +95,7 @@ public:
 
 protected:
     void initialiser() override;
+    bool sansSurface() const override { return true; }
     void redimensionner() override { Refresh(); }
     void apparenceModifiee() override { Refresh(); }
     bool souris(QEvent::Type type, QMouseEvent* me) override;

@@ -284,7 +284,7 @@ CONTROLE_ECRITURE(KLBTab, bool, setWordWrap, WordWrap_, v, signaler("WordWrap"),
 
 void KLBTab::Refresh()
 {
-    if (!exists() || differerPeinture())
+    if (!exists() || !dc().valide() || differerPeinture())
         return;
     dessiner();
 }

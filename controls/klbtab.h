@@ -98,7 +98,9 @@ public:
 
 protected:
     void initialiser() override;
+    bool sansSurface() const override { return true; }
     void redimensionner() override;
+    void dessinerApresAttente() override { Refresh(); }
     void apparenceModifiee() override
     {
         montrerPointeur();

@@ -374,7 +374,7 @@ void XP_ProgressBar::DrawProgressBar()
         break;
     }
     dessinetexte();
-    if (surfaceactive_ && dcmemoire_.valide())
+    if (surfaceactive_ && dcmemoire_.valide() && dc().valide())
         pDraw(dc(), 0, 0, W_, H_, 0, 0);
     afficher();
 }

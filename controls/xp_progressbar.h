@@ -66,6 +66,7 @@ public:
 
 protected:
     void initialiser() override;
+    bool sansSurface() const override { return true; }
     void redimensionner() override;
     bool souris(QEvent::Type type, QMouseEvent* me) override;
 
