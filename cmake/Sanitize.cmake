@@ -1,7 +1,9 @@
-# TARVO_SANITIZE=ON builds every target of the tree with AddressSanitizer and
-# UndefinedBehaviorSanitizer (any undefined behaviour stops the program), at
-# -O1 with line tables whatever the build type: quick to build, quick enough
-# to run, and reports that name the lines.
+# TARVO_SANITIZE=ON builds every library and program of the tree with
+# AddressSanitizer and UndefinedBehaviorSanitizer (any undefined behaviour
+# stops the program), at -O1 with line tables whatever the build type: quick
+# to build, quick enough to run, and reports that name the lines. A header's
+# inline code that a test program and a library both keep out of line may
+# end up as the test program's copy, unchecked.
 # Every executable then carries its own run-time defaults (sanitize_defaults.cpp):
 # leak detection on, with lsan.supp, which holds leaks inside third-party
 # libraries only. ASAN_OPTIONS, LSAN_OPTIONS and UBSAN_OPTIONS set in the
@@ -10,7 +12,13 @@ if(NOT TARVO_SANITIZE)
   return()
 endif()
 
-add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+# The test programs' own code (a target with TARVO_ESSAI set, see
+# tarvo_test_program) is not instrumented: it is set-up and checks, and the
+# checks would double its compile time for errors in the tests alone. The
+# code under test, in the libraries, is; every program links the run-time.
+set(instrumente "$<NOT:$<BOOL:$<TARGET_PROPERTY:TARVO_ESSAI>>>")
+add_compile_options(-O1 -g1 -fno-omit-frame-pointer $<${instrumente}:-fsanitize=address$<COMMA>undefined>
+                    $<${instrumente}:-fno-sanitize-recover=all>)
 add_link_options(-fsanitize=address,undefined)
 
 add_library(tarvo_sanitize_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitize_defaults.cpp)

@@ -15,8 +15,13 @@
 # headless ones, one for those that show windows. Each is built once, in a
 # small object library of its own, and reused (a precompiled header weighs
 # about 150 MB; one per target filled the disk).
+# In a sanitized build the test programs, compiled without the checks (see
+# cmake/Sanitize.cmake), share two of their own: tarvo_pch_<kind>_essais.
 function(tarvo_pch kind)
   set(pch tarvo_pch_${kind})
+  if(ARGN STREQUAL "ESSAIS")
+    set(pch tarvo_pch_${kind}_essais)
+  endif()
   if(TARGET ${pch})
     return()
   endif()
@@ -25,6 +30,9 @@ function(tarvo_pch kind)
     file(WRITE ${stub} "// Holds the precompiled header shared by the libraries.\n")
   endif()
   add_library(${pch} OBJECT ${stub})
+  if(ARGN STREQUAL "ESSAIS")
+    set_target_properties(${pch} PROPERTIES TARVO_ESSAI ON)
+  endif()
   target_include_directories(${pch} PRIVATE ${PROJECT_SOURCE_DIR})
   if(kind STREQUAL "widgets")
     target_link_libraries(${pch} PRIVATE Qt6::Widgets)
@@ -38,6 +46,7 @@ endfunction()
 # at -O3 it takes twice the time to compile for nothing the tests can see.
 # The libraries they test keep the build type's optimisation.
 function(tarvo_test_program target)
+  set_target_properties(${target} PROPERTIES TARVO_ESSAI ON)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
   if(TARVO_LLD)
     set_target_properties(${target} PROPERTIES TARVO_LIEN_RAPIDE ON)
@@ -84,14 +93,19 @@ function(tarvo_library name)
       TARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TARVO_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata"
       TARVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
     if(T_GUI OR T_GUI_TESTS)
+      set(pch widgets)
       target_link_libraries(${name}_tests PRIVATE ${name} ${T_TEST_DEPS} tarvo_testmain_gui)
-      tarvo_pch(widgets)
-      target_precompile_headers(${name}_tests REUSE_FROM tarvo_pch_widgets)
     else()
+      set(pch core)
       target_link_libraries(${name}_tests PRIVATE ${name} ${T_TEST_DEPS} tarvo_testmain_core)
-      tarvo_pch(core)
-      target_precompile_headers(${name}_tests REUSE_FROM tarvo_pch_core)
     endif()
+    if(TARVO_SANITIZE)
+      tarvo_pch(${pch} ESSAIS)
+      set(pch ${pch}_essais)
+    else()
+      tarvo_pch(${pch})
+    endif()
+    target_precompile_headers(${name}_tests REUSE_FROM tarvo_pch_${pch})
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
