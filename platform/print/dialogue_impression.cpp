@@ -2,10 +2,9 @@
 
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
+#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
 #include <algorithm>
 
 namespace impression
@@ -13,29 +12,27 @@ namespace impression
 
 ChoixImpression dialogueImpression(std::string_view titre, bool selectionPossible, forms::Form* proprietaire)
 {
-    std::unique_ptr<QPrinter> peripherique = creerPeripherique(imprimanteCourante());
-    QPrintDialog dialogue(peripherique.get(), proprietaire ? proprietaire->fenetreQt() : nullptr);
-    dialogue.setWindowTitle(cp1252::toUnicode(titre));
-    QAbstractPrintDialog::PrintDialogOptions options =
-        QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile;
-    if (selectionPossible)
-        options |= QAbstractPrintDialog::PrintSelection;
-    dialogue.setOptions(options);
     ChoixImpression choix;
-    if (dialogue.exec() != QDialog::Accepted)
+    Module* m = module();
+    std::unique_ptr<Peripherique> peripherique = creerPeripherique(imprimanteCourante());
+    if (!m || !peripherique)
+        return choix;
+    const Choix c = m->dialogue(*peripherique, proprietaire ? proprietaire->fenetreQt() : nullptr,
+                                cp1252::toUnicode(titre), selectionPossible);
+    if (!c.accepte)
         return choix;
 
     choix.valide = true;
-    if (peripherique->outputFormat() == QPrinter::PdfFormat && !peripherique->outputFileName().isEmpty())
-        choix.imprimante.fichier = chemins::versWindows(peripherique->outputFileName());
+    if (peripherique->pdf() && !peripherique->fichier().isEmpty())
+        choix.imprimante.fichier = chemins::versWindows(peripherique->fichier());
     else
-        choix.imprimante.nom = cp1252::fromUnicode(peripherique->printerName());
-    choix.imprimante.copies = std::max(1, peripherique->copyCount());
-    if (peripherique->printRange() == QPrinter::PageRange) {
-        choix.dePage = peripherique->fromPage();
-        choix.aPage = peripherique->toPage();
+        choix.imprimante.nom = cp1252::fromUnicode(peripherique->nom());
+    choix.imprimante.copies = std::max(1, peripherique->copies());
+    if (c.plage) {
+        choix.dePage = c.dePage;
+        choix.aPage = c.aPage;
     }
-    choix.selection = peripherique->printRange() == QPrinter::Selection;
+    choix.selection = c.selection;
     choisirImprimante(choix.imprimante);
     return choix;
 }

@@ -2,11 +2,10 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/print/fichierimpression.h"
+#include "platform/print/peripherique.h"
 
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
 #include <memory>
 
 namespace impression
@@ -14,19 +13,21 @@ namespace impression
 
 namespace
 {
-void regler(QPrinter& p, bool paysage)
+void regler(Peripherique& p, bool paysage)
 {
-    p.setPageSize(QPageSize(QPageSize::A4));
-    p.setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
-    p.setColorMode(QPrinter::GrayScale);
+    p.setTaille(QPageSize(QPageSize::A4));
+    p.setOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+    p.setGris();
 }
 } // namespace
 
 QSizeF zoneImprimablePoints(const Imprimante& imprimante, bool paysage)
 {
-    std::unique_ptr<QPrinter> p = creerPeripherique(imprimante);
+    std::unique_ptr<Peripherique> p = creerPeripherique(imprimante);
+    if (!p)
+        return {};
     regler(*p, paysage);
-    return p->pageRect(QPrinter::Point).size();
+    return p->zone(QPageLayout::Point).size();
 }
 
 bool imprimerImage(const QImage& image, const Imprimante& imprimante, bool paysage, const QRectF& points,
@@ -38,12 +39,12 @@ bool imprimerImage(const QImage& image, const Imprimante& imprimante, bool paysa
         return false;
     FichierImpression fichier(imprimante.fichier.empty() ? QString()
                                                          : chemins::versLocal(imprimante.fichier));
-    std::unique_ptr<QPrinter> p = creerPeripherique(imprimante, fichier.travail());
-    if (p->outputFormat() == QPrinter::PdfFormat && p->outputFileName().isEmpty())
+    std::unique_ptr<Peripherique> p = creerPeripherique(imprimante, fichier.travail());
+    if (!p || (p->pdf() && p->fichier().isEmpty()))
         return false;
     regler(*p, paysage);
     QPainter dessin;
-    if (!dessin.begin(p.get())) {
+    if (!dessin.begin(p->device())) {
         fichier.echecouverture();
         if (erreur)
             *erreur = fichier.erreur();

@@ -3,10 +3,10 @@
 #include "platform/fs/chemins.h"
 #include "platform/ocx/mise_en_page.h"
 #include "platform/print/fichierimpression.h"
+#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 
 #include <QPainter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -45,9 +45,9 @@ namespace
 {
 
 // The device's printable area in twips.
-QSize zoneImprimable(QPrinter& p)
+QSize zoneImprimable(Peripherique& p)
 {
-    const QRectF zone = p.pageRect(QPrinter::Inch);
+    const QRectF zone = p.zone(QPageLayout::Inch);
     return {int(std::lround(zone.width() * 1440.0)), int(std::lround(zone.height() * 1440.0))};
 }
 
@@ -59,8 +59,8 @@ Resultat imprimerDocument(const QTextDocument& document, const Imprimante& impri
     // A file is written under a work name beside it, then put in place.
     FichierImpression fichier(imprimante.fichier.empty() ? QString()
                                                          : chemins::versLocal(imprimante.fichier));
-    std::unique_ptr<QPrinter> peripherique = creerPeripherique(imprimante, fichier.travail());
-    if (peripherique->outputFormat() == QPrinter::PdfFormat && peripherique->outputFileName().isEmpty())
+    std::unique_ptr<Peripherique> peripherique = creerPeripherique(imprimante, fichier.travail());
+    if (!peripherique || (peripherique->pdf() && peripherique->fichier().isEmpty()))
         return {Issue::EchecImprimante, 0};
 
     const QSize taille = zoneImprimable(*peripherique);
@@ -74,16 +74,16 @@ Resultat imprimerDocument(const QTextDocument& document, const Imprimante& impri
         return {Issue::RienAImprimer, 0};
     const int derniere = (aPage <= 0 || aPage > nombre || aPage < premiere) ? nombre : aPage;
 
-    peripherique->setDocName(cp1252::toUnicode(titre));
+    peripherique->setTitre(cp1252::toUnicode(titre));
     QPainter dessin;
-    if (!dessin.begin(peripherique.get())) {
+    if (!dessin.begin(peripherique->device())) {
         fichier.echecouverture();
         return {Issue::EchecImprimante, 0, fichier.erreur()};
     }
     const double resolution = peripherique->resolution();
     for (int page = premiere; page <= derniere; ++page) {
         if (page > premiere)
-            peripherique->newPage();
+            peripherique->nouvellePage();
         const int fin = page < nombre ? debuts[size_t(page)] : -1;
         ocx::mettreEnPage(document, &dessin, zone, debuts[size_t(page - 1)], fin, resolution);
     }

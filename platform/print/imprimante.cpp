@@ -1,13 +1,9 @@
 #include "platform/print/imprimante.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <algorithm>
 #include <cmath>
 
 namespace impression
@@ -32,14 +28,16 @@ int enTwips(double pouces)
 std::vector<std::string> imprimantes()
 {
     std::vector<std::string> noms;
-    for (const QString& nom : QPrinterInfo::availablePrinterNames())
-        noms.push_back(cp1252::fromUnicode(nom));
+    if (Module* m = module())
+        for (const QString& nom : m->imprimantes())
+            noms.push_back(cp1252::fromUnicode(nom));
     return noms;
 }
 
 std::string imprimanteParDefaut()
 {
-    return cp1252::fromUnicode(QPrinterInfo::defaultPrinterName());
+    Module* m = module();
+    return m ? cp1252::fromUnicode(m->imprimanteParDefaut()) : std::string();
 }
 
 const Imprimante& imprimanteCourante()
@@ -54,36 +52,25 @@ void choisirImprimante(const Imprimante& imprimante)
         courante().copies = 1;
 }
 
-std::unique_ptr<QPrinter> creerPeripherique(const Imprimante& imprimante, const QString& fichierLocal)
+std::unique_ptr<Peripherique> creerPeripherique(const Imprimante& imprimante, const QString& fichierLocal)
 {
-    auto peripherique = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    const QString nom = cp1252::toUnicode(imprimante.nom);
-    const bool systeme = !QPrinterInfo::availablePrinterNames().isEmpty();
-    if (systeme && !nom.isEmpty())
-        peripherique->setPrinterName(nom);
+    Module* m = module();
+    if (!m)
+        return nullptr;
     const QString fichier = !fichierLocal.isEmpty()      ? fichierLocal
                             : imprimante.fichier.empty() ? QString()
                                                          : chemins::versLocal(imprimante.fichier);
-    if (!fichier.isEmpty() || !systeme) {
-        // A file keeps the sheet of the printer it stands for, A4 without one.
-        const QPageLayout feuille = peripherique->pageLayout();
-        peripherique->setOutputFormat(QPrinter::PdfFormat);
-        peripherique->setOutputFileName(fichier);
-        if (systeme)
-            peripherique->setPageLayout(feuille);
-        else
-            peripherique->setPageSize(QPageSize(QPageSize::A4));
-    }
-    peripherique->setCopyCount(std::max(1, imprimante.copies));
-    return peripherique;
+    return m->creer(cp1252::toUnicode(imprimante.nom), fichier, imprimante.copies);
 }
 
 FormatPage formatPage(const Imprimante& imprimante)
 {
-    std::unique_ptr<QPrinter> p = creerPeripherique(imprimante);
+    std::unique_ptr<Peripherique> p = creerPeripherique(imprimante);
     FormatPage f;
-    const QRectF page = p->paperRect(QPrinter::Inch);
-    const QRectF zone = p->pageRect(QPrinter::Inch);
+    if (!p)
+        return f;
+    const QRectF page = p->feuille(QPageLayout::Inch);
+    const QRectF zone = p->zone(QPageLayout::Inch);
     f.largeurPage = enTwips(page.width());
     f.hauteurPage = enTwips(page.height());
     f.largeurImprimable = enTwips(zone.width());

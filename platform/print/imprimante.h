@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-class QPrinter;
-
 namespace impression
 {
+
+class Peripherique;
 
 struct Imprimante {
     std::string nom;     // system printer name; "" = the system's default
@@ -44,7 +44,9 @@ struct FormatPage {
 FormatPage formatPage(const Imprimante& imprimante);
 
 // A printer device set up for the printer (internal to the printing layer
-// and its tests). `fichierLocal` overrides the PDF file (Linux path).
-std::unique_ptr<QPrinter> creerPeripherique(const Imprimante& imprimante, const QString& fichierLocal = {});
+// and its tests; see peripherique.h). `fichierLocal` overrides the PDF
+// file (Linux path). Null when the printing system cannot be loaded.
+std::unique_ptr<Peripherique> creerPeripherique(const Imprimante& imprimante,
+                                                const QString& fichierLocal = {});
 
 } // namespace impression

@@ -3,13 +3,13 @@
 #include "platform/fs/chemins.h"
 #include "platform/print/fichierimpression.h"
 #include "platform/print/imprimante.h"
+#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -75,23 +75,25 @@ Printer::~Printer()
     killDoc();
 }
 
-std::unique_ptr<QPrinter> Printer::preparer(const QString& fichier)
+std::unique_ptr<Peripherique> Printer::preparer(const QString& fichier)
 {
     Imprimante imprimante;
     imprimante.nom = nom_;
-    std::unique_ptr<QPrinter> p = creerPeripherique(imprimante, fichier);
-    p->setPageSize(QPageSize(QPageSize::A4));
-    p->setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    p->setColorMode(QPrinter::GrayScale);
+    std::unique_ptr<Peripherique> p = creerPeripherique(imprimante, fichier);
+    if (!p)
+        return p;
+    p->setTaille(QPageSize(QPageSize::A4));
+    p->setOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    p->setGris();
     return p;
 }
 
 // The device that measures while no job runs: the printer as the next job
-// would take it.
-QPrinter& Printer::mesure()
+// would take it. Null when the printing system cannot be loaded.
+Peripherique* Printer::mesure()
 {
     if (peripherique_)
-        return *peripherique_;
+        return peripherique_.get();
     // Made again only when the printer or the orientation changed: each
     // device asks the printing system for its printers.
     if (!mesure_ || nomMesure_ != nom_ || orientationMesure_ != orientation_) {
@@ -99,22 +101,25 @@ QPrinter& Printer::mesure()
         nomMesure_ = nom_;
         orientationMesure_ = orientation_;
     }
-    return *mesure_;
+    return mesure_.get();
 }
 
 double Printer::scaleWidth()
 {
-    return mesure().pageRect(QPrinter::Point).width();
+    Peripherique* m = mesure();
+    return m ? m->zone(QPageLayout::Point).width() : 0;
 }
 
 QPointF Printer::coinImprimable()
 {
-    return mesure().pageRect(QPrinter::Point).topLeft();
+    Peripherique* m = mesure();
+    return m ? m->zone(QPageLayout::Point).topLeft() : QPointF();
 }
 
 double Printer::scaleHeight()
 {
-    return mesure().pageRect(QPrinter::Point).height();
+    Peripherique* m = mesure();
+    return m ? m->zone(QPageLayout::Point).height() : 0;
 }
 
 bool Printer::ouvrir()
@@ -123,13 +128,13 @@ bool Printer::ouvrir()
         return true;
     fichier_ = std::make_unique<FichierImpression>(sortie_);
     peripherique_ = preparer(fichier_->travail());
-    if (peripherique_->outputFormat() == QPrinter::PdfFormat && peripherique_->outputFileName().isEmpty()) {
+    if (!peripherique_ || (peripherique_->pdf() && peripherique_->fichier().isEmpty())) {
         peripherique_.reset();
         fichier_.reset();
         return false;
     }
     peintre_ = std::make_unique<QPainter>();
-    if (!peintre_->begin(peripherique_.get())) {
+    if (!peintre_->begin(peripherique_->device())) {
         peintre_.reset();
         peripherique_.reset();
         fichier_->echecouverture();
@@ -174,7 +179,7 @@ void Printer::killDoc()
     erreur_ = 0;
     if (!peintre_)
         return;
-    peripherique_->abort();
+    peripherique_->abandonner();
     peintre_->end();
     fermer();
 }
@@ -183,7 +188,7 @@ void Printer::newPage()
 {
     if (!peintre())
         return;
-    peripherique_->newPage();
+    peripherique_->nouvellePage();
     ++page_;
 }
 
@@ -212,16 +217,18 @@ QFont police(const Printer& p)
 // the font or the device changed (the word wrap measures every word).
 const QFontMetricsF& Printer::metriques()
 {
-    QPrinter& m = mesure();
+    Peripherique* m = mesure();
+    // Without a printing system, the measures of the screen.
+    const QPaintDevice* device = m ? m->device() : nullptr;
     const ClePolice& c = cleMetriques_;
     const bool memes = c.nom == fontName && c.taille == fontSize && c.gras == fontBold &&
                        c.italique == fontItalic && c.souligne == fontUnderline && c.barre == fontStrikethru;
-    if (!metriques_ || !memes || deviceMetriques_ != &m) {
+    if (!metriques_ || !memes || deviceMetriques_ != device) {
         police_ = police(*this);
-        metriques_ = std::make_unique<QFontMetricsF>(police_, &m);
+        metriques_ = std::make_unique<QFontMetricsF>(police_, device);
         cleMetriques_ = {fontName, fontSize, fontBold, fontItalic, fontUnderline, fontStrikethru};
-        deviceMetriques_ = &m;
-        resolutionMetriques_ = m.resolution();
+        deviceMetriques_ = device;
+        resolutionMetriques_ = m ? m->resolution() : metriques_->fontDpi();
         avances_.clear();
         espace_ = std::numeric_limits<double>::quiet_NaN();
         crenageAvant_.fill(std::numeric_limits<double>::quiet_NaN());
@@ -355,7 +362,7 @@ void Printer::print(std::string_view texte, bool nouvelleLigne)
             p->fillRect(QRectF(haut, QSizeF(largeur * r.k, hauteur * r.k)), Qt::white);
         p->setPen(couleur(foreColor));
         // The line's baseline lies at the font's ascent below the top.
-        QTextLayout& l = miseEnLigne(texte, *peripherique_);
+        QTextLayout& l = miseEnLigne(texte, *peripherique_->device());
         p->save();
         p->translate(haut);
         p->scale(echelleLignes_, echelleLignes_);

@@ -28,13 +28,13 @@
 
 class QPaintDevice;
 class QPainter;
-class QPrinter;
 class QTextLayout;
 
 namespace impression
 {
 
 class FichierImpression;
+class Peripherique;
 
 class Printer
 {
@@ -122,13 +122,13 @@ private:
     bool ouvrir();
     QPainter* peintre();
     void fermer();
-    QPrinter& mesure();
+    Peripherique* mesure();
     const QFontMetricsF& metriques();
     double avance(std::string_view texte);
     double crenage(int gauche, int droite);
     void choisirPoliceLignes(QPaintDevice& device);
     QTextLayout& miseEnLigne(std::string_view texte, QPaintDevice& device);
-    std::unique_ptr<QPrinter> preparer(const QString& fichier);
+    std::unique_ptr<Peripherique> preparer(const QString& fichier);
 
     std::string nom_;
     QString sortie_;
@@ -136,7 +136,7 @@ private:
     int erreur_ = 0, derniereErreur_ = 0;
     int orientation_ = 1;
     int page_ = 1;
-    std::unique_ptr<QPrinter> peripherique_, mesure_;
+    std::unique_ptr<Peripherique> peripherique_, mesure_;
     std::string nomMesure_;
     int orientationMesure_ = 0;
     QFont police_;

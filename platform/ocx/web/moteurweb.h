@@ -13,8 +13,12 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QWidget;
+
+namespace impression
+{
+class Peripherique;
+}
 
 namespace ocx::web
 {
@@ -49,8 +53,9 @@ public:
     virtual void html(std::function<void(const QString&)> reponse) = 0;
     // Saves the page as one HTML file.
     virtual void enregistrer(const QString& chemin) = 0;
-    // Prints the page; `fini` hears when the printing is over.
-    virtual void imprimer(QPrinter& imprimante, std::function<void(bool)> fini) = 0;
+    // Prints the page on a device of the printing system's module;
+    // `fini` hears when the printing is over.
+    virtual void imprimer(impression::Peripherique& imprimante, std::function<void(bool)> fini) = 0;
 
     // Whether the page's own scripts run (they do unless switched off).
     virtual void setScriptsPage(bool oui) = 0;

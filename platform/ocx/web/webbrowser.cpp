@@ -4,6 +4,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/ocx/web/attente.h"
 #include "platform/ocx/web/moteurweb.h"
+#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 
 #include <QApplication>
@@ -14,10 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -285,33 +282,30 @@ void WebBrowser::miseEnPage()
 {
     if (!vue())
         return;
-    QPrinter imprimante;
-    QPageSetupDialog(&imprimante, vue_->widget()).exec();
+    if (impression::Module* m = impression::module())
+        m->miseEnPage(vue_->widget());
 }
 
 void WebBrowser::apercu()
 {
     if (!vue())
         return;
-    QPrinter imprimante;
-    QPrintPreviewDialog apercu(&imprimante, vue_->widget());
-    QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) { imprimersur(*p); });
-    apercu.exec();
+    if (impression::Module* m = impression::module())
+        m->apercu(vue_->widget(), [this](impression::Peripherique& p) { imprimersur(p); });
 }
 
 void WebBrowser::imprimer()
 {
     if (!vue())
         return;
-    QPrinter imprimante;
-    if (QPrintDialog(&imprimante, vue_->widget()).exec() != QDialog::Accepted)
-        return;
-    imprimersur(imprimante);
+    impression::Module* m = impression::module();
+    if (const std::unique_ptr<impression::Peripherique> imprimante = m ? m->choisir(vue_->widget()) : nullptr)
+        imprimersur(*imprimante);
 }
 
 // Prints the page and waits until the printing is over. The end may come
 // after the wait gave up: it lands in a state the callback shares.
-void WebBrowser::imprimersur(QPrinter& imprimante)
+void WebBrowser::imprimersur(impression::Peripherique& imprimante)
 {
     const auto fini = std::make_shared<bool>(false);
     vue_->imprimer(imprimante, [fini](bool) { *fini = true; });

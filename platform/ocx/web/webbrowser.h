@@ -18,9 +18,13 @@
 class QLabel;
 class QLineEdit;
 class QMenuBar;
-class QPrinter;
 class QRect;
 class QString;
+
+namespace impression
+{
+class Peripherique;
+}
 
 namespace ocx
 {
@@ -112,7 +116,7 @@ private:
         bool menu = false, adresse = false, etat = false, theatre = false;
     };
     bool attendreque(const std::function<bool()>& fini);
-    void imprimersur(QPrinter& imprimante);
+    void imprimersur(impression::Peripherique& imprimante);
     web::Page* vue();
     void montrerbarres();
     void direetat(const QString& texte);

@@ -1,11 +1,15 @@
 // The web view: the engine stays out of the process until a page is
-// first shown, then loads and serves that page.
+// first shown, then loads and serves that page, and prints it on the
+// printing system's devices.
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
 #include "platform/ocx/web/attente.h"
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/ocx/web/webbrowser.h"
+#include "platform/print/imprimante.h"
+#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
+#include "tests/support/attendre.h"
 #include "tests/support/nomsfrancais.h"
 #include "tests/support/testenv.h"
 
@@ -19,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -66,6 +72,37 @@ TEST(WebBrowser, TheEngineLoadsWithTheFirstPageAndServesIt)
     const auto html = f.vue.html();
     ASSERT_TRUE(html.has_value());
     EXPECT_NE(html->find("Bonjour"), std::string::npos);
+}
+
+// A page printed on a device of the printing system's module (as the
+// control's print dialog and preview give) reaches its PDF file.
+TEST(WebBrowser, APagePrintsIntoAPdfFile)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    const QString dossier = testenv::freshDir();
+    std::optional<bool> charge, fini;
+    ocx::web::Moteur* moteur = ocx::web::preparermoteur();
+    ASSERT_NE(moteur, nullptr);
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    ocx::web::Page* vue = moteur->creerVue(&parent);
+    vue->surFin = [&](bool ok, const QUrl&) { charge = ok; };
+    vue->chargerHtml(QStringLiteral("<html><body><p>Page imprim\u00E9e</p></body></html>"), QUrl());
+    ASSERT_TRUE(testenv::attendre([&] { return charge.has_value(); }, 120000));
+    ASSERT_TRUE(*charge);
+
+    impression::Imprimante pdf;
+    pdf.fichier = chemins::versWindows(dossier + "/page.pdf");
+    const std::unique_ptr<impression::Peripherique> imprimante = impression::creerPeripherique(pdf);
+    ASSERT_NE(imprimante, nullptr);
+    vue->imprimer(*imprimante, [&](bool ok) { fini = ok; });
+    ASSERT_TRUE(testenv::attendre([&] { return fini.has_value(); }, 120000));
+    EXPECT_TRUE(*fini);
+    const QByteArray ecrit = testenv::readFile(dossier + "/page.pdf");
+    EXPECT_TRUE(ecrit.startsWith("%PDF-")) << ecrit.left(16).toStdString();
+    EXPECT_TRUE(ecrit.contains("/Type /Page") || ecrit.contains("/Type/Page"));
 }
 
 // Pages whose folders and names hold accents, "œ", "€", blanks and

@@ -3,7 +3,6 @@
 // hides the window's filter progress bar, fills a rectangle with a picture
 // used as a texture, and prints the picture of a target.
 #include <QPainter>
-#include <QPrinter>
 
 #include <array>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "graphics/mfilterg.h"
 #include "graphics/modimage.h"
 #include "platform/print/imprimante.h"
+#include "platform/print/peripherique.h"
 #include "platform/text/numbers.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
@@ -125,9 +125,10 @@ void imprimer()
         return;
     images::figer(*s);
     const QImage image = s->image();
-    std::unique_ptr<QPrinter> imprimante = impression::creerPeripherique(impression::imprimanteCourante());
+    std::unique_ptr<impression::Peripherique> imprimante =
+        impression::creerPeripherique(impression::imprimanteCourante());
     QPainter p;
-    if (image.isNull() || !p.begin(imprimante.get()))
+    if (image.isNull() || !imprimante || !p.begin(imprimante->device()))
         return;
     const double echelle = imprimante->resolution() / 1440.0;
     const double l = tabargs[3] > 0 ? tabargs[3] : image.width() * 15.0;

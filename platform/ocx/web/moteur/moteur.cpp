@@ -1,6 +1,8 @@
 // The web engine's side of moteurweb.h: pages and views over Qt WebEngine.
 #include "platform/ocx/web/moteurweb.h"
 
+#include "platform/print/peripherique.h"
+
 #include <QCoreApplication>
 #include <QPrinter>
 #include <QQuickWindow>
@@ -161,10 +163,17 @@ public:
         });
     }
     QWidget* widget() override { return this; }
-    void imprimer(QPrinter& imprimante, std::function<void(bool)> fini) override
+    void imprimer(impression::Peripherique& imprimante, std::function<void(bool)> fini) override
     {
+        // The printing system's devices are its printers.
+        auto* p = dynamic_cast<QPrinter*>(imprimante.device());
+        if (!p) {
+            if (fini)
+                fini(false);
+            return;
+        }
         finImpression_ = std::move(fini);
-        print(&imprimante);
+        print(p);
     }
 
 private:
@@ -181,7 +190,7 @@ public:
         silencieux = true;
     }
     QWidget* widget() override { return nullptr; }
-    void imprimer(QPrinter&, std::function<void(bool)> fini) override
+    void imprimer(impression::Peripherique&, std::function<void(bool)> fini) override
     {
         if (fini)
             fini(false); // a page without view is not printed
