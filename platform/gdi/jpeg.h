@@ -1,12 +1,13 @@
 // JPEG files straight between their bytes and 24-bit pictures (blue,
 // green, red bytes, as the image editor's buffers hold them), through
-// libjpeg-turbo itself: no 32-bit picture in between and no conversion of
-// every pixel, as Qt's reader and writer make. Both give what Qt's give:
-// the same pixels and resolution read, the same bytes written (for a large
-// picture, a file that decodes to the same pixels). Files and pictures
-// whose extras Qt would carry over (texts, colour profiles, XMP) and
-// four-colour files are left to Qt: the routines then answer nothing and
-// the caller asks Qt.
+// libjpeg-turbo itself (loaded with the first file, codecjpeg.h): no 32-bit
+// picture in between and no conversion of every pixel, as Qt's reader and
+// writer make. Both give what Qt's give: the same pixels and resolution
+// read, the same bytes written (for a large picture, a file that decodes to
+// the same pixels). Files and pictures whose extras Qt would carry over
+// (texts, colour profiles, XMP) and four-colour files are left to Qt: the
+// routines then answer nothing and the caller asks Qt, as they do when the
+// codec cannot be loaded.
 #pragma once
 
 #include <QImage>

@@ -3,10 +3,9 @@
 #include "platform/shell/bibliotheque.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/gdi/dessinsvg.h"
 
 #include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QtEndian>
 
 #include <cstdlib>
@@ -207,19 +206,8 @@ QImage lireMetafichier(const QByteArray& contenu)
                                              : QByteArray();
     if (svg.isEmpty())
         return {};
-    QSvgRenderer rendu(svg);
-    if (!rendu.isValid())
-        return {};
-    QSize taille = rendu.defaultSize();
-    if (taille.isEmpty())
-        return {};
-    // A picture of reasonable size, whatever the file claims.
-    taille = taille.boundedTo(QSize(8192, 8192));
-    QImage image(taille, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    rendu.render(&p);
-    return image;
+    dessinsvg::Module* m = dessinsvg::module();
+    return m ? m->dessiner(svg) : QImage();
 }
 
 QImage lireMetafichier(std::string_view chemin)

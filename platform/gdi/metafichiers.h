@@ -1,7 +1,8 @@
 // Windows metafiles as pictures: a .wmf (with or without its placeable
 // header) through libwmf, an .emf through libemf2svg, each turned into SVG
-// and drawn by QtSvg at the metafile's own size on white. Known by their
-// content, whatever the file is called.
+// and drawn by QtSvg (loaded with the first, dessinsvg.h) at the
+// metafile's own size on white. Known by their content, whatever the file
+// is called.
 #pragma once
 
 #include <QByteArray>
