@@ -147,7 +147,7 @@ public:
     // false when it has none.
     bool assurerWidget();
     // The end of the form's design: a waiting control still visible is made.
-    void finConception();
+    virtual void finConception();
     void detruire(); // drops it
     void detacher(); // leaves its container for good (the control becomes inert)
     // Copies the settings of another member of the same array (position,
