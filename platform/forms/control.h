@@ -56,6 +56,7 @@ namespace forms
 class Conteneur;
 class Form;
 class RelaisControle;
+class Tenant;
 
 class Control : public Apparence
 {
@@ -219,6 +220,7 @@ private:
     void construire(QWidget* hote);
     void poserTenant(QWidget* hote);
     void sortirAttente(QWidget* hote);
+    void prendrePlace(Tenant& tenant);
     // Visible, and so are the controls that hold it.
     bool montre() const;
     // Makes the waiting controls inside that show now.
