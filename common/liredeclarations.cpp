@@ -9,13 +9,49 @@
 namespace Module1
 {
 
-TableDeclarations tabcmdutil;
+// Constant-initialised: no code runs for it at start-up and its place stays
+// zero, untouched, until the texts are made.
+constinit TableDeclarations tabcmdutil;
+
+TableDeclarations::TableDeclarations(const TableDeclarations& autre)
+    : lignes_(autre.lignes_ ? std::make_unique<Lignes>(*autre.lignes_) : nullptr)
+{
+}
+
+TableDeclarations& TableDeclarations::operator=(const TableDeclarations& autre)
+{
+    if (this != &autre)
+        lignes_ = autre.lignes_ ? std::make_unique<Lignes>(*autre.lignes_) : nullptr;
+    return *this;
+}
+
+TableDeclarations::~TableDeclarations() = default;
+
+TableDeclarations::Lignes& TableDeclarations::lignes()
+{
+    if (!lignes_)
+        lignes_ = std::make_unique<Lignes>();
+    return *lignes_;
+}
+
+const std::string& TableDeclarations::lire(std::size_t r, std::size_t c) const
+{
+    static const std::string vide;
+    return lignes_ ? (*lignes_)[r][c] : vide;
+}
+
+void TableDeclarations::vider(std::size_t premiere, std::size_t derniere)
+{
+    if (!lignes_)
+        return;
+    for (Ligne& ligne : *lignes_)
+        for (std::size_t c = premiere; c <= derniere && c < ligne.size(); ++c)
+            ligne[c].clear();
+}
 
 void videdeclarations()
 {
-    for (auto& ligne : tabcmdutil)
-        for (int c = 0; c <= 64; ++c)
-            ligne[static_cast<std::size_t>(c)].clear();
+    tabcmdutil.vider(0, 64);
 }
 
 // A number line: its value, the position moved past the line end.
@@ -52,7 +88,8 @@ void liredeclarations(std::string_view donnees, std::size_t& position, int n)
             return; // the rest of the fields stay empty
         for (int r = 0; r < nblignescmdutil; ++r) {
             std::string champ = lirechamp(donnees, position);
-            if (c < nbcolonnescmdutil)
+            // The table was emptied: an empty field needs no texts made.
+            if (c < nbcolonnescmdutil && (!champ.empty() || tabcmdutil.faite()))
                 tabcmdutil[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = std::move(champ);
         }
     }

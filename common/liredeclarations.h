@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,34 @@ inline constexpr int nbcolonnescmdutil = 66; // column c = script c x 10
 // instruction name (upper case, "" for a plain script); row r >= 1 declares
 // sub-command letter r: letter "|" label "|" letter number, then for V1..V9
 // four fields each behind "|": presence flag, number flag, caption, type.
-using TableDeclarations = std::array<std::array<std::string, nbcolonnescmdutil>, nblignescmdutil>;
+//
+// The texts are made at the table's first use by row (`[]`, a walk over its
+// rows): a program that declares no instruction never has them. `lire`
+// reads a text without making them ("" while they are not made).
+class TableDeclarations
+{
+public:
+    using Ligne = std::array<std::string, nbcolonnescmdutil>;
+    using Lignes = std::array<Ligne, nblignescmdutil>;
+
+    constexpr TableDeclarations() = default;
+    TableDeclarations(const TableDeclarations& autre);
+    TableDeclarations& operator=(const TableDeclarations& autre);
+    ~TableDeclarations();
+
+    Ligne& operator[](std::size_t r) { return lignes()[r]; }
+    Lignes::iterator begin() { return lignes().begin(); }
+    Lignes::iterator end() { return lignes().end(); }
+    // Row r, column c (both within the table); "" when the texts are not made.
+    const std::string& lire(std::size_t r, std::size_t c) const;
+    bool faite() const { return lignes_ != nullptr; }
+    // Every text empty; the texts not made stay so.
+    void vider(std::size_t premiere, std::size_t derniere);
+
+private:
+    Lignes& lignes();
+    std::unique_ptr<Lignes> lignes_;
+};
 extern TableDeclarations tabcmdutil;
 
 // Empties rows 0..26 of columns 0..64.

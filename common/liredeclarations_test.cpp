@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstdlib>
 
 namespace
 {
@@ -103,6 +104,55 @@ TEST_F(CommonDeclarations, ColumnsBeyondTheTableAreSkipped)
     EXPECT_EQ(tabcmdutil[0][64], "S64");
     EXPECT_EQ(tabcmdutil[0][65], "S65");
     EXPECT_EQ(donnees.substr(position), " 9 \r\n");
+}
+
+TEST(TableDeclarations, TextsAreMadeAtTheFirstWriteOnly)
+{
+    Module1::TableDeclarations t;
+    // Reading and emptying a table not made make nothing.
+    EXPECT_EQ(t.lire(0, 2), "");
+    EXPECT_EQ(t.lire(26, 65), "");
+    t.vider(0, 64);
+    EXPECT_FALSE(t.faite());
+
+    t[3][5] = "CINQ";
+    t[0][65] = "fin";
+    ASSERT_TRUE(t.faite());
+    EXPECT_EQ(t.lire(3, 5), "CINQ");
+    EXPECT_EQ(t.lire(3, 4), "");
+
+    // A copy has texts of its own.
+    Module1::TableDeclarations copie = t;
+    EXPECT_EQ(copie.lire(3, 5), "CINQ");
+    copie[3][5] = "autre";
+    EXPECT_EQ(t.lire(3, 5), "CINQ");
+    t.vider(0, 64);
+    EXPECT_EQ(t.lire(3, 5), "");
+    EXPECT_EQ(t.lire(0, 65), "fin"); // beyond the columns emptied
+    EXPECT_EQ(copie.lire(3, 5), "autre");
+    int lignes = 0;
+    for (auto& ligne : copie)
+        lignes += ligne[5].empty() ? 0 : 1;
+    EXPECT_EQ(lignes, 1);
+}
+
+// In a process of its own (the tests above make the table): reading the
+// declarations of plain scripts, every field empty, makes no texts.
+TEST(TableDeclarationsDeathTest, PlainScriptsMakeNoTexts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string donnees = " 0 \r\n 3 \r\n";
+            for (int c = 2; c <= 3; ++c)
+                for (int r = 0; r < 27; ++r)
+                    donnees += r % 2 ? " 1 \r\n#\r\n" : " 0 \r\n\r\n";
+            std::size_t position = apresEntete(donnees);
+            Module1::videdeclarations();
+            liredeclarations(donnees, position, 3);
+            std::exit(!tabcmdutil.faite() && tabcmdutil.lire(0, 2).empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -148,6 +148,30 @@ TEST(AttenteKLBTab, ResizeComesAsForAVisibleTabStripAndNotAgainWhenShown)
     f.unload();
 }
 
+TEST(AttenteXP_ProgressBar, DrawsNothingWhileItWaitsThenShowsItsLastState)
+{
+    FormAttente f;
+    f.load();
+    XP_ProgressBar& cachee = f.barreCachee;
+    ASSERT_TRUE(cachee.widgetEnAttente());
+    EXPECT_EQ(cachee.tailleMemoire(), QSize(0, 0));
+    for (XP_ProgressBar* x : {&f.barre, &cachee}) {
+        x->setValue(140); // beyond the maximum: kept at 100 per cent
+        x->move(10, 150, 220, 22);
+    }
+    EXPECT_EQ(cachee.Value(), f.barre.Value());
+    EXPECT_EQ(cachee.tailleMemoire(), QSize(0, 0));
+    ASSERT_TRUE(cachee.widgetEnAttente());
+    cachee.setVisible(true);
+    ASSERT_FALSE(cachee.widgetEnAttente());
+    EXPECT_EQ(cachee.tailleMemoire(), QSize(220, 22));
+    const QImage attendue = f.barre.imageSurface();
+    ASSERT_FALSE(attendue.isNull());
+    EXPECT_EQ(cachee.imageSurface().convertToFormat(QImage::Format_RGB32),
+              attendue.convertToFormat(QImage::Format_RGB32));
+    f.unload();
+}
+
 TEST(AttenteControles, ReloadedHiddenControlWaitsAgainAndShowsAfresh)
 {
     FormAttente f;

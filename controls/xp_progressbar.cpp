@@ -148,6 +148,12 @@ void XP_ProgressBar::sethDC()
 gdi::Dc XP_ProgressBar::hDC()
 {
     assurer();
+    // A bar that waits for its widget has no off-screen picture until then
+    // or until it is asked for, drawn then as it stands.
+    if (widgetEnAttente() && !hDC_.valide()) {
+        sethDC();
+        DrawProgressBar();
+    }
     return hDC_;
 }
 
@@ -158,7 +164,9 @@ void XP_ProgressBar::initialiser()
     liberesurface();
     surfaceactive_ = false;
     font() = forms::Font();
-    sethDC();
+    hDC_ = gdi::Dc();
+    if (!widgetEnAttente())
+        sethDC();
     Max_ = 100;
     Min_ = 0;
     pourcentage_ = 0;
@@ -173,6 +181,8 @@ void XP_ProgressBar::initialiser()
 
 void XP_ProgressBar::redimensionner()
 {
+    if (widgetEnAttente() && !hDC_.valide())
+        return;
     sethDC();
     DrawProgressBar();
 }
@@ -335,10 +345,12 @@ void XP_ProgressBar::WriteProperties(SacProprietes& sac)
 
 void XP_ProgressBar::DrawProgressBar()
 {
-    if (!exists() || !hDC_.valide())
+    if (!exists() || (!hDC_.valide() && !widgetEnAttente()))
         return;
     if (pourcentage_ > 100)
         pourcentage_ = 100;
+    if (!hDC_.valide())
+        return; // waiting: drawn whole once its widget is made
     W_ = largeurPx();
     H_ = hauteurPx();
     rectclient_ = gdi::Rect{0, 0, W_, H_};

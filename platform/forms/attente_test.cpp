@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -201,4 +203,67 @@ TEST(Attente, AHiddenBoxRemadeMultiLineWaitsAgainWithItsText)
     EXPECT_TRUE(zone->isVisible());
     // Remade, it stands above the boxes made before, as a remade box does.
     EXPECT_GT(rang(zone), rang(f.apres.widgetQt()));
+}
+
+namespace
+{
+
+// Three hidden boxes declared one after another between two shown ones.
+class FormSuite : public Form
+{
+public:
+    FormSuite() : Form("FormSuite") {}
+    TextBox premiere{*this, "Text1"};
+    TextBox deuxieme{*this, "Text2"};
+    TextBox troisieme{*this, "Text3"};
+    TextBox quatrieme{*this, "Text4"};
+    TextBox derniere{*this, "Text5"};
+    std::array<TextBox*, 3> cachees = {&deuxieme, &troisieme, &quatrieme};
+
+protected:
+    void concevoir() override
+    {
+        premiere.move(0, 0, 1500, 300);
+        for (int i = 0; i < 3; ++i) {
+            cachees[i]->move(0, 450 * (i + 1), 1500, 300);
+            cachees[i]->setVisible(false);
+        }
+        derniere.move(0, 1800, 1500, 300);
+    }
+};
+
+} // namespace
+
+TEST(Attente, HiddenNeighboursShowInTheirPlaceWhateverTheOrderTheyShowIn)
+{
+    std::array<int, 3> ordre = {0, 1, 2};
+    do {
+        FormSuite f;
+        f.show();
+        QWidget* hote = f.widgetHote();
+        const auto enfants = [hote] {
+            return hote->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+        };
+        const auto avant = enfants();
+        for (int i : ordre) {
+            f.cachees[i]->setVisible(true);
+            ASSERT_FALSE(f.cachees[i]->widgetEnAttente());
+        }
+        std::vector<QWidget*> voulu = {f.premiere.widgetQt()};
+        for (TextBox* c : f.cachees)
+            voulu.push_back(c->widgetQt());
+        voulu.push_back(f.derniere.widgetQt());
+        const std::string cas =
+            std::to_string(ordre[0]) + std::to_string(ordre[1]) + std::to_string(ordre[2]);
+        for (std::size_t k = 1; k < voulu.size(); ++k)
+            EXPECT_LT(rang(voulu[k - 1]), rang(voulu[k])) << cas << " " << k;
+        std::vector<QWidget*> tab = {voulu[0]};
+        for (QWidget* w = voulu[0]->nextInFocusChain(); w != voulu[0] && tab.size() < 50;
+             w = w->nextInFocusChain())
+            if (std::find(voulu.begin(), voulu.end(), w) != voulu.end())
+                tab.push_back(w);
+        EXPECT_EQ(tab, voulu) << cas;
+        // One stand-in held the three places, and went with the last of them.
+        EXPECT_EQ(enfants(), avant + 2) << cas;
+    } while (std::next_permutation(ordre.begin(), ordre.end()));
 }

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace forms
 {
 
@@ -74,6 +76,38 @@ public:
     }
 };
 
+// The stand-in of waiting controls (see poserTenant): the controls declared
+// one after another in the same host, with no widget between them, share
+// one, in their order.
+class Tenant : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::vector<Control*> membres; // made or waiting, in their order
+};
+
+// A stand-in goes once none of its members waits.
+static void finirTenant(Tenant* t, bool plusTard)
+{
+    if (std::any_of(t->membres.begin(), t->membres.end(), [](Control* m) { return m->widgetEnAttente(); }))
+        return;
+    if (plusTard)
+        t->deleteLater();
+    else
+        delete t;
+}
+
+// The control leaves its stand-in (it goes, or its widget went).
+static void lacherTenant(QPointer<QObject>& tenant, Control* c, bool plusTard)
+{
+    auto* t = dynamic_cast<Tenant*>(tenant.data());
+    tenant = nullptr;
+    if (!t)
+        return;
+    std::erase(t->membres, c);
+    finirTenant(t, plusTard);
+}
+
 static void faireTaire(QWidget* w)
 {
     w->blockSignals(true);
@@ -102,8 +136,8 @@ Control::~Control()
         widget_->deleteLater();
     }
     widget_ = nullptr;
-    if (tenant_ && QCoreApplication::instance())
-        tenant_->deleteLater();
+    if (QCoreApplication::instance())
+        lacherTenant(tenant_, this, true);
     detacher();
 }
 
@@ -218,12 +252,23 @@ void Control::construire(QWidget* hote)
 
 // The stand-in: hidden, it holds the place the widget would have had among
 // its siblings and in the tab order (a widget with no focus is left out of
-// Qt's tab order changes).
+// Qt's tab order changes). A control that waits right after another in the
+// same host, no widget made since anywhere in the window (its stand-in is
+// the last child of the host and the last in the tab order), shares it; a
+// control made afresh gets its own.
 void Control::poserTenant(QWidget* hote)
 {
-    auto* tenant = new QWidget(hote);
+    if (!recreation_ && !hote->children().isEmpty())
+        if (auto* t = dynamic_cast<Tenant*>(hote->children().last());
+            t && t->parentWidget() == hote && t->nextInFocusChain() == t->window()) {
+            t->membres.push_back(this);
+            tenant_ = t;
+            return;
+        }
+    auto* tenant = new Tenant(hote);
     tenant->setFocusPolicy(Qt::TabFocus);
     tenant->hide();
+    tenant->membres.push_back(this);
     tenant_ = tenant;
 }
 
@@ -253,12 +298,11 @@ void Control::sortirAttente(QWidget* hote)
     construire(hote);
     appliquerApparence();
     geometrieChangee();
-    if (auto* tenant = qobject_cast<QWidget*>(tenant_.data())) {
-        if (widget_) {
-            widget_->stackUnder(tenant);
-            QWidget::setTabOrder(tenant, widget_);
-        }
-        delete tenant;
+    if (auto* tenant = dynamic_cast<Tenant*>(tenant_.data())) {
+        if (widget_)
+            prendrePlace(*tenant);
+        // Made, it stays a member: the members made after it find it there.
+        finirTenant(tenant, false);
     }
     if (widget_)
         widget_->setVisible(visible_);
@@ -280,6 +324,32 @@ void Control::sortirAttente(QWidget* hote)
             enfant->poserTenant(hoteEnfants);
     }
     interieur->repeindre();
+}
+
+// The members of a stand-in made so far stand right under it, in their
+// order: the widget goes under the first of them that comes after it (else
+// under the stand-in), and after the last made before it that takes the
+// focus in the tab order (else after the stand-in).
+void Control::prendrePlace(Tenant& tenant)
+{
+    const std::vector<Control*>& m = tenant.membres;
+    const auto moi = std::find(m.begin(), m.end(), this);
+    QWidget* dessus = &tenant;
+    const QObjectList& freres = tenant.parentWidget()->children();
+    for (qsizetype k = freres.indexOf(&tenant) - 1; k >= 0; --k) {
+        auto* w = qobject_cast<QWidget*>(freres[k]);
+        const auto membre =
+            std::find_if(m.begin(), m.end(), [w](Control* c) { return w && c->widget_ == w; });
+        if (membre == m.end() || membre < moi)
+            break;
+        dessus = w;
+    }
+    QWidget* avant = &tenant;
+    for (auto it = m.begin(); it != moi; ++it)
+        if (!(*it)->attente_ && (*it)->widget_ && (*it)->widget_->focusPolicy() != Qt::NoFocus)
+            avant = (*it)->widget_;
+    widget_->stackUnder(dessus);
+    QWidget::setTabOrder(avant, widget_);
 }
 
 bool Control::montre() const
@@ -344,7 +414,7 @@ void Control::detruire()
         return;
     cree_ = false;
     attente_ = false;
-    delete tenant_.data();
+    lacherTenant(tenant_, this, false);
     liberer();
     if (relais_) {
         relais_->controle = nullptr;

@@ -56,6 +56,7 @@ namespace forms
 class Conteneur;
 class Form;
 class RelaisControle;
+class Tenant;
 
 class Control : public Apparence
 {
@@ -147,7 +148,7 @@ public:
     // false when it has none.
     bool assurerWidget();
     // The end of the form's design: a waiting control still visible is made.
-    void finConception();
+    virtual void finConception();
     void detruire(); // drops it
     void detacher(); // leaves its container for good (the control becomes inert)
     // Copies the settings of another member of the same array (position,
@@ -219,6 +220,7 @@ private:
     void construire(QWidget* hote);
     void poserTenant(QWidget* hote);
     void sortirAttente(QWidget* hote);
+    void prendrePlace(Tenant& tenant);
     // Visible, and so are the controls that hold it.
     bool montre() const;
     // Makes the waiting controls inside that show now.

@@ -11,6 +11,7 @@
 #include "platform/forms/corbeille.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace forms
@@ -21,19 +22,40 @@ template <class... Args> class Event
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event& operator=(Handler h)
+    // Most events of most controls never get a handler: the handler lives
+    // apart, so that an event without one costs a pointer.
+    Event() = default;
+    Event(const Event& autre)
+        : handler_(autre.handler_ ? std::make_unique<Handler>(*autre.handler_) : nullptr)
     {
-        handler_ = std::move(h);
+    }
+    Event& operator=(const Event& autre)
+    {
+        if (this != &autre)
+            handler_ = autre.handler_ ? std::make_unique<Handler>(*autre.handler_) : nullptr;
         return *this;
     }
-    explicit operator bool() const { return static_cast<bool>(handler_); }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
+    Event& operator=(Handler h)
+    {
+        if (!h)
+            handler_.reset();
+        else if (handler_)
+            *handler_ = std::move(h);
+        else
+            handler_ = std::make_unique<Handler>(std::move(h));
+        return *this;
+    }
+    explicit operator bool() const { return handler_ != nullptr; }
 
     // Runs the handler, if any. False when there is none.
     template <class... A> bool raise(A&&... args) const
     {
         if (!handler_)
             return false;
-        Handler copie = handler_;
+        Handler copie = *handler_;
         detail::entrerEvenement();
         try {
             copie(std::forward<A>(args)...);
@@ -45,7 +67,7 @@ public:
     }
 
 private:
-    Handler handler_;
+    std::unique_ptr<Handler> handler_;
 };
 
 // Mouse buttons and shift keys as the framework codes them.

@@ -655,6 +655,16 @@ QMenuBar* Form::barreMenus()
 {
     if (!fenetre_)
         return nullptr;
+    for (Control* c : std::vector<Control*>(tous_))
+        if (auto* m = dynamic_cast<Menu*>(c))
+            m->ouvrir();
+    return barreMenusNue();
+}
+
+QMenuBar* Form::barreMenusNue()
+{
+    if (!fenetre_)
+        return nullptr;
     if (!menus_) {
         menus_ = new QMenuBar(fenetre_);
         menus_->setNativeMenuBar(false);

@@ -152,7 +152,12 @@ public:
     void desinscrireControle(Control* c);
     void inscrireTableau(ControlArrayBase* t);
     void desinscrireTableau(ControlArrayBase* t);
+    // The menu bar with every menu of the form on it (the menus that wait
+    // are made first): for code that walks its actions.
     QMenuBar* barreMenus();
+    // The bar itself, the menus that wait left waiting (for the menus, and
+    // for the bar's own look).
+    QMenuBar* barreMenusNue();
     void menusChanges();
     std::weak_ptr<const bool> jetonVie() const { return vie_; }
     bool fermetureDemandee(int mode); // the window's close button

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace forms
 {
 
@@ -32,6 +34,7 @@ void Menu::reinitialiser()
     coche_ = false;
     action_ = nullptr;
     menu_ = nullptr;
+    ouvert_ = false;
 }
 
 void Menu::liberer()
@@ -47,34 +50,74 @@ void Menu::liberer()
     }
     action_ = nullptr;
     menu_ = nullptr;
+    ouvert_ = false;
 }
 
+// A top-level menu's action is made with the menu, as the bar's height
+// depends on it; the actions of its items wait until the menu first shows
+// after the design or is asked for (its popup, the bar walked by a skin).
+// An item made makes its own items. Until then an item keeps its caption,
+// check mark, enabled and visible state itself.
 QWidget* Menu::construireWidget(QWidget*)
 {
+    if (!parent_ || (parent_->ouvert_ && parent_->action_))
+        faireAction();
+    return nullptr;
+}
+
+void Menu::finConception()
+{
+    Control::finConception();
+    if (!parent_ && visible_)
+        ouvrir();
+}
+
+void Menu::faireAction()
+{
     Form* f = form();
-    if (!f)
-        return nullptr;
-    action_ = new QAction(f->barreMenus());
+    if (action_ || !f || !f->barreMenusNue())
+        return;
+    action_ = new QAction(f->barreMenusNue());
     QObject::connect(action_, &QAction::triggered, [this] {
         if (!menu_ || menu_->actions().isEmpty())
             onClick.raise();
     });
-    if (parent_ && parent_->exists()) {
+    // Made in their order: a top-level menu at the load, the items of a
+    // menu all together when it opens.
+    if (parent_)
         parent_->sousMenu()->addAction(action_);
-    } else if (!parent_) {
-        if (QMenuBar* barre = f->barreMenus())
-            barre->addAction(action_);
-    }
+    else
+        f->barreMenusNue()->addAction(action_);
     appliquerTexte();
-    return nullptr;
+    appliquerApparence();
+    if (parent_)
+        ouvrir();
+}
+
+void Menu::ouvrir()
+{
+    if (!exists())
+        return;
+    if (!action_ && parent_)
+        parent_->ouvrir(); // makes this one among its items
+    if (!action_ || ouvert_)
+        return;
+    ouvert_ = true;
+    const std::vector<Menu*> enfants = enfants_;
+    for (Menu* enfant : enfants)
+        if (enfant->exists())
+            enfant->faireAction();
 }
 
 QMenu* Menu::sousMenu()
 {
-    if (!assurer() || !action_)
+    if (!assurer())
+        return nullptr;
+    ouvrir();
+    if (!action_)
         return nullptr;
     if (!menu_) {
-        menu_ = new QMenu(form()->barreMenus());
+        menu_ = new QMenu(form()->barreMenusNue());
         QObject::connect(menu_, &QMenu::aboutToShow, [this] { onClick.raise(); });
         action_->setMenu(menu_);
     }
@@ -93,6 +136,9 @@ void Menu::appliquerApparence()
 {
     if (!action_)
         return;
+    // A top-level menu shown after the design makes its items now.
+    if (const Form* f = form(); !parent_ && visible_ && exists() && f && !f->enChargement())
+        ouvrir();
     action_->setEnabled(enabled_);
     action_->setVisible(visible_);
     action_->setCheckable(coche_);
@@ -138,10 +184,15 @@ void Menu::copierReglages(Control& modele)
         if (!parent_ && m->parent_) {
             parent_ = m->parent_;
             parent_->enfants_.push_back(this);
-            if (parent_->exists() && action_) {
-                if (QMenuBar* barre = form()->barreMenus())
+            if (action_) {
+                if (QMenuBar* barre = form()->barreMenusNue())
                     barre->removeAction(action_);
-                parent_->sousMenu()->addAction(action_);
+                if (parent_->exists() && parent_->ouvert_ && parent_->action_) {
+                    parent_->sousMenu()->addAction(action_);
+                } else {
+                    // Its parent waits: it is made with it.
+                    liberer();
+                }
             }
         }
     }

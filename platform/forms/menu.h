@@ -35,9 +35,14 @@ public:
     void setChecked(bool v);
     void copierReglages(Control& modele) override;
 
-    // Internal.
+    // Internal. The popup of the menu's items (the menu made first).
     QMenu* sousMenu();
     void ajouterEnfant(Menu* enfant);
+    // Makes the actions of the menu's items now (the menu's own first, for
+    // an item), when the form is loaded; otherwise they wait until the menu
+    // shows after the design or its popup is asked for.
+    void ouvrir();
+    void finConception() override;
 
 protected:
     void reinitialiser() override;
@@ -47,11 +52,13 @@ protected:
 
 private:
     void appliquerTexte();
+    void faireAction();
     Menu* parent_ = nullptr;
     QAction* action_ = nullptr;
     QMenu* menu_ = nullptr;
     std::string titre_;
     bool coche_ = false;
+    bool ouvert_ = false; // the actions of its items are made
     std::vector<Menu*> enfants_;
 };
 

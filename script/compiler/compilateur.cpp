@@ -36,7 +36,7 @@ std::string declaration(int rang, int colonne)
 {
     if (rang < 0 || rang >= Module1::nblignescmdutil || colonne < 0 || colonne >= Module1::nbcolonnescmdutil)
         return {};
-    return Module1::tabcmdutil[static_cast<size_t>(rang)][static_cast<size_t>(colonne)];
+    return Module1::tabcmdutil.lire(static_cast<size_t>(rang), static_cast<size_t>(colonne));
 }
 
 namespace

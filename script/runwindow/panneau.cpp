@@ -187,7 +187,7 @@ forms::ControlArray<forms::Menu>* FrmVexo1::items(int n)
 
 void FrmVexo1::couleurmenus(int64_t couleur)
 {
-    QMenuBar* barre = barreMenus();
+    QMenuBar* barre = barreMenusNue();
     if (!barre)
         return;
     if (couleur < 0 || couleur > 0xFFFFFF) {
