@@ -2,7 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
-#include "platform/print/peripherique.h"
+#include "platform/gdi/peripherique.h"
 #include "platform/text/cp1252.h"
 
 #include <algorithm>

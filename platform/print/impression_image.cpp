@@ -1,8 +1,8 @@
 #include "platform/print/impression_image.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/gdi/peripherique.h"
 #include "platform/print/fichierimpression.h"
-#include "platform/print/peripherique.h"
 
 #include <QPageSize>
 #include <QPainter>

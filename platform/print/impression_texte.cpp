@@ -1,9 +1,9 @@
 #include "platform/print/impression_texte.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/gdi/peripherique.h"
 #include "platform/ocx/mise_en_page.h"
 #include "platform/print/fichierimpression.h"
-#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 
 #include <QPainter>

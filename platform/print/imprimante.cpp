@@ -1,7 +1,7 @@
 #include "platform/print/imprimante.h"
 
 #include "platform/fs/chemins.h"
-#include "platform/print/peripherique.h"
+#include "platform/gdi/peripherique.h"
 #include "platform/text/cp1252.h"
 
 #include <cmath>

@@ -44,7 +44,7 @@ struct FormatPage {
 FormatPage formatPage(const Imprimante& imprimante);
 
 // A printer device set up for the printer (internal to the printing layer
-// and its tests; see peripherique.h). `fichierLocal` overrides the PDF
+// and its tests; see platform/gdi/peripherique.h). `fichierLocal` overrides the PDF
 // file (Linux path). Null when the printing system cannot be loaded.
 std::unique_ptr<Peripherique> creerPeripherique(const Imprimante& imprimante,
                                                 const QString& fichierLocal = {});

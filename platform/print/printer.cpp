@@ -1,9 +1,9 @@
 #include "platform/print/printer.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/gdi/peripherique.h"
 #include "platform/print/fichierimpression.h"
 #include "platform/print/imprimante.h"
-#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 
 #include <QFontMetricsF>

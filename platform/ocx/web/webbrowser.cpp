@@ -2,9 +2,9 @@
 
 #include "platform/fs/cheminlocal.h"
 #include "platform/fs/fichiers.h"
+#include "platform/gdi/peripherique.h"
 #include "platform/ocx/web/attente.h"
 #include "platform/ocx/web/moteurweb.h"
-#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 
 #include <QApplication>

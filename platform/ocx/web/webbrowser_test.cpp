@@ -3,11 +3,10 @@
 // printing system's devices.
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
+#include "platform/gdi/peripherique.h"
 #include "platform/ocx/web/attente.h"
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/ocx/web/webbrowser.h"
-#include "platform/print/imprimante.h"
-#include "platform/print/peripherique.h"
 #include "platform/text/cp1252.h"
 #include "tests/support/attendre.h"
 #include "tests/support/nomsfrancais.h"
@@ -93,9 +92,10 @@ TEST(WebBrowser, APagePrintsIntoAPdfFile)
     ASSERT_TRUE(testenv::attendre([&] { return charge.has_value(); }, 120000));
     ASSERT_TRUE(*charge);
 
-    impression::Imprimante pdf;
-    pdf.fichier = chemins::versWindows(dossier + "/page.pdf");
-    const std::unique_ptr<impression::Peripherique> imprimante = impression::creerPeripherique(pdf);
+    impression::Module* impression = impression::module();
+    ASSERT_NE(impression, nullptr);
+    const std::unique_ptr<impression::Peripherique> imprimante =
+        impression->creer(QString(), dossier + "/page.pdf", 1);
     ASSERT_NE(imprimante, nullptr);
     vue->imprimer(*imprimante, [&](bool ok) { fini = ok; });
     ASSERT_TRUE(testenv::attendre([&] { return fini.has_value(); }, 120000));

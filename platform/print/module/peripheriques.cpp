@@ -1,6 +1,6 @@
 // The printing system's side of peripherique.h: devices, printers and
 // dialogs over Qt PrintSupport.
-#include "platform/print/peripherique.h"
+#include "platform/gdi/peripherique.h"
 
 #include <QPageLayout>
 #include <QPageSetupDialog>

@@ -9,8 +9,8 @@
 
 #include "graphics/mfilterg.h"
 #include "graphics/modimage.h"
+#include "platform/gdi/peripherique.h"
 #include "platform/print/imprimante.h"
-#include "platform/print/peripherique.h"
 #include "platform/text/numbers.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"

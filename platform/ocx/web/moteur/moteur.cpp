@@ -1,7 +1,7 @@
 // The web engine's side of moteurweb.h: pages and views over Qt WebEngine.
 #include "platform/ocx/web/moteurweb.h"
 
-#include "platform/print/peripherique.h"
+#include "platform/gdi/peripherique.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

@@ -2,7 +2,7 @@
 // printer, or a PDF file), the system's printers and the print dialogs.
 // Qt's printing library is heavy and most sessions never print: it stays
 // out of the executables and loads with the first device, printer list or
-// dialog asked for, from the module built in module/
+// dialog asked for, from the module built in platform/print/module/
 // (lib/tarvo/libtarvo_impression.so).
 #pragma once
 
