@@ -54,6 +54,20 @@ function(tarvo_test_program target)
   endif()
 endfunction()
 
+# tarvo_module(<target> <name> <source>... LIBS <library>... [INCLUDES <dir>...]):
+# the module lib/tarvo/lib<name>.so, which a library of ours loads at the
+# first use (platform/shell/modules.h): the one target that links the heavy
+# libraries it names, so that no executable maps them at start.
+function(tarvo_module target name)
+  cmake_parse_arguments(M "" "" "LIBS;INCLUDES" ${ARGN})
+  add_library(${target} MODULE ${M_UNPARSED_ARGUMENTS})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${M_INCLUDES})
+  target_link_libraries(${target} PRIVATE ${M_LIBS})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/tarvo)
+endfunction()
+
 function(tarvo_library name)
   cmake_parse_arguments(T "GUI;GUI_TESTS;NO_UNITY" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
