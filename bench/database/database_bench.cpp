@@ -4,8 +4,9 @@
 // selection followed by a number search on the result. SQLite gets one
 // transaction and an index on the key. Times are wall-clock times of the
 // work (the Vexo scripts compiled beforehand, the shell's own start-up
-// taken off), best of three; the table at the end gives Vexo's time over
-// SQLite's. Usage: bench_database [records, 100 to 32767]
+// taken off), the best of five rounds of each, taken in turns; the table
+// at the end gives Vexo's time over SQLite's.
+// Usage: bench_database [records, 100 to 32767]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -130,12 +131,15 @@ double sqlite(const std::string& sql)
     return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }
 
-template <typename F> double meilleur(F f)
+// The best of five rounds of each side, the two taking turns: the machine's
+// slow spells (seconds long) then fall on both alike.
+template <typename F, typename G> void meilleurs(F f, double& mf, G g, double& mg)
 {
-    double m = 1e9;
-    for (int k = 0; k < 3; ++k)
-        m = std::min(m, f());
-    return m;
+    mf = mg = 1e9;
+    for (int k = 0; k < 5; ++k) {
+        mf = std::min(mf, f());
+        mg = std::min(mg, g());
+    }
 }
 
 } // namespace
@@ -158,14 +162,17 @@ int main(int argc, char** argv)
     Vexo::installerinstructionspropres();
     Vexo::installerinstructionsbases();
 
-    const double depart = meilleur([] { return sqlite(""); });
+    double depart = 1e9;
+    for (int k = 0; k < 5; ++k)
+        depart = std::min(depart, sqlite(""));
     const Phase phases[] = {{"ajouts", ajouts(), sqlajouts()},
                             {"lectures", lectures(), sqllectures()},
                             {"recherches", recherches(), sqlrecherches()}};
     std::printf("%-12s %12s %12s %8s\n", "phase", "Vexo (s)", "SQLite (s)", "ratio");
     for (const Phase& p : phases) {
-        const double s = std::max(1e-6, meilleur([&] { return sqlite(p.sql); }) - depart);
-        const double v = meilleur([&] { return vexo(p.vexo); });
+        double s = 0, v = 0;
+        meilleurs([&] { return sqlite(p.sql); }, s, [&] { return vexo(p.vexo); }, v);
+        s = std::max(1e-6, s - depart);
         std::printf("%-12s %12.4f %12.4f %8.2f\n", p.nom, v, s, v / s);
     }
     // The machine the figures come from: its cores and how busy it was.
