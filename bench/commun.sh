@@ -28,6 +28,26 @@ meilleur() {
     echo "$best"
 }
 
+# Rounds of two commands taking turns: $1 rounds, then the first command's
+# words, "--", and the second's; each prints one line of numbers. Prints
+# the smallest of each column of the first command's lines, then of the
+# second's: the machine's slow spells, seconds long, then fall on both
+# sides alike instead of on the side that ran through them.
+entours() {
+    local n=$1 i a=()
+    shift
+    while [ "$1" != "--" ]; do a+=("$1"); shift; done
+    shift
+    for i in $(seq "$n"); do
+        echo "A $("${a[@]}")"
+        echo "B $("$@")"
+    done | awk '{ for (k = 2; k <= NF; k++) if (!(($1, k) in m) || $k + 0 < m[$1, k] + 0) m[$1, k] = $k
+                  if (NF > nf[$1]) nf[$1] = NF }
+                END { for (s = 0; s < 2; s++) { c = s ? "B" : "A"; l = ""
+                          for (k = 2; k <= nf[c]; k++) l = l (k > 2 ? " " : "") m[c, k]
+                          print l } }'
+}
+
 # The comparison program $1 of the build folder $build into $outil; the
 # script stops when it is not built.
 outilbanc() {

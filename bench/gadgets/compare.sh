@@ -23,8 +23,11 @@ python=/usr/bin/python3
 . "$ici/../commun.sh"
 xvfbprive
 
-read -r to tr po pr fo fr < <(QT_QPA_PLATFORM=xcb "$outil" "$runs")
-read -r kto ktr kpo kpr kfo kfr < <("$python" "$ici/tk_remplissage.py" "$runs")
+# Rounds of both sides in turn, two runs each (the first warms up).
+{
+    read -r to tr po pr fo fr
+    read -r kto ktr kpo kpr kfo kfr
+} < <(entours "$runs" env QT_QPA_PLATFORM=xcb "$outil" 2 -- "$python" "$ici/tk_remplissage.py" 2)
 ratio() { echo "$1 / $2" | bc -l | xargs printf '%.2f'; }
 ligne() { printf '%-34s Tarvo %8s ms   Tk %8s ms   ratio (Tarvo / Tk) %s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
 ligne "list box, 10,000 items, opening:" "$to" "$kto"

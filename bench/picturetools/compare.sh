@@ -18,16 +18,12 @@ outil="$build/bin/picturetools_bench"
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
-# Rounds of both sides in turn, the best of each kept: the machine's slow
-# spells (seconds long) then fall on both alike.
-copies=999999 pdf=999999 pcopies=999999 pune=999999 ppdf=999999
-plusbas() { echo "if ($1 < $2) $1 else $2" | bc -l; }
-for _ in $(seq "$runs"); do
-    read -r c p < <(QT_QPA_PLATFORM=offscreen "$outil" "$dossier" 2 2>/dev/null)
-    read -r pc pu pp < <(/usr/bin/python3 "$ici/peers.py" "$dossier" 2)
-    copies=$(plusbas "$c" "$copies") pdf=$(plusbas "$p" "$pdf")
-    pcopies=$(plusbas "$pc" "$pcopies") pune=$(plusbas "$pu" "$pune") ppdf=$(plusbas "$pp" "$ppdf")
-done
+. "$ici/../commun.sh"
+# Rounds of both sides in turn, two runs each (the first warms up).
+{
+    read -r copies pdf
+    read -r pcopies pune ppdf
+} < <(entours "$runs" env QT_QPA_PLATFORM=offscreen "$outil" "$dossier" 2 -- /usr/bin/python3 "$ici/peers.py" "$dossier" 2 2>/dev/null)
 
 ratio() { echo "$1 / $2" | bc -l | xargs printf '%.2f'; }
 printf '10000 colour-keyed copies:  Tarvo %9s ms   Pillow    %9s ms   ratio %s\n' \
