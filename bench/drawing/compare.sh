@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The drawing instructions against their peers, on one machine and one X
-# server (a private Xvfb when no DISPLAY is set), best of the runs each:
+# server (a private Xvfb when no DISPLAY is set), best of the runs each,
+# the two sides taking turns in rounds:
 #   - a Vexo loop over every pixel of a 640 x 480 buffer (PICTUREBUFFER H
 #     and I) against Lua 5.4 over a flat table and Pillow's getpixel and
 #     putpixel: faster than both. Against Lua, in the processor time of the
@@ -51,15 +52,20 @@ if [ -z "${DISPLAY:-}" ]; then
     sleep 1
 fi
 
-declare -A tarvo
-while read -r nom secondes; do
-    tarvo[$nom]=$secondes
-done < <(QT_QPA_PLATFORM=xcb "$outil" "$runs" "$travail/maze.png" 2>/dev/null)
+# The smaller of two numbers, the first one empty at first.
+moindre() { awk -v a="$1" -v b="$2" 'BEGIN { if (b != "" && (a == "" || b + 0 < a + 0)) print b; else print a }'; }
 
-declare -A pillow
-while read -r nom secondes; do
-    pillow[$nom]=$secondes
-done < <("$python" "$ici/pillow.py" "$runs")
+# Tarvo and Pillow in rounds taking turns, the best of each case kept: the
+# machine's slow spells, seconds long, then fall on both sides alike.
+declare -A tarvo pillow
+for _ in $(seq "$tours"); do
+    while read -r nom secondes; do
+        tarvo[$nom]=$(moindre "${tarvo[$nom]:-}" "$secondes")
+    done < <(QT_QPA_PLATFORM=xcb "$outil" "$runs" "$travail/maze.png" 2>/dev/null)
+    while read -r nom secondes; do
+        pillow[$nom]=$(moindre "${pillow[$nom]:-}" "$secondes")
+    done < <("$python" "$ici/pillow.py" "$runs")
+done
 
 meilleurlua() {
     local best=""
@@ -72,9 +78,7 @@ meilleurlua() {
 }
 luafractale=$(meilleurlua "$ici/mandelbrot.lua")
 
-# The pixel loop against Lua: the smaller of two numbers, the first one
-# empty at first.
-moindre() { awk -v a="$1" -v b="$2" 'BEGIN { if (b != "" && (a == "" || b + 0 < a + 0)) print b; else print a }'; }
+# The pixel loop against Lua.
 tarvopixels=""
 luapixels=""
 for _ in $(seq "$tours"); do
