@@ -48,6 +48,20 @@ entours() {
                           print l } }'
 }
 
+# Keeps in the associative array named $1 the smallest time of each name
+# that the command after it prints, as lines "name seconds"; called in
+# rounds where the two sides take turns.
+garderlesmeilleurs() {
+    local -n table=$1
+    shift
+    local nom secondes
+    while read -r nom secondes; do
+        if [ -z "${table[$nom]:-}" ] || awk -v a="$secondes" -v b="${table[$nom]}" 'BEGIN { exit !(a + 0 < b + 0) }'; then
+            table[$nom]=$secondes
+        fi
+    done < <("$@")
+}
+
 # The comparison program $1 of the build folder $build into $outil; the
 # script stops when it is not built.
 outilbanc() {

@@ -39,6 +39,7 @@ python=/usr/bin/python3
 "$python" -c "import PIL" 2>/dev/null || { echo "Pillow is missing (python3-pil)" >&2; exit 1; }
 convert=$(command -v convert) || { echo "ImageMagick's convert is missing" >&2; exit 1; }
 
+. "$ici/../commun.sh"
 travail=$(mktemp -d)
 nettoyer() { rm -rf "$travail"; [ -z "${serveur:-}" ] || kill "$serveur"; }
 trap nettoyer EXIT
@@ -52,19 +53,12 @@ if [ -z "${DISPLAY:-}" ]; then
     sleep 1
 fi
 
-# The smaller of two numbers, the first one empty at first.
-moindre() { awk -v a="$1" -v b="$2" 'BEGIN { if (b != "" && (a == "" || b + 0 < a + 0)) print b; else print a }'; }
-
 # Tarvo and Pillow in rounds taking turns, the best of each case kept: the
 # machine's slow spells, seconds long, then fall on both sides alike.
 declare -A tarvo pillow
 for _ in $(seq "$tours"); do
-    while read -r nom secondes; do
-        tarvo[$nom]=$(moindre "${tarvo[$nom]:-}" "$secondes")
-    done < <(QT_QPA_PLATFORM=xcb "$outil" "$runs" "$travail/maze.png" 2>/dev/null)
-    while read -r nom secondes; do
-        pillow[$nom]=$(moindre "${pillow[$nom]:-}" "$secondes")
-    done < <("$python" "$ici/pillow.py" "$runs")
+    garderlesmeilleurs tarvo env QT_QPA_PLATFORM=xcb "$outil" "$runs" "$travail/maze.png" 2>/dev/null
+    garderlesmeilleurs pillow "$python" "$ici/pillow.py" "$runs"
 done
 
 meilleurlua() {
@@ -78,7 +72,9 @@ meilleurlua() {
 }
 luafractale=$(meilleurlua "$ici/mandelbrot.lua")
 
-# The pixel loop against Lua.
+# The pixel loop against Lua: the smaller of two numbers, the first one
+# empty at first.
+moindre() { awk -v a="$1" -v b="$2" 'BEGIN { if (b != "" && (a == "" || b + 0 < a + 0)) print b; else print a }'; }
 tarvopixels=""
 luapixels=""
 for _ in $(seq "$tours"); do

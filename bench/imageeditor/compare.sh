@@ -32,8 +32,6 @@ cd "$travail"
 
 convert -size 4000x3000 plasma:fractal -quality 90 photo.jpg
 
-declare -A tarvo
-while read -r nom secondes; do tarvo[$nom]=$secondes; done < <(QT_QPA_PLATFORM=offscreen "$outil" photo.jpg "$runs")
 
 pillow() {
   "$python" - "$runs" <<'PY'
@@ -65,8 +63,13 @@ def remplir():
 print("fill", best(remplir))
 PY
 }
-declare -A pil
-while read -r nom secondes; do pil[$nom]=$secondes; done < <(pillow)
+# Tarvo and Pillow in two rounds taking turns, the best of each kept: the
+# machine's slow spells, seconds long, then fall on both sides alike.
+declare -A tarvo pil
+for _ in 1 2; do
+    garderlesmeilleurs tarvo env QT_QPA_PLATFORM=offscreen "$outil" photo.jpg "$runs"
+    garderlesmeilleurs pil pillow
+done
 declare -A magick
 magick[jpegload]=$(meilleur convert photo.jpg ppm:/dev/null)
 magick[jpegsave]=$(meilleur convert photo.jpg -quality 80 m.jpg)
