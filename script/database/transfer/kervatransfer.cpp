@@ -148,6 +148,9 @@ void lettreA()
     int statut = 0;
     EntreeTable* table = nullptr;
     if (!cle.empty() && tablenommee(base, tab, b, t) && (table = tableen(b, t))->nbchamps >= 1) {
+        // The key is looked up below: its case is fetched meanwhile.
+        if (table->indexajour)
+            table->index.prevoir(cle);
         const std::string& chemin = chemintabde(*table, base, tab);
         // The object folder only for a removal or a record with detail tables.
         const std::vector<EntreeChamp>& champs = table->champs;
