@@ -27,7 +27,7 @@ uint64_t ecritures = 0; // writes through every FichierFixe of the process
 constexpr std::size_t plagesmax = 4;
 constexpr std::size_t octetsgardesmax = 256 * 1024;
 constexpr std::size_t plagemax = octetsgardesmax / 2; // a run that grows stops here
-constexpr std::size_t tamponsmax = 2, tamponmax = 64 * 1024;
+constexpr std::size_t tamponmax = 64 * 1024;
 constexpr char zeros[512] = {};
 
 QByteArray local(std::string_view chemin)
@@ -166,8 +166,21 @@ void FichierFixe::retenir(int64_t pos, const void* p, std::size_t n, int64_t ava
                  fin - g.pos <= static_cast<int64_t>(plagemax))
             suite = k;
     }
-    std::size_t garde = dedans != aucune ? dedans : suite;
-    if (garde == aucune) {
+    if (dedans != aucune) {
+        plages_[dedans].usage = ++usages_;
+        return;
+    }
+    std::size_t garde = suite;
+    if (garde != aucune) {
+        // The bytes past the run's end go after it (the gap as zeros); those
+        // inside it were laid over it above.
+        std::string& octets = plages_[garde].octets;
+        const int64_t gfin = plages_[garde].pos + static_cast<int64_t>(octets.size());
+        if (pos > gfin)
+            octets.append(static_cast<std::size_t>(pos - gfin), '\0');
+        const int64_t depuis = std::max(pos, gfin);
+        octets.append(o + (depuis - pos), static_cast<std::size_t>(fin - depuis));
+    } else {
         if (n > octetsgardesmax)
             return;
         // The run used longest ago gives its bytes when all are taken.
@@ -177,22 +190,22 @@ void FichierFixe::retenir(int64_t pos, const void* p, std::size_t n, int64_t ava
             if (octets.capacity() > plagemax)
                 octets = std::string();
         } else {
+            // In the bytes of the last run that went, when one did: a run that
+            // grows again gets there without growing its bytes step by step.
             plages_.emplace_back();
+            plages_.back().octets.swap(libre_);
         }
         plages_[garde].pos = pos;
+        plages_[garde].octets.assign(o, n);
     }
-    Plage& g = plages_[garde];
-    if (garde != dedans) {
-        g.octets.resize(static_cast<std::size_t>(pos - g.pos), '\0');
-        g.octets.append(o, n);
-    }
-    g.usage = ++usages_;
+    plages_[garde].usage = ++usages_;
     std::size_t total = 0;
     for (const Plage& r : plages_)
         total += r.octets.size();
     while (total > octetsgardesmax) {
         const std::size_t k = plusvieille();
         total -= plages_[k].octets.size();
+        libre_.swap(plages_[k].octets);
         plages_.erase(plages_.begin() + static_cast<std::ptrdiff_t>(k));
     }
 }
@@ -206,20 +219,27 @@ std::size_t FichierFixe::plusvieille() const
     return k;
 }
 
-std::string FichierFixe::emprunter()
+std::string* FichierFixe::emprunter()
 {
-    if (tampons_.empty())
-        return {};
-    std::string t = std::move(tampons_.back());
-    tampons_.pop_back();
-    t.clear();
-    return t;
+    for (int k = 0; k < 2; ++k) {
+        if (!pretes_[k]) {
+            pretes_[k] = true;
+            tampons_[k].clear();
+            return &tampons_[k];
+        }
+    }
+    return nullptr;
 }
 
-void FichierFixe::rendre(std::string&& t)
+void FichierFixe::rendre(std::string* t)
 {
-    if (tampons_.size() < tamponsmax && t.capacity() <= tamponmax)
-        tampons_.push_back(std::move(t));
+    for (int k = 0; k < 2; ++k) {
+        if (t == &tampons_[k]) {
+            pretes_[k] = false;
+            if (t->capacity() > tamponmax)
+                *t = std::string();
+        }
+    }
 }
 
 void FichierFixe::fermer()
@@ -229,6 +249,7 @@ void FichierFixe::fermer()
     fd_ = -1;
     taille_ = 0;
     plages_.clear();
+    libre_ = std::string();
 }
 
 int64_t FichierFixe::nbslots() const
@@ -406,15 +427,26 @@ bool FichierFixe::ecrireoctets(int64_t slot, std::string_view octets)
     return ecrire(position(slot), octets.data(), octets.size());
 }
 
+namespace
+{
+
+std::string& empruntea(FichierFixe& f, std::string& propre)
+{
+    std::string* t = f.emprunter();
+    return t ? *t : propre;
+}
+
+} // namespace
+
 Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n)
-    : f_(f), debut_(debut), n_(n), octets_(f.emprunter())
+    : f_(f), debut_(debut), n_(n), octets_(empruntea(f, propre_))
 {
     f_.lireslots(debut_, n_, octets_);
     preparer();
 }
 
 Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n, std::string_view lus)
-    : f_(f), debut_(debut), n_(n), octets_(f.emprunter())
+    : f_(f), debut_(debut), n_(n), octets_(empruntea(f, propre_))
 {
     octets_.assign(lus);
     preparer();
@@ -432,7 +464,7 @@ void Tranche::preparer()
 
 Tranche::~Tranche()
 {
-    f_.rendre(std::move(octets_));
+    f_.rendre(&octets_);
 }
 
 char* Tranche::place(int64_t slot, std::size_t n)
@@ -481,18 +513,24 @@ bool Tranche::ecrire()
 }
 
 Ajout::Ajout(FichierFixe& f, int64_t debut, int64_t n)
-    : f_(f), taille_(f.taille()), debut_(debut), octets_(f.emprunter())
+    : f_(f), taille_(f.taille()), debut_(debut), octets_(n > 0 ? empruntea(f, propre_) : propre_)
 {
     f_.oublierechec();
     if (n > 0)
         f_.lireslots(debut_, n, octets_);
 }
 
+Ajout::Ajout(FichierFixe& f, int64_t debut, std::string_view lus)
+    : f_(f), taille_(f.taille()), debut_(debut), propre_(lus), octets_(propre_)
+{
+    f_.oublierechec();
+}
+
 Ajout::~Ajout()
 {
     if (!fini_)
         defaire();
-    f_.rendre(std::move(octets_));
+    f_.rendre(&octets_);
 }
 
 bool Ajout::garder()

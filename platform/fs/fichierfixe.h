@@ -79,10 +79,11 @@ public:
     // Writes bytes from the start of a slot on.
     bool ecrireoctets(int64_t slot, std::string_view octets);
 
-    // A buffer for the bytes of a Tranche or an Ajout, given back when done,
-    // so that a file changed again and again allocates none each time.
-    std::string emprunter();
-    void rendre(std::string&& tampon);
+    // A buffer for the bytes of a Tranche or an Ajout, lent in place and
+    // given back when done, so that a file changed again and again allocates
+    // none each time; nullptr when both are lent.
+    std::string* emprunter();
+    void rendre(std::string* tampon);
 
 private:
     bool lire(int64_t pos, void* p, std::size_t n);
@@ -109,7 +110,9 @@ private:
     };
     uint64_t usages_ = 0;
     std::vector<Plage> plages_;
-    std::vector<std::string> tampons_;
+    std::string libre_; // the bytes of the last run that went, for the next one
+    std::string tampons_[2];
+    bool pretes_[2] = {false, false};
 };
 
 // A run of consecutive slots changed in memory and written back in one
@@ -136,7 +139,8 @@ private:
     void poser(int64_t slot, const void* p, std::size_t n);
     FichierFixe& f_;
     int64_t debut_, n_;
-    std::string octets_;
+    std::string propre_; // when the file lends no buffer
+    std::string& octets_;
     std::size_t fin_ = 0; // end of the bytes to write back
 };
 
@@ -150,6 +154,10 @@ public:
     // Notes the file's length and the bytes of slots debut .. debut + n - 1
     // (none when n is 0).
     Ajout(FichierFixe& f, int64_t debut = 1, int64_t n = 0);
+    // The same from those bytes read already: the file's own from the start
+    // of slot `debut` on, as far as it holds them (at most a few: they are
+    // kept in the Ajout itself).
+    Ajout(FichierFixe& f, int64_t debut, std::string_view lus);
     ~Ajout();
     Ajout(const Ajout&) = delete;
     Ajout& operator=(const Ajout&) = delete;
@@ -164,7 +172,8 @@ private:
     void defaire();
     FichierFixe& f_;
     int64_t taille_, debut_;
-    std::string octets_;
+    std::string propre_; // when the file lends no buffer, or for a few bytes
+    std::string& octets_;
     bool fini_ = false, garde_ = false;
 };
 

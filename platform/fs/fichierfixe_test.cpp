@@ -243,31 +243,49 @@ TEST(Lot, TousOuAucun)
     EXPECT_EQ(lister().size(), avant.size() + 1);
 }
 
-// An undone append cuts the file back and puts back the slots it noted.
+// An undone append cuts the file back and puts back the slots it noted,
+// whether it read them itself or was given the bytes read already (here
+// the count's own two bytes, all that the append changes in place).
 TEST(Ajout, EchecDefaitLAjout)
 {
-    const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
-    fichierfixe::FichierFixe f;
-    ASSERT_TRUE(f.ouvrir(chemin, 10));
-    ASSERT_TRUE(f.ecrirecourt(1, 3));
-    ASSERT_TRUE(f.ecriretexte(2, "abc"));
-    const std::string avant = contenu(chemin);
-    {
-        fichierfixe::Ajout ajout(f, 1, 1);
-        fichierfixe::essai.disquePleinApres = 5;
-        EXPECT_TRUE(f.ecrirecourt(1, 4)); // in place: takes no room
-        EXPECT_FALSE(f.ecriretexte(4, "fiches"));
-        fichierfixe::essai = {};
-        EXPECT_FALSE(ajout.garder());
+    for (const bool donnes : {false, true}) {
+        const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
+        fichierfixe::FichierFixe f;
+        ASSERT_TRUE(f.ouvrir(chemin, 10));
+        ASSERT_TRUE(f.ecrirecourt(1, 3));
+        ASSERT_TRUE(f.ecriretexte(2, "abc"));
+        const std::string avant = contenu(chemin);
+        auto noter = [&]() {
+            const int16_t compte = f.lirecourt(1);
+            return donnes ? std::make_unique<fichierfixe::Ajout>(
+                                f, 1, std::string_view(reinterpret_cast<const char*>(&compte), 2))
+                          : std::make_unique<fichierfixe::Ajout>(f, 1, 1);
+        };
+        {
+            const auto ajout = noter();
+            fichierfixe::essai.disquePleinApres = 5;
+            EXPECT_TRUE(f.ecrirecourt(1, 4)); // in place: takes no room
+            EXPECT_FALSE(f.ecriretexte(4, "fiches"));
+            fichierfixe::essai = {};
+            EXPECT_FALSE(ajout->garder());
+        }
+        EXPECT_EQ(contenu(chemin), avant) << donnes;
+        EXPECT_EQ(f.lirecourt(1), 3) << donnes;
+        {
+            const auto ajout = noter();
+            EXPECT_TRUE(f.ecrirecourt(1, 4) && f.ecriretexte(3, "de"));
+            EXPECT_TRUE(ajout->garder());
+        }
+        EXPECT_EQ(f.lirecourt(1), 4);
+        EXPECT_EQ(f.liretexte(3), "de");
+        // Never kept: undone when it goes.
+        {
+            const auto ajout = noter();
+            EXPECT_TRUE(f.ecrirecourt(1, 5) && f.ecriretexte(5, "fin"));
+        }
+        EXPECT_EQ(f.lirecourt(1), 4) << donnes;
+        EXPECT_EQ(f.nbslots(), 3) << donnes;
     }
-    EXPECT_EQ(contenu(chemin), avant);
-    {
-        fichierfixe::Ajout ajout(f, 1, 1);
-        EXPECT_TRUE(f.ecrirecourt(1, 4) && f.ecriretexte(3, "de"));
-        EXPECT_TRUE(ajout.garder());
-    }
-    EXPECT_EQ(f.lirecourt(1), 4);
-    EXPECT_EQ(f.liretexte(3), "de");
 }
 
 } // namespace

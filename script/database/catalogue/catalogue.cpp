@@ -232,6 +232,12 @@ int32_t IndexCles::chercher(const std::vector<std::string>& cles, std::string_vi
     return c == 0 ? -1 : static_cast<int32_t>(static_cast<uint32_t>(c) - 1);
 }
 
+void IndexCles::prevoir(std::string_view cle) const
+{
+    if (!cases_.empty())
+        __builtin_prefetch(&cases_[hachercle(cle) & (cases_.size() - 1)]);
+}
+
 void IndexCles::ajouter(const std::vector<std::string>& cles, std::string_view cle, int32_t position)
 {
     if (position < 0)

@@ -47,6 +47,9 @@ public:
     int32_t chercher(const std::vector<std::string>& cles, std::string_view cle) const;
     // Adds `cle`, the key at `position` of `cles`, unless an equal key is there.
     void ajouter(const std::vector<std::string>& cles, std::string_view cle, int32_t position);
+    // Asks the processor for the case where `cle` would be looked up first,
+    // ahead of the look-up, so that other work hides its wait for memory.
+    void prevoir(std::string_view cle) const;
 
 private:
     // The case holding `cle`, or the empty case where it goes.

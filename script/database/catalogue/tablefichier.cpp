@@ -117,6 +117,10 @@ bool reecrireslots(fichierfixe::Lot& lot, const std::string& chemin, int32_t lon
     FichierFixe source;
     if (!source.ouvrir(chemin, longueur))
         return false;
+    // A file of its count alone, and so no record, would be made again
+    // byte for byte: it stays as it is.
+    if (source.taille() == 2)
+        return true;
     return lot.remplacer(chemin, longueur, [&](FichierFixe& cible) {
         const int16_t n = source.lirecourt(1);
         cible.ecrirecourt(1, n);

@@ -49,7 +49,8 @@ using CopieValeurs =
 // Makes a slot file anew record by record (the count, each key, then the
 // values through `copier`; records of `lus` values) as a work file of the
 // lot, which puts it in place with the other files of the change. A
-// missing file is no failure (nothing is made).
+// missing file is no failure (nothing is made); a file of its count alone
+// stays as it is, as it would be made again byte for byte.
 bool reecrireslots(fichierfixe::Lot& lot, const std::string& chemin, int32_t longueur, int32_t lus,
                    const CopieValeurs& copier);
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 #include "script/database/catalogue/essaisbases.h"
 #include "script/database/kerva/kerva.h"
 
@@ -91,6 +95,37 @@ TEST_F(Kerva, BornesDeZOublieesALaRelecture)
     EXPECT_EQ(nombre("y1"), 10);
     EXPECT_EQ(nombre("z1"), 50);
     EXPECT_EQ(nombre("z2"), 5);
+}
+
+// A field added to a table whose file holds its count alone leaves that
+// file as it is (the same file, not made again); a file holding more than
+// its count is made again as before, without what lies past its records.
+TEST_F(Kerva, ChampAjouteATableSansFiche)
+{
+    const std::string tab = racine() + "db\\t.tab";
+    auto inode = [&] {
+        struct stat st {
+        };
+        return ::stat(QFile::encodeName(chemins::versLocal(tab)).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    ASSERT_EQ(lancer(base), 0);
+    const std::string compte(2, '\0');
+    ASSERT_EQ(octets("db\\t.tab"), compte);
+    const auto avant = inode();
+    ASSERT_NE(avant, 0u);
+    ASSERT_EQ(lancer("KERVA(A, 1, n)\nKERVA(N, db, t, age, 0, 0, 0, a)\n"), 0);
+    EXPECT_EQ(nombre("a"), 1);
+    EXPECT_EQ(octets("db\\t.tab"), compte);
+    EXPECT_EQ(inode(), avant);
+    {
+        fichierfixe::FichierFixe f;
+        ASSERT_TRUE(f.ouvrir(tab, 20));
+        ASSERT_TRUE(f.ecriretexte(2, "reste"));
+    }
+    ASSERT_EQ(lancer("KERVA(A, 1, n)\nKERVA(M, db, t, ville, b)\n"), 0);
+    EXPECT_EQ(nombre("b"), 1);
+    EXPECT_EQ(octets("db\\t.tab"), compte);
+    EXPECT_NE(inode(), avant);
 }
 
 TEST_F(Kerva, RacineExterneEtDossierManquant)

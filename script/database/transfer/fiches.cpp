@@ -21,23 +21,35 @@ namespace
 
 constexpr std::string_view marquevide = "*#*";
 
-// Splits at every "|"; an empty text has no piece. The pieces point into
-// the text.
-std::vector<std::string_view> morceaux(std::string_view texte)
+// The pieces of a text cut at every "|", one after the other, pointing
+// into the text; an empty text has none.
+class Morceaux
 {
-    std::vector<std::string_view> m;
-    if (texte.empty())
-        return m;
-    m.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '|')) + 1);
-    std::size_t debut = 0;
-    for (;;) {
-        const std::size_t barre = texte.find('|', debut);
-        m.push_back(texte.substr(debut, barre == std::string::npos ? std::string::npos : barre - debut));
-        if (barre == std::string::npos)
-            return m;
-        debut = barre + 1;
+public:
+    explicit Morceaux(std::string_view texte) : reste_(texte), fini_(texte.empty()) {}
+    // The number of pieces of a text.
+    static std::size_t nombre(std::string_view texte)
+    {
+        return texte.empty() ? 0 : static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '|')) + 1;
     }
-}
+    // The next piece; false when none is left.
+    bool suivant(std::string_view& m)
+    {
+        if (fini_)
+            return false;
+        const std::size_t barre = reste_.find('|');
+        m = reste_.substr(0, barre);
+        if (barre == std::string_view::npos)
+            fini_ = true;
+        else
+            reste_.remove_prefix(barre + 1);
+        return true;
+    }
+
+private:
+    std::string_view reste_;
+    bool fini_;
+};
 
 void retirermarques(std::string& s)
 {
@@ -57,6 +69,9 @@ bool trouverfiche(bool parnoms, const std::string& base, const std::string& tab,
     if (parnoms) {
         if (base.empty() || tab.empty() || cle.empty())
             return false;
+        if (depuisdernierajout(base, tab, cle, c))
+            return c.table->nbchamps >= 1 &&
+                   (!ecrire || pieces == static_cast<std::size_t>(c.table->nbchamps));
         c.b = chercherbase(base);
         c.t = tabledans(static_cast<int16_t>(c.b), tab);
         if (c.b == introuvable || c.t == introuvable)
@@ -110,20 +125,22 @@ std::string lirefiche(CibleFiche& c)
 
 // The values go into the record's slots; false, and the slots as they
 // were, when the write was not whole.
-bool ecrirefiche(CibleFiche& c, const std::vector<std::string_view>& pieces)
+bool ecrirefiche(CibleFiche& c, std::string_view texte)
 {
+    Morceaux pieces(texte);
+    std::string_view piece;
     AccesTable acces(*c.table, *c.chemin);
     fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
     fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()),
                                  ajout.notes());
-    for (std::size_t i = 0; i < c.table->champs.size() && i < pieces.size(); ++i) {
+    for (std::size_t i = 0; i < c.table->champs.size() && pieces.suivant(piece); ++i) {
         const EntreeChamp& champ = c.table->champs[i];
         const int64_t slot = c.slot + 1 + static_cast<int64_t>(i);
         if (champ.genre >= 2 && champ.genre <= 4) {
-            tranche.ecrirereel(slot, convertirnombre(valeurtexte(pieces[i]), champ));
+            tranche.ecrirereel(slot, convertirnombre(valeurtexte(piece), champ));
         } else if (champ.genre == 1 || (champ.genre >= 5 && champ.genre <= 13)) {
             const std::size_t max = static_cast<std::size_t>(std::max(c.table->longueur - 2, 0));
-            tranche.ecriretexte(slot, pieces[i].substr(0, max));
+            tranche.ecriretexte(slot, piece.substr(0, max));
         }
     }
     return tranche.ecrire() ? ajout.garder() : ajout.annuler();
@@ -150,13 +167,35 @@ void ecrire(bool parnoms)
         return;
     if (!op::texte(texte))
         return;
-    const std::vector<std::string_view> pieces = morceaux(texte);
+    const std::size_t pieces = Morceaux::nombre(texte);
     CibleFiche c;
-    const bool trouve = trouverfiche(parnoms, base, tab, cle, pieces.size(), true, c);
-    op::resultat(trouve && ecrirefiche(c, pieces) ? 1 : 0);
+    const bool trouve = trouverfiche(parnoms, base, tab, cle, pieces, true, c);
+    op::resultat(trouve && ecrirefiche(c, texte) ? 1 : 0);
 }
 
 } // namespace
+
+DernierAjout dernierajout;
+
+bool depuisdernierajout(const std::string& base, const std::string& table, const std::string& cle,
+                        CibleFiche& c)
+{
+    const DernierAjout& d = dernierajout;
+    if (!d.valide || Vexo::evenementsexternes != d.evenements + 1 || cle != d.cle || table != d.table ||
+        base != d.base)
+        return false;
+    EntreeTable* e = tableen(d.b, d.t);
+    const auto p = static_cast<std::size_t>(d.position);
+    if (!e || d.position >= e->nbfiches || p >= e->cles.size() || e->cles[p] != cle)
+        return false;
+    c.b = d.b;
+    c.t = d.t;
+    c.table = e;
+    c.slot = e->emplacements[p];
+    // The path the add kept for these names (the root changes only by a statement).
+    c.chemin = &e->chemin;
+    return !e->chemin.empty();
+}
 
 void lettresfiches(char lettre)
 {

@@ -62,22 +62,26 @@ bool ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32
 // The record goes at the end of the file, then the count grows; when a
 // write fails the file goes back to its old length and count, and the
 // detail tables made for the record go.
-int ajouterfiche(int32_t b, int32_t t, std::string cle, const std::string& chemin, const std::string& dossier)
+int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, const std::string& chemin,
+                 const std::string& dossier)
 {
-    EntreeTable& table = *tableen(b, t);
-    cle = couperpourslot(cle, table.longueur);
+    if (cle.size() + 2 > static_cast<std::size_t>(std::max<int32_t>(table.longueur, 2)))
+        cle = couperpourslot(cle, table.longueur);
     if (cle.empty() || chercherfiche(b, t, cle) != aucunefiche)
         return 0;
     const std::shared_ptr<FichierFixe> f = fichiergarde(chemin, table.longueur);
     if (!f)
         return 0;
     // A file just made reads a count of 0.
-    const int32_t avant = f->lirecourt(1);
+    const int16_t compte = f->lirecourt(1);
+    const int32_t avant = compte;
     // A damaged count, or a table already at 32767 records, takes no more.
     if (avant < 0 || avant >= 32767)
         return 0;
+    // The count's own bytes are all the add changes in place.
+    const auto noter = static_cast<std::size_t>(std::clamp<int64_t>(f->taille(), 0, sizeof compte));
+    fichierfixe::Ajout ajout(*f, 1, std::string_view(reinterpret_cast<const char*>(&compte), noter));
     const int32_t n = avant + 1;
-    fichierfixe::Ajout ajout(*f, 1, 1);
     std::vector<std::string> details;
     const bool ecrit =
         ecrirefiche(*f, table, n, b, t, cle, dossier, details) && f->ecrirecourt(1, static_cast<int16_t>(n));
@@ -139,12 +143,17 @@ void lettreA()
     std::string base, tab, cle;
     if (!op::entier(mode, 0, 1) || !op::nom(base) || !op::nom(tab) || !op::nom(cle))
         return;
+    dernierajout.valide = false;
     int32_t b = 0, t = 0;
     int statut = 0;
-    if (!cle.empty() && tablenommee(base, tab, b, t) && tableen(b, t)->nbchamps >= 1) {
-        const std::string& chemin = chemintabde(*tableen(b, t), base, tab);
+    EntreeTable* table = nullptr;
+    if (!cle.empty() && tablenommee(base, tab, b, t) && (table = tableen(b, t))->nbchamps >= 1) {
+        // The key is looked up below: its case is fetched meanwhile.
+        if (table->indexajour)
+            table->index.prevoir(cle);
+        const std::string& chemin = chemintabde(*table, base, tab);
         // The object folder only for a removal or a record with detail tables.
-        const std::vector<EntreeChamp>& champs = tableen(b, t)->champs;
+        const std::vector<EntreeChamp>& champs = table->champs;
         const bool details =
             std::any_of(champs.begin(), champs.end(), [](const EntreeChamp& c) { return c.genre == 13; });
         const std::string dossier = mode == 0 || details ? chemindossiertable(base, tab) : std::string();
@@ -152,9 +161,21 @@ void lettreA()
         // rewrites it.
         fermertables(mode == 0);
         if (mode == 1)
-            statut = ajouterfiche(b, t, cle, chemin, dossier);
+            statut = ajouterfiche(*table, b, t, cle, chemin, dossier);
         else if (fichiers::estFichier(chemin))
             statut = retirerfiche(b, t, cle, chemin, dossier);
+    }
+    // A record added into the cache, for the statement after.
+    if (mode == 1 && statut == 1 && table->nbfiches > 0 && table->cles.back() == cle) {
+        DernierAjout& d = dernierajout;
+        d.evenements = Vexo::evenementsexternes;
+        d.b = b;
+        d.t = t;
+        d.position = table->nbfiches - 1;
+        d.base = base;
+        d.table = tab;
+        d.cle = cle;
+        d.valide = true;
     }
     op::resultat(statut);
 }

@@ -71,6 +71,38 @@ TEST_F(Transfert, FichierDeTableOctetPourOctet)
               "\r\nt\r\n20\r\n2\r\nage\r\n2\r\n0\r\n0\r\nville\r\n1\r\n0\r\n0\r\n");
 }
 
+// Records added then written whole as a script appends them: the file holds
+// exactly what the statements wrote, the gaps as zeros.
+TEST_F(Transfert, AjoutsPuisFichesEntieresOctetPourOctet)
+{
+    const std::string table = "KERVA(A, 1, n)\nKERVA(B, 0, db, r)\nKERVA(G, 0, db, t, 20, r)\n"
+                              "KERVA(M, db, t, nom, r)\nKERVA(N, db, t, age, 0, 0, 0, r)\n"
+                              "KERVA(M, db, t, ville, r)\n";
+    std::string attendu;
+    poser(attendu, 1, 20, court(0));
+    ASSERT_EQ(lancer(table + "KERVATRANSFER(A, 1, db, t, k1, a)\n"), 0);
+    EXPECT_EQ(nombre("a"), 1);
+    poser(attendu, 1, 20, court(1));
+    poser(attendu, 2, 20, texteslot("k1"));
+    poser(attendu, 3, 20, texteslot(""));
+    poser(attendu, 4, 20, reel(0));
+    poser(attendu, 5, 20, texteslot(""));
+    EXPECT_EQ(octets("db\\t.tab"), attendu);
+    ASSERT_EQ(lancer("KERVA(A, 1, n)\nKERVATRANSFER(O, db, t, k1, ab|2.5|paris, a)\n"
+                     "KERVATRANSFER(A, 1, db, t, k2, b)\nKERVATRANSFER(O, db, t, k2, c||lyon, c)\n"),
+              0);
+    EXPECT_EQ(nombre("a") + nombre("b") + nombre("c"), 3);
+    poser(attendu, 1, 20, court(2));
+    poser(attendu, 3, 20, texteslot("ab"));
+    poser(attendu, 4, 20, reel(2.5));
+    poser(attendu, 5, 20, texteslot("paris"));
+    poser(attendu, 6, 20, texteslot("k2"));
+    poser(attendu, 7, 20, texteslot("c"));
+    poser(attendu, 8, 20, reel(0));
+    poser(attendu, 9, 20, texteslot("lyon"));
+    EXPECT_EQ(octets("db\\t.tab"), attendu);
+}
+
 using essaisbases::Cas;
 class Programmes : public Transfert, public ::testing::WithParamInterface<Cas>
 {
@@ -160,6 +192,33 @@ INSTANTIATE_TEST_SUITE_P(
             "KERVATRANSFER(E, db, t, k3, K3, c)\nKERVATRANSFER(D, db, t, deux, p)\nKERVATRANSFER(D, db, t, "
             "k2, q)\n",
             {N("a", 1), N("b", 0), N("c", 0), N("p", 1), N("q", -1)}},
+        // A record written by names right after its add, and what may
+        // change in between.
+        Cas{"fiche ajoutee puis ecrite",
+            "KERVATRANSFER(A, 1, db, t, k4, a)\nKERVATRANSFER(O, db, t, k4, x|2|y, b)\n"
+            "KERVATRANSFER(A, 1, DB, T, K5, c)\nKERVATRANSFER(O, db, t, K5, u|3|v, d)\n"
+            "KERVATRANSFER(N, db, t, k4, f$, e)\nKERVATRANSFER(N, db, t, k5, g$, f)\n"
+            "KERVATRANSFER(N, db, t, k3, h$, g)\n",
+            {N("a", 1), N("b", 1), N("c", 1), N("d", 1), T("f$", "x|2|y"), T("g$", "u|3|v"), T("h$", "|0|")}},
+        Cas{"table renommee entre l'ajout et l'ecriture",
+            "KERVATRANSFER(A, 1, db, t, k4, a)\nKERVA(H, db, t, u, b)\nKERVATRANSFER(O, db, t, k4, x|2|y, "
+            "c)\n"
+            "KERVATRANSFER(N, db, u, k4, f$, d)\n",
+            {N("a", 1), N("b", 1), N("c", 0), T("f$", "|0|"), N("d", 1)}},
+        Cas{"fiche retiree entre l'ajout et l'ecriture",
+            "KERVATRANSFER(A, 1, db, t, k4, a)\nKERVATRANSFER(A, 0, db, t, k4, b)\n"
+            "KERVATRANSFER(O, db, t, k4, x|2|y, c)\nKERVATRANSFER(B, db, t, n)\n",
+            {N("a", 1), N("b", 1), N("c", 0), N("n", 3)}},
+        Cas{"cle changee entre l'ajout et l'ecriture",
+            "KERVATRANSFER(A, 1, db, t, k4, a)\nKERVATRANSFER(E, db, t, k4, k5, b)\n"
+            "KERVATRANSFER(O, db, t, k4, x|2|y, c)\nKERVATRANSFER(O, db, t, k5, u|3|v, d)\n"
+            "KERVATRANSFER(N, db, t, k5, f$, e)\n",
+            {N("a", 1), N("b", 1), N("c", 0), N("d", 1), T("f$", "u|3|v")}},
+        Cas{"ajout refuse puis ecriture",
+            "KERVATRANSFER(A, 1, db, t, k4, a)\nKERVATRANSFER(A, 1, db, t, k4, b)\n"
+            "KERVATRANSFER(O, db, t, k4, x|2|y, c)\nKERVATRANSFER(O, db, t, k4, x|2, d)\n"
+            "KERVATRANSFER(N, db, t, k4, f$, e)\n",
+            {N("a", 1), N("b", 0), N("c", 1), N("d", 0), T("f$", "x|2|y")}},
         Cas{"destination litterale", "KERVATRANSFER(W, 0, litteral, s)\n", {}, 1}));
 
 TEST_F(Transfert, TableGardeeOuverteReutiliseSonFichier)

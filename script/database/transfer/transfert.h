@@ -45,6 +45,23 @@ struct CibleFiche {
     const std::string* chemin = nullptr; // the table's file
 };
 
+// The record the last KERVATRANSFER A added, as its statement left it: a
+// following statement on the same names and key finds it without the
+// look-ups while no other handler ran between (Vexo::evenementsexternes
+// moved by that statement's own call only) and the key cache still holds
+// it at that position.
+struct DernierAjout {
+    bool valide = false;
+    uint64_t evenements = 0;
+    int32_t b = 0, t = 0, position = 0;
+    std::string base, table, cle;
+};
+extern DernierAjout dernierajout;
+// The record of the last add when `base`, `table` and `cle` name it as the
+// add did and it still holds (above); false otherwise.
+bool depuisdernierajout(const std::string& base, const std::string& table, const std::string& cle,
+                        CibleFiche& c);
+
 // The letters.
 void lettresvaleurs(char lettre);   // F G H I J K L M
 void lettresfiches(char lettre);    // N O P Q
