@@ -10,8 +10,8 @@
 #   Pillow drawing the same projected, sorted triangles: Tarvo must be
 #   faster; and the smooth-shaded redraws a second while the camera orbits:
 #   at least 25.
-# Prints the ratios (above 1: Tarvo is faster); exits 1 when a target is
-# missed.
+# Prints the ratios (Tarvo / other; below 1: Tarvo is faster); exits 1
+# when a target is missed.
 #
 #   bench/3d/compare.sh [build folder] [runs]
 set -euo pipefail
@@ -42,21 +42,21 @@ povray_temps() {
 }
 pov=$(povray_temps 640 480)
 depart=$(povray_temps 1 1)
-ratio=$(awk -v p="$pov" -v t="$tarvo" 'BEGIN { printf "%.2f", p / t }')
-seul=$(awk -v p="$pov" -v d="$depart" -v t="$tarvo" 'BEGIN { printf "%.2f", (p - d) / t }')
-echo "ray tracing 640 x 480, $fils threads: Tarvo ${tarvo}s, POV-Ray ${pov}s, POV-Ray / Tarvo = $ratio (at least 0.5)"
-echo "  POV-Ray's start-up and parsing (1 x 1): ${depart}s; its render alone / Tarvo = $seul"
-awk -v r="$ratio" 'BEGIN { exit !(r < 0.5) }' && manque=1
+ratio=$(awk -v p="$pov" -v t="$tarvo" 'BEGIN { printf "%.2f", t / p }')
+seul=$(awk -v p="$pov" -v d="$depart" -v t="$tarvo" 'BEGIN { printf "%.2f", t / (p - d) }')
+echo "ray tracing 640 x 480, $fils threads: Tarvo ${tarvo}s, POV-Ray ${pov}s, Tarvo / POV-Ray = $ratio (at most 2)"
+echo "  POV-Ray's start-up and parsing (1 x 1): ${depart}s; Tarvo / its render alone = $seul"
+awk -v t="$tarvo" -v p="$pov" 'BEGIN { exit !(t > 2 * p) }' && manque=1
 
 # ---- Mesh rendering.
 sortie=$("$maillage" "$travail/triangles.txt" "$((runs + 2))")
 plat=$(echo "$sortie" | awk '/^tarvo-plat/ { print $2 }')
 ips=$(echo "$sortie" | awk '/^tarvo-lisse-ips/ { print $2 }')
 pillow=$(/usr/bin/python3 "$ici/pillow_triangles.py" "$travail/triangles.txt" "$((runs + 2))" | awk '{ print $2 }')
-ratio=$(awk -v p="$pillow" -v t="$plat" 'BEGIN { printf "%.2f", p / t }')
+ratio=$(awk -v p="$pillow" -v t="$plat" 'BEGIN { printf "%.2f", t / p }')
 echo "$sortie" | grep '^faces'
-echo "torus, flat shading, 800 x 600: Tarvo ${plat}s (whole render), Pillow ${pillow}s (drawing), Pillow / Tarvo = $ratio (above 1)"
-awk -v r="$ratio" 'BEGIN { exit !(r <= 1) }' && manque=1
+echo "torus, flat shading, 800 x 600: Tarvo ${plat}s (whole render), Pillow ${pillow}s (drawing), Tarvo / Pillow = $ratio (below 1)"
+awk -v t="$plat" -v p="$pillow" 'BEGIN { exit !(t >= p) }' && manque=1
 echo "torus, smooth shading while the camera orbits: $ips redraws a second (at least 25)"
 awk -v r="$ips" 'BEGIN { exit !(r < 25) }' && manque=1
 exit "$manque"

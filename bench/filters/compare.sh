@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the 37 filters on one 12-megapixel picture, then times the seven that
 # have an ImageMagick twin against ImageMagick on the same picture, in one
-# run, and prints the ratios (ImageMagick time / Tarvo time; above 1 means
+# run, and prints the ratios (Tarvo time / ImageMagick time; below 1 means
 # Tarvo is faster). Exits 1 when Tarvo is slower on any of the seven.
 #
 #   bench/filters/compare.sh [build folder] [runs]
@@ -57,9 +57,9 @@ for nom in blur sharpen grey negate flop flip emboss; do
     im=$(meilleur "$convert" "$travail/image.mpc" ${operation[$nom]} null:)
     im=$(echo "$im - $base" | bc -l)
     t=${tarvo[$nom]}
-    ratio=$(echo "$im / $t" | bc -l)
-    printf '%-8s %12.4f %12.4f %8.1f\n' "$nom" "$t" "$im" "$ratio"
-    if [ "$(echo "$ratio < 1" | bc -l)" = 1 ]; then echec=1; fi
+    ratio=$(echo "$t / $im" | bc -l)
+    printf '%-8s %12.4f %12.4f %8.2f\n' "$nom" "$t" "$im" "$ratio"
+    if [ "$(echo "$ratio > 1" | bc -l)" = 1 ]; then echec=1; fi
 done
 [ "$echec" = 0 ] || echo "Tarvo is slower than ImageMagick on at least one filter" >&2
 exit "$echec"

@@ -8,7 +8,7 @@
 #    Tarvo takes longer or more;
 #  - the first paint of 127 labels on each surface inside a running
 #    program (the load run included), against Tk making the same window
-#    (ratio Tk / Tarvo: above 1 means Tarvo is faster).
+#    (ratio Tarvo / Tk: below 1 means Tarvo is faster).
 # Times are the best of the runs, memory the largest.
 #
 #   bench/runwindow/compare.sh [build folder] [runs]
@@ -88,4 +88,4 @@ awk -v ht="$ht" -v hm="$hm" -v kt="$kt" -v km="$km" -v qt="$qt" -v qm="$qm" 'BEG
 tarvo=$("$outil" "$runs")
 tk=$("$python" "$ici/tk_premierepeinture.py" "$runs")
 echo "127 + 127 labels, first paint in a running program: Tarvo $tarvo ms, Tk $tk ms"
-echo "ratio (Tk / Tarvo): $(echo "$tk / $tarvo" | bc -l | xargs printf '%.2f')"
+echo "ratio (Tarvo / Tk): $(echo "$tarvo / $tk" | bc -l | xargs printf '%.2f')"

@@ -4,7 +4,7 @@
 # pasting the 255 sprites with masks; 1000 PICTUREOBJECT I copies of
 # 256 x 256 with a transparent colour against Pillow and against
 # ImageMagick compositing the same 1000 copies (one convert run). Prints
-# the times and the ratios (other / Tarvo; above 1 means Tarvo is faster).
+# the times and the ratios (Tarvo / other; below 1 means Tarvo is faster).
 # The tick must stay under 20 ms so that 200 ms ticks never slip.
 #
 #   bench/sprites/compare.sh [build folder] [runs]
@@ -34,9 +34,9 @@ imcopies=$(echo "($fin - $debut) * 1000" | bc -l | xargs printf '%.2f')
 
 ratio() { echo "$1 / $2" | bc -l | xargs printf '%.2f'; }
 printf 'animation tick, mean:           Tarvo %8s ms (worst %s ms)   Pillow frame %8s ms   ratio %s\n' \
-    "$tic" "$pire" "$pimage" "$(ratio "$pimage" "$tic")"
+    "$tic" "$pire" "$pimage" "$(ratio "$tic" "$pimage")"
 printf '1000 transparent copies:        Tarvo %8s ms   Pillow %8s ms   ratio %s\n' \
-    "$copies" "$pcopies" "$(ratio "$pcopies" "$copies")"
+    "$copies" "$pcopies" "$(ratio "$copies" "$pcopies")"
 printf '1000 transparent copies:        Tarvo %8s ms   ImageMagick %8s ms   ratio %s\n' \
-    "$copies" "$imcopies" "$(ratio "$imcopies" "$copies")"
+    "$copies" "$imcopies" "$(ratio "$copies" "$imcopies")"
 if [ "$(echo "$tic < 20" | bc -l)" = 1 ]; then echo "tick under 20 ms: yes"; else echo "tick under 20 ms: NO"; fi
