@@ -25,14 +25,19 @@ sox -n -r 44100 -c 2 -b 16 dix.wav synth 600 pinknoise vol 0.3
 sox -n -r 44100 -c 2 -b 16 cinq.wav synth 300 sine 440 sine 660 vol 0.5
 lame --quiet -b 192 --cbr -q 2 cinq.wav cinq.mp3
 
-declare -A tarvo
-while read -r nom secondes; do tarvo[$nom]=$secondes; done < <(QT_QPA_PLATFORM=offscreen "$outil" dix.wav cinq.wav cinq.mp3 "$runs")
-
-declare -A outils
-outils[norm]=$(meilleur sox dix.wav -t wav /dev/null norm)
-outils[fade]=$(meilleur sox dix.wav -t wav /dev/null fade t 0 600 600)
-outils[mp3load]=$(meilleur mpg123 -q -w decode.wav cinq.mp3)
-outils[mp3save]=$(meilleur lame --quiet -b 192 --cbr -q 2 cinq.wav sortie.mp3)
+# Tarvo and the tools in two rounds taking turns, the best of each kept:
+# the machine's slow spells, seconds long, then fall on both sides alike.
+outilsseuls() {
+    echo "norm $(meilleur sox dix.wav -t wav /dev/null norm)"
+    echo "fade $(meilleur sox dix.wav -t wav /dev/null fade t 0 600 600)"
+    echo "mp3load $(meilleur mpg123 -q -w decode.wav cinq.mp3)"
+    echo "mp3save $(meilleur lame --quiet -b 192 --cbr -q 2 cinq.wav sortie.mp3)"
+}
+declare -A tarvo outils
+for _ in 1 2; do
+    garderlesmeilleurs tarvo env QT_QPA_PLATFORM=offscreen "$outil" dix.wav cinq.wav cinq.mp3 "$runs"
+    garderlesmeilleurs outils outilsseuls
+done
 
 echec=0
 for nom in norm fade mp3load mp3save; do
