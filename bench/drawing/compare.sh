@@ -40,18 +40,12 @@ python=/usr/bin/python3
 convert=$(command -v convert) || { echo "ImageMagick's convert is missing" >&2; exit 1; }
 
 . "$ici/../commun.sh"
+xvfbprive
 travail=$(mktemp -d)
+# (in place of xvfbprive's own trap: the private server, when one was
+# started, goes with the work folder)
 nettoyer() { rm -rf "$travail"; [ -z "${serveur:-}" ] || kill "$serveur"; }
 trap nettoyer EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 60 99); do
-        [ -e "/tmp/.X$n-lock" ] || { ecran=$n; break; }
-    done
-    Xvfb ":$ecran" -screen 0 1920x1080x24 >/dev/null 2>&1 &
-    serveur=$!
-    export DISPLAY=":$ecran"
-    sleep 1
-fi
 
 # Tarvo and Pillow in rounds taking turns, the best of each case kept: the
 # machine's slow spells, seconds long, then fall on both sides alike.
@@ -83,18 +77,6 @@ for _ in $(seq "$tours"); do
     luapixels=$(moindre "$luapixels" "$("$lua" "$ici/pixels.lua" "$passes")")
 done
 
-# Best wall time of a command over the runs, in seconds.
-meilleur() {
-    local best=""
-    for _ in $(seq "$runs"); do
-        local debut fin
-        debut=$(date +%s.%N)
-        "$@" >/dev/null 2>&1
-        fin=$(date +%s.%N)
-        best=$(echo "$fin - $debut" | bc -l | awk -v b="$best" '{ if (b == "" || $1 < b) print $1; else print b }')
-    done
-    echo "$best"
-}
 "$convert" -size 1920x1080 gradient:red-blue -depth 8 -type TrueColor "$travail/a.mpc"
 "$convert" -size 1920x1080 gradient:green-yellow -depth 8 -type TrueColor "$travail/b.mpc"
 "$convert" "$travail/maze.png" "$travail/maze.mpc"

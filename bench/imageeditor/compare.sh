@@ -32,7 +32,6 @@ cd "$travail"
 
 convert -size 4000x3000 plasma:fractal -quality 90 photo.jpg
 
-
 pillow() {
   "$python" - "$runs" <<'PY'
 import sys, time
