@@ -15,10 +15,16 @@ using fichierfixe::FichierFixe;
 
 std::string couperpourslot(const std::string& texte, int32_t longueur)
 {
+    std::string t = texte;
+    couperdansslot(t, longueur);
+    return t;
+}
+
+void couperdansslot(std::string& texte, int32_t longueur)
+{
     const std::size_t max = static_cast<std::size_t>(std::max(longueur - 2, 0));
-    if (texte.size() <= max)
-        return texte;
-    return cp1252::trim(std::string_view(texte).substr(0, max));
+    if (texte.size() > max)
+        texte = cp1252::trim(std::string_view(texte).substr(0, max));
 }
 
 void copierslot(FichierFixe& de, int64_t r, FichierFixe& vers, int64_t w, bool texte)

@@ -31,6 +31,8 @@ inline int64_t slotcle(int64_t i, int64_t nbchamps)
 // A text as a slot of `longueur` bytes keeps it: at most longueur - 2
 // characters, a cut text trimmed again.
 std::string couperpourslot(const std::string& texte, int32_t longueur);
+// The same in place: a text that fits is left as it is, uncopied.
+void couperdansslot(std::string& texte, int32_t longueur);
 // Copies one slot from a file to another, as text or as a double.
 void copierslot(fichierfixe::FichierFixe& de, int64_t r, fichierfixe::FichierFixe& vers, int64_t w,
                 bool texte);

@@ -65,8 +65,7 @@ bool ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32
 int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, const std::string& chemin,
                  const std::string& dossier)
 {
-    if (cle.size() + 2 > static_cast<std::size_t>(std::max<int32_t>(table.longueur, 2)))
-        cle = couperpourslot(cle, table.longueur);
+    couperdansslot(cle, table.longueur);
     if (cle.empty() || chercherfiche(b, t, cle) != aucunefiche)
         return 0;
     const std::shared_ptr<FichierFixe> f = fichiergarde(chemin, table.longueur);
