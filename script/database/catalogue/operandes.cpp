@@ -18,6 +18,12 @@ bool nom(std::string& s)
     return true;
 }
 
+void nom(std::string_view t, std::string& s)
+{
+    texte(t, s);
+    enminuscules(s);
+}
+
 void enminuscules(std::string& s)
 {
     for (char& c : s)
@@ -29,14 +35,18 @@ bool texte(std::string& s)
     Vexo::lireoperande(Vexo::modetexte);
     if (Vexo::etatexec != 0)
         return false;
+    texte(Vexo::valtexte, s);
+    return true;
+}
+
+void texte(std::string_view t, std::string& s)
+{
     // The spaces at both ends off, as cp1252::trim takes them.
-    std::string_view t = Vexo::valtexte;
     while (!t.empty() && t.front() == ' ')
         t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ')
         t.remove_suffix(1);
     s.assign(t);
-    return true;
 }
 
 bool entier(int32_t& v, int32_t bas, int32_t haut)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "script/database/catalogue/catalogue.h"
 
@@ -17,6 +18,9 @@ bool nom(std::string& s);
 void enminuscules(std::string& s);
 // A text, trimmed only.
 bool texte(std::string& s);
+// The same two from a text in hand (an operand read in place).
+void nom(std::string_view t, std::string& s);
+void texte(std::string_view t, std::string& s);
 // A number truncated towards zero and limited to bas .. haut.
 bool entier(int32_t& v, int32_t bas, int32_t haut);
 // A number as it is.

@@ -30,6 +30,7 @@ void installerinstructionsbases()
     installees = true;
     installerhandler(Instr::KERVA, Vexo2::execkerva);
     installerhandler(Instr::KERVATRANSFER, Vexo2::execkervatransfer);
+    Vexo2::installerlettresdecodees();
     installerhandler(Instr::KERVATABLES, Vexo2::execkervatables);
     installerhandler(Instr::KERVATOOLS, Vexo2::execkervatools);
     installerhandler(Instr::KERVAOBJECT, Vexo2::execkervaobject);

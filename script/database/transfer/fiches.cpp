@@ -10,6 +10,7 @@
 #include "script/database/transfer/transfer.h"
 #include "script/database/transfer/transfert.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo2
 {
@@ -159,6 +160,16 @@ void lire(bool parnoms)
         op::resultat(trouve ? 1 : 0);
 }
 
+// O and Q on their operands read: the status.
+int ecrireoperandes(bool parnoms, const std::string& base, const std::string& tab, const std::string& cle,
+                    const std::string& texte)
+{
+    const std::size_t pieces = Morceaux::nombre(texte);
+    CibleFiche c;
+    const bool trouve = trouverfiche(parnoms, base, tab, cle, pieces, true, c);
+    return trouve && ecrirefiche(c, texte) ? 1 : 0;
+}
+
 // O and Q.
 void ecrire(bool parnoms)
 {
@@ -167,10 +178,7 @@ void ecrire(bool parnoms)
         return;
     if (!op::texte(texte))
         return;
-    const std::size_t pieces = Morceaux::nombre(texte);
-    CibleFiche c;
-    const bool trouve = trouverfiche(parnoms, base, tab, cle, pieces, true, c);
-    op::resultat(trouve && ecrirefiche(c, texte) ? 1 : 0);
+    op::resultat(ecrireoperandes(parnoms, base, tab, cle, texte));
 }
 
 } // namespace
@@ -195,6 +203,18 @@ bool depuisdernierajout(const std::string& base, const std::string& table, const
     // The path the add kept for these names (the root changes only by a statement).
     c.chemin = &e->chemin;
     return !e->chemin.empty();
+}
+
+bool lettreOdecodee(const Vexo::OperandesDecodes& o)
+{
+    std::string base, tab, cle, texte;
+    op::nom(o.contenu(0), base);
+    op::nom(o.contenu(1), tab);
+    op::texte(o.contenu(2), cle);
+    op::texte(o.contenu(3), texte);
+    o.lireentexte(0, 4);
+    o.rendre(4, ecrireoperandes(true, base, tab, cle, texte));
+    return true;
 }
 
 void lettresfiches(char lettre)

@@ -14,6 +14,7 @@
 #include "script/database/transfer/transfert.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo2
 {
@@ -136,12 +137,10 @@ int retirerfiche(int32_t b, int32_t t, const std::string& cle, const std::string
     return 1;
 }
 
-void lettreA()
+// A on its operands read (names trimmed and in lower case): mode 1 adds
+// the record of key `cle`, 0 removes it; the status.
+int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab, std::string& cle)
 {
-    int32_t mode = 0;
-    std::string base, tab, cle;
-    if (!op::entier(mode, 0, 1) || !op::nom(base) || !op::nom(tab) || !op::nom(cle))
-        return;
     dernierajout.valide = false;
     int32_t b = 0, t = 0;
     int statut = 0;
@@ -176,7 +175,31 @@ void lettreA()
         d.cle = cle;
         d.valide = true;
     }
-    op::resultat(statut);
+    return statut;
+}
+
+void lettreA()
+{
+    int32_t mode = 0;
+    std::string base, tab, cle;
+    if (!op::entier(mode, 0, 1) || !op::nom(base) || !op::nom(tab) || !op::nom(cle))
+        return;
+    op::resultat(ajoutouretrait(mode, base, tab, cle));
+}
+
+// A from its decoded form (a number, three texts, the numeric place): the
+// texts taken in place, the decoder's variables left as the reads of the
+// bytes leave them.
+bool lettreAdecodee(const Vexo::OperandesDecodes& o)
+{
+    const int32_t mode = entierborne(o.lire(0), 0, 1);
+    std::string base, tab, cle;
+    op::nom(o.contenu(1), base);
+    op::nom(o.contenu(2), tab);
+    op::nom(o.contenu(3), cle);
+    o.lireentexte(1, 4);
+    o.rendre(4, ajoutouretrait(mode, base, tab, cle));
+    return true;
 }
 
 void lettreB()
@@ -295,6 +318,14 @@ constexpr std::array<Vexo::stockage::Lettre, 25> branches = {
 void execkervatransfer()
 {
     Vexo::stockage::executerlettre(branches);
+}
+
+void installerlettresdecodees()
+{
+    Vexo::installerlettredecodee(Vexo::Instr::KERVATRANSFER,
+                                 {execkervatransfer, 'A', "ntttd", 5, 5, lettreAdecodee});
+    Vexo::installerlettredecodee(Vexo::Instr::KERVATRANSFER,
+                                 {execkervatransfer, 'O', "ttttd", 5, 5, lettreOdecodee});
 }
 
 } // namespace Vexo2

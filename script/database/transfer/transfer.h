@@ -68,5 +68,8 @@ bool creerdetail(const std::string& dossier, const std::string& nom, int16_t lon
 void supprimerdetail(const std::string& dossier, const std::string& nom);
 
 void execkervatransfer();
+// KERVATRANSFER A and O also run from their decoded form, their texts read
+// in place (a statement of another shape stays the handler's).
+void installerlettresdecodees();
 
 } // namespace Vexo2

@@ -24,6 +24,7 @@ protected:
         essaisbases::Fixture::SetUp();
         Vexo::installerhandler(Vexo::Instr::KERVA, Vexo2::execkerva);
         Vexo::installerhandler(Vexo::Instr::KERVATRANSFER, Vexo2::execkervatransfer);
+        Vexo2::installerlettresdecodees();
         Vexo2::selection.vider();
         Vexo2::sauve.vider();
     }

@@ -8,6 +8,11 @@
 
 #include "script/database/catalogue/catalogue.h"
 
+namespace Vexo
+{
+class OperandesDecodes;
+}
+
 namespace Vexo2
 {
 
@@ -66,5 +71,7 @@ bool depuisdernierajout(const std::string& base, const std::string& table, const
 void lettresvaleurs(char lettre);   // F G H I J K L M
 void lettresfiches(char lettre);    // N O P Q
 void lettresselection(char lettre); // R S T U V W X
+// O from its decoded form: three texts and the record's text, the numeric place.
+bool lettreOdecodee(const Vexo::OperandesDecodes& o);
 
 } // namespace Vexo2
