@@ -40,6 +40,9 @@ std::unordered_map<std::string, Garde>& gardes()
 }
 constexpr std::size_t gardesmax = 64;
 uint64_t fermetures = 0;
+// The entry used last: the same path again (the next statement on the same
+// table) finds it without hashing the path. Cleared whenever an entry goes.
+std::pair<const std::string, Garde>* gardederniere = nullptr;
 
 int16_t numerolibre()
 {
@@ -297,9 +300,12 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
 {
     auto& g = gardes();
     const uint64_t evenements = Vexo::evenementsexternes;
-    auto it = g.find(chemin);
-    if (it != g.end()) {
-        Garde& e = it->second;
+    if (!gardederniere || gardederniere->first != chemin) {
+        const auto it = g.find(chemin);
+        gardederniere = it != g.end() ? &*it : nullptr;
+    }
+    if (gardederniere) {
+        Garde& e = gardederniere->second;
         // Since its last use, only this statement's own call: no other
         // instruction, no yield to the window system, no table closed before
         // files were deleted, renamed or rewritten, and no other file of the
@@ -314,7 +320,8 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
             e.fermetures = fermetures;
             return e.f;
         }
-        g.erase(it);
+        g.erase(chemin);
+        gardederniere = nullptr;
     }
     auto f = std::make_shared<fichierfixe::FichierFixe>();
     if (!f->ouvrir(chemin, longueur))
@@ -333,15 +340,18 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
     f->garderecrits(true);
     // The oldest ones are not known: past the bound, all go (an access in
     // course keeps its own).
-    if (g.size() >= gardesmax)
+    if (g.size() >= gardesmax) {
         g.clear();
-    g[chemin] = Garde{f, evenements, fermetures};
+        gardederniere = nullptr;
+    }
+    gardederniere = &*g.insert_or_assign(chemin, Garde{f, evenements, fermetures}).first;
     return f;
 }
 
 void liberergardes()
 {
     gardes().clear();
+    gardederniere = nullptr;
 }
 
 AccesTable::AccesTable(EntreeTable& table, const std::string& chemin) : table_(table), f_(&local_)

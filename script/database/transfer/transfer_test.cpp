@@ -316,6 +316,50 @@ TEST_F(Transfert, FichierRestantOuvertSuitLeFichierDuChemin)
     Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
 }
 
+// Statements on two tables in turn each work on their own table's file,
+// which stays open, also once more files were opened than stay open (the
+// oldest then all close).
+TEST_F(Transfert, DeuxTablesEnAlternanceGardentChacuneSonFichier)
+{
+    ASSERT_EQ(lancer(base + "KERVA(G, 0, db, u, 30, r)\nKERVA(M, db, u, nom, r)\nKERVA(M, db, u, ville, r)\n"
+                            "i = 0\nLOOP(A, 3)\ni = i + 1\nk$(T, i)\nKERVATRANSFER(A, 1, db, t, k$, a)\n"
+                            "KERVATRANSFER(A, 1, db, u, k$, b)\nKERVATRANSFER(O, db, t, k$, t|1|v, c)\n"
+                            "KERVATRANSFER(O, db, u, k$, u|w, d)\ns = s + a + b + c + d\nENDLOOP(A)\n"
+                            "LOOP(A, 70)\nj = j + 1\nn$(T, j)\nm$(X, x, n$)\nKERVA(G, 0, db, m$, 20, r)\n"
+                            "KERVA(M, db, m$, nom, r)\nKERVA(M, db, m$, ville, r)\n"
+                            "KERVATRANSFER(A, 1, db, m$, k, r)\nKERVATRANSFER(O, db, m$, k, a|b, r)\n"
+                            "s = s + r\nENDLOOP(A)\n"
+                            "KERVATRANSFER(A, 1, db, t, k4, e)\nKERVATRANSFER(A, 1, db, u, k4, f)\n"
+                            "KERVATRANSFER(O, db, t, k4, a|2|b, g)\nKERVATRANSFER(O, db, u, k4, c|d, h)\n"),
+              0);
+    EXPECT_EQ(nombre("s"), 82);
+    EXPECT_EQ(nombre("e") + nombre("f") + nombre("g") + nombre("h"), 4);
+    std::string t, u;
+    poser(t, 1, 20, court(7));
+    poser(u, 1, 30, court(4));
+    const char* cles[] = {"k1", "k2", "k3", "1", "2", "3", "k4"};
+    for (int i = 0; i < 7; ++i) {
+        poser(t, 2 + 4 * i, 20, texteslot(cles[i]));
+        poser(t, 3 + 4 * i, 20, texteslot(i < 3 ? "" : i < 6 ? "t" : "a"));
+        poser(t, 4 + 4 * i, 20, reel(i < 3 ? 0 : i < 6 ? 1 : 2));
+        poser(t, 5 + 4 * i, 20, texteslot(i < 3 ? "" : i < 6 ? "v" : "b"));
+        if (i < 3)
+            continue;
+        poser(u, 2 + 3 * (i - 3), 30, texteslot(cles[i]));
+        poser(u, 3 + 3 * (i - 3), 30, texteslot(i < 6 ? "u" : "c"));
+        poser(u, 4 + 3 * (i - 3), 30, texteslot(i < 6 ? "w" : "d"));
+    }
+    EXPECT_EQ(octets("db\\t.tab"), t);
+    EXPECT_EQ(octets("db\\u.tab"), u);
+    std::string x;
+    poser(x, 1, 20, court(1));
+    poser(x, 2, 20, texteslot("k"));
+    poser(x, 3, 20, texteslot("a"));
+    poser(x, 4, 20, texteslot("b"));
+    EXPECT_EQ(octets("db\\x1.tab"), x);
+    EXPECT_EQ(octets("db\\x70.tab"), x);
+}
+
 TEST_F(Transfert, FichesDeDetailCreeesEtSupprimees)
 {
     ASSERT_EQ(lancer(base + "KERVA(O, 5, db, t, d1, r)\nKERVA(O, 5, db, t, d2, r)\n"
