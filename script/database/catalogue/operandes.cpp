@@ -8,6 +8,21 @@
 namespace Vexo2::operandes
 {
 
+namespace
+{
+
+// The spaces at both ends off, as cp1252::trim takes them.
+std::string_view sansespaces(std::string_view t)
+{
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+} // namespace
+
 // Names and texts are read on every statement: into the caller's text, in
 // place, with no copy built on the way.
 bool nom(std::string& s)
@@ -20,8 +35,12 @@ bool nom(std::string& s)
 
 void nom(std::string_view t, std::string& s)
 {
-    texte(t, s);
-    enminuscules(s);
+    // Trimmed and in lower case in one pass over the bytes.
+    t = sansespaces(t);
+    s.resize(t.size());
+    char* d = s.data();
+    for (std::size_t i = 0; i < t.size(); ++i)
+        d[i] = cp1252::lower(t[i]);
 }
 
 void enminuscules(std::string& s)
@@ -41,12 +60,7 @@ bool texte(std::string& s)
 
 void texte(std::string_view t, std::string& s)
 {
-    // The spaces at both ends off, as cp1252::trim takes them.
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    s.assign(t);
+    s.assign(sansespaces(t));
 }
 
 bool entier(int32_t& v, int32_t bas, int32_t haut)
