@@ -41,7 +41,8 @@ std::unordered_map<std::string, Garde>& gardes()
 constexpr std::size_t gardesmax = 64;
 uint64_t fermetures = 0;
 // The entry used last: the same path again (the next statement on the same
-// table) finds it without hashing the path. Cleared whenever an entry goes.
+// table) finds it without hashing the path. Cleared (or set to the entry
+// made) whenever entries go.
 std::pair<const std::string, Garde>* gardederniere = nullptr;
 
 int16_t numerolibre()
@@ -340,10 +341,8 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
     f->garderecrits(true);
     // The oldest ones are not known: past the bound, all go (an access in
     // course keeps its own).
-    if (g.size() >= gardesmax) {
+    if (g.size() >= gardesmax)
         g.clear();
-        gardederniere = nullptr;
-    }
     gardederniere = &*g.insert_or_assign(chemin, Garde{f, evenements, fermetures}).first;
     return f;
 }
