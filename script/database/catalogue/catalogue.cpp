@@ -40,10 +40,6 @@ std::unordered_map<std::string, Garde>& gardes()
 }
 constexpr std::size_t gardesmax = 64;
 uint64_t fermetures = 0;
-// The entry used last: the same path again (the next statement on the same
-// table) finds it without hashing the path. Cleared (or set to the entry
-// made) whenever entries go.
-std::pair<const std::string, Garde>* gardederniere = nullptr;
 
 int16_t numerolibre()
 {
@@ -301,12 +297,9 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
 {
     auto& g = gardes();
     const uint64_t evenements = Vexo::evenementsexternes;
-    if (!gardederniere || gardederniere->first != chemin) {
-        const auto it = g.find(chemin);
-        gardederniere = it != g.end() ? &*it : nullptr;
-    }
-    if (gardederniere) {
-        Garde& e = gardederniere->second;
+    auto it = g.find(chemin);
+    if (it != g.end()) {
+        Garde& e = it->second;
         // Since its last use, only this statement's own call: no other
         // instruction, no yield to the window system, no table closed before
         // files were deleted, renamed or rewritten, and no other file of the
@@ -321,8 +314,7 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
             e.fermetures = fermetures;
             return e.f;
         }
-        g.erase(chemin);
-        gardederniere = nullptr;
+        g.erase(it);
     }
     auto f = std::make_shared<fichierfixe::FichierFixe>();
     if (!f->ouvrir(chemin, longueur))
@@ -343,14 +335,13 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
     // course keeps its own).
     if (g.size() >= gardesmax)
         g.clear();
-    gardederniere = &*g.insert_or_assign(chemin, Garde{f, evenements, fermetures}).first;
+    g[chemin] = Garde{f, evenements, fermetures};
     return f;
 }
 
 void liberergardes()
 {
     gardes().clear();
-    gardederniere = nullptr;
 }
 
 AccesTable::AccesTable(EntreeTable& table, const std::string& chemin) : table_(table), f_(&local_)
