@@ -54,7 +54,7 @@ bool texte(std::string& s)
     Vexo::lireoperande(Vexo::modetexte);
     if (Vexo::etatexec != 0)
         return false;
-    texte(Vexo::valtexte, s);
+    s.assign(sansespaces(Vexo::valtexte));
     return true;
 }
 
