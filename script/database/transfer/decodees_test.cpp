@@ -1,7 +1,8 @@
 // KERVATRANSFER A and O run from their decoded form leave what the handler
 // leaves from the bytes alone: the same variables and decoder state, and
-// the same table file byte for byte, for every shape of operand the
-// decoded form takes and for those it leaves to the handler.
+// the same table file byte for byte, for operands of each shape the
+// decoded form takes (literals, variables, spaces and capitals, modes out
+// of range, refused keys and texts) and for those it leaves to the handler.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,7 +58,7 @@ long transfertsdecodes()
 struct CasDecode {
     const char* nom;
     std::string source;
-    long decodees; // statements of the source run from their decoded form
+    long decodees; // statements of the decoded kind, those of debutdecode included
 };
 
 TEST_F(Decodees, MemeEtatEtMemeFichierQueLesOctets)
