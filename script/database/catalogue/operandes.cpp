@@ -27,9 +27,10 @@ std::string_view sansespaces(std::string_view t)
 // place, with no copy built on the way.
 bool nom(std::string& s)
 {
-    if (!texte(s))
+    Vexo::lireoperande(Vexo::modetexte);
+    if (Vexo::etatexec != 0)
         return false;
-    enminuscules(s);
+    nom(Vexo::valtexte, s);
     return true;
 }
 
