@@ -10,6 +10,7 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_courts.h"
+#include "script/interpreter/vexo_lecturelegere.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_relais.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -135,6 +136,8 @@ void marquerappel(Forme& f, Enonce& e)
         }
         e.aux = appelleger;
         e.cible = tetesconnues(e, o);
+        if (e.sorte == Sorte::callC && codefusionnable(f, o[0]))
+            e.cible = chiffrefusionne;
         if ((e.sorte != Sorte::callD && e.sorte != Sorte::callE) || e.nops <= entetes)
             return;
         // CALL D and E whose numbers have their steps, after a step that
@@ -484,54 +487,6 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
 
 namespace
 {
-// A number of the shape leger read as Lus::lire reads it: its value in v,
-// the place it names in adr, `expression` set when it is one. 1 when read;
-// -1 when a named variable holds no number, 0 when the chain has a step
-// that the joined reader leaves, nothing changed but adr and v.
-[[gnu::always_inline]] inline int lireleger(const Forme& f, const Operande& o, const uint8_t* m, int32_t base,
-                                            int32_t& adr, double& v, bool& expression)
-{
-    switch (o.tag) {
-    case tagnombre:
-        v = o.valeur;
-        return 1;
-    case tagvariable:
-        if (!genrenumerique(m[o.adresse - 2]))
-            return -1;
-        adr = o.adresse;
-        v = valeurvariable(m, adr);
-        v = o.moins ? -v : v;
-        return 1;
-    case taglocale:
-        adr = base + o.adresse;
-        v = lire8(m, adr);
-        v = o.moins ? -v : v;
-        return 1;
-    case tagexpression: {
-        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        expression = true;
-        if (x.comparaison != 0) {
-            const PasCalcul* c = f.rapides.data() + o.expression.rapide;
-            const int r = tientcomparaison(c, x.comparaison, m, base);
-            if (r < 0)
-                return -1;
-            if (c->sorte != Calcul::nombre)
-                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
-            v = r;
-            return 1;
-        }
-        const int r = calculjointde<true>(f.rapides.data() + o.expression.rapide, x.nombrerapide, base, v);
-        if (r <= 0)
-            return r;
-        adr = destapres(x, base, adr, nullptr);
-        return 1;
-    }
-    default: // the empty operand
-        v = 0;
-        return 1;
-    }
-}
-
 // The numbers of e from `premier` on read but for nothing (a call whose
 // comparison does not hold), the ones before the last passed when they are
 // no expression: 1, or what lireleger answers for the one it could not read
@@ -847,7 +802,8 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
 {
     switch (e.sorte) {
     case Sorte::callC:
-        return appelchiffreleger(f, e, tete, script);
+        return e.cible == chiffrefusionne ? appelchiffrefusionne(f, e, tete, script)
+                                          : appelchiffreleger(f, e, tete, script);
     case Sorte::callD:
         // (aucunenonce holds the bit comparesplates too.)
         return (e.cible & comparesplates) == 0 ? appelcomparantde<4, true>(f, e, tete, script)

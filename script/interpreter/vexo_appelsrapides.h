@@ -125,6 +125,20 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 // call then reads it). The code read is kept for appelcourant of the same
 // statement, which the run loop makes next, while no form changes.
 int32_t ciblechiffrelue(const Enonce& e);
+// Enonce::cible of a CALL C of the shape appelleger whose code is a
+// literal, a named variable, a local or one of them plus another (`21 +
+// k`), the terms joined (codefusionnable): the call's fused road, its code
+// decoded once for the statement, while no form changes and the same
+// script runs, and read by its terms (vexo_relais.cpp).
+inline constexpr uint16_t chiffrefusionne = 1;
+bool codefusionnable(const Forme& f, const Operande& code);
+// ciblechiffrelue of the fused road (any other CALL C by ciblechiffrelue),
+// the code read kept for appelcourant of the same statement as
+// ciblechiffrelue keeps it.
+int32_t ciblefusionnee(const Enonce& e);
+// CALL C of the fused road as appelcourant makes it, through the code that
+// ciblefusionnee read for it (a literal code read here).
+int appelchiffrefusionne(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop

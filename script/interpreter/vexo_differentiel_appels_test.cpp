@@ -304,6 +304,58 @@ TEST_F(DifferentielAppels, AppelsChiffresCalcules)
                       12);
 }
 
+// CALL C of the fused road, whose code is a named variable, a local, a
+// literal or one of them plus another, each in either order: the kind of
+// the variable a code reads changing (MEM(3)) and the forms dropped
+// (MEM(5)) between two passes, codes that read the locals of a block
+// calling from it, codes fractional, negative, below 10 and past 640, of
+// one number, of ten, two calls whose statements share the place of their
+// decoded form; the watch on each statement of a loop of them.
+const char* const chiffresbloc =
+    "SUBROUTINE(1)\nCALL(C, V1, V2 + 1)\nCALL(C, V1 + w, 3)\nCALL(C, k + V2, V0)\nCALL(C, V2 + V1, 2)\n"
+    "ENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsChiffresFusionnes)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 0\nLOOP(G, 1)\nq = MEM(i)\nCALL(C, 20 + w, i, 2)\nCALL(C, w + 30, i)\nt = t + V0\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         chiffres, chiffresautres},
+        {"w = 21\ni = 0\nLOOP(G, 1)\nCALL(C, w, i)\nCALL(C, -w + 43, i)\nq = MEM(i)\nCALL(C, w + i, 1)\n"
+         "CALL(C, i + w, 2, i)\nENDLOOP(F, 6, 1, i)\n",
+         chiffres},
+        {"w = 0\nk = 28\nCALL(A, 20, 1, 31, 2)\nCALL(A, 20, 1, 30.5, 0.5)\nCALL(A, 20, 1, -21, 4)\n"
+         "CALL(A, 20, 1, 9, 1)\nx = V0\nCALL(A, 20, 1, 641, 3)\n",
+         chiffresbloc, chiffres},
+        {"w = 1\nCALL(C, 20 + w)\nCALL(C, w + 30, 1, 2, 3, 4, 5, 6, 7, 8, 9)\nCALL(C, w, 1)\nCALL(C, 0 + w, "
+         "1)\n"
+         "x = V0\n",
+         chiffres, chiffresautres},
+        // Codes of a minus (a variable, a local); what a call of plain numbers leaves after an
+        // element read (through an empty block); a call into its own script whose last number
+        // holds no number, after the locals were written.
+        {"w = -21\nk = 21\nCALL(C, -w, 1)\nCALL(C, -k, 2)\nCALL(A, 20, 1, -31, 2)\nCALL(A, 20, 1, 31, 3)\nx "
+         "= V0\n",
+         "SUBROUTINE(1)\nCALL(C, -V1, V2)\nENDSUB(A)\n", chiffres},
+        {"TABLE(A, t, 3)\nt[1] = 4\nw = 5\nx = t[1]\nCALL(C, 20 + w, 5)\n", chiffres},
+        {"w = 1\nCALL(A, 20, 1, 0, 2)\nq = MEM(3)\nCALL(A, 20, 1, 0, 2)\nx = V0\n",
+         "SUBROUTINE(1)\nn = n + 1\nCALL(C, 20 + V2, V0 + 5, w)\nENDSUB(A)\nSUBROUTINE(2)\nm = m + "
+         "V1\nENDSUB(A)\n"},
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(C, 21 + w, i)\na = a + 1\nb = b + 1\nc = c + 1\nd = d + 1\n"
+         "e = e + 1\nf = f + 1\ng = g + 1\nCALL(C, 22 + w, i, w)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\n",
+         chiffres},
+    };
+    const int fusionnes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger &&
+               e.cible == Vexo::rapide::chiffrefusionne;
+    });
+    EXPECT_GT(fusionnes, 0);
+    surveillerpartout({{"w = 1\ni = 1\nLOOP(G, 1)\nk = MOD(i, 4)\nCALL(C, 20 + k, i, w)\nt = t + V0\n"
+                        "j = MOD(i, 2)\nCALL(C, j + 30, i, 3)\nENDLOOP(F, 100000, 1, i)\n",
+                        chiffres, chiffresautres}},
+                      12);
+}
+
 // CALL C of a literal code made as the CALL A of its script: into the first
 // block and blocks further on, into a block whose first statements one
 // routine runs, into one that calls a leaf by such a CALL C; a fractional

@@ -860,12 +860,13 @@ constexpr std::array<bool, 256> sortesinternes = [] {
 }();
 
 // The script of CALL C's code c less its units digit: of a literal code,
-// or of one read as the shape appelleger reads it (ciblechiffrelue); else 0.
+// or of one read as the shape appelleger reads it (ciblefusionnee,
+// ciblechiffrelue); else 0.
 [[gnu::noinline]] int32_t ciblechiffre(const Enonce& e, const Operande* o)
 {
     if (o[0].tag == tagnombre)
         return scriptdechiffres(tronquer(o[0].valeur));
-    return e.aux == appelleger ? ciblechiffrelue(e) : 0;
+    return e.aux == appelleger ? ciblefusionnee(e) : 0;
 }
 
 // The script that a CALL A, C, D or F of a literal script, or a CALL B, E

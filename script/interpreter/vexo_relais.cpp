@@ -5,7 +5,9 @@
 #include <cmath>
 #include <iterator>
 
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_courts.h"
+#include "script/interpreter/vexo_lecturelegere.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo::rapide
@@ -118,6 +120,250 @@ int relayerlitteral(const Forme& f, const Enonce& e)
     if (!rendrecourtsselongenre(f, f.courts.data() + e.cible, baselocales, tete + EnteteScript::locales))
         return -1;
     return passertete(c.forme, tete, c.numero, c.entree);
+}
+
+// CALL C by the fused road: its code decoded once for its statement and
+// read by its terms, for the run loop's look-up of the script it calls and
+// for the call that follows. (Here, and not in a file of its own, whose
+// start routine would move all the program's code; its routines go after
+// all the program's other code, as the other routines added to the calls'
+// roads, vexo_appelsrapides.cpp: they move no other routine.)
+#define VEXO_APRES_CODE "vexo_appels"
+
+namespace
+{
+// A term of a CALL C's code read by the fused road: a literal, a named
+// variable (checked) or a local, each with its minus.
+struct TermeCode {
+    enum : uint8_t { nombre, variable, locale };
+    uint8_t sorte = nombre;
+    bool moins = false;
+    int32_t place = 0;
+    double valeur = 0;
+};
+
+// A CALL C of the fused road decoded once for its statement, while no form
+// changed and the same script runs: its code's terms (premier, plus second
+// when `somme`) and what reading the code leaves in adrdest. (A cache line
+// each, as the code read below: the data that follows them moves by whole
+// lines.)
+struct ChiffreFusionne {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int16_t script = 0;
+    bool fusionne = false; // false: not a statement of the running script's form
+    bool somme = false;
+    bool expression = false;
+    Apres dest = Apres::aucune; // as destapres finds it
+    int32_t placedest = 0;
+    TermeCode premier, second;
+    uint8_t libre[8] = {};
+};
+static_assert(sizeof(ChiffreFusionne) == 64);
+ChiffreFusionne chiffresfusionnes[8];
+
+// The code that ciblefusionnee read for the run loop, for the call that
+// follows at once (nothing written between them): its statement, while no
+// form changed, taken once.
+struct ChiffreLu {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t adr = 0; // adrdest after it
+    bool expression = false;
+    double code = 0;
+    double chiffre = 0; // its units digit, as the call writes it into V0
+    uint8_t libre[24] = {};
+};
+static_assert(sizeof(ChiffreLu) == 64);
+ChiffreLu chiffrelu;
+
+// The term of the operand or joined step p, when it is a literal, a
+// variable or a local (plain: the kinds of Calcul::nombre ... locale, or
+// joined: plusnombre ... pluslocale).
+[[gnu::always_inline]] inline bool termede(const PasCalcul& p, bool joint, TermeCode& t)
+{
+    const int k = static_cast<int>(p.sorte) - static_cast<int>(joint ? Calcul::plusnombre : Calcul::nombre);
+    if (k < 0 || k > 2)
+        return false;
+    t.sorte = static_cast<uint8_t>(k);
+    t.moins = false;
+    t.place = k == 0 ? 0 : joint ? p.index : p.adresse;
+    t.valeur = p.valeur;
+    return true;
+}
+
+// The terms of the code o of a CALL C of f into c, when it is of the
+// shapes of the fused road.
+[[gnu::always_inline]] inline bool termesducode(const Forme& f, const Operande& o, ChiffreFusionne& c)
+{
+    if (o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale) {
+        c.premier.sorte = o.tag == tagnombre     ? TermeCode::nombre
+                          : o.tag == tagvariable ? TermeCode::variable
+                                                 : TermeCode::locale;
+        c.premier.moins = o.moins != 0;
+        c.premier.place = o.tag == tagnombre ? 0 : o.adresse;
+        c.premier.valeur = o.tag == tagnombre ? o.valeur : 0;
+        c.dest = o.tag == tagnombre ? Apres::aucune : o.tag == tagvariable ? Apres::connue : Apres::locale;
+        c.placedest = c.premier.place;
+        return true;
+    }
+    if (o.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* p = f.rapides.data() + o.expression.rapide;
+    if (x.comparaison != 0 || x.elements || x.dest == Apres::element || x.nombrerapide != 3 ||
+        !termede(p[0], false, c.premier) || !termede(p[1], true, c.second))
+        return false;
+    c.somme = true;
+    c.expression = true;
+    c.dest = x.dest;
+    c.placedest = x.placedest;
+    return true;
+}
+
+// c's decoded form of e's code, for the script running now (of form f, or
+// none).
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void decoderchiffre(ChiffreFusionne& c, const Enonce& e)
+{
+    const int numero = scriptexec / 10 - 1;
+    const Forme* f = numero >= 0 && numero < static_cast<int>(std::size(formesvivantes))
+                         ? formesvivantes[numero]
+                         : nullptr;
+    c = ChiffreFusionne{};
+    c.e = &e;
+    c.generation = generationformes;
+    c.script = scriptexec;
+    c.fusionne = f && &e >= f->enonces.data() && &e < f->enonces.data() + f->enonces.size() &&
+                 termesducode(*f, f->operandes[e.premier], c);
+}
+
+// The value of the term t: false when its named variable holds no number.
+[[gnu::always_inline]] inline bool lireterme(const TermeCode& t, const uint8_t* m, int32_t base, double& v)
+{
+    switch (t.sorte) {
+    case TermeCode::nombre:
+        v = t.valeur;
+        return true;
+    case TermeCode::variable:
+        if (!genrenumerique(m[t.place - 2]))
+            return false;
+        v = valeurvariable(m, t.place);
+        break;
+    default:
+        v = lire8(m, base + t.place);
+        break;
+    }
+    v = t.moins ? -v : v;
+    return true;
+}
+
+// CALL C of the fused road, its code read (code, adr, expression) and its
+// units digit, as appelchiffreleger makes it, of N numbers (0: any count
+// up to ten).
+template <int N>
+[[gnu::always_inline]] inline int appelchiffrede(const Forme& f, const Enonce& e, int32_t tete,
+                                                 int16_t script, double code, double chiffre, int32_t adr,
+                                                 bool expression)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    double dernier = code;
+    const int32_t locales = tete + EnteteScript::locales;
+    const int n = N > 0 ? N : e.nops;
+    double anciennes[N > 0 ? N : 10];
+    uint8_t* w = mem();
+    anciennes[0] = lire8(w, locales);
+    ecrire8(w, locales, chiffre);
+#pragma GCC unroll 2
+    for (int k = 1; k < n; ++k) {
+        if (const int r = lireleger(f, o[k], m, base, adr, dernier, expression); r <= 0) {
+            for (int j = 0; j < k; ++j)
+                ecrire8(mem(), locales + 8 * j, anciennes[j]);
+            return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+        }
+        w = mem();
+        anciennes[k] = lire8(w, locales + 8 * k);
+        ecrire8(w, locales + 8 * k, dernier);
+    }
+    apresnombres(f, o[n - 1], base, dernier, adr, expression);
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+} // namespace
+
+[[gnu::section(VEXO_APRES_CODE)]] bool codefusionnable(const Forme& f, const Operande& code)
+{
+    ChiffreFusionne c;
+    return termesducode(f, code, c);
+}
+
+[[gnu::section(VEXO_APRES_CODE)]] int32_t ciblefusionnee(const Enonce& e)
+{
+    if (e.cible != chiffrefusionne)
+        return ciblechiffrelue(e);
+    ChiffreFusionne* c = chiffresfusionnes + ((reinterpret_cast<uintptr_t>(&e) >> 3) & 7u);
+    if (c->e != &e || c->generation != generationformes || c->script != scriptexec) [[unlikely]]
+        decoderchiffre(*c, e);
+    chiffrelu.e = nullptr;
+    if (!c->fusionne)
+        return 0;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double code, second;
+    if (!lireterme(c->premier, m, base, code))
+        return 0;
+    if (c->somme) {
+        if (!lireterme(c->second, m, base, second))
+            return 0;
+        code += second;
+    }
+    const int32_t adr = c->dest == Apres::aucune   ? adrdest
+                        : c->dest == Apres::connue ? c->placedest
+                                                   : base + c->placedest;
+    chiffrelu = ChiffreLu{&e, generationformes, adr, c->expression, code, 0, {}};
+    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
+    // and that digit as chiffreunites has it: -0 from -0.)
+    if (code >= 0 && code < 641) {
+        const auto k = static_cast<int32_t>(code);
+        const int32_t sanschiffre = k / 10 * 10;
+        chiffrelu.chiffre =
+            k == sanschiffre ? std::copysign(0.0, code) : static_cast<double>(k - sanschiffre);
+        return sanschiffre;
+    }
+    chiffrelu.chiffre = chiffreunites(tronquer(code));
+    return scriptdechiffres(tronquer(code));
+}
+
+// CALL C of the fused road: its code as ciblefusionnee read it for the run
+// loop just before, or read here.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int appelchiffrefusionne(const Forme& f, const Enonce& e,
+                                                                          int32_t tete, int16_t script)
+{
+    double code, chiffre;
+    int32_t adr = adrdest;
+    bool expression = false;
+    if (chiffrelu.e == &e && chiffrelu.generation == generationformes) {
+        chiffrelu.e = nullptr;
+        code = chiffrelu.code;
+        chiffre = chiffrelu.chiffre;
+        adr = chiffrelu.adr;
+        expression = chiffrelu.expression;
+    } else {
+        const Operande* o = f.operandes.data() + e.premier;
+        if (const int r = lireleger(f, o[0], mem(), baselocales, adr, code, expression); r <= 0)
+            return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+        chiffre = chiffreunites(tronquer(code));
+    }
+    switch (e.nops) {
+    case 1:
+        return appelchiffrede<1>(f, e, tete, script, code, chiffre, adr, expression);
+    case 2:
+        return appelchiffrede<2>(f, e, tete, script, code, chiffre, adr, expression);
+    default:
+        return appelchiffrede<0>(f, e, tete, script, code, chiffre, adr, expression);
+    }
 }
 
 } // namespace Vexo::rapide
