@@ -322,7 +322,11 @@ template <int N>
     const int32_t adr = c->dest == Apres::aucune   ? adrdest
                         : c->dest == Apres::connue ? c->placedest
                                                    : base + c->placedest;
-    chiffrelu = ChiffreLu{&e, generationformes, adr, c->expression, code, 0, {}};
+    chiffrelu.e = &e;
+    chiffrelu.generation = generationformes;
+    chiffrelu.adr = adr;
+    chiffrelu.expression = c->expression;
+    chiffrelu.code = code;
     // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
     // and that digit as chiffreunites has it: -0 from -0.)
     if (code >= 0 && code < 641) {
