@@ -210,6 +210,18 @@ void FichierFixe::retenir(int64_t pos, const void* p, std::size_t n, int64_t ava
     }
 }
 
+void FichierFixe::recouvrir(int64_t pos, const void* p, std::size_t n)
+{
+    const auto* o = static_cast<const char*>(p);
+    const int64_t fin = pos + static_cast<int64_t>(n);
+    for (Plage& g : plages_) {
+        const int64_t a = std::max(pos, g.pos),
+                      b = std::min(fin, g.pos + static_cast<int64_t>(g.octets.size()));
+        if (a < b)
+            std::memcpy(g.octets.data() + (a - g.pos), o + (a - pos), static_cast<std::size_t>(b - a));
+    }
+}
+
 std::size_t FichierFixe::plusvieille() const
 {
     std::size_t k = 0;
@@ -287,7 +299,7 @@ bool FichierFixe::lire(int64_t pos, void* p, std::size_t n)
     return true;
 }
 
-bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
+bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n, bool garder)
 {
     if (fd_ < 0 || pos < 0)
         return false;
@@ -337,8 +349,10 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
     }
     const int64_t avant = taille_;
     taille_ = std::max(taille_, fin);
-    if (garde_)
+    if (garde_ && garder)
         retenir(pos, p, n, avant);
+    else if (!plages_.empty())
+        recouvrir(pos, p, n);
     return true;
 }
 
@@ -425,6 +439,11 @@ bool FichierFixe::lireslots(int64_t debut, int64_t n, std::string& octets)
 bool FichierFixe::ecrireoctets(int64_t slot, std::string_view octets)
 {
     return ecrire(position(slot), octets.data(), octets.size());
+}
+
+bool FichierFixe::ecrireoctetsseuls(int64_t slot, std::string_view octets)
+{
+    return ecrire(position(slot), octets.data(), octets.size(), false);
 }
 
 namespace

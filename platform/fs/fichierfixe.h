@@ -78,6 +78,11 @@ public:
     bool lireslots(int64_t debut, int64_t n, std::string& octets);
     // Writes bytes from the start of a slot on.
     bool ecrireoctets(int64_t slot, std::string_view octets);
+    // The same, keeping none of the bytes beyond the runs that hold them
+    // already (laid over those, so that every run stays true; none grows and
+    // none is made): for a writer that knows what it wrote without reading
+    // it back.
+    bool ecrireoctetsseuls(int64_t slot, std::string_view octets);
 
     // A buffer for the bytes of a Tranche or an Ajout, lent in place and
     // given back when done, so that a file changed again and again allocates
@@ -87,12 +92,14 @@ public:
 
 private:
     bool lire(int64_t pos, void* p, std::size_t n);
-    bool ecrire(int64_t pos, const void* p, std::size_t n);
+    bool ecrire(int64_t pos, const void* p, std::size_t n, bool garder = true);
     int64_t position(int64_t slot) const;
 
     // The bytes of [pos, pos + n) from the runs kept, when one holds them all.
     bool depuisplages(int64_t pos, void* p, std::size_t n) const;
     void retenir(int64_t pos, const void* p, std::size_t n, int64_t avant);
+    // Lays the bytes over the runs that hold some of them, and no more.
+    void recouvrir(int64_t pos, const void* p, std::size_t n);
 
     int fd_ = -1;
     int32_t longueur_ = 0;

@@ -2,6 +2,8 @@
 // field order joined by "|": N (by key) and P (by position) read it, O and
 // Q write every field from such a text.
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "platform/text/cp1252.h"
 #include "script/database/catalogue/nombres.h"
@@ -124,26 +126,95 @@ std::string lirefiche(CibleFiche& c)
     return texte;
 }
 
-// The values go into the record's slots; false, and the slots as they
-// were, when the write was not whole.
-bool ecrirefiche(CibleFiche& c, std::string_view texte)
+// The values of the pieces into the fields' slots, as `ecrirereel(slot,
+// v)` and `ecriretexte(slot, t)` take them (a text cut to the slot), field
+// after field.
+template <typename Reel, typename Texte>
+void poserchamps(const CibleFiche& c, std::string_view texte, Reel ecrirereel, Texte ecriretexte)
 {
     Morceaux pieces(texte);
     std::string_view piece;
-    AccesTable acces(*c.table, *c.chemin);
-    fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
-    fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()),
-                                 ajout.notes());
     for (std::size_t i = 0; i < c.table->champs.size() && pieces.suivant(piece); ++i) {
         const EntreeChamp& champ = c.table->champs[i];
         const int64_t slot = c.slot + 1 + static_cast<int64_t>(i);
         if (champ.genre >= 2 && champ.genre <= 4) {
-            tranche.ecrirereel(slot, convertirnombre(valeurtexte(piece), champ));
+            ecrirereel(slot, convertirnombre(valeurtexte(piece), champ));
         } else if (champ.genre == 1 || (champ.genre >= 5 && champ.genre <= 13)) {
             const std::size_t max = static_cast<std::size_t>(std::max(c.table->longueur - 2, 0));
-            tranche.ecriretexte(slot, piece.substr(0, max));
+            ecriretexte(slot, piece.substr(0, max));
         }
     }
+}
+
+// The fields of the record the last add appended through `f`, the file
+// still as that add left it: its slots past the key are zeros as far as the
+// file holds them, so the values go from a run of zeros with nothing read
+// back, written as a Tranche over those bytes writes them. False, and the
+// slots as they were, when the write was not whole.
+bool ecrirefichedirecte(fichierfixe::FichierFixe& f, CibleFiche& c, std::string_view texte)
+{
+    const auto longueur = static_cast<std::size_t>(c.table->longueur);
+    const std::size_t n = c.table->champs.size();
+    const int64_t debut = c.slot * c.table->longueur; // the first field's first byte
+    const auto lus = static_cast<std::size_t>(
+        std::clamp<int64_t>(f.taille() - debut, 0, static_cast<int64_t>(n * longueur)));
+    static std::string octets; // one text for every write, given back when it grew large
+    octets.assign(n * longueur, '\0');
+    std::size_t fin = lus;
+    // Where `taille` bytes of a field's slot go, the text made long enough.
+    const auto place = [&](int64_t slot, std::size_t taille) {
+        const auto pos = static_cast<std::size_t>(slot - c.slot - 1) * longueur;
+        if (octets.size() < pos + taille)
+            octets.resize(pos + taille, '\0');
+        fin = std::max(fin, pos + taille);
+        return octets.data() + pos;
+    };
+    poserchamps(
+        c, texte, [&](int64_t slot, double v) { std::memcpy(place(slot, sizeof v), &v, sizeof v); },
+        [&](int64_t slot, std::string_view t) {
+            const auto l = static_cast<int16_t>(t.size());
+            char* d = place(slot, sizeof l + t.size());
+            std::memcpy(d, &l, sizeof l);
+            std::memcpy(d + sizeof l, t.data(), t.size());
+        });
+    // An Ajout of no bytes: the length alone is noted, the zeros are put back here.
+    fichierfixe::Ajout ajout(f, c.slot + 1, 0);
+    const bool ecrit = f.ecrireoctetsseuls(c.slot + 1, std::string_view(octets.data(), fin));
+    if (octets.capacity() > 64 * 1024)
+        octets = std::string();
+    if (ecrit && ajout.garder())
+        return true;
+    ajout.annuler();
+    if (lus > 0) {
+        const std::string zeros(lus, '\0');
+        f.ecrireoctets(c.slot + 1, zeros);
+        f.oublierechec();
+    }
+    return false;
+}
+
+// The values go into the record's slots; false, and the slots as they
+// were, when the write was not whole.
+bool ecrirefiche(CibleFiche& c, std::string_view texte)
+{
+    // The record the last add just appended, its file as that add left it
+    // (no write through another file since, the same length).
+    const DernierAjout& d = dernierajout;
+    if (c.ajoutee && d.fichier && ajoutsdirects && c.table->ouverte != 1) {
+        const std::shared_ptr<fichierfixe::FichierFixe> f = fichiergarde(*c.chemin, c.table->longueur);
+        if (f.get() == d.fichier && f->taille() == d.fin && f->seulecrivain()) {
+            dernierajout.fichier = nullptr;
+            ++comptesdirects.ecritures;
+            return ecrirefichedirecte(*f, c, texte);
+        }
+    }
+    AccesTable acces(*c.table, *c.chemin);
+    fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
+    fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()),
+                                 ajout.notes());
+    poserchamps(
+        c, texte, [&](int64_t slot, double v) { tranche.ecrirereel(slot, v); },
+        [&](int64_t slot, std::string_view t) { tranche.ecriretexte(slot, t); });
     return tranche.ecrire() ? ajout.garder() : ajout.annuler();
 }
 
@@ -184,6 +255,8 @@ void ecrire(bool parnoms)
 } // namespace
 
 DernierAjout dernierajout;
+bool ajoutsdirects = true;
+ComptesDirects comptesdirects;
 
 bool depuisdernierajout(const std::string& base, const std::string& table, const std::string& cle,
                         CibleFiche& c)
@@ -202,6 +275,7 @@ bool depuisdernierajout(const std::string& base, const std::string& table, const
     c.slot = e->emplacements[p];
     // The path the add kept for these names (the root changes only by a statement).
     c.chemin = &e->chemin;
+    c.ajoutee = true;
     return !e->chemin.empty();
 }
 

@@ -3,6 +3,7 @@
 // position of a key, E gives a record a new key, Y keeps a table file open.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/fs/fichierfixe.h"
 #include "platform/fs/fichiers.h"
@@ -60,12 +61,33 @@ bool ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32
     return tranche.ecrire();
 }
 
+// The bytes of a new record as ecrirefiche writes them into a file that
+// ends before the record's key slot, for a table with no detail field: the
+// key, then each field's empty value (an empty text or 0.0, zeros alike)
+// up to the end of the value that ends last.
+void octetsneufs(const EntreeTable& table, std::string_view cle, std::string& octets)
+{
+    const auto longueur = static_cast<std::size_t>(table.longueur);
+    std::size_t fin = 2 + cle.size();
+    for (std::size_t j = 0; j < table.champs.size(); ++j)
+        fin = std::max(fin, (j + 1) * longueur + (genretexte(table.champs[j].genre) ? 2 : 8));
+    octets.assign(fin, '\0');
+    const auto n = static_cast<int16_t>(cle.size());
+    std::memcpy(octets.data(), &n, sizeof n);
+    std::memcpy(octets.data() + sizeof n, cle.data(), cle.size());
+}
+
 // The record goes at the end of the file, then the count grows; when a
 // write fails the file goes back to its old length and count, and the
-// detail tables made for the record go.
+// detail tables made for the record go. A table with no detail field
+// (`dossier` empty) whose cache holds the file's records and whose file
+// ends before the new record writes the record's bytes at once, without
+// keeping them in the file's runs (the add then notes that file in
+// `direct`, the record's fields known to be zeros).
 int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, const std::string& chemin,
-                 const std::string& dossier)
+                 const std::string& dossier, const FichierFixe*& direct)
 {
+    direct = nullptr;
     couperdansslot(cle, table.longueur);
     if (cle.empty() || chercherfiche(b, t, cle) != aucunefiche)
         return 0;
@@ -82,17 +104,35 @@ int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, con
     const auto noter = static_cast<std::size_t>(std::clamp<int64_t>(f->taille(), 0, sizeof compte));
     fichierfixe::Ajout ajout(*f, 1, std::string_view(reinterpret_cast<const char*>(&compte), noter));
     const int32_t n = avant + 1;
+    const int64_t s = slotcle(avant, table.nbchamps);
+    const bool suivi = table.nbfiches == avant && avant > 0;
     std::vector<std::string> details;
-    const bool ecrit =
-        ecrirefiche(*f, table, n, b, t, cle, dossier, details) && f->ecrirecourt(1, static_cast<int16_t>(n));
+    bool ecrit = false;
+    if (ajoutsdirects && suivi && dossier.empty() && f->taille() <= (s - 1) * table.longueur) {
+        ++comptesdirects.ajouts;
+        // One text for every add, given back when it grew large.
+        static std::string octets;
+        octetsneufs(table, cle, octets);
+        const auto nouveau = static_cast<int16_t>(n);
+        ecrit = f->ecrireoctetsseuls(s, octets) &&
+                f->ecrireoctetsseuls(
+                    1, std::string_view(reinterpret_cast<const char*>(&nouveau), sizeof nouveau));
+        if (octets.capacity() > 64 * 1024)
+            octets = std::string();
+        direct = f.get();
+    } else {
+        ecrit = ecrirefiche(*f, table, n, b, t, cle, dossier, details) &&
+                f->ecrirecourt(1, static_cast<int16_t>(n));
+    }
     if (!(ecrit ? ajout.garder() : ajout.annuler())) {
+        direct = nullptr;
         for (const std::string& d : details)
             supprimerdetail(dossier, d);
         return 0;
     }
     // The cache follows the file as a re-read would, when it held the file's records.
-    if (table.nbfiches == avant && avant > 0)
-        Vexo2::ajouterfiche(table, cle, static_cast<int32_t>(slotcle(avant, table.nbchamps)));
+    if (suivi)
+        Vexo2::ajouterfiche(table, cle, static_cast<int32_t>(s));
     else
         viderfiches(table);
     return 1;
@@ -142,6 +182,8 @@ int retirerfiche(int32_t b, int32_t t, const std::string& cle, const std::string
 int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab, std::string& cle)
 {
     dernierajout.valide = false;
+    dernierajout.fichier = nullptr;
+    const FichierFixe* direct = nullptr;
     int32_t b = 0, t = 0;
     int statut = 0;
     EntreeTable* table = nullptr;
@@ -159,7 +201,7 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
         // rewrites it.
         fermertables(mode == 0);
         if (mode == 1)
-            statut = ajouterfiche(*table, b, t, cle, chemin, dossier);
+            statut = ajouterfiche(*table, b, t, cle, chemin, dossier, direct);
         else if (fichiers::estFichier(chemin))
             statut = retirerfiche(b, t, cle, chemin, dossier);
     }
@@ -173,6 +215,8 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
         d.base = base;
         d.table = tab;
         d.cle = cle;
+        d.fichier = direct;
+        d.fin = direct ? direct->taille() : 0;
         d.valide = true;
     }
     return statut;

@@ -48,6 +48,7 @@ struct CibleFiche {
     EntreeTable* table = nullptr;
     int64_t slot = 0;                    // key slot
     const std::string* chemin = nullptr; // the table's file
+    bool ajoutee = false;                // the record of the last add (depuisdernierajout)
 };
 
 // The record the last KERVATRANSFER A added, as its statement left it: a
@@ -60,8 +61,24 @@ struct DernierAjout {
     uint64_t evenements = 0;
     int32_t b = 0, t = 0, position = 0;
     std::string base, table, cle;
+    // When the add appended the record at the end of its file through the
+    // file that stays open (its slots past the key all zeros): that file
+    // and its length after the add; nullptr otherwise.
+    const fichierfixe::FichierFixe* fichier = nullptr;
+    int64_t fin = 0;
 };
 extern DernierAjout dernierajout;
+// A new record at the end of its table file, and its fields written right
+// after, go by roads of their own (ajoutsdirects, on by default) or by the
+// general ones: tests compare both.
+extern bool ajoutsdirects;
+// The statements that took those roads since the process began (an add,
+// a write of the fields), whatever came of them: tests see which road
+// each one took.
+struct ComptesDirects {
+    uint64_t ajouts = 0, ecritures = 0;
+};
+extern ComptesDirects comptesdirects;
 // The record of the last add when `base`, `table` and `cle` name it as the
 // add did and it still holds (above); false otherwise.
 bool depuisdernierajout(const std::string& base, const std::string& table, const std::string& cle,
