@@ -371,6 +371,15 @@ bool FichierFixe::tronquer(int64_t taille)
     return true;
 }
 
+// The bytes put back lie inside the old length: that takes no room.
+void FichierFixe::remettre(int64_t taille, int64_t slot, std::string_view octets)
+{
+    tronquer(taille);
+    if (!octets.empty())
+        ecrireoctets(slot, octets);
+    oublierechec();
+}
+
 int16_t FichierFixe::lirecourt(int64_t slot)
 {
     int16_t v = 0;
@@ -571,17 +580,12 @@ bool Ajout::annuler()
     return garde_;
 }
 
-// The noted bytes lie inside the old length: putting them back takes no room.
 void Ajout::defaire()
 {
     fini_ = true;
     garde_ = false;
-    if (!f_.ouvert())
-        return;
-    f_.tronquer(taille_);
-    if (!octets_.empty())
-        f_.ecrireoctets(debut_, octets_);
-    f_.oublierechec();
+    if (f_.ouvert())
+        f_.remettre(taille_, debut_, octets_);
 }
 
 // ---- Safe replacement.

@@ -58,6 +58,10 @@ public:
     void oublierechec() { echec_ = false; }
     // Cuts (or lengthens with zeros) the file to `taille` bytes.
     bool tronquer(int64_t taille);
+    // The undo of a change (an Ajout's): the file cut back to `taille`
+    // bytes, then `octets` put back from the start of a slot on (none when
+    // empty); the failed writes before are forgotten.
+    void remettre(int64_t taille, int64_t slot, std::string_view octets);
     // Forces what was written to the disk.
     bool synchroniser();
     void fermer();

@@ -224,21 +224,42 @@ std::size_t IndexCles::place(const std::vector<std::string>& cles, std::string_v
     }
 }
 
+uint32_t IndexCles::hacher(std::string_view cle)
+{
+    return hachercle(cle);
+}
+
 int32_t IndexCles::chercher(const std::vector<std::string>& cles, std::string_view cle) const
+{
+    return chercher(cles, cle, hachercle(cle));
+}
+
+int32_t IndexCles::chercher(const std::vector<std::string>& cles, std::string_view cle, uint32_t h) const
 {
     if (cases_.empty())
         return -1;
-    const uint64_t c = cases_[place(cles, cle, hachercle(cle))];
+    const uint64_t c = cases_[place(cles, cle, h)];
     return c == 0 ? -1 : static_cast<int32_t>(static_cast<uint32_t>(c) - 1);
 }
 
 void IndexCles::prevoir(std::string_view cle) const
 {
+    prevoir(hachercle(cle));
+}
+
+void IndexCles::prevoir(uint32_t h) const
+{
     if (!cases_.empty())
-        __builtin_prefetch(&cases_[hachercle(cle) & (cases_.size() - 1)]);
+        __builtin_prefetch(&cases_[h & (cases_.size() - 1)]);
 }
 
 void IndexCles::ajouter(const std::vector<std::string>& cles, std::string_view cle, int32_t position)
+{
+    ajouter(cles, cle, position, hachercle(cle));
+}
+
+void IndexCles::ajouter(const std::vector<std::string>& cles, std::string_view cle, int32_t position,
+                        uint32_t h)
 {
     if (position < 0)
         return;
@@ -256,7 +277,6 @@ void IndexCles::ajouter(const std::vector<std::string>& cles, std::string_view c
             cases_[i] = c;
         }
     }
-    const uint32_t h = hachercle(cle);
     uint64_t& c = cases_[place(cles, cle, h)];
     if (c != 0)
         return;
@@ -275,14 +295,24 @@ void viderfiches(EntreeTable& t)
 
 void ajouterfiche(EntreeTable& t, const std::string& cle, int32_t emplacement)
 {
+    ajouterfiche(t, cle, emplacement, t.indexajour ? hachercle(cle) : 0);
+}
+
+void ajouterfiche(EntreeTable& t, const std::string& cle, int32_t emplacement, uint32_t h)
+{
     t.cles.push_back(cle);
     t.emplacements.push_back(emplacement);
     if (t.indexajour)
-        t.index.ajouter(t.cles, cle, t.nbfiches);
+        t.index.ajouter(t.cles, cle, t.nbfiches, h);
     ++t.nbfiches;
 }
 
 int32_t positioncle(EntreeTable& t, std::string_view cle)
+{
+    return positioncle(t, cle, hachercle(cle));
+}
+
+int32_t positioncle(EntreeTable& t, std::string_view cle, uint32_t h)
 {
     if (!t.indexajour) {
         t.index.vider();
@@ -290,7 +320,7 @@ int32_t positioncle(EntreeTable& t, std::string_view cle)
             t.index.ajouter(t.cles, t.cles[i], static_cast<int32_t>(i));
         t.indexajour = true;
     }
-    return t.index.chercher(t.cles, cle);
+    return t.index.chercher(t.cles, cle, h);
 }
 
 std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin, int32_t longueur)

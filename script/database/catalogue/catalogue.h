@@ -50,6 +50,11 @@ public:
     // Asks the processor for the case where `cle` would be looked up first,
     // ahead of the look-up, so that other work hides its wait for memory.
     void prevoir(std::string_view cle) const;
+    // The same three from the key's hash (hacher), taken once for them all.
+    static uint32_t hacher(std::string_view cle);
+    int32_t chercher(const std::vector<std::string>& cles, std::string_view cle, uint32_t h) const;
+    void ajouter(const std::vector<std::string>& cles, std::string_view cle, int32_t position, uint32_t h);
+    void prevoir(uint32_t h) const;
 
 private:
     // The case holding `cle`, or the empty case where it goes.
@@ -128,6 +133,9 @@ void viderfiches(EntreeTable& t);
 void ajouterfiche(EntreeTable& t, const std::string& cle, int32_t emplacement);
 // Position of the first cached key equal to `cle` in lower case, or -1.
 int32_t positioncle(EntreeTable& t, std::string_view cle);
+// The same two from the key's hash (IndexCles::hacher).
+void ajouterfiche(EntreeTable& t, const std::string& cle, int32_t emplacement, uint32_t h);
+int32_t positioncle(EntreeTable& t, std::string_view cle, uint32_t h);
 
 // ---- Open files. A table kept open (`ouverte` 1) keeps its file under
 // `numfichier` from its first access until fermertables or KERVATRANSFER Y.

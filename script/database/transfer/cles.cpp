@@ -59,6 +59,11 @@ int32_t lirefiches(int16_t mode, int32_t b, int32_t t)
 
 int32_t chercherfiche(int32_t b, int32_t t, const std::string& cle)
 {
+    return chercherfiche(b, t, cle, IndexCles::hacher(cle));
+}
+
+int32_t chercherfiche(int32_t b, int32_t t, const std::string& cle, uint32_t h)
+{
     EntreeTable* table = tableen(b, t);
     if (!table)
         return aucunefiche;
@@ -66,7 +71,7 @@ int32_t chercherfiche(int32_t b, int32_t t, const std::string& cle)
         lirefiches(0, b, t);
     if (table->nbfiches < 1)
         return aucunefiche;
-    return positioncle(*table, cle);
+    return positioncle(*table, cle, h);
 }
 
 std::vector<Objet> objetsdefiche(int32_t b, int32_t t, const std::string& cle)

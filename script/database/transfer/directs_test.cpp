@@ -135,9 +135,11 @@ std::vector<CasDirect> casdirects()
          "KERVATRANSFER(A, 1, db, u, u3, e)\nKERVATRANSFER(O, db, u, u3, z|y, f)\n",
          3, 1},
         {"table gardee ouverte", "", nullptr,
-         "m = 1\nKERVATRANSFER(Y, db, t, m)\nKERVATRANSFER(A, 1, db, t, k2, a)\nKERVATRANSFER(O, db, t, k2, p|2|q, "
+         "m = 1\nKERVATRANSFER(Y, db, t, m)\nKERVATRANSFER(A, 1, db, t, k2, a)\nKERVATRANSFER(O, db, t, k2, "
+         "p|2|q, "
          "b)\n"
-         "m = 0\nKERVATRANSFER(Y, db, t, m)\nKERVATRANSFER(A, 1, db, t, k3, c)\nKERVATRANSFER(O, db, t, k3, p|3|q, "
+         "m = 0\nKERVATRANSFER(Y, db, t, m)\nKERVATRANSFER(A, 1, db, t, k3, c)\nKERVATRANSFER(O, db, t, k3, "
+         "p|3|q, "
          "d)\n",
          2, 1},
         // Another writer between the runs: bytes past the last record (a

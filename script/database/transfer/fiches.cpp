@@ -177,20 +177,14 @@ bool ecrirefichedirecte(fichierfixe::FichierFixe& f, CibleFiche& c, std::string_
             std::memcpy(d, &l, sizeof l);
             std::memcpy(d + sizeof l, t.data(), t.size());
         });
-    // An Ajout of no bytes: the length alone is noted, the zeros are put back here.
-    fichierfixe::Ajout ajout(f, c.slot + 1, 0);
+    const int64_t taille = f.taille();
+    f.oublierechec();
     const bool ecrit = f.ecrireoctetsseuls(c.slot + 1, std::string_view(octets.data(), fin));
     if (octets.capacity() > 64 * 1024)
         octets = std::string();
-    if (ecrit && ajout.garder())
-        return true;
-    ajout.annuler();
-    if (lus > 0) {
-        const std::string zeros(lus, '\0');
-        f.ecrireoctets(c.slot + 1, zeros);
-        f.oublierechec();
-    }
-    return false;
+    if (!ecrit)
+        f.remettre(taille, c.slot + 1, std::string(lus, '\0'));
+    return ecrit;
 }
 
 // The values go into the record's slots; false, and the slots as they
@@ -281,13 +275,27 @@ bool depuisdernierajout(const std::string& base, const std::string& table, const
 
 bool lettreOdecodee(const Vexo::OperandesDecodes& o)
 {
-    std::string base, tab, cle, texte;
+    // The record's text goes into a text kept from one statement to the
+    // next (no allocation for a long one), unless an O runs inside this one
+    // (from a yield to the window system).
+    static std::string garde;
+    static bool pris = false;
+    std::string propre;
+    const bool mien = !pris;
+    std::string& texte = mien ? garde : propre;
+    pris = true;
+    std::string base, tab, cle;
     op::nom(o.contenu(0), base);
     op::nom(o.contenu(1), tab);
     op::texte(o.contenu(2), cle);
     op::texte(o.contenu(3), texte);
     o.lireentexte(0, 4);
     o.rendre(4, ecrireoperandes(true, base, tab, cle, texte));
+    if (mien) {
+        pris = false;
+        if (garde.capacity() > 64 * 1024)
+            garde = std::string();
+    }
     return true;
 }
 

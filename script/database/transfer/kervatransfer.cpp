@@ -80,16 +80,18 @@ void octetsneufs(const EntreeTable& table, std::string_view cle, std::string& oc
 // The record goes at the end of the file, then the count grows; when a
 // write fails the file goes back to its old length and count, and the
 // detail tables made for the record go. A table with no detail field
-// (`dossier` empty) whose cache holds the file's records and whose file
-// ends before the new record writes the record's bytes at once, without
-// keeping them in the file's runs (the add then notes that file in
-// `direct`, the record's fields known to be zeros).
-int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, const std::string& chemin,
-                 const std::string& dossier, const FichierFixe*& direct)
+// (`dossier` empty) whose file ends before the new record writes the
+// record's bytes at once, without keeping them in the file's runs (the add
+// then notes that file in `direct`, the record's fields known to be zeros).
+int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, uint32_t h,
+                 const std::string& chemin, const std::string& dossier, const FichierFixe*& direct)
 {
     direct = nullptr;
+    const std::size_t entier = cle.size();
     couperdansslot(cle, table.longueur);
-    if (cle.empty() || chercherfiche(b, t, cle) != aucunefiche)
+    if (cle.size() != entier)
+        h = IndexCles::hacher(cle);
+    if (cle.empty() || chercherfiche(b, t, cle, h) != aucunefiche)
         return 0;
     const std::shared_ptr<FichierFixe> f = fichiergarde(chemin, table.longueur);
     if (!f)
@@ -102,37 +104,42 @@ int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, con
         return 0;
     // The count's own bytes are all the add changes in place.
     const auto noter = static_cast<std::size_t>(std::clamp<int64_t>(f->taille(), 0, sizeof compte));
-    fichierfixe::Ajout ajout(*f, 1, std::string_view(reinterpret_cast<const char*>(&compte), noter));
+    const std::string_view notes(reinterpret_cast<const char*>(&compte), noter);
     const int32_t n = avant + 1;
     const int64_t s = slotcle(avant, table.nbchamps);
     const bool suivi = table.nbfiches == avant && avant > 0;
-    std::vector<std::string> details;
-    bool ecrit = false;
-    if (ajoutsdirects && suivi && dossier.empty() && f->taille() <= (s - 1) * table.longueur) {
+    if (ajoutsdirects && dossier.empty() && f->taille() <= (s - 1) * table.longueur) {
         ++comptesdirects.ajouts;
         // One text for every add, given back when it grew large.
         static std::string octets;
         octetsneufs(table, cle, octets);
         const auto nouveau = static_cast<int16_t>(n);
-        ecrit = f->ecrireoctetsseuls(s, octets) &&
-                f->ecrireoctetsseuls(
-                    1, std::string_view(reinterpret_cast<const char*>(&nouveau), sizeof nouveau));
+        const int64_t taille = f->taille();
+        f->oublierechec();
+        const bool ecrit = f->ecrireoctetsseuls(s, octets) &&
+                           f->ecrireoctetsseuls(
+                               1, std::string_view(reinterpret_cast<const char*>(&nouveau), sizeof nouveau));
         if (octets.capacity() > 64 * 1024)
             octets = std::string();
+        if (!ecrit) {
+            f->remettre(taille, 1, notes);
+            return 0;
+        }
         direct = f.get();
     } else {
-        ecrit = ecrirefiche(*f, table, n, b, t, cle, dossier, details) &&
-                f->ecrirecourt(1, static_cast<int16_t>(n));
-    }
-    if (!(ecrit ? ajout.garder() : ajout.annuler())) {
-        direct = nullptr;
-        for (const std::string& d : details)
-            supprimerdetail(dossier, d);
-        return 0;
+        fichierfixe::Ajout ajout(*f, 1, notes);
+        std::vector<std::string> details;
+        const bool ecrit = ecrirefiche(*f, table, n, b, t, cle, dossier, details) &&
+                           f->ecrirecourt(1, static_cast<int16_t>(n));
+        if (!(ecrit ? ajout.garder() : ajout.annuler())) {
+            for (const std::string& d : details)
+                supprimerdetail(dossier, d);
+            return 0;
+        }
     }
     // The cache follows the file as a re-read would, when it held the file's records.
     if (suivi)
-        Vexo2::ajouterfiche(table, cle, static_cast<int32_t>(s));
+        Vexo2::ajouterfiche(table, cle, static_cast<int32_t>(s), h);
     else
         viderfiches(table);
     return 1;
@@ -189,8 +196,9 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
     EntreeTable* table = nullptr;
     if (!cle.empty() && tablenommee(base, tab, b, t) && (table = tableen(b, t))->nbchamps >= 1) {
         // The key is looked up below: its case is fetched meanwhile.
+        const uint32_t h = IndexCles::hacher(cle);
         if (table->indexajour)
-            table->index.prevoir(cle);
+            table->index.prevoir(h);
         const std::string& chemin = chemintabde(*table, base, tab);
         // The object folder only for a removal or a record with detail tables.
         const std::vector<EntreeChamp>& champs = table->champs;
@@ -201,7 +209,7 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
         // rewrites it.
         fermertables(mode == 0);
         if (mode == 1)
-            statut = ajouterfiche(*table, b, t, cle, chemin, dossier, direct);
+            statut = ajouterfiche(*table, b, t, cle, h, chemin, dossier, direct);
         else if (fichiers::estFichier(chemin))
             statut = retirerfiche(b, t, cle, chemin, dossier);
     }
@@ -212,8 +220,11 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
         d.b = b;
         d.t = t;
         d.position = table->nbfiches - 1;
-        d.base = base;
-        d.table = tab;
+        // The same names come back add after add.
+        if (d.base != base)
+            d.base = base;
+        if (d.table != tab)
+            d.table = tab;
         d.cle = cle;
         d.fichier = direct;
         d.fin = direct ? direct->taille() : 0;

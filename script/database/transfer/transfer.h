@@ -22,6 +22,8 @@ int32_t lirefiches(int16_t mode, int32_t b, int32_t t);
 // lower case (the cache is read first when empty); -1 when none.
 inline constexpr int32_t aucunefiche = -1;
 int32_t chercherfiche(int32_t b, int32_t t, const std::string& cle);
+// The same from the key's hash (IndexCles::hacher).
+int32_t chercherfiche(int32_t b, int32_t t, const std::string& cle, uint32_t h);
 // Deletes the object and detail files of the record with that key.
 void supprimerobjets(int32_t b, int32_t t, const std::string& cle);
 
