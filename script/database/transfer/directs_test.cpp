@@ -95,6 +95,7 @@ protected:
         essais::Instantane e = essais::prendre();
         e.noter("t.tab", octets("db\\t.tab"));
         e.noter("u.tab", octets("db\\u.tab"));
+        e.noter("v.tab", octets("db\\v.tab"));
         e.noter("caches", caches());
         return e;
     }
@@ -134,6 +135,20 @@ std::vector<CasDirect> casdirects()
          "KERVATRANSFER(O, db, t, k2, p|2|q, c)\nKERVATRANSFER(O, db, u, u2, w|v, d)\n"
          "KERVATRANSFER(A, 1, db, u, u3, e)\nKERVATRANSFER(O, db, u, u3, z|y, f)\n",
          3, 1},
+        // An add after an add or a write on the same names takes the table
+        // and its file from the statement before, unless something else ran.
+        {"catalogue relu entre", "", nullptr,
+         "KERVATRANSFER(A, 1, db, t, k2, a)\nKERVA(A, 1, n)\nKERVATRANSFER(A, 1, db, t, k3, b)\n"
+         "KERVATRANSFER(O, db, t, k3, p|3|q, c)\nKERVATRANSFER(A, 1, db, t, k4, d)\n",
+         3, 1},
+        {"table neuve remplie d'un coup", "", nullptr,
+         "KERVA(G, 0, db, v, 20, r)\nKERVA(M, db, v, a, r)\nKERVA(N, db, v, b, 0, 0, 0, r)\n"
+         "KERVATRANSFER(A, 1, db, v, a1, a)\nKERVATRANSFER(O, db, v, a1, p|1, b)\n"
+         "KERVATRANSFER(A, 1, db, v, a2, c)\nKERVATRANSFER(O, db, v, a2, p|2, d)\n"
+         "KERVATRANSFER(A, 1, db, v, a3, e)\nKERVATRANSFER(A, 1, db, v, a4, f)\nKERVATRANSFER(O, db, v, a4, "
+         "p|4, g)\n"
+         "KERVATRANSFER(N, db, v, a1, n1$, h)\nKERVATRANSFER(N, db, v, a3, n3$, i)\n",
+         4, 2},
         {"table gardee ouverte", "", nullptr,
          "m = 1\nKERVATRANSFER(Y, db, t, m)\nKERVATRANSFER(A, 1, db, t, k2, a)\nKERVATRANSFER(O, db, t, k2, "
          "p|2|q, "

@@ -192,15 +192,20 @@ bool ecrirefichedirecte(fichierfixe::FichierFixe& f, CibleFiche& c, std::string_
 bool ecrirefiche(CibleFiche& c, std::string_view texte)
 {
     // The record the last add just appended, its file as that add left it
-    // (no write through another file since, the same length).
-    const DernierAjout& d = dernierajout;
-    if (c.ajoutee && d.fichier && ajoutsdirects && c.table->ouverte != 1) {
-        const std::shared_ptr<fichierfixe::FichierFixe> f = fichiergarde(*c.chemin, c.table->longueur);
-        if (f.get() == d.fichier && f->taille() == d.fin && f->seulecrivain()) {
-            dernierajout.fichier = nullptr;
-            ++comptesdirects.ecritures;
-            return ecrirefichedirecte(*f, c, texte);
-        }
+    // (no write through another file since, the same length). Nothing ran
+    // since that add (depuisdernierajout), so its file is still the one
+    // that stays open for the table, which fichiergarde would give.
+    DernierAjout& d = dernierajout;
+    if (c.ajoutee && d.fichier && ajoutsdirects && c.table->ouverte != 1 && d.fichier->taille() == d.fin &&
+        d.fichier->seulecrivain()) {
+        fichierfixe::FichierFixe& f = *d.fichier;
+        d.fichier = nullptr;
+        ++comptesdirects.ecritures;
+        const bool ecrit = ecrirefichedirecte(f, c, texte);
+        // An add on the same names may follow as after the add itself.
+        if (ecrit)
+            d.vu = Vexo::evenementsexternes;
+        return ecrit;
     }
     AccesTable acces(*c.table, *c.chemin);
     fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));

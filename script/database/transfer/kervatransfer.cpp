@@ -83,9 +83,13 @@ void octetsneufs(const EntreeTable& table, std::string_view cle, std::string& oc
 // (`dossier` empty) whose file ends before the new record writes the
 // record's bytes at once, without keeping them in the file's runs (the add
 // then notes that file in `direct`, the record's fields known to be zeros).
+// `garde`, when not nullptr, is the table's file that stays open as the
+// statement before used it.
 int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, uint32_t h,
-                 const std::string& chemin, const std::string& dossier, const FichierFixe*& direct)
+                 const std::string& chemin, const std::string& dossier, FichierFixe* garde,
+                 FichierFixe*& direct)
 {
+    const uint64_t evenements = Vexo::evenementsexternes;
     direct = nullptr;
     const std::size_t entier = cle.size();
     couperdansslot(cle, table.longueur);
@@ -93,7 +97,15 @@ int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, uin
         h = IndexCles::hacher(cle);
     if (cle.empty() || chercherfiche(b, t, cle, h) != aucunefiche)
         return 0;
-    const std::shared_ptr<FichierFixe> f = fichiergarde(chemin, table.longueur);
+    // The file that stays open as the statement before left it, while the
+    // look-up yielded to nothing (fichiergarde would give that one).
+    std::shared_ptr<FichierFixe> tenu;
+    FichierFixe* f = garde;
+    if (!f || Vexo::evenementsexternes != evenements || !f->seulecrivain() ||
+        f->longueur() != table.longueur) {
+        tenu = fichiergarde(chemin, table.longueur);
+        f = tenu.get();
+    }
     if (!f)
         return 0;
     // A file just made reads a count of 0.
@@ -125,7 +137,7 @@ int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, uin
             f->remettre(taille, 1, notes);
             return 0;
         }
-        direct = f.get();
+        direct = f;
     } else {
         fichierfixe::Ajout ajout(*f, 1, notes);
         std::vector<std::string> details;
@@ -188,18 +200,32 @@ int retirerfiche(int32_t b, int32_t t, const std::string& cle, const std::string
 // the record of key `cle`, 0 removes it; the status.
 int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab, std::string& cle)
 {
-    dernierajout.valide = false;
-    dernierajout.fichier = nullptr;
-    const FichierFixe* direct = nullptr;
+    DernierAjout& d = dernierajout;
+    // The table and its file as the add or write before on these names
+    // left them, when nothing else ran since.
+    const bool suite = d.garde && d.vu + 1 == Vexo::evenementsexternes && mode == 1 && ajoutsdirects &&
+                       tab == d.table && base == d.base;
+    FichierFixe* garde = suite ? d.garde : nullptr;
+    d.valide = false;
+    d.fichier = d.garde = nullptr;
+    FichierFixe* direct = nullptr;
     int32_t b = 0, t = 0;
     int statut = 0;
     EntreeTable* table = nullptr;
-    if (!cle.empty() && tablenommee(base, tab, b, t) && (table = tableen(b, t))->nbchamps >= 1) {
+    if (suite) {
+        b = d.b;
+        t = d.t;
+        table = tableen(b, t);
+    } else if (!cle.empty() && tablenommee(base, tab, b, t)) {
+        table = tableen(b, t);
+    }
+    if (!cle.empty() && table && table->nbchamps >= 1) {
         // The key is looked up below: its case is fetched meanwhile.
         const uint32_t h = IndexCles::hacher(cle);
         if (table->indexajour)
             table->index.prevoir(h);
-        const std::string& chemin = chemintabde(*table, base, tab);
+        // The path kept for these names (the root changes only by a statement).
+        const std::string& chemin = garde ? table->chemin : chemintabde(*table, base, tab);
         // The object folder only for a removal or a record with detail tables.
         const std::vector<EntreeChamp>& champs = table->champs;
         const bool details =
@@ -209,13 +235,12 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
         // rewrites it.
         fermertables(mode == 0);
         if (mode == 1)
-            statut = ajouterfiche(*table, b, t, cle, h, chemin, dossier, direct);
+            statut = ajouterfiche(*table, b, t, cle, h, chemin, dossier, garde, direct);
         else if (fichiers::estFichier(chemin))
             statut = retirerfiche(b, t, cle, chemin, dossier);
     }
     // A record added into the cache, for the statement after.
     if (mode == 1 && statut == 1 && table->nbfiches > 0 && table->cles.back() == cle) {
-        DernierAjout& d = dernierajout;
         d.evenements = Vexo::evenementsexternes;
         d.b = b;
         d.t = t;
@@ -226,7 +251,8 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
         if (d.table != tab)
             d.table = tab;
         d.cle = cle;
-        d.fichier = direct;
+        d.fichier = d.garde = direct;
+        d.vu = d.evenements;
         d.fin = direct ? direct->taille() : 0;
         d.valide = true;
     }

@@ -64,8 +64,15 @@ struct DernierAjout {
     // When the add appended the record at the end of its file through the
     // file that stays open (its slots past the key all zeros): that file
     // and its length after the add; nullptr otherwise.
-    const fichierfixe::FichierFixe* fichier = nullptr;
+    fichierfixe::FichierFixe* fichier = nullptr;
     int64_t fin = 0;
+    // That file again, and the count of Vexo::evenementsexternes when the
+    // add, or the write of the fields right after it, used it last
+    // (nullptr: none): an add on the same names right after takes the
+    // table and its file from here, without looking them up (nothing else
+    // ran between, so the file is still the one that stays open).
+    fichierfixe::FichierFixe* garde = nullptr;
+    uint64_t vu = 0;
 };
 extern DernierAjout dernierajout;
 // A new record at the end of its table file, and its fields written right
