@@ -91,6 +91,7 @@ bool FichierFixe::ouvrir(std::string_view chemin, int32_t longueur)
     fd_ = fd;
     echec_ = false;
     longueur_ = longueur;
+    slotmax_ = (int64_t{1} << 40) / longueur;
     taille_ = static_cast<int64_t>(st.st_size);
     return true;
 }
@@ -273,8 +274,9 @@ int64_t FichierFixe::nbslots() const
 
 int64_t FichierFixe::position(int64_t slot) const
 {
-    // Slots beyond 2^40 bytes are no slots: damaged numbers never reach the disk.
-    if (slot < 1 || slot > (int64_t{1} << 40) / std::max(longueur_, 1))
+    // Slots beyond 2^40 bytes are no slots: damaged numbers never reach the
+    // disk (the bound is worked out once, as the file opens).
+    if (slot < 1 || slot > slotmax_)
         return -1;
     return (slot - 1) * longueur_;
 }

@@ -107,6 +107,7 @@ private:
 
     int fd_ = -1;
     int32_t longueur_ = 0;
+    int64_t slotmax_ = 0; // the last slot that begins below 2^40 bytes
     int64_t taille_ = 0;
     bool cree_ = false;
     bool echec_ = false;

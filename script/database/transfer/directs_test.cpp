@@ -95,7 +95,8 @@ protected:
         essais::Instantane e = essais::prendre();
         e.noter("t.tab", octets("db\\t.tab"));
         e.noter("u.tab", octets("db\\u.tab"));
-        e.noter("v.tab", octets("db\\v.tab"));
+        for (const char* nom : {"v", "w", "x"})
+            e.noter(nom, octets("db\\" + std::string(nom) + ".tab"));
         e.noter("caches", caches());
         return e;
     }
@@ -149,6 +150,16 @@ std::vector<CasDirect> casdirects()
          "p|4, g)\n"
          "KERVATRANSFER(N, db, v, a1, n1$, h)\nKERVATRANSFER(N, db, v, a3, n3$, i)\n",
          4, 2},
+        // Tables whose new records take as many bytes, of slots of another
+        // length: a long key of one, short ones of the other in turn.
+        {"deux tables de records aussi longs", "", nullptr,
+         "KERVA(G, 0, db, w, 40, r)\nKERVA(N, db, w, a, 0, 0, 0, r)\n"
+         "KERVA(G, 0, db, x, 20, r)\nKERVA(M, db, x, a, r)\nKERVA(N, db, x, b, 0, 0, 0, r)\n"
+         "KERVATRANSFER(A, 1, db, w, une cle bien plus longue que vingt, a)\nKERVATRANSFER(A, 1, db, x, x1, "
+         "b)\n"
+         "KERVATRANSFER(A, 1, db, w, une autre cle aussi longue que ca, c)\nKERVATRANSFER(A, 1, db, x, x2, "
+         "d)\n",
+         4, 0},
         {"table gardee ouverte", "", nullptr,
          "m = 1\nKERVATRANSFER(Y, db, t, m)\nKERVATRANSFER(A, 1, db, t, k2, a)\nKERVATRANSFER(O, db, t, k2, "
          "p|2|q, "

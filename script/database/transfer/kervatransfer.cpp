@@ -64,17 +64,26 @@ bool ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32
 // The bytes of a new record as ecrirefiche writes them into a file that
 // ends before the record's key slot, for a table with no detail field: the
 // key, then each field's empty value (an empty text or 0.0, zeros alike)
-// up to the end of the value that ends last.
-void octetsneufs(const EntreeTable& table, std::string_view cle, std::string& octets)
+// up to the end of the value that ends last. One text serves every add:
+// only its first `cle` bytes (the key before) are other than zeros.
+struct OctetsNeufs {
+    std::string octets;
+    std::size_t cle = 0;
+};
+void octetsneufs(const EntreeTable& table, std::string_view cle, OctetsNeufs& o)
 {
     const auto longueur = static_cast<std::size_t>(table.longueur);
     std::size_t fin = 2 + cle.size();
     for (std::size_t j = 0; j < table.champs.size(); ++j)
         fin = std::max(fin, (j + 1) * longueur + (genretexte(table.champs[j].genre) ? 2 : 8));
-    octets.assign(fin, '\0');
+    if (o.octets.size() == fin)
+        std::memset(o.octets.data(), 0, std::min(o.cle, fin));
+    else
+        o.octets.assign(fin, '\0');
     const auto n = static_cast<int16_t>(cle.size());
-    std::memcpy(octets.data(), &n, sizeof n);
-    std::memcpy(octets.data() + sizeof n, cle.data(), cle.size());
+    std::memcpy(o.octets.data(), &n, sizeof n);
+    std::memcpy(o.octets.data() + sizeof n, cle.data(), cle.size());
+    o.cle = sizeof n + cle.size();
 }
 
 // The record goes at the end of the file, then the count grows; when a
@@ -123,8 +132,9 @@ int ajouterfiche(EntreeTable& table, int32_t b, int32_t t, std::string& cle, uin
     if (ajoutsdirects && dossier.empty() && f->taille() <= (s - 1) * table.longueur) {
         ++comptesdirects.ajouts;
         // One text for every add, given back when it grew large.
-        static std::string octets;
-        octetsneufs(table, cle, octets);
+        static OctetsNeufs neufs;
+        octetsneufs(table, cle, neufs);
+        std::string& octets = neufs.octets;
         const auto nouveau = static_cast<int16_t>(n);
         const int64_t taille = f->taille();
         f->oublierechec();
@@ -246,10 +256,10 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
         d.t = t;
         d.position = table->nbfiches - 1;
         // The same names come back add after add.
-        if (d.base != base)
+        if (!suite) {
             d.base = base;
-        if (d.table != tab)
             d.table = tab;
+        }
         d.cle = cle;
         d.fichier = d.garde = direct;
         d.vu = d.evenements;
