@@ -126,6 +126,11 @@ std::vector<CasDirect> casdirects()
          "KERVATRANSFER(A, 1, db, t, k3, e)\nKERVATRANSFER(O, db, t, k3, p|3, f)\n"
          "KERVATRANSFER(O, db, t, k3, p|3|q, g)\n",
          2, 0},
+        {"noms d'une autre casse, d'une autre table", "", nullptr,
+         "KERVATRANSFER(A, 1, db, t, k2, a)\nKERVATRANSFER(O, db, u, k2, p|q|r, b)\n"
+         "KERVATRANSFER(A, 1, db, t, k3, c)\nKERVATRANSFER(O,  DB , T, k3, p|3|q, d)\n"
+         "KERVATRANSFER(A, 1, db, t, k4, e)\nKERVATRANSFER(O, db, t, k4 , p|4|q, f)\n",
+         3, 2},
         {"fiche retiree ou table lue entre l'ajout et ses champs", "", nullptr,
          "KERVATRANSFER(A, 1, db, t, k2, a)\nKERVATRANSFER(A, 0, db, t, k2, b)\n"
          "KERVATRANSFER(O, db, t, k2, p|2|q, c)\nKERVATRANSFER(A, 1, db, t, k3, d)\n"
@@ -157,7 +162,8 @@ std::vector<CasDirect> casdirects()
          "KERVA(G, 0, db, x, 20, r)\nKERVA(M, db, x, a, r)\nKERVA(N, db, x, b, 0, 0, 0, r)\n"
          "KERVATRANSFER(A, 1, db, w, une cle bien plus longue que vingt, a)\nKERVATRANSFER(A, 1, db, x, x1, "
          "b)\n"
-         "KERVATRANSFER(A, 1, db, w, une autre cle aussi longue que ca, c)\nKERVATRANSFER(A, 1, db, x, x2, "
+         "KERVATRANSFER(A, 1, db, w, une autre cle aussi longue que ca, c)\n"
+         "KERVATRANSFER(O, db, w, une autre cle aussi longue que ca, 5, e)\nKERVATRANSFER(A, 1, db, x, x2, "
          "d)\n",
          4, 0},
         {"table gardee ouverte", "", nullptr,

@@ -189,24 +189,32 @@ bool ecrirefichedirecte(fichierfixe::FichierFixe& f, CibleFiche& c, std::string_
 
 // The values go into the record's slots; false, and the slots as they
 // were, when the write was not whole.
+// The write of the fields of the record the last add just appended, its
+// file as that add left it (no write through another file since, the same
+// length): true when it applies, `ecrit` then telling how it went; false,
+// nothing done, otherwise. Nothing ran since that add
+// (depuisdernierajout), so its file is still the one that stays open for
+// the table, which fichiergarde would give.
+bool ecriresurlajout(CibleFiche& c, std::string_view texte, bool& ecrit)
+{
+    DernierAjout& d = dernierajout;
+    if (!c.ajoutee || !d.fichier || !ajoutsdirects || c.table->ouverte == 1 || d.fichier->taille() != d.fin ||
+        !d.fichier->seulecrivain())
+        return false;
+    fichierfixe::FichierFixe& f = *d.fichier;
+    d.fichier = nullptr;
+    ++comptesdirects.ecritures;
+    ecrit = ecrirefichedirecte(f, c, texte);
+    // An add on the same names may follow as after the add itself.
+    if (ecrit)
+        d.vu = Vexo::evenementsexternes;
+    return true;
+}
+
 bool ecrirefiche(CibleFiche& c, std::string_view texte)
 {
-    // The record the last add just appended, its file as that add left it
-    // (no write through another file since, the same length). Nothing ran
-    // since that add (depuisdernierajout), so its file is still the one
-    // that stays open for the table, which fichiergarde would give.
-    DernierAjout& d = dernierajout;
-    if (c.ajoutee && d.fichier && ajoutsdirects && c.table->ouverte != 1 && d.fichier->taille() == d.fin &&
-        d.fichier->seulecrivain()) {
-        fichierfixe::FichierFixe& f = *d.fichier;
-        d.fichier = nullptr;
-        ++comptesdirects.ecritures;
-        const bool ecrit = ecrirefichedirecte(f, c, texte);
-        // An add on the same names may follow as after the add itself.
-        if (ecrit)
-            d.vu = Vexo::evenementsexternes;
+    if (bool ecrit = false; ecriresurlajout(c, texte, ecrit))
         return ecrit;
-    }
     AccesTable acces(*c.table, *c.chemin);
     fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
     fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()),
@@ -257,16 +265,17 @@ DernierAjout dernierajout;
 bool ajoutsdirects = true;
 ComptesDirects comptesdirects;
 
-bool depuisdernierajout(const std::string& base, const std::string& table, const std::string& cle,
-                        CibleFiche& c)
+namespace
+{
+
+// The record of the last add, named as it was by the statement's own
+// checks (depuisdernierajout), at its cache position.
+bool fichedernierajout(CibleFiche& c)
 {
     const DernierAjout& d = dernierajout;
-    if (!d.valide || Vexo::evenementsexternes != d.evenements + 1 || cle != d.cle || table != d.table ||
-        base != d.base)
-        return false;
     EntreeTable* e = tableen(d.b, d.t);
     const auto p = static_cast<std::size_t>(d.position);
-    if (!e || d.position >= e->nbfiches || p >= e->cles.size() || e->cles[p] != cle)
+    if (!e || d.position >= e->nbfiches || p >= e->cles.size() || e->cles[p] != d.cle)
         return false;
     c.b = d.b;
     c.t = d.t;
@@ -278,8 +287,72 @@ bool depuisdernierajout(const std::string& base, const std::string& table, const
     return !e->chemin.empty();
 }
 
+// The spaces at both ends off, as the operands' texts are read.
+std::string_view sansespaces(std::string_view t)
+{
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    return t;
+}
+
+// True when a name as written reads as `nom` (trimmed, in lower case).
+bool memenomque(std::string_view ecrit, const std::string& nom)
+{
+    ecrit = sansespaces(ecrit);
+    if (ecrit.size() != nom.size())
+        return false;
+    for (std::size_t i = 0; i < ecrit.size(); ++i)
+        if (cp1252::lower(ecrit[i]) != nom[i])
+            return false;
+    return true;
+}
+
+// O on its texts in place, as written, when they name the record the last
+// add just appended and its fields go by the direct write: the status
+// into `statut`, and true. False, nothing done, for any other O (the
+// general reading then runs).
+bool ecriredirecte(std::string_view base, std::string_view tab, std::string_view cle, std::string_view texte,
+                   int& statut)
+{
+    cle = sansespaces(cle);
+    texte = sansespaces(texte);
+    const DernierAjout& d = dernierajout;
+    if (!ajoutsdirects || !d.valide || !d.fichier || Vexo::evenementsexternes != d.evenements + 1 ||
+        cle != d.cle || !memenomque(tab, d.table) || !memenomque(base, d.base) || !op::racineprete())
+        return false;
+    const std::size_t pieces = Morceaux::nombre(texte);
+    CibleFiche c;
+    bool ecrit = false;
+    if (pieces < 2 || !fichedernierajout(c) || c.table->nbchamps < 1 ||
+        pieces != static_cast<std::size_t>(c.table->nbchamps) || !ecriresurlajout(c, texte, ecrit))
+        return false;
+    statut = ecrit ? 1 : 0;
+    return true;
+}
+
+} // namespace
+
+bool depuisdernierajout(const std::string& base, const std::string& table, const std::string& cle,
+                        CibleFiche& c)
+{
+    const DernierAjout& d = dernierajout;
+    return d.valide && Vexo::evenementsexternes == d.evenements + 1 && cle == d.cle && table == d.table &&
+           base == d.base && fichedernierajout(c);
+}
+
 bool lettreOdecodee(const Vexo::OperandesDecodes& o)
 {
+    // The record the add before just made: its fields written from the
+    // texts in place (nothing the write does reads the decoder's variables
+    // or writes a text), the decoder's variables then left as the reads of
+    // the bytes leave them.
+    if (int statut = 0; ecriredirecte(o.contenu(0), o.contenu(1), o.contenu(2), o.contenu(3), statut)) {
+        o.lireentexte(0, 4);
+        o.rendre(4, statut);
+        return true;
+    }
     // The record's text goes into a text kept from one statement to the
     // next (no allocation for a long one), unless an O runs inside this one
     // (from a yield to the window system).
