@@ -34,84 +34,120 @@ std::string contenu(const std::string& chemin)
 // the process writes to the same file meanwhile; with long slots, the runs
 // kept outgrow their bound and give way. The file holds each value where
 // it was written, zeros in the gaps and nothing else, whoever wrote it.
+// The same again with its texts written by writes that keep none of their
+// bytes (ecrireoctetsseuls): the runs that hold some of them still read
+// them back.
 TEST(FichierFixe, OctetsGardesCommeLeFichier)
 {
-    for (const int32_t longueur : {10, 30000}) {
-        const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
-        fichierfixe::FichierFixe garde, autre;
-        ASSERT_TRUE(garde.ouvrir(chemin, longueur));
-        ASSERT_TRUE(autre.ouvrir(chemin, longueur));
-        garde.garderecrits(true);
-        std::mt19937 alea(54);
-        auto texte = [&](int tour) {
-            const std::size_t n = alea() % (longueur == 10 ? 9 : static_cast<std::size_t>(longueur - 1));
-            return std::string(n, static_cast<char>('a' + tour % 26));
-        };
-        // What the file must hold.
-        std::string modele;
-        auto poser = [&](int64_t slot, const std::string& octets) {
-            const auto pos = static_cast<std::size_t>((slot - 1) * longueur);
-            if (modele.size() < pos + octets.size())
-                modele.resize(pos + octets.size(), '\0');
-            modele.replace(pos, octets.size(), octets);
-        };
-        auto court = [](int16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-        auto entexte = [&](const std::string& t) { return court(static_cast<int16_t>(t.size())) + t; };
-        for (int tour = 0; tour < 400; ++tour) {
-            const int64_t slot = 1 + static_cast<int64_t>(alea() % 12);
-            const int choix = static_cast<int>(alea() % 7);
-            fichierfixe::FichierFixe& f = choix == 5 ? autre : garde;
-            if (choix == 0) {
-                const auto v = static_cast<int16_t>(alea());
-                ASSERT_TRUE(f.ecrirecourt(slot, v));
-                poser(slot, court(v));
-            } else if (choix == 1) {
-                const double v = static_cast<double>(alea()) / 7;
-                ASSERT_TRUE(f.ecrirereel(slot, v));
-                poser(slot, std::string(reinterpret_cast<const char*>(&v), 8));
-            } else if (choix == 2 || choix == 5) {
-                const std::string t = texte(tour);
-                ASSERT_TRUE(f.ecriretexte(slot, t));
-                poser(slot, entexte(t));
-            } else if (choix == 3) {
-                const std::string t = longueur == 10 ? "xy" : texte(tour);
-                fichierfixe::Tranche tranche(f, slot, 3);
-                tranche.ecrirecourt(slot + 1, static_cast<int16_t>(tour));
-                tranche.ecriretexte(slot + 2, t);
-                ASSERT_TRUE(tranche.ecrire());
-                poser(slot + 1, court(static_cast<int16_t>(tour)));
-                poser(slot + 2, entexte(t));
-            } else if (choix == 4) {
-                garde.valide();
-            } else {
-                // Shorter again, so that writes land past its end anew.
-                const auto taille = static_cast<int64_t>(alea() % (8 * static_cast<uint32_t>(longueur)));
-                ASSERT_TRUE(garde.tronquer(taille));
-                modele.resize(static_cast<std::size_t>(taille));
-            }
-            // Its holder looks at it again when another file wrote, as the
-            // script database does; then every read gives the file's bytes.
-            if (!garde.seulecrivain()) {
-                ASSERT_TRUE(garde.valide());
-            }
-            // Short reads first, as a read of the whole file would keep it
-            // all as one run.
-            const std::string fichier = contenu(chemin);
-            ASSERT_EQ(fichier, modele) << longueur << " " << tour;
-            for (int64_t s = 1; s <= 14; ++s) {
-                const auto debut = static_cast<std::size_t>((s - 1) * longueur);
-                const std::string attendu = debut < fichier.size() ? fichier.substr(debut, 2) : std::string();
-                int16_t v = 0;
-                std::memcpy(&v, attendu.data(), attendu.size());
-                ASSERT_EQ(garde.lirecourt(s), v) << longueur << " " << tour << " " << s;
-            }
-            if (tour % 8 == 7) {
-                std::string lu;
-                garde.lireslots(1, garde.nbslots(), lu);
-                ASSERT_EQ(lu, fichier) << longueur << " " << tour;
+    for (const bool seuls : {false, true})
+        for (const int32_t longueur : {10, 30000}) {
+            const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
+            fichierfixe::FichierFixe garde, autre;
+            ASSERT_TRUE(garde.ouvrir(chemin, longueur));
+            ASSERT_TRUE(autre.ouvrir(chemin, longueur));
+            garde.garderecrits(true);
+            std::mt19937 alea(54);
+            auto texte = [&](int tour) {
+                const std::size_t n = alea() % (longueur == 10 ? 9 : static_cast<std::size_t>(longueur - 1));
+                return std::string(n, static_cast<char>('a' + tour % 26));
+            };
+            // What the file must hold.
+            std::string modele;
+            auto poser = [&](int64_t slot, const std::string& octets) {
+                const auto pos = static_cast<std::size_t>((slot - 1) * longueur);
+                if (modele.size() < pos + octets.size())
+                    modele.resize(pos + octets.size(), '\0');
+                modele.replace(pos, octets.size(), octets);
+            };
+            auto court = [](int16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+            auto entexte = [&](const std::string& t) { return court(static_cast<int16_t>(t.size())) + t; };
+            for (int tour = 0; tour < 400; ++tour) {
+                const int64_t slot = 1 + static_cast<int64_t>(alea() % 12);
+                const int choix = static_cast<int>(alea() % 7);
+                fichierfixe::FichierFixe& f = choix == 5 ? autre : garde;
+                if (choix == 0) {
+                    const auto v = static_cast<int16_t>(alea());
+                    ASSERT_TRUE(f.ecrirecourt(slot, v));
+                    poser(slot, court(v));
+                } else if (choix == 1) {
+                    const double v = static_cast<double>(alea()) / 7;
+                    ASSERT_TRUE(f.ecrirereel(slot, v));
+                    poser(slot, std::string(reinterpret_cast<const char*>(&v), 8));
+                } else if (choix == 2 || choix == 5) {
+                    const std::string t = texte(tour);
+                    if (seuls && choix == 2)
+                        ASSERT_TRUE(f.ecrireoctetsseuls(slot, entexte(t)));
+                    else
+                        ASSERT_TRUE(f.ecriretexte(slot, t));
+                    poser(slot, entexte(t));
+                } else if (choix == 3) {
+                    const std::string t = longueur == 10 ? "xy" : texte(tour);
+                    fichierfixe::Tranche tranche(f, slot, 3);
+                    tranche.ecrirecourt(slot + 1, static_cast<int16_t>(tour));
+                    tranche.ecriretexte(slot + 2, t);
+                    ASSERT_TRUE(tranche.ecrire());
+                    poser(slot + 1, court(static_cast<int16_t>(tour)));
+                    poser(slot + 2, entexte(t));
+                } else if (choix == 4) {
+                    garde.valide();
+                } else {
+                    // Shorter again, so that writes land past its end anew.
+                    const auto taille = static_cast<int64_t>(alea() % (8 * static_cast<uint32_t>(longueur)));
+                    ASSERT_TRUE(garde.tronquer(taille));
+                    modele.resize(static_cast<std::size_t>(taille));
+                }
+                // Its holder looks at it again when another file wrote, as the
+                // script database does; then every read gives the file's bytes.
+                if (!garde.seulecrivain()) {
+                    ASSERT_TRUE(garde.valide());
+                }
+                // Short reads first, as a read of the whole file would keep it
+                // all as one run.
+                const std::string fichier = contenu(chemin);
+                ASSERT_EQ(fichier, modele) << seuls << " " << longueur << " " << tour;
+                for (int64_t s = 1; s <= 14; ++s) {
+                    const auto debut = static_cast<std::size_t>((s - 1) * longueur);
+                    const std::string attendu =
+                        debut < fichier.size() ? fichier.substr(debut, 2) : std::string();
+                    int16_t v = 0;
+                    std::memcpy(&v, attendu.data(), attendu.size());
+                    ASSERT_EQ(garde.lirecourt(s), v) << seuls << " " << longueur << " " << tour << " " << s;
+                }
+                if (tour % 8 == 7) {
+                    std::string lu;
+                    garde.lireslots(1, garde.nbslots(), lu);
+                    ASSERT_EQ(lu, fichier) << seuls << " " << longueur << " " << tour;
+                }
             }
         }
-    }
+}
+
+// A write that keeps none of its bytes lays them over the runs kept that
+// begin inside it or hold it, and makes none grow past the end: the bytes
+// read back are the file's.
+TEST(FichierFixe, EcritureSeuleSurLesOctetsGardes)
+{
+    const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
+    fichierfixe::FichierFixe garde;
+    ASSERT_TRUE(garde.ouvrir(chemin, 10));
+    garde.garderecrits(true);
+    ASSERT_TRUE(garde.ecrireoctetsseuls(1, std::string(40, 'a')));
+    // Runs of slots 2 and 3 alone, read from the file.
+    EXPECT_EQ(garde.lirecourt(2), 0x6161);
+    std::string lu;
+    ASSERT_TRUE(garde.lireslots(3, 1, lu));
+    ASSERT_TRUE(garde.ecrireoctetsseuls(1, std::string(14, 'b')));
+    ASSERT_TRUE(garde.ecrireoctetsseuls(3, "cccc"));
+    ASSERT_TRUE(garde.ecrireoctetsseuls(5, "dddd"));
+    EXPECT_EQ(garde.lirecourt(2), 0x6262);
+    ASSERT_TRUE(garde.lireslots(3, 1, lu));
+    EXPECT_EQ(lu, "cccc" + std::string(6, 'a'));
+    EXPECT_EQ(garde.taille(), 44);
+    ASSERT_TRUE(garde.lireslots(1, 5, lu));
+    const std::string fichier =
+        std::string(14, 'b') + std::string(6, 'a') + "cccc" + std::string(16, 'a') + "dddd";
+    EXPECT_EQ(lu, fichier);
+    EXPECT_EQ(contenu(chemin), fichier);
 }
 
 // A run of slots changed in memory leaves the file as the same writes slot
