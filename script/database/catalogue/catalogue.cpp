@@ -40,6 +40,7 @@ std::unordered_map<std::string, Garde>& gardes()
 }
 constexpr std::size_t gardesmax = 64;
 uint64_t fermetures = 0;
+uint64_t rendues = 0;
 
 int16_t numerolibre()
 {
@@ -345,6 +346,7 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
             return e.f;
         }
         g.erase(it);
+        ++rendues;
     }
     auto f = std::make_shared<fichierfixe::FichierFixe>();
     if (!f->ouvrir(chemin, longueur))
@@ -363,8 +365,10 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
     f->garderecrits(true);
     // The oldest ones are not known: past the bound, all go (an access in
     // course keeps its own).
-    if (g.size() >= gardesmax)
+    if (g.size() >= gardesmax) {
         g.clear();
+        ++rendues;
+    }
     g[chemin] = Garde{f, evenements, fermetures};
     return f;
 }
@@ -372,6 +376,12 @@ std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin
 void liberergardes()
 {
     gardes().clear();
+    ++rendues;
+}
+
+uint64_t gardesrendues()
+{
+    return rendues;
 }
 
 AccesTable::AccesTable(EntreeTable& table, const std::string& chemin) : table_(table), f_(&local_)

@@ -166,6 +166,10 @@ private:
 std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin, int32_t longueur);
 // Closes those files (the databases are read again or left).
 void liberergardes();
+// Moves each time one of those files may have been freed (closed, or left
+// when its path was opened again): a pointer to one, kept past the
+// statement that got it, holds while this has not moved.
+uint64_t gardesrendues();
 // The open file under a number, or nullptr.
 fichierfixe::FichierFixe* fichierouvert(int16_t numero);
 // Closes the file under a number and frees it.

@@ -194,6 +194,15 @@ std::vector<CasDirect> casdirects()
         {"fichier coupe par un autre", ajoutsetchamps,
          [](const std::string& t) { std::filesystem::resize_file(t, std::filesystem::file_size(t) - 5); },
          quatreetcinq, 2, 2},
+        // The files that stay open closed by the host with no event counted
+        // (the count set back so that the run's start is not one either):
+        // the next add opens its file again.
+        {"fichiers fermes sans evenement", ajoutsetchamps,
+         [](const std::string&) {
+             Vexo2::liberergardes();
+             Vexo::evenementsexternes = Vexo2::dernierajout.vu - 1;
+         },
+         quatreetcinq, 2, 2},
         {"fichier remplace par un autre", ajoutsetchamps,
          [](const std::string& t) {
              std::filesystem::copy_file(t, t + ".copie");

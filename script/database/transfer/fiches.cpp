@@ -198,8 +198,8 @@ bool ecrirefichedirecte(fichierfixe::FichierFixe& f, CibleFiche& c, std::string_
 bool ecriresurlajout(CibleFiche& c, std::string_view texte, bool& ecrit)
 {
     DernierAjout& d = dernierajout;
-    if (!c.ajoutee || !d.fichier || !ajoutsdirects || c.table->ouverte == 1 || d.fichier->taille() != d.fin ||
-        !d.fichier->seulecrivain())
+    if (!c.ajoutee || !d.fichier || d.rendues != gardesrendues() || !ajoutsdirects || c.table->ouverte == 1 ||
+        d.fichier->taille() != d.fin || !d.fichier->seulecrivain())
         return false;
     fichierfixe::FichierFixe& f = *d.fichier;
     d.fichier = nullptr;

@@ -213,8 +213,8 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
     DernierAjout& d = dernierajout;
     // The table and its file as the add or write before on these names
     // left them, when nothing else ran since.
-    const bool suite = d.garde && d.vu + 1 == Vexo::evenementsexternes && mode == 1 && ajoutsdirects &&
-                       tab == d.table && base == d.base;
+    const bool suite = d.garde && d.vu + 1 == Vexo::evenementsexternes && d.rendues == gardesrendues() &&
+                       mode == 1 && ajoutsdirects && tab == d.table && base == d.base;
     FichierFixe* garde = suite ? d.garde : nullptr;
     d.valide = false;
     d.fichier = d.garde = nullptr;
@@ -262,6 +262,7 @@ int ajoutouretrait(int32_t mode, const std::string& base, const std::string& tab
         }
         d.cle = cle;
         d.fichier = d.garde = direct;
+        d.rendues = gardesrendues();
         d.vu = d.evenements;
         d.fin = direct ? direct->taille() : 0;
         d.valide = true;

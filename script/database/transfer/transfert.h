@@ -73,6 +73,9 @@ struct DernierAjout {
     // ran between, so the file is still the one that stays open).
     fichierfixe::FichierFixe* garde = nullptr;
     uint64_t vu = 0;
+    // Vexo2::gardesrendues() when those two were noted: they hold while it
+    // has not moved.
+    uint64_t rendues = 0;
 };
 extern DernierAjout dernierajout;
 // A new record at the end of its table file, and its fields written right
