@@ -19,11 +19,11 @@ namespace fichierfixe
 {
 
 Essai essai;
+uint64_t detail::ecritures = 0;
 
 namespace
 {
 
-uint64_t ecritures = 0; // writes through every FichierFixe of the process
 constexpr std::size_t plagesmax = 4;
 constexpr std::size_t octetsgardesmax = 256 * 1024;
 constexpr std::size_t plagemax = octetsgardesmax / 2; // a run that grows stops here
@@ -117,11 +117,6 @@ bool FichierFixe::identite(uint64_t& appareil, uint64_t& inode) const
     appareil = static_cast<uint64_t>(st.st_dev);
     inode = static_cast<uint64_t>(st.st_ino);
     return true;
-}
-
-bool FichierFixe::seulecrivain() const
-{
-    return ecrituresvues_ == ecritures;
 }
 
 void FichierFixe::garderecrits(bool oui)
@@ -311,7 +306,7 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n, bool garder)
     const int64_t fin = pos + static_cast<int64_t>(n);
     const std::size_t croissance =
         fin > taille_ ? static_cast<std::size_t>(fin - std::max(pos, taille_)) : std::size_t{0};
-    const std::size_t permis = n - (croissance - placesurdisque(croissance));
+    const std::size_t permis = croissance == 0 ? n : n - (croissance - placesurdisque(croissance));
     // A write a little past the end of the file takes the zeros of the gap
     // with it, in one write from the end: the file reads the same, holds
     // the same blocks (the gap is shorter than any block), and the system
@@ -339,7 +334,7 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n, bool garder)
         ecrits = ::pwrite(fd_, p, permis, pos);
     }
     const bool ecrit = permis == n && ecrits == static_cast<ssize_t>(n);
-    ecrituresvues_ = ++ecritures;
+    ecrituresvues_ = ++detail::ecritures;
     if (!ecrit) {
         echec_ = true;
         plages_.clear(); // what reached the file is not known
@@ -368,7 +363,7 @@ bool FichierFixe::tronquer(int64_t taille)
     if (fd_ < 0 || taille < 0 || ::ftruncate(fd_, taille) != 0)
         return false;
     plages_.clear();
-    ecrituresvues_ = ++ecritures;
+    ecrituresvues_ = ++detail::ecritures;
     taille_ = taille;
     return true;
 }
@@ -384,8 +379,18 @@ void FichierFixe::remettre(int64_t taille, int64_t slot, std::string_view octets
 
 int16_t FichierFixe::lirecourt(int64_t slot)
 {
+    // Both bytes in a run kept, as lire would find them (a count read add
+    // after add), copied without the general read.
+    const int64_t pos = position(slot);
+    if (garde_ && fd_ >= 0 && pos >= 0 && pos + 2 <= taille_ && seulecrivain())
+        for (const Plage& g : plages_)
+            if (pos >= g.pos && pos + 2 <= g.pos + static_cast<int64_t>(g.octets.size())) {
+                int16_t v;
+                std::memcpy(&v, g.octets.data() + (pos - g.pos), sizeof v);
+                return v;
+            }
     int16_t v = 0;
-    lire(position(slot), &v, sizeof v);
+    lire(pos, &v, sizeof v);
     return v;
 }
 

@@ -22,6 +22,11 @@
 namespace fichierfixe
 {
 
+namespace detail
+{
+extern uint64_t ecritures; // writes through every FichierFixe of the process
+}
+
 class FichierFixe
 {
 public:
@@ -43,7 +48,7 @@ public:
 
     // Every write through a FichierFixe of the process is counted: a file
     // that made the last one knows no other FichierFixe wrote since.
-    bool seulecrivain() const;
+    bool seulecrivain() const { return ecrituresvues_ == detail::ecritures; }
     // A file that stays open may keep the bytes it wrote or read last (a few
     // runs of them) and read them back from memory while it is the only
     // writer of the process; its holder drops them (oublier) when something

@@ -86,6 +86,16 @@ TEST_F(Decodees, MemeEtatEtMemeFichierQueLesOctets)
          "KERVATRANSFER(O, db, t, k1, p|1|q, e)\nKERVATRANSFER(O, db, t, K2, P|2|Q, f)\n"
          "KERVATRANSFER(N, db, t, k1, g$, g)\nKERVATRANSFER(N, db, t, k2, h$, h)\n",
          7},
+        // The names of an add read once while their bytes stay the same: a
+        // variable's text changed to another table's name as long, or to
+        // one of another case, literals of two tables in turn.
+        {"noms d'une variable qui change, deux tables tour a tour",
+         "KERVA(G, 0, db, u, 20, r)\nKERVA(M, db, u, x, r)\n"
+         "n$(X, t)\nKERVATRANSFER(A, 1, db, n$, k2, a)\nn$(X, u)\nKERVATRANSFER(A, 1, db, n$, u2, b)\n"
+         "n$(X, T)\nKERVATRANSFER(A, 1, db, n$, k3, c)\nn$(X, u)\nKERVATRANSFER(A, 1, db, n$, k4, d)\n"
+         "KERVATRANSFER(A, 1, db, t, k5, e)\nKERVATRANSFER(A, 1, db, u, k6, f)\n"
+         "KERVATRANSFER(A, 1, db, u, k5, g)\nKERVATRANSFER(A, 1, db, t, k6, h)\n",
+         9},
         // A numeric variable where a text goes: the statement is of the
         // decoded kind, but its run goes to the handler (which reads the
         // number as its text).
@@ -104,6 +114,7 @@ TEST_F(Decodees, MemeEtatEtMemeFichierQueLesOctets)
             essais::remettreadepart();
             Vexo::executer(10, 1);
             etats[chemin] = essais::prendre();
+            etats[chemin].noter("u", octets("db\\u.tab"));
             etats[chemin].noter("fichier", octets("db\\t.tab"));
             if (chemin == 1)
                 EXPECT_EQ(transfertsdecodes(), c.decodees) << c.nom;

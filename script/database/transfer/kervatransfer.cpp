@@ -282,15 +282,47 @@ void lettreA()
 // A from its decoded form (a number, three texts, the numeric place): the
 // texts taken in place, the decoder's variables left as the reads of the
 // bytes leave them.
+// The names of the A before as written and as read: the same bytes read
+// the same, so a loop adding into one table reads its names once. Unless
+// an A runs inside this one (from a yield to the window system): that one
+// reads its own.
+struct NomsLus {
+    std::string base, tab;       // as written
+    std::string basenom, tabnom; // as read
+    bool pris = false;
+};
+
+void nomlu(std::string_view ecrit, std::string& brut, std::string& nom)
+{
+    // Names are short: compared byte by byte.
+    if (ecrit.size() == brut.size() && std::equal(ecrit.begin(), ecrit.end(), brut.begin()))
+        return;
+    op::nom(ecrit, nom);
+    brut.assign(ecrit);
+}
+
 bool lettreAdecodee(const Vexo::OperandesDecodes& o)
 {
+    static NomsLus lus;
     const int32_t mode = entierborne(o.lire(0), 0, 1);
-    std::string base, tab, cle;
-    op::nom(o.contenu(1), base);
-    op::nom(o.contenu(2), tab);
+    std::string cle;
     op::nom(o.contenu(3), cle);
-    o.lireentexte(1, 4);
-    o.rendre(4, ajoutouretrait(mode, base, tab, cle));
+    int statut = 0;
+    if (!lus.pris) {
+        lus.pris = true;
+        nomlu(o.contenu(1), lus.base, lus.basenom);
+        nomlu(o.contenu(2), lus.tab, lus.tabnom);
+        o.lireentexte(1, 4);
+        statut = ajoutouretrait(mode, lus.basenom, lus.tabnom, cle);
+        lus.pris = false;
+    } else {
+        std::string base, tab;
+        op::nom(o.contenu(1), base);
+        op::nom(o.contenu(2), tab);
+        o.lireentexte(1, 4);
+        statut = ajoutouretrait(mode, base, tab, cle);
+    }
+    o.rendre(4, statut);
     return true;
 }
 
