@@ -267,15 +267,6 @@ int64_t FichierFixe::nbslots() const
     return (taille_ + longueur_ - 1) / longueur_;
 }
 
-int64_t FichierFixe::position(int64_t slot) const
-{
-    // Slots beyond 2^40 bytes are no slots: damaged numbers never reach the
-    // disk (the bound is worked out once, as the file opens).
-    if (slot < 1 || slot > slotmax_)
-        return -1;
-    return (slot - 1) * longueur_;
-}
-
 bool FichierFixe::lire(int64_t pos, void* p, std::size_t n)
 {
     std::memset(p, 0, n);
@@ -306,7 +297,8 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n, bool garder)
     const int64_t fin = pos + static_cast<int64_t>(n);
     const std::size_t croissance =
         fin > taille_ ? static_cast<std::size_t>(fin - std::max(pos, taille_)) : std::size_t{0};
-    const std::size_t permis = croissance == 0 ? n : n - (croissance - placesurdisque(croissance));
+    const std::size_t permis =
+        croissance == 0 || essai.disquePleinApres < 0 ? n : n - (croissance - placesurdisque(croissance));
     // A write a little past the end of the file takes the zeros of the gap
     // with it, in one write from the end: the file reads the same, holds
     // the same blocks (the gap is shorter than any block), and the system
@@ -455,11 +447,6 @@ bool FichierFixe::lireslots(int64_t debut, int64_t n, std::string& octets)
 bool FichierFixe::ecrireoctets(int64_t slot, std::string_view octets)
 {
     return ecrire(position(slot), octets.data(), octets.size());
-}
-
-bool FichierFixe::ecrireoctetsseuls(int64_t slot, std::string_view octets)
-{
-    return ecrire(position(slot), octets.data(), octets.size(), false);
 }
 
 namespace

@@ -91,7 +91,10 @@ public:
     // already (laid over those, so that every run stays true; none grows and
     // none is made): for a writer that knows what it wrote without reading
     // it back.
-    bool ecrireoctetsseuls(int64_t slot, std::string_view octets);
+    bool ecrireoctetsseuls(int64_t slot, std::string_view octets)
+    {
+        return ecrire(position(slot), octets.data(), octets.size(), false);
+    }
 
     // A buffer for the bytes of a Tranche or an Ajout, lent in place and
     // given back when done, so that a file changed again and again allocates
@@ -102,7 +105,9 @@ public:
 private:
     bool lire(int64_t pos, void* p, std::size_t n);
     bool ecrire(int64_t pos, const void* p, std::size_t n, bool garder = true);
-    int64_t position(int64_t slot) const;
+    // Slots beyond 2^40 bytes are no slots: damaged numbers never reach the
+    // disk (the bound is worked out once, as the file opens).
+    int64_t position(int64_t slot) const { return slot < 1 || slot > slotmax_ ? -1 : (slot - 1) * longueur_; }
 
     // The bytes of [pos, pos + n) from the runs kept, when one holds them all.
     bool depuisplages(int64_t pos, void* p, std::size_t n) const;

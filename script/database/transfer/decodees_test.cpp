@@ -116,8 +116,9 @@ TEST_F(Decodees, MemeEtatEtMemeFichierQueLesOctets)
             etats[chemin] = essais::prendre();
             etats[chemin].noter("u", octets("db\\u.tab"));
             etats[chemin].noter("fichier", octets("db\\t.tab"));
-            if (chemin == 1)
+            if (chemin == 1) {
                 EXPECT_EQ(transfertsdecodes(), c.decodees) << c.nom;
+            }
         }
         Vexo::activerdecodage(true);
         EXPECT_EQ(essais::differences(etats[0], etats[1]), "") << c.nom;
