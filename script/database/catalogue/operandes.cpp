@@ -8,10 +8,6 @@
 namespace Vexo2::operandes
 {
 
-namespace
-{
-
-// The spaces at both ends off, as cp1252::trim takes them.
 std::string_view sansespaces(std::string_view t)
 {
     while (!t.empty() && t.front() == ' ')
@@ -20,8 +16,6 @@ std::string_view sansespaces(std::string_view t)
         t.remove_suffix(1);
     return t;
 }
-
-} // namespace
 
 // Names and texts are read on every statement: into the caller's text, in
 // place, with no copy built on the way.

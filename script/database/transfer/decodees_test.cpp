@@ -7,29 +7,20 @@
 
 #include <algorithm>
 
-#include "script/database/catalogue/essaisbases.h"
-#include "script/database/kerva/kerva.h"
-#include "script/database/transfer/transfer.h"
+#include "script/database/transfer/essaistransfert.h"
 #include "script/interpreter/essaisdifferentiels.h"
 #include "script/interpreter/vexo_forme.h"
 
 namespace
 {
 
-class Decodees : public essaisbases::Fixture
+class Decodees : public essaistransfert::Fixture
 {
 protected:
-    void SetUp() override
-    {
-        essaisbases::Fixture::SetUp();
-        Vexo::installerhandler(Vexo::Instr::KERVA, Vexo2::execkerva);
-        Vexo::installerhandler(Vexo::Instr::KERVATRANSFER, Vexo2::execkervatransfer);
-        Vexo2::installerlettresdecodees();
-    }
     void TearDown() override
     {
         Vexo::activerdecodage(true);
-        essaisbases::Fixture::TearDown();
+        essaistransfert::Fixture::TearDown();
     }
 };
 

@@ -11,9 +11,7 @@
 #include <fstream>
 #include <functional>
 
-#include "script/database/catalogue/essaisbases.h"
-#include "script/database/kerva/kerva.h"
-#include "script/database/transfer/transfer.h"
+#include "script/database/transfer/essaistransfert.h"
 #include "script/database/transfer/transfert.h"
 #include "script/interpreter/essaisdifferentiels.h"
 
@@ -57,20 +55,13 @@ struct CasDirect {
     uint64_t ajouts, ecritures;                    // its statements on the roads of their own
 };
 
-class TransfertDirect : public essaisbases::Fixture
+class TransfertDirect : public essaistransfert::Fixture
 {
 protected:
-    void SetUp() override
-    {
-        essaisbases::Fixture::SetUp();
-        Vexo::installerhandler(Vexo::Instr::KERVA, Vexo2::execkerva);
-        Vexo::installerhandler(Vexo::Instr::KERVATRANSFER, Vexo2::execkervatransfer);
-        Vexo2::installerlettresdecodees();
-    }
     void TearDown() override
     {
         Vexo2::ajoutsdirects = true;
-        essaisbases::Fixture::TearDown();
+        essaistransfert::Fixture::TearDown();
     }
     // Runs a case on one road, the disk filling up after `place` more bytes
     // in its second run (-1: no limit); the state it leaves, and how many of

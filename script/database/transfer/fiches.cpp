@@ -287,20 +287,10 @@ bool fichedernierajout(CibleFiche& c)
     return !e->chemin.empty();
 }
 
-// The spaces at both ends off, as the operands' texts are read.
-std::string_view sansespaces(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
 // True when a name as written reads as `nom` (trimmed, in lower case).
 bool memenomque(std::string_view ecrit, const std::string& nom)
 {
-    ecrit = sansespaces(ecrit);
+    ecrit = op::sansespaces(ecrit);
     if (ecrit.size() != nom.size())
         return false;
     for (std::size_t i = 0; i < ecrit.size(); ++i)
@@ -316,8 +306,8 @@ bool memenomque(std::string_view ecrit, const std::string& nom)
 bool ecriredirecte(std::string_view base, std::string_view tab, std::string_view cle, std::string_view texte,
                    int& statut)
 {
-    cle = sansespaces(cle);
-    texte = sansespaces(texte);
+    cle = op::sansespaces(cle);
+    texte = op::sansespaces(texte);
     const DernierAjout& d = dernierajout;
     if (!ajoutsdirects || !d.valide || !d.fichier || Vexo::evenementsexternes != d.evenements + 1 ||
         cle != d.cle || !memenomque(tab, d.table) || !memenomque(base, d.base) || !op::racineprete())

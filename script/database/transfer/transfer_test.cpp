@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "script/database/catalogue/essaisbases.h"
-#include "script/database/kerva/kerva.h"
-#include "script/database/transfer/transfer.h"
+#include "script/database/transfer/essaistransfert.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace
@@ -16,15 +14,12 @@ using essaisbases::poser;
 using essaisbases::reel;
 using essaisbases::texteslot;
 
-class Transfert : public essaisbases::Fixture
+class Transfert : public essaistransfert::Fixture
 {
 protected:
     void SetUp() override
     {
-        essaisbases::Fixture::SetUp();
-        Vexo::installerhandler(Vexo::Instr::KERVA, Vexo2::execkerva);
-        Vexo::installerhandler(Vexo::Instr::KERVATRANSFER, Vexo2::execkervatransfer);
-        Vexo2::installerlettresdecodees();
+        essaistransfert::Fixture::SetUp();
         Vexo2::selection.vider();
         Vexo2::sauve.vider();
     }
