@@ -8,15 +8,6 @@
 namespace Vexo2::operandes
 {
 
-std::string_view sansespaces(std::string_view t)
-{
-    while (!t.empty() && t.front() == ' ')
-        t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    return t;
-}
-
 // Names and texts are read on every statement: into the caller's text, in
 // place, with no copy built on the way.
 bool nom(std::string& s)
@@ -31,7 +22,7 @@ bool nom(std::string& s)
 void nom(std::string_view t, std::string& s)
 {
     // Trimmed and in lower case in one pass over the bytes.
-    t = sansespaces(t);
+    t = cp1252::trimmed(t);
     s.resize(t.size());
     char* d = s.data();
     for (std::size_t i = 0; i < t.size(); ++i)
@@ -49,13 +40,13 @@ bool texte(std::string& s)
     Vexo::lireoperande(Vexo::modetexte);
     if (Vexo::etatexec != 0)
         return false;
-    s.assign(sansespaces(Vexo::valtexte));
+    s.assign(cp1252::trimmed(Vexo::valtexte));
     return true;
 }
 
 void texte(std::string_view t, std::string& s)
 {
-    s.assign(sansespaces(t));
+    s.assign(cp1252::trimmed(t));
 }
 
 bool entier(int32_t& v, int32_t bas, int32_t haut)

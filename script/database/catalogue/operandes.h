@@ -21,8 +21,6 @@ bool texte(std::string& s);
 // The same two from a text in hand (an operand read in place).
 void nom(std::string_view t, std::string& s);
 void texte(std::string_view t, std::string& s);
-// A text in hand without the spaces at both ends, as cp1252::trim takes them.
-std::string_view sansespaces(std::string_view t);
 // A number truncated towards zero and limited to bas .. haut.
 bool entier(int32_t& v, int32_t bas, int32_t haut);
 // A number as it is.

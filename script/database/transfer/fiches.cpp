@@ -187,8 +187,6 @@ bool ecrirefichedirecte(fichierfixe::FichierFixe& f, CibleFiche& c, std::string_
     return ecrit;
 }
 
-// The values go into the record's slots; false, and the slots as they
-// were, when the write was not whole.
 // The write of the fields of the record the last add just appended, its
 // file as that add left it (no write through another file since, the same
 // length): true when it applies, `ecrit` then telling how it went; false,
@@ -211,6 +209,8 @@ bool ecriresurlajout(CibleFiche& c, std::string_view texte, bool& ecrit)
     return true;
 }
 
+// The values go into the record's slots; false, and the slots as they
+// were, when the write was not whole.
 bool ecrirefiche(CibleFiche& c, std::string_view texte)
 {
     if (bool ecrit = false; ecriresurlajout(c, texte, ecrit))
@@ -287,18 +287,6 @@ bool fichedernierajout(CibleFiche& c)
     return !e->chemin.empty();
 }
 
-// True when a name as written reads as `nom` (trimmed, in lower case).
-bool memenomque(std::string_view ecrit, const std::string& nom)
-{
-    ecrit = op::sansespaces(ecrit);
-    if (ecrit.size() != nom.size())
-        return false;
-    for (std::size_t i = 0; i < ecrit.size(); ++i)
-        if (cp1252::lower(ecrit[i]) != nom[i])
-            return false;
-    return true;
-}
-
 // O on its texts in place, as written, when they name the record the last
 // add just appended and its fields go by the direct write: the status
 // into `statut`, and true. False, nothing done, for any other O (the
@@ -306,11 +294,11 @@ bool memenomque(std::string_view ecrit, const std::string& nom)
 bool ecriredirecte(std::string_view base, std::string_view tab, std::string_view cle, std::string_view texte,
                    int& statut)
 {
-    cle = op::sansespaces(cle);
-    texte = op::sansespaces(texte);
+    cle = cp1252::trimmed(cle);
+    texte = cp1252::trimmed(texte);
     const DernierAjout& d = dernierajout;
     if (!ajoutsdirects || !d.valide || !d.fichier || Vexo::evenementsexternes != d.evenements + 1 ||
-        cle != d.cle || !memenomque(tab, d.table) || !memenomque(base, d.base) || !op::racineprete())
+        cle != d.cle || !memenom(tab, d.table) || !memenom(base, d.base) || !op::racineprete())
         return false;
     const std::size_t pieces = Morceaux::nombre(texte);
     CibleFiche c;

@@ -243,21 +243,12 @@ bool textesitem(const Element& e)
     return false;
 }
 
-// The caption of a rename: spaces off both ends (tabs stay).
-std::string sansespaces(const std::string& t)
-{
-    const std::size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
 bool renommeritem(const Element& e)
 {
     const auto it = item(barre(boite(e), tabargs[2]), tabargs[3]);
     std::string t;
     if (texte(t) && it)
-        it->setCaption(sansespaces(t));
+        it->setCaption(cp1252::trim(t));
     return false;
 }
 
@@ -274,7 +265,7 @@ bool renommerbarre(const Element& e)
     const auto br = barre(boite(e), tabargs[2]);
     std::string t;
     if (texte(t) && br)
-        br->setCaption(sansespaces(t));
+        br->setCaption(cp1252::trim(t));
     return false;
 }
 
