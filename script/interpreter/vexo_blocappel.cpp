@@ -70,12 +70,13 @@ namespace
 
 // Into the step p of a CALL A, the leaf it calls while the forms are
 // these: the script's live form, whose first statement is a SUBROUTINE of
-// numbers that holds the call's key, then a RETURN A that hands nothing
-// over, of one literal or local (its minus) or of a literal or local and a
-// step joined (retourplat, retourcalcul), read as the run loop reads it;
-// with the live form of the running script, which the call is made from.
-// Nothing kept while either has no live form: it may have one later in
-// these forms.
+// numbers, the call's key held by it or by one further on that the run
+// walks to (blocplusloin), that one followed by a RETURN A that hands
+// nothing over, of one literal or local (its minus) or of a literal or
+// local and a step joined (retourplat, retourcalcul), read as the run loop
+// reads it; with the live form of the running script, which the call is
+// made from (it may be the leaf's own). Nothing kept while either has no
+// live form: it may have one later in these forms.
 [[gnu::noinline]] void trouverfeuille(const EtapeBloc& p)
 {
     const int s = p.premiertest;
@@ -85,22 +86,29 @@ namespace
     p.feuille.forme = -1;
     if (!g || g->tete != tete || !appelant)
         return;
-    EtapeBloc::Feuille t{generationformes, scriptexec, -1, static_cast<int16_t>(scriptexec / 10 - 1)};
-    const uint16_t j = g->indice(tete + tailleentete);
-    if (j == 0 && g->enonces.size() > 1) {
-        const Enonce& entree = g->enonces[0];
-        const Enonce& r = g->enonces[1];
-        const Operande* c = g->operandes.data() + entree.premier;
-        const bool cle =
-            entree.sorte == Sorte::subroutineconstante &&
-            std::any_of(c, c + entree.nops, [&](const Operande& o) { return tientcle(o, p.va); });
-        if (cle && r.sorte == Sorte::retourA && r.aux == retoursansrelais && r.cible != aucunenonce) {
-            const PasCourt& q = g->courts[static_cast<std::size_t>(r.cible)];
-            const auto sorte = static_cast<Court>(q.sorte);
-            if (q.type == retourcalcul ||
-                (q.type == retourplat &&
-                 (sorte == Court::locale || sorte == Court::localemoins || sorte == Court::nombre)))
-                t.forme = static_cast<int16_t>(s / 10 - 1);
+    EtapeBloc::Feuille t{generationformes, scriptexec, -1, static_cast<int16_t>(scriptexec / 10 - 1), 0};
+    if (g->indice(tete + tailleentete) == 0 && !g->enonces.empty() &&
+        g->enonces[0].sorte == Sorte::subroutineconstante) {
+        const Enonce* entree = g->enonces.data();
+        const Operande* c = g->operandes.data() + entree->premier;
+        double nombre = 0;
+        const Enonce* bloc =
+            std::any_of(c, c + entree->nops, [&](const Operande& o) { return tientcle(o, p.va); })
+                ? entree
+                : blocplusloin(*g, entree, p.va, nombre);
+        const auto j = bloc ? static_cast<std::size_t>(bloc - entree) + 1 : g->enonces.size();
+        if (j < g->enonces.size() && g->enonces[j].pos == bloc->suivant) {
+            const Enonce& r = g->enonces[j];
+            if (r.sorte == Sorte::retourA && r.aux == retoursansrelais && r.cible != aucunenonce) {
+                const PasCourt& q = g->courts[static_cast<std::size_t>(r.cible)];
+                const auto sorte = static_cast<Court>(q.sorte);
+                if (q.type == retourcalcul ||
+                    (q.type == retourplat &&
+                     (sorte == Court::locale || sorte == Court::localemoins || sorte == Court::nombre))) {
+                    t.forme = static_cast<int16_t>(s / 10 - 1);
+                    t.retour = static_cast<uint16_t>(j);
+                }
+            }
         }
     }
     p.feuille = t;
@@ -346,14 +354,11 @@ feuille:
         const int32_t appeles = g->tete + EnteteScript::locales;
         const Operande* const o = f.operandes.data() + p->b;
         const int nops = p->a;
-        if (appeles == base)
-            goto fin;
         if (p->genrea != 0)
             for (int k = 2; k < nops; ++k)
                 if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
                     goto fin;
-        // (The leaf's RETURN is its second statement.)
-        const Enonce* const retour = g->enonces.data() + 1;
+        const Enonce* const retour = g->enonces.data() + c.retour;
         const PasCourt* const r = g->courts.data() + retour->cible;
         // A RETURN of retourplat leaves adrdest, indtextetab and adrtableau as
         // they were: only with nothing left to leave before it.

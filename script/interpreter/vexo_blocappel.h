@@ -9,8 +9,9 @@
 // short number (`RETURN(A, 0, V3 + 1)`), which it ends at, the caller's V0
 // written, and a CALL A of plain numbers into a leaf, a block of one
 // such RETURN A that reads its own locals (`CALL(A, 30, 1, V1)` into
-// `SUBROUTINE(1)` / `RETURN(A, 0, V1 * V1)`): the call, its SUBROUTINE and
-// its RETURN, the frame pushed and popped; and a LOOP G of a count, limit
+// `SUBROUTINE(1)` / `RETURN(A, 0, V1 * V1)`), first in its script or further
+// on, of another script or of the caller's own: the call, its SUBROUTINE
+// and its RETURN, the frame pushed and popped; and a LOOP G of a count, limit
 // and step that are plain numbers whose loop is one assignment into a
 // local of two literals or locals, closed by an ENDLOOP F into a local
 // (`LOOP(G, 1)` / `V3 = V3 + V2` / `ENDLOOP(F, V1, 1, V2)`): the loop

@@ -259,6 +259,30 @@ TEST_F(DifferentielBlocs, AppelsDeFeuilles)
             // depth limit, at it.
             {"CALL(A, 30, 1, 2)\nCALL(A, 20, 1, 28)\nx = V0\n", descentefeuille, carre},
             {"CALL(A, 30, 1, 2)\nCALL(A, 20, 1, 29)\nx = V0\n", descentefeuille, carre},
+            // Leaves further on in their script: after one block, after two
+            // (one of two numbers), after a SUBROUTINE of a named variable
+            // (the run's walk, not a leaf), and a block further on that runs
+            // more than a RETURN.
+            {boucle, carresbloc, "SUBROUTINE(2)\nRETURN(A, 0, V1 + 1)\nENDSUB(A)\n" + std::string(carre)},
+            {boucle, carresbloc,
+             "SUBROUTINE(3)\nV4 = 1\nENDSUB(A)\nSUBROUTINE(2, 5)\nRETURN(A, 0, 9)\nENDSUB(A)\n"
+             "SUBROUTINE(4, 1)\nRETURN(A, 0, -V2)\nENDSUB(A)\n"},
+            {boucle, carresbloc,
+             "SUBROUTINE(2)\nRETURN(A, 0, 1)\nENDSUB(A)\nSUBROUTINE(k)\nRETURN(A, 0, 5)\nENDSUB(A)\n" +
+                 std::string(carre)},
+            {boucle, carresbloc,
+             "SUBROUTINE(2)\nRETURN(A, 0, 1)\nENDSUB(A)\nSUBROUTINE(1)\nV3 = V1\nRETURN(A, 0, "
+             "V3)\nENDSUB(A)\n"},
+            // Leaves in the calling block's own script, after it and before
+            // it: the call's numbers written into the caller's own locals one
+            // after the other (V1 from V2, then V2 from the new V1; V0 read
+            // after the call wrote the key), the leaf reading them.
+            {boucle, "SUBROUTINE(1)\nCALL(A, 20, 2, V1)\nV3 = V0\nCALL(A, 20, 2, V2, V1)\nV4 = V0\n"
+                     "CALL(A, 20, 3, V0, V2)\nRETURN(A, 0, V3 + V4 + V0)\nENDSUB(A)\nSUBROUTINE(2)\n"
+                     "RETURN(A, 0, V1 * V1)\nENDSUB(A)\nSUBROUTINE(3)\nRETURN(A, 0, V1 - V2)\nENDSUB(A)\n"},
+            {boucle,
+             "SUBROUTINE(2)\nRETURN(A, 0, V1 * 3)\nENDSUB(A)\nSUBROUTINE(1)\nV5 = V2\nCALL(A, 20, 2, V1)\n"
+             "RETURN(A, 0, V0 + V5)\nENDSUB(A)\n"},
         },
         Vexo::PasBloc::feuille);
 }
@@ -372,7 +396,13 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
          {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6))\ns = s + V0\nCALL(A, 30, 1, MOD(i, "
           "4))\n"
           "s = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
-          sommebloc, descendbloc, pasbloc}},
+          sommebloc, descendbloc, pasbloc},
+         // Leaves further on in their script, in the caller's own and in another.
+         {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, "
+          "i)\n",
+          "SUBROUTINE(1)\nCALL(A, 20, 2, V1)\nV3 = V0\nCALL(A, 30, 3, V2, V1)\nRETURN(A, 0, V3 + V0)\n"
+          "ENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V1 * V1)\nENDSUB(A)\n",
+          "SUBROUTINE(2)\nRETURN(A, 0, 1)\nENDSUB(A)\nSUBROUTINE(3)\nRETURN(A, 0, V1 - V2)\nENDSUB(A)\n"}},
         48);
 }
 

@@ -240,7 +240,7 @@ bool feuille(const Forme& f, std::size_t k, const Enonce& e, const Operande* o, 
     p.b = static_cast<int32_t>(e.premier);
     p.premiertest = e.aux;
     p.va = o[1].valeur;
-    p.feuille = EtapeBloc::Feuille{generationformes + 1, 0, -1, -1};
+    p.feuille = EtapeBloc::Feuille{generationformes + 1, 0, -1, -1, 0};
     return true;
 }
 

@@ -683,12 +683,14 @@ struct EtapeBloc {
     };
     // The leaf a call goes into, as found while the forms are those of
     // `generation`: its live form's place in formesvivantes (-1 when it is
-    // not a leaf), its RETURN the statement after its first one; the script
-    // `appelant` that made the call and its live form's place.
+    // not a leaf) and the place there of its RETURN, the statement after
+    // the SUBROUTINE that holds the call's key; the script `appelant` that
+    // made the call and its live form's place.
     struct Feuille {
         uint32_t generation;
         int16_t appelant;
         int16_t forme, formeappelant;
+        uint16_t retour;
     };
     union {
         Lieux l{};
