@@ -20,12 +20,6 @@ namespace Vexo::rapide
 
 Traces sanstraces;
 
-// The routines added to the calls' roads go into a section of their own,
-// which the linker puts after all the program's other code: those routines
-// then move no other routine (the run loop's speed and that of the
-// routines it calls depend on where their code lies against one another).
-#define VEXO_APRES_CODE "vexo_appels"
-
 namespace
 {
 

@@ -10,6 +10,12 @@
 namespace Vexo::rapide
 {
 
+// The routines added to the calls' roads go into a section of their own,
+// which the linker puts after all the program's other code: those routines
+// then move no other routine (the run loop's speed and that of the
+// routines it calls depend on where their code lies against one another).
+#define VEXO_APRES_CODE "vexo_appels"
+
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)
 {

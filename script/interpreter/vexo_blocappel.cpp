@@ -76,8 +76,9 @@ namespace
 // local and a step joined (retourplat, retourcalcul), read as the run loop
 // reads it; with the live form of the running script, which the call is
 // made from (it may be the leaf's own). Nothing kept while either has no
-// live form: it may have one later in these forms.
-[[gnu::noinline]] void trouverfeuille(const EtapeBloc& p)
+// live form: it may have one later in these forms. (With the calls' roads:
+// it moves no other routine.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void trouverfeuille(const EtapeBloc& p)
 {
     const int s = p.premiertest;
     const int32_t tete = s / 10 == 0 ? 0 : entetescript(s);

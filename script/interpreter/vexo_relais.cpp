@@ -127,8 +127,7 @@ int relayerlitteral(const Forme& f, const Enonce& e)
 // for the call that follows. (Here, and not in a file of its own, whose
 // start routine would move all the program's code; its routines go after
 // all the program's other code, as the other routines added to the calls'
-// roads, vexo_appelsrapides.cpp: they move no other routine.)
-#define VEXO_APRES_CODE "vexo_appels"
+// roads (VEXO_APRES_CODE): they move no other routine.)
 
 namespace
 {
