@@ -68,10 +68,7 @@ bool leger(const Forme& f, const Operande& o)
 // script), of numbers o, its code truncated: the comparison it makes
 // (0 .. 5, as comparercode reads the code), with comparesplates
 // when its other numbers are all literals, named variables or locals,
-// Enonce::court then 1 + the place among its numbers from the second on of
-// the last one that names a place (0 when none does), plus platsverifies
-// when a number after the comparison is a named variable.
-constexpr uint8_t platsverifies = 0x80;
+// Enonce::court then as platsverifies tells.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint16_t comparaisonlitterale(Enonce& e, const Operande* o,
                                                                                double code)
 {
@@ -95,7 +92,7 @@ constexpr uint8_t platsverifies = 0x80;
 // 5, as comparercode reads the code); for F and G whose numbers before the
 // tested ones are literals, the block they call twice over, plus 1 when
 // every number tested must hold; else aucunenonce.
-uint16_t tetesconnues(Enonce& e, const Operande* o)
+uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
 {
     auto litteral = [&](int k) { return o[k].tag == tagnombre; };
     if (e.sorte == Sorte::callD || e.sorte == Sorte::callE) {
@@ -114,6 +111,10 @@ uint16_t tetesconnues(Enonce& e, const Operande* o)
     if (bloc >= aucunenonce / 2)
         return aucunenonce;
     const bool tous = borner(tronquer(o[0].valeur), 0, 1) == 1;
+    e.court = 0;
+    if (std::all_of(o + entetes, o + e.nops,
+                    [&](const Operande& n) { return plain(n) || comparaisonseule(f, n); }))
+        e.court = testesplats;
     return static_cast<uint16_t>(static_cast<int>(bloc) * 2 + (tous ? 1 : 0));
 }
 
@@ -135,7 +136,7 @@ void marquerappel(Forme& f, Enonce& e)
                 return;
         }
         e.aux = appelleger;
-        e.cible = tetesconnues(e, o);
+        e.cible = tetesconnues(f, e, o);
         if (e.sorte == Sorte::callC && codefusionnable(f, o[0]))
             e.cible = chiffrefusionne;
         if ((e.sorte != Sorte::callD && e.sorte != Sorte::callE) || e.nops <= entetes)

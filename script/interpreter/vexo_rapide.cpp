@@ -716,6 +716,142 @@ template <int N>
     return appelnombresde<0>(e, o, a, bloc);
 }
 
+// After the numbers of a call that went into a's script, when `bloc`: the
+// SUBROUTINE a.bloc, which holds the call's literal key, reading its number
+// (the call's reads leave adrdest, adr, and what an expression clears);
+// else the call's last number o, read as v from the caller's locals at
+// base, leaves them.
+[[gnu::always_inline]] inline void apresappel(const Forme& f, const Operande& o, int32_t base,
+                                              const Appele& a, bool bloc, double v, int32_t adr,
+                                              bool expression)
+{
+    if (bloc) {
+        if (expression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+        adrdest = adr;
+        adrlocale = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        indtexte = 0;
+        numnom = 0;
+        typeoperande = typenombre;
+        valnum = a.cle;
+        ptrinstr = a.bloc->suivant;
+        return;
+    }
+    apresnombres(f, o, base, v, adr, expression);
+    ptrinstr = a.tete + tailleentete;
+}
+
+// CALL D or E of a literal code (and D of a literal script) whose other
+// numbers are all literals, named variables or locals (comparesplates),
+// into the script that the run loop found for it (a), as
+// appelcompareplatde makes it: -1, nothing changed, when a named variable
+// holds no number; 0 when the comparison does not hold, every number read
+// but for nothing; 1 when the call is made, each number into its local as
+// it is read (a later one may read what an earlier one wrote, E's locals
+// being the caller's), and the run after it as apresappel leaves it.
+template <int entetes>
+[[gnu::always_inline]] inline int appelcompareplat(const Forme& f, const Enonce& e, const Operande* o,
+                                                   const Appele& a, bool bloc)
+{
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int nops = e.nops;
+    double x, y;
+    if (!bouclef::valeurplate(o[1], m, base, x) || !bouclef::valeurplate(o[2], m, base, y))
+        return -1;
+    if (e.court & platsverifies) {
+        for (int k = entetes; k < nops; ++k) {
+            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                return -1;
+        }
+    }
+    const bool condition = comparerselon(e.cible & ~comparesplates, x, y);
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = x;
+    tabargs[2] = y;
+    if constexpr (entetes == 4)
+        tabargs[3] = o[3].valeur;
+    int32_t adr = adrdest;
+    if (const int place = e.court & ~platsverifies; place != 0) {
+        const Operande& p = o[place - 1];
+        adr = p.tag == taglocale ? base + p.adresse : p.adresse;
+    }
+    const Operande& l = o[nops - 1];
+    double dernier = 0;
+    if (!condition || nops == entetes) {
+        bouclef::valeurplate(l, m, base, dernier);
+        if (!condition) {
+            apresnombres(f, l, base, dernier, adr, false);
+            ptrinstr = e.suivant;
+            return 0;
+        }
+    }
+    const int32_t locales = a.locales;
+    for (int k = entetes; k < nops; ++k) {
+        bouclef::valeurplate(o[k], m, base, dernier);
+        ecrire8(m, locales + 8 * (k - entetes), dernier);
+    }
+    empiler(e.suivant, a.script, locales);
+    apresappel(f, l, base, a, bloc, dernier, adr, false);
+    return 1;
+}
+
+// CALL F or G of literals before the numbers tested, each of those a
+// literal, a named variable, a local or a comparison of one with a literal
+// (testesplats), into the script that the run loop found for it (a), as
+// appelsilegerde makes it: -1, nothing changed, when a named variable holds
+// no number; 0 when the numbers tested do not say to call; 1 when the call
+// is made, the block into V0, and the run after it as apresappel leaves it.
+template <int entetes>
+[[gnu::always_inline]] inline int appelsiplat(const Forme& f, const Enonce& e, const Operande* o,
+                                              const Appele& a, bool bloc)
+{
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    bool chacun = true, un = false, compare = false;
+    double v = 0;
+    for (int k = entetes; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        bool tenu;
+        if (p.tag == tagexpression) {
+            // The outcome of the comparison; its steps straight from the operand.
+            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+            const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+            if (c->sorte != Calcul::nombre)
+                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+            const int r = tientcomparaison(c, x.comparaison, m, base);
+            if (r < 0)
+                return -1;
+            tenu = r != 0;
+            v = r;
+            compare = true;
+        } else {
+            if (!lireplat(p, m, base, v, adr))
+                return -1;
+            tenu = nonnul(v);
+        }
+        chacun = chacun && tenu;
+        un = un || tenu;
+    }
+    for (int k = 0; k < entetes; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
+    const Operande& l = o[e.nops - 1];
+    if (!((e.cible & 1) != 0 ? chacun : un)) {
+        apresnombres(f, l, base, v, adr, compare);
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    ecrire8(m, a.locales, static_cast<double>(e.cible >> 1));
+    empiler(e.suivant, a.script, a.locales);
+    apresappel(f, l, base, a, bloc, v, adr, compare);
+    return 1;
+}
+
 // Into a, what the calls of e found in `autres` when a statement sharing
 // its place took that place (true): two such calls taking turns, a block's
 // and its caller's, each find theirs.
@@ -786,6 +922,68 @@ template <int N>
     }
     if (place.e != &e)
         autre = place;
+    place = a;
+    return true;
+}
+
+// What a CALL D, E, F or G of the shape appelleger whose script is known
+// (Enonce::cible: a literal, or the running script) finds for its calls to
+// come, before it is made, as retenir finds it for a CALL A: the head of
+// the script it would call, its live form and first statement, and the
+// block that holds the call's key when it is a literal (D and E: their
+// first number for the locals, F and G: the block they name), with
+// nombres 2 when the key is read at the call (blocdecle) and 1 else. For E
+// and G, a.script is the running script's number too. False when the
+// script cannot be called so (its number, its head, its form, the depth
+// limit): the call then goes its own road.
+[[gnu::noinline]] bool retenirsi(Appele& a, Appeles& appeles, const Enonce& e, const Operande* o,
+                                 uint32_t generation)
+{
+    const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
+    const int32_t cible =
+        propre ? std::clamp<int32_t>(scriptexec, 0, 640)
+               : static_cast<int32_t>(borner(tronquer(o[e.sorte == Sorte::callD ? 3 : 1].valeur), 0, 640));
+    if (cible / 10 == 0 || profappel >= profondeurmax || generation != generationformes)
+        return false;
+    const int32_t tete = entetescript(cible);
+    Forme* g = tete != 0 ? formede(tete) : nullptr;
+    const uint16_t j = g && generation == generationformes ? g->indice(tete + tailleentete) : aucunenonce;
+    if (j == aucunenonce)
+        return false;
+    const int16_t script = mot16(tete + EnteteScript::numero);
+    if (propre && script != scriptexec)
+        return false;
+    const Enonce* entree = g->enonces.data() + j;
+    a = Appele{.e = &e,
+               .forme = g,
+               .entree = entree,
+               .retest = script >= 0 && script < 660 ? &posretest[script / 10] : nullptr,
+               .bloc = nullptr,
+               .cle = 0,
+               .generation = generation,
+               .tete = tete,
+               .locales = tete + EnteteScript::locales,
+               .script = script,
+               .nombres = 1,
+               .routine = 0};
+    const bool teste = e.sorte == Sorte::callF || e.sorte == Sorte::callG;
+    const int entetes = entetesappel(e.sorte);
+    if (entree->sorte == Sorte::subroutineconstante) {
+        if (teste || (e.nops > entetes && o[entetes].tag == tagnombre)) {
+            // That SUBROUTINE, or the one its walk finds further on.
+            const double cle = teste ? static_cast<double>(e.cible >> 1) : o[entetes].valeur;
+            if (const BlocCle b = trouverbloc(*g, entree, cle); b.s) {
+                a.bloc = b.s;
+                a.cle = b.nombre;
+                a.routine = b.routine;
+            }
+        } else {
+            a.nombres = 2;
+        }
+    }
+    Appele& place = appeles.de(&e);
+    if (place.e != &e)
+        appeles.autres[Appeles::place(&e)] = place;
     place = a;
     return true;
 }
@@ -1000,6 +1198,10 @@ struct Appels {
     int retours = 0;
     // How the passes of a loop of a CALL and an assignment stopped.
     Appels appels;
+    // The block a call goes through with the call (its SUBROUTINE run), and
+    // whether its frame is left unpushed for blocappelde<true>.
+    const Enonce* bloc;
+    bool attente;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -1313,9 +1515,8 @@ appelle : {
     bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
     if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
         connu = appele.generation == generationformes && profappel < profondeurmax;
-    const Enonce* bloc = nullptr;
-    // The frame left unpushed for blocappelde<true>.
-    bool attente = false;
+    bloc = nullptr;
+    attente = false;
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block that holds the first number, a literal or one read from
         // a variable or a local, is run with the call unless the watch
@@ -1364,6 +1565,9 @@ appelle : {
             ptrinstr = bloc->suivant;
         }
     }
+}
+appelentre:
+    // The call made into appele's script, through `bloc` when not null.
     if (bloc && appele.routine && !veilledue(n + 2)) {
         // The block's first statements run from here, the SUBROUTINE and
         // the first one counted; when they end at its RETURN A or ENDSUB,
@@ -1402,6 +1606,53 @@ appelle : {
         suivant = bloc + 1;
     }
     VEXO_SUIVANT;
+appellesi : {
+    // CALL D, E, F and G of the shape appelleger whose script is known
+    // (Enonce::cible): CALL A's road, the call made by its routine of that
+    // shape, while what was found for the statement holds (for E and G,
+    // while the same script runs).
+    if (e->aux != appelleger || e->cible == aucunenonce)
+        goto appellecalcule;
+    commande = e;
+    bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
+    if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
+        connu = appele.generation == generationformes && profappel < profondeurmax;
+    if (connu && (e->sorte == Sorte::callE || e->sorte == Sorte::callG) && appele.script != scriptexec)
+        connu = false;
+    if ((!connu && !retenirsi(appele, appelesconnus, *e, operandes + e->premier, generation)) ||
+        haut == appelants + appelsmax)
+        goto appellecalcule;
+    // Through the block that holds its key, a literal or read from V0 as
+    // the call left it, unless the watch comes between them.
+    attente = false;
+    bloc = appele.nombres != 2 && !veilledue(n + 1) ? appele.bloc : nullptr;
+    const Operande* o = operandes + e->premier;
+    int r;
+    if (e->sorte == Sorte::callD && (e->cible & comparesplates) != 0) {
+        r = appelcompareplat<4>(*f, *e, o, appele, bloc != nullptr);
+    } else if (e->sorte == Sorte::callF && (e->court & testesplats) != 0) {
+        r = appelsiplat<3>(*f, *e, o, appele, bloc != nullptr);
+    } else if (e->sorte == Sorte::callE && (e->cible & comparesplates) != 0) {
+        r = appelcompareplat<3>(*f, *e, o, appele, bloc != nullptr);
+    } else if (e->sorte == Sorte::callG && (e->court & testesplats) != 0) {
+        r = appelsiplat<2>(*f, *e, o, appele, bloc != nullptr);
+    } else {
+        // Numbers of other shapes, by the call's own routine.
+        r = appelcourant(*f, *e, appele.tete, appele.script);
+        if (r > 0 && bloc) {
+            apreslitteral(appele.cle);
+            ptrinstr = bloc->suivant;
+        }
+    }
+    if (r < 0)
+        goto octets;
+    if (r == 0) { // its condition did not hold
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
+    if (appele.nombres == 2 && !veilledue(n + 1))
+        bloc = blocdecle(appele);
+    goto appelentre;
 }
 appellecalcule : {
     // CALL A and B of expressions, or of a script worked out: into the
