@@ -277,6 +277,16 @@ TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
          "CALL(A, 20, 0)\nCALL(D, 0, -V3, -2, 20)\nCALL(F, 0, 20, 1, V3 < i, i > 4)\nV3 = V3 + 1\n"
          "ENDLOOP(F, 6, 1, i)\n",
          souscondition},
+        // The last statements of the run: what the decoder's variables are left as, not held and
+        // held (through a block, and where no block is entered).
+        {"w = 1\nV2 = 3\nCALL(D, 2, V2, w, 20, 1, w, V2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(F, 1, 20, 2, w, V2 < 2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(E, 0, V2, w, 1, w)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(G, 0, 1, 0, V2 = 2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(D, 2, w, V2, 20, 4, w, -V2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(F, 0, 20, 3, 0, V2 > 2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(D, 2, w, V2, 30, 4, w)\n", souscondition, "V0 = 2\n"},
+        {"w = 1\nV2 = 3\nCALL(F, 0, 30, 3, w, V2)\n", souscondition, "SUBROUTINE(3)\nENDSUB(A)\n"},
         // A key that no SUBROUTINE holds; a script missing, below 10, of 0 (nothing called).
         {"w = 1\nCALL(D, 4, 3, 2, 20, 1, 5)\nCALL(D, 4, 3, 2, 20, 11, 5)\nx = 1\n", souscondition},
         {"w = 1\nCALL(F, 1, 20, 2, w)\nCALL(F, 1, 20, 9, w)\nx = 1\n", souscondition},
