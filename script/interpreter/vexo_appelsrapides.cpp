@@ -87,6 +87,17 @@ bool leger(const Forme& f, const Operande& o)
     return comparaison | comparesplates;
 }
 
+// Enonce::court of a CALL F or G whose numbers tested are o on: testesplats
+// when each is a plain operand or a comparison of one with a literal.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint8_t testesplatsde(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    const Operande* fin = f.operandes.data() + e.premier + e.nops;
+    return std::all_of(o, fin, [&](const Operande& n) { return plain(n) || comparaisonseule(f, n); })
+               ? testesplats
+               : 0;
+}
+
 // Enonce::cible of a CALL C ... G of the shape appelleger: for D and E of a
 // literal code (and D of a literal script), the comparison it makes (0 ..
 // 5, as comparercode reads the code); for F and G whose numbers before the
@@ -111,10 +122,7 @@ uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
     if (bloc >= aucunenonce / 2)
         return aucunenonce;
     const bool tous = borner(tronquer(o[0].valeur), 0, 1) == 1;
-    e.court = 0;
-    if (std::all_of(o + entetes, o + e.nops,
-                    [&](const Operande& n) { return plain(n) || comparaisonseule(f, n); }))
-        e.court = testesplats;
+    e.court = testesplatsde(f, e, o + entetes);
     return static_cast<uint16_t>(static_cast<int>(bloc) * 2 + (tous ? 1 : 0));
 }
 

@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_boucleseule.h"
@@ -716,142 +717,6 @@ template <int N>
     return appelnombresde<0>(e, o, a, bloc);
 }
 
-// After the numbers of a call that went into a's script, when `bloc`: the
-// SUBROUTINE a.bloc, which holds the call's literal key, reading its number
-// (the call's reads leave adrdest, adr, and what an expression clears);
-// else the call's last number o, read as v from the caller's locals at
-// base, leaves them.
-[[gnu::always_inline]] inline void apresappel(const Forme& f, const Operande& o, int32_t base,
-                                              const Appele& a, bool bloc, double v, int32_t adr,
-                                              bool expression)
-{
-    if (bloc) {
-        if (expression) {
-            indtextetab = 0;
-            adrtableau = 0;
-        }
-        adrdest = adr;
-        adrlocale = 0;
-        adrvariable = 0;
-        nomtableau = false;
-        indtexte = 0;
-        numnom = 0;
-        typeoperande = typenombre;
-        valnum = a.cle;
-        ptrinstr = a.bloc->suivant;
-        return;
-    }
-    apresnombres(f, o, base, v, adr, expression);
-    ptrinstr = a.tete + tailleentete;
-}
-
-// CALL D or E of a literal code (and D of a literal script) whose other
-// numbers are all literals, named variables or locals (comparesplates),
-// into the script that the run loop found for it (a), as
-// appelcompareplatde makes it: -1, nothing changed, when a named variable
-// holds no number; 0 when the comparison does not hold, every number read
-// but for nothing; 1 when the call is made, each number into its local as
-// it is read (a later one may read what an earlier one wrote, E's locals
-// being the caller's), and the run after it as apresappel leaves it.
-template <int entetes>
-[[gnu::always_inline]] inline int appelcompareplat(const Forme& f, const Enonce& e, const Operande* o,
-                                                   const Appele& a, bool bloc)
-{
-    uint8_t* m = mem();
-    const int32_t base = baselocales;
-    const int nops = e.nops;
-    double x, y;
-    if (!bouclef::valeurplate(o[1], m, base, x) || !bouclef::valeurplate(o[2], m, base, y))
-        return -1;
-    if (e.court & platsverifies) {
-        for (int k = entetes; k < nops; ++k) {
-            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
-                return -1;
-        }
-    }
-    const bool condition = comparerselon(e.cible & ~comparesplates, x, y);
-    tabargs[0] = o[0].valeur;
-    tabargs[1] = x;
-    tabargs[2] = y;
-    if constexpr (entetes == 4)
-        tabargs[3] = o[3].valeur;
-    int32_t adr = adrdest;
-    if (const int place = e.court & ~platsverifies; place != 0) {
-        const Operande& p = o[place - 1];
-        adr = p.tag == taglocale ? base + p.adresse : p.adresse;
-    }
-    const Operande& l = o[nops - 1];
-    double dernier = 0;
-    if (!condition || nops == entetes) {
-        bouclef::valeurplate(l, m, base, dernier);
-        if (!condition) {
-            apresnombres(f, l, base, dernier, adr, false);
-            ptrinstr = e.suivant;
-            return 0;
-        }
-    }
-    const int32_t locales = a.locales;
-    for (int k = entetes; k < nops; ++k) {
-        bouclef::valeurplate(o[k], m, base, dernier);
-        ecrire8(m, locales + 8 * (k - entetes), dernier);
-    }
-    empiler(e.suivant, a.script, locales);
-    apresappel(f, l, base, a, bloc, dernier, adr, false);
-    return 1;
-}
-
-// CALL F or G of literals before the numbers tested, each of those a
-// literal, a named variable, a local or a comparison of one with a literal
-// (testesplats), into the script that the run loop found for it (a), as
-// appelsilegerde makes it: -1, nothing changed, when a named variable holds
-// no number; 0 when the numbers tested do not say to call; 1 when the call
-// is made, the block into V0, and the run after it as apresappel leaves it.
-template <int entetes>
-[[gnu::always_inline]] inline int appelsiplat(const Forme& f, const Enonce& e, const Operande* o,
-                                              const Appele& a, bool bloc)
-{
-    uint8_t* m = mem();
-    const int32_t base = baselocales;
-    int32_t adr = adrdest;
-    bool chacun = true, un = false, compare = false;
-    double v = 0;
-    for (int k = entetes; k < e.nops; ++k) {
-        const Operande& p = o[k];
-        bool tenu;
-        if (p.tag == tagexpression) {
-            // The outcome of the comparison; its steps straight from the operand.
-            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-            const PasCalcul* c = f.rapides.data() + p.expression.rapide;
-            if (c->sorte != Calcul::nombre)
-                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
-            const int r = tientcomparaison(c, x.comparaison, m, base);
-            if (r < 0)
-                return -1;
-            tenu = r != 0;
-            v = r;
-            compare = true;
-        } else {
-            if (!lireplat(p, m, base, v, adr))
-                return -1;
-            tenu = nonnul(v);
-        }
-        chacun = chacun && tenu;
-        un = un || tenu;
-    }
-    for (int k = 0; k < entetes; ++k)
-        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
-    const Operande& l = o[e.nops - 1];
-    if (!((e.cible & 1) != 0 ? chacun : un)) {
-        apresnombres(f, l, base, v, adr, compare);
-        ptrinstr = e.suivant;
-        return 0;
-    }
-    ecrire8(m, a.locales, static_cast<double>(e.cible >> 1));
-    empiler(e.suivant, a.script, a.locales);
-    apresappel(f, l, base, a, bloc, v, adr, compare);
-    return 1;
-}
-
 // Into a, what the calls of e found in `autres` when a statement sharing
 // its place took that place (true): two such calls taking turns, a block's
 // and its caller's, each find theirs.
@@ -936,8 +801,10 @@ template <int entetes>
 // and G, a.script is the running script's number too. False when the
 // script cannot be called so (its number, its head, its form, the depth
 // limit): the call then goes its own road.
-[[gnu::noinline]] bool retenirsi(Appele& a, Appeles& appeles, const Enonce& e, const Operande* o,
-                                 uint32_t generation)
+// (In the section of the calls' roads, vexo_appelsrapides.cpp: it moves
+// no other routine.)
+[[gnu::noinline, gnu::section("vexo_appels")]] bool retenirsi(Appele& a, Appeles& appeles, const Enonce& e,
+                                                              const Operande* o, uint32_t generation)
 {
     const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
     const int32_t cible =
@@ -1118,6 +985,82 @@ struct Appels {
     uint32_t compte;
 };
 
+// What appellesi, the run loop's road of CALL D, E, F and G of the shape
+// appelleger whose script is known, did: the call made (1, through `bloc`
+// when not null: the SUBROUTINE that holds its key, run with the call), its
+// condition not held (0), the statement to the byte path (-1), or left to
+// the call's own road (2, nothing done).
+struct Appelsi {
+    const Enonce* bloc;
+    int fait;
+};
+
+// That road: CALL A's, the call made by its routine of that shape, while
+// what was found for the statement holds (a: for E and G, while the same
+// script runs); n the count of statements at the call. (Out of the run
+// loop, whose code it would move; in the section of the calls' roads.)
+[[gnu::noinline, gnu::section("vexo_appels")]] Appelsi appelersi(const Forme& f, const Enonce& e, Appele& a,
+                                                                 uint32_t generation, uint32_t n)
+{
+    // What was found for the statement, taken into a only when the call is
+    // made (calls taking turns, whose conditions often do not hold, keep
+    // theirs where they are).
+    const Appele* p = &a;
+    if (&e != a.e) {
+        p = &appelesconnus.de(&e);
+        if (p->e != &e)
+            p = &appelesconnus.autres[Appeles::place(&e)];
+    }
+    bool connu = p->e == &e && p->generation == generationformes && profappel < profondeurmax;
+    if (connu && (e.sorte == Sorte::callE || e.sorte == Sorte::callG) && p->script != scriptexec)
+        connu = false;
+    const Operande* o = f.operandes.data() + e.premier;
+    if (!connu) {
+        if (!retenirsi(a, appelesconnus, e, o, generation))
+            return {nullptr, 2};
+        p = &a;
+    }
+    // Through the block that holds its key, a literal or read from V0 as
+    // the call left it, unless the watch comes between them.
+    const Enonce* bloc = p->nombres != 2 && !veilledue(n + 1) ? p->bloc : nullptr;
+    const Destination d{p->tete, p->locales, p->script, p->bloc, p->cle};
+    int r;
+    // (The common counts, one or two numbers for the locals, or tested,
+    // each with its own copy of the loops.)
+    const bool b = bloc != nullptr;
+    if (e.sorte == Sorte::callD && (e.cible & comparesplates) != 0) {
+        r = e.nops == 6   ? appelcompareplat<4, 6>(f, e, o, d, b)
+            : e.nops == 5 ? appelcompareplat<4, 5>(f, e, o, d, b)
+                          : appelcompareplat<4, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callF && (e.court & testesplats) != 0) {
+        r = e.nops == 5   ? appelsiplat<3, 5>(f, e, o, d, b)
+            : e.nops == 4 ? appelsiplat<3, 4>(f, e, o, d, b)
+                          : appelsiplat<3, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callE && (e.cible & comparesplates) != 0) {
+        r = e.nops == 5   ? appelcompareplat<3, 5>(f, e, o, d, b)
+            : e.nops == 4 ? appelcompareplat<3, 4>(f, e, o, d, b)
+                          : appelcompareplat<3, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callG && (e.court & testesplats) != 0) {
+        r = e.nops == 4   ? appelsiplat<2, 4>(f, e, o, d, b)
+            : e.nops == 3 ? appelsiplat<2, 3>(f, e, o, d, b)
+                          : appelsiplat<2, 0>(f, e, o, d, b);
+    } else {
+        // Numbers of other shapes, by the call's own routine.
+        r = appelcourant(f, e, p->tete, p->script);
+        if (r > 0 && bloc) {
+            apreslitteral(p->cle);
+            ptrinstr = bloc->suivant;
+        }
+    }
+    if (r <= 0)
+        return {nullptr, r};
+    if (p != &a)
+        a = *p;
+    if (a.nombres == 2 && !veilledue(n + 1))
+        bloc = blocdecle(a);
+    return {bloc, 1};
+}
+
 // The passes of a loop of a CALL A whose numbers have their steps into a
 // block that blocappelde runs and an assignment, from its ENDLOOP F `fin`
 // (Sorte::endloopFappel), n counting it, `a` what the run loop found for a
@@ -1198,8 +1141,8 @@ struct Appels {
     int retours = 0;
     // How the passes of a loop of a CALL and an assignment stopped.
     Appels appels;
-    // The block a call goes through with the call (its SUBROUTINE run), and
-    // whether its frame is left unpushed for blocappelde<true>.
+    // The block that a call goes through with the call (its SUBROUTINE run),
+    // and whether its frame is left unpushed for blocappelde<true>.
     const Enonce* bloc;
     bool attente;
     // After a statement: the next one, unless the watch is due or the next
@@ -1567,7 +1510,8 @@ appelle : {
     }
 }
 appelentre:
-    // The call made into appele's script, through `bloc` when not null.
+    // The call made into appele's script, through `bloc` when not null (its
+    // frame unpushed with `attente`).
     if (bloc && appele.routine && !veilledue(n + 2)) {
         // The block's first statements run from here, the SUBROUTINE and
         // the first one counted; when they end at its RETURN A or ENDSUB,
@@ -1606,54 +1550,6 @@ appelentre:
         suivant = bloc + 1;
     }
     VEXO_SUIVANT;
-appellesi : {
-    // CALL D, E, F and G of the shape appelleger whose script is known
-    // (Enonce::cible): CALL A's road, the call made by its routine of that
-    // shape, while what was found for the statement holds (for E and G,
-    // while the same script runs).
-    if (e->aux != appelleger || e->cible == aucunenonce)
-        goto appellecalcule;
-    commande = e;
-    bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
-    if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
-        connu = appele.generation == generationformes && profappel < profondeurmax;
-    if (connu && (e->sorte == Sorte::callE || e->sorte == Sorte::callG) && appele.script != scriptexec)
-        connu = false;
-    if ((!connu && !retenirsi(appele, appelesconnus, *e, operandes + e->premier, generation)) ||
-        haut == appelants + appelsmax)
-        goto appellecalcule;
-    // Through the block that holds its key, a literal or read from V0 as
-    // the call left it, unless the watch comes between them.
-    attente = false;
-    bloc = appele.nombres != 2 && !veilledue(n + 1) ? appele.bloc : nullptr;
-    const Operande* o = operandes + e->premier;
-    int r;
-    if (e->sorte == Sorte::callD && (e->cible & comparesplates) != 0) {
-        r = appelcompareplat<4>(*f, *e, o, appele, bloc != nullptr);
-    } else if (e->sorte == Sorte::callF && (e->court & testesplats) != 0) {
-        r = appelsiplat<3>(*f, *e, o, appele, bloc != nullptr);
-    } else if (e->sorte == Sorte::callE && (e->cible & comparesplates) != 0) {
-        r = appelcompareplat<3>(*f, *e, o, appele, bloc != nullptr);
-    } else if (e->sorte == Sorte::callG && (e->court & testesplats) != 0) {
-        r = appelsiplat<2>(*f, *e, o, appele, bloc != nullptr);
-    } else {
-        // Numbers of other shapes, by the call's own routine.
-        r = appelcourant(*f, *e, appele.tete, appele.script);
-        if (r > 0 && bloc) {
-            apreslitteral(appele.cle);
-            ptrinstr = bloc->suivant;
-        }
-    }
-    if (r < 0)
-        goto octets;
-    if (r == 0) { // its condition did not hold
-        suivant = e + 1;
-        VEXO_SUIVANT;
-    }
-    if (appele.nombres == 2 && !veilledue(n + 1))
-        bloc = blocdecle(appele);
-    goto appelentre;
-}
 appellecalcule : {
     // CALL A and B of expressions, or of a script worked out: into the
     // called script's form, at its first statement.
@@ -1863,6 +1759,28 @@ boucleFappel:
         commande = appels.bloc.commande;
         suivant = appels.bloc.suivant;
         VEXO_SUIVANT;
+    }
+appellesi:
+    [[gnu::cold]];
+    {
+        // CALL D, E, F and G of the shape appelleger whose script is known
+        // (Enonce::cible): CALL A's road, the call made by appelersi, while what
+        // was found for the statement holds.
+        if (e->aux != appelleger || e->cible == aucunenonce || haut == appelants + appelsmax)
+            goto appellecalcule;
+        commande = e;
+        const Appelsi appelsi = appelersi(*f, *e, appele, generation, n);
+        if (appelsi.fait <= 0) {
+            if (appelsi.fait < 0)
+                goto octets;
+            suivant = e + 1; // its condition did not hold
+            VEXO_SUIVANT;
+        }
+        if (appelsi.fait == 2)
+            goto appellecalcule;
+        bloc = appelsi.bloc;
+        attente = false;
+        goto appelentre;
     }
 #undef VEXO_ENTRER
 #undef VEXO_SUIVANT_APRES_APPEL
