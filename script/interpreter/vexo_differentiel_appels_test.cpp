@@ -310,7 +310,8 @@ TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
     EXPECT_GT(plats, 0);
     surveillerpartout(
         {{"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, i, 2, 20, 1, i, w)\nCALL(D, 1, i, 3, 20, w)\n"
-          "CALL(F, 1, 20, 3, i > 1, w)\nCALL(F, 0, 20, 4, i = 2, 0)\nENDLOOP(F, 100000, 1, i)\n",
+          "CALL(F, 1, 20, 3, i > 1, w)\nCALL(F, 0, 20, 4, i = 2, 0)\nCALL(D, 3, i, 4, 20, 4, i)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
           souscondition}},
         12);
 }
