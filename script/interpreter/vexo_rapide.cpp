@@ -1550,6 +1550,28 @@ appelentre:
         suivant = bloc + 1;
     }
     VEXO_SUIVANT;
+appellesi:
+    [[gnu::cold]];
+    {
+        // CALL D, E, F and G of the shape appelleger whose script is known
+        // (Enonce::cible): CALL A's road, the call made by appelersi, while what
+        // was found for the statement holds.
+        if (e->aux != appelleger || e->cible == aucunenonce || haut == appelants + appelsmax)
+            goto appellecalcule;
+        commande = e;
+        const Appelsi appelsi = appelersi(*f, *e, appele, generation, n);
+        if (appelsi.fait <= 0) {
+            if (appelsi.fait < 0)
+                goto octets;
+            suivant = e + 1; // its condition did not hold
+            VEXO_SUIVANT;
+        }
+        if (appelsi.fait == 2)
+            goto appellecalcule;
+        bloc = appelsi.bloc;
+        attente = false;
+        goto appelentre;
+    }
 appellecalcule : {
     // CALL A and B of expressions, or of a script worked out: into the
     // called script's form, at its first statement.
@@ -1759,28 +1781,6 @@ boucleFappel:
         commande = appels.bloc.commande;
         suivant = appels.bloc.suivant;
         VEXO_SUIVANT;
-    }
-appellesi:
-    [[gnu::cold]];
-    {
-        // CALL D, E, F and G of the shape appelleger whose script is known
-        // (Enonce::cible): CALL A's road, the call made by appelersi, while what
-        // was found for the statement holds.
-        if (e->aux != appelleger || e->cible == aucunenonce || haut == appelants + appelsmax)
-            goto appellecalcule;
-        commande = e;
-        const Appelsi appelsi = appelersi(*f, *e, appele, generation, n);
-        if (appelsi.fait <= 0) {
-            if (appelsi.fait < 0)
-                goto octets;
-            suivant = e + 1; // its condition did not hold
-            VEXO_SUIVANT;
-        }
-        if (appelsi.fait == 2)
-            goto appellecalcule;
-        bloc = appelsi.bloc;
-        attente = false;
-        goto appelentre;
     }
 #undef VEXO_ENTRER
 #undef VEXO_SUIVANT_APRES_APPEL
