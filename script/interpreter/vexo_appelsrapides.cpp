@@ -62,10 +62,7 @@ bool leger(const Forme& f, const Operande& o)
 // script), of numbers o, its code truncated: the comparison it makes
 // (0 .. 5, as comparercode reads the code), with comparesplates
 // when its other numbers are all literals, named variables or locals,
-// Enonce::court then 1 + the place among its numbers from the second on of
-// the last one that names a place (0 when none does), plus platsverifies
-// when a number after the comparison is a named variable.
-constexpr uint8_t platsverifies = 0x80;
+// Enonce::court then as platsverifies tells.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint16_t comparaisonlitterale(Enonce& e, const Operande* o,
                                                                                double code)
 {
@@ -84,12 +81,23 @@ constexpr uint8_t platsverifies = 0x80;
     return comparaison | comparesplates;
 }
 
+// Enonce::court of a CALL F or G whose numbers tested are o on: testesplats
+// when each is a plain operand or a comparison of one with a literal.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint8_t testesplatsde(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    const Operande* fin = f.operandes.data() + e.premier + e.nops;
+    return std::all_of(o, fin, [&](const Operande& n) { return plain(n) || comparaisonseule(f, n); })
+               ? testesplats
+               : 0;
+}
+
 // Enonce::cible of a CALL C ... G of the shape appelleger: for D and E of a
 // literal code (and D of a literal script), the comparison it makes (0 ..
 // 5, as comparercode reads the code); for F and G whose numbers before the
 // tested ones are literals, the block they call twice over, plus 1 when
 // every number tested must hold; else aucunenonce.
-uint16_t tetesconnues(Enonce& e, const Operande* o)
+uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
 {
     auto litteral = [&](int k) { return o[k].tag == tagnombre; };
     if (e.sorte == Sorte::callD || e.sorte == Sorte::callE) {
@@ -108,6 +116,7 @@ uint16_t tetesconnues(Enonce& e, const Operande* o)
     if (bloc >= aucunenonce / 2)
         return aucunenonce;
     const bool tous = borner(tronquer(o[0].valeur), 0, 1) == 1;
+    e.court = testesplatsde(f, e, o + entetes);
     return static_cast<uint16_t>(static_cast<int>(bloc) * 2 + (tous ? 1 : 0));
 }
 
@@ -129,7 +138,7 @@ void marquerappel(Forme& f, Enonce& e)
                 return;
         }
         e.aux = appelleger;
-        e.cible = tetesconnues(e, o);
+        e.cible = tetesconnues(f, e, o);
         if (e.sorte == Sorte::callC && codefusionnable(f, o[0]))
             e.cible = chiffrefusionne;
         if ((e.sorte != Sorte::callD && e.sorte != Sorte::callE) || e.nops <= entetes)

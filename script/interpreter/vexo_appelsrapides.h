@@ -72,6 +72,16 @@ inline constexpr int32_t appelleger = 1;
 // literals (the comparison, 0 .. 5) holds this bit as well when its other
 // numbers are all literals, named variables or locals.
 inline constexpr uint16_t comparesplates = 8;
+// Enonce::court of such a CALL D or E: 1 + the place among its numbers
+// from the second on of the last one that names a place (0 when none
+// does), plus this bit when a number after the comparison is a named
+// variable.
+inline constexpr uint8_t platsverifies = 0x80;
+// Enonce::court of a CALL F or G of that shape whose numbers before the
+// tested ones are literals (Enonce::cible not aucunenonce): this, when
+// every number tested is a literal, a named variable, a local or a
+// comparison of one with a literal.
+inline constexpr uint8_t testesplats = 1;
 // The same of CALL D or E whose numbers after the comparison are of the
 // short kinds (expressioncourte, no element), one of them an expression
 // (whose steps save more than they cost): Enonce::cible is then the

@@ -246,6 +246,76 @@ TEST_F(DifferentielAppels, AppelsDeTetesLitterales)
     EXPECT_GT(platscomptes, 0);
 }
 
+// CALL D, E, F and G of a known script taking CALL A's road: held and not
+// in turn, of numbers of each kind (literals, a named variable whose kind
+// changes, locals, minuses, comparisons of one with a literal, none), into
+// another script and into the running one; their key a literal that the
+// first SUBROUTINE holds, that one further on holds, that none holds (the
+// run ends), or read from a variable, a local or V0 left as it was (the
+// walk made at the call); into blocks that the block routine runs and that
+// call again; the forms dropped between passes (MEM(5)); a script that is
+// missing or below 10, the condition held or not (the run ends); a
+// recursion through CALL E and G up to the depth limit and past it.
+const char* const souscondition =
+    "SUBROUTINE(1)\na = a + V1\nCALL(E, 4, V1, 2, 2, V1)\nCALL(G, 1, 3, V1 > 2, w)\nENDSUB(A)\n"
+    "SUBROUTINE(2, 4.5)\nb = b + V1 + V0\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V0 + V1\n"
+    "CALL(E, 1, V1, 9, 4, V1, -V1)\nCALL(G, 0, 4, 0, V1 = 4)\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nV4 = V1 * 2\nIF(C, V4 > 5)\nV5 = V4\nENDIF(A)\nRETURN(A, 0, V4 + 1)\nENDSUB(A)\n"
+    "SUBROUTINE(0, 5, 6, 7, 8)\nd = d + V0\nENDSUB(A)\n";
+const char* const recursionsi = "SUBROUTINE(1)\nk = k + 1\nCALL(E, 2, k, 40, 1, V1 + 1)\nENDSUB(A)\n"
+                                "SUBROUTINE(2)\nk = k + 1\nCALL(G, 1, 2, k < 40, w)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, i, 2, 20, 1, i, w)\nCALL(D, 2, w, i, 20, 3, -i)\n"
+         "CALL(D, 5, i, w, 20, 2)\nCALL(D, 1, i, 3, 20, i, w)\nCALL(F, 1, 20, 2, i > 1, w)\n"
+         "CALL(F, 0, 20, 3, i = 2, -w, 0)\nCALL(F, 1, 20, 4, w, i < 5)\nCALL(D, 3, i, 4, 20, 4, i)\n"
+         "q = MEM(i)\nENDLOOP(F, 8, 1, i)\nx = V0 + V1\n",
+         souscondition},
+        {"w = 1\nV3 = 2\ni = 0\nLOOP(G, 1)\nCALL(D, 3, V3, i, 20, V3, i)\nCALL(D, 1, i, V3, 20, i)\n"
+         "CALL(A, 20, 0)\nCALL(D, 0, -V3, -2, 20)\nCALL(F, 0, 20, 1, V3 < i, i > 4)\nV3 = V3 + 1\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         souscondition},
+        // The last statements of the run: what the decoder's variables are left as, not held and
+        // held (through a block, and where no block is entered).
+        {"w = 1\nV2 = 3\nCALL(D, 2, V2, w, 20, 1, w, V2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(F, 1, 20, 2, w, V2 < 2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(E, 0, V2, w, 1, w)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(G, 0, 1, 0, V2 = 2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(D, 2, w, V2, 20, 4, w, -V2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(F, 0, 20, 3, 0, V2 > 2)\n", souscondition},
+        {"w = 1\nV2 = 3\nCALL(D, 2, w, V2, 30, 4, w)\n", souscondition, "V0 = 2\n"},
+        {"w = 1\nV2 = 3\nCALL(F, 0, 30, 3, w, V2)\n", souscondition, "SUBROUTINE(3)\nENDSUB(A)\n"},
+        // A key that no SUBROUTINE holds; a script missing, below 10, of 0 (nothing called).
+        {"w = 1\nCALL(D, 4, 3, 2, 20, 1, 5)\nCALL(D, 4, 3, 2, 20, 11, 5)\nx = 1\n", souscondition},
+        {"w = 1\nCALL(F, 1, 20, 2, w)\nCALL(F, 1, 20, 9, w)\nx = 1\n", souscondition},
+        {"w = 1\nCALL(D, 4, 3, 2, 20, 1)\nCALL(D, 4, 1, 2, 30, 1)\nx = 1\n", souscondition},
+        {"w = 1\nCALL(D, 4, 3, 2, 20, 1)\nCALL(D, 4, 3, 2, 30, 1)\nx = 1\n", souscondition},
+        {"w = 1\nCALL(F, 1, 0, 2, w)\nCALL(F, 0, 20, 2, 0)\nCALL(F, 1, 7, 2, 0)\nx = 1\n", souscondition},
+        {"w = 1\nCALL(D, 4, 3, 2, 0, 1)\nCALL(D, 4, 1, 2, 9, 1)\nx = 1\n", souscondition},
+        // Up to the depth limit and past it, by each letter.
+        {"w = 1\nCALL(A, 20, 1, 0)\nx = k\n", recursionsi},
+        {"w = 1\nk = 5\nCALL(A, 20, 2)\nx = k\n", recursionsi},
+        {"w = 1\nk = 0\nCALL(D, 4, 50, k, 20, 2)\nx = k\n", recursionsi},
+    };
+    const int plats = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return ((e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
+                e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce &&
+                (e.cible & Vexo::rapide::comparesplates) != 0) ||
+               ((e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
+                e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce &&
+                (e.court & Vexo::rapide::testesplats) != 0);
+    });
+    EXPECT_GT(plats, 0);
+    surveillerpartout(
+        {{"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, i, 2, 20, 1, i, w)\nCALL(D, 1, i, 3, 20, w)\n"
+          "CALL(F, 1, 20, 3, i > 1, w)\nCALL(F, 0, 20, 4, i = 2, 0)\nCALL(D, 3, i, 4, 20, 4, i)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          souscondition}},
+        12);
+}
+
 // CALL C whose code is worked out, the units digit choosing the block: into
 // blocks holding the digit (a fractional key among them, a digit of 0),
 // blocks that hold none of the digits (the run ends), an empty block (what

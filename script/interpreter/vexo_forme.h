@@ -69,8 +69,8 @@ namespace Vexo
                                                hold */                                                       \
     X(callA,               appellecalcule)                                                                   \
     X(callB,               appellecalcule)                                                                   \
-    X(callD,               appellecalcule)  /* CALL D, E: a call when its comparison holds */                \
-    X(callE,               appellecalcule)                                                                   \
+    X(callD,               appellesi)       /* CALL D, E: a call when its comparison holds */                \
+    X(callE,               appellesi)                                                                        \
     X(marque,              marquee)         /* MARKER A (a number) or B (a text) met in the flow: its        \
                                                operand read */                                               \
     X(si,                  sitous)          /* IF A .. F, H .. K (aux: its walk in Forme::sauts) */          \
@@ -102,9 +102,9 @@ namespace Vexo
                                                (plain operands or expressions the moves hold), into a named  \
                                                variable or a local */                                        \
     X(callC,               appellecalcule)  /* CALL C: the script and block in one number */                 \
-    X(callF,               appellecalcule)  /* CALL F, G: a block called when all or any of its numbers      \
+    X(callF,               appellesi)       /* CALL F, G: a block called when all or any of its numbers      \
                                                hold */                                                       \
-    X(callG,               appellecalcule)                                                                   \
+    X(callG,               appellesi)                                                                        \
     X(lettreboucle,        bouclee)         /* LOOP C, E, F, ENDLOOP B and E (E and B may jump), run by the loop \
                                                (vexo_sautsboucles.h; aux: in lettresdecodees) */             \
     X(retourA,             rendu)           /* RETURN A: a script's number, then the numbers for the locals  \

@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_boucleseule.h"
@@ -790,6 +791,70 @@ template <int N>
     return true;
 }
 
+// What a CALL D, E, F or G of the shape appelleger whose script is known
+// (Enonce::cible: a literal, or the running script) finds for its calls to
+// come, before it is made, as retenir finds it for a CALL A: the head of
+// the script it would call, its live form and first statement, and the
+// block that holds the call's key when it is a literal (D and E: their
+// first number for the locals, F and G: the block they name), with
+// nombres 2 when the key is read at the call (blocdecle) and 1 else. For E
+// and G, a.script is the running script's number too. False when the
+// script cannot be called so (its number, its head, its form, the depth
+// limit): the call then goes its own road.
+// (In the section of the calls' roads, vexo_appelsrapides.cpp: it moves
+// no other routine.)
+[[gnu::noinline, gnu::section("vexo_appels")]] bool retenirsi(Appele& a, Appeles& appeles, const Enonce& e,
+                                                              const Operande* o, uint32_t generation)
+{
+    const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
+    const int32_t cible =
+        propre ? std::clamp<int32_t>(scriptexec, 0, 640)
+               : static_cast<int32_t>(borner(tronquer(o[e.sorte == Sorte::callD ? 3 : 1].valeur), 0, 640));
+    if (cible / 10 == 0 || profappel >= profondeurmax || generation != generationformes)
+        return false;
+    const int32_t tete = entetescript(cible);
+    Forme* g = tete != 0 ? formede(tete) : nullptr;
+    const uint16_t j = g && generation == generationformes ? g->indice(tete + tailleentete) : aucunenonce;
+    if (j == aucunenonce)
+        return false;
+    const int16_t script = mot16(tete + EnteteScript::numero);
+    if (propre && script != scriptexec)
+        return false;
+    const Enonce* entree = g->enonces.data() + j;
+    a = Appele{.e = &e,
+               .forme = g,
+               .entree = entree,
+               .retest = script >= 0 && script < 660 ? &posretest[script / 10] : nullptr,
+               .bloc = nullptr,
+               .cle = 0,
+               .generation = generation,
+               .tete = tete,
+               .locales = tete + EnteteScript::locales,
+               .script = script,
+               .nombres = 1,
+               .routine = 0};
+    const bool teste = e.sorte == Sorte::callF || e.sorte == Sorte::callG;
+    const int entetes = entetesappel(e.sorte);
+    if (entree->sorte == Sorte::subroutineconstante) {
+        if (teste || (e.nops > entetes && o[entetes].tag == tagnombre)) {
+            // That SUBROUTINE, or the one its walk finds further on.
+            const double cle = teste ? static_cast<double>(e.cible >> 1) : o[entetes].valeur;
+            if (const BlocCle b = trouverbloc(*g, entree, cle); b.s) {
+                a.bloc = b.s;
+                a.cle = b.nombre;
+                a.routine = b.routine;
+            }
+        } else {
+            a.nombres = 2;
+        }
+    }
+    Appele& place = appeles.de(&e);
+    if (place.e != &e)
+        appeles.autres[Appeles::place(&e)] = place;
+    place = a;
+    return true;
+}
+
 // What blocdecle found for a key (its bits) from a first statement while no
 // form changed, in a place as blocplusloin's: whole numbers one after
 // another, those of states taking turns, each in one of their own.
@@ -920,6 +985,82 @@ struct Appels {
     uint32_t compte;
 };
 
+// What appellesi, the run loop's road of CALL D, E, F and G of the shape
+// appelleger whose script is known, did: the call made (1, through `bloc`
+// when not null: the SUBROUTINE that holds its key, run with the call), its
+// condition not held (0), the statement to the byte path (-1), or left to
+// the call's own road (2, nothing done).
+struct Appelsi {
+    const Enonce* bloc;
+    int fait;
+};
+
+// That road: CALL A's, the call made by its routine of that shape, while
+// what was found for the statement holds (a: for E and G, while the same
+// script runs); n the count of statements at the call. (Out of the run
+// loop, whose code it would move; in the section of the calls' roads.)
+[[gnu::noinline, gnu::section("vexo_appels")]] Appelsi appelersi(const Forme& f, const Enonce& e, Appele& a,
+                                                                 uint32_t generation, uint32_t n)
+{
+    // What was found for the statement, taken into a only when the call is
+    // made (calls taking turns, whose conditions often do not hold, keep
+    // theirs where they are).
+    const Appele* p = &a;
+    if (&e != a.e) {
+        p = &appelesconnus.de(&e);
+        if (p->e != &e)
+            p = &appelesconnus.autres[Appeles::place(&e)];
+    }
+    bool connu = p->e == &e && p->generation == generationformes && profappel < profondeurmax;
+    if (connu && (e.sorte == Sorte::callE || e.sorte == Sorte::callG) && p->script != scriptexec)
+        connu = false;
+    const Operande* o = f.operandes.data() + e.premier;
+    if (!connu) {
+        if (!retenirsi(a, appelesconnus, e, o, generation))
+            return {nullptr, 2};
+        p = &a;
+    }
+    // Through the block that holds its key, a literal or read from V0 as
+    // the call left it, unless the watch comes between them.
+    const Enonce* bloc = p->nombres != 2 && !veilledue(n + 1) ? p->bloc : nullptr;
+    const Destination d{p->tete, p->locales, p->script, p->bloc, p->cle};
+    int r;
+    // (The common counts, one or two numbers for the locals, or tested,
+    // each with its own copy of the loops.)
+    const bool b = bloc != nullptr;
+    if (e.sorte == Sorte::callD && (e.cible & comparesplates) != 0) {
+        r = e.nops == 6   ? appelcompareplat<4, 6>(f, e, o, d, b)
+            : e.nops == 5 ? appelcompareplat<4, 5>(f, e, o, d, b)
+                          : appelcompareplat<4, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callF && (e.court & testesplats) != 0) {
+        r = e.nops == 5   ? appelsiplat<3, 5>(f, e, o, d, b)
+            : e.nops == 4 ? appelsiplat<3, 4>(f, e, o, d, b)
+                          : appelsiplat<3, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callE && (e.cible & comparesplates) != 0) {
+        r = e.nops == 5   ? appelcompareplat<3, 5>(f, e, o, d, b)
+            : e.nops == 4 ? appelcompareplat<3, 4>(f, e, o, d, b)
+                          : appelcompareplat<3, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callG && (e.court & testesplats) != 0) {
+        r = e.nops == 4   ? appelsiplat<2, 4>(f, e, o, d, b)
+            : e.nops == 3 ? appelsiplat<2, 3>(f, e, o, d, b)
+                          : appelsiplat<2, 0>(f, e, o, d, b);
+    } else {
+        // Numbers of other shapes, by the call's own routine.
+        r = appelcourant(f, e, p->tete, p->script);
+        if (r > 0 && bloc) {
+            apreslitteral(p->cle);
+            ptrinstr = bloc->suivant;
+        }
+    }
+    if (r <= 0)
+        return {nullptr, r};
+    if (p != &a)
+        a = *p;
+    if (a.nombres == 2 && !veilledue(n + 1))
+        bloc = blocdecle(a);
+    return {bloc, 1};
+}
+
 // The passes of a loop of a CALL A whose numbers have their steps into a
 // block that blocappelde runs and an assignment, from its ENDLOOP F `fin`
 // (Sorte::endloopFappel), n counting it, `a` what the run loop found for a
@@ -1000,6 +1141,10 @@ struct Appels {
     int retours = 0;
     // How the passes of a loop of a CALL and an assignment stopped.
     Appels appels;
+    // The block that a call goes through with the call (its SUBROUTINE run),
+    // and whether its frame is left unpushed for blocappelde<true>.
+    const Enonce* bloc;
+    bool attente;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -1313,9 +1458,8 @@ appelle : {
     bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
     if (!connu && e != appele.e && reprendre(appele, appelesconnus, e))
         connu = appele.generation == generationformes && profappel < profondeurmax;
-    const Enonce* bloc = nullptr;
-    // The frame left unpushed for blocappelde<true>.
-    bool attente = false;
+    bloc = nullptr;
+    attente = false;
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block that holds the first number, a literal or one read from
         // a variable or a local, is run with the call unless the watch
@@ -1364,6 +1508,10 @@ appelle : {
             ptrinstr = bloc->suivant;
         }
     }
+}
+appelentre:
+    // The call made into appele's script, through `bloc` when not null (its
+    // frame unpushed with `attente`).
     if (bloc && appele.routine && !veilledue(n + 2)) {
         // The block's first statements run from here, the SUBROUTINE and
         // the first one counted; when they end at its RETURN A or ENDSUB,
@@ -1402,7 +1550,28 @@ appelle : {
         suivant = bloc + 1;
     }
     VEXO_SUIVANT;
-}
+appellesi:
+    [[gnu::cold]];
+    {
+        // CALL D, E, F and G of the shape appelleger whose script is known
+        // (Enonce::cible): CALL A's road, the call made by appelersi, while what
+        // was found for the statement holds.
+        if (e->aux != appelleger || e->cible == aucunenonce || haut == appelants + appelsmax)
+            goto appellecalcule;
+        commande = e;
+        const Appelsi appelsi = appelersi(*f, *e, appele, generation, n);
+        if (appelsi.fait <= 0) {
+            if (appelsi.fait < 0)
+                goto octets;
+            suivant = e + 1; // its condition did not hold
+            VEXO_SUIVANT;
+        }
+        if (appelsi.fait == 2)
+            goto appellecalcule;
+        bloc = appelsi.bloc;
+        attente = false;
+        goto appelentre;
+    }
 appellecalcule : {
     // CALL A and B of expressions, or of a script worked out: into the
     // called script's form, at its first statement.

@@ -1,0 +1,165 @@
+// The calls of CALL D, E, F and G whose numbers are of the plain shapes,
+// made on the run loop's road of CALL A (vexo_rapide.cpp: appelersi) into
+// the script found for the statement: each does what the routine of its
+// shape (vexo_appelsrapides.cpp) does, down to the decoder's variables,
+// with the block that holds the call's key entered with it.
+#pragma once
+
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_bouclecourtef.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_tenus.h"
+
+namespace Vexo::rapide
+{
+
+// The script a call goes into, as the run loop found it: its head, its
+// locals, its number; the SUBROUTINE of numbers that holds the call's
+// literal key (nullptr when none does) and the number of it that holds it.
+struct Destination {
+    int32_t tete;
+    int32_t locales;
+    int16_t script;
+    const Enonce* bloc;
+    double cle;
+};
+
+// After the numbers of a call that went into a's script, when `bloc`: the
+// SUBROUTINE a.bloc, which holds the call's literal key, reading its number
+// (the call's reads leave adrdest, adr, and what an expression clears);
+// else the call's last number o, read as v from the caller's locals at
+// base, leaves them.
+[[gnu::always_inline]] inline void apresappel(const Forme& f, const Operande& o, int32_t base,
+                                              const Destination& a, bool bloc, double v, int32_t adr,
+                                              bool expression)
+{
+    if (bloc) {
+        if (expression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+        adrdest = adr;
+        adrlocale = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        indtexte = 0;
+        numnom = 0;
+        typeoperande = typenombre;
+        valnum = a.cle;
+        ptrinstr = a.bloc->suivant;
+        return;
+    }
+    apresnombres(f, o, base, v, adr, expression);
+    ptrinstr = a.tete + tailleentete;
+}
+
+// CALL D or E of a literal code (and D of a literal script) whose other
+// numbers are all literals, named variables or locals (comparesplates),
+// into the script that the run loop found for it (a), as
+// appelcompareplatde makes it: -1, nothing changed, when a named variable
+// holds no number; 0 when the comparison does not hold, every number read
+// but for nothing; 1 when the call is made, each number into its local as
+// it is read (a later one may read what an earlier one wrote, E's locals
+// being the caller's), and the run after it as apresappel leaves it.
+template <int entetes, int N>
+[[gnu::always_inline]] inline int appelcompareplat(const Forme& f, const Enonce& e, const Operande* o,
+                                                   const Destination& a, bool bloc)
+{
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int nops = N > 0 ? N : e.nops;
+    double x, y;
+    if (!bouclef::valeurplate(o[1], m, base, x) || !bouclef::valeurplate(o[2], m, base, y))
+        return -1;
+    if (e.court & platsverifies) {
+        for (int k = entetes; k < nops; ++k) {
+            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                return -1;
+        }
+    }
+    const bool condition = comparerselon(e.cible & ~comparesplates, x, y);
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = x;
+    tabargs[2] = y;
+    if constexpr (entetes == 4)
+        tabargs[3] = o[3].valeur;
+    int32_t adr = adrdest;
+    if (const int place = e.court & ~platsverifies; place != 0) {
+        const Operande& p = o[place - 1];
+        adr = p.tag == taglocale ? base + p.adresse : p.adresse;
+    }
+    const Operande& l = o[nops - 1];
+    double dernier = 0;
+    if (!condition || nops == entetes) {
+        bouclef::valeurplate(l, m, base, dernier);
+        if (!condition) {
+            apresnombres(f, l, base, dernier, adr, false);
+            ptrinstr = e.suivant;
+            return 0;
+        }
+    }
+    const int32_t locales = a.locales;
+    for (int k = entetes; k < nops; ++k) {
+        bouclef::valeurplate(o[k], m, base, dernier);
+        ecrire8(m, locales + 8 * (k - entetes), dernier);
+    }
+    empiler(e.suivant, a.script, locales);
+    apresappel(f, l, base, a, bloc, dernier, adr, false);
+    return 1;
+}
+
+// CALL F or G of literals before the numbers tested, each of those a
+// literal, a named variable, a local or a comparison of one with a literal
+// (testesplats), into the script that the run loop found for it (a), as
+// appelsilegerde makes it: -1, nothing changed, when a named variable holds
+// no number; 0 when the numbers tested do not say to call; 1 when the call
+// is made, the block into V0, and the run after it as apresappel leaves it.
+template <int entetes, int N>
+[[gnu::always_inline]] inline int appelsiplat(const Forme& f, const Enonce& e, const Operande* o,
+                                              const Destination& a, bool bloc)
+{
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int nops = N > 0 ? N : e.nops;
+    int32_t adr = adrdest;
+    bool chacun = true, un = false, compare = false;
+    double v = 0;
+    for (int k = entetes; k < nops; ++k) {
+        const Operande& p = o[k];
+        bool tenu;
+        if (p.tag == tagexpression) {
+            // The outcome of the comparison; its steps straight from the operand.
+            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+            const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+            if (c->sorte != Calcul::nombre)
+                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+            const int r = tientcomparaison(c, x.comparaison, m, base);
+            if (r < 0)
+                return -1;
+            tenu = r != 0;
+            v = r;
+            compare = true;
+        } else {
+            if (!lireplat(p, m, base, v, adr))
+                return -1;
+            tenu = nonnul(v);
+        }
+        chacun = chacun && tenu;
+        un = un || tenu;
+    }
+    for (int k = 0; k < entetes; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
+    const Operande& l = o[nops - 1];
+    if (!((e.cible & 1) != 0 ? chacun : un)) {
+        apresnombres(f, l, base, v, adr, compare);
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    ecrire8(m, a.locales, static_cast<double>(e.cible >> 1));
+    empiler(e.suivant, a.script, a.locales);
+    apresappel(f, l, base, a, bloc, v, adr, compare);
+    return 1;
+}
+
+} // namespace Vexo::rapide
