@@ -35,6 +35,30 @@ namespace
     return true;
 }
 
+// The value of the plain operand that the expression's step c pushes (a
+// literal, a named variable or a local, its minus with it), as calculerpas
+// reads it: false, nothing read, when it is a named variable that holds no
+// number.
+[[gnu::always_inline]] inline bool poussee(const PasCalcul& c, const uint8_t* m, int32_t base, double& v)
+{
+    switch (c.sorte) {
+    case Calcul::nombre:
+        v = c.valeur;
+        return true;
+    case Calcul::locale:
+        v = lire8(m, base + c.adresse);
+        return true;
+    case Calcul::localemoins:
+        v = -lire8(m, base + c.adresse);
+        return true;
+    default: // variable, variablemoins
+        if (!genrenumerique(m[c.adresse - 2]))
+            return false;
+        v = c.sorte == Calcul::variable ? valeurvariable(m, c.adresse) : -valeurvariable(m, c.adresse);
+        return true;
+    }
+}
+
 // Whether the comparison of issues holds of a and b, as tientcotes works
 // it out.
 [[gnu::always_inline]] inline bool tient(uint8_t issues, double a, double b)
@@ -170,10 +194,10 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     double a, b;
     // Each step goes on to the next by a jump of its own, as the run loop's
     // labels do (one shared jump guesses worse where the steps vary).
-    static constexpr const void* etiquettes[] = {&&fin,      &&finsi,   &&copie,   &&calcul, &&sill,
-                                                 &&siln,     &&affecte, &&si,      &&saut,   &&rendu,
-                                                 &&sichaine, &&choix,   &&feuille, &&boucle};
-    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::boucle) + 1);
+    static constexpr const void* etiquettes[] = {
+        &&fin,   &&finsi,    &&copie, &&calcul,  &&sill,   &&siln,     &&affecte, &&si,     &&saut,
+        &&rendu, &&sichaine, &&choix, &&feuille, &&boucle, &&fonction, &&crochet, &&chaine, &&termes};
+    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::termes) + 1);
     // The next one, unless the watch falls on it.
 #define VEXO_ETAPE_SUIVANTE                                                                                  \
     if (veilledue(++compte + 1))                                                                             \
@@ -220,6 +244,45 @@ calcul:
     b = lire8(locales, p->b);
     a = p->op == 0 ? reste(a, b) : p->op == 1 ? plusgrand(a, b) : pluspetit(a, b);
     VEXO_ECRIRE;
+fonction : {
+    // As calculerpas works those steps out, each named variable checked as
+    // it is read (nothing written before the value).
+    const PasCalcul* const c = f.rapides.data() + p->premiertest;
+    if (!poussee(c[0], m, base, a) || pasjoint<true>(c[1], m, base, a) <= 0)
+        goto fin;
+    a = fonctionenligne(c[2].n, a, 0);
+    VEXO_ECRIRE;
+}
+crochet : {
+    const PasCalcul* const c = f.rapides.data() + p->premiertest;
+    if (!poussee(c[0], m, base, a) || !poussee(c[1], m, base, b) || pasjoint<true>(c[2], m, base, b) <= 0)
+        goto fin;
+    operer(p->op, a, b);
+    VEXO_ECRIRE;
+}
+chaine : {
+    const PasCalcul* c = f.rapides.data() + p->premiertest;
+    if (!poussee(c[0], m, base, a))
+        goto fin;
+    while ((++c)->sorte != Calcul::fin) {
+        if (pasjoint<true>(*c, m, base, a) <= 0)
+            goto fin;
+    }
+    VEXO_ECRIRE;
+}
+termes : {
+    // As affectationde: each variable checked as it is read, nothing
+    // written before the value.
+    const Operande* t = f.operandes.data() + p->b;
+    const Operande* const apres = t + p->a;
+    for (a = 0; t < apres; ++t) {
+        b = t->valeur;
+        if (!lire(static_cast<uint8_t>(t->op % 3), t->adresse, b, m, base))
+            goto fin;
+        operer(t->op / 3, a, b);
+    }
+    VEXO_ECRIRE;
+}
 affecte:
     // As affectationde: each variable checked, nothing written before the
     // value.
@@ -465,7 +528,7 @@ rendu : {
     const PasCourt* r = f.courts.data() + p->a;
     if ((enattente && !attente.poussee ? (appelant = formevivante(scriptexec)) == nullptr
                                        : profappel == 0 || (appelant = formeappelant()) == nullptr) ||
-        (static_cast<Court>(r->sorte) == Court::verifier && !genrenumerique(m[r->index - 2])))
+        (r = apresverifications(m, r)) == nullptr)
         goto fin;
     if (affecte) {
         valeurbrute = brute;
@@ -473,14 +536,23 @@ rendu : {
     }
     n = compte;
     const int32_t v0 = appelant->tete + EnteteScript::locales;
-    if (p->op == retourplat) {
+    if (p->op == retourplat || p->op == 0) {
+        // (What the numbers' reading leaves but adrdest, adrtableau and
+        // indtextetab, which it leaves only after an expression, and
+        // adrdest after a number that names a place.)
         if (dernier) {
             adrtableau = 0;
             adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
         }
         if (compare)
             indtextetab = 0;
-        rendreplatde(r, m, base, v0);
+        if (p->op == retourplat) {
+            rendreplatde(r, m, base, v0);
+        } else {
+            double v;
+            const PasCourt* const d = lirecourts<false>(f, r, base, v0, v, sanstraces);
+            laissercourts<false>(*d, base, v, sanstraces);
+        }
     } else if (p->op == rendulocaleplus) {
         // As rendrecalculde runs those steps.
         const double h = lire8(locales, r[0].index) + r[1].valeur;

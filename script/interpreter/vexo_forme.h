@@ -640,7 +640,13 @@ struct PasCourt {
 // run as the run loop runs them; boucle: a LOOP G whose loop of one
 // assignment of two plain terms into a local, closed by an ENDLOOP F into a
 // local, runs all its passes at once (boucleFcourte), the three statements
-// run as the run loop runs them.
+// run as the run loop runs them; fonction, crochet, chaine: a local given
+// ENT, FIX, ABS or SGN of a plain operand and a step joined to it
+// (`FIX(V1 / V2)`), a plain operand and a bracket of two (`V1 - (V3 *
+// V2)`), a chain of two or three joined steps (`MOD(V1, 3) + 2`), their
+// steps read where they lie in Forme::rapides (from premiertest); termes: a
+// local given three plain operands or more (`V1 * 3 + V2 + s`), read where
+// they lie in Forme::operandes.
 enum class PasBloc : uint8_t {
     aucun,
     finsi,
@@ -655,7 +661,11 @@ enum class PasBloc : uint8_t {
     sichaine,
     choix,
     feuille,
-    boucle
+    boucle,
+    fonction,
+    crochet,
+    chaine,
+    termes
 };
 
 // One statement worked out for that routine (Forme::etapesblocs). Its plain
@@ -700,12 +710,14 @@ struct EtapeBloc {
         mutable Feuille feuille;
     };
     int32_t a = 0, b = 0;    // rendu: a its first step (in Forme::courts); feuille: a the count of the
-                             // call's numbers, b the first (in Forme::operandes)
+                             // call's numbers, b the first (in Forme::operandes); termes: a the count
+                             // of the terms, b the first (in Forme::operandes)
     int32_t premiertest = 0; // sichaine: the first of those ELSEIFs' steps, after the statements' (an
                              // ELSEIF's: suivant and apres where the run goes on when it holds);
                              // feuille: the script called; boucle: the LOOP's count (in
                              // Forme::operandes), the ENDLOOP's limit and step at l.dest, its local at
-                             // l.locale, ptrinstr after it at l.suivant
+                             // l.locale, ptrinstr after it at l.suivant; fonction, crochet, chaine:
+                             // the expression's first joined step (in Forme::rapides)
     double va = 0, vb = 0;
 };
 static_assert(sizeof(EtapeBloc) <= 64, "a step a line");
