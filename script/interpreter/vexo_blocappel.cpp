@@ -549,9 +549,17 @@ rendu : {
         if (p->op == retourplat) {
             rendreplatde(r, m, base, v0);
         } else {
-            double v;
-            const PasCourt* const d = lirecourts<false>(f, r, base, v0, v, sanstraces);
-            laissercourts<false>(*d, base, v, sanstraces);
+            // The numbers that are locals, the common results, straight on
+            // (each written before the next is read), the others by their
+            // steps.
+            double v = 0;
+            for (; static_cast<Court>(r->sorte) == Court::localeecrire; ++r) {
+                v = lire8(locales, r->index);
+                ecrire8(m, v0 + r->lu.locale, v);
+            }
+            if (static_cast<Court>(r->sorte) != Court::fin)
+                r = lirecourts<false>(f, r, base, v0, v, sanstraces);
+            laissercourts<false>(*r, base, v, sanstraces);
         }
     } else if (p->op == rendulocaleplus) {
         // As rendrecalculde runs those steps.

@@ -357,12 +357,15 @@ const char* const chainesbloc =
     "V7 = 0.5 - V1 / V2 * w\nV8 = V3 / 0 - V4\nRETURN(A, 0, V3, V4, V5, V6, V7, V8, w, -V2, 4)\nENDSUB(A)\n";
 // A RETURN A of two numbers at once after the statements (the remainder by
 // a quotient), of numbers that read the locals it writes (a block
-// returning into its own script, its later numbers reading the earlier),
-// of literals (which name no place: adrdest left by the statement before).
+// returning into its own script, called from block 4: its later numbers
+// read the earlier), of literals (which name no place: adrdest left by the
+// statement before).
 const char* const quotientbloc =
     "SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = V1 - (V3 * V2)\nRETURN(A, 0, V3, V4)\nENDSUB(A)\n"
-    "SUBROUTINE(2)\nV3 = V1 * 2 + 1\nV4 = ABS(V2 - V1)\nRETURN(A, 0, V3, V1 + V0, V2, V0 * 2)\nENDSUB(A)\n"
-    "SUBROUTINE(3)\nV3 = FIX(V1 / V2)\nRETURN(A, 0, 1, 2.5)\nENDSUB(A)\n";
+    "SUBROUTINE(2)\nV3 = V1 * 2 + 1\nV4 = ABS(V2 - V1)\nRETURN(A, 0, V3, V1, V1 + V0, V2, V0 * "
+    "2)\nENDSUB(A)\n"
+    "SUBROUTINE(3)\nV3 = FIX(V1 / V2)\nRETURN(A, 0, 1, 2.5)\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nCALL(A, 20, 2, V1, V2)\nRETURN(A, 0, V0, V1, V2, V3)\nENDSUB(A)\n";
 
 TEST_F(DifferentielBlocs, CalculsDuBloc)
 {
@@ -384,7 +387,7 @@ TEST_F(DifferentielBlocs, CalculsDuBloc)
     deuxchemins({{boucle, quotientbloc},
                  {extremes, quotientbloc},
                  {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, i * 7 + 100, MOD(i, 13) + 2)\nq = MEM(i - 8)\n"
-                  "ENDLOOP(F, 14, 1, i)\n",
+                  "CALL(A, 20, 4, i * 7 + 100, MOD(i, 13) + 2)\nENDLOOP(F, 14, 1, i)\n",
                   quotientbloc},
                  // Such a block in the script run first, its RETURN A at depth 0.
                  {"SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = V1 - (V3 * V2)\nRETURN(A, 0, V3, V4)\nENDSUB(A)\n",
