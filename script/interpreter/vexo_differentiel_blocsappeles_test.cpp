@@ -40,11 +40,20 @@ bool etapesaisie(Vexo::PasBloc s)
                             [s](const Vexo::EtapeBloc& p) { return p.sorte == s; });
 }
 
+// True when the form of script 20 holds a step of kind s whose op is `op`
+// (a PasBloc::autre of a CalculAutre, a RETURN A read by its steps).
+bool etapesaisie(Vexo::PasBloc s, uint8_t op)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    return f && std::any_of(f->etapesblocs.begin(), f->etapesblocs.end(),
+                            [s, op](const Vexo::EtapeBloc& p) { return p.sorte == s && p.op == op; });
+}
+
 // Each program on both paths, once for each kind that MEM(3) gives w, its
-// script 20 holding such a block (and, but with PasBloc::aucun, a step of
-// kind `etape`).
-void deuxchemins(const std::vector<std::vector<std::string>>& programmes,
-                 Vexo::PasBloc etape = Vexo::PasBloc::aucun)
+// script 20 holding such a block and, on the decoded path (run last), what
+// `saisie` looks for.
+template <typename Saisie>
+void deuxcheminsavec(const std::vector<std::vector<std::string>>& programmes, Saisie saisie)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, memagit);
     for (const auto& scripts : programmes)
@@ -53,12 +62,18 @@ void deuxchemins(const std::vector<std::vector<std::string>>& programmes,
             bool saisi = false;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                saisi = blocsaisis() && (etape == Vexo::PasBloc::aucun || etapesaisie(etape));
+                saisi = blocsaisis() && saisie();
                 DifferentielBlocs::lancer();
             });
             EXPECT_TRUE(saisi) << scripts[1];
             EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
         }
+}
+// The same, and (but with PasBloc::aucun) a step of kind `etape`.
+void deuxchemins(const std::vector<std::vector<std::string>>& programmes,
+                 Vexo::PasBloc etape = Vexo::PasBloc::aucun)
+{
+    deuxcheminsavec(programmes, [etape] { return etape == Vexo::PasBloc::aucun || etapesaisie(etape); });
 }
 
 // Every shape the routine takes, each comparison held and not: a local
@@ -329,16 +344,6 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
     });
 }
 
-// True when the form of script 20 holds a RETURN A step of numbers that
-// the routine reads by their general steps (not one short number).
-bool rendusaisi()
-{
-    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
-    return f && std::any_of(f->etapesblocs.begin(), f->etapesblocs.end(), [](const Vexo::EtapeBloc& p) {
-               return p.sorte == Vexo::PasBloc::rendu && p.op == 0;
-           });
-}
-
 // Expressions the routine works out from their steps, each road with its
 // operands of every kind (a literal, a local, its minus, a named variable
 // whose kind MEM(3) changes): ENT, FIX, ABS and SGN of an operator's
@@ -378,32 +383,26 @@ TEST_F(DifferentielBlocs, CalculsDuBloc)
     const char* const extremes = "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i / 0 - i / 0, 3E9 + i)\n"
                                  "CALL(A, 20, 1, -1, 2)\nCALL(A, 20, 1, 0, 0)\nCALL(A, 20, 1, -i / 0, -0.5)\n"
                                  "CALL(A, 20, 1, 1E308 * i, 1E-308)\nENDLOOP(F, 3, 1, i)\n";
-    for (const auto& [bloc, etape] :
-         std::vector<std::pair<const char*, Vexo::PasBloc>>{{fonctionsbloc, Vexo::PasBloc::fonction},
-                                                            {crochetsbloc, Vexo::PasBloc::crochet},
-                                                            {chainesbloc, Vexo::PasBloc::chaine},
-                                                            {chainesbloc, Vexo::PasBloc::termes}})
-        deuxchemins({{boucle, bloc}, {extremes, bloc}}, etape);
-    deuxchemins({{boucle, quotientbloc},
-                 {extremes, quotientbloc},
-                 {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, i * 7 + 100, MOD(i, 13) + 2)\nq = MEM(i - 8)\n"
-                  "CALL(A, 20, 4, i * 7 + 100, MOD(i, 13) + 2)\nENDLOOP(F, 14, 1, i)\n",
-                  quotientbloc},
-                 // Such a block in the script run first, its RETURN A at depth 0.
-                 {"SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = V1 - (V3 * V2)\nRETURN(A, 0, V3, V4)\nENDSUB(A)\n",
-                  quotientbloc}},
-                Vexo::PasBloc::crochet);
-    // (The decoded path runs last.)
-    for (const char* bloc : {fonctionsbloc, crochetsbloc, chainesbloc, quotientbloc}) {
-        bool saisi = false;
-        const std::string d = essais::deuxchemins([&] {
-            ASSERT_EQ(essais::compiler({boucle, bloc}), 0);
-            saisi = rendusaisi();
-            lancer();
-        });
-        EXPECT_TRUE(saisi) << bloc;
-        EXPECT_EQ(d, "") << bloc;
-    }
+    // Each road taken (the decoded path runs last), with a RETURN A read by
+    // its steps.
+    const auto calcul = [](uint8_t op) {
+        return [op] { return etapesaisie(Vexo::PasBloc::autre, op) && etapesaisie(Vexo::PasBloc::rendu, 0); };
+    };
+    for (const auto& [bloc, op] :
+         std::vector<std::pair<const char*, uint8_t>>{{fonctionsbloc, Vexo::autrefonction},
+                                                      {crochetsbloc, Vexo::autrecrochet},
+                                                      {chainesbloc, Vexo::autrechaine},
+                                                      {chainesbloc, Vexo::autretermes},
+                                                      {quotientbloc, Vexo::autrecrochet}})
+        deuxcheminsavec({{boucle, bloc}, {extremes, bloc}}, calcul(op));
+    deuxcheminsavec(
+        {{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, i * 7 + 100, MOD(i, 13) + 2)\nq = MEM(i - 8)\n"
+          "CALL(A, 20, 4, i * 7 + 100, MOD(i, 13) + 2)\nENDLOOP(F, 14, 1, i)\n",
+          quotientbloc},
+         // Such a block in the script run first, its RETURN A at depth 0.
+         {"SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = V1 - (V3 * V2)\nRETURN(A, 0, V3, V4)\nENDSUB(A)\n",
+          quotientbloc}},
+        calcul(Vexo::autretermes));
 }
 
 // Under the assignment filter, the statements run one by one.
