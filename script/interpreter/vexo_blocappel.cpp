@@ -108,15 +108,14 @@ namespace
 }
 
 // The numbers of a RETURN A of the steps r (of PasCourt::type 0), their
-// locals read from `base`,
-// run into the locals at `locales` as rendrecourts runs them: the locals
-// among them, the common results, straight on (each written before the
-// next is read), the others by their steps; after the statements before it
-// that left their decoder's variables but adrdest, adrtableau (`dernier`,
-// of the locals from `base`) and indtextetab (`compare`), which the
-// numbers' reading leaves only after an expression, and adrdest after a
-// number that names a place. False, having changed nothing, when one of
-// its named variables holds no number.
+// locals read from `base`, run into the locals at `locales` as
+// rendrecourts runs them: the locals among them, the common results,
+// straight on (each written before the next is read), the others by their
+// steps; after the statements before it that left their decoder's
+// variables but adrdest, adrtableau (`dernier`, of the locals from `base`)
+// and indtextetab (`compare`), which the numbers' reading leaves only after
+// an expression, and adrdest after a number that names a place. False,
+// having changed nothing, when one of its named variables holds no number.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool rendreautres(const Forme& f, const PasCourt* r,
                                                                    uint8_t* m, int32_t base, int32_t locales,
                                                                    const EtapeBloc* dernier, bool compare)
