@@ -69,8 +69,8 @@ namespace
 // affectationde reads them, its steps as calculerpas works them out, each
 // named variable checked as it is read; false, nothing written, when one
 // holds no number.
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool calculerautre(const Forme& f, const EtapeBloc& p,
-                                                                    const uint8_t* m, int32_t base, double& a)
+[[gnu::always_inline]] inline bool calculerautrede(const Forme& f, const EtapeBloc& p, const uint8_t* m,
+                                                   int32_t base, double& a)
 {
     double b;
     if (p.op == autretermes) {
@@ -106,9 +106,23 @@ namespace
         return true;
     }
 }
+// The same out of blocappelde, its answer in registers (a value of
+// blocappelde's given by address would stay in memory all through it).
+struct Valeur {
+    double v;
+    bool lue;
+};
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Valeur calculerautre(const Forme& f, const EtapeBloc& p,
+                                                                      int32_t base)
+{
+    const uint8_t* const m = mem();
+    Valeur r{0, false};
+    r.lue = calculerautrede(f, p, m, base, r.v);
+    return r;
+}
 
 // The numbers of a RETURN A of the steps r (of PasCourt::type 0), their
-// locals read from `base`, run into the locals at `locales` as
+// locals read from `base`, run into the locals of the caller's form g as
 // rendrecourts runs them: the locals among them, the common results,
 // straight on (each written before the next is read), the others by their
 // steps; after the statements before it that left their decoder's
@@ -117,9 +131,11 @@ namespace
 // an expression, and adrdest after a number that names a place. False,
 // having changed nothing, when one of its named variables holds no number.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool rendreautres(const Forme& f, const PasCourt* r,
-                                                                   uint8_t* m, int32_t base, int32_t locales,
+                                                                   int32_t base, const Forme& g,
                                                                    const EtapeBloc* dernier, bool compare)
 {
+    uint8_t* const m = mem();
+    const int32_t locales = g.tete + EnteteScript::locales;
     const PasCourt* const q = apresverifications(m, r);
     if (!q)
         return false;
@@ -326,9 +342,12 @@ calcul:
     b = lire8(locales, p->b);
     a = p->op == 0 ? reste(a, b) : p->op == 1 ? plusgrand(a, b) : pluspetit(a, b);
     VEXO_ECRIRE;
-autre:
-    if (!calculerautre(f, *p, m, base, a))
+autre : {
+    const Valeur r = calculerautre(f, *p, base);
+    if (!r.lue)
         goto fin;
+    a = r.v;
+}
     VEXO_ECRIRE;
 affecte:
     // As affectationde: each variable checked, nothing written before the
@@ -576,8 +595,7 @@ rendu : {
     if ((enattente && !attente.poussee ? (appelant = formevivante(scriptexec)) == nullptr
                                        : profappel == 0 || (appelant = formeappelant()) == nullptr) ||
         (static_cast<Court>(r->sorte) == Court::verifier && !genrenumerique(m[r->index - 2])) ||
-        (p->op == 0 &&
-         !rendreautres(f, r, m, base, appelant->tete + EnteteScript::locales, dernier, compare)))
+        (p->op == 0 && !rendreautres(f, r, base, *appelant, dernier, compare)))
         goto fin;
     if (affecte) {
         valeurbrute = brute;
