@@ -35,6 +35,123 @@ namespace
     return true;
 }
 
+// The value of the plain operand that the expression's step c pushes (a
+// literal, a named variable or a local, its minus with it), as calculerpas
+// reads it: false, nothing read, when it is a named variable that holds no
+// number.
+[[gnu::always_inline]] inline bool poussee(const PasCalcul& c, const uint8_t* m, int32_t base, double& v)
+{
+    switch (c.sorte) {
+    case Calcul::nombre:
+        v = c.valeur;
+        return true;
+    case Calcul::locale:
+        v = lire8(m, base + c.adresse);
+        return true;
+    case Calcul::localemoins:
+        v = -lire8(m, base + c.adresse);
+        return true;
+    default: // variable, variablemoins
+        if (!genrenumerique(m[c.adresse - 2]))
+            return false;
+        v = c.sorte == Calcul::variable ? valeurvariable(m, c.adresse) : -valeurvariable(m, c.adresse);
+        return true;
+    }
+}
+
+// The value of the step p, PasBloc::autre (calculautre,
+// vexo_etapesblocs.cpp), in a, its locals from `base`: its terms as
+// affectationde reads them, its steps as calculerpas works them out, each
+// named variable checked as it is read; false, nothing written, when one
+// holds no number.
+[[gnu::always_inline]] inline bool calculerautrede(const Forme& f, const EtapeBloc& p, const uint8_t* m,
+                                                   int32_t base, double& a)
+{
+    double b;
+    if (p.op == autretermes) {
+        const Operande* t = f.operandes.data() + p.premiertest;
+        const Operande* const apres = t + p.a;
+        for (a = 0; t < apres; ++t) {
+            b = t->valeur;
+            if (!lire(static_cast<uint8_t>(t->op % 3), t->adresse, b, m, base))
+                return false;
+            operer(t->op / 3, a, b);
+        }
+        return true;
+    }
+    const PasCalcul* c = f.rapides.data() + p.premiertest;
+    if (!poussee(c[0], m, base, a))
+        return false;
+    switch (p.op) {
+    case autrefonction:
+        if (pasjoint<true>(c[1], m, base, a) <= 0)
+            return false;
+        a = fonctionenligne(c[2].n, a, 0);
+        return true;
+    case autrecrochet:
+        if (!poussee(c[1], m, base, b) || pasjoint<true>(c[2], m, base, b) <= 0)
+            return false;
+        operer(p.b, a, b);
+        return true;
+    default: // autrechaine
+        while ((++c)->sorte != Calcul::fin) {
+            if (pasjoint<true>(*c, m, base, a) <= 0)
+                return false;
+        }
+        return true;
+    }
+}
+// The same out of blocappelde, its answer in registers (a value of
+// blocappelde's given by address would stay in memory all through it).
+struct Valeur {
+    double v;
+    bool lue;
+};
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Valeur calculerautre(const Forme& f, const EtapeBloc& p,
+                                                                      int32_t base)
+{
+    const uint8_t* const m = mem();
+    Valeur r{0, false};
+    r.lue = calculerautrede(f, p, m, base, r.v);
+    return r;
+}
+
+// The numbers of a RETURN A of the steps r (of PasCourt::type 0), their
+// locals read from `base`, run into the locals of the caller's form g as
+// rendrecourts runs them: the locals among them, the common results,
+// straight on (each written before the next is read), the others by their
+// steps; after the statements before it that left their decoder's
+// variables but adrdest, adrtableau (`dernier`, of the locals from `base`)
+// and indtextetab (`compare`), which the numbers' reading leaves only after
+// an expression, and adrdest after a number that names a place. False,
+// having changed nothing, when one of its named variables holds no number.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool rendreautres(const Forme& f, const PasCourt* r,
+                                                                   int32_t base, const Forme& g,
+                                                                   const EtapeBloc* dernier, bool compare)
+{
+    uint8_t* const m = mem();
+    const int32_t locales = g.tete + EnteteScript::locales;
+    const PasCourt* const q = apresverifications(m, r);
+    if (!q)
+        return false;
+    r = q;
+    if (dernier) {
+        adrtableau = 0;
+        adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
+    }
+    if (compare)
+        indtextetab = 0;
+    double v = 0;
+    for (; static_cast<Court>(r->sorte) == Court::localeecrire; ++r) {
+        v = lire8(m, base + r->index);
+        ecrire8(m, locales + r->lu.locale, v);
+    }
+    if (static_cast<Court>(r->sorte) != Court::fin)
+        r = lirecourts<false>(f, r, base, locales, v, sanstraces);
+    laissercourts<false>(*r, base, v, sanstraces);
+    return true;
+}
+
 // Whether the comparison of issues holds of a and b, as tientcotes works
 // it out.
 [[gnu::always_inline]] inline bool tient(uint8_t issues, double a, double b)
@@ -181,8 +298,8 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     // labels do (one shared jump guesses worse where the steps vary).
     static constexpr const void* etiquettes[] = {&&fin,      &&finsi,   &&copie,   &&calcul, &&sill,
                                                  &&siln,     &&affecte, &&si,      &&saut,   &&rendu,
-                                                 &&sichaine, &&choix,   &&feuille, &&boucle};
-    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::boucle) + 1);
+                                                 &&sichaine, &&choix,   &&feuille, &&boucle, &&autre};
+    static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::autre) + 1);
     // The next one, unless the watch falls on it.
 #define VEXO_ETAPE_SUIVANTE                                                                                  \
     if (veilledue(++compte + 1))                                                                             \
@@ -228,6 +345,13 @@ calcul:
     a = lire8(locales, p->a);
     b = lire8(locales, p->b);
     a = p->op == 0 ? reste(a, b) : p->op == 1 ? plusgrand(a, b) : pluspetit(a, b);
+    VEXO_ECRIRE;
+autre : {
+    const Valeur r = calculerautre(f, *p, base);
+    if (!r.lue)
+        goto fin;
+    a = r.v;
+}
     VEXO_ECRIRE;
 affecte:
     // As affectationde: each variable checked, nothing written before the
@@ -471,7 +595,8 @@ rendu : {
     const PasCourt* r = f.courts.data() + p->a;
     if ((enattente && !attente.poussee ? (appelant = formevivante(scriptexec)) == nullptr
                                        : profappel == 0 || (appelant = formeappelant()) == nullptr) ||
-        (static_cast<Court>(r->sorte) == Court::verifier && !genrenumerique(m[r->index - 2])))
+        (static_cast<Court>(r->sorte) == Court::verifier && !genrenumerique(m[r->index - 2])) ||
+        (p->op == 0 && !rendreautres(f, r, base, *appelant, dernier, compare)))
         goto fin;
     if (affecte) {
         valeurbrute = brute;
@@ -492,7 +617,7 @@ rendu : {
         const double h = lire8(locales, r[0].index) + r[1].valeur;
         ecrire8(m, v0, h);
         apresexpressionplate(base + r[2].index, 0, h);
-    } else {
+    } else if (p->op != 0) {
         // (It leaves adrdest, adrtableau and indtextetab itself, and all
         // that the key's reading leaves.)
         rendrecalculsur(r, base, v0);

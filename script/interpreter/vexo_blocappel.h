@@ -1,13 +1,17 @@
 // The statements of a block after its SUBROUTINE of numbers, run by one
 // routine from the block's first one while they are of a few shapes: a
-// local given one or two plain operands (`V4 = V1`, `V5 = V4 * 2`) or MOD,
-// MAX or MIN of two locals (`V3 = MOD(V2, V1)`), an IF of a plain operand
+// local given plain operands (`V4 = V1`, `V5 = V4 * 2`, `V5 = V4 * 3 + V1 +
+// s`), MOD, MAX or MIN of two locals (`V3 = MOD(V2, V1)`), ENT, FIX, ABS
+// or SGN of a plain operand and a step joined to it (`V3 = FIX(V1 / V2)`),
+// a plain operand and a bracket of two (`V4 = V1 - (V3 * V2)`) or a chain
+// of two or three joined steps (`V5 = MOD(V1, 3) + 2`), an IF of a plain operand
 // compared with a literal or of two plain operands compared (`IF(C, V1 =
 // 0)`, `IF(C, V2 > V4)`, with the ELSEIFs of the same that its walk tests),
 // an ENDIF, an ELSE or ELSEIF met in the flow, a CHOICE C of a plain
-// position into a local from a list of literals, and a RETURN A of one
-// short number (`RETURN(A, 0, V3 + 1)`), which it ends at, the caller's V0
-// written, and a CALL A of plain numbers into a leaf, a block of one
+// position into a local from a list of literals, and a RETURN A of numbers
+// that have their steps and read no element (`RETURN(A, 0, V3 + 1)`,
+// `RETURN(A, 0, V3, V4)`), which it ends at, the caller's locals written,
+// and a CALL A of plain numbers into a leaf, a block of one
 // such RETURN A that reads its own locals (`CALL(A, 30, 1, V1)` into
 // `SUBROUTINE(1)` / `RETURN(A, 0, V1 * V1)`), first in its script or further
 // on, of another script or of the caller's own: the call, its SUBROUTINE

@@ -1,11 +1,11 @@
 // A block's first statements run at once, from its first one, by one
 // routine (vexo_blocappel.h) exactly as the run loop runs them one by one
 // and as the bytes do: assignments of plain operands into locals, MOD, MAX
-// and MIN of two locals, IFs of plain operands compared (with the ELSEIFs
-// their walks test), ENDIFs, ELSEs, RETURN A of a short number; the routine stopping on a statement it does
-// not take, on one whose check fails, on a RETURN A at depth 0 and before
-// the watch. The same state on both paths at the end and
-// at every watch, whichever statement it falls on.
+// and MIN of two locals, expressions of a function of one number, a bracket
+// or a chain of plain operands, IFs of plain operands compared (with the ELSEIFs
+// their walks test), ENDIFs, ELSEs, RETURN A of a short number or of several; the routine stopping on a
+// statement it does not take, on one whose check fails, on a RETURN A at depth 0 and before the watch. The
+// same state on both paths at the end and at every watch, whichever statement it falls on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,11 +40,20 @@ bool etapesaisie(Vexo::PasBloc s)
                             [s](const Vexo::EtapeBloc& p) { return p.sorte == s; });
 }
 
+// True when the form of script 20 holds a step of kind s whose op is `op`
+// (a PasBloc::autre of a CalculAutre, a RETURN A read by its steps).
+bool etapesaisie(Vexo::PasBloc s, uint8_t op)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    return f && std::any_of(f->etapesblocs.begin(), f->etapesblocs.end(),
+                            [s, op](const Vexo::EtapeBloc& p) { return p.sorte == s && p.op == op; });
+}
+
 // Each program on both paths, once for each kind that MEM(3) gives w, its
-// script 20 holding such a block (and, but with PasBloc::aucun, a step of
-// kind `etape`).
-void deuxchemins(const std::vector<std::vector<std::string>>& programmes,
-                 Vexo::PasBloc etape = Vexo::PasBloc::aucun)
+// script 20 holding such a block and, on the decoded path (run last), what
+// `saisie` looks for.
+template <typename Saisie>
+void deuxcheminsavec(const std::vector<std::vector<std::string>>& programmes, Saisie saisie)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, memagit);
     for (const auto& scripts : programmes)
@@ -53,12 +62,18 @@ void deuxchemins(const std::vector<std::vector<std::string>>& programmes,
             bool saisi = false;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                saisi = blocsaisis() && (etape == Vexo::PasBloc::aucun || etapesaisie(etape));
+                saisi = blocsaisis() && saisie();
                 DifferentielBlocs::lancer();
             });
             EXPECT_TRUE(saisi) << scripts[1];
             EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
         }
+}
+// The same, and (but with PasBloc::aucun) a step of kind `etape`.
+void deuxchemins(const std::vector<std::vector<std::string>>& programmes,
+                 Vexo::PasBloc etape = Vexo::PasBloc::aucun)
+{
+    deuxcheminsavec(programmes, [etape] { return etape == Vexo::PasBloc::aucun || etapesaisie(etape); });
 }
 
 // Every shape the routine takes, each comparison held and not: a local
@@ -353,11 +368,72 @@ TEST_F(DifferentielBlocs, ChaqueFormeDuBloc)
     });
 }
 
+// Expressions the routine works out from their steps, each road with its
+// operands of every kind (a literal, a local, its minus, a named variable
+// whose kind MEM(3) changes): ENT, FIX, ABS and SGN of an operator's
+// result; a bracket of two after an operand; three terms and more, the
+// last one a named variable; chains of two joined steps (MOD by a literal,
+// a minus first); the numbers of a RETURN A of several, the last ones a
+// named variable and a literal.
+const char* const fonctionsbloc =
+    "SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = ENT(V1 * 0.5)\nV5 = FIX(V2 / w)\nV6 = SGN(-V2 + 1)\n"
+    "V7 = ABS(w - V1)\nV8 = ENT(-V1 / V2)\nRETURN(A, 0, V3, V4, V5, V6, V7, V8)\nENDSUB(A)\n";
+const char* const crochetsbloc =
+    "SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = V1 - (V3 * V2)\nV5 = 2 / (V1 - V2)\nV6 = -V2 * (w + V1)\n"
+    "V7 = w + (V1 / 0.5)\nV8 = V2 - (-V1 - V2)\nRETURN(A, 0, V4, V5 + 1, V6, V7 * 2, V8)\nENDSUB(A)\n";
+const char* const chainesbloc =
+    "SUBROUTINE(1)\nV3 = V1 * 3 + V2 + w\nV4 = V2 - 1 / V1\nV5 = MOD(V1, 3) + 2\nV6 = -V1 * V2 - V3\n"
+    "V7 = 0.5 - V1 / V2 * w\nV8 = V3 / 0 - V4\nRETURN(A, 0, V3, V4, V5, V6, V7, V8, w, -V2, 4)\nENDSUB(A)\n";
+// A RETURN A of two numbers at once after the statements (the remainder by
+// a quotient), of numbers that read the locals it writes (a block
+// returning into its own script, called from block 4: its later numbers
+// read the earlier), of literals (which name no place: adrdest left by the
+// statement before).
+const char* const quotientbloc =
+    "SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = V1 - (V3 * V2)\nRETURN(A, 0, V3, V4)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\nV3 = V1 * 2 + 1\nV4 = ABS(V2 - V1)\nRETURN(A, 0, V3, V1, V1 + V0, V2, V0 * "
+    "2)\nENDSUB(A)\n"
+    "SUBROUTINE(3)\nV3 = FIX(V1 / V2)\nRETURN(A, 0, 1, 2.5)\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nCALL(A, 20, 2, V1, V2)\nRETURN(A, 0, V0, V1, V2, V3)\nENDSUB(A)\n";
+
+TEST_F(DifferentielBlocs, CalculsDuBloc)
+{
+    // The kind of w changed at the 11th pass, the forms dropped before the
+    // 13th; quotients of 0 by 0, by 0 and of halves of both signs (FIX and
+    // ENT of -0.5), NaN, infinities, beyond 32 bits.
+    const char* const boucle = "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) - 3, i * 0.5 - 2)\n"
+                               "s = s + V0 + V1 + V2 + V3 + V4 + V5 + V6 + V7 + V8\nq = MEM(i - 8)\n"
+                               "ENDLOOP(F, 14, 1, i)\n";
+    const char* const extremes = "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i / 0 - i / 0, 3E9 + i)\n"
+                                 "CALL(A, 20, 1, -1, 2)\nCALL(A, 20, 1, 0, 0)\nCALL(A, 20, 1, -i / 0, -0.5)\n"
+                                 "CALL(A, 20, 1, 1E308 * i, 1E-308)\nENDLOOP(F, 3, 1, i)\n";
+    // Each road taken (the decoded path runs last), with a RETURN A read by
+    // its steps.
+    const auto calcul = [](uint8_t op) {
+        return [op] { return etapesaisie(Vexo::PasBloc::autre, op) && etapesaisie(Vexo::PasBloc::rendu, 0); };
+    };
+    for (const auto& [bloc, op] :
+         std::vector<std::pair<const char*, uint8_t>>{{fonctionsbloc, Vexo::autrefonction},
+                                                      {crochetsbloc, Vexo::autrecrochet},
+                                                      {chainesbloc, Vexo::autrechaine},
+                                                      {chainesbloc, Vexo::autretermes},
+                                                      {quotientbloc, Vexo::autrecrochet}})
+        deuxcheminsavec({{boucle, bloc}, {extremes, bloc}}, calcul(op));
+    deuxcheminsavec(
+        {{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, i * 7 + 100, MOD(i, 13) + 2)\nq = MEM(i - 8)\n"
+          "CALL(A, 20, 4, i * 7 + 100, MOD(i, 13) + 2)\nENDLOOP(F, 14, 1, i)\n",
+          quotientbloc},
+         // Such a block in the script run first, its RETURN A at depth 0.
+         {"SUBROUTINE(1)\nV3 = FIX(V1 / V2)\nV4 = V1 - (V3 * V2)\nRETURN(A, 0, V3, V4)\nENDSUB(A)\n",
+          quotientbloc}},
+        calcul(Vexo::autretermes));
+}
+
 // Under the assignment filter, the statements run one by one.
 TEST_F(DifferentielBlocs, SousLeFiltre)
 {
     for (const int filtre : {1, 2})
-        for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc}) {
+        for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc, crochetsbloc, chainesbloc}) {
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(
                               {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 3, 9 - i)\n"
@@ -402,7 +478,13 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
           "i)\n",
           "SUBROUTINE(1)\nCALL(A, 20, 2, V1)\nV3 = V0\nCALL(A, 30, 3, V2, V1)\nRETURN(A, 0, V3 + V0)\n"
           "ENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V1 * V1)\nENDSUB(A)\n",
-          "SUBROUTINE(2)\nRETURN(A, 0, 1)\nENDSUB(A)\nSUBROUTINE(3)\nRETURN(A, 0, V1 - V2)\nENDSUB(A)\n"}},
+          "SUBROUTINE(2)\nRETURN(A, 0, 1)\nENDSUB(A)\nSUBROUTINE(3)\nRETURN(A, 0, V1 - V2)\nENDSUB(A)\n"},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) - 3, i * 0.5 - 2)\ns = s + V0 + V1\n"
+          "CALL(A, 30, 1, MOD(i, 5) - 1, 2 - i * 0.25)\ns = s + V2 + V3\n"
+          "CALL(A, 40, 1, MOD(i, 3) + 1, MOD(i, 4))\ns = s + V4 + V5\nCALL(A, 50, 1, i * 7 + 100, MOD(i, 13) "
+          "+ 2)\n"
+          "s = V0 * 3 + V1 + s\nCALL(A, 50, 3, i, 4)\nCALL(A, 50, 2, i, 4)\nENDLOOP(F, 200000, 1, i)\n",
+          fonctionsbloc, crochetsbloc, chainesbloc, quotientbloc}},
         48);
 }
 

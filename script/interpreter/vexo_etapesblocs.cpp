@@ -101,6 +101,106 @@ bool calcul(const Forme& f, const Enonce& e, const Operande* o, EtapeBloc& p)
     return true;
 }
 
+// A plain operand pushed by an expression's step: a literal, a named
+// variable or a local, with or without its minus.
+bool pousse(Calcul s)
+{
+    return s >= Calcul::nombre && s <= Calcul::localemoins;
+}
+// The functions of one number worked out inline, that act on nothing else:
+// ENT, FIX, ABS, SGN (fonctionenligne).
+bool fonctionpure(int n)
+{
+    return n == 0 || n == 1 || n == 4 || n == 21;
+}
+
+// The CalculAutre of the joined steps c (`nombre` of them, with
+// Calcul::fin), or 0: a function of one number of a plain operand and a
+// joined step (`FIX(V1 / V2)`), a plain operand and an operator of a
+// bracket of two (`V1 - (V3 * V2)`), a chain of two or three joined steps
+// (`MOD(V1, 3) + 2`, `-V1 * V2 - V3`).
+uint8_t formecalcul(const PasCalcul* c, int nombre)
+{
+    if (nombre < 4 || nombre > 5 || c[nombre - 1].sorte != Calcul::fin || !pousse(c[0].sorte))
+        return 0;
+    if (nombre == 4 && pasjoignant(c[1].sorte) && c[2].sorte == Calcul::fonction1 && fonctionpure(c[2].n))
+        return autrefonction;
+    if (nombre == 5 && pousse(c[1].sorte) && pasjoignant(c[2].sorte) && c[3].sorte >= Calcul::plus &&
+        c[3].sorte <= Calcul::divise)
+        return autrecrochet;
+    for (int k = 1; k < nombre - 1; ++k) {
+        if (!pasjoignant(c[k].sorte))
+            return 0;
+    }
+    return autrechaine;
+}
+
+// The assignments into a local that affectation and calcul do not take,
+// as PasBloc::autre of a CalculAutre: three plain terms or more (`d = a *
+// b + c + e`) as affectationde runs them, or an expression of a shape
+// formecalcul finds, as affectationcalculee works it out (calculerpas,
+// calculchaine), each named variable checked as it is read (nothing
+// written before the value); both leaving the decoder's variables as those
+// leave them.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool calculautre(const Forme& f, const Enonce& e,
+                                                                  EtapeBloc& p)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if ((e.sorte != Sorte::affectation && e.sorte != Sorte::affectationcalculee) || o[0].tag != taglocale)
+        return false;
+    p = EtapeBloc{};
+    p.l.suivant = e.suivant;
+    p.l.cible = o[0].adresse;
+    p.type = typelocale;
+    if (e.sorte == Sorte::affectation) {
+        if (e.nops < 4 || o[1].op > 2)
+            return false;
+        for (int j = 2; j < e.nops; ++j) {
+            if (o[j].op < 3 || o[j].op > 14)
+                return false;
+        }
+        p.sorte = PasBloc::autre;
+        p.op = autretermes;
+        p.premiertest = static_cast<int32_t>(e.premier) + 1;
+        p.a = e.nops - 1;
+        // adrdest: the last term that names a place, else the destination
+        // (read first); adrlocale: the last term when a local.
+        placer(p, 2, p.l.cible);
+        for (int j = 1; j < e.nops; ++j) {
+            if (o[j].op % 3 != 0)
+                placer(p, static_cast<uint8_t>(o[j].op % 3), o[j].adresse);
+        }
+        const Operande& d = o[e.nops - 1];
+        p.localebase = d.op % 3 == 2;
+        p.l.locale = p.localebase ? d.adresse : 0;
+        return true;
+    }
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    if (e.court != 0 || x.elements || x.effets || x.locale == Apres::connue || x.locale == Apres::element ||
+        x.dest == Apres::element || x.lecture == Apres::element)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t forme = formecalcul(c, x.nombrerapide);
+    if (forme == 0)
+        return false;
+    p.sorte = PasBloc::autre;
+    p.op = forme;
+    p.premiertest = static_cast<int32_t>(x.rapide);
+    if (forme == autrecrochet)
+        p.b = static_cast<int>(c[3].sorte) - static_cast<int>(Calcul::plus) + 1;
+    // The destination read as a number first (lirenombre), then what
+    // apresexpression leaves (as calcul).
+    p.localebase = x.locale == Apres::locale;
+    p.l.locale = p.localebase ? x.placelocale : 0;
+    if (x.dest == Apres::aucune)
+        placer(p, 2, p.l.cible);
+    else
+        placer(p, x.dest == Apres::locale ? 2 : 1, x.placedest);
+    p.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
+    p.type = x.lecture == Apres::connue ? typenombre : typelocale;
+    return true;
+}
+
 // The number of an IF or an ELSEIF that compares a plain operand with a
 // literal or two plain operands, into p as siunique reads it and
 // apresplatlue leaves it (as the IFs of plain or short worked-out numbers
@@ -171,15 +271,16 @@ bool si(const Forme& f, const Enonce& e, const Operande* o, EtapeBloc& p, std::v
     return true;
 }
 
-// RETURN A of one number whose steps retourparetapes reads itself: a plain
-// one (retourplat) or a literal or local with one step joined
-// (retourcalcul), written into the caller's V0.
+// RETURN A whose numbers have their steps and read no element, written
+// into the caller's locals: of one number that retourparetapes reads
+// itself, a plain one (retourplat) or a literal or local with one step
+// joined (retourcalcul), or of others (rendreautres).
 bool rendu(const Forme& f, const Enonce& e, EtapeBloc& p)
 {
     if (e.aux != retoursansrelais || e.cible == aucunenonce)
         return false;
     const uint8_t type = f.courts[e.cible].type;
-    if (type != retourplat && type != retourcalcul)
+    if (type != retourplat && type != retourcalcul && type != 0)
         return false;
     p.sorte = PasBloc::rendu;
     p.op = type;
@@ -373,7 +474,7 @@ void marquerblocs(Forme& f)
             if (k >= nombre || vus[k])
                 continue;
             vus[k] = true;
-            if (!etape(f, k, etapes[k], tests))
+            if (!etape(f, k, etapes[k], tests) && !calculautre(f, f.enonces[k], etapes[k]))
                 continue;
             const PasBloc t = etapes[k].sorte;
             if (t != PasBloc::saut && t != PasBloc::rendu)
@@ -388,7 +489,7 @@ void marquerblocs(Forme& f)
     // a block is taken when each run from its first statement runs three
     // statements that read operands before one it does not take, or two
     // when each ends at a RETURN A that it runs, or when one may run a MOD,
-    // MAX or MIN (dearer one by one). (So a block of one RETURN A alone is
+    // MAX or MIN or another expression worked out (dearer one by one). (So a block of one RETURN A alone is
     // not: the routine's answer after it is then never its first
     // statement.) Jumps go forward: from the last statement back.
     std::vector<uint32_t> moins(nombre + 1, 0);
@@ -415,7 +516,7 @@ void marquerblocs(Forme& f)
         moins[k] = m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut       ? 0
                         : p.sorte == PasBloc::feuille || p.sorte == PasBloc::boucle ? 3
                                                                                     : 1);
-        calculs[k] = c || p.sorte == PasBloc::calcul;
+        calculs[k] = c || p.sorte == PasBloc::calcul || p.sorte == PasBloc::autre;
         rendus[k] = r;
     }
     bool blocs = false;

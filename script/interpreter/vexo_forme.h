@@ -627,12 +627,17 @@ struct PasCourt {
 // A statement of a called block worked out for the routine that runs such
 // statements at once (rapide::blocappel, vexo_blocappel.h): its shape.
 // copie: a local into another; calcul: a local given MOD, MAX or MIN of
-// two locals; affectation: a local given one or two plain operands; sill,
-// siln: an IF that compares two locals, a local and a literal; si: two
-// plain operands of any kinds; saut: ELSE, ELSEIF and the like met in the
-// flow; rendu: a RETURN A of one number that retourparetapes reads itself
-// (retourplat, retourcalcul); sichaine: an IF of two plain operands
-// compared whose walk tests ELSEIFs of the same; choix: CHOICE C of a
+// two locals; autre (a CalculAutre in op): ENT, FIX, ABS or SGN of a plain
+// operand and a step joined to it (`FIX(V1 / V2)`), a plain operand and a
+// bracket of two (`V1 - (V3 * V2)`), a chain of joined steps (`MOD(V1, 3)
+// + 2`), three plain terms or more (`V1 * 3 + V2 + s`); affectation: a
+// local given one or two plain operands; sill, siln: an IF that compares
+// two locals, a local and a literal; si: two plain operands of any kinds; saut: ELSE,
+// ELSEIF and the like met in the flow; rendu: a RETURN A of numbers that
+// have their steps and read no element: of one that retourparetapes reads
+// itself (retourplat, retourcalcul) or of others (rendreautres); sichaine:
+// an IF of two plain operands compared whose walk tests ELSEIFs of the
+// same; choix: CHOICE C of a
 // plain position into a local from a list of literals, as its direct
 // routine runs it; feuille: a CALL A of a literal script and plain numbers
 // into a block whose only statement is a RETURN A of a short number that
@@ -655,8 +660,12 @@ enum class PasBloc : uint8_t {
     sichaine,
     choix,
     feuille,
-    boucle
+    boucle,
+    autre
 };
+
+// The shapes of PasBloc::autre (its op).
+enum CalculAutre : uint8_t { autrefonction = 3, autrecrochet, autrechaine, autretermes };
 
 // One statement worked out for that routine (Forme::etapesblocs). Its plain
 // operands, a and b (an IF's two compared), each a literal (va, vb), a named
@@ -664,7 +673,8 @@ enum class PasBloc : uint8_t {
 struct EtapeBloc {
     PasBloc sorte = PasBloc::aucun;
     uint8_t op = 0;                 // an assignment's second operand's operator (1 to 4), 0 when it has one;
-                                    // calcul: 0 MOD, 1 MAX, 2 MIN; rendu: its steps' PasCourt::type
+                                    // calcul: 0 MOD, 1 MAX, 2 MIN; autre: a CalculAutre; rendu: its
+                                    // steps' PasCourt::type
     uint8_t issues = 0;             // an IF: the outcomes of its comparison for which it holds (1 below, 2
                                     // equal, 4 above, 8 unordered)
     uint8_t type = 0;               // the typeoperande it leaves, with adrvariable `variable` (an IF, an
@@ -707,7 +717,10 @@ struct EtapeBloc {
                              // ELSEIF's: suivant and apres where the run goes on when it holds);
                              // feuille: the script called; boucle: the LOOP's count (in
                              // Forme::operandes), the ENDLOOP's limit and step at l.dest, its local at
-                             // l.locale, ptrinstr after it at l.suivant
+                             // l.locale, ptrinstr after it at l.suivant; autre: its
+                             // first joined step (in Forme::rapides) or its first term (in
+                             // Forme::operandes), the terms' count in `a`, a bracket's operator (as
+                             // operer numbers it) in `b`
     double va = 0, vb = 0;
 };
 static_assert(sizeof(EtapeBloc) <= 64, "a step a line");
