@@ -15,6 +15,7 @@
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_boucleseule.h"
+#include "script/interpreter/vexo_choixcalcules.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_courts.h"
@@ -1123,6 +1124,16 @@ choisie:
     codeencours = e->code;
     corpsencours = e->pos + 4;
     if (!choixtexte(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT;
+choisiec:
+    // CHOICE C of a mode plain or worked out, from literals; nothing called
+    // out.
+    commande = e;
+    codeencours = e->code;
+    corpsencours = e->pos + 4;
+    if (!choixcalcule(*f, *e))
         goto octets;
     suivant = e + 1;
     VEXO_SUIVANT;
