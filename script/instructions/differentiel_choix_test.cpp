@@ -260,6 +260,32 @@ TEST_F(DifferentielChoix, ChoixCalcules)
     EXPECT_EQ(choixcalcules(20), 6);
 }
 
+// Each CHOICE run from its decoded form counts as a handler's statement
+// (evenementsexternes, by which the stores know that another statement ran
+// between two of theirs), whether the run loop chooses from its literals or
+// the letter's routine from a list that holds a variable.
+TEST_F(DifferentielChoix, ChoixCalculeCompteSesEnonces)
+{
+    uint64_t comptes[2];
+    long calcules[2];
+    for (int k = 0; k < 2; ++k) {
+        const std::string dernier = k == 0 ? "5" : "n";
+        ASSERT_EQ(essais::compiler({"n = 5\ni = 1\nLOOP(G, 1)\nCHOICE(C, MOD(i, 5), v, 3, 1, 4, 1, " +
+                                    dernier + ")\ns = s + v\nCHOICE(C, V1 - 1, V2, 3, 1, 4, 1, " + dernier +
+                                    ")\nENDLOOP(F, 40, 1, i)\n"}),
+                  0);
+        essais::remettreadepart();
+        const uint64_t avant = Vexo::evenementsexternes;
+        Vexo::executer(10, 1);
+        comptes[k] = Vexo::evenementsexternes - avant;
+        calcules[k] = choixcalcules(10);
+    }
+    EXPECT_EQ(calcules[0], 2);
+    EXPECT_EQ(calcules[1], 0);
+    EXPECT_GE(comptes[0], 80u);
+    EXPECT_EQ(comptes[0], comptes[1]);
+}
+
 // MESSAGEBOX takes the state as regarder does; at its `remplacement`-th
 // call it hands CHOICE to another handler, one that passes over the
 // statement.
