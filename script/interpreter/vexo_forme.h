@@ -127,7 +127,7 @@ namespace Vexo
                                                steps and an assignment: the passes of a loop of those two    \
                                                that the run loop may run at once (passesappel; made          \
                                                endloopFconstant again when the loop goes another way) */    \
-    X(choixcalcule,        choisiec)        /* CHOICE C of a mode plain or of joined steps, into a named     \
+    X(choixcalcule,        choisie)         /* CHOICE C of a mode plain or of joined steps, into a named     \
                                                variable or a local, from literals (vexo_choixcalcules.h;     \
                                                aux: in lettresdecodees) */
 // clang-format on

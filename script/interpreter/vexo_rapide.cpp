@@ -1119,21 +1119,12 @@ lettree:
     VEXO_SUIVANT_APRES_APPEL;
 choisie:
     // CHOICE A and B: a text chosen by its position, the position of a
-    // text; nothing called out.
-    commande = e;
-    codeencours = e->code;
-    corpsencours = e->pos + 4;
-    if (!choixtexte(*f, *e))
-        goto octets;
-    suivant = e + 1;
-    VEXO_SUIVANT;
-choisiec:
-    // CHOICE C of a mode plain or worked out, from literals; nothing called
+    // text; C of a mode plain or worked out, from literals; nothing called
     // out.
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if (!choixcalcule(*f, *e))
+    if (!(e->sorte == Sorte::choixcalcule ? choixcalcule(*f, *e) : choixtexte(*f, *e)))
         goto octets;
     suivant = e + 1;
     VEXO_SUIVANT;
