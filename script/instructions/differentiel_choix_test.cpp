@@ -7,6 +7,10 @@
 #include "script/instructions/essaisdeuxchemins.h"
 
 #include <algorithm>
+#include <string>
+
+#include "script/compiler/compilateur.h"
+#include "script/instructions/instructions.h"
 
 namespace
 {
@@ -199,7 +203,158 @@ TEST_F(DifferentielChoix, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres({"CHOICE(A, 1, m$,a,b)", "CHOICE(A, n, m$,a,b)", "CHOICE(A, 0, e$,m$,b)",
                                  "CHOICE(B,a, n,a,b)", "CHOICE(B,m$, e,a,b)", "CHOICE(B,a, e,m$,b)",
-                                 "CHOICE(C, 1, n, 1, 2)", "CHOICE(C, n, v, 1, 2)", "CHOICE(C, 0, v, n, 2)"});
+                                 "CHOICE(C, 1, n, 1, 2)", "CHOICE(C, n, v, 1, 2)", "CHOICE(C, 0, v, n, 2)",
+                                 "CHOICE(C, n + 1, v, 1, 2)", "CHOICE(C, MOD(n, 3), v, 1, 2, 3)",
+                                 "CHOICE(C, k - n, v, 1, 2)", "CHOICE(C, k + 1, n, 1, 2)"});
+}
+
+// The statements of script `script`'s form that the run loop runs as CHOICE C
+// of a plain or worked-out mode from literals.
+long choixcalcules(int script)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+    return f == nullptr ? -1 : std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::choixcalcule;
+    });
+}
+
+// C of a mode that is a literal, a variable, a local or joined steps
+// (`MOD(i, 5)`, `k + 1`, `i * 2 - 3`, comparisons), from literals, into a
+// named variable or a local: positions in the list, past it, negative, just
+// above -1, fractional, too great for a whole number, not a number,
+// infinite; the destination the mode's own variable, a local the mode reads.
+TEST_F(DifferentielChoix, ChoixCalcules)
+{
+    const CasDifferentiel cas[] = {
+        {"modulo",
+         {"i = 1\nLOOP(G, 1)\nCHOICE(C, MOD(i, 5), v, 3, 1, 4, 1, 5)\ns = s + v\nENDLOOP(F, 12, 1, i)\n"}},
+        {"bornes",
+         {"k = 3\nCHOICE(C, k + 1, v, 1, 2, 3, 4, 5)\nCHOICE(C, k + 2, v, 1, 2, 3, 4, 5)\n"
+          "CHOICE(C, k - 4, v, 7, 8)\nCHOICE(C, k - 3.5, v, 7, 8)\nCHOICE(C, k - 3.99, v, 7, 8)\n"
+          "CHOICE(C, k / 2, v, 7, 8, 9)\nCHOICE(C, k * 10 + 1, v, 7, 8)\nCHOICE(C, k * 1E10, v, 7, 8)\n"
+          "CHOICE(C, k - 1E10, v, 7, 8)\nCHOICE(C, k * 10 + 1, v, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, "
+          "14, "
+          "15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32)\n"}},
+        {"nonnombres",
+         {"z = 0 / 0\nCHOICE(C, z + 1, v, 7, 8)\nCHOICE(C, z, v, 7, 8)\nu = 1 / 0\nCHOICE(C, u - 1, v, 7, "
+          "8)\n"
+          "CHOICE(C, 0 - u, v, 7, 8)\nCHOICE(C, MOD(u, 2), v, 7, 8)\nCHOICE(C, MOD(z, 2), v, 7, 8)\n"}},
+        {"etapes",
+         {"i = 1\nLOOP(G, 1)\nCHOICE(C, i > 2, v, 10, 20)\nCHOICE(C, MOD(i, 3) = 0, w, 5, 6)\n"
+          "CHOICE(C, i * 2 - 3, x, 1, 2, 3, 4, 5, 6)\ns = s + v + w + x\nENDLOOP(F, 5, 1, i)\n"}},
+        {"plains",
+         {"k = 2\nCHOICE(C, k, v, 1, 2, 3)\nCHOICE(C, -k, v, 1, 2, 3)\nCHOICE(C, 1, v, 4, 5)\n"
+          "CHOICE(C, k, k, 9, 8, 7)\nCHOICE(C, k, k, 9, 8, 7)\nCHOICE(C, k + 1, k, 9, 8, 7)\n"}},
+        {"locales",
+         {"CALL(A, 20, 2, 5)\nCALL(A, 20, 0.5, -3)\n",
+          "CHOICE(C, V1 - 1, V3, 1, 2, 3)\nCHOICE(C, V2 - V1, V4, 4, 5, 6, 7)\nCHOICE(C, MOD(V2, 2), k, 1, "
+          "2)\n"
+          "CHOICE(C, V1, V1, 6, 7, 8)\nCHOICE(C, V9 + 1, V9, 1, 2)\nCHOICE(C, k + V2, V5, 1, 2, 3)\n"
+          "ENDSUB(A)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+    int compile = -1;
+    EXPECT_EQ(essaisregards::deuxchemins(cas[1].scripts, compile), "");
+    EXPECT_EQ(choixcalcules(10), 10);
+    EXPECT_EQ(essaisregards::deuxchemins(cas[5].scripts, compile), "");
+    EXPECT_EQ(choixcalcules(20), 6);
+}
+
+// Each CHOICE run from its decoded form counts as a handler's statement
+// (evenementsexternes, by which the stores know that another statement ran
+// between two of theirs), whether the run loop chooses from its literals or
+// the letter's routine from a list that holds a variable.
+TEST_F(DifferentielChoix, ChoixCalculeCompteSesEnonces)
+{
+    uint64_t comptes[2];
+    long calcules[2];
+    for (int k = 0; k < 2; ++k) {
+        const std::string dernier = k == 0 ? "5" : "n";
+        ASSERT_EQ(essais::compiler({"n = 5\ni = 1\nLOOP(G, 1)\nCHOICE(C, MOD(i, 5), v, 3, 1, 4, 1, " +
+                                    dernier + ")\ns = s + v\nCHOICE(C, V1 - 1, V2, 3, 1, 4, 1, " + dernier +
+                                    ")\nENDLOOP(F, 40, 1, i)\n"}),
+                  0);
+        essais::remettreadepart();
+        const uint64_t avant = Vexo::evenementsexternes;
+        Vexo::executer(10, 1);
+        comptes[k] = Vexo::evenementsexternes - avant;
+        calcules[k] = choixcalcules(10);
+    }
+    EXPECT_EQ(calcules[0], 2);
+    EXPECT_EQ(calcules[1], 0);
+    EXPECT_GE(comptes[0], 80u);
+    EXPECT_EQ(comptes[0], comptes[1]);
+}
+
+// MESSAGEBOX takes the state as regarder does; at its `remplacement`-th
+// call it hands CHOICE to another handler, one that passes over the
+// statement.
+int regards = 0;
+int remplacement = 0;
+void regarderpuisremplacer()
+{
+    if (++regards == remplacement)
+        Vexo::installerhandler(Vexo::Instr::CHOICE, essais::autrehandler);
+    essaisregards::regarder();
+}
+
+// CHOICE's handler replaced by the run, the statement decoded as a choice
+// of a worked-out mode: both paths run the new handler from there on.
+TEST_F(DifferentielChoix, ChoixCalculeDUnAutreHandler)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarderpuisremplacer);
+    for (remplacement = 1; remplacement < 12; remplacement += 3) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({"i = 1\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), v, 4, 5, 6)\n"
+                                              "s = s * 10 + v\nENDLOOP(F, 6, 1, i)\n"},
+                                             compile,
+                                             [] {
+                                                 regards = 0;
+                                                 Vexo::installerhandler(Vexo::Instr::CHOICE,
+                                                                        Vexo::execchoice);
+                                             }),
+                  "")
+            << remplacement;
+        EXPECT_EQ(choixcalcules(10), 1);
+    }
+    Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice);
+}
+
+// MESSAGEBOX G n compiles script 20 again, its CHOICE of another list and
+// mode; A takes the state.
+void recompilerchoix()
+{
+    const int32_t debut = Vexo::ptrinstr;
+    if (Vexo::lirelettre() != 'G') {
+        Vexo::ptrinstr = debut;
+        essaisregards::regarder();
+        return;
+    }
+    Vexo::lireoperande(Vexo::modenombre);
+    if (Vexo::etatexec != 0)
+        return;
+    const int n = static_cast<int>(Vexo::valnum);
+    Vexo::textesource = "SUBROUTINE(1)\nCHOICE(C, MOD(V1, 3) + " + std::to_string(n % 2) + ", V2, " +
+                        std::to_string(n) + ", 2, 3, 4)\nw = w * 10 + V2\nENDSUB(A)\n";
+    const int32_t suite = Vexo::ptrinstr;
+    Vexo::compiler(20, 0);
+    Vexo::ptrinstr = suite;
+}
+
+// The called script compiled again between its calls: each call chooses
+// from the list its new form holds, on both paths alike.
+TEST_F(DifferentielChoix, ChoixCalculeRecompile)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, recompilerchoix);
+    int compile = -1;
+    EXPECT_EQ(essaisregards::deuxchemins({"LOOP(A, 5)\nk = k + 1\nCALL(A, 20, 1, k)\nMESSAGEBOX(G, k + 5)\n"
+                                          "CALL(A, 20, 1, k)\nENDLOOP(A)\n",
+                                          "SUBROUTINE(1)\nCHOICE(C, V1 - 1, V2, 9, 8, 7)\nw = w * 10 + V2\n"
+                                          "ENDSUB(A)\n"},
+                                         compile),
+              "");
+    EXPECT_EQ(compile, 0);
+    EXPECT_EQ(choixcalcules(20), 1);
 }
 
 // The watch falls on every statement of a loop of choices and comparisons
@@ -223,6 +378,7 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
         EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
                                 [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::choixtexte; }),
                   2);
+        EXPECT_EQ(choixcalcules(10), 1);
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

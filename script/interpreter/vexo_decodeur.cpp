@@ -13,6 +13,7 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
+#include "script/interpreter/vexo_choixcalcules.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_forme.h"
@@ -1571,13 +1572,17 @@ void marquersisimples(Forme& f)
 
 // CHOICE A and B run from their decoded form: of the kind choixtexte, which
 // the run loop runs itself (the passes of loops stop before it as before
-// any letter).
+// any letter); C of a mode plain or worked out by joined steps from a list
+// of literals, of the kind choixcalcule.
 void marquerchoixtextes(Forme& f)
 {
     for (Enonce& e : f.enonces) {
-        if (e.sorte == Sorte::lettredecodee && static_cast<Instr>(e.code) == Instr::CHOICE &&
-            (e.lettre == 'A' || e.lettre == 'B'))
+        if (e.sorte != Sorte::lettredecodee || static_cast<Instr>(e.code) != Instr::CHOICE)
+            continue;
+        if (e.lettre == 'A' || e.lettre == 'B')
             e.sorte = Sorte::choixtexte;
+        else if (rapide::formechoixcalcule(f, e))
+            e.sorte = Sorte::choixcalcule;
     }
 }
 

@@ -409,6 +409,7 @@ bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& 
     case Sorte::retourA:
         return rendu(f, e, p);
     case Sorte::lettredecodee:
+    case Sorte::choixcalcule:
         return choix(e, o, p);
     case Sorte::callAconstant:
     case Sorte::callAcible:

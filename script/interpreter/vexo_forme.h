@@ -126,7 +126,10 @@ namespace Vexo
     X(endloopFappel,       boucleFappel)    /* endloopFconstant after a CALL A whose numbers have their      \
                                                steps and an assignment: the passes of a loop of those two    \
                                                that the run loop may run at once (passesappel; made          \
-                                               endloopFconstant again when the loop goes another way) */
+                                               endloopFconstant again when the loop goes another way) */    \
+    X(choixcalcule,        choisie)         /* CHOICE C of a mode plain or of joined steps, into a named     \
+                                               variable or a local, from literals (vexo_choixcalcules.h;     \
+                                               aux: in lettresdecodees) */
 // clang-format on
 
 enum class Sorte : uint8_t {

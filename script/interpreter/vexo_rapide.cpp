@@ -16,6 +16,7 @@
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_boucleseule.h"
+#include "script/interpreter/vexo_choixcalcules.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_courts.h"
@@ -1263,11 +1264,12 @@ lettree:
     VEXO_SUIVANT_APRES_APPEL;
 choisie:
     // CHOICE A and B: a text chosen by its position, the position of a
-    // text; nothing called out.
+    // text; C of a mode plain or worked out, from literals; nothing called
+    // out.
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if (!choixtexte(*f, *e))
+    if (!(e->sorte == Sorte::choixcalcule ? choixcalcule(*f, *e) : choixtexte(*f, *e)))
         goto octets;
     suivant = e + 1;
     VEXO_SUIVANT;
