@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_lecturelegere.h"
@@ -586,14 +587,8 @@ template <int entetes>
     const int32_t base = baselocales;
     const uint8_t* m = mem();
     double a, b;
-    if (!bouclef::valeurplate(o[1], m, base, a) || !bouclef::valeurplate(o[2], m, base, b))
+    if (!comparesplatslus<entetes>(e, o, nops, m, base, a, b))
         return -1;
-    if (e.court & platsverifies) {
-        for (int k = entetes; k < nops; ++k) {
-            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
-                return -1;
-        }
-    }
     const bool condition = comparerselon(e.cible & ~comparesplates, a, b);
     const int32_t locales = tete + EnteteScript::locales;
     const Operande& l = o[nops - 1];

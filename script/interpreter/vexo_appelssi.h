@@ -25,6 +25,22 @@ struct Destination {
     double cle;
 };
 
+// The run after the SUBROUTINE `bloc` of a call whose reads left adrdest
+// at adr, that SUBROUTINE reading its number `cle`, which holds the call's
+// literal key: apreslitteral written out (a call here costs more than it).
+[[gnu::always_inline]] inline void apresbloc(int32_t adr, double cle, const Enonce* bloc)
+{
+    adrdest = adr;
+    adrlocale = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    valnum = cle;
+    ptrinstr = bloc->suivant;
+}
+
 // After the numbers of a call that went into a's script, when `bloc`: the
 // SUBROUTINE a.bloc, which holds the call's literal key, reading its number
 // (the call's reads leave adrdest, adr, and what an expression clears);
@@ -39,19 +55,30 @@ struct Destination {
             indtextetab = 0;
             adrtableau = 0;
         }
-        adrdest = adr;
-        adrlocale = 0;
-        adrvariable = 0;
-        nomtableau = false;
-        indtexte = 0;
-        numnom = 0;
-        typeoperande = typenombre;
-        valnum = a.cle;
-        ptrinstr = a.bloc->suivant;
+        apresbloc(adr, a.cle, a.bloc);
         return;
     }
     apresnombres(f, o, base, v, adr, expression);
     ptrinstr = a.tete + tailleentete;
+}
+
+// The two numbers that a CALL D or E of the plain shape (comparesplates)
+// compares, and, when the decoder left their check to the run
+// (platsverifies), its numbers after the first `entetes`: false, nothing
+// read, when a named variable among them holds no number.
+template <int entetes>
+[[gnu::always_inline]] inline bool comparesplatslus(const Enonce& e, const Operande* o, int nops,
+                                                    const uint8_t* m, int32_t base, double& x, double& y)
+{
+    if (!bouclef::valeurplate(o[1], m, base, x) || !bouclef::valeurplate(o[2], m, base, y))
+        return false;
+    if (e.court & platsverifies) {
+        for (int k = entetes; k < nops; ++k) {
+            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                return false;
+        }
+    }
+    return true;
 }
 
 // CALL D or E of a literal code (and D of a literal script) whose other
@@ -70,14 +97,8 @@ template <int entetes, int N>
     const int32_t base = baselocales;
     const int nops = N > 0 ? N : e.nops;
     double x, y;
-    if (!bouclef::valeurplate(o[1], m, base, x) || !bouclef::valeurplate(o[2], m, base, y))
+    if (!comparesplatslus<entetes>(e, o, nops, m, base, x, y))
         return -1;
-    if (e.court & platsverifies) {
-        for (int k = entetes; k < nops; ++k) {
-            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
-                return -1;
-        }
-    }
     const bool condition = comparerselon(e.cible & ~comparesplates, x, y);
     tabargs[0] = o[0].valeur;
     tabargs[1] = x;

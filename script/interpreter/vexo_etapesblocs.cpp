@@ -40,6 +40,22 @@ void placer(EtapeBloc& p, uint8_t genre, int32_t adresse)
     p.destbase = genre == 2;
 }
 
+// What an assignment into the local p.l.cible of the expression x leaves:
+// the destination read as a number first (lirenombre), then what
+// apresexpression leaves. True.
+bool placerexpression(EtapeBloc& p, const Expression& x)
+{
+    p.localebase = x.locale == Apres::locale;
+    p.l.locale = p.localebase ? x.placelocale : 0;
+    if (x.dest == Apres::aucune)
+        placer(p, 2, p.l.cible);
+    else
+        placer(p, x.dest == Apres::locale ? 2 : 1, x.placedest);
+    p.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
+    p.type = x.lecture == Apres::connue ? typenombre : typelocale;
+    return true;
+}
+
 // local = operand (op operand): `d = a` or `d = a op b`, a and b plain, as
 // affectationde runs it. (Into a named variable, an assignment leaves
 // typeoperande as it was: not taken, so that each statement taken leaves
@@ -88,17 +104,7 @@ bool calcul(const Forme& f, const Enonce& e, const Operande* o, EtapeBloc& p)
     p.l.cible = o[0].adresse;
     operande(p, true, 2, c[0].adresse, 0);
     operande(p, false, 2, c[1].index, 0);
-    // The destination read as a number first (lirenombre), then what
-    // apresexpression leaves.
-    p.localebase = x.locale == Apres::locale;
-    p.l.locale = p.localebase ? x.placelocale : 0;
-    if (x.dest == Apres::aucune)
-        placer(p, 2, p.l.cible);
-    else
-        placer(p, x.dest == Apres::locale ? 2 : 1, x.placedest);
-    p.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
-    p.type = x.lecture == Apres::connue ? typenombre : typelocale;
-    return true;
+    return placerexpression(p, x);
 }
 
 // A plain operand pushed by an expression's step: a literal, a named
@@ -188,17 +194,7 @@ uint8_t formecalcul(const PasCalcul* c, int nombre)
     p.premiertest = static_cast<int32_t>(x.rapide);
     if (forme == autrecrochet)
         p.b = static_cast<int>(c[3].sorte) - static_cast<int>(Calcul::plus) + 1;
-    // The destination read as a number first (lirenombre), then what
-    // apresexpression leaves (as calcul).
-    p.localebase = x.locale == Apres::locale;
-    p.l.locale = p.localebase ? x.placelocale : 0;
-    if (x.dest == Apres::aucune)
-        placer(p, 2, p.l.cible);
-    else
-        placer(p, x.dest == Apres::locale ? 2 : 1, x.placedest);
-    p.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
-    p.type = x.lecture == Apres::connue ? typenombre : typelocale;
-    return true;
+    return placerexpression(p, x);
 }
 
 // The number of an IF or an ELSEIF that compares a plain operand with a

@@ -672,16 +672,8 @@ template <int N>
     empiler(e.suivant, a.script, locales);
     if (bloc) {
         // The SUBROUTINE reads its number last: the call's reads leave adrdest
-        // only. (apreslitteral, written out: a call here costs more than it.)
-        adrdest = adr;
-        adrlocale = 0;
-        adrvariable = 0;
-        nomtableau = false;
-        indtexte = 0;
-        numnom = 0;
-        typeoperande = typenombre;
-        valnum = a.cle;
-        ptrinstr = a.bloc->suivant;
+        // only.
+        apresbloc(adr, a.cle, a.bloc);
         return true;
     }
     ptrinstr = a.tete + tailleentete;
