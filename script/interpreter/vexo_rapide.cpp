@@ -794,10 +794,10 @@ template <int N>
 // and G, a.script is the running script's number too. False when the
 // script cannot be called so (its number, its head, its form, the depth
 // limit): the call then goes its own road.
-// (In the section of the calls' roads, vexo_appelsrapides.cpp: it moves
+// (In the section of the calls' roads, VEXO_APRES_CODE: it moves
 // no other routine.)
-[[gnu::noinline, gnu::section("vexo_appels")]] bool retenirsi(Appele& a, Appeles& appeles, const Enonce& e,
-                                                              const Operande* o, uint32_t generation)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retenirsi(Appele& a, Appeles& appeles, const Enonce& e,
+                                                                const Operande* o, uint32_t generation)
 {
     const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
     const int32_t cible =
@@ -992,8 +992,8 @@ struct Appelsi {
 // what was found for the statement holds (a: for E and G, while the same
 // script runs); n the count of statements at the call. (Out of the run
 // loop, whose code it would move; in the section of the calls' roads.)
-[[gnu::noinline, gnu::section("vexo_appels")]] Appelsi appelersi(const Forme& f, const Enonce& e, Appele& a,
-                                                                 uint32_t generation, uint32_t n)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Appelsi appelersi(const Forme& f, const Enonce& e, Appele& a,
+                                                                   uint32_t generation, uint32_t n)
 {
     // What was found for the statement, taken into a only when the call is
     // made (calls taking turns, whose conditions often do not hold, keep
