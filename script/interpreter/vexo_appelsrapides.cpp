@@ -604,16 +604,7 @@ template <int entetes>
     } else {
         bouclef::valeurplate(l, m, base, dernier);
     }
-    tabargs[0] = o[0].valeur;
-    tabargs[1] = a;
-    tabargs[2] = b;
-    if constexpr (entetes == 4)
-        tabargs[3] = o[3].valeur;
-    int32_t adr = adrdest;
-    if (const int place = e.court & ~platsverifies; place != 0) {
-        const Operande& p = o[place - 1];
-        adr = p.tag == taglocale ? base + p.adresse : p.adresse;
-    }
+    const int32_t adr = comparesplatsposes<entetes>(e, o, base, a, b);
     apresnombres(f, l, base, dernier, adr, false);
     ptrinstr = e.suivant;
     if (!condition)

@@ -81,6 +81,26 @@ template <int entetes>
     return true;
 }
 
+// What a CALL D or E of the plain shape leaves of its numbers read, x and y
+// the two it compares: its code, x, y and (D) its script in tabargs; the
+// answer is adrdest after them, the place of the last one that names one
+// (Enonce::court), else adrdest as it was.
+template <int entetes>
+[[gnu::always_inline]] inline int32_t comparesplatsposes(const Enonce& e, const Operande* o, int32_t base,
+                                                         double x, double y)
+{
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = x;
+    tabargs[2] = y;
+    if constexpr (entetes == 4)
+        tabargs[3] = o[3].valeur;
+    if (const int place = e.court & ~platsverifies; place != 0) {
+        const Operande& p = o[place - 1];
+        return p.tag == taglocale ? base + p.adresse : p.adresse;
+    }
+    return adrdest;
+}
+
 // CALL D or E of a literal code (and D of a literal script) whose other
 // numbers are all literals, named variables or locals (comparesplates),
 // into the script that the run loop found for it (a), as
@@ -100,16 +120,7 @@ template <int entetes, int N>
     if (!comparesplatslus<entetes>(e, o, nops, m, base, x, y))
         return -1;
     const bool condition = comparerselon(e.cible & ~comparesplates, x, y);
-    tabargs[0] = o[0].valeur;
-    tabargs[1] = x;
-    tabargs[2] = y;
-    if constexpr (entetes == 4)
-        tabargs[3] = o[3].valeur;
-    int32_t adr = adrdest;
-    if (const int place = e.court & ~platsverifies; place != 0) {
-        const Operande& p = o[place - 1];
-        adr = p.tag == taglocale ? base + p.adresse : p.adresse;
-    }
+    int32_t adr = comparesplatsposes<entetes>(e, o, base, x, y);
     const Operande& l = o[nops - 1];
     double dernier = 0;
     if (!condition || nops == entetes) {
