@@ -11,6 +11,9 @@
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_tenus.h"
 
+// Hidden symbols: the code of the program that links them reaches them
+// directly, not through the global offset table.
+#pragma GCC visibility push(hidden)
 namespace Vexo::rapide
 {
 
@@ -195,3 +198,4 @@ template <int entetes, int N>
 }
 
 } // namespace Vexo::rapide
+#pragma GCC visibility pop
