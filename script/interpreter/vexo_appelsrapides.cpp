@@ -59,20 +59,65 @@ bool leger(const Forme& f, const Operande& o)
     return x.comparaison != 0 || (x.chaine && !x.elements && x.nombrerapide <= 4);
 }
 
+// An expression that calculjointde works out whole: a plain operand, then
+// at most two steps joined to a literal, a variable or a local (an
+// operator, MOD by a whole literal, a comparison with a literal), nothing
+// that reads an element or calls a function (`MOD(i, 5)`, `MOD(V1, 3) =
+// 0`, `k * 2 + 1`).
+bool jointseul(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (!x.chaine || x.elements || x.effets || x.comparaison != 0 || x.nombrerapide < 2 || x.nombrerapide > 4)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return false;
+    for (int k = 1; k + 1 < x.nombrerapide; ++k) {
+        switch (c[k].sorte) {
+#define VEXO_JOINT_SEUL(nom) case Calcul::nom:
+            VEXO_OPERATEURS_JOINTS(VEXO_JOINT_SEUL)
+#undef VEXO_JOINT_SEUL
+#define VEXO_COMPARE_SEUL(nom, test) case Calcul::nom##nombre:
+            VEXO_COMPARAISONS(VEXO_COMPARE_SEUL)
+#undef VEXO_COMPARE_SEUL
+        case Calcul::restenombre:
+            break;
+        default:
+            return false;
+        }
+    }
+    return c[x.nombrerapide - 1].sorte == Calcul::fin;
+}
+
+// A number the conditional calls' road of CALL A reads whole by its steps
+// (appelcomparejoint, appelsiplat): a plain operand, a comparison of one
+// with a literal, or a chain of joined steps (jointseul).
+bool joint(const Forme& f, const Operande& o)
+{
+    return plain(o) || comparaisonseule(f, o) || jointseul(f, o);
+}
+
 // Enonce::cible of the CALL D or E e of a literal code (and D of a literal
 // script), of numbers o, its code truncated: the comparison it makes
 // (0 .. 5, as comparercode reads the code), with comparesplates
 // when its other numbers are all literals, named variables or locals,
-// Enonce::court then as platsverifies tells.
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint16_t comparaisonlitterale(Enonce& e, const Operande* o,
-                                                                               double code)
+// Enonce::court then as platsverifies tells; else Enonce::court
+// comparesjoints when each of them is one the road of CALL A reads (joint).
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint16_t comparaisonlitterale(const Forme& f, Enonce& e,
+                                                                               const Operande* o, double code)
 {
     const auto comparaison = static_cast<uint16_t>(borner(code, 0, 5));
     const int entetes = entetesappel(e.sorte);
     uint8_t c = 0;
     for (int k = 1; k < e.nops; ++k) {
-        if (o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale)
+        if (o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale) {
+            const bool joints =
+                std::all_of(o + 1, o + e.nops, [&](const Operande& n) { return joint(f, n); });
+            e.court = joints ? comparesjoints : 0;
             return comparaison;
+        }
         if (o[k].tag != tagnombre)
             c = static_cast<uint8_t>(k + 1);
         if (k >= entetes && o[k].tag == tagvariable)
@@ -83,14 +128,13 @@ bool leger(const Forme& f, const Operande& o)
 }
 
 // Enonce::court of a CALL F or G whose numbers tested are o on: testesplats
-// when each is a plain operand or a comparison of one with a literal.
+// when each is a plain operand, a comparison of one with a literal or a
+// chain of joined steps (joint).
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint8_t testesplatsde(const Forme& f, const Enonce& e,
                                                                        const Operande* o)
 {
     const Operande* fin = f.operandes.data() + e.premier + e.nops;
-    return std::all_of(o, fin, [&](const Operande& n) { return plain(n) || comparaisonseule(f, n); })
-               ? testesplats
-               : 0;
+    return std::all_of(o, fin, [&](const Operande& n) { return joint(f, n); }) ? testesplats : 0;
 }
 
 // Enonce::cible of a CALL C ... G of the shape appelleger: for D and E of a
@@ -104,7 +148,7 @@ uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
     if (e.sorte == Sorte::callD || e.sorte == Sorte::callE) {
         if (!litteral(0) || (e.sorte == Sorte::callD && !litteral(3)))
             return aucunenonce;
-        return comparaisonlitterale(e, o, tronquer(o[0].valeur));
+        return comparaisonlitterale(f, e, o, tronquer(o[0].valeur));
     }
     if (e.sorte != Sorte::callF && e.sorte != Sorte::callG)
         return aucunenonce;

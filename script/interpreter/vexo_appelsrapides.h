@@ -77,10 +77,15 @@ inline constexpr uint16_t comparesplates = 8;
 // does), plus this bit when a number after the comparison is a named
 // variable.
 inline constexpr uint8_t platsverifies = 0x80;
+// Enonce::court of such a CALL D or E whose other numbers are not all of
+// those kinds: this, when each of them is a literal, a named variable, a
+// local, a comparison of one with a literal or an expression that
+// calculjointde works out whole (`MOD(i, 5)`, `MOD(V1, 3) = 0`).
+inline constexpr uint8_t comparesjoints = 0x40;
 // Enonce::court of a CALL F or G of that shape whose numbers before the
 // tested ones are literals (Enonce::cible not aucunenonce): this, when
-// every number tested is a literal, a named variable, a local or a
-// comparison of one with a literal.
+// every number tested is a literal, a named variable, a local, a
+// comparison of one with a literal or such an expression.
 inline constexpr uint8_t testesplats = 1;
 // The same of CALL D or E whose numbers after the comparison are of the
 // short kinds (expressioncourte, no element), one of them an expression

@@ -8,6 +8,7 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lecturelegere.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_tenus.h"
 
@@ -144,9 +145,81 @@ template <int entetes, int N>
     return 1;
 }
 
+// CALL D or E of a literal code (and D of a literal script) whose other
+// numbers are each read whole by their steps (comparesjoints: an
+// expression among them, `MOD(i, 5)`), into the script that the run loop
+// found for it (a), as appelcomparantde makes it: -1, nothing changed, when
+// a named variable holds no number; 0 when the comparison does not hold,
+// the numbers after it read but for nothing (those before the last passed
+// when they are no expression); 1 when the call is made, each number into
+// its local as it is read (a later one may read what an earlier one wrote,
+// E's locals being the caller's; those written put back when one cannot be
+// read), and the run after it as apresappel leaves it.
+template <int entetes, int N>
+[[gnu::always_inline]] inline int appelcomparejoint(const Forme& f, const Enonce& e, const Operande* o,
+                                                    const Destination& a, bool bloc)
+{
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int nops = N > 0 ? N : e.nops;
+    int32_t adr = adrdest;
+    bool expression = false;
+    double x, y;
+    if (lireleger(f, o[1], m, base, adr, x, expression) <= 0 ||
+        lireleger(f, o[2], m, base, adr, y, expression) <= 0)
+        return -1;
+    const bool condition = comparerselon(e.cible, x, y);
+    double dernier = entetes == 4 ? o[3].valeur : y;
+    if (!condition) {
+        for (int k = entetes; k < nops; ++k) {
+            const Operande& p = o[k];
+            if (k + 1 < nops && p.tag != tagexpression) {
+                if (p.tag == tagvariable) {
+                    if (!genrenumerique(m[p.adresse - 2]))
+                        return -1;
+                    adr = p.adresse;
+                } else if (p.tag == taglocale) {
+                    adr = base + p.adresse;
+                }
+                continue;
+            }
+            if (lireleger(f, p, m, base, adr, dernier, expression) <= 0)
+                return -1;
+        }
+    } else {
+        const int32_t locales = a.locales;
+        double anciennes[10];
+        for (int k = entetes; k < nops; ++k) {
+            const int i = k - entetes;
+            if (lireleger(f, o[k], mem(), base, adr, dernier, expression) <= 0) {
+                for (int j = 0; j < i; ++j)
+                    ecrire8(mem(), locales + 8 * j, anciennes[j]);
+                return -1;
+            }
+            uint8_t* w = mem();
+            anciennes[i] = lire8(w, locales + 8 * i);
+            ecrire8(w, locales + 8 * i, dernier);
+        }
+    }
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = x;
+    tabargs[2] = y;
+    if constexpr (entetes == 4)
+        tabargs[3] = o[3].valeur;
+    const Operande& l = o[nops - 1];
+    if (!condition) {
+        apresnombres(f, l, base, dernier, adr, expression);
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    empiler(e.suivant, a.script, a.locales);
+    apresappel(f, l, base, a, bloc, dernier, adr, expression);
+    return 1;
+}
+
 // CALL F or G of literals before the numbers tested, each of those a
-// literal, a named variable, a local or a comparison of one with a literal
-// (testesplats), into the script that the run loop found for it (a), as
+// literal, a named variable, a local, a comparison of one with a literal
+// or a chain of joined steps (testesplats), into the script that the run loop found for it (a), as
 // appelsilegerde makes it: -1, nothing changed, when a named variable holds
 // no number; 0 when the numbers tested do not say to call; 1 when the call
 // is made, the block into V0, and the run after it as apresappel leaves it.
@@ -164,17 +237,26 @@ template <int entetes, int N>
         const Operande& p = o[k];
         bool tenu;
         if (p.tag == tagexpression) {
-            // The outcome of the comparison; its steps straight from the operand.
+            // The outcome of the comparison, or the value of the chain; its steps
+            // straight from the operand.
             const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
             const PasCalcul* c = f.rapides.data() + p.expression.rapide;
-            if (c->sorte != Calcul::nombre)
-                adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
-            const int r = tientcomparaison(c, x.comparaison, m, base);
-            if (r < 0)
-                return -1;
-            tenu = r != 0;
-            v = r;
             compare = true;
+            if (x.comparaison == 0) {
+                // A chain of joined steps (marquerappel: jointseul), its value tested.
+                if (calculjointde<true>(c, x.nombrerapide, base, v) <= 0)
+                    return -1;
+                adr = destapres(x, base, adr, nullptr);
+                tenu = nonnul(v);
+            } else {
+                if (c->sorte != Calcul::nombre)
+                    adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+                const int r = tientcomparaison(c, x.comparaison, m, base);
+                if (r < 0)
+                    return -1;
+                tenu = r != 0;
+                v = r;
+            }
         } else {
             if (!lireplat(p, m, base, v, adr))
                 return -1;

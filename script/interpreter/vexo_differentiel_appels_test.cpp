@@ -316,6 +316,96 @@ TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
         12);
 }
 
+// The same road for CALL D and E whose numbers compared, and CALL F and G
+// whose numbers tested, are worked out from their joined steps (`MOD(i,
+// 5)`, `i * 2 - 3`, `MOD(V1, 3) = 0`): held and not in turn, into another
+// script and into the running one (E and G in the blocks below), steps
+// reading a named variable whose kind changes (MEM(3)), the forms dropped
+// between passes (MEM(5)), a division by zero, 0 / 0 and MOD of 0 in what
+// is compared or tested, numbers after the comparison that read the local
+// the call writes.
+const char* const sousconditionjointe =
+    "SUBROUTINE(1)\na = a + V1\nCALL(E, 4, MOD(V1, 3), 1, 2, V1)\nCALL(E, 1, V1 - 2, 0, 2, V0, w)\n"
+    "CALL(G, 1, 3, MOD(V1, 2) = 1, V1 - 2)\nCALL(E, 2, V1 * 2 - w, 5, 4, V1, V1 + 0)\n"
+    "CALL(G, 0, 4, V1 / 0 < 0, MOD(V1, 4) = 3)\nENDSUB(A)\n"
+    "SUBROUTINE(2, 4.5)\nb = b + V1 + V0\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V0 + V1\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nV4 = V1 * 2\nRETURN(A, 0, V4 + 1)\nENDSUB(A)\n"
+    "SUBROUTINE(0, 5, 6, 7, 8)\nd = d + V0\nENDSUB(A)\n";
+const char* const recursionjointe =
+    "SUBROUTINE(1)\nk = k + 1\nCALL(E, 2, MOD(k, 1000), 40, 1, V1 + 1)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\nk = k + 1\nCALL(G, 1, 2, k * 1 < 40, k - 40)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsSousConditionParEtapes)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, MOD(i, 5), 2, 20, 1, i, w)\n"
+         "CALL(D, 2, i * 2 - 3, w, 20, 3, -i)\nCALL(D, 0, MOD(i, 3) = 0, 1, 20, 2)\n"
+         "CALL(D, 2, MOD(i, 3), 0, 20, w, i)\nCALL(D, 1, 3, i + w, 20, i, w)\n"
+         "CALL(D, 5, i, w - 1, 20, V0, 4)\nCALL(F, 1, 20, 2, i > 1, MOD(i, 2))\n"
+         "CALL(F, 0, 20, 3, MOD(i, 3) = 0, i - 4)\nCALL(F, 1, 20, 3, i / 4)\n"
+         "CALL(F, 1, 20, 4, w, i * w - 1, MOD(i, 4) < 2)\nq = MEM(i)\nENDLOOP(F, 8, 1, i)\nx = V0 + V1\n",
+         sousconditionjointe},
+        {"w = 1\nk = 0\ni = 0\nLOOP(G, 1)\nCALL(D, 2, i / k, 1, 20, 1, w)\nCALL(D, 3, k / k, 0, 20, 1, i)\n"
+         "CALL(D, 2, MOD(k, 3), 0, 20, 3, i)\nCALL(D, 2, MOD(i, 0), 0, 20, 1, i)\nCALL(F, 1, 20, 2, i / k)\n"
+         "CALL(F, 0, 20, 3, k / k, MOD(k, 7))\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
+         sousconditionjointe},
+        // The last statements of the run: what the decoder's variables are left as, not held and
+        // held (through a block, and where no block is entered).
+        {"w = 1\nV2 = 3\nCALL(D, 2, MOD(V2, 2), w, 20, 1, w, V2)\n", sousconditionjointe},
+        {"w = 1\nV2 = 3\nCALL(D, 4, V2 * 2, w, 20, 1)\n", sousconditionjointe},
+        {"w = 1\nV2 = 3\nCALL(D, 1, V2 * 2, w, 20)\n", sousconditionjointe},
+        {"w = 1\nV2 = 3\nCALL(F, 1, 20, 2, w, MOD(V2, 2) = 0)\n", sousconditionjointe},
+        {"w = 1\nV2 = 3\nCALL(F, 0, 20, 3, 0, V2 * 2)\n", sousconditionjointe},
+        {"w = 1\nV2 = 3\nCALL(E, 0, V2 - 1, w, 1, w)\n", sousconditionjointe},
+        {"w = 1\nV2 = 3\nCALL(G, 0, 1, 0, V2 + 1)\n", sousconditionjointe},
+        {"w = 1\nV2 = 3\nCALL(D, 2, w + V2, V2, 30, 4, w)\n", sousconditionjointe, "V0 = 2\n"},
+        // A key that no SUBROUTINE holds; a script missing, below 10, of 0 (nothing called).
+        {"w = 1\nCALL(D, 4, w + 2, 2, 20, 11, 5)\nx = 1\n", sousconditionjointe},
+        {"w = 1\nCALL(F, 1, 20, 9, w * 2)\nx = 1\n", sousconditionjointe},
+        {"w = 1\nCALL(D, 4, w + 2, 2, 30, 1)\nx = 1\n", sousconditionjointe},
+        {"w = 1\nCALL(D, 4, w * 3, 2, 9, 1)\nCALL(F, 1, 0, 2, MOD(w, 2))\nx = 1\n", sousconditionjointe},
+        // Up to the depth limit and past it, by each letter.
+        {"w = 1\nCALL(A, 20, 1, 0)\nx = k\n", recursionjointe},
+        {"w = 1\nk = 5\nCALL(A, 20, 2)\nx = k\n", recursionjointe},
+        {"w = 1\nk = 0\nCALL(D, 4, 50, MOD(k, 9), 20, 2)\nx = k\n", recursionjointe},
+    };
+    int joints = 0, testes = 0;
+    deuxchemins(programmes, [](const Vexo::Enonce&) { return false; });
+    // (Those that take the road: D and E marked comparesjoints, F and G of a tested
+    // number worked out from its steps.)
+    for (const auto& scripts : programmes) {
+        ASSERT_EQ(essais::compiler(scripts), 0);
+        for (int s = 10; s <= 20; s += 10) {
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
+            ASSERT_NE(f, nullptr);
+            for (const Vexo::Enonce& e : f->enonces) {
+                if (e.aux != Vexo::rapide::appelleger || e.cible == Vexo::aucunenonce)
+                    continue;
+                if ((e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
+                    (e.court & Vexo::rapide::comparesjoints) != 0)
+                    ++joints;
+                if ((e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
+                    (e.court & Vexo::rapide::testesplats) != 0 &&
+                    std::any_of(f->operandes.begin() + e.premier, f->operandes.begin() + e.premier + e.nops,
+                                [&](const Vexo::Operande& o) {
+                                    return o.tag == Vexo::tagexpression &&
+                                           f->expressions[static_cast<std::size_t>(o.adresse)].comparaison ==
+                                               0;
+                                }))
+                    ++testes;
+            }
+        }
+    }
+    EXPECT_GT(joints, 10);
+    EXPECT_GT(testes, 5);
+    surveillerpartout(
+        {{"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, MOD(i, 5), 2, 20, 1, i, w)\nCALL(D, 1, i - 1, 3, 20, w)\n"
+          "CALL(F, 1, 20, 3, i > 1, MOD(i, 2))\nCALL(F, 0, 20, 4, MOD(i, 3) = 2, 0)\nCALL(A, 20, 1, i)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          sousconditionjointe}},
+        12);
+}
+
 // CALL C whose code is worked out, the units digit choosing the block: into
 // blocks holding the digit (a fractional key among them, a digit of 0),
 // blocks that hold none of the digits (the run ends), an empty block (what

@@ -1037,6 +1037,10 @@ struct Appelsi {
         r = e.nops == 4   ? appelsiplat<2, 4>(f, e, o, d, b)
             : e.nops == 3 ? appelsiplat<2, 3>(f, e, o, d, b)
                           : appelsiplat<2, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callD && (e.court & comparesjoints) != 0) {
+        r = e.nops == 6 ? appelcomparejoint<4, 6>(f, e, o, d, b) : appelcomparejoint<4, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callE && (e.court & comparesjoints) != 0) {
+        r = e.nops == 5 ? appelcomparejoint<3, 5>(f, e, o, d, b) : appelcomparejoint<3, 0>(f, e, o, d, b);
     } else {
         // Numbers of other shapes, by the call's own routine.
         r = appelcourant(f, e, p->tete, p->script);
