@@ -63,8 +63,9 @@ bool leger(const Forme& f, const Operande& o)
 // at most two steps joined to a literal, a variable or a local (an
 // operator, MOD by a whole literal, a comparison with a literal), nothing
 // that reads an element or calls a function (`MOD(i, 5)`, `MOD(V1, 3) =
-// 0`, `k * 2 + 1`).
-bool jointseul(const Forme& f, const Operande& o)
+// 0`, `k * 2 + 1`). (Read when decoding, as those below: in the section of
+// the calls' roads, where it moves no other routine.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool jointseul(const Forme& f, const Operande& o)
 {
     if (o.tag != tagexpression)
         return false;
@@ -94,9 +95,37 @@ bool jointseul(const Forme& f, const Operande& o)
 // A number the conditional calls' road of CALL A reads whole by its steps
 // (appelcomparejoint, appelsiplat): a plain operand, a comparison of one
 // with a literal, or a chain of joined steps (jointseul).
-bool joint(const Forme& f, const Operande& o)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool joint(const Forme& f, const Operande& o)
 {
     return plain(o) || comparaisonseule(f, o) || jointseul(f, o);
+}
+
+// For the CALL D or E e of a literal code (and D of a literal script) whose
+// other numbers are not all plain, of numbers o: Enonce::court
+// comparesjoints when each of them is one the road of CALL A reads by its
+// steps (joint), with suiteplate when those after the comparison are all
+// literals, named variables or locals, the place among them of the last
+// one that names a place and platsverifies then as comparaisonlitterale
+// has them; else 0.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void comparesjointesde(const Forme& f, Enonce& e,
+                                                                        const Operande* o)
+{
+    e.court = 0;
+    if (!std::all_of(o + 1, o + e.nops, [&](const Operande& n) { return joint(f, n); }))
+        return;
+    const int entetes = entetesappel(e.sorte);
+    uint8_t c = comparesjoints | suiteplate;
+    for (int k = entetes; k < e.nops; ++k) {
+        if (o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale) {
+            c = comparesjoints;
+            break;
+        }
+        if (o[k].tag != tagnombre)
+            c = static_cast<uint8_t>((c & ~placesuite) | (k + 1));
+        if (o[k].tag == tagvariable)
+            c |= platsverifies;
+    }
+    e.court = c;
 }
 
 // Enonce::cible of the CALL D or E e of a literal code (and D of a literal
@@ -113,9 +142,7 @@ bool joint(const Forme& f, const Operande& o)
     uint8_t c = 0;
     for (int k = 1; k < e.nops; ++k) {
         if (o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale) {
-            const bool joints =
-                std::all_of(o + 1, o + e.nops, [&](const Operande& n) { return joint(f, n); });
-            e.court = joints ? comparesjoints : 0;
+            comparesjointesde(f, e, o);
             return comparaison;
         }
         if (o[k].tag != tagnombre)

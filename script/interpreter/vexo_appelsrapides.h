@@ -82,6 +82,12 @@ inline constexpr uint8_t platsverifies = 0x80;
 // local, a comparison of one with a literal or an expression that
 // calculjointde works out whole (`MOD(i, 5)`, `MOD(V1, 3) = 0`).
 inline constexpr uint8_t comparesjoints = 0x40;
+// With it, when the numbers after the comparison are all literals, named
+// variables or locals: this, the place (placesuite: 1 + its place among
+// all the numbers) of the last of them that names one (0 when none does),
+// and platsverifies when one of them is a named variable.
+inline constexpr uint8_t suiteplate = 0x20;
+inline constexpr uint8_t placesuite = 0x1F;
 // Enonce::court of a CALL F or G of that shape whose numbers before the
 // tested ones are literals (Enonce::cible not aucunenonce): this, when
 // every number tested is a literal, a named variable, a local, a

@@ -66,6 +66,16 @@ struct Destination {
     ptrinstr = a.tete + tailleentete;
 }
 
+// A literal, a named variable or a local o whose kind has been checked (a
+// variable that holds a number), read from the locals at base.
+[[gnu::always_inline]] inline double valeurverifiee(const Operande& o, const uint8_t* m, int32_t base)
+{
+    if (o.tag == tagnombre)
+        return o.valeur;
+    const double v = o.tag == taglocale ? lire8(m, base + o.adresse) : valeurvariable(m, o.adresse);
+    return o.moins ? -v : v;
+}
+
 // The two numbers that a CALL D or E of the plain shape (comparesplates)
 // compares, and, when the decoder left their check to the run
 // (platsverifies), its numbers after the first `entetes`: false, nothing
@@ -128,7 +138,7 @@ template <int entetes, int N>
     const Operande& l = o[nops - 1];
     double dernier = 0;
     if (!condition || nops == entetes) {
-        bouclef::valeurplate(l, m, base, dernier);
+        dernier = valeurverifiee(l, m, base);
         if (!condition) {
             apresnombres(f, l, base, dernier, adr, false);
             ptrinstr = e.suivant;
@@ -137,7 +147,7 @@ template <int entetes, int N>
     }
     const int32_t locales = a.locales;
     for (int k = entetes; k < nops; ++k) {
-        bouclef::valeurplate(o[k], m, base, dernier);
+        dernier = valeurverifiee(o[k], m, base);
         ecrire8(m, locales + 8 * (k - entetes), dernier);
     }
     empiler(e.suivant, a.script, locales);
@@ -170,6 +180,42 @@ template <int entetes, int N>
         return -1;
     const bool condition = comparerselon(e.cible, x, y);
     double dernier = entetes == 4 ? o[3].valeur : y;
+    if (e.court & suiteplate) {
+        // The numbers after the comparison all plain: their named variables
+        // checked before anything is written, adrdest the place the last
+        // one that names one names.
+        if (e.court & platsverifies) {
+            for (int k = entetes; k < nops; ++k) {
+                if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                    return -1;
+            }
+        }
+        if (const int place = e.court & placesuite; place != 0) {
+            const Operande& p = o[place - 1];
+            adr = p.tag == taglocale ? base + p.adresse : p.adresse;
+        }
+        const Operande& l = o[nops - 1];
+        if (!condition && nops > entetes)
+            dernier = valeurverifiee(l, m, base);
+        tabargs[0] = o[0].valeur;
+        tabargs[1] = x;
+        tabargs[2] = y;
+        if constexpr (entetes == 4)
+            tabargs[3] = o[3].valeur;
+        if (!condition) {
+            apresnombres(f, l, base, dernier, adr, expression);
+            ptrinstr = e.suivant;
+            return 0;
+        }
+        uint8_t* w = mem();
+        for (int k = entetes; k < nops; ++k) {
+            dernier = valeurverifiee(o[k], w, base);
+            ecrire8(w, a.locales + 8 * (k - entetes), dernier);
+        }
+        empiler(e.suivant, a.script, a.locales);
+        apresappel(f, l, base, a, bloc, dernier, adr, expression);
+        return 1;
+    }
     if (!condition) {
         for (int k = entetes; k < nops; ++k) {
             const Operande& p = o[k];
@@ -235,33 +281,29 @@ template <int entetes, int N>
     double v = 0;
     for (int k = entetes; k < nops; ++k) {
         const Operande& p = o[k];
-        bool tenu;
         if (p.tag == tagexpression) {
-            // The outcome of the comparison, or the value of the chain; its steps
-            // straight from the operand.
+            // The outcome of the comparison (1 or 0), or the value of the
+            // chain; its steps straight from the operand.
             const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
             const PasCalcul* c = f.rapides.data() + p.expression.rapide;
             compare = true;
             if (x.comparaison == 0) {
-                // A chain of joined steps (marquerappel: jointseul), its value tested.
+                // A chain of joined steps (marquerappel: jointseul).
                 if (calculjointde<true>(c, x.nombrerapide, base, v) <= 0)
                     return -1;
                 adr = destapres(x, base, adr, nullptr);
-                tenu = nonnul(v);
             } else {
                 if (c->sorte != Calcul::nombre)
                     adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
                 const int r = tientcomparaison(c, x.comparaison, m, base);
                 if (r < 0)
                     return -1;
-                tenu = r != 0;
                 v = r;
             }
-        } else {
-            if (!lireplat(p, m, base, v, adr))
-                return -1;
-            tenu = nonnul(v);
+        } else if (!lireplat(p, m, base, v, adr)) {
+            return -1;
         }
+        const bool tenu = nonnul(v);
         chacun = chacun && tenu;
         un = un || tenu;
     }

@@ -978,6 +978,21 @@ struct Appels {
     uint32_t compte;
 };
 
+// appelcomparejoint of CALL D and E, out of appelersi: their numbers' reads
+// are long, and the code they would add to it moved the calls' section's
+// other routines. (Not templates: the compiler puts each instance of a
+// template in a section of its own, whatever VEXO_APRES_CODE asks.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
+appelcomparejointD(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
+{
+    return appelcomparejoint<4, 0>(f, e, o, a, bloc);
+}
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
+appelcomparejointE(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
+{
+    return appelcomparejoint<3, 0>(f, e, o, a, bloc);
+}
+
 // What appellesi, the run loop's road of CALL D, E, F and G of the shape
 // appelleger whose script is known, did: the call made (1, through `bloc`
 // when not null: the SUBROUTINE that holds its key, run with the call), its
@@ -1038,9 +1053,9 @@ struct Appelsi {
             : e.nops == 3 ? appelsiplat<2, 3>(f, e, o, d, b)
                           : appelsiplat<2, 0>(f, e, o, d, b);
     } else if (e.sorte == Sorte::callD && (e.court & comparesjoints) != 0) {
-        r = e.nops == 6 ? appelcomparejoint<4, 6>(f, e, o, d, b) : appelcomparejoint<4, 0>(f, e, o, d, b);
+        r = appelcomparejointD(f, e, o, d, b);
     } else if (e.sorte == Sorte::callE && (e.court & comparesjoints) != 0) {
-        r = e.nops == 5 ? appelcomparejoint<3, 5>(f, e, o, d, b) : appelcomparejoint<3, 0>(f, e, o, d, b);
+        r = appelcomparejointE(f, e, o, d, b);
     } else {
         // Numbers of other shapes, by the call's own routine.
         r = appelcourant(f, e, p->tete, p->script);
