@@ -323,9 +323,11 @@ TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
 // reading a named variable whose kind changes (MEM(3)), the forms dropped
 // between passes (MEM(5)), a division by zero, 0 / 0 and MOD of 0 in what
 // is compared or tested, numbers after the comparison that read the local
-// the call writes.
+// the call writes, plain or among comparisons (which no steps of the
+// numbers take: the road reads them one by one).
 const char* const sousconditionjointe =
-    "SUBROUTINE(1)\na = a + V1\nCALL(E, 4, MOD(V1, 3), 1, 2, V1)\nCALL(E, 1, V1 - 2, 0, 2, V0, w)\n"
+    "SUBROUTINE(1)\na = a + V1\nCALL(E, 1, V1 - 2, 0, 2, V0, V1 > 2, w)\nCALL(E, 4, MOD(V1, 3), 1, 2, "
+    "V1)\nCALL(E, 1, V1 - 2, 0, 2, V0, w)\n"
     "CALL(G, 1, 3, MOD(V1, 2) = 1, V1 - 2)\nCALL(E, 2, V1 * 2 - w, 5, 4, V1, V1 + 0)\n"
     "CALL(G, 0, 4, V1 / 0 < 0, MOD(V1, 4) = 3)\nENDSUB(A)\n"
     "SUBROUTINE(2, 4.5)\nb = b + V1 + V0\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V0 + V1\nENDSUB(A)\n"
@@ -341,7 +343,8 @@ TEST_F(DifferentielAppels, AppelsSousConditionParEtapes)
         {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, MOD(i, 5), 2, 20, 1, i, w)\n"
          "CALL(D, 2, i * 2 - 3, w, 20, 3, -i)\nCALL(D, 0, MOD(i, 3) = 0, 1, 20, 2)\n"
          "CALL(D, 2, MOD(i, 3), 0, 20, w, i)\nCALL(D, 1, 3, i + w, 20, i, w)\n"
-         "CALL(D, 5, i, w - 1, 20, V0, 4)\nCALL(F, 1, 20, 2, i > 1, MOD(i, 2))\n"
+         "CALL(D, 5, i, w - 1, 20, V0, 4)\nCALL(D, 3, MOD(i, 4), 2, 20, 3, i, i > 2, w)\n"
+         "CALL(F, 1, 20, 2, i > 1, MOD(i, 2))\n"
          "CALL(F, 0, 20, 3, MOD(i, 3) = 0, i - 4)\nCALL(F, 1, 20, 3, i / 4)\n"
          "CALL(F, 1, 20, 4, w, i * w - 1, MOD(i, 4) < 2)\nq = MEM(i)\nENDLOOP(F, 8, 1, i)\nx = V0 + V1\n",
          sousconditionjointe},
