@@ -488,6 +488,31 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
         48);
 }
 
+// CALL D, E, F and G whose numbers compared or tested are worked out from
+// their joined steps, among the statements of blocks that the routine
+// runs, into blocks of the same script (E and G, their RETURN A into the
+// caller's own locals) and of another, held and not: the kind of w
+// changed at the 11th pass, the forms dropped before the 13th; the whole
+// state at every watch too.
+const char* const appelssibloc =
+    "SUBROUTINE(1)\nV3 = V1 * 2\nV4 = MOD(V3, 3)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 5)\n"
+    "CALL(E, 2, MOD(V1, 4), V2, 3, V4, w)\nCALL(D, 4, V3 - w, 6, 30, 1, V1)\n"
+    "CALL(F, 1, 30, 1, V4, MOD(V1, 2))\nV5 = V4 + 1\nRETURN(A, 0, V5, V3)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\nV6 = V1 + 1\nk = k + 1\nENDSUB(A)\n"
+    "SUBROUTINE(3)\nV7 = V0 * 2\nRETURN(A, 0, V7 + V1)\nENDSUB(A)\n";
+const char* const appelssifeuille = "SUBROUTINE(1)\nV2 = V1 * 3\nRETURN(A, 0, V2)\nENDSUB(A)\n";
+
+TEST_F(DifferentielBlocs, AppelsSousConditionDansLesBlocs)
+{
+    deuxchemins({{"w = 2\nk = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 4))\ns = s + V0 + V1 + V2\n"
+                  "q = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n",
+                  appelssibloc, appelssifeuille}});
+    surveillerpartout({{"w = 2\nk = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 4))\n"
+                        "s = s + V0 + V1\nENDLOOP(F, 100000, 1, i)\n",
+                        appelssibloc, appelssifeuille}},
+                      12);
+}
+
 // Blocks whose first statements leave nothing of the decoder's variables
 // (an ENDIF, an ELSE met in the flow): at the watch that falls after them,
 // what the SUBROUTINE's reading of the call's key left, the call's frame
