@@ -155,13 +155,15 @@ bool leger(const Forme& f, const Operande& o)
 }
 
 // Enonce::court of a CALL F or G whose numbers tested are o on: testesplats
-// when each is a plain operand, a comparison of one with a literal or a
-// chain of joined steps (joint).
+// when each is a plain operand or a comparison of one with a literal,
+// testesjoints when each is that or a chain of joined steps (joint).
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint8_t testesplatsde(const Forme& f, const Enonce& e,
                                                                        const Operande* o)
 {
     const Operande* fin = f.operandes.data() + e.premier + e.nops;
-    return std::all_of(o, fin, [&](const Operande& n) { return joint(f, n); }) ? testesplats : 0;
+    if (std::all_of(o, fin, [&](const Operande& n) { return plain(n) || comparaisonseule(f, n); }))
+        return testesplats;
+    return std::all_of(o, fin, [&](const Operande& n) { return joint(f, n); }) ? testesjoints : 0;
 }
 
 // Enonce::cible of a CALL C ... G of the shape appelleger: for D and E of a

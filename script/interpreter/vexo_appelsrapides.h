@@ -90,9 +90,11 @@ inline constexpr uint8_t suiteplate = 0x20;
 inline constexpr uint8_t placesuite = 0x1F;
 // Enonce::court of a CALL F or G of that shape whose numbers before the
 // tested ones are literals (Enonce::cible not aucunenonce): this, when
-// every number tested is a literal, a named variable, a local, a
-// comparison of one with a literal or such an expression.
+// every number tested is a literal, a named variable, a local or a
+// comparison of one with a literal.
 inline constexpr uint8_t testesplats = 1;
+// Else this, when every one is of those kinds or such an expression.
+inline constexpr uint8_t testesjoints = 2;
 // The same of CALL D or E whose numbers after the comparison are of the
 // short kinds (expressioncourte, no element), one of them an expression
 // (whose steps save more than they cost): Enonce::cible is then the

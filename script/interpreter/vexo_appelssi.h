@@ -264,12 +264,13 @@ template <int entetes, int N>
 }
 
 // CALL F or G of literals before the numbers tested, each of those a
-// literal, a named variable, a local, a comparison of one with a literal
-// or a chain of joined steps (testesplats), into the script that the run loop found for it (a), as
+// literal, a named variable, a local or a comparison of one with a literal
+// (testesplats), or with `joints` a chain of joined steps too
+// (testesjoints), into the script that the run loop found for it (a), as
 // appelsilegerde makes it: -1, nothing changed, when a named variable holds
 // no number; 0 when the numbers tested do not say to call; 1 when the call
 // is made, the block into V0, and the run after it as apresappel leaves it.
-template <int entetes, int N>
+template <int entetes, int N, bool joints = false>
 [[gnu::always_inline]] inline int appelsiplat(const Forme& f, const Enonce& e, const Operande* o,
                                               const Destination& a, bool bloc)
 {
@@ -281,29 +282,34 @@ template <int entetes, int N>
     double v = 0;
     for (int k = entetes; k < nops; ++k) {
         const Operande& p = o[k];
+        bool tenu;
         if (p.tag == tagexpression) {
-            // The outcome of the comparison (1 or 0), or the value of the
-            // chain; its steps straight from the operand.
+            // The outcome of the comparison, or whether the chain's value is
+            // not 0; its steps straight from the operand.
             const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
             const PasCalcul* c = f.rapides.data() + p.expression.rapide;
             compare = true;
-            if (x.comparaison == 0) {
-                // A chain of joined steps (marquerappel: jointseul).
-                if (calculjointde<true>(c, x.nombrerapide, base, v) <= 0)
-                    return -1;
-                adr = destapres(x, base, adr, nullptr);
-            } else {
+            if (!joints || x.comparaison != 0) {
                 if (c->sorte != Calcul::nombre)
                     adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
                 const int r = tientcomparaison(c, x.comparaison, m, base);
                 if (r < 0)
                     return -1;
+                tenu = r != 0;
                 v = r;
+            } else {
+                // A chain of joined steps (marquerappel: jointseul), tested
+                // as nonnul tests it.
+                if (calculjointde<true>(c, x.nombrerapide, base, v) <= 0)
+                    return -1;
+                adr = destapres(x, base, adr, nullptr);
+                tenu = nonnul(v);
             }
-        } else if (!lireplat(p, m, base, v, adr)) {
-            return -1;
+        } else {
+            if (!lireplat(p, m, base, v, adr))
+                return -1;
+            tenu = nonnul(v);
         }
-        const bool tenu = nonnul(v);
         chacun = chacun && tenu;
         un = un || tenu;
     }

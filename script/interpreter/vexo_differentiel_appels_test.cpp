@@ -388,7 +388,7 @@ TEST_F(DifferentielAppels, AppelsSousConditionParEtapes)
                     (e.court & Vexo::rapide::comparesjoints) != 0)
                     ++joints;
                 if ((e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
-                    (e.court & Vexo::rapide::testesplats) != 0 &&
+                    (e.court & Vexo::rapide::testesjoints) != 0 &&
                     std::any_of(f->operandes.begin() + e.premier, f->operandes.begin() + e.premier + e.nops,
                                 [&](const Vexo::Operande& o) {
                                     return o.tag == Vexo::tagexpression &&

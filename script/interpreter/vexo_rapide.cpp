@@ -993,6 +993,19 @@ appelcomparejointE(const Forme& f, const Enonce& e, const Operande* o, const Des
     return appelcomparejoint<3, 0>(f, e, o, a, bloc);
 }
 
+// And appelsiplat of CALL F and G whose numbers tested are chains of joined
+// steps among the others (testesjoints), for the same reason.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
+appelsijointF(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
+{
+    return appelsiplat<3, 0, true>(f, e, o, a, bloc);
+}
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
+appelsijointG(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
+{
+    return appelsiplat<2, 0, true>(f, e, o, a, bloc);
+}
+
 // What appellesi, the run loop's road of CALL D, E, F and G of the shape
 // appelleger whose script is known, did: the call made (1, through `bloc`
 // when not null: the SUBROUTINE that holds its key, run with the call), its
@@ -1052,6 +1065,10 @@ struct Appelsi {
         r = e.nops == 4   ? appelsiplat<2, 4>(f, e, o, d, b)
             : e.nops == 3 ? appelsiplat<2, 3>(f, e, o, d, b)
                           : appelsiplat<2, 0>(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callF && (e.court & testesjoints) != 0) {
+        r = appelsijointF(f, e, o, d, b);
+    } else if (e.sorte == Sorte::callG && (e.court & testesjoints) != 0) {
+        r = appelsijointG(f, e, o, d, b);
     } else if (e.sorte == Sorte::callD && (e.court & comparesjoints) != 0) {
         r = appelcomparejointD(f, e, o, d, b);
     } else if (e.sorte == Sorte::callE && (e.court & comparesjoints) != 0) {
