@@ -994,16 +994,19 @@ appelcomparejointE(const Forme& f, const Enonce& e, const Operande* o, const Des
 }
 
 // And appelsiplat of CALL F and G whose numbers tested are chains of joined
-// steps among the others (testesjoints), for the same reason.
+// steps among the others (testesjoints), for the same reason (two numbers
+// tested, the common count, with the loop over them unrolled).
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
 appelsijointF(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
 {
-    return appelsiplat<3, 0, true>(f, e, o, a, bloc);
+    return e.nops == 5 ? appelsiplat<3, 5, true>(f, e, o, a, bloc)
+                       : appelsiplat<3, 0, true>(f, e, o, a, bloc);
 }
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
 appelsijointG(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
 {
-    return appelsiplat<2, 0, true>(f, e, o, a, bloc);
+    return e.nops == 4 ? appelsiplat<2, 4, true>(f, e, o, a, bloc)
+                       : appelsiplat<2, 0, true>(f, e, o, a, bloc);
 }
 
 // What appellesi, the run loop's road of CALL D, E, F and G of the shape
