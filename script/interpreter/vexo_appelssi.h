@@ -299,11 +299,13 @@ template <int entetes, int N, bool joints = false>
                 v = r;
             } else {
                 // A chain of joined steps (marquerappel: jointseul), tested
-                // as nonnul tests it.
+                // as nonnul tests it (written out: a second call of it in
+                // appelersi has the compiler make it out of line, before the
+                // run loop's code, which it moves).
                 if (calculjointde<true>(c, x.nombrerapide, base, v) <= 0)
                     return -1;
                 adr = destapres(x, base, adr, nullptr);
-                tenu = nonnul(v);
+                tenu = !(v > -1 && v < 1);
             }
         } else {
             if (!lireplat(p, m, base, v, adr))

@@ -1069,9 +1069,9 @@ struct Appelsi {
             : e.nops == 3 ? appelsiplat<2, 3>(f, e, o, d, b)
                           : appelsiplat<2, 0>(f, e, o, d, b);
     } else if (e.sorte == Sorte::callF && (e.court & testesjoints) != 0) {
-        r = appelsijointF(f, e, o, d, b);
+        r = e.nops == 5 ? appelsiplat<3, 5, true>(f, e, o, d, b) : appelsijointF(f, e, o, d, b);
     } else if (e.sorte == Sorte::callG && (e.court & testesjoints) != 0) {
-        r = appelsijointG(f, e, o, d, b);
+        r = e.nops == 4 ? appelsiplat<2, 4, true>(f, e, o, d, b) : appelsijointG(f, e, o, d, b);
     } else if (e.sorte == Sorte::callD && (e.court & comparesjoints) != 0) {
         r = appelcomparejointD(f, e, o, d, b);
     } else if (e.sorte == Sorte::callE && (e.court & comparesjoints) != 0) {
