@@ -993,9 +993,12 @@ appelcomparejointE(const Forme& f, const Enonce& e, const Operande* o, const Des
     return appelcomparejoint<3, 0>(f, e, o, a, bloc);
 }
 
-// And appelsiplat of CALL F and G whose numbers tested are chains of joined
-// steps among the others (testesjoints), for the same reason (two numbers
-// tested, the common count, with the loop over them unrolled).
+// And appelsiplat of CALL F and G whose numbers tested hold chains of
+// joined steps (testesjoints), for the same reason. (Two numbers tested,
+// the common count, appelersi runs itself; the unrolled copy for them here
+// is kept for where it puts the section's later routines: without it,
+// rendreautres and calculerautre moved, and RETURN A's worked-out numbers
+// ran 10% slower.)
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
 appelsijointF(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
 {
