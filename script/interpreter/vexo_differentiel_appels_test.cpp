@@ -1116,3 +1116,91 @@ TEST_F(DifferentielAppels, BouclesAutourDesAppels)
 }
 
 } // namespace
+
+namespace
+{
+
+// Loops whose passes make a CALL A of plain numbers themselves: in an IF
+// that holds or not, in an ELSE, among other statements of a branch, in
+// the passes of an inner loop; into a block of named variables' and
+// elements' assignments or of the block routine's shapes (a RETURN A into
+// the caller's locals, read after the call), that writes the loop's
+// variable and the variables the pass reads after it, that ends at RETURN
+// B, that leaves the loop by EXITLOOP or stops short at a statement of
+// another kind; at the depth limit, into a missing script, a variable
+// among the numbers whose kind changes (MEM(3)), the forms dropped
+// between two calls (MEM(5)); then the whole state at every watch, whichever
+// statement it falls on (the call, its SUBROUTINE, the block's statements,
+// its ENDSUB).
+TEST_F(DifferentielAppels, AppelsDansLesPasses)
+{
+    const char* const somme = "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"a = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 40, 1, i)\n"
+         "x = a\n",
+         somme},
+        {"s = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 4) > 0)\ns = s + i\nELSE(A)\nt = t + 1\nCALL(A, 20, 1, i, "
+         "s)\n"
+         "u = s * 2 + t + i\nENDIF(A)\nENDLOOP(F, 60, 1, i)\n",
+         "SUBROUTINE(1)\ns = s - V2 / 2\ni = i + 1\nt = t * 2\nENDSUB(A)\n"},
+        {"c = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i, 3)\nc = c + V0\nENDIF(A)\n"
+         "ENDLOOP(F, 50, 1, i)\n",
+         "SUBROUTINE(1)\nV3 = V1 * V2\nRETURN(A, 0, V3 + 1)\nENDSUB(A)\n"},
+        {"TABLE(A, t, 9)\nk = 0\nLOOP(G, 0)\nt[k] = MOD(k * 7, 10)\nENDLOOP(F, 9, 1, k)\ni = 0\nLOOP(G, "
+         "0)\nj = 0\n"
+         "LOOP(G, 0)\nIF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j)\nENDIF(A)\nENDLOOP(F, 8 - i, 1, j)\n"
+         "ENDLOOP(F, 8, 1, i)\ns = t[0] + t[9] * 10\n",
+         "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nENDSUB(A)\n"},
+        {"LOOP(A, 4)\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i + k, 3) = 1)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 20, 1, i)\nk = k + 1\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nn = n + V1 * k\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\nn = n + V1\nRETURN(B)\nn = -1\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 30, 1, i)\nx = "
+         "n\n",
+         "SUBROUTINE(1)\nn = n + V1\nIF(C, n > 40)\nEXITLOOP(A)\nENDIF(A)\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\nn = n + V1\ne$(X,ab)\nENDSUB(A)\n"},
+        {"w = 3\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i, w)\nENDIF(A)\nIF(C, i = 20)\n"
+         "q = MEM(w)\nENDIF(A)\nIF(C, i = 11)\nq = MEM(5)\nENDIF(A)\nENDLOOP(F, 40, 1, i)\n",
+         "SUBROUTINE(1)\na = a + V1 * V2\nENDSUB(A)\n"},
+        {"CALL(A, 20, 2, 27)\nCALL(A, 20, 2, 28)\nCALL(A, 20, 2, 29)\n",
+         "SUBROUTINE(2)\nIF(C, V1 > 0)\nCALL(B, 2, V1 - 1)\nENDIF(A)\nj = 1\nLOOP(G, 1)\nIF(C, MOD(j, 2) = "
+         "0)\n"
+         "CALL(A, 30, 1, j)\nENDIF(A)\nENDLOOP(F, 6, 1, j)\nENDSUB(A)\n",
+         somme},
+        {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 90, 1, i)\nENDIF(A)\nENDLOOP(F, 30, 1, i)\n",
+         somme},
+        {"TABLE(A, t, 9)\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nk = MOD(i, 9)\nx = t[k] + 1\nCALL(A, 20, "
+         "1)\n"
+         "ENDIF(A)\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\na = a + 1\nENDSUB(A)\n"},
+    };
+    const int appels = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible;
+    });
+    EXPECT_GT(appels, 0);
+    surveillerpartout(
+        {{"a = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          somme},
+         {"s = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 4) > 0)\ns = s + i\nELSE(A)\nt = t + 1\nCALL(A, 20, 1, i, "
+          "s)\n"
+          "u = s * 2 + t\nENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\ns = s - V2 / 2\nt = t * 2\nENDSUB(A)\n"},
+         {"c = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i, 3)\nc = c + V0\nENDIF(A)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = V1 * V2\nRETURN(A, 0, V3 + 1)\nENDSUB(A)\n"},
+         // (a block whose first statement, a CALL A of another block, the block routine does
+         // not run)
+         {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(A, 20, 2, V1)\nENDSUB(A)\nSUBROUTINE(2)\na = a + V1\nENDSUB(A)\n"},
+         // (what the assignment before the call leaves, a call of literal numbers then leaving
+         // the place it names: seen at a watch in the block)
+         {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nx = i + 1\nCALL(A, 20, 1, 5)\nENDIF(A)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\n"}},
+        12);
+}
+
+} // namespace

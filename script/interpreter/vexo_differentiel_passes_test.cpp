@@ -290,6 +290,16 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
         {"commande",
          {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, MOD(s, 3) = 1)\nPICTUREBUFFER(F, 0, s, 1, r, g, b)\n"
           "PICTUREBUFFER(H, 0, s, 1, c)\nENDIF(A)\nPICTUREBUFFER(I, 0, s, 2, c)\nENDLOOP(A)\n"}},
+        // (a CALL A of plain numbers, made by the passes themselves, into blocks that write
+        // what the pass reads after the call: vexo_differentiel_appels_test.cpp)
+        {"appel d'un bloc",
+         {"s = 0\nLOOP(A, 60)\ns = s + 1\nIF(C, MOD(s, 7) = 0)\nCALL(A, 20, 1, s)\nELSE(A)\nt = t + s\n"
+          "ENDIF(A)\nu = s * 2 + t\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nt = t - V1\ns = s + 1\nENDSUB(A)\n"}},
+        {"appel entre des lettres",
+         {"x = 0\nLOOP(A, 50)\nPICTUREBUFFER(H, 0, x, 1, c)\nIF(C, MOD(x, 5) = 0)\nCALL(A, 20, 1, x)\n"
+          "ENDIF(A)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\nx = x + 1\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nx = x + V1 / 5\nc = c * 3\nENDSUB(A)\n"}},
         {"a chaque passe",
          {"s = 0\nLOOP(A, 40)\ns = s + 1\nIF(C, s > 0)\nLOOP(A, 2)\nt = t + "
           "1\nENDLOOP(A)\nENDIF(A)\nENDLOOP(A)\n"}},
