@@ -190,8 +190,9 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
                 },
                 noter);
             EXPECT_EQ(d, "") << c.nom << (tronque ? " (I truncates)" : "");
-            if (c.passes)
+            if (c.passes) {
                 EXPECT_TRUE(passes) << c.nom;
+            }
         }
 }
 

@@ -185,8 +185,9 @@ TEST_F(DifferentielSiCalcules, SurveillanceSurChaqueEnonce)
             essais::remettreadepart();
             Vexo::executer(10, 1);
             chemins[chemin] = vus;
-            if (chemin == 1)
+            if (chemin == 1) {
                 EXPECT_EQ(chainesdecodees(), 1);
+            }
         }
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;

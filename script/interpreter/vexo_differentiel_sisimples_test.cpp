@@ -144,8 +144,9 @@ TEST_F(DifferentielSiSimples, SurveillanceSurChaqueEnonce)
             essais::remettreadepart();
             Vexo::executer(10, 1);
             chemins[chemin] = vus;
-            if (chemin == 1)
+            if (chemin == 1) {
                 EXPECT_EQ(sisimplesdecodes(), 1);
+            }
         }
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
