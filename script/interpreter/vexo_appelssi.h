@@ -115,36 +115,58 @@ template <int entetes>
     return adrdest;
 }
 
-// CALL D or E of a literal code (and D of a literal script) whose other
-// numbers are all literals, named variables or locals (comparesplates),
-// into the script that the run loop found for it (a), as
-// appelcompareplatde makes it: -1, nothing changed, when a named variable
-// holds no number; 0 when the comparison does not hold, every number read
-// but for nothing; 1 when the call is made, each number into its local as
-// it is read (a later one may read what an earlier one wrote, E's locals
-// being the caller's), and the run after it as apresappel leaves it.
+// What a CALL D, E, F or G read of its condition before anything was found
+// for the call (appelersi): D and E the two numbers compared (x, y), F and
+// G the last number tested (x); the place adrdest takes after them and
+// whether an expression was among them.
+struct Conditionlue {
+    double x;
+    double y;
+    int32_t adr;
+    bool expression;
+};
+
+// The comparison of a CALL D or E of a literal code (and D of a literal
+// script) whose other numbers are all literals, named variables or locals
+// (comparesplates), as appelcompareplatde works it out: -1, nothing
+// changed, when a named variable holds no number; 0 when it does not hold,
+// every number read but for nothing and the run after the statement as the
+// call's own routine leaves it; 1 when it holds, the numbers compared in c.
+template <int entetes>
+[[gnu::always_inline]] inline int comparesplatstenus(const Forme& f, const Enonce& e, const Operande* o,
+                                                     Conditionlue& c)
+{
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int nops = e.nops;
+    if (!comparesplatslus<entetes>(e, o, nops, m, base, c.x, c.y))
+        return -1;
+    if (comparerselon(e.cible & ~comparesplates, c.x, c.y))
+        return 1;
+    const int32_t adr = comparesplatsposes<entetes>(e, o, base, c.x, c.y);
+    const Operande& l = o[nops - 1];
+    apresnombres(f, l, base, valeurverifiee(l, m, base), adr, false);
+    ptrinstr = e.suivant;
+    return 0;
+}
+
+// The call of such a CALL D or E whose comparison of c held, into the
+// script that the run loop found for it (a), as appelcompareplatde makes
+// it: each number into its local as it is read (a later one may read what
+// an earlier one wrote, E's locals being the caller's), and the run after
+// it as apresappel leaves it.
 template <int entetes, int N>
-[[gnu::always_inline]] inline int appelcompareplat(const Forme& f, const Enonce& e, const Operande* o,
-                                                   const Destination& a, bool bloc)
+[[gnu::always_inline]] inline void appelcompareplat(const Forme& f, const Enonce& e, const Operande* o,
+                                                    const Conditionlue& c, const Destination& a, bool bloc)
 {
     uint8_t* m = mem();
     const int32_t base = baselocales;
     const int nops = N > 0 ? N : e.nops;
-    double x, y;
-    if (!comparesplatslus<entetes>(e, o, nops, m, base, x, y))
-        return -1;
-    const bool condition = comparerselon(e.cible & ~comparesplates, x, y);
-    int32_t adr = comparesplatsposes<entetes>(e, o, base, x, y);
+    const int32_t adr = comparesplatsposes<entetes>(e, o, base, c.x, c.y);
     const Operande& l = o[nops - 1];
     double dernier = 0;
-    if (!condition || nops == entetes) {
+    if (nops == entetes)
         dernier = valeurverifiee(l, m, base);
-        if (!condition) {
-            apresnombres(f, l, base, dernier, adr, false);
-            ptrinstr = e.suivant;
-            return 0;
-        }
-    }
     const int32_t locales = a.locales;
     for (int k = entetes; k < nops; ++k) {
         dernier = valeurverifiee(o[k], m, base);
@@ -152,38 +174,37 @@ template <int entetes, int N>
     }
     empiler(e.suivant, a.script, locales);
     apresappel(f, l, base, a, bloc, dernier, adr, false);
-    return 1;
 }
 
-// CALL D or E of a literal code (and D of a literal script) whose other
-// numbers are each read whole by their steps (comparesjoints: an
-// expression among them, `MOD(i, 5)`), into the script that the run loop
-// found for it (a), as appelcomparantde makes it: -1, nothing changed, when
-// a named variable holds no number; 0 when the comparison does not hold,
-// the numbers after it read but for nothing (those before the last passed
-// when they are no expression); 1 when the call is made, each number into
-// its local as it is read (a later one may read what an earlier one wrote,
-// E's locals being the caller's; those written put back when one cannot be
-// read), and the run after it as apresappel leaves it.
-template <int entetes, int N>
-[[gnu::always_inline]] inline int appelcomparejoint(const Forme& f, const Enonce& e, const Operande* o,
-                                                    const Destination& a, bool bloc)
+// The comparison of a CALL D or E of a literal code (and D of a literal
+// script) whose other numbers are each read whole by their steps
+// (comparesjoints: an expression among them, `MOD(i, 5)`), as
+// appelcomparantde works it out: -1, nothing changed, when a named variable
+// holds no number; 0 when it does not hold, the numbers after it read but
+// for nothing (those before the last passed when they are no expression)
+// and the run after the statement as the call's own routine leaves it; 1
+// when it holds, what was read in c.
+template <int entetes>
+[[gnu::always_inline]] inline int comparejointstenus(const Forme& f, const Enonce& e, const Operande* o,
+                                                     Conditionlue& c)
 {
     const uint8_t* m = mem();
     const int32_t base = baselocales;
-    const int nops = N > 0 ? N : e.nops;
+    const int nops = e.nops;
     int32_t adr = adrdest;
     bool expression = false;
     double x, y;
     if (lireleger(f, o[1], m, base, adr, x, expression) <= 0 ||
         lireleger(f, o[2], m, base, adr, y, expression) <= 0)
         return -1;
-    const bool condition = comparerselon(e.cible, x, y);
+    if (comparerselon(e.cible, x, y)) {
+        c = Conditionlue{x, y, adr, expression};
+        return 1;
+    }
     double dernier = entetes == 4 ? o[3].valeur : y;
     if (e.court & suiteplate) {
         // The numbers after the comparison all plain: their named variables
-        // checked before anything is written, adrdest the place the last
-        // one that names one names.
+        // checked, adrdest the place the last one that names one names.
         if (e.court & platsverifies) {
             for (int k = entetes; k < nops; ++k) {
                 if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
@@ -194,29 +215,9 @@ template <int entetes, int N>
             const Operande& p = o[place - 1];
             adr = p.tag == taglocale ? base + p.adresse : p.adresse;
         }
-        const Operande& l = o[nops - 1];
-        if (!condition && nops > entetes)
-            dernier = valeurverifiee(l, m, base);
-        tabargs[0] = o[0].valeur;
-        tabargs[1] = x;
-        tabargs[2] = y;
-        if constexpr (entetes == 4)
-            tabargs[3] = o[3].valeur;
-        if (!condition) {
-            apresnombres(f, l, base, dernier, adr, expression);
-            ptrinstr = e.suivant;
-            return 0;
-        }
-        uint8_t* w = mem();
-        for (int k = entetes; k < nops; ++k) {
-            dernier = valeurverifiee(o[k], w, base);
-            ecrire8(w, a.locales + 8 * (k - entetes), dernier);
-        }
-        empiler(e.suivant, a.script, a.locales);
-        apresappel(f, l, base, a, bloc, dernier, adr, expression);
-        return 1;
-    }
-    if (!condition) {
+        if (nops > entetes)
+            dernier = valeurverifiee(o[nops - 1], m, base);
+    } else {
         for (int k = entetes; k < nops; ++k) {
             const Operande& p = o[k];
             if (k + 1 < nops && p.tag != tagexpression) {
@@ -231,6 +232,52 @@ template <int entetes, int N>
             }
             if (lireleger(f, p, m, base, adr, dernier, expression) <= 0)
                 return -1;
+        }
+    }
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = x;
+    tabargs[2] = y;
+    if constexpr (entetes == 4)
+        tabargs[3] = o[3].valeur;
+    apresnombres(f, o[nops - 1], base, dernier, adr, expression);
+    ptrinstr = e.suivant;
+    return 0;
+}
+
+// The call of such a CALL D or E whose comparison held (c), into the script
+// that the run loop found for it (a), as appelcomparantde makes it: -1,
+// nothing changed, when a named variable holds no number; else 1, each
+// number into its local as it is read (a later one may read what an
+// earlier one wrote, E's locals being the caller's; those written put back
+// when one cannot be read), and the run after it as apresappel leaves it.
+template <int entetes>
+[[gnu::always_inline]] inline int appelcomparejoint(const Forme& f, const Enonce& e, const Operande* o,
+                                                    const Conditionlue& c, const Destination& a, bool bloc)
+{
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int nops = e.nops;
+    int32_t adr = c.adr;
+    bool expression = c.expression;
+    double dernier = entetes == 4 ? o[3].valeur : c.y;
+    if (e.court & suiteplate) {
+        // The numbers after the comparison all plain: their named variables
+        // checked before anything is written, adrdest the place the last
+        // one that names one names.
+        if (e.court & platsverifies) {
+            for (int k = entetes; k < nops; ++k) {
+                if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                    return -1;
+            }
+        }
+        if (const int place = e.court & placesuite; place != 0) {
+            const Operande& p = o[place - 1];
+            adr = p.tag == taglocale ? base + p.adresse : p.adresse;
+        }
+        uint8_t* w = mem();
+        for (int k = entetes; k < nops; ++k) {
+            dernier = valeurverifiee(o[k], w, base);
+            ecrire8(w, a.locales + 8 * (k - entetes), dernier);
         }
     } else {
         const int32_t locales = a.locales;
@@ -248,33 +295,27 @@ template <int entetes, int N>
         }
     }
     tabargs[0] = o[0].valeur;
-    tabargs[1] = x;
-    tabargs[2] = y;
+    tabargs[1] = c.x;
+    tabargs[2] = c.y;
     if constexpr (entetes == 4)
         tabargs[3] = o[3].valeur;
-    const Operande& l = o[nops - 1];
-    if (!condition) {
-        apresnombres(f, l, base, dernier, adr, expression);
-        ptrinstr = e.suivant;
-        return 0;
-    }
     empiler(e.suivant, a.script, a.locales);
-    apresappel(f, l, base, a, bloc, dernier, adr, expression);
+    apresappel(f, o[nops - 1], base, a, bloc, dernier, adr, expression);
     return 1;
 }
 
-// CALL F or G of literals before the numbers tested, each of those a
-// literal, a named variable, a local or a comparison of one with a literal
-// (testesplats), or with `joints` a chain of joined steps too
-// (testesjoints), into the script that the run loop found for it (a), as
-// appelsilegerde makes it: -1, nothing changed, when a named variable holds
-// no number; 0 when the numbers tested do not say to call; 1 when the call
-// is made, the block into V0, and the run after it as apresappel leaves it.
+// Whether a CALL F or G of literals before the numbers tested, each of
+// those a literal, a named variable, a local or a comparison of one with a
+// literal (testesplats), or with `joints` a chain of joined steps too
+// (testesjoints), calls, as appelsilegerde works it out: -1, nothing
+// changed, when a named variable holds no number; 0 when the numbers tested
+// do not say to call, the run after the statement as the call's own
+// routine leaves it; 1 when they do, what was read in c.
 template <int entetes, int N, bool joints = false>
-[[gnu::always_inline]] inline int appelsiplat(const Forme& f, const Enonce& e, const Operande* o,
-                                              const Destination& a, bool bloc)
+[[gnu::always_inline]] inline int testesplatstenus(const Forme& f, const Enonce& e, const Operande* o,
+                                                   Conditionlue& c)
 {
-    uint8_t* m = mem();
+    const uint8_t* m = mem();
     const int32_t base = baselocales;
     const int nops = N > 0 ? N : e.nops;
     int32_t adr = adrdest;
@@ -287,12 +328,12 @@ template <int entetes, int N, bool joints = false>
             // The outcome of the comparison, or whether the chain's value is
             // not 0; its steps straight from the operand.
             const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-            const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+            const PasCalcul* s = f.rapides.data() + p.expression.rapide;
             compare = true;
             if (!joints || x.comparaison != 0) {
-                if (c->sorte != Calcul::nombre)
-                    adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
-                const int r = tientcomparaison(c, x.comparaison, m, base);
+                if (s->sorte != Calcul::nombre)
+                    adr = s->sorte == Calcul::locale ? base + s->adresse : s->adresse;
+                const int r = tientcomparaison(s, x.comparaison, m, base);
                 if (r < 0)
                     return -1;
                 tenu = r != 0;
@@ -302,7 +343,7 @@ template <int entetes, int N, bool joints = false>
                 // as nonnul tests it (written out: a second call of it in
                 // appelersi has the compiler make it out of line, before the
                 // run loop's code, which it moves).
-                if (calculjointde<true>(c, x.nombrerapide, base, v) <= 0)
+                if (calculjointde<true>(s, x.nombrerapide, base, v) <= 0)
                     return -1;
                 adr = destapres(x, base, adr, nullptr);
                 tenu = !(v > -1 && v < 1);
@@ -315,18 +356,29 @@ template <int entetes, int N, bool joints = false>
         chacun = chacun && tenu;
         un = un || tenu;
     }
+    c = Conditionlue{v, 0, adr, compare};
+    if ((e.cible & 1) != 0 ? chacun : un)
+        return 1;
     for (int k = 0; k < entetes; ++k)
         tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
-    const Operande& l = o[nops - 1];
-    if (!((e.cible & 1) != 0 ? chacun : un)) {
-        apresnombres(f, l, base, v, adr, compare);
-        ptrinstr = e.suivant;
-        return 0;
-    }
-    ecrire8(m, a.locales, static_cast<double>(e.cible >> 1));
+    apresnombres(f, o[nops - 1], base, v, adr, compare);
+    ptrinstr = e.suivant;
+    return 0;
+}
+
+// The call of such a CALL F or G whose numbers tested (c) said to call,
+// into the script that the run loop found for it (a), as appelsilegerde
+// makes it: the block into V0, and the run after it as apresappel leaves
+// it.
+template <int entetes>
+[[gnu::always_inline]] inline void appelsiplat(const Forme& f, const Enonce& e, const Operande* o,
+                                               const Conditionlue& c, const Destination& a, bool bloc)
+{
+    for (int k = 0; k < entetes; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
+    ecrire8(mem(), a.locales, static_cast<double>(e.cible >> 1));
     empiler(e.suivant, a.script, a.locales);
-    apresappel(f, l, base, a, bloc, v, adr, compare);
-    return 1;
+    apresappel(f, o[e.nops - 1], baselocales, a, bloc, c.x, c.adr, c.expression);
 }
 
 } // namespace Vexo::rapide

@@ -316,6 +316,56 @@ TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
         12);
 }
 
+// CALL D, E, F and G whose condition does not hold, pass after pass and
+// once at the end of the run: of every shape of numbers (plain, compared
+// from joined steps with the numbers after them plain or not, tested from
+// comparisons and chains), the last number a literal, a local, a named
+// variable, negated, or missing; a named variable whose kind changes
+// (MEM(3)) read only because the condition did not hold, after it and
+// among the numbers tested; into a script missing, and into the running
+// one from a block (E, G). The block of script 20 is called by the held
+// CALL D of each pass.
+const char* const sansappel =
+    "SUBROUTINE(1)\na = a + V1\nCALL(E, 4, V1, 99, 2, w)\nCALL(E, 0, MOD(V1, 7), -1, 2, V1, w)\n"
+    "CALL(E, 2, 99, V1 * 2, 2, w, V1 + 1)\nCALL(G, 1, 2, V1 > 99, w)\nCALL(G, 0, 2, MOD(V1, 2) = 7, V1 - "
+    "V1)\n"
+    "ENDSUB(A)\nSUBROUTINE(2)\nb = b + V1\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsDontLaConditionNeTientPas)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, i, 99, 20, 1, w)\nCALL(D, 5, i, 99, 20, i, -w, 2)\n"
+         "CALL(D, 2, 99, i, 20)\nCALL(D, 4, MOD(i, 5), 7, 20, 1, w)\nCALL(D, 4, MOD(i, 5), 7, 20, w, i + 1)\n"
+         "CALL(D, 0, i * 2 - 3, 0.5, 20, 1, -i)\nCALL(F, 1, 20, 1, i > 99, w)\nCALL(F, 0, 20, 2, 0, MOD(i, "
+         "1))\n"
+         "CALL(F, 1, 20, 2, w, i - i, w)\nCALL(D, 3, i, 99, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 8, 1, i)\nx = "
+         "V0 + V1\n",
+         sansappel},
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, 99, i, 30, 1, w)\nCALL(D, 4, MOD(i, 3), 5, 30, i + 1)\n"
+         "CALL(F, 1, 30, 2, i > 99, w)\nCALL(F, 0, 7, 2, MOD(i, 1), i < 0)\nq = MEM(i)\nENDLOOP(F, 6, 1, "
+         "i)\n",
+         sansappel},
+        {"w = 1\nV2 = 3\nCALL(D, 4, V2, 99, 20, 1, V2)\n", sansappel},
+        {"w = 1\nV2 = 3\nCALL(D, 4, MOD(V2, 2), 1, 20, V2, w)\n", sansappel},
+        {"w = 1\nV2 = 3\nCALL(D, 1, V2 - 3, 0, 20, V2 + w)\n", sansappel},
+        {"w = 1\nV2 = 3\nCALL(G, 1, 2, V2 < 0, -w)\n", sansappel},
+        {"w = 1\nV2 = 3\nCALL(G, 0, 2, MOD(V2, 3), 0)\n", sansappel},
+        {"w = 1\nV2 = 3\nCALL(E, 4, V2, 99, 1, -V2)\n", sansappel},
+    };
+    EXPECT_GT(deuxchemins(programmes,
+                          [](const Vexo::Enonce& e) {
+                              return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE ||
+                                      e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
+                                     e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce;
+                          }),
+              0);
+    surveillerpartout(
+        {{"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, i, 99, 20, 1, w)\nCALL(D, 4, MOD(i, 5), 7, 20, w, i)\n"
+          "CALL(F, 1, 20, 1, i > 99, w)\nCALL(D, 3, i, 99, 20, 2, i)\nENDLOOP(F, 100000, 1, i)\n",
+          sansappel}},
+        12);
+}
+
 // The same road for CALL D and E whose numbers compared, and CALL F and G
 // whose numbers tested, are worked out from their joined steps (`MOD(i,
 // 5)`, `i * 2 - 3`, `MOD(V1, 3) = 0`): held and not in turn, into another

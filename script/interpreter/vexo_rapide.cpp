@@ -978,38 +978,51 @@ struct Appels {
     uint32_t compte;
 };
 
-// appelcomparejoint of CALL D and E, out of appelersi: their numbers' reads
-// are long, and the code they would add to it moved the calls' section's
-// other routines. (Not templates: the compiler puts each instance of a
-// template in a section of its own, whatever VEXO_APRES_CODE asks.)
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
-appelcomparejointD(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
+// comparejointstenus and appelcomparejoint of CALL D and E, out of
+// appelersi: their numbers' reads are long, and the code they would add to
+// it moved the calls' section's other routines. (Not templates: the
+// compiler puts each instance of a template in a section of its own,
+// whatever VEXO_APRES_CODE asks.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int comparejointstenusD(const Forme& f, const Enonce& e,
+                                                                         const Operande* o, Conditionlue& c)
 {
-    return appelcomparejoint<4, 0>(f, e, o, a, bloc);
+    return comparejointstenus<4>(f, e, o, c);
 }
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
-appelcomparejointE(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int comparejointstenusE(const Forme& f, const Enonce& e,
+                                                                         const Operande* o, Conditionlue& c)
 {
-    return appelcomparejoint<3, 0>(f, e, o, a, bloc);
+    return comparejointstenus<3>(f, e, o, c);
+}
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int appelcomparejointD(const Forme& f, const Enonce& e,
+                                                                        const Operande* o,
+                                                                        const Conditionlue& c,
+                                                                        const Destination& a, bool bloc)
+{
+    return appelcomparejoint<4>(f, e, o, c, a, bloc);
+}
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int appelcomparejointE(const Forme& f, const Enonce& e,
+                                                                        const Operande* o,
+                                                                        const Conditionlue& c,
+                                                                        const Destination& a, bool bloc)
+{
+    return appelcomparejoint<3>(f, e, o, c, a, bloc);
 }
 
-// And appelsiplat of CALL F and G whose numbers tested hold chains of
+// And testesplatstenus of CALL F and G whose numbers tested hold chains of
 // joined steps (testesjoints), for the same reason. (Two numbers tested,
 // the common count, appelersi runs itself; the unrolled copy for them here
 // is kept for where it puts the section's later routines: without it,
 // rendreautres and calculerautre moved, and RETURN A's worked-out numbers
 // ran 10% slower.)
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
-appelsijointF(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int testesjointsF(const Forme& f, const Enonce& e,
+                                                                   const Operande* o, Conditionlue& c)
 {
-    return e.nops == 5 ? appelsiplat<3, 5, true>(f, e, o, a, bloc)
-                       : appelsiplat<3, 0, true>(f, e, o, a, bloc);
+    return e.nops == 5 ? testesplatstenus<3, 5, true>(f, e, o, c) : testesplatstenus<3, 0, true>(f, e, o, c);
 }
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int
-appelsijointG(const Forme& f, const Enonce& e, const Operande* o, const Destination& a, bool bloc)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int testesjointsG(const Forme& f, const Enonce& e,
+                                                                   const Operande* o, Conditionlue& c)
 {
-    return e.nops == 4 ? appelsiplat<2, 4, true>(f, e, o, a, bloc)
-                       : appelsiplat<2, 0, true>(f, e, o, a, bloc);
+    return e.nops == 4 ? testesplatstenus<2, 4, true>(f, e, o, c) : testesplatstenus<2, 0, true>(f, e, o, c);
 }
 
 // What appellesi, the run loop's road of CALL D, E, F and G of the shape
@@ -1022,16 +1035,13 @@ struct Appelsi {
     int fait;
 };
 
-// That road: CALL A's, the call made by its routine of that shape, while
-// what was found for the statement holds (a: for E and G, while the same
-// script runs); n the count of statements at the call. (Out of the run
-// loop, whose code it would move; in the section of the calls' roads.)
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Appelsi appelersi(const Forme& f, const Enonce& e, Appele& a,
-                                                                   uint32_t generation, uint32_t n)
+// What was found for a CALL D, E, F or G of the shape appelleger whose
+// script is known: from the run loop's a when it is that statement's, else
+// from appelesconnus, else found anew into a (retenirsi); nullptr when the
+// call cannot be made so.
+[[gnu::always_inline]] inline const Appele* trouvesi(const Enonce& e, Appele& a, const Operande* o,
+                                                     uint32_t generation)
 {
-    // What was found for the statement, taken into a only when the call is
-    // made (calls taking turns, whose conditions often do not hold, keep
-    // theirs where they are).
     const Appele* p = &a;
     if (&e != a.e) {
         p = &appelesconnus.de(&e);
@@ -1041,54 +1051,112 @@ struct Appelsi {
     bool connu = p->e == &e && p->generation == generationformes && profappel < profondeurmax;
     if (connu && (e.sorte == Sorte::callE || e.sorte == Sorte::callG) && p->script != scriptexec)
         connu = false;
-    const Operande* o = f.operandes.data() + e.premier;
     if (!connu) {
         if (!retenirsi(a, appelesconnus, e, o, generation))
-            return {nullptr, 2};
+            return nullptr;
         p = &a;
     }
-    // Through the block that holds its key, a literal or read from V0 as
-    // the call left it, unless the watch comes between them.
-    const Enonce* bloc = p->nombres != 2 && !veilledue(n + 1) ? p->bloc : nullptr;
-    const Destination d{p->tete, p->locales, p->script, p->bloc, p->cle};
+    return p;
+}
+
+// That road: CALL A's, the call made by its routine of that shape, while
+// what was found for the statement holds (a: for E and G, while the same
+// script runs); n the count of statements at the call. (Out of the run
+// loop, whose code it would move; in the section of the calls' roads.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Appelsi appelersi(const Forme& f, const Enonce& e, Appele& a,
+                                                                   uint32_t generation, uint32_t n)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    // The condition first, its numbers read once; then what was found for
+    // the statement, taken into a only when the call is made. (A call whose
+    // condition does not hold still needs its script: without it, the
+    // call's own road, the condition read anew.) Through the block that
+    // holds its key, a literal or read from V0 as the call left it, unless
+    // the watch comes between them.
+#define VEXO_TROUVESI                                                                                        \
+    if (r < 0)                                                                                               \
+        return {nullptr, -1};                                                                                \
+    p = trouvesi(e, a, o, generation);                                                                       \
+    if (!p)                                                                                                  \
+        return {nullptr, 2};                                                                                 \
+    if (r == 0)                                                                                              \
+        return {nullptr, 0};                                                                                 \
+    bloc = p->nombres != 2 && !veilledue(n + 1) ? p->bloc : nullptr;                                         \
+    const Destination d{p->tete, p->locales, p->script, p->bloc, p->cle};                                    \
+    const bool b = bloc != nullptr
+    const Appele* p;
+    const Enonce* bloc;
     int r;
     // (The common counts, one or two numbers for the locals, or tested,
     // each with its own copy of the loops.)
-    const bool b = bloc != nullptr;
     if (e.sorte == Sorte::callD && (e.cible & comparesplates) != 0) {
-        r = e.nops == 6   ? appelcompareplat<4, 6>(f, e, o, d, b)
-            : e.nops == 5 ? appelcompareplat<4, 5>(f, e, o, d, b)
-                          : appelcompareplat<4, 0>(f, e, o, d, b);
+        Conditionlue c;
+        r = comparesplatstenus<4>(f, e, o, c);
+        VEXO_TROUVESI;
+        if (e.nops == 6)
+            appelcompareplat<4, 6>(f, e, o, c, d, b);
+        else if (e.nops == 5)
+            appelcompareplat<4, 5>(f, e, o, c, d, b);
+        else
+            appelcompareplat<4, 0>(f, e, o, c, d, b);
     } else if (e.sorte == Sorte::callF && (e.court & testesplats) != 0) {
-        r = e.nops == 5   ? appelsiplat<3, 5>(f, e, o, d, b)
-            : e.nops == 4 ? appelsiplat<3, 4>(f, e, o, d, b)
-                          : appelsiplat<3, 0>(f, e, o, d, b);
+        Conditionlue c;
+        r = e.nops == 5   ? testesplatstenus<3, 5>(f, e, o, c)
+            : e.nops == 4 ? testesplatstenus<3, 4>(f, e, o, c)
+                          : testesplatstenus<3, 0>(f, e, o, c);
+        VEXO_TROUVESI;
+        appelsiplat<3>(f, e, o, c, d, b);
     } else if (e.sorte == Sorte::callE && (e.cible & comparesplates) != 0) {
-        r = e.nops == 5   ? appelcompareplat<3, 5>(f, e, o, d, b)
-            : e.nops == 4 ? appelcompareplat<3, 4>(f, e, o, d, b)
-                          : appelcompareplat<3, 0>(f, e, o, d, b);
+        Conditionlue c;
+        r = comparesplatstenus<3>(f, e, o, c);
+        VEXO_TROUVESI;
+        if (e.nops == 5)
+            appelcompareplat<3, 5>(f, e, o, c, d, b);
+        else if (e.nops == 4)
+            appelcompareplat<3, 4>(f, e, o, c, d, b);
+        else
+            appelcompareplat<3, 0>(f, e, o, c, d, b);
     } else if (e.sorte == Sorte::callG && (e.court & testesplats) != 0) {
-        r = e.nops == 4   ? appelsiplat<2, 4>(f, e, o, d, b)
-            : e.nops == 3 ? appelsiplat<2, 3>(f, e, o, d, b)
-                          : appelsiplat<2, 0>(f, e, o, d, b);
-    } else if (e.sorte == Sorte::callF && (e.court & testesjoints) != 0) {
-        r = e.nops == 5 ? appelsiplat<3, 5, true>(f, e, o, d, b) : appelsijointF(f, e, o, d, b);
-    } else if (e.sorte == Sorte::callG && (e.court & testesjoints) != 0) {
-        r = e.nops == 4 ? appelsiplat<2, 4, true>(f, e, o, d, b) : appelsijointG(f, e, o, d, b);
-    } else if (e.sorte == Sorte::callD && (e.court & comparesjoints) != 0) {
-        r = appelcomparejointD(f, e, o, d, b);
-    } else if (e.sorte == Sorte::callE && (e.court & comparesjoints) != 0) {
-        r = appelcomparejointE(f, e, o, d, b);
+        Conditionlue c;
+        r = e.nops == 4   ? testesplatstenus<2, 4>(f, e, o, c)
+            : e.nops == 3 ? testesplatstenus<2, 3>(f, e, o, c)
+                          : testesplatstenus<2, 0>(f, e, o, c);
+        VEXO_TROUVESI;
+        appelsiplat<2>(f, e, o, c, d, b);
+    } else if ((e.sorte == Sorte::callF || e.sorte == Sorte::callG) && (e.court & testesjoints) != 0) {
+        Conditionlue c;
+        if (e.sorte == Sorte::callF)
+            r = e.nops == 5 ? testesplatstenus<3, 5, true>(f, e, o, c) : testesjointsF(f, e, o, c);
+        else
+            r = e.nops == 4 ? testesplatstenus<2, 4, true>(f, e, o, c) : testesjointsG(f, e, o, c);
+        VEXO_TROUVESI;
+        if (e.sorte == Sorte::callF)
+            appelsiplat<3>(f, e, o, c, d, b);
+        else
+            appelsiplat<2>(f, e, o, c, d, b);
+    } else if ((e.sorte == Sorte::callD || e.sorte == Sorte::callE) && (e.court & comparesjoints) != 0) {
+        Conditionlue c;
+        const bool quatre = e.sorte == Sorte::callD;
+        r = quatre ? comparejointstenusD(f, e, o, c) : comparejointstenusE(f, e, o, c);
+        VEXO_TROUVESI;
+        r = quatre ? appelcomparejointD(f, e, o, c, d, b) : appelcomparejointE(f, e, o, c, d, b);
+        if (r < 0)
+            return {nullptr, -1};
     } else {
         // Numbers of other shapes, by the call's own routine.
+        p = trouvesi(e, a, o, generation);
+        if (!p)
+            return {nullptr, 2};
+        bloc = p->nombres != 2 && !veilledue(n + 1) ? p->bloc : nullptr;
         r = appelcourant(f, e, p->tete, p->script);
-        if (r > 0 && bloc) {
+        if (r <= 0)
+            return {nullptr, r};
+        if (bloc) {
             apreslitteral(p->cle);
             ptrinstr = bloc->suivant;
         }
     }
-    if (r <= 0)
-        return {nullptr, r};
+#undef VEXO_TROUVESI
     if (p != &a)
         a = *p;
     if (a.nombres == 2 && !veilledue(n + 1))
