@@ -198,11 +198,34 @@ template <int N>
     return true;
 }
 
-// RETURN G of the shapes retourun ... retourcomparestous
-// (vexo_appelsrapides.h), as retoursi runs it: each shape in a function of
-// its own, that this one jumps to.
+// RETURN C of the shape retournul, as retoursi runs it: its numbers read
+// one after another, back when the last one is 0, and what that one leaves.
+[[gnu::noinline]] inline bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    double v = 0;
+    for (int k = 0; k < e.nops; ++k) {
+        if (!lireplat(o[k], m, base, v, adr))
+            return false;
+    }
+    const Traces t;
+    apreslecture(f, o[e.nops - 1], base, v, &t);
+    adrdest = adr;
+    rendre = v == 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// RETURN C and G of the shapes retourun ... retourcomparestous and
+// retournul (vexo_appelsrapides.h), as retoursi runs them: each shape in a
+// function of its own, that this one jumps to.
 [[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
 {
+    if (e.aux == retournul)
+        return retournulplain(f, e, rendre);
     if (e.aux < retourcomparesun)
         return retoursiplain(f, e, rendre);
     return e.nops == 3 ? retourdeuxcomparaisons(f, e, rendre) : retourcomparaisons(f, e, rendre);
