@@ -99,6 +99,10 @@ const std::vector<std::vector<std::string>>& programmes()
         {"w = 1\ni = 1\nV3 = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i * 2, V3 + 1, w - i, MOD(w, 2), i / 4)\n"
          "q = MEM(i)\nx = x + c\nENDLOOP(F, 8, 1, i)\n",
          retoursD},
+        // Named variables as the calls' numbers, one never given a value, beside one step.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), nv, w)\nq = MEM(i)\nx = x + c\n"
+         "CALL(A, 20, 1, nv, i, MOD(w, 3))\nENDLOOP(F, 8, 1, i)\n",
+         retoursD},
         // At depth 0: the returns end the run where they hold.
         {"w = 0\nz = 0 / 0\nV2 = 3\nRETURN(D, 2, V2, 3)\nx = 1\nRETURN(C, w)\nx = 2\n"},
         {"w = 1\nz = 0 / 0\nV1 = 1\nRETURN(C, V1)\nRETURN(G, 0, z = 0, w = 0)\nx = 1\n"
