@@ -540,14 +540,6 @@ localeecrire:                                                                   
 plusnombreecrire:                                                                                            \
     h += p->valeur;                                                                                          \
     ecrire8(m, locales + p->index, h);                                                                       \
-    VEXO_COURT_SUIVANT;                                                                                      \
-variableecrire:                                                                                              \
-    h = valeurvariable(m, p->index);                                                                         \
-    ecrire8(m, locales + p->lu.locale, h);                                                                   \
-    VEXO_COURT_SUIVANT;                                                                                      \
-restenombreecrire:                                                                                           \
-    h = restelitteral(h, p->index, p->valeur);                                                               \
-    ecrire8(m, locales + p->expression, h);                                                                  \
     VEXO_COURT_SUIVANT;
 // clang-format on
 
@@ -1015,8 +1007,7 @@ int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t
         &&diviselocale, &&restenombre, &&joint, &&ecrire, &&autre, &&autre, &&autre, &&autre,
         &&autre, &&autre, &&autre, &&autre, &&autre, &&autre, &&argument,
         &&argumentnombre, &&argumentlocale, &&argumentslocale, &&egal, &&different, &&inferieur, &&auplus,
-        &&superieur, &&aumoins, &&selon, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&variableecrire,
-        &&restenombreecrire, &&fin};
+        &&superieur, &&aumoins, &&selon, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&fin};
     // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     const int32_t base = baselocales;
@@ -1231,8 +1222,7 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
         &&indicelocale,
         &&elementg, &&elementh, &&plusg, &&moinsg, &&foisg, &&diviseg, &&refus,
         &&refus, &&refus, &&refus, &&refus, &&refus, &&refus, &&refus,
-        &&refus, &&refus, &&refus, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&variableecrire,
-        &&restenombreecrire, &&fin};
+        &&refus, &&refus, &&refus, &&ecrirenombre, &&localeecrire, &&plusnombreecrire, &&fin};
     // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Court::fin) + 1);
     uint8_t* m = mem();
@@ -1508,16 +1498,6 @@ uint16_t compilercourts(Forme& f, const Enonce& e, int premier, bool comparaison
         if (!elements && n.tag == tagexpression && s == Court::plusnombre) {
             dernier.sorte = static_cast<uint8_t>(Court::plusnombreecrire);
             dernier.index = 8 * (k - premier);
-            continue;
-        }
-        if (!elements && !plat && n.tag == tagvariable && s == Court::variable) {
-            dernier.sorte = static_cast<uint8_t>(Court::variableecrire);
-            dernier.lu.locale = 8 * (k - premier);
-            continue;
-        }
-        if (!elements && n.tag == tagexpression && s == Court::restenombre) {
-            dernier.sorte = static_cast<uint8_t>(Court::restenombreecrire);
-            dernier.expression = static_cast<uint8_t>(8 * (k - premier));
             continue;
         }
         pas(elements ? Court::garder : Court::ecrire, 8 * (k - premier));

@@ -40,10 +40,8 @@ enum class Court : uint8_t {
     egal, different, inferieur, auplus, superieur, aumoins, selon,
     ecrirenombre,                // the literal worked on, written as ecrire writes it
     // A step that ends a number, then ecrire, when no element is read: a local (index: its 8 n;
-    // lu.locale: the offset ecrire's index is), a literal added (index: ecrire's), a named variable
-    // (index: its value area; lu.locale: ecrire's index), MOD by a whole literal (index and valeur as
-    // restenombre's; expression: ecrire's index).
-    localeecrire, plusnombreecrire, variableecrire, restenombreecrire,
+    // lu.locale: the offset ecrire's index is), a literal added (index: ecrire's).
+    localeecrire, plusnombreecrire,
     fin
 };
 // clang-format on
