@@ -199,25 +199,9 @@ template <int N>
 }
 
 // RETURN C of the shape retournul, as retoursi runs it: its numbers read
-// one after another, back when the last one is 0, and what that one leaves.
-[[gnu::noinline]] inline bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
-{
-    const Operande* o = f.operandes.data() + e.premier;
-    const uint8_t* m = mem();
-    const int32_t base = baselocales;
-    int32_t adr = adrdest;
-    double v = 0;
-    for (int k = 0; k < e.nops; ++k) {
-        if (!lireplat(o[k], m, base, v, adr))
-            return false;
-    }
-    const Traces t;
-    apreslecture(f, o[e.nops - 1], base, v, &t);
-    adrdest = adr;
-    rendre = v == 0;
-    ptrinstr = e.suivant;
-    return true;
-}
+// one after another, back when the last one is 0, and what that one leaves
+// (vexo_retourstextes.cpp, out of the run loop's file).
+bool retournulplain(const Forme& f, const Enonce& e, bool& rendre);
 
 // RETURN C and G of the shapes retourun ... retourcomparestous and
 // retournul (vexo_appelsrapides.h), as retoursi runs them: each shape in a
