@@ -261,6 +261,11 @@ void marquerappel(Forme& f, Enonce& e)
             e.aux = retourcompare;
         return;
     }
+    if (e.sorte == Sorte::retoursi && e.lettre == 'C' && e.nops >= 1 && !e.effets) {
+        if (std::all_of(o, o + e.nops, plain))
+            e.aux = retournul;
+        return;
+    }
     if (e.sorte == Sorte::retoursi && e.lettre == 'G' && e.nops >= 2 && o[0].tag == tagnombre && !e.effets) {
         bool comparaisons = true;
         for (int k = 1; k < e.nops; ++k) {

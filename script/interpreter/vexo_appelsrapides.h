@@ -45,6 +45,8 @@ inline constexpr int32_t retourcomparestous = 4;
 // RETURN D of three plain operands: the comparison's code and its two
 // numbers.
 inline constexpr int32_t retourcompare = 5;
+// RETURN C of plain operands: back when the last one is 0.
+inline constexpr int32_t retournul = 6;
 // RETURN E and F (whose numbers call no function that acts, of a text that
 // is a literal, a named text, a text local or the empty operand) keep
 // Enonce::aux 0: retoursi hands them to retourtexte. Their Enonce::cible is

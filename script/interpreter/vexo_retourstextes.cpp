@@ -45,4 +45,24 @@ bool retourtexte(const Forme& f, const Enonce& e, bool& rendre)
     return true;
 }
 
+// RETURN C of plain operands (vexo_tenus.h).
+bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    double v = 0;
+    for (int k = 0; k < e.nops; ++k) {
+        if (!lireplat(o[k], m, base, v, adr))
+            return false;
+    }
+    const Traces t;
+    apreslecture(f, o[e.nops - 1], base, v, &t);
+    adrdest = adr;
+    rendre = v == 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
 } // namespace Vexo::rapide

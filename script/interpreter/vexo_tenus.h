@@ -198,11 +198,18 @@ template <int N>
     return true;
 }
 
-// RETURN G of the shapes retourun ... retourcomparestous
-// (vexo_appelsrapides.h), as retoursi runs it: each shape in a function of
-// its own, that this one jumps to.
+// RETURN C of the shape retournul, as retoursi runs it: its numbers read
+// one after another, back when the last one is 0, and what that one leaves
+// (vexo_retourstextes.cpp, out of the run loop's file).
+bool retournulplain(const Forme& f, const Enonce& e, bool& rendre);
+
+// RETURN C and G of the shapes retourun ... retourcomparestous and
+// retournul (vexo_appelsrapides.h), as retoursi runs them: each shape in a
+// function of its own, that this one jumps to.
 [[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
 {
+    if (e.aux == retournul)
+        return retournulplain(f, e, rendre);
     if (e.aux < retourcomparesun)
         return retoursiplain(f, e, rendre);
     return e.nops == 3 ? retourdeuxcomparaisons(f, e, rendre) : retourcomparaisons(f, e, rendre);

@@ -1,0 +1,139 @@
+// RETURN C, D and G of plain operands in blocks called in every pass of a
+// loop, run from their decoded statements exactly as from their bytes: held
+// and not in turn, at every depth and at depth 0, numbers of every kind
+// (literals, named variables, locals, their minus, the empty operand, NaN
+// and infinities), a named variable whose kind changes under them (MEM(3)),
+// the forms dropped between two passes (MEM(5)); the calls' numbers of one
+// step (`MOD(i, 7)`, `i * 2`, `V1 + 1`). The same state on both paths at the
+// end and at every watch, whichever statement it falls on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/compiler/stockscripts.h"
+#include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/vexo_appelsrapides.h"
+
+namespace
+{
+
+class DifferentielRetours : public essais::EssaiSurveilleMem<2>
+{
+};
+
+using essais::genrenouveau;
+using essais::memagit;
+
+// Each program on both paths, once for each kind that MEM gives w; answers
+// how many statements of the programs' forms `compte` counts.
+int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*compte)(const Vexo::Enonce&))
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    int comptes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0] << scripts[1];
+                DifferentielRetours::lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        comptes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), compte));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << (scripts.size() > 1 ? scripts[1] : "")
+                             << static_cast<int>(genre);
+        }
+    return comptes;
+}
+
+bool retourplain(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::retoursi && e.aux != 0;
+}
+
+// RETURN C of every plain kind (a literal, a local, a named variable, their
+// minus), -0, NaN and infinities; a named variable whose kind changes
+// (MEM(3)).
+const char* const retoursC =
+    "SUBROUTINE(1)\nn = n + 1\nRETURN(C, V1)\nc = c + 1\nRETURN(C, -V2)\nc = c + 2\n"
+    "RETURN(C, V3)\nc = c + 4\nRETURN(C, 3)\nc = c + 8\nRETURN(C, z)\nc = c + 16\n"
+    "RETURN(C, u)\nc = c + 32\nRETURN(C, -k)\nc = c + 64\nRETURN(C, V4)\nc = c + 128\n"
+    "RETURN(C, w)\nc = c + 256\nRETURN(C, -V5)\nc = c + 512\nENDSUB(A)\nSUBROUTINE(2)\n"
+    "RETURN(C, 0)\nc = c + 5000\nENDSUB(A)\n";
+// RETURN D of every code (literal, fractional, negative, past 5, read from a
+// local or a variable), its numbers of every kind, NaN and infinities among
+// them.
+const char* const retoursD =
+    "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nRETURN(D, 0, V2, -V3)\nc = c + 1\n"
+    "RETURN(D, 1.9, w, V2)\nc = c + 2\nRETURN(D, -4, V2, 5)\nc = c + 4\nRETURN(D, 9, V2, 4)\n"
+    "c = c + 8\nRETURN(D, V3, V2, 1)\nc = c + 16\nRETURN(D, k, z, V2)\nc = c + 32\n"
+    "RETURN(D, 3, u, V2)\nc = c + 64\nRETURN(D, 5, V2, -u)\nc = c + 128\nRETURN(D, 1, z, z)\n"
+    "c = c + 256\nRETURN(D, 4, V2, w)\nc = c + 512\nRETURN(D, 2, V1, V2)\nc = c + 1024\n"
+    "ENDSUB(A)\n";
+// RETURN G of comparisons of a plain operand with a literal and of plain
+// operands, all or any, flags of every kind, NaN and infinities compared.
+const char* const retoursG =
+    "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nRETURN(G, 1, V1 > 1, V2 < 3)\nc = c + 1\n"
+    "RETURN(G, 0.5, z = 0, w <> 1)\nc = c + 2\nRETURN(G, 7, V1 >= 2, -V2 <= -4, u > 0)\n"
+    "c = c + 4\nRETURN(G, 0, z <> z)\nc = c + 8\nRETURN(G, 1, V1, w, V2)\nc = c + 16\n"
+    "RETURN(G, 0, V3, z)\nc = c + 32\nRETURN(G, 0, k < 0, -u < 0)\nc = c + 64\n"
+    "RETURN(G, 1, V1 <= 1, V2 >= 1)\nc = c + 128\nENDSUB(A)\n";
+
+// Each road's returns called in every pass of a loop, by CALL A whose
+// numbers are plain or of one step, at depth 0 too.
+const std::vector<std::vector<std::string>>& programmes()
+{
+    static const std::vector<std::vector<std::string>> p = {
+        {"w = 1\nz = 0 / 0\nu = 1E300 * 1E300\nk = -u\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), "
+         "MOD(i, 3), i - 2, i * 2, i * -0)\nq = MEM(i)\nx = x + c\nCALL(A, 20, 2)\nENDLOOP(F, 9, 1, i)\n",
+         retoursC},
+        {"w = 1\nz = 0 / 0\nu = 1E300 * 1E300\nk = -u\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), "
+         "MOD(i, 3) - 1)\nq = MEM(i)\nx = x + c\nENDLOOP(F, 12, 1, i)\n",
+         retoursD},
+        {"w = 1\nz = 0 / 0\nu = 1E300 * 1E300\nk = -u\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3), "
+         "MOD(i, 5), i * 2)\nq = MEM(i)\nx = x + c\nENDLOOP(F, 16, 1, i)\n",
+         retoursG},
+        // The calls' numbers of one step of every kind, a local of the caller's among them.
+        {"w = 1\ni = 1\nV3 = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i * 2, V3 + 1, w - i, MOD(w, 2), i / 4)\n"
+         "q = MEM(i)\nx = x + c\nENDLOOP(F, 8, 1, i)\n",
+         retoursD},
+        // Named variables as the calls' numbers, one never given a value, beside one step.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), nv, w)\nq = MEM(i)\nx = x + c\n"
+         "CALL(A, 20, 1, nv, i, MOD(w, 3))\nENDLOOP(F, 8, 1, i)\n",
+         retoursD},
+        // At depth 0: the returns end the run where they hold.
+        {"w = 0\nz = 0 / 0\nV2 = 3\nRETURN(D, 2, V2, 3)\nx = 1\nRETURN(C, w)\nx = 2\n"},
+        {"w = 1\nz = 0 / 0\nV1 = 1\nRETURN(C, V1)\nRETURN(G, 0, z = 0, w = 0)\nx = 1\n"
+         "RETURN(G, 1, w = 1, V1 > 0)\nx = 2\n"},
+        // The forms dropped between the passes (MEM(5)) and a script returning into itself.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\nq = MEM(i + 2)\nx = x + c\nENDLOOP(F, 8, "
+         "1, i)\n",
+         "SUBROUTINE(1)\nRETURN(C, V1)\nRETURN(D, 3, V2, 6)\nc = c + V2\nCALL(A, 20, 1, V1 - 1, V2 + 10)\n"
+         "ENDSUB(A)\n"},
+    };
+    return p;
+}
+
+TEST_F(DifferentielRetours, RetoursEnBoucle)
+{
+    EXPECT_GT(deuxchemins(programmes(), retourplain), 0);
+}
+
+// The whole state at every watch, whichever statement of the loop or of the
+// block the 65,536th is.
+TEST_F(DifferentielRetours, SurveillanceSurLesRetours)
+{
+    surveillerpartout({{"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7))\nENDLOOP(F, 100000, 1, i)\n",
+                        "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n"},
+                       {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4))\nENDLOOP(F, 100000, 1, i)\n",
+                        "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"},
+                       {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\nENDLOOP(F, 100000, 1, i)\n",
+                        "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
+                       {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 2, i + 1)\nENDLOOP(F, 100000, 1, i)\n",
+                        "SUBROUTINE(1)\nRETURN(C, -V1)\nRETURN(D, 4, V2, 50000)\nc = c + V1\nENDSUB(A)\n"}},
+                      12);
+}
+
+} // namespace
