@@ -109,7 +109,7 @@ inline constexpr int32_t appelcomparecourt = 5;
 // into tabargs), then its text into valtexte, which the host shows
 // (afficherMessage) when `rendre`, the run going back to the caller; false,
 // having changed nothing but decoder variables, when its text or a number
-// cannot be read here (vexo_retourstextes.cpp).
+// cannot be read here (vexo_retourssi.cpp).
 bool retourtexte(const Forme& f, const Enonce& e, bool& rendre);
 
 // Marks e when it is of one of the shapes above (the steps of

@@ -200,7 +200,7 @@ template <int N>
 
 // RETURN C of the shape retournul, as retoursi runs it: its numbers read
 // one after another, back when the last one is 0, and what that one leaves
-// (vexo_retourstextes.cpp, out of the run loop's file).
+// (vexo_retourssi.cpp, out of the run loop's file).
 bool retournulplain(const Forme& f, const Enonce& e, bool& rendre);
 
 // RETURN C and G of the shapes retourun ... retourcomparestous and

@@ -1,6 +1,7 @@
-// RETURN E (when its number rounds to 0) and F (when its comparison holds),
-// each with a text that the host shows when the run goes back to the
-// caller, run from their decoded statements.
+// Returns on a condition run from their decoded statements, out of the run
+// loop's file: RETURN E (when its number rounds to 0) and F (when its
+// comparison holds), each with a text that the host shows when the run goes
+// back to the caller, and RETURN C of plain operands (when its number is 0).
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_nombres.h"
