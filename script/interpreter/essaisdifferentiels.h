@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "script/compiler/stockscripts.h"
 #include "script/interpreter/essais.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
@@ -467,6 +469,32 @@ inline double memagit(double x)
         Vexo::ecrireoctet(p, Vexo::lireoctet(p));
     }
     return x;
+}
+
+// Each program (script 10, then the scripts 20, 30 … it calls) run from the
+// start on both paths, once for each kind that MEM(3) gives w, MEM being
+// `mem`; answers how many statements of the programs' forms `compte` counts.
+inline int deuxcheminsgenres(const std::vector<std::vector<std::string>>& programmes,
+                             bool (*compte)(const Vexo::Enonce&), double (*mem)(double) = memagit)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, mem);
+    int comptes = 0;
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = deuxchemins([&] {
+                ASSERT_EQ(compiler(scripts), 0) << scripts[0] << (scripts.size() > 1 ? scripts[1] : "");
+                EssaiSurveilleMem<2>::lancer();
+                for (std::size_t s = 0; s < scripts.size(); ++s)
+                    if (const Vexo::Forme* f =
+                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+                        comptes +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), compte));
+            });
+            EXPECT_EQ(d, "") << scripts[0] << (scripts.size() > 1 ? scripts[1] : "")
+                             << static_cast<int>(genre);
+        }
+    return comptes;
 }
 
 // True when e is a CALL C of a literal code decoded as the CALL A of its

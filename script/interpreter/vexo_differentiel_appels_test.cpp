@@ -21,32 +21,7 @@ class DifferentielAppels : public essais::EssaiSurveilleMem<2>
 {
 };
 
-using essais::genrenouveau;
-using essais::memagit;
-
-// Each program on both paths, once for each kind that MEM gives w; answers
-// how many statements of the programs' forms `compte` counts.
-int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*compte)(const Vexo::Enonce&))
-{
-    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
-    int comptes = 0;
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 3}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0] << scripts[1];
-                DifferentielAppels::lancer();
-                for (std::size_t s = 0; s < scripts.size(); ++s)
-                    if (const Vexo::Forme* f =
-                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
-                        comptes +=
-                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), compte));
-            });
-            EXPECT_EQ(d, "") << scripts[0] << (scripts.size() > 1 ? scripts[1] : "")
-                             << static_cast<int>(genre);
-        }
-    return comptes;
-}
+using essais::deuxcheminsgenres;
 
 // A recursion through CALL B ended by RETURN G, inside a block that hands
 // its result back by RETURN A (the first numbers: the depth, then what
@@ -127,7 +102,7 @@ TEST_F(DifferentielAppels, AppelsEtRetours)
          "RETURN(A, 0, r)\nENDSUB(A)\nSUBROUTINE(2)\nr = 0\nCALL(B, 1, V1)\nRETURN(A, 0, r * "
          "2)\nENDSUB(A)\n"},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return (e.sorte == Vexo::Sorte::callB || e.sorte == Vexo::Sorte::retoursi) && e.aux != 0;
     });
     EXPECT_GT(decodes, 0);
@@ -180,7 +155,7 @@ TEST_F(DifferentielAppels, AppelsDesAutresLettresEtRetoursCompares)
          "SUBROUTINE(1)\nk = k + 1\nRETURN(D, 4, k, 1)\nRETURN(D, 0, V1, w)\nq = MEM(3)\nRETURN(D, 1, w, 0)\n"
          "k = k + 5\nENDSUB(A)\n"},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return (e.sorte == Vexo::Sorte::retoursi && e.lettre == 'D' && e.aux != 0) ||
                ((e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callD ||
                  e.sorte == Vexo::Sorte::callE || e.sorte == Vexo::Sorte::callF ||
@@ -220,7 +195,7 @@ TEST_F(DifferentielAppels, AppelsDeTetesLitterales)
         {"w = 1\nCALL(F, 0, 20, 32768, w)\nx = 1\n", tetes},
         {"w = 1\nCALL(D, 3, w, 1, 20, 7, w)\nx = 1\n", tetes},
     };
-    const int connues = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int connues = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE ||
                 e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
                e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce;
@@ -238,7 +213,7 @@ TEST_F(DifferentielAppels, AppelsDeTetesLitterales)
          "SUBROUTINE(6)\nh = h + V1\nENDSUB(A)\n",
          "SUBROUTINE(1)\nz = z + V1 * 10 + V2\nENDSUB(A)\n"},
     };
-    const int platscomptes = deuxchemins(plats, [](const Vexo::Enonce& e) {
+    const int platscomptes = deuxcheminsgenres(plats, [](const Vexo::Enonce& e) {
         return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
                e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce &&
                (e.cible & Vexo::rapide::comparesplates) != 0;
@@ -299,7 +274,7 @@ TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
         {"w = 1\nk = 5\nCALL(A, 20, 2)\nx = k\n", recursionsi},
         {"w = 1\nk = 0\nCALL(D, 4, 50, k, 20, 2)\nx = k\n", recursionsi},
     };
-    const int plats = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int plats = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return ((e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
                 e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce &&
                 (e.cible & Vexo::rapide::comparesplates) != 0) ||
@@ -352,12 +327,12 @@ TEST_F(DifferentielAppels, AppelsDontLaConditionNeTientPas)
         {"w = 1\nV2 = 3\nCALL(G, 0, 2, MOD(V2, 3), 0)\n", sansappel},
         {"w = 1\nV2 = 3\nCALL(E, 4, V2, 99, 1, -V2)\n", sansappel},
     };
-    EXPECT_GT(deuxchemins(programmes,
-                          [](const Vexo::Enonce& e) {
-                              return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE ||
-                                      e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
-                                     e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce;
-                          }),
+    EXPECT_GT(deuxcheminsgenres(programmes,
+                                [](const Vexo::Enonce& e) {
+                                    return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE ||
+                                            e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
+                                           e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce;
+                                }),
               0);
     surveillerpartout(
         {{"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, i, 99, 20, 1, w)\nCALL(D, 4, MOD(i, 5), 7, 20, w, i)\n"
@@ -423,7 +398,7 @@ TEST_F(DifferentielAppels, AppelsSousConditionParEtapes)
         {"w = 1\nk = 0\nCALL(D, 4, 50, MOD(k, 9), 20, 2)\nx = k\n", recursionjointe},
     };
     int joints = 0, testes = 0;
-    deuxchemins(programmes, [](const Vexo::Enonce&) { return false; });
+    deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
     // (Those that take the road: D and E marked comparesjoints, F and G of a tested
     // number worked out from its steps.)
     for (const auto& scripts : programmes) {
@@ -507,7 +482,7 @@ TEST_F(DifferentielAppels, AppelsChiffresCalcules)
          "SUBROUTINE(1)\nn = n + 1\nCALL(C, 21 + MOD(n, 2), V1 + 1)\nENDSUB(A)\nSUBROUTINE(2)\n"
          "m = m + V1\nCALL(C, 20 + w, V1 + 1)\nENDSUB(A)\n"},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger;
     });
     EXPECT_GT(decodes, 0);
@@ -558,7 +533,7 @@ TEST_F(DifferentielAppels, AppelsChiffresFusionnes)
          "e = e + 1\nf = f + 1\ng = g + 1\nCALL(C, 22 + w, i, w)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\n",
          chiffres},
     };
-    const int fusionnes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int fusionnes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger &&
                e.cible == Vexo::rapide::chiffrefusionne;
     });
@@ -603,7 +578,7 @@ TEST_F(DifferentielAppels, AppelsChiffresLitteraux)
          "s = s + V0\nENDLOOP(F, 3, 1, i)\n",
          chiffreslitteraux},
     };
-    const int decodes = deuxchemins(programmes, essais::appelchiffreenA);
+    const int decodes = deuxcheminsgenres(programmes, essais::appelchiffreenA);
     EXPECT_GT(decodes, 0);
     std::vector<std::vector<std::string>> seuls;
     for (const std::string& a : appelslitteraux)
@@ -668,7 +643,7 @@ TEST_F(DifferentielAppels, AppelsComparesParEtapes)
         {"w = 1\nCALL(A, 20, 1, 28)\nCALL(A, 20, 1, 29)\nCALL(A, 20, 1, 40)\nx = 1\n", descente},
         {"w = 1\nCALL(A, 20, 1, 30)\nx = 1\n", descente},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
                e.aux == Vexo::rapide::appelcomparecourt;
     });
@@ -729,7 +704,7 @@ TEST_F(DifferentielAppels, AppelsQuiAlternent)
          "SUBROUTINE(1)\nCALL(A, 30, 1, V1)\nRETURN(A, 0, V0 * 5 + V2)\nENDSUB(A)\nSUBROUTINE(2)\n"
          "RETURN(A, 0, V1 + 7)\nENDSUB(A)\n"},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible ||
                e.sorte == Vexo::Sorte::retourA;
     });
@@ -838,7 +813,7 @@ TEST_F(DifferentielAppels, NombresCourts)
          "SUBROUTINE(1)\nRETURN(A, 0, w * V1, MOD(i, 3), V2 + w * 2, i - V1)\nENDSUB(A)\n",
          "SUBROUTINE(1)\nRETURN(A, 0, V1 + i, V2 * w, MOD(w, 2) = 1)\nENDSUB(A)\n"},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return (e.sorte == Vexo::Sorte::callAcible || e.sorte == Vexo::Sorte::retourA) &&
                e.cible != Vexo::aucunenonce;
     });
@@ -883,7 +858,7 @@ TEST_F(DifferentielAppels, AppelsParEtapesDansLeBloc)
         {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 3)\nq = MEM(i + 4)\nc = c + V0\nENDLOOP(F, 6, 1, i)\n",
          parbloc, troisieme},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callAcible && e.cible != Vexo::aucunenonce;
     });
     EXPECT_GT(decodes, 0);
@@ -941,7 +916,7 @@ TEST_F(DifferentielAppels, BlocsEnonceParEnonce)
          "q = MEM(i - 25)\nENDLOOP(F, 30, 1, i)\n",
          retours},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::siunique || e.sorte == Vexo::Sorte::retourA;
     });
     EXPECT_GT(decodes, 0);
@@ -1085,7 +1060,7 @@ TEST_F(DifferentielAppels, RetoursQuiPassentLaMain)
         // At depth 0: the run ends.
         {"V1 = 4\nRETURN(A, 20, V1 * 2, 3)\nx = 1\n", "SUBROUTINE(8)\ny = 1\nENDSUB(A)\n"},
     };
-    const int decodes = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::retourA && e.aux != Vexo::rapide::retoursansrelais;
     });
     EXPECT_GT(decodes, 0);
@@ -1123,7 +1098,7 @@ TEST_F(DifferentielAppels, FinsDeBlocs)
         {"CALL(A, 20, 1, 2)\nx = s\n", "s = V1\nENDSUB(A)\ns = 5\n"},
     };
     const int decodes =
-        deuxchemins(programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endsub; });
+        deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endsub; });
     EXPECT_GT(decodes, 0);
     surveillerpartout({{"w = 1\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
                         "ENDLOOP(F, 100000, 1, i)\n",
@@ -1155,7 +1130,7 @@ TEST_F(DifferentielAppels, BouclesAutourDesAppels)
          "SUBROUTINE(1)\nm = m + 1\nLOOP(A, 2)\nm = m + V1\nENDLOOP(A)\nENDSUB(A)\n"},
     };
     const int decodes =
-        deuxchemins(programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endsub; });
+        deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endsub; });
     EXPECT_GT(decodes, 0);
     surveillerpartout(
         {{"LOOP(A, 100000)\nLOOP(A, 2)\nCALL(A, 20, 1, k)\nk = k + 1\nENDLOOP(A)\nCALL(A, 30, 1, k)\n"
@@ -1226,7 +1201,7 @@ TEST_F(DifferentielAppels, AppelsDansLesPasses)
          "ENDIF(A)\nENDLOOP(F, 30, 1, i)\n",
          "SUBROUTINE(1)\na = a + 1\nENDSUB(A)\n"},
     };
-    const int appels = deuxchemins(programmes, [](const Vexo::Enonce& e) {
+    const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible;
     });
     EXPECT_GT(appels, 0);

@@ -21,32 +21,7 @@ class DifferentielRetours : public essais::EssaiSurveilleMem<2>
 {
 };
 
-using essais::genrenouveau;
-using essais::memagit;
-
-// Each program on both paths, once for each kind that MEM gives w; answers
-// how many statements of the programs' forms `compte` counts.
-int deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool (*compte)(const Vexo::Enonce&))
-{
-    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
-    int comptes = 0;
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 3}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0] << scripts[1];
-                DifferentielRetours::lancer();
-                for (std::size_t s = 0; s < scripts.size(); ++s)
-                    if (const Vexo::Forme* f =
-                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
-                        comptes +=
-                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), compte));
-            });
-            EXPECT_EQ(d, "") << scripts[0] << (scripts.size() > 1 ? scripts[1] : "")
-                             << static_cast<int>(genre);
-        }
-    return comptes;
-}
+using essais::deuxcheminsgenres;
 
 bool retourplain(const Vexo::Enonce& e)
 {
@@ -118,7 +93,7 @@ const std::vector<std::vector<std::string>>& programmes()
 
 TEST_F(DifferentielRetours, RetoursEnBoucle)
 {
-    EXPECT_GT(deuxchemins(programmes(), retourplain), 0);
+    EXPECT_GT(deuxcheminsgenres(programmes(), retourplain), 0);
 }
 
 // The whole state at every watch, whichever statement of the loop or of the

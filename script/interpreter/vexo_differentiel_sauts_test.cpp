@@ -19,31 +19,6 @@ class DifferentielSauts : public essais::EssaiSurveilleMem<2>
 {
 };
 
-// Each program run on both paths once for each kind that MEM gives the
-// variable w on its third call; answers how many statements of the
-// programs' forms `compte` counts.
-int deuxcheminssauts(const std::vector<std::vector<std::string>>& programmes,
-                     bool (*compte)(const Vexo::Enonce&))
-{
-    Vexo::installerfonction(Vexo::Instr::MEM, essais::memchangegenre);
-    int comptes = 0;
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 3}) {
-            essais::genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                DifferentielSauts::lancer();
-                for (std::size_t s = 0; s < scripts.size(); ++s)
-                    if (const Vexo::Forme* f =
-                            Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
-                        comptes +=
-                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), compte));
-            });
-            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
-        }
-    return comptes;
-}
-
 bool sautdecode(const Vexo::Enonce& e)
 {
     return e.sorte == Vexo::Sorte::lettreboucle || e.sorte == Vexo::Sorte::endloopBcorps ||
@@ -92,7 +67,7 @@ TEST_F(DifferentielSauts, LettresQuiSautent)
         {"LOOP(A, 3)\nENDLOOP(B, V4)\n"},
         {"LOOP(A, 3)\nENDLOOP(E, 1.5)\n"},
     };
-    const int decodes = deuxcheminssauts(programmes, sautdecode);
+    const int decodes = essais::deuxcheminsgenres(programmes, sautdecode, essais::memchangegenre);
     // Every one of the 30 letters above is run from its decoded statement.
     EXPECT_GE(decodes, 3 * 30);
 }
@@ -148,10 +123,11 @@ TEST_F(DifferentielSauts, AppelsDeScriptsConnus)
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(G, 1, 1, n < 40)\nENDSUB(A)\n"},
         {"CALL(F, 1, 20, 1, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(F, 0, 20, 1, n < 29, 0)\nENDSUB(A)\n"},
     };
-    const int appels = deuxcheminssauts(programmes, [](const Vexo::Enonce& e) {
+    const auto appel = [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callC || e.sorte == Vexo::Sorte::callF ||
                e.sorte == Vexo::Sorte::callG || essais::appelchiffreenA(e);
-    });
+    };
+    const int appels = essais::deuxcheminsgenres(programmes, appel, essais::memchangegenre);
     EXPECT_GE(appels, 3 * 40); // every call above
 }
 
