@@ -240,23 +240,49 @@ TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin)
     EXPECT_GE(essais::nombre("n"), 30000);
 }
 
+// IF G runs its IF again after a turn to the window: a loop whose body
+// works lets the window process its pending events (no wait) a millisecond
+// at most, one that has nothing but IF G waits on the window each pass
+// until one of its events (here the host's third turn) ends it.
 TEST(Execution, IfGRepeteEnCedantLaMain)
 {
     struct Hote : Vexo::HoteMoteur {
-        int cessions = 0;
+        int attentes = 0, passages = 0;
         void ceder(int ms) override
         {
-            EXPECT_GT(ms, 0);
-            ++cessions;
+            ++(ms <= 0 ? passages : attentes);
+            const int k = Vexo::cherchervariable("k");
+            if (k != 0 && attentes + passages == 3)
+                Vexo::ecrirereel(Vexo::adressevariable(k) + 12, 1);
         }
-    } hote;
+    };
+    struct Cas {
+        const char* source;
+        double n;
+    };
+    for (const Cas& c : {Cas{"n = 0\nIF(A, n < 5)\nn = n + 1\nIF(G)\n", 5},
+                         Cas{"n = 0\nIF(C, n < 100000)\nn = n + 1\nIF(G)\nENDIF(A)\n", 100000}}) {
+        Hote hote;
+        Vexo::fixerhotemoteur(&hote);
+        ASSERT_EQ(essais::compiler({c.source}), 0);
+        Vexo::executer(10, 1);
+        Vexo::fixerhotemoteur(nullptr);
+        EXPECT_EQ(Vexo::etatexec, 0) << c.source;
+        EXPECT_EQ(essais::nombre("n"), c.n) << c.source;
+        EXPECT_EQ(hote.attentes, 0) << c.source;
+        if (c.n > 1000) // takes more than a millisecond
+            EXPECT_GE(hote.passages, 1) << c.source;
+        EXPECT_LE(hote.passages, c.n / 2 + 1) << c.source;
+    }
+    Hote hote;
     Vexo::fixerhotemoteur(&hote);
-    ASSERT_EQ(essais::compiler({"n = 0\nIF(A, n < 5)\nn = n + 1\nIF(G)\n"}), 0);
+    ASSERT_EQ(essais::compiler({"k = 0\nIF(C, k = 0)\n  ! attend\n  IF(G)\nENDIF(A)\nfin = 1\n"}), 0);
     Vexo::executer(10, 1);
     Vexo::fixerhotemoteur(nullptr);
-    const int cessions = hote.cessions;
-    EXPECT_EQ(essais::nombre("n"), 5);
-    EXPECT_EQ(cessions, 5);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("fin"), 1);
+    EXPECT_EQ(hote.attentes, 3);
+    EXPECT_EQ(hote.passages, 0);
 }
 
 TEST(Execution, RetourAAvecPassageAUnAutreScript)

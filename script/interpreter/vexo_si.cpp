@@ -4,6 +4,8 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
+#include <chrono>
+
 namespace Vexo
 {
 
@@ -21,6 +23,38 @@ bool tester(int32_t poslettre, bool tous, bool& resultat)
 {
     ptrinstr = poslettre + 1;
     return testtousouun(tous ? 1 : 0, resultat);
+}
+
+// True when the statement after the IF whose letter is at `posif`, past
+// indentation and comments, is the IF G whose letter is at `posg`: a loop
+// whose body is empty, that only the window's events can end.
+bool boucleattente(int32_t posif, int32_t posg)
+{
+    int32_t p = enoncesuivant(posif - 4);
+    while (p != 0 && (octet(p) == tagindentation || octet(p) == tagcommentaire))
+        p = enoncesuivant(p);
+    return p == posg - 4;
+}
+
+// IF G's turn to the window. A loop that only waits on the window sleeps
+// in its event loop until an event comes or a millisecond has passed; one
+// that works lets the window process its pending events once a
+// millisecond, without sleeping: a yield on every pass would cost it a
+// thousand times its own work.
+void cedersig(int32_t posif, int32_t posg)
+{
+    using horloge = std::chrono::steady_clock;
+    static horloge::time_point dernier{};
+    if (boucleattente(posif, posg)) {
+        ceder(1);
+        dernier = horloge::now();
+        return;
+    }
+    const horloge::time_point t = horloge::now();
+    if (t - dernier < std::chrono::milliseconds(1))
+        return;
+    ceder(0);
+    dernier = horloge::now();
 }
 
 // The run goes on after the script's end: on the next head, where the
@@ -124,8 +158,7 @@ void executerif(int32_t poslettre)
                           : 0;
         if (pos == 0)
             return;
-        // A wait: let the window act, and sleep a little instead of spinning.
-        ceder(1);
+        cedersig(pos, poslettre);
         if (octet(pos) < 'A' || octet(pos) > 'F')
             return;
         executerif(pos);
