@@ -2787,6 +2787,22 @@ const Charge charges[] = {
          return s + c;
      },
      nullptr},
+    // A loop made of an IF and the IF G that runs it again at the end of
+    // its body.
+    {"sirefait",
+     1000000,
+     {"n = 0\ns = 0\nIF(C, n < {N})\nn = n + 1\ns = s + MOD(n, 7)\nIF(G)\nENDIF(A)\n"},
+     "n = 0 s = 0 while n < {N} do n = n + 1 s = s + n % 7 end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long k = 1; k <= n; ++k)
+             s += static_cast<double>(k % 7);
+         return s;
+     },
+     nullptr},
 };
 
 const char* const langages[] = {"lua", "python", "gambas"};

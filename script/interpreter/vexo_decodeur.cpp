@@ -1006,6 +1006,8 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     case Instr::IF:
         if (lettre == 'L')
             return p == fin ? Sorte::endif : Sorte::commande;
+        if (lettre == 'G')
+            return p == fin ? Sorte::refait : Sorte::commande;
         l.elements = true;
         if (lettre >= 'A' && lettre <= 'K' && lettre != 'G' && nombresjusquafin(l, p, 1) && p == fin)
             return Sorte::si;
@@ -1510,6 +1512,36 @@ void resoudresauts(Forme& f)
     }
 }
 
+// The IF that an IF G runs again when it is the IF A .. F nearest before
+// it (which the run checks), decoded as an IF of one number: an IF G whose
+// IF is another, or one of another kind, or whose loop holds nothing but
+// the two of them (a wait on the window, every pass of which yields), is
+// left to its handler.
+void resoudrerefaits(Forme& f)
+{
+    for (std::size_t k = 0; k < f.enonces.size(); ++k) {
+        Enonce& g = f.enonces[k];
+        if (g.sorte != Sorte::refait)
+            continue;
+        g.sorte = Sorte::commande;
+        std::size_t j = k;
+        bool vide = true;
+        while (j > 0) {
+            const Enonce& t = f.enonces[--j];
+            if (static_cast<Instr>(t.code) == Instr::IF && t.sorte != Sorte::indentation &&
+                t.sorte != Sorte::commentaire && t.lettre >= 'A' && t.lettre <= 'F')
+                break;
+            vide = vide && (t.sorte == Sorte::indentation || t.sorte == Sorte::commentaire);
+        }
+        const Enonce& t = f.enonces[j];
+        if (j == k || t.sorte != Sorte::siunique || static_cast<Instr>(t.code) != Instr::IF || vide)
+            continue;
+        g.sorte = Sorte::refait;
+        g.aux = t.pos;
+        g.cible = static_cast<uint16_t>(j);
+    }
+}
+
 // True when every number of t is plain (a literal, a named variable, a
 // local, the empty operand) or compares a plain operand with a literal.
 bool nombressimples(const Forme& f, const Enonce& t)
@@ -1674,6 +1706,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.operandes.shrink_to_fit();
     f.textes.shrink_to_fit();
     resoudresauts(f);
+    resoudrerefaits(f);
     f.calculs.shrink_to_fit();
     f.rapides.shrink_to_fit();
     f.expressions.shrink_to_fit();

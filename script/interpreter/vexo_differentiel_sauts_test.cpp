@@ -142,4 +142,43 @@ TEST_F(DifferentielSauts, SurveillanceSurLesAppels)
         9);
 }
 
+// IF G runs its IF again from the decoded statements while the IF A .. F
+// nearest before it is the one the script ran last and is of one number;
+// another IF ran since (the byte path), an IF of another kind or none
+// before it, a loop of nothing but the two (a wait: stopped by the watches
+// here), the kind of a variable changed under the IF, loops around it and
+// calls inside it.
+TEST_F(DifferentielSauts, IfGQuiRefaitSonIf)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"n = 0\nIF(C, n < 50)\nn = n + 1\nIF(G)\nENDIF(A)\nfin = n\n"},
+        {"IF(A, V2 < 30)\n  ! la suite\n  V2 = V2 + 2\n  IF(G)\nfin = 1\n"},
+        {"IF(E, n < 40)\nn = n + 1\nIF(J, MOD(n, 3) = 0)\nm = m + 1\nIF(G)\nENDIF(B)\n"},
+        // The IF G runs the IF of its body again: the last one that ran.
+        {"IF(C, n < 40)\nn = n + 1\nIF(D, MOD(n, 7))\nm = m + 1\nENDIF(A)\nIF(G)\nENDIF(A)\n"},
+        // The IF nearest before it did not run: IF G runs the IF C again.
+        {"IF(C, n < 40)\nn = n + 1\nIF(J, 0)\nIF(D, n < 40)\nm = m + 1\nIF(G)\nENDIF(A)\n"},
+        {"IF(C, n < 40, k < 99)\nn = n + 1\nIF(G)\nENDIF(A)\n"},
+        {"x = 1\nIF(G)\nIF(J, 0)\nIF(G)\ny = 2\n"},
+        {"k = 0\nIF(C, k = 0)\nIF(G)\nENDIF(A)\n"},
+        {"w = 1\nIF(C, w < 20)\nw = w + MEM(3) - 2\nIF(G)\nENDIF(A)\n"},
+        {"LOOP(A, 5)\nIF(C, k < 3)\nk = k + 1\nIF(G)\nENDIF(A)\nk = 0\nj = j + 1\nENDLOOP(A)\n"},
+        {"IF(F, n > 30)\nn = n + 1\nCALL(A, 20, 1, n)\nIF(G)\nENDIF(B)\n",
+         "SUBROUTINE(1)\nIF(C, V1 > 5)\na = a + V1\nENDIF(A)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\nfin = 1\n",
+         "SUBROUTINE(1)\nIF(C, V3 < 9)\nV3 = V3 + 1\nIF(G)\nENDIF(A)\nENDSUB(A)\n"},
+    };
+    const int refaits = essais::deuxcheminsgenres(
+        programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::refait; });
+    // The IF G of all programs but the sixth, seventh and eighth.
+    EXPECT_EQ(refaits, 3 * 9);
+}
+
+TEST_F(DifferentielSauts, SurveillanceSurIfG)
+{
+    surveillerpartout({{"n = 0\nIF(C, n < 100000)\nn = n + 1\nIF(G)\nENDIF(A)\n"},
+                       {"IF(C, n < 100000)\nn = n + 1\nIF(J, MOD(n, 3))\nm = m + V0\nIF(G)\nENDIF(A)\n"}},
+                      4);
+}
+
 } // namespace

@@ -241,8 +241,8 @@ TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin)
 }
 
 // IF G runs its IF again after a turn to the window: a loop whose body
-// works lets the window process its pending events (no wait) a millisecond
-// at most, one that has nothing but IF G waits on the window each pass
+// works lets the window process its pending events (no wait) once a tick of
+// the coarse clock at most, one that has nothing but IF G waits on the window each pass
 // until one of its events (here the host's third turn) ends it.
 TEST(Execution, IfGRepeteEnCedantLaMain)
 {
@@ -261,7 +261,7 @@ TEST(Execution, IfGRepeteEnCedantLaMain)
         double n;
     };
     for (const Cas& c : {Cas{"n = 0\nIF(A, n < 5)\nn = n + 1\nIF(G)\n", 5},
-                         Cas{"n = 0\nIF(C, n < 100000)\nn = n + 1\nIF(G)\nENDIF(A)\n", 100000}}) {
+                         Cas{"n = 0\nIF(C, n < 2000000)\nn = n + 1\nIF(G)\nENDIF(A)\n", 2000000}}) {
         Hote hote;
         Vexo::fixerhotemoteur(&hote);
         ASSERT_EQ(essais::compiler({c.source}), 0);
@@ -270,8 +270,9 @@ TEST(Execution, IfGRepeteEnCedantLaMain)
         EXPECT_EQ(Vexo::etatexec, 0) << c.source;
         EXPECT_EQ(essais::nombre("n"), c.n) << c.source;
         EXPECT_EQ(hote.attentes, 0) << c.source;
-        if (c.n > 1000) // takes more than a millisecond
-            EXPECT_GE(hote.passages, 1) << c.source;
+        if (c.n > 1000) { // takes more than two ticks of the coarse clock
+            EXPECT_GE(hote.passages, 2) << c.source;
+        }
         EXPECT_LE(hote.passages, c.n / 2 + 1) << c.source;
     }
     Hote hote;

@@ -129,7 +129,9 @@ namespace Vexo
                                                endloopFconstant again when the loop goes another way) */    \
     X(choixcalcule,        choisie)         /* CHOICE C of a mode plain or of joined steps, into a named     \
                                                variable or a local, from literals (vexo_choixcalcules.h;     \
-                                               aux: in lettresdecodees) */
+                                               aux: in lettresdecodees) */ \
+    X(refait,              refaite)         /* IF G whose IF before it is a siunique of A .. F and not the  \
+                                               whole loop with it: aux that IF's position, cible its index */
 // clang-format on
 
 enum class Sorte : uint8_t {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "script/interpreter/vexo.h"
@@ -46,6 +47,17 @@ void lancerinitmoteurs();
 
 // Position of the letter of the command statement being run; its end follows.
 extern int32_t corpsencours;
+
+// IF G lets the window act once a tick of the coarse clock (a few
+// milliseconds) in a loop that works: the tick now, and the one of its last
+// turn to the window.
+inline int64_t ticcession()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+extern int64_t derniercession;
 inline int32_t finenoncecourant()
 {
     return corpsencours + lirelongueur(corpsencours - 2);

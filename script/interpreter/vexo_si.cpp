@@ -4,10 +4,10 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-#include <chrono>
-
 namespace Vexo
 {
+
+int64_t derniercession = -1;
 
 namespace
 {
@@ -38,23 +38,22 @@ bool boucleattente(int32_t posif, int32_t posg)
 
 // IF G's turn to the window. A loop that only waits on the window sleeps
 // in its event loop until an event comes or a millisecond has passed; one
-// that works lets the window process its pending events once a
-// millisecond, without sleeping: a yield on every pass would cost it a
-// thousand times its own work.
+// that works lets the window process its pending events once a tick of the
+// coarse clock (a few milliseconds), without sleeping: a yield on every
+// pass would cost it a thousand times its own work, and the clock that
+// tells the tick is read in a few nanoseconds.
 void cedersig(int32_t posif, int32_t posg)
 {
-    using horloge = std::chrono::steady_clock;
-    static horloge::time_point dernier{};
+    const int64_t tic = ticcession();
     if (boucleattente(posif, posg)) {
         ceder(1);
-        dernier = horloge::now();
+        derniercession = tic;
         return;
     }
-    const horloge::time_point t = horloge::now();
-    if (t - dernier < std::chrono::milliseconds(1))
+    if (tic == derniercession)
         return;
     ceder(0);
-    dernier = horloge::now();
+    derniercession = tic;
 }
 
 // The run goes on after the script's end: on the next head, where the
