@@ -1,5 +1,7 @@
 #include "platform/forms/application.h"
 
+#include <algorithm>
+
 #include "platform/forms/corbeille.h"
 #include "platform/forms/form.h"
 
@@ -8,6 +10,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace forms
 {
@@ -108,9 +112,10 @@ FinAttente waitUntil(const std::function<bool()>& condition, int delaiMs, const 
     auto vivante = fenetre ? fenetre->jetonVie() : std::weak_ptr<const bool>();
     QElapsedTimer chrono;
     chrono.start();
-    // A timer keeps the blocking wait for events short.
+    // A timer keeps the blocking wait for events short: the condition is
+    // looked at again every 5 ms at most, and a shorter delay ends on time.
     QTimer reveil;
-    reveil.start(5);
+    reveil.start(delaiMs >= 0 ? std::clamp(delaiMs, 1, 5) : 5);
     for (;;) {
         try {
             if (condition && condition())
@@ -127,7 +132,10 @@ FinAttente waitUntil(const std::function<bool()>& condition, int delaiMs, const 
         }
         if (delaiMs >= 0 && chrono.elapsed() >= delaiMs)
             return FinAttente::DelaiEcoule;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        // Sleeps until an event comes (the timer's at the latest). The
+        // overload with a time limit never waits for events: it made every
+        // wait spin.
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         detail::viderCorbeille();
         etat().entreeVue = false;
         etat().depuisPassage.restart();

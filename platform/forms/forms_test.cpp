@@ -33,7 +33,9 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
 #include <random>
+#include <sys/resource.h>
 
 using namespace forms;
 
@@ -847,6 +849,25 @@ TEST(Forms, WaitUntilEndsOnConditionTimeOutOrClosedWindow)
     EXPECT_EQ(waitUntil([] { return false; }, -1, &f), FinAttente::FenetreFermee);
     // A condition already true ends the wait before anything else.
     EXPECT_EQ(waitUntil([] { return true; }, 0, &f), FinAttente::Condition);
+}
+
+// A wait sleeps in the event loop: 200 ms of waiting, with a condition or
+// without, leave the processor nearly idle (a wait that spun took all of
+// it), and a wait of a millisecond still ends.
+TEST(Forms, WaitUntilSleepsInsteadOfSpinning)
+{
+    const auto processeur = [] {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 +
+               (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+    };
+    const double avant = processeur();
+    EXPECT_EQ(waitUntil({}, 100), FinAttente::DelaiEcoule);
+    EXPECT_EQ(waitUntil([] { return false; }, 100), FinAttente::DelaiEcoule);
+    EXPECT_LT(processeur() - avant, 100.0);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(waitUntil({}, 1), FinAttente::DelaiEcoule);
 }
 
 TEST(Forms, TimerTicksWhileEnabledAndNeverReenters)
