@@ -1534,7 +1534,8 @@ void resoudrerefaits(Forme& f)
             vide = vide && (t.sorte == Sorte::indentation || t.sorte == Sorte::commentaire);
         }
         const Enonce& t = f.enonces[j];
-        if (j == k || t.sorte != Sorte::siunique || static_cast<Instr>(t.code) != Instr::IF || vide)
+        if (j == k || (t.sorte != Sorte::si && t.sorte != Sorte::siunique) ||
+            static_cast<Instr>(t.code) != Instr::IF || vide)
             continue;
         g.sorte = Sorte::refait;
         g.aux = t.pos;

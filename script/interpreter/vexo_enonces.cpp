@@ -647,12 +647,25 @@ bool marque(const Forme& f, const Enonce& e)
     return true;
 }
 
+// IF G (Sorte::refait, which takes the IF's label): its IF run again while
+// it is the IF the script ran last and no turn to the window is due, else
+// nothing done (the byte path).
+static bool refaire(const Forme& f, const Enonce& g)
+{
+    const int32_t* retest = positionretest();
+    if (!retest || *retest != g.aux + 4 || ticcession() != derniercession)
+        return false;
+    return si(f, f.enonces[g.cible]);
+}
+
 // IF: its test, and when it fails the walk worked out at decoding, testing
 // the IF and ELSEIF statements on the way. When a function that acts is
 // among their numbers, everything the test and the walk may read is checked
 // before anything is read.
 bool si(const Forme& f, const Enonce& e)
 {
+    if (e.sorte == Sorte::refait) [[unlikely]]
+        return refaire(f, e);
     const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
     const uint32_t* c = f.candidats.data() + s.premier;
     if (s.effets) {

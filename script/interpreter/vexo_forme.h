@@ -130,8 +130,9 @@ namespace Vexo
     X(choixcalcule,        choisie)         /* CHOICE C of a mode plain or of joined steps, into a named     \
                                                variable or a local, from literals (vexo_choixcalcules.h;     \
                                                aux: in lettresdecodees) */ \
-    X(refait,              refaite)         /* IF G whose IF before it is a siunique of A .. F and not the  \
-                                               whole loop with it: aux that IF's position, cible its index */
+    X(refait,              sitous)          /* IF G whose IF before it is an IF A .. F decoded, and not the  \
+                                               whole loop with it: aux that IF's position, cible its index   \
+                                               (run by si) */
 // clang-format on
 
 enum class Sorte : uint8_t {

@@ -1306,24 +1306,10 @@ suite:
     VEXO_SUIVANT;
 teste:
     commande = e;
-testerefait:
     if (!siunique(*f, *e, operandes[e->premier], retest))
-        goto testeecarte;
+        goto octets;
     suivant = ptrinstr == e->suivant ? e + 1 : e->cible == aucunenonce ? nullptr : enonces + e->cible;
     VEXO_SUIVANT;
-refaite:
-    // IF G: its IF, the one the script ran last, run again while no turn to
-    // the window is due (else the byte path). The IF G stays the last
-    // command statement, and the byte path takes it again when its IF
-    // cannot be read here.
-    commande = e;
-    if (!retest || *retest != e->aux + 4 || ticcession() != derniercession)
-        goto octets;
-    e = enonces + e->cible;
-    goto testerefait;
-testeecarte:
-    e = commande;
-    goto octets;
 sautee:
     commande = e;
     ptrinstr = e->aux;
