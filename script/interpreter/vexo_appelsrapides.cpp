@@ -294,97 +294,6 @@ void marquerappel(Forme& f, Enonce& e)
 
 namespace
 {
-// The ApresSi of the CALL D, E, F or G e of the shape appelleger, of
-// numbers o: marques 0 when its condition is not read on that road, or its
-// last number leaves what the run cannot write beforehand.
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] ApresSi apressi(const Forme& f, const Enonce& e,
-                                                                 const Operande* o)
-{
-    const ApresSi aucun{0, 0, 0, 0, 0, 0};
-    if (e.aux != appelleger || e.cible == aucunenonce || e.nops == 0)
-        return aucun;
-    if (e.sorte == Sorte::callD || e.sorte == Sorte::callE) {
-        if ((e.cible & comparesplates) == 0 && (e.court & comparesjoints) == 0)
-            return aucun;
-    } else if (e.sorte != Sorte::callF && e.sorte != Sorte::callG) {
-        return aucun;
-    } else if ((e.court & (testesplats | testesjoints)) == 0) {
-        return aucun;
-    }
-    ApresSi a{0, 0, 0, 0, 0, siprete};
-    if (std::any_of(o, o + e.nops, [](const Operande& n) { return n.tag == tagexpression; }))
-        a.marques |= sitableaux;
-    const bool plates = (e.cible & comparesplates) != 0;
-    if ((e.sorte == Sorte::callD || e.sorte == Sorte::callE) && (plates || (e.court & suiteplate) != 0)) {
-        // The numbers after the comparison: the place the last one that
-        // names one names, and their named variables.
-        int variables = 0;
-        for (int k = entetesappel(e.sorte); k < e.nops; ++k) {
-            if (o[k].tag == tagvariable) {
-                a.verifie = o[k].adresse;
-                ++variables;
-            }
-            if (o[k].tag == tagvariable || o[k].tag == taglocale) {
-                a.dest = o[k].adresse;
-                a.marques = static_cast<uint8_t>((a.marques & ~sidestlocale) | sidest |
-                                                 (o[k].tag == taglocale ? sidestlocale : 0));
-            }
-        }
-        if (variables > 1)
-            a.marques |= siverifies;
-    }
-    const Operande& l = o[e.nops - 1];
-    switch (l.tag) {
-    case tagnombre:
-        a.type = static_cast<uint8_t>(typenombre);
-        return a;
-    case tagvariable:
-        a.variable = l.adresse;
-        a.type = static_cast<uint8_t>(typenombre);
-        return a;
-    case taglocale:
-        a.locale = l.adresse;
-        a.marques |= silocale;
-        a.type = static_cast<uint8_t>(typelocale);
-        return a;
-    case 0: // the empty operand
-        return a;
-    case tagexpression: {
-        const Expression& x = f.expressions[static_cast<std::size_t>(l.adresse)];
-        if (x.elements || (x.locale != Apres::aucune && x.locale != Apres::locale))
-            return aucun;
-        if (x.locale == Apres::locale) {
-            a.locale = x.placelocale;
-            a.marques |= silocale;
-        }
-        a.type = static_cast<uint8_t>(typeexpression);
-        return a;
-    }
-    default:
-        return aucun;
-    }
-}
-} // namespace
-
-void marquerapressi(Forme& f)
-{
-    f.apressi.clear();
-    for (std::size_t k = 0; k < f.enonces.size(); ++k) {
-        // (Every statement covered as soon as one is a CALL D, E, F or G
-        // that the run loop's label hands to appelersi.)
-        const Enonce& e = f.enonces[k];
-        const bool si = e.sorte == Sorte::callD || e.sorte == Sorte::callE || e.sorte == Sorte::callF ||
-                        e.sorte == Sorte::callG;
-        if (!si || e.aux != appelleger || e.cible == aucunenonce)
-            continue;
-        if (f.apressi.empty())
-            f.apressi.assign(f.enonces.size(), ApresSi{0, 0, 0, 0, 0, 0});
-        f.apressi[k] = apressi(f, e, f.operandes.data() + e.premier);
-    }
-}
-
-namespace
-{
 // The walk of blocplusloin, each time.
 const Enonce* marcheblocs(const Forme& g, const Enonce* entree, double v0, double& nombre)
 {
@@ -756,7 +665,7 @@ template <int entetes>
     const int32_t base = baselocales;
     const uint8_t* m = mem();
     double a, b;
-    if (!comparesplatslus<entetes>(f, e, o, nops, m, base, a, b))
+    if (!comparesplatslus<entetes>(e, o, nops, m, base, a, b))
         return -1;
     const bool condition = comparerselon(e.cible & ~comparesplates, a, b);
     const int32_t locales = tete + EnteteScript::locales;

@@ -115,12 +115,6 @@ bool retourtexte(const Forme& f, const Enonce& e, bool& rendre);
 // Marks e when it is of one of the shapes above (the steps of
 // appelcomparecourt put at the end of f.courts).
 void marquerappel(Forme& f, Enonce& e);
-// Forme::apressi of the CALL D and E so marked whose numbers are literals,
-// named variables or locals (comparesplates) or are read whole by their
-// steps (comparesjoints), and of the CALL F and G so marked whose numbers
-// tested are plain or joined (testesplats, testesjoints): what their
-// condition not held leaves (vexo_appelssi.h: ecrireapressi).
-void marquerapressi(Forme& f);
 
 // The SUBROUTINE that a call's key v0 finds from the called script's first
 // statement `entree` (of form g), a SUBROUTINE of numbers none of whose

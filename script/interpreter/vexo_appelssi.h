@@ -76,69 +76,22 @@ struct Destination {
     return o.moins ? -v : v;
 }
 
-// The ApresSi of the statement e of f (Forme::apressi covers every
-// statement of a form that holds a CALL D, E, F or G of these shapes).
-[[gnu::always_inline]] inline const ApresSi& apressi(const Forme& f, const Enonce& e)
-{
-    return f.apressi[static_cast<std::size_t>(&e - f.enonces.data())];
-}
-
-// What a CALL D, E, F or G whose condition does not hold leaves after its
-// numbers, the last one o read as v and adrdest at adr, an expression among
-// them when `expression`: what the decoder worked out for the statement (s)
-// when it did, else apresnombres.
-[[gnu::always_inline]] inline void ecrireapressi(const ApresSi& s, const Forme& f, const Operande& o,
-                                                 int32_t base, double v, int32_t adr, bool expression)
-{
-    if (s.marques == 0) [[unlikely]] {
-        apresnombres(f, o, base, v, adr, expression);
-        return;
-    }
-    if (s.marques & sitableaux) {
-        indtextetab = 0;
-        adrtableau = 0;
-    }
-    adrlocale = s.locale + ((s.marques & silocale) != 0 ? base : 0);
-    adrvariable = s.variable;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = s.type;
-    valnum = v;
-    adrdest = adr;
-}
-
-// Whether the named variables among the numbers of the CALL D or E e (of
-// operands o) after its comparison, those of the plain kinds
-// (comparesplates, suiteplate), all hold numbers: the one the decoder
-// found among them checked (ApresSi::verifie), each in turn when several.
-[[gnu::always_inline]] inline bool verifiesuite(const Forme& f, const Enonce& e, const Operande* o,
-                                                const uint8_t* m, int entetes)
-{
-    const ApresSi& s = apressi(f, e);
-    if ((s.marques & siverifies) != 0 || s.marques == 0) {
-        for (int k = entetes; k < e.nops; ++k) {
-            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
-                return false;
-        }
-        return true;
-    }
-    return s.verifie == 0 || genrenumerique(m[s.verifie - 2]);
-}
-
 // The two numbers that a CALL D or E of the plain shape (comparesplates)
 // compares, and, when the decoder left their check to the run
 // (platsverifies), its numbers after the first `entetes`: false, nothing
 // read, when a named variable among them holds no number.
 template <int entetes>
-[[gnu::always_inline]] inline bool comparesplatslus(const Forme& f, const Enonce& e, const Operande* o,
-                                                    int nops, const uint8_t* m, int32_t base, double& x,
-                                                    double& y)
+[[gnu::always_inline]] inline bool comparesplatslus(const Enonce& e, const Operande* o, int nops,
+                                                    const uint8_t* m, int32_t base, double& x, double& y)
 {
     if (!bouclef::valeurplate(o[1], m, base, x) || !bouclef::valeurplate(o[2], m, base, y))
         return false;
-    if (e.court & platsverifies)
-        return verifiesuite(f, e, o, m, entetes);
+    if (e.court & platsverifies) {
+        for (int k = entetes; k < nops; ++k) {
+            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -186,7 +139,7 @@ template <int entetes>
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     const int nops = e.nops;
-    if (!comparesplatslus<entetes>(f, e, o, nops, m, base, c.x, c.y))
+    if (!comparesplatslus<entetes>(e, o, nops, m, base, c.x, c.y))
         return -1;
     if (comparerselon(e.cible & ~comparesplates, c.x, c.y))
         return 1;
@@ -249,27 +202,6 @@ template <int entetes>
         return 1;
     }
     double dernier = entetes == 4 ? o[3].valeur : y;
-    if ((e.court & suiteplate) && (e.court & (platsverifies | placesuite)) != 0 &&
-        apressi(f, e).marques != 0) {
-        // The numbers after the comparison all plain, as the decoder worked
-        // them out: their named variable checked (each, when several),
-        // adrdest the place the last one that names one names.
-        const ApresSi& s = apressi(f, e);
-        if (!verifiesuite(f, e, o, m, entetes))
-            return -1;
-        if (s.marques & sidest)
-            adr = s.dest + ((s.marques & sidestlocale) != 0 ? base : 0);
-        if (nops > entetes)
-            dernier = valeurverifiee(o[nops - 1], m, base);
-        tabargs[0] = o[0].valeur;
-        tabargs[1] = x;
-        tabargs[2] = y;
-        if constexpr (entetes == 4)
-            tabargs[3] = o[3].valeur;
-        ecrireapressi(s, f, o[nops - 1], base, dernier, adr, expression);
-        ptrinstr = e.suivant;
-        return 0;
-    }
     if (e.court & suiteplate) {
         // The numbers after the comparison all plain: their named variables
         // checked, adrdest the place the last one that names one names.

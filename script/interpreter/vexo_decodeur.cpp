@@ -33,7 +33,7 @@ std::size_t Forme::octetsutilises() const
            sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t) +
            etapes.capacity() * sizeof(EtapeCorps) + mouvements.capacity() * sizeof(MouvementCorps) +
            corps.capacity() * sizeof(Corps) + courts.capacity() * sizeof(PasCourt) +
-           etapesblocs.capacity() * sizeof(EtapeBloc) + apressi.capacity() * sizeof(ApresSi);
+           etapesblocs.capacity() * sizeof(EtapeBloc);
 }
 
 namespace
@@ -1657,7 +1657,6 @@ void decoderforme(Forme& f, int32_t tete)
         if (d < f.indices.size())
             f.indices[d] = static_cast<uint16_t>(i);
     }
-    rapide::marquerapressi(f);
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
         Enonce& e = f.enonces[i];
         if (e.sorte == Sorte::endloopFconstant && boucleseule(f, f.enonces[i - 1]))

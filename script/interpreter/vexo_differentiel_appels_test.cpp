@@ -437,9 +437,9 @@ TEST_F(DifferentielAppels, AppelsSousConditionParEtapes)
 // CALL D and E whose numbers after the comparison are plain, of one named
 // variable, of several (the one whose kind MEM(3) changes not the last),
 // naming a local or a variable before a literal, the last one a local; the
-// same of CALL D of plain numbers: what their condition not held leaves, as
-// the decoder worked it out (Forme::apressi), and their kinds' checks, held
-// or not, through a recompiled script (MEM(5)).
+// same of CALL D of plain numbers: what their condition not held leaves
+// (tabargs, adrdest and the decoder's variables), and their kinds' checks,
+// held or not, w made a text as well, through a recompiled script (MEM(5)).
 TEST_F(DifferentielAppels, AppelsSousConditionNonTenus)
 {
     const char* const blocs =
@@ -493,25 +493,26 @@ TEST_F(DifferentielAppels, AppelsSousConditionNonTenus)
         });
         EXPECT_EQ(d, "") << scripts[0];
     }
-    // (Those that take the road, of each mark.)
-    int places = 0, locales = 0, plusieurs = 0, une = 0;
+    // (The calls read whole by their steps whose numbers after the comparison are plain, one of
+    // them naming a place: through a named variable, several, a local.)
+    int plates = 0, variables = 0;
     for (const auto& scripts : programmes) {
         ASSERT_EQ(essais::compiler(scripts), 0);
         for (int s = 10; s <= 20; s += 10) {
             const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
             ASSERT_NE(f, nullptr);
-            for (const Vexo::ApresSi& a : f->apressi) {
-                places += (a.marques & Vexo::sidest) != 0;
-                locales += (a.marques & (Vexo::sidestlocale | Vexo::silocale)) != 0;
-                plusieurs += (a.marques & Vexo::siverifies) != 0;
-                une += (a.marques & Vexo::siverifies) == 0 && a.verifie != 0;
+            for (const Vexo::Enonce& e : f->enonces) {
+                if ((e.sorte != Vexo::Sorte::callD && e.sorte != Vexo::Sorte::callE) ||
+                    e.aux != Vexo::rapide::appelleger || e.cible == Vexo::aucunenonce ||
+                    (e.court & Vexo::rapide::suiteplate) == 0 || (e.court & Vexo::rapide::placesuite) == 0)
+                    continue;
+                ++plates;
+                variables += (e.court & Vexo::rapide::platsverifies) != 0;
             }
         }
     }
-    EXPECT_GT(places, 15);
-    EXPECT_GT(locales, 10);
-    EXPECT_GT(plusieurs, 4);
-    EXPECT_GT(une, 10);
+    EXPECT_GT(plates, 25);
+    EXPECT_GT(variables, 15);
 }
 
 // CALL C whose code is worked out, the units digit choosing the block: into

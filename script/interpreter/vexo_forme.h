@@ -729,31 +729,6 @@ struct EtapeBloc {
 static_assert(sizeof(EtapeBloc) <= 64, "a step a line");
 static_assert(sizeof(Enonce) == sizeof(EtapeBloc::Lieux));
 
-// What a CALL D, E, F or G of the shape appelleger whose condition does
-// not hold leaves in the decoder's variables that the statement alone
-// tells (those of its last number, as apresnombres leaves them), worked
-// out when decoding: the run then writes these, and the values it read.
-// For a CALL D or E whose numbers after the comparison are literals, named
-// variables or locals (suiteplate), also what those leave: adrdest, and
-// the named variable among them whose kind is checked.
-struct ApresSi {
-    int32_t locale;   // adrlocale, from the locals' base when silocale
-    int32_t variable; // adrvariable
-    int32_t dest;     // adrdest after the numbers, from the locals' base when sidestlocale (sidest)
-    int32_t verifie;  // the value area of the one named variable among them, or 0
-    uint8_t type;     // typeoperande
-    uint8_t marques;  // 0 when the call has no such road
-};
-inline constexpr uint8_t siprete = 1;
-inline constexpr uint8_t silocale = 2;
-// indtextetab and adrtableau cleared: an expression among the numbers.
-inline constexpr uint8_t sitableaux = 4;
-// adrdest is `dest` (else the place the comparison's numbers left).
-inline constexpr uint8_t sidest = 8;
-inline constexpr uint8_t sidestlocale = 16;
-// More than one named variable after the comparison: each checked in turn.
-inline constexpr uint8_t siverifies = 32;
-
 struct Forme {
     int32_t tete = 0;   // position of the script's head
     int32_t taille = 0; // bytes covered, from the head to the closing byte inclusive
@@ -779,8 +754,6 @@ struct Forme {
     // takes it (vexo_blocappel.h); empty when no block's first statement is
     // one it takes.
     std::vector<EtapeBloc> etapesblocs;
-    // Each statement's ApresSi; empty when no statement has that road.
-    std::vector<ApresSi> apressi;
 
     // The statement that starts at pos, or aucunenonce.
     uint16_t indice(int32_t pos) const
