@@ -434,6 +434,87 @@ TEST_F(DifferentielAppels, AppelsSousConditionParEtapes)
         12);
 }
 
+// CALL D and E whose numbers after the comparison are plain, of one named
+// variable, of several (the one whose kind MEM(3) changes not the last),
+// naming a local or a variable before a literal, the last one a local; the
+// same of CALL D of plain numbers: what their condition not held leaves
+// (tabargs, adrdest and the decoder's variables), and their kinds' checks,
+// held or not, w made a text as well, through a recompiled script (MEM(5)).
+TEST_F(DifferentielAppels, AppelsSousConditionNonTenus)
+{
+    const char* const blocs =
+        "SUBROUTINE(1)\na = a + V1\nCALL(E, 4, MOD(V1, 5), 9, 2, V1)\n"
+        "CALL(E, 4, MOD(V1, 5), 2, V1, 2)\nCALL(E, 2, MOD(V1, 3), 1, 3, w, V1)\n"
+        "CALL(E, 0, V1 - V1, 1, 2, V2, w, 4)\nCALL(E, 3, V1 * 2, 5, w, V1, 1)\nENDSUB(A)\n"
+        "SUBROUTINE(2)\nb = b + V1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V0 + V1\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\nz = 2\ni = 0\nLOOP(G, 1)\nCALL(D, 4, MOD(i, 5), 2, 20, 1, w)\n"
+         "CALL(D, 4, MOD(i, 5), 1, 20, w, i)\nCALL(D, 0, MOD(i, 2), 1, 20, 1, z, w, 7)\n"
+         "CALL(D, 4, i, 5, 20, 1, w)\nCALL(D, 4, i, 4, 20, w, z, i)\nCALL(D, 3, i, 4, 20, 3, z)\n"
+         "CALL(D, 2, i / z, 1, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 8, 1, i)\n",
+         blocs},
+        // The last statement of the run, its condition not held: what the decoder's variables are
+        // left as.
+        {"w = 1\nz = 2\nCALL(D, 4, MOD(z, 5), 9, 20, 1, w)\n", blocs},
+        {"w = 1\nz = 2\nCALL(D, 4, MOD(z, 5), 9, 20, w, 1)\n", blocs},
+        {"w = 1\nz = 2\nCALL(D, 4, MOD(z, 5), 9, 20, w, z, 1)\n", blocs},
+        {"w = 1\nz = 2\nCALL(D, 4, z, 9, 20, 1, w, z)\n", blocs},
+        {"w = 1\nz = 2\nCALL(D, 4, z, 9, 20, 1, w)\n", blocs},
+        {"w = 1\nV2 = 3\nCALL(E, 4, MOD(V2, 5), 9, 1, V2)\n", blocs},
+        {"w = 1\nV2 = 3\nCALL(E, 4, MOD(V2, 5), 9, V2, 1)\n", blocs},
+        {"w = 1\nV2 = 3\nCALL(E, 4, MOD(V2, 5), 9, w, V2, 1)\n", blocs},
+        {"w = 1\nV2 = 3\nCALL(E, 4, MOD(V2, 5), 9, V2, w)\n", blocs},
+        {"w = 1\nV2 = 3\nCALL(E, 4, V2 + 1, 9, -V2, 2)\n", blocs},
+        // The kind of w changed before the call (MEM(3)): a named variable before the last one.
+        {"w = 1\nz = 2\nq = MEM(3)\nCALL(D, 4, MOD(z, 5), 9, 20, w, z)\n", blocs},
+        {"w = 1\nz = 2\nq = MEM(3)\nCALL(D, 4, MOD(z, 5), 9, 20, 1, w, z, 4)\n", blocs},
+        {"w = 1\nz = 2\nq = MEM(3)\nCALL(D, 4, z, 9, 20, w, z)\nx = 1\n", blocs},
+        // One number after the comparison; an element read before (what the expression clears).
+        {"w = 1\nz = 2\nCALL(D, 4, MOD(z, 5), 9, 20, w)\n", blocs},
+        {"w = 1\nV2 = 3\nCALL(E, 4, MOD(V2, 5), 9, V2)\n", blocs},
+        {"TABLE(A, t, 3)\nt[1] = 4\nw = 1\nx = 4\nIF(J, t[1] - 4)\nx = 5\nCALL(D, 4, MOD(x, 5), 9, 20, w, "
+         "2)\n",
+         blocs},
+        // NaN, an infinity and -0 compared.
+        {"w = 1\nk = 0\nCALL(D, 0, 0 / k, 9, 20, 1, w)\nx = 1\n", blocs},
+        {"w = 1\nk = 0\nCALL(D, 1, 0 / k, 9, 20, 1, w)\nx = 1\n", blocs},
+        {"w = 1\nk = 0\nCALL(D, 2, 1 / k, 9, 20, 1, w)\nx = 1\n", blocs},
+        {"w = 1\nk = 0\nCALL(D, 1, k * -1, 0, 20, w, 1)\n", blocs},
+        // A script missing: the run stops there, the condition held or not.
+        {"w = 1\nCALL(D, 4, MOD(w, 5), 9, 30, 1, w)\nx = 1\n", blocs},
+    };
+    deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    // w made a text as well.
+    essais::genrenouveau = 9;
+    for (const auto& scripts : programmes) {
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0);
+            lancer();
+        });
+        EXPECT_EQ(d, "") << scripts[0];
+    }
+    // (The calls read whole by their steps whose numbers after the comparison are plain, one of
+    // them naming a place: through a named variable, several, a local.)
+    int plates = 0, variables = 0;
+    for (const auto& scripts : programmes) {
+        ASSERT_EQ(essais::compiler(scripts), 0);
+        for (int s = 10; s <= 20; s += 10) {
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
+            ASSERT_NE(f, nullptr);
+            for (const Vexo::Enonce& e : f->enonces) {
+                if ((e.sorte != Vexo::Sorte::callD && e.sorte != Vexo::Sorte::callE) ||
+                    e.aux != Vexo::rapide::appelleger || e.cible == Vexo::aucunenonce ||
+                    (e.court & Vexo::rapide::suiteplate) == 0 || (e.court & Vexo::rapide::placesuite) == 0)
+                    continue;
+                ++plates;
+                variables += (e.court & Vexo::rapide::platsverifies) != 0;
+            }
+        }
+    }
+    EXPECT_GT(plates, 25);
+    EXPECT_GT(variables, 15);
+}
+
 // CALL C whose code is worked out, the units digit choosing the block: into
 // blocks holding the digit (a fractional key among them, a digit of 0),
 // blocks that hold none of the digits (the run ends), an empty block (what
