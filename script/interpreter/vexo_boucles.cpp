@@ -1,6 +1,8 @@
 // The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
 #include "script/interpreter/vexo_sautsboucles.h"
 
+#include "script/interpreter/vexo_appelsrapides.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -132,6 +134,17 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
     signetde(f, e, o, nullptr);
 }
 
+// LOOP B: the count of the running script's innermost loop from its
+// number, as it comes (no loop, or one of another script, left alone).
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void recomptedirect(const Forme& f, const Enonce& e,
+                                                                     const Operande* o)
+{
+    lirenombre(f, o[0]);
+    ptrinstr = e.suivant;
+    if (Boucle* b = boucledici())
+        b->compte = valnum;
+}
+
 bool lettredeboucle(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -165,6 +178,7 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
 
 void installerlettresboucles()
 {
+    installerlettredirecte(Instr::LOOP, {execloop, 'B', "n", 1, 1, nullptr}, rapide::recomptedirect);
     installerlettredirecte(Instr::LOOP, {execloop, 'C', "d", 1, 1, nullptr}, rapide::comptedirect);
     installerlettredirecte(Instr::LOOP, {execloop, 'E', "nnnn+", 4, 255, nullptr}, rapide::sautdirect);
     installerlettredirecte(Instr::LOOP, {execloop, 'F', "n", 1, 1, nullptr}, rapide::signetdirect);

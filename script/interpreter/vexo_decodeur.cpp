@@ -1047,6 +1047,12 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
             return p == fin ? Sorte::endif : Sorte::commande;
         if (((lettre == 'A' && l.nombre(p)) || (lettre == 'B' && l.texte(p))) && p == fin)
             return Sorte::marque;
+        // D, E of a number, F, G of a text, searched after a comparison's
+        // code; H .. K the same after a flag and the numbers it tests.
+        if (lettre >= 'D' && lettre <= 'K' && l.nombre(p) &&
+            ((lettre == 'F' || lettre == 'G' || lettre == 'J' || lettre == 'K') ? l.texte(p) : l.nombre(p)) &&
+            (lettre < 'H' || nombresjusquafin(l, p, 2)) && p == fin)
+            return l.nombressurs() && !l.effets() ? Sorte::recherche : Sorte::commande;
         return Sorte::commande;
     case Instr::CALL: {
         // A: the script, then the numbers for its locals; B: the numbers;

@@ -4,8 +4,11 @@
 
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 namespace Vexo
 {
@@ -129,7 +132,176 @@ Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string&
     }
 }
 
+// True when the text of the literal marker operand o, in capitals, is t.
+bool textemarque(const Forme& f, const Operande& o, const std::string& t)
+{
+    if (o.texte.longueur != t.size())
+        return false;
+    const char* c = f.textes.data() + o.texte.debut;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (cp1252::upper(c[k]) != t[k])
+            return false;
+    }
+    return true;
+}
+
+// The search of a decoded MARKER D .. K from the statement k of f on, as
+// chercher walks it: the MARKER statements of the form, those of `lettre`
+// whose operand is a literal (or a plain variable or local for a number)
+// compared without the bytes; from the first one of another operand (an
+// expression, which may call out) on, the walk of the bytes. The operand
+// of the last literal compared is read once the walk ends, for what its
+// reading leaves.
+Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code, double v, const std::string& t)
+{
+    const Enonce* lu = nullptr;
+    auto finir = [&](Issue issue, int32_t suite) {
+        if (lu) {
+            const Operande& o = f.operandes[lu->premier];
+            if (lettre == 'A')
+                rapide::lirenombre(f, o);
+            else
+                rapide::liretexte(f, rapide::mem(), o);
+        }
+        if (issue != Issue::absent)
+            ptrinstr = suite;
+        return issue;
+    };
+    for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end(); ++m) {
+        const Enonce& s = f.enonces[*m];
+        // (A statement left to the bytes, as one that reaches beyond the
+        // script, is examined from its bytes.)
+        if (s.sorte == Sorte::octets) {
+            finir(Issue::absent, 0);
+            return chercher(s.pos, lettre, code, v, t);
+        }
+        if (s.lettre == 'C')
+            return finir(Issue::section, s.suivant);
+        if (s.lettre != lettre)
+            continue;
+        const Operande* o = s.sorte == Sorte::marque ? &f.operandes[s.premier] : nullptr;
+        bool ok;
+        if (o && lettre == 'A' && o->tag == tagnombre) {
+            lu = &s;
+            ok = accordnombre(code, o->valeur, v);
+        } else if (o && lettre == 'A' && (o->tag == tagvariable || o->tag == taglocale) &&
+                   rapide::nombrevalide(f, *o)) {
+            lu = nullptr;
+            rapide::lirenombre(f, *o);
+            ok = accordnombre(code, valnum, v);
+        } else if (o && lettre == 'B' && o->tag == tagtexte) {
+            lu = &s;
+            const bool egal = textemarque(f, *o, t);
+            ok = code == 2 || (code == 0 ? egal : !egal);
+        } else {
+            finir(Issue::absent, 0);
+            return chercher(s.pos, lettre, code, v, t);
+        }
+        if (ok)
+            return finir(Issue::trouve, s.suivant);
+    }
+    return finir(Issue::absent, 0);
+}
+
 } // namespace
+
+namespace rapide
+{
+
+namespace
+{
+// The number o read as lirenombre reads it, a short chain of joined steps
+// checked as it is worked out (expressionverifiee); false, nothing changed
+// but the decoder's variables, when it cannot be read here.
+[[gnu::always_inline]] inline bool nombrelisible(const Forme& f, const Operande& o)
+{
+    if (o.tag == tagexpression) {
+        double v;
+        const int lu = expressionverifiee(f, o, v);
+        if (lu < 0)
+            return false;
+        if (lu > 0) {
+            apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v);
+            return true;
+        }
+    }
+    if (!nombrevalide(f, o))
+        return false;
+    lirenombre(f, o);
+    return true;
+}
+} // namespace
+
+// MARKER D .. K of a decoded statement: its operands read as execmarker
+// reads them, then the search (chercherdecode). False, nothing changed but
+// the decoder's variables, when an operand cannot be read here or the walk
+// of the form may not end where the walk of the bytes ends.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherche(const Forme& f, const Enonce& e)
+{
+    const uint8_t l = e.lettre;
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint16_t ici = f.indice(e.pos);
+    if (ici == aucunenonce || !finsure(f))
+        return false;
+    const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
+    if (!nombrelisible(f, o[0]))
+        return false;
+    const int code = static_cast<int>(borner(std::trunc(valnum), 0, texte ? 2 : 6));
+    double v = 0;
+    std::string t;
+    if (texte) {
+        int32_t slot;
+        if (!slottexte(mem(), o[1], slot))
+            return false;
+        liretexte(f, mem(), o[1]);
+        t = cp1252::upper(valtexte);
+    } else {
+        if (!nombrelisible(f, o[1]))
+            return false;
+        v = valnum;
+    }
+    if (l >= 'H') {
+        bool tous = true, un = false;
+        if (!nombrelisible(f, o[2]))
+            return false;
+        const int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
+        for (int k = 3; k < e.nops; ++k) {
+            if (!nombrelisible(f, o[k]))
+                return false;
+            const bool nonnul = std::trunc(valnum) != 0;
+            tous = tous && nonnul;
+            un = un || nonnul;
+        }
+        if (!(flag == 1 ? tous : un)) {
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    // What the handler reads while it walks may call out, with the
+    // statement as the one running.
+    codeencours = e.code;
+    corpsencours = e.pos + 4;
+    const std::size_t i = indexscript();
+    const int32_t apres = e.suivant;
+    posretourmarq[i] = apres;
+    const bool depuisdebut = l == 'D' || l == 'F' || l == 'H' || l == 'J';
+    const int32_t depart = depuisdebut ? baselocales - 6 + tailleentete : apres;
+    const uint16_t k = f.indice(depart);
+    const Issue r = k == aucunenonce ? chercher(depart, texte ? 'B' : 'A', code, v, t)
+                                     : chercherdecode(f, k, texte ? 'B' : 'A', code, v, t);
+    if (etatexec != 0 || r == Issue::trouve)
+        return true;
+    if (r == Issue::section) {
+        posretourmarq[i] = 0;
+        return true;
+    }
+    ptrinstr = apres;
+    if (!(l == 'E' || l == 'I'))
+        posretourmarq[i] = 0;
+    return true;
+}
+
+} // namespace rapide
 
 void execmarker()
 {
