@@ -653,6 +653,10 @@ bool marque(const Forme& f, const Enonce& e)
 // before anything is read.
 bool si(const Forme& f, const Enonce& e)
 {
+    // (MARKER D .. K go on where their search leaves the run, as an IF
+    // where its walk does: they take its label.)
+    if (e.sorte == Sorte::recherche) [[unlikely]]
+        return recherche(f, e);
     const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
     const uint32_t* c = f.candidats.data() + s.premier;
     if (s.effets) {

@@ -43,7 +43,8 @@ bool accordnombre(int code, double m, double v)
     }
 }
 
-enum class Issue { trouve, section, absent };
+// (inconnue: the decoded search leaves it to the byte path.)
+enum class Issue { trouve, section, absent, inconnue };
 
 // The MARKER statement at p met by a search: C ends the section; a marker
 // of the letter is read and compared. Answers absent to go on.
@@ -148,10 +149,12 @@ bool textemarque(const Forme& f, const Operande& o, const std::string& t)
 // The search of a decoded MARKER D .. K from the statement k of f on, as
 // chercher walks it: the MARKER statements of the form, those of `lettre`
 // whose operand is a literal (or a plain variable or local for a number)
-// compared without the bytes; from the first one of another operand (an
-// expression, which may call out) on, the walk of the bytes. The operand
-// of the last literal compared is read once the walk ends, for what its
-// reading leaves.
+// compared without the bytes. The operand of the last literal compared is
+// read once the walk ends, for what its reading leaves; ptrinstr after the
+// marker found or the section's end. Answers `inconnue`, having changed
+// nothing but the decoder's variables, when the walk meets a marker of
+// `lettre` of another operand (an expression, which may call out) or a
+// statement left to the bytes: the byte path searches then.
 Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code, double v, const std::string& t)
 {
     const Enonce* lu = nullptr;
@@ -171,10 +174,8 @@ Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code, doubl
         const Enonce& s = f.enonces[*m];
         // (A statement left to the bytes, as one that reaches beyond the
         // script, is examined from its bytes.)
-        if (s.sorte == Sorte::octets) {
-            finir(Issue::absent, 0);
-            return chercher(s.pos, lettre, code, v, t);
-        }
+        if (s.sorte == Sorte::octets)
+            return Issue::inconnue;
         if (s.lettre == 'C')
             return finir(Issue::section, s.suivant);
         if (s.lettre != lettre)
@@ -194,8 +195,7 @@ Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code, doubl
             const bool egal = textemarque(f, *o, t);
             ok = code == 2 || (code == 0 ? egal : !egal);
         } else {
-            finir(Issue::absent, 0);
-            return chercher(s.pos, lettre, code, v, t);
+            return Issue::inconnue;
         }
         if (ok)
             return finir(Issue::trouve, s.suivant);
@@ -233,9 +233,10 @@ namespace
 } // namespace
 
 // MARKER D .. K of a decoded statement: its operands read as execmarker
-// reads them, then the search (chercherdecode). False, nothing changed but
-// the decoder's variables, when an operand cannot be read here or the walk
-// of the form may not end where the walk of the bytes ends.
+// reads them, then the search (chercherdecode) and the return it leaves.
+// False, nothing changed but the decoder's variables, when an operand
+// cannot be read here, the walk of the form may not end where the walk of
+// the bytes ends or the search is the byte path's.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherche(const Forme& f, const Enonce& e)
 {
     const uint8_t l = e.lettre;
@@ -277,27 +278,27 @@ namespace
             return true;
         }
     }
-    // What the handler reads while it walks may call out, with the
-    // statement as the one running.
-    codeencours = e.code;
-    corpsencours = e.pos + 4;
-    const std::size_t i = indexscript();
-    const int32_t apres = e.suivant;
-    posretourmarq[i] = apres;
     const bool depuisdebut = l == 'D' || l == 'F' || l == 'H' || l == 'J';
-    const int32_t depart = depuisdebut ? baselocales - 6 + tailleentete : apres;
-    const uint16_t k = f.indice(depart);
-    const Issue r = k == aucunenonce ? chercher(depart, texte ? 'B' : 'A', code, v, t)
-                                     : chercherdecode(f, k, texte ? 'B' : 'A', code, v, t);
-    if (etatexec != 0 || r == Issue::trouve)
-        return true;
-    if (r == Issue::section) {
-        posretourmarq[i] = 0;
+    const int32_t apres = e.suivant;
+    const uint16_t k = f.indice(depuisdebut ? baselocales - 6 + tailleentete : apres);
+    if (k == aucunenonce)
+        return false;
+    const Issue r = chercherdecode(f, k, texte ? 'B' : 'A', code, v, t);
+    if (r == Issue::inconnue)
+        return false;
+    const std::size_t i = indexscript();
+    if (r == Issue::trouve) {
+        posretourmarq[i] = apres;
         return true;
     }
-    ptrinstr = apres;
-    if (!(l == 'E' || l == 'I'))
-        posretourmarq[i] = 0;
+    if (r == Issue::absent) {
+        ptrinstr = apres;
+        if (l == 'E' || l == 'I') {
+            posretourmarq[i] = apres;
+            return true;
+        }
+    }
+    posretourmarq[i] = 0;
     return true;
 }
 

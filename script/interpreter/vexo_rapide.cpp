@@ -1341,15 +1341,6 @@ marquee:
         goto octets;
     suivant = e + 1;
     VEXO_SUIVANT_APRES_APPEL;
-cherchee:
-    // MARKER D .. K: on after the marker found, the section or the search.
-    commande = e;
-    if (!recherche(*f, *e))
-        goto octets;
-    if (etatexec != 0) [[unlikely]]
-        goto fait;
-    suivant = enonceen(*f, ptrinstr);
-    VEXO_SUIVANT_APRES_APPEL;
 sortie:
     // EXITLOOP: on after its ENDLOOP, the loop closed.
     commande = e;
