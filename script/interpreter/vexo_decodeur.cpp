@@ -1053,6 +1053,11 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
             ((lettre == 'F' || lettre == 'G' || lettre == 'J' || lettre == 'K') ? l.texte(p) : l.nombre(p)) &&
             (lettre < 'H' || nombresjusquafin(l, p, 2)) && p == fin)
             return l.nombressurs() && !l.effets() ? Sorte::recherche : Sorte::commande;
+        // L and M alone, N and O of a number.
+        if ((((lettre == 'L' || lettre == 'M') && p == fin) ||
+             ((lettre == 'N' || lettre == 'O') && l.nombre(p) && p == fin)) &&
+            l.nombressurs() && !l.effets())
+            return Sorte::recherche;
         return Sorte::commande;
     case Instr::CALL: {
         // A: the script, then the numbers for its locals; B: the numbers;

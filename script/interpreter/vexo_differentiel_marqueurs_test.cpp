@@ -130,12 +130,20 @@ TEST_F(DifferentielMarqueurs, RetoursEtSignetsParScript)
         {"MARKER(E, 0, 6)\na = 1\nMARKER(M)\nMARKER(D, 0, 6)\nb = 1\nMARKER(M)\nMARKER(I, 0, 6, 1, 1)\n"
          "MARKER(M)\nMARKER(H, 0, 6, 1, 1)\nMARKER(M)\nc = 1\n"},
         {"MARKER(E, 0, 3)\n"},
+        // L over its section (none after it: on after it), its return
+        // dropped; N and O of every number.
+        {"k = k + 1\nMARKER(E, 0, 1)\nx = x + 1\nMARKER(A, 1)\nMARKER(L)\na = a + 1\nMARKER(C)\nMARKER(M)\nb "
+         "= b + 1\nMARKER(L)\n"
+         "c = c + 1\nIF(C, k < 3)\nMARKER(N, 1)\nENDIF(A)\nMARKER(O, 1)\n"},
+        {"k = k + 1\nMARKER(N, 0.7)\nMARKER(O, 1)\nMARKER(N, k > 2)\nMARKER(O, 2.9)\nMARKER(O, -1)\n"
+         "MARKER(N, 1)\nIF(C, k < 4)\nMARKER(O, MOD(k, 3))\nENDIF(A)\nMARKER(N, 5)\nMARKER(O, 2)\n"
+         "MARKER(O, 1)\nMARKER(N, V3)\nMARKER(O, w)\n"},
         {"LOOP(A, 2)\nCALL(A, 20, 1)\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nV3 = V3 + 1\nMARKER(E, 0, V3)\nENDSUB(A)\nMARKER(A, 1)\nr = r + 1\nENDSUB(A)\n"
          "MARKER(A, 2)\nq = q + 1\n"},
     };
     const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
-    EXPECT_GE(cherchees, 3 * 10);
+    EXPECT_GE(cherchees, 3 * 40);
 }
 
 // LOOP B of literal, fractional, negative, worked-out and variable counts

@@ -130,7 +130,8 @@ namespace Vexo
     X(choixcalcule,        choisie)         /* CHOICE C of a mode plain or of joined steps, into a named     \
                                                variable or a local, from literals (vexo_choixcalcules.h;     \
                                                aux: in lettresdecodees) */                                   \
-    X(recherche,           sitous)          /* MARKER D .. K: a search of a marker of a number or a text     \
+    X(recherche,           sitous)          /* MARKER D .. K: a search of a marker of a number or a text,    \
+                                               L, M, N, O: the section's end, the return, the bookmark       \
                                                (vexo_marqueur.cpp, run by si), on where it leaves the run */
 // clang-format on
 

@@ -1,6 +1,7 @@
 // MARKER: numbered and text markers inside a script, searches, the return
 // to the searching statement and a bookmark per script.
 #include <algorithm>
+#include <array>
 
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
@@ -203,6 +204,94 @@ Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code, doubl
     return finir(Issue::absent, 0);
 }
 
+// The walk of a search of a number from one statement of a form, worked
+// out once while no form changes: the markers of a literal it compares, in
+// order, each with where the run goes on after it, and how it ends (at a
+// MARKER C, at the end of the statements). Kept for the walks whose every
+// marker of a number is a literal, up to `plein` of them, the form's walk
+// ending where the walk of the bytes ends.
+struct Plan {
+    static constexpr int plein = 14;
+    const Enonce* e = nullptr; // the search
+    uint32_t generation = 0;
+    uint16_t depart = aucunenonce;
+    bool valable = false;
+    uint8_t nombre = 0;
+    Issue fin = Issue::absent;
+    int32_t suite = 0; // after the MARKER C that ends the section
+    double valeurs[plein];
+    int32_t suivants[plein];
+};
+std::array<Plan, 64> plans;
+
+void etablir(Plan& p, const Forme& f, const Enonce& e, uint16_t k)
+{
+    p.e = &e;
+    p.generation = generationformes;
+    p.depart = k;
+    p.valable = false;
+    p.nombre = 0;
+    if (!finsure(f))
+        return;
+    for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end(); ++m) {
+        const Enonce& s = f.enonces[*m];
+        if (s.sorte == Sorte::octets)
+            return;
+        if (s.lettre == 'C') {
+            p.fin = Issue::section;
+            p.suite = s.suivant;
+            p.valable = true;
+            return;
+        }
+        if (s.lettre != 'A')
+            continue;
+        if (s.sorte != Sorte::marque || f.operandes[s.premier].tag != tagnombre || p.nombre == Plan::plein)
+            return;
+        p.valeurs[p.nombre] = f.operandes[s.premier].valeur;
+        p.suivants[p.nombre] = s.suivant;
+        ++p.nombre;
+    }
+    p.fin = Issue::absent;
+    p.valable = true;
+}
+
+// What reading a literal marker of the number x leaves (rapide::lirenombre
+// of a literal).
+inline void litterallu(double x)
+{
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    adrlocale = 0;
+    valnum = x;
+}
+
+// The search of a number by its plan, when there is one for the statement
+// e from the statement k: as chercherdecode.
+Issue chercherplan(const Forme& f, const Enonce& e, uint16_t k, int code, double v)
+{
+    Plan& p = plans[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % plans.size()];
+    if (p.e != &e || p.generation != generationformes || p.depart != k)
+        etablir(p, f, e, k);
+    if (!p.valable)
+        return finsure(f) ? chercherdecode(f, k, 'A', code, v, std::string()) : Issue::inconnue;
+    const int n = p.nombre;
+    for (int j = 0; j < n; ++j) {
+        if (accordnombre(code, p.valeurs[j], v)) {
+            litterallu(p.valeurs[j]);
+            ptrinstr = p.suivants[j];
+            return Issue::trouve;
+        }
+    }
+    if (n > 0)
+        litterallu(p.valeurs[n - 1]);
+    if (p.fin == Issue::section)
+        ptrinstr = p.suite;
+    return p.fin;
+}
+
 } // namespace
 
 namespace rapide
@@ -232,6 +321,63 @@ namespace
 }
 } // namespace
 
+// MARKER L, M, N and O of a decoded statement, as execmarker runs them:
+// L on after the section's MARKER C (found among the form's MARKER
+// statements), its return dropped; M back to the return; N and O the
+// bookmark. False, nothing changed but the decoder's variables, for the
+// byte path.
+bool suitemarque(const Forme& f, const Enonce& e)
+{
+    const std::size_t i = indexscript();
+    ptrinstr = e.suivant;
+    switch (e.lettre) {
+    case 'L': {
+        if (!finsure(f))
+            return false;
+        const uint16_t k = f.indice(e.suivant);
+        if (k == aucunenonce)
+            return false;
+        for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end();
+             ++m) {
+            const Enonce& s = f.enonces[*m];
+            if (s.sorte == Sorte::octets)
+                return false;
+            if (s.lettre == 'C') {
+                ptrinstr = s.suivant;
+                break;
+            }
+        }
+        posretourmarq[i] = 0;
+        return true;
+    }
+    case 'M':
+        if (posretourmarq[i] != 0) {
+            ptrinstr = posretourmarq[i];
+            posretourmarq[i] = 0;
+        }
+        return true;
+    default:
+        break;
+    }
+    const Operande& o = f.operandes[e.premier];
+    if (!nombrelisible(f, o))
+        return false;
+    const double x =
+        borner(o.tag == tagnombre && o.n ? valnum : std::trunc(valnum), 0, e.lettre == 'N' ? 1 : 2);
+    if (e.lettre == 'N') {
+        signetmarq[i] = x == 1 ? e.suivant : 0;
+        return true;
+    }
+    if (x == 0)
+        return true;
+    const int32_t s = signetmarq[i];
+    if (x == 2)
+        signetmarq[i] = 0;
+    if (s != 0)
+        ptrinstr = s;
+    return true;
+}
+
 // MARKER D .. K of a decoded statement: its operands read as execmarker
 // reads them, then the search (chercherdecode) and the return it leaves.
 // False, nothing changed but the decoder's variables, when an operand
@@ -240,14 +386,15 @@ namespace
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherche(const Forme& f, const Enonce& e)
 {
     const uint8_t l = e.lettre;
+    if (l >= 'L')
+        return suitemarque(f, e);
     const Operande* o = f.operandes.data() + e.premier;
-    const uint16_t ici = f.indice(e.pos);
-    if (ici == aucunenonce || !finsure(f))
-        return false;
     const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
     if (!nombrelisible(f, o[0]))
         return false;
-    const int code = static_cast<int>(borner(std::trunc(valnum), 0, texte ? 2 : 6));
+    // (A whole literal, the common code, is its own integer part.)
+    const double c = o[0].tag == tagnombre && o[0].n ? valnum : std::trunc(valnum);
+    const int code = static_cast<int>(borner(c, 0, texte ? 2 : 6));
     double v = 0;
     std::string t;
     if (texte) {
@@ -283,7 +430,9 @@ namespace
     const uint16_t k = f.indice(depuisdebut ? baselocales - 6 + tailleentete : apres);
     if (k == aucunenonce)
         return false;
-    const Issue r = chercherdecode(f, k, texte ? 'B' : 'A', code, v, t);
+    if (texte && !finsure(f))
+        return false;
+    const Issue r = texte ? chercherdecode(f, k, 'B', code, v, t) : chercherplan(f, e, k, code, v);
     if (r == Issue::inconnue)
         return false;
     const std::size_t i = indexscript();
