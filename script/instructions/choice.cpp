@@ -477,6 +477,28 @@ bool choisirtextedecode(const OperandesDecodes& o)
     return true;
 }
 
+// I (a text drawn at random) from its decoded form, reading as choisir
+// reads, then the same draw of the same generator once the texts are read.
+bool tirertextedecode(const OperandesDecodes& o)
+{
+    if (!o.textesimple(0))
+        return false; // the destination is no plain text: the handler's error
+    o.lireentexte(0, 1, false);
+    if (indtexte == 0)
+        return false;
+    const Destination d{.texte = indtexte, .nom = numnom, .type = typeoperande};
+    o.lireentexte(1, o.nombre());
+    const std::string_view choisi =
+        o.contenu(static_cast<int>(tirage(static_cast<std::size_t>(o.nombre() - 1))) + 1);
+    // As rendretextedest writes it (see choisirtextedecode).
+    indtexte = d.texte;
+    numnom = d.nom;
+    typeoperande = d.type;
+    if (d.texte < nbvartextes)
+        vartextes[static_cast<std::size_t>(d.texte)].assign(choisi);
+    return true;
+}
+
 bool trouvertextedecode(const OperandesDecodes& o)
 {
     // A text sought that is an element of a text table: the run loop's
@@ -529,6 +551,7 @@ void installerchoice()
     decodee('H', "dn+", choisirdecode<'H'>); // HAZ
     decodee('A', "npt+", choisirtextedecode);
     decodee('B', "edt+", trouvertextedecode);
+    decodee('I', "pt+", tirertextedecode);
 }
 
 } // namespace Vexo
