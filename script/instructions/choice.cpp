@@ -11,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_litteraux.h"
 #include "script/interpreter/vexo_reserve.h"
@@ -479,7 +480,7 @@ bool choisirtextedecode(const OperandesDecodes& o)
 
 // I (a text drawn at random) from its decoded form, reading as choisir
 // reads, then the same draw of the same generator once the texts are read.
-bool tirertextedecode(const OperandesDecodes& o)
+[[gnu::section(VEXO_APRES_CODE)]] bool tirertextedecode(const OperandesDecodes& o)
 {
     if (!o.textesimple(0))
         return false; // the destination is no plain text: the handler's error
@@ -518,6 +519,14 @@ bool trouvertextedecode(const OperandesDecodes& o)
     return true;
 }
 
+// I, installed apart: one more install in installerchoice moved the code
+// after it, the run loop's among it.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void installertirage()
+{
+    installerlettredirecte(Instr::CHOICE, {execchoice, 'I', "pt+", 3, 1 + nbmaxvaleurs, tirertextedecode},
+                           nullptr);
+}
+
 } // namespace
 
 void execchoice()
@@ -551,7 +560,7 @@ void installerchoice()
     decodee('H', "dn+", choisirdecode<'H'>); // HAZ
     decodee('A', "npt+", choisirtextedecode);
     decodee('B', "edt+", trouvertextedecode);
-    decodee('I', "pt+", tirertextedecode);
+    installertirage();
 }
 
 } // namespace Vexo

@@ -1,7 +1,6 @@
 // MARKER: numbered and text markers inside a script, searches, the return
 // to the searching statement and a bookmark per script.
 #include <algorithm>
-#include <array>
 
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
@@ -9,6 +8,7 @@
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_sautsboucles.h"
 
 namespace Vexo
@@ -134,8 +134,25 @@ Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string&
     }
 }
 
+// rapide::lirenombre of the number o, an expression read out of line by
+// OperandesDecodes (a copy of the evaluator's road made here went among
+// the handler's code and moved the run loop's).
+[[gnu::always_inline]] inline void lirenombrede(const Forme& f, const Operande& o)
+{
+    if (o.tag == tagexpression)
+        OperandesDecodes(f, &o, 1, 0).lire(0);
+    else
+        rapide::lirenombre(f, o);
+}
+// rapide::liretexte of the text o, read out of line by OperandesDecodes
+// (for the same reason).
+[[gnu::always_inline]] inline void liretextede(const Forme& f, const Operande& o)
+{
+    OperandesDecodes(f, &o, 1, 0).lireentexte(0);
+}
+
 // True when the text of the literal marker operand o, in capitals, is t.
-bool textemarque(const Forme& f, const Operande& o, const std::string& t)
+[[gnu::section(VEXO_APRES_CODE)]] bool textemarque(const Forme& f, const Operande& o, const std::string& t)
 {
     if (o.texte.longueur != t.size())
         return false;
@@ -156,16 +173,17 @@ bool textemarque(const Forme& f, const Operande& o, const std::string& t)
 // nothing but the decoder's variables, when the walk meets a marker of
 // `lettre` of another operand (an expression, which may call out) or a
 // statement left to the bytes: the byte path searches then.
-Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code, double v, const std::string& t)
+[[gnu::section(VEXO_APRES_CODE)]] Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code,
+                                                       double v, const std::string& t)
 {
     const Enonce* lu = nullptr;
     auto finir = [&](Issue issue, int32_t suite) {
         if (lu) {
             const Operande& o = f.operandes[lu->premier];
             if (lettre == 'A')
-                rapide::lirenombre(f, o);
+                lirenombrede(f, o);
             else
-                rapide::liretexte(f, rapide::mem(), o);
+                liretextede(f, o);
         }
         if (issue != Issue::absent)
             ptrinstr = suite;
@@ -189,7 +207,7 @@ Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code, doubl
         } else if (o && lettre == 'A' && (o->tag == tagvariable || o->tag == taglocale) &&
                    rapide::nombrevalide(f, *o)) {
             lu = nullptr;
-            rapide::lirenombre(f, *o);
+            lirenombrede(f, *o);
             ok = accordnombre(code, valnum, v);
         } else if (o && lettre == 'B' && o->tag == tagtexte) {
             lu = &s;
@@ -222,9 +240,13 @@ struct Plan {
     double valeurs[plein];
     int32_t suivants[plein];
 };
-std::array<Plan, 64> plans;
+// (On the heap, made once and kept: 14 kB more among the engine's
+// variables, or a vector's constructor and destructor among the program's,
+// moved the run loop's code.)
+constexpr std::size_t nombreplans = 64;
+Plan* plans = nullptr;
 
-void etablir(Plan& p, const Forme& f, const Enonce& e, uint16_t k)
+[[gnu::section(VEXO_APRES_CODE)]] void etablir(Plan& p, const Forme& f, const Enonce& e, uint16_t k)
 {
     p.e = &e;
     p.generation = generationformes;
@@ -255,24 +277,14 @@ void etablir(Plan& p, const Forme& f, const Enonce& e, uint16_t k)
     p.valable = true;
 }
 
-// What reading a literal marker of the number x leaves (rapide::lirenombre
-// of a literal).
-inline void litterallu(double x)
-{
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    adrlocale = 0;
-    valnum = x;
-}
-
 // The search of a number by its plan, when there is one for the statement
 // e from the statement k: as chercherdecode.
-Issue chercherplan(const Forme& f, const Enonce& e, uint16_t k, int code, double v)
+[[gnu::section(VEXO_APRES_CODE)]] Issue chercherplan(const Forme& f, const Enonce& e, uint16_t k, int code,
+                                                     double v)
 {
-    Plan& p = plans[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % plans.size()];
+    if (!plans) [[unlikely]]
+        plans = new Plan[nombreplans];
+    Plan& p = plans[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombreplans];
     if (p.e != &e || p.generation != generationformes || p.depart != k)
         etablir(p, f, e, k);
     if (!p.valable)
@@ -280,13 +292,13 @@ Issue chercherplan(const Forme& f, const Enonce& e, uint16_t k, int code, double
     const int n = p.nombre;
     for (int j = 0; j < n; ++j) {
         if (accordnombre(code, p.valeurs[j], v)) {
-            litterallu(p.valeurs[j]);
+            apreslitteral(p.valeurs[j]);
             ptrinstr = p.suivants[j];
             return Issue::trouve;
         }
     }
     if (n > 0)
-        litterallu(p.valeurs[n - 1]);
+        apreslitteral(p.valeurs[n - 1]);
     if (p.fin == Issue::section)
         ptrinstr = p.suite;
     return p.fin;
@@ -316,7 +328,7 @@ namespace
     }
     if (!nombrevalide(f, o))
         return false;
-    lirenombre(f, o);
+    lirenombrede(f, o);
     return true;
 }
 } // namespace
@@ -326,7 +338,7 @@ namespace
 // statements), its return dropped; M back to the return; N and O the
 // bookmark. False, nothing changed but the decoder's variables, for the
 // byte path.
-bool suitemarque(const Forme& f, const Enonce& e)
+[[gnu::section(VEXO_APRES_CODE)]] bool suitemarque(const Forme& f, const Enonce& e)
 {
     const std::size_t i = indexscript();
     ptrinstr = e.suivant;
@@ -401,7 +413,7 @@ bool suitemarque(const Forme& f, const Enonce& e)
         int32_t slot;
         if (!slottexte(mem(), o[1], slot))
             return false;
-        liretexte(f, mem(), o[1]);
+        liretextede(f, o[1]);
         t = cp1252::upper(valtexte);
     } else {
         if (!nombrelisible(f, o[1]))
