@@ -3,6 +3,8 @@
 // the bookmark of each script included, and at every watch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "script/interpreter/essaisdifferentiels.h"
 
 namespace
@@ -142,7 +144,16 @@ TEST_F(DifferentielMarqueurs, RetoursEtSignetsParScript)
          "SUBROUTINE(1)\nV3 = V3 + 1\nMARKER(E, 0, V3)\nENDSUB(A)\nMARKER(A, 1)\nr = r + 1\nENDSUB(A)\n"
          "MARKER(A, 2)\nq = q + 1\n"},
     };
-    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    std::vector<std::vector<std::string>> tous = programmes;
+    // More literal markers than a walk worked out once keeps, and the forms
+    // dropped in the middle of the run (MEM(5)) between two searches.
+    std::string seize = "k = k + 1\nIF(C, k < 4)\nMARKER(D, 0, 17 - k)\nENDIF(A)\nEND(A)\n";
+    for (int n = 1; n <= 16; ++n)
+        seize += "MARKER(A, " + std::to_string(n) + ")\nq = q + " + std::to_string(n) + "\n";
+    tous.push_back({seize + "MARKER(M)\n"});
+    tous.push_back({"LOOP(G, 1)\nx = MEM(k)\nMARKER(D, 0, MOD(k, 2))\nENDLOOP(F, 7, 1, k)\nEND(A)\n"
+                    "MARKER(A, 0)\na = a + k\nMARKER(M)\nMARKER(A, 1)\nb = b + k\nMARKER(M)\n"});
+    const int cherchees = essais::deuxcheminsgenres(tous, recherchedecodee);
     EXPECT_GE(cherchees, 3 * 40);
 }
 
@@ -166,6 +177,35 @@ TEST_F(DifferentielMarqueurs, CompteDeLaBoucle)
     };
     const int decodes = essais::deuxcheminsgenres(programmes, recomptedecode);
     EXPECT_GE(decodes, 3 * 12);
+}
+
+// MEM(6) puts another handler in MARKER's place in the middle of the run:
+// the statements after it are that handler's on both paths.
+double memautremarqueur(double x)
+{
+    if (x == 6)
+        Vexo::installerhandler(Vexo::Instr::MARKER, essais::autrehandler);
+    return x;
+}
+
+TEST_F(DifferentielMarqueurs, AutreHandler)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memautremarqueur);
+    const std::string source = "LOOP(G, 1)\nx = MEM(k)\nMARKER(E, 0, 1)\nn = n + 1\nMARKER(A, 1)\n"
+                               "MARKER(N, 1)\nMARKER(D, 0, 2)\nm = m + 1\nMARKER(A, 2)\nq = q + k\n"
+                               "MARKER(L)\nr = r + 1\nMARKER(C)\nENDLOOP(F, 8, 1, k)\n";
+    int cherchees = 0;
+    const std::string d = essais::deuxchemins([&] {
+        Vexo::installerhandler(Vexo::Instr::MARKER, Vexo::execmarker);
+        ASSERT_EQ(essais::compiler({source}), 0);
+        lancer();
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+            cherchees +=
+                static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), recherchedecodee));
+    });
+    Vexo::installerhandler(Vexo::Instr::MARKER, Vexo::execmarker);
+    EXPECT_EQ(d, "");
+    EXPECT_GE(cherchees, 4);
 }
 
 TEST_F(DifferentielMarqueurs, SurveillanceSurLesRecherches)

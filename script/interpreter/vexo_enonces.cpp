@@ -653,7 +653,7 @@ bool marque(const Forme& f, const Enonce& e)
 // before anything is read.
 bool si(const Forme& f, const Enonce& e)
 {
-    // (MARKER D .. K go on where their search leaves the run, as an IF
+    // (MARKER D .. O go on where their search leaves the run, as an IF
     // where its walk does: they take its label.)
     if (e.sorte == Sorte::recherche) [[unlikely]]
         return recherche(f, e);

@@ -390,13 +390,17 @@ namespace
     return true;
 }
 
-// MARKER D .. K of a decoded statement: its operands read as execmarker
-// reads them, then the search (chercherdecode) and the return it leaves.
+// MARKER D .. K of a decoded statement (L .. O: suitemarque): its operands
+// read as execmarker reads them, then the search (chercherplan,
+// chercherdecode) and the return it leaves.
 // False, nothing changed but the decoder's variables, when an operand
 // cannot be read here, the walk of the form may not end where the walk of
 // the bytes ends or the search is the byte path's.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherche(const Forme& f, const Enonce& e)
 {
+    // Another handler put in MARKER's place runs its statements.
+    if (tabhandlers[e.code] != execmarker) [[unlikely]]
+        return false;
     const uint8_t l = e.lettre;
     if (l >= 'L')
         return suitemarque(f, e);
