@@ -11,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_litteraux.h"
 #include "script/interpreter/vexo_reserve.h"
@@ -477,6 +478,28 @@ bool choisirtextedecode(const OperandesDecodes& o)
     return true;
 }
 
+// I (a text drawn at random) from its decoded form, reading as choisir
+// reads, then the same draw of the same generator once the texts are read.
+[[gnu::section(VEXO_APRES_CODE)]] bool tirertextedecode(const OperandesDecodes& o)
+{
+    if (!o.textesimple(0))
+        return false; // the destination is no plain text: the handler's error
+    o.lireentexte(0, 1, false);
+    if (indtexte == 0)
+        return false;
+    const Destination d{.texte = indtexte, .nom = numnom, .type = typeoperande};
+    o.lireentexte(1, o.nombre());
+    const std::string_view choisi =
+        o.contenu(static_cast<int>(tirage(static_cast<std::size_t>(o.nombre() - 1))) + 1);
+    // As rendretextedest writes it (see choisirtextedecode).
+    indtexte = d.texte;
+    numnom = d.nom;
+    typeoperande = d.type;
+    if (d.texte < nbvartextes)
+        vartextes[static_cast<std::size_t>(d.texte)].assign(choisi);
+    return true;
+}
+
 bool trouvertextedecode(const OperandesDecodes& o)
 {
     // A text sought that is an element of a text table: the run loop's
@@ -494,6 +517,14 @@ bool trouvertextedecode(const OperandesDecodes& o)
     o.lireentexte(2, o.nombre());
     o.poser(1, pos);
     return true;
+}
+
+// I, installed apart: one more install in installerchoice moved the code
+// after it, the run loop's among it.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void installertirage()
+{
+    installerlettredirecte(Instr::CHOICE, {execchoice, 'I', "pt+", 3, 1 + nbmaxvaleurs, tirertextedecode},
+                           nullptr);
 }
 
 } // namespace
@@ -529,6 +560,7 @@ void installerchoice()
     decodee('H', "dn+", choisirdecode<'H'>); // HAZ
     decodee('A', "npt+", choisirtextedecode);
     decodee('B', "edt+", trouvertextedecode);
+    installertirage();
 }
 
 } // namespace Vexo

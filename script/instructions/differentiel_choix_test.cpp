@@ -61,6 +61,20 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "CHOICE(B,\xFF, p,y,\x9F)\nCHOICE(B,\xDF, p,SS,\xDF)\nCHOICE(B,\xF7, p,\xD7,\xF7)\n"
           "CHOICE(B,a, p,b,c)\n"}},
         {"hasard", {"CHOICE(I, m$,a,b,c)\nCHOICE(I, m$,a,b,c)\nCHOICE(I, m$,x," + longtexte + ")\n"}},
+        // I drawn again and again: texts of every kind, the destination
+        // among them, 32 of them; then the statements the handler refuses.
+        {"hasards",
+         {"a$(X,un)\nLOOP(A, 12)\nCHOICE(I, m$,a$,b,,\xE9t\xE9,m$)\nCHOICE(I, a$,a$,m$)\nENDLOOP(A)\n"
+          "CHOICE(I, m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,"
+          "31)\n"}},
+        {"hasardlocales",
+         {"CALL(A, 20, 1)\n", "V1$(X,ab)\nLOOP(A, 5)\nCHOICE(I, V2$,V1$,cd,V2$)\nENDLOOP(A)\n"
+                              "CHOICE(I, V1$,V2$,m$)\nENDSUB(A)\n"}},
+        {"hasardnombre", {"n = 2\nCHOICE(I, m$,a,b)\nCHOICE(I, n,a,b)\n"}},
+        {"hasardseul", {"CHOICE(I, m$,a,b)\nCHOICE(I, m$,seul)\n"}},
+        {"hasardtrop",
+         {"CHOICE(I, m$,a,b)\nCHOICE(I, m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,"
+          "25,26,27,28,29,30,31,32)\n"}},
     };
     comparer(std::begin(cas), std::end(cas));
 }

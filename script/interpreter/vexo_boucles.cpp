@@ -1,6 +1,8 @@
 // The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
 #include "script/interpreter/vexo_sautsboucles.h"
 
+#include "script/interpreter/vexo_appelsrapides.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -132,6 +134,23 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
     signetde(f, e, o, nullptr);
 }
 
+// LOOP B: the count of the running script's innermost loop from its
+// number, as it comes (no loop, or one of another script, left alone).
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void recomptedirect(const Forme& f, const Enonce& e,
+                                                                     const Operande* o)
+{
+    // (Any number but a literal read out of line by OperandesDecodes: a
+    // second inline read of a number in this file changed how the loop
+    // letters' routines were compiled.)
+    if (o[0].tag == tagnombre)
+        apreslitteral(o[0].valeur);
+    else
+        OperandesDecodes(f, o, 1, e.suivant).lire(0);
+    ptrinstr = e.suivant;
+    if (Boucle* b = boucledici())
+        b->compte = valnum;
+}
+
 bool lettredeboucle(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -163,8 +182,16 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
 
 } // namespace rapide
 
+// LOOP B, installed apart: one more install in installerlettresboucles
+// moved the code after it.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void installerrecompte()
+{
+    installerlettredirecte(Instr::LOOP, {execloop, 'B', "n", 1, 1, nullptr}, rapide::recomptedirect);
+}
+
 void installerlettresboucles()
 {
+    installerrecompte();
     installerlettredirecte(Instr::LOOP, {execloop, 'C', "d", 1, 1, nullptr}, rapide::comptedirect);
     installerlettredirecte(Instr::LOOP, {execloop, 'E', "nnnn+", 4, 255, nullptr}, rapide::sautdirect);
     installerlettredirecte(Instr::LOOP, {execloop, 'F', "n", 1, 1, nullptr}, rapide::signetdirect);

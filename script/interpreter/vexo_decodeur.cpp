@@ -971,6 +971,22 @@ bool nombresjusquafin(Lecteur& l, int32_t& p, int minimum)
     return true;
 }
 
+// MARKER D, E of a number, F, G of a text, searched after a comparison's
+// code; H .. K the same after a flag and the numbers it tests; L and M
+// alone, N and O of a number. (After the run loop's code: see
+// VEXO_APRES_CODE.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Sorte marqueurdecode(Lecteur& l, uint8_t lettre, int32_t p,
+                                                                      int32_t fin)
+{
+    const bool texte = lettre == 'F' || lettre == 'G' || lettre == 'J' || lettre == 'K';
+    const bool lus = lettre <= 'K' ? l.nombre(p) && (texte ? l.texte(p) : l.nombre(p)) &&
+                                         (lettre < 'H' || nombresjusquafin(l, p, 2))
+                     : lettre <= 'M' ? true
+                     : lettre <= 'O' ? l.nombre(p)
+                                     : false;
+    return lus && p == fin && l.nombressurs() && !l.effets() ? Sorte::recherche : Sorte::commande;
+}
+
 // A command statement whose body (letter and operands) runs from p to fin;
 // answers its decoded kind.
 Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
@@ -1049,7 +1065,7 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
             return p == fin ? Sorte::endif : Sorte::commande;
         if (((lettre == 'A' && l.nombre(p)) || (lettre == 'B' && l.texte(p))) && p == fin)
             return Sorte::marque;
-        return Sorte::commande;
+        return lettre >= 'D' ? marqueurdecode(l, lettre, p, fin) : Sorte::commande;
     case Instr::CALL: {
         // A: the script, then the numbers for its locals; B: the numbers;
         // C: the script and block in one number, the numbers; D: a

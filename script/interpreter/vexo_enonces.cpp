@@ -664,6 +664,11 @@ static bool refaire(const Forme& f, const Enonce& g)
 // before anything is read.
 bool si(const Forme& f, const Enonce& e)
 {
+    // (MARKER D .. O go on where their search leaves the run, as an IF
+    // where its walk does, and IF G where the IF it runs again leaves it:
+    // they take its label.)
+    if (e.sorte == Sorte::recherche) [[unlikely]]
+        return recherche(f, e);
     if (e.sorte == Sorte::refait) [[unlikely]]
         return refaire(f, e);
     const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];

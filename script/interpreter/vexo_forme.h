@@ -129,7 +129,10 @@ namespace Vexo
                                                endloopFconstant again when the loop goes another way) */    \
     X(choixcalcule,        choisie)         /* CHOICE C of a mode plain or of joined steps, into a named     \
                                                variable or a local, from literals (vexo_choixcalcules.h;     \
-                                               aux: in lettresdecodees) */ \
+                                               aux: in lettresdecodees) */                                   \
+    X(recherche,           sitous)          /* MARKER D .. K: a search of a marker of a number or a text,    \
+                                               L, M, N, O: the section's end, the return, the bookmark       \
+                                               (vexo_marqueur.cpp, run by si), on where it leaves the run */ \
     X(refait,              sitous)          /* IF G whose IF before it is an IF A .. F decoded, and not the  \
                                                whole loop with it: aux that IF's position, cible its index   \
                                                (run by si) */

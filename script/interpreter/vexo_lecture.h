@@ -1114,6 +1114,9 @@ bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);
 bool appel(const Forme& f, const Enonce& e, const Operande* o);
 int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script);
 bool marque(const Forme& f, const Enonce& e);
+// MARKER D .. O: the search, the section end, the return or the bookmark, and
+// where the statement leaves the run (vexo_marqueur.cpp).
+bool recherche(const Forme& f, const Enonce& e);
 bool retoursi(const Forme& f, const Enonce& e, bool& rendre);
 bool finboucleD(const Forme& f, const Enonce& e);
 bool si(const Forme& f, const Enonce& e);

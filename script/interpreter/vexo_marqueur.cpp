@@ -4,8 +4,12 @@
 
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 namespace Vexo
 {
@@ -40,7 +44,8 @@ bool accordnombre(int code, double m, double v)
     }
 }
 
-enum class Issue { trouve, section, absent };
+// (inconnue: the decoded search leaves it to the byte path.)
+enum class Issue { trouve, section, absent, inconnue };
 
 // The MARKER statement at p met by a search: C ends the section; a marker
 // of the letter is read and compared. Answers absent to go on.
@@ -129,7 +134,340 @@ Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string&
     }
 }
 
+// rapide::lirenombre of the number o, an expression read out of line by
+// OperandesDecodes (a copy of the evaluator's road made here went among
+// the handler's code and moved the run loop's).
+[[gnu::always_inline]] inline void lirenombrede(const Forme& f, const Operande& o)
+{
+    if (o.tag == tagexpression)
+        OperandesDecodes(f, &o, 1, 0).lire(0);
+    else
+        rapide::lirenombre(f, o);
+}
+// rapide::liretexte of the text o, read out of line by OperandesDecodes
+// (for the same reason).
+[[gnu::always_inline]] inline void liretextede(const Forme& f, const Operande& o)
+{
+    OperandesDecodes(f, &o, 1, 0).lireentexte(0);
+}
+
+// True when the text of the literal marker operand o, in capitals, is t.
+[[gnu::section(VEXO_APRES_CODE)]] bool textemarque(const Forme& f, const Operande& o, const std::string& t)
+{
+    if (o.texte.longueur != t.size())
+        return false;
+    const char* c = f.textes.data() + o.texte.debut;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (cp1252::upper(c[k]) != t[k])
+            return false;
+    }
+    return true;
+}
+
+// The search of a decoded MARKER D .. K from the statement k of f on, as
+// chercher walks it: the MARKER statements of the form, those of `lettre`
+// whose operand is a literal (or a plain variable or local for a number)
+// compared without the bytes. The operand of the last literal compared is
+// read once the walk ends, for what its reading leaves; ptrinstr after the
+// marker found or the section's end. Answers `inconnue`, having changed
+// nothing but the decoder's variables, when the walk meets a marker of
+// `lettre` of another operand (an expression, which may call out) or a
+// statement left to the bytes: the byte path searches then.
+[[gnu::section(VEXO_APRES_CODE)]] Issue chercherdecode(const Forme& f, uint16_t k, uint8_t lettre, int code,
+                                                       double v, const std::string& t)
+{
+    const Enonce* lu = nullptr;
+    auto finir = [&](Issue issue, int32_t suite) {
+        if (lu) {
+            const Operande& o = f.operandes[lu->premier];
+            if (lettre == 'A')
+                lirenombrede(f, o);
+            else
+                liretextede(f, o);
+        }
+        if (issue != Issue::absent)
+            ptrinstr = suite;
+        return issue;
+    };
+    for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end(); ++m) {
+        const Enonce& s = f.enonces[*m];
+        // (A statement left to the bytes, as one that reaches beyond the
+        // script, is examined from its bytes.)
+        if (s.sorte == Sorte::octets)
+            return Issue::inconnue;
+        if (s.lettre == 'C')
+            return finir(Issue::section, s.suivant);
+        if (s.lettre != lettre)
+            continue;
+        const Operande* o = s.sorte == Sorte::marque ? &f.operandes[s.premier] : nullptr;
+        bool ok;
+        if (o && lettre == 'A' && o->tag == tagnombre) {
+            lu = &s;
+            ok = accordnombre(code, o->valeur, v);
+        } else if (o && lettre == 'A' && (o->tag == tagvariable || o->tag == taglocale) &&
+                   rapide::nombrevalide(f, *o)) {
+            lu = nullptr;
+            lirenombrede(f, *o);
+            ok = accordnombre(code, valnum, v);
+        } else if (o && lettre == 'B' && o->tag == tagtexte) {
+            lu = &s;
+            const bool egal = textemarque(f, *o, t);
+            ok = code == 2 || (code == 0 ? egal : !egal);
+        } else {
+            return Issue::inconnue;
+        }
+        if (ok)
+            return finir(Issue::trouve, s.suivant);
+    }
+    return finir(Issue::absent, 0);
+}
+
+// The walk of a search of a number from one statement of a form, worked
+// out once while no form changes: the markers of a literal it compares, in
+// order, each with where the run goes on after it, and how it ends (at a
+// MARKER C, at the end of the statements). Kept for the walks whose every
+// marker of a number is a literal, up to `plein` of them, the form's walk
+// ending where the walk of the bytes ends.
+struct Plan {
+    static constexpr int plein = 14;
+    const Enonce* e = nullptr; // the search
+    uint32_t generation = 0;
+    uint16_t depart = aucunenonce;
+    bool valable = false;
+    uint8_t nombre = 0;
+    Issue fin = Issue::absent;
+    int32_t suite = 0; // after the MARKER C that ends the section
+    double valeurs[plein];
+    int32_t suivants[plein];
+};
+// (On the heap, made once and kept: 14 kB more among the engine's
+// variables, or a vector's constructor and destructor among the program's,
+// moved the run loop's code.)
+constexpr std::size_t nombreplans = 64;
+Plan* plans = nullptr;
+
+[[gnu::section(VEXO_APRES_CODE)]] void etablir(Plan& p, const Forme& f, const Enonce& e, uint16_t k)
+{
+    p.e = &e;
+    p.generation = generationformes;
+    p.depart = k;
+    p.valable = false;
+    p.nombre = 0;
+    if (!finsure(f))
+        return;
+    for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end(); ++m) {
+        const Enonce& s = f.enonces[*m];
+        if (s.sorte == Sorte::octets)
+            return;
+        if (s.lettre == 'C') {
+            p.fin = Issue::section;
+            p.suite = s.suivant;
+            p.valable = true;
+            return;
+        }
+        if (s.lettre != 'A')
+            continue;
+        if (s.sorte != Sorte::marque || f.operandes[s.premier].tag != tagnombre || p.nombre == Plan::plein)
+            return;
+        p.valeurs[p.nombre] = f.operandes[s.premier].valeur;
+        p.suivants[p.nombre] = s.suivant;
+        ++p.nombre;
+    }
+    p.fin = Issue::absent;
+    p.valable = true;
+}
+
+// The search of a number by its plan, when there is one for the statement
+// e from the statement k: as chercherdecode.
+[[gnu::section(VEXO_APRES_CODE)]] Issue chercherplan(const Forme& f, const Enonce& e, uint16_t k, int code,
+                                                     double v)
+{
+    if (!plans) [[unlikely]]
+        plans = new Plan[nombreplans];
+    Plan& p = plans[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombreplans];
+    if (p.e != &e || p.generation != generationformes || p.depart != k)
+        etablir(p, f, e, k);
+    if (!p.valable)
+        return finsure(f) ? chercherdecode(f, k, 'A', code, v, std::string()) : Issue::inconnue;
+    const int n = p.nombre;
+    for (int j = 0; j < n; ++j) {
+        if (accordnombre(code, p.valeurs[j], v)) {
+            apreslitteral(p.valeurs[j]);
+            ptrinstr = p.suivants[j];
+            return Issue::trouve;
+        }
+    }
+    if (n > 0)
+        apreslitteral(p.valeurs[n - 1]);
+    if (p.fin == Issue::section)
+        ptrinstr = p.suite;
+    return p.fin;
+}
+
 } // namespace
+
+namespace rapide
+{
+
+namespace
+{
+// The number o read as lirenombre reads it, a short chain of joined steps
+// checked as it is worked out (expressionverifiee); false, nothing changed
+// but the decoder's variables, when it cannot be read here.
+[[gnu::always_inline]] inline bool nombrelisible(const Forme& f, const Operande& o)
+{
+    if (o.tag == tagexpression) {
+        double v;
+        const int lu = expressionverifiee(f, o, v);
+        if (lu < 0)
+            return false;
+        if (lu > 0) {
+            apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v);
+            return true;
+        }
+    }
+    if (!nombrevalide(f, o))
+        return false;
+    lirenombrede(f, o);
+    return true;
+}
+} // namespace
+
+// MARKER L, M, N and O of a decoded statement, as execmarker runs them:
+// L on after the section's MARKER C (found among the form's MARKER
+// statements), its return dropped; M back to the return; N and O the
+// bookmark. False, nothing changed but the decoder's variables, for the
+// byte path.
+[[gnu::section(VEXO_APRES_CODE)]] bool suitemarque(const Forme& f, const Enonce& e)
+{
+    const std::size_t i = indexscript();
+    ptrinstr = e.suivant;
+    switch (e.lettre) {
+    case 'L': {
+        if (!finsure(f))
+            return false;
+        const uint16_t k = f.indice(e.suivant);
+        if (k == aucunenonce)
+            return false;
+        for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end();
+             ++m) {
+            const Enonce& s = f.enonces[*m];
+            if (s.sorte == Sorte::octets)
+                return false;
+            if (s.lettre == 'C') {
+                ptrinstr = s.suivant;
+                break;
+            }
+        }
+        posretourmarq[i] = 0;
+        return true;
+    }
+    case 'M':
+        if (posretourmarq[i] != 0) {
+            ptrinstr = posretourmarq[i];
+            posretourmarq[i] = 0;
+        }
+        return true;
+    default:
+        break;
+    }
+    const Operande& o = f.operandes[e.premier];
+    if (!nombrelisible(f, o))
+        return false;
+    const double x =
+        borner(o.tag == tagnombre && o.n ? valnum : std::trunc(valnum), 0, e.lettre == 'N' ? 1 : 2);
+    if (e.lettre == 'N') {
+        signetmarq[i] = x == 1 ? e.suivant : 0;
+        return true;
+    }
+    if (x == 0)
+        return true;
+    const int32_t s = signetmarq[i];
+    if (x == 2)
+        signetmarq[i] = 0;
+    if (s != 0)
+        ptrinstr = s;
+    return true;
+}
+
+// MARKER D .. K of a decoded statement (L .. O: suitemarque): its operands
+// read as execmarker reads them, then the search (chercherplan,
+// chercherdecode) and the return it leaves.
+// False, nothing changed but the decoder's variables, when an operand
+// cannot be read here, the walk of the form may not end where the walk of
+// the bytes ends or the search is the byte path's.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherche(const Forme& f, const Enonce& e)
+{
+    // Another handler put in MARKER's place runs its statements.
+    if (tabhandlers[e.code] != execmarker) [[unlikely]]
+        return false;
+    const uint8_t l = e.lettre;
+    if (l >= 'L')
+        return suitemarque(f, e);
+    const Operande* o = f.operandes.data() + e.premier;
+    const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
+    if (!nombrelisible(f, o[0]))
+        return false;
+    // (A whole literal, the common code, is its own integer part.)
+    const double c = o[0].tag == tagnombre && o[0].n ? valnum : std::trunc(valnum);
+    const int code = static_cast<int>(borner(c, 0, texte ? 2 : 6));
+    double v = 0;
+    std::string t;
+    if (texte) {
+        int32_t slot;
+        if (!slottexte(mem(), o[1], slot))
+            return false;
+        liretextede(f, o[1]);
+        t = cp1252::upper(valtexte);
+    } else {
+        if (!nombrelisible(f, o[1]))
+            return false;
+        v = valnum;
+    }
+    if (l >= 'H') {
+        bool tous = true, un = false;
+        if (!nombrelisible(f, o[2]))
+            return false;
+        const int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
+        for (int k = 3; k < e.nops; ++k) {
+            if (!nombrelisible(f, o[k]))
+                return false;
+            const bool nonnul = std::trunc(valnum) != 0;
+            tous = tous && nonnul;
+            un = un || nonnul;
+        }
+        if (!(flag == 1 ? tous : un)) {
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    const bool depuisdebut = l == 'D' || l == 'F' || l == 'H' || l == 'J';
+    const int32_t apres = e.suivant;
+    const uint16_t k = f.indice(depuisdebut ? baselocales - 6 + tailleentete : apres);
+    if (k == aucunenonce)
+        return false;
+    if (texte && !finsure(f))
+        return false;
+    const Issue r = texte ? chercherdecode(f, k, 'B', code, v, t) : chercherplan(f, e, k, code, v);
+    if (r == Issue::inconnue)
+        return false;
+    const std::size_t i = indexscript();
+    if (r == Issue::trouve) {
+        posretourmarq[i] = apres;
+        return true;
+    }
+    if (r == Issue::absent) {
+        ptrinstr = apres;
+        if (l == 'E' || l == 'I') {
+            posretourmarq[i] = apres;
+            return true;
+        }
+    }
+    posretourmarq[i] = 0;
+    return true;
+}
+
+} // namespace rapide
 
 void execmarker()
 {

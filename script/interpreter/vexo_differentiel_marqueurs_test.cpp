@@ -1,0 +1,224 @@
+// MARKER's searches (D .. K) and LOOP B run from their decoded statements
+// exactly as from their bytes: the same state at the end, the return and
+// the bookmark of each script included, and at every watch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+class DifferentielMarqueurs : public essais::EssaiSurveilleMem<2>
+{
+};
+
+bool recherchedecodee(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::recherche;
+}
+
+bool recomptedecode(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::lettredecodee && static_cast<Vexo::Instr>(e.code) == Vexo::Instr::LOOP &&
+           e.lettre == 'B';
+}
+
+// The markers a search below walks: numbers of literals (whole, not whole,
+// 0 and -0, a large one), of a variable, a local and an expression that
+// calls MEM (which changes w's kind or drops the forms), texts of literals
+// in both cases and accents and of a variable; a section end, more markers
+// after it.
+const char* const marques = "MARKER(A, 1)\na = a + 1\nMARKER(A, 2.5)\nb = b + 1\nMARKER(B, Un)\n"
+                            "MARKER(A, -0)\nc = c + 1\nMARKER(B, \xE9t\xE9)\nMARKER(A, 1E15)\nd = d + 1\n"
+                            "MARKER(A, k)\ne = e + 1\nMARKER(B, t$)\nMARKER(A, V2)\nf = f + 1\n"
+                            "MARKER(A, MEM(k) - 2)\ng = g + 1\nMARKER(A, w)\nMARKER(C)\nh = h + 1\n"
+                            "MARKER(A, 7)\nMARKER(B, fin)\nMARKER(M)\n";
+
+// Each search of the table from a loop's statement, the loop before the
+// markers (D from the script's start, E from after it, both ending their
+// passes on a MARKER M) and the same after them (E finding nothing).
+TEST_F(DifferentielMarqueurs, RecherchesDeChaqueForme)
+{
+    const char* const recherches[] = {
+        // Every comparison, of literal, worked-out, fractional, NaN and
+        // out-of-range codes.
+        "D, 0, 1",
+        "D, 0, k",
+        "D, 1, 1",
+        "D, 2, k",
+        "D, 3, 2",
+        "D, 4, 2.5",
+        "D, 5, 2.5",
+        "D, 6, 99",
+        "D, 7, 1",
+        "D, -1, 1",
+        "D, 0.9, 1",
+        "D, k - 3, 2",
+        "D, 0, 0",
+        "D, 0, -0",
+        "D, 2, -0",
+        "D, 0, 2.4999",
+        "D, 0, 1E15",
+        "D, 0, 1E15 + 1",
+        "D, 0, V2",
+        "D, 0, 7",
+        "D, 0, 8",
+        "D, 0 / 0, 1",
+        "D, 0, 0 / 0",
+        "D, 1, 0 / 0",
+        "D, 0, MOD(k, 3)",
+        "D, 0, w",
+        "E, 0, 1",
+        "E, 0, MOD(k, 2) + 1",
+        "E, 0, 9",
+        "E, 1, 1",
+        "E, 3, 1E15",
+        "E, 0, 3",
+        "E, 0, -k",
+        // Texts: the codes, the case, accents, an empty text, a variable.
+        "F, 0, UN",
+        "F, 0, un",
+        "F, 1, un",
+        "F, 2, x",
+        "F, 3, un",
+        "F, 0, \xC9T\xC9",
+        "F, 0, ",
+        "F, 0, t$",
+        "F, 0, FIN",
+        "G, 0, un",
+        "G, 0, fin",
+        "G, 1, \xE9t\xE9",
+        "G, 0, t$",
+        // The conditions of H to K, held and not.
+        "H, 0, 1, 1, k > 2",
+        "H, 0, 1, 0, 0, k",
+        "H, 0, 1, 1, 1, 0",
+        "I, 0, 2.5, 0, MOD(k, 2)",
+        "I, 0, 9, 1, 1, 2",
+        "J, 0, un, 1, 1",
+        "J, 0, un, 0, 0",
+        "K, 0, \xC9T\xC9, 0, k, 0",
+        "K, 1, fin, 1, k, 0",
+    };
+    int cherchees = 0;
+    for (const char* r : recherches) {
+        const std::string avant = std::string("t$(X, \xC9t\xE9)\nV2 = 1E15\nLOOP(G, 1)\nMARKER(") + r +
+                                  ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\nEND(A)\n" + marques;
+        const std::string apres = std::string(marques) + "t$(X, Un)\nLOOP(G, 1)\nMARKER(" + r +
+                                  ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 3, 1, k)\n";
+        cherchees += essais::deuxcheminsgenres({{avant}, {apres}}, recherchedecodee);
+    }
+    EXPECT_GE(cherchees, 3 * 2 * 50);
+}
+
+// The return and the bookmark per script: a called script's searches and
+// returns beside its caller's, a search in a block, M without a search,
+// the bookmarks of N and O around searches, a run after another (what the
+// first left stays), a search whose walk ends the script.
+TEST_F(DifferentielMarqueurs, RetoursEtSignetsParScript)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(A, 3)\nMARKER(E, 0, 5)\nCALL(A, 20, 1)\nMARKER(M)\nENDLOOP(A)\nEND(A)\nMARKER(A, 5)\n"
+         "x = x + 1\nMARKER(M)\n",
+         "SUBROUTINE(1)\nMARKER(E, 0, 2)\nEND(A)\nMARKER(A, 2)\ny = y + 1\nMARKER(M)\nz = z + 1\n"
+         "ENDSUB(A)\n"},
+        {"MARKER(M)\nMARKER(N, 1)\nk = k + 1\nIF(C, k < 4)\nMARKER(D, 0, k)\nENDIF(A)\nEND(A)\n"
+         "MARKER(A, 1)\nMARKER(A, 2)\nMARKER(A, 3)\na = a + k\nMARKER(O, 1)\n"},
+        {"k = k + 1\nMARKER(N, 1)\nMARKER(E, 0, 4)\nMARKER(O, 2)\nMARKER(O, 1)\nMARKER(A, 4)\n"
+         "IF(C, k < 3)\nMARKER(M)\nENDIF(A)\n"},
+        // Found nowhere: E and I keep their return, the others drop it.
+        {"MARKER(E, 0, 6)\na = 1\nMARKER(M)\nMARKER(D, 0, 6)\nb = 1\nMARKER(M)\nMARKER(I, 0, 6, 1, 1)\n"
+         "MARKER(M)\nMARKER(H, 0, 6, 1, 1)\nMARKER(M)\nc = 1\n"},
+        {"MARKER(E, 0, 3)\n"},
+        // L over its section (none after it: on after it), its return
+        // dropped; N and O of every number.
+        {"k = k + 1\nMARKER(E, 0, 1)\nx = x + 1\nMARKER(A, 1)\nMARKER(L)\na = a + 1\nMARKER(C)\nMARKER(M)\nb "
+         "= b + 1\nMARKER(L)\n"
+         "c = c + 1\nIF(C, k < 3)\nMARKER(N, 1)\nENDIF(A)\nMARKER(O, 1)\n"},
+        {"k = k + 1\nMARKER(N, 0.7)\nMARKER(O, 1)\nMARKER(N, k > 2)\nMARKER(O, 2.9)\nMARKER(O, -1)\n"
+         "MARKER(N, 1)\nIF(C, k < 4)\nMARKER(O, MOD(k, 3))\nENDIF(A)\nMARKER(N, 5)\nMARKER(O, 2)\n"
+         "MARKER(O, 1)\nMARKER(N, V3)\nMARKER(O, w)\n"},
+        {"LOOP(A, 2)\nCALL(A, 20, 1)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nV3 = V3 + 1\nMARKER(E, 0, V3)\nENDSUB(A)\nMARKER(A, 1)\nr = r + 1\nENDSUB(A)\n"
+         "MARKER(A, 2)\nq = q + 1\n"},
+    };
+    std::vector<std::vector<std::string>> tous = programmes;
+    // More literal markers than a walk worked out once keeps, and the forms
+    // dropped in the middle of the run (MEM(5)) between two searches.
+    std::string seize = "k = k + 1\nIF(C, k < 4)\nMARKER(D, 0, 17 - k)\nENDIF(A)\nEND(A)\n";
+    for (int n = 1; n <= 16; ++n)
+        seize += "MARKER(A, " + std::to_string(n) + ")\nq = q + " + std::to_string(n) + "\n";
+    tous.push_back({seize + "MARKER(M)\n"});
+    tous.push_back({"LOOP(G, 1)\nx = MEM(k)\nMARKER(D, 0, MOD(k, 2))\nENDLOOP(F, 7, 1, k)\nEND(A)\n"
+                    "MARKER(A, 0)\na = a + k\nMARKER(M)\nMARKER(A, 1)\nb = b + k\nMARKER(M)\n"});
+    const int cherchees = essais::deuxcheminsgenres(tous, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 40);
+}
+
+// LOOP B of literal, fractional, negative, worked-out and variable counts
+// (a variable whose kind changes), outside any loop, in a called script
+// inside its caller's loop (left alone), in loops of every end.
+TEST_F(DifferentielMarqueurs, CompteDeLaBoucle)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(A, 10)\na = a + 1\nIF(C, a < 7)\nLOOP(B, 5)\nENDIF(A)\nENDLOOP(A)\n"},
+        {"LOOP(A, 3)\na = a + 1\nLOOP(B, 2.5)\nENDLOOP(A)\nLOOP(A, 3)\nb = b + 1\nLOOP(B, -2)\n"
+         "ENDLOOP(A)\nLOOP(A, 2)\nc = c + 1\nLOOP(B, -0.5)\nENDLOOP(A)\n"},
+        {"w = 4\nLOOP(A, 9)\nk = k + 1\nq = MEM(k) + q\nLOOP(B, w)\nENDLOOP(A)\n"},
+        {"LOOP(B, 3)\nx = 1\nLOOP(D)\nj = j + 1\nLOOP(B, 9 - j)\nENDLOOP(D, j < 5)\n"},
+        {"LOOP(G, 1)\nLOOP(B, MOD(i, 3))\nENDLOOP(F, 20, 1, i)\nLOOP(A, 4)\nV3 = V3 + 1\nLOOP(B, V3)\n"
+         "ENDLOOP(C)\n"},
+        {"LOOP(A, 3)\nt = t + 1\nCALL(A, 20, 1)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nLOOP(B, 7)\nLOOP(A, 2)\nu = u + 1\nLOOP(B, 0)\nENDLOOP(A)\nENDSUB(A)\n"},
+        {"LOOP(A, 5)\nk = k + 1\nLOOP(B, k / 0)\nENDLOOP(A)\n"},
+        {"LOOP(A, 3)\nLOOP(B, 1E300)\nk = k + 1\nIF(C, k > 5)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(A)\n"},
+    };
+    const int decodes = essais::deuxcheminsgenres(programmes, recomptedecode);
+    EXPECT_GE(decodes, 3 * 12);
+}
+
+// MEM(6) puts another handler in MARKER's place in the middle of the run:
+// the statements after it are that handler's on both paths.
+double memautremarqueur(double x)
+{
+    if (x == 6)
+        Vexo::installerhandler(Vexo::Instr::MARKER, essais::autrehandler);
+    return x;
+}
+
+TEST_F(DifferentielMarqueurs, AutreHandler)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memautremarqueur);
+    const std::string source = "LOOP(G, 1)\nx = MEM(k)\nMARKER(E, 0, 1)\nn = n + 1\nMARKER(A, 1)\n"
+                               "MARKER(N, 1)\nMARKER(D, 0, 2)\nm = m + 1\nMARKER(A, 2)\nq = q + k\n"
+                               "MARKER(L)\nr = r + 1\nMARKER(C)\nENDLOOP(F, 8, 1, k)\n";
+    int cherchees = 0;
+    const std::string d = essais::deuxchemins([&] {
+        Vexo::installerhandler(Vexo::Instr::MARKER, Vexo::execmarker);
+        ASSERT_EQ(essais::compiler({source}), 0);
+        lancer();
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+            cherchees +=
+                static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), recherchedecodee));
+    });
+    Vexo::installerhandler(Vexo::Instr::MARKER, Vexo::execmarker);
+    EXPECT_EQ(d, "");
+    EXPECT_GE(cherchees, 4);
+}
+
+TEST_F(DifferentielMarqueurs, SurveillanceSurLesRecherches)
+{
+    surveillerpartout(
+        {
+            {"a = 0\ni = 1\nLOOP(G, 1)\nMARKER(E, 0, MOD(i, 2))\na = a + 100\nMARKER(A, 1)\na = a + 1\n"
+             "MARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},
+            {"a = 0\ni = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(A, 0)\na = a + 1\nMARKER(A, 1)\n"
+             "a = a + 2\nMARKER(A, 2)\na = a + 3\nENDLOOP(F, 1000000, 1, i)\n"},
+            {"a = 0\nLOOP(A, 10)\na = a + 1\nIF(C, a < 1000000)\nLOOP(B, 5)\nENDIF(A)\nENDLOOP(A)\n"},
+        },
+        7);
+}
+
+} // namespace
