@@ -143,9 +143,8 @@ TEST_F(DifferentielSauts, SurveillanceSurLesAppels)
 }
 
 // IF G runs its IF again from the decoded statements while the IF A .. F
-// nearest before it is the one the script ran last and is of one number;
-// another IF ran since (the byte path), an IF of another kind or none
-// before it, a loop of nothing but the two (a wait: stopped by the watches
+// nearest before it is the one the script ran last; another IF ran since
+// (the byte path), an IF of one number or of several, none before it, a loop of nothing but the two (a wait: stopped by the watches
 // here), the kind of a variable changed under the IF, loops around it and
 // calls inside it.
 TEST_F(DifferentielSauts, IfGQuiRefaitSonIf)
@@ -170,8 +169,8 @@ TEST_F(DifferentielSauts, IfGQuiRefaitSonIf)
     };
     const int refaits = essais::deuxcheminsgenres(
         programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::refait; });
-    // The IF G of all programs but the sixth, seventh and eighth.
-    EXPECT_EQ(refaits, 3 * 9);
+    // The IF G of all programs but the seventh and the eighth.
+    EXPECT_EQ(refaits, 3 * 10);
 }
 
 TEST_F(DifferentielSauts, SurveillanceSurIfG)
