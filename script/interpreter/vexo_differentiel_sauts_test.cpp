@@ -144,9 +144,9 @@ TEST_F(DifferentielSauts, SurveillanceSurLesAppels)
 
 // IF G runs its IF again from the decoded statements while the IF A .. F
 // nearest before it is the one the script ran last; another IF ran since
-// (the byte path), an IF of one number or of several, none before it, a loop of nothing but the two (a wait: stopped by the watches
-// here), the kind of a variable changed under the IF, loops around it and
-// calls inside it.
+// (the byte path), an IF of one number or of several, none before it, a loop of nothing but the two (a wait:
+// stopped by the watches here), the kind of a variable changed under the IF, loops around it and calls inside
+// it.
 TEST_F(DifferentielSauts, IfGQuiRefaitSonIf)
 {
     const std::vector<std::vector<std::string>> programmes = {
