@@ -449,6 +449,17 @@ template <> void choisirdirect<'C'>(const Forme& f, const Enonce& e, const Opera
     ptrinstr = e.suivant;
 }
 
+// The text chosen into the destination d, as rendretextedest writes it
+// (textesimple found the destination bound to no window element).
+[[gnu::always_inline]] inline void rendretextechoisi(const Destination& d, std::string_view choisi)
+{
+    indtexte = d.texte;
+    numnom = d.nom;
+    typeoperande = d.type;
+    if (d.texte < nbvartextes)
+        vartextes[static_cast<std::size_t>(d.texte)].assign(choisi);
+}
+
 // A (a text by its position) and B (the position of a text, without regard
 // to case) from their decoded form, reading as choisir reads. The texts are
 // read in place: nothing writes a text before the result.
@@ -468,13 +479,8 @@ bool choisirtextedecode(const OperandesDecodes& o)
     const std::string_view choisi =
         mode + 2 < static_cast<std::size_t>(o.nombre()) ? o.contenu(static_cast<int>(mode) + 2) : "";
     o.lireentexte(2, o.nombre());
-    // As rendretextedest writes it; textesimple found the destination bound
-    // to no window element, and its text keeps its room when the choice fits.
-    indtexte = d.texte;
-    numnom = d.nom;
-    typeoperande = d.type;
-    if (d.texte < nbvartextes)
-        vartextes[static_cast<std::size_t>(d.texte)].assign(choisi);
+    // (Its text keeps its room when the choice fits.)
+    rendretextechoisi(d, choisi);
     return true;
 }
 
@@ -491,12 +497,7 @@ bool choisirtextedecode(const OperandesDecodes& o)
     o.lireentexte(1, o.nombre());
     const std::string_view choisi =
         o.contenu(static_cast<int>(tirage(static_cast<std::size_t>(o.nombre() - 1))) + 1);
-    // As rendretextedest writes it (see choisirtextedecode).
-    indtexte = d.texte;
-    numnom = d.nom;
-    typeoperande = d.type;
-    if (d.texte < nbvartextes)
-        vartextes[static_cast<std::size_t>(d.texte)].assign(choisi);
+    rendretextechoisi(d, choisi);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/essaisdifferentiels.h"
@@ -14,6 +15,21 @@
 
 namespace
 {
+
+// Each statement of scripts 10 and 20 of each program, compiled afresh.
+void chaqueenonce(const std::vector<std::vector<std::string>>& programmes,
+                  const std::function<void(const Vexo::Forme&, const Vexo::Enonce&)>& voir)
+{
+    for (const auto& scripts : programmes) {
+        ASSERT_EQ(essais::compiler(scripts), 0);
+        for (int s = 10; s <= 20; s += 10) {
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
+            ASSERT_NE(f, nullptr);
+            for (const Vexo::Enonce& e : f->enonces)
+                voir(*f, e);
+        }
+    }
+}
 
 // Runs that never end are stopped at the second watch; `regarder` replaces
 // that watch when set.
@@ -401,29 +417,21 @@ TEST_F(DifferentielAppels, AppelsSousConditionParEtapes)
     deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
     // (Those that take the road: D and E marked comparesjoints, F and G of a tested
     // number worked out from its steps.)
-    for (const auto& scripts : programmes) {
-        ASSERT_EQ(essais::compiler(scripts), 0);
-        for (int s = 10; s <= 20; s += 10) {
-            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
-            ASSERT_NE(f, nullptr);
-            for (const Vexo::Enonce& e : f->enonces) {
-                if (e.aux != Vexo::rapide::appelleger || e.cible == Vexo::aucunenonce)
-                    continue;
-                if ((e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
-                    (e.court & Vexo::rapide::comparesjoints) != 0)
-                    ++joints;
-                if ((e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
-                    (e.court & Vexo::rapide::testesjoints) != 0 &&
-                    std::any_of(f->operandes.begin() + e.premier, f->operandes.begin() + e.premier + e.nops,
-                                [&](const Vexo::Operande& o) {
-                                    return o.tag == Vexo::tagexpression &&
-                                           f->expressions[static_cast<std::size_t>(o.adresse)].comparaison ==
-                                               0;
-                                }))
-                    ++testes;
-            }
-        }
-    }
+    chaqueenonce(programmes, [&](const Vexo::Forme& f, const Vexo::Enonce& e) {
+        if (e.aux != Vexo::rapide::appelleger || e.cible == Vexo::aucunenonce)
+            return;
+        if ((e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
+            (e.court & Vexo::rapide::comparesjoints) != 0)
+            ++joints;
+        if ((e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
+            (e.court & Vexo::rapide::testesjoints) != 0 &&
+            std::any_of(f.operandes.begin() + e.premier, f.operandes.begin() + e.premier + e.nops,
+                        [&](const Vexo::Operande& o) {
+                            return o.tag == Vexo::tagexpression &&
+                                   f.expressions[static_cast<std::size_t>(o.adresse)].comparaison == 0;
+                        }))
+            ++testes;
+    });
     EXPECT_GT(joints, 10);
     EXPECT_GT(testes, 5);
     surveillerpartout(
@@ -496,21 +504,14 @@ TEST_F(DifferentielAppels, AppelsSousConditionNonTenus)
     // (The calls read whole by their steps whose numbers after the comparison are plain, one of
     // them naming a place: through a named variable, several, a local.)
     int plates = 0, variables = 0;
-    for (const auto& scripts : programmes) {
-        ASSERT_EQ(essais::compiler(scripts), 0);
-        for (int s = 10; s <= 20; s += 10) {
-            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
-            ASSERT_NE(f, nullptr);
-            for (const Vexo::Enonce& e : f->enonces) {
-                if ((e.sorte != Vexo::Sorte::callD && e.sorte != Vexo::Sorte::callE) ||
-                    e.aux != Vexo::rapide::appelleger || e.cible == Vexo::aucunenonce ||
-                    (e.court & Vexo::rapide::suiteplate) == 0 || (e.court & Vexo::rapide::placesuite) == 0)
-                    continue;
-                ++plates;
-                variables += (e.court & Vexo::rapide::platsverifies) != 0;
-            }
-        }
-    }
+    chaqueenonce(programmes, [&](const Vexo::Forme&, const Vexo::Enonce& e) {
+        if ((e.sorte != Vexo::Sorte::callD && e.sorte != Vexo::Sorte::callE) ||
+            e.aux != Vexo::rapide::appelleger || e.cible == Vexo::aucunenonce ||
+            (e.court & Vexo::rapide::suiteplate) == 0 || (e.court & Vexo::rapide::placesuite) == 0)
+            return;
+        ++plates;
+        variables += (e.court & Vexo::rapide::platsverifies) != 0;
+    });
     EXPECT_GT(plates, 25);
     EXPECT_GT(variables, 15);
 }
