@@ -1,7 +1,5 @@
 #include "platform/forms/application.h"
 
-#include <algorithm>
-
 #include "platform/forms/corbeille.h"
 #include "platform/forms/form.h"
 

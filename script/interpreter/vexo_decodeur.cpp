@@ -1529,10 +1529,10 @@ void resoudresauts(Forme& f)
 }
 
 // The IF that an IF G runs again when it is the IF A .. F nearest before
-// it (which the run checks), decoded as an IF of one number: an IF G whose
-// IF is another, or one of another kind, or whose loop holds nothing but
-// the two of them (a wait on the window, every pass of which yields), is
-// left to its handler.
+// it (which the run checks), decoded (of one number or several): an IF G
+// whose IF is another, or one left to its handler, or whose loop holds
+// nothing but the two of them (a wait on the window, every pass of which
+// yields), is left to its handler.
 void resoudrerefaits(Forme& f)
 {
     for (std::size_t k = 0; k < f.enonces.size(); ++k) {

@@ -58,6 +58,7 @@ inline int64_t ticcession()
     return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
 }
 extern int64_t derniercession;
+
 inline int32_t finenoncecourant()
 {
     return corpsencours + lirelongueur(corpsencours - 2);
