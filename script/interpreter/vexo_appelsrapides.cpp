@@ -196,6 +196,32 @@ uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
 
 } // namespace
 
+// RETURN D of plain operands (out of the program's other code, where its
+// size moves no routine).
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void marquerretourplat(Enonce& e, const Operande* o)
+{
+    if (e.nops != 3 || !plain(o[0]) || !plain(o[1]) || !plain(o[2]))
+        return;
+    e.aux = retourcompare;
+    if (o[0].tag == tagnombre) {
+        e.aux = retourcodeplat;
+        const auto code = static_cast<uint32_t>(borner(tronquer(o[0].valeur), 0, 5));
+        e.court = static_cast<uint8_t>(issuescodes >> (4 * code) & 0xF);
+    }
+}
+
+// RETURN G of two comparisons, when each is of a local with a literal.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void marquerdeuxlocales(const Forme& f, Enonce& e,
+                                                                         const Operande* o, bool tous)
+{
+    for (int k = 1; k < 3; ++k) {
+        if (f.rapides[o[k].expression.rapide].sorte != Calcul::locale)
+            return;
+    }
+    e.aux = retourdeuxlocales;
+    e.court = tous ? 1 : 0;
+}
+
 void marquerappel(Forme& f, Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -256,14 +282,13 @@ void marquerappel(Forme& f, Enonce& e)
         e.cible = e.lettre == 'F' && plain(o[0]) && plain(o[1]) && plain(o[2]) ? retourtextescompare : 0;
         return;
     }
-    if (e.sorte == Sorte::retoursi && e.lettre == 'D' && e.nops == 3 && !e.effets) {
-        if (plain(o[0]) && plain(o[1]) && plain(o[2]))
-            e.aux = retourcompare;
+    if (e.sorte == Sorte::retoursi && e.lettre == 'D' && !e.effets) {
+        marquerretourplat(e, o);
         return;
     }
     if (e.sorte == Sorte::retoursi && e.lettre == 'C' && e.nops >= 1 && !e.effets) {
         if (std::all_of(o, o + e.nops, plain))
-            e.aux = retournul;
+            e.aux = e.nops == 1 ? retournulseul : retournul;
         return;
     }
     if (e.sorte == Sorte::retoursi && e.lettre == 'G' && e.nops >= 2 && o[0].tag == tagnombre && !e.effets) {
@@ -276,6 +301,8 @@ void marquerappel(Forme& f, Enonce& e)
         }
         const bool tous = borner(std::trunc(o[0].valeur), 0, 1) == 1;
         e.aux = comparaisons ? (tous ? retourcomparestous : retourcomparesun) : tous ? retourtous : retourun;
+        if (comparaisons && e.nops == 3)
+            marquerdeuxlocales(f, e, o, tous);
         return;
     }
     if (e.sorte != Sorte::callB || e.nops > 10 || e.effets)

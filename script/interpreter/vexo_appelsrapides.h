@@ -47,6 +47,20 @@ inline constexpr int32_t retourcomparestous = 4;
 inline constexpr int32_t retourcompare = 5;
 // RETURN C of plain operands: back when the last one is 0.
 inline constexpr int32_t retournul = 6;
+// RETURN D of three plain operands whose code is a literal: Enonce::court
+// the outcomes of x against y for which the comparison of that code
+// (comparercode's 0 .. 5) holds, as bits: 1 x < y, 2 x = y, 4 x > y, 8
+// neither (NaN).
+inline constexpr int32_t retourcodeplat = 7;
+// Those bits of each code, four to a code from code 0's (=, <>, <, <=, >,
+// >=), packed into one number.
+inline constexpr uint32_t issuescodes = 0x6431D2;
+// RETURN C of one plain operand.
+inline constexpr int32_t retournulseul = 8;
+// RETURN G of the shape retourcomparesun or retourcomparestous of two
+// comparisons, each of a local with a literal: Enonce::court 1 when both
+// must hold.
+inline constexpr int32_t retourdeuxlocales = 9;
 // RETURN E and F (whose numbers call no function that acts, of a text that
 // is a literal, a named text, a text local or the empty operand) keep
 // Enonce::aux 0: retoursi hands them to retourtexte. Their Enonce::cible is

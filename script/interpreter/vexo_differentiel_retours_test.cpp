@@ -96,6 +96,76 @@ TEST_F(DifferentielRetours, RetoursEnBoucle)
     EXPECT_GT(deuxcheminsgenres(programmes(), retourplain), 0);
 }
 
+// RETURN D of a literal code, whose comparison is worked out when decoding
+// (every code, its fraction, minus, -0 and sizes past 5 cut to 0 .. 5), and
+// RETURN C of one operand: held and not in turn, numbers of every plain
+// kind, NaN and infinities among them, a named variable whose kind changes
+// (MEM(3)), the forms dropped (MEM(5)), at depth 0 and in a script that
+// calls itself.
+bool codelitteral(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::retoursi && e.aux == Vexo::rapide::retourcodeplat;
+}
+bool nulseul(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::retoursi && e.aux == Vexo::rapide::retournulseul;
+}
+
+TEST_F(DifferentielRetours, RetoursDeCodeLitteral)
+{
+    // (Each return holds in a few passes only, so that those after it run too.)
+    const char* const codes =
+        "SUBROUTINE(1)\nRETURN(D, 0, V2, 3)\nc = c + 1\nRETURN(D, 5.5, V1, 2)\nc = c + 2\n"
+        "RETURN(D, 2.99, V2, w)\nc = c + 4\nRETURN(D, 3, -V2, -6)\nc = c + 8\nRETURN(D, 4, V2, z)\n"
+        "c = c + 16\nRETURN(D, 5, k, V1)\nc = c + 32\nRETURN(D, -0, z, z)\nc = c + 64\n"
+        "RETURN(D, -0.5, k, V2)\nc = c + 128\nRETURN(D, 1E300, -V1, 2)\nc = c + 256\n"
+        "RETURN(D, -1E300, V2, V1)\nc = c + 512\nRETURN(D, 0.999, V1, 0)\nc = c + 1024\n"
+        "RETURN(D, 4, V2, u)\nc = c + 2048\nRETURN(C, -w)\nc = c + 4096\nRETURN(C, V2)\n"
+        "c = c + 8192\nRETURN(D, 1, V1, -V2)\nc = c + 16384\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> p = {
+        {"w = 1\nz = 0 / 0\nu = 1E300 * 1E300\nk = -u\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, "
+         "MOD(i, 7))\nq = MEM(i)\nx = x + c\nENDLOOP(F, 16, 1, i)\n",
+         codes},
+        {"w = 1\nz = 0 / 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, w)\nq = MEM(i)\nx = x + c\nENDLOOP(F, 9, 1, "
+         "i)\n",
+         codes},
+        // At depth 0.
+        {"w = 2\nV2 = 3\nRETURN(D, 3, V2, w)\nx = 1\nRETURN(D, 0.5, w, 2)\nx = 2\n"},
+        {"V1 = 0\nRETURN(C, 1)\nx = 1\nRETURN(C, -V1)\nx = 2\n"},
+        // A script that calls itself: each level's D reads its own locals.
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6), i)\nq = MEM(i + 2)\nx = x + c\nENDLOOP(F, 8, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(D, 4, V1, 3)\nc = c + V1 * V2\nCALL(A, 20, 1, V1 + 1, V2 - 1)\n"
+         "RETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"},
+    };
+    EXPECT_GT(essais::deuxcheminsgenres(p, codelitteral), 0);
+    EXPECT_GT(essais::deuxcheminsgenres(p, nulseul), 0);
+}
+
+// RETURN G of two comparisons of a local with a literal, read straight from
+// the locals: all or any, flags of every kind, locals holding NaN, -0 and
+// infinities, every comparison held and not in turn.
+bool deuxlocales(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::retoursi && e.aux == Vexo::rapide::retourdeuxlocales;
+}
+
+TEST_F(DifferentielRetours, RetoursDeDeuxLocales)
+{
+    const char* const bloc =
+        "SUBROUTINE(1)\nRETURN(G, 0, V1 = 1, V2 = 4)\nc = c + 1\nRETURN(G, 1, V1 >= 0, V2 <= 2)\nc = c + 2\n"
+        "RETURN(G, 0.7, V1 < -1, V2 > 3)\nc = c + 4\nRETURN(G, 5, V1 <> 0, V2 <> 0)\nc = c + 8\n"
+        "RETURN(G, -1, V2 = 0, V1 = 0)\nc = c + 16\nRETURN(G, 1, V1 <= 0, V2 >= 1)\nc = c + 32\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> p = {
+        {"z = 0 / 0\nu = 1E300 * 1E300\nk = -u\nn = -0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3) - 1, "
+         "MOD(i, 5))\nCALL(A, 20, 1, z, u)\nCALL(A, 20, 1, n, k)\nCALL(A, 20, 1, k, z)\nq = MEM(i)\n"
+         "x = x + c\nENDLOOP(F, 16, 1, i)\n",
+         bloc},
+        // At depth 0.
+        {"V1 = 1\nV2 = 2\nRETURN(G, 1, V1 = 1, V2 > 2)\nx = 1\nRETURN(G, 0, V1 = 0, V2 > 1)\nx = 2\n"},
+    };
+    EXPECT_GT(essais::deuxcheminsgenres(p, deuxlocales), 0);
+}
+
 // The whole state at every watch, whichever statement of the loop or of the
 // block the 65,536th is.
 TEST_F(DifferentielRetours, SurveillanceSurLesRetours)

@@ -66,4 +66,88 @@ bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
     return true;
 }
 
+// What reading the plain operand p (no expression) as v leaves, as
+// apreslecture leaves it.
+[[gnu::always_inline]] inline void apresplat(const Operande& p, int32_t base, double v)
+{
+    adrlocale = p.tag == taglocale ? base + p.adresse : 0;
+    adrvariable = p.tag == tagvariable ? p.adresse : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = p.tag == taglocale                           ? typelocale
+                   : p.tag == tagvariable || p.tag == tagnombre ? typenombre
+                                                                : 0;
+    valnum = v;
+}
+
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retournulun(const Forme& f, const Enonce& e,
+                                                                  bool& rendre)
+{
+    const Operande& p = f.operandes[e.premier];
+    int32_t adr = adrdest;
+    const int32_t base = baselocales;
+    double v;
+    if (!lireplat(p, mem(), base, v, adr))
+        return false;
+    apresplat(p, base, v);
+    adrdest = adr;
+    rendre = v == 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retourcodeconnu(const Forme& f, const Enonce& e,
+                                                                      bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    double x, y;
+    if (!lireplat(o[1], m, base, x, adr) || !lireplat(o[2], m, base, y, adr))
+        return false;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = x;
+    tabargs[2] = y;
+    apresplat(o[2], base, y);
+    adrdest = adr;
+    const unsigned issue = x < y ? 1u : x > y ? 4u : x == y ? 2u : 8u;
+    rendre = (e.court & issue) != 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// Whether the comparison of bits `comparaison` (Expression::comparaison) of
+// h with l holds: 1 or 0.
+[[gnu::always_inline]] inline int tient(uint8_t comparaison, double h, double l)
+{
+    const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+    return (comparaison & issue) != 0 ? 1 : 0;
+}
+
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retourdeuxlocalesde(const Forme& f, const Enonce& e,
+                                                                          bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const PasCalcul* a = f.rapides.data() + o[1].expression.rapide;
+    const PasCalcul* b = f.rapides.data() + o[2].expression.rapide;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+    const Expression& y = f.expressions[static_cast<std::size_t>(o[2].adresse)];
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int ra = tient(x.comparaison, lire8(m, base + a[0].adresse), a[1].valeur);
+    const int rb = tient(y.comparaison, lire8(m, base + b[0].adresse), b[1].valeur);
+    const Traces t;
+    apresexpression(y, base, rb, &t);
+    indtextetab = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    adrdest = base + b[0].adresse;
+    rendre = e.court ? ra + rb == 2 : ra + rb != 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
 } // namespace Vexo::rapide

@@ -202,14 +202,25 @@ template <int N>
 // one after another, back when the last one is 0, and what that one leaves
 // (vexo_retourssi.cpp, out of the run loop's file).
 bool retournulplain(const Forme& f, const Enonce& e, bool& rendre);
+// The same of the shape retournulseul, and RETURN D of the shape
+// retourcodeplat as retourcomparant runs it, its comparison known (out of
+// the program's other code, VEXO_APRES_CODE).
+bool retournulun(const Forme& f, const Enonce& e, bool& rendre);
+bool retourcodeconnu(const Forme& f, const Enonce& e, bool& rendre);
+// RETURN G of the shape retourdeuxlocales, as retourcompares runs it.
+bool retourdeuxlocalesde(const Forme& f, const Enonce& e, bool& rendre);
 
-// RETURN C and G of the shapes retourun ... retourcomparestous and
-// retournul (vexo_appelsrapides.h), as retoursi runs them: each shape in a
-// function of its own, that this one jumps to.
+// RETURN C, D and G of the shapes retourun ... retourcomparestous,
+// retournul ... retourdeuxlocales (vexo_appelsrapides.h), as
+// retoursi runs them: each shape in a function of its own, that this one
+// jumps to.
 [[gnu::noinline]] inline bool retoursisimple(const Forme& f, const Enonce& e, bool& rendre)
 {
-    if (e.aux == retournul)
-        return retournulplain(f, e, rendre);
+    if (e.aux >= retournul)
+        return e.aux == retournul           ? retournulplain(f, e, rendre)
+               : e.aux == retournulseul     ? retournulun(f, e, rendre)
+               : e.aux == retourdeuxlocales ? retourdeuxlocalesde(f, e, rendre)
+                                            : retourcodeconnu(f, e, rendre);
     if (e.aux < retourcomparesun)
         return retoursiplain(f, e, rendre);
     return e.nops == 3 ? retourdeuxcomparaisons(f, e, rendre) : retourcomparaisons(f, e, rendre);
