@@ -476,11 +476,10 @@ namespace
 }
 } // namespace
 
-// MARKER L, M, N and O of a decoded statement, as execmarker runs them:
-// L on after the section's MARKER C (found among the form's MARKER
-// statements), its return dropped; M back to the return; N and O the
-// bookmark. False, nothing changed but the decoder's variables, for the
-// byte path.
+// MARKER L, N and O of a decoded statement, as execmarker runs them: L on
+// after the section's MARKER C (kept in its plan), its return dropped; N
+// and O the bookmark. False, nothing changed but the decoder's variables,
+// for the byte path. (recherche runs M.)
 [[gnu::section(VEXO_APRES_CODE)]] bool suitemarque(const Forme& f, const Enonce& e)
 {
     const std::size_t i = indexscript();
@@ -499,12 +498,6 @@ namespace
         posretourmarq[i] = 0;
         return true;
     }
-    case 'M':
-        if (posretourmarq[i] != 0) {
-            ptrinstr = posretourmarq[i];
-            posretourmarq[i] = 0;
-        }
-        return true;
     default:
         break;
     }
@@ -635,7 +628,8 @@ namespace
     return conclure(e, cherchertexte(f, e, k, code, o[1], e.lettre < 'H'));
 }
 
-// MARKER D .. K of a decoded statement (L .. O: suitemarque): its operands
+// MARKER D .. K of a decoded statement (M back to the return, L, N and O:
+// suitemarque): its operands
 // read as execmarker reads them, then the search (chercherplan,
 // cherchertexte, chercherdecode) and the return it leaves.
 // False, nothing changed but the decoder's variables, when an operand
