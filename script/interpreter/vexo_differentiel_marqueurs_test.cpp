@@ -113,6 +113,30 @@ TEST_F(DifferentielMarqueurs, RecherchesDeChaqueForme)
     EXPECT_GE(cherchees, 3 * 2 * 50);
 }
 
+// A section of number markers of literals only (whole, not whole, -0, a
+// large one), which a search's walk keeps once worked out, searched with
+// every code and numbers equal to a marker, between two, NaN and -0; the
+// same from after the section (a walk that meets no marker).
+TEST_F(DifferentielMarqueurs, NombresDeLitteraux)
+{
+    const char* const section = "MARKER(A, 1)\na = a + 1\nMARKER(M)\nMARKER(A, 2.5)\nb = b + 1\nMARKER(M)\n"
+                                "MARKER(A, -0)\nc = c + 1\nMARKER(M)\nMARKER(A, 1E15)\nd = d + 1\nMARKER(M)\n"
+                                "MARKER(A, 7)\ne = e + 1\nMARKER(C)\nMARKER(A, 9)\nf = f + 1\nMARKER(M)\n";
+    const char* const nombres[] = {"k", "2.5", "0 / 0", "-0", "1E15", "8"};
+    int cherchees = 0;
+    for (int code = 0; code <= 6; ++code)
+        for (const char* v : nombres)
+            for (const char* l : {"D", "E"}) {
+                const std::string r = std::string(l) + ", " + std::to_string(code) + ", " + v;
+                const std::string avant = "LOOP(G, 1)\nMARKER(" + r +
+                                          ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 3, 1, k)\nEND(A)\n" + section;
+                const std::string apres =
+                    std::string(section) + "LOOP(G, 1)\nMARKER(" + r + ")\nn = n + 1\nENDLOOP(F, 3, 1, k)\n";
+                cherchees += essais::deuxcheminsgenres({{avant}, {apres}}, recherchedecodee);
+            }
+    EXPECT_GE(cherchees, 3 * 2 * 84);
+}
+
 // A section of text markers of literals only (both cases, accents, one
 // beyond fifteen characters) that a search's walk keeps
 // once worked out, and the searches over it of literals, of a text that
@@ -125,7 +149,8 @@ TEST_F(DifferentielMarqueurs, TextesDeLitteraux)
     const char* const section =
         "MARKER(B, Un)\na = a + 1\nMARKER(M)\nMARKER(B, \xE9t\xE9)\nb = b + 1\nMARKER(M)\n"
         "MARKER(B, UN)\nd = d + 1\nMARKER(M)\n"
-        "MARKER(B, \xC9t\xE9 comme hiver longtemps)\ne = e + 1\nMARKER(M)\nMARKER(B, deux)\nf = f + 1\n"
+        "MARKER(B, \xC9t\xE9 comme hiver longtemps)\ne = e + 1\nMARKER(M)\nMARKER(B,ab)\nh = h + 1\n"
+        "MARKER(M)\nMARKER(B,cd)\ni = i + 1\nMARKER(M)\nMARKER(B, deux)\nf = f + 1\n"
         "MARKER(C)\nMARKER(B, fin)\ng = g + 1\nMARKER(M)\n";
     const char* const recherches[] = {
         "F, 0, un",
@@ -139,6 +164,10 @@ TEST_F(DifferentielMarqueurs, TextesDeLitteraux)
         "F, 0, fin",
         "F, 0, deu",
         "F, 0, deuxx",
+        "F, 0,abc",
+        "F, 0,a",
+        "F, 1,ab",
+        "F, 0,cd",
         "F, MOD(k, 3), deux",
         "F, k - 1, un",
         "F, 0, t$",
@@ -167,7 +196,7 @@ TEST_F(DifferentielMarqueurs, TextesDeLitteraux)
                                   r + ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\n";
         cherchees += essais::deuxcheminsgenres({{avant}, {apres}}, recherchedecodee);
     }
-    EXPECT_GE(cherchees, 3 * 2 * 25);
+    EXPECT_GE(cherchees, 3 * 2 * 29);
 }
 
 // Walks that a plan cannot keep, searched from their bytes or by the
@@ -192,9 +221,15 @@ TEST_F(DifferentielMarqueurs, TextesHorsDuPlan)
          "MARKER(B, deux)\nb = b + k\nMARKER(C)\nENDLOOP(F, 7, 1, k)\nEND(A)\n"},
         {"LOOP(A, 5)\nk = k + 1\nMARKER(L)\na = a + 1\nIF(C, k > 2)\nMARKER(C)\nENDIF(A)\nb = b + 1\n"
          "MARKER(C)\nENDLOOP(A)\n"},
+        // Searches whose walk compares no marker, the last statement run:
+        // what reading their text (F, G) or their numbers (J, K) leaves.
+        {"k = 2\nt$(X, a)\nMARKER(K, 0, t$, 1, 1, k)\n"},
+        {"k = 3\nt$(X, a)\nMARKER(J, 1, t$, 0, 0, k)\n"},
+        {"k = 1\nt$(X, a)\nMARKER(G, 0, t$)\n"},
+        {"k = 1\nMARKER(F, 2, b)\n"},
     };
     const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
-    EXPECT_GE(cherchees, 3 * 7);
+    EXPECT_GE(cherchees, 3 * 11);
 }
 
 // The return and the bookmark per script: a called script's searches and
