@@ -520,6 +520,22 @@ namespace
     return true;
 }
 
+// The comparison's code o, truncated, as lirenombre reads it. A literal is
+// not read: every read after it (the number or text searched, a marker
+// compared) sets all that its reading sets. (A whole literal, the common
+// code, is its own integer part.)
+[[gnu::always_inline]] inline bool codelu(const Forme& f, const Operande& o, double& c)
+{
+    if (o.tag == tagnombre) {
+        c = o.n ? o.valeur : std::trunc(o.valeur);
+        return true;
+    }
+    if (!nombrelisible(f, o))
+        return false;
+    c = std::trunc(valnum);
+    return true;
+}
+
 // The numbers of MARKER H .. K after the text or number searched: false
 // when one cannot be read here; `tenue` whether the search is made.
 [[gnu::always_inline]] inline bool conditiontenue(const Forme& f, const Enonce& e, const Operande* o,
@@ -576,10 +592,9 @@ namespace
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherchenombre(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    if (!nombrelisible(f, o[0]))
+    double c;
+    if (!codelu(f, o[0], c))
         return false;
-    // (A whole literal, the common code, is its own integer part.)
-    const double c = o[0].tag == tagnombre && o[0].n ? valnum : std::trunc(valnum);
     const int code = static_cast<int>(borner(c, 0, 6));
     if (!nombrelisible(f, o[1]))
         return false;
@@ -605,9 +620,9 @@ namespace
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherchetexte(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    if (!nombrelisible(f, o[0]))
+    double c;
+    if (!codelu(f, o[0], c))
         return false;
-    const double c = o[0].tag == tagnombre && o[0].n ? valnum : std::trunc(valnum);
     const int code = static_cast<int>(borner(c, 0, 2));
     int32_t slot;
     if (!slottexte(mem(), o[1], slot))
