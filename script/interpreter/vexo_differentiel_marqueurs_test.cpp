@@ -113,6 +113,125 @@ TEST_F(DifferentielMarqueurs, RecherchesDeChaqueForme)
     EXPECT_GE(cherchees, 3 * 2 * 50);
 }
 
+// A section of number markers of literals only (whole, not whole, -0, a
+// large one), which a search's walk keeps once worked out, searched with
+// every code and numbers equal to a marker, between two, NaN and -0; the
+// same from after the section (a walk that meets no marker).
+TEST_F(DifferentielMarqueurs, NombresDeLitteraux)
+{
+    const char* const section = "MARKER(A, 1)\na = a + 1\nMARKER(M)\nMARKER(A, 2.5)\nb = b + 1\nMARKER(M)\n"
+                                "MARKER(A, -0)\nc = c + 1\nMARKER(M)\nMARKER(A, 1E15)\nd = d + 1\nMARKER(M)\n"
+                                "MARKER(A, 7)\ne = e + 1\nMARKER(C)\nMARKER(A, 9)\nf = f + 1\nMARKER(M)\n";
+    const char* const nombres[] = {"k", "2.5", "0 / 0", "-0", "1E15", "8"};
+    int cherchees = 0;
+    for (int code = 0; code <= 6; ++code)
+        for (const char* v : nombres)
+            for (const char* l : {"D", "E"}) {
+                const std::string r = std::string(l) + ", " + std::to_string(code) + ", " + v;
+                const std::string avant = "LOOP(G, 1)\nMARKER(" + r +
+                                          ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 3, 1, k)\nEND(A)\n" + section;
+                const std::string apres =
+                    std::string(section) + "LOOP(G, 1)\nMARKER(" + r + ")\nn = n + 1\nENDLOOP(F, 3, 1, k)\n";
+                cherchees += essais::deuxcheminsgenres({{avant}, {apres}}, recherchedecodee);
+            }
+    EXPECT_GE(cherchees, 3 * 2 * 84);
+}
+
+// A section of text markers of literals only (both cases, accents, one
+// beyond fifteen characters) that a search's walk keeps
+// once worked out, and the searches over it of literals, of a text that
+// changes between passes (another case, another length, accents, a text
+// longer than a short string holds) and of a local, of every code, fixed
+// and worked out; J and K on conditions held and not. Before the section
+// from its start, after it from its end (their walk meets no marker).
+TEST_F(DifferentielMarqueurs, TextesDeLitteraux)
+{
+    const char* const section =
+        "MARKER(B, Un)\na = a + 1\nMARKER(M)\nMARKER(B, \xE9t\xE9)\nb = b + 1\nMARKER(M)\n"
+        "MARKER(B, UN)\nd = d + 1\nMARKER(M)\n"
+        "MARKER(B, \xC9t\xE9 comme hiver longtemps)\ne = e + 1\nMARKER(M)\nMARKER(B,ab)\nh = h + 1\n"
+        "MARKER(M)\nMARKER(B,cd)\ni = i + 1\nMARKER(M)\nMARKER(B, deux)\nf = f + 1\n"
+        "MARKER(C)\nMARKER(B, fin)\ng = g + 1\nMARKER(M)\n";
+    const char* const recherches[] = {
+        "F, 0, un",
+        "F, 1, un",
+        "F, 2, x",
+        "F, 0, \xC9T\xC9",
+        "F, 0, \xE9T\xC9",
+        "F, 1, \xE9t\xE9",
+        "F, 0, ",
+        "F, 1, ",
+        "F, 0, fin",
+        "F, 0, deu",
+        "F, 0, deuxx",
+        "F, 0,abc",
+        "F, 0,a",
+        "F, 1,ab",
+        "F, 0,cd",
+        "F, MOD(k, 3), deux",
+        "F, k - 1, un",
+        "F, 0, t$",
+        "F, 1, t$",
+        "F, MOD(k, 3), t$",
+        "F, 0, V1$",
+        "G, 0, fin",
+        "G, 2, x",
+        "G, 0, t$",
+        "J, 0, deux, 1, k > 1",
+        "J, 2, x, 0, 0, 0",
+        "J, 0, t$, 0, k, 0",
+        "K, 1, fin, 1, 1, k",
+        "K, 0, t$, 0, 0",
+    };
+    // t$ before each pass: "un", then the long text in capitals, then an
+    // accented one in another case, then one found nowhere.
+    const char* const textes = "IF(C, k = 0)\nt$(X, un)\nENDIF(A)\nIF(C, k = 1)\n"
+                               "t$(X, \xC9T\xC9 COMME HIVER LONGTEMPS)\nENDIF(A)\nIF(C, k = 2)\n"
+                               "t$(X, \xC9t\xC9)\nENDIF(A)\nIF(C, k = 3)\nt$(X, nulle part)\nENDIF(A)\n";
+    int cherchees = 0;
+    for (const char* r : recherches) {
+        const std::string avant = std::string("V1$(X, Deux)\nLOOP(G, 1)\n") + textes + "MARKER(" + r +
+                                  ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\nEND(A)\n" + section;
+        const std::string apres = std::string(section) + "V1$(X, fin)\nLOOP(G, 1)\n" + textes + "MARKER(" +
+                                  r + ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\n";
+        cherchees += essais::deuxcheminsgenres({{avant}, {apres}}, recherchedecodee);
+    }
+    EXPECT_GE(cherchees, 3 * 2 * 29);
+}
+
+// Walks that a plan cannot keep, searched from their bytes or by the
+// markers of the form: more text markers than a plan keeps, texts longer
+// together than its room, a marker of a variable after literals; the forms
+// dropped (MEM(5)) between the searches of a text and MARKER L of a plan.
+TEST_F(DifferentielMarqueurs, TextesHorsDuPlan)
+{
+    std::string seize = "k = k + 1\nIF(C, k < 4)\nMARKER(F, 0, m1$)\nENDIF(A)\nm1$(X, M16)\nEND(A)\n";
+    for (int n = 1; n <= 16; ++n)
+        seize += "MARKER(B, m" + std::to_string(n) + ")\nq = q + " + std::to_string(n) + "\n";
+    std::string longs = "LOOP(G, 1)\nMARKER(F, 0, t$)\nt$(X, z9)\nENDLOOP(F, 3, 1, k)\nEND(A)\n";
+    for (int n = 1; n <= 9; ++n)
+        longs += "MARKER(B, " + std::string(40, static_cast<char>('a' + n)) + ")\nMARKER(B, z" +
+                 std::to_string(n) + ")\nq = q + " + std::to_string(n) + "\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"m1$(X, m3)\n" + seize + "MARKER(M)\n"},
+        {"t$(X, z2)\n" + longs},
+        {"u$(X, deux)\nLOOP(G, 1)\nMARKER(F, 0, deux)\nu$(X, un)\nENDLOOP(F, 3, 1, k)\nEND(A)\n"
+         "MARKER(B, un)\na = a + 1\nMARKER(B, u$)\nb = b + 1\nMARKER(B, deux)\nc = c + 1\n"},
+        {"LOOP(G, 1)\nx = MEM(k)\nMARKER(F, MOD(k, 2), deux)\nMARKER(L)\nMARKER(B, un)\na = a + k\n"
+         "MARKER(B, deux)\nb = b + k\nMARKER(C)\nENDLOOP(F, 7, 1, k)\nEND(A)\n"},
+        {"LOOP(A, 5)\nk = k + 1\nMARKER(L)\na = a + 1\nIF(C, k > 2)\nMARKER(C)\nENDIF(A)\nb = b + 1\n"
+         "MARKER(C)\nENDLOOP(A)\n"},
+        // Searches whose walk compares no marker, the last statement run:
+        // what reading their text (F, G) or their numbers (J, K) leaves.
+        {"k = 2\nt$(X, a)\nMARKER(K, 0, t$, 1, 1, k)\n"},
+        {"k = 3\nt$(X, a)\nMARKER(J, 1, t$, 0, 0, k)\n"},
+        {"k = 1\nt$(X, a)\nMARKER(G, 0, t$)\n"},
+        {"k = 1\nMARKER(F, 2, b)\n"},
+    };
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 11);
+}
+
 // The return and the bookmark per script: a called script's searches and
 // returns beside its caller's, a search in a block, M without a search,
 // the bookmarks of N and O around searches, a run after another (what the
@@ -217,6 +336,8 @@ TEST_F(DifferentielMarqueurs, SurveillanceSurLesRecherches)
             {"a = 0\ni = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(A, 0)\na = a + 1\nMARKER(A, 1)\n"
              "a = a + 2\nMARKER(A, 2)\na = a + 3\nENDLOOP(F, 1000000, 1, i)\n"},
             {"a = 0\nLOOP(A, 10)\na = a + 1\nIF(C, a < 1000000)\nLOOP(B, 5)\nENDIF(A)\nENDLOOP(A)\n"},
+            {"a = 0\ni = 1\nt$(X, Deux)\nLOOP(G, 1)\nMARKER(G, MOD(i, 2), t$)\nMARKER(B, un)\na = a + 1\n"
+             "MARKER(B, deux)\na = a + 2\nMARKER(L)\nMARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},
         },
         7);
 }

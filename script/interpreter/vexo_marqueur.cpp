@@ -222,14 +222,18 @@ Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string&
     return finir(Issue::absent, 0);
 }
 
-// The walk of a search of a number from one statement of a form, worked
-// out once while no form changes: the markers of a literal it compares, in
+// The walk of a search from one statement of a form, worked out once while
+// no form changes: the markers of a literal of its letter it compares, in
 // order, each with where the run goes on after it, and how it ends (at a
 // MARKER C, at the end of the statements). Kept for the walks whose every
-// marker of a number is a literal, up to `plein` of them, the form's walk
-// ending where the walk of the bytes ends.
+// marker of the letter is a literal, up to `plein` of them, the form's walk
+// ending where the walk of the bytes ends. A search of a text keeps its
+// markers' texts in capitals, one after another in `majuscules`, and, while
+// it searches a literal, the marker each code finds. (Of the letter 0, no
+// marker: the end of MARKER L's section.)
 struct Plan {
     static constexpr int plein = 14;
+    static constexpr int placetextes = 240;
     const Enonce* e = nullptr; // the search
     uint32_t generation = 0;
     uint16_t depart = aucunenonce;
@@ -237,16 +241,28 @@ struct Plan {
     uint8_t nombre = 0;
     Issue fin = Issue::absent;
     int32_t suite = 0; // after the MARKER C that ends the section
-    double valeurs[plein];
     int32_t suivants[plein];
+    union {
+        double valeurs[plein];
+        struct {
+            uint32_t operandes[plein]; // each marker's operand in Forme::operandes
+            uint8_t debuts[plein], longueurs[plein];
+            // The marker found by each code (0 .. 2) of a literal text: its
+            // place, `nombre` when none, `inconnu` not worked out yet.
+            uint8_t trouves[3];
+            char majuscules[placetextes];
+        };
+    };
 };
+constexpr uint8_t inconnu = 0xFF;
 // (On the heap, made once and kept: 14 kB more among the engine's
 // variables, or a vector's constructor and destructor among the program's,
 // moved the run loop's code.)
 constexpr std::size_t nombreplans = 64;
 Plan* plans = nullptr;
 
-[[gnu::section(VEXO_APRES_CODE)]] void etablir(Plan& p, const Forme& f, const Enonce& e, uint16_t k)
+[[gnu::section(VEXO_APRES_CODE)]] void etablir(Plan& p, const Forme& f, const Enonce& e, uint16_t k,
+                                               uint8_t lettre)
 {
     p.e = &e;
     p.generation = generationformes;
@@ -255,6 +271,7 @@ Plan* plans = nullptr;
     p.nombre = 0;
     if (!finsure(f))
         return;
+    int place = 0;
     for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end(); ++m) {
         const Enonce& s = f.enonces[*m];
         if (s.sorte == Sorte::octets)
@@ -263,18 +280,81 @@ Plan* plans = nullptr;
             p.fin = Issue::section;
             p.suite = s.suivant;
             p.valable = true;
-            return;
+            break;
         }
-        if (s.lettre != 'A')
+        if (s.lettre != lettre)
             continue;
-        if (s.sorte != Sorte::marque || f.operandes[s.premier].tag != tagnombre || p.nombre == Plan::plein)
+        if (s.sorte != Sorte::marque || p.nombre == Plan::plein)
             return;
-        p.valeurs[p.nombre] = f.operandes[s.premier].valeur;
+        const Operande& o = f.operandes[s.premier];
+        if (lettre == 'A') {
+            if (o.tag != tagnombre)
+                return;
+            p.valeurs[p.nombre] = o.valeur;
+        } else {
+            if (o.tag != tagtexte || o.texte.longueur > static_cast<uint32_t>(Plan::placetextes - place))
+                return;
+            p.operandes[p.nombre] = s.premier;
+            p.debuts[p.nombre] = static_cast<uint8_t>(place);
+            p.longueurs[p.nombre] = static_cast<uint8_t>(o.texte.longueur);
+            const char* c = f.textes.data() + o.texte.debut;
+            for (uint32_t j = 0; j < o.texte.longueur; ++j)
+                p.majuscules[place++] = cp1252::upper(c[j]);
+        }
         p.suivants[p.nombre] = s.suivant;
         ++p.nombre;
     }
-    p.fin = Issue::absent;
+    if (!p.valable)
+        p.fin = Issue::absent;
     p.valable = true;
+    if (lettre == 'B')
+        p.trouves[0] = p.trouves[1] = p.trouves[2] = inconnu;
+}
+
+// The plan of the search e from the statement k, worked out when the one
+// kept is another's.
+[[gnu::always_inline]] inline Plan& plande(const Forme& f, const Enonce& e, uint16_t k, uint8_t lettre)
+{
+    if (!plans) [[unlikely]]
+        plans = new Plan[nombreplans];
+    Plan& p = plans[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombreplans];
+    if (p.e != &e || p.generation != generationformes || p.depart != k)
+        etablir(p, f, e, k, lettre);
+    return p;
+}
+
+// The first of the n numbers m that the comparison `code` of v holds, or n.
+[[gnu::always_inline]] inline int premieraccord(int code, const double* m, int n, double v)
+{
+    int j = 0;
+    switch (code) {
+    case 0:
+        while (j < n && !(m[j] == v))
+            ++j;
+        return j;
+    case 1:
+        while (j < n && !(m[j] != v))
+            ++j;
+        return j;
+    case 2:
+        while (j < n && !(m[j] < v))
+            ++j;
+        return j;
+    case 3:
+        while (j < n && !(m[j] > v))
+            ++j;
+        return j;
+    case 4:
+        while (j < n && !(m[j] <= v))
+            ++j;
+        return j;
+    case 5:
+        while (j < n && !(m[j] >= v))
+            ++j;
+        return j;
+    default:
+        return 0;
+    }
 }
 
 // The search of a number by its plan, when there is one for the statement
@@ -282,20 +362,15 @@ Plan* plans = nullptr;
 [[gnu::section(VEXO_APRES_CODE)]] Issue chercherplan(const Forme& f, const Enonce& e, uint16_t k, int code,
                                                      double v)
 {
-    if (!plans) [[unlikely]]
-        plans = new Plan[nombreplans];
-    Plan& p = plans[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombreplans];
-    if (p.e != &e || p.generation != generationformes || p.depart != k)
-        etablir(p, f, e, k);
+    const Plan& p = plande(f, e, k, 'A');
     if (!p.valable)
         return finsure(f) ? chercherdecode(f, k, 'A', code, v, std::string()) : Issue::inconnue;
     const int n = p.nombre;
-    for (int j = 0; j < n; ++j) {
-        if (accordnombre(code, p.valeurs[j], v)) {
-            apreslitteral(p.valeurs[j]);
-            ptrinstr = p.suivants[j];
-            return Issue::trouve;
-        }
+    const int j = premieraccord(code, p.valeurs, n, v);
+    if (j < n) {
+        apreslitteral(p.valeurs[j]);
+        ptrinstr = p.suivants[j];
+        return Issue::trouve;
     }
     if (n > 0)
         apreslitteral(p.valeurs[n - 1]);
@@ -304,6 +379,74 @@ Plan* plans = nullptr;
     return p.fin;
 }
 
+// True when the text t, in capitals, is the j-th text of the plan p.
+[[gnu::always_inline]] inline bool textedeplan(const Plan& p, int j, std::string_view t)
+{
+    if (p.longueurs[j] != t.size())
+        return false;
+    const char* c = p.majuscules + p.debuts[j];
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (cp1252::upper(t[k]) != c[k])
+            return false;
+    }
+    return true;
+}
+
+// The first text of the plan p that the comparison `code` (0 .. 2) of t
+// holds, or p.nombre.
+[[gnu::always_inline]] inline int premiertexte(const Plan& p, int code, std::string_view t)
+{
+    const int n = p.nombre;
+    if (code == 2)
+        return 0;
+    int j = 0;
+    while (j < n && textedeplan(p, j, t) != (code == 0))
+        ++j;
+    return j;
+}
+
+// The search of the text of the operand o by the plan of the statement e
+// from k, as chercherdecode: the decoder's variables that the last marker
+// compared leaves, or, none compared, those of reading o when `lire` (F and
+// G read it last before their walk; J and K read their numbers after it).
+[[gnu::section(VEXO_APRES_CODE)]] Issue cherchertexte(const Forme& f, const Enonce& e, uint16_t k, int code,
+                                                      const Operande& o, bool lire)
+{
+    Plan& p = plande(f, e, k, 'B');
+    const std::string_view t = rapide::textede(f, rapide::mem(), o);
+    if (!p.valable) {
+        if (lire)
+            liretextede(f, o);
+        return chercherdecode(f, k, 'B', code, 0, cp1252::upper(t));
+    }
+    const int n = p.nombre;
+    int j;
+    if (o.tag == tagtexte) {
+        uint8_t& r = p.trouves[code];
+        if (r == inconnu)
+            r = static_cast<uint8_t>(premiertexte(p, code, t));
+        j = r;
+    } else {
+        j = premiertexte(p, code, t);
+    }
+    const int lu = j < n ? j : n - 1;
+    if (lu >= 0) {
+        const Operande& m = f.operandes[p.operandes[lu]];
+        adrdest = m.pos + 1;
+        effacerlecture();
+        typeoperande = typelitteral;
+        valtexte.assign(f.textes, m.texte.debut, m.texte.longueur);
+    } else if (lire) {
+        liretextede(f, o);
+    }
+    if (j < n) {
+        ptrinstr = p.suivants[j];
+        return Issue::trouve;
+    }
+    if (p.fin == Issue::section)
+        ptrinstr = p.suite;
+    return p.fin;
+}
 } // namespace
 
 namespace rapide
@@ -333,41 +476,28 @@ namespace
 }
 } // namespace
 
-// MARKER L, M, N and O of a decoded statement, as execmarker runs them:
-// L on after the section's MARKER C (found among the form's MARKER
-// statements), its return dropped; M back to the return; N and O the
-// bookmark. False, nothing changed but the decoder's variables, for the
-// byte path.
+// MARKER L, N and O of a decoded statement, as execmarker runs them: L on
+// after the section's MARKER C (kept in its plan), its return dropped; N
+// and O the bookmark. False, nothing changed but the decoder's variables,
+// for the byte path. (recherche runs M.)
 [[gnu::section(VEXO_APRES_CODE)]] bool suitemarque(const Forme& f, const Enonce& e)
 {
     const std::size_t i = indexscript();
     ptrinstr = e.suivant;
     switch (e.lettre) {
     case 'L': {
-        if (!finsure(f))
-            return false;
+        // (Its plan compares no marker: it keeps where the section ends.)
         const uint16_t k = f.indice(e.suivant);
         if (k == aucunenonce)
             return false;
-        for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end();
-             ++m) {
-            const Enonce& s = f.enonces[*m];
-            if (s.sorte == Sorte::octets)
-                return false;
-            if (s.lettre == 'C') {
-                ptrinstr = s.suivant;
-                break;
-            }
-        }
+        const Plan& p = plande(f, e, k, 0);
+        if (!p.valable)
+            return false;
+        if (p.fin == Issue::section)
+            ptrinstr = p.suite;
         posretourmarq[i] = 0;
         return true;
     }
-    case 'M':
-        if (posretourmarq[i] != 0) {
-            ptrinstr = posretourmarq[i];
-            posretourmarq[i] = 0;
-        }
-        return true;
     default:
         break;
     }
@@ -390,9 +520,133 @@ namespace
     return true;
 }
 
-// MARKER D .. K of a decoded statement (L .. O: suitemarque): its operands
+// The comparison's code o, truncated, as lirenombre reads it. A literal is
+// not read: every read after it (the number or text searched, a marker
+// compared) sets all that its reading sets. (A whole literal, the common
+// code, is its own integer part.)
+[[gnu::always_inline]] inline bool codelu(const Forme& f, const Operande& o, double& c)
+{
+    if (o.tag == tagnombre) {
+        c = o.n ? o.valeur : std::trunc(o.valeur);
+        return true;
+    }
+    if (!nombrelisible(f, o))
+        return false;
+    c = std::trunc(valnum);
+    return true;
+}
+
+// The numbers of MARKER H .. K after the text or number searched: false
+// when one cannot be read here; `tenue` whether the search is made.
+[[gnu::always_inline]] inline bool conditiontenue(const Forme& f, const Enonce& e, const Operande* o,
+                                                  bool& tenue)
+{
+    bool tous = true, un = false;
+    if (!nombrelisible(f, o[2]))
+        return false;
+    const int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
+    for (int k = 3; k < e.nops; ++k) {
+        if (!nombrelisible(f, o[k]))
+            return false;
+        const bool nonnul = std::trunc(valnum) != 0;
+        tous = tous && nonnul;
+        un = un || nonnul;
+    }
+    tenue = flag == 1 ? tous : un;
+    return true;
+}
+
+// The return a search of the statement e leaves, and where the run goes on,
+// once it answered r.
+[[gnu::always_inline]] inline bool conclure(const Enonce& e, Issue r)
+{
+    if (r == Issue::inconnue)
+        return false;
+    const std::size_t i = indexscript();
+    const int32_t apres = e.suivant;
+    if (r == Issue::trouve) {
+        posretourmarq[i] = apres;
+        return true;
+    }
+    if (r == Issue::absent) {
+        ptrinstr = apres;
+        if (e.lettre == 'E' || e.lettre == 'I') {
+            posretourmarq[i] = apres;
+            return true;
+        }
+    }
+    posretourmarq[i] = 0;
+    return true;
+}
+
+// The statement of f where a search of e starts, or aucunenonce.
+[[gnu::always_inline]] inline uint16_t departde(const Forme& f, const Enonce& e)
+{
+    const uint8_t l = e.lettre;
+    const bool depuisdebut = l == 'D' || l == 'F' || l == 'H' || l == 'J';
+    return f.indice(depuisdebut ? baselocales - 6 + tailleentete : e.suivant);
+}
+
+// MARKER D, E, H and I: the code and the number read as execmarker reads
+// them, then the search by the plan (chercherplan).
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherchenombre(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    double c;
+    if (!codelu(f, o[0], c))
+        return false;
+    const int code = static_cast<int>(borner(c, 0, 6));
+    if (!nombrelisible(f, o[1]))
+        return false;
+    const double v = valnum;
+    if (e.lettre >= 'H') {
+        bool tenue;
+        if (!conditiontenue(f, e, o, tenue))
+            return false;
+        if (!tenue) {
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce)
+        return false;
+    return conclure(e, chercherplan(f, e, k, code, v));
+}
+
+// MARKER F, G, J and K: the code read, the text checked (cherchertexte
+// reads it), then the search by the plan. (H .. K read the text before
+// their numbers: J and K read it there.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherchetexte(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    double c;
+    if (!codelu(f, o[0], c))
+        return false;
+    const int code = static_cast<int>(borner(c, 0, 2));
+    int32_t slot;
+    if (!slottexte(mem(), o[1], slot))
+        return false;
+    if (e.lettre >= 'H') {
+        liretextede(f, o[1]);
+        bool tenue;
+        if (!conditiontenue(f, e, o, tenue))
+            return false;
+        if (!tenue) {
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return false;
+    return conclure(e, cherchertexte(f, e, k, code, o[1], e.lettre < 'H'));
+}
+
+// MARKER D .. K of a decoded statement (M back to the return, L, N and O:
+// suitemarque): its operands
 // read as execmarker reads them, then the search (chercherplan,
-// chercherdecode) and the return it leaves.
+// cherchertexte, chercherdecode) and the return it leaves.
 // False, nothing changed but the decoder's variables, when an operand
 // cannot be read here, the walk of the form may not end where the walk of
 // the bytes ends or the search is the byte path's.
@@ -402,71 +656,20 @@ namespace
     if (tabhandlers[e.code] != execmarker) [[unlikely]]
         return false;
     const uint8_t l = e.lettre;
-    if (l >= 'L')
-        return suitemarque(f, e);
-    const Operande* o = f.operandes.data() + e.premier;
-    const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
-    if (!nombrelisible(f, o[0]))
-        return false;
-    // (A whole literal, the common code, is its own integer part.)
-    const double c = o[0].tag == tagnombre && o[0].n ? valnum : std::trunc(valnum);
-    const int code = static_cast<int>(borner(c, 0, texte ? 2 : 6));
-    double v = 0;
-    std::string t;
-    if (texte) {
-        int32_t slot;
-        if (!slottexte(mem(), o[1], slot))
-            return false;
-        liretextede(f, o[1]);
-        t = cp1252::upper(valtexte);
-    } else {
-        if (!nombrelisible(f, o[1]))
-            return false;
-        v = valnum;
-    }
-    if (l >= 'H') {
-        bool tous = true, un = false;
-        if (!nombrelisible(f, o[2]))
-            return false;
-        const int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
-        for (int k = 3; k < e.nops; ++k) {
-            if (!nombrelisible(f, o[k]))
-                return false;
-            const bool nonnul = std::trunc(valnum) != 0;
-            tous = tous && nonnul;
-            un = un || nonnul;
+    if (l == 'M') {
+        const std::size_t i = indexscript();
+        ptrinstr = e.suivant;
+        if (posretourmarq[i] != 0) {
+            ptrinstr = posretourmarq[i];
+            posretourmarq[i] = 0;
         }
-        if (!(flag == 1 ? tous : un)) {
-            ptrinstr = e.suivant;
-            return true;
-        }
-    }
-    const bool depuisdebut = l == 'D' || l == 'F' || l == 'H' || l == 'J';
-    const int32_t apres = e.suivant;
-    const uint16_t k = f.indice(depuisdebut ? baselocales - 6 + tailleentete : apres);
-    if (k == aucunenonce)
-        return false;
-    if (texte && !finsure(f))
-        return false;
-    const Issue r = texte ? chercherdecode(f, k, 'B', code, v, t) : chercherplan(f, e, k, code, v);
-    if (r == Issue::inconnue)
-        return false;
-    const std::size_t i = indexscript();
-    if (r == Issue::trouve) {
-        posretourmarq[i] = apres;
         return true;
     }
-    if (r == Issue::absent) {
-        ptrinstr = apres;
-        if (l == 'E' || l == 'I') {
-            posretourmarq[i] = apres;
-            return true;
-        }
-    }
-    posretourmarq[i] = 0;
-    return true;
+    if (l >= 'L')
+        return suitemarque(f, e);
+    const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
+    return texte ? recherchetexte(f, e) : recherchenombre(f, e);
 }
-
 } // namespace rapide
 
 void execmarker()
