@@ -374,6 +374,14 @@ const char* const sousconditionjointe =
     "SUBROUTINE(2, 4.5)\nb = b + V1 + V0\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V0 + V1\nENDSUB(A)\n"
     "SUBROUTINE(4)\nV4 = V1 * 2\nRETURN(A, 0, V4 + 1)\nENDSUB(A)\n"
     "SUBROUTINE(0, 5, 6, 7, 8)\nd = d + V0\nENDSUB(A)\n";
+// A block of a CALL G on any of a remainder and a comparison, and CALL E of
+// remainders whose numbers are the key alone (the not-held road leaving the
+// decoder's variables after the comparison's second number, a literal or a
+// variable).
+const char* const clejointe =
+    "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 4)\nCALL(E, 0, MOD(V1, 4), 0, 3)\n"
+    "CALL(E, 1, MOD(V1, 3), w, 2)\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V1\nENDSUB(A)\n"
+    "SUBROUTINE(3)\nc = c + V0 + V1\nENDSUB(A)\n";
 const char* const recursionjointe =
     "SUBROUTINE(1)\nk = k + 1\nCALL(E, 2, MOD(k, 1000), 40, 1, V1 + 1)\nENDSUB(A)\n"
     "SUBROUTINE(2)\nk = k + 1\nCALL(G, 1, 2, k * 1 < 40, k - 40)\nENDSUB(A)\n";
@@ -393,9 +401,16 @@ TEST_F(DifferentielAppels, AppelsSousConditionParEtapes)
          "CALL(D, 2, MOD(k, 3), 0, 20, 3, i)\nCALL(D, 2, MOD(i, 0), 0, 20, 1, i)\nCALL(F, 1, 20, 2, i / k)\n"
          "CALL(F, 0, 20, 3, k / k, MOD(k, 7))\nCALL(A, 20, 1, i)\nENDLOOP(F, 6, 1, i)\n",
          sousconditionjointe},
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 14, 1, i)\nx = V0 + V1\n", clejointe},
+        {"w = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nCALL(D, 0, MOD(i, 4), 1, 20, 3)\nENDLOOP(F, 9, 1, "
+         "i)\n",
+         clejointe},
         // The last statements of the run: what the decoder's variables are left as, not held and
         // held (through a block, and where no block is entered).
         {"w = 1\nV2 = 3\nCALL(D, 2, MOD(V2, 2), w, 20, 1, w, V2)\n", sousconditionjointe},
+        {"w = 1\nV1 = 5\nCALL(E, 0, MOD(V1, 4), 0, 3)\n", clejointe},
+        {"w = 1\nV1 = 5\nCALL(E, 1, MOD(V1, 5), w, 2)\n", clejointe},
+        {"w = 1\nCALL(D, 0, MOD(w, 4), 0, 20, 3)\n", clejointe},
         {"w = 1\nV2 = 3\nCALL(D, 4, V2 * 2, w, 20, 1)\n", sousconditionjointe},
         {"w = 1\nV2 = 3\nCALL(D, 1, V2 * 2, w, 20)\n", sousconditionjointe},
         {"w = 1\nV2 = 3\nCALL(F, 1, 20, 2, w, MOD(V2, 2) = 0)\n", sousconditionjointe},

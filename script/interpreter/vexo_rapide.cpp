@@ -978,21 +978,13 @@ struct Appels {
     uint32_t compte;
 };
 
-// comparejointstenus and appelcomparejoint of CALL D and E, out of
-// appelersi: their numbers' reads are long, and the code they would add to
-// it moved the calls' section's other routines. (Not templates: the
-// compiler puts each instance of a template in a section of its own,
-// whatever VEXO_APRES_CODE asks.)
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int comparejointstenusD(const Forme& f, const Enonce& e,
-                                                                         const Operande* o, Conditionlue& c)
-{
-    return comparejointstenus<4>(f, e, o, c);
-}
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int comparejointstenusE(const Forme& f, const Enonce& e,
-                                                                         const Operande* o, Conditionlue& c)
-{
-    return comparejointstenus<3>(f, e, o, c);
-}
+// appelcomparejoint of CALL D and E, out of appelersi: its numbers' reads
+// are long, and the code it would add there moved the calls' section's
+// other routines. (Their comparison, comparejointstenus, is read in
+// appelersi itself: out of it, a comparison that did not hold cost a
+// second call, its prologue and its arguments, some 30 instructions of the
+// 220 of such a call.) (Not templates: the compiler puts each instance of a
+// template in a section of its own, whatever VEXO_APRES_CODE asks.)
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] int appelcomparejointD(const Forme& f, const Enonce& e,
                                                                         const Operande* o,
                                                                         const Conditionlue& c,
@@ -1137,7 +1129,7 @@ struct Appelsi {
     } else if ((e.sorte == Sorte::callD || e.sorte == Sorte::callE) && (e.court & comparesjoints) != 0) {
         Conditionlue c;
         const bool quatre = e.sorte == Sorte::callD;
-        r = quatre ? comparejointstenusD(f, e, o, c) : comparejointstenusE(f, e, o, c);
+        r = quatre ? comparejointstenus<4>(f, e, o, c) : comparejointstenus<3>(f, e, o, c);
         VEXO_TROUVESI;
         r = quatre ? appelcomparejointD(f, e, o, c, d, b) : appelcomparejointE(f, e, o, c, d, b);
         if (r < 0)
