@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "script/interpreter/vexo_appelsrapides.h"
+
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -151,6 +153,40 @@ bool choixtexte(const Forme& f, const Enonce& e)
     if (texte < nbvartextes)
         vartextes[static_cast<std::size_t>(texte)].assign(choisi);
     ptrinstr = e.suivant;
+    return true;
+}
+
+// CHOICE I of a plain text destination and texts that are all literals,
+// read as lettredecodee and the letter's decoded routine read it: the
+// destination read as a text, then the texts (which need no check, and
+// leave what the last one leaves). (In the calls' section: out of the way
+// of the run loop's code.)
+[[gnu::section(VEXO_APRES_CODE)]] bool litterauxlus(const Forme& f, const Enonce& e, const Operande* o,
+                                                    int32_t& texte, int16_t& nom, int32_t& type)
+{
+    const int n = e.nops;
+    const Operande& d = o[0];
+    const uint8_t* m = mem();
+    int32_t slot;
+    if (!((d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) && slottexte(m, d, slot)))
+        return false;
+    for (int k = 1; k < n; ++k) {
+        if (o[k].tag != tagtexte)
+            return false;
+    }
+    // (the slot that reading the destination leaves in indtexte: the
+    // decoded road leaves a destination of slot 0 to the byte path)
+    texte = d.tag == tagvariable ? m[d.adresse - 1] : scriptexec + 235 + d.n;
+    if (texte == 0)
+        return false;
+    ++evenementsexternes;
+    apresdernieretexte(m, d);
+    nom = numnom;
+    type = typeoperande;
+    const Operande& dernier = o[n - 1];
+    adrdest = dernier.pos + 1;
+    apresdernieretexte(m, dernier);
+    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
     return true;
 }
 
