@@ -520,27 +520,12 @@ bool trouvertextedecode(const OperandesDecodes& o)
     return true;
 }
 
-// I of literal texts, the common list, without OperandesDecodes (the
-// others by tirertextedecode): read as tirertextedecode reads them, then
-// the same draw.
-[[gnu::section(VEXO_APRES_CODE)]] bool tirerlitteraux(const Forme& f, const Enonce& e, const Operande* o)
-{
-    Destination d;
-    if (!rapide::litterauxlus(f, e, o, d.texte, d.nom, d.type))
-        return false;
-    const Operande& choisi = o[tirage(static_cast<std::size_t>(e.nops - 1)) + 1];
-    rendretextechoisi(d, {f.textes.data() + choisi.texte.debut, choisi.texte.longueur});
-    if (etatexec == 0)
-        ptrinstr = e.suivant;
-    return true;
-}
-
 // I, installed apart: one more install in installerchoice moved the code
 // after it, the run loop's among it.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void installertirage()
 {
     installerlettredirecte(Instr::CHOICE, {execchoice, 'I', "pt+", 3, 1 + nbmaxvaleurs, tirertextedecode},
-                           lettredirecte<tirertextedecode>, tirerlitteraux);
+                           rapide::tirerdirect, rapide::tirerlitteraux);
 }
 
 } // namespace
