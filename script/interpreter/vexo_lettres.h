@@ -207,8 +207,7 @@ namespace rapide
 bool slottexteouelement(const Forme& f, const Operande& o, int32_t& slot);
 // CHOICE I of a plain text destination and literal texts, run from its
 // decoded statement as its letter's decoded routine runs it: true once it
-// ran; false, having changed nothing, for any other statement of I
-// (vexo_choixtextes.cpp).
+// ran; false, having changed nothing, for any other statement of I.
 bool tirerlitteraux(const Forme& f, const Enonce& e, const Operande* o);
 // Its direct routine, which the run loop never calls in place of it (a
 // letter's `verifiee` runs when it has one): the same.
