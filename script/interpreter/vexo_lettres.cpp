@@ -275,7 +275,7 @@ bool lettredecodee(const Forme& f, const Enonce& e)
 // choice.cpp's tirage draws it. (A copy: one more call of the handler's
 // tirage changed how the handler's file was compiled, its choice no longer
 // taking tirage inline, and moved the code of the handlers after it.)
-[[gnu::section(VEXO_APRES_CODE)]] static std::size_t tiragechoix(std::size_t compte)
+[[gnu::section(VEXO_APRES_APPELS)]] static std::size_t tiragechoix(std::size_t compte)
 {
     const double r = fonctionintegree(13, static_cast<double>(compte), 0);
     return static_cast<std::size_t>(borner(std::trunc(r), 0, static_cast<double>(compte - 1)));
@@ -284,9 +284,9 @@ bool lettredecodee(const Forme& f, const Enonce& e)
 // CHOICE I of a plain text destination and texts that are all literals,
 // as lettredecodee runs the letter's decoded routine: the destination read
 // as a text, then the texts (which need no check, and leave what the last
-// one leaves), then the text drawn into the destination. (In the calls'
-// section: out of the way of the run loop's code.)
-[[gnu::section(VEXO_APRES_CODE)]] bool tirerlitteraux(const Forme& f, const Enonce& e, const Operande* o)
+// one leaves), then the text drawn into the destination. (After the calls'
+// section: out of the way of the run loop's code and the calls'.)
+[[gnu::section(VEXO_APRES_APPELS)]] bool tirerlitteraux(const Forme& f, const Enonce& e, const Operande* o)
 {
     const int n = e.nops;
     const Operande& d = o[0];
@@ -325,7 +325,7 @@ bool lettredecodee(const Forme& f, const Enonce& e)
     return true;
 }
 
-[[gnu::section(VEXO_APRES_CODE)]] void tirerdirect(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::section(VEXO_APRES_APPELS)]] void tirerdirect(const Forme& f, const Enonce& e, const Operande* o)
 {
     tirerlitteraux(f, e, o);
 }
