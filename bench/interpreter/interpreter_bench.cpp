@@ -2787,6 +2787,17 @@ const Charge charges[] = {
          return s + c;
      },
      nullptr},
+    // A loop of LOOP D closed by ENDLOOP C, its count set by LOOP B from a
+    // comparison at the end of each pass.
+    {"recompte",
+     1000000,
+     {"a = 0\ni = 0\nLOOP(D)\ni = i + 1\na = a + i\nLOOP(B, i < {N})\nENDLOOP(C)\n"},
+     "a = 0 i = 0 repeat i = i + 1 a = a + i until not (i < {N}) assert(a == {R})",
+     "",
+     "",
+     "a",
+     [](long n) { return static_cast<double>(n) * static_cast<double>(n + 1) / 2; },
+     nullptr},
     // A loop made of an IF and the IF G that runs it again at the end of
     // its body.
     {"sirefait",

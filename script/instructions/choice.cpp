@@ -525,7 +525,7 @@ bool trouvertextedecode(const OperandesDecodes& o)
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void installertirage()
 {
     installerlettredirecte(Instr::CHOICE, {execchoice, 'I', "pt+", 3, 1 + nbmaxvaleurs, tirertextedecode},
-                           nullptr);
+                           rapide::tirerdirect, rapide::tirerlitteraux);
 }
 
 } // namespace

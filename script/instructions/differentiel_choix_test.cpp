@@ -70,6 +70,15 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
         {"hasardlocales",
          {"CALL(A, 20, 1)\n", "V1$(X,ab)\nLOOP(A, 5)\nCHOICE(I, V2$,V1$,cd,V2$)\nENDLOOP(A)\n"
                               "CHOICE(I, V1$,V2$,m$)\nENDSUB(A)\n"}},
+        // Lists of literals alone (the run loop's own road): into a variable
+        // and a local, an empty text and a long one among them.
+        {"hasardlitteraux",
+         {"LOOP(A, 20)\nCHOICE(I, m$,rouge,vert,bleu)\nm$(L, l)\ns = s + l\nENDLOOP(A)\n"
+          "CHOICE(I, m$,," +
+          longtexte + ")\nCHOICE(I, m$,x,y)\n"}},
+        {"hasardlitterauxlocales",
+         {"CALL(A, 20, 1)\n", "LOOP(A, 6)\nCHOICE(I, V2$,ab,cd,ef)\nV3$(J, V2$)\nENDLOOP(A)\n"
+                              "CHOICE(I, V9$,x,y)\nENDSUB(A)\n"}},
         {"hasardnombre", {"n = 2\nCHOICE(I, m$,a,b)\nCHOICE(I, n,a,b)\n"}},
         {"hasardseul", {"CHOICE(I, m$,a,b)\nCHOICE(I, m$,seul)\n"}},
         {"hasardtrop",
@@ -334,6 +343,26 @@ TEST_F(DifferentielChoix, ChoixCalculeDUnAutreHandler)
     Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice);
 }
 
+// The same with CHOICE I of literals, run by the run loop's own road.
+TEST_F(DifferentielChoix, HasardDUnAutreHandler)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarderpuisremplacer);
+    for (remplacement = 1; remplacement < 12; remplacement += 3) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({"i = 1\nLOOP(G, 1)\nCHOICE(I, m$,rouge,vert,bleu)\n"
+                                              "m$(L, l)\ns = s * 10 + l\nENDLOOP(F, 6, 1, i)\n"},
+                                             compile,
+                                             [] {
+                                                 regards = 0;
+                                                 Vexo::installerhandler(Vexo::Instr::CHOICE,
+                                                                        Vexo::execchoice);
+                                             }),
+                  "")
+            << remplacement;
+    }
+    Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice);
+}
+
 // MESSAGEBOX G n compiles script 20 again, its CHOICE of another list and
 // mode; A takes the state.
 void recompilerchoix()
@@ -393,6 +422,18 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
                                 [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::choixtexte; }),
                   2);
         EXPECT_EQ(choixcalcules(10), 1);
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+    // A loop of CHOICE I of literals.
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "i = 1\nLOOP(G, 1)\nCHOICE(I, m$,rouge,vert,bleu,noir)\nm$(L, l)\ns = s + l\n"
+                  "ENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

@@ -15,6 +15,10 @@ namespace Vexo::rapide
 // then move no other routine (the run loop's speed and that of the
 // routines it calls depend on where their code lies against one another).
 #define VEXO_APRES_CODE "vexo_appels"
+// A section after that one, for routines of files that a program may take
+// early among the library's (as the decoded letters' file): in the calls'
+// section they would come before the calls' routines and move them.
+#define VEXO_APRES_APPELS "vexo_appels_suite"
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)

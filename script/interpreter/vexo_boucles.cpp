@@ -54,9 +54,12 @@ void execloop()
         return;
     }
     case 'B':
+        // (its number handed in tabargs, as the letter of numbers that the
+        // decoded statements run hands it)
         lireoperande(modenombre);
         if (etatexec != 0)
             return;
+        tabargs[0] = valnum;
         if (Boucle* b = interieuredici())
             b->compte = valnum;
         return;
@@ -134,21 +137,15 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
     signetde(f, e, o, nullptr);
 }
 
-// LOOP B: the count of the running script's innermost loop from its
-// number, as it comes (no loop, or one of another script, left alone).
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void recomptedirect(const Forme& f, const Enonce& e,
-                                                                     const Operande* o)
+// LOOP B, a letter of numbers (its number in tabargs, read as lirenombre
+// reads it): the count of the running script's innermost loop, as it comes
+// (no loop, or one of another script, left alone). As a letter of numbers
+// the passes of a loop run it among their steps.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] double recompter()
 {
-    // (Any number but a literal read out of line by OperandesDecodes: a
-    // second inline read of a number in this file changed how the loop
-    // letters' routines were compiled.)
-    if (o[0].tag == tagnombre)
-        apreslitteral(o[0].valeur);
-    else
-        OperandesDecodes(f, o, 1, e.suivant).lire(0);
-    ptrinstr = e.suivant;
     if (Boucle* b = boucledici())
-        b->compte = valnum;
+        b->compte = tabargs[0];
+    return 0;
 }
 
 bool lettredeboucle(const Forme& f, const Enonce& e)
@@ -186,7 +183,7 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
 // moved the code after it.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void installerrecompte()
 {
-    installerlettredirecte(Instr::LOOP, {execloop, 'B', "n", 1, 1, nullptr}, rapide::recomptedirect);
+    installerlettrenombres(Instr::LOOP, {execloop, 'B', 1, false, false, rapide::recompter});
 }
 
 void installerlettresboucles()

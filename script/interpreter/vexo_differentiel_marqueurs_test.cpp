@@ -21,7 +21,7 @@ bool recherchedecodee(const Vexo::Enonce& e)
 
 bool recomptedecode(const Vexo::Enonce& e)
 {
-    return e.sorte == Vexo::Sorte::lettredecodee && static_cast<Vexo::Instr>(e.code) == Vexo::Instr::LOOP &&
+    return e.sorte == Vexo::Sorte::lettrenombres && static_cast<Vexo::Instr>(e.code) == Vexo::Instr::LOOP &&
            e.lettre == 'B';
 }
 

@@ -20,9 +20,10 @@ namespace
 // A stand-in for a drawing handler on a grid of 64 cells: H reads three
 // numbers (truncated) and gives a cell back, I reads four (truncated when
 // `itronquepasses`) and writes one. `incident` makes the n-th I set a status, or
-// the n-th H install another handler, install I again with the other
-// truncation, or change the kind of the variable w.
-enum class Incident { aucun, statut, autrehandler, autretroncature, genre };
+// the n-th H install another handler (over the letters' or over LOOP's),
+// install I again with the other truncation, or change the kind of the
+// variable w.
+enum class Incident { aucun, statut, autrehandler, autreboucle, autretroncature, genre };
 Incident incident = Incident::aucun;
 int appelsH = 0, appelsI = 0;
 essaisgrille::Grille grillepasses{};
@@ -56,6 +57,9 @@ double lirecellulepasses()
             break;
         case Incident::autrehandler:
             Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essais::autrehandler);
+            break;
+        case Incident::autreboucle:
+            Vexo::installerhandler(Vexo::Instr::LOOP, essais::autrehandler);
             break;
         case Incident::autretroncature:
             itronquepasses = !itronquepasses;
@@ -92,6 +96,7 @@ public:
     }
     static void installer()
     {
+        Vexo::installerhandler(Vexo::Instr::LOOP, Vexo::execloop);
         Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaipixels);
         Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
                                      {essaipixels, 'H', 3, true, true, lirecellulepasses});
@@ -266,6 +271,57 @@ TEST_F(DifferentielPasses, SurveillanceSurChaqueEnonce)
         EXPECT_GE(chemins[0].size(), 8u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }
+}
+
+// LOOP B among the steps of the passes: the count of the loop they run set
+// from literals (0 closing it, fractional, huge), variables, locals and
+// worked-out numbers, in loops closed by every ENDLOOP the passes run (the
+// count of ENDLOOP F being its variable's value), at every pass or in a
+// branch, beside an EXITLOOP; then a letter's routine that changes the kind
+// of the variable LOOP B reads, or puts another handler in LOOP's place,
+// in the middle of the passes; and the watch on each statement in turn.
+TEST_F(DifferentielPasses, BouclesQuiRecomptent)
+{
+    const std::vector<std::string> boucles[] = {
+        {"a = 0\ni = 0\nLOOP(D)\ni = i + 1\na = a + i\nLOOP(B, i < 50)\nENDLOOP(C)\nx = a\n"},
+        {"LOOP(A, 100)\nk = k + 1\nIF(C, k = 5)\nLOOP(B, 20)\nENDIF(A)\nENDLOOP(A)\n"},
+        {"LOOP(A, 9)\nk = k + 1\nLOOP(B, 40 - k)\nIF(C, k > 30)\nLOOP(B, 0)\nENDIF(A)\nENDLOOP(A)\n"},
+        {"LOOP(A, 40)\nk = k + 1\nLOOP(B, 2.5 + k)\nIF(C, k > 20)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(A)\n"},
+        {"LOOP(A, 40)\nk = k + 1\nLOOP(B, -1E300)\nIF(C, k = 25)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(C)\n"},
+        {"LOOP(G, 1)\ns = s + i\nLOOP(B, i + 1.25)\nENDLOOP(F, 60, 1, i)\n"},
+        {"LOOP(A, 30)\nk = k + 1\nIF(C, k = 2)\nLOOP(B, 3.5)\nENDIF(A)\nLOOP(C, c)\ns = s + c\nENDLOOP(A)\n"},
+        {"n = 50\nLOOP(G, 1)\ns = s + i\nLOOP(B, i * 2)\nENDLOOP(F, n - 2, n / 25, i)\n"},
+        {"j = 0\nLOOP(D)\nj = j + 1\nLOOP(B, 9 - j)\nENDLOOP(D, 1, j < 50)\n"},
+        {"LOOP(A, 5)\nj = j + 1\nLOOP(B, 0)\nENDLOOP(E, 40 - j)\n"},
+        {"LOOP(A, 50)\nj = j + 1\nIF(C, j = 10)\nLOOP(B, 3)\nENDIF(A)\nENDLOOP(B, r)\n"},
+        {"LOOP(D)\nk = k + 1\nLOOP(B, MOD(60 - k, 61) * ABS(k - 70))\nENDLOOP(C)\n"},
+        {"w = 30\nLOOP(D)\nw = w - 1\nLOOP(B, w)\nENDLOOP(C)\n"},
+        {"CALL(A, 20, 4)\n", "LOOP(A, 30)\nV2 = V2 + V1\nLOOP(B, 80 - V2)\nIF(C, V2 > 70)\nLOOP(B, 0)\n"
+                             "ENDIF(A)\nENDLOOP(A)\nENDSUB(A)\n"},
+        {"LOOP(A, 30)\nk = k + 1\nLOOP(B, k / 0)\nIF(C, k > 20)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(A)\n"},
+    };
+    for (const auto& scripts : boucles) {
+        bool passes = false;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(scripts, false);
+                passes = essais::enpasses();
+            },
+            noter);
+        EXPECT_EQ(d, "") << scripts[0];
+        EXPECT_TRUE(passes) << scripts[0];
+    }
+    const std::vector<std::string> incidents = {
+        "w = 90\nLOOP(D)\nk = k + 1\nPICTUREBUFFER(H, 0, k, 1, c)\nLOOP(B, w - k)\nENDLOOP(C)\n"};
+    for (const Incident i : {Incident::genre, Incident::autreboucle}) {
+        incident = i;
+        const std::string d = essais::deuxchemins([&] { lancer(incidents, false); }, noter);
+        EXPECT_EQ(d, "") << static_cast<int>(i);
+    }
+    incident = Incident::aucun;
+    surveillerchaqueenonce({"a = 0\ni = 0\nLOOP(D)\ni = i + 1\na = a + i\nLOOP(B, i < 300000)\nENDLOOP(C)\n",
+                            "LOOP(G, 1)\ns = s + i\nLOOP(B, i + 1)\nENDLOOP(F, 500000, 1, i)\n"},
+                           6);
 }
 
 // Loops that hold, in a branch that an IF or ELSE jumps over, a loop of

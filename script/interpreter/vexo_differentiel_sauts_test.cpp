@@ -146,7 +146,7 @@ TEST_F(DifferentielSauts, SurveillanceSurLesAppels)
 // nearest before it is the one the script ran last; another IF ran since
 // (the byte path), an IF of one number or of several, none before it, a loop of nothing but the two (a wait:
 // stopped by the watches here), the kind of a variable changed under the IF, loops around it and calls inside
-// it.
+// it; an IF of one comparison with a literal or of two plain operands compared, tested apart.
 TEST_F(DifferentielSauts, IfGQuiRefaitSonIf)
 {
     const std::vector<std::vector<std::string>> programmes = {
@@ -166,11 +166,17 @@ TEST_F(DifferentielSauts, IfGQuiRefaitSonIf)
          "SUBROUTINE(1)\nIF(C, V1 > 5)\na = a + V1\nENDIF(A)\nENDSUB(A)\n"},
         {"CALL(A, 20, 1)\nfin = 1\n",
          "SUBROUTINE(1)\nIF(C, V3 < 9)\nV3 = V3 + 1\nIF(G)\nENDIF(A)\nENDSUB(A)\n"},
+        // Two plain operands compared, of named variables (w's kind changed
+        // under the IF) and of locals, and a comparison that fails at once.
+        {"k = 25\nw = 1\nIF(E, w <= k)\nw = w + MEM(3) - 1.5\nIF(G)\nENDIF(B)\nfin = w\n"},
+        {"CALL(A, 20, 1, 0, 12)\n",
+         "SUBROUTINE(1)\nIF(B, V2 <> V3)\nV2 = V2 + 1\nV4 = V4 + V2\nIF(G)\nV5 = V2\nENDSUB(A)\n"},
+        {"n = 7\nIF(D, n >= 7)\nn = n - 3\nIF(G)\nENDIF(A)\nfin = n\n"},
     };
     const int refaits = essais::deuxcheminsgenres(
         programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::refait; });
     // The IF G of all programs but the seventh and the eighth.
-    EXPECT_EQ(refaits, 3 * 10);
+    EXPECT_EQ(refaits, 3 * 13);
 }
 
 TEST_F(DifferentielSauts, SurveillanceSurIfG)

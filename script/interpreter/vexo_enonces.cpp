@@ -647,6 +647,33 @@ bool marque(const Forme& f, const Enonce& e)
     return true;
 }
 
+// The IF t that an IF G runs again, the re-test position already the IF's,
+// when it is of one comparison of a plain operand with a literal or of two
+// plain operands: tested as the run loop tests it (siunique), 1 (or 0 when
+// a variable holds no number: the byte path); -1 for an IF of another
+// shape, which si runs. (Out of the way of si's code.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] static int sirefait(const Forme& f, const Enonce& t)
+{
+    const Operande& o = f.operandes[t.premier];
+    if (t.sorte != Sorte::siunique || o.tag != tagexpression)
+        return -1;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int r;
+    if (x.comparaison != 0)
+        r = tientcomparaison(f, x, m, base);
+    else if (x.cotes && x.nombrerapide == 4)
+        r = tientcotes(f.rapides.data() + x.rapide, x.cotes, m, base);
+    else
+        return -1;
+    if (r < 0)
+        return 0;
+    apresplatlue(x, base, r);
+    ptrinstr = r != 0 ? t.suivant : f.sauts[static_cast<std::size_t>(t.aux)].arret;
+    return 1;
+}
+
 // IF G (Sorte::refait, which takes the IF's label): its IF run again while
 // it is the IF the script ran last and no turn to the window is due, else
 // nothing done (the byte path).
@@ -655,7 +682,10 @@ static bool refaire(const Forme& f, const Enonce& g)
     const int32_t* retest = positionretest();
     if (!retest || *retest != g.aux + 4 || ticcession() != derniercession)
         return false;
-    return si(f, f.enonces[g.cible]);
+    const Enonce& t = f.enonces[g.cible];
+    if (const int r = sirefait(f, t); r >= 0)
+        return r != 0;
+    return si(f, t);
 }
 
 // IF: its test, and when it fails the walk worked out at decoding, testing

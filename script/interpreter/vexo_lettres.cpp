@@ -3,6 +3,7 @@
 // the decoded operands to the letter's own routine.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_nombres.h"
 
@@ -268,6 +269,65 @@ bool lettredecodee(const Forme& f, const Enonce& e)
     if (etatexec == 0)
         ptrinstr = e.suivant;
     return true;
+}
+
+// The position that CHOICE's handler draws among `compte` texts (HAZ), as
+// choice.cpp's tirage draws it. (A copy: one more call of the handler's
+// tirage changed how the handler's file was compiled, its choice no longer
+// taking tirage inline, and moved the code of the handlers after it.)
+[[gnu::section(VEXO_APRES_APPELS)]] static std::size_t tiragechoix(std::size_t compte)
+{
+    const double r = fonctionintegree(13, static_cast<double>(compte), 0);
+    return static_cast<std::size_t>(borner(std::trunc(r), 0, static_cast<double>(compte - 1)));
+}
+
+// CHOICE I of a plain text destination and texts that are all literals,
+// as lettredecodee runs the letter's decoded routine: the destination read
+// as a text, then the texts (which need no check, and leave what the last
+// one leaves), then the text drawn into the destination. (After the calls'
+// section: out of the way of the run loop's code and the calls'.)
+[[gnu::section(VEXO_APRES_APPELS)]] bool tirerlitteraux(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int n = e.nops;
+    const Operande& d = o[0];
+    const uint8_t* m = mem();
+    int32_t slot;
+    if (!((d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) && slottexte(m, d, slot)))
+        return false;
+    for (int k = 1; k < n; ++k) {
+        if (o[k].tag != tagtexte)
+            return false;
+    }
+    // (the slot that reading the destination leaves in indtexte: the
+    // decoded road leaves a destination of slot 0 to the byte path)
+    const int32_t texte = d.tag == tagvariable ? m[d.adresse - 1] : scriptexec + 235 + d.n;
+    if (texte == 0)
+        return false;
+    ++evenementsexternes;
+    apresdernieretexte(m, d);
+    const int16_t nom = numnom;
+    const int32_t type = typeoperande;
+    const Operande& dernier = o[n - 1];
+    adrdest = dernier.pos + 1;
+    apresdernieretexte(m, dernier);
+    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
+    const Operande& choisi = o[tiragechoix(static_cast<std::size_t>(n - 1)) + 1];
+    // As the handler writes the destination; it is bound to no window
+    // element, and its text keeps its room when the choice fits.
+    indtexte = texte;
+    numnom = nom;
+    typeoperande = type;
+    if (texte < nbvartextes)
+        vartextes[static_cast<std::size_t>(texte)].assign(f.textes.data() + choisi.texte.debut,
+                                                          choisi.texte.longueur);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
+[[gnu::section(VEXO_APRES_APPELS)]] void tirerdirect(const Forme& f, const Enonce& e, const Operande* o)
+{
+    tirerlitteraux(f, e, o);
 }
 
 } // namespace rapide

@@ -205,6 +205,13 @@ namespace rapide
 // cannot be worked out here (vexo_conditionstextes.cpp, beside the letters
 // that read them, out of the run loop's way).
 bool slottexteouelement(const Forme& f, const Operande& o, int32_t& slot);
+// CHOICE I of a plain text destination and literal texts, run from its
+// decoded statement as its letter's decoded routine runs it: true once it
+// ran; false, having changed nothing, for any other statement of I.
+bool tirerlitteraux(const Forme& f, const Enonce& e, const Operande* o);
+// Its direct routine, which the run loop never calls in place of it (a
+// letter's `verifiee` runs when it has one): the same.
+void tirerdirect(const Forme& f, const Enonce& e, const Operande* o);
 } // namespace rapide
 // True when the numbers o[0 .. n-1] may be read here: each one's variables
 // hold numbers (nombrevalide) and each array element it reads takes its
