@@ -553,6 +553,8 @@ struct EtapeCorps {
                           code; index: the letter in lettresnombres), of the same truncation (adresse 1:     \
                           truncated); valeur: its first byte + 4 */                                          \
     X(arreter)         /* a statement the passes do not run: they stop before it, which runs on its own */   \
+    X(appeler)         /* a CALL A of plain numbers whose block the passes run as their own steps when it is \
+                          of the kinds they run (appelerenligne), else stop before as arreter */            \
     X(bornes)          /* before the ENDLOOP F of numbers of a loop that holds letters: its limit and step   \
                           handed as the statement hands them (tabargs) */                                    \
     X(argumentlogiciel) /* argumentcoupe and argumentvariablecoupe truncating without the processor's        \

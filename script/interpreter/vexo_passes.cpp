@@ -2,6 +2,8 @@
 // and what their statements leave when the passes stop.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -154,6 +156,31 @@ void laissercompte(const Forme& f, const Operande& o, double v)
         adrlocale = 0;
 }
 
+// What the CALL A e that appelerenligne made (b) leaves, with its block's
+// statements: its numbers read from the caller's locals at base, its
+// SUBROUTINE reading its key (apresbloc), each assignment, then its ENDSUB,
+// the run back after the call; its ENDSUB is the last command statement.
+// (Out of the passes' code, in the calls' section.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] const Enonce*
+laisserappel(const Forme& f, const Enonce& e, int32_t base, const BlocEnLigne& b)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t adr = adrdest;
+    for (int k = 1; k < e.nops; ++k) {
+        if (o[k].tag == tagvariable)
+            adr = o[k].adresse;
+        else if (o[k].tag == taglocale)
+            adr = base + o[k].adresse;
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s)
+        laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, b.valeurs[j]);
+    ptrinstr = e.suivant;
+    return s;
+}
+
 // The steps whose leavings write none but the variables that an IF's
 // expression leaves, ptrinstr and the last command statement.
 constexpr uint32_t recouverts =
@@ -190,10 +217,12 @@ constexpr uint32_t recouverts =
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
 // si, when not -1, is an IF step that ran last (laissersi).
-[[gnu::always_inline]] inline const Enonce*
-laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre, const uint32_t* vu,
-        uint32_t n0, const double* r, const Traces* t, const Traces* tv, const bool* tenus,
-        const uint8_t* sorties, bool termine, int32_t reprise, int si, int& dernier)
+[[gnu::always_inline]] inline const Enonce* laisser(const Forme& f, const Enonce& fin,
+                                                    const EtapeCorps* etapes, int nombre, const uint32_t* vu,
+                                                    uint32_t n0, const double* r, const Traces* t,
+                                                    const Traces* tv, const bool* tenus,
+                                                    const uint8_t* sorties, bool termine, int32_t reprise,
+                                                    int si, int& dernier, const AppelsEnLigne& appels)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -304,7 +333,8 @@ laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
-        case Geste::arret: // (never run by the passes)
+        case Geste::arret: // (run by the passes only as a CALL they made)
+            commande = laisserappel(f, e, base, appelenligne(appels, j));
             break;
         case Geste::comptage:
             laissercompte(f, f.operandes[e.premier], r[j]);
@@ -489,6 +519,10 @@ struct PixelSur {
     int32_t x;
     Tour tour;
     int etape = 0; // the statement whose check failed
+    // The CALLs whose blocks the passes run as their own steps, found as
+    // they come to them.
+    AppelsEnLigne enligne;
+    enligne.nombre = 0;
     // The steps of letters of pixels found right since a letter's routine
     // last ran, and where each step of those letters reads its numbers
     // (pixelpret).
@@ -1119,6 +1153,19 @@ pixelpose : {
 #undef VEXO_PIXELMANQUE
 #undef VEXO_PIXEL
 #undef VEXO_NOMBREPIXEL
+appeler:
+    // A CALL A of plain numbers: made, with its block, as steps of the pass
+    // (appelerenligne), or the passes stop before it. (Marked cold, for the
+    // other moves' code to keep its place.)
+    [[gnu::cold]];
+    {
+        const uint32_t enonces = appelerenligne(f, f.enonces[etapes[g->etape].enonce], g->etape, n, enligne);
+        if (enonces == 0)
+            goto echec;
+        n += enonces;
+        vu[g->etape] = n;
+    }
+    VEXO_SUITE;
 bornes:
     tabargs[0] = limite;
     tabargs[1] = pas;
@@ -1150,7 +1197,7 @@ fini:
             ? etape - 1
             : -1;
     commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, tour == Tour::fin, b.reprise,
-                       si, dernier);
+                       si, dernier, enligne);
     compte = n;
     switch (tour) {
     case Tour::veille:

@@ -2058,6 +2058,53 @@ int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int3
 namespace rapide
 {
 
+// An assignment of plain operands (affectationde) into a named variable or
+// a local, the statement s of form g: its kind as decoded when the block
+// routine took it.
+[[gnu::section(VEXO_APRES_CODE)]] static bool affectationplate(const Forme& g, const Enonce& s)
+{
+    const Sorte sorte = s.sorte == Sorte::premierbloc
+                            ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
+                            : s.sorte;
+    if (sorte != Sorte::affectation || s.nops < 2)
+        return false;
+    const Operande* o = g.operandes.data() + s.premier;
+    if (o[0].tag != tagvariable && o[0].tag != taglocale)
+        return false;
+    for (int j = 1; j < s.nops; ++j) {
+        if (o[j].op >= 15)
+            return false;
+    }
+    return true;
+}
+
+[[gnu::section(VEXO_APRES_CODE)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
+{
+    const Appele* p = &appelesconnus.de(&e);
+    if (p->e != &e) {
+        p = &appelesconnus.autres[Appeles::place(&e)];
+        if (p->e != &e)
+            return false;
+    }
+    if (p->generation != generationformes || p->nombres != 1 || !p->bloc || p->locales == baselocales)
+        return false;
+    const Forme& g = *p->forme;
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* s = p->bloc + 1;
+    int affectations = 0;
+    for (; s < dernier && affectations < blocenlignemax && affectationplate(g, *s); ++s)
+        ++affectations;
+    if (s == dernier || s->sorte != Sorte::endsub)
+        return false;
+    b.forme = &g;
+    b.bloc = p->bloc;
+    b.cle = p->cle;
+    b.generation = p->generation;
+    b.locales = p->locales;
+    b.affectations = affectations;
+    return true;
+}
+
 bool formejointe(const Forme& f, const Expression& x)
 {
     if (x.nombrerapide < 2 || x.nombrerapide > 4)
