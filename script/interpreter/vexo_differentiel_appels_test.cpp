@@ -1343,6 +1343,12 @@ TEST_F(DifferentielAppels, BlocsFaitsParLesPasses)
          "SUBROUTINE(2)\nIF(C, V1 > 0)\nCALL(B, 2, V1 - 1)\nENDIF(A)\nj = 1\nLOOP(G, 1)\nIF(C, MOD(j, 2) = "
          "0)\nCALL(A, 30, 1, j)\nENDIF(A)\nENDLOOP(F, 6, 1, j)\nENDSUB(A)\n",
          "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\n"},
+        {"w = 2\nLOOP(A, 3)\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 30, 1, i)\nq = MEM(k * 2 + 3)\nk = k + 1\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\na = a + V1\nb = w * 2\nENDSUB(A)\n"},
+        {"w = 2\nLOOP(A, 3)\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 30, 1, i)\nq = MEM(k * 2 + 3)\nk = k + 1\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\na = a + V1\nw = a + 1\nENDSUB(A)\n"},
         {"w = 2\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, w)\nENDIF(A)\nIF(C, i = 10)\n"
          "q = MEM(3)\nENDIF(A)\nIF(C, i = 20)\nq = MEM(5)\nENDIF(A)\nENDLOOP(F, 30, 1, i)\n",
          "SUBROUTINE(1)\na = a + V1\nb = w * 2\nENDSUB(A)\n"},
@@ -1367,8 +1373,27 @@ TEST_F(DifferentielAppels, BlocsFaitsParLesPasses)
           "SUBROUTINE(1)\nV2 = V1 * 2\nV3 = V2 + V1\na = a + V3\nENDSUB(A)\n"},
          {"i = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nx = i + 1\nCALL(A, 20, 1, 4, 5)\nELSE(A)\ny = y + 1\n"
           "ENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
-          "SUBROUTINE(1)\nENDSUB(A)\n"}},
+          "SUBROUTINE(1)\nENDSUB(A)\n"},
+         // (the place the call's last number names, which an assignment of literals leaves)
+         {"k = 2\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i, k)\nENDIF(A)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\nc = 5\nENDSUB(A)\n"}},
         12);
+}
+
+// The same when MEM(4) has taken the number of w, which the call reads and
+// the block writes back.
+class DifferentielAppelsSansNombre : public essais::EssaiSansNombre
+{
+};
+
+TEST_F(DifferentielAppelsSansNombre, BlocsFaitsParLesPasses)
+{
+    genre = 5;
+    deuxchemins(
+        {"w = 5\nLOOP(A, 2)\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, w, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 30, 1, i)\nq = MEM(4)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nw = V2 + V1\nENDSUB(A)\n"});
 }
 
 } // namespace
