@@ -84,7 +84,8 @@ inline bool assezdepasses(double limite, double pas)
 
 // A CALL A of plain numbers (Mouvement::appeler) whose block the passes
 // run as their own steps: found for the passes the first time they come to
-// it, from what the run loop found for the call (appelesconnus), the block
+// it (kept while no form changes), from what the run loop found for the
+// call (appelesconnus), the block
 // after its SUBROUTINE being assignments of plain operands into named
 // variables and the called script's locals up to its ENDSUB; with the
 // value each of them wrote when it last ran, for what they leave when the
@@ -108,9 +109,10 @@ struct AppelsEnLigne {
 };
 
 // Into b (its forme, bloc, cle, generation, locales and affectations), what
-// the run loop found for the CALL A e of plain numbers whose block the
-// passes may run as their own steps: false when it found nothing that
-// holds, or the call or its block is not of those the passes run so.
+// the run loop found for the CALL A e of plain numbers, whose block the
+// passes may run as their own steps (b.forme nullptr when the call or its
+// block is not of those the passes run so): false when it has found
+// nothing that holds.
 bool blocpourpasses(const Enonce& e, BlocEnLigne& b);
 
 // The CALL A e of plain numbers of form f, step `etape` of the passes, the

@@ -80,6 +80,36 @@ bool genresdebloc(const uint8_t* m, const Operande* o, int nops, const BlocEnLig
     return acc;
 }
 
+// What blocpourpasses found for the calls that the passes came to, kept
+// over their runs (which start again after each stop) while no form
+// changes: a call refused for its block stops them at once. (Not a call
+// for which the run loop has found nothing yet: it finds it when the
+// passes stop before it.)
+struct Trouve {
+    const Enonce* appel;
+    BlocEnLigne b;
+};
+constexpr std::size_t trouvesmax = 8;
+Trouve trouves[trouvesmax];
+
+// Into b, what was found for the call e, else found now: false when the
+// passes stop before it.
+bool trouverbloc(const Enonce& e, BlocEnLigne& b)
+{
+    Trouve& t = trouves[(reinterpret_cast<uintptr_t>(&e) >> 3) % trouvesmax];
+    if (t.appel != &e || t.b.generation != generationformes) {
+        if (!blocpourpasses(e, t.b)) {
+            t.appel = nullptr;
+            return false;
+        }
+        t.appel = &e;
+    }
+    if (!t.b.forme)
+        return false;
+    b = t.b;
+    return true;
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint32_t
@@ -91,15 +121,13 @@ appelerenligne(const Forme& f, const Enonce& e, int etape, uint32_t n, AppelsEnL
     while (b < fin && b->etape != etape)
         ++b;
     if (b == fin) {
-        if (appels.nombre == appelsenlignemax)
+        if (appels.nombre == appelsenlignemax || !trouverbloc(e, *b))
             return 0;
         ++appels.nombre;
         b->etape = etape;
-        if (!blocpourpasses(e, *b))
-            b->forme = nullptr;
     }
     const uint32_t enonces = 3u + static_cast<uint32_t>(b->affectations);
-    if (!b->forme || b->generation != generationformes || profappel >= profondeurmax ||
+    if (b->generation != generationformes || profappel >= profondeurmax || b->locales == baselocales ||
         !avantveille(n, enonces + 1))
         return 0;
     uint8_t* const m = mem();

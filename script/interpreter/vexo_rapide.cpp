@@ -2086,8 +2086,12 @@ namespace rapide
         if (p->e != &e)
             return false;
     }
-    if (p->generation != generationformes || p->nombres != 1 || !p->bloc || p->locales == baselocales)
+    if (p->generation != generationformes)
         return false;
+    b.forme = nullptr;
+    b.generation = p->generation;
+    if (p->nombres != 1 || !p->bloc)
+        return true;
     const Forme& g = *p->forme;
     const Enonce* const dernier = g.enonces.data() + g.enonces.size();
     const Enonce* s = p->bloc + 1;
@@ -2095,7 +2099,7 @@ namespace rapide
     for (; s < dernier && affectations < blocenlignemax && affectationplate(g, *s); ++s)
         ++affectations;
     if (s == dernier || s->sorte != Sorte::endsub)
-        return false;
+        return true;
     b.forme = &g;
     b.bloc = p->bloc;
     b.cle = p->cle;
