@@ -83,57 +83,48 @@ inline bool assezdepasses(double limite, double pas)
 }
 
 // A CALL A of plain numbers (Mouvement::appeler) whose block the passes
-// run as their own steps: found for the passes the first time they come to
-// it (kept while no form changes), from what the run loop found for the
-// call (appelesconnus), the block
-// after its SUBROUTINE being assignments of plain operands into named
-// variables and the called script's locals up to its ENDSUB; with the
-// value each of them wrote when it last ran, for what they leave when the
-// passes stop. (Left unset but for what blocpourpasses writes.)
+// run as their own steps, the block after its SUBROUTINE being assignments
+// of plain operands into named variables and the called script's locals
+// up to its ENDSUB: found from what the run loop found for the call
+// (appelesconnus), kept while no form changes, and taken by the passes the
+// first time they come to the call, into the place of its step among the
+// numbers kept for letters of pixels (which the step of a CALL does not
+// use): 32 bytes.
 inline constexpr int blocenlignemax = 6;
 struct BlocEnLigne {
-    const Forme* forme;  // the called block's form; nullptr: the passes stop before the call
-    const Enonce* bloc;  // its SUBROUTINE
-    double cle;          // that SUBROUTINE's number that holds the call's key
-    uint32_t generation; // the forms' generation it was found in
-    int32_t locales;     // the called script's locals
-    int etape;           // the CALL's step
-    int affectations;    // the block's statements before its ENDSUB
-    double valeurs[blocenlignemax];
+    const Forme* forme;   // the called block's form; nullptr: the passes stop before the call
+    const Enonce* bloc;   // its SUBROUTINE
+    double cle;           // that SUBROUTINE's number that holds the call's key
+    int32_t locales;      // the called script's locals
+    int32_t affectations; // the block's statements before its ENDSUB
 };
-// Those of one run of the passes, as they meet them.
-inline constexpr int appelsenlignemax = 4;
-struct AppelsEnLigne {
-    int nombre;
-    BlocEnLigne b[appelsenlignemax];
-};
+static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
-// Into b (its forme, bloc, cle, generation, locales and affectations), what
-// the run loop found for the CALL A e of plain numbers, whose block the
-// passes may run as their own steps (b.forme nullptr when the call or its
-// block is not of those the passes run so): false when it has found
-// nothing that holds.
+// Into b, what the run loop found for the CALL A e of plain numbers, whose
+// block the passes may run as their own steps (b.forme nullptr when the
+// call or its block is not of those the passes run so): false when it has
+// found nothing that holds.
 bool blocpourpasses(const Enonce& e, BlocEnLigne& b);
 
-// The CALL A e of plain numbers of form f, step `etape` of the passes, the
-// statement count at n: made, its block's statements run, as the run loop
-// makes them (the numbers into the called script's locals, the frame
-// written and popped, each assignment's checks and writes); the count of
-// statements run (the CALL, its SUBROUTINE, the block's assignments and
-// its ENDSUB), or 0 when the passes stop before the call, nothing done
-// (nothing found for it, the depth limit, the watch due within the call or
-// after it, a named variable of another kind). Nothing is left in the
-// decoder's variables: laisserappel leaves what the call left.
-uint32_t appelerenligne(const Forme& f, const Enonce& e, int etape, uint32_t n, AppelsEnLigne& appels);
-
-// The call of step `etape` that appelerenligne made among `appels`.
-inline const BlocEnLigne& appelenligne(const AppelsEnLigne& appels, int etape)
-{
-    int k = 0;
-    while (appels.b[k].etape != etape)
-        ++k;
-    return appels.b[k];
-}
+// The CALL A e of plain numbers of form f, a step of the passes, the
+// statement count at n, `plan` the place of its step (BlocEnLigne), which
+// holds what was found for it when `pris` (the step ran in these passes):
+// made, its block's statements run, as the run loop makes them (the
+// numbers into the called script's locals, the frame written and popped,
+// each assignment's checks and writes), the last assignment's value into
+// `valeur`: 2^32 + the count after the statements run (the CALL, its
+// SUBROUTINE, the block's assignments and its ENDSUB); n when the passes
+// stop before the call, nothing done (nothing found for it, the depth
+// limit, the watch due within the call or after it, a named variable of
+// another kind).
+// Nothing is left in the decoder's variables: laisserappel leaves what the
+// call left.
+struct AppelFait {
+    uint32_t compte;
+    bool fait;
+    double valeur;
+};
+AppelFait appelerenligne(const Forme& f, const Enonce& e, uint32_t n, bool pris, double* plan);
 
 // The passes of the loop that the ENDLOOP `fin` (Sorte::endloopFcorps ...)
 // has just sent back to its first statement: as tourner, with `ou` the

@@ -8,6 +8,8 @@
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
 
+#include <cstring>
+
 namespace Vexo
 {
 
@@ -22,7 +24,7 @@ constexpr uint8_t sanssortie = 255;
 
 // What the assignment of plain operands o[1 .. n] into o[0] leaves in the
 // decoder's variables, its value being v (affectationde).
-void laisseraffectation(const Operande* o, int n, int32_t base, double v)
+[[gnu::always_inline]] inline void laisseraffectation(const Operande* o, int n, int32_t base, double v)
 {
     const bool destlocale = o[0].tag == taglocale;
     int32_t derniere = destlocale ? base + o[0].adresse : adrdest;
@@ -156,14 +158,17 @@ void laissercompte(const Forme& f, const Operande& o, double v)
         adrlocale = 0;
 }
 
-// What the CALL A e that appelerenligne made (b) leaves, with its block's
-// statements: its numbers read from the caller's locals at base, its
-// SUBROUTINE reading its key (apresbloc), each assignment, then its ENDSUB,
-// the run back after the call; its ENDSUB is the last command statement.
-// (Out of the passes' code, in the calls' section.)
+// What the CALL A e that appelerenligne made (`plan`: BlocEnLigne) leaves,
+// with its block's statements, the last assignment's value v: its numbers
+// read from the caller's locals at base, its SUBROUTINE reading its key
+// (apresbloc), each assignment, then its ENDSUB, the run back after the
+// call; its ENDSUB is the last command statement. (Out of the passes' code,
+// in the calls' section.)
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] const Enonce*
-laisserappel(const Forme& f, const Enonce& e, int32_t base, const BlocEnLigne& b)
+laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
+    BlocEnLigne b;
+    std::memcpy(&b, plan, sizeof b);
     const Operande* o = f.operandes.data() + e.premier;
     int32_t adr = adrdest;
     for (int k = 1; k < e.nops; ++k) {
@@ -176,7 +181,7 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, const BlocEnLigne& b
     const Forme& g = *b.forme;
     const Enonce* s = b.bloc + 1;
     for (int j = 0; j < b.affectations; ++j, ++s)
-        laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, b.valeurs[j]);
+        laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
     ptrinstr = e.suivant;
     return s;
 }
@@ -222,7 +227,7 @@ constexpr uint32_t recouverts =
                                                     uint32_t n0, const double* r, const Traces* t,
                                                     const Traces* tv, const bool* tenus,
                                                     const uint8_t* sorties, bool termine, int32_t reprise,
-                                                    int si, int& dernier, const AppelsEnLigne& appels)
+                                                    int si, int& dernier, const double (*jointes)[4])
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -334,7 +339,7 @@ constexpr uint32_t recouverts =
             commande = &fin;
             break;
         case Geste::arret: // (run by the passes only as a CALL they made)
-            commande = laisserappel(f, e, base, appelenligne(appels, j));
+            commande = laisserappel(f, e, base, r[j], jointes[j]);
             break;
         case Geste::comptage:
             laissercompte(f, f.operandes[e.premier], r[j]);
@@ -519,10 +524,6 @@ struct PixelSur {
     int32_t x;
     Tour tour;
     int etape = 0; // the statement whose check failed
-    // The CALLs whose blocks the passes run as their own steps, found as
-    // they come to them.
-    AppelsEnLigne enligne;
-    enligne.nombre = 0;
     // The steps of letters of pixels found right since a letter's routine
     // last ran, and where each step of those letters reads its numbers
     // (pixelpret).
@@ -1159,10 +1160,14 @@ appeler:
     // other moves' code to keep its place.)
     [[gnu::cold]];
     {
-        const uint32_t enonces = appelerenligne(f, f.enonces[etapes[g->etape].enonce], g->etape, n, enligne);
-        if (enonces == 0)
+        // (what the call does handed back in registers: n stays in its
+        // register for the moves)
+        const AppelFait fait =
+            appelerenligne(f, f.enonces[etapes[g->etape].enonce], n, vu[g->etape] != n0, jointes[g->etape]);
+        n = fait.compte;
+        if (!fait.fait)
             goto echec;
-        n += enonces;
+        r[g->etape] = fait.valeur;
         vu[g->etape] = n;
     }
     VEXO_SUITE;
@@ -1197,7 +1202,7 @@ fini:
             ? etape - 1
             : -1;
     commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, tour == Tour::fin, b.reprise,
-                       si, dernier, enligne);
+                       si, dernier, jointes);
     compte = n;
     switch (tour) {
     case Tour::veille:
@@ -1211,6 +1216,160 @@ fini:
         break;
     }
     return tour;
+}
+
+// The CALLs A of plain numbers that the passes make themselves
+// (Mouvement::appeler): the call and its block's assignments run as steps
+// of the pass, as the run loop runs them (vexo_rapide.cpp: appelnombresde,
+// affectationde), the decoder's variables left to the passes
+// (laisserappel). (All in the calls' section: they move no other routine.)
+
+namespace
+{
+
+// The named variables that the CALL's numbers o[1 .. nops - 1] and the
+// block's assignments read hold numbers, and the ones those write are
+// numeric variables: the checks of the run loop's road, made before
+// anything is written (no assignment changes a variable's kind).
+[[gnu::section(VEXO_APRES_CODE)]] bool genresdebloc(const uint8_t* m, const Operande* o, int nops,
+                                                    const BlocEnLigne& b)
+{
+    for (int k = 1; k < nops; ++k) {
+        if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+            return false;
+    }
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if (q[0].tag != taglocale && m[q[0].adresse - 2] != genrenombre)
+            return false;
+        for (int t = 1; t < s->nops; ++t) {
+            if (q[t].op % 3 == 1 && !genrenumerique(m[q[t].adresse - 2]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// destination = operand (op operand)... of plain operands, the locals at
+// `locales`: its value written as affectationde writes it (the filter off
+// in the passes), and answered.
+[[gnu::always_inline]] inline double affecterplat(uint8_t* m, const Operande* q, int nops, int32_t locales)
+{
+    double acc = 0;
+    for (int t = 1; t < nops; ++t) {
+        const Operande& p = q[t];
+        const int genre = p.op % 3;
+        const double v = genre == 0   ? p.valeur
+                         : genre == 1 ? valeurvariable(m, p.adresse)
+                                      : lire8(m, locales + p.adresse);
+        switch (p.op / 3) {
+        case 0:
+            acc = v;
+            break;
+        case 1:
+            acc += v;
+            break;
+        case 2:
+            acc -= v;
+            break;
+        case 3:
+            acc *= v;
+            break;
+        default:
+            acc /= v;
+            break;
+        }
+    }
+    if (q[0].tag == taglocale) {
+        ecrire8(m, locales + q[0].adresse, acc);
+    } else {
+        m[q[0].adresse - 1] = tagnombre;
+        ecrire8(m, q[0].adresse, acc);
+    }
+    return acc;
+}
+
+// What blocpourpasses found for the calls that the passes came to, kept
+// over their runs (which start again after each stop) while no form
+// changes: a call refused for its block stops them at once. (Not a call
+// for which the run loop has found nothing yet: it finds it when the
+// passes stop before it.)
+struct Trouve {
+    const Enonce* appel;
+    uint32_t generation;
+    BlocEnLigne b;
+};
+constexpr std::size_t trouvesmax = 8;
+Trouve trouves[trouvesmax];
+
+// What was found for the call e, else found now; nullptr when the passes
+// stop before it.
+[[gnu::section(VEXO_APRES_CODE)]] const BlocEnLigne* trouverbloc(const Enonce& e)
+{
+    Trouve& t = trouves[(reinterpret_cast<uintptr_t>(&e) >> 3) % trouvesmax];
+    if (t.appel != &e || t.generation != generationformes) {
+        t.appel = nullptr;
+        if (!blocpourpasses(e, t.b))
+            return nullptr;
+        t.appel = &e;
+        t.generation = generationformes;
+    }
+    return t.b.forme ? &t.b : nullptr;
+}
+
+} // namespace
+
+// (noipa: what the passes' code would learn of it moves their registers)
+[[gnu::noipa, gnu::section(VEXO_APRES_CODE)]] AppelFait appelerenligne(const Forme& f, const Enonce& e,
+                                                                       uint32_t n, bool pris, double* plan)
+{
+    // What was found for the call, taken into its step's place the first
+    // time these passes come to it (the forms stay the same while they run).
+    BlocEnLigne b;
+    if (pris) {
+        std::memcpy(&b, plan, sizeof b);
+    } else {
+        const BlocEnLigne* t = trouverbloc(e);
+        if (!t)
+            return {n, false, 0};
+        b = *t;
+        std::memcpy(plan, &b, sizeof b);
+    }
+    const uint32_t enonces = 3u + static_cast<uint32_t>(b.affectations);
+    if (profappel >= profondeurmax || b.locales == baselocales || !avantveille(n, enonces + 1))
+        return {n, false, 0};
+    uint8_t* const m = mem();
+    const Operande* const o = f.operandes.data() + e.premier;
+    if (!genresdebloc(m, o, e.nops, b))
+        return {n, false, 0};
+    // The numbers into the called script's locals, each as it is read.
+    const int32_t base = baselocales, locales = b.locales;
+    for (int k = 1; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        double v = 0;
+        if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == tagvariable) {
+            v = valeurvariable(m, p.adresse);
+            v = p.moins ? -v : v;
+        } else if (p.tag == taglocale) {
+            v = lire8(m, base + p.adresse);
+            v = p.moins ? -v : v;
+        }
+        if (k <= 10)
+            ecrire8(m, locales + 8 * (k - 1), v);
+    }
+    // The call's frame, written where the call pushes it; its ENDSUB pops
+    // it, giving the caller's script and locals back.
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    double valeur = 0;
+    for (int j = 0; j < b.affectations; ++j, ++s)
+        valeur = affecterplat(m, g.operandes.data() + s->premier, s->nops, locales);
+    return {n + enonces, true, valeur};
 }
 
 } // namespace rapide

@@ -2089,7 +2089,6 @@ namespace rapide
     if (p->generation != generationformes)
         return false;
     b.forme = nullptr;
-    b.generation = p->generation;
     if (p->nombres != 1 || !p->bloc)
         return true;
     const Forme& g = *p->forme;
@@ -2103,7 +2102,6 @@ namespace rapide
     b.forme = &g;
     b.bloc = p->bloc;
     b.cle = p->cle;
-    b.generation = p->generation;
     b.locales = p->locales;
     b.affectations = affectations;
     return true;
