@@ -163,8 +163,8 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 // read from the caller's locals at base, its SUBROUTINE reading its key
 // (apresbloc), each assignment, then its ENDSUB, the run back after the
 // call; its ENDSUB is the last command statement. (Out of the passes' code,
-// in the calls' section.)
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] const Enonce*
+// after the calls' section.)
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] const Enonce*
 laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     BlocEnLigne b;
@@ -1222,7 +1222,8 @@ fini:
 // (Mouvement::appeler): the call and its block's assignments run as steps
 // of the pass, as the run loop runs them (vexo_rapide.cpp: appelnombresde,
 // affectationde), the decoder's variables left to the passes
-// (laisserappel). (All in the calls' section: they move no other routine.)
+// (laisserappel). (In a section of their own after the calls' one,
+// VEXO_APRES_APPELS: they move no other routine.)
 
 namespace
 {
@@ -1231,8 +1232,8 @@ namespace
 // block's assignments read hold numbers, and the ones those write are
 // numeric variables: the checks of the run loop's road, made before
 // anything is written (no assignment changes a variable's kind).
-[[gnu::section(VEXO_APRES_CODE)]] bool genresdebloc(const uint8_t* m, const Operande* o, int nops,
-                                                    const BlocEnLigne& b)
+[[gnu::section(VEXO_APRES_APPELS)]] bool genresdebloc(const uint8_t* m, const Operande* o, int nops,
+                                                      const BlocEnLigne& b)
 {
     for (int k = 1; k < nops; ++k) {
         if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
@@ -1306,7 +1307,7 @@ Trouve trouves[trouvesmax];
 
 // What was found for the call e, else found now; nullptr when the passes
 // stop before it.
-[[gnu::section(VEXO_APRES_CODE)]] const BlocEnLigne* trouverbloc(const Enonce& e)
+[[gnu::section(VEXO_APRES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
 {
     Trouve& t = trouves[(reinterpret_cast<uintptr_t>(&e) >> 3) % trouvesmax];
     if (t.appel != &e || t.generation != generationformes) {
@@ -1322,8 +1323,8 @@ Trouve trouves[trouvesmax];
 } // namespace
 
 // (noipa: what the passes' code would learn of it moves their registers)
-[[gnu::noipa, gnu::section(VEXO_APRES_CODE)]] AppelFait appelerenligne(const Forme& f, const Enonce& e,
-                                                                       uint32_t n, bool pris, double* plan)
+[[gnu::noipa, gnu::section(VEXO_APRES_APPELS)]] AppelFait appelerenligne(const Forme& f, const Enonce& e,
+                                                                         uint32_t n, bool pris, double* plan)
 {
     // What was found for the call, taken into its step's place the first
     // time these passes come to it (the forms stay the same while they run).

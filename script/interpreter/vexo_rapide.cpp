@@ -2061,7 +2061,7 @@ namespace rapide
 // An assignment of plain operands (affectationde) into a named variable or
 // a local, the statement s of form g: its kind as decoded when the block
 // routine took it.
-[[gnu::section(VEXO_APRES_CODE)]] static bool affectationplate(const Forme& g, const Enonce& s)
+[[gnu::section(VEXO_APRES_APPELS)]] static bool affectationplate(const Forme& g, const Enonce& s)
 {
     const Sorte sorte = s.sorte == Sorte::premierbloc
                             ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
@@ -2078,7 +2078,7 @@ namespace rapide
     return true;
 }
 
-[[gnu::section(VEXO_APRES_CODE)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
+[[gnu::section(VEXO_APRES_APPELS)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
 {
     const Appele* p = &appelesconnus.de(&e);
     if (p->e != &e) {
