@@ -114,14 +114,13 @@ bool blocpourpasses(const Enonce& e, BlocEnLigne& b);
 // holds what was found for it when `pris` (the step ran in these passes):
 // made, its block's statements run, as the run loop makes them (the
 // numbers into the called script's locals, the frame written and popped,
-// each assignment's checks and writes), the last assignment's value into
-// `valeur`: 2^32 + the count after the statements run (the CALL, its
-// SUBROUTINE, the block's assignments and its ENDSUB); n when the passes
-// stop before the call, nothing done (nothing found for it, the depth
-// limit, the watch due within the call or after it, a named variable of
-// another kind).
-// Nothing is left in the decoder's variables: laisserappel leaves what the
-// call left.
+// each assignment's checks and writes). The answer, in registers: made
+// (fait), the count after the statements run (the CALL, its SUBROUTINE,
+// the block's assignments and its ENDSUB) and the last assignment's value;
+// not made, n, when the passes stop before the call, nothing done (nothing
+// found for it, the depth limit, the watch due within the call or after
+// it, a named variable of another kind). Nothing is left in the decoder's
+// variables: laisserappel leaves what the call left.
 struct AppelFait {
     uint32_t compte;
     bool fait;
