@@ -772,14 +772,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             v.push_back(dernierdepas);
             break;
         }
-        case Geste::arret: {
-            // A CALL A of plain numbers, whose block the passes may run
-            // themselves (appelerenligne).
-            const Sorte s = f.enonces[p.enonce].sorte;
-            fin(s == Sorte::callAconstant || s == Sorte::callAcible ? Mouvement::appeler : Mouvement::arreter,
-                0);
+        case Geste::arret:
+            fin(Mouvement::arreter, 0);
             break;
-        }
         case Geste::finA:
             fin(Mouvement::finA, 0);
             break;

@@ -103,30 +103,31 @@ struct BlocEnLigne {
 };
 static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
-// Into b, what the run loop found for the CALL A e of plain numbers, whose
-// block the passes may run as their own steps (b.forme nullptr when the
-// call or its block is not of those the passes run so): false when it has
-// found nothing that holds.
-bool blocpourpasses(const Enonce& e, BlocEnLigne& b);
-
-// The CALL A e of plain numbers of form f, a step of the passes, the
-// statement count at n, `plan` the place of its step (BlocEnLigne), which
-// holds what was found for it when `pris` (the step ran in these passes):
-// made, its block's statements run, as the run loop makes them (the
-// numbers into the called script's locals, the frame written and popped,
-// each assignment's checks and writes). The answer, in registers: made
-// (fait), the count after the statements run (the CALL, its SUBROUTINE,
-// the block's assignments and its ENDSUB) and the last assignment's value;
-// not made, n, when the passes stop before the call, nothing done (nothing
-// found for it, the depth limit, the watch due within the call or after
-// it, a named variable of another kind). Nothing is left in the decoder's
-// variables: laisserappel leaves what the call left.
-struct AppelFait {
+// The CALL A of plain numbers that the passes come to, handed to
+// appelerenligne: the statement e of form f, the statement count at it,
+// and whether its step ran in these passes (`pris`: `plan`, the place of
+// its step, then holds what was found for it, BlocEnLigne). appelerenligne
+// makes the call, its block's statements run as the run loop runs them
+// (the numbers into the called script's locals, the frame written and
+// popped, each assignment's checks and writes), and answers the last
+// assignment's value, with the count after the statements run (the CALL,
+// its SUBROUTINE, the block's assignments and its ENDSUB) in `compte`; or
+// leaves `compte` as it was, having done nothing, when the passes stop
+// before the call (nothing found for it, the depth limit, the watch due
+// within the call or after it, a named variable of another kind). Nothing
+// is left in the decoder's variables: laisserappel leaves what the call
+// left. (Handed through memory to a routine of no argument: a call of the
+// passes' code that took arguments and answered in registers moved their
+// registers, a value that every pass reads then kept on the stack.)
+struct AppelPasses {
+    const Forme* f;
+    const Enonce* e;
     uint32_t compte;
-    bool fait;
-    double valeur;
+    bool pris;
+    double* plan;
 };
-AppelFait appelerenligne(const Forme& f, const Enonce& e, uint32_t n, bool pris, double* plan);
+extern AppelPasses appelpasses;
+double appelerenligne();
 
 // The passes of the loop that the ENDLOOP `fin` (Sorte::endloopFcorps ...)
 // has just sent back to its first statement: as tourner, with `ou` the

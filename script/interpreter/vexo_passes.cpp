@@ -2,6 +2,7 @@
 // and what their statements leave when the passes stop.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_appeles.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_corps.h"
@@ -1157,17 +1158,17 @@ pixelpose : {
 appeler:
     // A CALL A of plain numbers: made, with its block, as steps of the pass
     // (appelerenligne), or the passes stop before it. (Marked cold, for the
-    // other moves' code to keep its place.)
+    // other moves' code to keep its place; what the call needs handed
+    // through memory, for the moves' registers to stay as they are.)
     [[gnu::cold]];
+    appelpasses =
+        AppelPasses{&f, &f.enonces[etapes[g->etape].enonce], n, vu[g->etape] != n0, jointes[g->etape]};
     {
-        // (what the call does handed back in registers: n stays in its
-        // register for the moves)
-        const AppelFait fait =
-            appelerenligne(f, f.enonces[etapes[g->etape].enonce], n, vu[g->etape] != n0, jointes[g->etape]);
-        n = fait.compte;
-        if (!fait.fait)
+        const double v = appelerenligne();
+        if (appelpasses.compte == n)
             goto echec;
-        r[g->etape] = fait.valeur;
+        r[g->etape] = v;
+        n = appelpasses.compte;
         vu[g->etape] = n;
     }
     VEXO_SUITE;
@@ -1292,6 +1293,55 @@ namespace
     return acc;
 }
 
+// An assignment of plain operands (affectationde) into a named variable or
+// a local, the statement s of form g: its kind as decoded when the block
+// routine took it.
+[[gnu::section(VEXO_APRES_APPELS)]] bool affectationplate(const Forme& g, const Enonce& s)
+{
+    const Sorte sorte = s.sorte == Sorte::premierbloc
+                            ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
+                            : s.sorte;
+    if (sorte != Sorte::affectation || s.nops < 2)
+        return false;
+    const Operande* o = g.operandes.data() + s.premier;
+    if (o[0].tag != tagvariable && o[0].tag != taglocale)
+        return false;
+    for (int j = 1; j < s.nops; ++j) {
+        if (o[j].op >= 15)
+            return false;
+    }
+    return true;
+}
+
+[[gnu::section(VEXO_APRES_APPELS)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
+{
+    const Appele* p = &appelesconnus.de(&e);
+    if (p->e != &e) {
+        p = &appelesconnus.autres[Appeles::place(&e)];
+        if (p->e != &e)
+            return false;
+    }
+    if (p->generation != generationformes)
+        return false;
+    b.forme = nullptr;
+    if (p->nombres != 1 || !p->bloc)
+        return true;
+    const Forme& g = *p->forme;
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* s = p->bloc + 1;
+    int affectations = 0;
+    for (; s < dernier && affectations < blocenlignemax && affectationplate(g, *s); ++s)
+        ++affectations;
+    if (s == dernier || s->sorte != Sorte::endsub)
+        return true;
+    b.forme = &g;
+    b.bloc = p->bloc;
+    b.cle = p->cle;
+    b.locales = p->locales;
+    b.affectations = affectations;
+    return true;
+}
+
 // What blocpourpasses found for the calls that the passes came to, kept
 // over their runs (which start again after each stop) while no form
 // changes: a call refused for its block stops them at once. (Not a call
@@ -1322,10 +1372,16 @@ Trouve trouves[trouvesmax];
 
 } // namespace
 
+AppelPasses appelpasses;
+
 // (noipa: what the passes' code would learn of it moves their registers)
-[[gnu::noipa, gnu::section(VEXO_APRES_APPELS)]] AppelFait appelerenligne(const Forme& f, const Enonce& e,
-                                                                         uint32_t n, bool pris, double* plan)
+[[gnu::noipa, gnu::section(VEXO_APRES_APPELS)]] double appelerenligne()
 {
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    const bool pris = appelpasses.pris;
+    double* const plan = appelpasses.plan;
     // What was found for the call, taken into its step's place the first
     // time these passes come to it (the forms stay the same while they run).
     BlocEnLigne b;
@@ -1334,17 +1390,17 @@ Trouve trouves[trouvesmax];
     } else {
         const BlocEnLigne* t = trouverbloc(e);
         if (!t)
-            return {n, false, 0};
+            return 0;
         b = *t;
         std::memcpy(plan, &b, sizeof b);
     }
     const uint32_t enonces = 3u + static_cast<uint32_t>(b.affectations);
     if (profappel >= profondeurmax || b.locales == baselocales || !avantveille(n, enonces + 1))
-        return {n, false, 0};
+        return 0;
     uint8_t* const m = mem();
     const Operande* const o = f.operandes.data() + e.premier;
     if (!genresdebloc(m, o, e.nops, b))
-        return {n, false, 0};
+        return 0;
     // The numbers into the called script's locals, each as it is read.
     const int32_t base = baselocales, locales = b.locales;
     for (int k = 1; k < e.nops; ++k) {
@@ -1370,9 +1426,28 @@ Trouve trouves[trouvesmax];
     double valeur = 0;
     for (int j = 0; j < b.affectations; ++j, ++s)
         valeur = affecterplat(m, g.operandes.data() + s->premier, s->nops, locales);
-    return {n + enonces, true, valeur};
+    appelpasses.compte = n + enonces;
+    return valeur;
 }
 
 } // namespace rapide
+
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void marquerappels(Forme& f)
+{
+    // (each loop's moves run up to the next loop's first one: their steps
+    // are counted from the loop's first step)
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            MouvementCorps& g = f.mouvements[k];
+            if (g.sorte != Mouvement::arreter)
+                continue;
+            const Sorte s = f.enonces[f.etapes[corps.premiere + g.etape].enonce].sorte;
+            if (s == Sorte::callAconstant || s == Sorte::callAcible)
+                g.sorte = Mouvement::appeler;
+        }
+    }
+}
 
 } // namespace Vexo

@@ -11,6 +11,7 @@
 // The most frequent statements are run here; the others in vexo_enonces.cpp.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_appeles.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_blocappel.h"
@@ -577,55 +578,12 @@ BlocCle trouverbloc(const Forme& g, const Enonce* entree, double v)
     return b;
 }
 
-// A call statement that the inner loop took into a form, with the head it
-// calls, that form, its first statement and its retest position: the same
-// while no form has changed (nor then the directory, whose writes drop
-// every form). With the number in that head, whether the call's numbers
-// are all of those appelnombres reads (nombres, 2 when the call's first
-// number is then a variable or a local and the first statement a SUBROUTINE
-// of numbers), and the SUBROUTINE of numbers that holds the call's first
-// number, a literal: the first statement, or the one the walk from it finds
-// further on (with nombres 2, cle and routine are those of the block that
-// blocdecle found last).
-struct Appele {
-    const Enonce* e;
-    Forme* forme;
-    const Enonce* entree;
-    int32_t* retest;
-    const Enonce* bloc;
-    double cle;
-    uint32_t generation;
-    int32_t tete;
-    int32_t locales; // its locals
-    int16_t script;
-    uint8_t nombres;
-    // bloc's first statement is run by blocappel (not 0), by blocappelde<true>
-    // with the call's frame unpushed (2, sansempiler).
-    uint8_t routine;
-};
+} // namespace
 
-// The call statements that the inner loop took into a form, each in the
-// place of its address (statements that follow one another take places of
-// their own), so that calls taking turns, those of a script and those of
-// the scripts it calls, keep what was found for each. A place holds for
-// its statement while no form has changed since it was filled: a form's
-// statements are only freed once it has been dropped. The one that a
-// statement sharing its place took it from waits in `autres`, which
-// reprendre and retenir look in (so that two such statements taking turns,
-// a block's call and its caller's, keep theirs).
-struct Appeles {
-    static constexpr std::size_t places = 8;
-    Appele a[places]{};
-    Appele autres[places]{};
-    [[gnu::always_inline]] Appele& de(const Enonce* e) { return a[place(e)]; }
-    [[gnu::always_inline]] const Appele& de(const Enonce* e) const { return a[place(e)]; }
-    static std::size_t place(const Enonce* e)
-    {
-        static_assert(sizeof(Enonce) == 24 && sizeof(Appele) == 64);
-        return (reinterpret_cast<uintptr_t>(e) >> 3) % places;
-    }
-};
 constinit Appeles appelesconnus;
+
+namespace
+{
 
 // CALL A of a literal script and numbers that no expression is among, into
 // the script that the run loop found for the statement (a), whose locals
@@ -2057,55 +2015,6 @@ int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int3
 
 namespace rapide
 {
-
-// An assignment of plain operands (affectationde) into a named variable or
-// a local, the statement s of form g: its kind as decoded when the block
-// routine took it.
-[[gnu::section(VEXO_APRES_APPELS)]] static bool affectationplate(const Forme& g, const Enonce& s)
-{
-    const Sorte sorte = s.sorte == Sorte::premierbloc
-                            ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
-                            : s.sorte;
-    if (sorte != Sorte::affectation || s.nops < 2)
-        return false;
-    const Operande* o = g.operandes.data() + s.premier;
-    if (o[0].tag != tagvariable && o[0].tag != taglocale)
-        return false;
-    for (int j = 1; j < s.nops; ++j) {
-        if (o[j].op >= 15)
-            return false;
-    }
-    return true;
-}
-
-[[gnu::section(VEXO_APRES_APPELS)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
-{
-    const Appele* p = &appelesconnus.de(&e);
-    if (p->e != &e) {
-        p = &appelesconnus.autres[Appeles::place(&e)];
-        if (p->e != &e)
-            return false;
-    }
-    if (p->generation != generationformes)
-        return false;
-    b.forme = nullptr;
-    if (p->nombres != 1 || !p->bloc)
-        return true;
-    const Forme& g = *p->forme;
-    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
-    const Enonce* s = p->bloc + 1;
-    int affectations = 0;
-    for (; s < dernier && affectations < blocenlignemax && affectationplate(g, *s); ++s)
-        ++affectations;
-    if (s == dernier || s->sorte != Sorte::endsub)
-        return true;
-    b.forme = &g;
-    b.bloc = p->bloc;
-    b.cle = p->cle;
-    b.locales = p->locales;
-    b.affectations = affectations;
-    return true;
-}
 
 bool formejointe(const Forme& f, const Expression& x)
 {
