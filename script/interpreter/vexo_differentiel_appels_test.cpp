@@ -1355,6 +1355,14 @@ TEST_F(DifferentielAppels, BlocsFaitsParLesPasses)
         {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nIF(C, a > 30)\nEXITLOOP(A)\nENDIF(A)\n"
          "ENDIF(A)\nENDLOOP(F, 30, 1, i)\nx = a + i\n",
          "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\n"},
+        // (a block of its own script, whose locals are the caller's; a call
+        // refused for its block, its loop run again)
+        {"CALL(A, 20, 3, 8)\n",
+         "SUBROUTINE(3)\nj = 0\nLOOP(G, 0)\nIF(C, MOD(j, 2) = 1)\nCALL(A, 20, 1, j, V1)\nENDIF(A)\n"
+         "ENDLOOP(F, 20, 1, j)\nENDSUB(A)\nSUBROUTINE(1)\ns = s + V1 * V2\nV3 = V1\nENDSUB(A)\n"},
+        {"TABLE(A, t, 10)\nLOOP(A, 3)\ni = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 9, 1, i)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nt[V1] = t[V1] + V1 * 2\na = a + 1\nENDSUB(A)\n"},
     };
     const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible;

@@ -1344,7 +1344,8 @@ namespace
 
 // What blocpourpasses found for the calls that the passes came to, kept
 // over their runs (which start again after each stop) while no form
-// changes: a call refused for its block stops them at once. (Not a call
+// changes: a call refused for its block stops them at once, its moves
+// made those of a statement they do not run (refuserappel). (Not a call
 // for which the run loop has found nothing yet: it finds it when the
 // passes stop before it.)
 struct Trouve {
@@ -1355,8 +1356,8 @@ struct Trouve {
 constexpr std::size_t trouvesmax = 8;
 Trouve trouves[trouvesmax];
 
-// What was found for the call e, else found now; nullptr when the passes
-// stop before it.
+// What was found for the call e, else found now; nullptr when nothing is
+// found yet (the block's form nullptr: the passes stop before it).
 [[gnu::section(VEXO_APRES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
 {
     Trouve& t = trouves[(reinterpret_cast<uintptr_t>(&e) >> 3) % trouvesmax];
@@ -1367,7 +1368,27 @@ Trouve trouves[trouvesmax];
         t.appel = &e;
         t.generation = generationformes;
     }
-    return t.b.forme ? &t.b : nullptr;
+    return &t.b;
+}
+
+// The call e of form f refused for its block: its moves made again those
+// of a statement the passes stop before (Mouvement::arreter), so that
+// their later runs stop there at once, as they stop before any statement
+// they do not run, without asking again. (A block that a form built later
+// makes one of plain assignments is then run by the run loop, as before.)
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void refuserappel(const Forme& f, const Enonce& e)
+{
+    // (the forms of the store are not const: the passes only read theirs)
+    Forme& g = const_cast<Forme&>(f);
+    for (std::size_t c = 0; c < g.corps.size(); ++c) {
+        const Corps& corps = g.corps[c];
+        const std::size_t fin = c + 1 < g.corps.size() ? g.corps[c + 1].mouvements : g.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            MouvementCorps& m = g.mouvements[k];
+            if (m.sorte == Mouvement::appeler && &g.enonces[g.etapes[corps.premiere + m.etape].enonce] == &e)
+                m.sorte = Mouvement::arreter;
+        }
+    }
 }
 
 } // namespace
@@ -1391,6 +1412,10 @@ AppelPasses appelpasses;
         const BlocEnLigne* t = trouverbloc(e);
         if (!t)
             return 0;
+        if (!t->forme) {
+            refuserappel(f, e);
+            return 0;
+        }
         b = *t;
         std::memcpy(plan, &b, sizeof b);
     }
