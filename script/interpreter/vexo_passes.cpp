@@ -1155,23 +1155,6 @@ pixelpose : {
 #undef VEXO_PIXELMANQUE
 #undef VEXO_PIXEL
 #undef VEXO_NOMBREPIXEL
-appeler:
-    // A CALL A of plain numbers: made, with its block, as steps of the pass
-    // (appelerenligne), or the passes stop before it. (Marked cold, for the
-    // other moves' code to keep its place; what the call needs handed
-    // through memory, for the moves' registers to stay as they are.)
-    [[gnu::cold]];
-    appelpasses =
-        AppelPasses{&f, &f.enonces[etapes[g->etape].enonce], n, vu[g->etape] != n0, jointes[g->etape]};
-    {
-        const double v = appelerenligne();
-        if (appelpasses.compte == n)
-            goto echec;
-        r[g->etape] = v;
-        n = appelpasses.compte;
-        vu[g->etape] = n;
-    }
-    VEXO_SUITE;
 bornes:
     tabargs[0] = limite;
     tabargs[1] = pas;
@@ -1217,6 +1200,26 @@ fini:
         break;
     }
     return tour;
+appeler:
+    // A CALL A of plain numbers: made, with its block, as steps of the pass
+    // (appelerenligne), or the passes stop before it. (After the routine's
+    // end and marked cold, for the other moves' code to keep its place:
+    // among them it moved the tests of IF of several numbers, sections 6%
+    // and bareme 7% slower; what the call needs handed through memory, for
+    // the moves' registers to stay as they are.)
+    [[gnu::cold]];
+    appelpasses =
+        AppelPasses{&f, &f.enonces[etapes[g->etape].enonce], n, vu[g->etape] != n0, jointes[g->etape]};
+    {
+        const double v = appelerenligne();
+        if (appelpasses.compte == n)
+            goto echec;
+        r[g->etape] = v;
+        n = appelpasses.compte;
+        vu[g->etape] = n;
+    }
+    ++g;
+    goto* sortes[static_cast<uint8_t>(g->sorte)];
 }
 
 // The CALLs A of plain numbers that the passes make themselves
