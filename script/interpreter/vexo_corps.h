@@ -82,6 +82,53 @@ inline bool assezdepasses(double limite, double pas)
     return (limite - compte) / pas >= 2;
 }
 
+// A CALL A of plain numbers (Mouvement::appeler) whose block the passes
+// run as their own steps, the block after its SUBROUTINE being assignments
+// of plain operands into named variables and the called script's locals
+// up to its ENDSUB: found from what the run loop found for the call
+// (appelesconnus), kept while no form changes, and taken by the passes the
+// first time they come to the call, into the place of its step among the
+// numbers kept for letters of pixels (which the step of a CALL does not
+// use): 32 bytes.
+inline constexpr int blocenlignemax = 6;
+// The routines of those calls go into a section after the calls' one
+// (VEXO_APRES_CODE): they move none of its routines.
+#define VEXO_APRES_APPELS "vexo_enligne"
+struct BlocEnLigne {
+    const Forme* forme;   // the called block's form; nullptr: the passes stop before the call
+    const Enonce* bloc;   // its SUBROUTINE
+    double cle;           // that SUBROUTINE's number that holds the call's key
+    int32_t locales;      // the called script's locals
+    int32_t affectations; // the block's statements before its ENDSUB
+};
+static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
+
+// The CALL A of plain numbers that the passes come to, handed to
+// appelerenligne: the statement e of form f, the statement count at it,
+// and whether its step ran in these passes (`pris`: `plan`, the place of
+// its step, then holds what was found for it, BlocEnLigne). appelerenligne
+// makes the call, its block's statements run as the run loop runs them
+// (the numbers into the called script's locals, the frame written and
+// popped, each assignment's checks and writes), and answers the last
+// assignment's value, with the count after the statements run (the CALL,
+// its SUBROUTINE, the block's assignments and its ENDSUB) in `compte`; or
+// leaves `compte` as it was, having done nothing, when the passes stop
+// before the call (nothing found for it, the depth limit, the watch due
+// within the call or after it, a named variable of another kind). Nothing
+// is left in the decoder's variables: laisserappel leaves what the call
+// left. (Handed through memory to a routine of no argument: a call of the
+// passes' code that took arguments and answered in registers moved their
+// registers, a value that every pass reads then kept on the stack.)
+struct AppelPasses {
+    const Forme* f;
+    const Enonce* e;
+    uint32_t compte;
+    bool pris;
+    double* plan;
+};
+extern AppelPasses appelpasses;
+double appelerenligne();
+
 // The passes of the loop that the ENDLOOP `fin` (Sorte::endloopFcorps ...)
 // has just sent back to its first statement: as tourner, with `ou` the
 // statement the passes stopped after (the watch, Tour::veille), before (its

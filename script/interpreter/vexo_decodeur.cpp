@@ -1731,6 +1731,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.sauts.shrink_to_fit();
     f.candidats.shrink_to_fit();
     construirecorps(f);
+    marquerappels(f);
     marquersisimples(f);
     marquerchoixtextes(f);
     rapide::marquerblocs(f);

@@ -1325,4 +1325,98 @@ TEST_F(DifferentielAppels, AppelsDansLesPasses)
         12);
 }
 
+// CALLs A of plain numbers in the passes whose blocks of plain assignments
+// the passes run as their own steps: into named variables, the loop's
+// variable and the block's locals, of numbers of every kind (negated, the
+// caller's locals, literals only, ten of them); two calls of one pass;
+// a block further on, one that the block routine takes, one of no
+// statement, one ended by RETURN B; NaN, infinities and -0; the depth
+// limit reached in the passes; kinds that MEM(3) changes, the forms that
+// MEM(5) drops between two passes; EXITLOOP after the call. The same state
+// at the end, and at every watch whichever statement it falls on.
+TEST_F(DifferentielAppels, BlocsFaitsParLesPasses)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"a = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i, -i, 2.5)\nENDIF(A)\n"
+         "ENDLOOP(F, 40, 1, i)\n",
+         "SUBROUTINE(1)\na = a + V1 * V3\nV4 = V2 - a\nb = V4 / V3 + a\ni = i + 1\nENDSUB(A)\n"},
+        {"CALL(A, 20, 3, 8)\n",
+         "SUBROUTINE(3)\nV5 = V1\nj = 0\nLOOP(G, 0)\nIF(C, MOD(j, 2) = 1)\nCALL(A, 30, 1, V5, -V1, j)\n"
+         "ELSE(A)\nCALL(A, 30, 2, 7, 8)\nENDIF(A)\nENDLOOP(F, 20, 1, j)\nENDSUB(A)\n",
+         "SUBROUTINE(2)\nc = c + V1 * V2\nENDSUB(A)\nSUBROUTINE(1)\nn = n + V1 + V2\nV0 = V3\n"
+         "ENDSUB(A)\n"},
+        {"i = 0\nLOOP(G, 0)\nIF(C, MOD(i, 4) = 1)\nCALL(A, 20, 1, 2, 3, 4, 5, 6, 7, 8, 9, i)\n"
+         "ENDIF(A)\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\ns = s + V9 * V1\nENDSUB(A)\n"},
+        {"i = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 20, 1, i)\n",
+         "SUBROUTINE(1)\nV2 = V1 * 2\nV3 = V2 + V1\na = a + V3\nENDSUB(A)\n"},
+        {"i = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 20, 1, i)\n",
+         "SUBROUTINE(1)\nENDSUB(A)\n"},
+        {"i = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 20, 1, i)\n",
+         "SUBROUTINE(1)\nz = V1 / 0\nq = V1 - V1 / 0\nr = z - z\nm = 0 / -5\nm = m * V1\nENDSUB(A)\n"},
+        {"CALL(A, 20, 2, 27)\nCALL(A, 20, 2, 28)\n",
+         "SUBROUTINE(2)\nIF(C, V1 > 0)\nCALL(B, 2, V1 - 1)\nENDIF(A)\nj = 1\nLOOP(G, 1)\nIF(C, MOD(j, 2) = "
+         "0)\nCALL(A, 30, 1, j)\nENDIF(A)\nENDLOOP(F, 6, 1, j)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\n"},
+        {"w = 2\nLOOP(A, 3)\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 30, 1, i)\nq = MEM(k * 2 + 3)\nk = k + 1\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\na = a + V1\nb = w * 2\nENDSUB(A)\n"},
+        {"w = 2\nLOOP(A, 3)\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 30, 1, i)\nq = MEM(k * 2 + 3)\nk = k + 1\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\na = a + V1\nw = a + 1\nENDSUB(A)\n"},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, w)\nENDIF(A)\nIF(C, i = 10)\n"
+         "q = MEM(3)\nENDIF(A)\nIF(C, i = 20)\nq = MEM(5)\nENDIF(A)\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\na = a + V1\nb = w * 2\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i)\nIF(C, a > 30)\nEXITLOOP(A)\nENDIF(A)\n"
+         "ENDIF(A)\nENDLOOP(F, 30, 1, i)\nx = a + i\n",
+         "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\n"},
+        // (a block of its own script, whose locals are the caller's; a call
+        // refused for its block, its loop run again)
+        {"CALL(A, 20, 3, 8)\n",
+         "SUBROUTINE(3)\nj = 0\nLOOP(G, 0)\nIF(C, MOD(j, 2) = 1)\nCALL(A, 20, 1, j, V1)\nENDIF(A)\n"
+         "ENDLOOP(F, 20, 1, j)\nENDSUB(A)\nSUBROUTINE(1)\ns = s + V1 * V2\nV3 = V1\nENDSUB(A)\n"},
+        {"TABLE(A, t, 10)\nLOOP(A, 3)\ni = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 9, 1, i)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nt[V1] = t[V1] + V1 * 2\na = a + 1\nENDSUB(A)\n"},
+    };
+    const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible;
+    });
+    EXPECT_GT(appels, 0);
+    surveillerpartout(
+        {{"a = 0\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i, -i, 2.5)\nENDIF(A)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\na = a + V1 * V3\nV4 = V2 - a\nb = V4 / V3 + a\nENDSUB(A)\n"},
+         {"CALL(A, 20, 3, 8)\n",
+          "SUBROUTINE(3)\nV5 = V1\nj = 0\nLOOP(G, 0)\nIF(C, MOD(j, 2) = 1)\nCALL(A, 30, 1, V5, -V1, j)\n"
+          "ELSE(A)\nCALL(A, 30, 2, 7, 8)\nENDIF(A)\nENDLOOP(F, 100000, 1, j)\nENDSUB(A)\n",
+          "SUBROUTINE(2)\nc = c + V1 * V2\nENDSUB(A)\nSUBROUTINE(1)\nn = n + V1 + V2\nV0 = V3\n"
+          "ENDSUB(A)\n"},
+         {"i = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\nV2 = V1 * 2\nV3 = V2 + V1\na = a + V3\nENDSUB(A)\n"},
+         {"i = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nx = i + 1\nCALL(A, 20, 1, 4, 5)\nELSE(A)\ny = y + 1\n"
+          "ENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\nENDSUB(A)\n"},
+         // (the place the call's last number names, which an assignment of literals leaves)
+         {"k = 2\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, i, k)\nENDIF(A)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\nc = 5\nENDSUB(A)\n"}},
+        12);
+}
+
+// The same when MEM(4) has taken the number of w, which the call reads and
+// the block writes back.
+class DifferentielAppelsSansNombre : public essais::EssaiSansNombre
+{
+};
+
+TEST_F(DifferentielAppelsSansNombre, BlocsFaitsParLesPasses)
+{
+    genre = 5;
+    deuxchemins(
+        {"w = 5\nLOOP(A, 2)\ni = 1\nLOOP(G, 1)\nIF(C, MOD(i, 3) = 0)\nCALL(A, 20, 1, w, i)\nENDIF(A)\n"
+         "ENDLOOP(F, 30, 1, i)\nq = MEM(4)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nw = V2 + V1\nENDSUB(A)\n"});
+}
+
 } // namespace

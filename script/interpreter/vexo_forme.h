@@ -585,7 +585,9 @@ struct EtapeCorps {
     X(avecfonction)    /* the value = the function of k and the value */                                     \
     /* A third value: k kept under it (k2), and taken back once k is used. */                                \
     X(garderdeux)      /* k2 = k, k = the value, the next part worked out in the value */                    \
-    X(relever)         /* k = k2 */
+    X(relever)         /* k = k2 */                                                                          \
+    X(appeler)         /* a CALL A of plain numbers whose block the passes run as their own steps when it    \
+                          is of the kinds they run (appelerenligne), else stop before as arreter */
 // clang-format on
 
 enum class Mouvement : uint8_t {
@@ -800,6 +802,11 @@ uint8_t formecourte(const Forme& f, const Enonce& e);
 // Marks the ENDLOOP F of numbers whose loops are run pass after pass
 // (Sorte::endloopFcorps) and works out their steps.
 void construirecorps(Forme& f);
+// Then the moves of a CALL A of plain numbers among their steps, which the
+// passes stop before, made those of a call they may make themselves
+// (Mouvement::appeler: vexo_passes.cpp). (Apart from construirecorps: in
+// the calls' routines, it moves none of the decoder's.)
+void marquerappels(Forme& f);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

@@ -2,9 +2,14 @@
 // and what their statements leave when the passes stop.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_appeles.h"
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
+
+#include <cstring>
 
 namespace Vexo
 {
@@ -20,7 +25,7 @@ constexpr uint8_t sanssortie = 255;
 
 // What the assignment of plain operands o[1 .. n] into o[0] leaves in the
 // decoder's variables, its value being v (affectationde).
-void laisseraffectation(const Operande* o, int n, int32_t base, double v)
+[[gnu::always_inline]] inline void laisseraffectation(const Operande* o, int n, int32_t base, double v)
 {
     const bool destlocale = o[0].tag == taglocale;
     int32_t derniere = destlocale ? base + o[0].adresse : adrdest;
@@ -154,6 +159,34 @@ void laissercompte(const Forme& f, const Operande& o, double v)
         adrlocale = 0;
 }
 
+// What the CALL A e that appelerenligne made (`plan`: BlocEnLigne) leaves,
+// with its block's statements, the last assignment's value v: its numbers
+// read from the caller's locals at base, its SUBROUTINE reading its key
+// (apresbloc), each assignment, then its ENDSUB, the run back after the
+// call; its ENDSUB is the last command statement. (Out of the passes' code,
+// after the calls' section.)
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] const Enonce*
+laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    BlocEnLigne b;
+    std::memcpy(&b, plan, sizeof b);
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t adr = adrdest;
+    for (int k = 1; k < e.nops; ++k) {
+        if (o[k].tag == tagvariable)
+            adr = o[k].adresse;
+        else if (o[k].tag == taglocale)
+            adr = base + o[k].adresse;
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s)
+        laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    ptrinstr = e.suivant;
+    return s;
+}
+
 // The steps whose leavings write none but the variables that an IF's
 // expression leaves, ptrinstr and the last command statement.
 constexpr uint32_t recouverts =
@@ -190,10 +223,12 @@ constexpr uint32_t recouverts =
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
 // si, when not -1, is an IF step that ran last (laissersi).
-[[gnu::always_inline]] inline const Enonce*
-laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre, const uint32_t* vu,
-        uint32_t n0, const double* r, const Traces* t, const Traces* tv, const bool* tenus,
-        const uint8_t* sorties, bool termine, int32_t reprise, int si, int& dernier)
+[[gnu::always_inline]] inline const Enonce* laisser(const Forme& f, const Enonce& fin,
+                                                    const EtapeCorps* etapes, int nombre, const uint32_t* vu,
+                                                    uint32_t n0, const double* r, const Traces* t,
+                                                    const Traces* tv, const bool* tenus,
+                                                    const uint8_t* sorties, bool termine, int32_t reprise,
+                                                    int si, int& dernier, const double (*jointes)[4])
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -304,7 +339,8 @@ laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
-        case Geste::arret: // (never run by the passes)
+        case Geste::arret: // (run by the passes only as a CALL they made)
+            commande = laisserappel(f, e, base, r[j], jointes[j]);
             break;
         case Geste::comptage:
             laissercompte(f, f.operandes[e.premier], r[j]);
@@ -1150,7 +1186,7 @@ fini:
             ? etape - 1
             : -1;
     commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tv, tenus, sorties, tour == Tour::fin, b.reprise,
-                       si, dernier);
+                       si, dernier, jointes);
     compte = n;
     switch (tour) {
     case Tour::veille:
@@ -1164,8 +1200,282 @@ fini:
         break;
     }
     return tour;
+appeler:
+    // A CALL A of plain numbers: made, with its block, as steps of the pass
+    // (appelerenligne), or the passes stop before it. (After the routine's
+    // end and marked cold, for the other moves' code to keep its place:
+    // among them it moved the tests of IF of several numbers, sections 6%
+    // and bareme 7% slower; what the call needs handed through memory, for
+    // the moves' registers to stay as they are.)
+    [[gnu::cold]];
+    appelpasses =
+        AppelPasses{&f, &f.enonces[etapes[g->etape].enonce], n, vu[g->etape] != n0, jointes[g->etape]};
+    {
+        const double v = appelerenligne();
+        if (appelpasses.compte == n)
+            goto echec;
+        r[g->etape] = v;
+        n = appelpasses.compte;
+        vu[g->etape] = n;
+    }
+    ++g;
+    goto* sortes[static_cast<uint8_t>(g->sorte)];
+}
+
+// The CALLs A of plain numbers that the passes make themselves
+// (Mouvement::appeler): the call and its block's assignments run as steps
+// of the pass, as the run loop runs them (vexo_rapide.cpp: appelnombresde,
+// affectationde), the decoder's variables left to the passes
+// (laisserappel). (In a section of their own after the calls' one,
+// VEXO_APRES_APPELS: they move no other routine.)
+
+namespace
+{
+
+// The named variables that the CALL's numbers o[1 .. nops - 1] and the
+// block's assignments read hold numbers, and the ones those write are
+// numeric variables: the checks of the run loop's road, made before
+// anything is written (no assignment changes a variable's kind).
+[[gnu::section(VEXO_APRES_APPELS)]] bool genresdebloc(const uint8_t* m, const Operande* o, int nops,
+                                                      const BlocEnLigne& b)
+{
+    for (int k = 1; k < nops; ++k) {
+        if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+            return false;
+    }
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if (q[0].tag != taglocale && m[q[0].adresse - 2] != genrenombre)
+            return false;
+        for (int t = 1; t < s->nops; ++t) {
+            if (q[t].op % 3 == 1 && !genrenumerique(m[q[t].adresse - 2]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// destination = operand (op operand)... of plain operands, the locals at
+// `locales`: its value written as affectationde writes it (the filter off
+// in the passes), and answered.
+[[gnu::always_inline]] inline double affecterplat(uint8_t* m, const Operande* q, int nops, int32_t locales)
+{
+    double acc = 0;
+    for (int t = 1; t < nops; ++t) {
+        const Operande& p = q[t];
+        const int genre = p.op % 3;
+        const double v = genre == 0   ? p.valeur
+                         : genre == 1 ? valeurvariable(m, p.adresse)
+                                      : lire8(m, locales + p.adresse);
+        switch (p.op / 3) {
+        case 0:
+            acc = v;
+            break;
+        case 1:
+            acc += v;
+            break;
+        case 2:
+            acc -= v;
+            break;
+        case 3:
+            acc *= v;
+            break;
+        default:
+            acc /= v;
+            break;
+        }
+    }
+    if (q[0].tag == taglocale) {
+        ecrire8(m, locales + q[0].adresse, acc);
+    } else {
+        m[q[0].adresse - 1] = tagnombre;
+        ecrire8(m, q[0].adresse, acc);
+    }
+    return acc;
+}
+
+// An assignment of plain operands (affectationde) into a named variable or
+// a local, the statement s of form g: its kind as decoded when the block
+// routine took it.
+[[gnu::section(VEXO_APRES_APPELS)]] bool affectationplate(const Forme& g, const Enonce& s)
+{
+    const Sorte sorte = s.sorte == Sorte::premierbloc
+                            ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
+                            : s.sorte;
+    if (sorte != Sorte::affectation || s.nops < 2)
+        return false;
+    const Operande* o = g.operandes.data() + s.premier;
+    if (o[0].tag != tagvariable && o[0].tag != taglocale)
+        return false;
+    for (int j = 1; j < s.nops; ++j) {
+        if (o[j].op >= 15)
+            return false;
+    }
+    return true;
+}
+
+[[gnu::section(VEXO_APRES_APPELS)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
+{
+    const Appele* p = &appelesconnus.de(&e);
+    if (p->e != &e) {
+        p = &appelesconnus.autres[Appeles::place(&e)];
+        if (p->e != &e)
+            return false;
+    }
+    if (p->generation != generationformes)
+        return false;
+    b.forme = nullptr;
+    if (p->nombres != 1 || !p->bloc)
+        return true;
+    const Forme& g = *p->forme;
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* s = p->bloc + 1;
+    int affectations = 0;
+    for (; s < dernier && affectations < blocenlignemax && affectationplate(g, *s); ++s)
+        ++affectations;
+    if (s == dernier || s->sorte != Sorte::endsub)
+        return true;
+    b.forme = &g;
+    b.bloc = p->bloc;
+    b.cle = p->cle;
+    b.locales = p->locales;
+    b.affectations = affectations;
+    return true;
+}
+
+// What blocpourpasses found for the calls that the passes came to, kept
+// over their runs (which start again after each stop) while no form
+// changes: a call refused for its block stops them at once, its moves
+// made those of a statement they do not run (refuserappel). (Not a call
+// for which the run loop has found nothing yet: it finds it when the
+// passes stop before it.)
+struct Trouve {
+    const Enonce* appel;
+    uint32_t generation;
+    BlocEnLigne b;
+};
+constexpr std::size_t trouvesmax = 8;
+Trouve trouves[trouvesmax];
+
+// What was found for the call e, else found now; nullptr when nothing is
+// found yet (the block's form nullptr: the passes stop before it).
+[[gnu::section(VEXO_APRES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
+{
+    Trouve& t = trouves[(reinterpret_cast<uintptr_t>(&e) >> 3) % trouvesmax];
+    if (t.appel != &e || t.generation != generationformes) {
+        t.appel = nullptr;
+        if (!blocpourpasses(e, t.b))
+            return nullptr;
+        t.appel = &e;
+        t.generation = generationformes;
+    }
+    return &t.b;
+}
+
+// The call e of form f refused for its block: its moves made again those
+// of a statement the passes stop before (Mouvement::arreter), so that
+// their later runs stop there at once, as they stop before any statement
+// they do not run, without asking again. (A block that a form built later
+// makes one of plain assignments is then run by the run loop, as before.)
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void refuserappel(const Forme& f, const Enonce& e)
+{
+    // (the forms of the store are not const: the passes only read theirs)
+    Forme& g = const_cast<Forme&>(f);
+    for (std::size_t c = 0; c < g.corps.size(); ++c) {
+        const Corps& corps = g.corps[c];
+        const std::size_t fin = c + 1 < g.corps.size() ? g.corps[c + 1].mouvements : g.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            MouvementCorps& m = g.mouvements[k];
+            if (m.sorte == Mouvement::appeler && &g.enonces[g.etapes[corps.premiere + m.etape].enonce] == &e)
+                m.sorte = Mouvement::arreter;
+        }
+    }
+}
+
+} // namespace
+
+AppelPasses appelpasses;
+
+// (noipa: what the passes' code would learn of it moves their registers)
+[[gnu::noipa, gnu::section(VEXO_APRES_APPELS)]] double appelerenligne()
+{
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    const bool pris = appelpasses.pris;
+    double* const plan = appelpasses.plan;
+    // What was found for the call, taken into its step's place the first
+    // time these passes come to it (the forms stay the same while they run).
+    BlocEnLigne b;
+    if (pris) {
+        std::memcpy(&b, plan, sizeof b);
+    } else {
+        const BlocEnLigne* t = trouverbloc(e);
+        if (!t)
+            return 0;
+        if (!t->forme) {
+            refuserappel(f, e);
+            return 0;
+        }
+        b = *t;
+        std::memcpy(plan, &b, sizeof b);
+    }
+    const uint32_t enonces = 3u + static_cast<uint32_t>(b.affectations);
+    if (profappel >= profondeurmax || b.locales == baselocales || !avantveille(n, enonces + 1))
+        return 0;
+    uint8_t* const m = mem();
+    const Operande* const o = f.operandes.data() + e.premier;
+    if (!genresdebloc(m, o, e.nops, b))
+        return 0;
+    // The numbers into the called script's locals, each as it is read.
+    const int32_t base = baselocales, locales = b.locales;
+    for (int k = 1; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        double v = 0;
+        if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == tagvariable) {
+            v = valeurvariable(m, p.adresse);
+            v = p.moins ? -v : v;
+        } else if (p.tag == taglocale) {
+            v = lire8(m, base + p.adresse);
+            v = p.moins ? -v : v;
+        }
+        if (k <= 10)
+            ecrire8(m, locales + 8 * (k - 1), v);
+    }
+    // The call's frame, written where the call pushes it; its ENDSUB pops
+    // it, giving the caller's script and locals back.
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    double valeur = 0;
+    for (int j = 0; j < b.affectations; ++j, ++s)
+        valeur = affecterplat(m, g.operandes.data() + s->premier, s->nops, locales);
+    appelpasses.compte = n + enonces;
+    return valeur;
 }
 
 } // namespace rapide
+
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void marquerappels(Forme& f)
+{
+    // (each loop's moves run up to the next loop's first one: their steps
+    // are counted from the loop's first step)
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            MouvementCorps& g = f.mouvements[k];
+            if (g.sorte != Mouvement::arreter)
+                continue;
+            const Sorte s = f.enonces[f.etapes[corps.premiere + g.etape].enonce].sorte;
+            if (s == Sorte::callAconstant || s == Sorte::callAcible)
+                g.sorte = Mouvement::appeler;
+        }
+    }
+}
 
 } // namespace Vexo
