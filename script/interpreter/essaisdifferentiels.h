@@ -17,6 +17,7 @@
 
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/essais.h"
+#include "script/interpreter/essaistableaux.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 
@@ -314,9 +315,17 @@ template <int Limite> class EssaiSurveilleMem : public EssaiSurveille<Limite>
 {
 public:
     using Base = EssaiSurveille<Limite>;
-    void SetUp() override { Vexo::fixerhotemoteur(&this->hote); }
+    // (TABLE's stand-in: without it an array's element stops both paths
+    // alike at its first access, and the rest of the program goes untested.)
+    essaistableaux::TableDeTest table;
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&this->hote);
+        table.installer();
+    }
     void TearDown() override
     {
+        table.retirer();
         Base::regarder = nullptr;
         Vexo::fixerhotemoteur(nullptr);
         Vexo::activerdecodage(true);

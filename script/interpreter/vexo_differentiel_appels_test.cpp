@@ -1380,9 +1380,7 @@ TEST_F(DifferentielAppels, BlocsFaitsParLesPasses)
          "SUBROUTINE(1)\nt[V1] = t[V1] + V1 * 2\na = a + 1\nENDSUB(A)\n"},
         // (calls refused for their block, the loop run again: an operand
         // that is a function's result, more assignments than the passes
-        // take, an IF. The run goes to its end here, where the array above,
-        // which TABLE does not make without the instructions' library, stops
-        // it at the first call.)
+        // take, an IF)
         {"LOOP(A, 3)\ni = 0\nLOOP(G, 0)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, i)\nENDIF(A)\n"
          "ENDLOOP(F, 9, 1, i)\nENDLOOP(A)\n",
          "SUBROUTINE(1)\ns = s + MOD(V1, 4) * 2\na = a + 1\nENDSUB(A)\n"},
