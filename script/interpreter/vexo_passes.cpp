@@ -1357,12 +1357,17 @@ struct Trouve {
     BlocEnLigne b;
 };
 constexpr std::size_t trouvesmax = 8;
-Trouve trouves[trouvesmax];
+// (On the heap, made once and kept: among the engine's variables, it moved
+// those after it, and a call of a block from a block ran half as fast
+// again, its instructions the same.)
+Trouve* trouves = nullptr;
 
 // What was found for the call e, else found now; nullptr when nothing is
 // found yet (the block's form nullptr: the passes stop before it).
 [[gnu::section(VEXO_APRES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
 {
+    if (!trouves) [[unlikely]]
+        trouves = new Trouve[trouvesmax]();
     Trouve& t = trouves[(reinterpret_cast<uintptr_t>(&e) >> 3) % trouvesmax];
     if (t.appel != &e || t.generation != generationformes) {
         t.appel = nullptr;
