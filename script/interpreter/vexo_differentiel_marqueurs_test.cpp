@@ -232,6 +232,45 @@ TEST_F(DifferentielMarqueurs, TextesHorsDuPlan)
     EXPECT_GE(cherchees, 3 * 11);
 }
 
+// Searches of D to I whose number is an expression, each the last
+// statement run or the marker it finds the last: what the reads before
+// them leave (an element of a numeric array, of a text array, a local) and
+// what reading the expression (which names a variable, a local or
+// nothing) or the last marker compared leaves over it; the walk compares
+// literals, nothing, or a marker of a variable.
+TEST_F(DifferentielMarqueurs, CeQueLaisseLaRecherche)
+{
+    const char* const avant[] = {
+        "TABLE(A, t, 3)\nt[1] = 4\nx = t[1] + 1\nMARKER(A, t[1] + 1)\n",
+        "TABLE(A, t, 3)\nt[1] = 4\nx = 5\nMARKER(A, 1 + t[1])\n",
+        "TABLE(A, t, 3)\nt[1] = 4\nx = 5\nMARKER(A, t[1])\n",
+        "TABLE(A, t, 3)\nt[1] = 4\nx = 5\nIF(C, t[1] > 0)\nENDIF(A)\n",
+        "TABLE(A, u$, 2)\nu$[1](X, ab)\nx = 5\nMARKER(B, u$[1])\n",
+        "V1 = 5\nx = V1 + 0\n",
+    };
+    const char* const recherches[] = {
+        "MARKER(E, 0, MOD(x, 3))\nMARKER(A, 1)\nMARKER(A, 2)\n",
+        "MARKER(E, 0, x + 1)\nMARKER(A, 1)\nMARKER(A, 6)\n",
+        "MARKER(E, 0, V1 * 2 - x)\nMARKER(A, 5)\n",
+        "MARKER(E, 0, x * 2)\nMARKER(A, 1)\nMARKER(A, 2)\n",
+        "MARKER(E, 0, x - 1)\n",
+        "MARKER(E, 0, x + 2)\nMARKER(C)\n",
+        "MARKER(E, 0, x + 0)\nMARKER(A, 1)\nMARKER(A, x)\n",
+        "MARKER(D, 0, MOD(x, 2) + 2)\nEND(A)\nMARKER(A, 9)\nMARKER(A, 3)\n",
+        "MARKER(D, 3, x - 2)\nEND(A)\nMARKER(A, 1)\nMARKER(A, 4)\n",
+        "MARKER(I, 0, x + 1, 1, 1)\nMARKER(A, 6)\n",
+        "MARKER(I, 0, MOD(x, 4), 0, x, 0)\nMARKER(A, 1)\n",
+        "MARKER(H, 0, x * 3, 1, 1, x)\nEND(A)\nMARKER(A, 15)\n",
+        "MARKER(I, 0, x + 1, 0, V2, 1)\nMARKER(A, 6)\n",
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* a : avant)
+        for (const char* r : recherches)
+            programmes.push_back({std::string(a) + r});
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 78);
+}
+
 // The return and the bookmark per script: a called script's searches and
 // returns beside its caller's, a search in a block, M without a search,
 // the bookmarks of N and O around searches, a run after another (what the
