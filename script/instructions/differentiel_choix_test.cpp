@@ -321,16 +321,14 @@ void regarderpuisremplacer()
     essaisregards::regarder();
 }
 
-// CHOICE's handler replaced by the run, the statement decoded as a choice
-// of a worked-out mode: both paths run the new handler from there on.
-TEST_F(DifferentielChoix, ChoixCalculeDUnAutreHandler)
+// The program run on both paths, CHOICE's handler replaced by the run at
+// the watches 1, 4, 7 and 10; `apres` checks each run's decoding.
+template <typename Apres> void remplaceenroute(const std::string& programme, Apres apres)
 {
     Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarderpuisremplacer);
     for (remplacement = 1; remplacement < 12; remplacement += 3) {
         int compile = -1;
-        EXPECT_EQ(essaisregards::deuxchemins({"i = 1\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), v, 4, 5, 6)\n"
-                                              "s = s * 10 + v\nENDLOOP(F, 6, 1, i)\n"},
-                                             compile,
+        EXPECT_EQ(essaisregards::deuxchemins({programme}, compile,
                                              [] {
                                                  regards = 0;
                                                  Vexo::installerhandler(Vexo::Instr::CHOICE,
@@ -338,29 +336,26 @@ TEST_F(DifferentielChoix, ChoixCalculeDUnAutreHandler)
                                              }),
                   "")
             << remplacement;
-        EXPECT_EQ(choixcalcules(10), 1);
+        apres();
     }
     Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice);
+}
+
+// CHOICE's handler replaced by the run, the statement decoded as a choice
+// of a worked-out mode: both paths run the new handler from there on.
+TEST_F(DifferentielChoix, ChoixCalculeDUnAutreHandler)
+{
+    remplaceenroute(
+        "i = 1\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), v, 4, 5, 6)\ns = s * 10 + v\nENDLOOP(F, 6, 1, i)\n",
+        [] { EXPECT_EQ(choixcalcules(10), 1); });
 }
 
 // The same with CHOICE I of literals, run by the run loop's own road.
 TEST_F(DifferentielChoix, HasardDUnAutreHandler)
 {
-    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, regarderpuisremplacer);
-    for (remplacement = 1; remplacement < 12; remplacement += 3) {
-        int compile = -1;
-        EXPECT_EQ(essaisregards::deuxchemins({"i = 1\nLOOP(G, 1)\nCHOICE(I, m$,rouge,vert,bleu)\n"
-                                              "m$(L, l)\ns = s * 10 + l\nENDLOOP(F, 6, 1, i)\n"},
-                                             compile,
-                                             [] {
-                                                 regards = 0;
-                                                 Vexo::installerhandler(Vexo::Instr::CHOICE,
-                                                                        Vexo::execchoice);
-                                             }),
-                  "")
-            << remplacement;
-    }
-    Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice);
+    remplaceenroute(
+        "i = 1\nLOOP(G, 1)\nCHOICE(I, m$,rouge,vert,bleu)\nm$(L, l)\ns = s * 10 + l\nENDLOOP(F, 6, 1, i)\n",
+        [] {});
 }
 
 // MESSAGEBOX G n compiles script 20 again, its CHOICE of another list and

@@ -5,6 +5,7 @@
 #include "script/interpreter/vexo_appeles.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_appelssi.h"
+#include "script/interpreter/vexo_bouclecourte.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -1269,23 +1270,7 @@ namespace
         const double v = genre == 0   ? p.valeur
                          : genre == 1 ? valeurvariable(m, p.adresse)
                                       : lire8(m, locales + p.adresse);
-        switch (p.op / 3) {
-        case 0:
-            acc = v;
-            break;
-        case 1:
-            acc += v;
-            break;
-        case 2:
-            acc -= v;
-            break;
-        case 3:
-            acc *= v;
-            break;
-        default:
-            acc /= v;
-            break;
-        }
+        operer(p.op / 3, acc, v);
     }
     if (q[0].tag == taglocale) {
         ecrire8(m, locales + q[0].adresse, acc);
