@@ -93,7 +93,7 @@ inline bool assezdepasses(double limite, double pas)
 inline constexpr int blocenlignemax = 6;
 // The routines of those calls go into a section after the calls' one
 // (VEXO_APRES_CODE): they move none of its routines.
-#define VEXO_APRES_APPELS "vexo_enligne"
+#define VEXO_PASSES_APPELS "vexo_enligne"
 struct BlocEnLigne {
     const Forme* forme;   // the called block's form; nullptr: the passes stop before the call
     const Enonce* bloc;   // its SUBROUTINE

@@ -166,7 +166,7 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 // (apresbloc), each assignment, then its ENDSUB, the run back after the
 // call; its ENDSUB is the last command statement. (Out of the passes' code,
 // after the calls' section.)
-[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] const Enonce*
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] const Enonce*
 laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     BlocEnLigne b;
@@ -1228,7 +1228,7 @@ appeler:
 // of the pass, as the run loop runs them (vexo_rapide.cpp: appelnombresde,
 // affectationde), the decoder's variables left to the passes
 // (laisserappel). (In a section of their own after the calls' one,
-// VEXO_APRES_APPELS: they move no other routine.)
+// VEXO_PASSES_APPELS: they move no other routine.)
 
 namespace
 {
@@ -1237,8 +1237,8 @@ namespace
 // block's assignments read hold numbers, and the ones those write are
 // numeric variables: the checks of the run loop's road, made before
 // anything is written (no assignment changes a variable's kind).
-[[gnu::section(VEXO_APRES_APPELS)]] bool genresdebloc(const uint8_t* m, const Operande* o, int nops,
-                                                      const BlocEnLigne& b)
+[[gnu::section(VEXO_PASSES_APPELS)]] bool genresdebloc(const uint8_t* m, const Operande* o, int nops,
+                                                       const BlocEnLigne& b)
 {
     for (int k = 1; k < nops; ++k) {
         if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
@@ -1284,7 +1284,7 @@ namespace
 // An assignment of plain operands (affectationde) into a named variable or
 // a local, the statement s of form g: its kind as decoded when the block
 // routine took it.
-[[gnu::section(VEXO_APRES_APPELS)]] bool affectationplate(const Forme& g, const Enonce& s)
+[[gnu::section(VEXO_PASSES_APPELS)]] bool affectationplate(const Forme& g, const Enonce& s)
 {
     const Sorte sorte = s.sorte == Sorte::premierbloc
                             ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
@@ -1301,7 +1301,7 @@ namespace
     return true;
 }
 
-[[gnu::section(VEXO_APRES_APPELS)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
+[[gnu::section(VEXO_PASSES_APPELS)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
 {
     const Appele* p = &appelesconnus.de(&e);
     if (p->e != &e) {
@@ -1349,7 +1349,7 @@ Trouve* trouves = nullptr;
 
 // What was found for the call e, else found now; nullptr when nothing is
 // found yet (the block's form nullptr: the passes stop before it).
-[[gnu::section(VEXO_APRES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
+[[gnu::section(VEXO_PASSES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
 {
     if (!trouves) [[unlikely]]
         trouves = new Trouve[trouvesmax]();
@@ -1369,7 +1369,7 @@ Trouve* trouves = nullptr;
 // their later runs stop there at once, as they stop before any statement
 // they do not run, without asking again. (A block that a form built later
 // makes one of plain assignments is then run by the run loop, as before.)
-[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void refuserappel(const Forme& f, const Enonce& e)
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void refuserappel(const Forme& f, const Enonce& e)
 {
     // (the forms of the store are not const: the passes only read theirs)
     Forme& g = const_cast<Forme&>(f);
@@ -1389,7 +1389,7 @@ Trouve* trouves = nullptr;
 AppelPasses appelpasses;
 
 // (noipa: what the passes' code would learn of it moves their registers)
-[[gnu::noipa, gnu::section(VEXO_APRES_APPELS)]] double appelerenligne()
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligne()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
@@ -1450,7 +1450,7 @@ AppelPasses appelpasses;
 
 } // namespace rapide
 
-[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void marquerappels(Forme& f)
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void marquerappels(Forme& f)
 {
     // (each loop's moves run up to the next loop's first one: their steps
     // are counted from the loop's first step)
