@@ -163,13 +163,17 @@ void interpoler(TamponDib& source, TamponDib& resultat)
         c0[std::size_t(j)] = 3 * x0;
         c1[std::size_t(j)] = 3 * std::min(x0 + 1, w1 - 1);
     }
-    for (int32_t i = 0; i < h3; ++i) {
+    // The result's rows are written through one pointer taken here: the
+    // bands' threads never make the picture detach.
+    uchar* const lignes = d.bits();
+    const qsizetype pas = d.bytesPerLine();
+    const auto ligne = [&](int32_t i) {
         const float fy = float(i) * sy;
         const int32_t y0 = int32_t(std::floor(fy));
         const double ty = double(fy - float(y0)), uy = 1.0 - ty;
         const uint8_t* bas = s.constScanLine(h1 - 1 - y0);
         const uint8_t* haut = s.constScanLine(h1 - 1 - std::min(y0 + 1, h1 - 1));
-        uint8_t* out = d.scanLine(h3 - 1 - i);
+        uint8_t* out = lignes + (h3 - 1 - i) * pas;
         for (int32_t j = 0; j < w3; ++j, out += 3) {
             const std::size_t k = std::size_t(j);
             const double t = tx[k], u = 1.0 - t;
@@ -180,7 +184,18 @@ void interpoler(TamponDib& source, TamponDib& resultat)
                 out[c] = uint8_t(std::clamp(arrondipair(a * u + b * t), 0.0, 255.0));
             }
         }
-    }
+    };
+    // Bands of result rows of about a megabyte, on a few threads at once.
+    const int32_t parbande = std::max<int32_t>(1, int32_t((std::size_t(1) << 20) / (3 * n)));
+    const auto bande = [&](int b) {
+        const int32_t fin = int32_t(std::min<int64_t>(h3, int64_t(b + 1) * parbande));
+        for (int32_t i = b * parbande; i < fin; ++i)
+            ligne(i);
+    };
+    if (parbande >= h3)
+        bande(0);
+    else
+        repartition::pourchaque((h3 + parbande - 1) / parbande, 2, 4, bande);
 }
 
 namespace

@@ -278,11 +278,12 @@ TEST(Transformes, ChangesGiveTheirDefinitionsBytes)
 }
 
 // The bilinear resize of a picture of many colours, against its definition
-// with the library's rounding.
+// with the library's rounding; the last size is made by bands of rows on
+// several threads.
 TEST(Transformes, BilinearResizeRoundsAsItsDefinition)
 {
     const TamponDib s = motif(53, 37);
-    for (const QSize taille : {QSize(20, 11), QSize(90, 70), QSize(53, 1), QSize(1, 40)}) {
+    for (const QSize taille : {QSize(20, 11), QSize(90, 70), QSize(53, 1), QSize(1, 40), QSize(400, 3000)}) {
         TamponDib source = s, r;
         r.creer(taille.width(), taille.height());
         interpoler(source, r);
