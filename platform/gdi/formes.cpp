@@ -1,5 +1,7 @@
 #include "platform/gdi/formes.h"
 
+#include "platform/fs/repartition.h"
+
 #include "platform/gdi/raster.h"
 
 #include <QPainterPath>
@@ -167,11 +169,20 @@ void tracerLignesEnAttente(Dc::Etat& e, std::vector<Dc::LigneEnAttente>& lignes)
             liste.size() < 64
                 ? hauteur
                 : std::max(8, int((std::ptrdiff_t(1) << 16) / std::max<std::ptrdiff_t>(1, peintre.pas())));
-        for (int haut = 0; haut < hauteur; haut += bande) {
-            const int bas = std::min(hauteur, haut + bande);
+        // A band writes only its own rows, each line's pixels in the
+        // lines' order: the bands are drawn on a few threads at once.
+        const auto tracerbande = [&](int b) {
+            const int haut = b * bande, bas = std::min(hauteur, haut + bande);
             for (const Dc::LigneEnAttente& l : liste)
                 if (std::max(l.y0, l.y1) >= haut && std::min(l.y0, l.y1) < bas)
                     ligneUnie(peintre, l.rop, l.pixel, l.x0, l.y0, l.x1, l.y1, haut, bas);
+        };
+        const int bandes = (hauteur + bande - 1) / bande;
+        if (bandes <= 1 || liste.size() < 1024) {
+            for (int b = 0; b < bandes; ++b)
+                tracerbande(b);
+        } else {
+            repartition::pourchaque(bandes, 4, 4, tracerbande);
         }
     }
     liste.clear();
