@@ -143,6 +143,61 @@ TEST_F(DifferentielFonctions, BouclesQuiAppellentDesFonctions)
     }
 }
 
+// MOD by whole literals of every size and sign, worked out by a multiply
+// and a shift: of values beside the 32-bit bounds, beside multiples of the
+// literal and beside 0, in the passes, statement by statement (a HAZ keeps
+// the loop out of the passes), in a condition and in the numbers of a
+// CALL A of the short kinds.
+const char* const restes =
+    "x = 2147483647 - 8 + i\ny = -2147483648 + 8 - i\nz = (i - 8) * 1025 + MOD(i, 3) - 1\n"
+    "w = (i - 8) * 268435456\n"
+    "a = MOD(x, 1) + MOD(x, 2) * 10 + MOD(x, 3) * 100 + MOD(x, -7) * 1000 + MOD(x, 1024) * 100000\n"
+    "b = MOD(y, -1) + MOD(y, 2) + MOD(y, -3) * 10 + MOD(y, 10) * 100 + MOD(y, 65536) * 1000\n"
+    "c = MOD(x, 2147483647) + MOD(y, -2147483648) + MOD(y, 2147483647) + MOD(x, -2147483647)\n"
+    "d = MOD(y, 1000003) - MOD(x, -1073741824) + MOD(z, 1025) * 1000 + MOD(z, -1023)\n"
+    "e = MOD(z, 7) + MOD(-z, 100) * 10 + MOD(z * 3, -5) * 1000 + MOD(i, 1) + MOD(-i, -2) * 100000\n"
+    "f = MOD(z + 0.5, 3) + MOD(x + 0.5, 4) * 10 + MOD(i * 2.5, 2) * 100\n"
+    "g = MOD(w, 1073741824) + MOD(w - 1, 3) + MOD(w + 1, -1024) + MOD(w, -2147483648) + MOD(w - 1, "
+    "268435456)\n"
+    "sa = sa + a\nsb = sb + b + c\nsd = sd + d + e\nsf = sf + f + g\n";
+
+TEST_F(DifferentielFonctions, ResteParDesLitteraux)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes;
+    };
+    const std::string dans = std::string("LOOP(G, 1)\n") + restes + "ENDLOOP(F, 15, 1, i)\n";
+    const std::string pasapas =
+        std::string("LOOP(G, 1)\nh = h + HAZ(1) * 0\n") + restes + "ENDLOOP(F, 15, 1, i)\n";
+    const Cas cas[] = {
+        {"dans les passes", {dans}, true},
+        {"pas a pas", {pasapas}, false},
+        {"conditions",
+         {"LOOP(G, 1)\nx = i * 3 - 2147483647\nIF(C, MOD(x, 3) = 0)\na = a + 1\n"
+          "ELSEIF(A, MOD(x, -1024) + 3 < 0)\nb = b + 1\nELSEIF(B, MOD(i, 7) = 1, MOD(-i, 5) = -2)\nc = c + "
+          "1\n"
+          "ENDIF(A)\nENDLOOP(F, 40, 1, i)\n"},
+         true},
+        {"nombres d'un appel",
+         {"LOOP(A, 30)\nx = 2147483647 - 15 * k\nk = k + 1\n"
+          "CALL(A, 20, 1, MOD(x, 7), MOD(x, -1024), MOD(k, -3), MOD(x + 0.5, 6))\nENDLOOP(A)\n",
+          "s = s + V1 + V2 * 7 + V3 * 11 + V4 * 13\nt = t + V1 * V2\nENDSUB(A)\n"},
+         false},
+    };
+    for (const Cas& c : cas) {
+        bool passes = false;
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(c.scripts), 0) << c.nom;
+            lancer();
+            passes = essais::enpasses();
+        });
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_EQ(passes, c.passes) << c.nom;
+    }
+}
+
 // The whole state at each watch, whichever statement of the loop it falls
 // on.
 TEST_F(DifferentielFonctions, SurveillanceSurChaqueEnonce)
