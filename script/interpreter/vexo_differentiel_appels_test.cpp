@@ -1485,6 +1485,14 @@ TEST_F(DifferentielAppels, BlocsDeRetoursFaitsParLesPasses)
         return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible;
     });
     EXPECT_GT(appels, 0);
+    // (not after MEM(5), which drops the forms)
+    for (const auto& scripts : programmes) {
+        if (scripts[0].find("MEM(") != std::string::npos)
+            continue;
+        ASSERT_EQ(essais::compiler(scripts), 0);
+        lancer();
+        EXPECT_TRUE(appelsfaitsparlespasses()) << scripts[0] << scripts[1];
+    }
     // (comments after the call, which the passes count and which leave nothing: a watch falls
     // after what the call left, past the statements the call may run)
     const auto veille = [](const char* nombres, const char* avant = "") {
