@@ -84,8 +84,10 @@ inline bool assezdepasses(double limite, double pas)
 
 // A CALL A of plain numbers (Mouvement::appeler) whose block the passes
 // run as their own steps, the block after its SUBROUTINE being assignments
-// of plain operands into named variables and the called script's locals
-// up to its ENDSUB: found from what the run loop found for the call
+// of plain operands into named variables and the called script's locals,
+// and returns on a condition of plain operands (RETURN C of one, G of two
+// locals compared with literals), up to its ENDSUB:
+// found from what the run loop found for the call
 // (appelesconnus), kept while no form changes, and taken by the passes the
 // first time they come to the call, into the place of its step among the
 // numbers kept for letters of pixels (which the step of a CALL does not
@@ -97,9 +99,12 @@ inline constexpr int blocenlignemax = 6;
 struct BlocEnLigne {
     const Forme* forme;   // the called block's form; nullptr: the passes stop before the call
     const Enonce* bloc;   // its SUBROUTINE
-    double cle;           // that SUBROUTINE's number that holds the call's key
+    double cle;           // that SUBROUTINE's number that holds the call's key (of a block that
+                          // holds returns, once it ran: its last return's last read, blocderetours)
     int32_t locales;      // the called script's locals
-    int32_t affectations; // the block's statements before its ENDSUB
+    int16_t affectations; // the block's statements before its ENDSUB
+    uint8_t retours;      // those of them that are returns, bit j for statement j
+    uint8_t sortie;       // the statement the block's last run went back at (affectations: its ENDSUB)
 };
 static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
@@ -109,9 +114,10 @@ static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 // its step, then holds what was found for it, BlocEnLigne). appelerenligne
 // makes the call, its block's statements run as the run loop runs them
 // (the numbers into the called script's locals, the frame written and
-// popped, each assignment's checks and writes), and answers the last
-// assignment's value, with the count after the statements run (the CALL,
-// its SUBROUTINE, the block's assignments and its ENDSUB) in `compte`; or
+// popped, each assignment's checks and writes, each return's reads, up to
+// the first that goes back), and answers the last assignment's value, with
+// the count after the statements run (the CALL, its SUBROUTINE, the
+// block's statements up to that return, else its ENDSUB) in `compte`; or
 // leaves `compte` as it was, having done nothing, when the passes stop
 // before the call (nothing found for it, the depth limit, the watch due
 // within the call or after it, a named variable of another kind). Nothing

@@ -1417,6 +1417,163 @@ TEST_F(DifferentielAppels, BlocsFaitsParLesPasses)
         12);
 }
 
+// True when the form of script 10 still has the passes make a CALL A of
+// its loops themselves, after a run from the decoded forms: a call refused
+// for its block has its moves made those of a statement they stop before.
+bool appelsfaitsparlespasses()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+    return f && std::any_of(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
+               return m.sorte == Vexo::Mouvement::appeler;
+           });
+}
+
+// CALLs A of plain numbers in the passes into blocks that hold returns on
+// a condition of plain operands, which the passes run as their own steps:
+// RETURN C of a local, of a named variable negated, of -0 and of NaN;
+// RETURN G of two locals, any or all; a return first in its block, among
+// its assignments, several one after another, the last before its ENDSUB
+// (gone back or not), six statements in all; loops of every end; a named
+// variable of the return whose kind MEM(3) changes, the forms MEM(5) drops
+// between two passes. The same state at the end, and at every watch
+// whichever statement it falls on (the return, the assignments it skips or
+// not, what the call leaves when the passes stop after it).
+TEST_F(DifferentielAppels, BlocsDeRetoursFaitsParLesPasses)
+{
+    // The loop: stepped to 40 (its limit a literal or in n), or LOOP A, LOOP D closed by
+    // ENDLOOP C or D.
+    enum Boucle { parF, parFn, parA, parC, parD };
+    const auto appel = [](const char* nombres, const char* avant = "", Boucle boucle = parF) {
+        const char* const debut[] = {
+            "i = 1\nLOOP(G, 1)\n", "i = 1\nLOOP(G, 1)\n", "i = 0\nLOOP(A, 40)\ni = i + 1\n",
+            "i = 0\nLOOP(D)\ni = i + 1\nLOOP(B, i < 40)\n", "i = 0\nLOOP(D)\ni = i + 1\n"};
+        const char* const fin[] = {"ENDLOOP(F, 40, 1, i)\n", "ENDLOOP(F, n, 1, i)\n", "ENDLOOP(A)\n",
+                                   "ENDLOOP(C)\n", "ENDLOOP(D, 1, i < 40)\n"};
+        return std::string("c = 0\nn = 40\n") + debut[boucle] + avant +
+               "IF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, " + nombres + ")\nENDIF(A)\n" + fin[boucle] +
+               "x = c + i\n";
+    };
+    const std::vector<std::vector<std::string>> programmes = {
+        {appel("k", "k = MOD(i, 4)\n"), "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"},
+        {appel("k", "k = MOD(i, 4)\n", parA), "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"},
+        {appel("i, k", "k = MOD(i, 5)\n", parC), "SUBROUTINE(1)\nRETURN(C, V2)\nc = V1 + c\nENDSUB(A)\n"},
+        {appel("k, l", "k = MOD(i, 3)\nl = MOD(i, 5)\n"),
+         "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
+        {appel("k, l", "k = MOD(i, 3)\nl = MOD(i, 5)\n", parD),
+         "SUBROUTINE(1)\nRETURN(G, 1, V1 > 0, V2 <= 2)\nc = c + V1\nV3 = V2 * 2\nENDSUB(A)\n"},
+        // (returns among the assignments, one after another, the last before ENDSUB)
+        {appel("i, k", "k = MOD(i, 4)\n", parFn), "SUBROUTINE(1)\nc = c + V1\nRETURN(C, V2)\nRETURN(G, 1, V1 "
+                                                  "> 20, V2 = 2)\nt = t + 1\nRETURN(G, 0, V2 = "
+                                                  "3, V1 = 7)\nENDSUB(A)\n"},
+        {appel("i", "", parA),
+         "SUBROUTINE(1)\nV2 = V1 * 3\nc = c + V2\nV3 = V2 - 60\nRETURN(C, V3)\nENDSUB(A)\n"},
+        {appel("i, k", "k = MOD(i, 2)\n", parFn),
+         "SUBROUTINE(1)\nc = c + 1\nRETURN(C, V2)\nV3 = V1 - 1\nd = d + V3\nRETURN(G, 0, V1 > 30, V3 = 4)\n"
+         "e = e + 1\nENDSUB(A)\n"},
+        // (named variables, negated, of the caller, whose kind changes; -0 and NaN)
+        {appel("i",
+               "w = MOD(i, 3)\nIF(C, i = 20)\nq = MEM(3)\nENDIF(A)\nIF(C, i = 30)\nq = MEM(5)\nENDIF(A)\n",
+               parFn),
+         "SUBROUTINE(1)\nRETURN(C, -w)\nc = c + V1\nENDSUB(A)\n"},
+        {"c = 0\nw = 2\nn = 40\ni = 1\nLOOP(G, 1)\nIF(C, i = 20)\nq = MEM(3)\nENDIF(A)\nIF(C, MOD(i, 3) > "
+         "0)\nCALL(A, 20, 1, i)\nENDIF(A)\nENDLOOP(F, n, 1, i)\nx = c + i\n",
+         "SUBROUTINE(1)\nc = c + V1\nRETURN(C, w)\nc = c + 1\nENDSUB(A)\n"},
+        {appel("k, i", "k = 0 * -1\nIF(C, MOD(i, 4) = 0)\nk = 0 / 0\nENDIF(A)\n", parA),
+         "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + V2\nRETURN(C, -V1)\nc = c + 100\nENDSUB(A)\n"},
+    };
+    const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible;
+    });
+    EXPECT_GT(appels, 0);
+    // (not after MEM(5), which drops the forms)
+    for (const auto& scripts : programmes) {
+        if (scripts[0].find("MEM(") != std::string::npos)
+            continue;
+        ASSERT_EQ(essais::compiler(scripts), 0);
+        lancer();
+        EXPECT_TRUE(appelsfaitsparlespasses()) << scripts[0] << scripts[1];
+    }
+    // (comments after the call, which the passes count and which leave nothing: a watch falls
+    // after what the call left, past the statements the call may run)
+    const auto veille = [](const char* nombres, const char* avant = "") {
+        return std::string("c = 0\nn = 100000\ni = 1\nLOOP(G, 1)\n") + avant +
+               "IF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, " + nombres +
+               ")\n! a\n! b\n! c\n! d\n! e\n! f\n! g\nENDIF(A)\nENDLOOP(F, n, 1, i)\n";
+    };
+    surveillerpartout(
+        {{veille("k", "k = MOD(i, 4)\n"), "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"},
+         {veille("k, l", "k = MOD(i, 3)\nl = MOD(i, 5)\n"),
+          "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
+         {veille("i, k", "k = MOD(i, 4)\n"), "SUBROUTINE(1)\nc = c + V1\nRETURN(C, V2)\nRETURN(G, 1, V1 > "
+                                             "20, V2 = 2)\nt = t + 1\nRETURN(G, 0, V2 "
+                                             "= 3, V1 = 7)\nENDSUB(A)\n"}},
+        16);
+}
+
+// A RETURN D, which writes tabargs, in blocks called by CALL A from a
+// loop's passes among statements and loop ends that read their numbers
+// into tabargs on the byte path: IF of several numbers, IF J, a chain of
+// IF E, ELSEIF C and ELSE B, LOOP E, ENDLOOP B and E. The same state at
+// the end.
+TEST_F(DifferentielAppels, RetoursDAutourDesAutresBoucles)
+{
+    const char* const bloc = "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n";
+    const auto appel = [](const char* debut, const char* si, const char* finsi, const char* fin) {
+        return std::string("c = 0\nn = 40\n") + debut + "k = MOD(i, 5)\n" + si + "\nCALL(A, 20, 1, i, k)\n" +
+               finsi + fin + "x = c + i\n";
+    };
+    const char* const parF = "i = 1\nLOOP(G, 1)\n";
+    const char* const finF = "ENDLOOP(F, n, 1, i)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {appel(parF, "IF(C, MOD(i, 3), k > 1)", "ENDIF(A)\n", finF), bloc},
+        {appel(parF, "IF(J, MOD(i, 3) > 0)", "", finF), bloc},
+        {appel(parF, "IF(E, MOD(i, 4) = 0)\nc = c + 1\nELSEIF(C, MOD(i, 4) = 1)",
+               "ELSE(B)\nc = c - 1\nENDIF(B)\n", finF),
+         bloc},
+        {appel("i = 0\nLOOP(D)\ni = i + 1\n", "IF(C, MOD(i, 3) > 0)", "ENDIF(A)\n", "ENDLOOP(E, 40 - i)\n"),
+         bloc},
+        {appel("i = 0\nLOOP(A, 40)\ni = i + 1\n", "IF(C, MOD(i, 3) > 0)", "ENDIF(A)\n", "ENDLOOP(B, v)\n"),
+         bloc},
+        {appel("i = 0\nLOOP(A, 40)\ni = i + 1\nLOOP(E, 1, 1, 0, MOD(i, 7) = 0)\n", "IF(C, MOD(i, 3) > 0)",
+               "ENDIF(A)\n", "ENDLOOP(A)\n"),
+         bloc},
+    };
+    const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible;
+    });
+    EXPECT_GT(appels, 0);
+}
+
+// Blocks of returns that the passes do not make: RETURN C of an
+// expression, G of plain operands, D (which writes tabargs), E, seven
+// statements; the run loop runs them, the same state at the end on both
+// paths.
+TEST_F(DifferentielAppels, BlocsDeRetoursLaissesAuxEnonces)
+{
+    const std::string appel = "c = 0\nu = 2\ni = 1\nLOOP(G, 1)\nk = MOD(i, 4)\nIF(C, MOD(i, 3) > 0)\nCALL(A, "
+                              "20, 1, i, k)\nENDIF(A)\nENDLOOP(F, 40, 1, i)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {appel, "SUBROUTINE(1)\nRETURN(C, V1 - 1)\nc = c + 1\nENDSUB(A)\n"},
+        {appel, "SUBROUTINE(1)\nRETURN(G, 0, V2, u)\nc = c + 1\nENDSUB(A)\n"},
+        {appel, "SUBROUTINE(1)\nRETURN(D, u, V2, 2)\nc = c + 1\nENDSUB(A)\n"},
+        {appel, "SUBROUTINE(1)\nRETURN(E, V2, \"ab\")\nc = c + 1\nENDSUB(A)\n"},
+        {appel, "SUBROUTINE(1)\nRETURN(C, V2)\nc = c + 1\nd = d + 1\ne = e + 1\nf = f + 1\nRETURN(C, "
+                "V1)\ng = g + 1\nENDSUB(A)\n"},
+        {appel, "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n"},
+        {appel, "SUBROUTINE(1)\nc = c + V1\nRETURN(C, V2)\nRETURN(D, 4, V1, 20)\nt = t + 1\nENDSUB(A)\n"},
+        {appel, "SUBROUTINE(1)\nRETURN(D, 3, c, u)\nc = c + V1\nENDSUB(A)\n"},
+    };
+    const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callAconstant || e.sorte == Vexo::Sorte::callAcible;
+    });
+    EXPECT_GT(appels, 0);
+    for (const auto& scripts : programmes) {
+        ASSERT_EQ(essais::compiler(scripts), 0);
+        lancer();
+        EXPECT_FALSE(appelsfaitsparlespasses()) << scripts[1];
+    }
+}
+
 // The same when MEM(4) has taken the number of w, which the call reads and
 // the block writes back.
 class DifferentielAppelsSansNombre : public essais::EssaiSansNombre

@@ -10,6 +10,7 @@
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace Vexo
@@ -160,12 +161,57 @@ void laissercompte(const Forme& f, const Operande& o, double v)
         adrlocale = 0;
 }
 
+// What reading the plain operand p of a return, as v, leaves (the place it
+// names into adr), as the return's routine leaves it (vexo_retourssi.cpp).
+[[gnu::always_inline]] inline void laisserplat(const Operande& p, int32_t base, double v, int32_t& adr)
+{
+    if (p.tag == tagvariable)
+        adr = p.adresse;
+    else if (p.tag == taglocale)
+        adr = base + p.adresse;
+    adrlocale = p.tag == taglocale ? base + p.adresse : 0;
+    adrvariable = p.tag == tagvariable ? p.adresse : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = p.tag == taglocale                           ? typelocale
+                   : p.tag == tagvariable || p.tag == tagnombre ? typenombre
+                                                                : 0;
+    valnum = v;
+}
+
+// What the return s of a block that the passes made (of the shapes
+// blocpourpasses takes), its locals at base, leaves when its last read gave
+// v: as retournulun and retourdeuxlocalesde leave it.
+[[gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] void laisserretour(const Forme& g, const Enonce& s,
+                                                                   int32_t base, double v)
+{
+    const Operande* o = g.operandes.data() + s.premier;
+    int32_t adr = adrdest;
+    if (s.aux == retournulseul) {
+        laisserplat(o[0], base, v, adr);
+    } else {
+        const PasCalcul* b = g.rapides.data() + o[2].expression.rapide;
+        const Traces t;
+        apresexpression(g.expressions[static_cast<std::size_t>(o[2].adresse)], base, v, &t);
+        indtextetab = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        typeoperande = typeexpression;
+        adr = base + b[0].adresse;
+    }
+    adrdest = adr;
+    ptrinstr = s.suivant;
+}
+
 // What the CALL A e that appelerenligne made (`plan`: BlocEnLigne) leaves,
-// with its block's statements, the last assignment's value v: its numbers
-// read from the caller's locals at base, its SUBROUTINE reading its key
-// (apresbloc), each assignment, then its ENDSUB, the run back after the
-// call; its ENDSUB is the last command statement. (Out of the passes' code,
-// after the calls' section.)
+// with its block's statements, the last assignment's value v: its numbers read
+// from the caller's locals at base, its SUBROUTINE reading its key
+// (apresbloc), each statement run, then its ENDSUB, or the return it went
+// back at; the run back after the call; that ENDSUB or return is the last
+// command statement. (Out of the passes' code, after the calls' section.
+// Not marked cold: the passes' code would then put its call apart, and
+// change.)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] const Enonce*
 laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
@@ -182,8 +228,18 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     apresbloc(adr, b.cle, b.bloc);
     const Forme& g = *b.forme;
     const Enonce* s = b.bloc + 1;
-    for (int j = 0; j < b.affectations; ++j, ++s)
-        laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        if ((b.retours >> j & 1u) == 0) {
+            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+            continue;
+        }
+        // (the value of the last one run, blocderetours; a return before
+        // the last statement run: what the statements after it leave writes
+        // over its value)
+        laisserretour(g, *s, b.locales, b.cle);
+        if (j == b.sortie)
+            break;
+    }
     ptrinstr = e.suivant;
     return s;
 }
@@ -1237,6 +1293,9 @@ namespace
 // block's assignments read hold numbers, and the ones those write are
 // numeric variables: the checks of the run loop's road, made before
 // anything is written (no assignment changes a variable's kind).
+// (With `retours`, those of a block that holds returns, whose named
+// variables hold numbers.)
+template <bool retours>
 [[gnu::section(VEXO_PASSES_APPELS)]] bool genresdebloc(const uint8_t* m, const Operande* o, int nops,
                                                        const BlocEnLigne& b)
 {
@@ -1248,6 +1307,14 @@ namespace
     const Enonce* s = b.bloc + 1;
     for (int j = 0; j < b.affectations; ++j, ++s) {
         const Operande* q = g.operandes.data() + s->premier;
+        if (retours && (b.retours >> j & 1u) != 0) {
+            // (RETURN G of two locals reads no named variable)
+            for (int t = 0; s->aux != retourdeuxlocales && t < s->nops; ++t) {
+                if (q[t].tag == tagvariable && !genrenumerique(m[q[t].adresse - 2]))
+                    return false;
+            }
+            continue;
+        }
         if (q[0].tag != taglocale && m[q[0].adresse - 2] != genrenombre)
             return false;
         for (int t = 1; t < s->nops; ++t) {
@@ -1301,6 +1368,22 @@ namespace
     return true;
 }
 
+// A return on a condition of the shapes that have routines of their own
+// and write no tabargs (RETURN C of one plain operand, G of two locals
+// compared with literals), the statement s of form g. (Not RETURN D: the
+// passes count on tabargs holding what their loop's statements wrote into
+// it, an ENDLOOP F of literal numbers its limit and step.)
+[[gnu::section(VEXO_PASSES_APPELS)]] bool retourplat(const Forme& g, const Enonce& s)
+{
+    const Sorte sorte = s.sorte == Sorte::premierbloc
+                            ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
+                            : s.sorte;
+    return sorte == Sorte::retoursi && (s.aux == retournulseul || s.aux == retourdeuxlocales);
+}
+
+// What the passes run of the call e's block, into b: its form nullptr
+// when they stop before the call; false when the run loop has found
+// nothing for it yet.
 [[gnu::section(VEXO_PASSES_APPELS)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
 {
     const Appele* p = &appelesconnus.de(&e);
@@ -1318,15 +1401,22 @@ namespace
     const Enonce* const dernier = g.enonces.data() + g.enonces.size();
     const Enonce* s = p->bloc + 1;
     int affectations = 0;
-    for (; s < dernier && affectations < blocenlignemax && affectationplate(g, *s); ++s)
-        ++affectations;
+    unsigned retours = 0;
+    for (; s < dernier && affectations < blocenlignemax; ++s, ++affectations) {
+        if (retourplat(g, *s))
+            retours |= 1u << affectations;
+        else if (!affectationplate(g, *s))
+            break;
+    }
     if (s == dernier || s->sorte != Sorte::endsub)
         return true;
     b.forme = &g;
     b.bloc = p->bloc;
     b.cle = p->cle;
     b.locales = p->locales;
-    b.affectations = affectations;
+    b.affectations = static_cast<int16_t>(affectations);
+    b.retours = static_cast<uint8_t>(retours);
+    b.sortie = static_cast<uint8_t>(affectations);
     return true;
 }
 
@@ -1349,7 +1439,12 @@ Trouve* trouves = nullptr;
 
 // What was found for the call e, else found now; nullptr when nothing is
 // found yet (the block's form nullptr: the passes stop before it).
-[[gnu::section(VEXO_PASSES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
+// (Marked cold, as the other routines of this section that the passes'
+// runs do not take at every call: for their size. Past the page that
+// holds the end of the program's code, this section moves every data
+// section by 4 KB, filetextes 8.6% and decoupage 5% slower on the same
+// instructions.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
 {
     if (!trouves) [[unlikely]]
         trouves = new Trouve[trouvesmax]();
@@ -1384,6 +1479,121 @@ Trouve* trouves = nullptr;
     }
 }
 
+// Whether the plain operands x and y hold the comparison of bits
+// `comparaison` (Expression::comparaison).
+[[gnu::always_inline]] inline bool compare(unsigned comparaison, double x, double y)
+{
+    const unsigned issue = x < y ? 1u : x > y ? 4u : x == y ? 2u : 8u;
+    return (comparaison & issue) != 0;
+}
+
+// The return s of a block that the passes make (retourplat), its locals at
+// base, as its routine runs it (retournulun, retourdeuxlocalesde; its named
+// variables checked before): whether it goes back into `rendre`, and the
+// value that its last read gave.
+[[gnu::always_inline]] inline double rendreplat(const Forme& g, const Enonce& s, const uint8_t* m,
+                                                int32_t base, bool& rendre)
+{
+    const Operande* o = g.operandes.data() + s.premier;
+    int32_t adr = 0;
+    double y = 0;
+    if (s.aux == retournulseul) {
+        lireplat(o[0], m, base, y, adr);
+        rendre = y == 0;
+        return y;
+    }
+    const PasCalcul* a = g.rapides.data() + o[1].expression.rapide;
+    const PasCalcul* b = g.rapides.data() + o[2].expression.rapide;
+    const int ra = compare(g.expressions[static_cast<std::size_t>(o[1].adresse)].comparaison,
+                           lire8(m, base + a[0].adresse), a[1].valeur);
+    const int rb = compare(g.expressions[static_cast<std::size_t>(o[2].adresse)].comparaison,
+                           lire8(m, base + b[0].adresse), b[1].valeur);
+    rendre = s.court ? ra + rb == 2 : ra + rb != 0;
+    return rb;
+}
+
+// The statements of a block that holds returns (BlocEnLigne::retours), its
+// numbers in its locals and the call's frame written, run up to its ENDSUB
+// or the first return that goes back: the statement count after them in
+// appelpasses.compte (the CALL, its SUBROUTINE, the statements run, the
+// ENDSUB when it is reached), where it went back into `plan`
+// (BlocEnLigne::sortie) and the value of the last return's last read in
+// the place of the SUBROUTINE's key (BlocEnLigne::cle: what the key leaves,
+// every statement after it writes over); the last assignment's value
+// answered (what the raw value keeps: a return does not write it).
+[[gnu::always_inline]] inline double blocderetours(uint8_t* m, const BlocEnLigne& b, uint32_t n, double* plan)
+{
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    double valeur = 0, rendu = 0;
+    int j = 0;
+    for (; j < b.affectations; ++j, ++s) {
+        if ((b.retours >> j & 1u) == 0) {
+            valeur = affecterplat(m, g.operandes.data() + s->premier, s->nops, b.locales);
+            continue;
+        }
+        bool rendre;
+        rendu = rendreplat(g, *s, m, b.locales, rendre);
+        if (rendre)
+            break;
+    }
+    const auto sortie = static_cast<uint8_t>(j);
+    char* const p = reinterpret_cast<char*>(plan);
+    std::memcpy(p + offsetof(BlocEnLigne, sortie), &sortie, 1);
+    std::memcpy(p + offsetof(BlocEnLigne, cle), &rendu, sizeof rendu);
+    appelpasses.compte = n + 3u + static_cast<uint32_t>(j);
+    return valeur;
+}
+
+// The checks of the call e of form f into the block b (appelerenligne),
+// the statement count at it n, then its numbers into the called script's
+// locals and its frame: false, nothing written, when the passes stop
+// before it.
+template <bool retours>
+[[gnu::always_inline]] inline bool entrer(const Forme& f, const Enonce& e, uint32_t n, const BlocEnLigne& b,
+                                          uint8_t* m)
+{
+    const uint32_t enonces = 3u + static_cast<uint32_t>(b.affectations);
+    if (profappel >= profondeurmax || b.locales == baselocales || !avantveille(n, enonces + 1))
+        return false;
+    const Operande* const o = f.operandes.data() + e.premier;
+    if (!genresdebloc<retours>(m, o, e.nops, b))
+        return false;
+    // The numbers into the called script's locals, each as it is read.
+    const int32_t base = baselocales, locales = b.locales;
+    for (int k = 1; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        double v = 0;
+        if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == tagvariable) {
+            v = valeurvariable(m, p.adresse);
+            v = p.moins ? -v : v;
+        } else if (p.tag == taglocale) {
+            v = lire8(m, base + p.adresse);
+            v = p.moins ? -v : v;
+        }
+        if (k <= 10)
+            ecrire8(m, locales + 8 * (k - 1), v);
+    }
+    // The call's frame, written where the call pushes it; its ENDSUB (or a
+    // return) pops it, giving the caller's script and locals back.
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+    return true;
+}
+
+// appelerenligne of a block that holds returns (the watch checked over
+// all its statements, as if none went back). (Marked cold for its size, as
+// trouverbloc.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] double
+appelerretours(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
+{
+    uint8_t* const m = mem();
+    if (!entrer<true>(f, e, n, b, m))
+        return 0;
+    return blocderetours(m, b, n, plan);
+}
+
 } // namespace
 
 AppelPasses appelpasses;
@@ -1412,39 +1622,17 @@ AppelPasses appelpasses;
         b = *t;
         std::memcpy(plan, &b, sizeof b);
     }
-    const uint32_t enonces = 3u + static_cast<uint32_t>(b.affectations);
-    if (profappel >= profondeurmax || b.locales == baselocales || !avantveille(n, enonces + 1))
-        return 0;
+    if (b.retours != 0) [[unlikely]]
+        return appelerretours(f, e, n, plan, b);
     uint8_t* const m = mem();
-    const Operande* const o = f.operandes.data() + e.premier;
-    if (!genresdebloc(m, o, e.nops, b))
+    if (!entrer<false>(f, e, n, b, m))
         return 0;
-    // The numbers into the called script's locals, each as it is read.
-    const int32_t base = baselocales, locales = b.locales;
-    for (int k = 1; k < e.nops; ++k) {
-        const Operande& p = o[k];
-        double v = 0;
-        if (p.tag == tagnombre) {
-            v = p.valeur;
-        } else if (p.tag == tagvariable) {
-            v = valeurvariable(m, p.adresse);
-            v = p.moins ? -v : v;
-        } else if (p.tag == taglocale) {
-            v = lire8(m, base + p.adresse);
-            v = p.moins ? -v : v;
-        }
-        if (k <= 10)
-            ecrire8(m, locales + 8 * (k - 1), v);
-    }
-    // The call's frame, written where the call pushes it; its ENDSUB pops
-    // it, giving the caller's script and locals back.
-    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
     const Forme& g = *b.forme;
     const Enonce* s = b.bloc + 1;
     double valeur = 0;
     for (int j = 0; j < b.affectations; ++j, ++s)
-        valeur = affecterplat(m, g.operandes.data() + s->premier, s->nops, locales);
-    appelpasses.compte = n + enonces;
+        valeur = affecterplat(m, g.operandes.data() + s->premier, s->nops, b.locales);
+    appelpasses.compte = n + 3u + static_cast<uint32_t>(b.affectations);
     return valeur;
 }
 
