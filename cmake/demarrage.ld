@@ -271,6 +271,7 @@ SECTIONS
     *(.text._GLOBAL__sub_I_vexo_operandes.cpp .text.startup._GLOBAL__sub_I_vexo_operandes.cpp)
     *(.text._GLOBAL__sub_I_vexo_passes.cpp .text.startup._GLOBAL__sub_I_vexo_passes.cpp)
     *(.text._GLOBAL__sub_I_vexo_rapide.cpp .text.startup._GLOBAL__sub_I_vexo_rapide.cpp)
+    *(.text._GLOBAL__sub_I_vexo_rappels.cpp .text.startup._GLOBAL__sub_I_vexo_rappels.cpp)
     *(.text._GLOBAL__sub_I_vexo_relais.cpp .text.startup._GLOBAL__sub_I_vexo_relais.cpp)
     *(.text._GLOBAL__sub_I_vexo_retourstextes.cpp .text.startup._GLOBAL__sub_I_vexo_retourstextes.cpp)
     *(.text._GLOBAL__sub_I_vexo_si.cpp .text.startup._GLOBAL__sub_I_vexo_si.cpp)

@@ -19,6 +19,12 @@ namespace Vexo::rapide
 // early among the library's (as the decoded letters' file): in the calls'
 // section they would come before the calls' routines and move them.
 #define VEXO_APRES_APPELS "vexo_appels_suite"
+// A section of its own for the road of CALL B of plain numbers
+// (appelplat, vexo_rappels.cpp), whose file the program takes last, after
+// the passes' (only the calls' road and the decoder reach it): the linker
+// puts it after all the others, and the routines of the calls' sections
+// stay where they lay.
+#define VEXO_APRES_PROPRES "vexo_appels_propres"
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)
@@ -83,6 +89,10 @@ inline constexpr int32_t appelchaine = 3;
 // The same when that chain reads one element of one index between two
 // joined steps at most (formeindexee: `st[d - 1] - 2`).
 inline constexpr int32_t appelindexe = 4;
+// CALL B of the shape appelpropre whose numbers are all literals, named
+// variables, locals or empty (`CALL(B, 2)`, `CALL(B, 1, V1, k)`), run by a
+// road of its own (marquerappelspropres).
+inline constexpr int32_t appelplat = 6;
 // CALL C, D, E, F and G whose numbers are each a plain operand, a
 // comparison of one with a literal or a short chain of steps without
 // elements (calculjointsur), none calling a function that acts, and ten at
@@ -133,6 +143,15 @@ bool retourtexte(const Forme& f, const Enonce& e, bool& rendre);
 // Marks e when it is of one of the shapes above (the steps of
 // appelcomparecourt put at the end of f.courts).
 void marquerappel(Forme& f, Enonce& e);
+// Then, once all of f's statements are decoded (vexo_rappels.cpp), its CALL
+// B of plain numbers made appelplat; and of those, each whose literal key
+// the SUBROUTINE of numbers at f's start does not hold but one further on
+// does, on the walk of SUBROUTINEs of numbers that the run makes from it
+// (blocplusloin): Enonce::court how many statements after the first that
+// one lies (1 to 255), Enonce::cible the place of its number that holds the
+// key among the operands from the first one's (as the place in the first
+// one, where court is 0).
+void marquerappelspropres(Forme& f);
 
 // The SUBROUTINE that a call's key v0 finds from the called script's first
 // statement `entree` (of form g), a SUBROUTINE of numbers none of whose
@@ -154,6 +173,16 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
 // hold.
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc);
+// That of the shape appelplat, through bloc (vexo_rappels.cpp): the named
+// variables' kinds checked before anything is written (-1, nothing
+// changed, when one holds no number), then each number into its local as
+// the general road writes them, a later one reading what an earlier one
+// wrote; into the SUBROUTINE known when decoding (the call's literal key,
+// g the running script's own form f), else the one that the run finds for
+// the key written (entrerbloc), else 1, at the called script's first
+// statement.
+int rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+               const Enonce* bloc);
 // That of CALL E (entetes 3) and D (4), which it runs.
 template <int entetes>
 int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,

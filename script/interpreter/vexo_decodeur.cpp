@@ -1732,6 +1732,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.candidats.shrink_to_fit();
     construirecorps(f);
     marquerappels(f);
+    rapide::marquerappelspropres(f);
     marquersisimples(f);
     marquerchoixtextes(f);
     rapide::marquerblocs(f);

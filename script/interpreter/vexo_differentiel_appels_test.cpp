@@ -124,6 +124,66 @@ TEST_F(DifferentielAppels, AppelsEtRetours)
     EXPECT_GT(decodes, 0);
 }
 
+// CALL B of plain numbers (literals, a named variable whose kind changes,
+// locals, minuses, a local that an earlier number of the call wrote) into
+// the running script: through the first SUBROUTINE, one further on, the
+// second number of one, a fractional and a negative key, a key that no
+// SUBROUTINE holds (the run ends), a walk that meets a SUBROUTINE of
+// worked-out numbers (which holds the key or not), a key read from a local
+// or from V0 left as it was, no numbers; after a hand-over; up to the
+// depth limit and past it; the forms dropped between calls (MEM(5)); the
+// same at every watch.
+const char* const feuilles =
+    "SUBROUTINE(1)\nCALL(B, 2)\nCALL(B, 3, V1, -k)\nCALL(B, 7.8, w, V1)\nCALL(B, -1.5, -V1)\n"
+    "CALL(B, 2, V0)\nV3 = 3\nCALL(B, V3, 4, V3)\nV0 = 2\nCALL(B)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\na = a + V1\nENDSUB(A)\nSUBROUTINE(3, 7)\nb = b + V1 + V2 + V0\nENDSUB(A)\n"
+    "SUBROUTINE(-1)\nc = c + V1\nENDSUB(A)\n";
+const char* const marche = "SUBROUTINE(1)\nCALL(B, 3, 5)\nCALL(B, 3, 2)\nENDSUB(A)\nSUBROUTINE(V1 + 1)\n"
+                           "x = x + V1\nENDSUB(A)\nSUBROUTINE(3)\ny = y + V1\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsPropresDeNombresPlats)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\nk = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\nx = V0 + V1\n",
+         feuilles},
+        {"w = 1\nk = 2\nCALL(A, 20, 1, 3)\n", feuilles},
+        {"CALL(A, 20, 1)\nx = y\n", marche},
+        // A key that no SUBROUTINE holds: the run ends there.
+        {"CALL(A, 20, 1, 3)\nx = 1\n",
+         "SUBROUTINE(1)\nCALL(B, 9, V1)\nENDSUB(A)\nSUBROUTINE(2)\nENDSUB(A)\n"},
+        // A block that calls a leaf twice, the last statements of the run.
+        {"CALL(A, 20, 1, 3)\n",
+         "SUBROUTINE(1)\nCALL(B, 2)\nCALL(B, 2, V1)\nENDSUB(A)\nSUBROUTINE(2)\nENDSUB(A)\n"},
+        // Ten numbers.
+        {"w = 1\nCALL(A, 20, 1, 3)\nx = V9\n",
+         "SUBROUTINE(1)\nCALL(B, 2, 1, 2, 3, V1, w, -V1, 7, 8, 9)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "s = V0 + V1 + V5 + V9\nENDSUB(A)\n"},
+        // After a hand-over to script 30: into it, to the depth limit.
+        {"CALL(A, 20, 1)\nx = z\n",
+         "SUBROUTINE(1)\nRETURN(A, 30, 4)\nENDSUB(A)\nSUBROUTINE(3)\nENDSUB(A)\nSUBROUTINE(2)\nz = z + V1\n"
+         "ENDSUB(A)\n",
+         "SUBROUTINE(4)\nCALL(B, 2, 5)\nCALL(B, 4, 1)\nENDSUB(A)\nSUBROUTINE(2)\ny = y + V1\nENDSUB(A)\n"},
+        // Up to the depth limit and past it.
+        {"CALL(A, 20, 2)\nx = n\n",
+         "SUBROUTINE(1)\nENDSUB(A)\nSUBROUTINE(2)\nn = n + 1\nCALL(B, 2, n)\nENDSUB(A)\n"},
+    };
+    int plats = 0, loin = 0;
+    deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    chaqueenonce(programmes, [&](const Vexo::Forme&, const Vexo::Enonce& e) {
+        if (e.sorte != Vexo::Sorte::callB || e.aux != Vexo::rapide::appelplat)
+            return;
+        ++plats;
+        if (e.court != 0)
+            ++loin;
+    });
+    EXPECT_GT(plats, 15);
+    EXPECT_GT(loin, 8);
+    surveillerpartout(
+        {{"w = 1\nk = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 100000, 1, i)\n", feuilles},
+         {"i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 100000, 1, i)\n", marche}},
+        12);
+}
+
 // Calls of the other letters into a script of SUBROUTINEs of numbers,
 // through the one that holds the key (the first, a later one, none, a
 // SUBROUTINE of worked-out numbers on the walk, fractional and negative
