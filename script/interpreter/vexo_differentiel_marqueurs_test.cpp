@@ -271,15 +271,16 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLaRecherche)
     EXPECT_GE(cherchees, 3 * 78);
 }
 
-// Searches of D and E by equality run again and again over one section:
-// sections of whole markers close together (negative, repeated, found
-// past a gap), of markers too far apart, of a fraction, -0 and a large
-// one, or of none before their end; numbers of MOD of a variable (w, whose
-// kind MEM(3) changes) or of a variable by a literal, of a negative
+// Searches of D, E, H and I by equality run again and again over one
+// section: sections of whole markers close together (negative, repeated,
+// found past a gap), of markers too far apart, of a fraction, -0 and a
+// large one, or of none before their end; numbers of MOD of a variable (w,
+// whose kind MEM(3) changes) or of a variable by a literal, of a negative
 // number, of a fraction, other expressions, a variable, fractional codes
-// and a code other than equality; the forms dropped at MEM(5). The loop
-// before the sections (E finds a marker or none, the section's end or
-// the statements' end) and after them (E meets none).
+// and a code other than equality, H and I held on some passes; the forms
+// dropped at MEM(5). The loop before the sections (E finds a marker or
+// none, the section's end or the statements' end) and after them (E meets
+// none).
 TEST_F(DifferentielMarqueurs, EgalitesRepetees)
 {
     const char* const sections[] = {
@@ -313,20 +314,23 @@ TEST_F(DifferentielMarqueurs, EgalitesRepetees)
     int cherchees = 0;
     for (const char* section : sections)
         for (const char* r : recherches)
-            for (const char* l : {"D", "E"}) {
+            for (const char* l : {"D", "E", "H", "I"}) {
+                // (H on every other pass, I from the fourth while w holds a
+                // number.)
+                const char* condition = *l == 'H' ? ", 1, MOD(k, 2)" : *l == 'I' ? ", 0, k > 3, w" : "";
                 const std::string boucle = std::string("w = 2\nLOOP(G, 1)\nx = MEM(k)\nMARKER(") + l + ", " +
-                                           r + ")\nn = n + k\nMARKER(M)\nENDLOOP(F, 7, 1, k)\n";
+                                           r + condition + ")\nn = n + k\nMARKER(M)\nENDLOOP(F, 7, 1, k)\n";
                 cherchees += essais::deuxcheminsgenres({{boucle + "END(A)\n" + section}, {section + boucle}},
                                                        recherchedecodee);
             }
-    EXPECT_GE(cherchees, 3 * 2 * 5 * 15 * 2);
+    EXPECT_GE(cherchees, 3 * 2 * 5 * 15 * 4);
 }
 
 // Searches by equality run again, the last pass's the last statement that
 // reads: what the reads before them leave (an element of numbers or of
 // texts, a plain variable) and what reading their number (MOD of a variable, a
 // variable, another expression) and the marker compared last leave over
-// it, a marker found or none.
+// it, a marker found or none; H held, I held but on the last pass.
 TEST_F(DifferentielMarqueurs, CeQueLaisseLEgalite)
 {
     const char* const avant[] = {
@@ -339,16 +343,44 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLEgalite)
     for (const char* a : avant)
         for (const char* n : nombres)
             for (const char* f : fins)
-                for (const char* l : {"D", "E"})
+                for (const char* l : {"D", "E", "H", "I"})
                     programmes.push_back(
                         {std::string("TABLE(A, t, 3)\nt[1] = 4\nTABLE(A, u$, 2)\nu$[1](X, ab)\n"
                                      "LOOP(A, 4)\nk = k + 1\n") +
                          a + "MARKER(" + l + ", 0, " + n +
+                         (*l == 'H'   ? ", 1, 1"
+                          : *l == 'I' ? ", 0, 0, k < 4"
+                                      : "") +
                          ")\nENDLOOP(A)\nEND(A)\nMARKER(A, 1)\nMARKER(M)\nMARKER(A, 2)\n"
                          "MARKER(M)\nMARKER(A, 3)\nMARKER(M)\n" +
                          f});
     const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
-    EXPECT_GE(cherchees, 3 * 80);
+    EXPECT_GE(cherchees, 3 * 160);
+}
+
+// Searches of a literal text by a literal code run again, the last pass's
+// the last statement that reads: what the reads before them leave and
+// what the marker compared last leaves over it, found, not found, or
+// ended by the section's end.
+TEST_F(DifferentielMarqueurs, CeQueLaisseLeTexte)
+{
+    const char* const avant[] = {"x = t[1] + 1\n", "x = k\n", "MARKER(B, u$[1])\n"};
+    const char* const recherches[] = {"0, deux", "0, DEUX", "1, un", "0, trois", "2, x", "1, deux"};
+    const char* const sections[] = {
+        "MARKER(B, un)\nMARKER(M)\nMARKER(B, Deux)\nMARKER(M)\n",
+        "MARKER(B, un)\nMARKER(M)\nMARKER(C)\nMARKER(B, deux)\nMARKER(M)\n",
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* a : avant)
+        for (const char* r : recherches)
+            for (const char* section : sections)
+                for (const char* l : {"F", "G"})
+                    programmes.push_back(
+                        {std::string("TABLE(A, t, 3)\nt[1] = 4\nTABLE(A, u$, 2)\nu$[1](X, ab)\n"
+                                     "LOOP(A, 4)\nk = k + 1\n") +
+                         a + "MARKER(" + l + ", " + r + ")\nENDLOOP(A)\nEND(A)\n" + section});
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 72);
 }
 
 // The same of a local, in a block called from its script and from another

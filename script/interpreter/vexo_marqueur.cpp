@@ -645,8 +645,8 @@ namespace
 
 namespace
 {
-// The search of a number by equality of one statement D or E, while no
-// form changes, from the same locals' base and script: its plan's markers,
+// The search of a number by equality of one statement D or E, while
+// no form changes, from the same locals' base and script: its plan's markers,
 // whole numbers from `bas` on, as a direct index (`places`: the plan's
 // marker of each number, aucuneplace for none), the number of the last one
 // compared, and what follows when none is equal.
@@ -798,11 +798,11 @@ Directe* directes = nullptr;
     return conclure(e, p.fin);
 }
 
-// MARKER D and E of a literal code whose plan compares at least one marker:
-// their number worked out (cherche), of what reading it leaves only the
-// places it names, since the marker compared last sets again all the rest
-// (apreslitteral); a search by equality through its direct index. Any
-// other search: recherchenombre.
+// MARKER D and E of a literal code whose plan compares at least one
+// marker: their number worked out (cherche), of what reading it leaves
+// only the places it names, since the marker compared last sets again all
+// the rest (apreslitteral); a search by equality through its direct index.
+// Any other search: recherchenombre.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchedirecte(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -851,6 +851,83 @@ Directe* directes = nullptr;
     return true;
 }
 
+namespace
+{
+// What a search F or G of a literal text by a literal code leaves, the
+// same at every search of the statement e while no form changes, from the
+// same locals' base and script, once its plan compared at least one
+// marker: the marker compared last (its place and text), where the run
+// goes on and the script's return.
+struct TexteDirect {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t base = 0;
+    int16_t script = 0;
+    uint8_t place = 0; // the script's in posretourmarq
+    bool valable = false;
+    int32_t adrdest = 0;
+    uint32_t debut = 0, longueur = 0;
+    int32_t suite = 0;
+    int32_t retour = 0;
+};
+TexteDirect* textesdirects = nullptr;
+} // namespace
+
+// recherchetexte of F or G, and when it searched a literal text by a
+// literal code through the plan of e, the plan comparing at least one
+// marker, what it leaves kept in d.
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool
+recherchetextepreparee(const Forme& f, const Enonce& e, TexteDirect& d)
+{
+    if (!recherchetexte(f, e))
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    d.valable = false;
+    if (e.lettre > 'G' || o[0].tag != tagnombre || o[1].tag != tagtexte)
+        return true;
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return true;
+    const Plan& p = plande(f, e, k, 'B');
+    const int n = p.nombre;
+    const int code = static_cast<int>(borner(o[0].n ? o[0].valeur : std::trunc(o[0].valeur), 0, 2));
+    if (!p.valable || n == 0 || p.trouves[code] == inconnu)
+        return true;
+    const int j = p.trouves[code];
+    const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
+    d.e = &e;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.script = scriptexec;
+    d.place = static_cast<uint8_t>(indexscript());
+    d.adrdest = m.pos + 1;
+    d.debut = m.texte.debut;
+    d.longueur = m.texte.longueur;
+    d.suite = j < n ? p.suivants[j] : p.fin == Issue::section ? p.suite : e.suivant;
+    d.retour = j < n ? e.suivant : 0;
+    d.valable = true;
+    return true;
+}
+
+// MARKER F, G, J and K (recherchetexte); F and G of a literal text by a
+// literal code, searched again, by what the first search left.
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchetextedirecte(const Forme& f, const Enonce& e)
+{
+    if (!textesdirects) [[unlikely]]
+        textesdirects = new TexteDirect[nombredirectes];
+    TexteDirect& d = textesdirects[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
+    if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec ||
+        !d.valable)
+        return recherchetextepreparee(f, e, d);
+    adrdest = d.adrdest;
+    effacerlecture();
+    typeoperande = typelitteral;
+    valtexte.assign(f.textes, d.debut, d.longueur);
+    ptrinstr = d.suite;
+    posretourmarq[d.place] = d.retour;
+    return true;
+}
+
 // MARKER D .. K of a decoded statement (M back to the return, L, N and O:
 // suitemarque): its operands
 // read as execmarker reads them, then the search (chercherplan,
@@ -876,7 +953,7 @@ Directe* directes = nullptr;
     if (l >= 'L')
         return suitemarque(f, e);
     const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
-    return texte ? recherchetexte(f, e) : recherchedirecte(f, e);
+    return texte ? recherchetextedirecte(f, e) : recherchedirecte(f, e);
 }
 } // namespace rapide
 
