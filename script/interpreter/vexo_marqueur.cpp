@@ -645,7 +645,7 @@ namespace
 
 namespace
 {
-// The search of a number by equality of one statement D or E, while
+// The search of a number by equality of one statement D, E, H or I, while
 // no form changes, from the same locals' base and script: its plan's markers,
 // whole numbers from `bas` on, as a direct index (`places`: the plan's
 // marker of each number, aucuneplace for none), the number of the last one
@@ -710,7 +710,8 @@ Directe* directes = nullptr;
     d.dernier = p.valeurs[n - 1];
     d.fin = p.fin;
     d.suite = p.fin == Issue::section ? p.suite : e.suivant;
-    d.retour = p.fin == Issue::absent && e.lettre == 'E' ? static_cast<uint32_t>(e.suivant) : 0;
+    d.retour =
+        p.fin == Issue::absent && (e.lettre == 'E' || e.lettre == 'I') ? static_cast<uint32_t>(e.suivant) : 0;
     d.reste = false;
     const Operande& o = f.operandes[e.premier + 1];
     if (o.tag == tagexpression) {
@@ -766,6 +767,15 @@ Directe* directes = nullptr;
     }
 }
 
+// The numbers of MARKER H or I after the number searched (conditiontenue)
+// into `tenue`: false when one cannot be read here. (Flattened: its reads'
+// routines copied out of line would go among the program's code.)
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_APRES_APPELS)]] bool
+conditionde(const Forme& f, const Enonce& e, bool& tenue)
+{
+    return conditiontenue(f, e, f.operandes.data() + e.premier, tenue);
+}
+
 // recherchedirecte of a search whose direct index is not at hand: worked
 // out (for a code 0) and used, or the search by its plan, or
 // recherchenombre.
@@ -786,6 +796,15 @@ Directe* directes = nullptr;
     double v;
     if (!cherche(f, o[1], baselocales, v))
         return recherchenombre(f, e);
+    if (e.lettre >= 'H') {
+        bool tenue;
+        if (!conditionde(f, e, tenue))
+            return recherchenombre(f, e);
+        if (!tenue) {
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
     const int j = premieraccord(static_cast<int>(c), p.valeurs, n, v);
     if (j < n) {
         apreslitteral(p.valeurs[j]);
@@ -798,15 +817,16 @@ Directe* directes = nullptr;
     return conclure(e, p.fin);
 }
 
-// MARKER D and E of a literal code whose plan compares at least one
+// MARKER D, E, H and I of a literal code whose plan compares at least one
 // marker: their number worked out (cherche), of what reading it leaves
-// only the places it names, since the marker compared last sets again all
-// the rest (apreslitteral); a search by equality through its direct index.
-// Any other search: recherchenombre.
+// only the places it names, since the marker compared last, or the numbers
+// that H and I read after it, set again all the rest (apreslitteral,
+// conditionde); a search by equality through its direct index. Any other
+// search: recherchenombre.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchedirecte(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    if (e.lettre > 'E' || o[0].tag != tagnombre)
+    if (o[0].tag != tagnombre)
         return recherchenombre(f, e);
     if (!directes) [[unlikely]]
         directes = new Directe[nombredirectes];
@@ -833,6 +853,15 @@ Directe* directes = nullptr;
         indtextetab = 0;
     } else if (!cherche(f, o[1], base, v)) {
         return recherchepreparee(f, e, d);
+    }
+    if (e.lettre >= 'H') {
+        bool tenue;
+        if (!conditionde(f, e, tenue))
+            return recherchenombre(f, e);
+        if (!tenue) {
+            ptrinstr = e.suivant;
+            return true;
+        }
     }
     const double w = v - d.bas;
     if (w >= 0 && w < Directe::etendue) {
