@@ -271,10 +271,11 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLaRecherche)
     EXPECT_GE(cherchees, 3 * 78);
 }
 
-// Searches of D, E, H and I by equality run again and again over one
-// section: sections of whole markers close together (negative, repeated,
-// found past a gap), of markers too far apart, of a fraction, -0 and a
-// large one, or of none before their end; numbers of MOD of a variable (w,
+// Searches of D, E, H and I run again and again over one section: sections
+// of a few markers (compared in turn), of more whole markers close together
+// (negative, repeated, found past a gap, ended by the section's end), of
+// markers too far apart, of a fraction, -0 and a large one, or of none
+// before their end; numbers of MOD of a variable (w,
 // whose kind MEM(3) changes) or of a variable by a literal, of a negative
 // number, of a fraction, other expressions, a variable, fractional codes
 // and a code other than equality, H and I held on some passes; the forms
@@ -287,11 +288,15 @@ TEST_F(DifferentielMarqueurs, EgalitesRepetees)
         "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\nMARKER(A, 2)\n"
         "c = c + 1\nMARKER(M)\nMARKER(C)\nMARKER(A, 3)\nd = d + 1\nMARKER(M)\n",
         "MARKER(A, -2)\na = a + 1\nMARKER(M)\nMARKER(A, 3)\nb = b + 1\nMARKER(M)\nMARKER(A, -2)\n"
-        "c = c + 1\nMARKER(M)\nMARKER(A, 13)\nd = d + 1\nMARKER(M)\n",
+        "c = c + 1\nMARKER(M)\nMARKER(A, 13)\nd = d + 1\nMARKER(M)\nMARKER(A, 1)\ne = e + 1\nMARKER(M)\n"
+        "MARKER(A, 0)\nf = f + 1\nMARKER(M)\n",
         "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 16)\nb = b + 1\nMARKER(M)\nMARKER(A, 2)\n"
-        "c = c + 1\nMARKER(M)\n",
+        "c = c + 1\nMARKER(M)\nMARKER(A, 1)\nd = d + 1\nMARKER(M)\nMARKER(A, 3)\ne = e + 1\nMARKER(M)\n",
         "MARKER(A, -0)\na = a + 1\nMARKER(M)\nMARKER(A, 0.5)\nb = b + 1\nMARKER(M)\nMARKER(A, 1E15)\n"
-        "c = c + 1\nMARKER(M)\nMARKER(A, 1)\nd = d + 1\nMARKER(C)\n",
+        "c = c + 1\nMARKER(M)\nMARKER(A, 1)\nd = d + 1\nMARKER(M)\nMARKER(A, 2)\ne = e + 1\nMARKER(C)\n",
+        "MARKER(A, 2)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\nMARKER(A, 0)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 4)\nd = d + 1\nMARKER(M)\nMARKER(A, 1)\ne = e + 1\nMARKER(C)\n"
+        "MARKER(A, 3)\nf = f + 1\nMARKER(M)\n",
         "MARKER(C)\nMARKER(A, 1)\na = a + 1\nMARKER(M)\n",
     };
     const char* const recherches[] = {
@@ -323,7 +328,7 @@ TEST_F(DifferentielMarqueurs, EgalitesRepetees)
                 cherchees += essais::deuxcheminsgenres({{boucle + "END(A)\n" + section}, {section + boucle}},
                                                        recherchedecodee);
             }
-    EXPECT_GE(cherchees, 3 * 2 * 5 * 15 * 4);
+    EXPECT_GE(cherchees, 3 * 2 * 6 * 15 * 4);
 }
 
 // Searches by equality run again, the last pass's the last statement that
@@ -338,7 +343,10 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLEgalite)
         "x = 5\n",
     };
     const char* const nombres[] = {"MOD(k, 5)", "MOD(k, 5) + 0", "k", "MOD(x, 5)"};
-    const char* const fins[] = {"MARKER(A, 4)\n", "MARKER(A, 9)\n"};
+    // (The last two of more markers than are compared in turn.)
+    const char* const fins[] = {"MARKER(A, 4)\n", "MARKER(A, 9)\n",
+                                "MARKER(A, 5)\nMARKER(M)\nMARKER(A, 6)\nMARKER(M)\nMARKER(A, 4)\n",
+                                "MARKER(A, 5)\nMARKER(M)\nMARKER(A, 6)\nMARKER(M)\nMARKER(A, 9)\n"};
     std::vector<std::vector<std::string>> programmes;
     for (const char* a : avant)
         for (const char* n : nombres)
@@ -355,7 +363,7 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLEgalite)
                          "MARKER(M)\nMARKER(A, 3)\nMARKER(M)\n" +
                          f});
     const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
-    EXPECT_GE(cherchees, 3 * 160);
+    EXPECT_GE(cherchees, 3 * 320);
 }
 
 // Searches of a literal text by a literal code run again, the last pass's
