@@ -272,16 +272,15 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLaRecherche)
 }
 
 // Searches of D, E, H and I run again and again over one section: sections
-// of a few markers (compared in turn), of more whole markers close together
-// (negative, repeated, found past a gap, ended by the section's end), of
-// markers too far apart, of a fraction, -0 and a large one, or of none
-// before their end; numbers of MOD of a variable (w,
-// whose kind MEM(3) changes) or of a variable by a literal, of a negative
-// number, of a fraction, other expressions, a variable, fractional codes
-// and a code other than equality, H and I held on some passes; the forms
-// dropped at MEM(5). The loop before the sections (E finds a marker or
-// none, the section's end or the statements' end) and after them (E meets
-// none).
+// of a few markers, of more whole markers close together (negative,
+// repeated, found past a gap, ended by the section's end), of markers too
+// far apart, of a fraction, -0 and a large one, or of none before their
+// end; numbers of MOD of a variable (w, whose kind MEM(3) changes) or of a
+// variable by a literal, of a negative number, of a fraction, other
+// expressions, a variable, fractional codes and a code other than
+// equality, H and I held on some passes; the forms dropped at MEM(5). The
+// loop before the sections (E finds a marker or none, the section's end or
+// the statements' end) and after them (E meets none).
 TEST_F(DifferentielMarqueurs, EgalitesRepetees)
 {
     const char* const sections[] = {
@@ -343,7 +342,7 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLEgalite)
         "x = 5\n",
     };
     const char* const nombres[] = {"MOD(k, 5)", "MOD(k, 5) + 0", "k", "MOD(x, 5)"};
-    // (The last two of more markers than are compared in turn.)
+    // (The last two of more markers.)
     const char* const fins[] = {"MARKER(A, 4)\n", "MARKER(A, 9)\n",
                                 "MARKER(A, 5)\nMARKER(M)\nMARKER(A, 6)\nMARKER(M)\nMARKER(A, 4)\n",
                                 "MARKER(A, 5)\nMARKER(M)\nMARKER(A, 6)\nMARKER(M)\nMARKER(A, 9)\n"};

@@ -645,19 +645,14 @@ namespace
 
 namespace
 {
-// The search of a number of one statement D, E, H or I of a literal code,
-// while no form changes, from the same locals' base and script: its plan's
-// markers (for equality, when there are more than `court` whole numbers
-// from `bas` on, also as a direct index: `places`, the plan's marker of
-// each number, aucuneplace for none), the number of the last one compared,
-// and what follows when none holds.
+// The search of a number by equality of one statement D, E, H or I, while
+// no form changes, from the same locals' base and script: its plan's markers,
+// whole numbers from `bas` on, as a direct index (`places`: the plan's
+// marker of each number, aucuneplace for none), the number of the last one
+// compared, and what follows when none is equal.
 struct Directe {
     static constexpr int etendue = 16;
     static constexpr uint8_t aucuneplace = 0xFF;
-    // Up to `court` markers are compared one after another (the branches
-    // of the comparisons, foreseen by the processor, let the run go on
-    // before the number is worked out); beyond, looked up by the index.
-    static constexpr int court = 4;
     const Enonce* e = nullptr;
     uint32_t generation = 0;
     int32_t base = 0;
@@ -665,9 +660,6 @@ struct Directe {
     uint8_t place = 0; // the script's in posretourmarq
     bool valable = false;
     Issue fin = Issue::absent;
-    uint8_t code = 0;    // the comparison
-    uint8_t nombre = 0;  // of the plan's markers
-    bool indexe = false; // `places` holds them
     int32_t bas = 0;
     int32_t suite = 0;   // where the run goes on when none is equal
     uint32_t retour = 0; // the script's return (posretourmarq)
@@ -686,33 +678,10 @@ struct Directe {
 constexpr std::size_t nombredirectes = 64;
 Directe* directes = nullptr;
 
-// The direct index of d's numbers (d.nombre of them, in d.valeurs) when
-// they are whole and within `etendue` of one another.
-[[gnu::always_inline]] inline bool indexable(Directe& d)
-{
-    const int n = d.nombre;
-    double bas = d.valeurs[0];
-    for (int j = 0; j < n; ++j)
-        bas = std::min(bas, d.valeurs[j]);
-    if (!(bas >= -1e9 && bas <= 1e9) || bas != std::trunc(bas))
-        return false;
-    d.bas = static_cast<int32_t>(bas);
-    std::fill(std::begin(d.places), std::end(d.places), Directe::aucuneplace);
-    for (int j = 0; j < n; ++j) {
-        const double w = d.valeurs[j] - bas;
-        if (!(w < Directe::etendue) || w != std::trunc(w))
-            return false;
-        uint8_t& place = d.places[static_cast<int>(w)];
-        if (place == Directe::aucuneplace)
-            place = static_cast<uint8_t>(j);
-    }
-    return true;
-}
-
-// What the search e of the comparison `code` keeps of its plan p (valable,
-// of n > 0 markers), its direct index among them.
+// The direct index of the search e by the plan p (valable, of n > 0
+// markers) when its numbers are whole and within `etendue` of one another.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void indexer(Directe& d, const Forme& f, const Enonce& e,
-                                                                const Plan& p, int code)
+                                                                const Plan& p)
 {
     d.e = &e;
     d.generation = generationformes;
@@ -721,13 +690,23 @@ Directe* directes = nullptr;
     d.place = static_cast<uint8_t>(indexscript());
     d.valable = false;
     const int n = p.nombre;
-    d.code = static_cast<uint8_t>(code);
-    d.nombre = static_cast<uint8_t>(n);
+    double bas = p.valeurs[0];
+    for (int j = 0; j < n; ++j)
+        bas = std::min(bas, p.valeurs[j]);
+    if (!(bas >= -1e9 && bas <= 1e9) || bas != std::trunc(bas))
+        return;
+    d.bas = static_cast<int32_t>(bas);
+    std::fill(std::begin(d.places), std::end(d.places), Directe::aucuneplace);
     for (int j = 0; j < n; ++j) {
+        const double w = p.valeurs[j] - bas;
+        if (!(w < Directe::etendue) || w != std::trunc(w))
+            return;
+        uint8_t& place = d.places[static_cast<int>(w)];
+        if (place == Directe::aucuneplace)
+            place = static_cast<uint8_t>(j);
         d.valeurs[j] = p.valeurs[j];
         d.suivants[j] = p.suivants[j];
     }
-    d.indexe = code == 0 && n > Directe::court && indexable(d);
     d.dernier = p.valeurs[n - 1];
     d.fin = p.fin;
     d.suite = p.fin == Issue::section ? p.suite : e.suivant;
@@ -797,8 +776,9 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
     return conditiontenue(f, e, f.operandes.data() + e.premier, tenue);
 }
 
-// recherchedirecte of a search whose Directe is not at hand: worked out and
-// the search made by its plan, or recherchenombre.
+// recherchedirecte of a search whose direct index is not at hand: worked
+// out (for a code 0) and used, or the search by its plan, or
+// recherchenombre.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchepreparee(const Forme& f, const Enonce& e,
                                                                           Directe& d)
 {
@@ -811,7 +791,8 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
     if (!p.valable || n == 0)
         return recherchenombre(f, e);
     const double c = borner(o[0].n ? o[0].valeur : std::trunc(o[0].valeur), 0, 6);
-    indexer(d, f, e, p, static_cast<int>(c));
+    if (c == 0)
+        indexer(d, f, e, p);
     double v;
     if (!cherche(f, o[1], baselocales, v))
         return recherchenombre(f, e);
@@ -840,8 +821,8 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
 // marker: their number worked out (cherche), of what reading it leaves
 // only the places it names, since the marker compared last, or the numbers
 // that H and I read after it, set again all the rest (apreslitteral,
-// conditionde); the markers compared as the plan keeps them, or looked up
-// by their direct index. Any other search: recherchenombre.
+// conditionde); a search by equality through its direct index. Any other
+// search: recherchenombre.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchedirecte(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -882,19 +863,16 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
             return true;
         }
     }
-    int j = d.nombre;
-    if (!d.indexe) {
-        j = premieraccord(d.code, d.valeurs, d.nombre, v);
-    } else if (const double w = v - d.bas; w >= 0 && w < Directe::etendue) {
+    const double w = v - d.bas;
+    if (w >= 0 && w < Directe::etendue) {
         const int k = static_cast<int>(w);
-        if (k == w && d.places[k] != Directe::aucuneplace)
-            j = d.places[k];
-    }
-    if (j < d.nombre) {
-        apreslitteral(d.valeurs[j]);
-        ptrinstr = d.suivants[j];
-        posretourmarq[d.place] = e.suivant;
-        return true;
+        const uint8_t j = d.places[k];
+        if (k == w && j != Directe::aucuneplace) {
+            apreslitteral(d.valeurs[j]);
+            ptrinstr = d.suivants[j];
+            posretourmarq[d.place] = e.suivant;
+            return true;
+        }
     }
     apreslitteral(d.dernier);
     ptrinstr = d.suite;
