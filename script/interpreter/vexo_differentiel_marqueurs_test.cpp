@@ -271,6 +271,144 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLaRecherche)
     EXPECT_GE(cherchees, 3 * 78);
 }
 
+// Searches of D, E, H and I run again and again over one section: sections
+// of a few markers, of more whole markers close together (negative,
+// repeated, found past a gap, ended by the section's end), of markers too
+// far apart, of a fraction, -0 and a large one, or of none before their
+// end; numbers of MOD of a variable (w, whose kind MEM(3) changes) or of a
+// variable by a literal, of a negative number, of a fraction, other
+// expressions, a variable, fractional codes and a code other than
+// equality, H and I held on some passes; the forms dropped at MEM(5). The
+// loop before the sections (E finds a marker or none, the section's end or
+// the statements' end) and after them (E meets none).
+TEST_F(DifferentielMarqueurs, EgalitesRepetees)
+{
+    const char* const sections[] = {
+        "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\nMARKER(A, 2)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(C)\nMARKER(A, 3)\nd = d + 1\nMARKER(M)\n",
+        "MARKER(A, -2)\na = a + 1\nMARKER(M)\nMARKER(A, 3)\nb = b + 1\nMARKER(M)\nMARKER(A, -2)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 13)\nd = d + 1\nMARKER(M)\nMARKER(A, 1)\ne = e + 1\nMARKER(M)\n"
+        "MARKER(A, 0)\nf = f + 1\nMARKER(M)\n",
+        "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 16)\nb = b + 1\nMARKER(M)\nMARKER(A, 2)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 1)\nd = d + 1\nMARKER(M)\nMARKER(A, 3)\ne = e + 1\nMARKER(M)\n",
+        "MARKER(A, -0)\na = a + 1\nMARKER(M)\nMARKER(A, 0.5)\nb = b + 1\nMARKER(M)\nMARKER(A, 1E15)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 1)\nd = d + 1\nMARKER(M)\nMARKER(A, 2)\ne = e + 1\nMARKER(C)\n",
+        "MARKER(A, 2)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\nMARKER(A, 0)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 4)\nd = d + 1\nMARKER(M)\nMARKER(A, 1)\ne = e + 1\nMARKER(C)\n"
+        "MARKER(A, 3)\nf = f + 1\nMARKER(M)\n",
+        "MARKER(C)\nMARKER(A, 1)\na = a + 1\nMARKER(M)\n",
+    };
+    const char* const recherches[] = {
+        "0, MOD(k, 3)",
+        "0, MOD(w, 3)",
+        "0, MOD(k, 4) - 2",
+        "0, MOD(-k, 3)",
+        "0, MOD(k / 2, 3)",
+        "0, MOD(k, 5) * 4 - 3",
+        "0, k - 3",
+        "0, -k",
+        "0, k / 2",
+        "0, w",
+        "0.7, MOD(k, 3)",
+        "-0.5, MOD(k, 3)",
+        "1, MOD(k, 3)",
+        "0, MOD(k, 3) + 0 / 0",
+        "0, 2",
+    };
+    int cherchees = 0;
+    for (const char* section : sections)
+        for (const char* r : recherches)
+            for (const char* l : {"D", "E", "H", "I"}) {
+                // (H on every other pass, I from the fourth while w holds a
+                // number.)
+                const char* condition = *l == 'H' ? ", 1, MOD(k, 2)" : *l == 'I' ? ", 0, k > 3, w" : "";
+                const std::string boucle = std::string("w = 2\nLOOP(G, 1)\nx = MEM(k)\nMARKER(") + l + ", " +
+                                           r + condition + ")\nn = n + k\nMARKER(M)\nENDLOOP(F, 7, 1, k)\n";
+                cherchees += essais::deuxcheminsgenres({{boucle + "END(A)\n" + section}, {section + boucle}},
+                                                       recherchedecodee);
+            }
+    EXPECT_GE(cherchees, 3 * 2 * 6 * 15 * 4);
+}
+
+// Searches by equality run again, the last pass's the last statement that
+// reads: what the reads before them leave (an element of numbers or of
+// texts, a plain variable) and what reading their number (MOD of a variable, a
+// variable, another expression) and the marker compared last leave over
+// it, a marker found or none; H held, I held but on the last pass.
+TEST_F(DifferentielMarqueurs, CeQueLaisseLEgalite)
+{
+    const char* const avant[] = {
+        "x = t[1] + 1\n", "x = k\nIF(C, t[1] > 0)\nENDIF(A)\n", "MARKER(B, u$[1])\n", "v$(X, u$[1])\n",
+        "x = 5\n",
+    };
+    const char* const nombres[] = {"MOD(k, 5)", "MOD(k, 5) + 0", "k", "MOD(x, 5)"};
+    // (The last two of more markers.)
+    const char* const fins[] = {"MARKER(A, 4)\n", "MARKER(A, 9)\n",
+                                "MARKER(A, 5)\nMARKER(M)\nMARKER(A, 6)\nMARKER(M)\nMARKER(A, 4)\n",
+                                "MARKER(A, 5)\nMARKER(M)\nMARKER(A, 6)\nMARKER(M)\nMARKER(A, 9)\n"};
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* a : avant)
+        for (const char* n : nombres)
+            for (const char* f : fins)
+                for (const char* l : {"D", "E", "H", "I"})
+                    programmes.push_back(
+                        {std::string("TABLE(A, t, 3)\nt[1] = 4\nTABLE(A, u$, 2)\nu$[1](X, ab)\n"
+                                     "LOOP(A, 4)\nk = k + 1\n") +
+                         a + "MARKER(" + l + ", 0, " + n +
+                         (*l == 'H'   ? ", 1, 1"
+                          : *l == 'I' ? ", 0, 0, k < 4"
+                                      : "") +
+                         ")\nENDLOOP(A)\nEND(A)\nMARKER(A, 1)\nMARKER(M)\nMARKER(A, 2)\n"
+                         "MARKER(M)\nMARKER(A, 3)\nMARKER(M)\n" +
+                         f});
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 320);
+}
+
+// Searches of a literal text by a literal code run again, the last pass's
+// the last statement that reads: what the reads before them leave and
+// what the marker compared last leaves over it, found, not found, or
+// ended by the section's end.
+TEST_F(DifferentielMarqueurs, CeQueLaisseLeTexte)
+{
+    const char* const avant[] = {"x = t[1] + 1\n", "x = k\n", "MARKER(B, u$[1])\n"};
+    const char* const recherches[] = {"0, deux", "0, DEUX", "1, un", "0, trois", "2, x", "1, deux"};
+    const char* const sections[] = {
+        "MARKER(B, un)\nMARKER(M)\nMARKER(B, Deux)\nMARKER(M)\n",
+        "MARKER(B, un)\nMARKER(M)\nMARKER(C)\nMARKER(B, deux)\nMARKER(M)\n",
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* a : avant)
+        for (const char* r : recherches)
+            for (const char* section : sections)
+                for (const char* l : {"F", "G"})
+                    programmes.push_back(
+                        {std::string("TABLE(A, t, 3)\nt[1] = 4\nTABLE(A, u$, 2)\nu$[1](X, ab)\n"
+                                     "LOOP(A, 4)\nk = k + 1\n") +
+                         a + "MARKER(" + l + ", " + r + ")\nENDLOOP(A)\nEND(A)\n" + section});
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 72);
+}
+
+// The same of a local, in a block called from its script and from another
+// block (another base for its locals), and in the called script the
+// markers found from its start.
+TEST_F(DifferentielMarqueurs, EgalitesDeLocales)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(A, 6)\nk = k + 1\nCALL(A, 20, 1, k)\nCALL(A, 20, 2, k + 1)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nCALL(B, 2, V1 * 2)\nENDSUB(A)\nSUBROUTINE(2)\nMARKER(D, 0, MOD(V1, 3))\n"
+         "q = q + V1\nMARKER(M)\nENDSUB(A)\nMARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\n"
+         "b = b + 1\nMARKER(M)\nMARKER(A, 2)\nc = c + 1\nMARKER(M)\n"},
+        {"LOOP(A, 6)\nk = k + 1\nCALL(A, 20, 1, k, -k)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nMARKER(E, 0, MOD(V2, 4))\nr = r + V1\nMARKER(E, 0, V1 - 3)\nENDSUB(A)\n"
+         "MARKER(A, -1)\na = a + 1\nMARKER(M)\nMARKER(A, 0)\nb = b + 1\nMARKER(M)\nMARKER(A, 2)\n"
+         "c = c + 1\nMARKER(M)\n"},
+    };
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 3);
+}
+
 // The return and the bookmark per script: a called script's searches and
 // returns beside its caller's, a search in a block, M without a search,
 // the bookmarks of N and O around searches, a run after another (what the

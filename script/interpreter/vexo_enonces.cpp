@@ -692,13 +692,8 @@ static bool refaire(const Forme& f, const Enonce& g)
 // the IF and ELSEIF statements on the way. When a function that acts is
 // among their numbers, everything the test and the walk may read is checked
 // before anything is read.
-bool si(const Forme& f, const Enonce& e)
+[[gnu::noinline]] bool siplein(const Forme& f, const Enonce& e)
 {
-    // (MARKER D .. O go on where their search leaves the run, as an IF
-    // where its walk does, and IF G where the IF it runs again leaves it:
-    // they take its label.)
-    if (e.sorte == Sorte::recherche) [[unlikely]]
-        return recherche(f, e);
     if (e.sorte == Sorte::refait) [[unlikely]]
         return refaire(f, e);
     const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
@@ -735,6 +730,16 @@ bool si(const Forme& f, const Enonce& e)
     ptrinstr = suite;
     lus.finir(f, base);
     return true;
+}
+
+// IF, IF G and MARKER D .. O, which take IF's label as they go on where
+// their walk or search leaves the run: a search goes to recherche before
+// the registers that an IF's test keeps are saved.
+bool si(const Forme& f, const Enonce& e)
+{
+    if (e.sorte == Sorte::recherche)
+        return recherche(f, e);
+    return siplein(f, e);
 }
 
 // SUBROUTINE: the first block from here whose numbers hold the key; none:

@@ -643,6 +643,320 @@ namespace
     return conclure(e, cherchertexte(f, e, k, code, o[1], e.lettre < 'H'));
 }
 
+namespace
+{
+// The search of a number by equality of one statement D, E, H or I, while
+// no form changes, from the same locals' base and script: its plan's markers,
+// whole numbers from `bas` on, as a direct index (`places`: the plan's
+// marker of each number, aucuneplace for none), the number of the last one
+// compared, and what follows when none is equal.
+struct Directe {
+    static constexpr int etendue = 16;
+    static constexpr uint8_t aucuneplace = 0xFF;
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t base = 0;
+    int16_t script = 0;
+    uint8_t place = 0; // the script's in posretourmarq
+    bool valable = false;
+    Issue fin = Issue::absent;
+    int32_t bas = 0;
+    int32_t suite = 0;   // where the run goes on when none is equal
+    uint32_t retour = 0; // the script's return (posretourmarq)
+    double dernier = 0;  // the last marker's number
+    // The number searched when it is MOD of a variable or a local by a
+    // whole literal (its operand and step as calculjointde runs them), and
+    // the place that reading it leaves in adrdest (destapres).
+    bool reste = false;
+    PasCalcul operande, pas;
+    Apres dest = Apres::aucune;
+    int32_t placedest = 0;
+    uint8_t places[etendue];
+    double valeurs[Plan::plein];
+    int32_t suivants[Plan::plein];
+};
+constexpr std::size_t nombredirectes = 64;
+Directe* directes = nullptr;
+
+// The direct index of the search e by the plan p (valable, of n > 0
+// markers) when its numbers are whole and within `etendue` of one another.
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void indexer(Directe& d, const Forme& f, const Enonce& e,
+                                                                const Plan& p)
+{
+    d.e = &e;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.script = scriptexec;
+    d.place = static_cast<uint8_t>(indexscript());
+    d.valable = false;
+    const int n = p.nombre;
+    double bas = p.valeurs[0];
+    for (int j = 0; j < n; ++j)
+        bas = std::min(bas, p.valeurs[j]);
+    if (!(bas >= -1e9 && bas <= 1e9) || bas != std::trunc(bas))
+        return;
+    d.bas = static_cast<int32_t>(bas);
+    std::fill(std::begin(d.places), std::end(d.places), Directe::aucuneplace);
+    for (int j = 0; j < n; ++j) {
+        const double w = p.valeurs[j] - bas;
+        if (!(w < Directe::etendue) || w != std::trunc(w))
+            return;
+        uint8_t& place = d.places[static_cast<int>(w)];
+        if (place == Directe::aucuneplace)
+            place = static_cast<uint8_t>(j);
+        d.valeurs[j] = p.valeurs[j];
+        d.suivants[j] = p.suivants[j];
+    }
+    d.dernier = p.valeurs[n - 1];
+    d.fin = p.fin;
+    d.suite = p.fin == Issue::section ? p.suite : e.suivant;
+    d.retour =
+        p.fin == Issue::absent && (e.lettre == 'E' || e.lettre == 'I') ? static_cast<uint32_t>(e.suivant) : 0;
+    d.reste = false;
+    const Operande& o = f.operandes[e.premier + 1];
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        if (!x.elements && x.dest != Apres::element && x.nombrerapide == 3 &&
+            (c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
+            c[1].sorte == Calcul::restenombre) {
+            d.reste = true;
+            d.operande = c[0];
+            d.pas = c[1];
+            d.dest = x.dest;
+            d.placedest = x.placedest;
+        }
+    }
+    d.valable = true;
+}
+} // namespace
+
+// The number searched of o (a literal, a plain variable or local, or a
+// short chain of joined steps that reads no element) into v, and of what
+// reading it leaves, the places it names alone; false, nothing changed,
+// for another operand.
+[[gnu::always_inline]] inline bool cherche(const Forme& f, const Operande& c, int32_t base, double& v)
+{
+    switch (c.tag) {
+    case tagnombre:
+        v = c.valeur;
+        return true;
+    case tagvariable:
+        if (!nombrevalide(f, c))
+            return false;
+        v = valeurvariable(mem(), c.adresse);
+        v = c.moins ? -v : v;
+        adrdest = c.adresse;
+        return true;
+    case taglocale:
+        v = lire8(mem(), base + c.adresse);
+        v = c.moins ? -v : v;
+        adrdest = base + c.adresse;
+        return true;
+    case tagexpression: {
+        const Expression& x = f.expressions[static_cast<std::size_t>(c.adresse)];
+        if (x.elements || x.dest == Apres::element || calculjointsur<true>(f, x, base, v) <= 0)
+            return false;
+        adrtableau = 0;
+        adrdest = destapres(x, base, adrdest, nullptr);
+        indtextetab = 0;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The numbers of MARKER H or I after the number searched (conditiontenue)
+// into `tenue`: false when one cannot be read here. (Flattened: its reads'
+// routines copied out of line would go among the program's code.)
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_APRES_APPELS)]] bool
+conditionde(const Forme& f, const Enonce& e, bool& tenue)
+{
+    return conditiontenue(f, e, f.operandes.data() + e.premier, tenue);
+}
+
+// recherchedirecte of a search whose direct index is not at hand: worked
+// out (for a code 0) and used, or the search by its plan, or
+// recherchenombre.
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchepreparee(const Forme& f, const Enonce& e,
+                                                                          Directe& d)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce)
+        return recherchenombre(f, e);
+    const Plan& p = plande(f, e, k, 'A');
+    const int n = p.nombre;
+    if (!p.valable || n == 0)
+        return recherchenombre(f, e);
+    const double c = borner(o[0].n ? o[0].valeur : std::trunc(o[0].valeur), 0, 6);
+    if (c == 0)
+        indexer(d, f, e, p);
+    double v;
+    if (!cherche(f, o[1], baselocales, v))
+        return recherchenombre(f, e);
+    if (e.lettre >= 'H') {
+        bool tenue;
+        if (!conditionde(f, e, tenue))
+            return recherchenombre(f, e);
+        if (!tenue) {
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    const int j = premieraccord(static_cast<int>(c), p.valeurs, n, v);
+    if (j < n) {
+        apreslitteral(p.valeurs[j]);
+        ptrinstr = p.suivants[j];
+        return conclure(e, Issue::trouve);
+    }
+    apreslitteral(p.valeurs[n - 1]);
+    if (p.fin == Issue::section)
+        ptrinstr = p.suite;
+    return conclure(e, p.fin);
+}
+
+// MARKER D, E, H and I of a literal code whose plan compares at least one
+// marker: their number worked out (cherche), of what reading it leaves
+// only the places it names, since the marker compared last, or the numbers
+// that H and I read after it, set again all the rest (apreslitteral,
+// conditionde); a search by equality through its direct index. Any other
+// search: recherchenombre.
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchedirecte(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (o[0].tag != tagnombre)
+        return recherchenombre(f, e);
+    if (!directes) [[unlikely]]
+        directes = new Directe[nombredirectes];
+    Directe& d = directes[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
+    const int32_t base = baselocales;
+    if (d.e != &e || d.generation != generationformes || d.base != base || d.script != scriptexec ||
+        !d.valable)
+        return recherchepreparee(f, e, d);
+    double v;
+    if (d.reste) {
+        const uint8_t* m = mem();
+        double h;
+        if (d.operande.sorte == Calcul::variable) {
+            if (!genrenumerique(m[d.operande.adresse - 2]))
+                return recherchenombre(f, e);
+            h = valeurvariable(m, d.operande.adresse);
+        } else {
+            h = lire8(m, base + d.operande.adresse);
+        }
+        v = restelitteral(h, d.pas.index, d.pas.valeur);
+        adrtableau = 0;
+        if (d.dest != Apres::aucune)
+            adrdest = d.placedest + (d.dest == Apres::locale ? base : 0);
+        indtextetab = 0;
+    } else if (!cherche(f, o[1], base, v)) {
+        return recherchepreparee(f, e, d);
+    }
+    if (e.lettre >= 'H') {
+        bool tenue;
+        if (!conditionde(f, e, tenue))
+            return recherchenombre(f, e);
+        if (!tenue) {
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    const double w = v - d.bas;
+    if (w >= 0 && w < Directe::etendue) {
+        const int k = static_cast<int>(w);
+        const uint8_t j = d.places[k];
+        if (k == w && j != Directe::aucuneplace) {
+            apreslitteral(d.valeurs[j]);
+            ptrinstr = d.suivants[j];
+            posretourmarq[d.place] = e.suivant;
+            return true;
+        }
+    }
+    apreslitteral(d.dernier);
+    ptrinstr = d.suite;
+    posretourmarq[d.place] = static_cast<int32_t>(d.retour);
+    return true;
+}
+
+namespace
+{
+// What a search F or G of a literal text by a literal code leaves, the
+// same at every search of the statement e while no form changes, from the
+// same locals' base and script, once its plan compared at least one
+// marker: the marker compared last (its place and text), where the run
+// goes on and the script's return.
+struct TexteDirect {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t base = 0;
+    int16_t script = 0;
+    uint8_t place = 0; // the script's in posretourmarq
+    bool valable = false;
+    int32_t adrdest = 0;
+    uint32_t debut = 0, longueur = 0;
+    int32_t suite = 0;
+    int32_t retour = 0;
+};
+TexteDirect* textesdirects = nullptr;
+} // namespace
+
+// recherchetexte of F or G, and when it searched a literal text by a
+// literal code through the plan of e, the plan comparing at least one
+// marker, what it leaves kept in d.
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool
+recherchetextepreparee(const Forme& f, const Enonce& e, TexteDirect& d)
+{
+    if (!recherchetexte(f, e))
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    d.valable = false;
+    if (e.lettre > 'G' || o[0].tag != tagnombre || o[1].tag != tagtexte)
+        return true;
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return true;
+    const Plan& p = plande(f, e, k, 'B');
+    const int n = p.nombre;
+    const int code = static_cast<int>(borner(o[0].n ? o[0].valeur : std::trunc(o[0].valeur), 0, 2));
+    if (!p.valable || n == 0 || p.trouves[code] == inconnu)
+        return true;
+    const int j = p.trouves[code];
+    const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
+    d.e = &e;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.script = scriptexec;
+    d.place = static_cast<uint8_t>(indexscript());
+    d.adrdest = m.pos + 1;
+    d.debut = m.texte.debut;
+    d.longueur = m.texte.longueur;
+    d.suite = j < n ? p.suivants[j] : p.fin == Issue::section ? p.suite : e.suivant;
+    d.retour = j < n ? e.suivant : 0;
+    d.valable = true;
+    return true;
+}
+
+// MARKER F, G, J and K (recherchetexte); F and G of a literal text by a
+// literal code, searched again, by what the first search left.
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchetextedirecte(const Forme& f, const Enonce& e)
+{
+    if (!textesdirects) [[unlikely]]
+        textesdirects = new TexteDirect[nombredirectes];
+    TexteDirect& d = textesdirects[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
+    if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec ||
+        !d.valable)
+        return recherchetextepreparee(f, e, d);
+    adrdest = d.adrdest;
+    effacerlecture();
+    typeoperande = typelitteral;
+    valtexte.assign(f.textes, d.debut, d.longueur);
+    ptrinstr = d.suite;
+    posretourmarq[d.place] = d.retour;
+    return true;
+}
+
 // MARKER D .. K of a decoded statement (M back to the return, L, N and O:
 // suitemarque): its operands
 // read as execmarker reads them, then the search (chercherplan,
@@ -668,7 +982,7 @@ namespace
     if (l >= 'L')
         return suitemarque(f, e);
     const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
-    return texte ? recherchetexte(f, e) : recherchenombre(f, e);
+    return texte ? recherchetextedirecte(f, e) : recherchedirecte(f, e);
 }
 } // namespace rapide
 
