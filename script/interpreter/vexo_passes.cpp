@@ -166,9 +166,13 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 // (apresbloc), each assignment, then its ENDSUB, the run back after the
 // call; its ENDSUB is the last command statement. (Out of the passes' code,
 // after the calls' section.)
+const Enonce* laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
+
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] const Enonce*
 laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
+    if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)
+        return laisserappelsi(f, e, base, v, plan);
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
     const Operande* o = f.operandes.data() + e.premier;
@@ -1237,8 +1241,8 @@ namespace
 // block's assignments read hold numbers, and the ones those write are
 // numeric variables: the checks of the run loop's road, made before
 // anything is written (no assignment changes a variable's kind).
-[[gnu::section(VEXO_PASSES_APPELS)]] bool genresdebloc(const uint8_t* m, const Operande* o, int nops,
-                                                       const BlocEnLigne& b)
+[[gnu::always_inline, gnu::section(VEXO_PASSES_APPELS)]] inline bool
+genresdebloc(const uint8_t* m, const Operande* o, int nops, const BlocEnLigne& b)
 {
     for (int k = 1; k < nops; ++k) {
         if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
@@ -1301,7 +1305,8 @@ namespace
     return true;
 }
 
-[[gnu::section(VEXO_PASSES_APPELS)]] bool blocpourpasses(const Enonce& e, BlocEnLigne& b)
+[[gnu::always_inline, gnu::section(VEXO_PASSES_APPELS)]] inline bool blocpourpasses(const Enonce& e,
+                                                                                    BlocEnLigne& b)
 {
     const Appele* p = &appelesconnus.de(&e);
     if (p->e != &e) {
@@ -1349,7 +1354,8 @@ Trouve* trouves = nullptr;
 
 // What was found for the call e, else found now; nullptr when nothing is
 // found yet (the block's form nullptr: the passes stop before it).
-[[gnu::section(VEXO_PASSES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
+[[gnu::always_inline, gnu::section(VEXO_PASSES_APPELS)]] inline const BlocEnLigne*
+trouverbloc(const Enonce& e)
 {
     if (!trouves) [[unlikely]]
         trouves = new Trouve[trouvesmax]();
@@ -1388,11 +1394,15 @@ Trouve* trouves = nullptr;
 
 AppelPasses appelpasses;
 
+double appelersienligne();
+
 // (noipa: what the passes' code would learn of it moves their registers)
 [[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligne()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
+    if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)
+        return appelersienligne();
     const uint32_t n = appelpasses.compte;
     const bool pris = appelpasses.pris;
     double* const plan = appelpasses.plan;
@@ -1448,7 +1458,358 @@ AppelPasses appelpasses;
     return valeur;
 }
 
+namespace
+{
+
+// (The routines of those calls in a section after that of the passes'
+// CALL A: they move none of its routines.)
+#define VEXO_PASSES_APPELSSI "vexo_enligne_si"
+
+// The CALLs D, E, F and G of the plain shapes (appelsipasses) that the
+// passes decide themselves (Mouvement::appeler, as CALL A): their condition
+// worked out as the run loop's road works it out (vexo_appelssi.h), then,
+// when it does not hold, the passes go on after the statement; when it
+// holds, the call made with its block as appelerenligne makes it, or the
+// passes stop before it when its block is not one they run. What the
+// statement leaves is left by laisserappelsi, from what its place holds.
+
+// What the passes keep in such a call's place (its step's numbers kept for
+// letters of pixels, 32 bytes): what was found for the call, and whether
+// its last run in these passes held.
+struct BlocSi {
+    const Forme* forme;  // the called block's form; nullptr: when it holds, the passes stop before it
+    const Enonce* bloc;  // its SUBROUTINE
+    double cle;          // that SUBROUTINE's number that holds the call's key
+    int32_t locales;     // the called script's locals
+    int8_t affectations; // the block's statements before its ENDSUB
+    uint8_t tenu;        // the last run made the call
+    uint8_t sures;       // the kinds its assignments read and write checked for these passes
+};
+static_assert(sizeof(BlocSi) <= 4 * sizeof(double));
+
+// The comparison of a CALL D or E of the shape comparesplates, or
+// comparesjoints with suiteplate (entetes: 4 for D, 3 for E), its numbers
+// read as comparesplatstenus and comparejointstenus read them but leaving
+// nothing: -1 when a named variable holds no number or a chain a step that
+// the joined reader leaves; else whether it holds, the two numbers compared
+// in x and y and in `dernier` the value of the last one, as the call's own
+// routine leaves it when it does not hold.
+template <int entetes>
+[[gnu::always_inline]] inline int comparesi(const Forme& f, const Enonce& e, const Operande* o,
+                                            const uint8_t* m, int32_t base, double& x, double& y,
+                                            double& dernier)
+{
+    const int nops = e.nops;
+    if ((e.cible & comparesplates) != 0) {
+        if (!comparesplatslus<entetes>(e, o, nops, m, base, x, y))
+            return -1;
+        dernier = valeurverifiee(o[nops - 1], m, base);
+        return comparerselon(e.cible & ~comparesplates, x, y) ? 1 : 0;
+    }
+    int32_t adr = 0;
+    bool expression = false;
+    if (lireleger(f, o[1], m, base, adr, x, expression) <= 0 ||
+        lireleger(f, o[2], m, base, adr, y, expression) <= 0)
+        return -1;
+    if (e.court & platsverifies) {
+        for (int k = entetes; k < nops; ++k) {
+            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                return -1;
+        }
+    }
+    dernier = nops > entetes ? valeurverifiee(o[nops - 1], m, base) : entetes == 4 ? o[3].valeur : y;
+    return comparerselon(e.cible, x, y) ? 1 : 0;
+}
+
+// Whether a CALL F or G of the shape testesplats or testesjoints calls, its
+// numbers tested as testesplatstenus tests them but leaving nothing: -1 as
+// comparesi; the last number tested's value in v.
+template <int entetes>
+[[gnu::always_inline]] inline int testesi(const Forme& f, const Enonce& e, const Operande* o,
+                                          const uint8_t* m, int32_t base, double& v)
+{
+    bool chacun = true, un = false;
+    v = 0;
+    for (int k = entetes; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        bool tenu;
+        if (p.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+            const PasCalcul* s = f.rapides.data() + p.expression.rapide;
+            if (x.comparaison != 0) {
+                const int r = tientcomparaison(s, x.comparaison, m, base);
+                if (r < 0)
+                    return -1;
+                tenu = r != 0;
+                v = r;
+            } else {
+                if (calculjointde<true>(s, x.nombrerapide, base, v) <= 0)
+                    return -1;
+                tenu = !(v > -1 && v < 1);
+            }
+        } else {
+            int32_t adr;
+            if (!lireplat(p, m, base, v, adr))
+                return -1;
+            tenu = nonnul(v);
+        }
+        chacun = chacun && tenu;
+        un = un || tenu;
+    }
+    return (e.cible & 1) != 0 ? chacun : un;
+}
+
+// The place a number o of those shapes names after it was read, adr before
+// it (lireleger, lireplat), `expression` set when it is one.
+[[gnu::always_inline]] inline int32_t placelue(const Forme& f, const Operande& o, int32_t base, int32_t adr,
+                                               bool& expression)
+{
+    switch (o.tag) {
+    case tagvariable:
+        return o.adresse;
+    case taglocale:
+        return base + o.adresse;
+    case tagexpression: {
+        expression = true;
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.comparaison != 0) {
+            const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+            return c->sorte == Calcul::nombre   ? adr
+                   : c->sorte == Calcul::locale ? base + c->adresse
+                                                : c->adresse;
+        }
+        return destapres(x, base, adr, nullptr);
+    }
+    default:
+        return adr;
+    }
+}
+
+// adrdest after the numbers of such a call, adr before them, and whether an
+// expression was among them, as the call's road leaves them when its
+// condition holds or not: those of D and E up to the comparison, then the
+// place the last one after it that names one names; those tested of F and
+// G.
+[[gnu::section(VEXO_PASSES_APPELSSI)]] int32_t
+placeappelsi(const Forme& f, const Enonce& e, const Operande* o, int32_t base, int32_t adr, bool& expression)
+{
+    expression = false;
+    const int entetes = entetesappel(e.sorte);
+    if (e.sorte == Sorte::callF || e.sorte == Sorte::callG) {
+        for (int k = entetes; k < e.nops; ++k)
+            adr = placelue(f, o[k], base, adr, expression);
+        return adr;
+    }
+    auto place = [&](int p) {
+        return o[p - 1].tag == taglocale ? base + o[p - 1].adresse : o[p - 1].adresse;
+    };
+    if ((e.cible & comparesplates) != 0) {
+        const int p = e.court & ~platsverifies;
+        return p != 0 ? place(p) : adr;
+    }
+    adr = placelue(f, o[1], base, adr, expression);
+    adr = placelue(f, o[2], base, adr, expression);
+    const int p = e.court & placesuite;
+    return p != 0 ? place(p) : adr;
+}
+
+} // namespace
+
+// The call of sorte (appelersienligne) whose step's place is plan, the
+// statement count at it n: what was found for it in b.
+template <Sorte sorte>
+[[gnu::always_inline]] inline double appelersiselon(const Forme& f, const Enonce& e, uint32_t n, double* plan,
+                                                    BlocSi& b)
+{
+    constexpr bool compare = sorte == Sorte::callD || sorte == Sorte::callE;
+    constexpr int entetes = sorte == Sorte::callD ? 4 : sorte == Sorte::callG ? 2 : 3;
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    const Operande* const o = f.operandes.data() + e.premier;
+    double x = 0, y = 0, v = 0;
+    int r;
+    if constexpr (compare)
+        r = comparesi<entetes>(f, e, o, m, base, x, y, v);
+    else
+        r = testesi<entetes>(f, e, o, m, base, v);
+    if (r < 0)
+        return 0;
+    if (r == 0) {
+        if (!avantveille(n, 2))
+            return 0;
+    } else {
+        if (!b.forme || !avantveille(n, 4u + static_cast<uint32_t>(b.affectations)))
+            return 0;
+        if (!b.sures) {
+            const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
+            if (!genresdebloc(m, o, compare ? 1 : e.nops, l))
+                return 0;
+        }
+        // The numbers into the called script's locals (F and G: the block
+        // into V0), its frame, then its block's assignments.
+        if constexpr (compare) {
+            for (int k = entetes; k < e.nops; ++k)
+                ecrire8(m, b.locales + 8 * (k - entetes), valeurverifiee(o[k], m, base));
+        } else {
+            ecrire8(m, b.locales, static_cast<double>(e.cible >> 1));
+        }
+        pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+        const Forme& g = *b.forme;
+        const Enonce* s = b.bloc + 1;
+        for (int j = 0; j < b.affectations; ++j, ++s)
+            v = affecterplat(m, g.operandes.data() + s->premier, s->nops, b.locales);
+        // What the last assignment leaves that the statement leaves only
+        // when it calls, written now (the passes' laisser writes what the
+        // last run of each step leaves, and the loop holds no assignment of
+        // its own: appelsipasses).
+        if (b.affectations > 0) {
+            valeurbrute = v;
+            drapaffectation = 0;
+        }
+    }
+    // What the statement hands, as its road writes it.
+    for (int k = 0; k < entetes; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
+    if constexpr (compare) {
+        tabargs[1] = x;
+        tabargs[2] = y;
+    }
+    const auto tenu = static_cast<uint8_t>(r);
+    std::memcpy(reinterpret_cast<char*>(plan) + offsetof(BlocSi, tenu), &tenu, 1);
+    appelpasses.compte = n + (r == 0 ? 1u : 3u + static_cast<uint32_t>(b.affectations));
+    return v;
+}
+
+// (noipa, as appelerenligne, which hands it the call)
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI)]] double appelersienligne()
+{
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    double* const plan = appelpasses.plan;
+    // What was found for the call, taken into its step's place the first
+    // time these passes come to it: nothing found (the run loop finds it
+    // when the passes stop before the call), or, of E and G, found for
+    // another script, stops them. The kinds its block's assignments read
+    // and write are checked once for these passes when the form holds no
+    // letter (whose routine may change them).
+    BlocSi b;
+    if (appelpasses.pris) {
+        std::memcpy(&b, plan, sizeof b);
+    } else {
+        if (profappel >= profondeurmax)
+            return 0;
+        const BlocEnLigne* t = trouverbloc(e);
+        if (!t)
+            return 0;
+        if (e.sorte == Sorte::callE || e.sorte == Sorte::callG) {
+            const Appele* p = &appelesconnus.de(&e);
+            if (p->e != &e)
+                p = &appelesconnus.autres[Appeles::place(&e)];
+            if (p->e != &e || p->script != scriptexec)
+                return 0;
+        }
+        b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0};
+        if (b.locales == baselocales)
+            b.forme = nullptr;
+        if (b.forme && std::none_of(f.etapes.begin(), f.etapes.end(),
+                                    [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
+            const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
+            b.sures = genresdebloc(mem(), f.operandes.data() + e.premier, 1, l) ? 1 : 0;
+        }
+        std::memcpy(plan, &b, sizeof b);
+    }
+    switch (e.sorte) {
+    case Sorte::callD:
+        return appelersiselon<Sorte::callD>(f, e, n, plan, b);
+    case Sorte::callE:
+        return appelersiselon<Sorte::callE>(f, e, n, plan, b);
+    case Sorte::callF:
+        return appelersiselon<Sorte::callF>(f, e, n, plan, b);
+    default:
+        return appelersiselon<Sorte::callG>(f, e, n, plan, b);
+    }
+}
+
+namespace
+{
+
+// What such a call left (plan: BlocSi), v the value its last run answered:
+// not held, its numbers read, the run after it, the statement the last
+// command run; held, its numbers, its block's SUBROUTINE reading its key,
+// each assignment, then its ENDSUB, the last command statement, the run
+// back after the call.
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] const Enonce*
+laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    BlocSi b;
+    std::memcpy(&b, plan, sizeof b);
+    const Operande* o = f.operandes.data() + e.premier;
+    bool expression;
+    const int32_t adr = placeappelsi(f, e, o, base, adrdest, expression);
+    if (!b.tenu) {
+        apresnombres(f, o[e.nops - 1], base, v, adr, expression);
+        ptrinstr = e.suivant;
+        return &e;
+    }
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    // (the raw value and the flag as the last call that ran wrote them)
+    const double brute = valeurbrute;
+    const int16_t drapeau = drapaffectation;
+    for (int j = 0; j < b.affectations; ++j, ++s)
+        laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    valeurbrute = brute;
+    drapaffectation = drapeau;
+    ptrinstr = e.suivant;
+    return s;
+}
+
+} // namespace
+
 } // namespace rapide
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] bool appelsipasses(const Enonce& e)
+{
+    if (e.aux != rapide::appelleger || e.cible == aucunenonce)
+        return false;
+    switch (e.sorte) {
+    case Sorte::callD:
+    case Sorte::callE:
+        return (e.cible & rapide::comparesplates) != 0 ||
+               (e.court & (rapide::comparesjoints | rapide::suiteplate)) ==
+                   (rapide::comparesjoints | rapide::suiteplate);
+    case Sorte::callF:
+    case Sorte::callG:
+        return (e.court & (rapide::testesplats | rapide::testesjoints)) != 0;
+    default:
+        return false;
+    }
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] bool
+appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    return appelsipasses(f.enonces[etapes[k].enonce]) &&
+           std::none_of(etapes, etapes + nombre, [](const EtapeCorps& e) {
+               return e.geste == Geste::affecte || e.geste == Geste::calcule || e.geste == Geste::element;
+           });
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] bool
+bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
+{
+    for (std::size_t k = 0; k < nombre; ++k) {
+        if (etapes[k].geste == Geste::arret && appeldecide(f, etapes, nombre, k))
+            return true;
+    }
+    return false;
+}
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void marquerappels(Forme& f)
 {
@@ -1461,8 +1822,9 @@ AppelPasses appelpasses;
             MouvementCorps& g = f.mouvements[k];
             if (g.sorte != Mouvement::arreter)
                 continue;
-            const Sorte s = f.enonces[f.etapes[corps.premiere + g.etape].enonce].sorte;
-            if (s == Sorte::callAconstant || s == Sorte::callAcible)
+            const Enonce& e = f.enonces[f.etapes[corps.premiere + g.etape].enonce];
+            if (e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible ||
+                appeldecide(f, f.etapes.data() + corps.premiere, corps.nombre, g.etape))
                 g.sorte = Mouvement::appeler;
         }
     }
