@@ -810,11 +810,12 @@ void marquerappels(Forme& f);
 // True when the passes decide the condition of the CALL D, E, F or G e
 // themselves, its numbers of the plain shapes of the run loop's road
 // (vexo_appelssi.h): they go on after it when it does not hold, so that
-// its step, which they stop before only when it holds and its block is
-// not one they run, lies in a branch they may jump over.
+// its step lies in a branch they may jump over (a call whose block they do
+// not run gives its loops back to the run loop).
 bool appelsipasses(const Enonce& e);
 // True when the step k of the steps of a loop is such a call and the
-// passes decide it there: none of the loop's steps is an assignment (what
+// passes decide it there: the loop is ended by an ENDLOOP F of numbers
+// (which the run loop may take back) and none of its steps is an assignment (what
 // a call's block leaves of its last assignment is written as it runs, and
 // an assignment of the loop would have the passes' leavings write it again
 // from its own last run).

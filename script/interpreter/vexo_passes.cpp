@@ -1469,15 +1469,16 @@ namespace
 // passes decide themselves (Mouvement::appeler, as CALL A): their condition
 // worked out as the run loop's road works it out (vexo_appelssi.h), then,
 // when it does not hold, the passes go on after the statement; when it
-// holds, the call made with its block as appelerenligne makes it, or the
-// passes stop before it when its block is not one they run. What the
-// statement leaves is left by laisserappelsi, from what its place holds.
+// holds, the call made with its block as appelerenligne makes it. A call
+// whose block they do not run gives its loops back to the run loop
+// (rendreboucles). What the statement leaves is left by laisserappelsi,
+// from what its place holds.
 
 // What the passes keep in such a call's place (its step's numbers kept for
 // letters of pixels, 32 bytes): what was found for the call, and whether
 // its last run in these passes held.
 struct BlocSi {
-    const Forme* forme;  // the called block's form; nullptr: when it holds, the passes stop before it
+    const Forme* forme;  // the called block's form
     const Enonce* bloc;  // its SUBROUTINE
     double cle;          // that SUBROUTINE's number that holds the call's key
     int32_t locales;     // the called script's locals
@@ -1590,11 +1591,12 @@ template <int entetes>
 // condition holds or not: those of D and E up to the comparison, then the
 // place the last one after it that names one names; those tested of F and
 // G.
-[[gnu::section(VEXO_PASSES_APPELSSI)]] int32_t
+[[gnu::section(VEXO_PASSES_APPELSSI), gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] int32_t
 placeappelsi(const Forme& f, const Enonce& e, const Operande* o, int32_t base, int32_t adr, bool& expression)
 {
     expression = false;
-    const int entetes = entetesappel(e.sorte);
+    // (entetesappel's, written out: its table among the constants moved those after it)
+    const int entetes = e.sorte == Sorte::callD ? 4 : e.sorte == Sorte::callG ? 2 : 3;
     if (e.sorte == Sorte::callF || e.sorte == Sorte::callG) {
         for (int k = entetes; k < e.nops; ++k)
             adr = placelue(f, o[k], base, adr, expression);
@@ -1638,7 +1640,7 @@ template <Sorte sorte>
         if (!avantveille(n, 2))
             return 0;
     } else {
-        if (!b.forme || !avantveille(n, 4u + static_cast<uint32_t>(b.affectations)))
+        if (!avantveille(n, 4u + static_cast<uint32_t>(b.affectations)))
             return 0;
         if (!b.sures) {
             const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
@@ -1680,8 +1682,31 @@ template <Sorte sorte>
     return v;
 }
 
+// The loops whose passes hold the call e of form f, whose block they do
+// not run, given back to the run loop: their ENDLOOP made that of numbers
+// again, which runs its passes one statement after the other (a call held
+// would stop the passes before it each time). (A block that a form built
+// later makes one they run is then run by the run loop, as before.)
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] void
+rendreboucles(const Forme& f, const Enonce& e)
+{
+    // (the forms of the store are not const: the passes only read theirs)
+    Forme& g = const_cast<Forme&>(f);
+    const auto j = static_cast<uint16_t>(&e - f.enonces.data());
+    for (const Corps& c : g.corps) {
+        const EtapeCorps* etapes = g.etapes.data() + c.premiere;
+        Enonce& fin = g.enonces[etapes[c.nombre - 1].enonce];
+        if (fin.sorte == Sorte::endloopFcorps &&
+            std::any_of(etapes, etapes + c.nombre, [j](const EtapeCorps& p) { return p.enonce == j; }))
+            fin.sorte = Sorte::endloopFconstant;
+    }
+}
+
 // (noipa, as appelerenligne, which hands it the call)
-[[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI)]] double appelersienligne()
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+appelersienligne()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
@@ -1710,8 +1735,10 @@ template <Sorte sorte>
                 return 0;
         }
         b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0};
-        if (b.locales == baselocales)
-            b.forme = nullptr;
+        if (!b.forme || b.locales == baselocales) {
+            rendreboucles(f, e);
+            return 0;
+        }
         if (b.forme && std::none_of(f.etapes.begin(), f.etapes.end(),
                                     [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
             const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
@@ -1739,7 +1766,8 @@ namespace
 // command run; held, its numbers, its block's SUBROUTINE reading its key,
 // each assignment, then its ENDSUB, the last command statement, the run
 // back after the call.
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] const Enonce*
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] const Enonce*
 laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     BlocSi b;
@@ -1774,7 +1802,9 @@ laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const do
 
 } // namespace rapide
 
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] bool appelsipasses(const Enonce& e)
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
+appelsipasses(const Enonce& e)
 {
     if (e.aux != rapide::appelleger || e.cible == aucunenonce)
         return false;
@@ -1792,16 +1822,26 @@ laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const do
     }
 }
 
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] bool
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
 appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
 {
+    // (its ENDLOOP the last step once the loop's steps are made, else the
+    // statement after them)
+    const EtapeCorps& d = etapes[nombre - 1];
+    const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
+                      d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
+                      d.geste == Geste::finE;
+    const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
     return appelsipasses(f.enonces[etapes[k].enonce]) &&
+           (fin == Sorte::endloopFconstant || fin == Sorte::endloopFseule || fin == Sorte::endloopFcorps) &&
            std::none_of(etapes, etapes + nombre, [](const EtapeCorps& e) {
                return e.geste == Geste::affecte || e.geste == Geste::calcule || e.geste == Geste::element;
            });
 }
 
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] bool
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
 bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
     for (std::size_t k = 0; k < nombre; ++k) {
