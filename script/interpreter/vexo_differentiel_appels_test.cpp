@@ -1462,16 +1462,18 @@ int appelssidecides(const std::vector<std::vector<std::string>>& programmes)
     return decides;
 }
 
-// CALLs D, E, F and G of the plain shapes in loops without assignments,
-// which the passes decide themselves: comparisons of plain numbers and of
-// remainders, numbers tested of every mode, held at the loop's last pass
-// or not, blocks of one, two or no assignment (a call held, then one not
-// held: what the held one's block left stays), the running script's block
-// (decided, made by the run loop), a block the passes do not run, a
-// missing script (the run stops though the condition does not hold),
-// numbers of every kind into the locals; loops ended by ENDLOOP A, C and D,
-// inside a loop whose MEM changes a kind between two of its passes or
-// drops the forms. The same state at the end, and at every watch whichever
+// CALLs D and F of the plain shapes in loops of ENDLOOP F without
+// assignments, which the passes decide themselves: comparisons of plain
+// numbers and of remainders, in both orders, numbers tested of every mode,
+// held at the loop's last pass or not, blocks of one, two or no assignment
+// (a call held, then one not held: what the held one's block left stays),
+// numbers of every kind into the locals, an element an IF reads before a
+// remainder compared; and those the passes leave to the run loop: CALL E
+// and G of the running script's blocks, a block the passes do not run
+// (its loop given back), a missing script (the run stops though the
+// condition does not hold), loops ended by ENDLOOP A, C and D, a loop with
+// an assignment; inside a loop whose MEM changes a kind between two of its
+// passes. The same state at the end, and at every watch whichever
 // statement it falls on.
 TEST_F(DifferentielAppels, AppelsSousConditionDecidesParLesPasses)
 {
@@ -1494,7 +1496,7 @@ TEST_F(DifferentielAppels, AppelsSousConditionDecidesParLesPasses)
         {"k = 4\ni = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 3), 1, 20, 1, i, k, -k, 4, 5, 6, 7, 8, 9)\n"
          "CALL(F, 0, 20, 3, MOD(i, 4) = 2, i = 11)\nENDLOOP(F, 25, 1, i)\n",
          "SUBROUTINE(1)\nc = c + V1 * V2\nd = V9 - V3 + c\nENDSUB(A)\nSUBROUTINE(3)\nENDSUB(A)\n"},
-        // (the running script's blocks: decided, made by the run loop; from the main script, whose
+        // (the running script's blocks, left to the run loop; from the main script, whose
         // statements before its blocks call it again down to the depth limit)
         {"i = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 4), 0, 1, i)\nCALL(G, 0, 2, MOD(i, 3) = 0, i < 3)\n"
          "ENDLOOP(F, 20, 1, i)\nEND(A)\nSUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V0\n"
@@ -1524,8 +1526,12 @@ TEST_F(DifferentielAppels, AppelsSousConditionDecidesParLesPasses)
         // (an order of the comparison's numbers that matters; what an element read before the
         // loop leaves, which a remainder compared clears; the place the call's last number
         // names, which ENDLOOP A leaves)
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 2, MOD(i, 5), 2, 20, 1, i)\nENDLOOP(F, 20, 1, i)\n", deux},
         {"i = 1\nLOOP(G, 1)\nCALL(D, 2, MOD(i, 5), 2, 20, 1, i)\nCALL(E, 5, MOD(i, 3), 1, 2)\n"
          "ENDLOOP(F, 20, 1, i)\n",
+         deux},
+        {"TABLE(A, t, 9)\nt[2] = 5\ni = 1\nLOOP(G, 1)\nIF(C, t[2] > i)\nENDIF(A)\n"
+         "CALL(D, 0, MOD(i, 4), 1, 20, 1, i)\nENDLOOP(F, 8, 1, i)\n",
          deux},
         {"TABLE(A, t, 9)\nt[2] = 5\nx = t[2]\ni = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 4), 1, 20, 1, i)\n"
          "ENDLOOP(F, 8, 1, i)\n",

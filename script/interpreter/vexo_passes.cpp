@@ -1465,7 +1465,7 @@ namespace
 // CALL A: they move none of its routines.)
 #define VEXO_PASSES_APPELSSI "vexo_enligne_si"
 
-// The CALLs D, E, F and G of the plain shapes (appelsipasses) that the
+// The CALLs D and F of the plain shapes (appelsipasses) that the
 // passes decide themselves (Mouvement::appeler, as CALL A): their condition
 // worked out as the run loop's road works it out (vexo_appelssi.h), then,
 // when it does not hold, the passes go on after the statement; when it
@@ -1714,8 +1714,8 @@ appelersienligne()
     double* const plan = appelpasses.plan;
     // What was found for the call, taken into its step's place the first
     // time these passes come to it: nothing found (the run loop finds it
-    // when the passes stop before the call), or, of E and G, found for
-    // another script, stops them. The kinds its block's assignments read
+    // when the passes stop before the call) stops them; a block they do not
+    // run gives the loop back to the run loop. The kinds its block's assignments read
     // and write are checked once for these passes when the form holds no
     // letter (whose routine may change them).
     BlocSi b;
@@ -1727,13 +1727,6 @@ appelersienligne()
         const BlocEnLigne* t = trouverbloc(e);
         if (!t)
             return 0;
-        if (e.sorte == Sorte::callE || e.sorte == Sorte::callG) {
-            const Appele* p = &appelesconnus.de(&e);
-            if (p->e != &e)
-                p = &appelesconnus.autres[Appeles::place(&e)];
-            if (p->e != &e || p->script != scriptexec)
-                return 0;
-        }
         b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0};
         if (!b.forme || b.locales == baselocales) {
             rendreboucles(f, e);
@@ -1746,16 +1739,8 @@ appelersienligne()
         }
         std::memcpy(plan, &b, sizeof b);
     }
-    switch (e.sorte) {
-    case Sorte::callD:
-        return appelersiselon<Sorte::callD>(f, e, n, plan, b);
-    case Sorte::callE:
-        return appelersiselon<Sorte::callE>(f, e, n, plan, b);
-    case Sorte::callF:
-        return appelersiselon<Sorte::callF>(f, e, n, plan, b);
-    default:
-        return appelersiselon<Sorte::callG>(f, e, n, plan, b);
-    }
+    return e.sorte == Sorte::callD ? appelersiselon<Sorte::callD>(f, e, n, plan, b)
+                                   : appelersiselon<Sorte::callF>(f, e, n, plan, b);
 }
 
 namespace
@@ -1808,14 +1793,14 @@ appelsipasses(const Enonce& e)
 {
     if (e.aux != rapide::appelleger || e.cible == aucunenonce)
         return false;
+    // (E and G call the running script, whose locals are the caller's: the
+    // passes do not run their blocks)
     switch (e.sorte) {
     case Sorte::callD:
-    case Sorte::callE:
         return (e.cible & rapide::comparesplates) != 0 ||
                (e.court & (rapide::comparesjoints | rapide::suiteplate)) ==
                    (rapide::comparesjoints | rapide::suiteplate);
     case Sorte::callF:
-    case Sorte::callG:
         return (e.court & (rapide::testesplats | rapide::testesjoints)) != 0;
     default:
         return false;
