@@ -166,13 +166,9 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 // (apresbloc), each assignment, then its ENDSUB, the run back after the
 // call; its ENDSUB is the last command statement. (Out of the passes' code,
 // after the calls' section.)
-const Enonce* laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
-
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] const Enonce*
-laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
-    if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)
-        return laisserappelsi(f, e, base, v, plan);
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
     const Operande* o = f.operandes.data() + e.premier;
@@ -191,6 +187,10 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     ptrinstr = e.suivant;
     return s;
 }
+
+// What a step of a call that the passes made leaves: laisserappelA's of a
+// CALL A, laisserappelsi's of a conditional call (after the calls' section).
+const Enonce* laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
 
 // The steps whose leavings write none but the variables that an IF's
 // expression leaves, ptrinstr and the last command statement.
@@ -1394,15 +1394,11 @@ trouverbloc(const Enonce& e)
 
 AppelPasses appelpasses;
 
-double appelersienligne();
-
 // (noipa: what the passes' code would learn of it moves their registers)
-[[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligne()
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligneA()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
-    if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)
-        return appelersienligne();
     const uint32_t n = appelpasses.compte;
     const bool pris = appelpasses.pris;
     double* const plan = appelpasses.plan;
@@ -1781,6 +1777,29 @@ laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const do
     drapaffectation = drapeau;
     ptrinstr = e.suivant;
     return s;
+}
+
+} // namespace
+
+// The call that the passes hand to appelerenligne (Mouvement::appeler),
+// and what its step leaves: a CALL A's by its routines, a conditional
+// call's by those above. (In the section of the conditional calls: the
+// CALL A's routines lie where they lay.)
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI)]] double appelerenligne()
+{
+    const Sorte s = appelpasses.e->sorte;
+    return s == Sorte::callAconstant || s == Sorte::callAcible ? appelerenligneA() : appelersienligne();
+}
+
+namespace
+{
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] const Enonce*
+laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    return e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible
+               ? laisserappelA(f, e, base, v, plan)
+               : laisserappelsi(f, e, base, v, plan);
 }
 
 } // namespace
