@@ -703,9 +703,11 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             break;
         }
         case Geste::fin:
-            // (letters hand their numbers in tabargs as well)
+            // (letters hand their numbers in tabargs as well, and so do the
+            // conditional calls that the passes decide)
             if (std::any_of(etapes, etapes + nombre,
-                            [](const EtapeCorps& e) { return e.geste == Geste::lettre; }))
+                            [](const EtapeCorps& e) { return e.geste == Geste::lettre; }) ||
+                bornesdues(f, etapes, nombre))
                 fin(Mouvement::bornes, 0);
             fin(Mouvement::fin, 0);
             break;
@@ -852,13 +854,14 @@ bool arretpossible(const Enonce& s)
 }
 
 // True when every statement that the passes stop before lies in a branch
-// that an IF or ELSE of the loop may jump over: the passes run on from
+// that an IF or ELSE of the loop may jump over, or is a conditional call
+// whose condition they decide (appelsipasses): the passes run on from
 // there on the other passes (a statement run at every pass would stop
 // every one of them).
-bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
+bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
     for (std::size_t k = 0; k < nombre; ++k) {
-        if (etapes[k].geste != Geste::arret)
+        if (etapes[k].geste != Geste::arret || appeldecide(f, etapes, nombre, k))
             continue;
         bool saute = false;
         for (std::size_t j = 0; j < k && !saute; ++j) {
@@ -931,7 +934,7 @@ void construirecorps(Forme& f)
             }
             f.etapes.push_back(p);
         }
-        ok = ok && profondeur == 0 && arretsconditionnels(f.etapes.data() + premiere, i - debut);
+        ok = ok && profondeur == 0 && arretsconditionnels(f, f.etapes.data() + premiere, i - debut);
         if (!ok) {
             f.etapes.resize(premiere);
             continue;

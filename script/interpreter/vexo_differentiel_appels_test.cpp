@@ -1650,3 +1650,137 @@ TEST_F(DifferentielAppelsSansNombre, BlocsFaitsParLesPasses)
 }
 
 } // namespace
+
+namespace
+{
+
+// The moves of the loops of each program's scripts that make a CALL D, E,
+// F or G the passes decide (Mouvement::appeler of such a statement).
+int appelssidecides(const std::vector<std::vector<std::string>>& programmes)
+{
+    int decides = 0;
+    for (const auto& scripts : programmes) {
+        EXPECT_EQ(essais::compiler(scripts), 0) << scripts[0];
+        for (std::size_t s = 0; s < scripts.size(); ++s) {
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1))));
+            if (!f)
+                continue;
+            for (const Vexo::Corps& c : f->corps)
+                for (uint32_t k = c.mouvements; k < c.mouvements + c.fin + 1 && k < f->mouvements.size();
+                     ++k) {
+                    const Vexo::MouvementCorps& m = f->mouvements[k];
+                    const Vexo::Sorte sorte = f->enonces[f->etapes[c.premiere + m.etape].enonce].sorte;
+                    decides += m.sorte == Vexo::Mouvement::appeler &&
+                               (sorte == Vexo::Sorte::callD || sorte == Vexo::Sorte::callE ||
+                                sorte == Vexo::Sorte::callF || sorte == Vexo::Sorte::callG);
+                }
+        }
+    }
+    return decides;
+}
+
+// CALLs D and F of the plain shapes in loops of ENDLOOP F without
+// assignments, which the passes decide themselves: comparisons of plain
+// numbers and of remainders, in both orders, numbers tested of every mode,
+// held at the loop's last pass or not, blocks of one, two or no assignment
+// (a call held, then one not held: what the held one's block left stays),
+// numbers of every kind into the locals, an element an IF reads before a
+// remainder compared; and those the passes leave to the run loop: CALL E
+// and G of the running script's blocks, a block the passes do not run
+// (its loop given back), a missing script (the run stops though the
+// condition does not hold), loops ended by ENDLOOP A, C and D, a loop with
+// an assignment; inside a loop whose MEM changes a kind between two of its
+// passes. The same state at the end, and at every watch whichever
+// statement it falls on.
+TEST_F(DifferentielAppels, AppelsSousConditionDecidesParLesPasses)
+{
+    const char* const deux = "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + 1\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 5), 0, 20, 1, i)\nCALL(F, 1, 20, 2, i > 3, MOD(i, 2))\n"
+         "ENDLOOP(F, 40, 1, i)\nx = a + b\n",
+         deux},
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 4, i, 2, 20, 1, i)\nENDLOOP(F, 30, 1, i)\n", deux},
+        {"i = 1\nLOOP(G, 1)\nCALL(F, 1, 20, 1, i > 2, i)\nENDLOOP(F, 30, 1, i)\n", deux},
+        // (held at the last pass, then not)
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 6), 0, 20, 1, i)\nENDLOOP(F, 30, 1, i)\n", deux},
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 6), 0, 20, 1, i)\nENDLOOP(F, 32, 1, i)\n", deux},
+        {"i = 0\nLOOP(G, 0)\nCALL(F, 0, 20, 2, MOD(i, 3) = 0, i < 0)\nENDLOOP(F, 7, 1, i)\n", deux},
+        // (comparisons of each code, of locals, negated variables and literals)
+        {"V2 = 3\ni = 1\nLOOP(G, 1)\nCALL(D, 1, V2, MOD(i, 4), 20, 1, -i)\nCALL(D, 2, -i, -9, 20, 1, V2)\n"
+         "CALL(D, 3, i, 7, 20, 2)\nCALL(D, 5, 12, i, 20, 1, 2.5)\nENDLOOP(F, 20, 1, i)\n",
+         deux},
+        // (two assignments, none, ten numbers into the locals)
+        {"k = 4\ni = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 3), 1, 20, 1, i, k, -k, 4, 5, 6, 7, 8, 9)\n"
+         "CALL(F, 0, 20, 3, MOD(i, 4) = 2, i = 11)\nENDLOOP(F, 25, 1, i)\n",
+         "SUBROUTINE(1)\nc = c + V1 * V2\nd = V9 - V3 + c\nENDSUB(A)\nSUBROUTINE(3)\nENDSUB(A)\n"},
+        // (the running script's blocks, left to the run loop; from the main script, whose
+        // statements before its blocks call it again down to the depth limit)
+        {"i = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 4), 0, 1, i)\nCALL(G, 0, 2, MOD(i, 3) = 0, i < 3)\n"
+         "ENDLOOP(F, 20, 1, i)\nEND(A)\nSUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V0\n"
+         "ENDSUB(A)\n"},
+        {"CALL(A, 20, 3)\n", "SUBROUTINE(3)\ni = 1\nLOOP(G, 1)\nCALL(E, 2, i, 5, 1, i)\n"
+                             "CALL(G, 1, 2, MOD(i, 2), i > 4)\nENDLOOP(F, 12, 1, i)\nENDSUB(A)\n"
+                             "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V0\nENDSUB(A)\n"},
+        // (a block the passes do not run, one further on, a missing script, script 0)
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 4), 0, 20, 1, i)\nENDLOOP(F, 20, 1, i)\n",
+         "SUBROUTINE(1)\nIF(C, V1 > 8)\na = a + V1\nENDIF(A)\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nCALL(F, 0, 20, 7, MOD(i, 4) = 1)\nENDLOOP(F, 20, 1, i)\n",
+         "SUBROUTINE(1)\nENDSUB(A)\nSUBROUTINE(7)\na = a + V0\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 4), 9, 90, 1, i)\nENDLOOP(F, 20, 1, i)\n", deux},
+        // (blocks holding returns, which CALL A's passes run and these give back)
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 4), 0, 20, 1, i)\nCALL(F, 0, 20, 2, i > 6)\n"
+         "ENDLOOP(F, 20, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(C, c)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nc = 1 - c\n"
+         "RETURN(G, 0, V1 = 0, V2 = 0)\nb = b + 10\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 4), 0, 20, 1, i)\nCALL(F, 0, 0, 2, i)\nENDLOOP(F, 20, 1, i)\n",
+         deux},
+        // (loops ended by ENDLOOP A, C and D)
+        {"i = 1\nLOOP(A, 30)\nCALL(D, 0, MOD(i, 4), 0, 20, 1, 3)\nCALL(F, 1, 20, 2, i)\nENDLOOP(A)\n", deux},
+        {"i = 1\nLOOP(D)\nCALL(D, 0, MOD(i, 4), 0, 20, 1, 3)\nIF(C, a > 40)\nEXITLOOP(A)\nENDIF(A)\n"
+         "ENDLOOP(C)\n",
+         deux},
+        {"i = 1\nLOOP(D)\nCALL(F, 0, 20, 1, MOD(a, 7) = 0, a > 30)\nENDLOOP(D, 1, a < 60)\n", deux},
+        // (kinds MEM changes and forms it drops between two loops)
+        {"w = 2\nLOOP(A, 4)\nk = k + 1\nq = MEM(k) + q\ni = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 3), 0, 20, 1, "
+         "w)\n"
+         "CALL(F, 0, 20, 2, w, i > 5)\nENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + w\nENDSUB(A)\n"},
+        // (an order of the comparison's numbers that matters; what an element read before the
+        // loop leaves, which a remainder compared clears; the place the call's last number
+        // names, which ENDLOOP A leaves)
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 2, MOD(i, 5), 2, 20, 1, i)\nENDLOOP(F, 20, 1, i)\n", deux},
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 2, MOD(i, 5), 2, 20, 1, i)\nCALL(E, 5, MOD(i, 3), 1, 2)\n"
+         "ENDLOOP(F, 20, 1, i)\n",
+         deux},
+        {"TABLE(A, t, 9)\nt[2] = 5\ni = 1\nLOOP(G, 1)\nIF(C, t[2] > i)\nENDIF(A)\n"
+         "CALL(D, 0, MOD(i, 4), 1, 20, 1, i)\nENDLOOP(F, 8, 1, i)\n",
+         deux},
+        {"TABLE(A, t, 9)\nt[2] = 5\nx = t[2]\ni = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 4), 1, 20, 1, i)\n"
+         "ENDLOOP(F, 8, 1, i)\n",
+         deux},
+        {"k = 3\nLOOP(A, 30)\nCALL(D, 2, MOD(a, 4), 2, 20, 1, k)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\na = a + 1\nENDSUB(A)\n"},
+        // (with an assignment of the loop, whose last run comes before the call's last held
+        // one: left to the run loop)
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 5), 0, 20, 1, i)\nc = c + 1\nENDLOOP(F, 40, 1, i)\n", deux},
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 5), 0, 20, 1, i)\nIF(C, MOD(i, 7) = 0)\nc = c + i\n"
+         "ENDIF(A)\nENDLOOP(F, 41, 1, i)\n",
+         deux},
+    };
+    EXPECT_GE(appelssidecides(programmes), 20);
+    deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    surveillerpartout(
+        {{"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 5), 0, 20, 1, i)\nCALL(F, 1, 20, 2, i > 3, MOD(i, 2))\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          deux},
+         {"i = 1\nLOOP(G, 1)\nCALL(D, 4, i, 2, 20, 1, i, -i)\nENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\na = a + V1\nb = V2 * 2 + a\nENDSUB(A)\n"},
+         {"i = 1\nLOOP(G, 1)\nCALL(F, 0, 20, 2, MOD(i, 7) = 3)\nCALL(D, 1, MOD(i, 2), 0, 20, 3, i)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(2)\nb = b + V0\nENDSUB(A)\nSUBROUTINE(3)\nENDSUB(A)\n"},
+         {"CALL(A, 20, 3)\n", "SUBROUTINE(3)\ni = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 4), 0, 1, i)\n"
+                              "ENDLOOP(F, 100000, 1, i)\nENDSUB(A)\nSUBROUTINE(1)\na = a + V1\nENDSUB(A)\n"}},
+        12);
+}
+
+} // namespace

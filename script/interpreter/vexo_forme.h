@@ -807,6 +807,23 @@ void construirecorps(Forme& f);
 // (Mouvement::appeler: vexo_passes.cpp). (Apart from construirecorps: in
 // the calls' routines, it moves none of the decoder's.)
 void marquerappels(Forme& f);
+// True when the passes decide the condition of the CALL D or F e
+// themselves, its numbers of the plain shapes of the run loop's road
+// (vexo_appelssi.h): they go on after it when it does not hold, so that
+// its step lies in a branch they may jump over (a call whose block they do
+// not run gives its loops back to the run loop).
+bool appelsipasses(const Enonce& e);
+// True when the step k of the steps of a loop is such a call and the
+// passes decide it there: the loop is ended by an ENDLOOP F of numbers
+// (which the run loop may take back) and none of its steps is an assignment (what
+// a call's block leaves of its last assignment is written as it runs, and
+// an assignment of the loop would have the passes' leavings write it again
+// from its own last run).
+bool appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
+// True when the ENDLOOP of those steps hands its limit and step in tabargs
+// at each pass for a call among them that appeldecide takes, which writes
+// them (as letters do).
+bool bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

@@ -213,7 +213,7 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 // Not marked cold: the passes' code would then put its call apart, and
 // change.)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] const Enonce*
-laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
@@ -243,6 +243,10 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     ptrinstr = e.suivant;
     return s;
 }
+
+// What a step of a call that the passes made leaves: laisserappelA's of a
+// CALL A, laisserappelsi's of a conditional call (after the calls' section).
+const Enonce* laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
 
 // The steps whose leavings write none but the variables that an IF's
 // expression leaves, ptrinstr and the last command statement.
@@ -1599,7 +1603,7 @@ appelerretours(const Forme& f, const Enonce& e, uint32_t n, double* plan, const 
 AppelPasses appelpasses;
 
 // (noipa: what the passes' code would learn of it moves their registers)
-[[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligne()
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligneA()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
@@ -1636,7 +1640,407 @@ AppelPasses appelpasses;
     return valeur;
 }
 
+namespace
+{
+
+// (The routines of those calls in a section after that of the passes'
+// CALL A: they move none of its routines.)
+#define VEXO_PASSES_APPELSSI "vexo_enligne_si"
+
+// The CALLs D and F of the plain shapes (appelsipasses) that the
+// passes decide themselves (Mouvement::appeler, as CALL A): their condition
+// worked out as the run loop's road works it out (vexo_appelssi.h), then,
+// when it does not hold, the passes go on after the statement; when it
+// holds, the call made with its block as appelerenligne makes it. A call
+// whose block they do not run gives its loops back to the run loop
+// (rendreboucles). What the statement leaves is left by laisserappelsi,
+// from what its place holds.
+
+// What the passes keep in such a call's place (its step's numbers kept for
+// letters of pixels, 32 bytes): what was found for the call, and whether
+// its last run in these passes held.
+struct BlocSi {
+    const Forme* forme;  // the called block's form
+    const Enonce* bloc;  // its SUBROUTINE
+    double cle;          // that SUBROUTINE's number that holds the call's key
+    int32_t locales;     // the called script's locals
+    int8_t affectations; // the block's statements before its ENDSUB
+    uint8_t tenu;        // the last run made the call
+    uint8_t sures;       // the kinds its assignments read and write checked for these passes
+};
+static_assert(sizeof(BlocSi) <= 4 * sizeof(double));
+
+// The comparison of a CALL D or E of the shape comparesplates, or
+// comparesjoints with suiteplate (entetes: 4 for D, 3 for E), its numbers
+// read as comparesplatstenus and comparejointstenus read them but leaving
+// nothing: -1 when a named variable holds no number or a chain a step that
+// the joined reader leaves; else whether it holds, the two numbers compared
+// in x and y and in `dernier` the value of the last one, as the call's own
+// routine leaves it when it does not hold.
+template <int entetes>
+[[gnu::always_inline]] inline int comparesi(const Forme& f, const Enonce& e, const Operande* o,
+                                            const uint8_t* m, int32_t base, double& x, double& y,
+                                            double& dernier)
+{
+    const int nops = e.nops;
+    if ((e.cible & comparesplates) != 0) {
+        if (!comparesplatslus<entetes>(e, o, nops, m, base, x, y))
+            return -1;
+        dernier = valeurverifiee(o[nops - 1], m, base);
+        return comparerselon(e.cible & ~comparesplates, x, y) ? 1 : 0;
+    }
+    int32_t adr = 0;
+    bool expression = false;
+    if (lireleger(f, o[1], m, base, adr, x, expression) <= 0 ||
+        lireleger(f, o[2], m, base, adr, y, expression) <= 0)
+        return -1;
+    if (e.court & platsverifies) {
+        for (int k = entetes; k < nops; ++k) {
+            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+                return -1;
+        }
+    }
+    dernier = nops > entetes ? valeurverifiee(o[nops - 1], m, base) : entetes == 4 ? o[3].valeur : y;
+    return comparerselon(e.cible, x, y) ? 1 : 0;
+}
+
+// Whether a CALL F or G of the shape testesplats or testesjoints calls, its
+// numbers tested as testesplatstenus tests them but leaving nothing: -1 as
+// comparesi; the last number tested's value in v.
+template <int entetes>
+[[gnu::always_inline]] inline int testesi(const Forme& f, const Enonce& e, const Operande* o,
+                                          const uint8_t* m, int32_t base, double& v)
+{
+    bool chacun = true, un = false;
+    v = 0;
+    for (int k = entetes; k < e.nops; ++k) {
+        const Operande& p = o[k];
+        bool tenu;
+        if (p.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+            const PasCalcul* s = f.rapides.data() + p.expression.rapide;
+            if (x.comparaison != 0) {
+                const int r = tientcomparaison(s, x.comparaison, m, base);
+                if (r < 0)
+                    return -1;
+                tenu = r != 0;
+                v = r;
+            } else {
+                if (calculjointde<true>(s, x.nombrerapide, base, v) <= 0)
+                    return -1;
+                tenu = !(v > -1 && v < 1);
+            }
+        } else {
+            int32_t adr;
+            if (!lireplat(p, m, base, v, adr))
+                return -1;
+            tenu = nonnul(v);
+        }
+        chacun = chacun && tenu;
+        un = un || tenu;
+    }
+    return (e.cible & 1) != 0 ? chacun : un;
+}
+
+// The place a number o of those shapes names after it was read, adr before
+// it (lireleger, lireplat), `expression` set when it is one.
+[[gnu::always_inline]] inline int32_t placelue(const Forme& f, const Operande& o, int32_t base, int32_t adr,
+                                               bool& expression)
+{
+    switch (o.tag) {
+    case tagvariable:
+        return o.adresse;
+    case taglocale:
+        return base + o.adresse;
+    case tagexpression: {
+        expression = true;
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.comparaison != 0) {
+            const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+            return c->sorte == Calcul::nombre   ? adr
+                   : c->sorte == Calcul::locale ? base + c->adresse
+                                                : c->adresse;
+        }
+        return destapres(x, base, adr, nullptr);
+    }
+    default:
+        return adr;
+    }
+}
+
+// adrdest after the numbers of such a call, adr before them, and whether an
+// expression was among them, as the call's road leaves them when its
+// condition holds or not: those of D and E up to the comparison, then the
+// place the last one after it that names one names; those tested of F and
+// G.
+[[gnu::section(VEXO_PASSES_APPELSSI), gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] int32_t
+placeappelsi(const Forme& f, const Enonce& e, const Operande* o, int32_t base, int32_t adr, bool& expression)
+{
+    expression = false;
+    // (entetesappel's, written out: its table among the constants moved those after it)
+    const int entetes = e.sorte == Sorte::callD ? 4 : e.sorte == Sorte::callG ? 2 : 3;
+    if (e.sorte == Sorte::callF || e.sorte == Sorte::callG) {
+        for (int k = entetes; k < e.nops; ++k)
+            adr = placelue(f, o[k], base, adr, expression);
+        return adr;
+    }
+    auto place = [&](int p) {
+        return o[p - 1].tag == taglocale ? base + o[p - 1].adresse : o[p - 1].adresse;
+    };
+    if ((e.cible & comparesplates) != 0) {
+        const int p = e.court & ~platsverifies;
+        return p != 0 ? place(p) : adr;
+    }
+    adr = placelue(f, o[1], base, adr, expression);
+    adr = placelue(f, o[2], base, adr, expression);
+    const int p = e.court & placesuite;
+    return p != 0 ? place(p) : adr;
+}
+
+} // namespace
+
+// The call of sorte (appelersienligne) whose step's place is plan, the
+// statement count at it n: what was found for it in b.
+template <Sorte sorte>
+[[gnu::always_inline]] inline double appelersiselon(const Forme& f, const Enonce& e, uint32_t n, double* plan,
+                                                    BlocSi& b)
+{
+    constexpr bool compare = sorte == Sorte::callD || sorte == Sorte::callE;
+    constexpr int entetes = sorte == Sorte::callD ? 4 : sorte == Sorte::callG ? 2 : 3;
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    const Operande* const o = f.operandes.data() + e.premier;
+    double x = 0, y = 0, v = 0;
+    int r;
+    if constexpr (compare)
+        r = comparesi<entetes>(f, e, o, m, base, x, y, v);
+    else
+        r = testesi<entetes>(f, e, o, m, base, v);
+    if (r < 0)
+        return 0;
+    if (r == 0) {
+        if (!avantveille(n, 2))
+            return 0;
+    } else {
+        if (!avantveille(n, 4u + static_cast<uint32_t>(b.affectations)))
+            return 0;
+        if (!b.sures) {
+            const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
+            if (!genresdebloc<false>(m, o, compare ? 1 : e.nops, l))
+                return 0;
+        }
+        // The numbers into the called script's locals (F and G: the block
+        // into V0), its frame, then its block's assignments.
+        if constexpr (compare) {
+            for (int k = entetes; k < e.nops; ++k)
+                ecrire8(m, b.locales + 8 * (k - entetes), valeurverifiee(o[k], m, base));
+        } else {
+            ecrire8(m, b.locales, static_cast<double>(e.cible >> 1));
+        }
+        pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+        const Forme& g = *b.forme;
+        const Enonce* s = b.bloc + 1;
+        for (int j = 0; j < b.affectations; ++j, ++s)
+            v = affecterplat(m, g.operandes.data() + s->premier, s->nops, b.locales);
+        // What the last assignment leaves that the statement leaves only
+        // when it calls, written now (the passes' laisser writes what the
+        // last run of each step leaves, and the loop holds no assignment of
+        // its own: appelsipasses).
+        if (b.affectations > 0) {
+            valeurbrute = v;
+            drapaffectation = 0;
+        }
+    }
+    // What the statement hands, as its road writes it.
+    for (int k = 0; k < entetes; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
+    if constexpr (compare) {
+        tabargs[1] = x;
+        tabargs[2] = y;
+    }
+    const auto tenu = static_cast<uint8_t>(r);
+    std::memcpy(reinterpret_cast<char*>(plan) + offsetof(BlocSi, tenu), &tenu, 1);
+    appelpasses.compte = n + (r == 0 ? 1u : 3u + static_cast<uint32_t>(b.affectations));
+    return v;
+}
+
+// The loops whose passes hold the call e of form f, whose block they do
+// not run, given back to the run loop: their ENDLOOP made that of numbers
+// again, which runs its passes one statement after the other (a call held
+// would stop the passes before it each time). (A block that a form built
+// later makes one they run is then run by the run loop, as before.)
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] void
+rendreboucles(const Forme& f, const Enonce& e)
+{
+    // (the forms of the store are not const: the passes only read theirs)
+    Forme& g = const_cast<Forme&>(f);
+    const auto j = static_cast<uint16_t>(&e - f.enonces.data());
+    for (const Corps& c : g.corps) {
+        const EtapeCorps* etapes = g.etapes.data() + c.premiere;
+        Enonce& fin = g.enonces[etapes[c.nombre - 1].enonce];
+        if (fin.sorte == Sorte::endloopFcorps &&
+            std::any_of(etapes, etapes + c.nombre, [j](const EtapeCorps& p) { return p.enonce == j; }))
+            fin.sorte = Sorte::endloopFconstant;
+    }
+}
+
+// (noipa, as appelerenligne, which hands it the call)
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+appelersienligne()
+{
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    double* const plan = appelpasses.plan;
+    // What was found for the call, taken into its step's place the first
+    // time these passes come to it: nothing found (the run loop finds it
+    // when the passes stop before the call) stops them; a block they do not
+    // run gives the loop back to the run loop. The kinds its block's assignments read
+    // and write are checked once for these passes when the form holds no
+    // letter (whose routine may change them).
+    BlocSi b;
+    if (appelpasses.pris) {
+        std::memcpy(&b, plan, sizeof b);
+    } else {
+        if (profappel >= profondeurmax)
+            return 0;
+        const BlocEnLigne* t = trouverbloc(e);
+        if (!t)
+            return 0;
+        b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0};
+        // (a block that holds returns: CALL A's road alone runs them)
+        if (!b.forme || b.locales == baselocales || t->retours != 0) {
+            rendreboucles(f, e);
+            return 0;
+        }
+        if (b.forme && std::none_of(f.etapes.begin(), f.etapes.end(),
+                                    [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
+            const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
+            b.sures = genresdebloc<false>(mem(), f.operandes.data() + e.premier, 1, l) ? 1 : 0;
+        }
+        std::memcpy(plan, &b, sizeof b);
+    }
+    return e.sorte == Sorte::callD ? appelersiselon<Sorte::callD>(f, e, n, plan, b)
+                                   : appelersiselon<Sorte::callF>(f, e, n, plan, b);
+}
+
+namespace
+{
+
+// What such a call left (plan: BlocSi), v the value its last run answered:
+// not held, its numbers read, the run after it, the statement the last
+// command run; held, its numbers, its block's SUBROUTINE reading its key,
+// each assignment, then its ENDSUB, the last command statement, the run
+// back after the call.
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] const Enonce*
+laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    BlocSi b;
+    std::memcpy(&b, plan, sizeof b);
+    const Operande* o = f.operandes.data() + e.premier;
+    bool expression;
+    const int32_t adr = placeappelsi(f, e, o, base, adrdest, expression);
+    if (!b.tenu) {
+        apresnombres(f, o[e.nops - 1], base, v, adr, expression);
+        ptrinstr = e.suivant;
+        return &e;
+    }
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    // (the raw value and the flag as the last call that ran wrote them)
+    const double brute = valeurbrute;
+    const int16_t drapeau = drapaffectation;
+    for (int j = 0; j < b.affectations; ++j, ++s)
+        laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    valeurbrute = brute;
+    drapaffectation = drapeau;
+    ptrinstr = e.suivant;
+    return s;
+}
+
+} // namespace
+
+// The call that the passes hand to appelerenligne (Mouvement::appeler),
+// and what its step leaves: a CALL A's by its routines, a conditional
+// call's by those above. (In the section of the conditional calls: the
+// CALL A's routines lie where they lay.)
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI)]] double appelerenligne()
+{
+    const Sorte s = appelpasses.e->sorte;
+    return s == Sorte::callAconstant || s == Sorte::callAcible ? appelerenligneA() : appelersienligne();
+}
+
+namespace
+{
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] const Enonce*
+laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    return e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible
+               ? laisserappelA(f, e, base, v, plan)
+               : laisserappelsi(f, e, base, v, plan);
+}
+
+} // namespace
+
 } // namespace rapide
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
+appelsipasses(const Enonce& e)
+{
+    if (e.aux != rapide::appelleger || e.cible == aucunenonce)
+        return false;
+    // (E and G call the running script, whose locals are the caller's: the
+    // passes do not run their blocks)
+    switch (e.sorte) {
+    case Sorte::callD:
+        return (e.cible & rapide::comparesplates) != 0 ||
+               (e.court & (rapide::comparesjoints | rapide::suiteplate)) ==
+                   (rapide::comparesjoints | rapide::suiteplate);
+    case Sorte::callF:
+        return (e.court & (rapide::testesplats | rapide::testesjoints)) != 0;
+    default:
+        return false;
+    }
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
+appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    // (its ENDLOOP the last step once the loop's steps are made, else the
+    // statement after them)
+    const EtapeCorps& d = etapes[nombre - 1];
+    const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
+                      d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
+                      d.geste == Geste::finE;
+    const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
+    return appelsipasses(f.enonces[etapes[k].enonce]) &&
+           (fin == Sorte::endloopFconstant || fin == Sorte::endloopFseule || fin == Sorte::endloopFcorps) &&
+           std::none_of(etapes, etapes + nombre, [](const EtapeCorps& e) {
+               return e.geste == Geste::affecte || e.geste == Geste::calcule || e.geste == Geste::element;
+           });
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
+bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
+{
+    for (std::size_t k = 0; k < nombre; ++k) {
+        if (etapes[k].geste == Geste::arret && appeldecide(f, etapes, nombre, k))
+            return true;
+    }
+    return false;
+}
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void marquerappels(Forme& f)
 {
@@ -1649,8 +2053,9 @@ AppelPasses appelpasses;
             MouvementCorps& g = f.mouvements[k];
             if (g.sorte != Mouvement::arreter)
                 continue;
-            const Sorte s = f.enonces[f.etapes[corps.premiere + g.etape].enonce].sorte;
-            if (s == Sorte::callAconstant || s == Sorte::callAcible)
+            const Enonce& e = f.enonces[f.etapes[corps.premiere + g.etape].enonce];
+            if (e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible ||
+                appeldecide(f, f.etapes.data() + corps.premiere, corps.nombre, g.etape))
                 g.sorte = Mouvement::appeler;
         }
     }
