@@ -304,7 +304,10 @@ void signetconnu(const Forme& f, const Enonce& e, std::size_t debut, std::size_t
 // The step of statement k in the loop of statements debut .. fin (its
 // ENDLOOP), or false when k is not of a shape the passes run or jumps out
 // of the loop.
-bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, EtapeCorps& p)
+// (inlined, as when construirecorps was its only caller: the decoder's
+// code then lies as it did)
+[[gnu::always_inline]] inline bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin,
+                                           EtapeCorps& p)
 {
     const Enonce& e = f.enonces[k];
     p = EtapeCorps{};
@@ -578,7 +581,9 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
 
 // The moves of the steps of a loop, or false when one of them has a shape
 // they do not hold.
-bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vector<MouvementCorps>& v)
+// (not split: the same)
+[[gnu::noinline]] bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre,
+                                    std::vector<MouvementCorps>& v)
 {
     const std::size_t origine = v.size();
     uint16_t debuts[etapesmax];
@@ -775,6 +780,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::arret:
             fin(Mouvement::arreter, 0);
             break;
+        case Geste::refait: // (its moves made by construirerefaits)
+            return false;
         case Geste::finA:
             fin(Mouvement::finA, 0);
             break;
@@ -870,6 +877,119 @@ bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
             return false;
     }
     return true;
+}
+
+// The loops that an IF G closes from its IF (Sorte::refait): the statements
+// after the IF up to the IF G, all of the kinds the passes run (neither
+// loops nor their letters, EXITLOOP, nor statements the passes stop before,
+// ELSE and EXITIF that leave the loop among them, but in a branch jumped
+// over), and the IF of one expression the moves work
+// out, reading no element, or of plain numbers, whose walk tests no ELSEIF:
+// the loop's last step is the IF G, which tests the IF again
+// (Geste::refait), and the IF G becomes Sorte::refaitcorps. (When the IF
+// does not hold, the passes end where its walk stops, inside the loop or
+// after it.)
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void construirerefaits(Forme& f)
+{
+    for (std::size_t i = 1; i < f.enonces.size(); ++i) {
+        Enonce& g = f.enonces[i];
+        if (g.sorte != Sorte::refait)
+            continue;
+        const std::size_t debut = g.cible + 1u;
+        const Enonce& t = f.enonces[g.cible];
+        const Saut& s = f.sauts[static_cast<std::size_t>(t.aux)];
+        if (debut >= i || i - debut + 1 > etapesmax || s.nombre != 0)
+            continue;
+        EtapeCorps p{};
+        p.geste = Geste::refait;
+        p.enonce = static_cast<uint16_t>(i);
+        p.saut = g.cible;
+        p.cible = t.pos + 4;
+        p.place = static_cast<uint32_t>(t.aux);
+        if (t.sorte == Sorte::siunique && f.operandes[t.premier].tag != tagexpression) {
+            // (one plain number: as the IF of numbers)
+            if (!nombressimples(f, t))
+                continue;
+            p.calcul = t.premier;
+            p.nombre = 1;
+        } else if (t.sorte == Sorte::siunique) {
+            const Operande& o = f.operandes[t.premier];
+            const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+            if (x.elements || !mobile(f, x))
+                continue;
+            p.retest = true;
+            p.calcul = x.rapide;
+            p.nombre = x.nombrerapide;
+        } else if (t.sorte == Sorte::si && nombressimples(f, t)) {
+            const uint8_t l = t.lettre;
+            p.tous = l == 'A' || l == 'C' || l == 'E';
+            p.calcul = t.premier;
+            p.nombre = t.nops;
+        } else {
+            continue;
+        }
+        const auto premiere = static_cast<uint32_t>(f.etapes.size());
+        bool ok = true;
+        for (std::size_t k = debut; k < i && ok; ++k) {
+            const Enonce& e = f.enonces[k];
+            EtapeCorps q{};
+            if (ouvreboucle(e) || commandede(e, Instr::ENDLOOP) || e.sorte == Sorte::lettreboucle ||
+                e.sorte == Sorte::sortieboucle) {
+                ok = false;
+            } else if (!etapede(f, k, debut, i, q)) {
+                // (an ELSE or EXITIF that leaves the loop as well: the run
+                // loop runs it)
+                q = EtapeCorps{};
+                q.geste = Geste::arret;
+                q.enonce = static_cast<uint16_t>(k);
+                ok = arretpossible(e) || e.sorte == Sorte::saut;
+            }
+            f.etapes.push_back(q);
+        }
+        if (!ok || !arretsconditionnels(f.etapes.data() + premiere, i - debut)) {
+            f.etapes.resize(premiere);
+            continue;
+        }
+        // The IF G's moves: made first as those of a statement the passes
+        // stop before (for the jumps to it to find its first move), then its
+        // check, the IF's test and the loop in place of that move.
+        EtapeCorps a{};
+        a.geste = Geste::arret;
+        a.enonce = p.enonce;
+        f.etapes.push_back(a);
+        const auto nombre = static_cast<uint16_t>(i - debut + 1);
+        const auto etape = static_cast<uint8_t>(nombre - 1);
+        const auto mouvements = static_cast<uint32_t>(f.mouvements.size());
+        std::vector<MouvementCorps>& v = f.mouvements;
+        ok = mouvementsde(f, f.etapes.data() + premiere, nombre, v);
+        if (ok) {
+            v.pop_back(); // (the IF G's arreter)
+            const auto finale = static_cast<uint32_t>(v.size());
+            v.push_back(MouvementCorps{Mouvement::refaitverifier, etape, 0, p.cible, 0, 0});
+            if (p.retest) {
+                ok = mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v);
+                v.push_back(MouvementCorps{Mouvement::premiertest, etape, 0, 0, 0, 0});
+            } else if (p.nombre == 1) {
+                ok = mouvementsnombre(f, f.operandes[p.calcul], etape, v);
+                v.push_back(MouvementCorps{Mouvement::premiertest, etape, 0, 0, 0, 0});
+            } else {
+                v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, p.tous ? 1.0 : 0.0});
+                ok = mouvementstests(f, p.calcul, p.nombre, etape, v);
+            }
+            v.push_back(MouvementCorps{Mouvement::refait, etape, 0, 0, 0, 0});
+            if (ok) {
+                f.etapes.back() = p;
+                g.sorte = Sorte::refaitcorps;
+                g.aux = static_cast<int32_t>(f.corps.size());
+                g.cible = static_cast<uint16_t>(debut);
+                f.corps.push_back(
+                    Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements, finale - mouvements});
+                continue;
+            }
+        }
+        f.etapes.resize(premiere);
+        f.mouvements.resize(mouvements);
+    }
 }
 
 } // namespace
@@ -977,6 +1097,7 @@ void construirecorps(Forme& f)
                     : parnombre ? Sorte::endloopEcorps
                                 : Sorte::endloopFcorps;
     }
+    construirerefaits(f);
     f.etapes.shrink_to_fit();
     f.mouvements.shrink_to_fit();
     f.corps.shrink_to_fit();

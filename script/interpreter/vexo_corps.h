@@ -139,6 +139,21 @@ double appelerenligne();
 Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou,
                  const Enonce*& commande, uint32_t depuis = 0);
 
+// The routines of the loops that an IF G closes from its IF
+// (Sorte::refaitcorps), made when decoding or when the passes stop, go into
+// a section of their own after the others: they move none of the passes'
+// routines nor the run loop's.
+#define VEXO_REFAITS "vexo_refaits"
+
+// True when the window's turn is due at an IF G (the coarse clock's tick
+// is no longer the one of the last turn): the passes then stop before it.
+bool tourdefenetre();
+
+// What the IF G `fin` that closes its loop from its IF (its step p) leaves
+// when its IF's test, of value v, held (`tenu`) or not, as the IF run again
+// leaves it; answers the IF G, the last command statement.
+const Enonce* laisserrefait(const Forme& f, const Enonce& fin, const EtapeCorps& p, double v, bool tenu);
+
 // True when the passes of the loop that `fin` closes may start at `fin`
 // itself, the statement counted n: the innermost loop is the one it closes,
 // of this script, and the watch does not fall on the ENDLOOP.

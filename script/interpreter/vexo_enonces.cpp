@@ -6,6 +6,7 @@
 
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
+#include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_finbouclef.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -599,10 +600,15 @@ int32_t formefinD(const Forme& f, const Enonce& e)
 
 namespace
 {
+bool refairecorps(const Forme& f, const Enonce& g);
+
 // ENDLOOP D of any other shape: its flag (1: every number, 0: at least one),
-// then the test of its numbers.
+// then the test of its numbers. (An IF G that closes a loop of passes from
+// its IF takes ENDLOOP D's road: refairecorps.)
 [[gnu::noinline]] bool finboucleDgeneral(const Forme& f, const Enonce& e)
 {
+    if (e.sorte == Sorte::refaitcorps) [[unlikely]]
+        return refairecorps(f, e);
     if (e.effets && !nombresvalides(f, e))
         return false;
     const int32_t base = baselocales;
@@ -686,6 +692,41 @@ static bool refaire(const Forme& f, const Enonce& g)
     if (const int r = sirefait(f, t); r >= 0)
         return r != 0;
     return si(f, t);
+}
+
+namespace
+{
+// IF G of Sorte::refaitcorps, its IF before the statement at cible: as
+// refaire, the run then back at the loop's first statement when the IF
+// holds, which the passes run from the second time on (boucleDcorps).
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] bool refairecorps(const Forme& f, const Enonce& g)
+{
+    const Enonce& t = f.enonces[g.cible - 1u];
+    const int32_t* retest = positionretest();
+    if (!retest || *retest != t.pos + 4 || ticcession() != derniercession)
+        return false;
+    if (const int r = sirefait(f, t); r >= 0)
+        return r != 0;
+    return si(f, t);
+}
+} // namespace
+
+// (noipa: what the passes would learn of it moves their registers)
+[[gnu::noipa, gnu::section(VEXO_REFAITS)]] bool tourdefenetre()
+{
+    return ticcession() != derniercession;
+}
+
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce*
+laisserrefait(const Forme& f, const Enonce& fin, const EtapeCorps& p, double v, bool tenu)
+{
+    const Enonce& t = f.enonces[p.saut];
+    if (p.retest)
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)], v);
+    else
+        laissernombres(f, t, baselocales, v);
+    ptrinstr = tenu ? t.suivant : f.sauts[p.place].arret;
+    return &fin;
 }
 
 // IF: its test, and when it fails the walk worked out at decoding, testing

@@ -373,6 +373,9 @@ constexpr uint32_t recouverts =
             ptrinstr = e.suivant;
             commande = &e;
             break;
+        case Geste::refait:
+            commande = laisserrefait(f, fin, p, r[j], tenus[j]);
+            break;
         }
     }
     dernier = nb > 0 ? ordre[nb - 1] : -1;
@@ -1220,6 +1223,30 @@ appeler:
         vu[g->etape] = n;
     }
     ++g;
+    goto* sortes[static_cast<uint8_t>(g->sorte)];
+    // IF G run again from its IF: the script's re-test position the IF's
+    // and no turn to the window due, else the passes stop before the IF G,
+    // which runs on its own; once the IF's test worked out, the next pass
+    // while it holds, else the passes end, the run on where the IF's walk
+    // stops. (After the call, not marked cold: of the places tried, where
+    // the other moves' code changed least, one instruction less a pass for
+    // a loop of ENDLOOP F than marked cold.)
+refaitverifier:
+    if (cibleretest == &poubelle || *cibleretest != g->adresse || tourdefenetre())
+        goto echec;
+    ++g;
+    goto* sortes[static_cast<uint8_t>(g->sorte)];
+refait:
+    r[g->etape] = h;
+    tenus[g->etape] = tenu;
+    vu[g->etape] = ++n;
+    if (!tenu) {
+        tour = Tour::fin;
+        goto fini;
+    }
+    if (n == veille)
+        goto veiller;
+    g = debut;
     goto* sortes[static_cast<uint8_t>(g->sorte)];
 }
 
