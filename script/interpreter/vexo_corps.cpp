@@ -780,8 +780,6 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
         case Geste::arret:
             fin(Mouvement::arreter, 0);
             break;
-        case Geste::refait: // (its moves made by construirerefaits)
-            return false;
         case Geste::finA:
             fin(Mouvement::finA, 0);
             break;
@@ -880,15 +878,23 @@ bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
 }
 
 // The loops that an IF G closes from its IF (Sorte::refait): the statements
-// after the IF up to the IF G, all of the kinds the passes run (neither
-// loops nor their letters, EXITLOOP, nor statements the passes stop before,
-// ELSE and EXITIF that leave the loop among them, but in a branch jumped
-// over), and the IF of one expression the moves work
-// out, reading no element, or of plain numbers, whose walk tests no ELSEIF:
-// the loop's last step is the IF G, which tests the IF again
-// (Geste::refait), and the IF G becomes Sorte::refaitcorps. (When the IF
-// does not hold, the passes end where its walk stops, inside the loop or
-// after it.)
+// after the IF up to the IF G, all of the kinds the passes run but letters
+// (whose routines may take long: the passes do not look at the window's
+// turn) and neither loops nor their letters, EXITLOOP, nor statements the
+// passes stop before, ELSE and EXITIF that leave the loop among them, but
+// in a branch jumped over; the IF of one expression the moves work out,
+// reading no element, or of plain numbers, whose walk tests no ELSEIF. The
+// IF G's step is the IF's test, the next pass from the loop's first step
+// when it holds (counted as the IF G) and else a stop before the IF G, which
+// the run loop runs (its IF tested again, the window's turn, where the IF's
+// walk stops): a step after the last one, of the IF G, that the passes stop
+// before. The IF G's own step is one they stop before as well for what it
+// leaves (laisserappel: laisserrefait). While the passes run, the IF stays
+// the one the script ran last: none of the statements they run is an IF A
+// .. F (the IF G's IF is the nearest before it) or calls a block that holds
+// one; and the watch comes within a few milliseconds, at which the run loop
+// runs the IF G and gives the window its turn when due. The IF G becomes
+// Sorte::refaitcorps.
 [[gnu::noinline, gnu::section(VEXO_REFAITS)]] void construirerefaits(Forme& f)
 {
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
@@ -897,34 +903,22 @@ bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
             continue;
         const std::size_t debut = g.cible + 1u;
         const Enonce& t = f.enonces[g.cible];
-        const Saut& s = f.sauts[static_cast<std::size_t>(t.aux)];
-        if (debut >= i || i - debut + 1 > etapesmax || s.nombre != 0)
+        if (debut >= i || i - debut + 2 > etapesmax || f.sauts[static_cast<std::size_t>(t.aux)].nombre != 0)
             continue;
-        EtapeCorps p{};
-        p.geste = Geste::refait;
-        p.enonce = static_cast<uint16_t>(i);
-        p.saut = g.cible;
-        p.cible = t.pos + 4;
-        p.place = static_cast<uint32_t>(t.aux);
-        if (t.sorte == Sorte::siunique && f.operandes[t.premier].tag != tagexpression) {
-            // (one plain number: as the IF of numbers)
-            if (!nombressimples(f, t))
-                continue;
-            p.calcul = t.premier;
-            p.nombre = 1;
-        } else if (t.sorte == Sorte::siunique) {
-            const Operande& o = f.operandes[t.premier];
-            const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        // The IF's test: one expression (calcul, nombre: its joined steps),
+        // or plain numbers (calcul: the first, nombre of them).
+        bool expression = false, tous = false;
+        uint32_t calcul = t.premier;
+        int nombre = t.nops;
+        if (t.sorte == Sorte::siunique && f.operandes[t.premier].tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)];
             if (x.elements || !mobile(f, x))
                 continue;
-            p.retest = true;
-            p.calcul = x.rapide;
-            p.nombre = x.nombrerapide;
-        } else if (t.sorte == Sorte::si && nombressimples(f, t)) {
-            const uint8_t l = t.lettre;
-            p.tous = l == 'A' || l == 'C' || l == 'E';
-            p.calcul = t.premier;
-            p.nombre = t.nops;
+            expression = true;
+            calcul = x.rapide;
+            nombre = x.nombrerapide;
+        } else if ((t.sorte == Sorte::siunique || t.sorte == Sorte::si) && nombressimples(f, t)) {
+            tous = t.lettre == 'A' || t.lettre == 'C' || t.lettre == 'E';
         } else {
             continue;
         }
@@ -934,7 +928,7 @@ bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
             const Enonce& e = f.enonces[k];
             EtapeCorps q{};
             if (ouvreboucle(e) || commandede(e, Instr::ENDLOOP) || e.sorte == Sorte::lettreboucle ||
-                e.sorte == Sorte::sortieboucle) {
+                e.sorte == Sorte::sortieboucle || e.sorte == Sorte::lettrenombres) {
                 ok = false;
             } else if (!etapede(f, k, debut, i, q)) {
                 // (an ELSE or EXITIF that leaves the loop as well: the run
@@ -950,40 +944,44 @@ bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
             f.etapes.resize(premiere);
             continue;
         }
-        // The IF G's moves: made first as those of a statement the passes
-        // stop before (for the jumps to it to find its first move), then its
-        // check, the IF's test and the loop in place of that move.
+        // The IF G's step and the one after it, both of the IF G, first made
+        // as steps the passes stop before (for the jumps to the IF G to find
+        // its first move); the IF's test, then where it goes, in place of
+        // the IF G's move.
         EtapeCorps a{};
         a.geste = Geste::arret;
-        a.enonce = p.enonce;
+        a.enonce = static_cast<uint16_t>(i);
         f.etapes.push_back(a);
-        const auto nombre = static_cast<uint16_t>(i - debut + 1);
-        const auto etape = static_cast<uint8_t>(nombre - 1);
+        f.etapes.push_back(a);
+        const auto etapes = static_cast<uint16_t>(i - debut + 2);
+        const auto etape = static_cast<uint8_t>(etapes - 2);
         const auto mouvements = static_cast<uint32_t>(f.mouvements.size());
         std::vector<MouvementCorps>& v = f.mouvements;
-        ok = mouvementsde(f, f.etapes.data() + premiere, nombre, v);
+        ok = mouvementsde(f, f.etapes.data() + premiere, etapes, v);
         if (ok) {
-            v.pop_back(); // (the IF G's arreter)
+            const MouvementCorps apres = v.back(); // (the step after it)
+            v.resize(v.size() - 2);
             const auto finale = static_cast<uint32_t>(v.size());
-            v.push_back(MouvementCorps{Mouvement::refaitverifier, etape, 0, p.cible, 0, 0});
-            if (p.retest) {
-                ok = mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v);
+            if (expression) {
+                ok = mouvementsvaleur(f.rapides.data() + calcul, nombre, etape, v);
                 v.push_back(MouvementCorps{Mouvement::premiertest, etape, 0, 0, 0, 0});
-            } else if (p.nombre == 1) {
-                ok = mouvementsnombre(f, f.operandes[p.calcul], etape, v);
+            } else if (nombre == 1) {
+                ok = mouvementsnombre(f, f.operandes[calcul], etape, v);
                 v.push_back(MouvementCorps{Mouvement::premiertest, etape, 0, 0, 0, 0});
             } else {
-                v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, p.tous ? 1.0 : 0.0});
-                ok = mouvementstests(f, p.calcul, p.nombre, etape, v);
+                v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, tous ? 1.0 : 0.0});
+                ok = mouvementstests(f, calcul, nombre, etape, v);
             }
-            v.push_back(MouvementCorps{Mouvement::refait, etape, 0, 0, 0, 0});
+            // Held: counted, on at the loop's first step; else the step after.
+            v.push_back(MouvementCorps{Mouvement::sisinon, etape, 0, 0, 0, 0});
+            v.push_back(apres);
             if (ok) {
-                f.etapes.back() = p;
                 g.sorte = Sorte::refaitcorps;
                 g.aux = static_cast<int32_t>(f.corps.size());
                 g.cible = static_cast<uint16_t>(debut);
+                g.court = expression ? 1 : 0;
                 f.corps.push_back(
-                    Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements, finale - mouvements});
+                    Corps{premiere, etapes, static_cast<uint16_t>(debut), mouvements, finale - mouvements});
                 continue;
             }
         }

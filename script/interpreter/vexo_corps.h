@@ -140,19 +140,16 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
                  const Enonce*& commande, uint32_t depuis = 0);
 
 // The routines of the loops that an IF G closes from its IF
-// (Sorte::refaitcorps), made when decoding or when the passes stop, go into
+// (Sorte::refaitcorps), run when decoding or when the passes stop, go into
 // a section of their own after the others: they move none of the passes'
 // routines nor the run loop's.
 #define VEXO_REFAITS "vexo_refaits"
 
-// True when the window's turn is due at an IF G (the coarse clock's tick
-// is no longer the one of the last turn): the passes then stop before it.
-bool tourdefenetre();
-
-// What the IF G `fin` that closes its loop from its IF (its step p) leaves
-// when its IF's test, of value v, held (`tenu`) or not, as the IF run again
-// leaves it; answers the IF G, the last command statement.
-const Enonce* laisserrefait(const Forme& f, const Enonce& fin, const EtapeCorps& p, double v, bool tenu);
+// What the IF G g that closes its loop from its IF (Sorte::refaitcorps)
+// leaves when its IF's test, of value v, held, as the IF run again leaves
+// it: the run on at the loop's first statement; answers g, the last command
+// statement.
+const Enonce* laisserrefait(const Forme& f, const Enonce& g, double v);
 
 // True when the passes of the loop that `fin` closes may start at `fin`
 // itself, the statement counted n: the innermost loop is the one it closes,

@@ -420,11 +420,13 @@ int sortes(Vexo::Sorte s)
 // Loops that an IF G closes from its IF, run by the passes when the IF is
 // of one expression or of plain numbers (every one or one of them, literals,
 // variables, locals) and the statements between them of the passes' kinds:
-// inner IF H .. K and ELSE, an EXITIF and an inner IF G that leave the loop,
-// letters, inside a LOOP; an IF G that another IF ran last sends back to
-// (the byte path), one inside an inner IF, a letter that changes the kind of
-// a variable that the IF or the body reads, installs another handler, or
-// makes the window's turn due in the middle of the passes; then the watch on
+// inner IF H .. K and ELSE, an EXITIF that leaves the loop, a command in a
+// branch, the IF failing into the loop, inside a LOOP; an IF G that another
+// IF ran last sends back to (the byte path), one inside an inner IF, under
+// an ELSE, before an ELSEIF, loops of letters (left to the run loop), a
+// letter that changes the kind of a variable that the IF or the body reads,
+// installs another handler, or makes the window's turn due; the window's
+// turn made due at a watch in the middle of the passes; then the watch on
 // each statement in turn.
 TEST_F(DifferentielPasses, BouclesDeIfG)
 {
@@ -472,7 +474,7 @@ TEST_F(DifferentielPasses, BouclesDeIfG)
         {"lettres",
          {"x = 0\nIF(C, x < 60)\nPICTUREBUFFER(H, 0, x, 1, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\nx = x + 1\n"
           "IF(G)\nENDIF(A)\n"},
-         true},
+         false},
         {"dans une boucle",
          {"LOOP(A, 5)\nk = 0\nIF(C, k < 30)\nk = k + 1\ns = s + k\nIF(G)\nENDIF(A)\nENDLOOP(A)\n"},
          true},
@@ -503,6 +505,13 @@ TEST_F(DifferentielPasses, BouclesDeIfG)
             EXPECT_EQ(d, "") << static_cast<int>(i) << " " << s[0];
         }
     incident = Incident::aucun;
+    // The window's turn made due at a watch in the middle of the passes: the
+    // IF G after it gives it, as statement by statement.
+    regarder = [] { Vexo::derniercession = -5; };
+    const std::string d = essais::deuxchemins(
+        [&] { lancer({"IF(C, i < 90000)\ni = i + 1\nIF(G)\nENDIF(A)\nfin = i\n"}, false); }, noter);
+    EXPECT_EQ(d, "");
+    regarder = nullptr;
     surveillerchaqueenonce(
         {"x = 0\nIF(C, x < 200000)\nx = x + 1\ns = s + 2\nIF(G)\nENDIF(A)\n",
          "x = 0\nIF(C, x < 200000)\nx = x + 1\nIF(J, MOD(x, 3) = 0)\ns = s + x\nIF(G)\nENDIF(A)\n",

@@ -711,22 +711,16 @@ namespace
 }
 } // namespace
 
-// (noipa: what the passes would learn of it moves their registers)
-[[gnu::noipa, gnu::section(VEXO_REFAITS)]] bool tourdefenetre()
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce* laisserrefait(const Forme& f, const Enonce& g,
+                                                                          double v)
 {
-    return ticcession() != derniercession;
-}
-
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce*
-laisserrefait(const Forme& f, const Enonce& fin, const EtapeCorps& p, double v, bool tenu)
-{
-    const Enonce& t = f.enonces[p.saut];
-    if (p.retest)
+    const Enonce& t = f.enonces[g.cible - 1u];
+    if (g.court != 0)
         apresexpressionlue(f, f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)], v);
     else
         laissernombres(f, t, baselocales, v);
-    ptrinstr = tenu ? t.suivant : f.sauts[p.place].arret;
-    return &fin;
+    ptrinstr = t.suivant;
+    return &g;
 }
 
 // IF: its test, and when it fails the walk worked out at decoding, testing

@@ -138,7 +138,8 @@ namespace Vexo
                                                (run by si) */                                                \
     X(refaitcorps,         boucleDcorps)    /* refait whose IF and the statements between them the passes    \
                                                run as a loop, the IF's test its last step (run by finboucleD; \
-                                               aux: in Forme::corps; cible: the statement after the IF) */
+                                               aux: in Forme::corps; cible: the statement after the IF;      \
+                                               court: 1 when the IF is of one expression, 0 of numbers) */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -419,9 +420,6 @@ enum class Geste : uint8_t {
     bond,      // LOOP E: its numbers those the moves work out; saut: the step after the LOOP F of the
                // loop that sets its literal bookmark (past the last step for bookmark 0), cible: that
                // step's position (-1: none known)
-    refait,    // the IF G that closes a loop from its IF: the IF's test again (calcul, nombre, place as
-               // si or sinombres hold them, tous; cible: the IF's re-test position; enonce: the IF G,
-               // saut: the IF)
 };
 struct EtapeCorps {
     Geste geste;
@@ -593,12 +591,7 @@ struct EtapeCorps {
     X(garderdeux)      /* k2 = k, k = the value, the next part worked out in the value */                    \
     X(relever)         /* k = k2 */                                                                          \
     X(appeler)         /* a CALL A of plain numbers whose block the passes run as their own steps when it    \
-                          is of the kinds they run (appelerenligne), else stop before as arreter */          \
-    /* IF G run again from its IF (Geste::refait): first its check, then the IF's test, then the loop. */    \
-    X(refaitverifier)  /* the script's re-test position still the IF's (adresse) and no turn to the window   \
-                          due, else the passes stop before the IF G */                                       \
-    X(refait)          /* tenu: back to the loop's first step; else the passes end, the run where the IF's  \
-                          walk stops */
+                          is of the kinds they run (appelerenligne), else stop before as arreter */
 // clang-format on
 
 enum class Mouvement : uint8_t {

@@ -169,6 +169,10 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] const Enonce*
 laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
+    // (the IF G that closes a loop from its IF, its step left as that of a
+    // statement the passes stop before: laisserrefait)
+    if (e.sorte == Sorte::refaitcorps) [[unlikely]]
+        return laisserrefait(f, e, v);
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
     const Operande* o = f.operandes.data() + e.premier;
@@ -372,9 +376,6 @@ constexpr uint32_t recouverts =
             laisserlettre(f, e, base, r[j]);
             ptrinstr = e.suivant;
             commande = &e;
-            break;
-        case Geste::refait:
-            commande = laisserrefait(f, fin, p, r[j], tenus[j]);
             break;
         }
     }
@@ -1223,30 +1224,6 @@ appeler:
         vu[g->etape] = n;
     }
     ++g;
-    goto* sortes[static_cast<uint8_t>(g->sorte)];
-    // IF G run again from its IF: the script's re-test position the IF's
-    // and no turn to the window due, else the passes stop before the IF G,
-    // which runs on its own; once the IF's test worked out, the next pass
-    // while it holds, else the passes end, the run on where the IF's walk
-    // stops. (After the call, not marked cold: of the places tried, where
-    // the other moves' code changed least, one instruction less a pass for
-    // a loop of ENDLOOP F than marked cold.)
-refaitverifier:
-    if (cibleretest == &poubelle || *cibleretest != g->adresse || tourdefenetre())
-        goto echec;
-    ++g;
-    goto* sortes[static_cast<uint8_t>(g->sorte)];
-refait:
-    r[g->etape] = h;
-    tenus[g->etape] = tenu;
-    vu[g->etape] = ++n;
-    if (!tenu) {
-        tour = Tour::fin;
-        goto fini;
-    }
-    if (n == veille)
-        goto veiller;
-    g = debut;
     goto* sortes[static_cast<uint8_t>(g->sorte)];
 }
 
