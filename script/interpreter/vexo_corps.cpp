@@ -304,10 +304,7 @@ void signetconnu(const Forme& f, const Enonce& e, std::size_t debut, std::size_t
 // The step of statement k in the loop of statements debut .. fin (its
 // ENDLOOP), or false when k is not of a shape the passes run or jumps out
 // of the loop.
-// (inlined, as when construirecorps was its only caller: the decoder's
-// code then lies as it did)
-[[gnu::always_inline]] inline bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin,
-                                           EtapeCorps& p)
+bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, EtapeCorps& p)
 {
     const Enonce& e = f.enonces[k];
     p = EtapeCorps{};
@@ -581,9 +578,7 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
 
 // The moves of the steps of a loop, or false when one of them has a shape
 // they do not hold.
-// (not split: the same)
-[[gnu::noinline]] bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre,
-                                    std::vector<MouvementCorps>& v)
+bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vector<MouvementCorps>& v)
 {
     const std::size_t origine = v.size();
     uint16_t debuts[etapesmax];
@@ -877,119 +872,6 @@ bool arretsconditionnels(const EtapeCorps* etapes, std::size_t nombre)
     return true;
 }
 
-// The loops that an IF G closes from its IF (Sorte::refait): the statements
-// after the IF up to the IF G, all of the kinds the passes run but letters
-// (whose routines may take long: the passes do not look at the window's
-// turn) and neither loops nor their letters, EXITLOOP, nor statements the
-// passes stop before, ELSE and EXITIF that leave the loop among them, but
-// in a branch jumped over; the IF of one expression the moves work out,
-// reading no element, or of plain numbers, whose walk tests no ELSEIF. The
-// IF G's step is the IF's test, the next pass from the loop's first step
-// when it holds (counted as the IF G) and else a stop before the IF G, which
-// the run loop runs (its IF tested again, the window's turn, where the IF's
-// walk stops): a step after the last one, of the IF G, that the passes stop
-// before. The IF G's own step is one they stop before as well for what it
-// leaves (laisserappel: laisserrefait). While the passes run, the IF stays
-// the one the script ran last: none of the statements they run is an IF A
-// .. F (the IF G's IF is the nearest before it) or calls a block that holds
-// one; and the watch comes within a few milliseconds, at which the run loop
-// runs the IF G and gives the window its turn when due. The IF G becomes
-// Sorte::refaitcorps.
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void construirerefaits(Forme& f)
-{
-    for (std::size_t i = 1; i < f.enonces.size(); ++i) {
-        Enonce& g = f.enonces[i];
-        if (g.sorte != Sorte::refait)
-            continue;
-        const std::size_t debut = g.cible + 1u;
-        const Enonce& t = f.enonces[g.cible];
-        if (debut >= i || i - debut + 2 > etapesmax || f.sauts[static_cast<std::size_t>(t.aux)].nombre != 0)
-            continue;
-        // The IF's test: one expression (calcul, nombre: its joined steps),
-        // or plain numbers (calcul: the first, nombre of them).
-        bool expression = false, tous = false;
-        uint32_t calcul = t.premier;
-        int nombre = t.nops;
-        if (t.sorte == Sorte::siunique && f.operandes[t.premier].tag == tagexpression) {
-            const Expression& x = f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)];
-            if (x.elements || !mobile(f, x))
-                continue;
-            expression = true;
-            calcul = x.rapide;
-            nombre = x.nombrerapide;
-        } else if ((t.sorte == Sorte::siunique || t.sorte == Sorte::si) && nombressimples(f, t)) {
-            tous = t.lettre == 'A' || t.lettre == 'C' || t.lettre == 'E';
-        } else {
-            continue;
-        }
-        const auto premiere = static_cast<uint32_t>(f.etapes.size());
-        bool ok = true;
-        for (std::size_t k = debut; k < i && ok; ++k) {
-            const Enonce& e = f.enonces[k];
-            EtapeCorps q{};
-            if (ouvreboucle(e) || commandede(e, Instr::ENDLOOP) || e.sorte == Sorte::lettreboucle ||
-                e.sorte == Sorte::sortieboucle || e.sorte == Sorte::lettrenombres) {
-                ok = false;
-            } else if (!etapede(f, k, debut, i, q)) {
-                // (an ELSE or EXITIF that leaves the loop as well: the run
-                // loop runs it)
-                q = EtapeCorps{};
-                q.geste = Geste::arret;
-                q.enonce = static_cast<uint16_t>(k);
-                ok = arretpossible(e) || e.sorte == Sorte::saut;
-            }
-            f.etapes.push_back(q);
-        }
-        if (!ok || !arretsconditionnels(f.etapes.data() + premiere, i - debut)) {
-            f.etapes.resize(premiere);
-            continue;
-        }
-        // The IF G's step and the one after it, both of the IF G, first made
-        // as steps the passes stop before (for the jumps to the IF G to find
-        // its first move); the IF's test, then where it goes, in place of
-        // the IF G's move.
-        EtapeCorps a{};
-        a.geste = Geste::arret;
-        a.enonce = static_cast<uint16_t>(i);
-        f.etapes.push_back(a);
-        f.etapes.push_back(a);
-        const auto etapes = static_cast<uint16_t>(i - debut + 2);
-        const auto etape = static_cast<uint8_t>(etapes - 2);
-        const auto mouvements = static_cast<uint32_t>(f.mouvements.size());
-        std::vector<MouvementCorps>& v = f.mouvements;
-        ok = mouvementsde(f, f.etapes.data() + premiere, etapes, v);
-        if (ok) {
-            const MouvementCorps apres = v.back(); // (the step after it)
-            v.resize(v.size() - 2);
-            const auto finale = static_cast<uint32_t>(v.size());
-            if (expression) {
-                ok = mouvementsvaleur(f.rapides.data() + calcul, nombre, etape, v);
-                v.push_back(MouvementCorps{Mouvement::premiertest, etape, 0, 0, 0, 0});
-            } else if (nombre == 1) {
-                ok = mouvementsnombre(f, f.operandes[calcul], etape, v);
-                v.push_back(MouvementCorps{Mouvement::premiertest, etape, 0, 0, 0, 0});
-            } else {
-                v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, tous ? 1.0 : 0.0});
-                ok = mouvementstests(f, calcul, nombre, etape, v);
-            }
-            // Held: counted, on at the loop's first step; else the step after.
-            v.push_back(MouvementCorps{Mouvement::sisinon, etape, 0, 0, 0, 0});
-            v.push_back(apres);
-            if (ok) {
-                g.sorte = Sorte::refaitcorps;
-                g.aux = static_cast<int32_t>(f.corps.size());
-                g.cible = static_cast<uint16_t>(debut);
-                g.court = expression ? 1 : 0;
-                f.corps.push_back(
-                    Corps{premiere, etapes, static_cast<uint16_t>(debut), mouvements, finale - mouvements});
-                continue;
-            }
-        }
-        f.etapes.resize(premiere);
-        f.mouvements.resize(mouvements);
-    }
-}
-
 } // namespace
 
 void construirecorps(Forme& f)
@@ -1095,10 +977,162 @@ void construirecorps(Forme& f)
                     : parnombre ? Sorte::endloopEcorps
                                 : Sorte::endloopFcorps;
     }
-    construirerefaits(f);
     f.etapes.shrink_to_fit();
     f.mouvements.shrink_to_fit();
     f.corps.shrink_to_fit();
+}
+
+// The loops that an IF G closes from its IF (Sorte::refait), made by
+// construirecorps as loops closed by an ENDLOOP C: the statements after the
+// IF up to the IF G of the kinds the passes run but letters (whose routines
+// may take long: the passes do not look at the window's turn), loops and
+// their letters and EXITLOOP; the IF of one expression the moves work out,
+// reading no element, or of plain numbers, whose walk tests no ELSEIF. For
+// construirecorps the IF stands as a LOOP D and the IF G as an ENDLOOP C;
+// the ENDLOOP's move then becomes the IF's test and the next pass from the
+// loop's first step when it holds (counted as the IF G), else a stop before
+// the IF G, which the run loop runs (its IF tested again, the window's turn,
+// where the IF's walk stops): a step after the last one, of the IF G, that
+// the passes stop before. The IF G's own step is one they stop before as
+// well for what it leaves (laisserappel: laisserrefait). While the passes
+// run, the IF stays the one the script ran last: none of the statements
+// they run is an IF A .. F (the IF G's IF is the nearest before it) or calls
+// a block that holds one; and the watch comes within a few milliseconds, at
+// which the run loop runs the IF G and gives the window its turn when due.
+// The IF G becomes Sorte::refaitcorps. (Apart from construirecorps and its
+// helpers, which it calls as they were: among them it changed how the
+// decoder's code was compiled, and moved the program's code.)
+// (Neither vectorised nor its stores merged: the constants they read moved
+// the program's other read-only data.)
+[[gnu::noinline, gnu::section(VEXO_REFAITS), gnu::optimize("no-tree-vectorize", "no-store-merging")]] void
+construireboucles(Forme& f)
+{
+    struct Deguise {
+        std::size_t g;
+        Enonce si, refait; // as they were
+        bool expression, tous;
+        uint32_t calcul;
+        int nombre;
+    };
+    std::vector<Deguise> deguises;
+    for (std::size_t i = 1; i < f.enonces.size(); ++i) {
+        Enonce& g = f.enonces[i];
+        if (g.sorte != Sorte::refait)
+            continue;
+        const std::size_t debut = g.cible + 1u;
+        Enonce& t = f.enonces[g.cible];
+        if (debut >= i || i - debut + 2 > etapesmax || f.sauts[static_cast<std::size_t>(t.aux)].nombre != 0)
+            continue;
+        Deguise d{i, t, g, false, false, t.premier, t.nops};
+        if (t.sorte == Sorte::siunique && f.operandes[t.premier].tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)];
+            if (x.elements || !mobile(f, x))
+                continue;
+            d.expression = true;
+            d.calcul = x.rapide;
+            d.nombre = x.nombrerapide;
+        } else if ((t.sorte == Sorte::siunique || t.sorte == Sorte::si) && nombressimples(f, t)) {
+            d.tous = t.lettre == 'A' || t.lettre == 'C' || t.lettre == 'E';
+        } else {
+            continue;
+        }
+        bool ok = true;
+        for (std::size_t k = debut; k < i && ok; ++k) {
+            const Enonce& e = f.enonces[k];
+            const auto code = static_cast<Instr>(e.code);
+            ok = e.sorte != Sorte::lettrenombres && e.sorte != Sorte::lettreboucle &&
+                 e.sorte != Sorte::sortieboucle && e.sorte != Sorte::refait &&
+                 !(e.sorte >= Sorte::commande && (code == Instr::LOOP || code == Instr::ENDLOOP));
+        }
+        if (!ok)
+            continue;
+        deguises.push_back(d);
+        t.sorte = Sorte::commande;
+        t.code = octetinstr(Instr::LOOP);
+        t.lettre = 'D';
+        g.sorte = Sorte::endloopC;
+        g.code = octetinstr(Instr::ENDLOOP);
+        g.lettre = 'C';
+    }
+    construirecorps(f);
+    for (const Deguise& d : deguises) {
+        Enonce& g = f.enonces[d.g];
+        const std::size_t j = d.refait.cible;
+        f.enonces[j].sorte = d.si.sorte;
+        f.enonces[j].code = d.si.code;
+        f.enonces[j].lettre = d.si.lettre;
+        const Sorte faite = g.sorte;
+        const int32_t c = g.aux;
+        g.sorte = d.refait.sorte;
+        g.code = d.refait.code;
+        g.lettre = d.refait.lettre;
+        g.aux = d.refait.aux;
+        g.cible = d.refait.cible;
+        if (faite != Sorte::endloopCcorps)
+            continue;
+        // The ENDLOOP C's move (the last of the loop's) made the IF's test,
+        // then where it goes, and the step after the last one.
+        Corps& corps = f.corps[static_cast<std::size_t>(c)];
+        const auto etape = static_cast<uint8_t>(corps.nombre - 1);
+        const auto ici = static_cast<std::ptrdiff_t>(corps.mouvements + corps.fin);
+        // (its moves made at the end of the form's, then moved into place:
+        // vectors of its own, their inserts and their strings moved the
+        // program's other data)
+        std::vector<MouvementCorps>& v = f.mouvements;
+        const std::size_t avant = v.size();
+        MouvementCorps m = v[static_cast<std::size_t>(ici)];
+        m.etape = etape;
+        m.saut = 0;
+        bool ok;
+        if (d.expression) {
+            ok = mouvementsvaleur(f.rapides.data() + d.calcul, d.nombre, etape, v);
+        } else if (d.nombre == 1) {
+            ok = mouvementsnombre(f, f.operandes[d.calcul], etape, v);
+        } else {
+            m.sorte = Mouvement::mode;
+            m.valeur = d.tous ? 1.0 : 0.0;
+            v.push_back(m);
+            m.valeur = 0;
+            ok = mouvementstests(f, d.calcul, d.nombre, etape, v);
+        }
+        if (!ok) {
+            // (the loop left to the run loop: its ENDLOOP's move a stop)
+            v.resize(avant);
+            v[static_cast<std::size_t>(ici)].sorte = Mouvement::arreter;
+            f.etapes[corps.premiere + etape].geste = Geste::arret;
+            continue;
+        }
+        if (d.expression || d.nombre == 1) {
+            m.sorte = Mouvement::premiertest;
+            v.push_back(m);
+        }
+        m.sorte = Mouvement::sisinon;
+        v.push_back(m);
+        m.sorte = Mouvement::arreter;
+        m.etape = static_cast<uint8_t>(etape + 1);
+        v.push_back(m);
+        // In place of the ENDLOOP's move.
+        const auto ajoutes = static_cast<std::ptrdiff_t>(v.size() - avant);
+        std::rotate(v.begin() + ici, v.begin() + ici + 1, v.end());
+        v.pop_back();
+        std::rotate(v.begin() + ici, v.end() - ajoutes, v.end());
+        EtapeCorps p{};
+        p.geste = Geste::arret;
+        p.enonce = static_cast<uint16_t>(d.g);
+        f.etapes[corps.premiere + etape] = p;
+        f.etapes.push_back(p);
+        std::rotate(f.etapes.begin() + corps.premiere + etape + 1, f.etapes.end() - 1, f.etapes.end());
+        // (the loops after it: their steps and moves further on)
+        for (std::size_t k = static_cast<std::size_t>(c) + 1; k < f.corps.size(); ++k) {
+            f.corps[k].premiere += 1;
+            f.corps[k].mouvements += static_cast<uint32_t>(ajoutes - 1);
+        }
+        corps.nombre += 1;
+        g.sorte = Sorte::refaitcorps;
+        g.aux = c;
+        g.cible = static_cast<uint16_t>(d.refait.cible + 1u);
+        g.court = d.expression ? 1 : 0;
+    }
 }
 
 namespace rapide

@@ -806,6 +806,9 @@ uint8_t formecourte(const Forme& f, const Enonce& e);
 // Marks the ENDLOOP F of numbers whose loops are run pass after pass
 // (Sorte::endloopFcorps) and works out their steps.
 void construirecorps(Forme& f);
+// The same, and the loops that an IF G closes from its IF
+// (Sorte::refaitcorps) among them.
+void construireboucles(Forme& f);
 // Then the moves of a CALL A of plain numbers among their steps, which the
 // passes stop before, made those of a call they may make themselves
 // (Mouvement::appeler: vexo_passes.cpp). (Apart from construirecorps: in
