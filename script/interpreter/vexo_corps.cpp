@@ -4,6 +4,7 @@
 
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
+#include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo
 {
@@ -992,20 +993,32 @@ void construirecorps(Forme& f)
 // the ENDLOOP's move then becomes the IF's test and the next pass from the
 // loop's first step when it holds (counted as the IF G), else a stop before
 // the IF G, which the run loop runs (its IF tested again, the window's turn,
-// where the IF's walk stops): a step after the last one, of the IF G, that
-// the passes stop before. The IF G's own step is one they stop before as
-// well for what it leaves (laisserappel: laisserrefait). While the passes
+// where the IF's walk stops). The IF G's step is one the passes stop before
+// for what it leaves (laisserappel: laisserrefait). While the passes
 // run, the IF stays the one the script ran last: none of the statements
 // they run is an IF A .. F (the IF G's IF is the nearest before it) or calls
 // a block that holds one; and the watch comes within a few milliseconds, at
 // which the run loop runs the IF G and gives the window its turn when due.
 // The IF G becomes Sorte::refaitcorps. (Apart from construirecorps and its
 // helpers, which it calls as they were: among them it changed how the
-// decoder's code was compiled, and moved the program's code.)
-// (Neither vectorised nor its stores merged: the constants they read moved
-// the program's other read-only data.)
-[[gnu::noinline, gnu::section(VEXO_REFAITS), gnu::optimize("no-tree-vectorize", "no-store-merging")]] void
-construireboucles(Forme& f)
+// decoder's code was compiled, and moved the program's code. Its stores of
+// literals each go through deguiser: merged, their constants moved the
+// program's other read-only data.)
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void deguiser(Enonce& e, Sorte s, Instr code, uint8_t lettre)
+{
+    e.sorte = s;
+    e.code = octetinstr(code);
+    e.lettre = lettre;
+}
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void ajouter(std::vector<MouvementCorps>& v, MouvementCorps m,
+                                                           Mouvement sorte)
+{
+    // (not push_back: among its callers, mouvementsde was compiled otherwise)
+    v.resize(v.size() + 1);
+    v.back() = m;
+    v.back().sorte = sorte;
+}
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void construireboucles(Forme& f)
 {
     struct Deguise {
         std::size_t g;
@@ -1021,7 +1034,7 @@ construireboucles(Forme& f)
             continue;
         const std::size_t debut = g.cible + 1u;
         Enonce& t = f.enonces[g.cible];
-        if (debut >= i || i - debut + 2 > etapesmax || f.sauts[static_cast<std::size_t>(t.aux)].nombre != 0)
+        if (debut >= i || i - debut + 1 > etapesmax || f.sauts[static_cast<std::size_t>(t.aux)].nombre != 0)
             continue;
         Deguise d{i, t, g, false, false, t.premier, t.nops};
         if (t.sorte == Sorte::siunique && f.operandes[t.premier].tag == tagexpression) {
@@ -1047,12 +1060,8 @@ construireboucles(Forme& f)
         if (!ok)
             continue;
         deguises.push_back(d);
-        t.sorte = Sorte::commande;
-        t.code = octetinstr(Instr::LOOP);
-        t.lettre = 'D';
-        g.sorte = Sorte::endloopC;
-        g.code = octetinstr(Instr::ENDLOOP);
-        g.lettre = 'C';
+        deguiser(t, Sorte::commande, Instr::LOOP, 'D');
+        deguiser(g, Sorte::endloopC, Instr::ENDLOOP, 'C');
     }
     construirecorps(f);
     for (const Deguise& d : deguises) {
@@ -1071,7 +1080,7 @@ construireboucles(Forme& f)
         if (faite != Sorte::endloopCcorps)
             continue;
         // The ENDLOOP C's move (the last of the loop's) made the IF's test,
-        // then where it goes, and the step after the last one.
+        // then where it goes.
         Corps& corps = f.corps[static_cast<std::size_t>(c)];
         const auto etape = static_cast<uint8_t>(corps.nombre - 1);
         const auto ici = static_cast<std::ptrdiff_t>(corps.mouvements + corps.fin);
@@ -1080,19 +1089,17 @@ construireboucles(Forme& f)
         // program's other data)
         std::vector<MouvementCorps>& v = f.mouvements;
         const std::size_t avant = v.size();
+        // (the ENDLOOP's move, of this step, saut 0: the loop's first move)
         MouvementCorps m = v[static_cast<std::size_t>(ici)];
-        m.etape = etape;
-        m.saut = 0;
         bool ok;
         if (d.expression) {
             ok = mouvementsvaleur(f.rapides.data() + d.calcul, d.nombre, etape, v);
         } else if (d.nombre == 1) {
             ok = mouvementsnombre(f, f.operandes[d.calcul], etape, v);
         } else {
-            m.sorte = Mouvement::mode;
-            m.valeur = d.tous ? 1.0 : 0.0;
-            v.push_back(m);
-            m.valeur = 0;
+            MouvementCorps mode = m;
+            mode.valeur = d.tous ? 1.0 : 0.0;
+            ajouter(v, mode, Mouvement::mode);
             ok = mouvementstests(f, d.calcul, d.nombre, etape, v);
         }
         if (!ok) {
@@ -1102,38 +1109,51 @@ construireboucles(Forme& f)
             f.etapes[corps.premiere + etape].geste = Geste::arret;
             continue;
         }
-        if (d.expression || d.nombre == 1) {
-            m.sorte = Mouvement::premiertest;
-            v.push_back(m);
-        }
-        m.sorte = Mouvement::sisinon;
-        v.push_back(m);
-        m.sorte = Mouvement::arreter;
-        m.etape = static_cast<uint8_t>(etape + 1);
-        v.push_back(m);
+        if (d.expression || d.nombre == 1)
+            ajouter(v, m, Mouvement::premiertest);
+        ajouter(v, m, Mouvement::sisinon);
+        ajouter(v, m, Mouvement::arreter);
         // In place of the ENDLOOP's move.
         const auto ajoutes = static_cast<std::ptrdiff_t>(v.size() - avant);
         std::rotate(v.begin() + ici, v.begin() + ici + 1, v.end());
         v.pop_back();
         std::rotate(v.begin() + ici, v.end() - ajoutes, v.end());
-        EtapeCorps p{};
-        p.geste = Geste::arret;
-        p.enonce = static_cast<uint16_t>(d.g);
-        f.etapes[corps.premiere + etape] = p;
-        f.etapes.push_back(p);
-        std::rotate(f.etapes.begin() + corps.premiere + etape + 1, f.etapes.end() - 1, f.etapes.end());
-        // (the loops after it: their steps and moves further on)
-        for (std::size_t k = static_cast<std::size_t>(c) + 1; k < f.corps.size(); ++k) {
-            f.corps[k].premiere += 1;
+        f.etapes[corps.premiere + etape].geste = Geste::arret;
+        // (the loops after it: their moves further on)
+        for (std::size_t k = static_cast<std::size_t>(c) + 1; k < f.corps.size(); ++k)
             f.corps[k].mouvements += static_cast<uint32_t>(ajoutes - 1);
-        }
-        corps.nombre += 1;
         g.sorte = Sorte::refaitcorps;
         g.aux = c;
         g.cible = static_cast<uint16_t>(d.refait.cible + 1u);
         g.court = d.expression ? 1 : 0;
     }
 }
+
+namespace rapide
+{
+
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] bool refairecorps(const Forme& f, const Enonce& g)
+{
+    const Enonce& t = f.enonces[g.cible - 1u];
+    const int32_t* retest = positionretest();
+    if (!retest || *retest != t.pos + 4 || ticcession() != derniercession)
+        return false;
+    return si(f, t);
+}
+
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce* laisserrefait(const Forme& f, const Enonce& g,
+                                                                          double v)
+{
+    const Enonce& t = f.enonces[g.cible - 1u];
+    if (g.court != 0)
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)], v);
+    else
+        laissernombres(f, t, baselocales, v);
+    ptrinstr = t.suivant;
+    return &g;
+}
+
+} // namespace rapide
 
 namespace rapide
 {

@@ -145,6 +145,14 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
 // routines nor the run loop's.
 #define VEXO_REFAITS "vexo_refaits"
 
+// The IF G g that closes its loop from its IF (Sorte::refaitcorps), its IF
+// before the statement at cible, run as the run loop runs an IF G (its IF
+// run again while it is the IF the script ran last and no turn to the
+// window is due, else nothing done: the byte path), the run then back at
+// the loop's first statement when the IF holds, which the passes run from
+// the second time on (boucleDcorps, by finboucleD).
+bool refairecorps(const Forme& f, const Enonce& g);
+
 // What the IF G g that closes its loop from its IF (Sorte::refaitcorps)
 // leaves when its IF's test, of value v, held, as the IF run again leaves
 // it: the run on at the loop's first statement; answers g, the last command

@@ -600,8 +600,6 @@ int32_t formefinD(const Forme& f, const Enonce& e)
 
 namespace
 {
-bool refairecorps(const Forme& f, const Enonce& g);
-
 // ENDLOOP D of any other shape: its flag (1: every number, 0: at least one),
 // then the test of its numbers. (An IF G that closes a loop of passes from
 // its IF takes ENDLOOP D's road: refairecorps.)
@@ -692,35 +690,6 @@ static bool refaire(const Forme& f, const Enonce& g)
     if (const int r = sirefait(f, t); r >= 0)
         return r != 0;
     return si(f, t);
-}
-
-namespace
-{
-// IF G of Sorte::refaitcorps, its IF before the statement at cible: as
-// refaire, the run then back at the loop's first statement when the IF
-// holds, which the passes run from the second time on (boucleDcorps).
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] bool refairecorps(const Forme& f, const Enonce& g)
-{
-    const Enonce& t = f.enonces[g.cible - 1u];
-    const int32_t* retest = positionretest();
-    if (!retest || *retest != t.pos + 4 || ticcession() != derniercession)
-        return false;
-    if (const int r = sirefait(f, t); r >= 0)
-        return r != 0;
-    return si(f, t);
-}
-} // namespace
-
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce* laisserrefait(const Forme& f, const Enonce& g,
-                                                                          double v)
-{
-    const Enonce& t = f.enonces[g.cible - 1u];
-    if (g.court != 0)
-        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)], v);
-    else
-        laissernombres(f, t, baselocales, v);
-    ptrinstr = t.suivant;
-    return &g;
 }
 
 // IF: its test, and when it fails the walk worked out at decoding, testing
