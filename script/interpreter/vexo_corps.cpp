@@ -4,6 +4,7 @@
 
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
+#include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo
 {
@@ -984,6 +985,178 @@ void construirecorps(Forme& f)
     f.mouvements.shrink_to_fit();
     f.corps.shrink_to_fit();
 }
+
+// The loops that an IF G closes from its IF (Sorte::refait), made by
+// construirecorps as loops closed by an ENDLOOP C: the statements after the
+// IF up to the IF G of the kinds the passes run but letters (whose routines
+// may take long: the passes do not look at the window's turn), loops and
+// their letters and EXITLOOP; the IF of one expression the moves work out,
+// reading no element, or of plain numbers, whose walk tests no ELSEIF. For
+// construirecorps the IF stands as a LOOP D and the IF G as an ENDLOOP C;
+// the ENDLOOP's move then becomes the IF's test and the next pass from the
+// loop's first step when it holds (counted as the IF G), else a stop before
+// the IF G, which the run loop runs (its IF tested again, the window's turn,
+// where the IF's walk stops). The IF G's step is one the passes stop before
+// for what it leaves (laisserappel: laisserrefait). While the passes
+// run, the IF stays the one the script ran last: none of the statements
+// they run is an IF A .. F (the IF G's IF is the nearest before it) or calls
+// a block that holds one; and the watch comes within a few milliseconds, at
+// which the run loop runs the IF G and gives the window its turn when due.
+// The IF G becomes Sorte::refaitcorps. (Apart from construirecorps and its
+// helpers, which it calls as they were: among them it changed how the
+// decoder's code was compiled, and moved the program's code. Its stores of
+// literals each go through deguiser: merged, their constants moved the
+// program's other read-only data.)
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void deguiser(Enonce& e, Sorte s, Instr code, uint8_t lettre)
+{
+    e.sorte = s;
+    e.code = octetinstr(code);
+    e.lettre = lettre;
+}
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void ajouter(std::vector<MouvementCorps>& v, MouvementCorps m,
+                                                           Mouvement sorte)
+{
+    // (not push_back: among its callers, mouvementsde was compiled otherwise)
+    v.resize(v.size() + 1);
+    v.back() = m;
+    v.back().sorte = sorte;
+}
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void construireboucles(Forme& f)
+{
+    struct Deguise {
+        std::size_t g;
+        Enonce si, refait; // as they were
+        bool expression, tous;
+        uint32_t calcul;
+        int nombre;
+    };
+    std::vector<Deguise> deguises;
+    for (std::size_t i = 1; i < f.enonces.size(); ++i) {
+        Enonce& g = f.enonces[i];
+        if (g.sorte != Sorte::refait)
+            continue;
+        const std::size_t debut = g.cible + 1u;
+        Enonce& t = f.enonces[g.cible];
+        if (debut >= i || i - debut + 1 > etapesmax || f.sauts[static_cast<std::size_t>(t.aux)].nombre != 0)
+            continue;
+        Deguise d{i, t, g, false, false, t.premier, t.nops};
+        if (t.sorte == Sorte::siunique && f.operandes[t.premier].tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)];
+            if (x.elements || !mobile(f, x))
+                continue;
+            d.expression = true;
+            d.calcul = x.rapide;
+            d.nombre = x.nombrerapide;
+        } else if ((t.sorte == Sorte::siunique || t.sorte == Sorte::si) && nombressimples(f, t)) {
+            d.tous = t.lettre == 'A' || t.lettre == 'C' || t.lettre == 'E';
+        } else {
+            continue;
+        }
+        bool ok = true;
+        for (std::size_t k = debut; k < i && ok; ++k) {
+            const Enonce& e = f.enonces[k];
+            const auto code = static_cast<Instr>(e.code);
+            ok = e.sorte != Sorte::lettrenombres && e.sorte != Sorte::lettreboucle &&
+                 e.sorte != Sorte::sortieboucle && e.sorte != Sorte::refait &&
+                 !(e.sorte >= Sorte::commande && (code == Instr::LOOP || code == Instr::ENDLOOP));
+        }
+        if (!ok)
+            continue;
+        deguises.push_back(d);
+        deguiser(t, Sorte::commande, Instr::LOOP, 'D');
+        deguiser(g, Sorte::endloopC, Instr::ENDLOOP, 'C');
+    }
+    construirecorps(f);
+    for (const Deguise& d : deguises) {
+        Enonce& g = f.enonces[d.g];
+        const std::size_t j = d.refait.cible;
+        f.enonces[j].sorte = d.si.sorte;
+        f.enonces[j].code = d.si.code;
+        f.enonces[j].lettre = d.si.lettre;
+        const Sorte faite = g.sorte;
+        const int32_t c = g.aux;
+        g.sorte = d.refait.sorte;
+        g.code = d.refait.code;
+        g.lettre = d.refait.lettre;
+        g.aux = d.refait.aux;
+        g.cible = d.refait.cible;
+        if (faite != Sorte::endloopCcorps)
+            continue;
+        // The ENDLOOP C's move (the last of the loop's) made the IF's test,
+        // then where it goes.
+        Corps& corps = f.corps[static_cast<std::size_t>(c)];
+        const auto etape = static_cast<uint8_t>(corps.nombre - 1);
+        const auto ici = static_cast<std::ptrdiff_t>(corps.mouvements + corps.fin);
+        // (its moves made at the end of the form's, then moved into place:
+        // vectors of its own, their inserts and their strings moved the
+        // program's other data)
+        std::vector<MouvementCorps>& v = f.mouvements;
+        const std::size_t avant = v.size();
+        // (the ENDLOOP's move, of this step, saut 0: the loop's first move)
+        MouvementCorps m = v[static_cast<std::size_t>(ici)];
+        bool ok;
+        if (d.expression) {
+            ok = mouvementsvaleur(f.rapides.data() + d.calcul, d.nombre, etape, v);
+        } else if (d.nombre == 1) {
+            ok = mouvementsnombre(f, f.operandes[d.calcul], etape, v);
+        } else {
+            MouvementCorps mode = m;
+            mode.valeur = d.tous ? 1.0 : 0.0;
+            ajouter(v, mode, Mouvement::mode);
+            ok = mouvementstests(f, d.calcul, d.nombre, etape, v);
+        }
+        if (!ok) {
+            // (the loop left to the run loop: its ENDLOOP's move a stop)
+            v.resize(avant);
+            v[static_cast<std::size_t>(ici)].sorte = Mouvement::arreter;
+            f.etapes[corps.premiere + etape].geste = Geste::arret;
+            continue;
+        }
+        if (d.expression || d.nombre == 1)
+            ajouter(v, m, Mouvement::premiertest);
+        ajouter(v, m, Mouvement::sisinon);
+        ajouter(v, m, Mouvement::arreter);
+        // In place of the ENDLOOP's move.
+        const auto ajoutes = static_cast<std::ptrdiff_t>(v.size() - avant);
+        std::rotate(v.begin() + ici, v.begin() + ici + 1, v.end());
+        v.pop_back();
+        std::rotate(v.begin() + ici, v.end() - ajoutes, v.end());
+        f.etapes[corps.premiere + etape].geste = Geste::arret;
+        // (the loops after it: their moves further on)
+        for (std::size_t k = static_cast<std::size_t>(c) + 1; k < f.corps.size(); ++k)
+            f.corps[k].mouvements += static_cast<uint32_t>(ajoutes - 1);
+        g.sorte = Sorte::refaitcorps;
+        g.aux = c;
+        g.cible = static_cast<uint16_t>(d.refait.cible + 1u);
+        g.court = d.expression ? 1 : 0;
+    }
+}
+
+namespace rapide
+{
+
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] bool refairecorps(const Forme& f, const Enonce& g)
+{
+    const Enonce& t = f.enonces[g.cible - 1u];
+    const int32_t* retest = positionretest();
+    if (!retest || *retest != t.pos + 4 || ticcession() != derniercession)
+        return false;
+    return si(f, t);
+}
+
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce* laisserrefait(const Forme& f, const Enonce& g,
+                                                                          double v)
+{
+    const Enonce& t = f.enonces[g.cible - 1u];
+    if (g.court != 0)
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)], v);
+    else
+        laissernombres(f, t, baselocales, v);
+    ptrinstr = t.suivant;
+    return &g;
+}
+
+} // namespace rapide
 
 namespace rapide
 {

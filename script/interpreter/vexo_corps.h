@@ -145,6 +145,26 @@ double appelerenligne();
 Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou,
                  const Enonce*& commande, uint32_t depuis = 0);
 
+// The routines of the loops that an IF G closes from its IF
+// (Sorte::refaitcorps), run when decoding or when the passes stop, go into
+// a section of their own after the others: they move none of the passes'
+// routines nor the run loop's.
+#define VEXO_REFAITS "vexo_refaits"
+
+// The IF G g that closes its loop from its IF (Sorte::refaitcorps), its IF
+// before the statement at cible, run as the run loop runs an IF G (its IF
+// run again while it is the IF the script ran last and no turn to the
+// window is due, else nothing done: the byte path), the run then back at
+// the loop's first statement when the IF holds, which the passes run from
+// the second time on (boucleDcorps, by finboucleD).
+bool refairecorps(const Forme& f, const Enonce& g);
+
+// What the IF G g that closes its loop from its IF (Sorte::refaitcorps)
+// leaves when its IF's test, of value v, held, as the IF run again leaves
+// it: the run on at the loop's first statement; answers g, the last command
+// statement.
+const Enonce* laisserrefait(const Forme& f, const Enonce& g, double v);
+
 // True when the passes of the loop that `fin` closes may start at `fin`
 // itself, the statement counted n: the innermost loop is the one it closes,
 // of this script, and the watch does not fall on the ENDLOOP.

@@ -1730,7 +1730,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.verifs.shrink_to_fit();
     f.sauts.shrink_to_fit();
     f.candidats.shrink_to_fit();
-    construirecorps(f);
+    construireboucles(f);
     marquerappels(f);
     rapide::marquerappelspropres(f);
     marquersisimples(f);

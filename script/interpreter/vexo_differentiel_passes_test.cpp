@@ -13,6 +13,7 @@
 
 #include "script/interpreter/essaisdifferentiels.h"
 #include "script/interpreter/essaisgrille.h"
+#include "script/interpreter/vexo_interne.h"
 
 namespace
 {
@@ -21,9 +22,9 @@ namespace
 // numbers (truncated) and gives a cell back, I reads four (truncated when
 // `itronquepasses`) and writes one. `incident` makes the n-th I set a status, or
 // the n-th H install another handler (over the letters' or over LOOP's),
-// install I again with the other truncation, or change the kind of the
-// variable w.
-enum class Incident { aucun, statut, autrehandler, autreboucle, autretroncature, genre };
+// install I again with the other truncation, change the kind of the
+// variable w, or make the window's turn due at the next IF G.
+enum class Incident { aucun, statut, autrehandler, autreboucle, autretroncature, genre, tour };
 Incident incident = Incident::aucun;
 int appelsH = 0, appelsI = 0;
 essaisgrille::Grille grillepasses{};
@@ -67,6 +68,9 @@ double lirecellulepasses()
             break;
         case Incident::genre:
             Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, 5);
+            break;
+        case Incident::tour:
+            Vexo::derniercession = -5;
             break;
         }
     }
@@ -123,6 +127,8 @@ public:
         for (std::size_t k = 0; k < grillepasses.size(); ++k)
             i.noter("grille" + std::to_string(k), grillepasses[k]);
         i.noter("appels", std::to_string(appelsH) + "/" + std::to_string(appelsI));
+        // (whether the window had its turn since the incident made it due)
+        i.noter("tour", std::string(Vexo::derniercession == -5 ? "du" : "pris"));
     }
 };
 
@@ -396,6 +402,121 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }
     regarder = nullptr;
+}
+
+// The statements of the forms of scripts 10 and 20 of the kind s.
+int sortes(Vexo::Sorte s)
+{
+    int n = 0;
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
+            n += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                                [s](const Vexo::Enonce& e) { return e.sorte == s; }));
+    }
+    return n;
+}
+
+// Loops that an IF G closes from its IF, run by the passes when the IF is
+// of one expression or of plain numbers (every one or one of them, literals,
+// variables, locals) and the statements between them of the passes' kinds:
+// inner IF H .. K and ELSE, an EXITIF that leaves the loop, a command in a
+// branch, the IF failing into the loop, inside a LOOP; an IF G that another
+// IF ran last sends back to (the byte path), one inside an inner IF, under
+// an ELSE, before an ELSEIF, loops of letters (left to the run loop), a
+// letter that changes the kind of a variable that the IF or the body reads,
+// installs another handler, or makes the window's turn due; the window's
+// turn made due at a watch in the middle of the passes; then the watch on
+// each statement in turn.
+TEST_F(DifferentielPasses, BouclesDeIfG)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the IF G is one whose loop the passes run
+    };
+    const Cas cas[] = {
+        {"un", {"i = 0\nIF(C, i < 300)\ni = i + 1\nIF(G)\nENDIF(A)\nfin = i\n"}, true},
+        {"ce que l'IF laisse", {"i = 0\nIF(C, i < 300)\ni = i + 1\ns = s + 2\nIF(G)\nENDIF(A)\n"}, true},
+        {"echec dans la boucle",
+         {"IF(C, i < 30)\ni = i + 1\nENDIF(A)\nj = j + 1\nIF(J, j > 90)\nEXITIF(B)\nIF(G)\nENDIF(B)\nfin = i "
+          "+ j\n"},
+         true},
+        {"aucun passage", {"i = 9\nIF(C, i < 5)\ni = i + 1\nIF(G)\nENDIF(A)\nfin = i\n"}, true},
+        {"un passage", {"i = 4\nIF(E, i < 5)\ni = i + 1\nIF(G)\nENDIF(B)\nfin = i\n"}, true},
+        {"l'un des nombres",
+         {"IF(D, i < 50, k < 80)\ni = i + 1\nk = k + 1\nIF(G)\nENDIF(A)\nfin = i + k\n"},
+         true},
+        {"tous les nombres", {"IF(E, i < 40, j < 90, 1)\ni = i + 1\nj = j + 3\nIF(G)\nENDIF(B)\n"}, true},
+        {"nombre seul", {"n = 30\nIF(A, n)\nn = n - 1\nIF(G)\nfin = 1\n"}, true},
+        {"nombres seuls",
+         {"n = 30\nm = 0.5\nIF(B, n, m)\nn = n - 1\nm = m * 0.5\nIF(G)\nENDIF(C)\nfin = n\n"},
+         true},
+        {"locales",
+         {"CALL(A, 20, 1, 0, 12)\n",
+          "SUBROUTINE(1)\nIF(B, V2 <> V3)\nV2 = V2 + 1\nV4 = V4 + V2\nIF(G)\nV5 = V2\nENDSUB(A)\n"},
+         true},
+        {"IF J, H et ELSE dedans",
+         {"IF(C, i < 200)\ni = i + 1\nIF(J, MOD(i, 3) = 0)\na = a + i\nIF(H, i > 150)\nb = b + 1\n"
+          "ELSE(B)\nc = c - i\nENDIF(B)\nIF(G)\nENDIF(A)\nfin = a + b + c\n"},
+         true},
+        {"EXITIF", {"IF(C, i < 100)\ni = i + 1\nIF(J, i = 60)\nEXITIF(A)\nIF(G)\nENDIF(A)\nfin = i\n"}, true},
+        {"ELSEIF apres l'IF G",
+         {"IF(C, i < 50)\ni = i + 1\nIF(G)\nELSEIF(A, i < 60)\nj = 1\nENDIF(A)\nfin = i + j\n"},
+         false},
+        {"IF G sous ELSE", {"IF(C, i > 40)\nx = 1\nELSE(A)\ni = i + 1\nIF(G)\nENDIF(A)\nfin = i\n"}, false},
+        {"IF G dans un IF J",
+         {"IF(C, i < 100)\ni = i + 1\nIF(J, MOD(i, 7) > 0)\nIF(G)\nENDIF(A)\nfin = i\n"},
+         false},
+        {"un autre IF refait",
+         {"IF(E, n < 30)\nIF(J, 0)\nIF(C, n < 99)\nn = n + 1\nIF(G)\nENDIF(A)\nENDIF(B)\nfin = n\n"},
+         true},
+        {"lettres",
+         {"x = 0\nIF(C, x < 60)\nPICTUREBUFFER(H, 0, x, 1, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\nx = x + 1\n"
+          "IF(G)\nENDIF(A)\n"},
+         false},
+        {"dans une boucle",
+         {"LOOP(A, 5)\nk = 0\nIF(C, k < 30)\nk = k + 1\ns = s + k\nIF(G)\nENDIF(A)\nENDLOOP(A)\n"},
+         true},
+        {"commande dans une branche",
+         {"IF(C, i < 80)\ni = i + 1\nIF(J, MOD(i, 9) = 0)\ne$(X,ab)\nIF(G)\nENDIF(A)\n"},
+         true},
+    };
+    for (const Cas& c : cas) {
+        int refaits = 0;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                refaits = sortes(Vexo::Sorte::refaitcorps);
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_EQ(refaits > 0, c.passes) << c.nom;
+    }
+    const std::vector<std::string> incidents[] = {
+        {"w = 1\nIF(C, w < 90)\nPICTUREBUFFER(H, 0, w, 1, c)\nw = w + 1\nIF(G)\nENDIF(A)\nfin = w\n"},
+        {"w = 1\nIF(C, k < 90)\nPICTUREBUFFER(H, 0, k, 1, c)\nk = k + 1\nIF(G)\nENDIF(A)\nfin = w\n"},
+        {"w = 1\nIF(D, k < 90, w > 5)\nPICTUREBUFFER(H, 0, k, 1, c)\nk = k + 1\nIF(G)\nENDIF(A)\n"},
+    };
+    for (const Incident i : {Incident::genre, Incident::autrehandler, Incident::tour})
+        for (const auto& s : incidents) {
+            incident = i;
+            const std::string d = essais::deuxchemins([&] { lancer(s, false); }, noter);
+            EXPECT_EQ(d, "") << static_cast<int>(i) << " " << s[0];
+        }
+    incident = Incident::aucun;
+    // The window's turn made due at a watch in the middle of the passes: the
+    // IF G after it gives it, as statement by statement.
+    regarder = [] { Vexo::derniercession = -5; };
+    const std::string d = essais::deuxchemins(
+        [&] { lancer({"IF(C, i < 90000)\ni = i + 1\nIF(G)\nENDIF(A)\nfin = i\n"}, false); }, noter);
+    EXPECT_EQ(d, "");
+    regarder = nullptr;
+    surveillerchaqueenonce(
+        {"x = 0\nIF(C, x < 200000)\nx = x + 1\ns = s + 2\nIF(G)\nENDIF(A)\n",
+         "x = 0\nIF(C, x < 200000)\nx = x + 1\nIF(J, MOD(x, 3) = 0)\ns = s + x\nIF(G)\nENDIF(A)\n",
+         "IF(D, k < 150000, k < 0)\nk = k + 1\nIF(G)\nENDIF(A)\n"},
+        6);
 }
 
 } // namespace

@@ -173,8 +173,9 @@ TEST_F(DifferentielSauts, IfGQuiRefaitSonIf)
          "SUBROUTINE(1)\nIF(B, V2 <> V3)\nV2 = V2 + 1\nV4 = V4 + V2\nIF(G)\nV5 = V2\nENDSUB(A)\n"},
         {"n = 7\nIF(D, n >= 7)\nn = n - 3\nIF(G)\nENDIF(A)\nfin = n\n"},
     };
-    const int refaits = essais::deuxcheminsgenres(
-        programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::refait; });
+    const int refaits = essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::refait || e.sorte == Vexo::Sorte::refaitcorps;
+    });
     // The IF G of all programs but the seventh and the eighth.
     EXPECT_EQ(refaits, 3 * 13);
 }

@@ -6,6 +6,7 @@
 
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
+#include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_finbouclef.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -600,9 +601,12 @@ int32_t formefinD(const Forme& f, const Enonce& e)
 namespace
 {
 // ENDLOOP D of any other shape: its flag (1: every number, 0: at least one),
-// then the test of its numbers.
+// then the test of its numbers. (An IF G that closes a loop of passes from
+// its IF takes ENDLOOP D's road: refairecorps.)
 [[gnu::noinline]] bool finboucleDgeneral(const Forme& f, const Enonce& e)
 {
+    if (e.sorte == Sorte::refaitcorps) [[unlikely]]
+        return refairecorps(f, e);
     if (e.effets && !nombresvalides(f, e))
         return false;
     const int32_t base = baselocales;

@@ -135,7 +135,11 @@ namespace Vexo
                                                (vexo_marqueur.cpp, run by si), on where it leaves the run */ \
     X(refait,              sitous)          /* IF G whose IF before it is an IF A .. F decoded, and not the  \
                                                whole loop with it: aux that IF's position, cible its index   \
-                                               (run by si) */
+                                               (run by si) */                                                \
+    X(refaitcorps,         boucleDcorps)    /* refait whose IF and the statements between them the passes    \
+                                               run as a loop, the IF's test its last step (run by finboucleD; \
+                                               aux: in Forme::corps; cible: the statement after the IF;      \
+                                               court: 1 when the IF is of one expression, 0 of numbers) */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -802,6 +806,9 @@ uint8_t formecourte(const Forme& f, const Enonce& e);
 // Marks the ENDLOOP F of numbers whose loops are run pass after pass
 // (Sorte::endloopFcorps) and works out their steps.
 void construirecorps(Forme& f);
+// The same, and the loops that an IF G closes from its IF
+// (Sorte::refaitcorps) among them.
+void construireboucles(Forme& f);
 // Then the moves of a CALL A of plain numbers among their steps, which the
 // passes stop before, made those of a call they may make themselves
 // (Mouvement::appeler: vexo_passes.cpp). (Apart from construirecorps: in

@@ -215,6 +215,10 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] const Enonce*
 laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
+    // (the IF G that closes a loop from its IF, its step left as that of a
+    // statement the passes stop before: laisserrefait)
+    if (e.sorte == Sorte::refaitcorps) [[unlikely]]
+        return laisserrefait(f, e, v);
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
     const Operande* o = f.operandes.data() + e.premier;
