@@ -215,10 +215,6 @@ void laissercompte(const Forme& f, const Operande& o, double v)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] const Enonce*
 laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
-    // (the IF G that closes a loop from its IF, its step left as that of a
-    // statement the passes stop before: laisserrefait)
-    if (e.sorte == Sorte::refaitcorps) [[unlikely]]
-        return laisserrefait(f, e, v);
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
     const Operande* o = f.operandes.data() + e.premier;
@@ -249,7 +245,8 @@ laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const dou
 }
 
 // What a step of a call that the passes made leaves: laisserappelA's of a
-// CALL A, laisserappelsi's of a conditional call (after the calls' section).
+// CALL A, laisserappelsi's of a conditional call (after the calls' section),
+// laisserrefait's of the IF G that closes a loop of passes.
 const Enonce* laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
 
 // The steps whose leavings write none but the variables that an IF's
@@ -1988,6 +1985,10 @@ namespace
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] const Enonce*
 laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
+    // (the IF G that closes a loop from its IF, its step left as that of a
+    // statement the passes stop before: laisserrefait)
+    if (e.sorte == Sorte::refaitcorps) [[unlikely]]
+        return laisserrefait(f, e, v);
     return e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible
                ? laisserappelA(f, e, base, v, plan)
                : laisserappelsi(f, e, base, v, plan);
