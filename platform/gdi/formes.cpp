@@ -1,7 +1,6 @@
 #include "platform/gdi/formes.h"
 
 #include "platform/fs/repartition.h"
-
 #include "platform/gdi/raster.h"
 
 #include <QPainterPath>

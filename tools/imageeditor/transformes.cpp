@@ -22,6 +22,24 @@ void copierpixel(uint8_t* vers, const uint8_t* de)
     vers[2] = de[2];
 }
 
+// `ligne(y)` for each row y of 0 .. h - 1: with `bandes`, by bands of rows
+// of `octets` bytes, about a megabyte a band, on a few threads at once (a
+// `ligne` that writes nothing but its row); else all of them here. One band
+// runs here, its rows' work made in line.
+template <class F> void parbandes(int h, std::size_t octets, bool bandes, F ligne)
+{
+    const int parbande = bandes ? std::max(1, int((std::size_t(1) << 20) / octets)) : std::max(1, h);
+    const auto bande = [&](int b) {
+        const int fin = int(std::min<int64_t>(h, int64_t(b + 1) * parbande));
+        for (int y = b * parbande; y < fin; ++y)
+            ligne(y);
+    };
+    if (parbande >= h)
+        bande(0);
+    else
+        repartition::pourchaque((h + parbande - 1) / parbande, 2, 4, bande);
+}
+
 // The buffer's picture made again, row after row, by `ligne(vers, y,
 // source)`: the old pixels are read, never written, so that a copy sharing
 // them (the undo copy) keeps them. The bytes past the pixels of each row
@@ -41,21 +59,11 @@ template <class F> bool refaire(TamponDib& dib, F ligne, bool bandes = false)
                       octets = std::size_t(std::min(source.bytesPerLine(), nouvelle.bytesPerLine()));
     uchar* const debut = nouvelle.bits();
     const qsizetype pas = nouvelle.bytesPerLine();
-    const int h = source.height();
-    const int parbande = bandes ? std::max(1, int((std::size_t(1) << 20) / octets)) : std::max(1, h);
-    const auto bande = [&](int b) {
-        const int fin = int(std::min<int64_t>(h, int64_t(b + 1) * parbande));
-        for (int y = b * parbande; y < fin; ++y) {
-            uchar* vers = debut + y * pas;
-            ligne(vers, y, source);
-            std::memcpy(vers + pixels, source.constScanLine(y) + pixels, octets - pixels);
-        }
-    };
-    // (One band runs here, its row's work made in line.)
-    if (parbande >= h)
-        bande(0);
-    else
-        repartition::pourchaque((h + parbande - 1) / parbande, 2, 4, bande);
+    parbandes(source.height(), octets, bandes, [&](int y) {
+        uchar* vers = debut + y * pas;
+        ligne(vers, y, source);
+        std::memcpy(vers + pixels, source.constScanLine(y) + pixels, octets - pixels);
+    });
     dib.image() = std::move(nouvelle);
     return true;
 }
@@ -185,17 +193,7 @@ void interpoler(TamponDib& source, TamponDib& resultat)
             }
         }
     };
-    // Bands of result rows of about a megabyte, on a few threads at once.
-    const int32_t parbande = std::max<int32_t>(1, int32_t((std::size_t(1) << 20) / (3 * n)));
-    const auto bande = [&](int b) {
-        const int32_t fin = int32_t(std::min<int64_t>(h3, int64_t(b + 1) * parbande));
-        for (int32_t i = b * parbande; i < fin; ++i)
-            ligne(i);
-    };
-    if (parbande >= h3)
-        bande(0);
-    else
-        repartition::pourchaque((h3 + parbande - 1) / parbande, 2, 4, bande);
+    parbandes(h3, 3 * n, true, ligne);
 }
 
 namespace
