@@ -602,6 +602,21 @@ inline void apresexpressionlue(const Forme& f, const Expression& x, double v, co
     typeoperande = typeexpression;
     valnum = v;
 }
+// What reading the plain operand p (no expression) as v leaves, as
+// apreslecture leaves it.
+[[gnu::always_inline]] inline void apresplat(const Operande& p, int32_t base, double v)
+{
+    adrlocale = p.tag == taglocale ? base + p.adresse : 0;
+    adrvariable = p.tag == tagvariable ? p.adresse : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = p.tag == taglocale                           ? typelocale
+                   : p.tag == tagvariable || p.tag == tagnombre ? typenombre
+                                                                : 0;
+    valnum = v;
+}
+
 // apresexpressionlue of an expression that reads no element: each place
 // it leaves is one of its own or a local's from the locals' base.
 [[gnu::always_inline]] inline void apresplatlue(const Expression& x, int32_t base, double v)

@@ -776,6 +776,24 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
     return conditiontenue(f, e, f.operandes.data() + e.premier, tenue);
 }
 
+// Where a search goes after the numbers of MARKER H or I (conditionde): 0
+// when they do not hold (the run goes on after the statement), -1 when
+// they cannot be read here, 1 when the search goes on, as for the other
+// letters.
+[[gnu::always_inline]] inline int suitecondition(const Forme& f, const Enonce& e)
+{
+    if (e.lettre < 'H')
+        return 1;
+    bool tenue;
+    if (!conditionde(f, e, tenue))
+        return -1;
+    if (!tenue) {
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    return 1;
+}
+
 // recherchedirecte of a search whose direct index is not at hand: worked
 // out (for a code 0) and used, or the search by its plan, or
 // recherchenombre.
@@ -796,15 +814,8 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
     double v;
     if (!cherche(f, o[1], baselocales, v))
         return recherchenombre(f, e);
-    if (e.lettre >= 'H') {
-        bool tenue;
-        if (!conditionde(f, e, tenue))
-            return recherchenombre(f, e);
-        if (!tenue) {
-            ptrinstr = e.suivant;
-            return true;
-        }
-    }
+    if (const int suite = suitecondition(f, e); suite <= 0)
+        return suite == 0 || recherchenombre(f, e);
     const int j = premieraccord(static_cast<int>(c), p.valeurs, n, v);
     if (j < n) {
         apreslitteral(p.valeurs[j]);
@@ -854,15 +865,8 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
     } else if (!cherche(f, o[1], base, v)) {
         return recherchepreparee(f, e, d);
     }
-    if (e.lettre >= 'H') {
-        bool tenue;
-        if (!conditionde(f, e, tenue))
-            return recherchenombre(f, e);
-        if (!tenue) {
-            ptrinstr = e.suivant;
-            return true;
-        }
-    }
+    if (const int suite = suitecondition(f, e); suite <= 0)
+        return suite == 0 || recherchenombre(f, e);
     const double w = v - d.bas;
     if (w >= 0 && w < Directe::etendue) {
         const int k = static_cast<int>(w);

@@ -161,25 +161,6 @@ void laissercompte(const Forme& f, const Operande& o, double v)
         adrlocale = 0;
 }
 
-// What reading the plain operand p of a return, as v, leaves (the place it
-// names into adr), as the return's routine leaves it (vexo_retourssi.cpp).
-[[gnu::always_inline]] inline void laisserplat(const Operande& p, int32_t base, double v, int32_t& adr)
-{
-    if (p.tag == tagvariable)
-        adr = p.adresse;
-    else if (p.tag == taglocale)
-        adr = base + p.adresse;
-    adrlocale = p.tag == taglocale ? base + p.adresse : 0;
-    adrvariable = p.tag == tagvariable ? p.adresse : 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = p.tag == taglocale                           ? typelocale
-                   : p.tag == tagvariable || p.tag == tagnombre ? typenombre
-                                                                : 0;
-    valnum = v;
-}
-
 // What the return s of a block that the passes made (of the shapes
 // blocpourpasses takes), its locals at base, leaves when its last read gave
 // v: as retournulun and retourdeuxlocalesde leave it.
@@ -189,7 +170,12 @@ void laissercompte(const Forme& f, const Operande& o, double v)
     const Operande* o = g.operandes.data() + s.premier;
     int32_t adr = adrdest;
     if (s.aux == retournulseul) {
-        laisserplat(o[0], base, v, adr);
+        // (the place its operand names, then what reading it leaves)
+        if (o[0].tag == tagvariable)
+            adr = o[0].adresse;
+        else if (o[0].tag == taglocale)
+            adr = base + o[0].adresse;
+        apresplat(o[0], base, v);
     } else {
         const PasCalcul* b = g.rapides.data() + o[2].expression.rapide;
         const Traces t;
@@ -1353,15 +1339,21 @@ template <bool retours>
     return acc;
 }
 
+// The kind the statement s of form g was decoded to, the first statement
+// of a block its own (Sorte::premierbloc stands for it in the run).
+[[gnu::always_inline]] inline Sorte sortedorigine(const Forme& g, const Enonce& s)
+{
+    return s.sorte == Sorte::premierbloc
+               ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
+               : s.sorte;
+}
+
 // An assignment of plain operands (affectationde) into a named variable or
 // a local, the statement s of form g: its kind as decoded when the block
 // routine took it.
 [[gnu::section(VEXO_PASSES_APPELS)]] bool affectationplate(const Forme& g, const Enonce& s)
 {
-    const Sorte sorte = s.sorte == Sorte::premierbloc
-                            ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
-                            : s.sorte;
-    if (sorte != Sorte::affectation || s.nops < 2)
+    if (sortedorigine(g, s) != Sorte::affectation || s.nops < 2)
         return false;
     const Operande* o = g.operandes.data() + s.premier;
     if (o[0].tag != tagvariable && o[0].tag != taglocale)
@@ -1380,10 +1372,7 @@ template <bool retours>
 // it, an ENDLOOP F of literal numbers its limit and step.)
 [[gnu::section(VEXO_PASSES_APPELS)]] bool retourplat(const Forme& g, const Enonce& s)
 {
-    const Sorte sorte = s.sorte == Sorte::premierbloc
-                            ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
-                            : s.sorte;
-    return sorte == Sorte::retoursi && (s.aux == retournulseul || s.aux == retourdeuxlocales);
+    return sortedorigine(g, s) == Sorte::retoursi && (s.aux == retournulseul || s.aux == retourdeuxlocales);
 }
 
 // What the passes run of the call e's block, into b: its form nullptr
@@ -1916,8 +1905,8 @@ appelersienligne()
             rendreboucles(f, e);
             return 0;
         }
-        if (b.forme && std::none_of(f.etapes.begin(), f.etapes.end(),
-                                    [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
+        if (std::none_of(f.etapes.begin(), f.etapes.end(),
+                         [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
             const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
             b.sures = genresdebloc<false>(mem(), f.operandes.data() + e.premier, 1, l) ? 1 : 0;
         }

@@ -66,21 +66,6 @@ bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
     return true;
 }
 
-// What reading the plain operand p (no expression) as v leaves, as
-// apreslecture leaves it.
-[[gnu::always_inline]] inline void apresplat(const Operande& p, int32_t base, double v)
-{
-    adrlocale = p.tag == taglocale ? base + p.adresse : 0;
-    adrvariable = p.tag == tagvariable ? p.adresse : 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = p.tag == taglocale                           ? typelocale
-                   : p.tag == tagvariable || p.tag == tagnombre ? typenombre
-                                                                : 0;
-    valnum = v;
-}
-
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retournulun(const Forme& f, const Enonce& e,
                                                                   bool& rendre)
 {
