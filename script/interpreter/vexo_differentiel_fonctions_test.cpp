@@ -29,6 +29,27 @@ public:
         table.retirer();
         EssaiSurveilleMem::TearDown();
     }
+
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the loop is one the passes run
+    };
+    // Each case on the two roads, their whole states the same, and whether
+    // its loop is one the passes run.
+    template <std::size_t n> void verifier(const Cas (&cas)[n])
+    {
+        for (const Cas& c : cas) {
+            bool passes = false;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(c.scripts), 0) << c.nom;
+                lancer();
+                passes = essais::enpasses();
+            });
+            EXPECT_EQ(d, "") << c.nom;
+            EXPECT_EQ(passes, c.passes) << c.nom;
+        }
+    }
 };
 
 // An IF chain of functions: a test of one number, an ELSEIF of MOD of two
@@ -41,11 +62,6 @@ const char* const conditions =
 
 TEST_F(DifferentielFonctions, BouclesQuiAppellentDesFonctions)
 {
-    struct Cas {
-        const char* nom;
-        std::vector<std::string> scripts;
-        bool passes; // the loop is one the passes run
-    };
     const Cas cas[] = {
         {"un nombre",
          {"LOOP(G, 1)\na = ABS(i - 7)\nb = ENT(-i / 3)\nc = FIX(-i / 4)\nd = SGN(i - 5) + SGN(0)\n"
@@ -131,23 +147,12 @@ TEST_F(DifferentielFonctions, BouclesQuiAppellentDesFonctions)
          {"LOOP(G, 1)\na = ABS(i - 3)\nIF(C, HAZ(1) < 2)\nb = b + 1\nENDIF(A)\nENDLOOP(F, 12, 1, i)\n"},
          false},
     };
-    for (const Cas& c : cas) {
-        bool passes = false;
-        const std::string d = essais::deuxchemins([&] {
-            ASSERT_EQ(essais::compiler(c.scripts), 0) << c.nom;
-            lancer();
-            passes = essais::enpasses();
-        });
-        EXPECT_EQ(d, "") << c.nom;
-        EXPECT_EQ(passes, c.passes) << c.nom;
-    }
+    verifier(cas);
 }
 
-// MOD by whole literals of every size and sign, worked out by a multiply
-// and a shift: of values beside the 32-bit bounds, beside multiples of the
-// literal and beside 0, in the passes, statement by statement (a HAZ keeps
-// the loop out of the passes), in a condition and in the numbers of a
-// CALL A of the short kinds.
+// MOD by whole literals of every size and sign, of values beside the
+// 32-bit bounds, beside multiples of the literal and beside 0, in the passes, statement by statement (a HAZ
+// keeps the loop out of the passes), in a condition and in the numbers of a CALL A of the short kinds.
 const char* const restes =
     "x = 2147483647 - 8 + i\ny = -2147483648 + 8 - i\nz = (i - 8) * 1025 + MOD(i, 3) - 1\n"
     "w = (i - 8) * 268435456\n"
@@ -163,11 +168,6 @@ const char* const restes =
 
 TEST_F(DifferentielFonctions, ResteParDesLitteraux)
 {
-    struct Cas {
-        const char* nom;
-        std::vector<std::string> scripts;
-        bool passes;
-    };
     const std::string dans = std::string("LOOP(G, 1)\n") + restes + "ENDLOOP(F, 15, 1, i)\n";
     const std::string pasapas =
         std::string("LOOP(G, 1)\nh = h + HAZ(1) * 0\n") + restes + "ENDLOOP(F, 15, 1, i)\n";
@@ -186,16 +186,7 @@ TEST_F(DifferentielFonctions, ResteParDesLitteraux)
           "s = s + V1 + V2 * 7 + V3 * 11 + V4 * 13\nt = t + V1 * V2\nENDSUB(A)\n"},
          false},
     };
-    for (const Cas& c : cas) {
-        bool passes = false;
-        const std::string d = essais::deuxchemins([&] {
-            ASSERT_EQ(essais::compiler(c.scripts), 0) << c.nom;
-            lancer();
-            passes = essais::enpasses();
-        });
-        EXPECT_EQ(d, "") << c.nom;
-        EXPECT_EQ(passes, c.passes) << c.nom;
-    }
+    verifier(cas);
 }
 
 // The whole state at each watch, whichever statement of the loop it falls
