@@ -513,6 +513,68 @@ TEST_F(DifferentielBlocs, AppelsSousConditionDansLesBlocs)
                       12);
 }
 
+// Blocks made of conditional calls from their first statement on (the
+// run loop's road of each), each letter held and not, into blocks of plain
+// assignments of the same script (E and G: their numbers into the caller's
+// own locals, read by the calls after them) and of another, a key held by
+// a block further on; the kind of w changed at the 11th pass, the forms
+// dropped before the 13th; the whole state at every watch too. Then calls
+// that stop the run on both paths alike: into a missing script, its
+// condition held or not, into a script of 1 to 9, to a key that no block
+// holds, a condition whose named variable holds a text.
+const char* const appelsentete =
+    "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 3)\nCALL(E, 0, MOD(V1, 5), 0, 3, V1, w)\n"
+    "CALL(D, 2, V2, 2, 30, 1, V1, w)\nCALL(F, 1, 30, 2, V2, MOD(V1, 2))\nCALL(E, 4, V3, 4, 4, V3)\n"
+    "ENDSUB(A)\n"
+    "SUBROUTINE(2)\nb = b + 1\nV3 = V3 + 2\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nk = k + V0\nV3 = 0\nENDSUB(A)\n"
+    "SUBROUTINE(3, 5)\nV6 = V1 + V2\nk = k + V6 * 2\nENDSUB(A)\n";
+const char* const appelsentete30 =
+    "SUBROUTINE(1)\nb = b + V1 * 2\nV4 = V2\nENDSUB(A)\nSUBROUTINE(2)\nk = k + V0\nV5 = w\nENDSUB(A)\n";
+
+TEST_F(DifferentielBlocs, AppelsSousConditionEnTeteDeBloc)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 2\nk = 0\nb = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 4))\n"
+         "s = s + V0 + V1 + k + b\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n",
+         appelsentete, appelsentete30},
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(D, 0, V1, 25, 50, 1, V1)\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(F, 0, 40, 1, V1 > 20)\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nb = b + 1\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(D, 0, V1, 25, 5, 1, V1)\nENDSUB(A)\n"},
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nb = b + 1\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(G, 0, 9, V1 > 20)\nENDSUB(A)\n"},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i - 8)\nENDLOOP(F, 30, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(E, 2, V1, w, 2)\nCALL(G, 1, 2, w, V1 > 5)\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\n"},
+        // What the statements before a call leave, then the call's own over
+        // it, left last: held or not, its numbers read or not.
+        {"w = 2\nCALL(A, 20, 1, 7, 3)\n",
+         "SUBROUTINE(1)\nV3 = V1 * 2\nCALL(E, 0, MOD(V1, 5), 0, 3, V1, w)\nENDSUB(A)\n"
+         "SUBROUTINE(3)\nb = b + V1\nENDSUB(A)\n"},
+        {"w = 2\nCALL(A, 20, 1, 9, 3)\n",
+         "SUBROUTINE(1)\nV3 = V1 * 2\nIF(C, V3 > V2)\nCALL(G, 0, 3, MOD(V1, 3) = 0, V1 < 2)\nENDSUB(A)\n"
+         "SUBROUTINE(3)\nb = b + V1\nENDSUB(A)\n"},
+        {"w = 2\nCALL(A, 20, 1, 8, 3)\n",
+         "SUBROUTINE(1)\nV3 = V1 * 2\nCALL(D, 5, V1, V2, 30, 1, w)\nENDSUB(A)\n", appelsentete30}};
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[1];
+                DifferentielBlocs::lancer();
+            });
+            EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
+        }
+    surveillerpartout({{"w = 2\nk = 0\nb = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 4))\n"
+                        "s = s + V0 + V1\nENDLOOP(F, 100000, 1, i)\n",
+                        appelsentete, appelsentete30}},
+                      12);
+}
+
 // Blocks whose first statements leave nothing of the decoder's variables
 // (an ENDIF, an ELSE met in the flow): at the watch that falls after them,
 // what the SUBROUTINE's reading of the call's key left, the call's frame
