@@ -330,6 +330,44 @@ TEST_F(DifferentielMarqueurs, EgalitesRepetees)
     EXPECT_GE(cherchees, 3 * 2 * 6 * 15 * 4);
 }
 
+// Searches by equality run again through sections of one to four markers,
+// compared one after the other (a number twice, -0, a section's end before
+// a marker), and of five or six whose lowest is negative, through their
+// index: numbers equal to a marker, to none, NaN, -0 and numbers so near 0
+// that taking the lowest marker's away rounds them to a marker's place.
+// The loop before the sections and after them (E meets none).
+TEST_F(DifferentielMarqueurs, EgalitesParComparaisonOuIndex)
+{
+    const char* const sections[] = {
+        "MARKER(A, -0)\na = a + 1\nMARKER(M)\n",
+        "MARKER(A, 1)\na = a + 1\nMARKER(M)\nMARKER(A, 0)\nb = b + 1\nMARKER(M)\nMARKER(A, 1)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(C)\nMARKER(A, 2)\nd = d + 1\nMARKER(M)\n",
+        "MARKER(A, 3)\na = a + 1\nMARKER(M)\nMARKER(A, -1)\nb = b + 1\nMARKER(M)\nMARKER(A, 0)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 2)\nd = d + 1\nMARKER(M)\n",
+        "MARKER(A, -3)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\nMARKER(A, -1)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 0)\nd = d + 1\nMARKER(M)\nMARKER(A, -2)\ne = e + 1\n"
+        "MARKER(C)\n",
+        "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, -15)\nb = b + 1\nMARKER(M)\nMARKER(A, 2)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 0)\nd = d + 1\nMARKER(M)\nMARKER(A, -7)\ne = e + 1\n"
+        "MARKER(M)\nMARKER(A, 1)\nf = f + 1\nMARKER(M)\n",
+    };
+    const char* const recherches[] = {
+        "MOD(k, 3)", "MOD(k, 4) - 1", "1E-20",           "-1E-20", "MOD(k, 2) * 1E-20",
+        "-0",        "0 / 0",         "MOD(k, 3) - 0.5", "k - 4",  "2",
+    };
+    int cherchees = 0;
+    for (const char* section : sections)
+        for (const char* r : recherches)
+            for (const char* l : {"D", "E", "H", "I"}) {
+                const char* condition = *l == 'H' ? ", 1, MOD(k, 2)" : *l == 'I' ? ", 0, k > 3" : "";
+                const std::string boucle = std::string("LOOP(G, 1)\nMARKER(") + l + ", 0, " + r + condition +
+                                           ")\nn = n + k\nMARKER(M)\nENDLOOP(F, 7, 1, k)\n";
+                cherchees += essais::deuxcheminsgenres({{boucle + "END(A)\n" + section}, {section + boucle}},
+                                                       recherchedecodee);
+            }
+    EXPECT_GE(cherchees, 3 * 2 * 5 * 10 * 4);
+}
+
 // Searches by equality run again, the last pass's the last statement that
 // reads: what the reads before them leave (an element of numbers or of
 // texts, a plain variable) and what reading their number (MOD of a variable, a

@@ -663,6 +663,7 @@ struct Directe {
     int32_t bas = 0;
     int32_t suite = 0;   // where the run goes on when none is equal
     uint32_t retour = 0; // the script's return (posretourmarq)
+    uint8_t nombre = 0;  // the plan's markers
     double dernier = 0;  // the last marker's number
     // The number searched when it is MOD of a variable or a local by a
     // whole literal (its operand and step as calculjointde runs them), and
@@ -708,6 +709,7 @@ Directe* directes = nullptr;
         d.suivants[j] = p.suivants[j];
     }
     d.dernier = p.valeurs[n - 1];
+    d.nombre = static_cast<uint8_t>(n);
     d.fin = p.fin;
     d.suite = p.fin == Issue::section ? p.suite : e.suivant;
     d.retour =
@@ -833,7 +835,16 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
 // only the places it names, since the marker compared last, or the numbers
 // that H and I read after it, set again all the rest (apreslitteral,
 // conditionde); a search by equality through its direct index. Any other
-// search: recherchenombre.
+// search: recherchenombre. Of up to `comparesmax` markers, the number is
+// compared with theirs one after the other, by branches that the processor
+// predicts ahead: through the index, the run waited on the number (its
+// MOD, the index, then the statement where the run goes on) before it
+// could go on. Of more, the first marker of the number's place in the
+// index, checked equal to it: a number not whole, or so near 0 that taking
+// a negative lowest marker's away rounds it, falls in a marker's place
+// without being its number.
+constexpr int comparesmax = 4;
+
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchedirecte(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -867,16 +878,30 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
     }
     if (const int suite = suitecondition(f, e); suite <= 0)
         return suite == 0 || recherchenombre(f, e);
-    const double w = v - d.bas;
-    if (w >= 0 && w < Directe::etendue) {
-        const int k = static_cast<int>(w);
-        const uint8_t j = d.places[k];
-        if (k == w && j != Directe::aucuneplace) {
-            apreslitteral(d.valeurs[j]);
-            ptrinstr = d.suivants[j];
-            posretourmarq[d.place] = e.suivant;
-            return true;
+    const int n = d.nombre;
+    // (Hidden from the compiler, the numbers' array of its known length
+    // is not made a chain of 14 comparisons, each with a copy of what
+    // follows, which grew the routine over its place.)
+    const double* m = d.valeurs;
+    asm("" : "+r"(m));
+    int j = 0;
+    if (n > comparesmax) {
+        // (That marker not v's, none after it is: the walk below finds
+        // none.)
+        const double w = v - d.bas;
+        j = n;
+        if (w >= 0 && w < Directe::etendue) {
+            const uint8_t k = d.places[static_cast<int>(w)];
+            j = k == Directe::aucuneplace ? n : k;
         }
+    }
+    while (j < n && !(m[j] == v))
+        ++j;
+    if (j < n) {
+        apreslitteral(d.valeurs[j]);
+        ptrinstr = d.suivants[j];
+        posretourmarq[d.place] = e.suivant;
+        return true;
     }
     apreslitteral(d.dernier);
     ptrinstr = d.suite;
