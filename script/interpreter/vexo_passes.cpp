@@ -1869,7 +1869,7 @@ inline constexpr std::size_t plansimax = etapesmax;
 // before it, nothing written). (A routine that calls none, whose registers
 // need no saving.)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] double
 sidecide(uint32_t n, double* plan, const PlanSi& d)
 {
     uint8_t* const m = mem();
@@ -1955,10 +1955,9 @@ sidecide(uint32_t n, double* plan, const PlanSi& d)
 // base) into de, lieu and valeur, the variable into d's list: 1; -1 when
 // the list is full; 0 when (the form holding no letter) the variable holds
 // no number.
-[[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI)]] int operandedecide(PlanSi& d, const uint8_t* m,
-                                                                     int32_t base, int genre, int32_t adresse,
-                                                                     double litteral, uint8_t& de,
-                                                                     int32_t& lieu, double& valeur)
+[[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI), gnu::optimize("no-store-merging")]] int
+operandedecide(PlanSi& d, const uint8_t* m, int32_t base, int genre, int32_t adresse, double litteral,
+               uint8_t& de, int32_t& lieu, double& valeur)
 {
     de = static_cast<uint8_t>(genre);
     lieu = genre == 1 ? adresse : base + adresse;
@@ -1976,7 +1975,7 @@ sidecide(uint32_t n, double* plan, const PlanSi& d)
 // named variable holds no number (the run loop's road then stops); -1
 // when of another shape.
 [[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] int
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] int
 lusien(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool plat, PlanSi& d, LuSi& l)
 {
     l = LuSi{};
@@ -2016,9 +2015,12 @@ lusien(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool p
             p.sorte = static_cast<uint8_t>(pasjointplus + k / 3);
             r = operandedecide(d, m, base, k % 3, s.index, s.valeur, p.de, p.lieu, p.valeur);
         } else if (s.sorte == Calcul::restenombre) {
-            p = PasSi{pasjointreste, 0, 0, s.index, s.valeur};
+            p.sorte = pasjointreste;
+            p.lieu = s.index;
+            p.valeur = s.valeur;
         } else {
-            p = PasSi{pasjointcompare, 0, 0, 0, s.valeur};
+            p.sorte = pasjointcompare;
+            p.valeur = s.valeur;
 #define VEXO_COMPARESI(nom, issues)                                                                          \
     if (s.sorte == Calcul::nom##nombre)                                                                      \
         p.bits = issues;
@@ -2037,7 +2039,7 @@ lusien(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool p
 }
 
 [[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] int
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] int
 nombresi(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool plat, PlanSi& d, LuSi& l)
 {
     const int r = lusien(f, o, m, base, plat, d, l);
@@ -2055,8 +2057,8 @@ nombresi(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool
 }
 
 // A term t of an assignment of a block whose locals are at locales.
-[[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI)]] void termesi(const Operande& t, int32_t locales,
-                                                               uint8_t& de, int32_t& lieu, double& v)
+[[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI), gnu::optimize("no-store-merging")]] void
+termesi(const Operande& t, int32_t locales, uint8_t& de, int32_t& lieu, double& v)
 {
     de = static_cast<uint8_t>(t.op % 3);
     lieu = de == 1 ? t.adresse : de == 2 ? locales + t.adresse : 0;
@@ -2068,7 +2070,7 @@ nombresi(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool
 // 1 when decided; 0 when a named variable it reads holds no number (the
 // passes then stop before it); -1 when it is of shapes they do not take.
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] int
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] int
 decidersi(const Forme& f, const Enonce& e, const BlocSi& b, int32_t base, PlanSi& d)
 {
     const uint8_t* m = mem();
@@ -2161,7 +2163,7 @@ decidersi(const Forme& f, const Enonce& e, const BlocSi& b, int32_t base, PlanSi
 // would stop the passes before it each time). (A block that a form built
 // later makes one they run is then run by the run loop, as before.)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] void
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] void
 rendreboucles(const Forme& f, const Enonce& e)
 {
     // (the forms of the store are not const: the passes only read theirs)
@@ -2185,7 +2187,7 @@ rendreboucles(const Forme& f, const Enonce& e)
 // form holds no letter (whose routine may change them), else at each run,
 // as those of the named variables its numbers read.
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] double
 prendresi()
 {
     const Forme& f = *appelpasses.f;
@@ -2258,6 +2260,11 @@ appelersienligne()
             return sidecide(appelpasses.compte, appelpasses.plan, d);
     }
     return prendresi();
+}
+
+[[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
+{
+    asm volatile(".skip 1984, 0xcc");
 }
 
 namespace
