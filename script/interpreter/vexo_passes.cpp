@@ -2262,6 +2262,13 @@ appelersienligne()
     return prendresi();
 }
 
+// Room kept where the calls' general routine lay (9 KB, which the decided
+// calls' routines above replace), so that appelerenligne and the routines
+// after it, in this section and the next ones, lie where they lay: moved
+// by 2 KB, CALL A's passes ran 2 to 9% slower on the same instructions.
+// Its size is that routine's less the code that now comes before
+// appelerenligne in this section (nm -n: appelerenligne on the same
+// address as before them); never run.
 [[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
 {
     asm volatile(".skip 1984, 0xcc");
