@@ -1783,4 +1783,72 @@ TEST_F(DifferentielAppels, AppelsSousConditionDecidesParLesPasses)
         12);
 }
 
+// The shapes of those calls that the passes decide once for their runs
+// (their numbers' places and kinds, their block's assignments): numbers of
+// two joined steps (an operator on a literal, a variable or a local, MOD,
+// a comparison), locals, minus signs, numbers that are not numbers (x / 0,
+// 0 / 0) against each comparison code, numbers tested of every mode;
+// blocks of one term, of a literal, into a local, of three terms, into a
+// variable that held no number; several calls in one loop; nine numbers
+// handed, ten tested, and eleven tested (a shape left to the run loop); a
+// loop in a called block. The same state at the end on both paths, the
+// loops kept by the passes but for the last.
+TEST_F(DifferentielAppels, AppelsSousConditionDeToutesFormes)
+{
+    const char* const deux = "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + 1\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"k = 3\nV2 = 1E12\nV3 = 2.5\ni = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 3) + 1, 2, 20, 1, i)\nCALL(F, 0, "
+         "20, 2, i * 2 > 9, "
+         "k - i)\nCALL(D, 3, i + k, 9, 20, 1, -k)\nCALL(F, 0, 20, 1, MOD(V3, 4) = 2, MOD(V2, 4) = "
+         "4)\nCALL(F, 1, 20, 2, MOD(V2, 4), i > 20)\nENDLOOP(F, 30, 1, i)\n",
+         deux},
+        {"CALL(A, 20, 3, 4, 2)\n",
+         "SUBROUTINE(3)\ni = 1\nLOOP(G, 1)\nCALL(D, 5, V2 - i, -1, 20, 1, V2, -V1)\n"
+         "CALL(F, 1, 20, 2, V1 * i > 7, -V2)\nENDLOOP(F, 25, 1, i)\nENDSUB(A)\n"
+         "SUBROUTINE(1)\nV5 = V1 * 2\na = V5\nc = 7\nd = V2 - a + c\nENDSUB(A)\nSUBROUTINE(2)\nb = b + 1\n"
+         "n = n + V0\nENDSUB(A)\n"},
+        // (not numbers against each code)
+        {"k = 0\ni = 1\nLOOP(G, 1)\nCALL(D, 0, i * 0 / k, 0, 20, 1, i)\nCALL(D, 1, i * 0 / k, 0, 20, 2)\n"
+         "CALL(D, 2, i / k, 5, 20, 1, 1)\nCALL(D, 3, 5, i * 0 / k, 20, 1, 2)\nCALL(D, 4, i * -1 / k, 5, 20, "
+         "2)\n"
+         "CALL(D, 5, i * 0 / k, i, 20, 1, 3)\nCALL(F, 0, 20, 2, i * 0 / k, i / k > 1)\n"
+         "ENDLOOP(F, 12, 1, i)\n",
+         deux},
+        // (a remainder of numbers out of range, and the tests' modes)
+        {"b = 1E12\ni = 1\nLOOP(G, 1)\nCALL(D, 2, MOD(b * i, 7), 3, 20, 1, i)\n"
+         "CALL(F, 1, 20, 2, i > 2, MOD(i, 3), i < 9, 1)\nCALL(F, 0, 20, 2, 0, MOD(i, 4) = 3, -i)\n"
+         "CALL(F, 1, 20, 2, i <= 5, i >= 3)\nCALL(F, 0, 20, 1, i = 7, V1 < 0)\nENDLOOP(F, 15, 1, i)\n",
+         deux},
+        // (nine numbers handed, ten tested, then eleven: left to the run loop)
+        {"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 2), 0, 20, 1, 1, 2, 3, 4, 5, 6, 7, 8, i)\n"
+         "CALL(F, 0, 20, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, MOD(i, 3) = 0)\nENDLOOP(F, 12, 1, i)\n",
+         deux},
+        {"i = 1\nLOOP(G, 1)\nCALL(F, 0, 20, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, MOD(i, 3) = 0)\n"
+         "ENDLOOP(F, 12, 1, i)\n",
+         deux},
+    };
+    EXPECT_GE(appelssidecides(programmes), 12);
+    deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    // The loops the passes keep (their ENDLOOP that of the passes) after a
+    // run from the decoded forms; those of shapes they do not take given
+    // back.
+    const auto gardees = [](int script) {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+        return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
+                                 [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endloopFcorps; })
+                 : 0;
+    };
+    // (what a call not held answers, which the watch sees when it falls just after it)
+    surveillerpartout({{"i = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 5), 0, 20, 1, i, -i)\n"
+                        "CALL(F, 0, 20, 2, MOD(i, 7) = 3, V3 > 2)\nENDLOOP(F, 100000, 1, i)\n",
+                        deux}},
+                      6);
+    const std::pair<std::size_t, int> attendues[] = {{0, 10}, {2, 10}, {3, 10}, {4, 10}, {5, -10}};
+    for (const auto& [p, script] : attendues) {
+        ASSERT_EQ(essais::compiler(programmes[p]), 0);
+        lancer();
+        EXPECT_EQ(gardees(std::abs(script)) > 0, script > 0) << programmes[p][0];
+    }
+}
+
 } // namespace

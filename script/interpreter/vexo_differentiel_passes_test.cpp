@@ -190,6 +190,11 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
         {"resultat dans une variable lue ensuite",
          {"LOOP(A, 20)\nPICTUREBUFFER(H, 0, c, 1, c)\nPICTUREBUFFER(I, 0, c, 1, c)\nENDLOOP(A)\n"},
          true},
+        {"appels sous condition",
+         {"LOOP(G, 1)\nPICTUREBUFFER(I, 0, i, 1, i * 3)\nPICTUREBUFFER(H, 0, i, 1, c)\n"
+          "CALL(D, 0, MOD(c, 3), 0, 20, 1, c)\nCALL(F, 1, 20, 2, i > 4, MOD(c, 2))\nENDLOOP(F, 25, 1, i)\n",
+          "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + c\nENDSUB(A)\n"},
+         true},
     };
     for (const Cas& c : cas)
         for (const bool tronque : {false, true}) {
@@ -234,6 +239,13 @@ TEST_F(DifferentielPasses, LettreQuiChangeLaCourse)
          "ENDLOOP(B, w)\nENDLOOP(A)\n"},
         {"w = 2\nLOOP(A, 8)\nx = 1\nLOOP(A, 1)\nPICTUREBUFFER(H, 0, x, 1, c)\nx = x + 1\nLOOP(F, w)\n"
          "ENDLOOP(E, w + 10 - x)\nENDLOOP(A)\n"},
+        // (conditional calls the passes decide, which read it and whose blocks write it)
+        {"w = 2\nLOOP(A, 8)\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(D, 0, MOD(i, 3), 0, 20, 1, w)\n"
+         "CALL(F, 0, 20, 2, w > 1, i > 3)\nENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nw = w + 1\nENDSUB(A)\n"},
+        {"w = 2\nLOOP(A, 8)\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(D, 4, i, c, 20, 1, i)\n"
+         "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nw = w + V1\nENDSUB(A)\n"},
     };
     incident = Incident::genre;
     for (const auto& s : lettres) {

@@ -1657,80 +1657,9 @@ struct BlocSi {
     int8_t affectations; // the block's statements before its ENDSUB
     uint8_t tenu;        // the last run made the call
     uint8_t sures;       // the kinds its assignments read and write checked for these passes
+    uint8_t decide;      // its steps worked out for these passes (PlanSi), in plansi[decide - 1]; 0: none
 };
 static_assert(sizeof(BlocSi) <= 4 * sizeof(double));
-
-// The comparison of a CALL D or E of the shape comparesplates, or
-// comparesjoints with suiteplate (entetes: 4 for D, 3 for E), its numbers
-// read as comparesplatstenus and comparejointstenus read them but leaving
-// nothing: -1 when a named variable holds no number or a chain a step that
-// the joined reader leaves; else whether it holds, the two numbers compared
-// in x and y and in `dernier` the value of the last one, as the call's own
-// routine leaves it when it does not hold.
-template <int entetes>
-[[gnu::always_inline]] inline int comparesi(const Forme& f, const Enonce& e, const Operande* o,
-                                            const uint8_t* m, int32_t base, double& x, double& y,
-                                            double& dernier)
-{
-    const int nops = e.nops;
-    if ((e.cible & comparesplates) != 0) {
-        if (!comparesplatslus<entetes>(e, o, nops, m, base, x, y))
-            return -1;
-        dernier = valeurverifiee(o[nops - 1], m, base);
-        return comparerselon(e.cible & ~comparesplates, x, y) ? 1 : 0;
-    }
-    int32_t adr = 0;
-    bool expression = false;
-    if (lireleger(f, o[1], m, base, adr, x, expression) <= 0 ||
-        lireleger(f, o[2], m, base, adr, y, expression) <= 0)
-        return -1;
-    if (e.court & platsverifies) {
-        for (int k = entetes; k < nops; ++k) {
-            if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
-                return -1;
-        }
-    }
-    dernier = nops > entetes ? valeurverifiee(o[nops - 1], m, base) : entetes == 4 ? o[3].valeur : y;
-    return comparerselon(e.cible, x, y) ? 1 : 0;
-}
-
-// Whether a CALL F or G of the shape testesplats or testesjoints calls, its
-// numbers tested as testesplatstenus tests them but leaving nothing: -1 as
-// comparesi; the last number tested's value in v.
-template <int entetes>
-[[gnu::always_inline]] inline int testesi(const Forme& f, const Enonce& e, const Operande* o,
-                                          const uint8_t* m, int32_t base, double& v)
-{
-    bool chacun = true, un = false;
-    v = 0;
-    for (int k = entetes; k < e.nops; ++k) {
-        const Operande& p = o[k];
-        bool tenu;
-        if (p.tag == tagexpression) {
-            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-            const PasCalcul* s = f.rapides.data() + p.expression.rapide;
-            if (x.comparaison != 0) {
-                const int r = tientcomparaison(s, x.comparaison, m, base);
-                if (r < 0)
-                    return -1;
-                tenu = r != 0;
-                v = r;
-            } else {
-                if (calculjointde<true>(s, x.nombrerapide, base, v) <= 0)
-                    return -1;
-                tenu = !(v > -1 && v < 1);
-            }
-        } else {
-            int32_t adr;
-            if (!lireplat(p, m, base, v, adr))
-                return -1;
-            tenu = nonnul(v);
-        }
-        chacun = chacun && tenu;
-        un = un || tenu;
-    }
-    return (e.cible & 1) != 0 ? chacun : un;
-}
 
 // The place a number o of those shapes names after it was read, adr before
 // it (lireleger, lireplat), `expression` set when it is one.
@@ -1787,72 +1716,446 @@ placeappelsi(const Forme& f, const Enonce& e, const Operande* o, int32_t base, i
     return p != 0 ? place(p) : adr;
 }
 
-} // namespace
+// What such a call does at each run, decided once for the passes that
+// come to it (decidersi): the places its numbers and its block's
+// assignments read and write found, the kinds of the named variables they
+// read checked once when the form holds no letter (nothing else the passes
+// run changes them), so that each run reads, works out and writes only, as
+// the run loop's road (vexo_appelssi.h) does.
 
-// The call of sorte (appelersienligne) whose step's place is plan, the
-// statement count at it n: what was found for it in b.
-template <Sorte sorte>
-[[gnu::always_inline]] inline double appelersiselon(const Forme& f, const Enonce& e, uint32_t n, double* plan,
-                                                    BlocSi& b)
+// A step joined to a number (calculjointde): value op= operand, MOD by a
+// whole literal, a comparison with a literal.
+struct PasSi {
+    uint8_t sorte; // pasjointplus .. pasjointdivise, pasjointreste, pasjointcompare
+    uint8_t de;    // its operand: 0 the literal valeur, 1 the named variable at lieu, 2 the number at lieu
+    uint8_t bits;  // pasjointcompare: the outcomes for which it holds (Expression::comparaison's)
+    int32_t lieu;  // the operand's place (a local's: its script's locals added); reste: the divisor
+    double valeur; // the literal; reste: what MOD answers out of range
+};
+enum : uint8_t { pasjointplus, pasjointmoins, pasjointfois, pasjointdivise, pasjointreste, pasjointcompare };
+// A number the condition reads or the call hands: a plain operand (its
+// minus), then up to two joined steps (lireleger's shapes: a comparison of
+// a plain operand with a literal, a chain of calculjointde).
+struct LuSi {
+    uint8_t forme; // lusilitteral .. lusiautre: the common shapes, read without the tests of the others
+    uint8_t de;    // as PasSi::de
+    uint8_t moins; // the operand negated
+    uint8_t pas;   // the steps after it
+    int32_t lieu;
+    double valeur;
+    PasSi suite[2];
+};
+enum : uint8_t {
+    lusilitteral,
+    lusivariable,
+    lusilocale,
+    lusirestevariable,
+    lusirestelocale,
+    lusicomparevariable,
+    lusicomparelocale,
+    lusiautre
+};
+// An assignment of the block (affecterplat): destination = a, a op b (op 1
+// to 4: + - * /), else its terms run by affecterplat (op 5).
+struct AffecteSi {
+    uint8_t ecrit; // 1: the named variable at dest, 2: the local at dest
+    uint8_t op;
+    uint8_t dea, deb; // as PasSi::de
+    int32_t dest;
+    int32_t lieua, lieub;
+    double a, b;
+    const Operande* termes; // op 5: its operands, nops of them
+    int32_t nops;
+};
+
+inline constexpr int lusimax = 10;
+inline constexpr int verifiesmax = 16;
+struct PlanSi {
+    // (what they were decided for: the call, its block, the caller's
+    // locals, the engine's memory and forms)
+    const Enonce* appel;
+    const Enonce* bloc;
+    const uint8_t* memoire;
+    uint32_t generation;
+    int32_t base;
+    int32_t locales; // the called script's
+    int32_t suivant; // the statement after the call
+    uint8_t compare; // D (else F)
+    uint8_t lus;     // the numbers of the condition in lu: D x and y, F those tested
+    uint8_t nombres; // D: the numbers handed, in nombre
+    uint8_t affectations;
+    uint8_t bits;     // D: the outcomes of x against y for which it calls
+    uint8_t tous;     // F: every number tested must hold (else one)
+    uint8_t verifies; // the named variables they read (when the form holds a letter: checked at each run)
+    uint8_t lettres;  // the form holds a letter
+    double tetes[4];  // its numbers before those of the condition, as tabargs takes them
+    LuSi dernier;     // D: its last number (what it answers when it does not call)
+    double v0;        // F: what goes into V0
+    int32_t verifie[verifiesmax];
+    LuSi lu[lusimax];
+    LuSi nombre[lusimax];
+    AffecteSi affecte[blocenlignemax];
+};
+// (On the heap, made once and kept, as trouves; a call's by its
+// statement's place in its form, so that no two calls of a loop, of at
+// most etapesmax steps, share one.)
+PlanSi* plansi = nullptr;
+inline constexpr std::size_t plansimax = etapesmax;
+
+[[gnu::always_inline]] inline double operandesi(uint8_t de, int32_t lieu, double valeur, const uint8_t* m)
 {
-    constexpr bool compare = sorte == Sorte::callD || sorte == Sorte::callE;
-    constexpr int entetes = sorte == Sorte::callD ? 4 : sorte == Sorte::callG ? 2 : 3;
+    return de == 0 ? valeur : de == 1 ? valeurvariable(m, lieu) : lire8(m, lieu);
+}
+
+[[gnu::always_inline]] inline double passi(const PasSi& p, double h, const uint8_t* m)
+{
+    if (p.sorte == pasjointreste)
+        return restelitteral(h, p.lieu, p.valeur);
+    if (p.sorte == pasjointcompare) {
+        const double y = p.valeur;
+        const unsigned issue = h < y ? 1u : h > y ? 4u : h == y ? 2u : 8u;
+        return (p.bits & issue) != 0 ? 1 : 0;
+    }
+    const double v = operandesi(p.de, p.lieu, p.valeur, m);
+    return p.sorte == pasjointplus    ? h + v
+           : p.sorte == pasjointmoins ? h - v
+           : p.sorte == pasjointfois  ? h * v
+                                      : h / v;
+}
+
+// A number of the other shapes: its operand, then its steps.
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] double lusichaine(const LuSi& l, const uint8_t* m)
+{
+    double h = operandesi(l.de, l.lieu, l.valeur, m);
+    h = l.moins ? -h : h;
+    if (l.pas > 0) {
+        h = passi(l.suite[0], h, m);
+        if (l.pas > 1)
+            h = passi(l.suite[1], h, m);
+    }
+    return h;
+}
+
+[[gnu::always_inline]] inline double lusi(const LuSi& l, const uint8_t* m)
+{
+    const PasSi& p = l.suite[0];
+    switch (l.forme) {
+    case lusivariable:
+        return valeurvariable(m, l.lieu);
+    case lusilocale:
+        return lire8(m, l.lieu);
+    case lusirestevariable:
+        return restelitteral(valeurvariable(m, l.lieu), p.lieu, p.valeur);
+    case lusirestelocale:
+        return restelitteral(lire8(m, l.lieu), p.lieu, p.valeur);
+    case lusicomparevariable:
+    case lusicomparelocale: {
+        const double h = l.forme == lusicomparevariable ? valeurvariable(m, l.lieu) : lire8(m, l.lieu);
+        const double y = p.valeur;
+        const unsigned issue = h < y ? 1u : h > y ? 4u : h == y ? 2u : 8u;
+        return (p.bits & issue) != 0 ? 1 : 0;
+    }
+    case lusilitteral:
+        return l.valeur;
+    default:
+        return lusichaine(l, m);
+    }
+}
+
+// The call decided (d), the statement count at it n, its step's place plan:
+// as the run loop's road makes it (appelsiplat, appelcomparejoint ...),
+// with its block as appelerenligne makes it; the value its run answers, the
+// statement count after it in appelpasses.compte (n: the passes stop
+// before it, nothing written). (A routine that calls none, whose registers
+// need no saving.)
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] double
+sidecide(uint32_t n, double* plan, const PlanSi& d)
+{
     uint8_t* const m = mem();
-    const int32_t base = baselocales;
-    const Operande* const o = f.operandes.data() + e.premier;
-    double x = 0, y = 0, v = 0;
-    int r;
-    if constexpr (compare)
-        r = comparesi<entetes>(f, e, o, m, base, x, y, v);
-    else
-        r = testesi<entetes>(f, e, o, m, base, v);
-    if (r < 0)
-        return 0;
-    if (r == 0) {
+    double x = 0, y = 0;
+    bool r;
+    if (d.compare) {
+        x = lusi(d.lu[0], m);
+        y = lusi(d.lu[1], m);
+        const unsigned issue = x < y ? 1u : x > y ? 4u : x == y ? 2u : 8u;
+        r = (d.bits & issue) != 0;
+    } else {
+        bool chacun = true, un = false;
+#pragma GCC unroll 1
+        for (int k = 0; k < d.lus; ++k) {
+            y = lusi(d.lu[k], m);
+            const bool t = nonnul(y);
+            chacun = chacun && t;
+            un = un || t;
+        }
+        r = d.tous ? chacun : un;
+    }
+    double v = y;
+    if (!r) {
         if (!avantveille(n, 2))
             return 0;
+        if (d.compare)
+            v = lusi(d.dernier, m);
     } else {
-        if (!avantveille(n, 4u + static_cast<uint32_t>(b.affectations)))
+        if (!avantveille(n, 4u + d.affectations))
             return 0;
-        if (!b.sures) {
-            const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
-            if (!genresdebloc<false>(m, o, compare ? 1 : e.nops, l))
-                return 0;
-        }
-        // The numbers into the called script's locals (F and G: the block
-        // into V0), its frame, then its block's assignments.
-        if constexpr (compare) {
-            for (int k = entetes; k < e.nops; ++k)
-                ecrire8(m, b.locales + 8 * (k - entetes), valeurverifiee(o[k], m, base));
+        // The numbers into the called script's locals (F: the block into
+        // V0), its frame, then its block's assignments.
+        if (d.compare) {
+            v = d.tetes[3];
+#pragma GCC unroll 1
+            for (int k = 0; k < d.nombres; ++k) {
+                v = lusi(d.nombre[k], m);
+                ecrire8(m, d.locales + 8 * k, v);
+            }
         } else {
-            ecrire8(m, b.locales, static_cast<double>(e.cible >> 1));
+            ecrire8(m, d.locales, d.v0);
         }
-        pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
-        const Forme& g = *b.forme;
-        const Enonce* s = b.bloc + 1;
-        for (int j = 0; j < b.affectations; ++j, ++s)
-            v = affecterplat(m, g.operandes.data() + s->premier, s->nops, b.locales);
+        pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{d.suivant, scriptexec, d.base};
+#pragma GCC unroll 1
+        for (int j = 0; j < d.affectations; ++j) {
+            const AffecteSi& a = d.affecte[j];
+            if (a.op == 5) [[unlikely]] {
+                v = affecterplat(m, a.termes, a.nops, d.locales);
+                continue;
+            }
+            double h = operandesi(a.dea, a.lieua, a.a, m);
+            if (a.op != 0) {
+                const double w = operandesi(a.deb, a.lieub, a.b, m);
+                h = a.op == 1 ? h + w : a.op == 2 ? h - w : a.op == 3 ? h * w : h / w;
+            }
+            if (a.ecrit == 1)
+                m[a.dest - 1] = tagnombre;
+            ecrire8(m, a.dest, h);
+            v = h;
+        }
         // What the last assignment leaves that the statement leaves only
         // when it calls, written now (the passes' laisser writes what the
         // last run of each step leaves, and the loop holds no assignment of
         // its own: appelsipasses).
-        if (b.affectations > 0) {
+        if (d.affectations > 0) {
             valeurbrute = v;
             drapaffectation = 0;
         }
     }
     // What the statement hands, as its road writes it.
-    for (int k = 0; k < entetes; ++k)
-        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
-    if constexpr (compare) {
-        tabargs[1] = x;
-        tabargs[2] = y;
-    }
+    tabargs[0] = d.tetes[0];
+    tabargs[1] = d.compare ? x : d.tetes[1];
+    tabargs[2] = d.compare ? y : d.tetes[2];
+    if (d.compare)
+        tabargs[3] = d.tetes[3];
     const auto tenu = static_cast<uint8_t>(r);
     std::memcpy(reinterpret_cast<char*>(plan) + offsetof(BlocSi, tenu), &tenu, 1);
-    appelpasses.compte = n + (r == 0 ? 1u : 3u + static_cast<uint32_t>(b.affectations));
+    appelpasses.compte = n + (r ? 3u + d.affectations : 1u);
     return v;
 }
+
+// The operand of kind `de` (0 a literal, 1 a named variable, 2 a local at
+// base) into de, lieu and valeur, the variable into d's list: 1; -1 when
+// the list is full; 0 when (the form holding no letter) the variable holds
+// no number.
+[[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI), gnu::optimize("no-store-merging")]] int
+operandedecide(PlanSi& d, const uint8_t* m, int32_t base, int genre, int32_t adresse, double litteral,
+               uint8_t& de, int32_t& lieu, double& valeur)
+{
+    de = static_cast<uint8_t>(genre);
+    lieu = genre == 1 ? adresse : base + adresse;
+    valeur = litteral;
+    if (genre != 1)
+        return 1;
+    if (d.verifies >= verifiesmax)
+        return -1;
+    d.verifie[d.verifies++] = adresse;
+    return d.lettres || genrenumerique(m[adresse - 2]) ? 1 : 0;
+}
+
+// A number o of a conditional call (lireleger's shapes) into l; `plat`:
+// a literal, a named variable or a local only. 1 when decided; 0 when a
+// named variable holds no number (the run loop's road then stops); -1
+// when of another shape.
+[[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] int
+lusien(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool plat, PlanSi& d, LuSi& l)
+{
+    l = LuSi{};
+    if (o.tag != tagexpression) {
+        if (o.tag != tagnombre && o.tag != tagvariable && o.tag != taglocale)
+            return -1;
+        l.moins = o.tag == tagnombre ? 0 : o.moins;
+        const int genre = o.tag == tagnombre ? 0 : o.tag == tagvariable ? 1 : 2;
+        return operandedecide(d, m, base, genre, genre == 0 ? 0 : o.adresse, genre == 0 ? o.valeur : 0, l.de,
+                              l.lieu, l.valeur);
+    }
+    if (plat)
+        return -1;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+    const int premier = c[0].sorte == Calcul::variable ? 1 : c[0].sorte == Calcul::locale ? 2 : 0;
+    if (x.comparaison != 0) {
+        // (tientcomparaison: a local, a named variable, else a literal)
+        l.pas = 1;
+        l.suite[0] = PasSi{pasjointcompare, 0, x.comparaison, 0, c[1].valeur};
+        return operandedecide(d, m, base, premier, c[0].adresse, c[0].valeur, l.de, l.lieu, l.valeur);
+    }
+    // (calculjointde: a plain operand, then up to two joined steps)
+    if (x.nombrerapide > 4 || x.nombrerapide < 2 ||
+        (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale))
+        return -1;
+    int r = operandedecide(d, m, base, premier, c[0].adresse, c[0].valeur, l.de, l.lieu, l.valeur);
+    l.pas = static_cast<uint8_t>(x.nombrerapide - 2);
+    for (int j = 0; j < l.pas && r > 0; ++j) {
+        const PasCalcul& s = c[j + 1];
+        PasSi& p = l.suite[j];
+        p = PasSi{};
+        if (s.sorte >= Calcul::plusnombre && s.sorte <= Calcul::diviselocale) {
+            const int k = static_cast<int>(s.sorte) - static_cast<int>(Calcul::plusnombre);
+            static_assert(static_cast<int>(Calcul::diviselocale) - static_cast<int>(Calcul::plusnombre) ==
+                          11);
+            p.sorte = static_cast<uint8_t>(pasjointplus + k / 3);
+            r = operandedecide(d, m, base, k % 3, s.index, s.valeur, p.de, p.lieu, p.valeur);
+        } else if (s.sorte == Calcul::restenombre) {
+            p.sorte = pasjointreste;
+            p.lieu = s.index;
+            p.valeur = s.valeur;
+        } else {
+            p.sorte = pasjointcompare;
+            p.valeur = s.valeur;
+#define VEXO_COMPARESI(nom, issues)                                                                          \
+    if (s.sorte == Calcul::nom##nombre)                                                                      \
+        p.bits = issues;
+            VEXO_COMPARESI(egal, 2)
+            VEXO_COMPARESI(different, 1 | 4 | 8)
+            VEXO_COMPARESI(inferieur, 1)
+            VEXO_COMPARESI(superieur, 4)
+            VEXO_COMPARESI(infegal, 1 | 2)
+            VEXO_COMPARESI(supegal, 4 | 2)
+#undef VEXO_COMPARESI
+            if (p.bits == 0)
+                return -1;
+        }
+    }
+    return r;
+}
+
+[[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] int
+nombresi(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool plat, PlanSi& d, LuSi& l)
+{
+    const int r = lusien(f, o, m, base, plat, d, l);
+    const PasSi& p = l.suite[0];
+    l.forme = lusiautre;
+    if (l.moins || l.pas > 1)
+        return r;
+    if (l.pas == 0)
+        l.forme = l.de == 0 ? lusilitteral : l.de == 1 ? lusivariable : lusilocale;
+    else if (l.de != 0 && p.sorte == pasjointreste)
+        l.forme = l.de == 1 ? lusirestevariable : lusirestelocale;
+    else if (l.de != 0 && p.sorte == pasjointcompare)
+        l.forme = l.de == 1 ? lusicomparevariable : lusicomparelocale;
+    return r;
+}
+
+// A term t of an assignment of a block whose locals are at locales.
+[[gnu::cold, gnu::section(VEXO_PASSES_APPELSSI), gnu::optimize("no-store-merging")]] void
+termesi(const Operande& t, int32_t locales, uint8_t& de, int32_t& lieu, double& v)
+{
+    de = static_cast<uint8_t>(t.op % 3);
+    lieu = de == 1 ? t.adresse : de == 2 ? locales + t.adresse : 0;
+    v = de == 0 ? t.valeur : 0;
+}
+
+// The call e of form f (appelsipasses: D or F) into the block b decided
+// into d, for the passes that come to it with the caller's locals at base:
+// 1 when decided; 0 when a named variable it reads holds no number (the
+// passes then stop before it); -1 when it is of shapes they do not take.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] int
+decidersi(const Forme& f, const Enonce& e, const BlocSi& b, int32_t base, PlanSi& d)
+{
+    const uint8_t* m = mem();
+    const Operande* o = f.operandes.data() + e.premier;
+    d.appel = nullptr;
+    d.lus = 0;
+    d.nombres = 0;
+    d.verifies = 0;
+    d.lettres = std::any_of(f.etapes.begin(), f.etapes.end(),
+                            [](const EtapeCorps& p) { return p.geste == Geste::lettre; });
+    d.compare = e.sorte == Sorte::callD;
+    const int entetes = d.compare ? 4 : 3;
+    for (int k = 0; k < entetes; ++k)
+        d.tetes[k] = o[k].valeur;
+    int r = 1;
+    if (d.compare) {
+        // (comparesplates: x and y literals, named variables or locals;
+        // else, comparesjoints of suiteplate, each a number of the joined
+        // reader)
+        const bool plates = (e.cible & comparesplates) != 0;
+        // (comparerselon's codes as the outcomes for which they hold)
+        const int code = e.cible & 7;
+        d.bits = code == 0   ? 2
+                 : code == 1 ? 1 | 4 | 8
+                 : code == 2 ? 1
+                 : code == 3 ? 1 | 2
+                 : code == 4 ? 4
+                             : 4 | 2;
+        d.lus = 2;
+        if (e.nops - entetes > lusimax)
+            return -1;
+        for (int j = 1; j < e.nops && r > 0; ++j) {
+            if (j == 3)
+                continue;
+            r = nombresi(f, o[j], m, base, plates || j >= entetes, d,
+                         j < 3 ? d.lu[j - 1] : d.nombre[d.nombres++]);
+        }
+    } else {
+        if (e.nops - entetes > lusimax)
+            return -1;
+        for (int j = entetes; j < e.nops && r > 0; ++j)
+            r = nombresi(f, o[j], m, base, false, d, d.lu[d.lus++]);
+        d.tous = (e.cible & 1) != 0;
+        d.v0 = static_cast<double>(e.cible >> 1);
+    }
+    if (r <= 0)
+        return r;
+    if (d.compare) {
+        d.dernier = LuSi{};
+        d.dernier.valeur = d.tetes[3];
+        if (d.nombres > 0)
+            d.dernier = d.nombre[d.nombres - 1];
+    }
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        AffecteSi& a = d.affecte[j];
+        a = AffecteSi{};
+        a.termes = q;
+        a.nops = s->nops;
+        if (s->nops < 2 || s->nops > 3 || q[1].op / 3 != 0 || (s->nops == 3 && q[2].op / 3 == 0)) {
+            a.op = 5;
+            continue;
+        }
+        termesi(q[1], b.locales, a.dea, a.lieua, a.a);
+        if (s->nops == 3) {
+            a.op = static_cast<uint8_t>(q[2].op / 3);
+            termesi(q[2], b.locales, a.deb, a.lieub, a.b);
+        }
+        a.ecrit = q[0].tag == taglocale ? 2 : 1;
+        a.dest = q[0].tag == taglocale ? b.locales + q[0].adresse : q[0].adresse;
+    }
+    d.affectations = static_cast<uint8_t>(b.affectations);
+    d.locales = b.locales;
+    d.suivant = e.suivant;
+    d.appel = &e;
+    d.bloc = b.bloc;
+    d.memoire = m;
+    d.generation = generationformes;
+    d.base = base;
+    return 1;
+}
+
+} // namespace
 
 // The loops whose passes hold the call e of form f, whose block they do
 // not run, given back to the run loop: their ENDLOOP made that of numbers
@@ -1860,7 +2163,7 @@ template <Sorte sorte>
 // would stop the passes before it each time). (A block that a form built
 // later makes one they run is then run by the run loop, as before.)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] void
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] void
 rendreboucles(const Forme& f, const Enonce& e)
 {
     // (the forms of the store are not const: the passes only read theirs)
@@ -1875,21 +2178,21 @@ rendreboucles(const Forme& f, const Enonce& e)
     }
 }
 
-// (noipa, as appelerenligne, which hands it the call)
-[[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
-appelersienligne()
+// The call of the passes' step (appelpasses) taken, or the first time
+// these passes come to it, found (what was found for it into its step's
+// place): nothing found (the run loop finds it when the passes stop before
+// the call) stops them; a block they do not run, or a call of shapes they
+// do not take, gives the loop back to the run loop. The kinds its block's
+// assignments read and write are checked once for these passes when the
+// form holds no letter (whose routine may change them), else at each run,
+// as those of the named variables its numbers read.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] double
+prendresi()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
-    const uint32_t n = appelpasses.compte;
     double* const plan = appelpasses.plan;
-    // What was found for the call, taken into its step's place the first
-    // time these passes come to it: nothing found (the run loop finds it
-    // when the passes stop before the call) stops them; a block they do not
-    // run gives the loop back to the run loop. The kinds its block's assignments read
-    // and write are checked once for these passes when the form holds no
-    // letter (whose routine may change them).
     BlocSi b;
     if (appelpasses.pris) {
         std::memcpy(&b, plan, sizeof b);
@@ -1899,21 +2202,76 @@ appelersienligne()
         const BlocEnLigne* t = trouverbloc(e);
         if (!t)
             return 0;
-        b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0};
+        b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0, 0};
         // (a block that holds returns: CALL A's road alone runs them)
         if (!b.forme || b.locales == baselocales || t->retours != 0) {
             rendreboucles(f, e);
             return 0;
         }
-        if (std::none_of(f.etapes.begin(), f.etapes.end(),
-                         [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
-            const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations};
-            b.sures = genresdebloc<false>(mem(), f.operandes.data() + e.premier, 1, l) ? 1 : 0;
-        }
+    }
+    const std::size_t k = static_cast<std::size_t>(&e - f.enonces.data()) % plansimax;
+    if (!plansi) [[unlikely]]
+        plansi = new PlanSi[plansimax]();
+    PlanSi& d = plansi[k];
+    if (d.appel != &e || d.bloc != b.bloc || d.memoire != mem() || d.generation != generationformes ||
+        d.base != baselocales) {
+        const int r = decidersi(f, e, b, baselocales, d);
+        if (r < 0)
+            rendreboucles(f, e);
+        if (r <= 0)
+            return 0;
+    }
+    const uint8_t* m = mem();
+    const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations, 0, 0};
+    if (!appelpasses.pris) {
+        b.sures = !d.lettres && genresdebloc<false>(m, f.operandes.data() + e.premier, 1, l) ? 1 : 0;
+        b.decide = static_cast<uint8_t>(k + 1);
         std::memcpy(plan, &b, sizeof b);
     }
-    return e.sorte == Sorte::callD ? appelersiselon<Sorte::callD>(f, e, n, plan, b)
-                                   : appelersiselon<Sorte::callF>(f, e, n, plan, b);
+    // (at each run when the form holds a letter, else once for these
+    // passes: what came before them may have changed a kind)
+    if (d.lettres || !appelpasses.pris) {
+        for (int j = 0; j < d.verifies; ++j) {
+            if (!genrenumerique(m[d.verifie[j] - 2]))
+                return 0;
+        }
+    }
+    if (!b.sures && !genresdebloc<false>(m, f.operandes.data() + e.premier, 1, l))
+        return 0;
+    return sidecide(appelpasses.compte, plan, d);
+}
+
+// (noipa, as appelerenligne, which hands it the call)
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+appelersienligne()
+{
+    // (taken before and decided, its kinds sure: its steps alone)
+    const double* const plan = appelpasses.plan;
+    uint8_t decide, sures;
+    std::memcpy(&decide, reinterpret_cast<const char*>(plan) + offsetof(BlocSi, decide), 1);
+    std::memcpy(&sures, reinterpret_cast<const char*>(plan) + offsetof(BlocSi, sures), 1);
+    if (appelpasses.pris && decide != 0 && sures != 0) [[likely]] {
+        const PlanSi& d = plansi[decide - 1];
+        const Enonce* bloc;
+        std::memcpy(&bloc, reinterpret_cast<const char*>(plan) + offsetof(BlocSi, bloc), sizeof bloc);
+        // (another call's steps since: decided again)
+        if (d.appel == appelpasses.e && d.bloc == bloc) [[likely]]
+            return sidecide(appelpasses.compte, appelpasses.plan, d);
+    }
+    return prendresi();
+}
+
+// Room kept where the calls' general routine lay (9 KB, which the decided
+// calls' routines above replace), so that appelerenligne and the routines
+// after it, in this section and the next ones, lie where they lay: moved
+// by 2 KB, CALL A's passes ran 2 to 9% slower on the same instructions.
+// Its size is that routine's less the code that now comes before
+// appelerenligne in this section (nm -n: appelerenligne on the same
+// address as before them); never run.
+[[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
+{
+    asm volatile(".skip 1984, 0xcc");
 }
 
 namespace
