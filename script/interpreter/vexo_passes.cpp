@@ -537,11 +537,24 @@ template <bool paires>
     commande = nullptr;
     if ((modefiltre | troncature) != 0)
         return Tour::non;
+#if VEXO_PAIRESSEULES
+    // (each label as its distance from the first: a table of addresses
+    // asked the loader for more relocations, whose table then moved all the
+    // program's code by a page)
+    static const int32_t sortes[] = {
+#define VEXO_MOUVEMENT_ETIQUETTE(nom) static_cast<int32_t>((char*)&&nom - (char*)&&fonction1),
+        VEXO_MOUVEMENTS(VEXO_MOUVEMENT_ETIQUETTE)
+#undef VEXO_MOUVEMENT_ETIQUETTE
+    };
+#define VEXO_SORTE(s) ((char*)&&fonction1 + sortes[static_cast<uint8_t>(s)])
+#else
     static const void* const sortes[] = {
 #define VEXO_MOUVEMENT_ETIQUETTE(nom) &&nom,
         VEXO_MOUVEMENTS(VEXO_MOUVEMENT_ETIQUETTE)
 #undef VEXO_MOUVEMENT_ETIQUETTE
     };
+#define VEXO_SORTE(s) sortes[static_cast<uint8_t>(s)]
+#endif
     const Corps& corps = f.corps[static_cast<std::size_t>(fin.aux)];
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
@@ -608,7 +621,7 @@ template <bool paires>
     // The numbers of the letters of pixels worked out before them, each
     // where its letter reads it.
     double jointes[etapesmax][4];
-#define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
+#define VEXO_ALLER goto* VEXO_SORTE(g->sorte)
 #define VEXO_SUITE                                                                                           \
     ++g;                                                                                                     \
     VEXO_ALLER
@@ -1343,7 +1356,8 @@ appeler:
         vu[g->etape] = n;
     }
     ++g;
-    goto* sortes[static_cast<uint8_t>(g->sorte)];
+    goto* VEXO_SORTE(g->sorte);
+#undef VEXO_SORTE
 }
 
 #if !VEXO_PAIRESSEULES
