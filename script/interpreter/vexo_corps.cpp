@@ -986,7 +986,7 @@ void construirecorps(Forme& f)
     f.corps.shrink_to_fit();
 }
 
-// (after the routines of this section: they move none of them)
+// (in a section after this one: they move none of its routines)
 void marquerpaires(Forme& f);
 
 // The loops that an IF G closes from its IF (Sorte::refait), made by
@@ -1144,8 +1144,8 @@ void marquerpaires(Forme& f);
 // a whole literal (|k| <= 2^30), the reading letter's second move holds 1
 // in its index (true); the passes of pairs, the pixel read, then write it
 // at the place found (vexo_passes.cpp, VEXO_PIXELLU).
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] bool jumelerpixels(std::vector<MouvementCorps>& v,
-                                                                 std::size_t ecrit)
+[[gnu::noinline, gnu::section(VEXO_PASSES_PIXELS)]] bool jumelerpixels(std::vector<MouvementCorps>& v,
+                                                                       std::size_t ecrit)
 {
     if (ecrit < 6)
         return false;
@@ -1182,7 +1182,7 @@ void marquerpaires(Forme& f);
 // of pairs (vexo_corpspixels.cpp, which make no call). The second move of
 // each letter that reads a pixel holds 1 in its index when paired in such a
 // loop, else 0.
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void marquerpaires(Forme& f)
+[[gnu::noinline, gnu::section(VEXO_PASSES_PIXELS)]] void marquerpaires(Forme& f)
 {
     std::vector<MouvementCorps>& v = f.mouvements;
     for (std::size_t c = 0; c < f.corps.size(); ++c) {

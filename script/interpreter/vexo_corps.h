@@ -149,6 +149,10 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
 // writes after it (vexo_corps.cpp, jumelerpixels): passescorps runs such a
 // loop by passes of their own.
 inline constexpr uint8_t pairespixels = 0x80;
+// The section of the routines of those pairs when decoding and of those
+// that their passes call (vexo_passes.cpp): after all the others, it moves
+// none of their routines.
+#define VEXO_PASSES_PIXELS "vexo_passes_pixels"
 
 // The routines of the loops that an IF G closes from its IF
 // (Sorte::refaitcorps), run when decoding or when the passes stop, go into

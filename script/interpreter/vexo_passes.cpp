@@ -17,14 +17,13 @@
 // (vexo_corps.cpp, jumelerpixels) are this file's passes compiled again by
 // vexo_corpspixels.cpp, VEXO_PAIRESSEULES 1, with this file's routines
 // they call: in a file of their own, their code then moves nothing in that
-// of the other loops' passes, as it was without them. The sections of the
-// routine that hands a loop to its passes and of the passes of pairs, with
-// what they call in that file (VEXO_ICI): after the calls' one, they move
-// none of the routines before them.
+// of the other loops' passes, as it was without them. The passes of pairs
+// in a section of their own, what they call in that file in that of the
+// pairs' routines (VEXO_ICI; vexo_corps.h, VEXO_PASSES_PIXELS): after the
+// others, they move none of the routines before them.
 #ifndef VEXO_PAIRESSEULES
 #define VEXO_PAIRESSEULES 0
 #endif
-#define VEXO_PASSES_PIXELS "vexo_passes_pixels"
 #define VEXO_PASSES_PAIRES "vexo_passes_paires"
 #if VEXO_PAIRESSEULES
 #define VEXO_ICI gnu::section(VEXO_PASSES_PIXELS)
