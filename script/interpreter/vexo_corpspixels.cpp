@@ -17,7 +17,8 @@ namespace
 {
 
 // (a loop of pairs holds no statement the passes stop before, calls among
-// them: vexo_corps.cpp, tientpaires; what such a step leaves is never asked)
+// them: vexo_corps.cpp, marquerpaires; what such a step leaves is never
+// asked)
 [[VEXO_ICI]] const Enonce* laisserappel(const Forme&, const Enonce&, int32_t, double, const double*)
 {
     return nullptr;
