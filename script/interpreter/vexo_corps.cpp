@@ -986,6 +986,9 @@ void construirecorps(Forme& f)
     f.corps.shrink_to_fit();
 }
 
+// (in a section after this one: they move none of its routines)
+void marquerpaires(Forme& f);
+
 // The loops that an IF G closes from its IF (Sorte::refait), made by
 // construirecorps as loops closed by an ENDLOOP C: the statements after the
 // IF up to the IF G of the kinds the passes run but letters (whose routines
@@ -1129,6 +1132,79 @@ void construirecorps(Forme& f)
         g.aux = c;
         g.cible = static_cast<uint16_t>(d.refait.cible + 1u);
         g.court = d.expression ? 1 : 0;
+    }
+    marquerpaires(f);
+}
+
+// The letter of pixels that writes, whose moves start at ecrit, paired with
+// the letter that reads a pixel whose moves end right before them: when both
+// read the same selector and coordinates (literals, named variables or
+// locals alike, the same truncation), none of them the destination of the
+// one that reads, and the colour written is that destination alone or plus
+// a whole literal (|k| <= 2^30), the reading letter's second move holds 1
+// in its index (true); the passes of pairs, the pixel read, then write it
+// at the place found (vexo_passes.cpp, VEXO_PIXELLU).
+[[gnu::noinline, gnu::section(VEXO_PASSES_PIXELS)]] bool jumelerpixels(std::vector<MouvementCorps>& v,
+                                                                       std::size_t ecrit)
+{
+    if (ecrit < 6)
+        return false;
+    const std::size_t lu = ecrit - 6;
+    const MouvementCorps& h = v[lu];
+    if (h.sorte != Mouvement::pixelvariable && h.sorte != Mouvement::pixellocale)
+        return false;
+    const bool locale = h.sorte == Mouvement::pixellocale;
+    const uint16_t seule = locale ? 3 : 1, plus = locale ? 5 : 4;
+    if (v[lu + 1].adresse != v[ecrit + 1].adresse)
+        return false;
+    for (std::size_t j = 0; j < 3; ++j) {
+        const MouvementCorps &a = v[lu + 2 + j], &b = v[ecrit + 2 + j];
+        if (a.saut != b.saut || (a.saut != 0 && a.saut != 1 && a.saut != 3))
+            return false;
+        if (a.saut == 0 ? std::memcmp(&a.valeur, &b.valeur, sizeof a.valeur) != 0 : a.adresse != b.adresse)
+            return false;
+        if (a.saut == seule && a.adresse == h.adresse)
+            return false;
+    }
+    const MouvementCorps& c = v[ecrit + 5];
+    if ((c.saut != seule && c.saut != plus) || c.adresse != h.adresse)
+        return false;
+    if (c.saut == plus && !(std::fabs(c.valeur) <= 0x1p30 && std::trunc(c.valeur) == c.valeur))
+        return false;
+    v[lu + 1].index = 1;
+    return true;
+}
+
+// The loops closed by an ENDLOOP whose steps hold no statement the passes
+// stop before (calls among them) and whose moves hold a letter of pixels
+// that reads paired with the one that writes after it (jumelerpixels):
+// their ENDLOOP marked (pairespixels in Enonce::court), their passes those
+// of pairs (vexo_corpspixels.cpp, which make no call). The second move of
+// each letter that reads a pixel holds 1 in its index when paired in such a
+// loop, else 0.
+[[gnu::noinline, gnu::section(VEXO_PASSES_PIXELS)]] void marquerpaires(Forme& f)
+{
+    std::vector<MouvementCorps>& v = f.mouvements;
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        Enonce& fin = f.enonces[f.etapes[corps.premiere + corps.nombre - 1u].enonce];
+        bool arrets = false;
+        for (std::size_t k = 0; k < corps.nombre; ++k)
+            arrets = arrets || f.etapes[corps.premiere + k].geste == Geste::arret;
+        const std::size_t apres = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : v.size();
+        for (std::size_t k = corps.mouvements; k < apres; ++k) {
+            if (v[k].sorte == Mouvement::pixelvariable || v[k].sorte == Mouvement::pixellocale)
+                v[k + 1].index = 0;
+        }
+        if (fin.sorte == Sorte::refaitcorps || arrets)
+            continue;
+        bool paires = false;
+        for (std::size_t k = corps.mouvements; k < apres; ++k) {
+            if (v[k].sorte == Mouvement::pixelpose && jumelerpixels(v, k))
+                paires = true;
+        }
+        if (paires)
+            fin.court = pairespixels;
     }
 }
 

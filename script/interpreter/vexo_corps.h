@@ -144,6 +144,15 @@ double appelerenligne();
 // nor counted, the innermost loop being the one it closes (entrerparlafin).
 Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou,
                  const Enonce*& commande, uint32_t depuis = 0);
+// The bit of Enonce::court of an ENDLOOP whose loop the passes run set when
+// its moves hold a letter of pixels that reads paired with the one that
+// writes after it (vexo_corps.cpp, jumelerpixels): passescorps runs such a
+// loop by passes of their own.
+inline constexpr uint8_t pairespixels = 0x80;
+// The section of the routines of those pairs when decoding and of those
+// that their passes call (vexo_passes.cpp): after all the others, it moves
+// none of their routines.
+#define VEXO_PASSES_PIXELS "vexo_passes_pixels"
 
 // The routines of the loops that an IF G closes from its IF
 // (Sorte::refaitcorps), run when decoding or when the passes stop, go into

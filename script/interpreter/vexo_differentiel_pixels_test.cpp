@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 
 namespace
@@ -26,10 +27,11 @@ namespace
 // or installs another handler over the letters (3), or installs H again
 // with another routine (4; the passes then call it), or gives the variable
 // y another kind (5) or takes its number away (6), or gives c another kind
-// (7).
+// (7), or installs I again with another routine (8; the passes then call
+// it) or declares I on a layer of its own, the third one (9).
 constexpr int32_t largeur = 7, hauteur = 5;
 std::vector<uint8_t> octets(largeur*hauteur * 4), autres(largeur*hauteur * 4), grand(11 * 9 * 4);
-Vexo::CouchePixels couche;
+Vexo::CouchePixels couche, troisieme;
 bool itronquepixels = false;
 
 // The command statement (its code and place) that each call of H's or I's
@@ -95,12 +97,32 @@ double ecrire()
     }
     return 0;
 }
+double ecrireautrement()
+{
+    Vexo::tabargs[3] += 7;
+    return ecrire();
+}
+// I's routine when it writes into the third layer.
+double ecrireailleurs()
+{
+    std::swap(couche, troisieme);
+    ecrire();
+    std::swap(couche, troisieme);
+    return 0;
+}
 void essaicouche();
 double (*routineH)() = nullptr;
+double (*routineI)() = nullptr;
 void installerH(double (*calcul)())
 {
     routineH = calcul;
     Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaicouche, 'H', 3, true, true, calcul});
+}
+void installerI(double (*calcul)())
+{
+    routineI = calcul;
+    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                 {essaicouche, 'I', 4, itronquepixels, false, calcul});
 }
 double changer()
 {
@@ -132,6 +154,13 @@ double changer()
         // c of another kind
         Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("c")) + 10, 5);
         break;
+    case 8:
+        installerI(ecrireautrement);
+        break;
+    case 9:
+        installerI(ecrireailleurs);
+        Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'I', true, ecrireailleurs, &troisieme});
+        break;
     default:
         break;
     }
@@ -148,7 +177,7 @@ void essaicouche()
     case 'I':
         Vexo::lirenombres(4, itronquepixels ? 1 : 0);
         if (Vexo::etatexec == 0)
-            ecrire();
+            routineI();
         return;
     case 'D':
         Vexo::lirenombres(1, 1);
@@ -180,8 +209,7 @@ public:
     {
         Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaicouche);
         installerH(lire);
-        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
-                                     {essaicouche, 'I', 4, itronquepixels, false, ecrire});
+        installerI(ecrire);
         Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER, {essaicouche, 'D', 1, true, false, changer});
         Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'H', false, lire, &couche});
         Vexo::installerlettrepixels(Vexo::Instr::PICTUREBUFFER, {0, 'I', true, ecrire, &couche});
@@ -199,6 +227,7 @@ public:
             for (std::size_t k = 0; k < o->size(); ++k)
                 (*o)[k] = static_cast<uint8_t>(k * 37 + (o == &autres ? 11 : 0));
         couche = {};
+        troisieme = {grand.data(), 11, 9};
         if (lie)
             lier(octets, largeur, hauteur);
         essais::remettreadepart();
@@ -455,6 +484,251 @@ TEST_F(DifferentielPixels, NombresCalcules)
         EXPECT_GE(chemins[0].size(), 14u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }
+}
+
+// The letters that read a pixel of the form of script 10 or 20 paired with
+// the letter that writes after them.
+int pairesenpasses()
+{
+    int n = 0;
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
+            for (std::size_t k = 0; k + 1 < f->mouvements.size(); ++k) {
+                const Vexo::Mouvement s = f->mouvements[k].sorte;
+                n += (s == Vexo::Mouvement::pixelvariable || s == Vexo::Mouvement::pixellocale) &&
+                     f->mouvements[k + 1].index != 0;
+            }
+    }
+    return n;
+}
+
+// A pixel read then written at the same selector and coordinates, its
+// colour the one read (into a variable or a local) alone or plus or minus a
+// literal: pairs (`paires`, when I truncates its numbers as H does) and
+// shapes kept apart (the destination among the numbers, other coordinates
+// or selectors, fractional or huge literals, numbers worked out), colours
+// that fall below 0 or past 2^31, coordinates out of the layer, selectors
+// of another layer, the layer freed, bound again or of another size, another
+// handler or routine installed, y given another kind or its number taken
+// away, c given another kind, with the watch on each statement.
+TEST_F(DifferentielPixels, LectureEtEcritureJumelees)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        int paires;
+    };
+    const Cas cas[] = {
+        {"boucle des pixels",
+         {"y = -1\nLOOP(A, 9)\nx = -1\nLOOP(A, 11)\nPICTUREBUFFER(H, 0, x, y, c)\n"
+          "PICTUREBUFFER(I, 0, x, y, c + 1)\nx = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n"},
+         1},
+        {"couleur seule, moins zero, moins",
+         {"y = 1\nLOOP(A, 5)\nx = 1\nLOOP(A, 8)\nPICTUREBUFFER(H, 0, x, y, c)\n"
+          "PICTUREBUFFER(I, 0, x, y, c)\nPICTUREBUFFER(H, 0, y, x, d)\nPICTUREBUFFER(I, 0, y, x, d - 0)\n"
+          "PICTUREBUFFER(H, 0, x, 2, e)\nPICTUREBUFFER(I, 0, x, 2, e - 9000000)\nx = x + 0.5\nENDLOOP(A)\n"
+          "y = y + 1\nENDLOOP(A)\n"},
+         3},
+        {"grands litteraux",
+         {"x = 1\nLOOP(A, 20)\nPICTUREBUFFER(H, 0, x, 1, c)\nPICTUREBUFFER(I, 0, x, 1, c + 1073741824)\n"
+          "PICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c - 1073741824)\n"
+          "PICTUREBUFFER(H, 0, x, 3, c)\nPICTUREBUFFER(I, 0, x, 3, c + 2147483000)\n"
+          "PICTUREBUFFER(H, 0, x, 4, c)\nPICTUREBUFFER(I, 0, x, 4, c + 0.5)\nx = MOD(x, 8) + "
+          "1\nENDLOOP(A)\n"},
+         2},
+        {"destination parmi les nombres",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 9)\ny = 2\ns = 0\nPICTUREBUFFER(H, 0, x, y, x)\n"
+          "PICTUREBUFFER(I, 0, x, y, x + 1)\nPICTUREBUFFER(H, 0, x, y, y)\nPICTUREBUFFER(I, 0, x, y, y)\n"
+          "PICTUREBUFFER(H, s, x, 3, s)\nPICTUREBUFFER(I, s, x, 3, s + 2)\nENDLOOP(A)\n"},
+         0},
+        {"autres nombres",
+         {"k = 0\ns = 1\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 9)\nPICTUREBUFFER(H, 0, x, 2, c)\n"
+          "PICTUREBUFFER(I, 0, x, 3, c + 1)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 1, x, 2, c + 1)\n"
+          "PICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x + 1, 2, c + 1)\n"
+          "PICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c + k)\n"
+          "PICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c * 1)\n"
+          "PICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, d + 1)\n"
+          "PICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, s, x, 2, c + 1)\nENDLOOP(A)\n"},
+         0},
+        {"selecteurs",
+         {"k = 0\nLOOP(A, 40)\nk = k + 1\ns = MOD(k, 4) / 2\nx = MOD(k, 9)\nPICTUREBUFFER(H, s, x, 2, c)\n"
+          "PICTUREBUFFER(I, s, x, 2, c + 7)\nPICTUREBUFFER(H, 0.5, x, 3, c)\nPICTUREBUFFER(I, 0.5, x, 3, c + "
+          "7)\n"
+          "ENDLOOP(A)\n"},
+         2},
+        {"litteraux et locales",
+         {"CALL(A, 20, 2, 3)\n",
+          "LOOP(A, 30)\nPICTUREBUFFER(H, 0, V1, V2, V5)\nPICTUREBUFFER(I, 0, V1, V2, V5 + 2)\n"
+          "PICTUREBUFFER(H, 0, 3, 4, V6)\nPICTUREBUFFER(I, 0, 3, 4, V6 - 1)\n"
+          "PICTUREBUFFER(H, 0, 3, 4, c)\nPICTUREBUFFER(I, 0, 3, 4, c)\n"
+          "PICTUREBUFFER(H, 0, V1, 1, V1)\nPICTUREBUFFER(I, 0, V1, 1, V1 + 1)\n"
+          "V1 = MOD(V1, 9) + 1\nENDLOOP(A)\nENDSUB(A)\n"},
+         3},
+        {"libere, lie, autre taille",
+         {"k = 0\nLOOP(A, 60)\nk = k + 1\nd = MOD(k, 11)\nPICTUREBUFFER(D, d / 4)\nx = k / 3\n"
+          "PICTUREBUFFER(H, 0, x, 3, c)\nPICTUREBUFFER(I, 0, x, 3, c + 2)\nENDLOOP(A)\n"},
+         1},
+        {"libere puis lie en route",
+         {"k = 0\nLOOP(A, 40)\nk = k + 1\nx = MOD(k, 11) + 1\nPICTUREBUFFER(H, 0, x, 3, c)\n"
+          "PICTUREBUFFER(I, 0, x, 3, c + 1)\nIF(C, k = 10)\nPICTUREBUFFER(D, 0)\nENDIF(A)\n"
+          "IF(C, k = 20)\nPICTUREBUFFER(D, 2)\nENDIF(A)\nIF(C, k = 30)\nPICTUREBUFFER(D, 1)\nENDIF(A)\n"
+          "ENDLOOP(A)\n"},
+         1},
+        {"autre handler",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 1, c)\n"
+          "PICTUREBUFFER(I, 0, x, 1, c + 3)\nPICTUREBUFFER(D, k * 10 - 197)\nENDLOOP(A)\n"},
+         1},
+        {"autre routine",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 1, c)\n"
+          "PICTUREBUFFER(I, 0, x, 1, c + 3)\nPICTUREBUFFER(D, k * 10 - 86)\nENDLOOP(A)\n"},
+         1},
+        {"autre genre, plus de nombre",
+         {"k = 0\ny = 2\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, y, c)\n"
+          "PICTUREBUFFER(I, 0, x, y, c - 1)\nIF(C, k = 9)\nPICTUREBUFFER(D, 6)\nENDIF(A)\n"
+          "IF(C, k = 12)\ny = 3\nENDIF(A)\nIF(C, k = 20)\nPICTUREBUFFER(D, 5)\nENDIF(A)\nENDLOOP(A)\n"},
+         1},
+        {"destination d'un autre genre",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 2, c)\n"
+          "PICTUREBUFFER(I, 0, x, 2, c + 1)\nIF(C, k = 9)\nPICTUREBUFFER(D, 7)\nENDIF(A)\nENDLOOP(A)\n"},
+         1},
+        // (between the passes of two runs of the inner loop, and in the
+        // middle of the passes)
+        {"autre routine pour I",
+         {"k = 0\nLOOP(A, 4)\nk = k + 1\nIF(C, k = 3)\nPICTUREBUFFER(D, 8)\nENDIF(A)\nx = 1\nLOOP(A, 7)\n"
+          "PICTUREBUFFER(H, 0, x, k, c)\nPICTUREBUFFER(I, 0, x, k, c + 1)\nx = x + "
+          "1\nENDLOOP(A)\nENDLOOP(A)\n"},
+         1},
+        {"autre routine pour I en route",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 2, c)\n"
+          "PICTUREBUFFER(I, 0, x, 2, c + 1)\nIF(C, k = 9)\nPICTUREBUFFER(D, 8)\nENDIF(A)\nENDLOOP(A)\n"},
+         1},
+        {"I sur une autre couche",
+         {"k = 0\nLOOP(A, 4)\nk = k + 1\nIF(C, k = 3)\nPICTUREBUFFER(D, 9)\nENDIF(A)\nx = 1\nLOOP(A, 7)\n"
+          "PICTUREBUFFER(H, 0, x, k, c)\nPICTUREBUFFER(I, 0, x, k, c + 1)\nx = x + "
+          "1\nENDLOOP(A)\nENDLOOP(A)\n"},
+         1},
+        {"I sur une autre couche en route",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nx = MOD(k, 7) + 1\nPICTUREBUFFER(H, 0, x, 2, c)\n"
+          "PICTUREBUFFER(I, 0, x, 2, c + 1)\nIF(C, k = 9)\nPICTUREBUFFER(D, 9)\nENDIF(A)\nENDLOOP(A)\n"},
+         1},
+    };
+    for (const Cas& c : cas)
+        for (const bool tronque : {false, true}) {
+            int paires = -1;
+            const std::string d = essais::deuxchemins(
+                [&] {
+                    lancer(c.scripts, tronque, true);
+                    paires = pairesenpasses();
+                },
+                noter);
+            EXPECT_EQ(d, "") << c.nom << (tronque ? " (I truncates)" : "");
+            EXPECT_EQ(paires, tronque ? c.paires : 0) << c.nom << (tronque ? " (I truncates)" : "");
+        }
+    // The watch on each statement of a loop of pairs in turn, between the
+    // two letters of a pair too.
+    static std::vector<uint64_t> vus;
+    regarder = [] {
+        for (const double v :
+             {Vexo::valnum, Vexo::tabargs[0], Vexo::tabargs[1], Vexo::tabargs[2], Vexo::tabargs[3]}) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, 8);
+            vus.push_back(bits);
+        }
+        vus.push_back(static_cast<uint64_t>(Vexo::ptrinstr));
+        vus.push_back(static_cast<uint64_t>(Vexo::codeencours));
+        vus.push_back(static_cast<uint64_t>(Vexo::corpsencours));
+        vus.push_back(static_cast<uint64_t>(Vexo::adrdest));
+    };
+    for (int decalage = 0; decalage < 7; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "w = w + 1\n";
+        source +=
+            "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\n"
+            "PICTUREBUFFER(H, 0, x, 3, d)\nPICTUREBUFFER(I, 0, x, 3, d)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
+        std::vector<uint64_t> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            lancer({source}, true, true);
+            chemins[chemin] = vus;
+        }
+        EXPECT_EQ(pairesenpasses(), 2);
+        EXPECT_GE(chemins[0].size(), 18u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// The loops of the forms of script 10 or 20 that the passes of pairs run
+// (their ENDLOOP marked).
+int bouclesdepaires()
+{
+    int n = 0;
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
+            for (const Vexo::Corps& c : f->corps) {
+                const Vexo::Enonce& fin = f->enonces[f->etapes[c.premiere + c.nombre - 1u].enonce];
+                n += (fin.court & Vexo::rapide::pairespixels) != 0;
+            }
+    }
+    return n;
+}
+
+// Loops that hold pairs run by passes of their own, the others by the
+// general ones: a loop of pairs beside one without, inside another loop,
+// with a letter that reads unpaired among its pairs; loops of pairs that
+// hold a call (made by the passes or not, under an IF or not), which the
+// general passes run; pairs only in a loop that runs them. Both roads
+// alike, with or without truncating I.
+TEST_F(DifferentielPixels, PassesDesPaires)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        int boucles; // run by the passes of pairs, I truncating
+    };
+    const Cas cas[] = {
+        {"deux boucles",
+         {"x = 0\nLOOP(A, 30)\nPICTUREBUFFER(H, 0, x, 1, c)\nPICTUREBUFFER(I, 0, x, 3, c + 1)\nx = MOD(x + "
+          "1, 9)\n"
+          "ENDLOOP(A)\nx = 0\nLOOP(A, 30)\nPICTUREBUFFER(H, 0, x, 1, c)\nPICTUREBUFFER(I, 0, x, 1, c + 1)\n"
+          "x = MOD(x + 1, 9)\nENDLOOP(A)\n"},
+         1},
+        {"dans une autre boucle, une lecture seule",
+         {"y = 0\nLOOP(A, 6)\nx = 0\nLOOP(A, 8)\nPICTUREBUFFER(H, 0, y, x, d)\nPICTUREBUFFER(H, 0, x, y, c)\n"
+          "PICTUREBUFFER(I, 0, x, y, c + 5)\nPICTUREBUFFER(H, 0, x, 4, e)\nx = x + 1\nENDLOOP(A)\n"
+          "y = y + 1\nENDLOOP(A)\n"},
+         1},
+        {"un appel",
+         {"n = 0\nx = 0\nLOOP(A, 40)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\n"
+          "CALL(A, 20, 1, x)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nn = n + V1\nENDSUB(A)\n"},
+         0},
+        {"un appel sous un IF",
+         {"n = 0\nx = 0\nLOOP(A, 40)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\n"
+          "IF(C, x = 4)\nCALL(A, 20, 1, c)\nENDIF(A)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nn = n + V1\nENDSUB(A)\n"},
+         0},
+        {"un appel d'un bloc que les passes ne font pas",
+         {"n = 0\nx = 0\nLOOP(A, 40)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\n"
+          "CALL(A, 20, 1, x)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nLOOP(A, 2)\nn = n + V1\nENDLOOP(A)\nENDSUB(A)\n"},
+         0},
+    };
+    for (const Cas& c : cas)
+        for (const bool tronque : {false, true}) {
+            int boucles = -1;
+            const std::string d = essais::deuxchemins(
+                [&] {
+                    lancer(c.scripts, tronque, true);
+                    boucles = bouclesdepaires();
+                },
+                noter);
+            EXPECT_EQ(d, "") << c.nom << (tronque ? " (I truncates)" : "");
+            EXPECT_EQ(boucles, tronque ? c.boucles : 0) << c.nom << (tronque ? " (I truncates)" : "");
+        }
 }
 
 // The watch falls on every statement of a pixel loop in turn (the

@@ -13,6 +13,24 @@
 #include <cstddef>
 #include <cstring>
 
+// The passes of the loops whose moves hold a pair of letters of pixels
+// (vexo_corps.cpp, jumelerpixels) are this file's passes compiled again by
+// vexo_corpspixels.cpp, VEXO_PAIRESSEULES 1, with this file's routines
+// they call: in a file of their own, their code then moves nothing in that
+// of the other loops' passes, as it was without them. The passes of pairs
+// in a section of their own, what they call in that file in that of the
+// pairs' routines (VEXO_ICI; vexo_corps.h, VEXO_PASSES_PIXELS): after the
+// others, they move none of the routines before them.
+#ifndef VEXO_PAIRESSEULES
+#define VEXO_PAIRESSEULES 0
+#endif
+#define VEXO_PASSES_PAIRES "vexo_passes_paires"
+#if VEXO_PAIRESSEULES
+#define VEXO_ICI gnu::section(VEXO_PASSES_PIXELS)
+#else
+#define VEXO_ICI
+#endif
+
 namespace Vexo
 {
 
@@ -56,7 +74,7 @@ constexpr uint8_t sanssortie = 255;
 // destination's before the result went into it), as lettreselon leaves
 // them: the place each number before the last names, then the last one
 // read as lirenombre reads it.
-void laisserlettre(const Forme& f, const Enonce& e, int32_t base, double v)
+[[VEXO_ICI]] void laisserlettre(const Forme& f, const Enonce& e, int32_t base, double v)
 {
     const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
     const Operande* o = f.operandes.data() + e.premier;
@@ -121,7 +139,7 @@ void laisserlettre(const Forme& f, const Enonce& e, int32_t base, double v)
 }
 
 // What a loop letter that read its number o as v leaves (lirenombre).
-void laissernombre(const Forme& f, const Operande& o, double v)
+[[VEXO_ICI]] void laissernombre(const Forme& f, const Operande& o, double v)
 {
     if (o.tag == tagexpression) {
         apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v);
@@ -133,7 +151,7 @@ void laissernombre(const Forme& f, const Operande& o, double v)
 
 // What LOOP E leaves, v the value of its last number (sautde): the place
 // each number before the last names, then the last one read.
-void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v)
+[[VEXO_ICI]] void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops - 1;
@@ -151,7 +169,7 @@ void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v)
 
 // What LOOP C and ENDLOOP B leave once the count is in their place o, whose
 // value was v (comptedans).
-void laissercompte(const Forme& f, const Operande& o, double v)
+[[VEXO_ICI]] void laissercompte(const Forme& f, const Operande& o, double v)
 {
     if (!nombrelu(o, v)) {
         lirenombre(f, o);
@@ -161,6 +179,7 @@ void laissercompte(const Forme& f, const Operande& o, double v)
         adrlocale = 0;
 }
 
+#if !VEXO_PAIRESSEULES
 // What the return s of a block that the passes made (of the shapes
 // blocpourpasses takes), its locals at base, leaves when its last read gave
 // v: as retournulun and retourdeuxlocalesde leave it.
@@ -229,6 +248,7 @@ laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const dou
     ptrinstr = e.suivant;
     return s;
 }
+#endif
 
 // What a step of a call that the passes made leaves: laisserappelA's of a
 // CALL A, laisserappelsi's of a conditional call (after the calls' section),
@@ -250,8 +270,9 @@ constexpr uint32_t recouverts =
 // (as laisser finds them), what it leaves is all, and this answers its
 // statement; else nullptr, having left nothing. The IF is step si, which
 // left v.
-[[gnu::noinline]] const Enonce* laissersi(const Forme& f, const EtapeCorps* etapes, int nombre,
-                                          const uint32_t* vu, uint32_t n0, int si, double v, const Traces* t)
+[[gnu::noinline, VEXO_ICI]] const Enonce* laissersi(const Forme& f, const EtapeCorps* etapes, int nombre,
+                                                    const uint32_t* vu, uint32_t n0, int si, double v,
+                                                    const Traces* t)
 {
     const Enonce& e = f.enonces[etapes[si].enonce];
     const Expression& x = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
@@ -503,20 +524,36 @@ struct PixelSur {
 
 } // namespace
 
-// (Not vectorised: the two halves of a place, kept in two vector lanes, would be
-// packed again before every move.)
-[[gnu::optimize("no-tree-slp-vectorize")]] Tour passescorps(const Forme& f, const Enonce& fin,
-                                                            uint32_t& compte, const Enonce*& ou,
-                                                            const Enonce*& commande, uint32_t depuis)
+// The passes of a loop (passescorps); `paires`: of a loop whose moves hold
+// a pair of letters of pixels (vexo_corps.cpp, jumelerpixels), the write
+// made at the place the read found. (Not vectorised: the two halves of a
+// place, kept in two vector lanes, would be packed again before every move.)
+template <bool paires>
+[[gnu::optimize("no-tree-slp-vectorize")]] Tour passesdeboucle(const Forme& f, const Enonce& fin,
+                                                               uint32_t& compte, const Enonce*& ou,
+                                                               const Enonce*& commande, uint32_t depuis)
 {
     commande = nullptr;
     if ((modefiltre | troncature) != 0)
         return Tour::non;
+#if VEXO_PAIRESSEULES
+    // (each label as its distance from the first: a table of addresses
+    // asked the loader for more relocations, whose table then moved all the
+    // program's code by a page)
+    static const int32_t sortes[] = {
+#define VEXO_MOUVEMENT_ETIQUETTE(nom) static_cast<int32_t>((char*)&&nom - (char*)&&fonction1),
+        VEXO_MOUVEMENTS(VEXO_MOUVEMENT_ETIQUETTE)
+#undef VEXO_MOUVEMENT_ETIQUETTE
+    };
+#define VEXO_SORTE(s) ((char*)&&fonction1 + sortes[static_cast<uint8_t>(s)])
+#else
     static const void* const sortes[] = {
 #define VEXO_MOUVEMENT_ETIQUETTE(nom) &&nom,
         VEXO_MOUVEMENTS(VEXO_MOUVEMENT_ETIQUETTE)
 #undef VEXO_MOUVEMENT_ETIQUETTE
     };
+#define VEXO_SORTE(s) sortes[static_cast<uint8_t>(s)]
+#endif
     const Corps& corps = f.corps[static_cast<std::size_t>(fin.aux)];
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
@@ -583,7 +620,7 @@ struct PixelSur {
     // The numbers of the letters of pixels worked out before them, each
     // where its letter reads it.
     double jointes[etapesmax][4];
-#define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
+#define VEXO_ALLER goto* VEXO_SORTE(g->sorte)
 #define VEXO_SUITE                                                                                           \
     ++g;                                                                                                     \
     VEXO_ALLER
@@ -1172,34 +1209,85 @@ lettrelocale:
         g += 2 + (entrees);                                                                                  \
         VEXO_ALLER;                                                                                          \
     }                                                                                                        \
-    ++evenementsexternes;
+    if constexpr (!paires)                                                                                   \
+        ++evenementsexternes;
+    // (paires) The pixel read, its colour into its destination at w, then the letter
+    // that writes paired with it (vexo_corps.cpp, jumelerpixels; its moves
+    // right after this letter's six) when found right since a routine last
+    // ran, on the same layer, and the watch not falling between the two:
+    // the colour read plus its literal written at once at p, with what its
+    // move would leave (pixelpose: the same numbers, all but the colour, are
+    // in tabargs already; the two letters' events counted at once); else its
+    // own move.
+#define VEXO_PIXELLU(w)                                                                                      \
+    const int32_t couleur = couleurpixel(p);                                                                 \
+    ecrire8(m, w, couleur);                                                                                  \
+    vu[g->etape] = ++n;                                                                                      \
+    if (g[1].index != 0) {                                                                                   \
+        const MouvementCorps* const gi = g + 6;                                                              \
+        const PixelSur& pi = pixelsurs[gi->etape];                                                           \
+        const int32_t k = couleur + tronque32(pi.ajout);                                                     \
+        if (((sures >> gi->etape) & 1u) != 0 && k >= 0 && n != veille &&                                     \
+            pi.couche.octets == ps.couche.octets && pi.couche.largeur == ps.couche.largeur &&                \
+            pi.couche.hauteur == ps.couche.hauteur) {                                                        \
+            evenementsexternes += 2;                                                                         \
+            codeencours = static_cast<int16_t>(gi[1].saut);                                                  \
+            corpsencours = static_cast<int32_t>(gi[1].valeur);                                               \
+            const double lu = static_cast<double>(couleur) + pi.ajout;                                       \
+            tabargs[3] = lu;                                                                                 \
+            p[0] = static_cast<uint8_t>(k >> 16), p[1] = static_cast<uint8_t>(k >> 8);                       \
+            p[2] = static_cast<uint8_t>(k);                                                                  \
+            r[gi->etape] = lu;                                                                               \
+            vu[gi->etape] = ++n;                                                                             \
+            if (n == veille) [[unlikely]]                                                                    \
+                goto veiller;                                                                                \
+            g = gi + 6;                                                                                      \
+            VEXO_SUITE;                                                                                      \
+        }                                                                                                    \
+    }                                                                                                        \
+    ++evenementsexternes;                                                                                    \
+    if (n == veille) [[unlikely]]                                                                            \
+        goto veiller;                                                                                        \
+    g += 5;                                                                                                  \
+    VEXO_SUITE;
 pixelvariable : {
     VEXO_PIXEL(3, true)
     VEXO_PIXELMANQUE(3, true)
     r[g->etape] = valeurvariable(m, g->adresse);
     m[g->adresse - 1] = tagnombre;
-    ecrire8(m, g->adresse, couleurpixel(p));
-    VEXO_COMPTE
-    g += 5;
-    VEXO_SUITE;
+    if constexpr (paires) {
+        VEXO_PIXELLU(g->adresse)
+    } else {
+        ecrire8(m, g->adresse, couleurpixel(p));
+        VEXO_COMPTE
+        g += 5;
+        VEXO_SUITE;
+    }
 }
 pixellocale : {
     VEXO_PIXEL(3, false)
     VEXO_PIXELMANQUE(3, true)
     r[g->etape] = lire8(m, base + g->adresse);
-    ecrire8(m, base + g->adresse, couleurpixel(p));
-    VEXO_COMPTE
-    g += 5;
-    VEXO_SUITE;
+    if constexpr (paires) {
+        VEXO_PIXELLU(base + g->adresse)
+    } else {
+        ecrire8(m, base + g->adresse, couleurpixel(p));
+        VEXO_COMPTE
+        g += 5;
+        VEXO_SUITE;
+    }
 }
 pixelpose : {
     VEXO_PIXEL(4, false)
     VEXO_PIXELMANQUE(4, posercouleur(p, a3))
+    if constexpr (paires)
+        ++evenementsexternes;
     r[g->etape] = lu;
     VEXO_COMPTE
     g += 6;
     VEXO_SUITE;
 }
+#undef VEXO_PIXELLU
 #undef VEXO_PIXELMANQUE
 #undef VEXO_PIXEL
 #undef VEXO_NOMBREPIXEL
@@ -1267,8 +1355,14 @@ appeler:
         vu[g->etape] = n;
     }
     ++g;
-    goto* sortes[static_cast<uint8_t>(g->sorte)];
+    goto* VEXO_SORTE(g->sorte);
+#undef VEXO_SORTE
 }
+
+#if !VEXO_PAIRESSEULES
+// (made by vexo_corpspixels.cpp)
+extern template Tour passesdeboucle<true>(const Forme&, const Enonce&, uint32_t&, const Enonce*&,
+                                          const Enonce*&, uint32_t);
 
 // The CALLs A of plain numbers that the passes make themselves
 // (Mouvement::appeler): the call and its block's assignments run as steps
@@ -2412,5 +2506,26 @@ bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
         }
     }
 }
+
+namespace rapide
+{
+
+// The loops whose ENDLOOP says their moves hold a pair of letters of pixels
+// (Enonce::court) run by the passes of pairs; the others by passes whose
+// code stays as it was without those pairs. (Last of this section, on 16
+// bytes: it fits in the room left before the next one.)
+[[gnu::section(VEXO_PASSES_APPELSSI), gnu::optimize("align-functions=16")]] Tour
+passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou, const Enonce*& commande,
+            uint32_t depuis)
+{
+    if ((fin.court & pairespixels) != 0) [[unlikely]]
+        return passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
+    return passesdeboucle<false>(f, fin, compte, ou, commande, depuis);
+}
+
+} // namespace rapide
+#else
+} // namespace rapide
+#endif
 
 } // namespace Vexo
