@@ -240,6 +240,77 @@ TEST_F(DifferentielBlocs, BouclesDansLesBlocs)
     });
 }
 
+// LOOP A whose passes run at once, as the run loop runs them: a power, its
+// count a local of 0, below 0 (one pass) and above; a count that is a
+// fraction, a literal term first, the count read after the loop; a literal
+// count, each operator; a count of a named variable (w's kind changed by
+// MEM(3)) and of a local's minus; two loops in a row, an A after a G, the
+// second counted from what the first leaves; a loop under an IF; the
+// passes past what the routine runs at once (V1 of 5: 20000 of them).
+const char* const puissancebloc = "SUBROUTINE(1)\nV3 = 1\nLOOP(A, V2)\nV3 = V3 * V1\nENDLOOP(A)\n"
+                                  "RETURN(A, 0, V3)\nENDSUB(A)\n";
+const char* const fractionbloc = "SUBROUTINE(1)\nV4 = V1 * 0.75\nLOOP(A, V4)\nV5 = 1.5 - V5\nENDLOOP(A)\n"
+                                 "RETURN(A, 0, V5 * 10 + V4)\nENDSUB(A)\n";
+const char* const operateursbloc =
+    "SUBROUTINE(1)\nV3 = V1\nLOOP(A, 3)\nV3 = V3 + V2\nENDLOOP(A)\nLOOP(A, 2)\nV3 = V3 - V1\n"
+    "ENDLOOP(A)\nLOOP(A, 4)\nV3 = V3 / 2\nENDLOOP(A)\nV4 = 1\nLOOP(A, 1)\nV4 = V4 * V3\nENDLOOP(A)\n"
+    "RETURN(A, 0, V3 + V4)\nENDSUB(A)\n";
+const char* const nommeAbloc = "SUBROUTINE(1)\nV3 = 2\nLOOP(A, w)\nV3 = V3 * V1\nENDLOOP(A)\n"
+                               "LOOP(A, -V2)\nV3 = V3 + 1\nENDLOOP(A)\nRETURN(A, 0, V3)\nENDSUB(A)\n";
+const char* const deuxbouclesA = "SUBROUTINE(1)\nV3 = 0\nLOOP(G, 1)\nV3 = V3 + V4\nENDLOOP(F, V1, 1, V4)\n"
+                                 "LOOP(A, V3)\nV5 = V5 - 1\nENDLOOP(A)\nRETURN(A, 0, V5 + V4)\nENDSUB(A)\n";
+const char* const siboucleA = "SUBROUTINE(1)\nV3 = 1\nIF(C, V1 > 2)\nLOOP(A, V1)\nV3 = V3 * 2\n"
+                              "ENDLOOP(A)\nENDIF(A)\nRETURN(A, 0, V3 + V1)\nENDSUB(A)\n";
+const char* const longuebloucleA = "SUBROUTINE(1)\nV6 = V1 * 4000\nV3 = 0\nLOOP(A, V6)\nV3 = V3 + 1\n"
+                                   "ENDLOOP(A)\nRETURN(A, 0, V3 + V6)\nENDSUB(A)\n";
+// A recursion whose every level runs such a loop first: the loop stack
+// full on the way down.
+const char* const descenteboucleA =
+    "SUBROUTINE(1)\nV3 = 1\nLOOP(A, 2)\nV3 = V3 * 3\nENDLOOP(A)\nIF(C, V1 < 1)\nRETURN(A, 0, V3)\n"
+    "ENDIF(A)\nV5 = V1 - 1\nLOOP(G, 1)\nCALL(A, 20, 1, V5)\nV3 = V3 + V0\nENDLOOP(F, 1, 1, V6)\n"
+    "RETURN(A, 0, V3)\nENDSUB(A)\n";
+
+// LOOP A whose passes the routine runs, and the loops it leaves to the run
+// loop: at once or one by one.
+TEST_F(DifferentielBlocs, BouclesADansLesBlocs)
+{
+    deuxchemins(
+        {
+            {boucleappels, puissancebloc},
+            {boucleappels, fractionbloc},
+            {boucleappels, operateursbloc},
+            {boucleappels, nommeAbloc},
+            {boucleappels, deuxbouclesA},
+            {boucleappels, siboucleA},
+            {boucleappels, longuebloucleA},
+            // Down to the end with the loop stack below its limit, at it, past it.
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 25)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucleA},
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 26)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucleA},
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 27)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucleA},
+        },
+        Vexo::PasBloc::boucleA);
+    // Loops of other shapes, the statements before them run by the routine:
+    // into a named variable (of it, of locals), of a named variable, of
+    // three terms, of two statements, of a count worked out, nested.
+    const std::string avant = "SUBROUTINE(1)\nV3 = V1\nV4 = V3 + 1\nV5 = V4 * 2\n";
+    const std::string apres = "RETURN(A, 0, V5 + V4)\nENDSUB(A)\n";
+    deuxchemins({
+        {boucleappels, avant + "LOOP(A, V1)\ns = s + V4\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1)\ns = V5 + V4\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1)\nV5 = V5 + w\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1)\nV5 = V5 + V4 + 1\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1)\nV5 = V5 + V4\nV3 = V3 - 1\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1 + 1)\nV5 = V5 + V4\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V2)\nLOOP(A, V1)\nV5 = V5 + V4\nENDLOOP(A)\nENDLOOP(A)\n" + apres},
+    });
+}
+
 // CALL A into a leaf made by the routine, and the calls it leaves to the
 // run loop: into a block that runs more than a RETURN, into one whose
 // RETURN reads an element or a named variable.
@@ -433,7 +504,8 @@ TEST_F(DifferentielBlocs, CalculsDuBloc)
 TEST_F(DifferentielBlocs, SousLeFiltre)
 {
     for (const int filtre : {1, 2})
-        for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc, crochetsbloc, chainesbloc}) {
+        for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc, crochetsbloc, chainesbloc,
+                                 puissancebloc, operateursbloc}) {
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(
                               {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 3, 9 - i)\n"
@@ -473,6 +545,10 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
           "4))\n"
           "s = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
           sommebloc, descendbloc, pasbloc},
+         {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) + 2, MOD(i, 5) - 1)\ns = s + V0\n"
+          "CALL(A, 30, 1, MOD(i, 4))\ns = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\n"
+          "ENDLOOP(F, 200000, 1, i)\n",
+          puissancebloc, fractionbloc, operateursbloc},
          // Leaves further on in their script, in the caller's own and in another.
          {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, "
           "i)\n",
@@ -574,6 +650,9 @@ TEST_F(DifferentielBlocs, PassesDUnAppel)
         {garde, descentebloc},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
          sommebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) + 2, MOD(i, 5) - 1)\ns = s + V0\n"
+         "ENDLOOP(F, 14, 1, i)\n",
+         puissancebloc},
         {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\nENDLOOP(F, 14, "
          "1, i)\n",
          carresbloc, carre},
@@ -605,6 +684,7 @@ TEST_F(DifferentielBlocs, EchappementDansLesBlocs)
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descentefeuille, carre},
                     16);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descenteboucle}, 16);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descenteboucleA}, 16);
 }
 
 } // namespace
