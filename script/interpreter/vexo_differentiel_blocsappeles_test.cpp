@@ -172,6 +172,11 @@ const char* const pasbloc = "SUBROUTINE(1)\nLOOP(G, 2)\nV4 = 1.5 - V4\nENDLOOP(F
                             "RETURN(A, 0, V4 * 10 + V3)\nENDSUB(A)\n";
 const char* const nommebloc = "SUBROUTINE(1)\nV3 = 1\nLOOP(G, k)\nV3 = V3 * 2\nENDLOOP(F, w, 1, V5)\n"
                               "V6 = V3 / V5\nRETURN(A, 0, V6 + V5)\nENDSUB(A)\n";
+// Step 1 from a whole count (below the limit, at it, above) and from a
+// fraction, to a limit that is a fraction.
+const char* const moitiebloc = "SUBROUTINE(1)\nV4 = V1 / 2 - 1.5\nV6 = V2 + 0.5\nV3 = 0\nLOOP(G, V2)\n"
+                               "V3 = V3 + V5\nENDLOOP(F, V4, 1, V5)\nLOOP(G, V6)\nV3 = V3 + V7\n"
+                               "ENDLOOP(F, V4, 1, V7)\nRETURN(A, 0, V3 * 10 + V5 + V7)\nENDSUB(A)\n";
 // Two loops in a row, the second counted from what the first leaves; a
 // loop under an IF; the passes past what the routine runs at once (V1 of
 // 5: 20000 of them).
@@ -204,6 +209,7 @@ TEST_F(DifferentielBlocs, BouclesDansLesBlocs)
             {boucleappels, descendbloc},
             {boucleappels, pasbloc},
             {boucleappels, nommebloc},
+            {boucleappels, moitiebloc},
             {boucleappels, deuxboucles},
             {boucleappels, siboucle},
             {boucleappels, longuebloc},
@@ -543,8 +549,9 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
           platsbloc},
          {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6))\ns = s + V0\nCALL(A, 30, 1, MOD(i, "
           "4))\n"
-          "s = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
-          sommebloc, descendbloc, pasbloc},
+          "s = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\n"
+          "CALL(A, 50, 1, MOD(i, 6), MOD(i, 4) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+          sommebloc, descendbloc, pasbloc, moitiebloc},
          {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) + 2, MOD(i, 5) - 1)\ns = s + V0\n"
           "CALL(A, 30, 1, MOD(i, 4))\ns = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\n"
           "ENDLOOP(F, 200000, 1, i)\n",
