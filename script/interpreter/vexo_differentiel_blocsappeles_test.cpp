@@ -653,6 +653,18 @@ TEST_F(DifferentielBlocs, PassesDUnAppel)
          memebloc},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\nw = w + V0\nENDLOOP(F, 14, 1, i)\n",
          memebloc},
+        // The sum of the calls' values of each operator, from another
+        // variable than its own, from w of another kind.
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = w + V0\nENDLOOP(F, 14, 1, i)\n",
+         memebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\nw = s - V0\nENDLOOP(F, 14, 1, i)\n",
+         memebloc},
+        {"s = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s * V0\nt = s\nENDLOOP(F, 14, 1, i)\n",
+         gardebloc},
+        {"s = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s * V0\nENDLOOP(F, 14, 1, i)\n",
+         gardebloc},
+        {"s = 5\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\nt = s / V0\nENDLOOP(F, 14, 1, i)\n",
+         gardebloc},
         {"w = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(w, 4), w)\ns = s + V0\nENDLOOP(F, 14, 1, w)\n", memebloc},
         {garde, descentebloc},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
