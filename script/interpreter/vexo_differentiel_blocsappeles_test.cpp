@@ -317,6 +317,40 @@ TEST_F(DifferentielBlocs, BouclesADansLesBlocs)
     });
 }
 
+// IFs of a local compared with a local or a literal, each followed by a
+// copy of a local and its ENDIF, held and not: the greatest of three kept,
+// the copy of another local than those compared, a copy into the local
+// compared, then read; the same IF reached by an ELSE's road, and one whose
+// copy's ENDIF a jump out of it reaches too; the whole state at every watch.
+const char* const maximumbloc = "SUBROUTINE(1)\nV4 = V1\nIF(C, V2 > V4)\nV4 = V2\nENDIF(A)\nIF(C, V3 > V4)\n"
+                                "V4 = V3\nENDIF(A)\nRETURN(A, 0, V4)\nENDSUB(A)\n";
+const char* const copiesbloc =
+    "SUBROUTINE(1)\nV5 = 0\nIF(C, V1 < 3)\nV5 = V2\nENDIF(A)\nIF(C, V2 = V1)\nV1 = V3\nENDIF(A)\n"
+    "IF(C, V3 >= V1)\nV6 = V1\nENDIF(A)\nIF(C, V1 > V2)\nV5 = V3\nELSE(A)\nIF(E, V3 <> 2)\nV6 = V3\n"
+    "ENDIF(B)\nENDIF(A)\nIF(C, V6 > 1)\nIF(E, V5 < V6)\nV5 = V6\nEXITIF(A)\nENDIF(B)\nV5 = V5 + 1\n"
+    "ENDIF(A)\nRETURN(A, 0, V5 * 10 + V6 + V1)\nENDSUB(A)\n";
+
+TEST_F(DifferentielBlocs, MaximumsDansLesBlocs)
+{
+    deuxchemins({
+        {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i * 7, 11), MOD(i * 3, 13), MOD(i, 9))\n"
+         "s = s + V0\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n",
+         maximumbloc},
+        {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5), MOD(i, 3) + 1, MOD(i, 4))\n"
+         "s = s + V0\nq = MEM(i - 8)\nENDLOOP(F, 24, 1, i)\n",
+         copiesbloc},
+        {"s = 0\nk = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(k * 7, 11), MOD(k * 3, 13), MOD(k, 9))\n"
+         "s = s + V0\nENDLOOP(F, 30, 1, k)\n",
+         maximumbloc},
+    });
+    surveillerpartout(
+        {{"s = 0\nk = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(k * 7, 11), MOD(k * 3, 13), MOD(k, 9))\n"
+          "s = s + V0\nCALL(A, 30, 1, MOD(k, 5), MOD(k, 3) + 1, MOD(k, 4))\ns = s + V0\n"
+          "ENDLOOP(F, 200000, 1, k)\n",
+          maximumbloc, copiesbloc}},
+        24);
+}
+
 // CALL A into a leaf made by the routine, and the calls it leaves to the
 // run loop: into a block that runs more than a RETURN, into one whose
 // RETURN reads an element or a named variable.
