@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <emmintrin.h>
 #include <iterator>
 
 #include "script/interpreter/vexo_bouclecourte.h"
@@ -152,23 +151,6 @@ struct Valeur {
         r = lirecourts<false>(f, r, base, locales, v, sanstraces);
     laissercourts<false>(*r, base, v, sanstraces);
     return true;
-}
-
-// bouclef::nombrepasses of at most 16384 passes, a whole count stepped by
-// 1 up to a limit worked out here (the common loop: its call, and the
-// registers saved around it, cost more than the rest of its reckoning).
-[[gnu::always_inline]] inline uint32_t nombrepassesde(double debut, double limite, double pas)
-{
-    if (pas == 1) {
-        // (The conversions give INT32_MIN out of their range and for NaN.)
-        const int32_t d = _mm_cvttsd_si32(_mm_set_sd(debut));
-        const int32_t t = _mm_cvttsd_si32(_mm_set_sd(limite));
-        if (static_cast<double>(d) == debut && t != INT32_MIN) [[likely]] {
-            const int64_t ecart = int64_t{t} - (static_cast<double>(t) > limite) - d;
-            return ecart < 0 ? 1 : ecart < 16384 ? static_cast<uint32_t>(ecart) + 1 : 0;
-        }
-    }
-    return bouclef::nombrepasses(debut, limite, pas, 16384);
 }
 
 // The passes of `d = a op b` (op as operer takes it) that bouclecourte
@@ -591,7 +573,7 @@ boucle:
             !bouclef::valeurplate(f.operandes[static_cast<std::size_t>(p->premiertest)], m, base, debut) ||
             !bouclef::valeurplate(of[0], m, base, limite) || !bouclef::valeurplate(of[1], m, base, pas))
             goto fin;
-        const uint32_t passes = nombrepassesde(debut, limite, pas);
+        const uint32_t passes = bouclef::nombrepasses(debut, limite, pas, 16384);
         if (passes == 0 || !avantveille(compte + 1, 2 * passes))
             goto fin;
         ptrinstr = p->l.arret;
