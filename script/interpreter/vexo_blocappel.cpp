@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "script/interpreter/vexo_bouclecourte.h"
@@ -152,6 +153,37 @@ struct Valeur {
     return true;
 }
 
+// The passes of `d = a op b` (op as operer takes it) that bouclecourte
+// runs once its checks are made, a and b read at lp and lq at each, d
+// written at cv: the last one's value.
+template <int Op>
+[[gnu::always_inline]] inline double passesA(const uint8_t* lp, const uint8_t* lq, uint8_t* cv,
+                                             uint32_t passes)
+{
+    double acc;
+    do {
+        acc = bouclef::calcul<Op>(lirelieu(lp), lirelieu(lq));
+        std::memcpy(cv, &acc, 8);
+    } while (--passes != 0);
+    return acc;
+}
+[[gnu::always_inline]] inline double passesAde(int op, const uint8_t* lp, const uint8_t* lq, uint8_t* cv,
+                                               uint32_t passes)
+{
+    switch (op) {
+    case 0:
+        return passesA<0>(lp, lq, cv, passes);
+    case 1:
+        return passesA<1>(lp, lq, cv, passes);
+    case 2:
+        return passesA<2>(lp, lq, cv, passes);
+    case 3:
+        return passesA<3>(lp, lq, cv, passes);
+    default:
+        return passesA<4>(lp, lq, cv, passes);
+    }
+}
+
 // Whether the comparison of issues holds of a and b, as tientcotes works
 // it out.
 [[gnu::always_inline]] inline bool tient(uint8_t issues, double a, double b)
@@ -240,7 +272,7 @@ bool sansempiler(const Forme& f, std::size_t premier)
 {
     for (std::size_t k = premier; k < f.enonces.size() && f.enonces[k].sorte != Sorte::endsub; ++k) {
         const PasBloc s = k < f.etapesblocs.size() ? f.etapesblocs[k].sorte : PasBloc::aucun;
-        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::choix)
+        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::boucleA || s == PasBloc::choix)
             return false;
     }
     return true;
@@ -296,9 +328,9 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     double a, b;
     // Each step goes on to the next by a jump of its own, as the run loop's
     // labels do (one shared jump guesses worse where the steps vary).
-    static constexpr const void* etiquettes[] = {&&fin,      &&finsi,   &&copie,   &&calcul, &&sill,
-                                                 &&siln,     &&affecte, &&si,      &&saut,   &&rendu,
-                                                 &&sichaine, &&choix,   &&feuille, &&boucle, &&autre};
+    static constexpr const void* etiquettes[] = {
+        &&fin,  &&finsi, &&copie,    &&calcul, &&sill,    &&siln,   &&affecte, &&si,
+        &&saut, &&rendu, &&sichaine, &&choix,  &&feuille, &&boucle, &&boucleA, &&autre};
     static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::autre) + 1);
     // The next one, unless the watch falls on it.
 #define VEXO_ETAPE_SUIVANTE                                                                                  \
@@ -564,6 +596,44 @@ boucle:
         pileboucles[static_cast<std::size_t>(profboucle)].compte = c;
         depilerboucle();
         comptedansvariable(m, base + p->l.locale, true, false, pas == 0 ? c : (c + pas) - pas);
+        commande = e + 2;
+        ptr = p->l.suivant;
+        compte += 2 * passes;
+        p += 3;
+        e += 3;
+        VEXO_ETAPE_SUIVANTE;
+    }
+boucleA:
+    // (Kept apart from the other steps' registers.)
+    [[gnu::cold]];
+    {
+        // As the run loop's LOOP A whose passes run at once: the loop opened
+        // on its count (ouvrirsur), then all its passes and the last ENDLOOP
+        // A (bouclecourte), all checked first: below the depth limit, a
+        // count of a number, passes within a few thousand, none of their
+        // statements watched. What they leave is the last assignment's.
+        VEXO_POUSSER;
+        if (profboucle >= profondeurmax ||
+            !bouclef::valeurplate(f.operandes[static_cast<std::size_t>(p->premiertest)], m, base, a))
+            goto fin;
+        a = std::fabs(tronquer(a));
+        a = a == 0 ? 0 : a - 1; // (the passes after the first)
+        if (!(a >= 0 && a <= 16383))
+            goto fin;
+        const auto passes = static_cast<uint32_t>(a) + 1;
+        if (static_cast<double>(passes - 1) != a || !avantveille(compte + 1, 2 * passes))
+            goto fin;
+        ptrinstr = p->l.arret;
+        empilerboucle(a);
+        const uint8_t* const lp = p->genrea == 0 ? reinterpret_cast<const uint8_t*>(&p->va) : locales + p->a;
+        const uint8_t* const lq = p->genreb == 0 ? reinterpret_cast<const uint8_t*>(&p->vb) : locales + p->b;
+        a = passesAde(p->op, lp, lq, locales + p->l.cible, passes);
+        // Each ENDLOOP but the last went back to the start.
+        pileboucles[static_cast<std::size_t>(profboucle)].compte = 0;
+        depilerboucle();
+        dernier = p;
+        valeur = brute = a;
+        affecte = true;
         commande = e + 2;
         ptr = p->l.suivant;
         compte += 2 * passes;

@@ -18,9 +18,11 @@
 // and its RETURN, the frame pushed and popped; and a LOOP G of a count, limit
 // and step that are plain numbers whose loop is one assignment into a
 // local of two literals or locals, closed by an ENDLOOP F into a local
-// (`LOOP(G, 1)` / `V3 = V3 + V2` / `ENDLOOP(F, V1, 1, V2)`): the loop
-// opened, all its passes and the loop closed, as the run loop runs such a
-// short loop at once. Each makes the reads and the writes into the memory
+// (`LOOP(G, 1)` / `V3 = V3 + V2` / `ENDLOOP(F, V1, 1, V2)`), or a LOOP A
+// of a plain count whose loop is such an assignment, closed by its ENDLOOP
+// A (`LOOP(A, V2)` / `V3 = V3 * V1` / `ENDLOOP(A)`): the loop opened, all
+// its passes and the loop closed, as the run loop runs such a short loop
+// at once. Each makes the reads and the writes into the memory
 // that the run loop makes (vexo_rapide.cpp), with the same
 // checks; the decoder's variables are kept aside and left once, as the last
 // statements leave them. The routine stops before the first statement of

@@ -172,6 +172,11 @@ const char* const pasbloc = "SUBROUTINE(1)\nLOOP(G, 2)\nV4 = 1.5 - V4\nENDLOOP(F
                             "RETURN(A, 0, V4 * 10 + V3)\nENDSUB(A)\n";
 const char* const nommebloc = "SUBROUTINE(1)\nV3 = 1\nLOOP(G, k)\nV3 = V3 * 2\nENDLOOP(F, w, 1, V5)\n"
                               "V6 = V3 / V5\nRETURN(A, 0, V6 + V5)\nENDSUB(A)\n";
+// Step 1 from a whole count (below the limit, at it, above) and from a
+// fraction, to a limit that is a fraction.
+const char* const moitiebloc = "SUBROUTINE(1)\nV4 = V1 / 2 - 1.5\nV6 = V2 + 0.5\nV3 = 0\nLOOP(G, V2)\n"
+                               "V3 = V3 + V5\nENDLOOP(F, V4, 1, V5)\nLOOP(G, V6)\nV3 = V3 + V7\n"
+                               "ENDLOOP(F, V4, 1, V7)\nRETURN(A, 0, V3 * 10 + V5 + V7)\nENDSUB(A)\n";
 // Two loops in a row, the second counted from what the first leaves; a
 // loop under an IF; the passes past what the routine runs at once (V1 of
 // 5: 20000 of them).
@@ -204,6 +209,7 @@ TEST_F(DifferentielBlocs, BouclesDansLesBlocs)
             {boucleappels, descendbloc},
             {boucleappels, pasbloc},
             {boucleappels, nommebloc},
+            {boucleappels, moitiebloc},
             {boucleappels, deuxboucles},
             {boucleappels, siboucle},
             {boucleappels, longuebloc},
@@ -238,6 +244,111 @@ TEST_F(DifferentielBlocs, BouclesDansLesBlocs)
         {boucleappels,
          avant + "LOOP(G, 1)\nV5 = V5 + V4\nENDLOOP(F, V1, 1, V4)\nENDLOOP(F, 3, 1, V6)\n" + apres},
     });
+}
+
+// LOOP A whose passes run at once, as the run loop runs them: a power, its
+// count a local of 0, below 0 (one pass) and above; a count that is a
+// fraction, a literal term first, the count read after the loop; a literal
+// count, each operator; a count of a named variable (w's kind changed by
+// MEM(3)) and of a local's minus; two loops in a row, an A after a G, the
+// second counted from what the first leaves; a loop under an IF; the
+// passes past what the routine runs at once (V1 of 5: 20000 of them).
+const char* const puissancebloc = "SUBROUTINE(1)\nV3 = 1\nLOOP(A, V2)\nV3 = V3 * V1\nENDLOOP(A)\n"
+                                  "RETURN(A, 0, V3)\nENDSUB(A)\n";
+const char* const fractionbloc = "SUBROUTINE(1)\nV4 = V1 * 0.75\nLOOP(A, V4)\nV5 = 1.5 - V5\nENDLOOP(A)\n"
+                                 "RETURN(A, 0, V5 * 10 + V4)\nENDSUB(A)\n";
+const char* const operateursbloc =
+    "SUBROUTINE(1)\nV3 = V1\nLOOP(A, 3)\nV3 = V3 + V2\nENDLOOP(A)\nLOOP(A, 2)\nV3 = V3 - V1\n"
+    "ENDLOOP(A)\nLOOP(A, 4)\nV3 = V3 / 2\nENDLOOP(A)\nV4 = 1\nLOOP(A, 1)\nV4 = V4 * V3\nENDLOOP(A)\n"
+    "RETURN(A, 0, V3 + V4)\nENDSUB(A)\n";
+const char* const nommeAbloc = "SUBROUTINE(1)\nV3 = 2\nLOOP(A, w)\nV3 = V3 * V1\nENDLOOP(A)\n"
+                               "LOOP(A, -V2)\nV3 = V3 + 1\nENDLOOP(A)\nRETURN(A, 0, V3)\nENDSUB(A)\n";
+const char* const deuxbouclesA = "SUBROUTINE(1)\nV3 = 0\nLOOP(G, 1)\nV3 = V3 + V4\nENDLOOP(F, V1, 1, V4)\n"
+                                 "LOOP(A, V3)\nV5 = V5 - 1\nENDLOOP(A)\nRETURN(A, 0, V5 + V4)\nENDSUB(A)\n";
+const char* const siboucleA = "SUBROUTINE(1)\nV3 = 1\nIF(C, V1 > 2)\nLOOP(A, V1)\nV3 = V3 * 2\n"
+                              "ENDLOOP(A)\nENDIF(A)\nRETURN(A, 0, V3 + V1)\nENDSUB(A)\n";
+const char* const longuebloucleA = "SUBROUTINE(1)\nV6 = V1 * 4000\nV3 = 0\nLOOP(A, V6)\nV3 = V3 + 1\n"
+                                   "ENDLOOP(A)\nRETURN(A, 0, V3 + V6)\nENDSUB(A)\n";
+// A recursion whose every level runs such a loop first: the loop stack
+// full on the way down.
+const char* const descenteboucleA =
+    "SUBROUTINE(1)\nV3 = 1\nLOOP(A, 2)\nV3 = V3 * 3\nENDLOOP(A)\nIF(C, V1 < 1)\nRETURN(A, 0, V3)\n"
+    "ENDIF(A)\nV5 = V1 - 1\nLOOP(G, 1)\nCALL(A, 20, 1, V5)\nV3 = V3 + V0\nENDLOOP(F, 1, 1, V6)\n"
+    "RETURN(A, 0, V3)\nENDSUB(A)\n";
+
+// LOOP A whose passes the routine runs, and the loops it leaves to the run
+// loop: at once or one by one.
+TEST_F(DifferentielBlocs, BouclesADansLesBlocs)
+{
+    deuxchemins(
+        {
+            {boucleappels, puissancebloc},
+            {boucleappels, fractionbloc},
+            {boucleappels, operateursbloc},
+            {boucleappels, nommeAbloc},
+            {boucleappels, deuxbouclesA},
+            {boucleappels, siboucleA},
+            {boucleappels, longuebloucleA},
+            // Down to the end with the loop stack below its limit, at it, past it.
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 25)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucleA},
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 26)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucleA},
+            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 27)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
+             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
+             descenteboucleA},
+        },
+        Vexo::PasBloc::boucleA);
+    // Loops of other shapes, the statements before them run by the routine:
+    // into a named variable (of it, of locals), of a named variable, of
+    // three terms, of two statements, of a count worked out, nested.
+    const std::string avant = "SUBROUTINE(1)\nV3 = V1\nV4 = V3 + 1\nV5 = V4 * 2\n";
+    const std::string apres = "RETURN(A, 0, V5 + V4)\nENDSUB(A)\n";
+    deuxchemins({
+        {boucleappels, avant + "LOOP(A, V1)\ns = s + V4\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1)\ns = V5 + V4\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1)\nV5 = V5 + w\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1)\nV5 = V5 + V4 + 1\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1)\nV5 = V5 + V4\nV3 = V3 - 1\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V1 + 1)\nV5 = V5 + V4\nENDLOOP(A)\n" + apres},
+        {boucleappels, avant + "LOOP(A, V2)\nLOOP(A, V1)\nV5 = V5 + V4\nENDLOOP(A)\nENDLOOP(A)\n" + apres},
+    });
+}
+
+// IFs of a local compared with a local or a literal, each followed by a
+// copy of a local and its ENDIF, held and not: the greatest of three kept,
+// the copy of another local than those compared, a copy into the local
+// compared, then read; the same IF reached by an ELSE's road, and one whose
+// copy's ENDIF a jump out of it reaches too; the whole state at every watch.
+const char* const maximumbloc = "SUBROUTINE(1)\nV4 = V1\nIF(C, V2 > V4)\nV4 = V2\nENDIF(A)\nIF(C, V3 > V4)\n"
+                                "V4 = V3\nENDIF(A)\nRETURN(A, 0, V4)\nENDSUB(A)\n";
+const char* const copiesbloc =
+    "SUBROUTINE(1)\nV5 = 0\nIF(C, V1 < 3)\nV5 = V2\nENDIF(A)\nIF(C, V2 = V1)\nV1 = V3\nENDIF(A)\n"
+    "IF(C, V3 >= V1)\nV6 = V1\nENDIF(A)\nIF(C, V1 > V2)\nV5 = V3\nELSE(A)\nIF(E, V3 <> 2)\nV6 = V3\n"
+    "ENDIF(B)\nENDIF(A)\nIF(C, V6 > 1)\nIF(E, V5 < V6)\nV5 = V6\nEXITIF(A)\nENDIF(B)\nV5 = V5 + 1\n"
+    "ENDIF(A)\nRETURN(A, 0, V5 * 10 + V6 + V1)\nENDSUB(A)\n";
+
+TEST_F(DifferentielBlocs, MaximumsDansLesBlocs)
+{
+    deuxchemins({
+        {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i * 7, 11), MOD(i * 3, 13), MOD(i, 9))\n"
+         "s = s + V0\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n",
+         maximumbloc},
+        {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5), MOD(i, 3) + 1, MOD(i, 4))\n"
+         "s = s + V0\nq = MEM(i - 8)\nENDLOOP(F, 24, 1, i)\n",
+         copiesbloc},
+        {"s = 0\nk = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(k * 7, 11), MOD(k * 3, 13), MOD(k, 9))\n"
+         "s = s + V0\nENDLOOP(F, 30, 1, k)\n",
+         maximumbloc},
+    });
+    surveillerpartout(
+        {{"s = 0\nk = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(k * 7, 11), MOD(k * 3, 13), MOD(k, 9))\n"
+          "s = s + V0\nCALL(A, 30, 1, MOD(k, 5), MOD(k, 3) + 1, MOD(k, 4))\ns = s + V0\n"
+          "ENDLOOP(F, 200000, 1, k)\n",
+          maximumbloc, copiesbloc}},
+        24);
 }
 
 // CALL A into a leaf made by the routine, and the calls it leaves to the
@@ -433,7 +544,8 @@ TEST_F(DifferentielBlocs, CalculsDuBloc)
 TEST_F(DifferentielBlocs, SousLeFiltre)
 {
     for (const int filtre : {1, 2})
-        for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc, crochetsbloc, chainesbloc}) {
+        for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc, crochetsbloc, chainesbloc,
+                                 puissancebloc, operateursbloc}) {
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(
                               {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 3, 9 - i)\n"
@@ -471,8 +583,13 @@ TEST_F(DifferentielBlocs, SurveillanceSurChaqueEnonce)
           platsbloc},
          {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6))\ns = s + V0\nCALL(A, 30, 1, MOD(i, "
           "4))\n"
-          "s = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
-          sommebloc, descendbloc, pasbloc},
+          "s = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\n"
+          "CALL(A, 50, 1, MOD(i, 6), MOD(i, 4) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+          sommebloc, descendbloc, pasbloc, moitiebloc},
+         {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) + 2, MOD(i, 5) - 1)\ns = s + V0\n"
+          "CALL(A, 30, 1, MOD(i, 4))\ns = s + V0\nCALL(A, 40, 1, MOD(i, 5), MOD(i, 3) - 1)\ns = s + V0\n"
+          "ENDLOOP(F, 200000, 1, i)\n",
+          puissancebloc, fractionbloc, operateursbloc},
          // Leaves further on in their script, in the caller's own and in another.
          {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 7) - 1)\ns = s + V0\nENDLOOP(F, 200000, 1, "
           "i)\n",
@@ -632,10 +749,25 @@ TEST_F(DifferentielBlocs, PassesDUnAppel)
          memebloc},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\nw = w + V0\nENDLOOP(F, 14, 1, i)\n",
          memebloc},
+        // The sum of the calls' values of each operator, from another
+        // variable than its own, from w of another kind.
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = w + V0\nENDLOOP(F, 14, 1, i)\n",
+         memebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\nw = s - V0\nENDLOOP(F, 14, 1, i)\n",
+         memebloc},
+        {"s = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s * V0\nt = s\nENDLOOP(F, 14, 1, i)\n",
+         gardebloc},
+        {"s = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s * V0\nENDLOOP(F, 14, 1, i)\n",
+         gardebloc},
+        {"s = 5\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\nt = s / V0\nENDLOOP(F, 14, 1, i)\n",
+         gardebloc},
         {"w = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(w, 4), w)\ns = s + V0\nENDLOOP(F, 14, 1, w)\n", memebloc},
         {garde, descentebloc},
         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1)\ns = s + V0\nENDLOOP(F, 14, 1, i)\n",
          sommebloc},
+        {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) + 2, MOD(i, 5) - 1)\ns = s + V0\n"
+         "ENDLOOP(F, 14, 1, i)\n",
+         puissancebloc},
         {"w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i - 4, MOD(i, 4) - 1)\ns = s + V0\nENDLOOP(F, 14, "
          "1, i)\n",
          carresbloc, carre},
@@ -667,6 +799,7 @@ TEST_F(DifferentielBlocs, EchappementDansLesBlocs)
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descentefeuille, carre},
                     16);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descenteboucle}, 16);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", descenteboucleA}, 16);
 }
 
 } // namespace

@@ -376,6 +376,37 @@ bool boucle(const Forme& f, std::size_t k, const Enonce& e, const Operande* o, E
     return true;
 }
 
+// LOOP A whose passes the run loop runs at once (boucleAcourte) on a plain
+// count, its loop `d = a op b` into a local of two terms that are literals
+// or locals, closed by its ENDLOOP A, as bouclecourte runs it: the three
+// statements, then on at the one after them, what they leave that of the
+// assignment (the count's reading leaves nothing it does not replace).
+bool boucleA(const Forme& f, std::size_t k, const Enonce& e, const Operande* o, EtapeBloc& p)
+{
+    if (e.aux != boucleAcourte || k + 3 >= f.enonces.size() || !plat(o[0]))
+        return false;
+    const Enonce& s = f.enonces[k + 1];
+    const Operande* const a = f.operandes.data() + s.premier;
+    if (s.nops != 3 || a[0].tag != taglocale || a[1].op >= 3 || a[1].op == 1 || a[2].op % 3 == 1 ||
+        a[2].op > 14)
+        return false;
+    p.sorte = PasBloc::boucleA;
+    operande(p, true, a[1].op, a[1].adresse, a[1].valeur);
+    operande(p, false, static_cast<uint8_t>(a[2].op % 3), a[2].adresse, a[2].valeur);
+    p.op = static_cast<uint8_t>(a[2].op / 3);
+    p.l.cible = a[0].adresse;
+    // As aprestermes leaves them: adrdest the last term that names a place,
+    // else the destination; adrlocale the last term when a local.
+    placer(p, 2, p.genreb != 0 ? p.b : p.genrea != 0 ? p.a : p.l.cible);
+    p.localebase = p.genreb == 2;
+    p.l.locale = p.localebase ? p.b : 0;
+    p.type = typelocale;
+    p.l.arret = e.suivant;
+    p.l.suivant = f.enonces[k + 2].suivant;
+    p.premiertest = static_cast<int32_t>(e.premier);
+    return true;
+}
+
 // The statement k of f worked out for the routine into p: false when it is
 // of none of its shapes.
 bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& tests)
@@ -412,6 +443,8 @@ bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& 
         return feuille(f, k, e, o, p);
     case Sorte::loopG:
         return boucle(f, k, e, o, p);
+    case Sorte::loopA:
+        return boucleA(f, k, e, o, p);
     default:
         return false;
     }
@@ -420,7 +453,7 @@ bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& 
 // The statements a step of kind s runs when the run goes on after it.
 std::size_t enjambes(PasBloc s)
 {
-    return s == PasBloc::boucle ? 3 : 1;
+    return s == PasBloc::boucle || s == PasBloc::boucleA ? 3 : 1;
 }
 
 bool estsi(PasBloc s)
@@ -510,9 +543,11 @@ void marquerblocs(Forme& f)
             r = r && loin && rendus[j];
         });
         // (A leaf call runs three statements, a loop three at least.)
-        moins[k] = m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut       ? 0
-                        : p.sorte == PasBloc::feuille || p.sorte == PasBloc::boucle ? 3
-                                                                                    : 1);
+        moins[k] =
+            m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut ? 0
+                 : p.sorte == PasBloc::feuille || p.sorte == PasBloc::boucle || p.sorte == PasBloc::boucleA
+                     ? 3
+                     : 1);
         calculs[k] = c || p.sorte == PasBloc::calcul || p.sorte == PasBloc::autre;
         rendus[k] = r;
     }

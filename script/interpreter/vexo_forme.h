@@ -660,7 +660,8 @@ struct PasCourt {
 // run as the run loop runs them; boucle: a LOOP G whose loop of one
 // assignment of two plain terms into a local, closed by an ENDLOOP F into a
 // local, runs all its passes at once (boucleFcourte), the three statements
-// run as the run loop runs them.
+// run as the run loop runs them; boucleA: the same of a LOOP A of a plain
+// count closed by its ENDLOOP A (boucleAcourte).
 enum class PasBloc : uint8_t {
     aucun,
     finsi,
@@ -676,6 +677,7 @@ enum class PasBloc : uint8_t {
     choix,
     feuille,
     boucle,
+    boucleA,
     autre
 };
 
@@ -732,7 +734,8 @@ struct EtapeBloc {
                              // ELSEIF's: suivant and apres where the run goes on when it holds);
                              // feuille: the script called; boucle: the LOOP's count (in
                              // Forme::operandes), the ENDLOOP's limit and step at l.dest, its local at
-                             // l.locale, ptrinstr after it at l.suivant; autre: its
+                             // l.locale, ptrinstr after it at l.suivant (boucleA: the count, and the
+                             // places that the assignment leaves at l.dest and l.locale); autre: its
                              // first joined step (in Forme::rapides) or its first term (in
                              // Forme::operandes), the terms' count in `a`, a bracket's operator (as
                              // operer numbers it) in `b`
