@@ -22,24 +22,60 @@ export QT_QPA_PLATFORM=xcb
 
 dixetiquettes "$travail/dix.vx"
 
-# The profile covers the whole run: the start, the window shown and
-# idle for a while, and the end (whose code every run goes through as
-# well).
+# The profile covers the whole run: the start up to the moment the
+# window's memory is read (shown, its state written and a second after),
+# dumped there as a first part, then the window idle for a while and the
+# end (whose code every run goes through as well).
 VEXO_ETAT="$travail/etat.json" valgrind --tool=callgrind --demangle=no --compress-strings=no \
-    --callgrind-out-file="$travail/profil" "$harness" --window --timeout 20 "$travail/dix.vx" >/dev/null 2>&1
-[ -e "$travail/etat.json" ] || { echo "the window did not show" >&2; exit 1; }
+    --callgrind-out-file="$travail/profil" "$harness" --window --timeout 20 "$travail/dix.vx" >/dev/null 2>&1 &
+valgrind=$!
+until [ -e "$travail/etat.json" ]; do
+    kill -0 "$valgrind" 2>/dev/null || { echo "the window did not show" >&2; exit 1; }
+    sleep 0.05
+done
+sleep 1
+callgrind_control -d "$valgrind" >/dev/null 2>&1
+wait "$valgrind" || true
+[ -e "$travail/profil.1" ] || { echo "the profile was not dumped when the window showed" >&2; exit 1; }
 
 # Every function named, as run or as called: a name of another library
 # matches no section of the program. A function entered again inside
 # itself is named with its level ('2): the same function. A non-virtual
 # thunk (_ZThn16_N...) lies in the section of the function it adjusts
 # `this` for, which the profile may not name.
-sed -n "s/^c\{0,1\}fn=//; T; s/'[0-9]*\$//; p" "$travail/profil" | grep -E '^[A-Za-z_][A-Za-z0-9_.]*$' |
-    sed -E 'p; s/^_ZThn[0-9]+_/_Z/' | LC_ALL=C sort -u >"$travail/fonctions"
+noms() {
+    sed -n "s/^c\{0,1\}fn=//; T; s/'[0-9]*\$//; p" "$@" | grep -E '^[A-Za-z_][A-Za-z0-9_.]*$' |
+        sed -E 'p; s/^_ZThn[0-9]+_/_Z/' | LC_ALL=C sort -u
+}
+# The functions run until the window shows first, then those that only
+# its idle time and its end run: the start maps the first ones alone.
+noms "$travail/profil.1" >"$travail/debut"
+noms "$travail/profil.1" "$travail/profil" | LC_ALL=C comm -13 "$travail/debut" - >"$travail/suite"
+cat "$travail/debut" "$travail/suite" >"$travail/fonctions"
+# The symbol tables of the objects, for the aliases below.
+find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null >"$travail/symboles"
+
+# The sections of the functions named in a list: a function's cold part
+# (name.cold) lies in the unlikely section of the function's name; a
+# complete constructor or destructor (C1, D1) is the alias of the base one
+# (C2, D2), in the section of that one. A function that the compiler found
+# identical to another of its file became an alias in that one's section,
+# and the profile may give the alias's name: the sections that hold such
+# names, from the symbol tables of the objects.
+sections() {
+    awk '/\.cold$/ { sub(/\.cold$/, ""); print "    *(.text.unlikely." $0 ")"; next }
+         { n = $0; if (!sub(/C1E/, "C2E", n)) sub(/D1E/, "D2E", n)
+           print "    *(.text." $0 " .text.startup." $0 (n != $0 ? " .text." n : "") ")" }' "$1"
+    awk -F'\t' 'NR == FNR { voulu[$0] = 1; next }
+                NF == 2 { n = split($1, a, " "); m = split($2, b, " "); s = a[n]; nom = b[m]
+                          if ((nom in voulu) && s ~ /^\.text\./ && s != ".text." nom && !(s in vu)) {
+                              vu[s] = 1; print "    *(" s ")" } }' "$1" "$travail/symboles"
+}
 
 {
     echo "/* The functions that a run-time window's start runs, side by side at the"
-    echo "   head of the code (written by cmake/demarrage.sh, $(wc -l <"$travail/fonctions") names). */"
+    echo "   head of the code, those run until the window shows first (written by"
+    echo "   cmake/demarrage.sh, $(wc -l <"$travail/debut") and $(wc -l <"$travail/suite") names). */"
     echo "SECTIONS"
     echo "{"
     echo "  .text.demarrage :"
@@ -49,21 +85,12 @@ sed -n "s/^c\{0,1\}fn=//; T; s/'[0-9]*\$//; p" "$travail/profil" | grep -E '^[A-
     echo "    *crt1.o(.text .text.*)"
     echo "    *crtbeginS.o(.text .text.*)"
     echo "    *libgcc.a:cpuinfo.o(.text .text.*)"
-    # A function's cold part (name.cold) lies in the unlikely section of
-    # the function's name; a complete constructor or destructor (C1, D1) is
-    # the alias of the base one (C2, D2), in the section of that one.
-    awk '/\.cold$/ { sub(/\.cold$/, ""); print "    *(.text.unlikely." $0 ")"; next }
-         { n = $0; if (!sub(/C1E/, "C2E", n)) sub(/D1E/, "D2E", n)
-           print "    *(.text." $0 " .text.startup." $0 (n != $0 ? " .text." n : "") ")" }' "$travail/fonctions"
-    # A function that the compiler found identical to another of its file
-    # became an alias in that one's section, and the profile may give the
-    # alias's name: the sections that hold such names, from the symbol
-    # tables of the objects.
-    find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null |
-        awk -F'\t' 'NR == FNR { voulu[$0] = 1; next }
-                    NF == 2 { n = split($1, a, " "); m = split($2, b, " "); s = a[n]; nom = b[m]
-                              if ((nom in voulu) && s ~ /^\.text\./ && s != ".text." nom && !(s in vu)) {
-                                  vu[s] = 1; print "    *(" s ")" } }' "$travail/fonctions" -
+    sections "$travail/debut"
+    # The others from a fresh 64 KB: a page that faults maps the pages of
+    # its aligned 64 KB around it (the kernel's fault-around), which would
+    # otherwise bring in the first of them with the last of the start.
+    echo "    . = ALIGN(0x10000);"
+    sections "$travail/suite"
     echo "  }"
     echo "}"
     echo "INSERT BEFORE .text;"

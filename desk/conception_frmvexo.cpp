@@ -12,7 +12,8 @@ constexpr uint8_t V = Visible, P = Pixels, VP = Visible | Pixels, C = 0;
 // The window is designed at 19200 x 10800 twips with the rows of display
 // mode 0. The values that the layout routine reads and keeps are those its
 // steps name; the others are this design's own.
-const std::vector<ConceptionControle> lignes = {
+// A constant table: nothing built or copied when the program starts.
+constexpr ConceptionControle lignes[] = {
     // ---- On the window, behind the desk: the editing frame.
     {"Shape2", 0, 1, "", G::Shape, 0, 0, 790, 10800, 0, 0, "", V},             // the band along the left edge
     {"Shape2", 1, 1, "", G::Shape, 0, 0, 19200, 1040, 0, 0, "", V},            // the band along the top
@@ -600,7 +601,7 @@ const std::vector<ConceptionControle> lignes = {
 
 } // namespace
 
-const std::vector<ConceptionControle>& conceptionFrmVexo()
+std::span<const ConceptionControle> conceptionFrmVexo()
 {
     return lignes;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +71,7 @@ struct ConceptionControle {
 };
 
 // The rows of the main window, every container before what it holds.
-const std::vector<ConceptionControle>& conceptionFrmVexo();
+std::span<const ConceptionControle> conceptionFrmVexo();
 
 // "Picture3(22)", or the name alone outside an array.
 std::string nomcomplet(std::string_view nom, int index);

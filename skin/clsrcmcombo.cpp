@@ -2,6 +2,7 @@
 
 #include "platform/gdi/couleurs.h"
 #include "skin/clsrender.h"
+#include "skin/images_habillage.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -42,16 +43,33 @@ std::int32_t clsRCMCombo::GetLngColor(std::int32_t& couleur) const
     return couleur;
 }
 
+const QImage& clsRCMCombo::p_IComboImg() const
+{
+    if (image_.isNull() && numeroImage_ != 0)
+        image_ = imageHabillage(numeroImage_);
+    return image_;
+}
+
+// The strip's size, without drawing a strip given by its number.
+QSize clsRCMCombo::tailleImage() const
+{
+    if (!image_.isNull() || numeroImage_ == 0)
+        return image_.size();
+    return tailleImageHabillage(numeroImage_);
+}
+
 void clsRCMCombo::Attatch_ComboBox()
 {
     forms::Form* forme = p_OParentObj();
-    if (!forme || image_.isNull())
+    const QSize taille = tailleImage();
+    if (!forme || taille.isEmpty())
         return;
-    largeurCellule_ = habillage::arrondiPair(image_.width() / 4.0);
-    hauteurCellule_ = image_.height();
+    largeurCellule_ = habillage::arrondiPair(taille.width() / 4.0);
+    hauteurCellule_ = taille.height();
     if (couleurTransparente_ == -1)
         couleurTransparente_ = 0xFF00FF;
-    cellules_ = habillage::couperCellules(image_, 4, largeurCellule_, hauteurCellule_);
+    // The cells are cut at the first paint.
+    cellules_.clear();
     AttachControls();
     styleCadre_ = 1;
     cadreActif_ = true;
@@ -228,6 +246,8 @@ void clsRCMCombo::dessiner(QComboBox* boite, QPainter& p, int cellule)
         p.drawRect(client.adjusted(1, 1, -2, -2));
         p.drawRect(client.adjusted(2, 2, -2, -3));
     }
+    if (cellules_.empty() && !p_IComboImg().isNull())
+        cellules_ = habillage::couperCellules(image_, 4, largeurCellule_, hauteurCellule_);
     if (cellules_.empty())
         return;
     const QImage& image = cellules_[std::size_t(std::clamp(cellule, 0, int(cellules_.size()) - 1))];
@@ -249,6 +269,7 @@ void clsRCMCombo::ReleaseSkin()
     lacherControles();
     cellules_.clear();
     image_ = QImage();
+    numeroImage_ = 0;
     oublierForme();
     attache_ = false;
     cadreActif_ = false;

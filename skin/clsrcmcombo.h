@@ -57,8 +57,20 @@ public:
     std::int32_t p_FrameStyle() const { return styleCadre_; }
     void p_FrameStyle(std::int32_t s) { styleCadre_ = s; }
     // The button strip: four cells of equal size side by side.
-    const QImage& p_IComboImg() const { return image_; }
-    void p_IComboImg(const QImage& image) { image_ = image; }
+    const QImage& p_IComboImg() const;
+    void p_IComboImg(const QImage& image)
+    {
+        image_ = image;
+        numeroImage_ = 0;
+    }
+    // The strip is the skin picture `numero` (imageHabillage), drawn only
+    // when a skinned control first paints or the strip is read: a window
+    // whose combo boxes never show makes none.
+    void p_IComboImg(int numero)
+    {
+        image_ = QImage();
+        numeroImage_ = numero;
+    }
     // Stored as given; -1 at creation, magenta after an attach. The strips
     // hold no key colour: the button is drawn whole either way.
     std::int32_t p_TransparentColor() const { return couleurTransparente_; }
@@ -88,8 +100,10 @@ private:
     void ReleaseSkin();
     void dessiner(QComboBox* boite, QPainter& p, int cellule);
     void dessinerBouton(QPainter& p, const QRect& bouton, const QImage& cellule) const;
+    QSize tailleImage() const;
 
-    QImage image_;
+    mutable QImage image_;
+    int numeroImage_ = 0;
     std::int32_t couleurCadre_ = -1, couleurCadreVif_ = -1, styleCadre_ = -1, couleurTransparente_ = -1;
     bool cadreActif_ = false;
     int largeurCellule_ = 0, hauteurCellule_ = 0;

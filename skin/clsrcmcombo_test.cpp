@@ -285,3 +285,60 @@ TEST(ComboHabille, FormeSansCombosEtLargeursDeCellule)
     }
     vide.unload();
 }
+
+// A strip named by its number is drawn only when needed, and skins the boxes
+// as the same strip given as a picture does: the same cells, the same
+// painting enabled and disabled, the same strip read back.
+TEST(ComboHabille, BandeNommeeCommeBandeDonnee)
+{
+    struct Rendu {
+        int largeur = 0, hauteur = 0;
+        std::size_t habilles = 0;
+        std::vector<QImage> images;
+        QImage bande;
+    };
+    const auto rendre = [](bool parnumero) {
+        FormCombos f;
+        f.show();
+        clsRCMCombo skin;
+        skin.p_OParentObj(&f);
+        if (parnumero)
+            skin.p_IComboImg(116);
+        else
+            skin.p_IComboImg(imageHabillage(116));
+        skin.p_FrameColor(0x909090);
+        skin.p_FrameHighLite(0x909090);
+        skin.p_FrameStyle(1);
+        skin.Attatch_ComboBox();
+        Rendu r{skin.largeurCellule(), skin.hauteurCellule(), skin.controlesHabilles().size(), {}, {}};
+        for (bool actif : {true, false})
+            for (forms::Control* c :
+                 std::initializer_list<forms::Control*>{&f.saisie, &f.liste, &f.lecteurs}) {
+                c->setEnabled(actif);
+                r.images.push_back(c->widgetQt()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+            }
+        r.bande = skin.p_IComboImg();
+        f.unload();
+        return r;
+    };
+    const Rendu donnee = rendre(false), nommee = rendre(true);
+    EXPECT_EQ(nommee.largeur, donnee.largeur);
+    EXPECT_EQ(nommee.hauteur, donnee.hauteur);
+    EXPECT_EQ(nommee.habilles, 3u);
+    EXPECT_EQ(donnee.habilles, 3u);
+    ASSERT_EQ(nommee.images.size(), donnee.images.size());
+    for (std::size_t i = 0; i < donnee.images.size(); ++i)
+        EXPECT_EQ(nommee.images[i], donnee.images[i]) << i;
+    EXPECT_EQ(nommee.bande, imageHabillage(116));
+
+    // A number with no picture skins nothing, as a null picture does.
+    FormCombos f;
+    f.show();
+    clsRCMCombo sans;
+    sans.p_OParentObj(&f);
+    sans.p_IComboImg(0);
+    sans.Attatch_ComboBox();
+    EXPECT_TRUE(sans.controlesHabilles().empty());
+    EXPECT_TRUE(sans.p_IComboImg().isNull());
+    f.unload();
+}

@@ -185,7 +185,7 @@ void Skwop::Combo(std::int32_t col, forms::Form& f)
     if (m_iStyle < 0 || m_iStyle > 3)
         return;
     m_cCombo->p_OParentObj(&f);
-    m_cCombo->p_IComboImg(imageHabillage(styles[std::size_t(m_iStyle)].imageCombo));
+    m_cCombo->p_IComboImg(styles[std::size_t(m_iStyle)].imageCombo);
     if (col != 0) {
         m_cCombo->p_FrameColor(col);
         m_cCombo->p_FrameHighLite(col);

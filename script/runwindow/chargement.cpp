@@ -202,7 +202,7 @@ void FrmVexo1::habillercombos()
     }
     habillagecombos_ = std::make_unique<skin::clsRCMCombo>();
     habillagecombos_->p_OParentObj(this);
-    habillagecombos_->p_IComboImg(skin::imageHabillage(116));
+    habillagecombos_->p_IComboImg(116);
     habillagecombos_->p_FrameColor(0x909090);
     habillagecombos_->p_FrameHighLite(0x909090);
     habillagecombos_->p_FrameStyle(1);
