@@ -664,15 +664,15 @@ TEST_F(DifferentielPasses, BouclesQuiAppellentAChaquePasse)
          "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n"},
         {"c = 0\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\nENDLOOP(F, 150000, 1, i)\n",
          "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
-        // (a comment after the call: what the call leaves is what the watch
-        // sees after it)
-        {"k = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i, k + i)\n! rien\nENDLOOP(F, 150000, 1, i)\n",
+        // (comments after the call, which leave what it left: the watch
+        // falls two statements after a call at the earliest)
+        {"k = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i, k + i)\n! rien\n! encore\nENDLOOP(F, 150000, 1, i)\n",
          "SUBROUTINE(1)\nc = c + 1\nRETURN(D, 2, c, V2)\nENDSUB(A)\n"},
         {"k = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i + k)\n! rien\nENDLOOP(F, 150000, 1, i)\n",
          "SUBROUTINE(1)\nENDSUB(A)\n"},
     };
     for (const auto& scripts : boucles)
-        for (int decalage = 0; decalage < 6; ++decalage) {
+        for (int decalage = 0; decalage < 8; ++decalage) {
             std::vector<std::string> s = scripts;
             for (int k = 0; k < decalage; ++k)
                 s[0] = "z = z + 1\n" + s[0];
