@@ -856,13 +856,15 @@ bool arretpossible(const Enonce& s)
 
 // True when every statement that the passes stop before lies in a branch
 // that an IF or ELSE of the loop may jump over, or is a conditional call
-// whose condition they decide (appelsipasses): the passes run on from
+// whose condition they decide (appelsipasses), or a CALL A they make at
+// each pass (appelparpasse): the passes run on from
 // there on the other passes (a statement run at every pass would stop
 // every one of them).
 bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
     for (std::size_t k = 0; k < nombre; ++k) {
-        if (etapes[k].geste != Geste::arret || appeldecide(f, etapes, nombre, k))
+        if (etapes[k].geste != Geste::arret || appeldecide(f, etapes, nombre, k) ||
+            appelparpasse(f, etapes, nombre, k))
             continue;
         bool saute = false;
         for (std::size_t j = 0; j < k && !saute; ++j) {

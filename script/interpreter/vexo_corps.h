@@ -97,15 +97,20 @@ inline constexpr int blocenlignemax = 6;
 // (VEXO_APRES_CODE): they move none of its routines.
 #define VEXO_PASSES_APPELS "vexo_enligne"
 struct BlocEnLigne {
-    const Forme* forme;   // the called block's form; nullptr: the passes stop before the call
-    const Enonce* bloc;   // its SUBROUTINE
-    double cle;           // that SUBROUTINE's number that holds the call's key (of a block that
-                          // holds returns, once it ran: its last return's last read, blocderetours)
-    int32_t locales;      // the called script's locals
-    int16_t affectations; // the block's statements before its ENDSUB
-    uint8_t retours;      // those of them that are returns, bit j for statement j
-    uint8_t sortie;       // the statement the block's last run went back at (affectations: its ENDSUB)
+    const Forme* forme;  // the called block's form; nullptr: the passes stop before the call
+    const Enonce* bloc;  // its SUBROUTINE
+    double cle;          // that SUBROUTINE's number that holds the call's key (of a block that
+                         // holds returns, once it ran: its last return's last read, blocderetours)
+    int32_t locales;     // the called script's locals
+    int8_t affectations; // the block's statements before its ENDSUB
+    uint8_t retours;     // those of them that are returns, bit j for statement j
+    uint8_t sortie;      // the statement the block's last run went back at (affectations: its ENDSUB)
+    uint8_t lecture;     // lusparpas: the call's numbers read by their steps; retourscodes: a
+                         // return among them is a RETURN D, which writes tabargs; genressurs:
+                         // the kinds checked for the passes that run (appelerenligneA);
+                         // brutesecrites: the raw value written by each assignment run
 };
+inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8;
 static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
 // The CALL A of plain numbers that the passes come to, handed to

@@ -531,4 +531,174 @@ TEST_F(DifferentielPasses, BouclesDeIfG)
         6);
 }
 
+// Loops whose every pass makes a CALL A that the passes make themselves,
+// its block's statements plain assignments and returns: numbers plain
+// (literals, variables, locals, minus, fractional) or worked out (MOD by a
+// literal, chains of joined steps), blocks holding RETURN C of one
+// operand, RETURN D of a literal code (which writes tabargs, as the
+// ENDLOOP after it does), RETURN G of two locals, going back or not, two
+// calls in one pass, a call beside assignments of the loop; then blocks
+// the passes do not make (an IF in the block, a RETURN A, the running
+// script's own block, a block that reads its key from a variable) whose
+// loops go back to the run loop, a RETURN D under an IF (left to the run
+// loop's road), a call of a script that is not there, a division by 0 in
+// the block, a variable of the block given another kind by a letter in
+// the loop; then the watch falling on each statement of such loops in
+// turn.
+TEST_F(DifferentielPasses, BouclesQuiAppellentAChaquePasse)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"RETURN C, MOD",
+         {"c = 0\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4))\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"},
+         true},
+        {"RETURN D, i et MOD",
+         {"c = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 5))\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n"},
+         true},
+        {"RETURN D de variables, pas negatif",
+         {"c = 0\nk = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i, -i)\nENDLOOP(F, -300, -3, i)\n",
+          "SUBROUTINE(1)\nRETURN(D, 5, c, V2)\nc = c + V2 - V1\nRETURN(D, 1, V2, 150)\nd = d + "
+          "1\nENDSUB(A)\n"},
+         true},
+        {"RETURN G, deux MOD",
+         {"c = 0\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\nENDLOOP(F, 400, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
+         true},
+        {"RETURN G tous, puis C",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 2) - 1)\nENDLOOP(F, 400, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(G, 1, V1 = 0, V2 < 0)\nc = c + V1\nRETURN(C, V2)\nd = d + 1\nENDSUB(A)\n"},
+         true},
+        {"nombres plats",
+         {"k = 3\nLOOP(G, 1)\nCALL(A, 20, 1, i, -k, 2.5, 1E300)\nENDLOOP(F, 200, 1, i)\n",
+          "SUBROUTINE(1)\na = a + V1 * V2\nb = V3 - b + V4\nV5 = a\nENDSUB(A)\n"},
+         true},
+        {"nombres par etapes",
+         {"k = 3\nLOOP(G, 1)\nCALL(A, 20, 1, i * 2 + k, MOD(i, 7) - 3, -k, i / 4)\nENDLOOP(F, 200, 1, i)\n",
+          "SUBROUTINE(1)\na = a + V1 - V2\nb = b + V3 * V4\nENDSUB(A)\n"},
+         true},
+        {"locales de l'appelant",
+         {"CALL(A, 20, 2)\n",
+          "SUBROUTINE(2)\nLOOP(G, 1)\nV3 = V3 + 2\nCALL(A, 30, 1, V3, MOD(V3, 6), -V3)\nENDLOOP(F, 150, 1, "
+          "j)\n"
+          "ENDSUB(A)\n",
+          "SUBROUTINE(1)\ns = s + V1 - V2\nt = V3\nENDSUB(A)\n"},
+         true},
+        {"deux appels",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nCALL(A, 20, 2, MOD(i, 3), i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V2 * V1\nENDSUB(A)\n"},
+         true},
+        {"deux appels, des retours",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nCALL(A, 20, 2, MOD(i, 3), i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(C, V1)\nb = b + V2\nENDSUB(A)\n"},
+         false},
+        {"appel et affectations",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, s, MOD(i, 4))\nt = t + V0\ns = s + 1\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV0 = V1 * 2\nu = u + V2\nENDSUB(A)\n"},
+         true},
+        {"retours et affectations",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, s, MOD(i, 4))\nt = t + V0\ns = s + 1\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V2)\nV0 = V1 * 2\nENDSUB(A)\n"},
+         false},
+        {"IF dans le bloc",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4))\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nIF(C, V1 > 1)\nc = c + 1\nENDIF(A)\nENDSUB(A)\n"},
+         false},
+        {"RETURN A",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\ns = s + 1\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = V1 * V2\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
+         false},
+        {"cle d'une variable",
+         {"k = 1\nLOOP(G, 1)\nCALL(A, 20, k, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nc = c + V1\nENDSUB(A)\n"},
+         false},
+        {"bloc du script qui tourne",
+         {"CALL(A, 20, 2)\n",
+          "SUBROUTINE(2)\nLOOP(G, 1)\nCALL(A, 20, 1, j)\nENDLOOP(F, 100, 1, j)\nENDSUB(A)\n"
+          "SUBROUTINE(1)\nc = c + V1\nENDSUB(A)\n"},
+         false},
+        {"RETURN D sous un IF",
+         {"c = 0\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, i, 3)\nENDIF(A)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(D, 2, V2, V1)\nc = V1 + c\nENDSUB(A)\n"},
+         true},
+        {"script absent (une erreur)",
+         {"LOOP(G, 1)\nCALL(A, 30, 1, i)\na = a + 1\nCALL(A, 30, 1, MOD(i, 3))\nENDLOOP(F, 100, 1, i)\n",
+          "SUBROUTINE(1)\nc = c + V1\nENDSUB(A)\n"},
+         true},
+        {"division par 0",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4))\nENDLOOP(F, 100, 1, i)\n",
+          "SUBROUTINE(1)\nc = c + 1 / V1\nENDSUB(A)\n"},
+         true},
+    };
+    for (const Cas& c : cas) {
+        int encore = 0;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                encore = sortes(Vexo::Sorte::endloopFcorps);
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_EQ(encore > 0, c.passes) << c.nom;
+    }
+    // A letter in the loop that gives the block's variable w another kind.
+    incident = Incident::genre;
+    const std::string d = essais::deuxchemins(
+        [&] {
+            lancer({"w = 0\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, MOD(i, 5))\n"
+                    "ENDLOOP(F, 90, 1, i)\n",
+                    "SUBROUTINE(1)\nRETURN(C, V1)\nw = w + 1\nENDSUB(A)\n"},
+                   false);
+        },
+        noter);
+    EXPECT_EQ(d, "");
+    incident = Incident::aucun;
+    // The window's turn made due at a watch in the middle of the passes.
+    regarder = [] { Vexo::derniercession = -5; };
+    const std::string tour = essais::deuxchemins(
+        [&] {
+            lancer({"LOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 5))\nENDLOOP(F, 90000, 1, i)\n",
+                    "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n"},
+                   false);
+        },
+        noter);
+    EXPECT_EQ(tour, "");
+    // The watch on each statement in turn.
+    static std::vector<std::string> vus;
+    regarder = [] { vus.push_back(essais::valeursenligne()); };
+    const std::vector<std::string> boucles[] = {
+        {"c = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 5))\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n"},
+        {"c = 0\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
+        // (comments after the call, which leave what it left: the watch
+        // falls two statements after a call at the earliest)
+        {"k = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i, k + i)\n! rien\n! encore\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nc = c + 1\nRETURN(D, 2, c, V2)\nENDSUB(A)\n"},
+        {"k = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i + k)\n! rien\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nENDSUB(A)\n"},
+    };
+    for (const auto& scripts : boucles)
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::vector<std::string> s = scripts;
+            for (int k = 0; k < decalage; ++k)
+                s[0] = "z = z + 1\n" + s[0];
+            std::vector<std::string> chemins[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                vus.clear();
+                lancer(s, false);
+                chemins[chemin] = vus;
+            }
+            EXPECT_GE(chemins[0].size(), 2u);
+            EXPECT_EQ(chemins[0], chemins[1]) << decalage << " " << scripts[0];
+        }
+    regarder = nullptr;
+}
+
 } // namespace

@@ -834,6 +834,13 @@ bool appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, s
 // at each pass for a call among them that appeldecide takes, which writes
 // them (as letters do).
 bool bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre);
+// True when the step k of the steps of a loop is a CALL A that the passes
+// may make themselves at each pass, in no branch a step may jump over: of
+// numbers plain or that have their steps, the loop ended by an ENDLOOP F of
+// literal numbers (which hands them in tabargs at each pass: bornesdues).
+// A block they do not run gives its loop back to the run loop
+// (refuserappel).
+bool appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

@@ -7,6 +7,7 @@
 #include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_bouclecourte.h"
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
 
@@ -195,6 +196,15 @@ constexpr uint8_t sanssortie = 255;
         else if (o[0].tag == taglocale)
             adr = base + o[0].adresse;
         apresplat(o[0], base, v);
+    } else if (s.aux == retourcodeplat) {
+        // (the places its two numbers name, then what reading the last leaves)
+        for (int k = 1; k <= 2; ++k) {
+            if (o[k].tag == tagvariable)
+                adr = o[k].adresse;
+            else if (o[k].tag == taglocale)
+                adr = base + o[k].adresse;
+        }
+        apresplat(o[2], base, v);
     } else {
         const PasCalcul* b = g.rapides.data() + o[2].expression.rapide;
         const Traces t;
@@ -224,15 +234,32 @@ laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const dou
     std::memcpy(&b, plan, sizeof b);
     const Operande* o = f.operandes.data() + e.premier;
     int32_t adr = adrdest;
-    for (int k = 1; k < e.nops; ++k) {
-        if (o[k].tag == tagvariable)
-            adr = o[k].adresse;
-        else if (o[k].tag == taglocale)
-            adr = base + o[k].adresse;
+    if ((b.lecture & lusparpas) != 0) {
+        // (numbers read by their steps: what their last step leaves,
+        // appelcourtslus)
+        const PasCourt* p = f.courts.data() + e.cible;
+        while (static_cast<Court>(p->sorte) != Court::fin)
+            ++p;
+        adr = adressecourts(*p, base);
+        if (p->expression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+    } else {
+        for (int k = 1; k < e.nops; ++k) {
+            if (o[k].tag == tagvariable)
+                adr = o[k].adresse;
+            else if (o[k].tag == taglocale)
+                adr = base + o[k].adresse;
+        }
     }
     apresbloc(adr, b.cle, b.bloc);
     const Forme& g = *b.forme;
     const Enonce* s = b.bloc + 1;
+    // (the raw value and the flag as the block's last assignment run wrote
+    // them, when it writes them as it runs: brutesecrites)
+    const double brute = valeurbrute;
+    const int16_t drapeau = drapaffectation;
     for (int j = 0; j < b.affectations; ++j, ++s) {
         if ((b.retours >> j & 1u) == 0) {
             laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
@@ -244,6 +271,10 @@ laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const dou
         laisserretour(g, *s, b.locales, b.cle);
         if (j == b.sortie)
             break;
+    }
+    if ((b.lecture & brutesecrites) != 0) {
+        valeurbrute = brute;
+        drapaffectation = drapeau;
     }
     ptrinstr = e.suivant;
     return s;
@@ -1433,6 +1464,16 @@ template <bool retours>
     return acc;
 }
 
+// genresdebloc of the call e of form f into the block b (its numbers'
+// variables checked by their steps when it has them).
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] bool genresdappel(const uint8_t* m, const Forme& f,
+                                                                      const Enonce& e, const BlocEnLigne& b)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = (b.lecture & lusparpas) != 0 ? 1 : e.nops;
+    return b.retours != 0 ? genresdebloc<true>(m, o, nops, b) : genresdebloc<false>(m, o, nops, b);
+}
+
 // The kind the statement s of form g was decoded to, the first statement
 // of a block its own (Sorte::premierbloc stands for it in the run).
 [[gnu::always_inline]] inline Sorte sortedorigine(const Forme& g, const Enonce& s)
@@ -1460,13 +1501,14 @@ template <bool retours>
 }
 
 // A return on a condition of the shapes that have routines of their own
-// and write no tabargs (RETURN C of one plain operand, G of two locals
-// compared with literals), the statement s of form g. (Not RETURN D: the
-// passes count on tabargs holding what their loop's statements wrote into
-// it, an ENDLOOP F of literal numbers its limit and step.)
+// (RETURN C of one plain operand, G of two locals compared with literals,
+// D of a literal code and two plain operands), the statement s of form g.
+// (RETURN D writes tabargs: the passes make it only in loops whose ENDLOOP
+// writes its limit and step back at each pass, appelparpasse.)
 [[gnu::section(VEXO_PASSES_APPELS)]] bool retourplat(const Forme& g, const Enonce& s)
 {
-    return sortedorigine(g, s) == Sorte::retoursi && (s.aux == retournulseul || s.aux == retourdeuxlocales);
+    return sortedorigine(g, s) == Sorte::retoursi &&
+           (s.aux == retournulseul || s.aux == retourdeuxlocales || s.aux == retourcodeplat);
 }
 
 // What the passes run of the call e's block, into b: its form nullptr
@@ -1483,18 +1525,25 @@ template <bool retours>
     if (p->generation != generationformes)
         return false;
     b.forme = nullptr;
-    if (p->nombres != 1 || !p->bloc)
+    // (numbers among which an expression is: those of a CALL A that have
+    // their steps, read by them as the run loop's road reads them)
+    const bool courts = p->nombres == 0 && e.sorte == Sorte::callAcible && e.cible != aucunenonce;
+    if ((p->nombres != 1 && !courts) || !p->bloc)
         return true;
     const Forme& g = *p->forme;
     const Enonce* const dernier = g.enonces.data() + g.enonces.size();
     const Enonce* s = p->bloc + 1;
     int affectations = 0;
     unsigned retours = 0;
+    uint8_t lecture = courts ? lusparpas : 0;
     for (; s < dernier && affectations < blocenlignemax; ++s, ++affectations) {
-        if (retourplat(g, *s))
+        if (retourplat(g, *s)) {
             retours |= 1u << affectations;
-        else if (!affectationplate(g, *s))
+            if (s->aux == retourcodeplat)
+                lecture |= retourscodes;
+        } else if (!affectationplate(g, *s)) {
             break;
+        }
     }
     if (s == dernier || s->sorte != Sorte::endsub)
         return true;
@@ -1502,9 +1551,10 @@ template <bool retours>
     b.bloc = p->bloc;
     b.cle = p->cle;
     b.locales = p->locales;
-    b.affectations = static_cast<int16_t>(affectations);
+    b.affectations = static_cast<int8_t>(affectations);
     b.retours = static_cast<uint8_t>(retours);
     b.sortie = static_cast<uint8_t>(affectations);
+    b.lecture = lecture;
     return true;
 }
 
@@ -1552,6 +1602,10 @@ Trouve* trouves = nullptr;
 // their later runs stop there at once, as they stop before any statement
 // they do not run, without asking again. (A block that a form built later
 // makes one of plain assignments is then run by the run loop, as before.)
+// A loop whose passes make the call at each pass (the move's index not 0,
+// marquerappels) is given back to the run loop instead: its ENDLOOP made
+// the one of literal numbers it was decoded as, which runs its passes one
+// statement after the other, as if the passes had never taken it.
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void refuserappel(const Forme& f, const Enonce& e)
 {
     // (the forms of the store are not const: the passes only read theirs)
@@ -1561,10 +1615,48 @@ Trouve* trouves = nullptr;
         const std::size_t fin = c + 1 < g.corps.size() ? g.corps[c + 1].mouvements : g.mouvements.size();
         for (std::size_t k = corps.mouvements; k < fin; ++k) {
             MouvementCorps& m = g.mouvements[k];
-            if (m.sorte == Mouvement::appeler && &g.enonces[g.etapes[corps.premiere + m.etape].enonce] == &e)
-                m.sorte = Mouvement::arreter;
+            if (m.sorte != Mouvement::appeler || &g.enonces[g.etapes[corps.premiere + m.etape].enonce] != &e)
+                continue;
+            m.sorte = Mouvement::arreter;
+            if (Enonce& finale = g.enonces[g.etapes[corps.premiere + corps.nombre - 1].enonce];
+                m.index != 0 && finale.sorte == Sorte::endloopFcorps)
+                finale.sorte = Sorte::endloopFconstant;
         }
     }
+}
+
+// Nothing found for the call e of form f when the passes came to it: a
+// call made at each pass for which nothing is found again when they come
+// back to it (the run loop, which ran it since, goes another way: a script
+// not there, a block it runs otherwise) is refused, its loop given back to
+// the run loop, as the passes would stop before it at each pass.
+uint8_t chaquepasse(const Forme& f, const Enonce& e);
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] void manquant(const Forme& f, const Enonce& e)
+{
+    static const Enonce* dernier = nullptr;
+    static uint32_t generation = 0;
+    if (dernier == &e && generation == generationformes && chaquepasse(f, e) != 0)
+        refuserappel(f, e);
+    dernier = &e;
+    generation = generationformes;
+}
+
+// Whether the passes make the call e of form f at each pass of its loop:
+// the index of its move (marquerappels), 0 when not.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] uint8_t chaquepasse(const Forme& f,
+                                                                                   const Enonce& e)
+{
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            const MouvementCorps& m = f.mouvements[k];
+            if (m.sorte == Mouvement::appeler && m.index != 0 &&
+                &f.enonces[f.etapes[corps.premiere + m.etape].enonce] == &e)
+                return static_cast<uint8_t>(m.index);
+        }
+    }
+    return 0;
 }
 
 // Whether the plain operands x and y hold the comparison of bits
@@ -1588,6 +1680,17 @@ Trouve* trouves = nullptr;
     if (s.aux == retournulseul) {
         lireplat(o[0], m, base, y, adr);
         rendre = y == 0;
+        return y;
+    }
+    if (s.aux == retourcodeplat) {
+        // (retourcodeconnu: its code known, its numbers into tabargs)
+        double x = 0;
+        lireplat(o[1], m, base, x, adr);
+        lireplat(o[2], m, base, y, adr);
+        tabargs[0] = o[0].valeur;
+        tabargs[1] = x;
+        tabargs[2] = y;
+        rendre = compare(static_cast<unsigned>(s.court), x, y);
         return y;
     }
     const PasCalcul* a = g.rapides.data() + o[1].expression.rapide;
@@ -1618,6 +1721,10 @@ Trouve* trouves = nullptr;
     for (; j < b.affectations; ++j, ++s) {
         if ((b.retours >> j & 1u) == 0) {
             valeur = affecterplat(m, g.operandes.data() + s->premier, s->nops, b.locales);
+            if ((b.lecture & brutesecrites) != 0) {
+                valeurbrute = valeur;
+                drapaffectation = 0;
+            }
             continue;
         }
         bool rendre;
@@ -1645,10 +1752,23 @@ template <bool retours>
     if (profappel >= profondeurmax || b.locales == baselocales || !avantveille(n, enonces + 1))
         return false;
     const Operande* const o = f.operandes.data() + e.premier;
-    if (!genresdebloc<retours>(m, o, e.nops, b))
-        return false;
-    // The numbers into the called script's locals, each as it is read.
     const int32_t base = baselocales, locales = b.locales;
+    // (numbers that have their steps: the steps check their named
+    // variables, appelcourtslus)
+    const bool courts = (b.lecture & lusparpas) != 0;
+    const PasCourt* p = courts ? apresverifications(m, f.courts.data() + e.cible) : nullptr;
+    if (courts && !p)
+        return false;
+    if ((b.lecture & genressurs) == 0 && !genresdappel(m, f, e, b))
+        return false;
+    if (courts) [[unlikely]] {
+        // Each read by its steps into its local.
+        double v;
+        lirecourts<false>(f, p, base, locales, v, sanstraces);
+        pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+        return true;
+    }
+    // The numbers into the called script's locals, each as it is read.
     for (int k = 1; k < e.nops; ++k) {
         const Operande& p = o[k];
         double v = 0;
@@ -1671,9 +1791,10 @@ template <bool retours>
 }
 
 // appelerenligne of a block that holds returns (the watch checked over
-// all its statements, as if none went back). (Marked cold for its size, as
-// trouverbloc.)
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] double
+// all its statements, as if none went back). (Not marked cold: the passes
+// make such calls at each pass, and code made small for a cold routine
+// divides where it would multiply.)
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double
 appelerretours(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
 {
     uint8_t* const m = mem();
@@ -1701,13 +1822,34 @@ AppelPasses appelpasses;
         std::memcpy(&b, plan, sizeof b);
     } else {
         const BlocEnLigne* t = trouverbloc(e);
-        if (!t)
+        if (!t) {
+            manquant(f, e);
             return 0;
-        if (!t->forme) {
+        }
+        // (a block they do not run, a call into the running script, a
+        // RETURN D in a loop whose ENDLOOP does not write tabargs back, a
+        // block holding returns made at each pass in a loop whose other
+        // steps write the raw value: what the block leaves of its last
+        // assignment run is written as it runs, appelparpasse)
+        const uint8_t chaque = t->forme && t->retours != 0 ? chaquepasse(f, e) : 0;
+        if (!t->forme || t->locales == baselocales || ((t->lecture & retourscodes) != 0 && chaque == 0) ||
+            chaque == 1) {
             refuserappel(f, e);
             return 0;
         }
         b = *t;
+        if (chaque != 0)
+            b.lecture |= brutesecrites;
+        // The kinds the call's numbers and its block read and write checked
+        // once for these passes when the form holds no letter (whose routine
+        // may change them; no other step does).
+        if (std::none_of(f.etapes.begin(), f.etapes.end(),
+                         [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
+            if (((b.lecture & lusparpas) != 0 && !apresverifications(mem(), f.courts.data() + e.cible)) ||
+                !genresdappel(mem(), f, e, b))
+                return 0;
+            b.lecture |= genressurs;
+        }
         std::memcpy(plan, &b, sizeof b);
     }
     if (b.retours != 0) [[unlikely]]
@@ -2482,10 +2624,49 @@ appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::s
 bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
     for (std::size_t k = 0; k < nombre; ++k) {
-        if (etapes[k].geste == Geste::arret && appeldecide(f, etapes, nombre, k))
+        if (etapes[k].geste == Geste::arret &&
+            (appeldecide(f, etapes, nombre, k) || appelparpasse(f, etapes, nombre, k)))
             return true;
     }
     return false;
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
+appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    if (etapes[k].geste != Geste::arret)
+        return false;
+    const Enonce& e = f.enonces[etapes[k].enonce];
+    const Operande* o = f.operandes.data() + e.premier;
+    const bool lus =
+        e.sorte == Sorte::callAconstant || (e.sorte == Sorte::callAcible && e.cible != aucunenonce) ||
+        (e.sorte == Sorte::callAcible &&
+         std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
+    if (!lus)
+        return false;
+    // (not in a branch: that of a step before it that may jump over it)
+    for (std::size_t j = 0; j < k; ++j) {
+        const Geste g = etapes[j].geste;
+        if ((g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
+            etapes[j].saut > k)
+            return false;
+    }
+    // Its ENDLOOP (the last step once the loop's steps are made, else the
+    // statement after them), of literal numbers into a named variable, and
+    // not after a CALL A and an assignment that the run loop's own passes
+    // run (passesappel).
+    const EtapeCorps& d = etapes[nombre - 1];
+    const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
+                      d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
+                      d.geste == Geste::finE;
+    const std::size_t i = fini ? d.enonce : d.enonce + 1u;
+    const Sorte fin = f.enonces[i].sorte;
+    if (fin != Sorte::endloopFconstant && fin != Sorte::endloopFcorps)
+        return false;
+    const Enonce& avant = f.enonces[i - 2];
+    return !(f.enonces[i - 1].sorte == Sorte::affectation && avant.sorte == Sorte::callAcible &&
+             avant.cible != aucunenonce);
 }
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void marquerappels(Forme& f)
@@ -2501,8 +2682,23 @@ bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
                 continue;
             const Enonce& e = f.enonces[f.etapes[corps.premiere + g.etape].enonce];
             if (e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible ||
-                appeldecide(f, f.etapes.data() + corps.premiere, corps.nombre, g.etape))
+                appeldecide(f, f.etapes.data() + corps.premiere, corps.nombre, g.etape)) {
+                // (index: 1 at each pass, 3 when no other step of the loop
+                // writes the raw value of an assignment or stops the passes)
+                const EtapeCorps* etapes = f.etapes.data() + corps.premiere;
                 g.sorte = Mouvement::appeler;
+                g.index = 0;
+                if (appelparpasse(f, etapes, corps.nombre, g.etape))
+                    g.index = std::none_of(etapes, etapes + corps.nombre,
+                                           [&](const EtapeCorps& p) {
+                                               return p.geste == Geste::affecte ||
+                                                      p.geste == Geste::calcule ||
+                                                      p.geste == Geste::element || p.geste == Geste::lettre ||
+                                                      (p.geste == Geste::arret && &p != etapes + g.etape);
+                                           })
+                                  ? 3
+                                  : 1;
+            }
         }
     }
 }
