@@ -368,6 +368,58 @@ TEST_F(DifferentielMarqueurs, EgalitesParComparaisonOuIndex)
     EXPECT_GE(cherchees, 3 * 2 * 5 * 10 * 4);
 }
 
+// H and I of one condition that compares a variable, or MOD of one, with
+// a literal, every comparison, held and not, of either flag; a variable
+// that holds no number on some passes (the condition or the number
+// searched) or NaN (whose MOD is the literal); numbers searched of MOD with a literal added or taken
+// away after it. The loop before the sections and after them, and a loop
+// whose last pass's search is the last statement that reads; the same in
+// a block, of its locals.
+TEST_F(DifferentielMarqueurs, ConditionsDeComparaison)
+{
+    const char* const sections[] = {
+        "MARKER(A, 1)\na = a + 1\nMARKER(M)\nMARKER(A, 0)\nb = b + 1\nMARKER(M)\nMARKER(A, 3)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(C)\nMARKER(A, 2)\nd = d + 1\nMARKER(M)\n",
+        "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, -1)\nb = b + 1\nMARKER(M)\nMARKER(A, 2)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 3)\nd = d + 1\nMARKER(M)\nMARKER(A, 1)\ne = e + 1\n"
+        "MARKER(M)\nMARKER(A, 4)\nf = f + 1\nMARKER(M)\n",
+    };
+    const char* const nombres[] = {"MOD(k, 3)", "MOD(k, 4) + 1", "MOD(k, 4) - 2", "MOD(w, 3) + 1"};
+    const char* const conditions[] = {
+        "MOD(k, 3) = 0", "MOD(k, 2) <> 1",  "MOD(k, 5) < 2", "MOD(k, 5) > 2",  "k <= 3",
+        "k >= 5",        "MOD(w, 3) = 2",   "w <> 2",        "z <> 1",         "z < 1",
+        "z >= 1",        "MOD(k, 3) = 0.5", "MOD(z, 3) = 3", "MOD(-k, 3) = 0", "k + 1 > 4",
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* section : sections)
+        for (const char* n : nombres)
+            for (const char* c : conditions)
+                for (const char* l : {"H", "I"})
+                    for (const char* drapeau : {"0", "1"}) {
+                        const std::string boucle = std::string("w = 2\nz = 0 / 0\nLOOP(G, 1)\nx = MEM(k)\n"
+                                                               "MARKER(") +
+                                                   l + ", 0, " + n + ", " + drapeau + ", " + c +
+                                                   ")\nn = n + k\nMARKER(M)\n"
+                                                   "ENDLOOP(F, 7, 1, k)\n";
+                        programmes.push_back({boucle + "END(A)\n" + section});
+                        programmes.push_back({section + boucle});
+                        // (The search the last statement that reads.)
+                        programmes.push_back(
+                            {std::string("w = 2\nz = 0 / 0\nLOOP(A, 4)\nk = k + 1\nMARKER(") + l + ", 0, " +
+                             n + ", " + drapeau + ", " + c +
+                             ")\nENDLOOP(A)\nEND(A)\nMARKER(A, 1)\nMARKER(M)\nMARKER(A, 2)\n"
+                             "MARKER(M)\nMARKER(A, 3)\nMARKER(M)\n"});
+                    }
+    programmes.push_back(
+        {"LOOP(A, 6)\nk = k + 1\nCALL(A, 20, 1, k, k - 2)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nMARKER(I, 0, MOD(V1, 3) + 1, 1, MOD(V2, 2) = 0)\nq = q + V1\nMARKER(M)\n"
+         "MARKER(H, 0, MOD(V2, 4) - 1, 0, V1 < 4)\nr = r + V1\nMARKER(M)\nENDSUB(A)\nMARKER(A, 0)\n"
+         "a = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\nMARKER(A, 2)\nc = c + 1\n"
+         "MARKER(M)\n"});
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * (2 * 4 * 15 * 2 * 2 * 3 + 2));
+}
+
 // Searches by equality run again, the last pass's the last statement that
 // reads: what the reads before them leave (an element of numbers or of
 // texts, a plain variable) and what reading their number (MOD of a variable, a

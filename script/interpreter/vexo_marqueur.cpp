@@ -666,12 +666,25 @@ struct Directe {
     uint8_t nombre = 0;  // the plan's markers
     double dernier = 0;  // the last marker's number
     // The number searched when it is MOD of a variable or a local by a
-    // whole literal (its operand and step as calculjointde runs them), and
-    // the place that reading it leaves in adrdest (destapres).
+    // whole literal, with or without a literal added or taken away after it
+    // (its operand and step as calculjointde runs them, `plus` what is
+    // added), and the place that reading it leaves in adrdest (destapres).
     bool reste = false;
     PasCalcul operande, pas;
+    bool ajout = false;
+    double plus = 0;
     Apres dest = Apres::aucune;
     int32_t placedest = 0;
+    // The one condition of H or I after a literal when it compares a
+    // variable or a local, or MOD of one by a whole literal, with a literal
+    // (`tenues`: the outcomes for which it holds, as Expression::comparaison
+    // has them), and its expression, for what reading it leaves.
+    bool condition = false;
+    bool conditionreste = false;
+    uint8_t tenues = 0;
+    double conditionlitteral = 0;
+    const PasCalcul* conditionpas = nullptr; // its joined steps, in Forme::rapides
+    const Expression* conditionx = nullptr;
     uint8_t places[etendue];
     double valeurs[Plan::plein];
     int32_t suivants[Plan::plein];
@@ -680,9 +693,12 @@ constexpr std::size_t nombredirectes = 64;
 Directe* directes = nullptr;
 
 // The direct index of the search e by the plan p (valable, of n > 0
-// markers) when its numbers are whole and within `etendue` of one another.
-[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void indexer(Directe& d, const Forme& f, const Enonce& e,
-                                                                const Plan& p)
+// markers) when its numbers are whole and within `etendue` of one another,
+// and the shapes of its number and condition that recherchedirecte reads
+// itself. (Cold, as recherchepreparee: run once a search, made small, they
+// leave the routines after them where they lay.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_APRES_APPELS)]] void indexer(Directe& d, const Forme& f,
+                                                                           const Enonce& e, const Plan& p)
 {
     d.e = &e;
     d.generation = generationformes;
@@ -715,21 +731,84 @@ Directe* directes = nullptr;
     d.retour =
         p.fin == Issue::absent && (e.lettre == 'E' || e.lettre == 'I') ? static_cast<uint32_t>(e.suivant) : 0;
     d.reste = false;
-    const Operande& o = f.operandes[e.premier + 1];
-    if (o.tag == tagexpression) {
-        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    d.condition = false;
+    auto plain = [](const PasCalcul& c) { return c.sorte == Calcul::variable || c.sorte == Calcul::locale; };
+    const Operande* o = f.operandes.data() + e.premier;
+    if (o[1].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
         const PasCalcul* c = f.rapides.data() + x.rapide;
-        if (!x.elements && x.dest != Apres::element && x.nombrerapide == 3 &&
-            (c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
+        const int n = x.nombrerapide;
+        const bool apres = n == 4 && (c[2].sorte == Calcul::plusnombre || c[2].sorte == Calcul::moinsnombre);
+        if (!x.elements && x.dest != Apres::element && (n == 3 || apres) && plain(c[0]) &&
             c[1].sorte == Calcul::restenombre) {
             d.reste = true;
             d.operande = c[0];
             d.pas = c[1];
+            d.ajout = apres;
+            if (apres)
+                d.plus = c[2].sorte == Calcul::plusnombre ? c[2].valeur : -c[2].valeur;
             d.dest = x.dest;
             d.placedest = x.placedest;
         }
     }
+    if (e.lettre >= 'H' && e.nops == 4 && o[2].tag == tagnombre && o[3].tag == tagexpression) {
+        // (Of one condition, the flag tells nothing: it holds for all as
+        // for one.)
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        const int n = x.nombrerapide;
+        const bool reste = n == 4 && c[1].sorte == Calcul::restenombre;
+        const PasCalcul& j = c[reste ? 2 : 1];
+        // (Of these steps, it calls no function and, reading no element,
+        // leaves no element's place.)
+        if (!x.elements && (n == 3 || reste) && plain(c[0]) && j.sorte >= Calcul::egalnombre &&
+            j.sorte <= Calcul::supegalnombre) {
+            // In the order of VEXO_COMPARAISONS: = <> < > <= >=.
+            static constexpr uint8_t bits[] = {2, 1 | 4 | 8, 1, 4, 1 | 2, 2 | 4};
+            d.condition = true;
+            d.conditionreste = reste;
+            d.tenues = bits[static_cast<int>(j.sorte) - static_cast<int>(Calcul::egalnombre)];
+            d.conditionpas = c;
+            d.conditionlitteral = j.valeur;
+            d.conditionx = &x;
+        }
+    }
     d.valable = true;
+}
+
+// The value of a variable or a local p, as calculjointde reads it; false
+// for a named variable that holds no number.
+[[gnu::always_inline]] inline bool lireplain(const PasCalcul& p, const uint8_t* m, int32_t base, double& h)
+{
+    if (p.sorte == Calcul::variable) {
+        if (!genrenumerique(m[p.adresse - 2]))
+            return false;
+        h = valeurvariable(m, p.adresse);
+    } else {
+        h = lire8(m, base + p.adresse);
+    }
+    return true;
+}
+
+// Directe::condition worked out, and what reading the numbers after the
+// number searched leaves: -1, nothing changed, when its variable holds no
+// number; 0 when it does not hold (the run goes on after e); 1 when it does.
+[[gnu::always_inline]] inline int conditiondirecte(const Directe& d, const Enonce& e, const uint8_t* m,
+                                                   int32_t base)
+{
+    const PasCalcul* c = d.conditionpas;
+    double h;
+    if (!lireplain(c[0], m, base, h))
+        return -1;
+    if (d.conditionreste)
+        h = restelitteral(h, c[1].index, c[1].valeur);
+    const double l = d.conditionlitteral;
+    const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+    const bool tenue = (d.tenues & issue) != 0;
+    apresplatlue(*d.conditionx, base, tenue ? 1 : 0);
+    if (!tenue)
+        ptrinstr = e.suivant;
+    return tenue ? 1 : 0;
 }
 } // namespace
 
@@ -799,8 +878,8 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
 // recherchedirecte of a search whose direct index is not at hand: worked
 // out (for a code 0) and used, or the search by its plan, or
 // recherchenombre.
-[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchepreparee(const Forme& f, const Enonce& e,
-                                                                          Directe& d)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_APRES_APPELS)]] bool
+recherchepreparee(const Forme& f, const Enonce& e, Directe& d)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const uint16_t k = departde(f, e);
@@ -834,15 +913,15 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
 // marker: their number worked out (cherche), of what reading it leaves
 // only the places it names, since the marker compared last, or the numbers
 // that H and I read after it, set again all the rest (apreslitteral,
-// conditionde); a search by equality through its direct index. Any other
-// search: recherchenombre. Of up to `comparesmax` markers, the number is
-// compared with theirs one after the other, by branches that the processor
-// predicts ahead: through the index, the run waited on the number (its
-// MOD, the index, then the statement where the run goes on) before it
-// could go on. Of more, the first marker of the number's place in the
-// index, checked equal to it: a number not whole, or so near 0 that taking
-// a negative lowest marker's away rounds it, falls in a marker's place
-// without being its number.
+// conditionde, or conditiondirecte of a condition of its shape); a search
+// by equality through its direct index. Any other search: recherchenombre.
+// Of up to `comparesmax` markers, the number is compared with theirs one
+// after the other, by branches that the processor predicts ahead: through
+// the index, the run waited on the number (its MOD, the index, then the
+// statement where the run goes on) before it could go on. Of more, the
+// first marker of the number's place in the index, checked equal to it: a
+// number not whole, or so near 0 that taking a negative lowest marker's
+// away rounds it, falls in a marker's place without being its number.
 constexpr int comparesmax = 4;
 
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchedirecte(const Forme& f, const Enonce& e)
@@ -859,16 +938,12 @@ constexpr int comparesmax = 4;
         return recherchepreparee(f, e, d);
     double v;
     if (d.reste) {
-        const uint8_t* m = mem();
         double h;
-        if (d.operande.sorte == Calcul::variable) {
-            if (!genrenumerique(m[d.operande.adresse - 2]))
-                return recherchenombre(f, e);
-            h = valeurvariable(m, d.operande.adresse);
-        } else {
-            h = lire8(m, base + d.operande.adresse);
-        }
+        if (!lireplain(d.operande, mem(), base, h))
+            return recherchenombre(f, e);
         v = restelitteral(h, d.pas.index, d.pas.valeur);
+        if (d.ajout)
+            v += d.plus;
         adrtableau = 0;
         if (d.dest != Apres::aucune)
             adrdest = d.placedest + (d.dest == Apres::locale ? base : 0);
@@ -876,8 +951,12 @@ constexpr int comparesmax = 4;
     } else if (!cherche(f, o[1], base, v)) {
         return recherchepreparee(f, e, d);
     }
-    if (const int suite = suitecondition(f, e); suite <= 0)
+    if (d.condition) {
+        if (const int suite = conditiondirecte(d, e, mem(), base); suite <= 0)
+            return suite == 0 || recherchenombre(f, e);
+    } else if (const int suite = suitecondition(f, e); suite <= 0) {
         return suite == 0 || recherchenombre(f, e);
+    }
     const int n = d.nombre;
     // (Hidden from the compiler, the numbers' array of its known length
     // is not made a chain of 14 comparisons, each with a copy of what
