@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -244,6 +246,49 @@ public:
         i.noter("enoncesvus", std::string(reinterpret_cast<const char*>(enoncesvus.data()),
                                           enoncesvus.size() * sizeof(int32_t)));
     }
+    // The watch on each statement of `boucle` in turn (0 to `decalages` - 1
+    // statements before it shift it): on both paths it sees the same
+    // statement, values (-0 kept apart from 0), numbers and command, twice
+    // at least; `verifier` after each.
+    static void surveillerchaqueenonce(const std::string& boucle, int decalages,
+                                       const std::function<void()>& verifier = {})
+    {
+        static std::vector<uint64_t> vus;
+        static int fois;
+        regarder = [] {
+            ++fois;
+            for (const double v :
+                 {Vexo::valnum, Vexo::tabargs[0], Vexo::tabargs[1], Vexo::tabargs[2], Vexo::tabargs[3]}) {
+                uint64_t bits;
+                std::memcpy(&bits, &v, 8);
+                vus.push_back(bits);
+            }
+            vus.push_back(static_cast<uint64_t>(Vexo::ptrinstr));
+            vus.push_back(static_cast<uint64_t>(Vexo::codeencours));
+            vus.push_back(static_cast<uint64_t>(Vexo::corpsencours));
+            vus.push_back(static_cast<uint64_t>(Vexo::adrdest));
+        };
+        for (int decalage = 0; decalage < decalages; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "w = w + 1\n";
+            source += boucle;
+            std::vector<uint64_t> chemins[2];
+            int vues = 0;
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                vus.clear();
+                fois = 0;
+                lancer({source}, true, true);
+                chemins[chemin] = vus;
+                vues = chemin == 0 ? fois : vues;
+            }
+            EXPECT_GE(vues, 2) << decalage;
+            EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+            if (verifier)
+                verifier();
+        }
+    }
     // True when the form of script 10 or 20 reads or writes pixels in its passes.
     static bool pixelsenpasses()
     {
@@ -377,20 +422,28 @@ TEST_F(DifferentielPixels, LettresDePixels)
         }
 }
 
-// The letters of pixels of the form of script 10 or 20 that its passes run.
-int lettresenpasses()
+// The sum of `compter` over the forms of scripts 10 and 20 (those decoded).
+template <typename F> int danslesformes(F compter)
 {
     int n = 0;
     for (const int16_t script : {10, 20}) {
         const int32_t tete = Vexo::adressescript(script);
         if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
-            n += static_cast<int>(
-                std::count_if(f->mouvements.begin(), f->mouvements.end(), [](const Vexo::MouvementCorps& m) {
-                    return m.sorte == Vexo::Mouvement::pixelvariable ||
-                           m.sorte == Vexo::Mouvement::pixellocale || m.sorte == Vexo::Mouvement::pixelpose;
-                }));
+            n += compter(*f);
     }
     return n;
+}
+
+// The letters of pixels of the form of script 10 or 20 that its passes run.
+int lettresenpasses()
+{
+    return danslesformes([](const Vexo::Forme& f) {
+        return static_cast<int>(
+            std::count_if(f.mouvements.begin(), f.mouvements.end(), [](const Vexo::MouvementCorps& m) {
+                return m.sorte == Vexo::Mouvement::pixelvariable || m.sorte == Vexo::Mouvement::pixellocale ||
+                       m.sorte == Vexo::Mouvement::pixelpose;
+            }));
+    });
 }
 
 // Numbers worked out (x + k, x - k, x * k, k + x, k * x, k - x of a
@@ -456,51 +509,26 @@ TEST_F(DifferentielPixels, NombresCalcules)
             EXPECT_EQ(lettres, c.lettres) << c.nom;
         }
     // The watch on each statement of a loop of them in turn.
-    static std::vector<uint64_t> vus;
-    regarder = [] {
-        for (const double v :
-             {Vexo::valnum, Vexo::tabargs[0], Vexo::tabargs[1], Vexo::tabargs[2], Vexo::tabargs[3]}) {
-            uint64_t bits;
-            std::memcpy(&bits, &v, 8);
-            vus.push_back(bits);
-        }
-        vus.push_back(static_cast<uint64_t>(Vexo::ptrinstr));
-        vus.push_back(static_cast<uint64_t>(Vexo::adrdest));
-    };
-    for (int decalage = 0; decalage < 6; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage; ++k)
-            source += "w = w + 1\n";
-        source += "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x + 1, 2, c)\nPICTUREBUFFER(I, 0, 9 - x, x * "
-                  "0.5, c)\n"
-                  "PICTUREBUFFER(I, 0, 2 * x, 1, c + 1)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
-        std::vector<uint64_t> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            lancer({source}, true, true);
-            chemins[chemin] = vus;
-        }
-        EXPECT_GE(chemins[0].size(), 14u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    surveillerchaqueenonce(
+        "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x + 1, 2, c)\nPICTUREBUFFER(I, 0, 9 - x, x * "
+        "0.5, c)\n"
+        "PICTUREBUFFER(I, 0, 2 * x, 1, c + 1)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n",
+        6);
 }
 
 // The letters that read a pixel of the form of script 10 or 20 paired with
 // the letter that writes after them.
 int pairesenpasses()
 {
-    int n = 0;
-    for (const int16_t script : {10, 20}) {
-        const int32_t tete = Vexo::adressescript(script);
-        if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
-            for (std::size_t k = 0; k + 1 < f->mouvements.size(); ++k) {
-                const Vexo::Mouvement s = f->mouvements[k].sorte;
-                n += (s == Vexo::Mouvement::pixelvariable || s == Vexo::Mouvement::pixellocale) &&
-                     f->mouvements[k + 1].index != 0;
-            }
-    }
-    return n;
+    return danslesformes([](const Vexo::Forme& f) {
+        int n = 0;
+        for (std::size_t k = 0; k + 1 < f.mouvements.size(); ++k) {
+            const Vexo::Mouvement s = f.mouvements[k].sorte;
+            n += (s == Vexo::Mouvement::pixelvariable || s == Vexo::Mouvement::pixellocale) &&
+                 f.mouvements[k + 1].index != 0;
+        }
+        return n;
+    });
 }
 
 // A pixel read then written at the same selector and coordinates, its
@@ -627,53 +655,24 @@ TEST_F(DifferentielPixels, LectureEtEcritureJumelees)
         }
     // The watch on each statement of a loop of pairs in turn, between the
     // two letters of a pair too.
-    static std::vector<uint64_t> vus;
-    regarder = [] {
-        for (const double v :
-             {Vexo::valnum, Vexo::tabargs[0], Vexo::tabargs[1], Vexo::tabargs[2], Vexo::tabargs[3]}) {
-            uint64_t bits;
-            std::memcpy(&bits, &v, 8);
-            vus.push_back(bits);
-        }
-        vus.push_back(static_cast<uint64_t>(Vexo::ptrinstr));
-        vus.push_back(static_cast<uint64_t>(Vexo::codeencours));
-        vus.push_back(static_cast<uint64_t>(Vexo::corpsencours));
-        vus.push_back(static_cast<uint64_t>(Vexo::adrdest));
-    };
-    for (int decalage = 0; decalage < 7; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage; ++k)
-            source += "w = w + 1\n";
-        source +=
-            "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\n"
-            "PICTUREBUFFER(H, 0, x, 3, d)\nPICTUREBUFFER(I, 0, x, 3, d)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
-        std::vector<uint64_t> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            lancer({source}, true, true);
-            chemins[chemin] = vus;
-        }
-        EXPECT_EQ(pairesenpasses(), 2);
-        EXPECT_GE(chemins[0].size(), 18u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    surveillerchaqueenonce(
+        "x = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\nPICTUREBUFFER(I, 0, x, 2, c + 1)\n"
+        "PICTUREBUFFER(H, 0, x, 3, d)\nPICTUREBUFFER(I, 0, x, 3, d)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n",
+        7, [] { EXPECT_EQ(pairesenpasses(), 2); });
 }
 
 // The loops of the forms of script 10 or 20 that the passes of pairs run
 // (their ENDLOOP marked).
 int bouclesdepaires()
 {
-    int n = 0;
-    for (const int16_t script : {10, 20}) {
-        const int32_t tete = Vexo::adressescript(script);
-        if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
-            for (const Vexo::Corps& c : f->corps) {
-                const Vexo::Enonce& fin = f->enonces[f->etapes[c.premiere + c.nombre - 1u].enonce];
-                n += (fin.court & Vexo::rapide::pairespixels) != 0;
-            }
-    }
-    return n;
+    return danslesformes([](const Vexo::Forme& f) {
+        int n = 0;
+        for (const Vexo::Corps& c : f.corps) {
+            const Vexo::Enonce& fin = f.enonces[f.etapes[c.premiere + c.nombre - 1u].enonce];
+            n += (fin.court & Vexo::rapide::pairespixels) != 0;
+        }
+        return n;
+    });
 }
 
 // Loops that hold pairs run by passes of their own, the others by the
@@ -736,35 +735,11 @@ TEST_F(DifferentielPixels, PassesDesPaires)
 // (-0 kept apart from 0), numbers and command on both paths.
 TEST_F(DifferentielPixels, SurveillanceSurChaqueEnonce)
 {
-    static std::vector<uint64_t> vus;
-    regarder = [] {
-        for (const double v : {Vexo::valnum, Vexo::tabargs[1], Vexo::tabargs[3]}) {
-            uint64_t bits;
-            std::memcpy(&bits, &v, 8);
-            vus.push_back(bits);
-        }
-        vus.push_back(static_cast<uint64_t>(Vexo::ptrinstr));
-        vus.push_back(static_cast<uint64_t>(Vexo::codeencours));
-        vus.push_back(static_cast<uint64_t>(Vexo::adrdest));
-    };
-    for (int decalage = 0; decalage < 8; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage; ++k)
-            source += "w = w + 1\n";
-        source +=
-            "z = 0 * -1\nx = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\n"
-            "PICTUREBUFFER(I, 0, x, 3, c + 1)\nPICTUREBUFFER(I, 0, x, 4, c)\nPICTUREBUFFER(I, 0, x, 5, z)\n"
-            "PICTUREBUFFER(I, 0, x, 1, c - 2)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n";
-        std::vector<uint64_t> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            lancer({source}, true, true);
-            chemins[chemin] = vus;
-        }
-        EXPECT_GE(chemins[0].size(), 12u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    surveillerchaqueenonce(
+        "z = 0 * -1\nx = 0\nLOOP(A, 70000)\nPICTUREBUFFER(H, 0, x, 2, c)\n"
+        "PICTUREBUFFER(I, 0, x, 3, c + 1)\nPICTUREBUFFER(I, 0, x, 4, c)\nPICTUREBUFFER(I, 0, x, 5, z)\n"
+        "PICTUREBUFFER(I, 0, x, 1, c - 2)\nx = MOD(x + 1, 9)\nENDLOOP(A)\n",
+        8);
 }
 
 } // namespace
