@@ -649,6 +649,13 @@ const char* const appelsentete =
 const char* const appelsentete30 =
     "SUBROUTINE(1)\nb = b + V1 * 2\nV4 = V2\nENDSUB(A)\nSUBROUTINE(2)\nk = k + V0\nV5 = w\nENDSUB(A)\n";
 
+// A block of CALL E and G into blocks of its own script, E's numbers over
+// the locals that G's condition and the statements after it read.
+const char* const appelsEG =
+    "SUBROUTINE(1)\nCALL(E, 2, MOD(V1, 4), 1, 3, V1 * 2)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 10)\n"
+    "b = b + V0 + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V1\nENDSUB(A)\n"
+    "SUBROUTINE(3)\nc = c + V0 + V1\nENDSUB(A)\n";
+
 TEST_F(DifferentielBlocs, AppelsSousConditionEnTeteDeBloc)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, memagit);
@@ -676,7 +683,16 @@ TEST_F(DifferentielBlocs, AppelsSousConditionEnTeteDeBloc)
          "SUBROUTINE(1)\nV3 = V1 * 2\nIF(C, V3 > V2)\nCALL(G, 0, 3, MOD(V1, 3) = 0, V1 < 2)\nENDSUB(A)\n"
          "SUBROUTINE(3)\nb = b + V1\nENDSUB(A)\n"},
         {"w = 2\nCALL(A, 20, 1, 8, 3)\n",
-         "SUBROUTINE(1)\nV3 = V1 * 2\nCALL(D, 5, V1, V2, 30, 1, w)\nENDSUB(A)\n", appelsentete30}};
+         "SUBROUTINE(1)\nV3 = V1 * 2\nCALL(D, 5, V1, V2, 30, 1, w)\nENDSUB(A)\n", appelsentete30},
+        // E and G into blocks of the caller's own script: E's numbers
+        // written over the caller's locals that the next call's condition,
+        // the blocks and the statements after read; G's V0 the same; a
+        // named variable of the condition made a text by MEM(3) midway
+        // (the byte path then stops on it).
+        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\ns = s + V0 + V1\nENDLOOP(F, 40, 1, i)\n", appelsEG},
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i - 30)\nENDLOOP(F, 40, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(G, 1, 2, V1 > 4, w)\nCALL(E, 4, V0, V1, 3, w + V1)\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nb = b + V0\nV1 = V1 + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V0\nENDSUB(A)\n"}};
     for (const auto& scripts : programmes)
         for (const uint8_t genre : {5, 8, 3}) {
             genrenouveau = genre;
@@ -686,10 +702,12 @@ TEST_F(DifferentielBlocs, AppelsSousConditionEnTeteDeBloc)
             });
             EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
         }
-    surveillerpartout({{"w = 2\nk = 0\nb = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 4))\n"
-                        "s = s + V0 + V1\nENDLOOP(F, 100000, 1, i)\n",
-                        appelsentete, appelsentete30}},
-                      12);
+    surveillerpartout(
+        {{"w = 2\nk = 0\nb = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 4))\n"
+          "s = s + V0 + V1\nENDLOOP(F, 100000, 1, i)\n",
+          appelsentete, appelsentete30},
+         {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\ns = s + V0 + V1\nENDLOOP(F, 100000, 1, i)\n", appelsEG}},
+        12);
 }
 
 // Blocks whose first statements leave nothing of the decoder's variables
