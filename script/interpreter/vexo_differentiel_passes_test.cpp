@@ -701,4 +701,128 @@ TEST_F(DifferentielPasses, BouclesQuiAppellentAChaquePasse)
     regarder = nullptr;
 }
 
+// CALL A under an IF, made by the passes once an earlier stop found its
+// block, into blocks whose returns go back before a later assignment: the
+// raw value and its flag after the loop are those of the last assignment
+// that any call ran, not of the last call (which may go back before any
+// assignment), nor of what the loop found before its passes. The last call
+// of each loop goes back at its first statement, after it, at its last,
+// or not at all; RETURN C and G; another assignment in the loop at each
+// pass, or under an IF of its own (the passes then stop before the call
+// when its block may go back before its first assignment, which they
+// cannot order with that IF's); then the watch on each statement in turn,
+// falling in the passes and just after the loop.
+TEST_F(DifferentielPasses, AppelsSousUnIfQuiRendentAvantUneAffectation)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool fait = true; // the call still made by the passes at the end
+    };
+    const Cas cas[] = {
+        // (i = 296, the last call: V1 = 0, it goes back at once; i = 295
+        // ran c = c + 1)
+        {"RETURN C en tete, le dernier appel rend",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\nENDLOOP(F, 297, 1, "
+          "i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"}},
+        {"RETURN C en tete, le dernier appel va au bout",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\nENDLOOP(F, 299, 1, "
+          "i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"}},
+        {"RETURN C apres une affectation, avant une autre",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4), i)\nENDIF(A)\nENDLOOP(F, 297, "
+          "1, i)\n",
+          "SUBROUTINE(1)\nc = c + V2\nRETURN(C, V1)\nd = d - V2\nENDSUB(A)\n"}},
+        {"deux RETURN C, le second rend",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, MOD(i, 3) + 1, MOD(i, 4))\nENDIF(A)\n"
+          "ENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nRETURN(C, V2)\nc = c + V1\nENDSUB(A)\n"}},
+        {"RETURN C en dernier",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\nENDLOOP(F, 297, 1, "
+          "i)\n",
+          "SUBROUTINE(1)\nc = c + 1\nRETURN(C, V1)\nENDSUB(A)\n"}},
+        // (i = 300: V1 = V2 = 0)
+        {"RETURN G en tete, le dernier appel rend",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\nENDIF(A)\n"
+          "ENDLOOP(F, 301, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"}},
+        {"RETURN G de l'un ou l'autre, puis C",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 7) - 1)\nENDIF(A)\n"
+          "ENDLOOP(F, 301, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(G, 1, V1 = 0, V2 < 0)\nc = c + V1\nRETURN(C, V2)\nd = d + 1\nENDSUB(A)\n"}},
+        // (another step that writes the raw value: at each pass, after
+        // the call and before it, or under an IF of its own)
+        {"une affectation apres",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\nd = d + i\n"
+          "ENDLOOP(F, 297, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"}},
+        {"une affectation avant",
+         {"c = 5\nLOOP(G, 1)\nd = d + i\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\n"
+          "ENDLOOP(F, 297, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"}},
+        {"une affectation sous un autre IF",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\n"
+          "IF(C, MOD(i, 10) = 0)\nd = d + i\nENDIF(A)\nENDLOOP(F, 297, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"},
+         false},
+        {"une affectation sous un autre IF, le bloc affecte d'abord",
+         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\n"
+          "IF(C, MOD(i, 10) = 0)\nd = d + i\nENDIF(A)\nENDLOOP(F, 297, 1, i)\n",
+          "SUBROUTINE(1)\nc = c + 1\nRETURN(C, V1)\ne = e + c\nENDSUB(A)\n"}},
+        // (the IF of the call's own locals, in a called script)
+        {"locales de l'appelant",
+         {"CALL(A, 20, 2)\n",
+          "SUBROUTINE(2)\nLOOP(G, 1)\nIF(C, MOD(j, 3) > 0)\nCALL(A, 30, 1, MOD(j, 4), j)\nENDIF(A)\n"
+          "ENDLOOP(F, 297, 1, j)\nENDSUB(A)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nV3 = V2 * 2\nt = t + V3\nENDSUB(A)\n"}},
+    };
+    for (const Cas& c : cas) {
+        bool passes = false, fait = false;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                passes = essais::enpasses();
+                for (const int16_t script : {10, 20}) {
+                    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+                    fait = fait || (f && std::any_of(f->mouvements.begin(), f->mouvements.end(),
+                                                     [](const Vexo::MouvementCorps& m) {
+                                                         return m.sorte == Vexo::Mouvement::appeler;
+                                                     }));
+                }
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_TRUE(passes) << c.nom;
+        EXPECT_EQ(fait, c.fait) << c.nom;
+    }
+    static std::vector<std::string> vus;
+    regarder = [] { vus.push_back(essais::valeursenligne()); };
+    const std::vector<std::string> boucles[] = {
+        {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\nENDLOOP(F, 150000, "
+         "1, "
+         "i)\n! rien\n! encore\n",
+         "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"},
+        {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\nENDIF(A)\n"
+         "ENDLOOP(F, 150000, 1, i)\n! rien\n! encore\n",
+         "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
+    };
+    for (const auto& scripts : boucles)
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::vector<std::string> s = scripts;
+            for (int k = 0; k < decalage; ++k)
+                s[0] = "z = z + 1\n" + s[0];
+            std::vector<std::string> chemins[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                vus.clear();
+                lancer(s, false);
+                chemins[chemin] = vus;
+            }
+            EXPECT_GE(chemins[0].size(), 2u);
+            EXPECT_EQ(chemins[0], chemins[1]) << decalage << " " << scripts[0];
+        }
+    regarder = nullptr;
+}
+
 } // namespace

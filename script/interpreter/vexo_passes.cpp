@@ -1619,7 +1619,7 @@ Trouve* trouves = nullptr;
                 continue;
             m.sorte = Mouvement::arreter;
             if (Enonce& finale = g.enonces[g.etapes[corps.premiere + corps.nombre - 1].enonce];
-                m.index != 0 && finale.sorte == Sorte::endloopFcorps)
+                (m.index & 1) != 0 && finale.sorte == Sorte::endloopFcorps)
                 finale.sorte = Sorte::endloopFconstant;
         }
     }
@@ -1635,14 +1635,16 @@ uint8_t chaquepasse(const Forme& f, const Enonce& e);
 {
     static const Enonce* dernier = nullptr;
     static uint32_t generation = 0;
-    if (dernier == &e && generation == generationformes && chaquepasse(f, e) != 0)
+    if (dernier == &e && generation == generationformes && (chaquepasse(f, e) & 1) != 0)
         refuserappel(f, e);
     dernier = &e;
     generation = generationformes;
 }
 
-// Whether the passes make the call e of form f at each pass of its loop:
-// the index of its move (marquerappels), 0 when not.
+// Whether the passes make the call e of form f at each pass of its loop
+// (bit 1), whether no other step of the loop writes the raw value of an
+// assignment (bit 2), whether one writes it at each pass (bit 4): the index
+// of its move (marquerappels), 0 when none.
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] uint8_t chaquepasse(const Forme& f,
                                                                                    const Enonce& e)
 {
@@ -1740,6 +1742,13 @@ uint8_t chaquepasse(const Forme& f, const Enonce& e);
     return valeur;
 }
 
+// Whether the block b may go back before its first assignment: its first
+// statement a return, not all of them returns.
+[[gnu::always_inline]] inline bool rendavant(const BlocEnLigne& b)
+{
+    return (b.retours & 1u) != 0 && b.retours != (1u << b.affectations) - 1u;
+}
+
 // The checks of the call e of form f into the block b (appelerenligne),
 // the statement count at it n, then its numbers into the called script's
 // locals and its frame: false, nothing written, when the passes stop
@@ -1830,15 +1839,21 @@ AppelPasses appelpasses;
         // RETURN D in a loop whose ENDLOOP does not write tabargs back, a
         // block holding returns made at each pass in a loop whose other
         // steps write the raw value: what the block leaves of its last
-        // assignment run is written as it runs, appelparpasse)
+        // assignment run is written as it runs, appelparpasse, as it is
+        // for a call under an IF when no other step writes it, its last
+        // run may go back before any assignment; a call under an IF whose
+        // block may go back before its first assignment, in a loop whose
+        // other steps write the raw value but none at each pass: the passes
+        // do not know which of them wrote it last)
         const uint8_t chaque = t->forme && t->retours != 0 ? chaquepasse(f, e) : 0;
-        if (!t->forme || t->locales == baselocales || ((t->lecture & retourscodes) != 0 && chaque == 0) ||
-            chaque == 1) {
+        if (!t->forme || t->locales == baselocales ||
+            ((t->lecture & retourscodes) != 0 && (chaque & 1) == 0) || (chaque & 3) == 1 ||
+            (chaque == 0 && t->retours != 0 && rendavant(*t))) {
             refuserappel(f, e);
             return 0;
         }
         b = *t;
-        if (chaque != 0)
+        if ((chaque & 2) != 0)
             b.lecture |= brutesecrites;
         // The kinds the call's numbers and its block read and write checked
         // once for these passes when the form holds no letter (whose routine
@@ -2631,6 +2646,19 @@ bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
     return false;
 }
 
+// Whether the step k is in a branch: that of a step before it that may
+// jump over it.
+[[gnu::always_inline]] inline bool dansunebranche(const EtapeCorps* etapes, std::size_t k)
+{
+    for (std::size_t j = 0; j < k; ++j) {
+        const Geste g = etapes[j].geste;
+        if ((g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
+            etapes[j].saut > k)
+            return true;
+    }
+    return false;
+}
+
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
   gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
 appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
@@ -2645,13 +2673,8 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
          std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
     if (!lus)
         return false;
-    // (not in a branch: that of a step before it that may jump over it)
-    for (std::size_t j = 0; j < k; ++j) {
-        const Geste g = etapes[j].geste;
-        if ((g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
-            etapes[j].saut > k)
-            return false;
-    }
+    if (dansunebranche(etapes, k))
+        return false;
     // Its ENDLOOP (the last step once the loop's steps are made, else the
     // statement after them), of literal numbers into a named variable, and
     // not after a CALL A and an assignment that the run loop's own passes
@@ -2683,21 +2706,27 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
             const Enonce& e = f.enonces[f.etapes[corps.premiere + g.etape].enonce];
             if (e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible ||
                 appeldecide(f, f.etapes.data() + corps.premiere, corps.nombre, g.etape)) {
-                // (index: 1 at each pass, 3 when no other step of the loop
-                // writes the raw value of an assignment or stops the passes)
+                // (index: bit 1 at each pass, bit 2 when no other step of
+                // the loop writes the raw value of an assignment or stops
+                // the passes, bit 4 when an assignment of the loop not in a
+                // branch writes it at each pass)
                 const EtapeCorps* etapes = f.etapes.data() + corps.premiere;
                 g.sorte = Mouvement::appeler;
-                g.index = 0;
-                if (appelparpasse(f, etapes, corps.nombre, g.etape))
-                    g.index = std::none_of(etapes, etapes + corps.nombre,
-                                           [&](const EtapeCorps& p) {
-                                               return p.geste == Geste::affecte ||
-                                                      p.geste == Geste::calcule ||
-                                                      p.geste == Geste::element || p.geste == Geste::lettre ||
-                                                      (p.geste == Geste::arret && &p != etapes + g.etape);
-                                           })
-                                  ? 3
-                                  : 1;
+                g.index = (appelparpasse(f, etapes, corps.nombre, g.etape) ? 1 : 0) |
+                          (std::none_of(etapes, etapes + corps.nombre,
+                                        [&](const EtapeCorps& p) {
+                                            return p.geste == Geste::affecte || p.geste == Geste::calcule ||
+                                                   p.geste == Geste::element || p.geste == Geste::lettre ||
+                                                   (p.geste == Geste::arret && &p != etapes + g.etape);
+                                        })
+                               ? 2
+                               : 0);
+                for (std::size_t j = 0; j < corps.nombre; ++j) {
+                    const Geste p = etapes[j].geste;
+                    if ((p == Geste::affecte || p == Geste::calcule || p == Geste::element) &&
+                        !dansunebranche(etapes, j))
+                        g.index |= 4;
+                }
             }
         }
     }
