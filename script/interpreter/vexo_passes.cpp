@@ -2473,7 +2473,7 @@ prendresi()
             return 0;
     }
     const uint8_t* m = mem();
-    const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations, 0, 0};
+    const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations, 0, 0, 0};
     if (!appelpasses.pris) {
         b.sures = !d.lettres && genresdebloc<false>(m, f.operandes.data() + e.premier, 1, l) ? 1 : 0;
         b.decide = static_cast<uint8_t>(k + 1);
