@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "script/interpreter/essaisdifferentiels.h"
 #include "script/interpreter/essaisgrille.h"
@@ -122,6 +125,30 @@ public:
         installer();
     }
     // What the run leaves beyond the engine's own state.
+    // Each program (its scripts) with the watch on each statement of its
+    // first script in turn (0 to 7 statements put before them shift it):
+    // the values the watch sees the same on both paths, twice at least.
+    static void surveillerdecales(std::span<const std::vector<std::string>> programmes)
+    {
+        static std::vector<std::string> vus;
+        regarder = [] { vus.push_back(essais::valeursenligne()); };
+        for (const auto& scripts : programmes)
+            for (int decalage = 0; decalage < 8; ++decalage) {
+                std::vector<std::string> s = scripts;
+                for (int k = 0; k < decalage; ++k)
+                    s[0] = "z = z + 1\n" + s[0];
+                std::vector<std::string> chemins[2];
+                for (int chemin = 0; chemin < 2; ++chemin) {
+                    Vexo::activerdecodage(chemin == 1);
+                    vus.clear();
+                    lancer(s, false);
+                    chemins[chemin] = vus;
+                }
+                EXPECT_GE(chemins[0].size(), 2u);
+                EXPECT_EQ(chemins[0], chemins[1]) << decalage << " " << scripts[0];
+            }
+        regarder = nullptr;
+    }
     static void noter(essais::Instantane& i)
     {
         for (std::size_t k = 0; k < grillepasses.size(); ++k)
@@ -669,8 +696,6 @@ TEST_F(DifferentielPasses, BouclesQuiAppellentAChaquePasse)
         noter);
     EXPECT_EQ(tour, "");
     // The watch on each statement in turn.
-    static std::vector<std::string> vus;
-    regarder = [] { vus.push_back(essais::valeursenligne()); };
     const std::vector<std::string> boucles[] = {
         {"c = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 5))\nENDLOOP(F, 150000, 1, i)\n",
          "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n"},
@@ -683,22 +708,7 @@ TEST_F(DifferentielPasses, BouclesQuiAppellentAChaquePasse)
         {"k = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i + k)\n! rien\nENDLOOP(F, 150000, 1, i)\n",
          "SUBROUTINE(1)\nENDSUB(A)\n"},
     };
-    for (const auto& scripts : boucles)
-        for (int decalage = 0; decalage < 8; ++decalage) {
-            std::vector<std::string> s = scripts;
-            for (int k = 0; k < decalage; ++k)
-                s[0] = "z = z + 1\n" + s[0];
-            std::vector<std::string> chemins[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                vus.clear();
-                lancer(s, false);
-                chemins[chemin] = vus;
-            }
-            EXPECT_GE(chemins[0].size(), 2u);
-            EXPECT_EQ(chemins[0], chemins[1]) << decalage << " " << scripts[0];
-        }
-    regarder = nullptr;
+    surveillerdecales(boucles);
 }
 
 // CALL A under an IF, made by the passes once an earlier stop found its
@@ -796,8 +806,6 @@ TEST_F(DifferentielPasses, AppelsSousUnIfQuiRendentAvantUneAffectation)
         EXPECT_TRUE(passes) << c.nom;
         EXPECT_EQ(fait, c.fait) << c.nom;
     }
-    static std::vector<std::string> vus;
-    regarder = [] { vus.push_back(essais::valeursenligne()); };
     const std::vector<std::string> boucles[] = {
         {"c = 5\nLOOP(G, 1)\nIF(C, MOD(i, 3) > 0)\nCALL(A, 20, 1, MOD(i, 4))\nENDIF(A)\nENDLOOP(F, 150000, "
          "1, "
@@ -807,22 +815,7 @@ TEST_F(DifferentielPasses, AppelsSousUnIfQuiRendentAvantUneAffectation)
          "ENDLOOP(F, 150000, 1, i)\n! rien\n! encore\n",
          "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
     };
-    for (const auto& scripts : boucles)
-        for (int decalage = 0; decalage < 8; ++decalage) {
-            std::vector<std::string> s = scripts;
-            for (int k = 0; k < decalage; ++k)
-                s[0] = "z = z + 1\n" + s[0];
-            std::vector<std::string> chemins[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                vus.clear();
-                lancer(s, false);
-                chemins[chemin] = vus;
-            }
-            EXPECT_GE(chemins[0].size(), 2u);
-            EXPECT_EQ(chemins[0], chemins[1]) << decalage << " " << scripts[0];
-        }
-    regarder = nullptr;
+    surveillerdecales(boucles);
 }
 
 } // namespace
