@@ -50,12 +50,14 @@ const std::string pixels = "y = 1\n"
                            "y = y + 1\n"
                            "ENDLOOP(A)\n";
 
-// Lines and circles at places spread by a multiplicative step.
+// Lines and circles at places spread by a multiplicative step. Every
+// product stays a 32-bit whole number, which MOD takes (it hands back its
+// divisor for a larger one): the peer draws the very same lines.
 const std::string lignes = "i = 0\n"
                            "LOOP(A, 10000)\n"
                            "i = i + 1\n"
-                           "DRAW(D, 3, MOD(i * 7919, 1920), MOD(i * 104729, 1080), MOD(i * 1299709, 1920), "
-                           "MOD(i * 15485863, 1080), MOD(i * 4999, 16777216))\n"
+                           "DRAW(D, 3, MOD(i * 7919, 1920), MOD(i * 104729, 1080), MOD(i * 1789, 1920), "
+                           "MOD(i * 823, 1080), MOD(i * 4999, 16777216))\n"
                            "ENDLOOP(A)\n";
 const std::string cercles =
     "i = 0\n"
@@ -63,6 +65,9 @@ const std::string cercles =
     "i = i + 1\n"
     "DRAW(B, 3, 0, MOD(i * 7919, 1920), MOD(i * 104729, 1080), 20, MOD(i * 4999, 16777216))\n"
     "ENDLOOP(A)\n";
+// The surface's pixels are made at its first drawing: one pixel drawn
+// untimed first, as the peer makes its picture before its clock starts.
+const std::string premierpixel = "DRAW(E, 3, 0, 0, 0, 16777215)\n";
 const std::string remplissage = "DRAW(F, 3, 1, 1, 255, 0)\n";
 const std::string fractale = "FRACTAL(A, 0, 1)\nFRACTAL(D, 1000)\nFRACTAL(F, 3, 1)\n";
 
@@ -203,8 +208,8 @@ int main(int argc, char** argv)
     if (garde("effect"))
         effets(essais);
     const Cas cas[] = {{"pixels-640x480", 640, 480, pixels, lie},
-                       {"lines-10000", 1920, 1080, lignes, ""},
-                       {"circles-10000", 1920, 1080, cercles, ""},
+                       {"lines-10000", 1920, 1080, lignes, premierpixel},
+                       {"circles-10000", 1920, 1080, cercles, premierpixel},
                        {"floodfill-maze", 2000, 2000, remplissage, ""},
                        {"mandelbrot-800x600", 800, 600, fractale, ""}};
     for (const Cas& c : cas) {

@@ -28,7 +28,7 @@ def lignes():
     d = ImageDraw.Draw(im)
     debut = time.perf_counter()
     for i in range(1, 10001):
-        d.line([((i * 7919) % 1920, (i * 104729) % 1080), ((i * 1299709) % 1920, (i * 15485863) % 1080)],
+        d.line([((i * 7919) % 1920, (i * 104729) % 1080), ((i * 1789) % 1920, (i * 823) % 1080)],
                fill=couleur(i))
     return time.perf_counter() - debut
 
