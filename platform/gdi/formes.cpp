@@ -60,16 +60,19 @@ static void marcherLigne(std::uint32_t* ligne0, std::ptrdiff_t debut, std::ptrdi
                          std::ptrdiff_t pasB, std::uint64_t fraction, std::uint64_t pente, long long n,
                          std::uint32_t garde, std::uint32_t pose)
 {
-    constexpr std::uint64_t masque = (std::uint64_t(1) << 40) - 1;
+    // The fraction in the word's top 40 bits: its carry out is the step. A
+    // slope of one (2^40) steps at every pixel: all ones, added to a
+    // fraction that starts at one half and loses one a pixel, always carry.
+    std::uint64_t f = fraction << 24;
+    const std::uint64_t p = pente >> 40 ? ~std::uint64_t(0) : pente << 24;
     std::ptrdiff_t i = debut;
     for (; n > 0; --n) {
         if constexpr (copie)
             ligne0[i] = pose;
         else
             ligne0[i] = 0xFF000000u | ((ligne0[i] & garde) ^ pose);
-        fraction += pente;
-        i += pasA + (pasB & -std::ptrdiff_t(fraction >> 40));
-        fraction &= masque;
+        const bool retenue = __builtin_add_overflow(f, p, &f);
+        i += pasA + (pasB & -std::ptrdiff_t(retenue));
     }
 }
 

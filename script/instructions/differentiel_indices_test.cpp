@@ -384,9 +384,9 @@ const char* const si = "IF(C, t[j] > t[j + 1])\nCALL(A, 20, 1, j)\nENDIF(A)\n";
 const char* const blocechange = "SUBROUTINE(1)\nx = t[V1]\nt[V1] = t[V1 + 1]\nt[V1 + 1] = x\nENDSUB(A)\n";
 struct Appels {
     const char* nom;
-    const char* boucle; // the inner loop's statements
-    std::string appele; // script 20
-    bool arrete;        // a status stops the run
+    const char* boucle;  // the inner loop's statements
+    std::string appele;  // script 20
+    bool arrete = false; // a status stops the run
 };
 const Appels appelsdanslespasses[] = {
     {"echange", si, blocechange},

@@ -516,10 +516,11 @@ TEST_F(Dessin, TheRendererFillsBufferZeroOnce)
     Vexo::fractale::dessinefractale(25, 1);
     ASSERT_EQ(Vexo::tamponpix.largeur, 7);
     for (std::size_t i = 0; i < Vexo::tamponpix.pixels.size(); ++i) {
-        if (i % 4 == 3)
+        if (i % 4 == 3) {
             EXPECT_EQ(Vexo::tamponpix.pixels[i], uint8_t(i));
-        else if (i % 4 == 0)
+        } else if (i % 4 == 0) {
             EXPECT_NE(Vexo::tamponpix.pixels[i], 1) << "pixel " << i / 4 << " not written";
+        }
     }
     suivis = {"i", "j", "a", "b", "c", "d", "p", "q", "s", "z", "w"};
     textessuivis = {"t$"};
