@@ -1836,6 +1836,10 @@ TEST_F(DifferentielAppels, AppelsPropresSousConditionDecidesParLesPasses)
         {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 9, MOD(i, 4) = 1)\nENDLOOP(F, 20, 1, i)\n"
                 "ENDSUB(A)\n" +
                     blocs},
+        // (the run handed by RETURN A to another script's statements, a loop of E and G)
+        {appel, "SUBROUTINE(1)\nRETURN(A, 30, 5)\nENDSUB(A)\n" + blocs,
+         "i = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 3), 0, 3, i)\nCALL(G, 0, 2, MOD(i, 4) = 0)\n"
+         "ENDLOOP(F, 20, 1, i)\nRETURN(B)\n"},
         // (the depth limit reached by a call of the loop)
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nd = d + 1\nIF(C, d < 31)\nCALL(B, 1)\nENDIF(A)\ni = 1\n"
                              "LOOP(G, 1)\nCALL(E, 0, MOD(i, 3), 0, 2, i)\nENDLOOP(F, 10, 1, i)\nENDSUB(A)\n" +
