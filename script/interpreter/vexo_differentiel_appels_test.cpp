@@ -1840,10 +1840,17 @@ TEST_F(DifferentielAppels, AppelsPropresSousConditionDecidesParLesPasses)
         {appel, "SUBROUTINE(1)\nRETURN(A, 30, 5)\nENDSUB(A)\n" + blocs,
          "i = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 3), 0, 3, i)\nCALL(G, 0, 2, MOD(i, 4) = 0)\n"
          "ENDLOOP(F, 20, 1, i)\nRETURN(B)\n"},
-        // (the depth limit reached by a call of the loop)
+        // (the depth limit reached by a call of the loop: the loop run at each depth on the
+        // way down, whose calls stop the run at the last one though they do not hold; the
+        // loop run at the last depth only)
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nd = d + 1\nIF(C, d < 31)\nCALL(B, 1)\nENDIF(A)\ni = 1\n"
                              "LOOP(G, 1)\nCALL(E, 0, MOD(i, 3), 0, 2, i)\nENDLOOP(F, 10, 1, i)\nENDSUB(A)\n" +
                                  blocs},
+        {"CALL(A, 20, 1)\n",
+         "SUBROUTINE(1)\nd = d + 1\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 3) = 0)\n"
+         "CALL(E, 0, MOD(i, 4), 0, 3, d)\nENDLOOP(F, 10, 1, i)\nIF(C, d < 31)\nCALL(B, 1)\n"
+         "ENDIF(A)\nENDSUB(A)\n" +
+             blocs},
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nd = d + 1\nIF(C, d < 30)\nCALL(B, 1)\nENDIF(A)\ni = 1\n"
                              "LOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 3) = 0)\nENDLOOP(F, 10, 1, i)\nENDSUB(A)\n" +
                                  blocs},
