@@ -1685,8 +1685,9 @@ int appelssidecides(const std::vector<std::vector<std::string>>& programmes)
 // held at the loop's last pass or not, blocks of one, two or no assignment
 // (a call held, then one not held: what the held one's block left stays),
 // numbers of every kind into the locals, an element an IF reads before a
-// remainder compared; and those the passes leave to the run loop: CALL E
-// and G of the running script's blocks, a block the passes do not run
+// remainder compared; CALL E and G of a called block into its script's
+// blocks; and those the passes leave to the run loop: CALL E and G of the
+// main script (which calls its statements again), a block the passes do not run
 // (its loop given back), a missing script (the run stops though the
 // condition does not hold), loops ended by ENDLOOP A, C and D, a loop with
 // an assignment; inside a loop whose MEM changes a kind between two of its
@@ -1713,8 +1714,9 @@ TEST_F(DifferentielAppels, AppelsSousConditionDecidesParLesPasses)
         {"k = 4\ni = 1\nLOOP(G, 1)\nCALL(D, 0, MOD(i, 3), 1, 20, 1, i, k, -k, 4, 5, 6, 7, 8, 9)\n"
          "CALL(F, 0, 20, 3, MOD(i, 4) = 2, i = 11)\nENDLOOP(F, 25, 1, i)\n",
          "SUBROUTINE(1)\nc = c + V1 * V2\nd = V9 - V3 + c\nENDSUB(A)\nSUBROUTINE(3)\nENDSUB(A)\n"},
-        // (the running script's blocks, left to the run loop; from the main script, whose
-        // statements before its blocks call it again down to the depth limit)
+        // (the running script's blocks: from the main script, whose statements before its
+        // blocks call it again down to the depth limit, left to the run loop; from a called
+        // block, decided)
         {"i = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 4), 0, 1, i)\nCALL(G, 0, 2, MOD(i, 3) = 0, i < 3)\n"
          "ENDLOOP(F, 20, 1, i)\nEND(A)\nSUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V0\n"
          "ENDSUB(A)\n"},
@@ -1780,6 +1782,111 @@ TEST_F(DifferentielAppels, AppelsSousConditionDecidesParLesPasses)
           "SUBROUTINE(2)\nb = b + V0\nENDSUB(A)\nSUBROUTINE(3)\nENDSUB(A)\n"},
          {"CALL(A, 20, 3)\n", "SUBROUTINE(3)\ni = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 4), 0, 1, i)\n"
                               "ENDLOOP(F, 100000, 1, i)\nENDSUB(A)\nSUBROUTINE(1)\na = a + V1\nENDSUB(A)\n"}},
+        12);
+}
+
+// CALLs E and G in loops of a called block, which the passes decide
+// themselves into blocks of the running script, whose locals are the
+// caller's: E's numbers written over the locals that its own later
+// numbers, the next call's condition and the blocks read, G's V0 read by
+// the next call, a block writing the locals the conditions read, the
+// loop's counter a local that E's numbers and a block write, E and G among
+// D and F into another script, held at the loop's last pass and not, a
+// key that no block holds, the depth limit reached inside the loop, and a
+// named variable read by a condition, a number and a block made a text
+// (and other kinds) by MEM(3) between two runs of the loop. The same state
+// at the end, and at every watch whichever statement it falls on.
+TEST_F(DifferentielAppels, AppelsPropresSousConditionDecidesParLesPasses)
+{
+    const std::string appel = "CALL(A, 20, 1)\nx = V0 + a + b + c\n";
+    const std::string blocs =
+        "SUBROUTINE(2)\nb = b + V0 + V1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V1\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 3) = 0, i < 10)\n"
+                "CALL(E, 0, MOD(i, 10), 0, 3, i)\nENDLOOP(F, 40, 1, i)\nENDSUB(A)\n" +
+                    blocs},
+        // (E's later numbers read the locals its earlier ones wrote; G's condition reads them)
+        {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(E, 2, MOD(i, 4), 2, 2, V0, V1, i)\n"
+                "CALL(G, 1, 3, V3 > 5, MOD(V2, 2) = 0)\nCALL(E, 4, i, V3, 3, V0, i)\n"
+                "ENDLOOP(F, 30, 1, i)\nENDSUB(A)\n" +
+                    blocs},
+        // (a block writing the local the conditions read)
+        {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 2), V5 > 3)\n"
+                "CALL(E, 1, V5, 4, 3, V5)\nENDLOOP(F, 25, 1, i)\nENDSUB(A)\n"
+                "SUBROUTINE(2)\nV5 = V5 + 1\nb = b + V5\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V1\nENDSUB(A)\n"},
+        // (the loop's counter a local that E's numbers and a block write)
+        {appel, "SUBROUTINE(1)\nV4 = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(V4, 3), 0, 2, 7, 8, 9, 100)\n"
+                "CALL(G, 0, 3, MOD(V4, 5) = 0)\nENDLOOP(F, 20, 1, V4)\nENDSUB(A)\n"
+                "SUBROUTINE(2)\nb = b + V4\nENDSUB(A)\nSUBROUTINE(3)\nV4 = V4 + 2\nc = c + V4\nENDSUB(A)\n"},
+        // (G's V0 read by the next calls, D and F into another script among them)
+        {appel,
+         "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 3) = 0)\n"
+         "CALL(D, 0, V0, 2, 30, 1, i)\nCALL(E, 0, V0, 2, 3, i)\nCALL(F, 1, 30, 2, V0 = 3, i > 4)\n"
+         "ENDLOOP(F, 30, 1, i)\nENDSUB(A)\n" +
+             blocs,
+         "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\na = a + 100\nENDSUB(A)\n"},
+        // (held at the last pass, then not; blocks of none, two and three terms)
+        {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 6), 0, 2, i)\nENDLOOP(F, 30, 1, i)\n"
+                "ENDSUB(A)\n" +
+                    blocs},
+        {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(G, 1, 4, MOD(i, 6) = 0)\nCALL(E, 3, i, 3, 5, i, 2)\n"
+                "ENDLOOP(F, 32, 1, i)\nENDSUB(A)\nSUBROUTINE(4)\nENDSUB(A)\n"
+                "SUBROUTINE(5)\nb = V1 * V2 + b\nV3 = b - V1\nENDSUB(A)\n"},
+        // (a key no block holds)
+        {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 9, MOD(i, 4) = 1)\nENDLOOP(F, 20, 1, i)\n"
+                "ENDSUB(A)\n" +
+                    blocs},
+        // (the run handed by RETURN A to another script's statements, a loop of E and G)
+        {appel, "SUBROUTINE(1)\nRETURN(A, 30, 5)\nENDSUB(A)\n" + blocs,
+         "i = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 3), 0, 3, i)\nCALL(G, 0, 2, MOD(i, 4) = 0)\n"
+         "ENDLOOP(F, 20, 1, i)\nRETURN(B)\n"},
+        // (the depth limit reached by a call of the loop: the loop run at each depth on the
+        // way down, whose calls stop the run at the last one though they do not hold; the
+        // loop run at the last depth only)
+        {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nd = d + 1\nIF(C, d < 31)\nCALL(B, 1)\nENDIF(A)\ni = 1\n"
+                             "LOOP(G, 1)\nCALL(E, 0, MOD(i, 3), 0, 2, i)\nENDLOOP(F, 10, 1, i)\nENDSUB(A)\n" +
+                                 blocs},
+        {"CALL(A, 20, 1)\n",
+         "SUBROUTINE(1)\nd = d + 1\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 3) = 0)\n"
+         "CALL(E, 0, MOD(i, 4), 0, 3, d)\nENDLOOP(F, 10, 1, i)\nIF(C, d < 31)\nCALL(B, 1)\n"
+         "ENDIF(A)\nENDSUB(A)\n" +
+             blocs},
+        {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nd = d + 1\nIF(C, d < 30)\nCALL(B, 1)\nENDIF(A)\ni = 1\n"
+                             "LOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 3) = 0)\nENDLOOP(F, 10, 1, i)\nENDSUB(A)\n" +
+                                 blocs},
+        // (w made another kind by MEM(3) between two runs of the loop: read by a condition, a
+        // number, a block)
+        {appel, "SUBROUTINE(1)\nw = 2\nLOOP(A, 4)\nk = k + 1\nq = MEM(k) + q\ni = 1\nLOOP(G, 1)\n"
+                "CALL(G, 0, 2, w > 5, MOD(i, 3) = 0)\nENDLOOP(F, 10, 1, i)\nENDLOOP(A)\nENDSUB(A)\n" +
+                    blocs},
+        {appel, "SUBROUTINE(1)\nw = 2\nLOOP(A, 4)\nk = k + 1\nq = MEM(k) + q\ni = 1\nLOOP(G, 1)\n"
+                "CALL(E, 0, MOD(i, 4), 0, 3, w)\nENDLOOP(F, 10, 1, i)\nENDLOOP(A)\nENDSUB(A)\n" +
+                    blocs},
+        {appel, "SUBROUTINE(1)\nw = 2\nLOOP(A, 4)\nk = k + 1\nq = MEM(k) + q\ni = 1\nLOOP(G, 1)\n"
+                "CALL(G, 0, 2, MOD(i, 3) = 0)\nENDLOOP(F, 10, 1, i)\nENDLOOP(A)\nENDSUB(A)\n"
+                "SUBROUTINE(2)\nb = b + w\nENDSUB(A)\n"},
+    };
+    EXPECT_GE(appelssidecides(programmes), 15);
+    deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    surveillerpartout(
+        {{appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 3) = 0, i < 10)\n"
+                 "CALL(E, 0, MOD(i, 100), 0, 3, i)\nENDLOOP(F, 100000, 1, i)\nENDSUB(A)\n" +
+                     blocs},
+         {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(E, 2, MOD(i, 4), 2, 2, V0, V1, i)\n"
+                 "CALL(G, 1, 3, V3 > 5, MOD(V2, 2) = 0)\nENDLOOP(F, 100000, 1, i)\nENDSUB(A)\n" +
+                     blocs},
+         {appel, "SUBROUTINE(1)\nV4 = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(V4, 3), 0, 2, 7, 8, 9, 100)\n"
+                 "CALL(G, 0, 3, MOD(V4, 5) = 0)\nENDLOOP(F, 100000, 1, V4)\nENDSUB(A)\n"
+                 "SUBROUTINE(2)\nb = b + V4\nENDSUB(A)\nSUBROUTINE(3)\nV4 = V4 + 2\nc = c + V4\nENDSUB(A)\n"},
+         // (what an E and a G not held answer, which the watch sees when it falls just after it)
+         {appel, "SUBROUTINE(1)\ni = 1\nLOOP(G, 1)\nCALL(E, 0, MOD(i, 5), 0, 2, i, -i)\n"
+                 "CALL(G, 0, 3, MOD(i, 7) = 3, V3 > 2)\nENDLOOP(F, 100000, 1, i)\nENDSUB(A)\n" +
+                     blocs},
+         // (a G whose first number tested alone names a place, which the watch sees in the
+         // empty block of the E of literals after it)
+         {appel, "SUBROUTINE(1)\nV6 = 1\ni = 1\nLOOP(G, 1)\nCALL(G, 0, 2, V6, 0)\nCALL(E, 0, 1, 1, 4, 5)\n"
+                 "ENDLOOP(F, 100000, 1, i)\nENDSUB(A)\nSUBROUTINE(2)\nV6 = 1 - V6\nENDSUB(A)\n"
+                 "SUBROUTINE(4)\nENDSUB(A)\n"}},
         12);
 }
 

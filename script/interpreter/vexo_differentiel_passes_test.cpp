@@ -222,6 +222,12 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesLettres)
           "CALL(D, 0, MOD(c, 3), 0, 20, 1, c)\nCALL(F, 1, 20, 2, i > 4, MOD(c, 2))\nENDLOOP(F, 25, 1, i)\n",
           "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + c\nENDSUB(A)\n"},
          true},
+        {"appels du script en cours sous condition",
+         {"CALL(A, 20, 1)\n",
+          "SUBROUTINE(1)\nLOOP(G, 1)\nPICTUREBUFFER(I, 0, i, 1, i * 3)\nPICTUREBUFFER(H, 0, i, 1, c)\n"
+          "CALL(E, 0, MOD(c, 3), 0, 2, c)\nCALL(G, 1, 3, i > 4, MOD(c, 2))\nENDLOOP(F, 25, 1, i)\nENDSUB(A)\n"
+          "SUBROUTINE(2)\na = a + V1\nENDSUB(A)\nSUBROUTINE(3)\nb = b + c\nENDSUB(A)\n"},
+         true},
     };
     for (const Cas& c : cas)
         for (const bool tronque : {false, true}) {
@@ -273,6 +279,12 @@ TEST_F(DifferentielPasses, LettreQuiChangeLaCourse)
         {"w = 2\nLOOP(A, 8)\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(D, 4, i, c, 20, 1, i)\n"
          "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nw = w + V1\nENDSUB(A)\n"},
+        // (the same of CALL E and G into the blocks of a called block's script)
+        {"w = 2\nCALL(A, 20, 1)\n",
+         "SUBROUTINE(1)\nLOOP(A, 8)\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(E, 0, MOD(i, 3), 0, 2, "
+         "w)\n"
+         "CALL(G, 0, 3, w > 1, i > 3)\nENDLOOP(F, 10, 1, i)\nENDLOOP(A)\nENDSUB(A)\n"
+         "SUBROUTINE(2)\na = a + V1\nENDSUB(A)\nSUBROUTINE(3)\nw = w + 1\nENDSUB(A)\n"},
     };
     incident = Incident::genre;
     for (const auto& s : lettres) {

@@ -817,7 +817,7 @@ void construireboucles(Forme& f);
 // (Mouvement::appeler: vexo_passes.cpp). (Apart from construirecorps: in
 // the calls' routines, it moves none of the decoder's.)
 void marquerappels(Forme& f);
-// True when the passes decide the condition of the CALL D or F e
+// True when the passes decide the condition of the CALL D, E, F or G e
 // themselves, its numbers of the plain shapes of the run loop's road
 // (vexo_appelssi.h): they go on after it when it does not hold, so that
 // its step lies in a branch they may jump over (a call whose block they do

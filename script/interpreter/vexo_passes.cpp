@@ -1888,8 +1888,9 @@ namespace
 // CALL A: they move none of its routines.)
 #define VEXO_PASSES_APPELSSI "vexo_enligne_si"
 
-// The CALLs D and F of the plain shapes (appelsipasses) that the
-// passes decide themselves (Mouvement::appeler, as CALL A): their condition
+// The CALLs D, E, F and G of the plain shapes (appelsipasses) that the
+// passes decide themselves (Mouvement::appeler, as CALL A), E and G into
+// the running script's blocks with the caller's locals: their condition
 // worked out as the run loop's road works it out (vexo_appelssi.h), then,
 // when it does not hold, the passes go on after the statement; when it
 // holds, the call made with its block as appelerenligne makes it. A call
@@ -2046,6 +2047,11 @@ struct PlanSi {
     LuSi lu[lusimax];
     LuSi nombre[lusimax];
     AffecteSi affecte[blocenlignemax];
+    // Where its run writes tabargs[2] and (D, E) tabargs[3]: there, or, of
+    // G and E, which hand no such number, into hors.
+    double* troisieme;
+    double* quatrieme;
+    double hors;
 };
 // (On the heap, made once and kept, as trouves; a call's by its
 // statement's place in its form, so that no two calls of a loop, of at
@@ -2191,11 +2197,13 @@ sidecide(uint32_t n, double* plan, const PlanSi& d)
         }
     }
     // What the statement hands, as its road writes it.
+    // (G hands no tabargs[2], E no tabargs[3]: theirs into the plan's
+    // hors)
     tabargs[0] = d.tetes[0];
     tabargs[1] = d.compare ? x : d.tetes[1];
-    tabargs[2] = d.compare ? y : d.tetes[2];
+    *d.troisieme = d.compare ? y : d.tetes[2];
     if (d.compare)
-        tabargs[3] = d.tetes[3];
+        *d.quatrieme = d.tetes[3];
     const auto tenu = static_cast<uint8_t>(r);
     std::memcpy(reinterpret_cast<char*>(plan) + offsetof(BlocSi, tenu), &tenu, 1);
     appelpasses.compte = n + (r ? 3u + d.affectations : 1u);
@@ -2332,10 +2340,13 @@ decidersi(const Forme& f, const Enonce& e, const BlocSi& b, int32_t base, PlanSi
     d.verifies = 0;
     d.lettres = std::any_of(f.etapes.begin(), f.etapes.end(),
                             [](const EtapeCorps& p) { return p.geste == Geste::lettre; });
-    d.compare = e.sorte == Sorte::callD;
-    const int entetes = d.compare ? 4 : 3;
-    for (int k = 0; k < entetes; ++k)
-        d.tetes[k] = o[k].valeur;
+    d.compare = e.sorte == Sorte::callD || e.sorte == Sorte::callE;
+    // (entetesappel's, written out, as placeappelsi's)
+    const int entetes = e.sorte == Sorte::callD ? 4 : e.sorte == Sorte::callG ? 2 : 3;
+    d.troisieme = entetes > 2 ? &tabargs[2] : &d.hors;
+    d.quatrieme = entetes > 3 ? &tabargs[3] : &d.hors;
+    for (int k = 0; k < 4; ++k)
+        d.tetes[k] = k < entetes ? o[k].valeur : 0;
     int r = 1;
     if (d.compare) {
         // (comparesplates: x and y literals, named variables or locals;
@@ -2354,7 +2365,8 @@ decidersi(const Forme& f, const Enonce& e, const BlocSi& b, int32_t base, PlanSi
         if (e.nops - entetes > lusimax)
             return -1;
         for (int j = 1; j < e.nops && r > 0; ++j) {
-            if (j == 3)
+            // (D's script)
+            if (j == 3 && entetes == 4)
                 continue;
             r = nombresi(f, o[j], m, base, plates || j >= entetes, d,
                          j < 3 ? d.lu[j - 1] : d.nombre[d.nombres++]);
@@ -2370,6 +2382,10 @@ decidersi(const Forme& f, const Enonce& e, const BlocSi& b, int32_t base, PlanSi
     if (r <= 0)
         return r;
     if (d.compare) {
+        // (E without numbers answers its y, which no plan keeps: the key
+        // it calls by read at the call, such a call is not decided)
+        if (entetes == 3 && d.nombres == 0)
+            return -1;
         d.dernier = LuSi{};
         d.dernier.valeur = d.tetes[3];
         if (d.nombres > 0)
@@ -2454,8 +2470,11 @@ prendresi()
         if (!t)
             return 0;
         b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0, 0};
-        // (a block that holds returns: CALL A's road alone runs them)
-        if (!b.forme || b.locales == baselocales || t->retours != 0) {
+        // (a block that holds returns: CALL A's road alone runs them; E and
+        // G call the running script, whose locals are the caller's, D and F
+        // another one)
+        const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
+        if (!b.forme || (b.locales == baselocales) != propre || t->retours != 0) {
             rendreboucles(f, e);
             return 0;
         }
@@ -2522,7 +2541,7 @@ appelersienligne()
 // address as before them); never run.
 [[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
 {
-    asm volatile(".skip 1984, 0xcc");
+    asm volatile(".skip 1728, 0xcc");
 }
 
 namespace
@@ -2603,13 +2622,15 @@ appelsipasses(const Enonce& e)
     if (e.aux != rapide::appelleger || e.cible == aucunenonce)
         return false;
     // (E and G call the running script, whose locals are the caller's: the
-    // passes do not run their blocks)
+    // passes run their blocks with the caller's locals, prendresi)
     switch (e.sorte) {
     case Sorte::callD:
+    case Sorte::callE:
         return (e.cible & rapide::comparesplates) != 0 ||
                (e.court & (rapide::comparesjoints | rapide::suiteplate)) ==
                    (rapide::comparesjoints | rapide::suiteplate);
     case Sorte::callF:
+    case Sorte::callG:
         return (e.court & (rapide::testesplats | rapide::testesjoints)) != 0;
     default:
         return false;
