@@ -1576,6 +1576,8 @@ template <bool retours>
     b.affectations = static_cast<int8_t>(affectations);
     b.retours = static_cast<uint8_t>(retours);
     b.sortie = static_cast<uint8_t>(affectations);
+    if (rendu)
+        lecture |= !courts && retours == 1u << (affectations - 1) ? renduA | rendplan : renduA;
     b.lecture = lecture;
     return true;
 }
@@ -1698,11 +1700,12 @@ uint8_t chaquepasse(const Forme& f, const Enonce& e);
     return (comparaison & issue) != 0;
 }
 
-// The return s of a block that the passes make (retourplat, renduplat),
-// its locals at base, as its routine runs it (retournulun,
+// The return s of a block that the passes make (retourplat, renduplat
+// when `rendus`), its locals at base, as its routine runs it (retournulun,
 // retourdeuxlocalesde, rendreplatde; its named variables checked before):
 // whether it goes back into `rendre`, and the value that its last read
 // gave.
+template <bool rendus>
 [[gnu::always_inline]] inline double rendreplat(const Forme& g, const Enonce& s, uint8_t* m, int32_t base,
                                                 bool& rendre)
 {
@@ -1714,7 +1717,7 @@ uint8_t chaquepasse(const Forme& f, const Enonce& e);
         rendre = y == 0;
         return y;
     }
-    if (s.aux == retoursansrelais) {
+    if (rendus && s.aux == retoursansrelais) {
         // (RETURN A: its number into the caller's V0, the caller the
         // script whose locals the passes run on)
         lireplat(o[1], m, base, y, adr);
@@ -1746,8 +1749,8 @@ uint8_t chaquepasse(const Forme& f, const Enonce& e);
 // Where the block b's last run went back and the value of its last
 // return's last read, into its call's place `plan` (BlocEnLigne::sortie,
 // cle), written with the rest of b as the whole that its next run reads
-// at once: a read of the whole that follows writes of a few of its bytes
-// waits for them to reach the cache, some 30 cycles at each call.
+// at once (appelerenligneA): a read of the whole that follows writes of a
+// few of its bytes waits for them to reach the cache.
 // (Its second half, the key and what follows it, made in a register and
 // written at once: made in memory, its read there would wait as long.)
 static_assert(offsetof(BlocEnLigne, cle) == 16 && offsetof(BlocEnLigne, locales) == 24 &&
@@ -1772,6 +1775,7 @@ static_assert(offsetof(BlocEnLigne, cle) == 16 && offsetof(BlocEnLigne, locales)
 // the place of the SUBROUTINE's key (BlocEnLigne::cle: what the key leaves,
 // every statement after it writes over); the last assignment's value
 // answered (what the raw value keeps: a return does not write it).
+template <bool rendus>
 [[gnu::always_inline]] inline double blocderetours(uint8_t* m, const BlocEnLigne& b, uint32_t n, double* plan)
 {
     const Forme& g = *b.forme;
@@ -1788,11 +1792,14 @@ static_assert(offsetof(BlocEnLigne, cle) == 16 && offsetof(BlocEnLigne, locales)
             continue;
         }
         bool rendre;
-        rendu = rendreplat(g, *s, m, b.locales, rendre);
+        rendu = rendreplat<rendus>(g, *s, m, b.locales, rendre);
         if (rendre)
             break;
     }
-    rendreplan(plan, b, static_cast<uint8_t>(j), rendu);
+    const auto sortie = static_cast<uint8_t>(j);
+    char* const p = reinterpret_cast<char*>(plan);
+    std::memcpy(p + offsetof(BlocEnLigne, sortie), &sortie, 1);
+    std::memcpy(p + offsetof(BlocEnLigne, cle), &rendu, sizeof rendu);
     appelpasses.compte = n + 3u + static_cast<uint32_t>(j);
     return valeur;
 }
@@ -2076,29 +2083,35 @@ planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
 }
 
 // appelerenligne of a block that holds returns (the watch checked over
-// all its statements, as if none went back); a block of assignments and a
-// last RETURN A, its numbers plain and its kinds checked for these passes,
-// by its plan. (Not marked cold: the passes make such calls at each pass,
-// and code made small for a cold routine divides where it would multiply.)
+// all its statements, as if none went back). (Not marked cold: the passes
+// make such calls at each pass, and code made small for a cold routine
+// divides where it would multiply.)
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double
-appelerchaqueretour(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
+appelerretours(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
 {
     uint8_t* const m = mem();
     if (!entrer<true>(f, e, n, b, m))
         return 0;
-    return blocderetours(m, b, n, plan);
+    return blocderetours<false>(m, b, n, plan);
 }
+
+// appelerretours of a block that holds a RETURN A (renduA): of
+// assignments and that RETURN A last, the call's numbers plain (rendplan)
+// and its kinds checked for these passes, by its plan.
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double
-appelerretours(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
+appelerrendu(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
 {
-    if ((b.lecture & (genressurs | lusparpas)) == genressurs && b.retours == 1u << (b.affectations - 1)) {
+    if ((b.lecture & (genressurs | rendplan)) == (genressurs | rendplan)) {
         const PlanA* d = planA(e, b);
         if (!d) [[unlikely]]
             d = planifier(f, e, b);
         if (d->pret)
             return rendreplanifie(*d, n, plan, b);
     }
-    return appelerchaqueretour(f, e, n, plan, b);
+    uint8_t* const m = mem();
+    if (!entrer<true>(f, e, n, b, m))
+        return 0;
+    return blocderetours<true>(m, b, n, plan);
 }
 
 } // namespace
@@ -2159,7 +2172,7 @@ AppelPasses appelpasses;
         std::memcpy(plan, &b, sizeof b);
     }
     if (b.retours != 0) [[unlikely]]
-        return appelerretours(f, e, n, plan, b);
+        return (b.lecture & renduA) != 0 ? appelerrendu(f, e, n, plan, b) : appelerretours(f, e, n, plan, b);
     uint8_t* const m = mem();
     if (!entrer<false>(f, e, n, b, m))
         return 0;
