@@ -109,12 +109,10 @@ struct BlocEnLigne {
                          // return among them is a RETURN D, which writes tabargs; genressurs:
                          // the kinds checked for the passes that run (appelerenligneA);
                          // brutesecrites: the raw value written by each assignment run;
-                         // renduA: the block holds a RETURN A, which ends it; rendplan: that
-                         // RETURN A its one return, the call's numbers plain (run from a
-                         // plan, appelerrendu)
+                         // renduA: the block's one return a RETURN A, which ends it (run
+                         // from a plan, appelerrendu)
 };
-inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8, renduA = 16,
-                         rendplan = 32;
+inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8, renduA = 16;
 static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
 // The CALL A of plain numbers that the passes come to, handed to

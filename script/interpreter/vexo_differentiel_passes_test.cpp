@@ -718,14 +718,14 @@ TEST_F(DifferentielPasses, BouclesQuiAppellentAChaquePasse)
 // when the passes do not make the block), V0 and the other locals read
 // after the loop, the caller a called script; a RETURN A among the
 // statements after which others follow, or alone, or whose numbers have
-// their steps; a block ending without one; ten numbers, more terms than
-// a plan takes, a block of conditional returns whose first
-// statement assigns beside another assignment of the loop; a division by
-// 0 and the depth limit of calls inside the block; blocks the passes do
-// not make (an IF, a RETURN A that hands the run over), whose loops go
-// back to the run loop's passes of a call and an assignment; the kind of
-// the block's variable changed by a letter; then the watch on each
-// statement in turn.
+// their steps; a block ending without one; ten numbers, a block of
+// conditional returns whose first statement assigns beside another
+// assignment of the loop; a division by 0 and the depth limit of calls
+// inside the block; blocks the passes do not make (more terms than a plan
+// holds, a RETURN A after a conditional return, an IF, a RETURN A that
+// hands the run over), whose loops go back to the run loop's passes of a
+// call and an assignment; the kind of the block's variable changed by a
+// letter; then the watch on each statement in turn.
 TEST_F(DifferentielPasses, BlocsQuiRendentParRetourA)
 {
     struct Cas {
@@ -802,7 +802,7 @@ TEST_F(DifferentielPasses, BlocsQuiRendentParRetourA)
          {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
           "SUBROUTINE(1)\nV3 = V1 + V2 - 1 * 2 + V1 - V2\nV4 = V3 * 2 - V1 + V2 * 3 + 1\n"
           "V5 = V4 - V3 + V2 - V1 + V4 * 2\nRETURN(A, 0, V5)\nENDSUB(A)\n"},
-         S::endloopFcorps},
+         S::endloopFconstant},
         {"retours conditionnels, une affectation d'abord",
          {"LOOP(G, 1)\nCALL(A, 20, 1, s, MOD(i, 4))\nt = t + V0\ns = s + 1\nENDLOOP(F, 300, 1, i)\n",
           "SUBROUTINE(1)\nV0 = V1 * 2\nRETURN(C, V2)\nu = u + V2\nENDSUB(A)\n"},
@@ -815,6 +815,10 @@ TEST_F(DifferentielPasses, BlocsQuiRendentParRetourA)
         {"29 appels", profond(27), S::endloopFcorps},
         {"30 appels", profond(28), S::endloopFcorps},
         {"31 appels", profond(29), S::endloopFcorps},
+        {"RETURN C puis RETURN A",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nV3 = V2 + 1\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
+         S::endloopFconstant},
         {"un IF dans le bloc",
          {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
           "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nRETURN(A, 0, V2 + 1)\nENDSUB(A)\n"},

@@ -1408,6 +1408,8 @@ extern template Tour passesdeboucle<true>(const Forme&, const Enonce&, uint32_t&
 // (vexo_courts.h), the name that the routine below which tells the returns
 // they make takes.
 constexpr uint8_t etapesretourplat = retourplat;
+// The terms of the assignments of a block that a plan holds (PlanA).
+inline constexpr int termesplanmax = 16;
 
 namespace
 {
@@ -1569,6 +1571,17 @@ template <bool retours>
     }
     if (!rendu && (s == dernier || s->sorte != Sorte::endsub))
         return true;
+    // (a RETURN A the block's one return, after no more terms than a plan
+    // holds: run from its plan, appelerrendu; else the passes do not make
+    // the block)
+    if (rendu) {
+        int termes = 0;
+        for (const Enonce* a = p->bloc + 1; a < s; ++a)
+            termes += a->nops - 1;
+        if (retours != 1u << (affectations - 1) || termes > termesplanmax)
+            return true;
+        lecture |= renduA;
+    }
     b.forme = &g;
     b.bloc = p->bloc;
     b.cle = p->cle;
@@ -1576,8 +1589,6 @@ template <bool retours>
     b.affectations = static_cast<int8_t>(affectations);
     b.retours = static_cast<uint8_t>(retours);
     b.sortie = static_cast<uint8_t>(affectations);
-    if (rendu)
-        lecture |= !courts && retours == 1u << (affectations - 1) ? renduA | rendplan : renduA;
     b.lecture = lecture;
     return true;
 }
@@ -1700,14 +1711,13 @@ uint8_t chaquepasse(const Forme& f, const Enonce& e);
     return (comparaison & issue) != 0;
 }
 
-// The return s of a block that the passes make (retourplat, renduplat
-// when `rendus`), its locals at base, as its routine runs it (retournulun,
-// retourdeuxlocalesde, rendreplatde; its named variables checked before):
-// whether it goes back into `rendre`, and the value that its last read
-// gave.
-template <bool rendus>
-[[gnu::always_inline]] inline double rendreplat(const Forme& g, const Enonce& s, uint8_t* m, int32_t base,
-                                                bool& rendre)
+// The return s of a block that the passes make (retourplat), its locals at
+// base, as its routine runs it (retournulun, retourdeuxlocalesde; its named
+// variables checked before): whether it goes back into `rendre`, and the
+// value that its last read gave. (A RETURN A, the last statement of its
+// block, is run by the block's plan: rendreplanifie.)
+[[gnu::always_inline]] inline double rendreplat(const Forme& g, const Enonce& s, const uint8_t* m,
+                                                int32_t base, bool& rendre)
 {
     const Operande* o = g.operandes.data() + s.premier;
     int32_t adr = 0;
@@ -1715,14 +1725,6 @@ template <bool rendus>
     if (s.aux == retournulseul) {
         lireplat(o[0], m, base, y, adr);
         rendre = y == 0;
-        return y;
-    }
-    if (rendus && s.aux == retoursansrelais) {
-        // (RETURN A: its number into the caller's V0, the caller the
-        // script whose locals the passes run on)
-        lireplat(o[1], m, base, y, adr);
-        ecrire8(m, baselocales, y);
-        rendre = true;
         return y;
     }
     if (s.aux == retourcodeplat) {
@@ -1775,7 +1777,6 @@ static_assert(offsetof(BlocEnLigne, cle) == 16 && offsetof(BlocEnLigne, locales)
 // the place of the SUBROUTINE's key (BlocEnLigne::cle: what the key leaves,
 // every statement after it writes over); the last assignment's value
 // answered (what the raw value keeps: a return does not write it).
-template <bool rendus>
 [[gnu::always_inline]] inline double blocderetours(uint8_t* m, const BlocEnLigne& b, uint32_t n, double* plan)
 {
     const Forme& g = *b.forme;
@@ -1792,7 +1793,7 @@ template <bool rendus>
             continue;
         }
         bool rendre;
-        rendu = rendreplat<rendus>(g, *s, m, b.locales, rendre);
+        rendu = rendreplat(g, *s, m, b.locales, rendre);
         if (rendre)
             break;
     }
@@ -1868,9 +1869,9 @@ template <bool retours>
 // (appel, bloc, generation, base, memoire): its numbers into the called
 // script's locals (those past the tenth written nowhere), literals,
 // locals and named variables apart; each assignment's terms then its
-// destination; the return's number into the caller's V0. `pret` false: a
-// call whose block is not of that shape (too many terms), run by entrer
-// and blocderetours.
+// destination; the return's number into the caller's V0. (Numbers that
+// have their steps, lusparpas, are read by them; the kinds checked at each
+// run when the form holds a letter, genressurs not set.)
 //
 // A term: the place its value is read at (a literal's in the term itself),
 // whether it is a named variable's (read as 0 when it holds no number), and
@@ -1888,23 +1889,22 @@ struct NombrePlan {
     uint64_t signe;
     uint8_t* local;
 };
-inline constexpr int termesplanmax = 16;
 struct PlanA {
     const Enonce* appel;
     const Enonce* bloc;
     const uint8_t* memoire;
     uint32_t generation;
     int32_t base;
-    int32_t retour; // where the run goes back after the call
-    bool pret;
-    uint8_t affectations; // before the RETURN A
-    uint8_t veille;       // the statements the watch is checked over (entrer)
-    uint8_t litteraux, locales, variables;
-    uint8_t termes[blocenlignemax];        // each assignment's
-    bool destvariables[blocenlignemax];    // its destination a named variable
-    uint8_t* destinations[blocenlignemax]; // its place
-    NombrePlan nombres[10];                // literals, then locals, then named variables
-    double valeurs[10];                    // the literals'
+    int32_t retour;                               // where the run goes back after the call
+    int32_t locales;                              // the called script's
+    uint8_t affectations;                         // before the RETURN A
+    uint8_t veille;                               // the statements the watch is checked over (entrer)
+    uint8_t litteraux, localesnombres, variables; // the numbers of each kind
+    uint8_t termes[blocenlignemax];               // each assignment's
+    bool destvariables[blocenlignemax];           // its destination a named variable
+    uint8_t* destinations[blocenlignemax];        // its place
+    NombrePlan nombres[10];                       // literals, then locals, then named variables
+    double valeurs[10];                           // the literals'
     TermePlan terme[termesplanmax];
     NombrePlan rendu;    // its `local` the caller's V0 (a named variable's: signe has bit 0)
     double valeurrendue; // a literal's
@@ -1949,18 +1949,18 @@ planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
     d.generation = generationformes;
     d.base = baselocales;
     d.retour = e.suivant;
+    d.locales = b.locales;
     d.veille = static_cast<uint8_t>(4 + b.affectations);
     d.affectations = static_cast<uint8_t>(b.affectations - 1);
     const Forme& g = *b.forme;
     const Enonce* s = b.bloc + 1;
-    d.pret = renduplat(g, s[d.affectations]);
     constexpr uint64_t moins = uint64_t{1} << 63;
     // The numbers of each kind in turn (each written into its own local,
     // none read where another is written: their order is the call's own).
     const Operande* o = f.operandes.data() + e.premier;
-    const int nombres = std::min(e.nops - 1, 10);
+    const int nombres = (b.lecture & lusparpas) != 0 ? 0 : std::min(e.nops - 1, 10);
     int k = 0;
-    d.litteraux = d.locales = d.variables = 0;
+    d.litteraux = d.localesnombres = d.variables = 0;
     for (int genre = 0; genre < 3; ++genre) {
         for (int j = 0; j < nombres; ++j) {
             const Operande& p = o[j + 1];
@@ -1976,16 +1976,12 @@ planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
                 n.source = reinterpret_cast<const uint8_t*>(&d.valeurs[k]);
             }
             ++k;
-            ++(genre == 0 ? d.litteraux : genre == 1 ? d.locales : d.variables);
+            ++(genre == 0 ? d.litteraux : genre == 1 ? d.localesnombres : d.variables);
         }
     }
     int t = 0;
-    for (int j = 0; j < d.affectations && d.pret; ++j, ++s) {
+    for (int j = 0; j < d.affectations; ++j, ++s) {
         const Operande* q = g.operandes.data() + s->premier;
-        if (t + s->nops - 1 > termesplanmax) {
-            d.pret = false;
-            break;
-        }
         d.termes[j] = static_cast<uint8_t>(s->nops - 1);
         d.destvariables[j] = q[0].tag != taglocale;
         d.destinations[j] = m + (q[0].tag == taglocale ? b.locales + q[0].adresse : q[0].adresse);
@@ -2001,7 +1997,7 @@ planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
             c.operateur = static_cast<uint8_t>(p.op / 3);
         }
     }
-    if (d.pret) {
+    {
         // (as lireplat reads it)
         const Operande& p = g.operandes[s->premier + 1];
         NombrePlan& r = d.rendu;
@@ -2012,8 +2008,6 @@ planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
         r.source = p.tag == tagvariable ? m + p.adresse
                    : p.tag == taglocale ? m + b.locales + p.adresse
                                         : reinterpret_cast<const uint8_t*>(&d.valeurrendue);
-        if (p.tag != tagnombre && p.tag != tagvariable && p.tag != taglocale)
-            d.pret = false;
     }
     return &d;
 }
@@ -2021,15 +2015,30 @@ planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
 // appelerretours of the plan d (the count of statements at the call n):
 // the numbers, the frame, the assignments and the RETURN A written as
 // entrer and blocderetours write them.
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double rendreplanifie(const PlanA& d, uint32_t n,
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double rendreplanifie(const Forme& f, const Enonce& e,
+                                                                          const PlanA& d, uint32_t n,
                                                                           double* plan, const BlocEnLigne& b)
 {
     if (profappel >= profondeurmax || !avantveille(n, d.veille))
         return 0;
+    const int32_t base = baselocales;
+    if ((b.lecture & (genressurs | lusparpas)) != genressurs) [[unlikely]] {
+        // (numbers that have their steps: their checks, then the kinds, then
+        // the steps write them, appelcourtslus; entrer)
+        uint8_t* const m = mem();
+        const bool courts = (b.lecture & lusparpas) != 0;
+        const PasCourt* c = courts ? apresverifications(m, f.courts.data() + e.cible) : nullptr;
+        if ((courts && !c) || ((b.lecture & genressurs) == 0 && !genresdappel(m, f, e, b)))
+            return 0;
+        if (courts) {
+            double v;
+            lirecourts<false>(f, c, base, d.locales, v, sanstraces);
+        }
+    }
     const NombrePlan* p = d.nombres;
     for (const NombrePlan* fin = p + d.litteraux; p < fin; ++p)
         std::memcpy(p->local, p->source, 8);
-    for (const NombrePlan* fin = p + d.locales; p < fin; ++p) {
+    for (const NombrePlan* fin = p + d.localesnombres; p < fin; ++p) {
         uint64_t x;
         std::memcpy(&x, p->source, sizeof x);
         x ^= p->signe;
@@ -2039,7 +2048,6 @@ planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
         const uint64_t x = bitsvariable(p->source) ^ p->signe;
         std::memcpy(p->local, &x, sizeof x);
     }
-    const int32_t base = baselocales;
     pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{d.retour, scriptexec, base};
     const TermePlan* t = d.terme;
     double valeur = 0;
@@ -2092,26 +2100,18 @@ appelerretours(const Forme& f, const Enonce& e, uint32_t n, double* plan, const 
     uint8_t* const m = mem();
     if (!entrer<true>(f, e, n, b, m))
         return 0;
-    return blocderetours<false>(m, b, n, plan);
+    return blocderetours(m, b, n, plan);
 }
 
-// appelerretours of a block that holds a RETURN A (renduA): of
-// assignments and that RETURN A last, the call's numbers plain (rendplan)
-// and its kinds checked for these passes, by its plan.
+// appelerretours of a block of assignments and a last RETURN A (renduA):
+// by its plan.
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double
 appelerrendu(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
 {
-    if ((b.lecture & (genressurs | rendplan)) == (genressurs | rendplan)) {
-        const PlanA* d = planA(e, b);
-        if (!d) [[unlikely]]
-            d = planifier(f, e, b);
-        if (d->pret)
-            return rendreplanifie(*d, n, plan, b);
-    }
-    uint8_t* const m = mem();
-    if (!entrer<true>(f, e, n, b, m))
-        return 0;
-    return blocderetours<true>(m, b, n, plan);
+    const PlanA* d = planA(e, b);
+    if (!d) [[unlikely]]
+        d = planifier(f, e, b);
+    return rendreplanifie(f, e, *d, n, plan, b);
 }
 
 } // namespace
