@@ -819,6 +819,10 @@ TEST_F(DifferentielPasses, BlocsQuiRendentParRetourA)
          {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
           "SUBROUTINE(1)\nRETURN(C, V1)\nV3 = V2 + 1\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
          S::endloopFconstant},
+        {"une affectation, RETURN C puis RETURN A",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = V2 + 1\nRETURN(C, V1)\nV4 = V3 * 2\nRETURN(A, 0, V4)\nENDSUB(A)\n"},
+         S::endloopFconstant},
         {"un IF dans le bloc",
          {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
           "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nRETURN(A, 0, V2 + 1)\nENDSUB(A)\n"},
@@ -843,18 +847,22 @@ TEST_F(DifferentielPasses, BlocsQuiRendentParRetourA)
         EXPECT_EQ(d, "") << c.nom;
         EXPECT_EQ(fins, std::vector<Vexo::Sorte>{c.fin}) << c.nom;
     }
-    // A letter in the loop that gives the variable the block hands back
-    // another kind.
+    // A letter in the loop that gives another kind to the variable the
+    // block hands back, or to one that a number worked out for the call
+    // reads.
     incident = Incident::genre;
-    const std::string d = essais::deuxchemins(
-        [&] {
-            lancer({"w = 0\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, i)\ns = s + V0\n"
-                    "ENDLOOP(F, 90, 1, i)\n",
-                    "SUBROUTINE(1)\nw = w + V1\nRETURN(A, 0, w)\nENDSUB(A)\n"},
-                   false);
-        },
-        noter);
-    EXPECT_EQ(d, "");
+    const std::vector<std::string> lettres[] = {
+        {"w = 0\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, i)\ns = s + V0\nENDLOOP(F, 90, 1, "
+         "i)\n",
+         "SUBROUTINE(1)\nw = w + V1\nRETURN(A, 0, w)\nENDSUB(A)\n"},
+        {"w = 3\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, MOD(w, 7) + i)\ns = s + V0\n"
+         "ENDLOOP(F, 90, 1, i)\n",
+         "SUBROUTINE(1)\nV2 = V1 * 2\nRETURN(A, 0, V2)\nENDSUB(A)\n"},
+    };
+    for (const auto& scripts : lettres) {
+        const std::string d = essais::deuxchemins([&] { lancer(scripts, false); }, noter);
+        EXPECT_EQ(d, "") << scripts[0];
+    }
     incident = Incident::aucun;
     const std::vector<std::string> boucles[] = {
         {"s = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\ns = s + V0\nENDLOOP(F, 150000, 1, i)\n",
