@@ -1935,8 +1935,10 @@ PlanA* plansA = nullptr;
 }
 
 // The plan of the call e of form f into the block b (of assignments and a
-// last RETURN A, its numbers plain), made into its place.
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] const PlanA*
+// last RETURN A), made into its place. (Run once for a call, in a section
+// of its own after the conditional calls' one: its size moves none of the
+// passes' routines.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo_plans")]] const PlanA*
 planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
 {
     if (!plansA)
@@ -2822,11 +2824,12 @@ appelersienligne()
 // after it, in this section and the next ones, lie where they lay: moved
 // by 2 KB, CALL A's passes ran 2 to 9% slower on the same instructions.
 // Its size is that routine's less the code that now comes before
-// appelerenligne in this section (nm -n: appelerenligne on the same
-// address as before them); never run.
+// appelerenligne in this section and the growth of the section of CALL A's
+// passes before it (nm -n: appelerenligne on the same address as before
+// them); never run.
 [[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
 {
-    asm volatile(".skip 1984, 0xcc");
+    asm volatile(".skip 448, 0xcc");
 }
 
 namespace
