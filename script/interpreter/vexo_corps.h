@@ -102,15 +102,17 @@ struct BlocEnLigne {
     double cle;          // that SUBROUTINE's number that holds the call's key (of a block that
                          // holds returns, once it ran: its last return's last read, blocderetours)
     int32_t locales;     // the called script's locals
-    int8_t affectations; // the block's statements before its ENDSUB
+    int8_t affectations; // the block's statements before its ENDSUB (or up to its RETURN A)
     uint8_t retours;     // those of them that are returns, bit j for statement j
     uint8_t sortie;      // the statement the block's last run went back at (affectations: its ENDSUB)
     uint8_t lecture;     // lusparpas: the call's numbers read by their steps; retourscodes: a
                          // return among them is a RETURN D, which writes tabargs; genressurs:
                          // the kinds checked for the passes that run (appelerenligneA);
-                         // brutesecrites: the raw value written by each assignment run
+                         // brutesecrites: the raw value written by each assignment run;
+                         // renduA: the block's one return a RETURN A, which ends it (run
+                         // from a plan, appelerrendu)
 };
-inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8;
+inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8, renduA = 16;
 static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
 // The CALL A of plain numbers that the passes come to, handed to

@@ -73,12 +73,14 @@ TEST_F(DifferentielFonctionsJointes, VariablesEtLocales)
           "RETURN(A, 0, MOD(V2, V1) + MAX(V3, V4) + V0)\nENDSUB(A)\n"},
          true},
         // A block that leaves at once on a guard, else hands back a
-        // remainder, and one that hands back a function of its numbers.
+        // remainder, and one that hands back a function of its numbers
+        // (their loop taken by the passes, which make neither block and
+        // give it back to the run loop).
         {{"s = 0\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nCALL(A, 20, 2, i - 3, -i)\n"
           "s = s + V0\nENDLOOP(F, 9, 1, i)\n",
           "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nV3 = MOD(V2, V1)\nRETURN(A, 0, V3 + 1)\n"
           "ENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, MIN(V1, -V2))\nENDSUB(A)\n"},
-         false},
+         true},
     };
     for (const Cas& c : cas) {
         bool jointes = false, passes = false;

@@ -576,8 +576,8 @@ TEST_F(DifferentielPasses, BouclesDeIfG)
 // literal, chains of joined steps), blocks holding RETURN C of one
 // operand, RETURN D of a literal code (which writes tabargs, as the
 // ENDLOOP after it does), RETURN G of two locals, going back or not, two
-// calls in one pass, a call beside assignments of the loop; then blocks
-// the passes do not make (an IF in the block, a RETURN A, the running
+// calls in one pass, a call beside assignments of the loop, a RETURN A;
+// then blocks the passes do not make (an IF in the block, the running
 // script's own block, a block that reads its key from a variable) whose
 // loops go back to the run loop, a RETURN D under an IF (left to the run
 // loop's road), a call of a script that is not there, a division by 0 in
@@ -651,7 +651,7 @@ TEST_F(DifferentielPasses, BouclesQuiAppellentAChaquePasse)
         {"RETURN A",
          {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\ns = s + 1\nENDLOOP(F, 300, 1, i)\n",
           "SUBROUTINE(1)\nV3 = V1 * V2\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
-         false},
+         true},
         {"cle d'une variable",
          {"k = 1\nLOOP(G, 1)\nCALL(A, 20, k, i)\nENDLOOP(F, 300, 1, i)\n",
           "SUBROUTINE(1)\nc = c + V1\nENDSUB(A)\n"},
@@ -719,6 +719,168 @@ TEST_F(DifferentielPasses, BouclesQuiAppellentAChaquePasse)
          "SUBROUTINE(1)\nc = c + 1\nRETURN(D, 2, c, V2)\nENDSUB(A)\n"},
         {"k = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i + k)\n! rien\nENDLOOP(F, 150000, 1, i)\n",
          "SUBROUTINE(1)\nENDSUB(A)\n"},
+    };
+    surveillerdecales(boucles);
+}
+
+// Loops of a CALL A into a block that goes back by a RETURN A handing one
+// plain number back to the caller's V0 (a local, its minus, a literal, a
+// named variable, one that holds no number), the loop's assignment after
+// the call reading V0 (the shape whose passes the run loop runs itself
+// when the passes do not make the block), V0 and the other locals read
+// after the loop, the caller a called script; a RETURN A among the
+// statements after which others follow, or alone, or whose numbers have
+// their steps; a block ending without one; ten numbers, a block of
+// conditional returns whose first statement assigns beside another
+// assignment of the loop; a division by 0 and the depth limit of calls
+// inside the block; blocks the passes do not make (more terms than a plan
+// holds, a RETURN A after a conditional return, an IF, a RETURN A that
+// hands the run over), whose loops go back to the run loop's passes of a
+// call and an assignment; the kind of the block's variable changed by a
+// letter; then the watch on each statement in turn.
+TEST_F(DifferentielPasses, BlocsQuiRendentParRetourA)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        Vexo::Sorte fin; // the kind of the loop's ENDLOOP at the end
+    };
+    using S = Vexo::Sorte;
+    // (the caller 28 to 31 calls deep when its loop calls the block)
+    auto profond = [](int n) {
+        return std::vector<std::string>{
+            "CALL(A, 20, 2, " + std::to_string(n) + ")\n",
+            "SUBROUTINE(2)\nIF(C, V1 > 0)\nCALL(A, 20, 2, V1 - 1)\nRETURN(B)\nENDIF(A)\nLOOP(G, 1)\n"
+            "CALL(A, 30, 1, j, 2)\nV5 = V5 + V0\nENDLOOP(F, 40, 1, j)\nENDSUB(A)\n",
+            "SUBROUTINE(1)\nV3 = V1 * V2\nRETURN(A, 0, V3)\nENDSUB(A)\n"};
+    };
+    const Cas cas[] = {
+        {"une locale",
+         {"s = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV4 = V1 * V2\nV5 = V4 + V3\nRETURN(A, 0, V5)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"son moins, V0 et V1 lus apres la boucle",
+         {"s = 0\nV1 = 5\nLOOP(G, 1)\nCALL(A, 20, 1, -i, 0.5, i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n"
+          "r = V0 * 2\nt = V1 + V2\n",
+          "SUBROUTINE(1)\nV4 = V1 - V2\nRETURN(A, 0, -V4)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"un litteral",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nc = c + V1\nRETURN(A, 0, -2.5)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"une variable",
+         {"c = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, c, -c)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nc = V2 * 2 - V1 + V3\nRETURN(A, 0, -c)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"des variables sans nombre",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, q, i)\ns = s + V0 + V1\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = q + V2\nRETURN(A, 0, u)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"RETURN A seul",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i, 7)\ns = V0 + s\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(A, 0, V2)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"nombres par etapes",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3), i * 2)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = V2 - V1\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"des enonces apres le RETURN A",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = V1 + 1\nRETURN(A, 0, V3)\nc = c + 1\nIF(C, V1 > 2)\nd = 1\nENDIF(A)\n"
+          "ENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"sans RETURN",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i, 3)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV0 = V1 * V2\nu = u + V1\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"l'appelant appele",
+         {"CALL(A, 20, 2)\nr = V0\n",
+          "SUBROUTINE(2)\nLOOP(G, 1)\nV3 = V3 + 2\nCALL(A, 30, 1, V3, -V3)\nV5 = V5 + V0\nENDLOOP(F, 150, 1, "
+          "j)\nENDSUB(A)\n",
+          "SUBROUTINE(1)\nV4 = V1 * V2\nRETURN(A, 0, V4)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"deux appels",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\ns = s + V0\nCALL(A, 20, 2, i, 3)\nt = t + V0\nENDLOOP(F, 300, 1, "
+          "i)\n",
+          "SUBROUTINE(1)\nV2 = V1 + 1\nRETURN(A, 0, V2)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V2)\n"
+          "ENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"dix nombres",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3, 4, 5, 6, 7, 8, -i)\ns = s + V0 + V9\nENDLOOP(F, 300, 1, "
+          "i)\n",
+          "SUBROUTINE(1)\nV9 = V9 + V1\nRETURN(A, 0, V9)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"plus de termes qu'un plan",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = V1 + V2 - 1 * 2 + V1 - V2\nV4 = V3 * 2 - V1 + V2 * 3 + 1\n"
+          "V5 = V4 - V3 + V2 - V1 + V4 * 2\nRETURN(A, 0, V5)\nENDSUB(A)\n"},
+         S::endloopFconstant},
+        {"retours conditionnels, une affectation d'abord",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, s, MOD(i, 4))\nt = t + V0\ns = s + 1\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV0 = V1 * 2\nRETURN(C, V2)\nu = u + V2\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"division par 0",
+         {"k = 3\nLOOP(G, 1)\nCALL(A, 20, 1, i, k)\nk = k - 1\nENDLOOP(F, 10, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = V1 / V2\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"28 appels", profond(26), S::endloopFcorps},
+        {"29 appels", profond(27), S::endloopFcorps},
+        {"30 appels", profond(28), S::endloopFcorps},
+        {"31 appels", profond(29), S::endloopFcorps},
+        {"RETURN C puis RETURN A",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nV3 = V2 + 1\nRETURN(A, 0, V3)\nENDSUB(A)\n"},
+         S::endloopFconstant},
+        {"une affectation, RETURN C puis RETURN A",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = V2 + 1\nRETURN(C, V1)\nV4 = V3 * 2\nRETURN(A, 0, V4)\nENDSUB(A)\n"},
+         S::endloopFconstant},
+        {"un IF dans le bloc",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4), i)\ns = s + V0\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nRETURN(A, 0, V2 + 1)\nENDSUB(A)\n"},
+         S::endloopFappel},
+        {"RETURN A qui passe la main",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\ns = s + V0\nENDLOOP(F, 100, 1, i)\n",
+          "SUBROUTINE(1)\nV2 = V1 * 3\nRETURN(A, 30, 2, V2)\nENDSUB(A)\n",
+          "SUBROUTINE(2)\nRETURN(A, 0, V1 + 1)\nENDSUB(A)\n"},
+         S::endloopFconstant},
+    };
+    for (const Cas& c : cas) {
+        std::vector<Vexo::Sorte> fins;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                fins.clear();
+                for (const Vexo::Sorte s : {S::endloopFcorps, S::endloopFappel, S::endloopFconstant})
+                    if (sortes(s) > 0)
+                        fins.push_back(s);
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_EQ(fins, std::vector<Vexo::Sorte>{c.fin}) << c.nom;
+    }
+    // A letter in the loop that gives another kind to the variable the
+    // block hands back, or to one that a number worked out for the call
+    // reads.
+    incident = Incident::genre;
+    const std::vector<std::string> lettres[] = {
+        {"w = 0\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, i)\ns = s + V0\nENDLOOP(F, 90, 1, "
+         "i)\n",
+         "SUBROUTINE(1)\nw = w + V1\nRETURN(A, 0, w)\nENDSUB(A)\n"},
+        {"w = 3\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, MOD(w, 7) + i)\ns = s + V0\n"
+         "ENDLOOP(F, 90, 1, i)\n",
+         "SUBROUTINE(1)\nV2 = V1 * 2\nRETURN(A, 0, V2)\nENDSUB(A)\n"},
+    };
+    for (const auto& scripts : lettres) {
+        const std::string d = essais::deuxchemins([&] { lancer(scripts, false); }, noter);
+        EXPECT_EQ(d, "") << scripts[0];
+    }
+    incident = Incident::aucun;
+    const std::vector<std::string> boucles[] = {
+        {"s = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2, 3)\ns = s + V0\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nV4 = V1 * V2\nV5 = V4 + V3\nRETURN(A, 0, V5)\nENDSUB(A)\n"},
+        {"c = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i, c)\n! rien\n! encore\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nc = V2 + 1\nRETURN(A, 0, -c)\nENDSUB(A)\n"},
     };
     surveillerdecales(boucles);
 }

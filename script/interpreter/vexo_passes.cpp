@@ -183,19 +183,21 @@ constexpr uint8_t sanssortie = 255;
 #if !VEXO_PAIRESSEULES
 // What the return s of a block that the passes made (of the shapes
 // blocpourpasses takes), its locals at base, leaves when its last read gave
-// v: as retournulun and retourdeuxlocalesde leave it.
+// v: as retournulun, retourdeuxlocalesde and rendreplatde leave it.
 [[gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] void laisserretour(const Forme& g, const Enonce& s,
                                                                    int32_t base, double v)
 {
     const Operande* o = g.operandes.data() + s.premier;
     int32_t adr = adrdest;
-    if (s.aux == retournulseul) {
-        // (the place its operand names, then what reading it leaves)
-        if (o[0].tag == tagvariable)
-            adr = o[0].adresse;
-        else if (o[0].tag == taglocale)
-            adr = base + o[0].adresse;
-        apresplat(o[0], base, v);
+    if (s.aux == retournulseul || s.aux == retoursansrelais) {
+        // (the place its operand names, then what reading it leaves; RETURN
+        // A's number after its script's literal)
+        const Operande& p = o[s.aux == retoursansrelais ? 1 : 0];
+        if (p.tag == tagvariable)
+            adr = p.adresse;
+        else if (p.tag == taglocale)
+            adr = base + p.adresse;
+        apresplat(p, base, v);
     } else if (s.aux == retourcodeplat) {
         // (the places its two numbers name, then what reading the last leaves)
         for (int k = 1; k <= 2; ++k) {
@@ -1402,6 +1404,13 @@ extern template Tour passesdeboucle<true>(const Forme&, const Enonce&, uint32_t&
 // (laisserappel). (In a section of their own after the calls' one,
 // VEXO_PASSES_APPELS: they move no other routine.)
 
+// The first step's type of the steps of a RETURN A of one plain number
+// (vexo_courts.h), the name that the routine below which tells the returns
+// they make takes.
+constexpr uint8_t etapesretourplat = retourplat;
+// The terms of the assignments of a block that a plan holds (PlanA).
+inline constexpr int termesplanmax = 16;
+
 namespace
 {
 
@@ -1511,6 +1520,15 @@ template <bool retours>
            (s.aux == retournulseul || s.aux == retourdeuxlocales || s.aux == retourcodeplat);
 }
 
+// A RETURN A that hands nothing over, of one number that is a literal, a
+// local or a named variable (its minus with it), the statement s of form g:
+// it always goes back, its number into the caller's V0 (rendreplatde).
+[[gnu::section(VEXO_PASSES_APPELS)]] bool renduplat(const Forme& g, const Enonce& s)
+{
+    return sortedorigine(g, s) == Sorte::retourA && s.aux == retoursansrelais && s.cible != aucunenonce &&
+           g.courts[s.cible].type == etapesretourplat;
+}
+
 // What the passes run of the call e's block, into b: its form nullptr
 // when they stop before the call; false when the run loop has found
 // nothing for it yet.
@@ -1536,17 +1554,34 @@ template <bool retours>
     int affectations = 0;
     unsigned retours = 0;
     uint8_t lecture = courts ? lusparpas : 0;
+    // (a RETURN A ends what its runs reach, whatever follows it)
+    bool rendu = false;
     for (; s < dernier && affectations < blocenlignemax; ++s, ++affectations) {
         if (retourplat(g, *s)) {
             retours |= 1u << affectations;
             if (s->aux == retourcodeplat)
                 lecture |= retourscodes;
+        } else if (renduplat(g, *s)) {
+            retours |= 1u << affectations++;
+            rendu = true;
+            break;
         } else if (!affectationplate(g, *s)) {
             break;
         }
     }
-    if (s == dernier || s->sorte != Sorte::endsub)
+    if (!rendu && (s == dernier || s->sorte != Sorte::endsub))
         return true;
+    // (a RETURN A the block's one return, after no more terms than a plan
+    // holds: run from its plan, appelerrendu; else the passes do not make
+    // the block)
+    if (rendu) {
+        int termes = 0;
+        for (const Enonce* a = p->bloc + 1; a < s; ++a)
+            termes += a->nops - 1;
+        if (retours != 1u << (affectations - 1) || termes > termesplanmax)
+            return true;
+        lecture |= renduA;
+    }
     b.forme = &g;
     b.bloc = p->bloc;
     b.cle = p->cle;
@@ -1605,7 +1640,9 @@ Trouve* trouves = nullptr;
 // A loop whose passes make the call at each pass (the move's index not 0,
 // marquerappels) is given back to the run loop instead: its ENDLOOP made
 // the one of literal numbers it was decoded as, which runs its passes one
-// statement after the other, as if the passes had never taken it.
+// statement after the other, as if the passes had never taken it (after a
+// CALL A whose numbers have their steps and an assignment, the one whose
+// passes of those two the run loop runs, as marquerblocs makes it).
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void refuserappel(const Forme& f, const Enonce& e)
 {
     // (the forms of the store are not const: the passes only read theirs)
@@ -1618,9 +1655,14 @@ Trouve* trouves = nullptr;
             if (m.sorte != Mouvement::appeler || &g.enonces[g.etapes[corps.premiere + m.etape].enonce] != &e)
                 continue;
             m.sorte = Mouvement::arreter;
-            if (Enonce& finale = g.enonces[g.etapes[corps.premiere + corps.nombre - 1].enonce];
-                (m.index & 1) != 0 && finale.sorte == Sorte::endloopFcorps)
-                finale.sorte = Sorte::endloopFconstant;
+            const std::size_t i = g.etapes[corps.premiere + corps.nombre - 1].enonce;
+            if (Enonce& finale = g.enonces[i]; (m.index & 1) != 0 && finale.sorte == Sorte::endloopFcorps) {
+                const Enonce& appel = g.enonces[i - 2];
+                finale.sorte = g.enonces[i - 1].sorte == Sorte::affectation &&
+                                       appel.sorte == Sorte::callAcible && appel.cible != aucunenonce
+                                   ? Sorte::endloopFappel
+                                   : Sorte::endloopFconstant;
+            }
         }
     }
 }
@@ -1672,7 +1714,8 @@ uint8_t chaquepasse(const Forme& f, const Enonce& e);
 // The return s of a block that the passes make (retourplat), its locals at
 // base, as its routine runs it (retournulun, retourdeuxlocalesde; its named
 // variables checked before): whether it goes back into `rendre`, and the
-// value that its last read gave.
+// value that its last read gave. (A RETURN A, the last statement of its
+// block, is run by the block's plan: rendreplanifie.)
 [[gnu::always_inline]] inline double rendreplat(const Forme& g, const Enonce& s, const uint8_t* m,
                                                 int32_t base, bool& rendre)
 {
@@ -1703,6 +1746,26 @@ uint8_t chaquepasse(const Forme& f, const Enonce& e);
                            lire8(m, base + b[0].adresse), b[1].valeur);
     rendre = s.court ? ra + rb == 2 : ra + rb != 0;
     return rb;
+}
+
+// Where the block b's last run went back and the value of its last
+// return's last read, into its call's place `plan` (BlocEnLigne::sortie,
+// cle), written with the rest of b as the whole that its next run reads
+// at once (appelerenligneA): a read of the whole that follows writes of a
+// few of its bytes waits for them to reach the cache.
+// (Its second half, the key and what follows it, made in a register and
+// written at once: made in memory, its read there would wait as long.)
+static_assert(offsetof(BlocEnLigne, cle) == 16 && offsetof(BlocEnLigne, locales) == 24 &&
+              offsetof(BlocEnLigne, sortie) == 30 && sizeof(BlocEnLigne) == 32);
+[[gnu::always_inline]] inline void rendreplan(double* plan, const BlocEnLigne& b, uint8_t sortie, double cle)
+{
+    using Moitie = long long __attribute__((vector_size(16)));
+    unsigned long long haut, bas;
+    std::memcpy(&haut, reinterpret_cast<const char*>(&b) + offsetof(BlocEnLigne, locales), sizeof haut);
+    std::memcpy(&bas, &cle, sizeof bas);
+    haut = (haut & ~(0xFFull << 48)) | static_cast<unsigned long long>(sortie) << 48;
+    const Moitie m = {static_cast<long long>(bas), static_cast<long long>(haut)};
+    std::memcpy(reinterpret_cast<char*>(plan) + offsetof(BlocEnLigne, cle), &m, sizeof m);
 }
 
 // The statements of a block that holds returns (BlocEnLigne::retours), its
@@ -1799,6 +1862,236 @@ template <bool retours>
     return true;
 }
 
+// A CALL A of plain numbers into a block of plain assignments that ends
+// with a RETURN A of one plain number (renduplat), worked out once into
+// the places its runs read and write, while the forms, the block found for
+// the call, the caller's locals and the engine's memory stay the same
+// (appel, bloc, generation, base, memoire): its numbers into the called
+// script's locals (those past the tenth written nowhere), literals,
+// locals and named variables apart; each assignment's terms then its
+// destination; the return's number into the caller's V0. (Numbers that
+// have their steps, lusparpas, are read by them; the kinds checked at each
+// run when the form holds a letter, genressurs not set.)
+//
+// A term: the place its value is read at (a literal's in the term itself),
+// whether it is a named variable's (read as 0 when it holds no number), and
+// the operator in front of it (Operande::op / 3). A number for a local:
+// its place or value, its minus as the sign bit it flips, its local's
+// place.
+struct TermePlan {
+    const uint8_t* source;
+    double valeur;
+    bool variable;
+    uint8_t operateur;
+};
+struct NombrePlan {
+    const uint8_t* source;
+    uint64_t signe;
+    uint8_t* local;
+};
+struct PlanA {
+    const Enonce* appel;
+    const Enonce* bloc;
+    const uint8_t* memoire;
+    uint32_t generation;
+    int32_t base;
+    int32_t retour;                               // where the run goes back after the call
+    int32_t locales;                              // the called script's
+    uint8_t affectations;                         // before the RETURN A
+    uint8_t veille;                               // the statements the watch is checked over (entrer)
+    uint8_t litteraux, localesnombres, variables; // the numbers of each kind
+    uint8_t termes[blocenlignemax];               // each assignment's
+    bool destvariables[blocenlignemax];           // its destination a named variable
+    uint8_t* destinations[blocenlignemax];        // its place
+    NombrePlan nombres[10];                       // literals, then locals, then named variables
+    double valeurs[10];                           // the literals'
+    TermePlan terme[termesplanmax];
+    NombrePlan rendu;    // its `local` the caller's V0 (a named variable's: signe has bit 0)
+    double valeurrendue; // a literal's
+};
+constexpr std::size_t plansAmax = 8;
+// (on the heap, made once and kept, as trouves)
+PlanA* plansA = nullptr;
+
+// The plan of the call e into the block b kept for it, or nullptr.
+[[gnu::always_inline]] inline const PlanA* planA(const Enonce& e, const BlocEnLigne& b)
+{
+    if (!plansA) [[unlikely]]
+        return nullptr;
+    const PlanA& d = plansA[(reinterpret_cast<uintptr_t>(&e) >> 3) % plansAmax];
+    return d.appel == &e && d.bloc == b.bloc && d.generation == generationformes && d.base == baselocales &&
+                   d.memoire == mem()
+               ? &d
+               : nullptr;
+}
+
+// The value of a named variable, whose value area is at p, its mark before
+// it: 0 when it holds no number.
+[[gnu::always_inline]] inline uint64_t bitsvariable(const uint8_t* p)
+{
+    uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    return p[-1] == tagnombre ? x : 0;
+}
+
+// The plan of the call e of form f into the block b (of assignments and a
+// last RETURN A), made into its place. (Run once for a call, in a section
+// of its own after the conditional calls' one: its size moves none of the
+// passes' routines.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo_plans")]] const PlanA*
+planifier(const Forme& f, const Enonce& e, const BlocEnLigne& b)
+{
+    if (!plansA)
+        plansA = new PlanA[plansAmax]();
+    PlanA& d = plansA[(reinterpret_cast<uintptr_t>(&e) >> 3) % plansAmax];
+    uint8_t* const m = mem();
+    d.appel = &e;
+    d.bloc = b.bloc;
+    d.memoire = m;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.retour = e.suivant;
+    d.locales = b.locales;
+    d.veille = static_cast<uint8_t>(4 + b.affectations);
+    d.affectations = static_cast<uint8_t>(b.affectations - 1);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    constexpr uint64_t moins = uint64_t{1} << 63;
+    // The numbers of each kind in turn (each written into its own local,
+    // none read where another is written: their order is the call's own).
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nombres = (b.lecture & lusparpas) != 0 ? 0 : std::min(e.nops - 1, 10);
+    int k = 0;
+    d.litteraux = d.localesnombres = d.variables = 0;
+    for (int genre = 0; genre < 3; ++genre) {
+        for (int j = 0; j < nombres; ++j) {
+            const Operande& p = o[j + 1];
+            const int sien = p.tag == tagvariable ? 2 : p.tag == taglocale ? 1 : 0;
+            if (sien != genre)
+                continue;
+            NombrePlan& n = d.nombres[k];
+            n.local = m + b.locales + 8 * j;
+            n.signe = genre != 0 && p.moins ? moins : 0;
+            n.source = genre == 2 ? m + p.adresse : m + baselocales + p.adresse;
+            if (genre == 0) {
+                d.valeurs[k] = p.tag == tagnombre ? p.valeur : 0;
+                n.source = reinterpret_cast<const uint8_t*>(&d.valeurs[k]);
+            }
+            ++k;
+            ++(genre == 0 ? d.litteraux : genre == 1 ? d.localesnombres : d.variables);
+        }
+    }
+    int t = 0;
+    for (int j = 0; j < d.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        d.termes[j] = static_cast<uint8_t>(s->nops - 1);
+        d.destvariables[j] = q[0].tag != taglocale;
+        d.destinations[j] = m + (q[0].tag == taglocale ? b.locales + q[0].adresse : q[0].adresse);
+        for (int l = 1; l < s->nops; ++l, ++t) {
+            const Operande& p = q[l];
+            const int genre = p.op % 3;
+            TermePlan& c = d.terme[t];
+            c.valeur = genre == 0 ? p.valeur : 0;
+            c.source = genre == 0   ? reinterpret_cast<const uint8_t*>(&c.valeur)
+                       : genre == 1 ? m + p.adresse
+                                    : m + b.locales + p.adresse;
+            c.variable = genre == 1;
+            c.operateur = static_cast<uint8_t>(p.op / 3);
+        }
+    }
+    {
+        // (as lireplat reads it)
+        const Operande& p = g.operandes[s->premier + 1];
+        NombrePlan& r = d.rendu;
+        r.local = m + baselocales;
+        r.signe = p.tag != tagnombre && p.moins ? moins : 0;
+        r.signe |= p.tag == tagvariable ? 1 : 0;
+        d.valeurrendue = p.tag == tagnombre ? p.valeur : 0;
+        r.source = p.tag == tagvariable ? m + p.adresse
+                   : p.tag == taglocale ? m + b.locales + p.adresse
+                                        : reinterpret_cast<const uint8_t*>(&d.valeurrendue);
+    }
+    return &d;
+}
+
+// appelerretours of the plan d (the count of statements at the call n):
+// the numbers, the frame, the assignments and the RETURN A written as
+// entrer and blocderetours write them.
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double rendreplanifie(const Forme& f, const Enonce& e,
+                                                                          const PlanA& d, uint32_t n,
+                                                                          double* plan, const BlocEnLigne& b)
+{
+    if (profappel >= profondeurmax || !avantveille(n, d.veille))
+        return 0;
+    const int32_t base = baselocales;
+    if ((b.lecture & (genressurs | lusparpas)) != genressurs) [[unlikely]] {
+        // (numbers that have their steps: their checks, then the kinds, then
+        // the steps write them, appelcourtslus; entrer)
+        uint8_t* const m = mem();
+        const bool courts = (b.lecture & lusparpas) != 0;
+        const PasCourt* c = courts ? apresverifications(m, f.courts.data() + e.cible) : nullptr;
+        if ((courts && !c) || ((b.lecture & genressurs) == 0 && !genresdappel(m, f, e, b)))
+            return 0;
+        if (courts) {
+            double v;
+            lirecourts<false>(f, c, base, d.locales, v, sanstraces);
+        }
+    }
+    const NombrePlan* p = d.nombres;
+    for (const NombrePlan* fin = p + d.litteraux; p < fin; ++p)
+        std::memcpy(p->local, p->source, 8);
+    for (const NombrePlan* fin = p + d.localesnombres; p < fin; ++p) {
+        uint64_t x;
+        std::memcpy(&x, p->source, sizeof x);
+        x ^= p->signe;
+        std::memcpy(p->local, &x, sizeof x);
+    }
+    for (const NombrePlan* fin = p + d.variables; p < fin; ++p) {
+        const uint64_t x = bitsvariable(p->source) ^ p->signe;
+        std::memcpy(p->local, &x, sizeof x);
+    }
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{d.retour, scriptexec, base};
+    const TermePlan* t = d.terme;
+    double valeur = 0;
+    const bool brutes = (b.lecture & brutesecrites) != 0;
+    for (int j = 0; j < d.affectations; ++j) {
+        double acc = 0;
+        for (const TermePlan* fin = t + d.termes[j]; t < fin; ++t) {
+            uint64_t x;
+            if (t->variable) [[unlikely]]
+                x = bitsvariable(t->source);
+            else
+                std::memcpy(&x, t->source, sizeof x);
+            double v;
+            std::memcpy(&v, &x, sizeof v);
+            operer(t->operateur, acc, v);
+        }
+        uint8_t* const a = d.destinations[j];
+        if (d.destvariables[j])
+            a[-1] = tagnombre;
+        std::memcpy(a, &acc, sizeof acc);
+        valeur = acc;
+        if (brutes) {
+            valeurbrute = valeur;
+            drapaffectation = 0;
+        }
+    }
+    const NombrePlan& r = d.rendu;
+    uint64_t x;
+    if ((r.signe & 1) != 0)
+        x = bitsvariable(r.source) ^ (r.signe & ~uint64_t{1});
+    else {
+        std::memcpy(&x, r.source, sizeof x);
+        x ^= r.signe;
+    }
+    std::memcpy(r.local, &x, sizeof x);
+    double rendu;
+    std::memcpy(&rendu, &x, sizeof rendu);
+    rendreplan(plan, b, d.affectations, rendu);
+    appelpasses.compte = n + 3u + d.affectations;
+    return valeur;
+}
+
 // appelerenligne of a block that holds returns (the watch checked over
 // all its statements, as if none went back). (Not marked cold: the passes
 // make such calls at each pass, and code made small for a cold routine
@@ -1810,6 +2103,17 @@ appelerretours(const Forme& f, const Enonce& e, uint32_t n, double* plan, const 
     if (!entrer<true>(f, e, n, b, m))
         return 0;
     return blocderetours(m, b, n, plan);
+}
+
+// appelerretours of a block of assignments and a last RETURN A (renduA):
+// by its plan.
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double
+appelerrendu(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
+{
+    const PlanA* d = planA(e, b);
+    if (!d) [[unlikely]]
+        d = planifier(f, e, b);
+    return rendreplanifie(f, e, *d, n, plan, b);
 }
 
 } // namespace
@@ -1836,18 +2140,20 @@ AppelPasses appelpasses;
             return 0;
         }
         // (a block they do not run, a call into the running script, a
-        // RETURN D in a loop whose ENDLOOP does not write tabargs back, a
-        // block holding returns made at each pass in a loop whose other
-        // steps write the raw value: what the block leaves of its last
-        // assignment run is written as it runs, appelparpasse, as it is
-        // for a call under an IF when no other step writes it, its last
-        // run may go back before any assignment; a call under an IF whose
-        // block may go back before its first assignment, in a loop whose
-        // other steps write the raw value but none at each pass: the passes
-        // do not know which of them wrote it last)
+        // RETURN D in a loop whose ENDLOOP does not write tabargs back; a
+        // block that may go back before its first assignment, made at each
+        // pass in a loop whose other steps write the raw value, or under an
+        // IF in a loop whose other steps write it but none at each pass:
+        // the passes do not know which of them wrote it last. In a loop
+        // whose other steps do not write it, what the block leaves of its
+        // last assignment run is written as it runs, appelparpasse, as it
+        // is for a call under an IF when no other step writes it, its last
+        // run may go back before any assignment. A block that goes back
+        // after an assignment at each run, or that assigns nothing, leaves
+        // the last one it ran, or nothing, in the steps' order.)
         const uint8_t chaque = t->forme && t->retours != 0 ? chaquepasse(f, e) : 0;
         if (!t->forme || t->locales == baselocales ||
-            ((t->lecture & retourscodes) != 0 && (chaque & 1) == 0) || (chaque & 3) == 1 ||
+            ((t->lecture & retourscodes) != 0 && (chaque & 1) == 0) || ((chaque & 3) == 1 && rendavant(*t)) ||
             (chaque == 0 && t->retours != 0 && rendavant(*t))) {
             refuserappel(f, e);
             return 0;
@@ -1868,7 +2174,7 @@ AppelPasses appelpasses;
         std::memcpy(plan, &b, sizeof b);
     }
     if (b.retours != 0) [[unlikely]]
-        return appelerretours(f, e, n, plan, b);
+        return (b.lecture & renduA) != 0 ? appelerrendu(f, e, n, plan, b) : appelerretours(f, e, n, plan, b);
     uint8_t* const m = mem();
     if (!entrer<false>(f, e, n, b, m))
         return 0;
@@ -2537,11 +2843,12 @@ appelersienligne()
 // after it, in this section and the next ones, lie where they lay: moved
 // by 2 KB, CALL A's passes ran 2 to 9% slower on the same instructions.
 // Its size is that routine's less the code that now comes before
-// appelerenligne in this section (nm -n: appelerenligne on the same
-// address as before them); never run.
+// appelerenligne in this section and the growth of the section of CALL A's
+// passes before it (nm -n: appelerenligne on the same address as before
+// them); never run.
 [[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
 {
-    asm volatile(".skip 1728, 0xcc");
+    asm volatile(".skip 192, 0xcc");
 }
 
 namespace
@@ -2697,20 +3004,17 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
     if (dansunebranche(etapes, k))
         return false;
     // Its ENDLOOP (the last step once the loop's steps are made, else the
-    // statement after them), of literal numbers into a named variable, and
-    // not after a CALL A and an assignment that the run loop's own passes
-    // run (passesappel).
+    // statement after them), of literal numbers into a named variable. (A
+    // loop of a CALL A and an assignment whose block the passes do not
+    // make goes back to the run loop's own passes of those two,
+    // passesappel: refuserappel.)
     const EtapeCorps& d = etapes[nombre - 1];
     const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
                       d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
                       d.geste == Geste::finE;
     const std::size_t i = fini ? d.enonce : d.enonce + 1u;
     const Sorte fin = f.enonces[i].sorte;
-    if (fin != Sorte::endloopFconstant && fin != Sorte::endloopFcorps)
-        return false;
-    const Enonce& avant = f.enonces[i - 2];
-    return !(f.enonces[i - 1].sorte == Sorte::affectation && avant.sorte == Sorte::callAcible &&
-             avant.cible != aucunenonce);
+    return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
 }
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void marquerappels(Forme& f)
