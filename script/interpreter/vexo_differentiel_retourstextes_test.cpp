@@ -184,4 +184,75 @@ TEST_F(DifferentielRetoursTextes, SurveillanceSurLesRetours)
     }
 }
 
+// Blocks guarded by RETURN E and F of literal texts of many lengths (one
+// byte to past sixteen, the longest held out of the string's own room),
+// each taken or passed at each call so that the text left by the guard
+// before is shorter, as long or longer: F of plain numbers, of a code
+// truncated and kept to 0 .. 5 (2.7, -1, 9, 0.5, a named variable), a
+// minus local, a worked-out number; E of short worked-out numbers (halves rounded to even), of
+// a named variable (whose kind MEM(3) changes), of a longer expression, of
+// a comparison, of a plain local, the first after a guard of a text
+// element (left to the bytes).
+const char* const blocsLitteraux[] = {
+    "SUBROUTINE(1)\ny = V1\nRETURN(F, 5, V1, 11, ge onze)\nRETURN(F, 2.7, V1, -2, x)\n"
+    "RETURN(F, -1, V1, 7.5, sept et demi)\nRETURN(F, 9, V1, 10, dix ou plus ici)\n"
+    "RETURN(F, 3, V1, -1.5, le plus bas de tous les textes longs)\nRETURN(F, 4, -V1, 0, moins)\n"
+    "RETURN(F, 0.5, V1, 0, nul)\nRETURN(F, 1, V1, V1, jamais)\nRETURN(F, w, 1, 1, jamais deux)\n"
+    "RETURN(F, 4, V1, 9, seize caracteres)\nRETURN(F, 2, V1, 3, huit car)\nRETURN(F, 0, V1, 5, quat)\n"
+    "RETURN(F, 0, V1 * 4, 26, vingt-six)\ny = -1\nENDSUB(A)\n",
+    "SUBROUTINE(1)\ny = V1\nRETURN(F, 4, V1, 100, t$[2])\nRETURN(E, MOD(V1, 4) - 1, quatre fois)\nRETURN(E, "
+    "V1 * 2 - 7, trois et demi)\n"
+    "RETURN(E, V1 - 0.5 - 5, cinq)\nRETURN(E, w * V1 - 9, neuf)\nRETURN(E, V1 / 4 - 2, huit \xE0 peu "
+    "pr\xE8s)\n"
+    "RETURN(E, V1 * 2 + 1 - 3 * 1 - 20, un texte de plus de seize octets)\nRETURN(E, V1 <> 10, dix)\n"
+    "RETURN(E, V1, z)\ny = -1\nENDSUB(A)\n",
+};
+
+// Each of those blocks called with V1 from -3 to 12 by quarters, on both
+// paths, w's kind changed under it half-way or not; then the state and the
+// texts shown at every watch, wherever it falls.
+TEST_F(DifferentielRetoursTextes, RetoursDeTextesLitteraux)
+{
+    const std::string appelant = "TABLE(A, t$, 3)\nw = 1\ni = -3\ns = 0\nLOOP(G, 0)\nCALL(A, 20, 1, i)\ns = "
+                                 "s + y\nENDLOOP(F, 12, 0.25, i)\n";
+    const std::string change =
+        "TABLE(A, t$, 3)\nw = 1\ni = -3\ns = 0\nLOOP(G, 0)\nIF(C, i = 4)\nq = MEM(3)\nENDIF(A)\n"
+        "CALL(A, 20, 1, i)\ns = s + y\nENDLOOP(F, 12, 0.25, i)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* b : blocsLitteraux) {
+        programmes.push_back({appelant, b});
+        programmes.push_back({change, b});
+    }
+    deuxchemins(programmes);
+
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        etats.back().noter("montres", montres);
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    for (const char* b : blocsLitteraux)
+        for (int decalage = 0; decalage < 14; ++decalage) {
+            const std::vector<std::string> sources =
+                essais::decales({"TABLE(A, t$, 3)\nw = 1\ni = -3\nLOOP(G, 0)\nCALL(A, 20, 1, i)\nENDLOOP(F, "
+                                 "100000, 0.25, i)\n",
+                                 b},
+                                decalage);
+            std::vector<essais::Instantane> vus[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                etats.clear();
+                montres.clear();
+                ASSERT_EQ(essais::compiler(sources), 0);
+                lancer();
+                vus[chemin] = std::move(etats);
+            }
+            ASSERT_EQ(vus[0].size(), 3u) << decalage;
+            ASSERT_EQ(vus[1].size(), 3u) << decalage;
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << b << decalage << " watch " << k;
+        }
+}
+
 } // namespace

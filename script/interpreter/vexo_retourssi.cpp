@@ -2,6 +2,8 @@
 // loop's file: RETURN E (when its number rounds to 0) and F (when its
 // comparison holds), each with a text that the host shows when the run goes
 // back to the caller, and RETURN C of plain operands (when its number is 0).
+#include <cstring>
+
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -10,7 +12,12 @@
 namespace Vexo::rapide
 {
 
-bool retourtexte(const Forme& f, const Enonce& e, bool& rendre)
+namespace
+{
+
+// retourtexte of a text that names a text variable or a local, or of the
+// empty operand.
+[[gnu::noinline]] bool retourvariable(const Forme& f, const Enonce& e, bool& rendre)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int nombres = e.nops - 1;
@@ -44,6 +51,147 @@ bool retourtexte(const Forme& f, const Enonce& e, bool& rendre)
     if (rendre)
         hotemoteur().afficherMessage(valtexte);
     return true;
+}
+
+// n bytes, 16 at most, from p to d.
+[[gnu::always_inline]] inline void copiercourt(char* d, const char* p, std::size_t n)
+{
+    if (n >= 8) {
+        uint64_t a, b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else {
+        for (std::size_t k = 0; k < n; ++k)
+            d[k] = p[k];
+    }
+}
+
+// Whether the comparison of code c (as comparercode reads it: truncated,
+// kept to 0 .. 5) of x with y holds, the outcome's bit looked up in
+// issuescodes.
+[[gnu::always_inline]] inline bool comparerliteral(double c, double x, double y)
+{
+    const int k = c >= 0.0 && c < 6.0 ? static_cast<int>(c) : static_cast<int>(borner(tronquer(c), 0, 5));
+    const unsigned issue = x < y ? 1u : x > y ? 4u : x == y ? 2u : 8u;
+    return ((issuescodes >> (4 * k)) & issue) != 0;
+}
+
+// The end of retourtexte of a literal text t, its numbers read: the
+// decoder's variables as reading t leaves them (what the numbers left but
+// the traces of an expression, indtextetab and adrtableau, replaced), the
+// text copied into valtexte at each pass, as the bytes read it, and handed
+// to the host when the run goes back.
+[[gnu::always_inline]] inline bool finlitteral(const Forme& f, const Enonce& e, const Operande& t,
+                                               bool rendre)
+{
+    adrdest = t.pos + 1;
+    effacerlecture();
+    typeoperande = typelitteral;
+    const char* p = f.textes.data() + t.texte.debut;
+    const std::size_t n = t.texte.longueur;
+    if (n <= valtexte.size() && n <= 16) {
+        // (The text of the pass before as long or longer, as when the same
+        // guard writes it at each pass: cut to n, then written over.)
+        valtexte.resize(n);
+        copiercourt(valtexte.data(), p, n);
+    } else {
+        valtexte.clear();
+        valtexte.append(p, n);
+    }
+    ptrinstr = e.suivant;
+    if (rendre) [[unlikely]]
+        hotemoteur().afficherMessage(valtexte);
+    return true;
+}
+
+// RETURN F of three plain numbers (retourtextescompare) and a literal text.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retourcomparelitteral(const Forme& f, const Enonce& e,
+                                                                            bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double v[3];
+    for (int k = 0; k < 3; ++k) {
+        const Operande& p = o[k];
+        if (p.tag == tagvariable) {
+            if (!genrenumerique(m[p.adresse - 2]))
+                return false;
+            v[k] = valeurvariable(m, p.adresse);
+            v[k] = p.moins ? -v[k] : v[k];
+        } else if (p.tag == taglocale) {
+            v[k] = lire8(m, base + p.adresse);
+            v[k] = p.moins ? -v[k] : v[k];
+        } else {
+            v[k] = p.tag == tagnombre ? p.valeur : 0;
+        }
+    }
+    tabargs[0] = v[0];
+    tabargs[1] = v[1];
+    tabargs[2] = v[2];
+    rendre = comparerliteral(v[0], v[1], v[2]);
+    return finlitteral(f, e, o[3], rendre);
+}
+
+// RETURN E and F of other numbers and a literal text.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retourlu(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nombres = e.nops - 1;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    for (int k = 0; k < nombres; ++k) {
+        if (!l.lire(f, o[k], base))
+            return false;
+        if (e.lettre == 'F')
+            tabargs[static_cast<std::size_t>(k)] = l.v;
+    }
+    // (A number rounds, halves to even, to 0 when it lies in [-0.5, 0.5].)
+    rendre = e.lettre == 'E' ? l.v >= -0.5 && l.v <= 0.5 : comparercode(tabargs[0], tabargs[1], tabargs[2]);
+    return finlitteral(f, e, o[nombres], rendre);
+}
+
+// The same, RETURN E of one expression of the short shapes without elements
+// (`MOD(V1, 1000)`) worked out straight.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retourlitteral(const Forme& f, const Enonce& e,
+                                                                     bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.lettre == 'E' && e.nops == 2 && o[0].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
+        double v;
+        if (x.chaine && !x.elements && x.comparaison == 0) {
+            const int r = calculjointde<true>(f.rapides.data() + x.rapide, x.nombrerapide, baselocales, v);
+            if (r < 0)
+                return false;
+            if (r > 0) {
+                indtextetab = 0;
+                adrtableau = 0;
+                rendre = v >= -0.5 && v <= 0.5;
+                return finlitteral(f, e, o[1], rendre);
+            }
+        }
+    }
+    return retourlu(f, e, rendre);
+}
+
+} // namespace
+
+// A literal text (the message of most of these) has a road of its own.
+[[gnu::section(VEXO_APRES_CODE)]] bool retourtexte(const Forme& f, const Enonce& e, bool& rendre)
+{
+    if (f.operandes[e.premier + e.nops - 1u].tag != tagtexte) [[unlikely]]
+        return retourvariable(f, e, rendre);
+    return e.cible == retourtextescompare ? retourcomparelitteral(f, e, rendre)
+                                          : retourlitteral(f, e, rendre);
 }
 
 // RETURN C of plain operands (vexo_tenus.h).
