@@ -279,6 +279,18 @@ TEST_F(ConditionsTextes, DUnAutreGenre)
          "CONDITION(E, m$, 0,a, n, 4, r)", "CONDITION(F, m$, 2,a,x, m$, m$)"});
 }
 
+// D's operands each of another kind by the run, one at a time: a number (as
+// a plain variable, in an expression, as the comparison's index), a text
+// compared or chosen from, the place. The statements the run loop takes up
+// without the decoded road leave every one it cannot read to it (and to
+// the bytes).
+TEST_F(ConditionsTextes, DOperandesChangeants)
+{
+    essaisregards::autresgenres({"CONDITION(D, n + 1, 0, 2,a,b, r$)", "CONDITION(D, 1, n, 2,a,b, r$)",
+                                 "CONDITION(D, 1, 0, -n,a,b, r$)", "CONDITION(D, 1, 0, 2, m$,b, r$)",
+                                 "CONDITION(D, 3, 0, 2,a, m$, r$)", "CONDITION(D, 1, 0, 2,a,b, m$)"});
+}
+
 // Elements of a text array as the texts compared, chosen from and chosen
 // into, each of one index that is a literal, a variable or a local, read
 // while the decoding is on without the full evaluator: the same state as
