@@ -132,10 +132,14 @@ bool lettreDdecodee(const OperandesDecodes& o)
 // out of the way of the run loop's code.)
 [[gnu::section(VEXO_APRES_APPELS)]] bool lettreDverifiee(const Forme& f, const Enonce& e, const Operande* o)
 {
+    const int32_t base = baselocales;
+    double v[3];
+    bool expression = false;
+#pragma GCC unroll 3
     for (int k = 0; k < 3; ++k) {
         if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
             return false;
-        if (!rapide::nombrevalide(f, o[k]))
+        if (!rapide::valeurverifiee(f, o[k], base, v[k], expression))
             return false;
     }
     const uint8_t* m = rapide::mem();
@@ -147,7 +151,19 @@ bool lettreDdecodee(const OperandesDecodes& o)
     if (!l.placetexte(5, slot))
         return false;
     ++evenementsexternes;
-    choisirD(l, slot);
+    if (o[5].tag == taglocale) {
+        choisirD(l, slot);
+    } else {
+        // As the three values leave them (an expression's clears both).
+        if (expression) {
+            adrtableau = 0;
+            indtextetab = 0;
+        }
+        tabargs[0] = v[0];
+        tabargs[1] = v[1];
+        tabargs[2] = v[2];
+        rendretexte(l, 3, compnombres(v[1], v[0], v[2]) ? 3 : 4, slot);
+    }
     if (etatexec == 0)
         ptrinstr = e.suivant;
     return true;

@@ -121,10 +121,13 @@ TEST_F(ConditionsTextes, LettreD)
     }
     // The place one of the texts chosen from, an empty text; an array
     // element among the numbers (the bytes' way).
-    lignes += "CONDITION(D, x, 0, y, b$, e$, e$)\nd$(J, e$)\nCONDITION(D, y, 4, x,, a$, b$)\nd$(J, b$)\n"
-              "CALL(A, 20, 1, x, y)\nTABLE(A, u, 3)\nCONDITION(D, u[1], 0, y,un,deux, e$)\n";
+    lignes +=
+        "CONDITION(D, x, 0, y, b$, e$, e$)\nd$(J, e$)\nCONDITION(D, y, 4, x,, a$, b$)\nd$(J, b$)\n"
+        "CALL(A, 20, 1, x, y)\nTABLE(A, u, 3)\nCONDITION(D, u[1], 0, y,un,deux, e$)\n"
+        // An element read last, then numbers worked out.
+        "k = u[2] + x\nCONDITION(D, x, 0, y + 1,un,deux, e$)\nk = u[2]\nCONDITION(D, x, 0, y,un,deux, e$)\n";
     bloc += "ENDSUB(A)\n";
-    n += 2;
+    n += 4;
     comparer(pairesdenombres(), {lignes, bloc}, 'D', n);
 }
 
