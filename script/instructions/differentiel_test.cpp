@@ -58,6 +58,15 @@ const Programme joints{"joints",
                         "k$(X,a)\nk$(J,u$,-,t$)\nu$(J,k$,u$)\nk$(X,t$,k$)\nALIAS(E, 0)\nt$(J,x,t$)\n"
                         "t$(T, 3)\nu$(X,t$,u$)\nk$(J,t$,u$)\nALIAS(E, 1)\nk$(J,t$,u$)\n"}};
 
+// Texts compared and chosen by CONDITION while they are bound to window
+// elements (through the elements) and once the bindings are off (the texts
+// themselves).
+const Programme conditionsliees{
+    "conditionsliees",
+    {"s$(X,avant)\nt$(X,propre)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(E, 1)\nCONDITION(D, 1, 0, 2, t$, s$, r$)\n"
+     "CONDITION(D, 1, 4, 2, s$, t$, q$)\nr$(L, a)\nALIAS(E, 0)\nCONDITION(D, 1, 0, 2, t$, s$, u$)\n"
+     "CONDITION(D, 1, 4, 2, s$, t$, v$)\n"}};
+
 // The filter of numeric results and truncation set by MATHTOOLS, the
 // locals of another script written by VARIABLE, CHOICE.
 const Programme reglages{
@@ -164,7 +173,7 @@ protected:
 
 TEST_F(Differentiel, ProgrammesDesInstructions)
 {
-    for (const Programme* p : {&fichiers, &tableaux, &liaisons, &joints, &reglages}) {
+    for (const Programme* p : {&fichiers, &tableaux, &liaisons, &joints, &conditionsliees, &reglages}) {
         const std::string d =
             essais::deuxchemins([&] { lancer(*p); }, [&](essais::Instantane& i) { ajouter(i); });
         EXPECT_EQ(d, "") << p->nom;

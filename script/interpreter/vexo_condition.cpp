@@ -157,6 +157,7 @@ template <int N>
 {
     const int32_t base = baselocales;
     bool expression = false;
+#pragma GCC unroll 10
     for (int k = 0; k < N; ++k) {
         if (!rapide::valeurverifiee(f, o[k], base, v[k], expression))
             return false;

@@ -13,6 +13,7 @@
 
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_chainesformes.h"
 #include "script/interpreter/vexo_conditioncomparaisons.h"
 #include "script/interpreter/vexo_interne.h"
@@ -103,19 +104,75 @@ bool lettreBdecodee(const OperandesDecodes& o)
 
 // D: a op b, then r1, r2 and the text place; tabargs left holding a, op
 // and b.
+[[gnu::always_inline]] inline void choisirD(const Lus& l, int32_t slot)
+{
+    // A text place that is a local sets no adrdest: b's read may leave it.
+    const double a = l.valeur(0), op = l.valeur(1), b = l.o[5].tag == taglocale ? l.lire(2) : l.valeur(2);
+    tabargs[0] = a;
+    tabargs[1] = op;
+    tabargs[2] = b;
+    rendretexte(l, 3, compnombres(op, a, b) ? 3 : 4, slot);
+}
+
 bool lettreDdecodee(const OperandesDecodes& o)
 {
     const Lus l(o);
     int32_t slot;
     if (!l.placetexte(5, slot))
         return false;
-    // A text place that is a local sets no adrdest: b's read may leave it.
-    const double a = l.valeur(0), op = l.valeur(1), b = o.locale(5) ? l.lire(2) : l.valeur(2);
-    tabargs[0] = a;
-    tabargs[1] = op;
-    tabargs[2] = b;
-    rendretexte(l, 3, compnombres(op, a, b) ? 3 : 4, slot);
+    choisirD(l, slot);
     return true;
+}
+
+// D run by the run loop without the walk of its shape: its three numbers
+// hold numbers and read no element, its two texts can be read here (a
+// literal, or a text that no element binding holds) and its place is a
+// plain text; then run as lettredecodee runs it. Any other statement of D
+// is left to lettredecodee, nothing changed. (After the calls' section,
+// out of the way of the run loop's code.)
+[[gnu::section(VEXO_APRES_APPELS)]] bool lettreDverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int32_t base = baselocales;
+    double v[3];
+    bool expression = false;
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+        if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
+            return false;
+        if (!rapide::valeurverifiee(f, o[k], base, v[k], expression))
+            return false;
+    }
+    const uint8_t* m = rapide::mem();
+    int32_t slot;
+    if (!rapide::slottexte(m, o[3], slot) || !rapide::slottexte(m, o[4], slot))
+        return false;
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    const Lus l(lus);
+    if (!l.placetexte(5, slot))
+        return false;
+    ++evenementsexternes;
+    if (o[5].tag == taglocale) {
+        choisirD(l, slot);
+    } else {
+        // As the three values leave them (an expression's clears both).
+        if (expression) {
+            adrtableau = 0;
+            indtextetab = 0;
+        }
+        tabargs[0] = v[0];
+        tabargs[1] = v[1];
+        tabargs[2] = v[2];
+        rendretexte(l, 3, compnombres(v[1], v[0], v[2]) ? 3 : 4, slot);
+    }
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
+// Its direct routine, which the run loop never calls in place of it.
+[[gnu::section(VEXO_APRES_APPELS)]] void lettreDdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreDverifiee(f, e, o);
 }
 
 // The text of the operand k of a letter whose shape gives 'e', in place:
@@ -272,7 +329,8 @@ void installerlettresconditiontextes()
 {
     installerlettredirecte(Instr::CONDITION, {execcondition, 'B', "dn+", 2, 255, lettreBdecodee},
                            lettredirecte<lettreBdecodee>);
-    installerlettredecodee(Instr::CONDITION, {execcondition, 'D', "nnnttp", 6, 6, lettreDdecodee});
+    installerlettredirecte(Instr::CONDITION, {execcondition, 'D', "nnnttp", 6, 6, lettreDdecodee},
+                           lettreDdirecte, lettreDverifiee);
     installerlettredecodee(Instr::CONDITION, {execcondition, 'E', "enennd", 6, 6, lettreEdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'F', "tntttp", 6, 6, lettreFdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'H', "nnnnnnnttp", 10, 10, lettreHdecodee});

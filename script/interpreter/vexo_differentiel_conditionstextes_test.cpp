@@ -121,10 +121,13 @@ TEST_F(ConditionsTextes, LettreD)
     }
     // The place one of the texts chosen from, an empty text; an array
     // element among the numbers (the bytes' way).
-    lignes += "CONDITION(D, x, 0, y, b$, e$, e$)\nd$(J, e$)\nCONDITION(D, y, 4, x,, a$, b$)\nd$(J, b$)\n"
-              "CALL(A, 20, 1, x, y)\nTABLE(A, u, 3)\nCONDITION(D, u[1], 0, y,un,deux, e$)\n";
+    lignes +=
+        "CONDITION(D, x, 0, y, b$, e$, e$)\nd$(J, e$)\nCONDITION(D, y, 4, x,, a$, b$)\nd$(J, b$)\n"
+        "CALL(A, 20, 1, x, y)\nTABLE(A, u, 3)\nCONDITION(D, u[1], 0, y,un,deux, e$)\n"
+        // An element read last, then numbers worked out.
+        "k = u[2] + x\nCONDITION(D, x, 0, y + 1,un,deux, e$)\nk = u[2]\nCONDITION(D, x, 0, y,un,deux, e$)\n";
     bloc += "ENDSUB(A)\n";
-    n += 2;
+    n += 4;
     comparer(pairesdenombres(), {lignes, bloc}, 'D', n);
 }
 
@@ -277,6 +280,18 @@ TEST_F(ConditionsTextes, DUnAutreGenre)
          "CONDITION(L, m$, 2,a, 1,b, 0, m$,x,y, m$)", "CONDITION(D, 1, 0, 2,a,b, m$)",
          "CONDITION(D, n, 0, 2,a, m$, m$)", "CONDITION(E, m$, 1,a, 3, 4, n)",
          "CONDITION(E, m$, 0,a, n, 4, r)", "CONDITION(F, m$, 2,a,x, m$, m$)"});
+}
+
+// D's operands each of another kind by the run, one at a time: a number (as
+// a plain variable, in an expression, as the comparison's index), a text
+// compared or chosen from, the place. The statements the run loop takes up
+// without the decoded road leave every one it cannot read to it (and to
+// the bytes).
+TEST_F(ConditionsTextes, DOperandesChangeants)
+{
+    essaisregards::autresgenres({"CONDITION(D, n + 1, 0, 2,a,b, r$)", "CONDITION(D, 1, n, 2,a,b, r$)",
+                                 "CONDITION(D, 1, 0, -n,a,b, r$)", "CONDITION(D, 1, 0, 2, m$,b, r$)",
+                                 "CONDITION(D, 3, 0, 2,a, m$, r$)", "CONDITION(D, 1, 0, 2,a,b, m$)"});
 }
 
 // Elements of a text array as the texts compared, chosen from and chosen
