@@ -50,11 +50,12 @@ constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
 constexpr uint8_t deuxtermes = 0x80;
 
 // The searches the passes make, kept over their runs. (On the heap, made
-// once and kept, as the calls' blocks; the pointer in a data section of its
-// own, after the program's others: among the engine's zeroed variables, it
+// once and kept, as the calls' blocks; the pointer, of the run's one
+// thread, among the thread's variables, out of the program's data: among
+// the engine's zeroed variables, or in a section of its own after them, it
 // moved those after it.)
 constexpr std::size_t reperesmax = 8;
-[[gnu::section("vexo_reperes")]] Reperes* reperes = nullptr;
+thread_local Reperes* reperes = nullptr;
 
 // A search step's place (its 32 bytes) holds its Reperes, then how its last
 // run ended (the marker whose section it ran, or one of these), then
