@@ -206,4 +206,53 @@ inline bool formebouclecourte(const Enonce* s, const Enonce* fin)
     return true;
 }
 
+// What the assignment of plain operands o[1 .. n] into o[0] leaves in the
+// decoder's variables, its value being v (affectationde).
+[[gnu::always_inline]] inline void laisseraffectation(const Operande* o, int n, int32_t base, double v)
+{
+    const bool destlocale = o[0].tag == taglocale;
+    int32_t derniere = destlocale ? base + o[0].adresse : adrdest;
+    int32_t locale = 0;
+    for (int j = 1; j <= n; ++j) {
+        switch (o[j].op % 3) {
+        case 0:
+            locale = 0;
+            break;
+        case 1:
+            derniere = o[j].adresse;
+            locale = 0;
+            break;
+        default:
+            derniere = locale = base + o[j].adresse;
+            break;
+        }
+    }
+    aprestermes(destlocale, derniere, locale);
+    valnum = filtrer(v);
+    drapaffectation = 0;
+}
+
+// destination = operand (op operand)... of plain operands, the locals at
+// `locales`: its value written as affectationde writes it (the filter off
+// in the passes), and answered.
+[[gnu::always_inline]] inline double affecterplat(uint8_t* m, const Operande* q, int nops, int32_t locales)
+{
+    double acc = 0;
+    for (int t = 1; t < nops; ++t) {
+        const Operande& p = q[t];
+        const int genre = p.op % 3;
+        const double v = genre == 0   ? p.valeur
+                         : genre == 1 ? valeurvariable(m, p.adresse)
+                                      : lire8(m, locales + p.adresse);
+        operer(p.op / 3, acc, v);
+    }
+    if (q[0].tag == taglocale) {
+        ecrire8(m, locales + q[0].adresse, acc);
+    } else {
+        m[q[0].adresse - 1] = tagnombre;
+        ecrire8(m, q[0].adresse, acc);
+    }
+    return acc;
+}
+
 } // namespace Vexo::rapide

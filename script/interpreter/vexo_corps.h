@@ -142,6 +142,31 @@ struct AppelPasses {
 extern AppelPasses appelpasses;
 double appelerenligne();
 
+// A MARKER D or E that the passes make at each pass (Mouvement::appeler,
+// handed to appelerenligne as a call: vexo_corpsreperes.h), the search,
+// the section it finds and that section's MARKER M run as steps of the
+// pass. (Its routines in a section of their own, in a file the program
+// takes after the passes' own: after all the others, they move none of
+// theirs.)
+#define VEXO_PASSES_MARQUES "vexo_enligne_marques"
+// True when the search e is of a shape the passes may make at each pass
+// (its code, its letter; the rest is checked when they come to it).
+bool marqueparpasse(const Forme& f, const Enonce& e);
+// The search that appelpasses holds, made as appelerenligne makes a call.
+double marquerenligne();
+// What such a search left (plan: its step's place), v the value its last
+// run answered; the last command statement.
+const Enonce* laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
+
+// What those searches ask of the calls' routines (vexo_passes.cpp): the
+// search e of form f refused, its loops given back to the run loop (refus),
+// nothing found for it when the passes came to it, refused when it happens
+// twice in a row (manque), or nothing; then the index of its move
+// (marquerappels: bit 1 at each pass, bit 2 when no other step of the loop
+// writes the raw value of an assignment or stops the passes).
+enum class Demande : uint8_t { rien, refus, manque };
+uint8_t pourmarque(const Forme& f, const Enonce& e, Demande d);
+
 // The passes of the loop that the ENDLOOP `fin` (Sorte::endloopFcorps ...)
 // has just sent back to its first statement: as tourner, with `ou` the
 // statement the passes stopped after (the watch, Tour::veille), before (its

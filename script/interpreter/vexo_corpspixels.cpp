@@ -6,7 +6,8 @@
 // those out otherwise, and workloads that never run a pair got slower. The
 // file's name puts it after vexo_corps.cpp among the library's files that
 // the program takes: its start-up routine then fits in the room the
-// others leave, and its sections come after theirs.)
+// others leave, and its sections come after theirs. The passes' searches of
+// markers are compiled here too, for the same reasons: vexo_corpsreperes.h.)
 #define VEXO_PAIRESSEULES 1
 #include "script/interpreter/vexo_passes.cpp"
 
@@ -33,3 +34,6 @@ template [[gnu::section(VEXO_PASSES_PAIRES), gnu::aligned(128), gnu::flatten]] T
 passesdeboucle<true>(const Forme&, const Enonce&, uint32_t&, const Enonce*&, const Enonce*&, uint32_t);
 
 } // namespace Vexo::rapide
+
+// (The passes' searches of markers, whose routines come after the pairs'.)
+#include "script/interpreter/vexo_corpsreperes.h"

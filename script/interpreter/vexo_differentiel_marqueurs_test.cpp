@@ -592,6 +592,19 @@ TEST_F(DifferentielMarqueurs, AutreHandler)
     Vexo::installerhandler(Vexo::Instr::MARKER, Vexo::execmarker);
     EXPECT_EQ(d, "");
     EXPECT_GE(cherchees, 4);
+    // The handler put in place between two runs of a loop whose search the
+    // passes made.
+    const std::string passes =
+        "LOOP(A, 3)\nj = j + 3\nx = MEM(j)\ni = 0\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 2))\n"
+        "ENDLOOP(F, 40, 1, i)\nENDLOOP(A)\nEND(A)\nMARKER(A, 0)\na = a + 1\nMARKER(M)\n"
+        "MARKER(A, 1)\nb = b + 1\nMARKER(M)\n";
+    const std::string p = essais::deuxchemins([&] {
+        Vexo::installerhandler(Vexo::Instr::MARKER, Vexo::execmarker);
+        ASSERT_EQ(essais::compiler({passes}), 0);
+        lancer();
+    });
+    Vexo::installerhandler(Vexo::Instr::MARKER, Vexo::execmarker);
+    EXPECT_EQ(p, "");
 }
 
 TEST_F(DifferentielMarqueurs, SurveillanceSurLesRecherches)
@@ -605,6 +618,162 @@ TEST_F(DifferentielMarqueurs, SurveillanceSurLesRecherches)
             {"a = 0\nLOOP(A, 10)\na = a + 1\nIF(C, a < 1000000)\nLOOP(B, 5)\nENDIF(A)\nENDLOOP(A)\n"},
             {"a = 0\ni = 1\nt$(X, Deux)\nLOOP(G, 1)\nMARKER(G, MOD(i, 2), t$)\nMARKER(B, un)\na = a + 1\n"
              "MARKER(B, deux)\na = a + 2\nMARKER(L)\nMARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},
+        },
+        7);
+}
+
+// Whether the loops of the programs' forms are still run by the passes once
+// the program ran on the decoded road (an ENDLOOP the passes gave back to
+// the run loop is one of literal numbers again).
+bool loopsparlespasses(const std::vector<std::string>& scripts)
+{
+    Vexo::activerdecodage(true);
+    EXPECT_EQ(essais::compiler(scripts), 0);
+    essais::EssaiSurveilleMem<2>::lancer();
+    int passes = 0;
+    for (std::size_t s = 0; s < scripts.size(); ++s)
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(static_cast<int>(10 * (s + 1)))))
+            passes += static_cast<int>(
+                std::count_if(f->enonces.begin(), f->enonces.end(),
+                              [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::endloopFcorps; }));
+    return passes > 0;
+}
+
+// Loops of one MARKER D or E a pass whose sections the passes run as steps
+// of the pass (the search, the section found, its M back): sections before
+// the loop inside MARKER L .. C, after it, found and not (E's return then
+// kept), numbers searched by MOD (plus a literal), a variable, a local, a
+// literal and minus a variable, the index's markers beyond four, sections of
+// none, one, two and three-term assignments of locals, of a division by 0,
+// in a called script; then the loops the passes give back to the run loop:
+// a search that finds none and goes on after a MARKER C out of the loop, a
+// section holding a statement they do not run, closed by L or by C, a
+// marker of a variable, another code, two searches in a pass, an M or an
+// assignment beside the search, a section reading w (which MEM(3) makes
+// another kind: the run loop's error), the bookmark set in a section.
+TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
+{
+    const std::string sections = "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\n"
+                                 "MARKER(A, 2)\nc = c + 1\nMARKER(M)\n";
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"D, sections avant",
+         {"MARKER(L)\n" + sections +
+          "MARKER(C)\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nENDLOOP(F, 300, 1, i)\n"},
+         true},
+        {"E, sections apres",
+         {"LOOP(G, 1)\nMARKER(E, 0, MOD(i, 3))\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
+         true},
+        {"D, introuvables, sans C",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 5))\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
+         true},
+        {"E, introuvables : M revient apres E",
+         {"LOOP(G, 1)\nMARKER(E, 0, MOD(i, 5) - 1)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
+         true},
+        {"MOD plus un litteral",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3) + 1)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
+         true},
+        {"variable, locale, litteral, moins",
+         {"k = 2\nV2 = 1\nLOOP(G, 1)\nMARKER(D, 0, k)\nENDLOOP(F, 50, 1, i)\nLOOP(G, 1)\nMARKER(E, 0, V2)\n"
+          "ENDLOOP(F, 50, 1, j)\nLOOP(G, 1)\nMARKER(D, 0, 0)\nENDLOOP(F, 50, 1, l)\nk = -1\nLOOP(G, 1)\n"
+          "MARKER(D, 0, -k)\nENDLOOP(F, 50, 1, m)\nEND(A)\n" +
+          sections},
+         true},
+        {"plus de quatre reperes",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 8) - 1)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections +
+          "MARKER(A, 3)\nd = d + 1\nMARKER(M)\nMARKER(A, 4)\ne = e + 1\nMARKER(M)\nMARKER(A, "
+          "5)\nMARKER(M)\n"},
+         true},
+        {"sections de locales, vides, de deux et trois termes, division par 0",
+         {"V4 = 0\nLOOP(G, 1)\nMARKER(E, 0, MOD(i, 4))\nENDLOOP(F, 300, 1, i)\nEND(A)\nMARKER(A, 0)\n"
+          "V1 = V1 + i\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\nMARKER(A, 2)\nV3 = i * 2 - V1\nb = b + V3\n"
+          "MARKER(M)\nMARKER(A, 3)\nc = c + 1 / V4\nMARKER(M)\n"},
+         true},
+        {"sections de deux termes de chaque operateur, une vide en dernier",
+         {"c = 1\nd = 2\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 5))\nENDLOOP(F, 301, 1, i)\nEND(A)\nMARKER(A, 0)\n"
+          "a = a - 1\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\nMARKER(A, 2)\nb = i * 2\nMARKER(M)\nMARKER(A, 3)\n"
+          "c = c / 2\nMARKER(M)\nMARKER(A, 4)\nd = 7 - d\nMARKER(M)\n"},
+         true},
+        {"script appele",
+         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nLOOP(G, 1)\nMARKER(D, 0, MOD(j, 3))\nENDLOOP(F, 200, 1, j)\n"
+                              "ENDSUB(A)\n" +
+                                  sections},
+         true},
+        {"introuvable, puis apres le C",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 4))\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections +
+          "MARKER(C)\nq = q + 1\n"},
+         false},
+        {"section d'une operation de texte",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections +
+          "MARKER(A, 3)\nt$(X, un)\nMARKER(M)\n"},
+         false},
+        {"section fermee par L",
+         {"i = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nEND(A)\nMARKER(A, 0)\na = a + "
+          "1\n"
+          "MARKER(L)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\nMARKER(C)\n"},
+         false},
+        {"section fermee par C",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nEND(A)\nMARKER(A, 0)\na = a + 1\n"
+          "MARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(C)\n"},
+         false},
+        {"repere d'une variable",
+         {"k = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nEND(A)\nMARKER(A, 0)\n"
+          "a = a + 1\nMARKER(M)\nMARKER(A, k)\nb = b + 1\nMARKER(M)\n"},
+         false},
+        {"autre code",
+         {"LOOP(G, 1)\nMARKER(D, 1, MOD(i, 3))\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
+         false},
+        {"deux recherches",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
+         false},
+        {"un M dans la boucle",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(M)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
+         false},
+        {"une affectation dans la boucle",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nn = n + 1\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
+         false},
+        {"section lisant w (une erreur)",
+         {"w = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nx = MEM(i)\nENDLOOP(F, 300, 1, i)\nEND(A)\n"
+          "MARKER(A, 0)\na = a + w\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\nMARKER(A, 2)\nMARKER(M)\n"},
+         false},
+        {"section lisant w d'un autre genre (une erreur)",
+         {"x = MEM(3)\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nENDLOOP(F, 300, 1, i)\nEND(A)\nMARKER(A, 0)\n"
+          "q = q + 1\nMARKER(M)\nMARKER(A, 1)\nr = r + 1\nMARKER(M)\nMARKER(A, 2)\na = a + w\nMARKER(M)\n"},
+         true},
+        {"section ecrivant w d'un autre genre",
+         {"x = MEM(3)\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nENDLOOP(F, 300, 1, i)\nEND(A)\nMARKER(A, 0)\n"
+          "q = q + 1\nMARKER(M)\nMARKER(A, 1)\nr = r + 1\nMARKER(M)\nMARKER(A, 2)\nw = 4\nMARKER(M)\n"},
+         true},
+        {"signet dans une section",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nMARKER(O, 1)\nEND(A)\nMARKER(A, 0)\n"
+          "a = a + 1\nMARKER(M)\nMARKER(A, 1)\nMARKER(N, 1)\nb = b + 1\nMARKER(M)\n"},
+         false},
+    };
+    for (const Cas& c : cas) {
+        essais::deuxcheminsgenres({c.scripts}, recherchedecodee);
+        EXPECT_EQ(loopsparlespasses(c.scripts), c.passes) << c.nom;
+    }
+}
+
+// The same loops under the watch, falling on each statement in turn: the
+// statements the passes count for a search, its section and its M.
+TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesParLesPasses)
+{
+    const std::string sections = "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + V1\nc = c + 1\n"
+                                 "MARKER(M)\nMARKER(A, 2)\nMARKER(M)\n";
+    surveillerpartout(
+        {
+            {"MARKER(L)\n" + sections +
+             "MARKER(C)\ni = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\n"
+             "ENDLOOP(F, 300000, 1, i)\n"},
+            {"i = 1\nLOOP(G, 1)\nMARKER(E, 0, MOD(i, 5))\nENDLOOP(F, 300000, 1, i)\nEND(A)\n" + sections},
+            {"i = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 4) - 1)\n! rien\nENDLOOP(F, 300000, 1, i)\nEND(A)\n" +
+             sections},
         },
         7);
 }

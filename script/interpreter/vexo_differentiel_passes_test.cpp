@@ -992,4 +992,27 @@ TEST_F(DifferentielPasses, AppelsSousUnIfQuiRendentAvantUneAffectation)
     surveillerdecales(boucles);
 }
 
+// A MARKER E that the passes make at each pass, its sections reading and
+// writing w, in a form whose other loop holds a letter (the kinds of the
+// sections' variables then checked at each pass): the letter gives w
+// another kind at its 37th call, in that loop or in the search's.
+TEST_F(DifferentielPasses, RechercheDunFormeALettres)
+{
+    incident = Incident::genre;
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 0\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nENDLOOP(F, 50, 1, i)\nLOOP(G, 1)\n"
+         "MARKER(E, 0, MOD(j, 2))\nENDLOOP(F, 90, 1, j)\nEND(A)\nMARKER(A, 0)\nw = w + 1\nMARKER(M)\n"
+         "MARKER(A, 1)\na = a + w\nMARKER(M)\n"},
+        {"w = 0\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nENDLOOP(F, 20, 1, i)\nLOOP(G, 1)\n"
+         "MARKER(E, 0, MOD(j, 2))\nENDLOOP(F, 90, 1, j)\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\n"
+         "ENDLOOP(F, 40, 1, i)\nLOOP(G, 1)\nMARKER(E, 0, MOD(j, 2))\nENDLOOP(F, 90, 1, j)\nEND(A)\n"
+         "MARKER(A, 0)\nw = w + 1\nMARKER(M)\nMARKER(A, 1)\na = a + w\nMARKER(M)\n"},
+    };
+    for (const auto& p : programmes) {
+        const std::string d = essais::deuxchemins([&] { lancer(p, false); }, noter);
+        EXPECT_EQ(d, "") << p[0];
+    }
+    incident = Incident::aucun;
+}
+
 } // namespace

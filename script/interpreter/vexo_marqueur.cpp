@@ -5,6 +5,7 @@
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_directes.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -43,9 +44,6 @@ bool accordnombre(int code, double m, double v)
         return true;
     }
 }
-
-// (inconnue: the decoded search leaves it to the byte path.)
-enum class Issue { trouve, section, absent, inconnue };
 
 // The MARKER statement at p met by a search: C ends the section; a marker
 // of the letter is read and compared. Answers absent to go on.
@@ -232,7 +230,7 @@ Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string&
 // it searches a literal, the marker each code finds. (Of the letter 0, no
 // marker: the end of MARKER L's section.)
 struct Plan {
-    static constexpr int plein = 14;
+    static constexpr int plein = rapide::marquesplan;
     static constexpr int placetextes = 240;
     const Enonce* e = nullptr; // the search
     uint32_t generation = 0;
@@ -643,54 +641,10 @@ namespace
     return conclure(e, cherchertexte(f, e, k, code, o[1], e.lettre < 'H'));
 }
 
+Directe* directes = nullptr;
+
 namespace
 {
-// The search of a number by equality of one statement D, E, H or I, while
-// no form changes, from the same locals' base and script: its plan's markers,
-// whole numbers from `bas` on, as a direct index (`places`: the plan's
-// marker of each number, aucuneplace for none), the number of the last one
-// compared, and what follows when none is equal.
-struct Directe {
-    static constexpr int etendue = 16;
-    static constexpr uint8_t aucuneplace = 0xFF;
-    const Enonce* e = nullptr;
-    uint32_t generation = 0;
-    int32_t base = 0;
-    int16_t script = 0;
-    uint8_t place = 0; // the script's in posretourmarq
-    bool valable = false;
-    Issue fin = Issue::absent;
-    int32_t bas = 0;
-    int32_t suite = 0;   // where the run goes on when none is equal
-    uint32_t retour = 0; // the script's return (posretourmarq)
-    uint8_t nombre = 0;  // the plan's markers
-    double dernier = 0;  // the last marker's number
-    // The number searched when it is MOD of a variable or a local by a
-    // whole literal, with or without a literal added or taken away after it
-    // (its operand and step as calculjointde runs them, `plus` what is
-    // added), and the place that reading it leaves in adrdest (destapres).
-    bool reste = false;
-    PasCalcul operande, pas;
-    bool ajout = false;
-    double plus = 0;
-    Apres dest = Apres::aucune;
-    int32_t placedest = 0;
-    // The one condition of H or I after a literal when it compares a
-    // variable or a local, or MOD of one by a whole literal, with a literal
-    // (`tenues`: the outcomes for which it holds, as Expression::comparaison
-    // has them), and its expression, for what reading it leaves.
-    bool condition = false;
-    bool conditionreste = false;
-    uint8_t tenues = 0;
-    double conditionlitteral = 0;
-    const PasCalcul* conditionpas = nullptr; // its joined steps, in Forme::rapides
-    const Expression* conditionx = nullptr;
-    uint8_t places[etendue];
-    double valeurs[Plan::plein];
-    int32_t suivants[Plan::plein];
-};
-constexpr std::size_t nombredirectes = 64;
-Directe* directes = nullptr;
 
 // The direct index of the search e by the plan p (valable, of n > 0
 // markers) when its numbers are whole and within `etendue` of one another,

@@ -44,32 +44,6 @@ namespace
 // The walk of an IF found none of its tests held.
 constexpr uint8_t sanssortie = 255;
 
-// What the assignment of plain operands o[1 .. n] into o[0] leaves in the
-// decoder's variables, its value being v (affectationde).
-[[gnu::always_inline]] inline void laisseraffectation(const Operande* o, int n, int32_t base, double v)
-{
-    const bool destlocale = o[0].tag == taglocale;
-    int32_t derniere = destlocale ? base + o[0].adresse : adrdest;
-    int32_t locale = 0;
-    for (int j = 1; j <= n; ++j) {
-        switch (o[j].op % 3) {
-        case 0:
-            locale = 0;
-            break;
-        case 1:
-            derniere = o[j].adresse;
-            locale = 0;
-            break;
-        default:
-            derniere = locale = base + o[j].adresse;
-            break;
-        }
-    }
-    aprestermes(destlocale, derniere, locale);
-    valnum = filtrer(v);
-    drapaffectation = 0;
-}
-
 // What a handler's letter of numbers e leaves in the decoder's variables,
 // v being the value that its last read gave (its last number's, or its
 // destination's before the result went into it), as lettreselon leaves
@@ -1448,29 +1422,6 @@ template <bool retours>
         }
     }
     return true;
-}
-
-// destination = operand (op operand)... of plain operands, the locals at
-// `locales`: its value written as affectationde writes it (the filter off
-// in the passes), and answered.
-[[gnu::always_inline]] inline double affecterplat(uint8_t* m, const Operande* q, int nops, int32_t locales)
-{
-    double acc = 0;
-    for (int t = 1; t < nops; ++t) {
-        const Operande& p = q[t];
-        const int genre = p.op % 3;
-        const double v = genre == 0   ? p.valeur
-                         : genre == 1 ? valeurvariable(m, p.adresse)
-                                      : lire8(m, locales + p.adresse);
-        operer(p.op / 3, acc, v);
-    }
-    if (q[0].tag == taglocale) {
-        ecrire8(m, locales + q[0].adresse, acc);
-    } else {
-        m[q[0].adresse - 1] = tagnombre;
-        ecrire8(m, q[0].adresse, acc);
-    }
-    return acc;
 }
 
 // genresdebloc of the call e of form f into the block b (its numbers'
@@ -2900,6 +2851,8 @@ laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const do
 [[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI)]] double appelerenligne()
 {
     const Sorte s = appelpasses.e->sorte;
+    if (s == Sorte::recherche)
+        return marquerenligne();
     return s == Sorte::callAconstant || s == Sorte::callAcible ? appelerenligneA() : appelersienligne();
 }
 
@@ -2913,6 +2866,8 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     // statement the passes stop before: laisserrefait)
     if (e.sorte == Sorte::refaitcorps) [[unlikely]]
         return laisserrefait(f, e, v);
+    if (e.sorte == Sorte::recherche)
+        return laissermarque(f, e, base, v, plan);
     return e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible
                ? laisserappelA(f, e, base, v, plan)
                : laisserappelsi(f, e, base, v, plan);
@@ -2967,7 +2922,8 @@ appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::s
 bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
     for (std::size_t k = 0; k < nombre; ++k) {
-        if (etapes[k].geste == Geste::arret &&
+        // (a search that the passes make writes no tabargs)
+        if (etapes[k].geste == Geste::arret && f.enonces[etapes[k].enonce].sorte != Sorte::recherche &&
             (appeldecide(f, etapes, nombre, k) || appelparpasse(f, etapes, nombre, k)))
             return true;
     }
@@ -2999,7 +2955,7 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
         e.sorte == Sorte::callAconstant || (e.sorte == Sorte::callAcible && e.cible != aucunenonce) ||
         (e.sorte == Sorte::callAcible &&
          std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
-    if (!lus)
+    if (!lus && !rapide::marqueparpasse(f, e))
         return false;
     if (dansunebranche(etapes, k))
         return false;
@@ -3029,7 +2985,11 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
             if (g.sorte != Mouvement::arreter)
                 continue;
             const Enonce& e = f.enonces[f.etapes[corps.premiere + g.etape].enonce];
+            // (a MARKER search as a call: one that the passes do not make at
+            // each pass, appelparpasse, is refused the first time they come
+            // to it, as a call's block they do not run)
             if (e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible ||
+                e.sorte == Sorte::recherche ||
                 appeldecide(f, f.etapes.data() + corps.premiere, corps.nombre, g.etape)) {
                 // (index: bit 1 at each pass, bit 2 when no other step of
                 // the loop writes the raw value of an assignment or stops
@@ -3071,6 +3031,19 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
     if ((fin.court & pairespixels) != 0) [[unlikely]]
         return passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
     return passesdeboucle<false>(f, fin, compte, ou, commande, depuis);
+}
+
+// What the searches that the passes make (vexo_corpsreperes.h) ask of
+// the calls' routines: the search e of form f refused (refus) or nothing
+// found for it (manque), then the index of its move (chaquepasse).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELSSI)]] uint8_t
+pourmarque(const Forme& f, const Enonce& e, Demande d)
+{
+    if (d == Demande::refus)
+        refuserappel(f, e);
+    else if (d == Demande::manque)
+        manquant(f, e);
+    return chaquepasse(f, e);
 }
 
 } // namespace rapide

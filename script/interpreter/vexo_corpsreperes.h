@@ -1,0 +1,376 @@
+// The MARKER D and E that the passes of a loop make at each pass
+// (vexo_corps.h, Mouvement::appeler as a CALL A): the search of a literal
+// code 0 (equality), the number searched a literal, a plain variable or
+// local, or MOD of one by a whole literal plus or minus a literal, worked
+// out as the run loop's search works it out (vexo_marqueur.cpp: recherchedirecte), every
+// marker of its plan a literal whose section, the statements after it, is
+// plain assignments closed by a MARKER M; the section found then run, its
+// M coming back after the search, as the run loop runs them one after the
+// other. A search that finds none and whose walk ends at a MARKER C (the run
+// then goes on out of the loop) gives the loop back to the run loop, as
+// does any other shape. (Compiled in vexo_corpspixels.cpp, the library's
+// file that the program takes last, in a section of their own: after all
+// the others, they move none of theirs; a file of their own would have
+// added its start-up routine among the program's start and moved all the
+// code after it.)
+#pragma once
+
+#include "script/interpreter/vexo_lecture.h"
+
+#include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_directes.h"
+#include "script/interpreter/vexo_fonctions.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// What the passes make of a search: what its direct index kept (while it
+// stays the same: the same statement, forms, locals' base and script), and
+// each marker's section.
+struct Reperes {
+    static constexpr int sectionmax = 6;
+    const Enonce* e = nullptr; // nullptr: none kept
+    Directe d;                 // what the run loop's search kept
+    uint8_t lecture = 0;       // the number searched: lulitteral .. lureste
+    // Each section's first statement, its assignments before its MARKER M,
+    // and, of one assignment of two terms, their kinds and the second's
+    // operator (deuxtermes | kind 1 | kind 2 << 2 | operator << 4), else 0.
+    const Enonce* sections[marquesplan];
+    uint8_t affectations[marquesplan];
+    uint8_t termes[marquesplan];
+};
+constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
+constexpr uint8_t deuxtermes = 0x80;
+
+// The searches the passes make, kept over their runs. (On the heap, made
+// once and kept, as the calls' blocks; the pointer, of the run's one
+// thread, among the thread's variables, out of the program's data: among
+// the engine's zeroed variables, or in a section of its own after them, it
+// moved those after it.)
+constexpr std::size_t reperesmax = 8;
+thread_local Reperes* reperes = nullptr;
+
+// A search step's place (its 32 bytes) holds its Reperes, then how its last
+// run ended (the marker whose section it ran, or one of these), then
+// whether the kinds of all its sections were checked for these passes.
+constexpr uint8_t marqueabsente = 0xFE;
+constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1;
+
+// An assignment of plain operands into a named variable or a local, the
+// statement s of f (the shape of the assignments the passes make in a
+// called block, vexo_passes.cpp: affectationplate).
+[[gnu::always_inline]] inline bool sectionplate(const Forme& f, const Enonce& s)
+{
+    if (s.sorte != Sorte::affectation || s.nops < 2)
+        return false;
+    const Operande* o = f.operandes.data() + s.premier;
+    return (o[0].tag == tagvariable || o[0].tag == taglocale) &&
+           std::none_of(o + 1, o + s.nops, [](const Operande& p) { return p.op >= 15; });
+}
+
+// What the run loop's search e of f kept, into p: false when it kept
+// nothing for e yet, or for a search of other shapes (`refus` then true).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool duplan(const Forme& f, const Enonce& e,
+                                                                            Reperes& p, bool& refus)
+{
+    refus = true;
+    if (tabhandlers[e.code] != execmarker || !marqueparpasse(f, e))
+        return false;
+    refus = false;
+    if (!directes)
+        return false;
+    const Directe& d = directes[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
+    if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec ||
+        !d.valable)
+        return false;
+    refus = true;
+    const Operande& o = f.operandes[e.premier + 1];
+    if (d.reste)
+        p.lecture = lureste;
+    else if (o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale)
+        p.lecture = o.tag == tagnombre ? lulitteral : o.tag == tagvariable ? luvariable : lulocale;
+    else
+        return false;
+    p.d = d;
+    // Each marker's section: plain assignments closed by a MARKER M.
+    const Enonce* const dernier = f.enonces.data() + f.enonces.size();
+    for (int j = 0; j < d.nombre; ++j) {
+        const uint16_t k = f.indice(d.suivants[j]);
+        if (k == aucunenonce)
+            return false;
+        const Enonce* s = &f.enonces[k];
+        int a = 0;
+        for (; s < dernier && a < Reperes::sectionmax && sectionplate(f, *s); ++s)
+            ++a;
+        if (s == dernier || s->sorte != Sorte::recherche || s->lettre != 'M' ||
+            tabhandlers[s->code] != execmarker)
+            return false;
+        p.sections[j] = &f.enonces[k];
+        p.affectations[j] = static_cast<uint8_t>(a);
+        const Operande* q = f.operandes.data() + f.enonces[k].premier;
+        p.termes[j] =
+            a == 1 && f.enonces[k].nops == 3 && q[1].op / 3 == 0
+                ? static_cast<uint8_t>(deuxtermes | q[1].op % 3 | (q[2].op % 3) << 2 | (q[2].op / 3) << 4)
+                : 0;
+    }
+    refus = false;
+    return true;
+}
+
+// The search e of f as the passes make it, found the first time they come
+// to it: nullptr when the run loop's search kept nothing for it yet (the
+// passes stop before it), or when they do not make it (its loop given back
+// to the run loop): another shape, a section of other statements, another
+// step of the loop that writes the raw value of an assignment or that they
+// stop before (the sections' assignments write it as they run).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] const Reperes* prendre(const Forme& f,
+                                                                                       const Enonce& e)
+{
+    if (!reperes) [[unlikely]]
+        reperes = new Reperes[reperesmax]();
+    Reperes& p = reperes[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % reperesmax];
+    // (another handler put in MARKER's place runs the statements: the run
+    // loop's road leaves them to it)
+    if (p.e == &e && p.d.generation == generationformes && p.d.base == baselocales &&
+        p.d.script == scriptexec && tabhandlers[e.code] == execmarker)
+        return &p;
+    p.e = nullptr;
+    bool refus;
+    if (!duplan(f, e, p, refus)) {
+        pourmarque(f, e, refus ? Demande::refus : Demande::manque);
+        return nullptr;
+    }
+    if ((pourmarque(f, e, Demande::rien) & 3) != 3) {
+        pourmarque(f, e, Demande::refus);
+        return nullptr;
+    }
+    p.e = &e;
+    return &p;
+}
+
+// The named variables that the a assignments from s of f read hold numbers,
+// and those they write are numeric variables: the checks of the run loop's
+// road, made before anything is written (no assignment changes a kind).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool
+genresdesection(const uint8_t* m, const Forme& f, const Enonce* s, int a)
+{
+    for (int k = 0; k < a; ++k) {
+        const Operande* q = f.operandes.data() + s[k].premier;
+        if (q[0].tag != taglocale && m[q[0].adresse - 2] != genrenombre)
+            return false;
+        for (int t = 1; t < s[k].nops; ++t) {
+            if (q[t].op % 3 == 1 && !genrenumerique(m[q[t].adresse - 2]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether genresdesection holds for all the sections of p, the form f
+// holding no letter (whose routine may change a kind; no other step does).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool sures(const uint8_t* m, const Forme& f,
+                                                                           const Reperes& p)
+{
+    if (std::any_of(f.etapes.begin(), f.etapes.end(),
+                    [](const EtapeCorps& e) { return e.geste == Geste::lettre; }))
+        return false;
+    for (int j = 0; j < p.d.nombre; ++j) {
+        if (!genresdesection(m, f, p.sections[j], p.affectations[j]))
+            return false;
+    }
+    return true;
+}
+
+// The a assignments from s of f, their kinds checked first unless `surs`,
+// written: false, nothing written, when a kind is not the one they need;
+// the last one's value in `valeur`.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool
+affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, int32_t base, double& valeur)
+{
+    if (!surs && !genresdesection(m, f, s, a))
+        return false;
+    valeur = 0;
+    for (int k = 0; k < a; ++k)
+        valeur = affecterplat(m, f.operandes.data() + s[k].premier, s[k].nops, base);
+    return true;
+}
+
+// A variable or a local c read as the search reads it: false for a named
+// variable that holds no number.
+[[gnu::always_inline]] inline bool lirecherche(const PasCalcul& c, const uint8_t* m, int32_t base, double& h)
+{
+    if (c.sorte == Calcul::variable) {
+        if (!genrenumerique(m[c.adresse - 2]))
+            return false;
+        h = valeurvariable(m, c.adresse);
+    } else {
+        h = lire8(m, base + c.adresse);
+    }
+    return true;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool marqueparpasse(const Forme& f,
+                                                                                    const Enonce& e)
+{
+    const uint8_t l = e.lettre;
+    if (e.sorte != Sorte::recherche || (l != 'D' && l != 'E'))
+        return false;
+    // (a literal code 0, as the run loop's index takes it: its integer
+    // part, bounded to 0 .. 6; of the codes below 0, made 0, none taken)
+    const Operande& c = f.operandes[e.premier];
+    return c.tag == tagnombre && c.valeur > -1 && c.valeur < 1;
+}
+
+// The search that the passes hand to appelerenligne (appelpasses): its
+// number worked out, then the section of the marker
+// found, its assignments' checks, then their writes, and the M that comes
+// back, or the run on after it when none is found; the count after those
+// statements in appelpasses.compte, and the last assignment's value
+// answered. The count left as it was, nothing written, when the passes stop
+// before it (nothing kept for it yet, the watch due within or just after
+// them, a named variable of another kind).
+[[gnu::noinline, gnu::section(VEXO_PASSES_MARQUES), gnu::aligned(128)]] double marquerenligne()
+{
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    char* const plan = reinterpret_cast<char*>(appelpasses.plan);
+    const Reperes* p;
+    if (appelpasses.pris) [[likely]] {
+        std::memcpy(&p, plan, sizeof p);
+    } else {
+        p = prendre(f, e);
+        if (!p)
+            return 0;
+        std::memcpy(plan, &p, sizeof p);
+        // The kinds of every section's variables checked once for these
+        // passes, else those of the section found at each run.
+        plan[placesures] = sures(mem(), f, *p) ? 1 : 0;
+    }
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    double v;
+    const Operande& o = f.operandes[e.premier + 1];
+    switch (p->lecture) {
+    case lureste:
+        if (!lirecherche(p->d.operande, m, base, v))
+            return 0;
+        v = restelitteral(v, p->d.pas.index, p->d.pas.valeur);
+        if (p->d.ajout)
+            v += p->d.plus;
+        break;
+    case lulitteral:
+        v = o.valeur;
+        break;
+    case luvariable:
+        if (!genrenumerique(m[o.adresse - 2]))
+            return 0;
+        v = valeurvariable(m, o.adresse);
+        v = o.moins ? -v : v;
+        break;
+    default:
+        v = lire8(m, base + o.adresse);
+        v = o.moins ? -v : v;
+        break;
+    }
+    // (Hidden from the compiler, the numbers' array is not unrolled into a
+    // chain of comparisons, each with a copy of what follows.)
+    const double* valeurs = p->d.valeurs;
+    asm("" : "+r"(valeurs));
+    const int nombre = p->d.nombre;
+    int j = 0;
+    while (j < nombre && !(valeurs[j] == v))
+        ++j;
+    if (j == nombre) {
+        // (the run on after a MARKER C, out of the loop: given back to the
+        // run loop)
+        if (p->d.fin == Issue::section) [[unlikely]] {
+            pourmarque(f, e, Demande::refus);
+            return 0;
+        }
+        if (!avantveille(n, 2))
+            return 0;
+        posretourmarq[p->d.place] = static_cast<int32_t>(p->d.retour);
+        plan[placeissue] = static_cast<char>(marqueabsente);
+        appelpasses.compte = n + 1;
+        return 0;
+    }
+    // The search, the section's assignments, its M.
+    const int a = p->affectations[j];
+    if (!avantveille(n, static_cast<uint32_t>(a) + 3u))
+        return 0;
+    const Enonce* s = p->sections[j];
+    const Operande* const operandes = f.operandes.data();
+    double valeur;
+    const uint8_t t = p->termes[j];
+    if (t != 0 && plan[placesures] != 0) [[likely]] {
+        // (affecterplat of its two terms)
+        const Operande* q = operandes + s->premier;
+        valeur = lireterme(q[1], t & 3, m, base);
+        operer((t >> 4) & 7, valeur, lireterme(q[2], (t >> 2) & 3, m, base));
+        if (q[0].tag == taglocale) {
+            ecrire8(m, base + q[0].adresse, valeur);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, valeur);
+        }
+    } else if (!affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
+        return 0;
+    }
+    if (a > 0) {
+        valeurbrute = valeur;
+        drapaffectation = 0;
+    }
+    posretourmarq[p->d.place] = 0;
+    plan[placeissue] = static_cast<char>(j);
+    appelpasses.compte = n + 2u + static_cast<uint32_t>(a);
+    return valeur;
+}
+
+// What the search leaves: the number searched, then the marker's number
+// compared last, each assignment of the section
+// found (the raw value as the last one run wrote it), the run back after
+// the search; its M, or the search when none was found, the last command
+// statement.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] const Enonce*
+laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    const Reperes* p;
+    std::memcpy(&p, plan, sizeof p);
+    const auto issue = static_cast<uint8_t>(reinterpret_cast<const char*>(plan)[placeissue]);
+    if (p->lecture == lureste) {
+        adrtableau = 0;
+        if (p->d.dest != Apres::aucune)
+            adrdest = p->d.placedest + (p->d.dest == Apres::locale ? base : 0);
+        indtextetab = 0;
+    } else if (p->lecture == luvariable) {
+        adrdest = f.operandes[e.premier + 1].adresse;
+    } else if (p->lecture == lulocale) {
+        adrdest = base + f.operandes[e.premier + 1].adresse;
+    }
+    ptrinstr = e.suivant;
+    apreslitteral(issue == marqueabsente ? p->d.dernier : p->d.valeurs[issue]);
+    if (issue == marqueabsente)
+        return &e;
+    const Enonce* s = p->sections[issue];
+    const int a = p->affectations[issue];
+    const double brute = valeurbrute;
+    const int16_t drapeau = drapaffectation;
+    for (int k = 0; k < a; ++k)
+        laisseraffectation(f.operandes.data() + s[k].premier, s[k].nops - 1, base, v);
+    valeurbrute = brute;
+    drapaffectation = drapeau;
+    ptrinstr = e.suivant;
+    return s + a;
+}
+
+} // namespace Vexo::rapide
