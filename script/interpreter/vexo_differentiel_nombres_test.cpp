@@ -118,14 +118,15 @@ TEST_F(DifferentielNombres, ExpressionsDesNombresDUneCommande)
          enboucle("TABLE(A, t, 20)\n",
                   "t[i] = i * 3\nDRAW(D, HAZ(9) + t[i], MOD(t[i], 4), t[i / 2] + 1, ABS(t[i]) - 5, "
                   "MOD(i, 3) + MEM(4), HAZ(4) * ABS(MEM(i)))\n"
-                  "DRAW(E, MOD(i, 2), MOD(t[i], i) = 3, HAZ(3) + MEM(i), (t[i] + 1) * 2, -ABS(t[i]))\n"),
-         24},
+                  "DRAW(E, MOD(i, 2), MOD(t[i], i) = 3, HAZ(3) + MEM(i), (t[i] + 1) * 2, -ABS(t[i]))\n"
+                  "DRAW(D, t[i], MOD(i, 3), t[1], ABS(i - 4), -t[i], (i + 1) * 2)\n"),
+         36},
         {"locales lues et rendues",
          enboucle("V1 = 4\n", "V2 = i\nDRAW(D, MOD(V2 * 3, V1), V1 + V2, -(V1 - i), ABS(V9 - V2), "
                               "MAX(V2, V1) * V1, (V3))\n"
                               "DRAW(O, MOD(i, 5), 0 * V2 + V4)\nDRAW(O, V2 + 1, MOD(V5, 7))\n"
                               "DRAW(O, i * 2, ABS(V6))\nDRAW(O, -(i), (V7 + 1) * 2)\n"
-                              "DRAW(O, i, MAX(w, V8))\nDRAW(O, i, w * 1)\nDRAW(O, i + 1, MAX(V8, w))\n"),
+                              "DRAW(O, i, MAX(w, V8))\nDRAW(O, i, w * 1)\nDRAW(O, i + 1, MAX(V8, (w)))\n"),
          96},
         {"operateurs que le calcul rapide laisse",
          enboucle("", "DRAW(D, i | 3 + MOD(i, 2), MOD(i, 3) < 2, (i > 4) + ABS(i), "

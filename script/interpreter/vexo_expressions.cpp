@@ -469,7 +469,8 @@ inline bool operandesimple(int32_t& p, double& v)
 
 // The common shape, simple operands joined by + - * /, computed at once;
 // anything else goes to the full evaluator.
-bool chainesimple()
+// (Drawn into each of its callers, evaluefonction and evaluerexpression.)
+[[gnu::always_inline]] inline bool chainesimple()
 {
     int32_t p = ptrinstr;
     double acc;
@@ -511,7 +512,8 @@ bool chainesimple()
 // worked out at once with the full evaluator's effects on the decoder's
 // variables. MEM, COL and FONC call out, and go to the full evaluator, which
 // bounds how deep they nest.
-bool fonctionsimple()
+// (Drawn into each of its callers, as chainesimple.)
+[[gnu::always_inline]] inline bool fonctionsimple()
 {
     const uint8_t b = octet(ptrinstr);
     if (b < 0xC0 || b > 0xDE)
@@ -777,8 +779,9 @@ constexpr int ouvertsmax = 6;
 }
 
 // The expression at ptrinstr as lireformule reads it, up to its end, with
-// evaluefonction's value and effects; false for any other, when the
-// operands read leave what evaluefonction leaves once it read them again.
+// evaluefonction's value and effects (adrlocale and adrtableau set to 0
+// first, as it sets them); false for any other, when the operands read
+// leave what evaluefonction leaves once it read them again.
 // Below the bound on nested expressions, what chainesimple and
 // fonctionsimple take it takes alike. Only while the decoding is on: the
 // bytes alone keep the evaluator's own roads.
@@ -786,8 +789,6 @@ constexpr int ouvertsmax = 6;
 {
     if (imbrication >= imbricationmax || !decodageactif())
         return false;
-    adrlocale = 0;
-    adrtableau = 0;
     int32_t p = ptrinstr;
     double v;
     bool tire = false;
@@ -806,14 +807,21 @@ constexpr int ouvertsmax = 6;
 
 } // namespace
 
-// (In a section after the run loop's code, as the routines it calls: the
+// The shapes that chainesimple and fonctionsimple take (plain operands,
+// joined or in one call) cost least there and go there first, the others
+// that formuledecodee takes there, the rest to evaluefonction, an element
+// (which its own road takes) at once. (In a
+// section after the run loop's code, as the routines it calls: the
 // operands' reader calls it where it called evaluefonction, in as many
-// bytes, and no routine of the program's main code moves. evaluefonction
+// bytes, and no routine of the program's main code moves; evaluefonction
 // stays whole, as it was compiled before, not drawn into it.)
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void evaluerexpression()
 {
-    if (!formuledecodee())
-        evaluefonction();
+    adrlocale = 0;
+    adrtableau = 0;
+    if (octet(ptrinstr) != tagindexee && (chainesimple() || fonctionsimple() || formuledecodee()))
+        return;
+    evaluefonction();
 }
 
 [[gnu::noinline]] void evaluefonction()
