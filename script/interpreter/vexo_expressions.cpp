@@ -805,22 +805,40 @@ constexpr int ouvertsmax = 6;
     return true;
 }
 
+// A built-in function whose first number is a plain operand followed by
+// its comma or its closing bracket: what fonctionsimple may take (its bytes
+// looked at, nothing read).
+inline bool appelplat(int32_t p)
+{
+    const uint8_t b = octet(p + 1);
+    const int32_t apres = p + 1 + (b == tagnombre ? 9 : 2);
+    if (b != tagnombre && b != tagvariable && b != taglocale)
+        return false;
+    const uint8_t c = octet(apres);
+    return c == 0xEF || c == 0xE2;
+}
+
 } // namespace
 
 // The shapes that chainesimple and fonctionsimple take (plain operands,
 // joined or in one call) cost least there and go there first, the others
 // that formuledecodee takes there, the rest to evaluefonction, an element
-// (which its own road takes) at once. (In a
-// section after the run loop's code, as the routines it calls: the
-// operands' reader calls it where it called evaluefonction, in as many
-// bytes, and no routine of the program's main code moves; evaluefonction
-// stays whole, as it was compiled before, not drawn into it.)
+// (which its own road takes) at once. (In a section after the run loop's
+// code, as the routines it calls: the operands' reader calls it where it
+// called evaluefonction, in as many bytes, and no routine of the program's
+// main code moves; evaluefonction stays whole, as it was compiled before,
+// not drawn into it.)
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void evaluerexpression()
 {
     adrlocale = 0;
     adrtableau = 0;
-    if (octet(ptrinstr) != tagindexee && (chainesimple() || fonctionsimple() || formuledecodee()))
-        return;
+    const uint8_t b = octet(ptrinstr);
+    if (b != tagindexee) {
+        if (b >= 0xC0 && b <= 0xDE ? appelplat(ptrinstr) && fonctionsimple() : chainesimple())
+            return;
+        if (formuledecodee())
+            return;
+    }
     evaluefonction();
 }
 
