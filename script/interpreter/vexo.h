@@ -148,6 +148,9 @@ double lirenombre(double bas, double haut, bool tronquer);
 
 // ---- Expressions, functions, formula strings.
 void evaluefonction();
+// The same, the common shapes (built-in functions and brackets of operands)
+// worked out at once while the decoding is on.
+void evaluerexpression();
 double fonctionintegree(int n, double a, double b);
 // One draw in [0, 1) of the process's random generator, the one HAZ,
 // CHOICE and CARDS draw from: what the picture filters draw from too.

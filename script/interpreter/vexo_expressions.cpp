@@ -7,6 +7,7 @@
 // 0xF7 0xF0 j 0xED ... 0xEE an indexed variable; the body ends with 0xF9
 // (instruction operand) or 0xF4 (assignment).
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -468,7 +469,8 @@ inline bool operandesimple(int32_t& p, double& v)
 
 // The common shape, simple operands joined by + - * /, computed at once;
 // anything else goes to the full evaluator.
-bool chainesimple()
+// (Drawn into each of its callers, evaluefonction and evaluerexpression.)
+[[gnu::always_inline]] inline bool chainesimple()
 {
     int32_t p = ptrinstr;
     double acc;
@@ -510,7 +512,8 @@ bool chainesimple()
 // worked out at once with the full evaluator's effects on the decoder's
 // variables. MEM, COL and FONC call out, and go to the full evaluator, which
 // bounds how deep they nest.
-bool fonctionsimple()
+// (Drawn into each of its callers, as chainesimple.)
+[[gnu::always_inline]] inline bool fonctionsimple()
 {
     const uint8_t b = octet(ptrinstr);
     if (b < 0xC0 || b > 0xDE)
@@ -615,9 +618,231 @@ bool elementsimple()
     return true;
 }
 
+// Expressions of simple operands worked out at once, without the full
+// evaluator's levels: terms (a literal, a numeric variable or a numeric
+// local; a bracket; a built-in function of one or two such expressions; a
+// bracket or a function negated) joined by + - * / strictly left to right,
+// as the evaluator takes them. The operands are read in the evaluator's
+// order with its effects on the decoder's variables, and the functions are
+// worked out as it closes them (inner ones first, left to right). Anything
+// else (a comparison, |, an element, a text, a negated operand, MEM, COL,
+// FONC, brackets deeper than ouvertsmax) answers false before any function
+// was worked out, and the full evaluator reads the expression from its
+// start: the operands read until then leave no more than it leaves itself
+// when it reads them again. HAZ draws at each call: with `tirer` false the
+// reading only checks the shape, its draws giving 0, and tells in `tire`
+// whether it met one.
+struct Ouvert {
+    double acc;       // the value of the expression the bracket or call is in
+    double gauche;    // a call's first number, once its comma is read
+    uint8_t op;       // the operator before the bracket or call, 0 for none
+    uint8_t fonction; // the call's function, 0xFF for a bracket
+    bool negatif;
+    bool virgule;
+};
+// A bracket or a call opens at most two of the evaluator's levels and one
+// of its calls: at this depth none of its bounds is near.
+constexpr int ouvertsmax = 6;
+
+[[gnu::section(VEXO_APRES_APPELS)]] bool lireformule(int32_t& fin, double& resultat, bool tirer, bool& tire)
+{
+    // The bytes read in place: a term's own and the one after it lie in
+    // the memory once its first ten do (a literal's nine and one), the
+    // other bytes are read as octet reads them.
+    const uint8_t* m = memoire.data();
+    const uint32_t taille = static_cast<uint32_t>(memoire.size());
+    const auto lire = [m, taille](int32_t q) -> uint8_t {
+        return static_cast<uint32_t>(q) < taille ? m[static_cast<uint32_t>(q)] : 0;
+    };
+    const auto reelen = [m](int32_t q) {
+        double v;
+        std::memcpy(&v, m + static_cast<uint32_t>(q), 8);
+        return v;
+    };
+    int32_t p = fin;
+    Ouvert pile[ouvertsmax];
+    int k = 0;
+    double acc = 0;
+    uint8_t op = 0;
+    for (;;) {
+        // A term.
+        if (static_cast<uint32_t>(p) >= taille - 10 || taille < 10)
+            return false;
+        uint8_t b = m[p];
+        double v;
+        if (b == 0xF1) {
+            v = reelen(p + 1);
+            p += 9;
+            adrlocale = 0;
+        } else if (b == 0xF0) {
+            const uint8_t n = m[p + 1];
+            const int32_t rec = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable;
+            if (n == 0 || static_cast<uint32_t>(rec) >= taille - 20)
+                return false;
+            const uint8_t genre = m[rec + 10];
+            if (genre == 5 || genre == 8 || genre == 9)
+                return false;
+            v = m[rec + 11] == 0xF1 ? reelen(rec + 12) : 0.0;
+            adrdest = rec + 12;
+            adrlocale = 0;
+            p += 2;
+        } else if (b == 0xAF && m[p + 1] <= 9) {
+            adrdest = adrlocale = baselocales + 8 * m[p + 1];
+            v = reel(adrlocale);
+            p += 2;
+        } else {
+            const bool negatif = b == 0xAE;
+            if (negatif)
+                b = m[p + 1];
+            uint8_t fonction = 0xFF;
+            if (b >= 0xC0 && b <= 0xDE) {
+                fonction = static_cast<uint8_t>(b - 0xC0);
+                if (fonctionappelle(fonction))
+                    return false;
+            } else if (b != 0xE1) {
+                return false;
+            }
+            if (k >= ouvertsmax)
+                return false;
+            pile[k++] = Ouvert{acc, 0, op, fonction, negatif, false};
+            acc = 0;
+            op = 0;
+            p += negatif ? 2 : 1;
+            continue;
+        }
+        for (;;) {
+            switch (op) {
+            case 0:
+                acc = v;
+                break;
+            case 0xE3:
+                acc += v;
+                break;
+            case 0xE4:
+                acc -= v;
+                break;
+            case 0xE5:
+                acc *= v;
+                break;
+            default:
+                acc /= v;
+                break;
+            }
+            // After a term: an operator, a comma, a closing bracket or the end.
+            b = lire(p);
+            if (b >= 0xE3 && b <= 0xE6) {
+                op = b;
+                ++p;
+                break;
+            }
+            if (k == 0) {
+                if (!finexpression(b))
+                    return false;
+                fin = p;
+                resultat = acc;
+                return true;
+            }
+            Ouvert& o = pile[k - 1];
+            if (b == 0xEF) {
+                if (o.fonction == 0xFF || o.fonction < 22 || o.virgule)
+                    return false;
+                o.virgule = true;
+                o.gauche = acc;
+                acc = 0;
+                op = 0;
+                ++p;
+                break;
+            }
+            if (b != 0xE2)
+                return false;
+            ++p;
+            if (o.fonction == 0xFF) {
+                v = acc;
+            } else {
+                if (o.virgule != (o.fonction >= 22))
+                    return false;
+                if (o.fonction == 13 && !tirer) {
+                    tire = true;
+                    v = 0;
+                } else {
+                    v = o.virgule ? fonctionenligne(o.fonction, o.gauche, acc)
+                                  : fonctionenligne(o.fonction, acc, 0);
+                }
+            }
+            if (o.negatif)
+                v = -v;
+            acc = o.acc;
+            op = o.op;
+            --k;
+        }
+    }
+}
+
+// The expression at ptrinstr as lireformule reads it, up to its end, with
+// evaluefonction's value and effects (adrlocale and adrtableau set to 0
+// first, as it sets them); false for any other, when the operands read
+// leave what evaluefonction leaves once it read them again.
+// Below the bound on nested expressions, what chainesimple and
+// fonctionsimple take it takes alike. Only while the decoding is on: the
+// bytes alone keep the evaluator's own roads.
+[[gnu::section(VEXO_APRES_APPELS)]] bool formuledecodee()
+{
+    if (imbrication >= imbricationmax || !decodageactif())
+        return false;
+    int32_t p = ptrinstr;
+    double v;
+    bool tire = false;
+    if (!lireformule(p, v, false, tire))
+        return false;
+    if (tire) {
+        p = ptrinstr;
+        lireformule(p, v, true, tire);
+    }
+    ptrinstr = p + 1;
+    indtexte = 0;
+    numnom = 0;
+    valnum = v;
+    return true;
+}
+
+// A built-in function whose first number is a plain operand followed by
+// its comma or its closing bracket: what fonctionsimple may take (its bytes
+// looked at, nothing read).
+inline bool appelplat(int32_t p)
+{
+    const uint8_t b = octet(p + 1);
+    const int32_t apres = p + 1 + (b == tagnombre ? 9 : 2);
+    if (b != tagnombre && b != tagvariable && b != taglocale)
+        return false;
+    const uint8_t c = octet(apres);
+    return c == 0xEF || c == 0xE2;
+}
+
 } // namespace
 
-void evaluefonction()
+// The shapes that chainesimple and fonctionsimple take (plain operands,
+// joined or in one call) cost least there and go there first, the others
+// that formuledecodee takes there, the rest to evaluefonction, an element
+// (which its own road takes) at once. (In a section after the run loop's
+// code, as the routines it calls: the operands' reader calls it where it
+// called evaluefonction, in as many bytes, and no routine of the program's
+// main code moves; evaluefonction stays whole, as it was compiled before,
+// not drawn into it.)
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] void evaluerexpression()
+{
+    adrlocale = 0;
+    adrtableau = 0;
+    const uint8_t b = octet(ptrinstr);
+    if (b != tagindexee) {
+        if (b >= 0xC0 && b <= 0xDE ? appelplat(ptrinstr) && fonctionsimple() : chainesimple())
+            return;
+        if (formuledecodee())
+            return;
+    }
+    evaluefonction();
+}
+
+[[gnu::noinline]] void evaluefonction()
 {
     adrlocale = 0;
     adrtableau = 0;

@@ -28,7 +28,7 @@ inline int32_t adresseRecord(int n)
 bool operandecalcule()
 {
     indtextetab = 0;
-    evaluefonction();
+    evaluerexpression();
     if (etatexec != 0)
         return false;
     adrvariable = 0;
