@@ -20,21 +20,6 @@
 namespace Module1
 {
 
-namespace
-{
-
-bool finit(std::string_view nom, std::string_view fin)
-{
-    return nom.size() >= fin.size() && cp1252::equalsNoCase(nom.substr(nom.size() - fin.size()), fin);
-}
-
-std::vector<std::string> dossiers(const std::string& dossier)
-{
-    return fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers);
-}
-
-} // namespace
-
 // ---- Fonts.
 
 void FrmVexo::remplirpolices()

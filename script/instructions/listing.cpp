@@ -78,7 +78,7 @@ std::string listerscript(const std::string& chemin, const std::string& titre)
         source.resize(source.size() >= 2 ? source.size() - 2 : 0);
         Vexo::textesource = source;
         Vexo::codermotscles(1);
-        char grp[8];
+        char grp[16];
         std::snprintf(grp, sizeof grp, "%03d", i * 10);
         if (i > 1)
             resultat += std::string("!") + crlf + "!" + crlf + "!" + crlf;
