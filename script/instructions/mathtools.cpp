@@ -169,6 +169,10 @@ double valeurhexa(const std::string& brut)
 
 int32_t entier32(double v)
 {
+    // A whole number within 64 bits keeps its residue modulo 2^32 in its
+    // low word.
+    if (std::fabs(v) < 9.2e18)
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(v)));
     if (!std::isfinite(v))
         return 0;
     double m = std::fmod(std::trunc(v), 4294967296.0);
@@ -177,14 +181,12 @@ int32_t entier32(double v)
     return static_cast<int32_t>(static_cast<uint32_t>(m));
 }
 
-double bits()
+// W's result of the four numbers read and truncated (tabargs[0 .. 3]).
+double bits(const double* t)
 {
-    lirenombres(4, 1);
-    if (etatexec != 0)
-        return 0;
-    int largeur = static_cast<int>(borner(tabargs[0], 0, 3));
-    int op = static_cast<int>(borner(tabargs[1], 0, 2));
-    double a = tabargs[2], b = tabargs[3];
+    int largeur = static_cast<int>(borner(t[0], 0, 3));
+    int op = static_cast<int>(borner(t[1], 0, 2));
+    double a = t[2], b = t[3];
     auto operer = [op](int64_t x, int64_t y) { return op == 0 ? (x & y) : op == 1 ? (x | y) : (x ^ y); };
     if (largeur == 0) {
         int64_t x = static_cast<uint8_t>(static_cast<int32_t>(borner(a, -128, 255)));
@@ -199,6 +201,14 @@ double bits()
         return static_cast<int16_t>(static_cast<uint16_t>(operer(x, y)));
     }
     return static_cast<int32_t>(operer(entier32(a), entier32(b)));
+}
+
+// W as a letter of numbers (installerlettrenombres): its four numbers read
+// truncated into tabargs, as lirenombres leaves them. Loops of such
+// statements run in passes.
+double lettreWnombres()
+{
+    return bits(tabargs.data());
 }
 
 // One number read in mode 2, truncated, limited.
@@ -317,12 +327,11 @@ void execmathtools()
         if (lire(0, 2, v))
             rendrenombre(v == 0 ? pi : v == 1 ? pi / 180 : 180 / pi);
         break;
-    case 'W': {
-        double r = bits();
+    case 'W':
+        lirenombres(4, 1);
         if (etatexec == 0)
-            rendrenombre(r);
+            rendrenombre(bits(tabargs.data()));
         break;
-    }
     default:
         break;
     }
@@ -335,6 +344,7 @@ void installermathtools()
     installerhandler(Instr::MATHTOOLS, execmathtools);
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, true, true, lettreWnombres});
 }
 
 } // namespace Vexo
