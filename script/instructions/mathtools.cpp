@@ -167,12 +167,9 @@ double valeurhexa(const std::string& brut)
     return static_cast<int32_t>(v);
 }
 
-int32_t entier32(double v)
+// A number beyond 64 bits as a 32-bit word (none when it is no number).
+[[gnu::noinline]] int32_t entier32loin(double v)
 {
-    // A whole number within 64 bits keeps its residue modulo 2^32 in its
-    // low word.
-    if (std::fabs(v) < 9.2e18)
-        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(v)));
     if (!std::isfinite(v))
         return 0;
     double m = std::fmod(std::trunc(v), 4294967296.0);
@@ -181,26 +178,40 @@ int32_t entier32(double v)
     return static_cast<int32_t>(static_cast<uint32_t>(m));
 }
 
-// W's result of the four numbers read and truncated (tabargs[0 .. 3]).
-double bits(const double* t)
+// A whole number within 64 bits keeps its residue modulo 2^32 in its low
+// word.
+int32_t entier32(double v)
 {
-    int largeur = static_cast<int>(borner(t[0], 0, 3));
-    int op = static_cast<int>(borner(t[1], 0, 2));
-    double a = t[2], b = t[3];
-    auto operer = [op](int64_t x, int64_t y) { return op == 0 ? (x & y) : op == 1 ? (x | y) : (x ^ y); };
+    if (std::fabs(v) < 9.2e18) [[likely]]
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(v)));
+    return entier32loin(v);
+}
+
+// W's result of the four numbers read and truncated (tabargs[0 .. 3]),
+// the two operands as words of the width, then the result. (One copy for
+// the handler and the letter of numbers.)
+[[gnu::noinline]] double bits(const double* t)
+{
+    const int largeur = static_cast<int>(borner(t[0], 0, 3));
+    const int op = static_cast<int>(borner(t[1], 0, 2));
+    const double a = t[2], b = t[3];
+    int64_t x, y;
     if (largeur == 0) {
-        int64_t x = static_cast<uint8_t>(static_cast<int32_t>(borner(a, -128, 255)));
-        int64_t y = static_cast<uint8_t>(static_cast<int32_t>(borner(b, 0, 255)));
-        return static_cast<double>(operer(x, y));
+        x = static_cast<uint8_t>(static_cast<int32_t>(borner(a, -128, 255)));
+        y = static_cast<uint8_t>(static_cast<int32_t>(borner(b, 0, 255)));
+    } else if (largeur == 1) {
+        x = static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(a, -32767, 65535))));
+        y = static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(b, -32767, 65535))));
+    } else {
+        x = entier32(a);
+        y = entier32(b);
     }
-    if (largeur == 1) {
-        int64_t x =
-            static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(a, -32767, 65535))));
-        int64_t y =
-            static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(b, -32767, 65535))));
-        return static_cast<int16_t>(static_cast<uint16_t>(operer(x, y)));
-    }
-    return static_cast<int32_t>(operer(entier32(a), entier32(b)));
+    const int64_t r = op == 0 ? (x & y) : op == 1 ? (x | y) : (x ^ y);
+    if (largeur == 0)
+        return static_cast<double>(r);
+    if (largeur == 1)
+        return static_cast<int16_t>(static_cast<uint16_t>(r));
+    return static_cast<int32_t>(r);
 }
 
 // W as a letter of numbers (installerlettrenombres): its four numbers read
