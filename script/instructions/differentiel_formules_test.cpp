@@ -4,7 +4,8 @@
 // formulas the form reader gives up on, the result filter and truncation,
 // destinations that are locals, variables, array elements or of another
 // kind by the run, FONC in conditions and indices; and the watch falling on
-// each statement of a loop of them in turn.
+// each statement of a loop of them in turn. MATHTOOLS W the same, in loops
+// that the passes run and on its own.
 #include "script/instructions/essaisdeuxchemins.h"
 
 #include <algorithm>
@@ -134,6 +135,99 @@ TEST_F(DifferentielFormules, SurveillanceSurChaqueEnonce)
                   3);
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// True when the form of a script runs a loop pass after pass.
+bool enpasses(int script)
+{
+    const int32_t tete = Vexo::adressescript(script);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    return f && !f->corps.empty();
+}
+
+// MATHTOOLS W, in loops that the passes run (each loop in its last script)
+// and as statements of their own: every width and operation, both out of
+// range, fractional or not a number; numbers negative, fractional, beyond
+// the width's bounds, beyond 32 and 64 bits, infinite, not a number;
+// destinations that are locals, variables, elements, and an operand that
+// reads an element.
+TEST_F(DifferentielFormules, Bits)
+{
+    const struct {
+        CasDifferentiel cas;
+        bool passes;
+    } lignes[] = {
+        {{"largeurs_et_operations",
+          {"x = 12345\ni = 0\nLOOP(G, 0)\nMATHTOOLS(W, MOD(i, 5) - 0.5, MOD(i, 4) - 0.7, x, i * 37 - 300, "
+           "y)\n"
+           "s = s + y\nx = MOD(y * 3 + 1, 100003) - 50000\nENDLOOP(F, 80, 1, i)\n"}},
+         true},
+        {{"bornes_des_largeurs",
+          {"i = 0\nLOOP(G, 0)\nk = i * 97 - 700\nMATHTOOLS(W, 0, 2, k, -k, a)\nMATHTOOLS(W, 1, 1, k * 151, k "
+           "* -99, b)\n"
+           "MATHTOOLS(W, 0, 0, k + 0.9, 255.9, c)\nMATHTOOLS(W, 1, 2, -32767.5, k * 200, d)\n"
+           "t = t + a + b + c + d\nENDLOOP(F, 16, 1, i)\n"}},
+         true},
+        {{"au_dela_des_mots",
+          {"i = 0\nLOOP(G, 0)\nk = i * 1E9 - 8E9\nMATHTOOLS(W, 2, 2, k, 4294967296 + i, a)\n"
+           "MATHTOOLS(W, 3, 1, -k * 1E9, k * 3E9, b)\nMATHTOOLS(W, 2, 0, 1E300 * 1E300 * (i - 5), -k - 0.5, "
+           "c)\n"
+           "MATHTOOLS(W, 2, 1, 0 / 0, -2147483648.7 - i, d)\nMATHTOOLS(W, 2, 2, 9.3E18 * (i - 5), 2147483647 "
+           "+ i, e)\n"
+           "t = t + a + b + c + d + e\nENDLOOP(F, 11, 1, i)\n"}},
+         true},
+        {{"locales",
+          {"CALL(A, 20, 255, -3.5, 2)\n", "i = 0\nLOOP(G, 0)\nMATHTOOLS(W, V3, MOD(i, 3), V1 - i, V2 * i, "
+                                          "V4)\nMATHTOOLS(W, 0, 1, V4, -V1, V5)\n"
+                                          "s = s + V4 + V5\nENDLOOP(F, 12, 1, i)\nENDSUB(A)\n"}},
+         true},
+        {{"seules_et_elements",
+          {"TABLE(A, u, 5)\nu[1] = 77\nMATHTOOLS(W, 2, 1, u[1], 512, u[2])\ni = 3\n"
+           "MATHTOOLS(W, 1, 0, -1, u[1] * 3, u[i])\nMATHTOOLS(W, 2, 2, u[9], 5, a)\nMATHTOOLS(W, 2, 2, 6, 5, "
+           "u[9])\n"
+           "MATHTOOLS(W, 0, 2, 300, 7, b)\nz = "
+           "1\n"}},
+         false},
+    };
+    for (const auto& l : lignes) {
+        int compile = -1;
+        bool passes = false;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(l.cas.scripts);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            passes = enpasses(10 * static_cast<int>(l.cas.scripts.size()));
+        });
+        EXPECT_EQ(d, "") << l.cas.nom;
+        EXPECT_EQ(compile, 0) << l.cas.nom;
+        if (l.passes)
+            EXPECT_TRUE(passes) << l.cas.nom;
+    }
+}
+
+TEST_F(DifferentielFormules, BitsDUneVariableDUnAutreGenre)
+{
+    essaisregards::autresgenres({"MATHTOOLS(W, 2, 2, 6, n, v)", "MATHTOOLS(W, 2, 2, 6, 5, n)"});
+}
+
+// The watch falls on every statement in turn of a loop of W that the
+// passes run: the same statement and the same state on both paths.
+TEST_F(DifferentielFormules, BitsSurveillesDansLesPasses)
+{
+    const std::string boucle = "x = 12345\ni = 1\nLOOP(G, 1)\nMATHTOOLS(W, 2, 2, x, i, y)\n"
+                               "MATHTOOLS(W, MOD(i, 2), 0, y, 1000 - i, v)\ns = s + v\n"
+                               "x = MOD(y * 3 + 1, 1000003)\nENDLOOP(F, 50000, 1, i)\n";
+    for (int decalage = 0; decalage <= 5; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += boucle;
+        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+        const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+        EXPECT_TRUE(enpasses(10)) << decalage;
+        EXPECT_GE(octets.size(), 1u);
+        EXPECT_EQ(octets, decodes) << decalage;
     }
 }
 

@@ -167,7 +167,8 @@ double valeurhexa(const std::string& brut)
     return static_cast<int32_t>(v);
 }
 
-int32_t entier32(double v)
+// A number beyond 64 bits as a 32-bit word (none when it is no number).
+[[gnu::noinline]] int32_t entier32loin(double v)
 {
     if (!std::isfinite(v))
         return 0;
@@ -177,28 +178,48 @@ int32_t entier32(double v)
     return static_cast<int32_t>(static_cast<uint32_t>(m));
 }
 
-double bits()
+// A whole number within 64 bits keeps its residue modulo 2^32 in its low
+// word.
+int32_t entier32(double v)
 {
-    lirenombres(4, 1);
-    if (etatexec != 0)
-        return 0;
-    int largeur = static_cast<int>(borner(tabargs[0], 0, 3));
-    int op = static_cast<int>(borner(tabargs[1], 0, 2));
-    double a = tabargs[2], b = tabargs[3];
-    auto operer = [op](int64_t x, int64_t y) { return op == 0 ? (x & y) : op == 1 ? (x | y) : (x ^ y); };
+    if (std::fabs(v) < 9.2e18) [[likely]]
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(v)));
+    return entier32loin(v);
+}
+
+// W's result of the four numbers read and truncated (tabargs[0 .. 3]),
+// the two operands as words of the width, then the result. (One copy for
+// the handler and the letter of numbers.)
+[[gnu::noinline]] double bits(const double* t)
+{
+    const int largeur = static_cast<int>(borner(t[0], 0, 3));
+    const int op = static_cast<int>(borner(t[1], 0, 2));
+    const double a = t[2], b = t[3];
+    int64_t x, y;
     if (largeur == 0) {
-        int64_t x = static_cast<uint8_t>(static_cast<int32_t>(borner(a, -128, 255)));
-        int64_t y = static_cast<uint8_t>(static_cast<int32_t>(borner(b, 0, 255)));
-        return static_cast<double>(operer(x, y));
+        x = static_cast<uint8_t>(static_cast<int32_t>(borner(a, -128, 255)));
+        y = static_cast<uint8_t>(static_cast<int32_t>(borner(b, 0, 255)));
+    } else if (largeur == 1) {
+        x = static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(a, -32767, 65535))));
+        y = static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(b, -32767, 65535))));
+    } else {
+        x = entier32(a);
+        y = entier32(b);
     }
-    if (largeur == 1) {
-        int64_t x =
-            static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(a, -32767, 65535))));
-        int64_t y =
-            static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(b, -32767, 65535))));
-        return static_cast<int16_t>(static_cast<uint16_t>(operer(x, y)));
-    }
-    return static_cast<int32_t>(operer(entier32(a), entier32(b)));
+    const int64_t r = op == 0 ? (x & y) : op == 1 ? (x | y) : (x ^ y);
+    if (largeur == 0)
+        return static_cast<double>(r);
+    if (largeur == 1)
+        return static_cast<int16_t>(static_cast<uint16_t>(r));
+    return static_cast<int32_t>(r);
+}
+
+// W as a letter of numbers (installerlettrenombres): its four numbers read
+// truncated into tabargs, as lirenombres leaves them. Loops of such
+// statements run in passes.
+double lettreWnombres()
+{
+    return bits(tabargs.data());
 }
 
 // One number read in mode 2, truncated, limited.
@@ -317,12 +338,11 @@ void execmathtools()
         if (lire(0, 2, v))
             rendrenombre(v == 0 ? pi : v == 1 ? pi / 180 : 180 / pi);
         break;
-    case 'W': {
-        double r = bits();
+    case 'W':
+        lirenombres(4, 1);
         if (etatexec == 0)
-            rendrenombre(r);
+            rendrenombre(bits(tabargs.data()));
         break;
-    }
     default:
         break;
     }
@@ -335,6 +355,7 @@ void installermathtools()
     installerhandler(Instr::MATHTOOLS, execmathtools);
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, true, true, lettreWnombres});
 }
 
 } // namespace Vexo

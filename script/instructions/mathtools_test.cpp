@@ -81,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
              "MATHTOOLS(W, 2, 2, 65536, 1, d)\nMATHTOOLS(W, 1, 0, -1, 65535, e)\nMATHTOOLS(W, 3, 1, -2, 1, "
              "f)\n"},
             {N("a", 8), N("b", 240), N("c", 257), N("d", 65537), N("e", -1), N("f", -1)}},
+        // Beyond 32 bits a number is taken modulo 2^32 (beyond 64 bits too);
+        // infinities and NaN are 0.
+        Cas{"bits_au_dela_de_32_bits",
+            {"MATHTOOLS(W, 2, 1, 1E19, 0, a)\nMATHTOOLS(W, 3, 1, -1E19, 0, b)\nMATHTOOLS(W, 2, 2, 9.3E18, 0, "
+             "c)\n"
+             "MATHTOOLS(W, 2, 1, -5000000000000003, 0, d)\nMATHTOOLS(W, 2, 0, 4294967301.9, -1, e)\n"
+             "MATHTOOLS(W, 2, 1, -4294967297.5, 0, f)\nMATHTOOLS(W, 2, 1, 1E300, 7, g)\n"
+             "MATHTOOLS(W, 2, 2, 1E300 * 1E300, 7, h)\nMATHTOOLS(W, 2, 1, 0 / 0, 7, i)\n"},
+            {N("a", -1981284352), N("b", 1981284352), N("c", -81657856), N("d", -937459715), N("e", 5),
+             N("f", -1), N("g", 7), N("h", 7), N("i", 7)}},
         Cas{"texte_vers_un_litteral", {"MATHTOOLS(B, 1, texte, x)\n"}, {}, 1}));
 
 TEST_F(Mathtools, NumericTestOfTextsWithCommas)

@@ -159,6 +159,14 @@ float tirageunite();
 // and COL read the MEMORY areas. They give 0 until installed.
 using Fonction = double (*)(double);
 void installerfonction(Instr fonction, Fonction f);
+// Set, once MEM is installed, by a layer whose MEM only reads the areas (it
+// writes nothing, stops nothing and calls nothing): the decoded roads then
+// take its expressions as those of numbers, the passes of loops among
+// them. Installing MEM clears it. The forms decoded before keep what they
+// took MEM for: MEM is installed before any script runs (a form that took
+// an acting MEM for one that only reads would be wrong; the other way
+// round it is only slower).
+extern bool memlue;
 std::string textenombre(double v); // number writing rules (15 digits, ".5")
 double appliquerfiltre(double v);
 

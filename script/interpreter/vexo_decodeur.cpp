@@ -1216,8 +1216,9 @@ bool lettredenombres(Lecteur& l, Enonce& e)
     }
     if (p != e.suivant)
         return false;
-    // MEM, COL and FONC call out and may change the code between two
-    // operands, where the run could no longer go to the bytes.
+    // MEM (but the one that only reads), COL and FONC call out and may
+    // change the code between two operands, where the run could no longer
+    // go to the bytes.
     const Operande* o = l.forme.operandes.data() + l.premier;
     for (std::size_t i = 0; i < l.nombreoperandes(); ++i) {
         if (o[i].tag != tagexpression)

@@ -170,11 +170,15 @@ float tirageunite()
     return static_cast<float>(avancer(1.0) >> 40) * (1.0f / 16777216.0f);
 }
 
+bool memlue = false;
+
 void installerfonction(Instr fonction, Fonction f)
 {
     const std::size_t n = octetinstr(fonction);
     if (n < fonctionsinstallees.size())
         fonctionsinstallees[n] = f;
+    if (fonction == Instr::MEM)
+        memlue = false;
 }
 
 // Inverse trigonometric functions answer in the script's angle unit.

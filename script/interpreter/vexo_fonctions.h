@@ -14,12 +14,13 @@ namespace Vexo
 {
 
 // The built-in functions by their number (Calcul::fonction1, fonction2):
-// MEM, COL and FONC call out of the engine (the host, a formula that may
-// call again); with HAZ, which moves the random draw, they are the ones
-// that act beyond their numbers (Expression::effets).
+// MEM (but one that only reads, memlue), COL and
+// FONC call out of the engine (the host, a formula that may call again);
+// with HAZ, which moves the random draw, they are the ones that act beyond
+// their numbers (Expression::effets).
 inline bool fonctionappelle(int n)
 {
-    return n == 5 || n == 9 || n == 11;
+    return (n == 5 && !memlue) || n == 9 || n == 11;
 }
 inline bool fonctionagit(int n)
 {

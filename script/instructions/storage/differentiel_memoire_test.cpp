@@ -380,6 +380,48 @@ TEST_F(DifferentielMemoire, LecturesDansLesPasses)
     comparerenpasses(std::begin(cas), std::end(cas));
 }
 
+// Loops that read the areas through MEM, which the passes run: every
+// format and formats out of range, offsets negative, fractional, beyond
+// the area or not a number, no area selected, an area freed or made anew
+// smaller by a statement that the passes stop before, another area or
+// format selected between two passes, MEM among the numbers of D and E
+// (what D wrote read back by the next pass), in a condition and in the
+// index of an element written.
+TEST_F(DifferentielMemoire, MemDansLesPasses)
+{
+    const std::string remplie = "MEMORY(B, 1, 40, ok)\ni = 0\nLOOP(G, 0)\nMEMORY(D, 1, 0, i, i * 29 - 300)\n"
+                                "ENDLOOP(F, 39, 1, i)\n";
+    const CasDifferentiel cas[] = {
+        {"formats_et_decalages",
+         {remplie +
+          "i = 0\nLOOP(G, 0)\nMEMORY(O, 1, MOD(i, 7) - 1.5)\nk = 0\nLOOP(G, 0)\n"
+          "s = s + MEM(k * 1.7 - 3) + MEM(-k) * 2\nt = t + MEM(40 - k) - MEM(0 / 0) + MEM(1E12 + k)\n"
+          "ENDLOOP(F, 44, 1, k)\nENDLOOP(F, 7, 1, i)\n"}},
+        {"aucune_zone", {"s = 5\nk = 0\nLOOP(G, 0)\ns = s + MEM(k)\nENDLOOP(F, 9, 1, k)\n"}},
+        {"zone_liberee_puis_refaite",
+         {remplie + "MEMORY(O, 1, 2)\ni = 0\nLOOP(G, 0)\ns = s + MEM(MOD(i, 12) * 4)\n"
+                    "IF(C, MOD(i, 9) = 4)\nMEMORY(A, 1, 0)\nENDIF(A)\nIF(C, MOD(i, 9) = 6)\n"
+                    "MEMORY(B, 1, 24 + i, ok)\nMEMORY(D, 1, 2, 4, i)\nENDIF(A)\nENDLOOP(F, 40, 1, i)\n"}},
+        {"autre_zone_choisie",
+         {remplie +
+          "MEMORY(B, 3, 16, ok)\nMEMORY(D, 3, 3, 8, 2.5)\ni = 0\nLOOP(G, 0)\n"
+          "IF(C, MOD(i, 5) = 2)\nMEMORY(O, 3, 3)\nELSE(A)\nMEMORY(O, 1, MOD(i, 3))\nENDIF(A)\n"
+          "k = 0\nLOOP(G, 0)\ns = s * 0.5 + MEM(k * 4)\nENDLOOP(F, 12, 1, k)\nENDLOOP(F, 20, 1, i)\n"}},
+        {"parmi_les_nombres_des_lettres",
+         {"MEMORY(B, 1, 400, ok)\nMEMORY(O, 1, 3)\nMEMORY(D, 1, 3, 0, 1)\ni = 1\nLOOP(G, 1)\n"
+          "MEMORY(D, 1, 3, i * 8, MEM(i * 8 - 8) * 1.5 + i)\nMEMORY(E, 1, 3, MEM(0) * 8 * MOD(i, 3), v)\n"
+          "s = s + v\nENDLOOP(F, 49, 1, i)\n"}},
+        {"conditions_et_indices",
+         {remplie + "TABLE(A, t, 40)\nMEMORY(O, 1, 0)\ni = 0\nLOOP(G, 0)\n"
+                    "IF(C, MEM(i) > 100)\nn = n + 1\nENDIF(A)\nk = MOD(MEM(i), 40)\nt[k] = i\n"
+                    "ENDLOOP(F, 39, 1, i)\nu = t[3] + t[17]\n"}},
+        {"locales",
+         {remplie + "MEMORY(O, 1, 1)\nCALL(A, 20, 2, 4)\n",
+          "i = 0\nLOOP(G, 0)\nV3 = V3 + MEM(i * V1 - V2)\nENDLOOP(F, 15, 1, i)\nENDSUB(A)\n"}},
+    };
+    comparerenpasses(std::begin(cas), std::end(cas));
+}
+
 // The watch falls on every statement in turn of a loop of D, and of a loop
 // of E whose reads are refused every few passes (their last number of each
 // kind), that the passes run.
@@ -399,6 +441,9 @@ TEST_F(DifferentielMemoire, SurveillanceDansLesPasses)
          "V1 = MOD(i, 3) * 40\nMEMORY(E, 2, 0, V1, x)\nk = MOD(i, 5) * 20\nMEMORY(E, 2, 1, -k, y)\n"
          "MEMORY(E, 2, 1, k, y)\nMEMORY(E, 2, 3, 70, y)\nENDLOOP(F, 50000, 1, i)\n",
          11},
+        {"MEMORY(O, 2, 2)\ni = 1\nLOOP(G, 1)\nMEMORY(D, 2, 2, MOD(i, 15) * 4, MEM(MOD(i + 3, 15) * 4) + i)\n"
+         "s = s + MEM(MOD(i, 17) * 4)\nIF(C, MEM(8) > s)\nt = t + 1\nENDIF(A)\nENDLOOP(F, 50000, 1, i)\n",
+         6},
     };
     for (const Boucle& b : boucles) {
         const char* const boucle = b.source;

@@ -99,6 +99,7 @@ void installerinstructionsstockage()
     installerhandler(Instr::VARTABLE, execvartable);
     installerlettrestablesvar();
     installerfonction(Instr::MEM, fonctionmem);
+    memlue = true; // it reads the areas, nothing else
     installerfonction(Instr::COL, fonctioncol);
     ajouterreinit(razstockages);
     ajouterinitmoteur(initstockages);
