@@ -428,6 +428,18 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }
+    // A loop of CHOICE A of literals into a local, and its length.
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "i = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 3), V2$,rouge,vert,bleu)\nV2$(L, l)\ns = s + l\n"
+                  "ENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
     // A loop of CHOICE I of literals.
     for (int decalage = 0; decalage < 6; ++decalage) {
         std::string source;

@@ -88,55 +88,6 @@ namespace
     return true;
 }
 
-// A from a list of literals (Enonce::court, litterauxchoix) into a text
-// variable bound to no element,
-// whose slot is not 0 before the mode is read: what choixtexte does for
-// it, in its order, with the checks of the literals left out (they cannot
-// fail) and the place they leave their last one's. Choix::autre, nothing
-// changed, when the statement is of another shape (choixtexte then runs
-// it); Choix::octets when it goes to the byte path (the mode's read having
-// left the destination's slot 0).
-enum class Choix : uint8_t { fait, autre, octets };
-[[gnu::noinline, gnu::section(VEXO_APRES_PROPRES)]] Choix choixlitteraux(const Forme& f, const Operande* o,
-                                                                         int n)
-{
-    const uint8_t* m = mem();
-    const Operande& d = o[1];
-    if (d.tag != tagvariable || m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0 ||
-        !nombrevalide(f, o[0]))
-        return Choix::autre;
-    ++evenementsexternes;
-    const double mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
-    // The destination read as a text, then the literals: the last one's
-    // place and text, the destination's slot and name kept.
-    effacerlecture();
-    const int32_t texte = m[d.adresse - 1];
-    const auto nom = mot16(d.adresse - DescVariable::valeur);
-    if (texte == 0) [[unlikely]] {
-        adrdest = d.adresse;
-        numnom = nom;
-        typeoperande = typevariabletexte;
-        return Choix::octets;
-    }
-    const auto choix = static_cast<std::size_t>(mode);
-    const Operande& dernier = o[n - 1];
-    adrdest = dernier.pos + 1;
-    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
-    indtexte = texte;
-    numnom = nom;
-    typeoperande = typevariabletexte;
-    if (texte < nbvartextes) {
-        std::string& t = vartextes[static_cast<std::size_t>(texte)];
-        if (choix + 2 < static_cast<std::size_t>(n)) {
-            const Operande& c = o[choix + 2];
-            t.assign(f.textes.data() + c.texte.debut, c.texte.longueur);
-        } else {
-            t.clear();
-        }
-    }
-    return Choix::fait;
-}
-
 // A of any other shape (choixtexte found the handler in place).
 [[gnu::noinline]] bool choisirtexte(const Forme& f, const Operande* o, int n)
 {
@@ -191,6 +142,58 @@ enum class Choix : uint8_t { fait, autre, octets };
     return true;
 }
 
+// A from a list of literals (Enonce::court, litterauxchoix) into a text
+// variable bound to no element, whose slot is not 0 before the mode is
+// read: what choisirtexte does for it, in its order, with the checks of the
+// literals left out (they cannot fail) and the place they leave their last
+// one's; any other destination goes to choisirtexte. ptrinstr left after
+// the statement; false when it goes to the byte path.
+[[gnu::noinline, gnu::section(VEXO_APRES_PROPRES)]] bool choixlitteraux(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops;
+    const uint8_t* m = mem();
+    const Operande& d = o[1];
+    if (d.tag != tagvariable || m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0 ||
+        !nombrevalide(f, o[0])) {
+        if (!choisirtexte(f, o, n))
+            return false;
+        ptrinstr = e.suivant;
+        return true;
+    }
+    ++evenementsexternes;
+    const double mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
+    // The destination read as a text, then the literals: the last one's
+    // place and text, the destination's slot and name kept.
+    effacerlecture();
+    const int32_t texte = m[d.adresse - 1];
+    const auto nom = mot16(d.adresse - DescVariable::valeur);
+    if (texte == 0) [[unlikely]] {
+        adrdest = d.adresse;
+        numnom = nom;
+        typeoperande = typevariabletexte;
+        return false;
+    }
+    const auto choix = static_cast<std::size_t>(mode);
+    const Operande& dernier = o[n - 1];
+    adrdest = dernier.pos + 1;
+    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
+    indtexte = texte;
+    numnom = nom;
+    typeoperande = typevariabletexte;
+    if (texte < nbvartextes) {
+        std::string& t = vartextes[static_cast<std::size_t>(texte)];
+        if (choix + 2 < static_cast<std::size_t>(n)) {
+            const Operande& c = o[choix + 2];
+            t.assign(f.textes.data() + c.texte.debut, c.texte.longueur);
+        } else {
+            t.clear();
+        }
+    }
+    ptrinstr = e.suivant;
+    return true;
+}
+
 } // namespace
 
 bool choixtexte(const Forme& f, const Enonce& e)
@@ -198,18 +201,12 @@ bool choixtexte(const Forme& f, const Enonce& e)
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
     if (tabhandlers[e.code] != c.l.handler)
         return false;
+    if (e.court != 0)
+        return choixlitteraux(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops;
-    if (e.lettre == 'B') {
-        if (!trouvertexte(f, o, n))
-            return false;
-    } else if (e.court != 0) {
-        const Choix r = choixlitteraux(f, o, n);
-        if (r == Choix::octets || (r == Choix::autre && !choisirtexte(f, o, n)))
-            return false;
-    } else if (!choisirtexte(f, o, n)) {
+    if (!(e.lettre == 'B' ? trouvertexte(f, o, n) : choisirtexte(f, o, n)))
         return false;
-    }
     ptrinstr = e.suivant;
     return true;
 }
