@@ -14,6 +14,7 @@
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_litteraux.h"
 
 namespace Vexo
 {
@@ -323,9 +324,9 @@ int collecterdirect(std::size_t n, const OperandesDecodes& o, int k, int32_t bal
     if (k == premier)
         return k;
     courantsdata[n] = q;
-    if (texte != 0) {
+    if (texte != 0) { // a literal, read as lireoperande reads it in text mode
         ptrinstr = texte;
-        lireoperande(modetexte);
+        apreslitteraltexte(texte, litteralenplace());
     }
     if (nombre && place != 0) {
         const int32_t bases = baselocales;

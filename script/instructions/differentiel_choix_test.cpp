@@ -60,6 +60,14 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "uf,oeuf)\n"
           "CHOICE(B,\xFF, p,y,\x9F)\nCHOICE(B,\xDF, p,SS,\xDF)\nCHOICE(B,\xF7, p,\xD7,\xF7)\n"
           "CHOICE(B,a, p,b,c)\n"}},
+        // A from literals alone (the run loop's own road): modes plain and
+        // worked out, the list's last text and past it, an empty one, the
+        // destination read again after.
+        {"litteraux",
+         {"t$(X,abc)\nCHOICE(A, n, m$,a,b)\nn = 1\nCHOICE(A, n, m$,a,b,c)\nCHOICE(A, MOD(n, 3) + 1, m$,a,b)\n"
+          "CHOICE(A, 31, m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,"
+          "30,31)\nm$(L, l)\nCHOICE(A, n + 2, m$,a,b,c)\nm$(L, l)\nCHOICE(A, -n, m$,abc,)\n"
+          "CHOICE(A, n, m$,abc,)\nCHOICE(A, 0, t$,\xE9t\xE9,b)\nt$(L, l)\n"}},
         {"hasard", {"CHOICE(I, m$,a,b,c)\nCHOICE(I, m$,a,b,c)\nCHOICE(I, m$,x," + longtexte + ")\n"}},
         // I drawn again and again: texts of every kind, the destination
         // among them, 32 of them; then the statements the handler refuses.
@@ -417,6 +425,18 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
                                 [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::choixtexte; }),
                   2);
         EXPECT_EQ(choixcalcules(10), 1);
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+    // A loop of CHOICE A of literals into a local, and its length.
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "i = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 3), V2$,rouge,vert,bleu)\nV2$(L, l)\ns = s + l\n"
+                  "ENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

@@ -6,6 +6,7 @@
 #include "script/interpreter/vexo_chainesformes.h"
 
 #include "platform/text/numbers.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo::rapide
@@ -464,6 +465,49 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     }
 }
 
+// L of a text variable or local into a numeric variable or local, the
+// commonest length: what mesurer and rendre leave, without the other
+// letters' cases (any other L goes to mesurer). Reading the number after
+// the text sets all that reading the text set (adrdest among them).
+[[gnu::noinline, gnu::section(VEXO_APRES_PROPRES)]] bool longueur(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const Operande& d = o[0];
+    const Operande& r = o[1];
+    if (e.nops != 2 || (d.tag != tagvariable && d.tag != taglocale) ||
+        (r.tag != tagvariable && r.tag != taglocale)) [[unlikely]]
+        return mesurer<false>(f, e);
+    uint8_t* m = mem();
+    int32_t dest;
+    const bool variable = r.tag == tagvariable;
+    if (!slottexte(m, d, dest) || (variable && !genrenumerique(m[r.adresse - 2])))
+        return false;
+    const double n = static_cast<double>(vartextes[static_cast<std::size_t>(dest)].size());
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    adrlocale = 0;
+    double v;
+    if (variable) {
+        adrdest = adrvariable = r.adresse;
+        typeoperande = typenombre;
+        v = valeurvariable(m, r.adresse);
+        m[r.adresse - 1] = tagnombre;
+        ecrire8(m, r.adresse, n);
+    } else {
+        const int32_t a = baselocales + r.adresse;
+        adrdest = a;
+        adrvariable = 0;
+        typeoperande = typelocale;
+        v = lire8(m, a);
+        if (a != 0)
+            ecrire8(m, a, n);
+    }
+    valnum = r.moins ? -v : v;
+    finchaine<false>(f, e);
+    return true;
+}
+
 } // namespace
 
 // aux: not 0 when an element is among the texts (2 + the operand whose
@@ -472,6 +516,8 @@ bool operationchaine(const Forme& f, const Enonce& e)
 {
     if (e.aux != 0) [[unlikely]]
         return operation<true>(f, e);
+    if (e.lettre == 'L')
+        return longueur(f, e);
     return operation<false>(f, e);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/cp1252.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_lettres.h"
 
@@ -47,7 +48,7 @@ namespace
 // one sought without regard to case, into the numeric place o[1]. The text
 // sought may be an element of a text table, read by its slot: what reading
 // it leaves is the element's, its table the last one read (adrtableau).
-bool trouvertexte(const Forme& f, const Operande* o, int n)
+[[gnu::noinline]] bool trouvertexte(const Forme& f, const Operande* o, int n)
 {
     const uint8_t* m = mem();
     int32_t slot, place = 0;
@@ -87,21 +88,9 @@ bool trouvertexte(const Forme& f, const Operande* o, int n)
     return true;
 }
 
-} // namespace
-
-bool choixtexte(const Forme& f, const Enonce& e)
+// A of any other shape (choixtexte found the handler in place).
+[[gnu::noinline]] bool choisirtexte(const Forme& f, const Operande* o, int n)
 {
-    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
-    if (tabhandlers[e.code] != c.l.handler)
-        return false;
-    const Operande* o = f.operandes.data() + e.premier;
-    const int n = e.nops;
-    if (e.lettre == 'B') {
-        if (!trouvertexte(f, o, n))
-            return false;
-        ptrinstr = e.suivant;
-        return true;
-    }
     const uint8_t* m = mem();
     // What the letter's shape asks for: the mode a number, the destination
     // a number or a text, the others texts.
@@ -150,8 +139,88 @@ bool choixtexte(const Forme& f, const Enonce& e)
     typeoperande = type;
     if (texte < nbvartextes)
         vartextes[static_cast<std::size_t>(texte)].assign(choisi);
+    return true;
+}
+
+// A from a list of literals (Enonce::court, litterauxchoix) into a text
+// variable bound to no element, whose slot is not 0 before the mode is
+// read: what choisirtexte does for it, in its order, with the checks of the
+// literals left out (they cannot fail) and the place they leave their last
+// one's; any other destination goes to choisirtexte. ptrinstr left after
+// the statement; false when it goes to the byte path.
+[[gnu::noinline, gnu::section(VEXO_APRES_PROPRES)]] bool choixlitteraux(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops;
+    const uint8_t* m = mem();
+    const Operande& d = o[1];
+    if (d.tag != tagvariable || m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0 ||
+        !nombrevalide(f, o[0])) {
+        if (!choisirtexte(f, o, n))
+            return false;
+        ptrinstr = e.suivant;
+        return true;
+    }
+    ++evenementsexternes;
+    const double mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
+    // The destination read as a text, then the literals: the last one's
+    // place and text, the destination's slot and name kept.
+    effacerlecture();
+    const int32_t texte = m[d.adresse - 1];
+    const auto nom = mot16(d.adresse - DescVariable::valeur);
+    if (texte == 0) [[unlikely]] {
+        adrdest = d.adresse;
+        numnom = nom;
+        typeoperande = typevariabletexte;
+        return false;
+    }
+    const auto choix = static_cast<std::size_t>(mode);
+    const Operande& dernier = o[n - 1];
+    adrdest = dernier.pos + 1;
+    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
+    indtexte = texte;
+    numnom = nom;
+    typeoperande = typevariabletexte;
+    if (texte < nbvartextes) {
+        std::string& t = vartextes[static_cast<std::size_t>(texte)];
+        if (choix + 2 < static_cast<std::size_t>(n)) {
+            const Operande& c = o[choix + 2];
+            t.assign(f.textes.data() + c.texte.debut, c.texte.longueur);
+        } else {
+            t.clear();
+        }
+    }
     ptrinstr = e.suivant;
     return true;
+}
+
+} // namespace
+
+bool choixtexte(const Forme& f, const Enonce& e)
+{
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (tabhandlers[e.code] != c.l.handler)
+        return false;
+    if (e.court != 0)
+        return choixlitteraux(f, e);
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops;
+    if (!(e.lettre == 'B' ? trouvertexte(f, o, n) : choisirtexte(f, o, n)))
+        return false;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+[[gnu::section(VEXO_APRES_PROPRES)]] uint8_t litterauxchoix(const Forme& f, const Enonce& e)
+{
+    if (e.lettre != 'A' || e.nops < 3)
+        return 0;
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int k = 2; k < e.nops; ++k) {
+        if (o[k].tag != tagtexte)
+            return 0;
+    }
+    return 1;
 }
 
 } // namespace Vexo::rapide

@@ -21,4 +21,8 @@ namespace Vexo::rapide
 // Out of the run loop, whose own statements keep its room.
 bool choixtexte(const Forme& f, const Enonce& e);
 
+// Enonce::court of a CHOICE of the kind choixtexte: 1 for A when all its
+// texts are literals (none of them then needs a check as it runs), else 0.
+uint8_t litterauxchoix(const Forme& f, const Enonce& e);
+
 } // namespace Vexo::rapide

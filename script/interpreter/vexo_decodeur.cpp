@@ -14,6 +14,7 @@
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourtef.h"
 #include "script/interpreter/vexo_choixcalcules.h"
+#include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_forme.h"
@@ -1629,9 +1630,10 @@ void marquerchoixtextes(Forme& f)
     for (Enonce& e : f.enonces) {
         if (e.sorte != Sorte::lettredecodee || static_cast<Instr>(e.code) != Instr::CHOICE)
             continue;
-        if (e.lettre == 'A' || e.lettre == 'B')
+        if (e.lettre == 'A' || e.lettre == 'B') {
             e.sorte = Sorte::choixtexte;
-        else if (rapide::formechoixcalcule(f, e))
+            e.court = rapide::litterauxchoix(f, e);
+        } else if (rapide::formechoixcalcule(f, e))
             e.sorte = Sorte::choixcalcule;
     }
 }

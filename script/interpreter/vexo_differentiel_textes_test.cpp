@@ -170,6 +170,41 @@ TEST_F(DifferentielTextes, CopiesDUnTexte)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// L of a text variable or a local into a numeric variable or a local (and
+// into an element, which another road takes): empty, short and long
+// texts, a result that held no number, the caller's texts read from a
+// called script; each L run from the decoded form where it can be.
+TEST_F(DifferentielTextes, LongueurDUnTexte)
+{
+    const std::string long200(200, 'w');
+    const struct {
+        const char* nom;
+        std::vector<std::string> scripts;
+        int decodees; // L statements of script 10 run from the decoded form
+    } cas[] = {
+        {"variables",
+         {"s$(X,abc)\ns$(L, l)\nt$(L, l)\ns$(X)\ns$(L, m)\ns$(X," + long200 +
+          ")\ns$(L, l)\nl = 0 / 0\n"
+          "s$(L, l)\ns$(L, l)\n"},
+         6},
+        {"elements",
+         {"TABLE(A, t, 3)\nTABLE(A, w$, 2)\ns$(X,ab)\ns$(L, t[1])\nk = 2\ns$(L, t[k])\nw$[1](X,xyz)\n"
+          "w$[1](L, l)\nw$[k](L, t[0])\ns$(L, l)\n"},
+         2},
+        {"locales",
+         {"s$(X,abcde)\nCALL(A, 20, 1)\ns$(L, l)\n",
+          "V1$(X,ab)\nV1$(L, V2)\nV1$(L, n)\ns$(L, V3)\ns$(L, V3)\nV4$(L, V2)\nENDSUB(A)\n"},
+         1},
+        {"boucle", {"i = 1\nLOOP(G, 1)\ns$(J,ab)\ns$(L, l)\nq = q + l\nENDLOOP(F, 6, 1, i)\ns$(L, i)\n"}, 2},
+    };
+    for (const auto& c : cas) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins(c.scripts, compile), "") << c.nom;
+        EXPECT_EQ(compile, 0) << c.nom;
+        EXPECT_EQ(decodees(10, 'L'), c.decodees) << c.nom;
+    }
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled (a text turned into a number or an array, a number into
 // a text): the statement goes to the bytes, which read it as they do.
@@ -177,7 +212,7 @@ TEST_F(DifferentielTextes, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres({"m$(C, 1,a, n)", "m$(C, n,a, e)", "m$(R, n,a, 1, e)", "m$(R, 1,a, n, e)",
                                  "e$(C, 1,m$, n)", "e$(R, 1,m$, 1, n)", "m$(V, n)", "m$(U, n)", "m$(K, n)",
-                                 "m$(W)"});
+                                 "m$(W)", "m$(L, n)", "e$(L, n)"});
 }
 
 // Without regard to case, the place found is the one that the texts in small

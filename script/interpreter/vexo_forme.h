@@ -211,7 +211,8 @@ struct Enonce {
     bool effets;     // an operand's expression calls HAZ, MEM, COL or FONC, which act beyond the
                      // engine's variables
     uint8_t court;   // an assignment of an element of one index of a short shape, run by its own
-                     // reader (vexo_elementscourts.h: rapide::courtlu ...), or 0
+                     // reader (vexo_elementscourts.h: rapide::courtlu ...), or 0; of a CHOICE
+                     // of the kind choixtexte, its texts all literals (rapide::litterauxchoix)
 };
 
 // The operators joined to their operand, each with what it does to the
