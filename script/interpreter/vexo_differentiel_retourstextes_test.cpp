@@ -38,6 +38,32 @@ public:
         table.retirer();
         EssaiSurveilleMem::TearDown();
     }
+
+    // The whole state and the texts shown so far at each of the first three
+    // watches of the program, the same on both paths (quoi names the case).
+    static void surveillerdeuxchemins(const std::vector<std::string>& sources, const std::string& quoi)
+    {
+        static std::vector<essais::Instantane> etats;
+        regarder = [] {
+            etats.push_back(essais::prendre());
+            etats.back().noter("montres", montres);
+            if (etats.size() >= 3)
+                Vexo::escprg = 1;
+        };
+        std::vector<essais::Instantane> vus[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            etats.clear();
+            montres.clear();
+            ASSERT_EQ(essais::compiler(sources), 0) << quoi;
+            lancer();
+            vus[chemin] = std::move(etats);
+        }
+        ASSERT_EQ(vus[0].size(), 3u) << quoi;
+        ASSERT_EQ(vus[1].size(), 3u) << quoi;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << quoi << " watch " << k;
+    }
 };
 
 // MEM(3) gives w and m$ the kind `essais::genrenouveau`; MEM(5) writes the first
@@ -157,31 +183,10 @@ TEST_F(DifferentielRetoursTextes, TexteMontreQuandLeRetourEstPris)
 // falls on (the statements put before the main script shift it).
 TEST_F(DifferentielRetoursTextes, SurveillanceSurLesRetours)
 {
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        etats.back().noter("montres", montres);
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
     const std::vector<std::string> scripts = {
         "w = 1\nm$(X, ab)\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, MOD(i, 14))\nENDLOOP(F, 100000, 1, i)\n", bloc};
-    for (int decalage = 0; decalage < 12; ++decalage) {
-        const std::vector<std::string> sources = essais::decales(scripts, decalage);
-        std::vector<essais::Instantane> vus[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            etats.clear();
-            montres.clear();
-            ASSERT_EQ(essais::compiler(sources), 0);
-            lancer();
-            vus[chemin] = std::move(etats);
-        }
-        ASSERT_EQ(vus[0].size(), 3u) << decalage;
-        ASSERT_EQ(vus[1].size(), 3u) << decalage;
-        for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
-    }
+    for (int decalage = 0; decalage < 12; ++decalage)
+        surveillerdeuxchemins(essais::decales(scripts, decalage), std::to_string(decalage));
 }
 
 // Blocks guarded by RETURN E and F of literal texts of many lengths (one
@@ -225,34 +230,14 @@ TEST_F(DifferentielRetoursTextes, RetoursDeTextesLitteraux)
     }
     deuxchemins(programmes);
 
-    static std::vector<essais::Instantane> etats;
-    regarder = [] {
-        etats.push_back(essais::prendre());
-        etats.back().noter("montres", montres);
-        if (etats.size() >= 3)
-            Vexo::escprg = 1;
-    };
     for (const char* b : blocsLitteraux)
-        for (int decalage = 0; decalage < 14; ++decalage) {
-            const std::vector<std::string> sources =
-                essais::decales({"TABLE(A, t$, 3)\nw = 1\ni = -3\nLOOP(G, 0)\nCALL(A, 20, 1, i)\nENDLOOP(F, "
-                                 "100000, 0.25, i)\n",
+        for (int decalage = 0; decalage < 14; ++decalage)
+            surveillerdeuxchemins(
+                essais::decales({"TABLE(A, t$, 3)\nw = 1\ni = -3\nLOOP(G, 0)\nCALL(A, 20, 1, "
+                                 "i)\nENDLOOP(F, 100000, 0.25, i)\n",
                                  b},
-                                decalage);
-            std::vector<essais::Instantane> vus[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                etats.clear();
-                montres.clear();
-                ASSERT_EQ(essais::compiler(sources), 0);
-                lancer();
-                vus[chemin] = std::move(etats);
-            }
-            ASSERT_EQ(vus[0].size(), 3u) << decalage;
-            ASSERT_EQ(vus[1].size(), 3u) << decalage;
-            for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << b << decalage << " watch " << k;
-        }
+                                decalage),
+                b + std::to_string(decalage));
 }
 
 } // namespace
