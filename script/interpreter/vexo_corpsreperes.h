@@ -202,20 +202,6 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     return true;
 }
 
-// A variable or a local c read as the search reads it: false for a named
-// variable that holds no number.
-[[gnu::always_inline]] inline bool lirecherche(const PasCalcul& c, const uint8_t* m, int32_t base, double& h)
-{
-    if (c.sorte == Calcul::variable) {
-        if (!genrenumerique(m[c.adresse - 2]))
-            return false;
-        h = valeurvariable(m, c.adresse);
-    } else {
-        h = lire8(m, base + c.adresse);
-    }
-    return true;
-}
-
 } // namespace
 
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool marqueparpasse(const Forme& f,
@@ -262,7 +248,7 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     const Operande& o = f.operandes[e.premier + 1];
     switch (p->lecture) {
     case lureste:
-        if (!lirecherche(p->d.operande, m, base, v))
+        if (!lireplain(p->d.operande, m, base, v))
             return 0;
         v = restelitteral(v, p->d.pas.index, p->d.pas.valeur);
         if (p->d.ajout)

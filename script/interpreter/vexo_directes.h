@@ -4,6 +4,7 @@
 #pragma once
 
 #include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_lecture.h"
 
 #pragma GCC visibility push(hidden)
 namespace Vexo
@@ -63,6 +64,21 @@ struct Directe {
     double valeurs[marquesplan];
     int32_t suivants[marquesplan];
 };
+// The value of a variable or a local p, as calculjointde reads it (the
+// number a search looks for): false for a named variable that holds no
+// number.
+[[gnu::always_inline]] inline bool lireplain(const PasCalcul& p, const uint8_t* m, int32_t base, double& h)
+{
+    if (p.sorte == Calcul::variable) {
+        if (!genrenumerique(m[p.adresse - 2]))
+            return false;
+        h = valeurvariable(m, p.adresse);
+    } else {
+        h = lire8(m, base + p.adresse);
+    }
+    return true;
+}
+
 constexpr std::size_t nombredirectes = 64;
 // (On the heap, made once and kept.)
 extern Directe* directes;

@@ -730,20 +730,6 @@ namespace
     d.valable = true;
 }
 
-// The value of a variable or a local p, as calculjointde reads it; false
-// for a named variable that holds no number.
-[[gnu::always_inline]] inline bool lireplain(const PasCalcul& p, const uint8_t* m, int32_t base, double& h)
-{
-    if (p.sorte == Calcul::variable) {
-        if (!genrenumerique(m[p.adresse - 2]))
-            return false;
-        h = valeurvariable(m, p.adresse);
-    } else {
-        h = lire8(m, base + p.adresse);
-    }
-    return true;
-}
-
 // Directe::condition worked out, and what reading the numbers after the
 // number searched leaves: -1, nothing changed, when its variable holds no
 // number; 0 when it does not hold (the run goes on after e); 1 when it does.
