@@ -193,6 +193,14 @@ const char* const descenteboucle =
     "SUBROUTINE(1)\nV3 = 0\nLOOP(G, 1)\nV3 = V3 + V4\nENDLOOP(F, 2, 1, V4)\nIF(C, V1 < 1)\n"
     "RETURN(A, 0, V3)\nENDIF(A)\nV5 = V1 - 1\nLOOP(G, 1)\nCALL(A, 20, 1, V5)\nV3 = V3 + V0\n"
     "ENDLOOP(F, 1, 1, V6)\nRETURN(A, 0, V3)\nENDSUB(A)\n";
+// A recursion of n levels called from inside three nested loops, each
+// level's loop on the loop stack beside them.
+std::string descentedetroisboucles(int n)
+{
+    return "LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, " + std::to_string(n) +
+           ")\nx = V0\nENDLOOP(F, 1, 1, a)\nENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n";
+}
+
 // The loop of blocs of the tests below: the kind of w changed at the 11th
 // pass, the forms dropped before the 13th.
 const char* const boucleappels = "w = 2\nk = 3\ni = 1\nLOOP(G, 1)\nk = MOD(i, 4)\n"
@@ -214,18 +222,10 @@ TEST_F(DifferentielBlocs, BouclesDansLesBlocs)
             {boucleappels, siboucle},
             {boucleappels, longuebloc},
             // Down to the end with the loop stack below its limit, at it, past it.
-            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 25)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
-             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
-             descenteboucle},
-            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 26)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
-             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
-             descenteboucle},
-            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 27)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
-             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
-             descenteboucle},
-            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 28)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
-             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
-             descenteboucle},
+            {descentedetroisboucles(25), descenteboucle},
+            {descentedetroisboucles(26), descenteboucle},
+            {descentedetroisboucles(27), descenteboucle},
+            {descentedetroisboucles(28), descenteboucle},
         },
         Vexo::PasBloc::boucle);
     // Loops of other shapes, the statements before them run by the routine:
@@ -290,15 +290,9 @@ TEST_F(DifferentielBlocs, BouclesADansLesBlocs)
             {boucleappels, siboucleA},
             {boucleappels, longuebloucleA},
             // Down to the end with the loop stack below its limit, at it, past it.
-            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 25)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
-             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
-             descenteboucleA},
-            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 26)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
-             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
-             descenteboucleA},
-            {"LOOP(G, 1)\nLOOP(G, 1)\nLOOP(G, 1)\nCALL(A, 20, 1, 27)\nx = V0\nENDLOOP(F, 1, 1, a)\n"
-             "ENDLOOP(F, 1, 1, b)\nENDLOOP(F, 1, 1, c)\n",
-             descenteboucleA},
+            {descentedetroisboucles(25), descenteboucleA},
+            {descentedetroisboucles(26), descenteboucleA},
+            {descentedetroisboucles(27), descenteboucleA},
         },
         Vexo::PasBloc::boucleA);
     // Loops of other shapes, the statements before them run by the routine:
