@@ -68,6 +68,15 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "CHOICE(A, 31, m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,"
           "30,31)\nm$(L, l)\nCHOICE(A, n + 2, m$,a,b,c)\nm$(L, l)\nCHOICE(A, -n, m$,abc,)\n"
           "CHOICE(A, n, m$,abc,)\nCHOICE(A, 0, t$,\xE9t\xE9,b)\nt$(L, l)\n"}},
+        // A from literals of every short length (empty, 1 to 3, 4 to 7, 8 to
+        // 15 bytes, 16 and more) into a destination that held a longer text,
+        // a shorter one or the same, pass after pass, the last text of the
+        // list of each length in turn.
+        {"longueurslitteraux",
+         {"m$(X,quinzelettresab)\ni = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 7), m$,,a,abc,abcd,abcdefg,abcdefgh,"
+          "quinzelettresxy)\nm$(L, l)\ns = s + l\nCHOICE(A, MOD(i, 2), m$,seizelettresabcd,quinzelettresxy,"
+          "dixlettres)\nCHOICE(A, 3 - MOD(i, 3), m$,huitbyte,huitbytf,abcdefghijklmnopq,ab)\n"
+          "CHOICE(A, MOD(i, 2), m$,ab,)\nENDLOOP(F, 9, 1, i)\n"}},
         {"hasard", {"CHOICE(I, m$,a,b,c)\nCHOICE(I, m$,a,b,c)\nCHOICE(I, m$,x," + longtexte + ")\n"}},
         // I drawn again and again: texts of every kind, the destination
         // among them, 32 of them; then the statements the handler refuses.

@@ -124,13 +124,55 @@ bool lettreDdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// D of two literal texts into a named text variable (a word chosen by a
+// comparison), for lettreDverifiee: the same checks, reads and writes, the
+// reads of the two literals and of the place that follows them folded into
+// what the place's read leaves (adrdest its own).
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool lettreDlitteraux(const Forme& f, const Enonce& e,
+                                                                         const Operande* o)
+{
+    const int32_t base = baselocales;
+    double v[3];
+    bool expression = false;
+#pragma GCC unroll 3
+    for (int k = 0; k < 3; ++k) {
+        if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
+            return false;
+        if (!rapide::valeurverifiee(f, o[k], base, v[k], expression))
+            return false;
+    }
+    const uint8_t* m = rapide::mem();
+    const Operande& d = o[5];
+    int32_t slot;
+    if (!rapide::slottexte(m, d, slot) || slot >= nbvartextes)
+        return false;
+    ++evenementsexternes;
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    tabargs[0] = v[0];
+    tabargs[1] = v[1];
+    tabargs[2] = v[2];
+    const Operande& c = o[compnombres(v[1], v[0], v[2]) ? 3 : 4];
+    adrdest = d.adresse;
+    rapide::apresdernieretexte(m, d);
+    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    valtexte.assign(place);
+    place.assign(f.textes.data() + c.texte.debut, c.texte.longueur);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
 // D run by the run loop without the walk of its shape: its three numbers
 // hold numbers and read no element, its two texts can be read here (a
 // literal, or a text that no element binding holds) and its place is a
 // plain text; then run as lettredecodee runs it. Any other statement of D
 // is left to lettredecodee, nothing changed. (After the calls' section,
 // out of the way of the run loop's code.)
-[[gnu::section(VEXO_APRES_APPELS)]] bool lettreDverifiee(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool lettreDlus(const Forme& f, const Enonce& e,
+                                                                   const Operande* o)
 {
     const int32_t base = baselocales;
     double v[3];
@@ -167,6 +209,14 @@ bool lettreDdecodee(const OperandesDecodes& o)
     if (etatexec == 0)
         ptrinstr = e.suivant;
     return true;
+}
+
+// Two literal texts into a named text variable have a road of their own.
+[[gnu::section(VEXO_APRES_APPELS)]] bool lettreDverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (o[3].tag == tagtexte && o[4].tag == tagtexte && o[5].tag == tagvariable)
+        return lettreDlitteraux(f, e, o);
+    return lettreDlus(f, e, o);
 }
 
 // Its direct routine, which the run loop never calls in place of it.

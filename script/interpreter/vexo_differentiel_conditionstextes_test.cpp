@@ -131,6 +131,39 @@ TEST_F(ConditionsTextes, LettreD)
     comparer(pairesdenombres(), {lignes, bloc}, 'D', n);
 }
 
+// D of two literal texts into a named text variable, pass after pass of a
+// loop: texts of every short length (empty, 1 to 3, 4 to 7, 8 to 15 bytes)
+// and longer, two of one length that differ in their first or last byte
+// only, the place holding before the loop nothing, the first text, or a
+// text longer than all; the choice the same as the pass before or not
+// (i from 1 to 7: MOD(i, 3) < 1 once in three passes, MOD(i, 2) = 0 every
+// other one). A block chooses into a text local.
+TEST_F(ConditionsTextes, DDeLitteraux)
+{
+    const char* const paires[][2] = {{"", "a"},
+                                     {"ab", "abc"},
+                                     {"oui", "non"},
+                                     {"abcd", "abce"},
+                                     {"xbcd", "abcd"},
+                                     {"petit", "grande"},
+                                     {"lundi", "dimanche"},
+                                     {"abcdefgh", "abcdefgi"},
+                                     {"quinzelettresxy", "quinzelettresxz"},
+                                     {"seizelettresabcd", "seizelettresabce"},
+                                     {"un texte de plus de seize lettres", "court"}};
+    std::string corps;
+    long n = 0;
+    for (const auto& p : paires) {
+        corps += std::string("CONDITION(D, MOD(i, 3), 0, 1,") + p[0] + "," + p[1] + ", e$)\nd$(J, e$)\n";
+        corps += std::string("CONDITION(D, MOD(i, 2), 2, 0,") + p[1] + "," + p[0] + ", e$)\nd$(J, e$)\n";
+        n += 2;
+    }
+    const std::string lignes = "i = 1\nLOOP(G, 1)\n" + corps + "CALL(A, 20, 1, i, 2)\nENDLOOP(F, 7, 1, i)\n";
+    const std::string bloc = "SUBROUTINE(1)\nCONDITION(D, V1, 0, V2,oui,non, V4$)\nd$(J, V4$)\nENDSUB(A)\n";
+    comparer({ecrire("e$", ""), ecrire("e$", "oui"), ecrire("e$", "un texte plus long que tous les autres")},
+             {lignes, bloc}, 'D', n + 1);
+}
+
 TEST_F(ConditionsTextes, LettreE)
 {
     std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
