@@ -96,6 +96,7 @@ void installerinstructionsstockage()
     installerlettrespile();
     installerhandler(Instr::MEMORY, execmemory);
     installerlettresmemoire();
+    installerlettrestextesmemoire();
     installerhandler(Instr::VARTABLE, execvartable);
     installerlettrestablesvar();
     installerfonction(Instr::MEM, fonctionmem);
