@@ -206,6 +206,69 @@ TEST_F(DifferentielStockage, Recherches)
         2);
 }
 
+// VARTABLE K, L and M, run from their decoded statement: tables absent,
+// present and out of range, records negative (record 0), fractional, past
+// the last, beyond 32 bits or not a number; texts empty, literals, text
+// variables and locals, elements of text tables of one and two indices, a
+// text added to itself; places that are locals, or numeric or literal (the
+// handler's error stops both runs alike), and an element whose index its
+// table refuses.
+TEST_F(DifferentielStockage, TextesDesEnregistrements)
+{
+    const std::string table = "TABLE(A, c$, 3)\nc$[0](X,nord)\nc$[1](X,sud-est)\nc$[3](X,ouest)\n"
+                              "TABLE(A, g$, 2, 2)\ng$[1, 2](X,xyz)\n";
+    const CasDifferentiel cas[] = {
+        {"absente",
+         {"a$(X,garde)\nVARTABLE(K, 0, 0,abc)\nVARTABLE(L, 0, 0,abc)\nVARTABLE(M, 0, 0, a$)\n"
+          "VARTABLE(M, 4, 2, b$)\n" +
+          relirestables}},
+        {"bornes",
+         {"VARTABLE(C, 0, 0, 3)\nVARTABLE(K, 0, -3,moins)\nVARTABLE(K, 0, 2,deux)\nVARTABLE(K, 0, 3,trois)\n"
+          "VARTABLE(K, 0, 5000000000,loin)\nVARTABLE(K, -1, 1,bas)\nVARTABLE(K, 12, 1,haut)\n"
+          "VARTABLE(K, 0.9, 1.9,un)\nVARTABLE(K, 0 / 0, 0 / 0,nan)\nVARTABLE(L, 0, 1,+)\nVARTABLE(L, 0, 1,)\n"
+          "VARTABLE(L, 0, 3,x)\nVARTABLE(L, 0, -0.5,y)\nVARTABLE(K, 0, 2,)\na$(X,garde)\nVARTABLE(M, 0, -7, "
+          "a$)\n"
+          "VARTABLE(M, 0, 2.8, b$)\nc$(X,garde)\nVARTABLE(M, 0, 3, c$)\nd$(X,garde)\nVARTABLE(M, 0, 1E10, "
+          "d$)\n"
+          "VARTABLE(M, 0.5, 1, e$)\nVARTABLE(M, -4, 0 / 0, f$)\nVARTABLE(M, 9, 0, g$)\n" +
+          relirestables}},
+        {"variables_et_elements",
+         {"VARTABLE(C, 1, 0, 4)\n" + table +
+          "t$(X,texte)\nj = 1\nVARTABLE(K, 1, 0, t$)\nVARTABLE(K, 1, j, c$[j])\nVARTABLE(L, 1, j, c$[j + "
+          "2])\n"
+          "VARTABLE(K, 1, 2, c$[2])\nk = 2\nVARTABLE(L, 1, 3, g$[1, k])\nVARTABLE(L, 1, 0, t$)\n"
+          "VARTABLE(M, 1, j, r$)\nVARTABLE(M, 1, 0, t$)\nVARTABLE(L, 1, 0, t$)\nVARTABLE(M, 1, j * 3, s$)\n"
+          "VARTABLE(M, 1, 3, u$)\nVARTABLE(F, 1, t1$)\n"}},
+        {"element_refuse",
+         {"VARTABLE(C, 1, 0, 4)\n" + table + "j = 4\nVARTABLE(K, 1, 0, c$[j])\nVARTABLE(F, 1, t1$)\n"}},
+        {"element_nan",
+         {"VARTABLE(C, 1, 0, 4)\n" + table + "j = 0 / 0\nVARTABLE(L, 1, 0, c$[j])\nVARTABLE(F, 1, t1$)\n"}},
+        {"locales",
+         {"VARTABLE(C, 0, 0, 3)\nCALL(A, 20, 1, 2)\n" + relirestables,
+          "V1$(X,local)\nVARTABLE(K, 0, V1, V1$)\nVARTABLE(L, 0, V2, V1$)\nVARTABLE(M, 0, V1, V2$)\n"
+          "VARTABLE(M, V1 - 1, V2, V3$)\nVARTABLE(L, 0, V2 - V1, V2$)\nVARTABLE(M, 0, V2 + 5, V4$)\n"
+          "a$(J, V3$)\nENDSUB(A)\n"}},
+        {"place_numerique", {"VARTABLE(C, 0, 0, 3)\nVARTABLE(K, 0, 1,abc)\nVARTABLE(M, 0, 1, n)\nx = 1\n"}},
+        {"place_litterale", {"VARTABLE(C, 0, 0, 3)\nVARTABLE(M, 0, 1,abc)\nx = 1\n"}},
+        {"place_element", {"VARTABLE(C, 0, 0, 3)\n" + table + "VARTABLE(M, 0, 1, c$[1])\nx = 1\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"VARTABLE(C, 0, 0, 3)\nVARTABLE(K, 0, n, m$)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(L, n, 1, m$)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(M, 0, n, m$)"});
+    // The watch on each statement of a loop of the three letters.
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(C, 3, 0, 10)\n" + table,
+        "i = 1\nLOOP(G, 1)\nk = MOD(i, 11)\nj = MOD(i, 4)\nVARTABLE(K, 3, k, c$[j])\nVARTABLE(L, 3, k,xy)\n"
+        "VARTABLE(M, 3, k, r$)\ns = s + k\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'K' || e.lettre == 'L' || e.lettre == 'M');
+        },
+        3);
+}
+
 // G with array elements among its numbers, run from its decoded form:
 // indices literal, a variable, a local, worked out, of two; in the array,
 // its last one, past it, negative, fractional, NaN; an index variable that

@@ -99,6 +99,7 @@ void installerinstructionsstockage()
     installerlettrestextesmemoire();
     installerhandler(Instr::VARTABLE, execvartable);
     installerlettrestablesvar();
+    installerlettrestextestablesvar();
     installerfonction(Instr::MEM, fonctionmem);
     memlue = true; // it reads the areas, nothing else
     installerfonction(Instr::COL, fonctioncol);
