@@ -91,6 +91,77 @@ TEST_F(DifferentielStockage, Piles)
     comparerviderstockages(std::begin(cas), std::end(cas));
 }
 
+// STACK J and K, stack 0's numbers used as an array, run from their
+// decoded form: no capacity, an empty list, slot 0 below the bottom, the
+// top, slots past the count, negative, fractional or not a number; items
+// taken out of the middle, from the top, the single one by slot 0;
+// inserts at the bottom, in the middle and past the top, into a list that
+// grows, into a full one; mode numbers out of range; locals, an element as
+// J's destination and K's value.
+TEST_F(DifferentielStockage, PileCommeTableau)
+{
+    const std::string cinq =
+        "STACK(A, 5)\nSTACK(G, 0, 10)\nSTACK(G, 0, 20)\nSTACK(G, 0, 30)\nSTACK(G, 0, 40)\n";
+    const CasDifferentiel cas[] = {
+        {"sans_capacite",
+         {"a = 7\nSTACK(J, 0, 1, a)\nSTACK(J, 1, 0, b)\nSTACK(K, 0, 1, 5)\nSTACK(K, 1, 0, 6)\n" +
+          relirepile}},
+        {"vide",
+         {"STACK(A, 3)\na = 7\nSTACK(J, 0, 1, a)\nSTACK(J, 1, 0, b)\nSTACK(K, 0, 1, 5)\nSTACK(I, n)\n"
+          "STACK(K, 1, 0, 6)\nSTACK(K, 1, 4, 8)\nSTACK(I, m)\n" +
+          relirepile}},
+        {"lectures",
+         {cinq +
+          "STACK(J, 0, 0, a)\nSTACK(J, 0, 1, b)\nSTACK(J, 0, 4, c)\nSTACK(J, 0, 5, d)\nSTACK(J, 0, -2, e)\n"
+          "STACK(J, 0, 2.9, f)\nSTACK(J, 0, 0 / 0, g)\nSTACK(J, 0.9, 3, h)\nSTACK(J, -1, 3, i)\n"
+          "STACK(J, 7, 9, j)\nSTACK(I, n)\n" +
+          relirepile}},
+        {"retraits",
+         {cinq +
+          "STACK(J, 1, 2, a)\nSTACK(I, n)\nSTACK(J, 1, 9, b)\nSTACK(I, m)\nSTACK(J, 1.5, 0, c)\n"
+          "STACK(J, 1, 1, d)\nSTACK(J, 1, 1, e)\nSTACK(I, o)\nSTACK(J, 1, 0, f)\nSTACK(I, p)\n" +
+          relirepile}},
+        {"ecritures",
+         {cinq +
+          "STACK(K, 0, 2, 22)\nSTACK(K, 0, 0, 1)\nSTACK(K, 0, 9, 44)\nSTACK(K, 0, -1, 2)\n"
+          "STACK(K, 0, 1.9, 0 / 0)\nSTACK(K, 0.5, 3, 33)\nSTACK(I, n)\n" +
+          relirepile}},
+        {"insertions",
+         {cinq +
+          "STACK(K, 1, 0, 1)\nSTACK(K, 1, 3, 2)\nSTACK(K, 1, 99, 3)\nSTACK(K, 1, 6, 4)\nSTACK(I, n)\n"
+          "STACK(B, c)\nSTACK(K, 1, 2, 5)\nSTACK(K, 9, 1, 6)\nSTACK(B, d)\nSTACK(I, m)\n"
+          "STACK(J, 0, 8, a)\nSTACK(J, 0, 10, b)\n" +
+          relirepile}},
+        {"pleine",
+         {"STACK(A, 32767)\nSTACK(L, 32767)\nSTACK(K, 1, 5, 9)\nSTACK(K, 0, 5, 8)\nSTACK(J, 0, 5, a)\n"
+          "STACK(J, 1, 32767, b)\nSTACK(K, 1, 3, 7)\nSTACK(I, n)\nSTACK(J, 0, 3, c)\n" +
+          relirepile}},
+        {"locales",
+         {cinq + "CALL(A, 20, 1, 3, 2.5)\n" + relirepile,
+          "STACK(J, 0, V2, V4)\nSTACK(K, 0, V2, V4 + V3)\nSTACK(J, V1, V2 - 1, V5)\nSTACK(K, V1, V2, -V3)\n"
+          "STACK(J, 0, V1 + V2, V1)\nx = V4 + V5 + V1\nENDSUB(A)\n"}},
+        {"elements",
+         {cinq +
+          "TABLE(A, u, 3)\nu[1] = 2\nSTACK(J, 0, u[1], u[2])\nSTACK(K, 0, 3, u[1])\n"
+          "STACK(K, 1, u[1], u[2] * 2)\n" +
+          relirepile}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"STACK(A, 5)\nSTACK(J, 0, 1, n)", "STACK(A, 5)\nSTACK(J, n, 1, v)",
+                                 "STACK(A, 5)\nSTACK(K, 0, n, 1)", "STACK(A, 5)\nSTACK(K, 1, 1, n)"});
+    // The watch on each statement of a histogram in stack 0.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 100)\nSTACK(L, 10)\n",
+        "x = 1\ni = 1\nLOOP(G, 1)\nx = MOD(x * 75 + 74, 65537)\nk = FIX(x / 6554) + 1\nSTACK(J, 0, k, v)\n"
+        "STACK(K, 0, k, v + 1)\nSTACK(K, MOD(i, 2), MOD(i, 13), i)\nSTACK(J, 1, 12, w)\nENDLOOP(F, 70000, 1, "
+        "i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'J' || e.lettre == 'K');
+        },
+        4);
+}
+
 // Every record of table 0 and 1 read back into texts at the end.
 const std::string relirestables = "VARTABLE(F, 0, t0$)\nVARTABLE(F, 1, t1$)\nVARTABLE(B, 0, n0)\n";
 

@@ -94,6 +94,7 @@ void installerinstructionsstockage()
     installerhandler(Instr::DATATABLES, execdatatables);
     installerhandler(Instr::STACK, execstack);
     installerlettrespile();
+    installerlettrespileliste();
     installerhandler(Instr::MEMORY, execmemory);
     installerlettresmemoire();
     installerlettrestextesmemoire();

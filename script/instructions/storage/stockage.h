@@ -40,9 +40,10 @@ void execdatatables(); // 85
 void execstack();      // 86
 void execmemory();     // 111
 void execvartable();   // 149
-// STACK G, H and VARTABLE H, I offered in their decoded form; VARTABLE K, L
+// STACK G, H, J, K and VARTABLE H, I offered in their decoded form; VARTABLE K, L
 // and M run from their decoded statement by verified routines of their own.
 void installerlettrespile();
+void installerlettrespileliste();
 void installerlettrestablesvar();
 void installerlettrestextestablesvar();
 
