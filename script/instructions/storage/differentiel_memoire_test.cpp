@@ -1,14 +1,14 @@
-// MEMORY C, D, E and K to O leave the same state from the decoded forms
+// MEMORY C to I and K to O leave the same state from the decoded forms
 // as from the bytes alone, the areas included, after every statement:
 // every format and format numbers out of range, values that do not fit,
 // offsets out of the area, negative, fractional or beyond 32 bits, areas
 // never made, freed or made anew smaller between two statements, the
 // cursor of the sequential mode, destinations that are locals, elements or
 // variables of another kind by the run; sizes, cursors set, block copies
-// in and out of range, the area that MEM reads; the watch falling on
-// each statement of a loop of them in turn; and loops of D and of E that
-// the passes run, reads refused among them, with the watch on each of
-// their statements.
+// in and out of range, texts written and read at offsets, the area that
+// MEM reads; the watch falling on each statement of a loop of them in
+// turn; and loops of D and of E that the passes run, reads refused among
+// them, with the watch on each of their statements.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/stockage.h"
 

@@ -1,11 +1,12 @@
-// STACK G, H, I and O, VARTABLE E, H, I and P leave the same state from the decoded
-// forms as from the bytes alone, after every statement: empty, growing and
-// full stacks, pushes and pops from below, tables absent or present,
-// records and tables out of range, records that hold no number, numbers of
-// every size written with the decimals set, destinations that are locals,
-// variables of another kind by the run; and the watch falling on each
-// statement of a loop of them in turn, and of one that mixes STACK I with
-// CONDITION A, C and G.
+// STACK G to K and O, VARTABLE E, H, I, K, L, M and P leave the same
+// state from the decoded forms as from the bytes alone, after every
+// statement: empty, growing and full stacks, pushes and pops from below,
+// slots of stack 0 read, set and inserted at, tables absent or present,
+// texts written into records and read back, records and tables out of
+// range, records that hold no number, numbers of every size written with
+// the decimals set, destinations that are locals, variables of another
+// kind by the run; and the watch falling on each statement of a loop of
+// them in turn, and of one that mixes STACK I with CONDITION A, C and G.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
