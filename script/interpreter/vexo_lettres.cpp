@@ -164,6 +164,13 @@ bool OperandesDecodes::textesimple(int k) const
            rapide::slottexte(rapide::mem(), o, s);
 }
 
+// (After all the other code: the letters of the storage instructions call
+// it, and the routines of this file lie where they lay.)
+[[gnu::section(VEXO_APRES_PROPRES)]] bool OperandesDecodes::slotdetexte(int k, int32_t& slot) const
+{
+    return rapide::slottexteouelement(forme, operandes[k], slot);
+}
+
 std::string_view OperandesDecodes::contenu(int k) const
 {
     return rapide::textede(forme, rapide::mem(), operandes[k]);

@@ -86,6 +86,10 @@ public:
     // named variable of the text kind (no array) that no element binding
     // holds.
     bool textesimple(int k) const;
+    // The slot of operand k, a text of the shape 'e' (a literal: -1), as
+    // the evaluator finds an element's; false when it cannot be read here
+    // (a table that refuses its indices, an index not worked out here).
+    bool slotdetexte(int k, int32_t& slot) const;
     // The text of a 't' operand, or of a 'p' one that names a text, in
     // place (valid until a text is written).
     std::string_view contenu(int k) const;

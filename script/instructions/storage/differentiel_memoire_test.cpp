@@ -1,14 +1,14 @@
-// MEMORY C, D, E and K to O leave the same state from the decoded forms
+// MEMORY C to I and K to O leave the same state from the decoded forms
 // as from the bytes alone, the areas included, after every statement:
 // every format and format numbers out of range, values that do not fit,
 // offsets out of the area, negative, fractional or beyond 32 bits, areas
 // never made, freed or made anew smaller between two statements, the
 // cursor of the sequential mode, destinations that are locals, elements or
 // variables of another kind by the run; sizes, cursors set, block copies
-// in and out of range, the area that MEM reads; the watch falling on
-// each statement of a loop of them in turn; and loops of D and of E that
-// the passes run, reads refused among them, with the watch on each of
-// their statements.
+// in and out of range, texts written and read at offsets, the area that
+// MEM reads; the watch falling on each statement of a loop of them in
+// turn; and loops of D and of E that the passes run, reads refused among
+// them, with the watch on each of their statements.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/stockage.h"
 
@@ -193,6 +193,97 @@ TEST_F(DifferentielMemoire, TaillesCurseursCopiesEtChoix)
     comparerzonesvides(std::begin(cas), std::end(cas));
 }
 
+// F, G, H and I, run from their decoded statement: offsets at the first
+// and the last byte, past them, negative, fractional, beyond 32 bits or not
+// a number, areas never made, freed or out of range; texts empty, of one
+// byte, filling the area to its last byte or one past it, literals, text
+// variables and locals, elements of text tables of one and two indices;
+// texts read up to a zero byte, to the last byte and to the ceiling; the
+// cursor of the sequential mode; places that are locals, or numeric or
+// literal (the handler's error stops both runs alike), and an element
+// whose index its table refuses.
+TEST_F(DifferentielMemoire, TextesDansLesZones)
+{
+    const std::string dix = "MEMORY(B, 1, 10, ok)\nMEMORY(B, 2, 16, ok)\n";
+    const std::string table =
+        "TABLE(A, c$, 3)\nc$[0](X, nord)\nc$[1](X, sud-ouest)\nc$[3](X, abcdefghijklmnop)\n"
+        "TABLE(A, g$, 2, 2)\ng$[1, 2](X, xyz)\n";
+    const CasDifferentiel cas[] = {
+        {"bornes_de_h",
+         {dix + "MEMORY(H, 2, 0, abcdefghijklmn)\nMEMORY(I, 2, 0, a$)\nMEMORY(H, 2, 1, abcdefghijklmn)\n"
+                "MEMORY(I, 2, 0, b$)\nMEMORY(H, 2, 0, abcdefghijklmno)\nMEMORY(I, 2, 0, c$)\n"
+                "MEMORY(H, 2, 15, x)\nMEMORY(I, 2, 15, d$)\nMEMORY(H, 2, 14, x)\nMEMORY(I, 2, 14, e$)\n"
+                "MEMORY(H, 2, 16, x)\nMEMORY(H, 2, -1, x)\nMEMORY(H, 2, 3.9, yz)\nMEMORY(H, 2, -0.5, w)\n"
+                "MEMORY(H, 2, 5000000000, w)\nMEMORY(H, 2, 0 / 0, w)\nMEMORY(H, 1, 2, )\n"
+                "MEMORY(I, 2, 3, f$)\nMEMORY(I, 1, 0, g$)\nMEMORY(M, 2, m)\nMEMORY(M, 1, n)\n"}},
+        {"bornes_de_i_et_g",
+         {dix +
+          "MEMORY(H, 1, 0, abcdefgh)\nMEMORY(D, 1, 0, 9, 65)\na$(X, avant)\nMEMORY(I, 1, 0, a$)\n"
+          "b$(X, avant)\nMEMORY(I, 1, 9, b$)\nc$(X, avant)\nMEMORY(I, 1, 10, c$)\nMEMORY(I, 1, -1, c$)\n"
+          "MEMORY(I, 1, 8, d$)\nMEMORY(D, 1, 0, 8, 66)\nMEMORY(I, 1, 2, e$)\nMEMORY(M, 1, m)\n"
+          "MEMORY(G, 1, 0, f$)\nMEMORY(G, 1, 8, g$)\nMEMORY(G, 1, 9, h$)\nh$(X, avant)\n"
+          "MEMORY(G, 1, 10, h$)\nMEMORY(G, 1, 0 / 0, h$)\nMEMORY(G, 1, 1E10, h$)\nMEMORY(M, 1, n)\n"}},
+        {"f",
+         {dix + "MEMORY(F, 1, 0, abc)\nMEMORY(F, 1, 9, z)\nMEMORY(F, 1, 10, y)\nMEMORY(F, 1, 3, )\n"
+                "MEMORY(M, 1, m)\nt$(X, qrs)\nMEMORY(F, 1, 4, t$)\nMEMORY(I, 1, 0, a$)\n"}},
+        {"zones_absentes_et_hors_bornes",
+         {"a$(X, garde)\nMEMORY(H, 3, 0, abc)\nMEMORY(I, 3, 0, a$)\nMEMORY(G, 3, 0, a$)\nMEMORY(F, 3, 0, a)\n"
+          "MEMORY(B, 0, 16, ok)\nMEMORY(B, 9, 16, ok)\nMEMORY(H, -2, 0, moins)\nMEMORY(H, 12.5, 0, plus)\n"
+          "MEMORY(I, -7, 0, b$)\nMEMORY(I, 30, 0, c$)\nMEMORY(H, 0 / 0, 4, nan)\nMEMORY(I, 0.9, 4, d$)\n"
+          "MEMORY(B, 4, 16, ok)\nMEMORY(H, 4, 0, abc)\nMEMORY(A, 4, 0)\nMEMORY(I, 4, 0, e$)\n"
+          "MEMORY(H, 4, 0, abc)\nMEMORY(B, 4, 16, ok)\nMEMORY(I, 4, 0, f$)\n"}},
+        {"plafond",
+         {"MEMORY(B, 1, 40000, ok)\nMEMORY(B, 2, 32790, ok)\nt$(X, abcdefgh)\nLOOP(A, 12)\nt$(J, t$)\n"
+          "ENDLOOP(A)\nt$(J, abcdefghijklmnop)\nt$(J, abcdefgh)\nMEMORY(H, 1, 0, t$)\nMEMORY(I, 1, 0, "
+          "a$)\nMEMORY(M, 1, m)\n"
+          "MEMORY(I, 1, 10, b$)\nMEMORY(M, 1, n)\nMEMORY(I, 1, 7300, c$)\nMEMORY(M, 1, o)\n"
+          "u$(L, ua)\nu$(X, )\nMEMORY(K, 1, 0, 2, 0, 32790, k)\nMEMORY(I, 2, 0, d$)\nMEMORY(M, 2, p)\n"
+          "MEMORY(I, 2, 3, e$)\nMEMORY(M, 2, q)\nMEMORY(I, 2, 4, f$)\nMEMORY(M, 2, r)\n"
+          "a$(L, la)\nb$(L, lb)\nc$(L, lc)\nd$(L, ld)\ne$(L, le)\nf$(L, lf)\na$(X, )\nb$(X, )\nc$(X, )\n"
+          "t$(X, )\n"}},
+        {"sequentiel",
+         {"MEMORY(B, 5, 24, ok)\nMEMORY(L, 5, 1)\nMEMORY(H, 5, 99, un)\nMEMORY(H, 5, -3, deux)\n"
+          "MEMORY(F, 5, 0, t)\nMEMORY(H, 5, 0, )\nMEMORY(M, 5, m)\nMEMORY(N, 5, 0)\nMEMORY(I, 5, 50, a$)\n"
+          "MEMORY(I, 5, 50, b$)\nMEMORY(G, 5, 7, c$)\nMEMORY(G, 5, 7, d$)\nMEMORY(I, 5, 0, e$)\n"
+          "MEMORY(M, 5, n)\nMEMORY(L, 5, 0)\nMEMORY(G, 5, 4, f$)\nMEMORY(M, 5, o)\n"}},
+        {"elements",
+         {dix + table +
+          "j = 1\nMEMORY(H, 2, 0, c$[j])\nMEMORY(I, 2, 0, a$)\nMEMORY(H, 2, 0, c$[j + 2])\n"
+          "MEMORY(I, 2, 0, b$)\nMEMORY(H, 2, 0, c$[2])\nMEMORY(I, 2, 0, d$)\nk = 2\n"
+          "MEMORY(H, 2, 4, g$[1, k])\nMEMORY(I, 2, 0, e$)\nMEMORY(F, 2, 1, c$[0])\n"
+          "MEMORY(I, 2, 0, f$)\nMEMORY(H, 2, j * 3, c$[j * 3 - 2])\nMEMORY(I, 2, 0, h$)\n"}},
+        {"element_refuse",
+         {dix + table + "MEMORY(H, 2, 0, abc)\nj = 4\nMEMORY(H, 2, 0, c$[j])\nMEMORY(I, 2, 0, a$)\n"}},
+        {"element_nan", {dix + table + "j = 0 / 0\nMEMORY(H, 2, 0, c$[j])\nMEMORY(I, 2, 0, a$)\n"}},
+        {"locales",
+         {dix + "a$(X, dehors)\nCALL(A, 20, 1, 3)\nMEMORY(I, 1, 0, b$)\n",
+          "V1$(X, local)\nMEMORY(H, V1, V2, V1$)\nMEMORY(I, V1, V2, V2$)\nMEMORY(G, V1, V2 + 1, V3$)\n"
+          "MEMORY(I, 1, 0, V4$)\nMEMORY(H, V1, 0, V2$)\nMEMORY(F, V1, V2, V3$)\nMEMORY(I, 1, V2, V5$)\n"
+          "MEMORY(I, V1, 99, V6$)\nMEMORY(G, 1, 99, V7$)\na$(J, V2$)\nMEMORY(H, 1, 0, a$)\n"
+          "MEMORY(I, 1, V1 + V2, V8$)\nENDSUB(A)\n"}},
+        {"place_numerique", {dix + "MEMORY(H, 1, 0, abc)\nMEMORY(I, 1, 0, n)\nx = 1\n"}},
+        {"place_litterale", {dix + "MEMORY(H, 1, 0, abc)\nMEMORY(G, 1, 0, abc)\nx = 1\n"}},
+        {"place_element", {dix + table + "MEMORY(H, 1, 0, abc)\nMEMORY(I, 1, 0, c$[1])\nx = 1\n"}},
+    };
+    comparerzonesvides(std::begin(cas), std::end(cas));
+}
+
+// The four letters of the loop below are run from their decoded statement.
+TEST_F(DifferentielMemoire, SurveillanceDesTextes)
+{
+    essaisinstr::veilleschaqueenonce(
+        "MEMORY(B, 1, 160, ok)\nTABLE(A, c$, 3)\nc$[0](X, nord)\nc$[1](X, sud-ouest)\nc$[3](X, est)\n",
+        "i = 1\nLOOP(G, 1)\nk = MOD(i, 11)\nj = MOD(i, 4)\nMEMORY(H, 1, k * 16, c$[j])\n"
+        "MEMORY(I, 1, k * 16, r$)\nMEMORY(G, 1, k * 16 + 1, g$)\nMEMORY(F, 1, k * 16 + 2, r$)\n"
+        "s = s + k\nENDLOOP(F, 60000, 1, i)\n",
+        Vexo::effacerzones,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'F' || e.lettre == 'G' || e.lettre == 'H' || e.lettre == 'I');
+        },
+        4);
+}
+
 // D with array elements among its numbers, run from its decoded form:
 // indices literal, a variable, a local, worked out, of two; in the array,
 // its last one, past it, negative, fractional, NaN; an index variable that
@@ -247,7 +338,9 @@ TEST_F(DifferentielMemoire, VariableDUnAutreGenre)
          "MEMORY(B, 1, 16, ok)\nMEMORY(C, n, v)", "MEMORY(B, 1, 16, ok)\nMEMORY(M, 1, n)",
          "MEMORY(B, 1, 16, ok)\nMEMORY(K, 1, 0, 1, n, 4, v)",
          "MEMORY(B, 1, 16, ok)\nMEMORY(K, 1, 0, 1, 8, 4, n)", "MEMORY(B, 1, 16, ok)\nMEMORY(L, 1, n)",
-         "MEMORY(B, 1, 16, ok)\nMEMORY(N, n, 3)", "MEMORY(B, 1, 16, ok)\nMEMORY(O, 1, n)"});
+         "MEMORY(B, 1, 16, ok)\nMEMORY(N, n, 3)", "MEMORY(B, 1, 16, ok)\nMEMORY(O, 1, n)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(H, 1, n, m$)", "MEMORY(B, 1, 16, ok)\nMEMORY(I, n, 0, m$)",
+         "MEMORY(B, 1, 16, ok)\nMEMORY(G, 1, n, m$)", "MEMORY(B, 1, 16, ok)\nMEMORY(F, n, 0, m$)"});
 }
 
 // The watch falls on every statement of a loop of writes and reads in turn

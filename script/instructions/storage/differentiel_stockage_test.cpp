@@ -1,11 +1,12 @@
-// STACK G, H, I and O, VARTABLE E, H, I and P leave the same state from the decoded
-// forms as from the bytes alone, after every statement: empty, growing and
-// full stacks, pushes and pops from below, tables absent or present,
-// records and tables out of range, records that hold no number, numbers of
-// every size written with the decimals set, destinations that are locals,
-// variables of another kind by the run; and the watch falling on each
-// statement of a loop of them in turn, and of one that mixes STACK I with
-// CONDITION A, C and G.
+// STACK G to K and O, VARTABLE E, H, I, K, L, M and P leave the same
+// state from the decoded forms as from the bytes alone, after every
+// statement: empty, growing and full stacks, pushes and pops from below,
+// slots of stack 0 read, set and inserted at, tables absent or present,
+// texts written into records and read back, records and tables out of
+// range, records that hold no number, numbers of every size written with
+// the decimals set, destinations that are locals, variables of another
+// kind by the run; and the watch falling on each statement of a loop of
+// them in turn, and of one that mixes STACK I with CONDITION A, C and G.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
@@ -89,6 +90,77 @@ TEST_F(DifferentielStockage, Piles)
           "STACK(G, 1, 2)\nSTACK(I, V1)\nSTACK(O, V2)\nENDSUB(A)\n"}},
     };
     comparerviderstockages(std::begin(cas), std::end(cas));
+}
+
+// STACK J and K, stack 0's numbers used as an array, run from their
+// decoded form: no capacity, an empty list, slot 0 below the bottom, the
+// top, slots past the count, negative, fractional or not a number; items
+// taken out of the middle, from the top, the single one by slot 0;
+// inserts at the bottom, in the middle and past the top, into a list that
+// grows, into a full one; mode numbers out of range; locals, an element as
+// J's destination and K's value.
+TEST_F(DifferentielStockage, PileCommeTableau)
+{
+    const std::string cinq =
+        "STACK(A, 5)\nSTACK(G, 0, 10)\nSTACK(G, 0, 20)\nSTACK(G, 0, 30)\nSTACK(G, 0, 40)\n";
+    const CasDifferentiel cas[] = {
+        {"sans_capacite",
+         {"a = 7\nSTACK(J, 0, 1, a)\nSTACK(J, 1, 0, b)\nSTACK(K, 0, 1, 5)\nSTACK(K, 1, 0, 6)\n" +
+          relirepile}},
+        {"vide",
+         {"STACK(A, 3)\na = 7\nSTACK(J, 0, 1, a)\nSTACK(J, 1, 0, b)\nSTACK(K, 0, 1, 5)\nSTACK(I, n)\n"
+          "STACK(K, 1, 0, 6)\nSTACK(K, 1, 4, 8)\nSTACK(I, m)\n" +
+          relirepile}},
+        {"lectures",
+         {cinq +
+          "STACK(J, 0, 0, a)\nSTACK(J, 0, 1, b)\nSTACK(J, 0, 4, c)\nSTACK(J, 0, 5, d)\nSTACK(J, 0, -2, e)\n"
+          "STACK(J, 0, 2.9, f)\nSTACK(J, 0, 0 / 0, g)\nSTACK(J, 0.9, 3, h)\nSTACK(J, -1, 3, i)\n"
+          "STACK(J, 7, 9, j)\nSTACK(I, n)\n" +
+          relirepile}},
+        {"retraits",
+         {cinq +
+          "STACK(J, 1, 2, a)\nSTACK(I, n)\nSTACK(J, 1, 9, b)\nSTACK(I, m)\nSTACK(J, 1.5, 0, c)\n"
+          "STACK(J, 1, 1, d)\nSTACK(J, 1, 1, e)\nSTACK(I, o)\nSTACK(J, 1, 0, f)\nSTACK(I, p)\n" +
+          relirepile}},
+        {"ecritures",
+         {cinq +
+          "STACK(K, 0, 2, 22)\nSTACK(K, 0, 0, 1)\nSTACK(K, 0, 9, 44)\nSTACK(K, 0, -1, 2)\n"
+          "STACK(K, 0, 1.9, 0 / 0)\nSTACK(K, 0.5, 3, 33)\nSTACK(I, n)\n" +
+          relirepile}},
+        {"insertions",
+         {cinq +
+          "STACK(K, 1, 0, 1)\nSTACK(K, 1, 3, 2)\nSTACK(K, 1, 99, 3)\nSTACK(K, 1, 6, 4)\nSTACK(I, n)\n"
+          "STACK(B, c)\nSTACK(K, 1, 2, 5)\nSTACK(K, 9, 1, 6)\nSTACK(B, d)\nSTACK(I, m)\n"
+          "STACK(J, 0, 8, a)\nSTACK(J, 0, 10, b)\n" +
+          relirepile}},
+        {"pleine",
+         {"STACK(A, 32767)\nSTACK(L, 32767)\nSTACK(K, 1, 5, 9)\nSTACK(K, 0, 5, 8)\nSTACK(J, 0, 5, a)\n"
+          "STACK(J, 1, 32767, b)\nSTACK(K, 1, 3, 7)\nSTACK(I, n)\nSTACK(J, 0, 3, c)\n" +
+          relirepile}},
+        {"locales",
+         {cinq + "CALL(A, 20, 1, 3, 2.5)\n" + relirepile,
+          "STACK(J, 0, V2, V4)\nSTACK(K, 0, V2, V4 + V3)\nSTACK(J, V1, V2 - 1, V5)\nSTACK(K, V1, V2, -V3)\n"
+          "STACK(J, 0, V1 + V2, V1)\nx = V4 + V5 + V1\nENDSUB(A)\n"}},
+        {"elements",
+         {cinq +
+          "TABLE(A, u, 3)\nu[1] = 2\nSTACK(J, 0, u[1], u[2])\nSTACK(K, 0, 3, u[1])\n"
+          "STACK(K, 1, u[1], u[2] * 2)\n" +
+          relirepile}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"STACK(A, 5)\nSTACK(J, 0, 1, n)", "STACK(A, 5)\nSTACK(J, n, 1, v)",
+                                 "STACK(A, 5)\nSTACK(K, 0, n, 1)", "STACK(A, 5)\nSTACK(K, 1, 1, n)"});
+    // The watch on each statement of a histogram in stack 0.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 100)\nSTACK(L, 10)\n",
+        "x = 1\ni = 1\nLOOP(G, 1)\nx = MOD(x * 75 + 74, 65537)\nk = FIX(x / 6554) + 1\nSTACK(J, 0, k, v)\n"
+        "STACK(K, 0, k, v + 1)\nSTACK(K, MOD(i, 2), MOD(i, 13), i)\nSTACK(J, 1, 12, w)\nENDLOOP(F, 70000, 1, "
+        "i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'J' || e.lettre == 'K');
+        },
+        4);
 }
 
 // Every record of table 0 and 1 read back into texts at the end.
@@ -204,6 +276,69 @@ TEST_F(DifferentielStockage, Recherches)
             return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'E' || e.lettre == 'P');
         },
         2);
+}
+
+// VARTABLE K, L and M, run from their decoded statement: tables absent,
+// present and out of range, records negative (record 0), fractional, past
+// the last, beyond 32 bits or not a number; texts empty, literals, text
+// variables and locals, elements of text tables of one and two indices, a
+// text added to itself; places that are locals, or numeric or literal (the
+// handler's error stops both runs alike), and an element whose index its
+// table refuses.
+TEST_F(DifferentielStockage, TextesDesEnregistrements)
+{
+    const std::string table = "TABLE(A, c$, 3)\nc$[0](X,nord)\nc$[1](X,sud-est)\nc$[3](X,ouest)\n"
+                              "TABLE(A, g$, 2, 2)\ng$[1, 2](X,xyz)\n";
+    const CasDifferentiel cas[] = {
+        {"absente",
+         {"a$(X,garde)\nVARTABLE(K, 0, 0,abc)\nVARTABLE(L, 0, 0,abc)\nVARTABLE(M, 0, 0, a$)\n"
+          "VARTABLE(M, 4, 2, b$)\n" +
+          relirestables}},
+        {"bornes",
+         {"VARTABLE(C, 0, 0, 3)\nVARTABLE(K, 0, -3,moins)\nVARTABLE(K, 0, 2,deux)\nVARTABLE(K, 0, 3,trois)\n"
+          "VARTABLE(K, 0, 5000000000,loin)\nVARTABLE(K, -1, 1,bas)\nVARTABLE(K, 12, 1,haut)\n"
+          "VARTABLE(K, 0.9, 1.9,un)\nVARTABLE(K, 0 / 0, 0 / 0,nan)\nVARTABLE(L, 0, 1,+)\nVARTABLE(L, 0, 1,)\n"
+          "VARTABLE(L, 0, 3,x)\nVARTABLE(L, 0, -0.5,y)\nVARTABLE(K, 0, 2,)\na$(X,garde)\nVARTABLE(M, 0, -7, "
+          "a$)\n"
+          "VARTABLE(M, 0, 2.8, b$)\nc$(X,garde)\nVARTABLE(M, 0, 3, c$)\nd$(X,garde)\nVARTABLE(M, 0, 1E10, "
+          "d$)\n"
+          "VARTABLE(M, 0.5, 1, e$)\nVARTABLE(M, -4, 0 / 0, f$)\nVARTABLE(M, 9, 0, g$)\n" +
+          relirestables}},
+        {"variables_et_elements",
+         {"VARTABLE(C, 1, 0, 4)\n" + table +
+          "t$(X,texte)\nj = 1\nVARTABLE(K, 1, 0, t$)\nVARTABLE(K, 1, j, c$[j])\nVARTABLE(L, 1, j, c$[j + "
+          "2])\n"
+          "VARTABLE(K, 1, 2, c$[2])\nk = 2\nVARTABLE(L, 1, 3, g$[1, k])\nVARTABLE(L, 1, 0, t$)\n"
+          "VARTABLE(M, 1, j, r$)\nVARTABLE(M, 1, 0, t$)\nVARTABLE(L, 1, 0, t$)\nVARTABLE(M, 1, j * 3, s$)\n"
+          "VARTABLE(M, 1, 3, u$)\nVARTABLE(F, 1, t1$)\n"}},
+        {"element_refuse",
+         {"VARTABLE(C, 1, 0, 4)\n" + table + "j = 4\nVARTABLE(K, 1, 0, c$[j])\nVARTABLE(F, 1, t1$)\n"}},
+        {"element_nan",
+         {"VARTABLE(C, 1, 0, 4)\n" + table + "j = 0 / 0\nVARTABLE(L, 1, 0, c$[j])\nVARTABLE(F, 1, t1$)\n"}},
+        {"locales",
+         {"VARTABLE(C, 0, 0, 3)\nCALL(A, 20, 1, 2)\n" + relirestables,
+          "V1$(X,local)\nVARTABLE(K, 0, V1, V1$)\nVARTABLE(L, 0, V2, V1$)\nVARTABLE(M, 0, V1, V2$)\n"
+          "VARTABLE(M, V1 - 1, V2, V3$)\nVARTABLE(L, 0, V2 - V1, V2$)\nVARTABLE(M, 0, V2 + 5, V4$)\n"
+          "a$(J, V3$)\nENDSUB(A)\n"}},
+        {"place_numerique", {"VARTABLE(C, 0, 0, 3)\nVARTABLE(K, 0, 1,abc)\nVARTABLE(M, 0, 1, n)\nx = 1\n"}},
+        {"place_litterale", {"VARTABLE(C, 0, 0, 3)\nVARTABLE(M, 0, 1,abc)\nx = 1\n"}},
+        {"place_element", {"VARTABLE(C, 0, 0, 3)\n" + table + "VARTABLE(M, 0, 1, c$[1])\nx = 1\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"VARTABLE(C, 0, 0, 3)\nVARTABLE(K, 0, n, m$)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(L, n, 1, m$)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(M, 0, n, m$)"});
+    // The watch on each statement of a loop of the three letters.
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(C, 3, 0, 10)\n" + table,
+        "i = 1\nLOOP(G, 1)\nk = MOD(i, 11)\nj = MOD(i, 4)\nVARTABLE(K, 3, k, c$[j])\nVARTABLE(L, 3, k,xy)\n"
+        "VARTABLE(M, 3, k, r$)\ns = s + k\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'K' || e.lettre == 'L' || e.lettre == 'M');
+        },
+        3);
 }
 
 // G with array elements among its numbers, run from its decoded form:

@@ -94,10 +94,13 @@ void installerinstructionsstockage()
     installerhandler(Instr::DATATABLES, execdatatables);
     installerhandler(Instr::STACK, execstack);
     installerlettrespile();
+    installerlettrespileliste();
     installerhandler(Instr::MEMORY, execmemory);
     installerlettresmemoire();
+    installerlettrestextesmemoire();
     installerhandler(Instr::VARTABLE, execvartable);
     installerlettrestablesvar();
+    installerlettrestextestablesvar();
     installerfonction(Instr::MEM, fonctionmem);
     memlue = true; // it reads the areas, nothing else
     installerfonction(Instr::COL, fonctioncol);

@@ -17,6 +17,7 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichierzone.h"
+#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
@@ -593,7 +594,160 @@ void lettreQ()
         hote().ecrireelement(genre, e, texte + ajout);
 }
 
+// MEMORY F to I run by the run loop from their decoded statement (two numbers,
+// then F's and H's text, a literal, a text variable or local or an element
+// of a text table, or G's and I's text place, a plain text): each operand
+// checked, the numbers truncated into tabargs as lirenombres keeps them,
+// the text or the place read after them as the bytes read it, the same
+// refusals, the text written into its place as rendretexte writes it. A
+// statement with an operand that cannot be read here goes to the handler,
+// nothing changed. (After all the other code: the run loop and the
+// routines it calls lie where they lay.)
+
+// The handler's reading of the areas above, of numbers already whole:
+// copies written inline, so that the handler's routines are compiled as
+// they were.
+[[gnu::always_inline]] inline ZoneMemoire& zoneverifiee(double v)
+{
+    return zonesmemoire[static_cast<std::size_t>(borner(v, 0, 9))];
+}
+[[gnu::always_inline]] inline Adresse adresseverifiee(const ZoneMemoire& z, double t)
+{
+    if (z.seq == 1)
+        return {true, z.curseur};
+    if (!(t >= -2147483648.0 && t <= 2147483647.0))
+        return {false, 0};
+    return {true, static_cast<int64_t>(t)};
+}
+[[gnu::always_inline]] inline bool dedansverifie(const ZoneMemoire& z, Adresse a)
+{
+    return a.valide && !z.octets.empty() && a.p >= 0 && a.p + 1 <= taille(z);
+}
+[[gnu::always_inline]] inline void placerverifie(ZoneMemoire& z, int64_t p)
+{
+    const int64_t dernier = taille(z) - 1;
+    z.curseur = static_cast<int32_t>(p < 0 ? 0 : (p > dernier ? (dernier < 0 ? 0 : dernier) : p));
+}
+
+// The area and the address of the two numbers, checked (the text operand's
+// slot checked before): the numbers kept truncated in tabargs. False,
+// nothing changed, when a number cannot be read here.
+[[gnu::always_inline]] inline bool octetverifie(const Forme& f, const Operande* o, ZoneMemoire*& z,
+                                                Adresse& ad)
+{
+    double v[2];
+    bool expression = false;
+    if (!stockage::nombresverifies(f, o, 2, v, expression))
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = std::trunc(v[0]);
+    tabargs[1] = std::trunc(v[1]);
+    stockage::apresnombres(f, o, 2, expression, o[2]);
+    z = &zoneverifiee(tabargs[0]);
+    ad = adresseverifiee(*z, tabargs[1]);
+    return true;
+}
+
+// F and H: the text, operand 2, into the area.
+template <bool H>
+[[gnu::always_inline]] inline bool ecrireverifie(const Forme& f, const Enonce& e, const Operande* o)
+{
+    int32_t slot;
+    ZoneMemoire* zone;
+    Adresse ad;
+    if (!stockage::textelisible(f, o, 2, slot) || !octetverifie(f, o, zone, ad))
+        return false;
+    stockage::liretexteverifie(f, o[2], slot);
+    ptrinstr = e.suivant;
+    ZoneMemoire& z = *zone;
+    if (!dedansverifie(z, ad))
+        return true;
+    if (!H) {
+        if (!valtexte.empty()) {
+            z.octets[static_cast<std::size_t>(ad.p)] = static_cast<uint8_t>(valtexte[0]);
+            placerverifie(z, int64_t{z.curseur} + 1);
+        }
+        return true;
+    }
+    const auto n = static_cast<int64_t>(valtexte.size());
+    if (n > 0 && n <= taille(z) - 2 && ad.p + n <= taille(z) - 1) {
+        std::memcpy(z.octets.data() + ad.p, valtexte.data(), valtexte.size());
+        z.octets[static_cast<std::size_t>(ad.p + n)] = 0;
+        placerverifie(z, ad.p + n + 1);
+        return true;
+    }
+    z.octets[static_cast<std::size_t>(ad.p)] = 0;
+    placerverifie(z, int64_t{z.curseur} + 1);
+    return true;
+}
+
+// G and I: the byte, or the text up to a zero byte, into the place,
+// operand 2.
+template <bool I>
+[[gnu::always_inline]] inline bool lireverifie(const Forme& f, const Enonce& e, const Operande* o)
+{
+    int32_t slot;
+    ZoneMemoire* zone;
+    Adresse ad;
+    if (!stockage::placetexte(o[2], slot) || !octetverifie(f, o, zone, ad))
+        return false;
+    stockage::aprestexte(f, o[2], slot);
+    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    ptrinstr = e.suivant;
+    ZoneMemoire& z = *zone;
+    if (!dedansverifie(z, ad)) {
+        stockage::rendreplace(place, false, nullptr, 0);
+        return true;
+    }
+    const uint8_t* debut = z.octets.data() + ad.p;
+    if (!I) {
+        placerverifie(z, int64_t{z.curseur} + 1);
+        stockage::rendreplace(place, true, reinterpret_cast<const char*>(debut), 1);
+        return true;
+    }
+    // Up to a zero byte (not taken), the last byte or the ceiling, whichever
+    // comes first; the cursor after the zero byte, on the last byte, or
+    // after the ceiling's byte.
+    constexpr int64_t plafond = 32786;
+    const int64_t reste = taille(z) - ad.p;
+    const int64_t borne = std::min(reste, plafond);
+    const void* zero = std::memchr(debut, 0, static_cast<std::size_t>(borne));
+    const int64_t n = zero ? static_cast<const uint8_t*>(zero) - debut : borne;
+    placerverifie(z, (zero ? ad.p + n : (borne == reste ? taille(z) - 1 : ad.p + plafond)) + 1);
+    stockage::rendreplace(place, true, reinterpret_cast<const char*>(debut), static_cast<std::size_t>(n));
+    return true;
+}
+
+// The four letters' verified routines, and their direct routines, which
+// the run loop never calls in place of them. (Not templates: the compiler
+// puts each instance of a template in a section of its own.)
+#define VEXO_OCTETS_VERIFIEE(L, faire)                                                                       \
+    VEXO_STOCKAGE_VERIFIEE bool lettre##L##verifiee(const Forme& f, const Enonce& e, const Operande* o)      \
+    {                                                                                                        \
+        return faire(f, e, o);                                                                               \
+    }                                                                                                        \
+    VEXO_STOCKAGE_VERIFIEE void lettre##L##directe(const Forme& f, const Enonce& e, const Operande* o)       \
+    {                                                                                                        \
+        lettre##L##verifiee(f, e, o);                                                                        \
+    }
+VEXO_OCTETS_VERIFIEE(F, ecrireverifie<false>)
+VEXO_OCTETS_VERIFIEE(G, lireverifie<false>)
+VEXO_OCTETS_VERIFIEE(H, ecrireverifie<true>)
+VEXO_OCTETS_VERIFIEE(I, lireverifie<true>)
+#undef VEXO_OCTETS_VERIFIEE
+
 } // namespace
+
+[[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE void installerlettrestextesmemoire()
+{
+    const auto verifiee = [](uint8_t lettre, const char* operandes, LettreDirecte direct, LettreVerifiee v) {
+        installerlettredirecte(Instr::MEMORY, {execmemory, lettre, operandes, 3, 3, nullptr}, direct, v);
+    };
+    verifiee('F', "nne", lettreFdirecte, lettreFverifiee);
+    verifiee('G', "nnp", lettreGdirecte, lettreGverifiee);
+    verifiee('H', "nne", lettreHdirecte, lettreHverifiee);
+    verifiee('I', "nnp", lettreIdirecte, lettreIverifiee);
+}
 
 // ---- MEM and COL of the expressions, on the selected area.
 

@@ -12,6 +12,7 @@
 #include "script/instructions/storage/fichierpile.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
@@ -550,6 +551,48 @@ void lettreX()
     }
 }
 
+// J and K from their decoded form (every operand a number, J's
+// destination a numeric place): the two numbers kept truncated in tabargs
+// as lirenombres keeps them, the same slot of stack 0, K's value read
+// after them, J's destination written as rendrenombre writes it. (After
+// all the other code: the run loop and the routines it calls lie where
+// they lay.)
+[[gnu::section(VEXO_APRES_PROPRES)]] bool lettreJdecodee(const OperandesDecodes& o)
+{
+    const double a = std::trunc(o.lire(0)), b = std::trunc(o.lire(1));
+    tabargs[0] = a;
+    tabargs[1] = b;
+    const bool enlever = numero(a, 0, 1) == 1;
+    const int k = numero(b, 0, pile0().nbnombres);
+    o.rendre(2, nombres0().prendre(enlever, k));
+    return true;
+}
+
+[[gnu::section(VEXO_APRES_PROPRES)]] bool lettreKdecodee(const OperandesDecodes& o)
+{
+    const double a = std::trunc(o.lire(0)), b = std::trunc(o.lire(1));
+    tabargs[0] = a;
+    tabargs[1] = b;
+    const bool inserer = numero(a, 0, 1) == 1;
+    const int k = numero(b, 0, pile0().nbnombres);
+    nombres0().poser(inserer, k, o.lire(2));
+    return true;
+}
+
+// Their direct routines. (Not templates: the compiler puts each instance
+// of a template in a section of its own.)
+[[gnu::section(VEXO_APRES_PROPRES)]] void lettreJdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreJdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
+
+[[gnu::section(VEXO_APRES_PROPRES)]] void lettreKdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreKdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
+
 } // namespace
 
 void effacerpiles()
@@ -572,6 +615,12 @@ void installerlettrespile()
                            lettredirecte<lettreIdecodee>);
     installerlettredirecte(Instr::STACK, {execstack, 'O', "d", 1, 1, lettreOdecodee},
                            lettredirecte<lettreOdecodee>);
+}
+
+[[gnu::noinline]] [[gnu::section(VEXO_APRES_PROPRES)]] void installerlettrespileliste()
+{
+    installerlettredirecte(Instr::STACK, {execstack, 'J', "nnd", 3, 3, lettreJdecodee}, lettreJdirecte);
+    installerlettredirecte(Instr::STACK, {execstack, 'K', "nnn", 3, 3, lettreKdecodee}, lettreKdirecte);
 }
 
 void execstack()

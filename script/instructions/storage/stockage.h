@@ -40,9 +40,12 @@ void execdatatables(); // 85
 void execstack();      // 86
 void execmemory();     // 111
 void execvartable();   // 149
-// STACK G, H and VARTABLE H, I offered in their decoded form.
+// STACK G, H, J, K and VARTABLE H, I offered in their decoded form; VARTABLE K, L
+// and M run from their decoded statement by verified routines of their own.
 void installerlettrespile();
+void installerlettrespileliste();
 void installerlettrestablesvar();
+void installerlettrestextestablesvar();
 
 // ---- Data tables. A table has six lists: 0..2 texts, 3..5 numbers. A
 // present list holds slots 0..u with u >= 1; its elements are slots 1..u.

@@ -13,6 +13,7 @@
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichiercasiers.h"
 #include "script/instructions/storage/fichiertablevar.h"
+#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -471,6 +472,94 @@ void lettreY()
     rendrenombre(r);
 }
 
+// K, L and M run by the run loop from their decoded statement (two
+// numbers, then K's and L's text, a literal, a text variable or local or an
+// element of a text table, or M's text place, a plain text): each operand
+// checked, the numbers truncated into tabargs as lirenombres keeps them,
+// the text or the place read after them as the bytes read it, the record
+// written or read as the handler does. A statement with an operand that
+// cannot be read here goes to the handler, nothing changed. (After all the
+// other code: the run loop and the routines it calls lie where they lay.)
+
+// The record of the two numbers, as enregistrement and numeroenregistrement
+// find it: copies written inline, so that the handler's routines are
+// compiled as they were.
+[[gnu::always_inline]] inline std::string* enregistrementverifie(double t, double i)
+{
+    std::vector<std::string>& table = tablesvar[static_cast<std::size_t>(borner(t, 0, 9))];
+    const int32_t dernier = table.empty() ? -1 : static_cast<int32_t>(table.size() - 2);
+    const int32_t k = i >= -2147483648.0 && i <= 2147483647.0 ? static_cast<int32_t>(i) : 0;
+    if (dernier < 0 || k > dernier)
+        return nullptr;
+    return &table[static_cast<std::size_t>(k < 0 ? 0 : k)];
+}
+
+// The two numbers checked (the text operand's slot checked before) and
+// kept truncated in tabargs, what reading them leaves that the text read
+// after them keeps set; false, nothing changed, when one cannot be read
+// here.
+[[gnu::always_inline]] inline bool numerosverifies(const Forme& f, const Operande* o)
+{
+    double v[2];
+    bool expression = false;
+    if (!stockage::nombresverifies(f, o, 2, v, expression))
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = std::trunc(v[0]);
+    tabargs[1] = std::trunc(v[1]);
+    stockage::apresnombres(f, o, 2, expression, o[2]);
+    return true;
+}
+
+// K and L: the record given the text, operand 2, or the text added to it.
+template <bool ajouter>
+[[gnu::always_inline]] inline bool ecrireverifie(const Forme& f, const Enonce& e, const Operande* o)
+{
+    int32_t slot;
+    if (!stockage::textelisible(f, o, 2, slot) || !numerosverifies(f, o))
+        return false;
+    stockage::liretexteverifie(f, o[2], slot);
+    ptrinstr = e.suivant;
+    if (std::string* r = enregistrementverifie(tabargs[0], tabargs[1])) {
+        if (ajouter)
+            *r += valtexte;
+        else
+            *r = valtexte;
+    }
+    return true;
+}
+
+// M: the record (an empty text past the last) into the place, operand 2.
+[[gnu::always_inline]] inline bool lireverifie(const Forme& f, const Enonce& e, const Operande* o)
+{
+    int32_t slot;
+    if (!stockage::placetexte(o[2], slot) || !numerosverifies(f, o))
+        return false;
+    stockage::aprestexte(f, o[2], slot);
+    ptrinstr = e.suivant;
+    const std::string* r = enregistrementverifie(tabargs[0], tabargs[1]);
+    stockage::rendreplace(vartextes[static_cast<std::size_t>(slot)], true, r ? r->data() : "",
+                          r ? r->size() : 0);
+    return true;
+}
+
+// The three letters' verified routines, and their direct routines, which
+// the run loop never calls in place of them. (Not templates: the compiler
+// puts each instance of a template in a section of its own.)
+#define VEXO_TABLE_VERIFIEE(L, faire)                                                                        \
+    VEXO_STOCKAGE_VERIFIEE bool lettre##L##verifiee(const Forme& f, const Enonce& e, const Operande* o)      \
+    {                                                                                                        \
+        return faire(f, e, o);                                                                               \
+    }                                                                                                        \
+    VEXO_STOCKAGE_VERIFIEE void lettre##L##directe(const Forme& f, const Enonce& e, const Operande* o)       \
+    {                                                                                                        \
+        lettre##L##verifiee(f, e, o);                                                                        \
+    }
+VEXO_TABLE_VERIFIEE(K, ecrireverifie<false>)
+VEXO_TABLE_VERIFIEE(L, ecrireverifie<true>)
+VEXO_TABLE_VERIFIEE(M, lireverifie)
+#undef VEXO_TABLE_VERIFIEE
+
 } // namespace
 
 void installerlettrestablesvar()
@@ -483,6 +572,16 @@ void installerlettrestablesvar()
                            lettredirecte<lettreHdecodee>);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'I', "nnd", 3, 3, lettreIdecodee},
                            lettredirecte<lettreIdecodee>);
+}
+
+[[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE void installerlettrestextestablesvar()
+{
+    installerlettredirecte(Instr::VARTABLE, {execvartable, 'K', "nne", 3, 3, nullptr}, lettreKdirecte,
+                           lettreKverifiee);
+    installerlettredirecte(Instr::VARTABLE, {execvartable, 'L', "nne", 3, 3, nullptr}, lettreLdirecte,
+                           lettreLverifiee);
+    installerlettredirecte(Instr::VARTABLE, {execvartable, 'M', "nnp", 3, 3, nullptr}, lettreMdirecte,
+                           lettreMverifiee);
 }
 
 void execvartable()
