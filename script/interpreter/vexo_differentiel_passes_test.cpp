@@ -992,6 +992,183 @@ TEST_F(DifferentielPasses, AppelsSousUnIfQuiRendentAvantUneAffectation)
     surveillerdecales(boucles);
 }
 
+// The moves of the loops of scripts 10, 20 and 30 that make a CALL D, E,
+// F or G the passes decide.
+int appelssidecides()
+{
+    int n = 0;
+    for (const int16_t script : {10, 20, 30}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (!f)
+            continue;
+        for (const Vexo::Corps& c : f->corps)
+            for (uint32_t k = c.mouvements; k < c.mouvements + c.fin + 1 && k < f->mouvements.size(); ++k) {
+                const Vexo::MouvementCorps& m = f->mouvements[k];
+                const Vexo::Sorte sorte = f->enonces[f->etapes[c.premiere + m.etape].enonce].sorte;
+                n += m.sorte == Vexo::Mouvement::appeler &&
+                     (sorte == Vexo::Sorte::callD || sorte == Vexo::Sorte::callE ||
+                      sorte == Vexo::Sorte::callF || sorte == Vexo::Sorte::callG);
+            }
+    }
+    return n;
+}
+
+// Conditional calls that the passes decide, whose numbers are a remainder
+// by a literal compared with a literal (`MOD(i, 3) = 0`): tested by CALL
+// G and F, compared by CALL D; the remainder of a named variable and of a
+// local, by a negative divisor, of whole numbers of both signs, of numbers
+// not whole (which MOD rounds) and out of range (MOD then answers its
+// divisor), of a variable a letter gives another kind in the loop; each
+// comparison code; then the watch on each statement in turn.
+TEST_F(DifferentielPasses, AppelsSousConditionDeRestesCompares)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+    };
+    const char* const blocs = "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V1\nENDSUB(A)\n";
+    const std::string deux = std::string("SUBROUTINE(1)\nLOOP(G, 1)\n");
+    const Cas cas[] = {
+        {"G d'une variable, les deux tests",
+         {"CALL(A, 20, 1)\ns = c * 7 + b\n",
+          deux +
+              "CALL(G, 0, 2, MOD(i, 3) = 0, i < 10)\nCALL(E, 0, MOD(i, 10), 0, 3)\nENDLOOP(F, 60, 1, i)\n"
+              "ENDSUB(A)\n" +
+              blocs}},
+        {"chaque comparaison",
+         {"CALL(A, 20, 1)\n",
+          deux +
+              "CALL(G, 0, 2, MOD(i, 4) <> 1)\nCALL(G, 0, 3, MOD(i, 5) >= 3)\nCALL(G, 0, 2, MOD(i, 7) <= 2)\n"
+              "CALL(G, 0, 3, MOD(i, 3) > 0)\nCALL(G, 0, 2, MOD(i, 6) < 2)\nENDLOOP(F, 50, 1, "
+              "i)\nENDSUB(A)\n" +
+              blocs}},
+        {"tous les tests, diviseur negatif",
+         {"CALL(A, 20, 1)\n",
+          deux + "CALL(G, 1, 2, MOD(i, -4) = 1, MOD(i, 3) = 1)\nENDLOOP(F, 40, 1, i)\nENDSUB(A)\n" + blocs}},
+        {"nombres negatifs",
+         {"CALL(A, 20, 1)\n",
+          deux +
+              "CALL(G, 0, 2, MOD(i, 3) = -1)\nCALL(G, 0, 3, MOD(i, 4) < 0)\nENDLOOP(F, 12, 1, i)\nENDSUB(A)\n"
+              "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + i\nENDSUB(A)\n"}},
+        {"nombres non entiers",
+         {"i = -3\nCALL(A, 20, 1)\n",
+          "SUBROUTINE(1)\nLOOP(G, -3)\nCALL(G, 0, 2, MOD(i, 3) = 0)\nCALL(G, 0, 3, MOD(i, 2) = 1)\n"
+          "ENDLOOP(F, 9, 0.25, i)\nENDSUB(A)\nSUBROUTINE(2)\nb = b + i\nENDSUB(A)\nSUBROUTINE(3)\nc = c + 1\n"
+          "ENDSUB(A)\n"}},
+        {"hors des entiers",
+         {"CALL(A, 20, 1)\n",
+          "SUBROUTINE(1)\nLOOP(G, 2147483640)\nCALL(G, 0, 2, MOD(i, 5) = 0)\nCALL(G, 0, 3, MOD(i, 7) = 7)\n"
+          "ENDLOOP(F, 2147483660, 1, i)\nENDSUB(A)\n" +
+              std::string(blocs)}},
+        {"locale",
+         {"CALL(A, 20, 1, 5)\n", "SUBROUTINE(1)\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(V1, 3) = 2, i < 0)\n"
+                                 "CALL(G, 1, 3, MOD(V1, 4) = 0, i > 2)\nENDLOOP(F, 30, 1, i)\nENDSUB(A)\n" +
+                                     std::string(blocs)}},
+        {"D et F vers un autre script",
+         {"LOOP(G, 1)\nCALL(D, 0, MOD(i, 3) = 0, 1, 20, 3, i)\nCALL(F, 1, 20, 2, MOD(i, 2) = 1, MOD(i, 5) > "
+          "2)\n"
+          "ENDLOOP(F, 45, 1, i)\n",
+          blocs}},
+    };
+    for (const Cas& c : cas) {
+        int decides = 0;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                decides = appelssidecides();
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_GT(decides, 0) << c.nom;
+    }
+    // A letter in the loop that gives the variable the remainder reads
+    // another kind.
+    incident = Incident::genre;
+    const std::string d = essais::deuxchemins(
+        [&] {
+            lancer({"w = 4\nCALL(A, 20, 1)\n", "SUBROUTINE(1)\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, "
+                                               "c)\nCALL(G, 0, 2, MOD(w, 3) = 1, i < 0)\n"
+                                               "ENDLOOP(F, 60, 1, i)\nENDSUB(A)\n" +
+                                                   std::string(blocs)},
+                   false);
+        },
+        noter);
+    EXPECT_EQ(d, "");
+    incident = Incident::aucun;
+    const std::vector<std::string> boucles[] = {
+        {"CALL(A, 20, 1)\n",
+         deux +
+             "CALL(G, 0, 2, MOD(i, 3) = 0, i < 10)\nCALL(E, 0, MOD(i, 100), 0, 3)\nENDLOOP(F, 150000, 1, i)\n"
+             "ENDSUB(A)\n" +
+             blocs},
+        {"LOOP(G, 1)\nCALL(F, 0, 20, 2, MOD(i, 3) = 1)\nENDLOOP(F, 150000, 1, i)\n", blocs},
+    };
+    surveillerdecales(boucles);
+}
+
+// A loop's CALL A at each pass into a block of CALL E and G (into blocks
+// of the block's own script, with its locals) and plain assignments: the
+// inner calls held and not, their blocks reading V0 and writing the
+// locals the block reads after them, all the tests or one, an assignment
+// between them; a division by 0 and a missing block inside the inner
+// calls, the depth limit reached by them; then the watch on each
+// statement in turn.
+TEST_F(DifferentielPasses, AppelsAChaquePasseDunBlocDappelsSousCondition)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+    };
+    const char* const feuilles = "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + 1\nENDSUB(A)\n";
+    // (the caller n calls deep when its loop calls the block)
+    auto profond = [](int n) {
+        return std::vector<std::string>{
+            "CALL(A, 20, 4, " + std::to_string(n) + ")\n",
+            "SUBROUTINE(4)\nIF(C, V1 > 0)\nCALL(A, 20, 4, V1 - 1)\nRETURN(B)\nENDIF(A)\nLOOP(G, 1)\n"
+            "CALL(A, 30, 1, j)\nENDLOOP(F, 30, 1, j)\nENDSUB(A)\n",
+            "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0)\nENDSUB(A)\nSUBROUTINE(2)\nb = b + "
+            "V1\nENDSUB(A)\n"};
+    };
+    const Cas cas[] = {
+        {"G puis E",
+         {"b = 0\nc = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 200, 1, i)\ns = c * 7 + b\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 10)\nCALL(E, 0, MOD(V1, 10), 0, "
+          "3)\nENDSUB(A)\n" +
+              std::string(feuilles)}},
+        {"affectations autour, V0 et les locales du bloc",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 150, 1, i)\n",
+          "SUBROUTINE(1)\nt = t + V1\nCALL(G, 1, 2, MOD(V1, 2) = 0, V1 > 4)\nV3 = V1 * V2\n"
+          "CALL(E, 3, V3, 40, 3)\nu = u + V4\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V0\nV4 = V4 + 1\nENDSUB(A)\n"
+          "SUBROUTINE(3)\nc = c + V3\nENDSUB(A)\n"}},
+        {"division par 0",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, 4 - i)\nENDLOOP(F, 10, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, V1 < 9)\nENDSUB(A)\nSUBROUTINE(2)\nc = c + 1 / V1\nENDSUB(A)\n"}},
+        {"bloc absent",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 50, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(E, 0, MOD(V1, 10), 0, 2)\nCALL(G, 0, 9, V1 > 25)\nENDSUB(A)\n" +
+              std::string(feuilles)}},
+        {"28 appels", profond(26)},
+        {"29 appels", profond(27)},
+        {"30 appels", profond(28)},
+    };
+    for (const Cas& c : cas) {
+        const std::string d = essais::deuxchemins([&] { lancer(c.scripts, false); }, noter);
+        EXPECT_EQ(d, "") << c.nom;
+    }
+    const std::vector<std::string> boucles[] = {
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 10)\nCALL(E, 0, MOD(V1, 100), 0, "
+         "3)\nENDSUB(A)\n" +
+             std::string(feuilles)},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nt = t + V1\nCALL(G, 1, 2, MOD(V1, 2) = 0, V1 > 4)\nV3 = V1 * V2\n"
+         "CALL(E, 3, V3, 40, 3)\nENDSUB(A)\n" +
+             std::string(feuilles)},
+    };
+    surveillerdecales(boucles);
+}
+
 // A MARKER E that the passes make at each pass, its sections reading and
 // writing w, in a form whose other loop holds a letter (the kinds of the
 // sections' variables then checked at each pass): the letter gives w

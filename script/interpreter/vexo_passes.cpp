@@ -2262,6 +2262,8 @@ enum : uint8_t {
     lusirestelocale,
     lusicomparevariable,
     lusicomparelocale,
+    lusirestecomparevariable,
+    lusirestecomparelocale,
     lusiautre
 };
 // An assignment of the block (affecterplat): destination = a, a op b (op 1
@@ -2376,6 +2378,49 @@ inline constexpr std::size_t plansimax = etapesmax;
     }
 }
 
+// A number that F and G test: as lusi, and without lusichaine a remainder
+// by a whole literal compared with a literal (`MOD(i, 3) = 0`) of a local
+// or a named variable that holds a whole number of 32 bits, as lusichaine's
+// steps work it out (which read any other number of that shape).
+[[gnu::always_inline]] inline double lusiteste(const LuSi& l, const uint8_t* m)
+{
+    const PasSi& p = l.suite[0];
+    switch (l.forme) {
+    case lusivariable:
+        return valeurvariable(m, l.lieu);
+    case lusilocale:
+        return lire8(m, l.lieu);
+    case lusirestevariable:
+        return restelitteral(valeurvariable(m, l.lieu), p.lieu, p.valeur);
+    case lusirestelocale:
+        return restelitteral(lire8(m, l.lieu), p.lieu, p.valeur);
+    case lusicomparevariable:
+    case lusicomparelocale: {
+        const double h = l.forme == lusicomparevariable ? valeurvariable(m, l.lieu) : lire8(m, l.lieu);
+        const double y = p.valeur;
+        const unsigned issue = h < y ? 1u : h > y ? 4u : h == y ? 2u : 8u;
+        return (p.bits & issue) != 0 ? 1 : 0;
+    }
+    case lusirestecomparevariable:
+    case lusirestecomparelocale: {
+        const double h = lire8(m, l.lieu);
+        const int32_t i = _mm_cvttsd_si32(_mm_set_sd(h));
+        if ((l.forme == lusirestecomparevariable && m[l.lieu - 1] != tagnombre) ||
+            static_cast<double>(i) != h) [[unlikely]]
+            return lusichaine(l, m);
+        const double r = static_cast<double>(i % p.lieu);
+        const PasSi& q = l.suite[1];
+        const double y = q.valeur;
+        const unsigned issue = r < y ? 1u : r > y ? 4u : r == y ? 2u : 8u;
+        return (q.bits & issue) != 0 ? 1 : 0;
+    }
+    case lusilitteral:
+        return l.valeur;
+    default:
+        return lusichaine(l, m);
+    }
+}
+
 // The call decided (d), the statement count at it n, its step's place plan:
 // as the run loop's road makes it (appelsiplat, appelcomparejoint ...),
 // with its block as appelerenligne makes it; the value its run answers, the
@@ -2398,7 +2443,7 @@ sidecide(uint32_t n, double* plan, const PlanSi& d)
         bool chacun = true, un = false;
 #pragma GCC unroll 1
         for (int k = 0; k < d.lus; ++k) {
-            y = lusi(d.lu[k], m);
+            y = lusiteste(d.lu[k], m);
             const bool t = nonnul(y);
             chacun = chacun && t;
             un = un || t;
@@ -2561,6 +2606,11 @@ nombresi(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool
     const int r = lusien(f, o, m, base, plat, d, l);
     const PasSi& p = l.suite[0];
     l.forme = lusiautre;
+    if (!l.moins && l.pas == 2 && l.de != 0 && p.sorte == pasjointreste &&
+        l.suite[1].sorte == pasjointcompare) {
+        l.forme = l.de == 1 ? lusirestecomparevariable : lusirestecomparelocale;
+        return r;
+    }
     if (l.moins || l.pas > 1)
         return r;
     if (l.pas == 0)
@@ -2768,6 +2818,13 @@ prendresi()
     return sidecide(appelpasses.compte, plan, d);
 }
 
+// Room kept before appelersienligne, so that it lies where it lay before
+// laisserappelsi was made for its size (nm -n); never run.
+[[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesiavant()
+{
+    asm volatile(".skip 512, 0xcc");
+}
+
 // (noipa, as appelerenligne, which hands it the call)
 [[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI),
   gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
@@ -2796,7 +2853,8 @@ appelersienligne()
 // Its size is that routine's less the code that now comes before
 // appelerenligne in this section and the growth of the section of CALL A's
 // passes before it (nm -n: appelerenligne on the same address as before
-// them); never run.
+// them: laisserappelsi, made for its size, left the room that this fills);
+// never run.
 [[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
 {
     asm volatile(".skip 192, 0xcc");
@@ -2809,8 +2867,9 @@ namespace
 // not held, its numbers read, the run after it, the statement the last
 // command run; held, its numbers, its block's SUBROUTINE reading its key,
 // each assignment, then its ENDSUB, the last command statement, the run
-// back after the call.
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+// back after the call. (Once at each stop of the passes: made for its
+// size, as cold.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELSSI),
   gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] const Enonce*
 laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
