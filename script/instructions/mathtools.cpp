@@ -188,9 +188,9 @@ int32_t entier32(double v)
 }
 
 // W's result of the four numbers read and truncated (tabargs[0 .. 3]),
-// the two operands as words of the width, then the result. (One copy for
-// the handler and the letter of numbers.)
-[[gnu::noinline]] double bits(const double* t)
+// the two operands as words of the width, then the result: every width,
+// and numbers beyond 64 bits or none.
+[[gnu::noinline]] double bitsloin(const double* t)
 {
     const int largeur = static_cast<int>(borner(t[0], 0, 3));
     const int op = static_cast<int>(borner(t[1], 0, 2));
@@ -212,6 +212,23 @@ int32_t entier32(double v)
     if (largeur == 1)
         return static_cast<int16_t>(static_cast<uint16_t>(r));
     return static_cast<int32_t>(r);
+}
+
+// The same, 32 bits (a width of 2 or more) of two numbers within 64 bits
+// straight, where every operation's low word is the operands' low words'
+// (the operation 2 or more, 1 or more, else 0, as bitsloin limits it); the
+// others by bitsloin. (One copy for the handler and the letter of numbers.)
+inline double bits(const double* t)
+{
+    const double a = t[2], b = t[3];
+    if (t[0] >= 2 && std::fabs(a) < 9.2e18 && std::fabs(b) < 9.2e18) [[likely]] {
+        const auto x = static_cast<uint32_t>(static_cast<int64_t>(a));
+        const auto y = static_cast<uint32_t>(static_cast<int64_t>(b));
+        const double op = t[1];
+        const uint32_t r = op >= 2 ? (x ^ y) : op >= 1 ? (x | y) : (x & y);
+        return static_cast<int32_t>(r);
+    }
+    return bitsloin(t);
 }
 
 // W as a letter of numbers (installerlettrenombres): its four numbers read
