@@ -217,8 +217,11 @@ int32_t entier32(double v)
 // The same, 32 bits (a width of 2 or more) of two numbers within 64 bits
 // straight, where every operation's low word is the operands' low words'
 // (the operation 2 or more, 1 or more, else 0, as bitsloin limits it); the
-// others by bitsloin. (One copy for the handler and the letter of numbers.)
-inline double bits(const double* t)
+// others by bitsloin. One copy for the handler and the letter of numbers,
+// in a section of its own, out of the program's code: bitsloin, the
+// handler, the letter and the routines after them lie where they lay with
+// the single routine of every width.
+[[gnu::noinline, gnu::section("vexo_outils")]] double bits(const double* t)
 {
     const double a = t[2], b = t[3];
     if (t[0] >= 2 && std::fabs(a) < 9.2e18 && std::fabs(b) < 9.2e18) [[likely]] {
