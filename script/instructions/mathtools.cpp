@@ -7,6 +7,7 @@
 // text ("0" none, k = 1..10 the local V(k-1)).
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -167,15 +168,21 @@ double valeurhexa(const std::string& brut)
     return static_cast<int32_t>(v);
 }
 
-// A number beyond 64 bits as a 32-bit word (none when it is no number).
-[[gnu::noinline]] int32_t entier32loin(double v)
+// A number of 2^52 or more in size as a 32-bit word, read from its bits
+// (none when it is no number): a whole number m * 2^e (m its 53 bits)
+// whose low word is m's shifted by e, 0 from e = 32 on, negated for a
+// negative number. Rarely run, in a section of its own out of the
+// program's code.
+[[gnu::noipa, gnu::section("vexo_outils")]] int32_t entier32loin(double v)
 {
-    if (!std::isfinite(v))
-        return 0;
-    double m = std::fmod(std::trunc(v), 4294967296.0);
-    if (m < 0)
-        m += 4294967296.0;
-    return static_cast<int32_t>(static_cast<uint32_t>(m));
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    const int e = static_cast<int>((b >> 52) & 0x7FF) - 1075;
+    if (e >= 32)
+        return 0; // (a multiple of 2^32, an infinity or NaN)
+    const uint64_t m = (b & 0xFFFFFFFFFFFFF) | (uint64_t{1} << 52);
+    const auto w = static_cast<uint32_t>(m << e);
+    return static_cast<int32_t>((b >> 63) != 0 ? 0u - w : w);
 }
 
 // A whole number within 64 bits keeps its residue modulo 2^32 in its low
@@ -214,15 +221,15 @@ int32_t entier32(double v)
     return static_cast<int32_t>(r);
 }
 
-// The same, 32 bits (a width of 2 or more) of two numbers within 64 bits
+// W as a letter of numbers (installerlettrenombres): its four numbers read
+// truncated into tabargs, as lirenombres leaves them; the handler's W as
+// well. 32 bits (a width of 2 or more) of two numbers within 64 bits
 // straight, where every operation's low word is the operands' low words'
 // (the operation 2 or more, 1 or more, else 0, as bitsloin limits it); the
-// others by bitsloin. One copy for the handler and the letter of numbers,
-// in a section of its own, out of the program's code: bitsloin, the
-// handler, the letter and the routines after them lie where they lay with
-// the single routine of every width.
-[[gnu::noinline, gnu::section("vexo_outils")]] double bits(const double* t)
+// others by bitsloin. Loops of such statements run in passes.
+[[gnu::noinline]] double lettreWnombres()
 {
+    const double* t = tabargs.data();
     const double a = t[2], b = t[3];
     if (t[0] >= 2 && std::fabs(a) < 9.2e18 && std::fabs(b) < 9.2e18) [[likely]] {
         const auto x = static_cast<uint32_t>(static_cast<int64_t>(a));
@@ -232,14 +239,6 @@ int32_t entier32(double v)
         return static_cast<int32_t>(r);
     }
     return bitsloin(t);
-}
-
-// W as a letter of numbers (installerlettrenombres): its four numbers read
-// truncated into tabargs, as lirenombres leaves them. Loops of such
-// statements run in passes.
-double lettreWnombres()
-{
-    return bits(tabargs.data());
 }
 
 // One number read in mode 2, truncated, limited.
@@ -361,7 +360,7 @@ void execmathtools()
     case 'W':
         lirenombres(4, 1);
         if (etatexec == 0)
-            rendrenombre(bits(tabargs.data()));
+            rendrenombre(lettreWnombres());
         break;
     default:
         break;
