@@ -194,9 +194,10 @@ int32_t entier32(double v)
     return entier32loin(v);
 }
 
-// W's result of the four numbers read and truncated (tabargs[0 .. 3]),
-// the two operands as words of the width, then the result: every width,
-// and numbers beyond 64 bits or none.
+// W's result of the four numbers read (tabargs[0 .. 3]), each truncated
+// towards zero as it is limited and converted: the two operands as words
+// of the width, then the result; every width, and numbers beyond 64 bits
+// or none.
 [[gnu::noinline]] double bitsloin(const double* t)
 {
     const int largeur = static_cast<int>(borner(t[0], 0, 3));
@@ -222,11 +223,13 @@ int32_t entier32(double v)
 }
 
 // W as a letter of numbers (installerlettrenombres): its four numbers read
-// truncated into tabargs, as lirenombres leaves them; the handler's W as
-// well. 32 bits (a width of 2 or more) of two numbers within 64 bits
-// straight, where every operation's low word is the operands' low words'
-// (the operation 2 or more, 1 or more, else 0, as bitsloin limits it); the
-// others by bitsloin. Loops of such statements run in passes.
+// whole into tabargs, as lirenombres leaves them (the handler's W reads
+// them so too and calls this): every conversion here truncates them, which
+// spares the reads a truncation each. 32 bits (a width of 2 or more) of two
+// numbers within 64 bits straight, where every operation's low word is the
+// operands' low words' (the operation 2 or more, 1 or more, else 0, as
+// bitsloin limits it); the others by bitsloin. Loops of such statements run
+// in passes.
 [[gnu::noinline]] double lettreWnombres()
 {
     const double* t = tabargs.data();
@@ -358,7 +361,7 @@ void execmathtools()
             rendrenombre(v == 0 ? pi : v == 1 ? pi / 180 : 180 / pi);
         break;
     case 'W':
-        lirenombres(4, 1);
+        lirenombres(4, 0);
         if (etatexec == 0)
             rendrenombre(lettreWnombres());
         break;
@@ -374,7 +377,7 @@ void installermathtools()
     installerhandler(Instr::MATHTOOLS, execmathtools);
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
-    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, true, true, lettreWnombres});
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});
 }
 
 } // namespace Vexo
