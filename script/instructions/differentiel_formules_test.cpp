@@ -182,6 +182,15 @@ TEST_F(DifferentielFormules, Bits)
                                           "V4)\nMATHTOOLS(W, 0, 1, V4, -V1, V5)\n"
                                           "s = s + V4 + V5\nENDLOOP(F, 12, 1, i)\nENDSUB(A)\n"}},
          true},
+        // widths and operations around the 32-bit road's bounds (1.9, 2, 3,
+        // none; none, infinite), numbers across 9.2E18 and 2^31
+        {{"bornes_des_mots_de_32_bits",
+          {"i = 0\nLOOP(G, 0)\nk = (i - 6) * 3E17 + 8.3E18\n"
+           "MATHTOOLS(W, MOD(i, 4) + 0.9, 2, k, -k, a)\n"
+           "MATHTOOLS(W, 3, (i - 6) / (i - 6), 2147483648 - i, k, b)\n"
+           "MATHTOOLS(W, 2 + i * 1E299 * 1E299, 1E300 * 1E300 * (i - 6), -k, i - 2147483650, c)\n"
+           "t = t + a + b + c\nENDLOOP(F, 12, 1, i)\n"}},
+         true},
         {{"seules_et_elements",
           {"TABLE(A, u, 5)\nu[1] = 77\nMATHTOOLS(W, 2, 1, u[1], 512, u[2])\ni = 3\n"
            "MATHTOOLS(W, 1, 0, -1, u[1] * 3, u[i])\nMATHTOOLS(W, 2, 2, u[9], 5, a)\nMATHTOOLS(W, 2, 2, 6, 5, "

@@ -7,6 +7,7 @@
 // text ("0" none, k = 1..10 the local V(k-1)).
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -167,15 +168,21 @@ double valeurhexa(const std::string& brut)
     return static_cast<int32_t>(v);
 }
 
-// A number beyond 64 bits as a 32-bit word (none when it is no number).
-[[gnu::noinline]] int32_t entier32loin(double v)
+// A number of 2^52 or more in size as a 32-bit word, read from its bits
+// (none when it is no number): a whole number m * 2^e (m its 53 bits)
+// whose low word is m's shifted by e, 0 from e = 32 on, negated for a
+// negative number. Rarely run, in a section of its own out of the
+// program's code.
+[[gnu::noipa, gnu::section("vexo_outils")]] int32_t entier32loin(double v)
 {
-    if (!std::isfinite(v))
-        return 0;
-    double m = std::fmod(std::trunc(v), 4294967296.0);
-    if (m < 0)
-        m += 4294967296.0;
-    return static_cast<int32_t>(static_cast<uint32_t>(m));
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    const int e = static_cast<int>((b >> 52) & 0x7FF) - 1075;
+    if (e >= 32)
+        return 0; // (a multiple of 2^32, an infinity or NaN)
+    const uint64_t m = (b & 0xFFFFFFFFFFFFF) | (uint64_t{1} << 52);
+    const auto w = static_cast<uint32_t>(m << e);
+    return static_cast<int32_t>((b >> 63) != 0 ? 0u - w : w);
 }
 
 // A whole number within 64 bits keeps its residue modulo 2^32 in its low
@@ -187,10 +194,11 @@ int32_t entier32(double v)
     return entier32loin(v);
 }
 
-// W's result of the four numbers read and truncated (tabargs[0 .. 3]),
-// the two operands as words of the width, then the result. (One copy for
-// the handler and the letter of numbers.)
-[[gnu::noinline]] double bits(const double* t)
+// W's result of the four numbers read (tabargs[0 .. 3]), each truncated
+// towards zero as it is limited and converted: the two operands as words
+// of the width, then the result; every width, and numbers beyond 64 bits
+// or none.
+[[gnu::noinline]] double bitsloin(const double* t)
 {
     const int largeur = static_cast<int>(borner(t[0], 0, 3));
     const int op = static_cast<int>(borner(t[1], 0, 2));
@@ -215,11 +223,25 @@ int32_t entier32(double v)
 }
 
 // W as a letter of numbers (installerlettrenombres): its four numbers read
-// truncated into tabargs, as lirenombres leaves them. Loops of such
-// statements run in passes.
-double lettreWnombres()
+// whole into tabargs, as lirenombres leaves them (the handler's W reads
+// them so too and calls this): every conversion here truncates them, which
+// spares the reads a truncation each. 32 bits (a width of 2 or more) of two
+// numbers within 64 bits straight, where every operation's low word is the
+// operands' low words' (the operation 2 or more, 1 or more, else 0, as
+// bitsloin limits it); the others by bitsloin. Loops of such statements run
+// in passes.
+[[gnu::noinline]] double lettreWnombres()
 {
-    return bits(tabargs.data());
+    const double* t = tabargs.data();
+    const double a = t[2], b = t[3];
+    if (t[0] >= 2 && std::fabs(a) < 9.2e18 && std::fabs(b) < 9.2e18) [[likely]] {
+        const auto x = static_cast<uint32_t>(static_cast<int64_t>(a));
+        const auto y = static_cast<uint32_t>(static_cast<int64_t>(b));
+        const double op = t[1];
+        const uint32_t r = op >= 2 ? (x ^ y) : op >= 1 ? (x | y) : (x & y);
+        return static_cast<int32_t>(r);
+    }
+    return bitsloin(t);
 }
 
 // One number read in mode 2, truncated, limited.
@@ -339,9 +361,9 @@ void execmathtools()
             rendrenombre(v == 0 ? pi : v == 1 ? pi / 180 : 180 / pi);
         break;
     case 'W':
-        lirenombres(4, 1);
+        lirenombres(4, 0);
         if (etatexec == 0)
-            rendrenombre(bits(tabargs.data()));
+            rendrenombre(lettreWnombres());
         break;
     default:
         break;
@@ -355,7 +377,7 @@ void installermathtools()
     installerhandler(Instr::MATHTOOLS, execmathtools);
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
-    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, true, true, lettreWnombres});
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});
 }
 
 } // namespace Vexo
