@@ -192,31 +192,6 @@ template <int Op>
     return (issues & issue) != 0;
 }
 
-// The decoder's variables as the statements run leave them: those of the
-// last one, `dernier`, which left the value `valeur`; the last
-// assignment's value `brute` when one ran; an IF ran.
-[[gnu::always_inline]] inline void laisser(const EtapeBloc* dernier, double valeur, double brute,
-                                           bool compare, bool affecte, int32_t base)
-{
-    if (dernier) {
-        adrtableau = 0;
-        indtexte = 0;
-        numnom = 0;
-        adrlocale = dernier->l.locale + (dernier->localebase ? base : 0);
-        valnum = valeur;
-        adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
-        adrvariable = dernier->l.variable;
-        nomtableau = false;
-        typeoperande = dernier->type;
-    }
-    if (compare)
-        indtextetab = 0;
-    if (affecte) {
-        valeurbrute = brute;
-        drapaffectation = 0;
-    }
-}
-
 // Into the step p of a CALL A, the leaf it calls while the forms are
 // these: the script's live form, whose first statement is a SUBROUTINE of
 // numbers, the call's key held by it or by one further on that the run
@@ -272,7 +247,8 @@ bool sansempiler(const Forme& f, std::size_t premier)
 {
     for (std::size_t k = premier; k < f.enonces.size() && f.enonces[k].sorte != Sorte::endsub; ++k) {
         const PasBloc s = k < f.etapesblocs.size() ? f.etapesblocs[k].sorte : PasBloc::aucun;
-        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::boucleA || s == PasBloc::choix)
+        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::boucleA || s == PasBloc::choix ||
+            s == PasBloc::recursion)
             return false;
     }
     return true;
@@ -329,8 +305,11 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     // Each step goes on to the next by a jump of its own, as the run loop's
     // labels do (one shared jump guesses worse where the steps vary).
     static constexpr const void* etiquettes[] = {
-        &&fin,  &&finsi, &&copie,    &&calcul, &&sill,    &&siln,   &&affecte, &&si,
-        &&saut, &&rendu, &&sichaine, &&choix,  &&feuille, &&boucle, &&boucleA, &&autre};
+        &&fin,     &&finsi,  &&copie,    &&calcul,
+        &&sill,    &&siln,   &&affecte,  &&si,
+        &&saut,    &&rendu,  &&sichaine, &&choix,
+        &&feuille, &&boucle, &&boucleA,  enattente ? &&fin : &&recursion,
+        &&autre};
     static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::autre) + 1);
     // The next one, unless the watch falls on it.
 #define VEXO_ETAPE_SUIVANTE                                                                                  \
@@ -641,6 +620,11 @@ boucleA:
         e += 3;
         VEXO_ETAPE_SUIVANTE;
     }
+recursion:
+    // (Only ever the block's first step, its frame pushed: sansempiler.)
+    if constexpr (!enattente)
+        return blocrappele(f, premier, n, commande);
+    goto fin;
 saut:
     commande = e;
     ptr = p->l.suivant;

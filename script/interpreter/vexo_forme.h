@@ -662,7 +662,9 @@ struct PasCourt {
 // assignment of two plain terms into a local, closed by an ENDLOOP F into a
 // local, runs all its passes at once (boucleFcourte), the three statements
 // run as the run loop runs them; boucleA: the same of a LOOP A of a plain
-// count closed by its ENDLOOP A (boucleAcourte).
+// count closed by its ENDLOOP A (boucleAcourte); recursion: a block that
+// calls itself by CALL B, run from its first statement by blocrappele
+// (vexo_rappels.cpp).
 enum class PasBloc : uint8_t {
     aucun,
     finsi,
@@ -679,6 +681,7 @@ enum class PasBloc : uint8_t {
     feuille,
     boucle,
     boucleA,
+    recursion,
     autre
 };
 
