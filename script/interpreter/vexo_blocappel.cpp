@@ -623,7 +623,7 @@ boucleA:
 recursion:
     // (Only ever the block's first step, its frame pushed: sansempiler.)
     if constexpr (!enattente)
-        return blocrappele(f, premier, n, commande);
+        return blocrappele(f, *e, n, commande);
     goto fin;
 saut:
     commande = e;
