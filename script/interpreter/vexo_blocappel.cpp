@@ -247,8 +247,7 @@ bool sansempiler(const Forme& f, std::size_t premier)
 {
     for (std::size_t k = premier; k < f.enonces.size() && f.enonces[k].sorte != Sorte::endsub; ++k) {
         const PasBloc s = k < f.etapesblocs.size() ? f.etapesblocs[k].sorte : PasBloc::aucun;
-        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::boucleA || s == PasBloc::choix ||
-            s == PasBloc::recursion)
+        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::boucleA || s == PasBloc::choix)
             return false;
     }
     return true;
@@ -305,11 +304,8 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     // Each step goes on to the next by a jump of its own, as the run loop's
     // labels do (one shared jump guesses worse where the steps vary).
     static constexpr const void* etiquettes[] = {
-        &&fin,     &&finsi,  &&copie,    &&calcul,
-        &&sill,    &&siln,   &&affecte,  &&si,
-        &&saut,    &&rendu,  &&sichaine, &&choix,
-        &&feuille, &&boucle, &&boucleA,  enattente ? &&fin : &&recursion,
-        &&autre};
+        &&fin,  &&finsi, &&copie,    &&calcul, &&sill,    &&siln,   &&affecte, &&si,
+        &&saut, &&rendu, &&sichaine, &&choix,  &&feuille, &&boucle, &&boucleA, &&autre};
     static_assert(std::size(etiquettes) == static_cast<std::size_t>(PasBloc::autre) + 1);
     // The next one, unless the watch falls on it.
 #define VEXO_ETAPE_SUIVANTE                                                                                  \
@@ -342,6 +338,12 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     valeur = 0;                                                                                              \
     ptr = p->l.arret;                                                                                        \
     goto sauter
+    // A block that calls itself, whose call's step keeps its frame pushed
+    // first (sansempiler), by a routine of its own.
+    if constexpr (!enattente) {
+        if (p->sorte == PasBloc::recursion)
+            return blocrappele(f, *e, n, commande);
+    }
     goto* etiquettes[static_cast<uint8_t>(p->sorte)];
 finsi:
     commande = e;
@@ -620,11 +622,6 @@ boucleA:
         e += 3;
         VEXO_ETAPE_SUIVANTE;
     }
-recursion:
-    // (Only ever the block's first step, its frame pushed: sansempiler.)
-    if constexpr (!enattente)
-        return blocrappele(f, *e, n, commande);
-    goto fin;
 saut:
     commande = e;
     ptr = p->l.suivant;

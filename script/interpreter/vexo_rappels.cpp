@@ -271,6 +271,14 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);
         std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
+        // The CALL B's step, which the block routine never reaches, that of
+        // a call (PasBloc::feuille, into no leaf: trouverfeuille finds none
+        // for script 0), so that a call into the block pushes its frame
+        // before the routine (sansempiler).
+        EtapeBloc& appel = f.etapesblocs[k];
+        appel = EtapeBloc{};
+        appel.sorte = PasBloc::feuille;
+        appel.feuille.forme = -1;
         EtapeBloc& p = f.etapesblocs[s + 1];
         const Enonce retour = p.retour;
         const bool rendu = e.sorte == Sorte::retoursi;
@@ -342,7 +350,9 @@ namespace
 
 } // namespace
 
-[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::aligned(128)]] Suite
+// (Without a table of jumps for its statements' kinds, which would move the
+// program's constant data after it.)
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::aligned(128), gnu::optimize("no-jump-tables")]] Suite
 blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande)
 {
     const Enonce* const enonces = f.enonces.data();
