@@ -120,10 +120,12 @@ bool sansempiler(const Forme& f, std::size_t premier);
 }
 
 // Whether the block whose SUBROUTINE of numbers is f's statement s calls
-// itself: assignments of one plain operand, expressions that call no
-// function that acts, RETURN C, D or G of the shapes retoursisimple runs,
-// then a CALL B of plain numbers into that SUBROUTINE (its literal key
-// known when decoding) followed by the ENDSUB (vexo_rappels.cpp).
+// itself: eight statements at most of assignments of plain operands (one
+// into a named variable, two into a local), expressions, RETURN C, D or G
+// of the shapes retoursisimple runs, then a CALL B of plain numbers into
+// that SUBROUTINE (its literal key known when decoding) followed by the
+// ENDSUB (vexo_rappels.cpp; marquerrappels takes of the expressions only
+// MOD, MAX and MIN of two locals).
 bool blocserappelle(const Forme& f, std::size_t s);
 // Such a block's statements from its first one `premier` (PasBloc::recursion,
 // whose apres is the ENDSUB; each RETURN's step holds its retour), run as
@@ -136,7 +138,8 @@ bool blocserappelle(const Forme& f, std::size_t s);
 Suite blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
 // Each block of that shape whose first statement marquerblocs left as it
 // was decoded made the block routine's, with the steps of its statements
-// (after marquerblocs).
+// and, on its CALL B, that of a call (so that a call into the block pushes
+// its frame before the routine: sansempiler); run after marquerblocs.
 void marquerrappels(Forme& f);
 
 // The EtapeBloc::op of a RETURN A (PasBloc::rendu) of retourcalcul whose
