@@ -192,31 +192,6 @@ template <int Op>
     return (issues & issue) != 0;
 }
 
-// The decoder's variables as the statements run leave them: those of the
-// last one, `dernier`, which left the value `valeur`; the last
-// assignment's value `brute` when one ran; an IF ran.
-[[gnu::always_inline]] inline void laisser(const EtapeBloc* dernier, double valeur, double brute,
-                                           bool compare, bool affecte, int32_t base)
-{
-    if (dernier) {
-        adrtableau = 0;
-        indtexte = 0;
-        numnom = 0;
-        adrlocale = dernier->l.locale + (dernier->localebase ? base : 0);
-        valnum = valeur;
-        adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
-        adrvariable = dernier->l.variable;
-        nomtableau = false;
-        typeoperande = dernier->type;
-    }
-    if (compare)
-        indtextetab = 0;
-    if (affecte) {
-        valeurbrute = brute;
-        drapaffectation = 0;
-    }
-}
-
 // Into the step p of a CALL A, the leaf it calls while the forms are
 // these: the script's live form, whose first statement is a SUBROUTINE of
 // numbers, the call's key held by it or by one further on that the run
@@ -363,6 +338,12 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     valeur = 0;                                                                                              \
     ptr = p->l.arret;                                                                                        \
     goto sauter
+    // A block that calls itself, whose call's step keeps its frame pushed
+    // first (sansempiler), by a routine of its own.
+    if constexpr (!enattente) {
+        if (p->sorte == PasBloc::recursion)
+            return blocrappele(f, *e, n, commande);
+    }
     goto* etiquettes[static_cast<uint8_t>(p->sorte)];
 finsi:
     commande = e;

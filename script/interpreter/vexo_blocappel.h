@@ -36,8 +36,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_interne.h"
 
 // Hidden symbols: the code of the program that links them reaches them
 // directly, not through the global offset table.
@@ -91,6 +93,54 @@ inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32
 // call's frame pushed: no CALL into a leaf, no LOOP, no CHOICE among them
 // (the frame left unpushed would only be pushed later, at more cost).
 bool sansempiler(const Forme& f, std::size_t premier);
+
+// The decoder's variables as the statements run leave them: those of the
+// last one, `dernier`, which left the value `valeur`; the last
+// assignment's value `brute` when one ran; an IF ran.
+[[gnu::always_inline]] inline void laisser(const EtapeBloc* dernier, double valeur, double brute,
+                                           bool compare, bool affecte, int32_t base)
+{
+    if (dernier) {
+        adrtableau = 0;
+        indtexte = 0;
+        numnom = 0;
+        adrlocale = dernier->l.locale + (dernier->localebase ? base : 0);
+        valnum = valeur;
+        adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
+        adrvariable = dernier->l.variable;
+        nomtableau = false;
+        typeoperande = dernier->type;
+    }
+    if (compare)
+        indtextetab = 0;
+    if (affecte) {
+        valeurbrute = brute;
+        drapaffectation = 0;
+    }
+}
+
+// Whether the block whose SUBROUTINE of numbers is f's statement s calls
+// itself: eight statements at most of assignments of plain operands (one
+// into a named variable, two into a local), expressions, RETURN C, D or G
+// of the shapes retoursisimple runs, then a CALL B of plain numbers into
+// that SUBROUTINE (its literal key known when decoding) followed by the
+// ENDSUB (vexo_rappels.cpp; marquerrappels takes of the expressions only
+// MOD, MAX and MIN of two locals).
+bool blocserappelle(const Forme& f, std::size_t s);
+// Such a block's statements from its first one `premier` (PasBloc::recursion,
+// whose apres is the ENDSUB; each RETURN's step holds its retour), run as
+// blocappel runs others, n and the answer as there: its calls made here,
+// each into the block again at its first statement, and each return up
+// through the ENDSUBs after them, every statement as the run loop runs it
+// (its own routine, the decoder's variables as it leaves them). It stops
+// where blocappel stops; stopped below the block's own depth, with frames
+// it pushed, its answer goes on at nullptr, ptrinstr on the statement.
+Suite blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
+// Each block of that shape whose first statement marquerblocs left as it
+// was decoded made the block routine's, with the steps of its statements
+// and, on its CALL B, that of a call (so that a call into the block pushes
+// its frame before the routine: sansempiler); run after marquerblocs.
+void marquerrappels(Forme& f);
 
 // The EtapeBloc::op of a RETURN A (PasBloc::rendu) of retourcalcul whose
 // steps are a local, a literal added and the write into V0 (`V3 + 1`), the

@@ -1739,6 +1739,7 @@ void decoderforme(Forme& f, int32_t tete)
     marquersisimples(f);
     marquerchoixtextes(f);
     rapide::marquerblocs(f);
+    rapide::marquerrappels(f);
 }
 
 } // namespace Vexo

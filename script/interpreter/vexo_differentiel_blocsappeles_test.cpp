@@ -803,6 +803,76 @@ TEST_F(DifferentielBlocs, PassesDUnAppel)
         16);
 }
 
+// Blocks that call themselves by CALL B, run by one routine from their
+// first statement down through every level and back up through the
+// ENDSUBs: Euclid's remainders under a RETURN C (its guard first, or
+// after an assignment), the key held by a SUBROUTINE further on, a
+// RETURN D and G guards, an assignment into w
+// (whose kind MEM(3) changes: its check fails at depth), MOD by 0 at the
+// bottom, a count down to the depth limit, one below it and past it, the
+// block entered by the run loop's own CALL B from another block; V0 and
+// the locals after each return compared.
+const char* const pgcdbloc =
+    "SUBROUTINE(1)\ng = V1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n";
+const char* const pgcdgarde =
+    "SUBROUTINE(1)\nRETURN(C, V2)\ng = V1\nV3 = MOD(V1, V2)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n";
+const char* const pgcdloin = "SUBROUTINE(1)\ng = 0\nENDSUB(A)\nSUBROUTINE(3, 2)\ng = V1\nRETURN(C, V2)\n"
+                             "V3 = MOD(V1, V2)\nV4 = V2\nCALL(B, 2, V4, V3, w)\nENDSUB(A)\n";
+const char* const gardesbloc =
+    "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nRETURN(G, 0, V1 = 0, V2 = 0)\nw = V2\n"
+    "V3 = MAX(V1, V2)\nV4 = MIN(V1, V2)\nV5 = V3 - V4\nCALL(B, 1, V4, V5)\nENDSUB(A)\n";
+const char* const zerobloc =
+    "SUBROUTINE(1)\ng = V2\nRETURN(C, V1)\nV3 = MOD(V1, V2)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n";
+const char* const comptebloc =
+    "SUBROUTINE(1)\nRETURN(C, V1)\ng = V1\nV2 = V1 - 1\nCALL(B, 1, V2, k)\nENDSUB(A)\n";
+const char* const relaisbloc =
+    "SUBROUTINE(1)\ng = V1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\nCALL(B, 1, V2, V3)\n"
+    "ENDSUB(A)\nSUBROUTINE(2)\nt = t + 1\nCALL(B, 1, V1, V2)\nt = t + V0\nENDSUB(A)\n";
+
+TEST_F(DifferentielBlocs, BlocsQuiSeRappellent)
+{
+    const std::string boucle = "w = 2\nk = 3\ni = 1\nLOOP(G, 1)\n";
+    const std::string fin = "s = s + g + V0 + V1 + V2 + V3\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+    deuxchemins(
+        {{"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 36 + MOD(i, 97))\ns = s + g\nENDLOOP(F, 300, 1, i)\n",
+          pgcdbloc},
+         {boucle + "CALL(A, 20, 1, i * 3, 12 + MOD(i, 5))\n" + fin, pgcdbloc},
+         {boucle + "CALL(A, 20, 1, i * 3, 12 + MOD(i, 5))\n" + fin, pgcdgarde},
+         {boucle + "CALL(A, 20, 3, i * 5, MOD(i, 4) + 7)\n" + fin, pgcdloin},
+         {boucle + "CALL(A, 20, 1, i * 2 + 1, MOD(i, 6))\n" + fin, gardesbloc},
+         {boucle + "CALL(A, 20, 1, i * 3, 12 + MOD(i, 5))\n" + fin, zerobloc},
+         {boucle + "CALL(A, 20, 2, i * 7, 30 - i)\n" + fin, relaisbloc}},
+        Vexo::PasBloc::recursion);
+    for (const int n : {5, 27, 28, 29, 30, 31, 40})
+        deuxchemins({{"k = 1\nCALL(A, 20, 1, " + std::to_string(n) + ")\nx = V0 + V1 + V2 + g\n", comptebloc},
+                     {"k = 1\nLOOP(G, 1)\nCALL(A, 20, 1, " + std::to_string(n) +
+                          ")\nx = x + V0\nENDLOOP(F, 3, 1, a)\n",
+                      comptebloc}},
+                    Vexo::PasBloc::recursion);
+}
+
+// The whole state at every watch, whichever statement of a recursion
+// through such blocks it falls on, at any depth; and the escape flag set
+// at a watch stops it where it is.
+TEST_F(DifferentielBlocs, SurveillanceDesBlocsQuiSeRappellent)
+{
+    surveillerpartout({{"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 360 + MOD(i, 97))\ns = s + g\n"
+                        "ENDLOOP(F, 200000, 1, i)\n",
+                        pgcdbloc},
+                       {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 40) + 3, MOD(i, 6))\ns = s + V0\n"
+                        "ENDLOOP(F, 200000, 1, i)\n",
+                        gardesbloc},
+                       {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 50) + 3, MOD(i, 8))\ns = s + g\n"
+                        "ENDLOOP(F, 200000, 1, i)\n",
+                        pgcdgarde},
+                       {"k = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 2, i * 7, 30 - MOD(i, 9))\ns = s + t\n"
+                        "ENDLOOP(F, 200000, 1, i)\n",
+                        relaisbloc}},
+                      48);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", comptebloc}, 16);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 610, 377)\nt = t + g\nENDLOOP(A)\n", pgcdbloc}, 16);
+}
+
 // The escape flag set at a watch stops a recursion through such blocks
 // where it is, whichever statement the watch falls on.
 TEST_F(DifferentielBlocs, EchappementDansLesBlocs)

@@ -662,7 +662,10 @@ struct PasCourt {
 // assignment of two plain terms into a local, closed by an ENDLOOP F into a
 // local, runs all its passes at once (boucleFcourte), the three statements
 // run as the run loop runs them; boucleA: the same of a LOOP A of a plain
-// count closed by its ENDLOOP A (boucleAcourte).
+// count closed by its ENDLOOP A (boucleAcourte); recursion: a block that
+// calls itself by CALL B, run from its first statement by blocrappele
+// (vexo_rappels.cpp), only ever its first step, which blocappel hands over
+// before its dispatch (no label of its own).
 enum class PasBloc : uint8_t {
     aucun,
     finsi,
@@ -679,7 +682,8 @@ enum class PasBloc : uint8_t {
     feuille,
     boucle,
     boucleA,
-    autre
+    autre,
+    recursion
 };
 
 // The shapes of PasBloc::autre (its op).

@@ -6,11 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
+#include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_blocappel.h"
+#include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_tenus.h"
+
+// The blocks that call themselves (blocrappele) go into a section of
+// their own, which the linker puts after the passes' (this file comes
+// last): the routines of every other section stay where they lay.
+#define VEXO_APRES_RAPPELS "vexo_rappels_blocs"
 
 namespace Vexo::rapide
 {
@@ -55,8 +65,11 @@ namespace Vexo::rapide
     }
 }
 
-[[gnu::noinline, gnu::section(VEXO_APRES_PROPRES), gnu::aligned(128)]] int
-rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g, const Enonce* bloc)
+namespace
+{
+
+[[gnu::always_inline]] inline int rappelplatde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
+                                               const Forme& g, const Enonce* bloc)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops;
@@ -108,6 +121,396 @@ rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const 
         apreslecture(f, o[n - 1], base, v);
     ptrinstr = tete + tailleentete;
     return 1;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APRES_PROPRES), gnu::aligned(128)]] int
+rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g, const Enonce* bloc)
+{
+    return rappelplatde(f, e, tete, script, g, bloc);
+}
+
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] bool blocserappelle(const Forme& f, std::size_t s)
+{
+    const std::vector<Enonce>& en = f.enonces;
+    if (en.empty() || en[0].sorte != Sorte::subroutineconstante || s >= en.size() ||
+        en[s].sorte != Sorte::subroutineconstante)
+        return false;
+    for (std::size_t k = s + 1; k < en.size() && k <= s + 9; ++k) {
+        const Enonce& e = en[k];
+        const Operande* o = f.operandes.data() + e.premier;
+        switch (e.sorte) {
+        case Sorte::affectation:
+            // (Of more numbers into a local: a step of blocappel's.)
+            if (e.nops < 2 || e.nops > 3 || (o[0].tag != taglocale && o[0].tag != tagvariable) ||
+                o[1].op > 2 || (e.nops == 3 && (o[0].tag != taglocale || o[2].op < 3 || o[2].op > 14)))
+                return false;
+            break;
+        case Sorte::affectationcalculee: // (of a step of MOD, MAX or MIN: marquerblocs)
+            break;
+        case Sorte::retoursi:
+            if (e.aux == 0 || e.aux == retourcompare)
+                return false;
+            break;
+        case Sorte::callB:
+            return e.aux == appelplat && e.cible != aucunenonce && e.court == s && k + 1 < en.size() &&
+                   en[k + 1].sorte == Sorte::endsub;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+namespace
+{
+
+// Into p the step of e when it is an assignment into a local that the
+// block routine runs in place, worked out as marquerblocs works out its
+// steps (vexo_etapesblocs.cpp, whose code stays as it was): `d = a` and `d
+// = a op b` of plain operands (PasBloc::copie, affectation), MOD, MAX or
+// MIN of two locals (calcul); with the places that each leaves in the
+// decoder's variables.
+bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    p = EtapeBloc{};
+    p.l.suivant = e.suivant;
+    const auto operande = [&p](bool premier, int genre, int32_t adresse, double valeur) {
+        (premier ? p.genrea : p.genreb) = static_cast<uint8_t>(genre);
+        (premier ? p.a : p.b) = genre == 0 ? 0 : adresse;
+        (premier ? p.va : p.vb) = genre == 0 ? valeur : 0;
+    };
+    const auto placer = [&p](int genre, int32_t adresse) {
+        p.l.dest = adresse;
+        p.destbase = genre == 2;
+    };
+    if (o[0].tag != taglocale)
+        return false;
+    p.l.cible = o[0].adresse;
+    if (e.sorte == Sorte::affectation) {
+        if ((e.nops != 2 && e.nops != 3) || o[1].op > 2 || (e.nops == 3 && (o[2].op < 3 || o[2].op > 14)))
+            return false;
+        for (int j = 1; j < e.nops; ++j)
+            operande(j == 1, o[j].op % 3, o[j].adresse, o[j].valeur);
+        p.op = e.nops == 3 ? static_cast<uint8_t>(o[2].op / 3) : 0;
+        p.sorte = e.nops == 2 && p.genrea == 2 ? PasBloc::copie : PasBloc::affectation;
+        // adrdest: the last term that names a place, else the destination
+        // (read first); adrlocale: the last term when a local.
+        placer(2, p.l.cible);
+        if (p.genrea != 0)
+            placer(p.genrea, p.a);
+        const uint8_t dernier = e.nops == 3 ? p.genreb : p.genrea;
+        if (e.nops == 3 && dernier != 0)
+            placer(dernier, p.b);
+        p.localebase = dernier == 2;
+        p.l.locale = dernier == 2 ? (e.nops == 3 ? p.b : p.a) : 0;
+        p.type = typelocale;
+        return true;
+    }
+    if (e.sorte != Sorte::affectationcalculee || e.court != 0)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    if (x.elements || x.effets || x.nombrerapide != 3 || x.nbverifs != 0 || x.locale == Apres::connue ||
+        x.locale == Apres::element || x.dest == Apres::element || x.lecture == Apres::element)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const Calcul s = c[1].sorte;
+    if (c[0].sorte != Calcul::locale || c[2].sorte != Calcul::fin ||
+        (s != Calcul::restelocale && s != Calcul::plusgrandlocale && s != Calcul::pluspetitlocale))
+        return false;
+    p.sorte = PasBloc::calcul;
+    p.op = s == Calcul::restelocale ? 0 : s == Calcul::plusgrandlocale ? 1 : 2;
+    operande(true, 2, c[0].adresse, 0);
+    operande(false, 2, c[1].index, 0);
+    // The destination read as a number first (lirenombre), then what
+    // apresexpression leaves.
+    p.localebase = x.locale == Apres::locale;
+    p.l.locale = p.localebase ? x.placelocale : 0;
+    if (x.dest == Apres::aucune)
+        placer(2, p.l.cible);
+    else
+        placer(x.dest == Apres::locale ? 2 : 1, x.placedest);
+    p.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
+    p.type = x.lecture == Apres::connue ? typenombre : typelocale;
+    return true;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] void marquerrappels(Forme& f)
+{
+    const std::size_t nombre = f.enonces.size();
+    for (std::size_t s = 0; s + 1 < nombre; ++s) {
+        Enonce& e = f.enonces[s + 1];
+        if (e.sorte == Sorte::premierbloc || !blocserappelle(f, s))
+            continue;
+        // Its expressions each a step of MOD, MAX or MIN of two locals,
+        // its assignments into a local each a step (run in place), the
+        // others none; its RETURNs each the statement that returns as an
+        // ENDSUB does.
+        std::vector<EtapeBloc> etapes;
+        std::size_t k = s + 1;
+        for (; f.enonces[k].sorte != Sorte::callB; ++k) {
+            EtapeBloc p;
+            const Sorte sorte = f.enonces[k].sorte;
+            if (!etapeenplace(f, f.enonces[k], p))
+                p = EtapeBloc{};
+            if (sorte == Sorte::affectationcalculee && p.sorte != PasBloc::calcul)
+                break;
+            if (sorte == Sorte::retoursi) {
+                p = EtapeBloc{};
+                p.retour = f.enonces[k];
+                p.retour.sorte = Sorte::endsub;
+            }
+            etapes.push_back(p);
+        }
+        if (f.enonces[k].sorte != Sorte::callB)
+            continue;
+        if (f.etapesblocs.size() < nombre)
+            f.etapesblocs.resize(nombre);
+        std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
+        // The CALL B's step, which the block routine never reaches, that of
+        // a call (PasBloc::feuille, into no leaf: trouverfeuille finds none
+        // for script 0), so that a call into the block pushes its frame
+        // before the routine (sansempiler).
+        EtapeBloc& appel = f.etapesblocs[k];
+        appel = EtapeBloc{};
+        appel.sorte = PasBloc::feuille;
+        appel.feuille.forme = -1;
+        EtapeBloc& p = f.etapesblocs[s + 1];
+        const Enonce retour = p.retour;
+        const bool rendu = e.sorte == Sorte::retoursi;
+        p = EtapeBloc{};
+        if (rendu)
+            p.retour = retour;
+        p.sorte = PasBloc::recursion;
+        p.origine = e.sorte;
+        p.apres = static_cast<uint16_t>(k + 1);
+        e.sorte = Sorte::premierbloc;
+    }
+}
+
+namespace
+{
+
+// The value of the plain operand of kind genre at adresse (a literal's
+// value v), as blocappel reads it: false, nothing read, when it is a named
+// variable that holds no number.
+[[gnu::always_inline]] inline bool lirede(uint8_t genre, int32_t adresse, double& v, const uint8_t* m,
+                                          int32_t base)
+{
+    if (genre == 2) {
+        v = lire8(m, base + adresse);
+        return true;
+    }
+    if (genre == 0)
+        return true;
+    if (!genrenumerique(m[adresse - 2]))
+        return false;
+    v = valeurvariable(m, adresse);
+    return true;
+}
+
+// `d = a`, a plain, as affectationde runs it: false, nothing changed, when
+// a named variable (the destination or a) holds no number.
+[[gnu::always_inline]] inline bool copieplate(const Forme& f, const Enonce& e, uint8_t* m, int32_t base)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const bool destlocale = o[0].tag == taglocale;
+    const int32_t cible = destlocale ? base + o[0].adresse : o[0].adresse;
+    if (!destlocale && m[cible - 2] != genrenombre)
+        return false;
+    int32_t derniere = destlocale ? cible : adrdest;
+    int32_t locale = 0;
+    const Operande& t = o[1];
+    double v = t.valeur;
+    if (t.op == 1) {
+        if (!genrenumerique(m[t.adresse - 2]))
+            return false;
+        v = valeurvariable(m, t.adresse);
+        derniere = t.adresse;
+    } else if (t.op == 2) {
+        derniere = locale = base + t.adresse;
+        v = lire8(m, locale);
+    }
+    aprestermes(destlocale, derniere, locale);
+    // As affecter, the assignment filter off (blocappel runs nothing
+    // else).
+    valeurbrute = v;
+    valnum = v;
+    if (!destlocale)
+        m[cible - 1] = tagnombre;
+    ecrire8(m, cible, v);
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace
+
+// (Without a table of jumps for its statements' kinds, which would move the
+// program's constant data after it.)
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::aligned(128), gnu::optimize("no-jump-tables")]] Suite
+blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande)
+{
+    const Enonce* const enonces = f.enonces.data();
+    const EtapeBloc& etape = f.etapesblocs[static_cast<std::size_t>(&premier - enonces)];
+    // Its CALL B goes into the running script: f's, whose head the call
+    // finds and whose first statement is the SUBROUTINE it goes through.
+    const int32_t cible = std::clamp<int32_t>(scriptexec, 0, 640);
+    const int32_t tete = f.tete;
+    const int16_t script = mot16(tete + EnteteScript::numero);
+    if (cible / 10 == 0 || entetescript(cible) != tete || formevivante(script) != &f ||
+        enonces[0].pos != tete + tailleentete || baselocales != tete + EnteteScript::locales)
+        return {commande, &premier};
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    // The ENDSUB after the block's CALL B.
+    const Enonce* const finbloc = enonces + etape.apres;
+    // The statement to run, the statements run before it, the frames
+    // pushed here.
+    const Enonce* e = &premier;
+    uint32_t compte = n - 1;
+    int profondeur = 0;
+    Sorte sorte = etape.origine;
+    for (;;) {
+        switch (sorte) {
+        case Sorte::affectation:
+            if (const EtapeBloc& p = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
+                p.sorte == PasBloc::copie || p.sorte == PasBloc::affectation) {
+                // Into a local, as blocappel runs it, what it leaves left at
+                // once.
+                double a = p.va;
+                if (!lirede(p.genrea, p.a, a, m, base))
+                    goto arret;
+                if (p.op != 0) {
+                    double b = p.vb;
+                    if (!lirede(p.genreb, p.b, b, m, base))
+                        goto arret;
+                    operer(p.op, a, b);
+                }
+                ecrire8(m, base + p.l.cible, a);
+                laisser(&p, a, a, false, true, base);
+                ptrinstr = p.l.suivant;
+            } else if (e->nops != 2 || !copieplate(f, *e, m, base)) {
+                goto arret;
+            }
+            ++e;
+            break;
+        case Sorte::affectationcalculee:
+            if (const EtapeBloc& p = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
+                p.sorte == PasBloc::calcul) {
+                // MOD, MAX or MIN of two locals into a local, as blocappel
+                // runs it, what it leaves left at once.
+                double a = lire8(m, base + p.a);
+                const double b = lire8(m, base + p.b);
+                a = p.op == 0 ? reste(a, b) : p.op == 1 ? plusgrand(a, b) : pluspetit(a, b);
+                ecrire8(m, base + p.l.cible, a);
+                laisser(&p, a, a, false, true, base);
+                ptrinstr = p.l.suivant;
+                ++e;
+                break;
+            }
+            goto arret;
+        case Sorte::retoursi: {
+            // At depth 0 of the engine its return ends the run: the run
+            // loop's own; and the block's first statement run just after
+            // the watch (the run loop counts the return as it goes on).
+            if (profappel == 0 || (e == &premier && profondeur == 0 && veilledue(n)))
+                goto arret;
+            bool rendre;
+            if (e->aux == retournulseul) {
+                // RETURN C of one plain operand, as retournulun runs it.
+                const Operande& o = f.operandes[e->premier];
+                int32_t adr = adrdest;
+                double v;
+                if (!lireplat(o, m, base, v, adr))
+                    goto arret;
+                apresplat(o, base, v);
+                adrdest = adr;
+                rendre = v == 0;
+                ptrinstr = e->suivant;
+            } else if (!retoursisimple(f, *e, rendre)) {
+                goto arret;
+            }
+            commande = e;
+            if (escprg == 1) [[unlikely]] {
+                if (rendre)
+                    retourner(e->suivant);
+                n = compte + 1;
+                return {commande, nullptr};
+            }
+            if (!rendre) {
+                ++e;
+                break;
+            }
+            if (profondeur == 0) {
+                // Back to the block's caller, as an ENDSUB returns, the
+                // statement counted by the run loop as it goes on at it.
+                n = compte;
+                const EtapeBloc& r = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
+                return {&r.retour, &r.retour};
+            }
+            // Back after the call made here: at the ENDSUB after it.
+            depiler();
+            --profondeur;
+            e = finbloc;
+            if (ptrinstr != e->pos) [[unlikely]] {
+                n = compte + 1;
+                return {commande, nullptr};
+            }
+            break;
+        }
+        case Sorte::endsub:
+            // Up from a call made here (the block's own, the run loop's).
+            if (profondeur == 0)
+                goto arret;
+            commande = e;
+            depiler();
+            --profondeur;
+            if (ptrinstr != e->pos) [[unlikely]] {
+                n = compte + 1;
+                return {commande, nullptr};
+            }
+            break;
+        case Sorte::callB: {
+            // The call, its SUBROUTINE and the block's first statement, none
+            // watched, as the run loop makes them.
+            if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
+                goto arret;
+            const int r = rappelplatde(f, *e, tete, script, f, enonces);
+            if (r < 0)
+                goto arret;
+            if (r != 2 + e->court) [[unlikely]] {
+                // (Into another statement than the block's: on from there.)
+                commande = r == 1 ? e : enonces + (r - 2);
+                n = compte + (r == 1 ? 1 : 2);
+                return {commande, nullptr};
+            }
+            commande = enonces + e->court;
+            ++profondeur;
+            ++compte;
+            e = &premier;
+            break;
+        }
+        default:
+            goto arret;
+        }
+        // The next statement, unless the watch falls on it.
+        if (veilledue(++compte + 1))
+            goto arret;
+        sorte = e == &premier ? etape.origine : e->sorte;
+    }
+arret:
+    // Before e: at the block's own depth the run loop goes on at it; deeper,
+    // on at ptrinstr, out of the run loop, which knows nothing of the frames
+    // pushed here.
+    if (e == &premier && profondeur == 0)
+        return {commande, e};
+    n = compte;
+    return {commande, profondeur == 0 ? e : nullptr};
 }
 
 } // namespace Vexo::rapide
