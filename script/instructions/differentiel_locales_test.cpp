@@ -129,6 +129,19 @@ TEST_F(DifferentielLocales, Copies)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// The copies name scripts up to 640, the other letters any number: with a
+// script 640 there, a copy of script 700 is one of 640's, a local of 700 a
+// missing script's.
+TEST_F(DifferentielLocales, CopiesDuDernierScript)
+{
+    std::vector<std::string> scripts(64, sousscript);
+    scripts[0] = "VARIABLE(C, 640, 2, 5)\nVARIABLE(G, 700, 2, 1, 0)\nVARIABLE(E, 900, 0, 0)\n"
+                 "VARIABLE(A, 640, 2, a)\nVARIABLE(G, 1000, 2, 2, 0)\nVARIABLE(H, 650, 1, 1, 1)\n"
+                 "VARIABLE(F, 655, 3, 1)\nVARIABLE(A, 640, 2, b)\nVARIABLE(A, 700, 2, c)\n";
+    const Cas cas[] = {{"script_640", scripts, 9}};
+    comparer(std::begin(cas), std::end(cas));
+}
+
 TEST_F(DifferentielLocales, Textes)
 {
     const Cas cas[] = {
