@@ -164,6 +164,12 @@ bool OperandesDecodes::textesimple(int k) const
            rapide::slottexte(rapide::mem(), o, s);
 }
 
+// (After the calls' section, out of the way of the run loop's code.)
+[[gnu::section(VEXO_APRES_APPELS)]] bool OperandesDecodes::slotdetexte(int k, int32_t& slot) const
+{
+    return rapide::slottexteouelement(forme, operandes[k], slot);
+}
+
 std::string_view OperandesDecodes::contenu(int k) const
 {
     return rapide::textede(forme, rapide::mem(), operandes[k]);

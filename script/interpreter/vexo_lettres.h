@@ -86,6 +86,10 @@ public:
     // named variable of the text kind (no array) that no element binding
     // holds.
     bool textesimple(int k) const;
+    // The slot of an 'e' operand as rapide::slottexteouelement finds it
+    // (-1 for a literal), false when it cannot be read here: for a letter
+    // that checks its operands itself.
+    bool slotdetexte(int k, int32_t& slot) const;
     // The text of a 't' operand, or of a 'p' one that names a text, in
     // place (valid until a text is written).
     std::string_view contenu(int k) const;
