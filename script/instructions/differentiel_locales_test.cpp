@@ -85,7 +85,8 @@ TEST_F(DifferentielLocales, Nombres)
          3},
         {"destinations_et_locales_d_un_appel",
          {"V4 = 8\nCALL(A, 20, 3)\nVARIABLE(A, 20, 0, a)\nVARIABLE(A, 20, 6, b)\n",
-          "VARIABLE(C, 10, 4, V0 * 2)\nVARIABLE(A, 10, 4, V6)\nVARIABLE(C, 20, 7, V4)\nVARIABLE(A, 20, 7, x)\n"
+          "VARIABLE(C, 10, 4, V0 * 2)\nVARIABLE(A, 10, 4, V6)\nVARIABLE(C, 20, 7, V4)\nVARIABLE(A, 20, 7, "
+          "x)\n"
           "ENDSUB(A)\n"},
          2},
         {"accumulateur_dans_une_boucle",
@@ -117,8 +118,10 @@ TEST_F(DifferentielLocales, Copies)
         {"textes",
          {"VARIABLE(D, 10, 3,abc)\nVARIABLE(F, 10, 2, 0)\nVARIABLE(F, 10, 0, 0)\nVARIABLE(B, 10, 3, a$)\n"
           "VARIABLE(F, 10, 3, 0)\nVARIABLE(B, 10, 3, b$)\nVARIABLE(F, 10, 1, 0)\nVARIABLE(F, 10, 3, 0)\n"
-          "VARIABLE(B, 10, 3, c$)\nVARIABLE(D, 20, 5,un)\nVARIABLE(H, 20, 5, 1, 1)\nVARIABLE(H, 10, 5, 2, 1)\n"
-          "VARIABLE(H, 20, 5, 0, 0)\nVARIABLE(H, 20, 5, 2, 0)\nVARIABLE(F, 20, 2, 1)\nVARIABLE(F, 10, 3, 1)\n",
+          "VARIABLE(B, 10, 3, c$)\nVARIABLE(D, 20, 5,un)\nVARIABLE(H, 20, 5, 1, 1)\nVARIABLE(H, 10, 5, 2, "
+          "1)\n"
+          "VARIABLE(H, 20, 5, 0, 0)\nVARIABLE(H, 20, 5, 2, 0)\nVARIABLE(F, 20, 2, 1)\nVARIABLE(F, 10, 3, "
+          "1)\n",
           sousscript},
          16},
         {"dans_une_boucle",
@@ -208,7 +211,8 @@ TEST_F(DifferentielLocales, SurveillanceSurChaqueEnonce)
     essaisinstr::veilleschaqueenonce(
         "TABLE(A, c$, 2)\nc$[1](X,vert)\n",
         "i = 1\nLOOP(G, 1)\nVARIABLE(C, 10, 3, i)\nVARIABLE(A, 10, 3, v)\nVARIABLE(G, 10, 3, 1, 0)\n"
-        "k = MOD(i, 2)\nVARIABLE(D, 10, 2, c$[k])\nVARIABLE(B, 10, 2, r$)\ns = s + v\nENDLOOP(F, 20000, 1, i)\n",
+        "k = MOD(i, 2)\nVARIABLE(D, 10, 2, c$[k])\nVARIABLE(B, 10, 2, r$)\ns = s + v\nENDLOOP(F, 20000, 1, "
+        "i)\n",
         viderstocks,
         [](const Vexo::Enonce& e) {
             return e.sorte == Vexo::Sorte::lettredecodee &&

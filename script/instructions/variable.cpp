@@ -213,6 +213,12 @@ void execvariable()
         passerenonce();
 }
 
+// A section of their own for the letters below, which the linker puts after
+// the calls' sections: in the calls' section, which this file comes before
+// in a program of the interpreter's library, they moved the passes' routines
+// by 13 KB.
+#define VEXO_APRES_VARIABLE "vexo_appels_variable"
+
 namespace
 {
 
@@ -326,7 +332,7 @@ template <char lettre>
 }
 
 // The numbers o[0 .. n-1] checked as the run loop checks a letter's.
-[[gnu::section(VEXO_APRES_CODE)]] bool nombresvalides(const Forme& f, const Operande* o, int n)
+[[gnu::section(VEXO_APRES_VARIABLE)]] bool nombresvalides(const Forme& f, const Operande* o, int n)
 {
     for (int k = 0; k < n; ++k) {
         if (!rapide::nombrevalide(f, o[k]))
@@ -342,13 +348,17 @@ template <char lettre>
     // The commonest numbers are literals: their values truncated here,
     // the others checked as the run loop checks a letter's numbers.
     double t[nombres];
-    const bool litteraux = [&]<std::size_t... k>(std::index_sequence<k...>) {
+    const bool litteraux = [&]<std::size_t... k>(std::index_sequence<k...>)
+    {
         return ((o[k].tag == tagnombre) & ...);
-    }(std::make_index_sequence<nombres>{});
+    }
+    (std::make_index_sequence<nombres>{});
     if (litteraux) {
-        [&]<std::size_t... k>(std::index_sequence<k...>) {
+        [&]<std::size_t... k>(std::index_sequence<k...>)
+        {
             ((t[k] = std::trunc(o[k].valeur)), ...);
-        }(std::make_index_sequence<nombres>{});
+        }
+        (std::make_index_sequence<nombres>{});
     } else if (!nombresvalides(f, o, nombres)) {
         return false;
     }
@@ -426,11 +436,13 @@ template <char lettre>
 // never calls in place of them. (A template's instances keep no section of
 // their own: these do.)
 #define VEXO_LETTRE_VARIABLE(L)                                                                              \
-    [[gnu::section(VEXO_APRES_CODE)]] bool variable##L(const Forme& f, const Enonce& e, const Operande* o)   \
+    [[gnu::section(VEXO_APRES_VARIABLE)]] bool variable##L(const Forme& f, const Enonce& e,                  \
+                                                           const Operande* o)                                \
     {                                                                                                        \
         return variabledecodee<#L[0]>(f, e, o);                                                              \
     }                                                                                                        \
-    [[gnu::section(VEXO_APRES_CODE)]] void variabledirecte##L(const Forme& f, const Enonce& e, const Operande* o) \
+    [[gnu::section(VEXO_APRES_VARIABLE)]] void variabledirecte##L(const Forme& f, const Enonce& e,           \
+                                                                  const Operande* o)                         \
     {                                                                                                        \
         variable##L(f, e, o);                                                                                \
     }
@@ -444,16 +456,17 @@ VEXO_LETTRE_VARIABLE(G)
 VEXO_LETTRE_VARIABLE(H)
 #undef VEXO_LETTRE_VARIABLE
 
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void installerlettre(uint8_t lettre, const char* operandes,
-                                                                      LettreDirecte direct, LettreVerifiee verifiee)
+[[gnu::noinline, gnu::section(VEXO_APRES_VARIABLE)]] void
+installerlettre(uint8_t lettre, const char* operandes, LettreDirecte direct, LettreVerifiee verifiee)
 {
     const auto n = static_cast<uint8_t>(std::strlen(operandes));
-    installerlettredirecte(Instr::VARIABLE, {execvariable, lettre, operandes, n, n, nullptr}, direct, verifiee);
+    installerlettredirecte(Instr::VARIABLE, {execvariable, lettre, operandes, n, n, nullptr}, direct,
+                           verifiee);
 }
 
 } // namespace
 
-[[gnu::section(VEXO_APRES_CODE)]] void installerlettresvariable()
+[[gnu::section(VEXO_APRES_VARIABLE)]] void installerlettresvariable()
 {
     installerlettre('A', "nnd", variabledirecteA, variableA);
     installerlettre('B', "nnt", variabledirecteB, variableB);
