@@ -124,6 +124,18 @@ TEST_F(DifferentielLocales, Copies)
           "1)\n",
           sousscript},
          16},
+        // Copies kept by statements that the byte path runs (a number read
+        // from an element) and taken back by decoded ones, and the other
+        // way round.
+        {"entre_les_deux_chemins",
+         {"TABLE(A, u, 3)\nu[1] = 1\nu[2] = 2\nu[3] = 3\nV1 = 4\nV2 = 5\nVARIABLE(D, 20, 3,trois)\n"
+          "VARIABLE(G, 10, 1, u[1], 0)\nVARIABLE(G, 20, 2, u[1], 1)\nVARIABLE(E, 10, u[2], 0)\n"
+          "VARIABLE(H, 20, 3, u[1], 0)\nVARIABLE(F, 20, u[2], 1)\nV1 = 0\nV2 = 0\nVARIABLE(D, 20, 3,x)\n"
+          "VARIABLE(G, 10, 1, 2, 0)\nVARIABLE(G, 30, 2, 2, 1)\nVARIABLE(H, 20, 3, 2, 0)\na = V1\n"
+          "VARIABLE(E, 30, 2, 0)\nVARIABLE(E, 10, 3, 0)\nVARIABLE(F, 10, 3, 1)\nVARIABLE(G, 30, 5, u[2], 0)\n"
+          "VARIABLE(E, 30, u[3], 0)\nVARIABLE(F, 20, 1, 0)\nVARIABLE(F, 20, u[3], 0)\n",
+          sousscript, sousscript},
+         9},
         {"dans_une_boucle",
          {"s = 0\ni = 1\nLOOP(G, 1)\nV1 = i\nVARIABLE(G, 10, 1, 1, 0)\nV1 = MOD(i, 9)\ns = s + V1\n"
           "VARIABLE(G, 10, 1, 2, 0)\ns = s + V1\nENDLOOP(F, 30, 1, i)\n"},

@@ -412,13 +412,13 @@ template <char lettre>
     } else if constexpr (lettre == 'C') {
         ecrirelocale(l + 8 * n, lus.lire(2));
     } else if constexpr (lettre == 'D') {
-        const Operande& t = o[2];
-        if (t.tag == tagindexee) {
+        const Operande& texte = o[2];
+        if (texte.tag == tagindexee) {
             // As the evaluator leaves an element read as the whole operand.
-            adrdest = rapide::adressede<true>(f, t, baselocales, adrdest);
-            rapide::apresderniere<true>(f, rapide::mem(), t, baselocales, slot);
-            adrtableau = rapide::nomelement(t);
-            valtexte.assign(rapide::texteslot(f, t, slot));
+            adrdest = rapide::adressede<true>(f, texte, baselocales, adrdest);
+            rapide::apresderniere<true>(f, rapide::mem(), texte, baselocales, slot);
+            adrtableau = rapide::nomelement(texte);
+            valtexte.assign(rapide::texteslot(f, texte, slot));
         } else {
             lus.lireentexte(2);
         }
