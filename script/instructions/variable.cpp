@@ -213,12 +213,6 @@ void execvariable()
         passerenonce();
 }
 
-// A section of their own for the letters below, which the linker puts after
-// the calls' sections: in the calls' section, which this file comes before
-// in a program of the interpreter's library, they moved the passes' routines
-// by 13 KB.
-#define VEXO_APRES_VARIABLE "vexo_appels_variable"
-
 namespace
 {
 

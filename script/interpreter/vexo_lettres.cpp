@@ -164,7 +164,10 @@ bool OperandesDecodes::textesimple(int k) const
            rapide::slottexte(rapide::mem(), o, s);
 }
 
-// (After the calls' section, out of the way of the run loop's code.)
+// (After the calls' section, out of the way of the run loop's code: in the
+// section of the letters that call it, which it would be the first to name
+// in a program of the whole suite, it put that section before the inline
+// routines' and the passes', and moved them by 13 KB.)
 [[gnu::section(VEXO_APRES_APPELS)]] bool OperandesDecodes::slotdetexte(int k, int32_t& slot) const
 {
     return rapide::slottexteouelement(forme, operandes[k], slot);
