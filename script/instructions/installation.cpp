@@ -39,6 +39,7 @@ void installerinstructionspropres()
     installerhandler(Instr::SCRIPT, execscript);
     installerhandler(Instr::CLOCK, execclock);
     installerhandler(Instr::VARIABLE, execvariable);
+    installerlettresvariable();
     installerhandler(Instr::MANAGER, execmanager);
     installerhandler(Instr::EVENT, execevent);
     installerchoice();

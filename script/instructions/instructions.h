@@ -23,6 +23,7 @@ void installerinstructionspropres();
 
 // ---- Handlers: exec<keyword> runs the instruction of that keyword.
 void execvariable();
+void installerlettresvariable(); // its letters run from their decoded form
 void exectable();
 void execalias();
 void execevent();

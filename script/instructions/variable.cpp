@@ -3,7 +3,13 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 
+#include <cstring>
 #include <memory>
+#include <utility>
+
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -205,6 +211,265 @@ void execvariable()
     }
     if (etatexec == 0)
         passerenonce();
+}
+
+namespace
+{
+
+// The letters run from their decoded statements (installerlettredirecte),
+// after the run loop's code. Each checks its operands as the run loop checks
+// a letter's numbers, and that the script its first number names is there,
+// before it changes anything: a statement of a missing script, or whose
+// operands cannot be read here, goes to the byte path, which ends the run or
+// runs it.
+
+// The locals of script s as outils::locales finds them, and a local
+// written as poserreel writes it (the locals of a head lie in the memory and
+// are data: writing them drops no decoded form), written into the letters'
+// routines: the byte path's code is compiled as it was, the helpers it
+// calls inline where they were.
+[[gnu::always_inline]] inline int32_t localesde(int32_t s)
+{
+    const int32_t tete = entetescript(s / 10 * 10);
+    return tete == 0 ? 0 : tete + 6;
+}
+[[gnu::always_inline]] inline void ecrirelocale(int32_t a, double v)
+{
+    std::memcpy(memoire.data() + a, &v, 8);
+}
+[[gnu::always_inline]] inline double& copienombre(int32_t s, int n, int magasin)
+{
+    return magasin == 1 ? sauvecommune[static_cast<std::size_t>(n)]
+                        : sauvelocales[static_cast<std::size_t>((s / 10 - 1) * 10 + n)];
+}
+[[gnu::always_inline]] inline std::string& copietexte(int32_t s, int n, int magasin)
+{
+    return magasin == 1 ? sauvetextecommune[static_cast<std::size_t>(n)]
+                        : sauvetextes()[static_cast<std::size_t>((s / 10 - 1) * 10 + n)];
+}
+
+// E and F of the ten locals of script s, at l, as the handler runs them
+// once their three numbers are read (t).
+[[gnu::always_inline]] inline void dixcopies(bool textes, int32_t s, int32_t l, const double* t)
+{
+    const int mode = static_cast<int>(borner(t[1], 0, 3));
+    const int magasin = static_cast<int>(borner(t[2], 0, 1));
+    for (int n = 0; n < 10; ++n) {
+        if (textes) {
+            std::string& v = outils::textelocal(s, n);
+            if (mode == 0)
+                v.clear();
+            else if (mode == 1)
+                copietexte(s, n, magasin).clear();
+            else if (mode == 2)
+                copietexte(s, n, magasin) = v;
+            else
+                v = copietexte(s, n, magasin);
+            continue;
+        }
+        const int32_t a = l + 8 * n;
+        if (mode == 0) {
+            ecrirelocale(a, 0);
+        } else if (mode == 1) {
+            copienombre(s, n, magasin) = 0;
+        } else if (mode == 2) {
+            std::memcpy(&copienombre(s, n, magasin), memoire.data() + a, 8);
+        } else {
+            ecrirelocale(a, copienombre(s, n, magasin));
+        }
+    }
+}
+
+// G and H of local n of script s, at l, as the handler runs them once their
+// four numbers are read (t).
+[[gnu::always_inline]] inline void unecopie(bool texte, int32_t s, int32_t l, const double* t)
+{
+    const int n = static_cast<int>(borner(t[1], 0, 9));
+    const int mode = static_cast<int>(borner(t[2], 0, 2));
+    const int magasin = static_cast<int>(borner(t[3], 0, 1));
+    if (texte) {
+        std::string& v = outils::textelocal(s, n);
+        if (mode == 0)
+            copietexte(s, n, magasin).clear();
+        else if (mode == 1)
+            copietexte(s, n, magasin) = v;
+        else
+            v = copietexte(s, n, magasin);
+        return;
+    }
+    const int32_t a = l + 8 * n;
+    if (mode == 0)
+        copienombre(s, n, magasin) = 0;
+    else if (mode == 1)
+        std::memcpy(&copienombre(s, n, magasin), memoire.data() + a, 8);
+    else
+        ecrirelocale(a, copienombre(s, n, magasin));
+}
+
+constexpr int nombresde(char lettre)
+{
+    return lettre <= 'D' ? 2 : lettre <= 'F' ? 3 : 4;
+}
+
+// The text operand of B, its destination (a text variable or local that
+// no element binding holds, of a slot besides 0, which the handler refuses),
+// or of D (a text, or an element of a text table of the indices its table
+// takes): its slot, false for the byte path.
+template <char lettre>
+[[gnu::always_inline]] inline bool textelisible(const OperandesDecodes& lus, const Operande& o, int32_t& slot)
+{
+    if constexpr (lettre == 'B')
+        return (o.tag == tagvariable || (o.tag == taglocale && o.n >= 10)) &&
+               rapide::slottexte(rapide::mem(), o, slot) && slot > 0;
+    else
+        return lus.slotdetexte(2, slot);
+}
+
+// The numbers o[0 .. n-1] checked as the run loop checks a letter's.
+[[gnu::section(VEXO_APRES_VARIABLE)]] bool nombresvalides(const Forme& f, const Operande* o, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (!rapide::nombrevalide(f, o[k]))
+            return false;
+    }
+    return true;
+}
+
+template <char lettre>
+[[gnu::always_inline]] inline bool variabledecodee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    constexpr int nombres = nombresde(lettre);
+    // The commonest numbers are literals: their values truncated here,
+    // the others checked as the run loop checks a letter's numbers.
+    double t[nombres];
+    const bool litteraux = [&]<std::size_t... k>(std::index_sequence<k...>)
+    {
+        return ((o[k].tag == tagnombre) & ...);
+    }
+    (std::make_index_sequence<nombres>{});
+    if (litteraux) {
+        [&]<std::size_t... k>(std::index_sequence<k...>)
+        {
+            ((t[k] = std::trunc(o[k].valeur)), ...);
+        }
+        (std::make_index_sequence<nombres>{});
+    } else if (!nombresvalides(f, o, nombres)) {
+        return false;
+    }
+    // A's destination and C's value are numbers too.
+    if constexpr (lettre == 'A' || lettre == 'C') {
+        if (!rapide::nombrevalide(f, o[2]))
+            return false;
+    }
+    // (Non-literal numbers read by OperandesDecodes, whose file the program
+    // takes anyway: read here, the evaluator's routines that they call made
+    // a program of the interpreter's library alone take its files in
+    // another order, the run loop 40 KB away from where it lay.)
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    int32_t slot = -1;
+    if constexpr (lettre == 'B' || lettre == 'D') {
+        if (!textelisible<lettre>(lus, o[2], slot))
+            return false;
+    }
+    const double haut = lettre <= 'D' ? 65535 : 640;
+    const double premier = litteraux ? t[0] : std::trunc(lus.valeur(0));
+    const auto s = static_cast<int32_t>(borner(premier, 10, haut));
+    const int32_t l = localesde(s);
+    if (l == 0)
+        return false;
+    ++evenementsexternes;
+    // The numbers as lirenombres reads them.
+    if (litteraux) {
+        std::memcpy(tabargs.data(), t, sizeof t);
+        apreslitteral(t[nombres - 1]);
+    } else {
+        for (int k = 0; k < nombres; ++k) {
+            valnum = std::trunc(lus.lire(k));
+            tabargs[static_cast<std::size_t>(k)] = valnum;
+        }
+    }
+    const int n = static_cast<int>(borner(tabargs[1], 0, 9));
+    if constexpr (lettre == 'A') {
+        // As rendrenombre gives it back (the locals of a head lie in the
+        // memory).
+        double v;
+        std::memcpy(&v, memoire.data() + l + 8 * n, 8);
+        lus.lire(2);
+        posernombre(o[2], v);
+        if (o[2].tag == taglocale)
+            adrlocale = 0;
+    } else if constexpr (lettre == 'B') {
+        // The destination's own text, never its bound element.
+        lus.lireentexte(2);
+        if (slot < nbvartextes)
+            vartextes[static_cast<std::size_t>(slot)] = outils::textelocal(s, n);
+    } else if constexpr (lettre == 'C') {
+        ecrirelocale(l + 8 * n, lus.lire(2));
+    } else if constexpr (lettre == 'D') {
+        const Operande& texte = o[2];
+        if (texte.tag == tagindexee) {
+            // As the evaluator leaves an element read as the whole operand.
+            adrdest = rapide::adressede<true>(f, texte, baselocales, adrdest);
+            rapide::apresderniere<true>(f, rapide::mem(), texte, baselocales, slot);
+            adrtableau = rapide::nomelement(texte);
+            valtexte.assign(rapide::texteslot(f, texte, slot));
+        } else {
+            lus.lireentexte(2);
+        }
+        outils::textelocal(s, n) = valtexte;
+    } else if constexpr (lettre == 'E' || lettre == 'F') {
+        dixcopies(lettre == 'F', s, l, tabargs.data());
+    } else {
+        unecopie(lettre == 'H', s, l, tabargs.data());
+    }
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// The letters' routines, and their direct routines, which the run loop
+// never calls in place of them. (A template's instances keep no section of
+// their own: these do.)
+#define VEXO_LETTRE_VARIABLE(L)                                                                              \
+    [[gnu::section(VEXO_APRES_VARIABLE)]] bool variable##L(const Forme& f, const Enonce& e,                  \
+                                                           const Operande* o)                                \
+    {                                                                                                        \
+        return variabledecodee<#L[0]>(f, e, o);                                                              \
+    }                                                                                                        \
+    [[gnu::section(VEXO_APRES_VARIABLE)]] void variabledirecte##L(const Forme& f, const Enonce& e,           \
+                                                                  const Operande* o)                         \
+    {                                                                                                        \
+        variable##L(f, e, o);                                                                                \
+    }
+VEXO_LETTRE_VARIABLE(A)
+VEXO_LETTRE_VARIABLE(B)
+VEXO_LETTRE_VARIABLE(C)
+VEXO_LETTRE_VARIABLE(D)
+VEXO_LETTRE_VARIABLE(E)
+VEXO_LETTRE_VARIABLE(F)
+VEXO_LETTRE_VARIABLE(G)
+VEXO_LETTRE_VARIABLE(H)
+#undef VEXO_LETTRE_VARIABLE
+
+[[gnu::noinline, gnu::section(VEXO_APRES_VARIABLE)]] void
+installerlettre(uint8_t lettre, const char* operandes, LettreDirecte direct, LettreVerifiee verifiee)
+{
+    const auto n = static_cast<uint8_t>(std::strlen(operandes));
+    installerlettredirecte(Instr::VARIABLE, {execvariable, lettre, operandes, n, n, nullptr}, direct,
+                           verifiee);
+}
+
+} // namespace
+
+[[gnu::section(VEXO_APRES_VARIABLE)]] void installerlettresvariable()
+{
+    installerlettre('A', "nnd", variabledirecteA, variableA);
+    installerlettre('B', "nnt", variabledirecteB, variableB);
+    installerlettre('C', "nnn", variabledirecteC, variableC);
+    installerlettre('D', "nne", variabledirecteD, variableD);
+    installerlettre('E', "nnn", variabledirecteE, variableE);
+    installerlettre('F', "nnn", variabledirecteF, variableF);
+    installerlettre('G', "nnnn", variabledirecteG, variableG);
+    installerlettre('H', "nnnn", variabledirecteH, variableH);
 }
 
 } // namespace Vexo

@@ -19,6 +19,11 @@ namespace Vexo::rapide
 // early among the library's (as the decoded letters' file): in the calls'
 // section they would come before the calls' routines and move them.
 #define VEXO_APRES_APPELS "vexo_appels_suite"
+// A section of its own for the letters of VARIABLE (variable.cpp): in the
+// calls' section, which their file comes before in a program of the
+// interpreter's library, they moved the calls' and the passes' routines by
+// 13 KB.
+#define VEXO_APRES_VARIABLE "vexo_appels_variable"
 // A section of its own for the road of CALL B of plain numbers
 // (appelplat, vexo_rappels.cpp), whose file the program takes last, after
 // the passes' (only the calls' road and the decoder reach it): the linker

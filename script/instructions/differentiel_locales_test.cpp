@@ -1,0 +1,236 @@
+// VARIABLE leaves the same state from the decoded forms as from the bytes
+// alone, after every statement: each letter on the locals of the running
+// script and of another, numbers and texts, script numbers whose units digit
+// is ignored or worked out, local numbers out of 0 to 9 or fractional, both
+// save stores, texts from literals, variables, locals and elements of text
+// tables, destinations bound to elements; a missing script that ends the
+// run, and statements that stop on an error once their numbers are read.
+#include "script/instructions/essaisdeuxchemins.h"
+
+#include <algorithm>
+
+#include "script/instructions/instructions.h"
+
+namespace
+{
+
+using essaisinstr::HoteSurveille;
+
+class DifferentielLocales : public essaisinstr::DeuxChemins<HoteSurveille>
+{
+};
+
+// The save stores, which the state leaves out, emptied before each run (the
+// programs read what they saved back into locals).
+void viderstocks()
+{
+    Vexo::sauvelocales.fill(0);
+    Vexo::sauvecommune.fill(0);
+    Vexo::viderSauvetextes();
+    for (auto& t : Vexo::sauvetextecommune)
+        t.clear();
+}
+
+// The VARIABLE statements of script `script`'s form run as decoded letters.
+long lettresvariable(int script)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+    if (!f)
+        return 0;
+    return std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::lettredecodee && e.code == static_cast<uint8_t>(Vexo::Instr::VARIABLE);
+    });
+}
+
+struct Cas {
+    const char* nom;
+    std::vector<std::string> scripts;
+    // The VARIABLE statements of script 10 run as decoded letters.
+    long lettres;
+};
+
+void comparer(const Cas* debut, const Cas* fin)
+{
+    for (const Cas* c = debut; c != fin; ++c) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins(c->scripts, compile, viderstocks), "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+        EXPECT_EQ(lettresvariable(10), c->lettres) << c->nom;
+    }
+}
+
+const char* const sousscript = "x = 1\nENDSUB(A)\n";
+
+TEST_F(DifferentielLocales, Nombres)
+{
+    const Cas cas[] = {
+        {"autre_script",
+         {"VARIABLE(C, 20, 3, 7.5)\nVARIABLE(A, 20, 3, a)\nVARIABLE(C, 29, 4, a * 2 + 1)\n"
+          "VARIABLE(A, 25.9, 4, V2)\nVARIABLE(A, 20, 4, b)\ns = a + b + V2\n",
+          sousscript},
+         5},
+        {"propre_script",
+         {"V1 = 4\nVARIABLE(A, 10, 1, a)\nVARIABLE(C, 10, 2, V1 + a)\nVARIABLE(A, 10, 2, V3)\n"
+          "VARIABLE(C, 10, 1, -V3)\ns = V1 + V2 + V3\n"},
+         4},
+        {"numeros_hors_bornes",
+         {"VARIABLE(C, 20, 15, 3)\nVARIABLE(C, 20, -2, 4)\nVARIABLE(C, 20, 2.7, 5)\nVARIABLE(A, 20, 9, a)\n"
+          "VARIABLE(A, 20, 0, b)\nVARIABLE(A, 20, 2, c)\nVARIABLE(C, 5, 1, 6)\nVARIABLE(A, -3.5, 1, d)\n",
+          sousscript},
+         8},
+        {"numeros_calcules",
+         {"k = 2\nLOOP(A, 3)\nVARIABLE(C, 10 * k, k + 0.5, k * 3)\nVARIABLE(A, 10 * k, k, V5)\n"
+          "VARIABLE(A, 10 + 10 * MOD(k, 2), 5 - k, t)\ns = s + V5 + t\nk = k - 1\nENDLOOP(A)\n",
+          sousscript},
+         3},
+        {"destinations_et_locales_d_un_appel",
+         {"V4 = 8\nCALL(A, 20, 3)\nVARIABLE(A, 20, 0, a)\nVARIABLE(A, 20, 6, b)\n",
+          "VARIABLE(C, 10, 4, V0 * 2)\nVARIABLE(A, 10, 4, V6)\nVARIABLE(C, 20, 7, V4)\nVARIABLE(A, 20, 7, "
+          "x)\n"
+          "ENDSUB(A)\n"},
+         2},
+        {"accumulateur_dans_une_boucle",
+         {"i = 1\nLOOP(G, 1)\nVARIABLE(A, 20, 3, v)\nVARIABLE(C, 20, 3, v + MOD(i, 7))\n"
+          "ENDLOOP(F, 40, 1, i)\nVARIABLE(A, 20, 3, s)\n",
+          sousscript},
+         3},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+TEST_F(DifferentielLocales, Copies)
+{
+    const Cas cas[] = {
+        {"une_locale_chaque_mode",
+         {"V1 = 3\nVARIABLE(G, 10, 1, 1, 0)\nV1 = 9\nVARIABLE(G, 10, 1, 2, 0)\na = V1\n"
+          "VARIABLE(G, 10, 1, 0, 0)\nVARIABLE(G, 10, 1, 2, 0)\nb = V1\nVARIABLE(C, 20, 4, 8)\n"
+          "VARIABLE(G, 20, 4, 1, 1)\nVARIABLE(G, 30, 4, 2, 1)\nVARIABLE(A, 30, 4, c)\n"
+          "VARIABLE(G, 20, 12, 5.5, -1)\nVARIABLE(G, 20, 9, 2, 3)\n",
+          sousscript, sousscript},
+         10},
+        {"dix_locales_chaque_mode",
+         {"V1 = 5\nV2 = 6\nVARIABLE(E, 10, 2, 0)\nV1 = 0\nV2 = 0\nVARIABLE(E, 10, 3, 0)\na = V1 + V2\n"
+          "VARIABLE(E, 10, 1, 0)\nVARIABLE(E, 10, 3, 0)\nb = V1 + V2\nVARIABLE(C, 20, 9, 4)\n"
+          "VARIABLE(E, 20, 2, 1)\nVARIABLE(E, 20, 0, 0)\nVARIABLE(A, 20, 9, c)\nVARIABLE(E, 30, 3, 1)\n"
+          "VARIABLE(A, 30, 9, d)\nVARIABLE(E, 5, 7, 2)\nVARIABLE(E, 20, -1, 0.5)\n",
+          sousscript, sousscript},
+         12},
+        {"textes",
+         {"VARIABLE(D, 10, 3,abc)\nVARIABLE(F, 10, 2, 0)\nVARIABLE(F, 10, 0, 0)\nVARIABLE(B, 10, 3, a$)\n"
+          "VARIABLE(F, 10, 3, 0)\nVARIABLE(B, 10, 3, b$)\nVARIABLE(F, 10, 1, 0)\nVARIABLE(F, 10, 3, 0)\n"
+          "VARIABLE(B, 10, 3, c$)\nVARIABLE(D, 20, 5,un)\nVARIABLE(H, 20, 5, 1, 1)\nVARIABLE(H, 10, 5, 2, "
+          "1)\n"
+          "VARIABLE(H, 20, 5, 0, 0)\nVARIABLE(H, 20, 5, 2, 0)\nVARIABLE(F, 20, 2, 1)\nVARIABLE(F, 10, 3, "
+          "1)\n",
+          sousscript},
+         16},
+        // Copies kept by statements that the byte path runs (a number read
+        // from an element) and taken back by decoded ones, and the other
+        // way round.
+        {"entre_les_deux_chemins",
+         {"TABLE(A, u, 3)\nu[1] = 1\nu[2] = 2\nu[3] = 3\nV1 = 4\nV2 = 5\nVARIABLE(D, 20, 3,trois)\n"
+          "VARIABLE(G, 10, 1, u[1], 0)\nVARIABLE(G, 20, 2, u[1], 1)\nVARIABLE(E, 10, u[2], 0)\n"
+          "VARIABLE(H, 20, 3, u[1], 0)\nVARIABLE(F, 20, u[2], 1)\nV1 = 0\nV2 = 0\nVARIABLE(D, 20, 3,x)\n"
+          "VARIABLE(G, 10, 1, 2, 0)\nVARIABLE(G, 30, 2, 2, 1)\nVARIABLE(H, 20, 3, 2, 0)\na = V1\n"
+          "VARIABLE(E, 30, 2, 0)\nVARIABLE(E, 10, 3, 0)\nVARIABLE(F, 10, 3, 1)\nVARIABLE(G, 30, 5, u[2], 0)\n"
+          "VARIABLE(E, 30, u[3], 0)\nVARIABLE(F, 20, 1, 0)\nVARIABLE(F, 20, u[3], 0)\n",
+          sousscript, sousscript},
+         9},
+        {"dans_une_boucle",
+         {"s = 0\ni = 1\nLOOP(G, 1)\nV1 = i\nVARIABLE(G, 10, 1, 1, 0)\nV1 = MOD(i, 9)\ns = s + V1\n"
+          "VARIABLE(G, 10, 1, 2, 0)\ns = s + V1\nENDLOOP(F, 30, 1, i)\n"},
+         2},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// The copies name scripts up to 640, the other letters any number: with a
+// script 640 there, a copy of script 700 is one of 640's, a local of 700 a
+// missing script's.
+TEST_F(DifferentielLocales, CopiesDuDernierScript)
+{
+    std::vector<std::string> scripts(64, sousscript);
+    scripts[0] = "VARIABLE(C, 640, 2, 5)\nVARIABLE(G, 700, 2, 1, 0)\nVARIABLE(E, 900, 0, 0)\n"
+                 "VARIABLE(A, 640, 2, a)\nVARIABLE(G, 1000, 2, 2, 0)\nVARIABLE(H, 650, 1, 1, 1)\n"
+                 "VARIABLE(F, 655, 3, 1)\nVARIABLE(A, 640, 2, b)\nVARIABLE(A, 700, 2, c)\n";
+    const Cas cas[] = {{"script_640", scripts, 9}};
+    comparer(std::begin(cas), std::end(cas));
+}
+
+TEST_F(DifferentielLocales, Textes)
+{
+    const Cas cas[] = {
+        {"litteraux_variables_locales",
+         {"VARIABLE(D, 20, 2,bonjour)\nVARIABLE(B, 20, 2, t$)\nu$(X,autre)\nVARIABLE(D, 20, 3, u$)\n"
+          "VARIABLE(B, 25, 3, V4$)\nVARIABLE(D, 10, 1, V4$)\nVARIABLE(B, 10, 1, v$)\nVARIABLE(D, 20, 0, "
+          "\"\")\nVARIABLE(B, 20, 0, V4$)\nVARIABLE(B, 20, 12, w$)\n",
+          sousscript},
+         9},
+        {"elements",
+         {"TABLE(A, c$, 4)\nc$[0](X,rouge)\nc$[1](X,vert)\nc$[2](X,bleu)\nTABLE(A, g$, 2, 2)\n"
+          "g$[1, 2](X,case)\ni = 1\nLOOP(G, 1)\nk = MOD(i, 3)\nVARIABLE(D, 20, 2, c$[k])\n"
+          "VARIABLE(B, 20, 2, r$)\nr$(L, l)\ns = s + l\nVARIABLE(D, 20, k, c$[k + 1])\n"
+          "ENDLOOP(F, 6, 1, i)\nVARIABLE(D, 20, 4, g$[1, 2])\nVARIABLE(B, 20, 4, h$)\n"
+          "VARIABLE(D, 20, 5, c$[9])\nz = 1\n",
+          sousscript},
+         6},
+        {"destination_liee",
+         {"s$(X,avant)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(E, 1)\nVARIABLE(D, 20, 1,dedans)\n"
+          "VARIABLE(B, 20, 1, t$)\nVARIABLE(D, 20, 2, t$)\nALIAS(E, 0)\nVARIABLE(B, 20, 2, s$)\n"
+          "VARIABLE(B, 20, 1, t$)\n",
+          sousscript},
+         5},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// A missing script ends the run once the numbers are read, whatever comes
+// next; a literal text destination and an element its table refuses stop
+// it with their errors.
+TEST_F(DifferentielLocales, ArretsEnCoursDEnonce)
+{
+    const Cas cas[] = {
+        {"script_absent_A", {"a = 1\nVARIABLE(A, 30, 1, a)\nb = 2\n", sousscript}, 1},
+        {"script_absent_B", {"t$(X,x)\nVARIABLE(B, 30 + V1, 1, t$)\nb = 2\n", sousscript}, 1},
+        {"script_absent_C", {"V1 = 2\nVARIABLE(C, 10 * V1 + 10, 1, V1)\nb = 2\n", sousscript}, 1},
+        {"script_absent_D", {"VARIABLE(D, 655, 1,x)\nb = 2\n", sousscript}, 1},
+        {"script_absent_E", {"VARIABLE(E, 640, 2, 0)\nb = 2\n", sousscript}, 1},
+        {"script_absent_G", {"VARIABLE(G, 35, 1, 1, 0)\nb = 2\n", sousscript}, 1},
+        {"script_absent_dans_une_boucle",
+         {"i = 1\nLOOP(G, 1)\nVARIABLE(C, 10 + 10 * i, 1, i)\nENDLOOP(F, 5, 1, i)\nb = 2\n", sousscript},
+         1},
+        {"destination_litterale", {"VARIABLE(B, 10, 1, lit)\nb = 2\n"}, 1},
+        {"element_hors_de_sa_table",
+         {"TABLE(A, c$, 2)\nk = 5\nVARIABLE(D, 20, 1, c$[k])\nb = 2\n", sousscript},
+         1},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// A variable of the statements that holds another kind by the run than it
+// did when compiled: the statement goes to the bytes, which read it as they
+// do.
+TEST_F(DifferentielLocales, VariableDUnAutreGenre)
+{
+    essaisregards::autresgenres({"VARIABLE(A, 10, 1, n)", "VARIABLE(C, 10, n, 2)", "VARIABLE(B, 10, 1, m$)",
+                                 "VARIABLE(D, 10, 1, m$)", "VARIABLE(G, 10, n, 1, 0)"});
+}
+
+// The watch falls on every statement in turn of a loop of VARIABLE
+// statements: the same statement and the same state on both paths.
+TEST_F(DifferentielLocales, SurveillanceSurChaqueEnonce)
+{
+    essaisinstr::veilleschaqueenonce(
+        "TABLE(A, c$, 2)\nc$[1](X,vert)\n",
+        "i = 1\nLOOP(G, 1)\nVARIABLE(C, 10, 3, i)\nVARIABLE(A, 10, 3, v)\nVARIABLE(G, 10, 3, 1, 0)\n"
+        "k = MOD(i, 2)\nVARIABLE(D, 10, 2, c$[k])\nVARIABLE(B, 10, 2, r$)\ns = s + v\nENDLOOP(F, 20000, 1, "
+        "i)\n",
+        viderstocks,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == static_cast<uint8_t>(Vexo::Instr::VARIABLE);
+        },
+        5);
+}
+
+} // namespace
