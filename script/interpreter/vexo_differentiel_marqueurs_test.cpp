@@ -480,6 +480,69 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLeTexte)
     EXPECT_GE(cherchees, 3 * 72);
 }
 
+bool rechercheDeTexte(const Vexo::Enonce& e)
+{
+    return recherchedecodee(e) && (e.lettre == 'F' || e.lettre == 'G' || e.lettre == 'J' || e.lettre == 'K');
+}
+
+// Searches of an element of a text table, of one index or two, over a
+// section of literal text markers (found in another case, found with
+// accents, ended by its MARKER C), over a section whose markers a plan
+// cannot keep (a marker of a variable) and from after them (a walk that
+// compares none): indices of a variable, with a literal added or taken
+// away, halves truncated, of w (whose kind MEM(3) changes), out of the
+// table's bounds on a pass (the error); the elements' texts changed by
+// the loop; every code, fixed and worked out; J and K on conditions held
+// and not. The loop before the sections and after them; the search the
+// last statement run; in a block, of a local.
+TEST_F(DifferentielMarqueurs, TextesDElements)
+{
+    const char* const tables = "TABLE(A, c$, 3)\nc$[0](X, Rouge)\nc$[1](X, VERT)\nc$[2](X, \xC9T\xC9)\n"
+                               "c$[3](X, nulle part)\nTABLE(A, g$, 2, 2)\ng$[1, 1](X, vert)\n"
+                               "g$[2, 1](X, bleu)\ng$[0, 2](X, rouge)\n";
+    const char* const sections[] = {
+        "MARKER(B, rouge)\na = a + 1\nMARKER(M)\nMARKER(B, vert)\nb = b + 1\nMARKER(M)\n"
+        "MARKER(B, \xE9t\xE9)\nc = c + 1\nMARKER(M)\nMARKER(C)\nMARKER(B, bleu)\nd = d + 1\nMARKER(M)\n",
+        "MARKER(B, vert)\nb = b + 1\nMARKER(M)\nMARKER(B, t$)\ne = e + 1\nMARKER(M)\n"
+        "MARKER(B, rouge)\na = a + 1\nMARKER(M)\n",
+    };
+    const char* const recherches[] = {
+        "F, 0, c$[k]",           "F, 1, c$[k]",
+        "F, 2, c$[k]",           "F, MOD(k, 2), c$[k]",
+        "F, 0, c$[k / 2 + 1]",   "F, 0, c$[k + 1]",
+        "F, 0, c$[k - 1]",       "F, 0, c$[w]",
+        "F, 0, g$[k, 1]",        "F, 0, g$[2 - k / 2, 2]",
+        "F, 1, g$[1, k]",        "G, 0, c$[k]",
+        "G, 1, c$[3 - k]",       "G, 0, g$[k, 2]",
+        "J, 0, c$[k], 1, k > 1", "J, 2, c$[k], 0, 0, 0",
+        "K, 0, c$[k], 0, k, 0",  "K, 1, g$[k, 1], 1, 1, 1",
+    };
+    // The loop writes an element it searches: c$[0] in capitals from the
+    // third pass on, c$[1] emptied at the last.
+    const char* const ecrit = "IF(C, k = 2)\nc$[0](X, ROUGE)\nENDIF(A)\nIF(C, k = 3)\nc$[1](X, )\nENDIF(A)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* r : recherches) {
+        for (const char* section : sections) {
+            const std::string recherche = std::string("MARKER(") + r + ")\n";
+            programmes.push_back({std::string(tables) + "t$(X, VERT)\nLOOP(G, 1)\n" + ecrit + recherche +
+                                  "n = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\nEND(A)\n" + section});
+            programmes.push_back({std::string(tables) + section + "t$(X, VERT)\nLOOP(G, 1)\n" + ecrit +
+                                  recherche + "n = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\n"});
+            // The search the last statement that reads: what reading the
+            // element or the marker compared last leaves.
+            programmes.push_back({std::string(tables) + "k = 2\n" + section + recherche});
+        }
+    }
+    programmes.push_back(
+        {std::string(tables) + "LOOP(A, 4)\nk = k + 1\nCALL(A, 20, 1, MOD(k, 4))\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nMARKER(F, 0, c$[V1])\nq = q + V1\nMARKER(M)\nENDSUB(A)\n"
+         "MARKER(B, rouge)\na = a + 1\nMARKER(M)\nMARKER(B, \xC9t\xE9)\nc = c + 1\nMARKER(M)\n"});
+    const int cherchees = essais::deuxcheminsgenres(programmes, rechercheDeTexte);
+    // (Of the searches run last, the J whose condition fails and the K
+    // that finds nothing below leave the run where it goes on: no form.)
+    EXPECT_GE(cherchees, 3 * (18 * 2 * 3 + 1 - 4));
+}
+
 // The same of a local, in a block called from its script and from another
 // block (another base for its locals), and in the called script the
 // markers found from its start.

@@ -403,15 +403,15 @@ Plan* plans = nullptr;
     return j;
 }
 
-// The search of the text of the operand o by the plan of the statement e
-// from k, as chercherdecode: the decoder's variables that the last marker
+// The search of the text t of the operand o by the plan of the statement
+// e from k, as chercherdecode: the decoder's variables that the last marker
 // compared leaves, or, none compared, those of reading o when `lire` (F and
-// G read it last before their walk; J and K read their numbers after it).
+// G read it last before their walk; J and K read their numbers after it;
+// an element of a text table was read before).
 [[gnu::section(VEXO_APRES_CODE)]] Issue cherchertexte(const Forme& f, const Enonce& e, uint16_t k, int code,
-                                                      const Operande& o, bool lire)
+                                                      const Operande& o, std::string_view t, bool lire)
 {
     Plan& p = plande(f, e, k, 'B');
-    const std::string_view t = rapide::textede(f, rapide::mem(), o);
     if (!p.valable) {
         if (lire)
             liretextede(f, o);
@@ -612,9 +612,21 @@ namespace
     return conclure(e, chercherplan(f, e, k, code, v));
 }
 
+// The element o of a text table, of the slot s, read as lireoperande reads
+// it in text mode: what reading it leaves, its text in valtexte.
+[[gnu::section(VEXO_APRES_CODE)]] void lireelement(const Forme& f, const Operande& o, int32_t s)
+{
+    const int32_t base = baselocales;
+    adrdest = adressede<true>(f, o, base, adrdest);
+    apresderniere<true>(f, mem(), o, base, s);
+    adrtableau = nomelement(o);
+    valtexte.assign(texteslot(f, o, s));
+}
+
 // MARKER F, G, J and K: the code read, the text checked (cherchertexte
-// reads it), then the search by the plan. (H .. K read the text before
-// their numbers: J and K read it there.)
+// reads it, an element of a text table read here), then the search by the
+// plan. (H .. K read the text before their numbers: J and K read it
+// there.)
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool recherchetexte(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -623,10 +635,14 @@ namespace
         return false;
     const int code = static_cast<int>(borner(c, 0, 2));
     int32_t slot;
-    if (!slottexte(mem(), o[1], slot))
+    const bool element = o[1].tag == tagindexee;
+    if (!(element ? slottexteouelement(f, o[1], slot) : slottexte(mem(), o[1], slot)))
         return false;
+    if (element)
+        lireelement(f, o[1], slot);
     if (e.lettre >= 'H') {
-        liretextede(f, o[1]);
+        if (!element)
+            liretextede(f, o[1]);
         bool tenue;
         if (!conditiontenue(f, e, o, tenue))
             return false;
@@ -638,7 +654,8 @@ namespace
     const uint16_t k = departde(f, e);
     if (k == aucunenonce || !finsure(f))
         return false;
-    return conclure(e, cherchertexte(f, e, k, code, o[1], e.lettre < 'H'));
+    const std::string_view t = element ? texteslot(f, o[1], slot) : textede(f, mem(), o[1]);
+    return conclure(e, cherchertexte(f, e, k, code, o[1], t, e.lettre < 'H' && !element));
 }
 
 Directe* directes = nullptr;
