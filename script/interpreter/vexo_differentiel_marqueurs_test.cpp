@@ -494,7 +494,8 @@ bool rechercheDeTexte(const Vexo::Enonce& e)
 // table's bounds on a pass (the error); the elements' texts changed by
 // the loop; every code, fixed and worked out; J and K on conditions held
 // and not. The loop before the sections and after them; the search the
-// last statement run; in a block, of a local.
+// last statement run; in a block, of a local; an error in the section
+// found, M met twice, the bookmark; elements the byte path reads.
 TEST_F(DifferentielMarqueurs, TextesDElements)
 {
     const char* const tables = "TABLE(A, c$, 3)\nc$[0](X, Rouge)\nc$[1](X, VERT)\nc$[2](X, \xC9T\xC9)\n"
@@ -537,10 +538,30 @@ TEST_F(DifferentielMarqueurs, TextesDElements)
         {std::string(tables) + "LOOP(A, 4)\nk = k + 1\nCALL(A, 20, 1, MOD(k, 4))\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nMARKER(F, 0, c$[V1])\nq = q + V1\nMARKER(M)\nENDSUB(A)\n"
          "MARKER(B, rouge)\na = a + 1\nMARKER(M)\nMARKER(B, \xC9t\xE9)\nc = c + 1\nMARKER(M)\n"});
+    // An error in the section found (an element out of its table's
+    // bounds); M met twice, the second going on; the bookmark set before a
+    // search and gone back to from the section.
+    programmes.push_back(
+        {std::string(tables) +
+         "LOOP(A, 3)\nk = k + 1\nMARKER(F, 0, c$[k])\nENDLOOP(A)\n"
+         "END(A)\nMARKER(B, vert)\na = a + 1\nMARKER(M)\nMARKER(B, \xC9t\xE9)\nx$(X, c$[k + 7])\n"
+         "MARKER(M)\n"});
+    programmes.push_back({std::string(tables) +
+                          "k = 1\nMARKER(G, 0, c$[k])\nMARKER(M)\nEND(A)\n"
+                          "MARKER(B, vert)\nb = b + 1\nMARKER(M)\nMARKER(M)\nc = c + 1\n"});
+    programmes.push_back({std::string(tables) +
+                          "MARKER(N, 1)\nk = k + 1\nIF(C, k < 3)\nMARKER(G, 0, g$[k, 1])\n"
+                          "ENDIF(A)\nEND(A)\nMARKER(B, bleu)\nq = q + k\nMARKER(B, vert)\nMARKER(O, 1)\n"});
+    // Elements that only the byte path reads: of a table of numbers, with
+    // one index too many or too few.
+    for (const char* r : {"F, 0, t[k]", "F, 0, c$[k, 1]", "G, 1, g$[k]"})
+        programmes.push_back({std::string(tables) +
+                              "TABLE(A, t, 2)\nt[1] = 5\nLOOP(A, 3)\nk = k + 1\nMARKER(" + r +
+                              ")\nENDLOOP(A)\nEND(A)\nMARKER(B, 5)\na = a + 1\nMARKER(M)\n"});
     const int cherchees = essais::deuxcheminsgenres(programmes, rechercheDeTexte);
     // (Of the searches run last, the J whose condition fails and the K
     // that finds nothing below leave the run where it goes on: no form.)
-    EXPECT_GE(cherchees, 3 * (18 * 2 * 3 + 1 - 4));
+    EXPECT_GE(cherchees, 3 * (18 * 2 * 3 + 4 - 4));
 }
 
 // The same of a local, in a block called from its script and from another
@@ -681,6 +702,13 @@ TEST_F(DifferentielMarqueurs, SurveillanceSurLesRecherches)
             {"a = 0\nLOOP(A, 10)\na = a + 1\nIF(C, a < 1000000)\nLOOP(B, 5)\nENDIF(A)\nENDLOOP(A)\n"},
             {"a = 0\ni = 1\nt$(X, Deux)\nLOOP(G, 1)\nMARKER(G, MOD(i, 2), t$)\nMARKER(B, un)\na = a + 1\n"
              "MARKER(B, deux)\na = a + 2\nMARKER(L)\nMARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},
+            {"a = 0\ni = 1\nTABLE(A, c$, 2)\nc$[0](X, un)\nc$[1](X, DEUX)\nc$[2](X, trois)\nLOOP(G, 1)\n"
+             "k = MOD(i, 3)\nMARKER(F, 0, c$[k])\nENDLOOP(F, 1000000, 1, i)\nEND(A)\nMARKER(B, un)\na = a + "
+             "1\n"
+             "MARKER(M)\nMARKER(B, deux)\na = a + 2\nMARKER(M)\n"},
+            {"a = 0\ni = 1\nTABLE(A, g$, 2, 1)\ng$[0, 1](X, un)\ng$[1, 1](X, DEUX)\nLOOP(G, 1)\n"
+             "k = MOD(i, 3)\nMARKER(G, 0, g$[k, 1])\nMARKER(B, un)\na = a + 1\nMARKER(B, deux)\na = a + 2\n"
+             "MARKER(L)\nMARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},
         },
         7);
 }
