@@ -403,18 +403,27 @@ Plan* plans = nullptr;
     return j;
 }
 
+// What reading the text t of the operand o leaves: of an element of a
+// text table, whose reading set all the rest, its text.
+[[gnu::always_inline]] inline void liretexteou(const Forme& f, const Operande& o, std::string_view t)
+{
+    if (o.tag == tagindexee)
+        valtexte.assign(t);
+    else
+        liretextede(f, o);
+}
+
 // The search of the text t of the operand o by the plan of the statement
 // e from k, as chercherdecode: the decoder's variables that the last marker
 // compared leaves, or, none compared, those of reading o when `lire` (F and
-// G read it last before their walk; J and K read their numbers after it;
-// an element of a text table was read before).
+// G read it last before their walk; J and K read their numbers after it).
 [[gnu::section(VEXO_APRES_CODE)]] Issue cherchertexte(const Forme& f, const Enonce& e, uint16_t k, int code,
                                                       const Operande& o, std::string_view t, bool lire)
 {
     Plan& p = plande(f, e, k, 'B');
     if (!p.valable) {
         if (lire)
-            liretextede(f, o);
+            liretexteou(f, o, t);
         return chercherdecode(f, k, 'B', code, 0, cp1252::upper(t));
     }
     const int n = p.nombre;
@@ -435,7 +444,7 @@ Plan* plans = nullptr;
         typeoperande = typelitteral;
         valtexte.assign(f.textes, m.texte.debut, m.texte.longueur);
     } else if (lire) {
-        liretextede(f, o);
+        liretexteou(f, o, t);
     }
     if (j < n) {
         ptrinstr = p.suivants[j];
@@ -613,14 +622,13 @@ namespace
 }
 
 // The element o of a text table, of the slot s, read as lireoperande reads
-// it in text mode: what reading it leaves, its text in valtexte.
+// it in text mode: what reading it leaves, but its text (valtexte).
 [[gnu::section(VEXO_APRES_CODE)]] void lireelement(const Forme& f, const Operande& o, int32_t s)
 {
     const int32_t base = baselocales;
     adrdest = adressede<true>(f, o, base, adrdest);
     apresderniere<true>(f, mem(), o, base, s);
     adrtableau = nomelement(o);
-    valtexte.assign(texteslot(f, o, s));
 }
 
 // MARKER F, G, J and K: the code read, the text checked (cherchertexte
@@ -638,11 +646,11 @@ namespace
     const bool element = o[1].tag == tagindexee;
     if (!(element ? slottexteouelement(f, o[1], slot) : slottexte(mem(), o[1], slot)))
         return false;
+    const std::string_view t = element ? texteslot(f, o[1], slot) : textede(f, mem(), o[1]);
     if (element)
         lireelement(f, o[1], slot);
     if (e.lettre >= 'H') {
-        if (!element)
-            liretextede(f, o[1]);
+        liretexteou(f, o[1], t);
         bool tenue;
         if (!conditiontenue(f, e, o, tenue))
             return false;
@@ -654,8 +662,7 @@ namespace
     const uint16_t k = departde(f, e);
     if (k == aucunenonce || !finsure(f))
         return false;
-    const std::string_view t = element ? texteslot(f, o[1], slot) : textede(f, mem(), o[1]);
-    return conclure(e, cherchertexte(f, e, k, code, o[1], t, e.lettre < 'H' && !element));
+    return conclure(e, cherchertexte(f, e, k, code, o[1], t, e.lettre < 'H'));
 }
 
 Directe* directes = nullptr;
@@ -1007,6 +1014,9 @@ recherchetextepreparee(const Forme& f, const Enonce& e, TexteDirect& d)
 // literal code, searched again, by what the first search left.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchetextedirecte(const Forme& f, const Enonce& e)
 {
+    // (Of an element of a text table, nothing is kept.)
+    if (f.operandes[e.premier + 1].tag == tagindexee)
+        return recherchetexte(f, e);
     if (!textesdirects) [[unlikely]]
         textesdirects = new TexteDirect[nombredirectes];
     TexteDirect& d = textesdirects[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
