@@ -972,15 +972,15 @@ bool nombresjusquafin(Lecteur& l, int32_t& p, int minimum)
     return true;
 }
 
-// MARKER D, E of a number, F, G of a text, searched after a comparison's
-// code; H .. K the same after a flag and the numbers it tests; L and M
-// alone, N and O of a number. (After the run loop's code: see
-// VEXO_APRES_CODE.)
+// MARKER D, E of a number, F, G of a text (an element of a text table
+// among them), searched after a comparison's code; H .. K the same after a
+// flag and the numbers it tests; L and M alone, N and O of a number.
+// (After the run loop's code: see VEXO_APRES_CODE.)
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Sorte marqueurdecode(Lecteur& l, uint8_t lettre, int32_t p,
                                                                       int32_t fin)
 {
     const bool texte = lettre == 'F' || lettre == 'G' || lettre == 'J' || lettre == 'K';
-    const bool lus = lettre <= 'K' ? l.nombre(p) && (texte ? l.texte(p) : l.nombre(p)) &&
+    const bool lus = lettre <= 'K' ? l.nombre(p) && (texte ? l.texteouelement(p) : l.nombre(p)) &&
                                          (lettre < 'H' || nombresjusquafin(l, p, 2))
                      : lettre <= 'M' ? true
                      : lettre <= 'O' ? l.nombre(p)

@@ -480,6 +480,90 @@ TEST_F(DifferentielMarqueurs, CeQueLaisseLeTexte)
     EXPECT_GE(cherchees, 3 * 72);
 }
 
+bool rechercheDeTexte(const Vexo::Enonce& e)
+{
+    return recherchedecodee(e) && (e.lettre == 'F' || e.lettre == 'G' || e.lettre == 'J' || e.lettre == 'K');
+}
+
+// Searches of an element of a text table, of one index or two, over a
+// section of literal text markers (found in another case, found with
+// accents, ended by its MARKER C), over a section whose markers a plan
+// cannot keep (a marker of a variable) and from after them (a walk that
+// compares none): indices of a variable, with a literal added or taken
+// away, halves truncated, of w (whose kind MEM(3) changes), out of the
+// table's bounds on a pass (the error); the elements' texts changed by
+// the loop; every code, fixed and worked out; J and K on conditions held
+// and not. The loop before the sections and after them; the search the
+// last statement run; in a block, of a local; an error in the section
+// found, M met twice, the bookmark; elements the byte path reads.
+TEST_F(DifferentielMarqueurs, TextesDElements)
+{
+    const char* const tables = "TABLE(A, c$, 3)\nc$[0](X, Rouge)\nc$[1](X, VERT)\nc$[2](X, \xC9T\xC9)\n"
+                               "c$[3](X, nulle part)\nTABLE(A, g$, 2, 2)\ng$[1, 1](X, vert)\n"
+                               "g$[2, 1](X, bleu)\ng$[0, 2](X, rouge)\n";
+    const char* const sections[] = {
+        "MARKER(B, rouge)\na = a + 1\nMARKER(M)\nMARKER(B, vert)\nb = b + 1\nMARKER(M)\n"
+        "MARKER(B, \xE9t\xE9)\nc = c + 1\nMARKER(M)\nMARKER(C)\nMARKER(B, bleu)\nd = d + 1\nMARKER(M)\n",
+        "MARKER(B, vert)\nb = b + 1\nMARKER(M)\nMARKER(B, t$)\ne = e + 1\nMARKER(M)\n"
+        "MARKER(B, rouge)\na = a + 1\nMARKER(M)\n",
+    };
+    const char* const recherches[] = {
+        "F, 0, c$[k]",           "F, 1, c$[k]",
+        "F, 2, c$[k]",           "F, MOD(k, 2), c$[k]",
+        "F, 0, c$[k / 2 + 1]",   "F, 0, c$[k + 1]",
+        "F, 0, c$[k - 1]",       "F, 0, c$[w]",
+        "F, 0, g$[k, 1]",        "F, 0, g$[2 - k / 2, 2]",
+        "F, 1, g$[1, k]",        "G, 0, c$[k]",
+        "G, 1, c$[3 - k]",       "G, 0, g$[k, 2]",
+        "J, 0, c$[k], 1, k > 1", "J, 2, c$[k], 0, 0, 0",
+        "K, 0, c$[k], 0, k, 0",  "K, 1, g$[k, 1], 1, 1, 1",
+    };
+    // The loop writes an element it searches: c$[0] in capitals from the
+    // third pass on, c$[1] emptied at the last.
+    const char* const ecrit = "IF(C, k = 2)\nc$[0](X, ROUGE)\nENDIF(A)\nIF(C, k = 3)\nc$[1](X, )\nENDIF(A)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* r : recherches) {
+        for (const char* section : sections) {
+            const std::string recherche = std::string("MARKER(") + r + ")\n";
+            programmes.push_back({std::string(tables) + "t$(X, VERT)\nLOOP(G, 1)\n" + ecrit + recherche +
+                                  "n = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\nEND(A)\n" + section});
+            programmes.push_back({std::string(tables) + section + "t$(X, VERT)\nLOOP(G, 1)\n" + ecrit +
+                                  recherche + "n = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\n"});
+            // The search the last statement that reads: what reading the
+            // element or the marker compared last leaves.
+            programmes.push_back({std::string(tables) + "k = 2\n" + section + recherche});
+        }
+    }
+    programmes.push_back(
+        {std::string(tables) + "LOOP(A, 4)\nk = k + 1\nCALL(A, 20, 1, MOD(k, 4))\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nMARKER(F, 0, c$[V1])\nq = q + V1\nMARKER(M)\nENDSUB(A)\n"
+         "MARKER(B, rouge)\na = a + 1\nMARKER(M)\nMARKER(B, \xC9t\xE9)\nc = c + 1\nMARKER(M)\n"});
+    // An error in the section found (an element out of its table's
+    // bounds); M met twice, the second going on; the bookmark set before a
+    // search and gone back to from the section.
+    programmes.push_back(
+        {std::string(tables) +
+         "LOOP(A, 3)\nk = k + 1\nMARKER(F, 0, c$[k])\nENDLOOP(A)\n"
+         "END(A)\nMARKER(B, vert)\na = a + 1\nMARKER(M)\nMARKER(B, \xC9t\xE9)\nx$(X, c$[k + 7])\n"
+         "MARKER(M)\n"});
+    programmes.push_back({std::string(tables) +
+                          "k = 1\nMARKER(G, 0, c$[k])\nMARKER(M)\nEND(A)\n"
+                          "MARKER(B, vert)\nb = b + 1\nMARKER(M)\nMARKER(M)\nc = c + 1\n"});
+    programmes.push_back({std::string(tables) +
+                          "MARKER(N, 1)\nk = k + 1\nIF(C, k < 3)\nMARKER(G, 0, g$[k, 1])\n"
+                          "ENDIF(A)\nEND(A)\nMARKER(B, bleu)\nq = q + k\nMARKER(B, vert)\nMARKER(O, 1)\n"});
+    // Elements that only the byte path reads: of a table of numbers, with
+    // one index too many or too few.
+    for (const char* r : {"F, 0, t[k]", "F, 0, c$[k, 1]", "G, 1, g$[k]"})
+        programmes.push_back({std::string(tables) +
+                              "TABLE(A, t, 2)\nt[1] = 5\nLOOP(A, 3)\nk = k + 1\nMARKER(" + r +
+                              ")\nENDLOOP(A)\nEND(A)\nMARKER(B, 5)\na = a + 1\nMARKER(M)\n"});
+    const int cherchees = essais::deuxcheminsgenres(programmes, rechercheDeTexte);
+    // (Of the searches run last, the J whose condition fails and the K
+    // that finds nothing below leave the run where it goes on: no form.)
+    EXPECT_GE(cherchees, 3 * (18 * 2 * 3 + 4 - 4));
+}
+
 // The same of a local, in a block called from its script and from another
 // block (another base for its locals), and in the called script the
 // markers found from its start.
@@ -618,6 +702,13 @@ TEST_F(DifferentielMarqueurs, SurveillanceSurLesRecherches)
             {"a = 0\nLOOP(A, 10)\na = a + 1\nIF(C, a < 1000000)\nLOOP(B, 5)\nENDIF(A)\nENDLOOP(A)\n"},
             {"a = 0\ni = 1\nt$(X, Deux)\nLOOP(G, 1)\nMARKER(G, MOD(i, 2), t$)\nMARKER(B, un)\na = a + 1\n"
              "MARKER(B, deux)\na = a + 2\nMARKER(L)\nMARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},
+            {"a = 0\ni = 1\nTABLE(A, c$, 2)\nc$[0](X, un)\nc$[1](X, DEUX)\nc$[2](X, trois)\nLOOP(G, 1)\n"
+             "k = MOD(i, 3)\nMARKER(F, 0, c$[k])\nENDLOOP(F, 1000000, 1, i)\nEND(A)\nMARKER(B, un)\na = a + "
+             "1\n"
+             "MARKER(M)\nMARKER(B, deux)\na = a + 2\nMARKER(M)\n"},
+            {"a = 0\ni = 1\nTABLE(A, g$, 2, 1)\ng$[0, 1](X, un)\ng$[1, 1](X, DEUX)\nLOOP(G, 1)\n"
+             "k = MOD(i, 3)\nMARKER(G, 0, g$[k, 1])\nMARKER(B, un)\na = a + 1\nMARKER(B, deux)\na = a + 2\n"
+             "MARKER(L)\nMARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},
         },
         7);
 }

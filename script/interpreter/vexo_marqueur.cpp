@@ -445,6 +445,40 @@ Plan* plans = nullptr;
         ptrinstr = p.suite;
     return p.fin;
 }
+
+// cherchertexte of the element o of a text table, whose text is t and
+// whose reading set all but its text: none compared, its text left when
+// `lire`. (Its own copy, inlined in the routine of the elements' searches:
+// the literals' and variables' routines keep their code and their place.)
+[[gnu::always_inline]] inline Issue cherchertexteelement(const Forme& f, const Enonce& e, uint16_t k,
+                                                         int code, std::string_view t, bool lire)
+{
+    Plan& p = plande(f, e, k, 'B');
+    if (!p.valable) {
+        if (lire)
+            valtexte.assign(t);
+        return chercherdecode(f, k, 'B', code, 0, cp1252::upper(t));
+    }
+    const int n = p.nombre;
+    const int j = premiertexte(p, code, t);
+    const int lu = j < n ? j : n - 1;
+    if (lu >= 0) {
+        const Operande& m = f.operandes[p.operandes[lu]];
+        adrdest = m.pos + 1;
+        effacerlecture();
+        typeoperande = typelitteral;
+        valtexte.assign(f.textes, m.texte.debut, m.texte.longueur);
+    } else if (lire) {
+        valtexte.assign(t);
+    }
+    if (j < n) {
+        ptrinstr = p.suivants[j];
+        return Issue::trouve;
+    }
+    if (p.fin == Issue::section)
+        ptrinstr = p.suite;
+    return p.fin;
+}
 } // namespace
 
 namespace rapide
@@ -986,6 +1020,8 @@ recherchetextepreparee(const Forme& f, const Enonce& e, TexteDirect& d)
     return true;
 }
 
+bool rechercheelement(const Forme& f, const Enonce& e);
+
 // MARKER F, G, J and K (recherchetexte); F and G of a literal text by a
 // literal code, searched again, by what the first search left.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchetextedirecte(const Forme& f, const Enonce& e)
@@ -994,8 +1030,12 @@ recherchetextepreparee(const Forme& f, const Enonce& e, TexteDirect& d)
         textesdirects = new TexteDirect[nombredirectes];
     TexteDirect& d = textesdirects[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
     if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec ||
-        !d.valable)
+        !d.valable) {
+        // (Of an element of a text table, nothing is kept.)
+        if (f.operandes[e.premier + 1].tag == tagindexee)
+            return rechercheelement(f, e);
         return recherchetextepreparee(f, e, d);
+    }
     adrdest = d.adrdest;
     effacerlecture();
     typeoperande = typelitteral;
@@ -1003,6 +1043,49 @@ recherchetextepreparee(const Forme& f, const Enonce& e, TexteDirect& d)
     ptrinstr = d.suite;
     posretourmarq[d.place] = d.retour;
     return true;
+}
+
+// The element o of a text table, of the slot s, read as lireoperande reads
+// it in text mode: what reading it leaves, but its text (valtexte).
+[[gnu::always_inline]] inline void lireelement(const Forme& f, const Operande& o, int32_t s)
+{
+    const int32_t base = baselocales;
+    adrdest = adressede<true>(f, o, base, adrdest);
+    apresderniere<true>(f, mem(), o, base, s);
+    adrtableau = nomelement(o);
+}
+
+// recherchetexte of an element of a text table: its slot found as the
+// string operations find it, what reading it leaves set as they set it.
+// (In a section of its own, after those of the searches' routines: they
+// stay where they lay.)
+[[gnu::noinline, gnu::section("vexo_marques_elements")]] bool rechercheelement(const Forme& f,
+                                                                               const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    double c;
+    if (!codelu(f, o[0], c))
+        return false;
+    const int code = static_cast<int>(borner(c, 0, 2));
+    int32_t slot;
+    if (!slottexteouelement(f, o[1], slot))
+        return false;
+    const std::string_view t = texteslot(f, o[1], slot);
+    lireelement(f, o[1], slot);
+    if (e.lettre >= 'H') {
+        valtexte.assign(t);
+        bool tenue;
+        if (!conditiontenue(f, e, o, tenue))
+            return false;
+        if (!tenue) {
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return false;
+    return conclure(e, cherchertexteelement(f, e, k, code, t, e.lettre < 'H'));
 }
 
 // MARKER D .. K of a decoded statement (M back to the return, L, N and O:
