@@ -15,6 +15,19 @@
 // routines it calls lie where they lay.
 #define VEXO_STOCKAGE_VERIFIEE [[gnu::section(VEXO_APRES_PROPRES)]]
 
+// A letter's verified routine, which runs `faire`, and its direct routine,
+// which the run loop never calls in place of it. (Not templates: the
+// compiler puts each instance of a template in a section of its own.)
+#define VEXO_LETTRE_VERIFIEE(L, faire)                                                                       \
+    VEXO_STOCKAGE_VERIFIEE bool lettre##L##verifiee(const Forme& f, const Enonce& e, const Operande* o)      \
+    {                                                                                                        \
+        return faire(f, e, o);                                                                               \
+    }                                                                                                        \
+    VEXO_STOCKAGE_VERIFIEE void lettre##L##directe(const Forme& f, const Enonce& e, const Operande* o)       \
+    {                                                                                                        \
+        lettre##L##verifiee(f, e, o);                                                                        \
+    }
+
 namespace Vexo::stockage
 {
 

@@ -718,23 +718,11 @@ template <bool I>
     return true;
 }
 
-// The four letters' verified routines, and their direct routines, which
-// the run loop never calls in place of them. (Not templates: the compiler
-// puts each instance of a template in a section of its own.)
-#define VEXO_OCTETS_VERIFIEE(L, faire)                                                                       \
-    VEXO_STOCKAGE_VERIFIEE bool lettre##L##verifiee(const Forme& f, const Enonce& e, const Operande* o)      \
-    {                                                                                                        \
-        return faire(f, e, o);                                                                               \
-    }                                                                                                        \
-    VEXO_STOCKAGE_VERIFIEE void lettre##L##directe(const Forme& f, const Enonce& e, const Operande* o)       \
-    {                                                                                                        \
-        lettre##L##verifiee(f, e, o);                                                                        \
-    }
-VEXO_OCTETS_VERIFIEE(F, ecrireverifie<false>)
-VEXO_OCTETS_VERIFIEE(G, lireverifie<false>)
-VEXO_OCTETS_VERIFIEE(H, ecrireverifie<true>)
-VEXO_OCTETS_VERIFIEE(I, lireverifie<true>)
-#undef VEXO_OCTETS_VERIFIEE
+// The letters' verified routines, and their direct routines.
+VEXO_LETTRE_VERIFIEE(F, ecrireverifie<false>)
+VEXO_LETTRE_VERIFIEE(G, lireverifie<false>)
+VEXO_LETTRE_VERIFIEE(H, ecrireverifie<true>)
+VEXO_LETTRE_VERIFIEE(I, lireverifie<true>)
 
 } // namespace
 

@@ -543,22 +543,10 @@ template <bool ajouter>
     return true;
 }
 
-// The three letters' verified routines, and their direct routines, which
-// the run loop never calls in place of them. (Not templates: the compiler
-// puts each instance of a template in a section of its own.)
-#define VEXO_TABLE_VERIFIEE(L, faire)                                                                        \
-    VEXO_STOCKAGE_VERIFIEE bool lettre##L##verifiee(const Forme& f, const Enonce& e, const Operande* o)      \
-    {                                                                                                        \
-        return faire(f, e, o);                                                                               \
-    }                                                                                                        \
-    VEXO_STOCKAGE_VERIFIEE void lettre##L##directe(const Forme& f, const Enonce& e, const Operande* o)       \
-    {                                                                                                        \
-        lettre##L##verifiee(f, e, o);                                                                        \
-    }
-VEXO_TABLE_VERIFIEE(K, ecrireverifie<false>)
-VEXO_TABLE_VERIFIEE(L, ecrireverifie<true>)
-VEXO_TABLE_VERIFIEE(M, lireverifie)
-#undef VEXO_TABLE_VERIFIEE
+// The letters' verified routines, and their direct routines.
+VEXO_LETTRE_VERIFIEE(K, ecrireverifie<false>)
+VEXO_LETTRE_VERIFIEE(L, ecrireverifie<true>)
+VEXO_LETTRE_VERIFIEE(M, lireverifie)
 
 } // namespace
 
