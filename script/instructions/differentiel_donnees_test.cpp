@@ -129,6 +129,9 @@ TEST_F(DifferentielDonnees, LecturesDeTextes)
          {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, a, b)\nDATA(\"un\", \"deux\", 3)\n"}},
         {"nombre_dans_un_texte",
          {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, u$, v$)\nDATA(\"un\", \"deux\", 3)\n"}},
+        {"longueurs_melees",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 5)\nDATACOLLECT(A, 1, t$, a, u$)\nENDLOOP(A)\nDATA(\"" +
+          textede40 + "\", 1, \"\", \"x\", 2, \"" + textede40 + "\", \"deux\")\n"}},
         {"liaisons",
          {"DATACHOICE(A, 1, 10, 0)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(E, 1)\nDATACOLLECT(A, 1, u$, t$, v$)\n"
           "ALIAS(E, 0)\nDATACOLLECT(A, 1, t$)\nDATA(\"un\", \"deux\", \"trois\", \"quatre\")\n"}},
