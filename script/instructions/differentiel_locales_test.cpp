@@ -98,6 +98,42 @@ TEST_F(DifferentielLocales, Nombres)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// Values and numbers of two operands, the second with a step joined to it,
+// and an operator: MOD by a literal of a number that is whole, fractional,
+// negative or out of 32 bits, locals and variables, and the shapes beside
+// it that the evaluator works out.
+TEST_F(DifferentielLocales, ValeursADeuxOperandes)
+{
+    const Cas cas[] = {
+        {"reste_ajoute_ou_retire",
+         {"g = 1e12\nh = -17\nq = 7.6\nv = 3\nVARIABLE(C, 20, 1, v + MOD(q, 4))\nVARIABLE(C, 20, 2, v - "
+          "MOD(h, 5))\n"
+          "VARIABLE(C, 20, 3, v + MOD(g, 7))\nVARIABLE(C, 20, 4, h - MOD(-q, 3))\nVARIABLE(A, 20, 1, a)\n"
+          "VARIABLE(A, 20, 2, b)\nVARIABLE(A, 20, 3, c)\nVARIABLE(A, 20, 4, d)\n",
+          sousscript},
+         8},
+        {"locales_du_script",
+         {"V1 = 9\nV2 = 4\nVARIABLE(C, 10, 3, V1 + MOD(V2, 3))\nVARIABLE(C, 10, 4, V3 - MOD(V1, 2))\n"
+          "VARIABLE(C, 10, 5, 2 + MOD(V4, 5))\ns = V3 + V4 + V5\n"},
+         3},
+        {"formes_voisines",
+         {"v = 5\ni = 12\nVARIABLE(C, 20, 1, v * MOD(i, 7))\nVARIABLE(C, 20, 2, v / MOD(i, 7))\n"
+          "VARIABLE(C, 20, 3, MOD(i, 7) + v)\nVARIABLE(C, 20, 4, v + MOD(i, v))\nVARIABLE(C, 20, 5, v + i * "
+          "2)\n"
+          "VARIABLE(C, 20, 6, v + MOD(i, 7) + 1)\nVARIABLE(C, 20, 7, -v + MOD(i, 7))\n"
+          "VARIABLE(C, 20, 8, v + MOD(i, 0))\nVARIABLE(C, 20, 9, v + MOD(i, -1))\nVARIABLE(E, 20, 2, 0)\n"
+          "VARIABLE(G, 20, 1, 2, 0)\n",
+          sousscript},
+         11},
+        {"numeros_a_deux_operandes",
+         {"k = 7\nb = 10\nLOOP(G, 1)\nVARIABLE(C, b + MOD(k, 2) * 10, k - MOD(k, 4), k)\n"
+          "VARIABLE(A, b + MOD(k, 20), 1 + MOD(k, 3), w)\ns = s + w\nk = k + 5\nENDLOOP(F, 4, 1, i)\n",
+          sousscript, sousscript},
+         2},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 TEST_F(DifferentielLocales, Copies)
 {
     const Cas cas[] = {
@@ -213,7 +249,9 @@ TEST_F(DifferentielLocales, ArretsEnCoursDEnonce)
 TEST_F(DifferentielLocales, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres({"VARIABLE(A, 10, 1, n)", "VARIABLE(C, 10, n, 2)", "VARIABLE(B, 10, 1, m$)",
-                                 "VARIABLE(D, 10, 1, m$)", "VARIABLE(G, 10, n, 1, 0)"});
+                                 "VARIABLE(D, 10, 1, m$)", "VARIABLE(G, 10, n, 1, 0)",
+                                 "VARIABLE(C, 10, 1, n + MOD(k, 3))", "VARIABLE(C, 10, 1, k - MOD(n, 3))",
+                                 "VARIABLE(A, 10, k + MOD(n, 3), k)"});
 }
 
 // The watch falls on every statement in turn of a loop of VARIABLE
