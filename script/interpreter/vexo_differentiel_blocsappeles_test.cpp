@@ -874,6 +874,9 @@ const char* const euclideappel =
     "SUBROUTINE(1)\ng = V1\nRETURN(C, V2)\nCALL(B, 1, V2, ABS(MOD(V1, V2)))\nENDSUB(A)\n";
 const char* const calculebloc = "SUBROUTINE(1)\nRETURN(C, V2)\nV4 = FIX(V1 / V2) + V3\ng = V4\n"
                                 "CALL(B, 1, FIX(V1 / 2), FIX(V2 / 2), V4)\nENDSUB(A)\n";
+// (A CALL B of plain numbers after a worked-out local.)
+const char* const moitiesbloc =
+    "SUBROUTINE(1)\nRETURN(C, V2)\ng = V1\nV3 = FIX(V2 / 2)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n";
 const char* const comptecalcule =
     "SUBROUTINE(1)\nRETURN(C, V1)\ng = V1\nCALL(B, 1, FIX(V1 - 1), k)\nENDSUB(A)\n";
 
@@ -887,7 +890,8 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellentEnCalculant)
                  {boucle + "CALL(A, 20, 1, i * 97)\n" + fin, appelw},
                  {boucle + "CALL(A, 20, 1, i * 97)\n" + fin, placebloc},
                  {boucle + "CALL(A, 20, 1, i * 7 + 50, 30 - i)\n" + fin, euclideappel},
-                 {boucle + "CALL(A, 20, 1, i * 64, MOD(i, 5) * 8, i)\n" + fin, calculebloc}},
+                 {boucle + "CALL(A, 20, 1, i * 64, MOD(i, 5) * 8, i)\n" + fin, calculebloc},
+                 {boucle + "CALL(A, 20, 1, i * 5, i * 40 + 3)\n" + fin, moitiesbloc}},
                 Vexo::PasBloc::recursion);
     for (const int n : {5, 27, 28, 29, 30, 31, 40})
         deuxchemins(

@@ -373,10 +373,9 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         appel = EtapeBloc{};
         appel.sorte = PasBloc::feuille;
         appel.feuille.forme = -1;
-        // (Of numbers that are expressions: the place of the key among its
-        // SUBROUTINE's numbers.)
-        if (f.enonces[k].aux == appelpropre)
-            appel.apres = placecle(f, f.enonces[k], s);
+        // (The place of the key among its SUBROUTINE's numbers, for the
+        // routine's copy that works out expressions.)
+        appel.apres = f.enonces[k].aux == appelpropre ? placecle(f, f.enonces[k], s) : f.enonces[k].cible;
         EtapeBloc& p = f.etapesblocs[s + 1];
         const Enonce retour = p.retour;
         const bool rendu = e.sorte == Sorte::retoursi;
