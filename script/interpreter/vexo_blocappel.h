@@ -122,10 +122,12 @@ bool sansempiler(const Forme& f, std::size_t premier);
 // Whether the block whose SUBROUTINE of numbers is f's statement s calls
 // itself: eight statements at most of assignments of plain operands (one
 // into a named variable, two into a local), expressions, RETURN C, D or G
-// of the shapes retoursisimple runs, then a CALL B of plain numbers into
-// that SUBROUTINE (its literal key known when decoding) followed by the
-// ENDSUB (vexo_rappels.cpp; marquerrappels takes of the expressions only
-// MOD, MAX and MIN of two locals).
+// of the shapes retoursisimple runs, then a CALL B into that SUBROUTINE
+// (its literal key known when decoding) followed by the ENDSUB, of plain
+// numbers or of plain numbers and expressions of steps that read no
+// element (vexo_rappels.cpp; marquerrappels takes the expressions that
+// call no function that acts: MOD, MAX and MIN of two locals in place, the
+// others as the run loop runs them, by a copy of the routine of its own).
 bool blocserappelle(const Forme& f, std::size_t s);
 // Such a block's statements from its first one `premier` (PasBloc::recursion,
 // whose apres is the ENDSUB; each RETURN's step holds its retour), run as

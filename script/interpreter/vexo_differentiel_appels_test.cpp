@@ -154,6 +154,21 @@ TEST_F(DifferentielAppels, AppelsPropresDeNombresPlats)
         // A block that calls a leaf twice, the last statements of the run.
         {"CALL(A, 20, 1, 3)\n",
          "SUBROUTINE(1)\nCALL(B, 2)\nCALL(B, 2, V1)\nENDSUB(A)\nSUBROUTINE(2)\nENDSUB(A)\n"},
+        // Worked-out numbers, each after those before it are written (the
+        // second reads the local the first wrote), one reading w; the key
+        // held further on.
+        {"w = 1\nk = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\nx = V0 + V1\n",
+         "SUBROUTINE(1)\nCALL(B, 2, FIX(V1 / 2), ABS(V1 - 5), FIX(V2 * w / 3))\nk = k + V0\nENDSUB(A)\n"
+         "SUBROUTINE(2)\ny = y + V1 + V2 * V3\nENDSUB(A)\n"},
+        {"w = 1\nCALL(A, 20, 1, 7)\nx = V3\n",
+         "SUBROUTINE(1)\nCALL(B, 3, k, FIX(V1 / 2))\nENDSUB(A)\nSUBROUTINE(2)\nENDSUB(A)\nSUBROUTINE(4, 3)\n"
+         "y = V1 + V2\nENDSUB(A)\n"},
+        // The last statements of the run after a worked-out number (the
+        // place it names left), then after one naming no place.
+        {"CALL(A, 20, 1, 3)\n",
+         "SUBROUTINE(1)\nCALL(B, 2, FIX(V1 / 2))\nENDSUB(A)\nSUBROUTINE(2)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 3)\n",
+         "SUBROUTINE(1)\nCALL(B, 2, V1, FIX(7 / 2))\nENDSUB(A)\nSUBROUTINE(2)\nENDSUB(A)\n"},
         // Ten numbers.
         {"w = 1\nCALL(A, 20, 1, 3)\nx = V9\n",
          "SUBROUTINE(1)\nCALL(B, 2, 1, 2, 3, V1, w, -V1, 7, 8, 9)\nENDSUB(A)\nSUBROUTINE(2)\n"

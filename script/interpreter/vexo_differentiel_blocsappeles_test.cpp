@@ -851,6 +851,57 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellent)
                     Vexo::PasBloc::recursion);
 }
 
+// Such blocks whose assignments and CALL B work out expressions of steps:
+// digit sums under a RETURN D, the block entered by another's CALL B; an
+// expression that reads w (whose kind MEM(3) changes: its check fails at
+// depth, before any number is written) in the assignment and in the call;
+// two expressions in one call, the second reading the local the first
+// number wrote; a worked-out local, a division by 0 at the bottom; a
+// count down by an expression to the depth limit, one below it and past
+// it; V0 and the locals after each return compared.
+const char* const sommechiffres =
+    "SUBROUTINE(1)\nCALL(B, 2, V1)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(D, 0, V1, 0)\n"
+    "d = d + MOD(V1, 10)\nCALL(B, 2, FIX(V1 / 10))\nENDSUB(A)\n";
+const char* const sommechiffresw =
+    "SUBROUTINE(1)\nCALL(B, 2, V1)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(D, 0, V1, 0)\n"
+    "d = d + MOD(V1, 10) * w\nCALL(B, 2, FIX(V1 / 10), FIX(V1 / w))\nENDSUB(A)\n";
+const char* const appelw =
+    "SUBROUTINE(1)\nRETURN(C, V1)\nd = MOD(V1, 7) + d\nCALL(B, 1, FIX(V1 / (w + 1)))\nENDSUB(A)\n";
+// (Its first statement leaves the place that the call's expression named.)
+const char* const placebloc =
+    "SUBROUTINE(1)\ng = 7\nRETURN(C, V1)\nd = MOD(V1, 7) + d\nCALL(B, 1, FIX(V1 / (w + 1)))\nENDSUB(A)\n";
+const char* const euclideappel =
+    "SUBROUTINE(1)\ng = V1\nRETURN(C, V2)\nCALL(B, 1, V2, ABS(MOD(V1, V2)))\nENDSUB(A)\n";
+const char* const calculebloc = "SUBROUTINE(1)\nRETURN(C, V2)\nV4 = FIX(V1 / V2) + V3\ng = V4\n"
+                                "CALL(B, 1, FIX(V1 / 2), FIX(V2 / 2), V4)\nENDSUB(A)\n";
+// (A CALL B of plain numbers after a worked-out local.)
+const char* const moitiesbloc =
+    "SUBROUTINE(1)\nRETURN(C, V2)\ng = V1\nV3 = FIX(V2 / 2)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n";
+const char* const comptecalcule =
+    "SUBROUTINE(1)\nRETURN(C, V1)\ng = V1\nCALL(B, 1, FIX(V1 - 1), k)\nENDSUB(A)\n";
+
+TEST_F(DifferentielBlocs, BlocsQuiSeRappellentEnCalculant)
+{
+    const std::string boucle = "w = 2\nk = 3\nd = 0\ni = 1\nLOOP(G, 1)\n";
+    const std::string fin = "s = s + d + g + V0 + V1 + V2 + V3 + V4\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+    deuxchemins({{"d = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n", sommechiffres},
+                 {boucle + "CALL(A, 20, 1, i * 12345)\n" + fin, sommechiffres},
+                 {boucle + "CALL(A, 20, 1, i * 12345)\n" + fin, sommechiffresw},
+                 {boucle + "CALL(A, 20, 1, i * 97)\n" + fin, appelw},
+                 {boucle + "CALL(A, 20, 1, i * 97)\n" + fin, placebloc},
+                 {boucle + "CALL(A, 20, 1, i * 7 + 50, 30 - i)\n" + fin, euclideappel},
+                 {boucle + "CALL(A, 20, 1, i * 64, MOD(i, 5) * 8, i)\n" + fin, calculebloc},
+                 {boucle + "CALL(A, 20, 1, i * 5, i * 40 + 3)\n" + fin, moitiesbloc}},
+                Vexo::PasBloc::recursion);
+    for (const int n : {5, 27, 28, 29, 30, 31, 40})
+        deuxchemins(
+            {{"k = 1\nCALL(A, 20, 1, " + std::to_string(n) + ")\nx = V0 + V1 + V2 + g\n", comptecalcule},
+             {"k = 1\nLOOP(G, 1)\nCALL(A, 20, 1, " + std::to_string(n) +
+                  ")\nx = x + V0\nENDLOOP(F, 3, 1, a)\n",
+              comptecalcule}},
+            Vexo::PasBloc::recursion);
+}
+
 // The whole state at every watch, whichever statement of a recursion
 // through such blocks it falls on, at any depth; and the escape flag set
 // at a watch stops it where it is.
@@ -871,6 +922,15 @@ TEST_F(DifferentielBlocs, SurveillanceDesBlocsQuiSeRappellent)
                       48);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 25)\nt = t + V0\nENDLOOP(A)\n", comptebloc}, 16);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 610, 377)\nt = t + g\nENDLOOP(A)\n", pgcdbloc}, 16);
+    surveillerpartout(
+        {{"d = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 150000, 1, i)\n", sommechiffres},
+         {"w = 2\nd = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 7, MOD(i, 9) + 1, i)\n"
+          "ENDLOOP(F, 150000, 1, i)\n",
+          calculebloc},
+         {"w = 2\nd = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 97)\nENDLOOP(F, 150000, 1, i)\n", placebloc}},
+        48);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 987654321)\nt = t + d\nENDLOOP(A)\n", sommechiffres},
+                    16);
 }
 
 // The escape flag set at a watch stops a recursion through such blocks

@@ -17,13 +17,62 @@
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_tenus.h"
 
+namespace Vexo::rapide
+{
+
 // The blocks that call themselves (blocrappele) go into a section of
 // their own, which the linker puts after the passes' (this file comes
 // last): the routines of every other section stay where they lay.
 #define VEXO_APRES_RAPPELS "vexo_rappels_blocs"
 
-namespace Vexo::rapide
+namespace
 {
+// Whether the numbers of the CALL B e are plain operands and expressions
+// that the flat road works out: of steps (calculer), comparing nothing,
+// reading no element, no chain, calling no function that acts, their
+// named variables checked before any number is written (calculvalide, as
+// valeurexpression checks them). (Out of marquerappelspropres, whose place
+// and size it leaves.)
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] bool nombrescalcules(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    return std::all_of(o, o + e.nops, [&f](const Operande& n) {
+        if (n.tag != tagexpression)
+            return n.tag == tagnombre || n.tag == tagvariable || n.tag == taglocale || n.tag == 0;
+        const Expression& x = f.expressions[static_cast<std::size_t>(n.adresse)];
+        return x.comparaison == 0 && !x.elements && !x.chaine && !x.effets && x.dest != Apres::element &&
+               x.locale != Apres::element;
+    });
+}
+
+// The place among the numbers of f's SUBROUTINE s of the key that e, a CALL
+// B whose first number is a literal, goes to by the walk that blocplusloin
+// makes (from the first SUBROUTINE on, each of numbers, to the first of
+// their numbers that holds the key truncated), when that SUBROUTINE is s:
+// else aucunenonce.
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] uint16_t placecle(const Forme& f, const Enonce& e,
+                                                                      std::size_t s)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops == 0 || o[0].tag != tagnombre || f.enonces.empty() ||
+        f.enonces[0].sorte != Sorte::subroutineconstante)
+        return aucunenonce;
+    const double cle = std::trunc(o[0].valeur);
+    for (std::size_t k = 0; k < f.blocs.size() && f.enonces[f.blocs[k]].sorte == Sorte::subroutineconstante;
+         ++k) {
+        const Enonce& b = f.enonces[f.blocs[k]];
+        const Operande* c = f.operandes.data() + b.premier;
+        for (int j = 0; j < b.nops; ++j) {
+            if ((c[j].n ? c[j].valeur : std::trunc(c[j].valeur)) != cle)
+                continue;
+            const std::size_t place = b.premier + static_cast<std::size_t>(j) - f.enonces[0].premier;
+            return f.blocs[k] == s && s <= 255 && place < aucunenonce ? static_cast<uint16_t>(place)
+                                                                      : aucunenonce;
+        }
+    }
+    return aucunenonce;
+}
+} // namespace
 
 [[gnu::noinline, gnu::section(VEXO_APRES_PROPRES), gnu::aligned(128)]] void marquerappelspropres(Forme& f)
 {
@@ -68,8 +117,15 @@ namespace Vexo::rapide
 namespace
 {
 
+// (`calcule`: of numbers among which expressions, those of a CALL B left
+// of the shape appelpropre, which its block that calls itself runs, the
+// key's place among its SUBROUTINE's numbers `cible`, the SUBROUTINE
+// `court` statements after bloc; else e's appelplat, with its own e.cible
+// and e.court.)
+template <bool calcule>
 [[gnu::always_inline]] inline int rappelplatde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
-                                               const Forme& g, const Enonce* bloc)
+                                               const Forme& g, const Enonce* bloc, uint16_t cible,
+                                               uint8_t court)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops;
@@ -77,6 +133,11 @@ namespace
     for (int k = 0; k < n; ++k) {
         if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
             return -1;
+        if constexpr (calcule) {
+            if (o[k].tag == tagexpression &&
+                !calculvalide(f, f.expressions[static_cast<std::size_t>(o[k].adresse)], m))
+                return -1;
+        }
     }
     const int32_t base = baselocales;
     const int32_t locales = tete + EnteteScript::locales;
@@ -86,6 +147,19 @@ namespace
     double v = 0;
     for (int k = 0; k < n; ++k) {
         const Operande& p = o[k];
+        if constexpr (calcule) {
+            if (p.tag == tagexpression) {
+                // Worked out after the numbers before it are written, what
+                // reading it leaves as Lus::lire leaves it.
+                const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+                v = calculer(f, x, base);
+                indtextetab = 0;
+                adrtableau = 0;
+                adr = destapres(x, base, adr, nullptr);
+                ecrire8(m, locales + 8 * k, v);
+                continue;
+            }
+        }
         switch (p.tag) {
         case tagnombre:
             v = p.valeur;
@@ -108,17 +182,27 @@ namespace
     }
     empiler(e.suivant, script, locales);
     adrdest = adr;
-    if (&g == &f && e.cible != aucunenonce) {
+    if constexpr (!calcule) {
+        // (Read here, after the numbers' writes.)
+        cible = e.cible;
+        court = e.court;
+    }
+    if (&g == &f && cible != aucunenonce) {
         // The SUBROUTINE reads its number last, over what the call's last
         // number left but adrdest.
-        apreslitteral(g.operandes[bloc->premier + e.cible].valeur);
-        ptrinstr = bloc[e.court].suivant;
-        return 2 + e.court;
+        apreslitteral(g.operandes[bloc->premier + cible].valeur);
+        ptrinstr = bloc[court].suivant;
+        return 2 + court;
     }
     if (const Enonce* s = entrerbloc(g, bloc))
         return 2 + static_cast<int>(s - bloc);
-    if (n > 0)
+    if constexpr (calcule) {
+        const Traces t;
+        if (n > 0)
+            apreslecture(f, o[n - 1], base, v, &t);
+    } else if (n > 0) {
         apreslecture(f, o[n - 1], base, v);
+    }
     ptrinstr = tete + tailleentete;
     return 1;
 }
@@ -128,7 +212,7 @@ namespace
 [[gnu::noinline, gnu::section(VEXO_APRES_PROPRES), gnu::aligned(128)]] int
 rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g, const Enonce* bloc)
 {
-    return rappelplatde(f, e, tete, script, g, bloc);
+    return rappelplatde<false>(f, e, tete, script, g, bloc, 0, 0);
 }
 
 [[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] bool blocserappelle(const Forme& f, std::size_t s)
@@ -154,8 +238,9 @@ rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const 
                 return false;
             break;
         case Sorte::callB:
-            return e.aux == appelplat && e.cible != aucunenonce && e.court == s && k + 1 < en.size() &&
-                   en[k + 1].sorte == Sorte::endsub;
+            return ((e.aux == appelplat && e.cible != aucunenonce && e.court == s) ||
+                    (e.aux == appelpropre && nombrescalcules(f, e) && placecle(f, e, s) != aucunenonce)) &&
+                   k + 1 < en.size() && en[k + 1].sorte == Sorte::endsub;
         default:
             return false;
         }
@@ -251,14 +336,20 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         // others none; its RETURNs each the statement that returns as an
         // ENDSUB does.
         std::vector<EtapeBloc> etapes;
+        bool calcule = false;
         std::size_t k = s + 1;
         for (; f.enonces[k].sorte != Sorte::callB; ++k) {
             EtapeBloc p;
             const Sorte sorte = f.enonces[k].sorte;
             if (!etapeenplace(f, f.enonces[k], p))
                 p = EtapeBloc{};
-            if (sorte == Sorte::affectationcalculee && p.sorte != PasBloc::calcul)
+            // (Of another expression, run as the run loop runs it: one
+            // that calls no function that acts.)
+            if (sorte == Sorte::affectationcalculee && p.sorte != PasBloc::calcul &&
+                f.expressions[static_cast<std::size_t>(f.enonces[k].aux)].effets)
                 break;
+            if (sorte == Sorte::affectationcalculee && p.sorte != PasBloc::calcul)
+                calcule = true;
             if (sorte == Sorte::retoursi) {
                 p = EtapeBloc{};
                 p.retour = f.enonces[k];
@@ -268,6 +359,9 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         }
         if (f.enonces[k].sorte != Sorte::callB)
             continue;
+        const Operande* o = f.operandes.data() + f.enonces[k].premier;
+        calcule = calcule || std::any_of(o, o + f.enonces[k].nops,
+                                         [](const Operande& n) { return n.tag == tagexpression; });
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);
         std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
@@ -279,6 +373,9 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         appel = EtapeBloc{};
         appel.sorte = PasBloc::feuille;
         appel.feuille.forme = -1;
+        // (The place of the key among its SUBROUTINE's numbers, for the
+        // routine's copy that works out expressions.)
+        appel.apres = f.enonces[k].aux == appelpropre ? placecle(f, f.enonces[k], s) : f.enonces[k].cible;
         EtapeBloc& p = f.etapesblocs[s + 1];
         const Enonce retour = p.retour;
         const bool rendu = e.sorte == Sorte::retoursi;
@@ -286,6 +383,7 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         if (rendu)
             p.retour = retour;
         p.sorte = PasBloc::recursion;
+        p.op = calcule ? 1 : 0;
         p.origine = e.sorte;
         p.apres = static_cast<uint16_t>(k + 1);
         e.sorte = Sorte::premierbloc;
@@ -348,15 +446,17 @@ namespace
     return true;
 }
 
-} // namespace
-
 // (Without a table of jumps for its statements' kinds, which would move the
-// program's constant data after it.)
-[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::aligned(128), gnu::optimize("no-jump-tables")]] Suite
-blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande)
+// program's constant data after it.) `calcule`: a block whose assignments
+// or CALL B work out expressions (EtapeBloc::op of its first statement's
+// step), by a routine of its own, whose evaluator's calls and registers the
+// others do without.
+template <bool calcule>
+[[gnu::always_inline, gnu::optimize("no-jump-tables")]] inline Suite
+blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uint32_t& n,
+              const Enonce* commande)
 {
     const Enonce* const enonces = f.enonces.data();
-    const EtapeBloc& etape = f.etapesblocs[static_cast<std::size_t>(&premier - enonces)];
     // Its CALL B goes into the running script: f's, whose head the call
     // finds and whose first statement is the SUBROUTINE it goes through.
     const int32_t cible = std::clamp<int32_t>(scriptexec, 0, 640);
@@ -413,7 +513,13 @@ blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* co
                 ++e;
                 break;
             }
-            goto arret;
+            // Another, whose functions act on nothing beyond the engine's
+            // variables: as the run loop runs it.
+            // (Of a block of the kind `calcule` only.)
+            if (!calcule || affectationcalculee(f, *e) != Fait::oui)
+                goto arret;
+            ++e;
+            break;
         case Sorte::retoursi: {
             // At depth 0 of the engine its return ends the run: the run
             // loop's own; and the block's first statement run just after
@@ -480,16 +586,20 @@ blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* co
             // watched, as the run loop makes them.
             if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
                 goto arret;
-            const int r = rappelplatde(f, *e, tete, script, f, enonces);
+            const int r = calcule
+                              ? rappelplatde<true>(f, *e, tete, script, f, enonces,
+                                                   f.etapesblocs[static_cast<std::size_t>(e - enonces)].apres,
+                                                   static_cast<uint8_t>(&premier - 1 - enonces))
+                              : rappelplatde<false>(f, *e, tete, script, f, enonces, 0, 0);
             if (r < 0)
                 goto arret;
-            if (r != 2 + e->court) [[unlikely]] {
+            if (r != 1 + static_cast<int>(&premier - enonces)) [[unlikely]] {
                 // (Into another statement than the block's: on from there.)
                 commande = r == 1 ? e : enonces + (r - 2);
                 n = compte + (r == 1 ? 1 : 2);
                 return {commande, nullptr};
             }
-            commande = enonces + e->court;
+            commande = &premier - 1;
             ++profondeur;
             ++compte;
             e = &premier;
@@ -511,6 +621,25 @@ arret:
         return {commande, e};
     n = compte;
     return {commande, profondeur == 0 ? e : nullptr};
+}
+
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_APRES_RAPPELS), gnu::optimize("no-jump-tables")]] Suite
+blocrappelecalcule(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uint32_t& n,
+                   const Enonce* commande)
+{
+    return blocrappelede<true>(f, premier, etape, n, commande);
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_APRES_RAPPELS), gnu::aligned(128),
+  gnu::optimize("no-jump-tables")]] Suite
+blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande)
+{
+    const EtapeBloc& etape = f.etapesblocs[static_cast<std::size_t>(&premier - f.enonces.data())];
+    if (etape.op != 0)
+        return blocrappelecalcule(f, premier, etape, n, commande);
+    return blocrappelede<false>(f, premier, etape, n, commande);
 }
 
 } // namespace Vexo::rapide
