@@ -3,6 +3,7 @@
 // checked before anything is read, then read as lireoperande reads it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -91,6 +92,22 @@ namespace Vexo::stockage
     for (int k = 0; k < n; ++k)
         adr = rapide::adressesuivie(f, o[k], baselocales, adr);
     adrdest = adr;
+}
+
+// Two numbers checked (the text operand's slot checked before) and kept
+// truncated in tabargs, what reading them leaves that the text read after
+// them keeps set; false, nothing changed, when one cannot be read here.
+[[gnu::always_inline]] inline bool deuxnombresverifies(const Forme& f, const Operande* o)
+{
+    double v[2];
+    bool expression = false;
+    if (!nombresverifies(f, o, 2, v, expression))
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = std::trunc(v[0]);
+    tabargs[1] = std::trunc(v[1]);
+    apresnombres(f, o, 2, expression, o[2]);
+    return true;
 }
 
 // The slot of the text operand o[k]: a literal (-1), a text variable that

@@ -635,14 +635,8 @@ void lettreQ()
 [[gnu::always_inline]] inline bool octetverifie(const Forme& f, const Operande* o, ZoneMemoire*& z,
                                                 Adresse& ad)
 {
-    double v[2];
-    bool expression = false;
-    if (!stockage::nombresverifies(f, o, 2, v, expression))
+    if (!stockage::deuxnombresverifies(f, o))
         return false;
-    ++evenementsexternes;
-    tabargs[0] = std::trunc(v[0]);
-    tabargs[1] = std::trunc(v[1]);
-    stockage::apresnombres(f, o, 2, expression, o[2]);
     z = &zoneverifiee(tabargs[0]);
     ad = adresseverifiee(*z, tabargs[1]);
     return true;

@@ -494,29 +494,12 @@ void lettreY()
     return &table[static_cast<std::size_t>(k < 0 ? 0 : k)];
 }
 
-// The two numbers checked (the text operand's slot checked before) and
-// kept truncated in tabargs, what reading them leaves that the text read
-// after them keeps set; false, nothing changed, when one cannot be read
-// here.
-[[gnu::always_inline]] inline bool numerosverifies(const Forme& f, const Operande* o)
-{
-    double v[2];
-    bool expression = false;
-    if (!stockage::nombresverifies(f, o, 2, v, expression))
-        return false;
-    ++evenementsexternes;
-    tabargs[0] = std::trunc(v[0]);
-    tabargs[1] = std::trunc(v[1]);
-    stockage::apresnombres(f, o, 2, expression, o[2]);
-    return true;
-}
-
 // K and L: the record given the text, operand 2, or the text added to it.
 template <bool ajouter>
 [[gnu::always_inline]] inline bool ecrireverifie(const Forme& f, const Enonce& e, const Operande* o)
 {
     int32_t slot;
-    if (!stockage::textelisible(f, o, 2, slot) || !numerosverifies(f, o))
+    if (!stockage::textelisible(f, o, 2, slot) || !stockage::deuxnombresverifies(f, o))
         return false;
     stockage::liretexteverifie(f, o[2], slot);
     ptrinstr = e.suivant;
@@ -533,7 +516,7 @@ template <bool ajouter>
 [[gnu::always_inline]] inline bool lireverifie(const Forme& f, const Enonce& e, const Operande* o)
 {
     int32_t slot;
-    if (!stockage::placetexte(o[2], slot) || !numerosverifies(f, o))
+    if (!stockage::placetexte(o[2], slot) || !stockage::deuxnombresverifies(f, o))
         return false;
     stockage::aprestexte(f, o[2], slot);
     ptrinstr = e.suivant;
