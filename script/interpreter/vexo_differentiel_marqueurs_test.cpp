@@ -888,7 +888,8 @@ const char* const quatrerecherches =
 
 // Searches of every letter into sections of their own loop, closed by M,
 // by L and by C: found and not (E's and I's return kept, the others'
-// dropped, an M just after a search that finds none), codes other than
+// dropped, an M just after a search that finds none or one statement after
+// it), conditions of every comparison, codes other than
 // equality, a code worked out, conditions that hold and not, a marker of
 // an expression among the sections, a search inside a section (its M back
 // into the section, the section's own M then without a return), a section
@@ -910,6 +911,15 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBoucle)
         {"MARKER(I, 0, MOD(i, 2), 0, MOD(i, 3) = 0, i > 7)\nMARKER(I, 5, 9, 1, MOD(i, 5) = 0)\n"
          "MARKER(H, 0, 4, 1, MOD(i, 2))\nMARKER(K, 0, deux, 1, MOD(i, 4) > 1)\n",
          sections},
+        {"MARKER(I, 0, MOD(i, 7) + 4, 1, i > 2)\nh = h + 1\nMARKER(M)\nMARKER(E, 0, MOD(i, 7) + 4)\nh = h + "
+         "10\n"
+         "MARKER(M)\nMARKER(D, 0, MOD(i, 7) + 4)\nh = h + 100\nMARKER(M)\n",
+         remplacer(sections, "MARKER(C)\n", "")},
+        {"MARKER(I, 0, 9, 1, MOD(i, 4) > 2)\nMARKER(I, 0, 3, 1, MOD(i, 4) >= 2)\nMARKER(I, 0, 4, 1, MOD(i, "
+         "4) < 1)\n"
+         "MARKER(I, 0, 0, 1, MOD(i, 4) <= 1)\nMARKER(I, 0, 1, 1, MOD(i, 4) <> 3)\nMARKER(H, 0, 2, 1, i = "
+         "5)\n",
+         sections},
         {quatrerecherches, remplacer(sections, "MARKER(A, 9)", "MARKER(A, MOD(i, 1) + 9)")},
         {quatrerecherches, remplacer(sections, "c = c + 1\n", "c = c + 1\nMARKER(E, 0, 9)\n")},
         {quatrerecherches, remplacer(sections, "g = g + 1\nMARKER(M)\n", "g = g + 1\n")},
@@ -920,7 +930,7 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBoucle)
     std::vector<std::vector<std::string>> programmes;
     for (const auto& [recherches, corps] : cas)
         programmes.push_back({sectionsdelaboucle(recherches, corps) +
-                              "s = a * 2 + b * 2 + c * 2 + d * 2 + e * 2 + f * 2 + g\n"});
+                              "s = a * 2 + b * 2 + c * 2 + d * 2 + e * 2 + f * 2 + g + h\n"});
     // The same loop in a called script, from its locals.
     programmes.push_back({"CALL(A, 20, 1, 3)\n",
                           "SUBROUTINE(1)\n" +
