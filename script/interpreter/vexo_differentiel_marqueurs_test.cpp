@@ -869,4 +869,92 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesParLesPasses)
         7);
 }
 
+// A loop whose body holds its searches and their marked sections: the
+// searches before a MARKER L, the sections after it up to its MARKER C,
+// just before the loop's ENDLOOP. The searches as `recherches` (each line
+// a statement), the sections as `sections`.
+std::string sectionsdelaboucle(const std::string& recherches, const std::string& sections)
+{
+    return "i = 1\nLOOP(G, 1)\n" + recherches + "MARKER(L)\n" + sections + "ENDLOOP(F, 300, 1, i)\n";
+}
+const char* const sectionsnumerotees =
+    "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\n"
+    "MARKER(A, 2)\nc = c + 1\nMARKER(M)\nMARKER(A, 3)\nd = d + 1\nMARKER(M)\n"
+    "MARKER(A, 4)\ne = e + 1\nMARKER(M)\nMARKER(B, deux)\nf = f + 1\n"
+    "MARKER(M)\nMARKER(A, 9)\ng = g + 1\nMARKER(M)\nMARKER(C)\n";
+const char* const quatrerecherches =
+    "MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\nMARKER(G, 0, deux)\n"
+    "MARKER(I, 0, 9, 1, MOD(i, 5) = 0)\n";
+
+// Searches of every letter into sections of their own loop, closed by M,
+// by L and by C: found and not (E's and I's return kept, the others'
+// dropped, an M just after a search that finds none or one statement after
+// it), conditions of every comparison, codes other than
+// equality, a code worked out, conditions that hold and not, a marker of
+// an expression among the sections, a search inside a section (its M back
+// into the section, the section's own M then without a return), a section
+// closed by C (its return left at the end), L with no C after it (the
+// sections then run one after the other, every M without a return).
+TEST_F(DifferentielMarqueurs, SectionsDeLaBoucle)
+{
+    const std::string sections = sectionsnumerotees;
+    auto remplacer = [](std::string t, const std::string& de, const std::string& par) {
+        const std::size_t k = t.find(de);
+        EXPECT_NE(k, std::string::npos) << de;
+        return k == std::string::npos ? t : t.replace(k, de.size(), par);
+    };
+    const std::vector<std::pair<std::string, std::string>> cas = {
+        {quatrerecherches, sections},
+        {"MARKER(E, 0, MOD(i, 7))\nMARKER(M)\nMARKER(D, 0, MOD(i, 7) + 3)\nMARKER(M)\n", sections},
+        {"MARKER(E, 3, MOD(i, 3))\nMARKER(D, 5, MOD(i, 4) + 2)\nMARKER(E, 2, MOD(i, 5))\n", sections},
+        {"MARKER(G, MOD(i, 3), deux)\nMARKER(G, 1, DEUX)\nMARKER(G, 2, x)\nMARKER(F, 0, Deux)\n", sections},
+        {"MARKER(I, 0, MOD(i, 2), 0, MOD(i, 3) = 0, i > 7)\nMARKER(I, 5, 9, 1, MOD(i, 5) = 0)\n"
+         "MARKER(H, 0, 4, 1, MOD(i, 2))\nMARKER(K, 0, deux, 1, MOD(i, 4) > 1)\n",
+         sections},
+        {"MARKER(I, 0, MOD(i, 7) + 4, 1, i > 2)\nh = h + 1\nMARKER(M)\nMARKER(E, 0, MOD(i, 7) + 4)\nh = h + "
+         "10\n"
+         "MARKER(M)\nMARKER(D, 0, MOD(i, 7) + 4)\nh = h + 100\nMARKER(M)\n",
+         remplacer(sections, "MARKER(C)\n", "")},
+        {"MARKER(I, 0, 9, 1, MOD(i, 4) > 2)\nMARKER(I, 0, 3, 1, MOD(i, 4) >= 2)\nMARKER(I, 0, 4, 1, MOD(i, "
+         "4) < 1)\n"
+         "MARKER(I, 0, 0, 1, MOD(i, 4) <= 1)\nMARKER(I, 0, 1, 1, MOD(i, 4) <> 3)\nMARKER(H, 0, 2, 1, i = "
+         "5)\n",
+         sections},
+        {quatrerecherches, remplacer(sections, "MARKER(A, 9)", "MARKER(A, MOD(i, 1) + 9)")},
+        {quatrerecherches, remplacer(sections, "c = c + 1\n", "c = c + 1\nMARKER(E, 0, 9)\n")},
+        {quatrerecherches, remplacer(sections, "g = g + 1\nMARKER(M)\n", "g = g + 1\n")},
+        {quatrerecherches, remplacer(sections, "MARKER(C)\n", "")},
+        {"MARKER(E, 0, MOD(i, 3))\nMARKER(M)\nMARKER(I, 0, 4, 1, MOD(i, 2) = 0)\n",
+         remplacer(sections, "a = a + 1\nMARKER(M)\n", "a = a + 1\nMARKER(L)\n")},
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const auto& [recherches, corps] : cas)
+        programmes.push_back({sectionsdelaboucle(recherches, corps) +
+                              "s = a * 2 + b * 2 + c * 2 + d * 2 + e * 2 + f * 2 + g + h\n"});
+    // The same loop in a called script, from its locals.
+    programmes.push_back({"CALL(A, 20, 1, 3)\n",
+                          "SUBROUTINE(1)\n" +
+                              sectionsdelaboucle("MARKER(E, 0, MOD(i, V1))\nMARKER(D, 0, V1)\n", sections) +
+                              "ENDSUB(A)\n"});
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 30);
+}
+
+// The same loops under the watch, falling on each statement in turn.
+TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
+{
+    auto longue = [](const std::string& recherches, const std::string& sections) {
+        std::string t = sectionsdelaboucle(recherches, sections);
+        t.replace(t.find("ENDLOOP(F, 300,"), 15, "ENDLOOP(F, 300000,");
+        return t;
+    };
+    const std::string sections = sectionsnumerotees;
+    surveillerpartout(
+        {
+            {longue(quatrerecherches, sections)},
+            {longue("MARKER(E, 0, MOD(i, 7))\nMARKER(M)\nMARKER(G, MOD(i, 3), deux)\n", sections)},
+        },
+        7);
+}
+
 } // namespace
