@@ -125,12 +125,14 @@ namespace
 template <bool calcule>
 [[gnu::always_inline]] inline int rappelplatde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                                                const Forme& g, const Enonce* bloc, uint16_t cible,
-                                               uint8_t court)
+                                               uint8_t court, bool verifier = true)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops;
     uint8_t* const m = mem();
-    for (int k = 0; k < n; ++k) {
+    // (Without `verifier`, numbers none of which is a named variable or an
+    // expression: nothing to check.)
+    for (int k = 0; verifier && k < n; ++k) {
         if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
             return -1;
         if constexpr (calcule) {
@@ -362,6 +364,11 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         const Operande* o = f.operandes.data() + f.enonces[k].premier;
         calcule = calcule || std::any_of(o, o + f.enonces[k].nops,
                                          [](const Operande& n) { return n.tag == tagexpression; });
+        // Whether one of its numbers is a named variable or an expression,
+        // whose kinds are checked before any number is written.
+        bool verifier = false;
+        for (int j = 0; j < f.enonces[k].nops; ++j)
+            verifier = verifier || o[j].tag == tagexpression || o[j].tag == tagvariable;
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);
         std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
@@ -376,6 +383,7 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         // (The place of the key among its SUBROUTINE's numbers, for the
         // routine's copy that works out expressions.)
         appel.apres = f.enonces[k].aux == appelpropre ? placecle(f, f.enonces[k], s) : f.enonces[k].cible;
+        const uint16_t cle = appel.apres;
         EtapeBloc& p = f.etapesblocs[s + 1];
         const Enonce retour = p.retour;
         const bool rendu = e.sorte == Sorte::retoursi;
@@ -384,8 +392,13 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
             p.retour = retour;
         p.sorte = PasBloc::recursion;
         p.op = calcule ? 1 : 0;
+        // (genrea: 1 when its CALL B's numbers need their check.)
+        p.genrea = verifier ? 1 : 0;
         p.origine = e.sorte;
         p.apres = static_cast<uint16_t>(k + 1);
+        // (a: the key's place, as the CALL B's step holds it, which is
+        // this step when the CALL B is the block's first statement.)
+        p.a = cle;
         e.sorte = Sorte::premierbloc;
     }
 }
@@ -538,6 +551,13 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 adrdest = adr;
                 rendre = v == 0;
                 ptrinstr = e->suivant;
+            } else if (calcule && e->aux == retourcodeplat) {
+                // RETURN D of plain numbers and a literal code, straight.
+                // (In the copy that works out expressions only: in the
+                // other it changed the code of the other statements, which
+                // then cost more than it saved.)
+                if (!retourcodeconnu(f, *e, rendre))
+                    goto arret;
             } else if (!retoursisimple(f, *e, rendre)) {
                 goto arret;
             }
@@ -586,11 +606,10 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             // watched, as the run loop makes them.
             if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
                 goto arret;
-            const int r = calcule
-                              ? rappelplatde<true>(f, *e, tete, script, f, enonces,
-                                                   f.etapesblocs[static_cast<std::size_t>(e - enonces)].apres,
-                                                   static_cast<uint8_t>(&premier - 1 - enonces))
-                              : rappelplatde<false>(f, *e, tete, script, f, enonces, 0, 0);
+            const int r =
+                calcule ? rappelplatde<true>(f, *e, tete, script, f, enonces, static_cast<uint16_t>(etape.a),
+                                             static_cast<uint8_t>(&premier - 1 - enonces), etape.genrea != 0)
+                        : rappelplatde<false>(f, *e, tete, script, f, enonces, 0, 0, etape.genrea != 0);
             if (r < 0)
                 goto arret;
             if (r != 1 + static_cast<int>(&premier - enonces)) [[unlikely]] {
