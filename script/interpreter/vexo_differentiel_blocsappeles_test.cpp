@@ -907,9 +907,9 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellentEnCalculant)
 // kind MEM(3) changes: the guard's read fails at depth), of a named
 // variable the block itself writes, two guards in one block, one after an
 // assignment; and CALL B whose plain numbers hold a named variable (w,
-// checked before any number is written) or none; V0, the locals, the
-// three numbers the guard leaves and the frames compared after each
-// return.
+// checked before any number is written) or none; each block entered by
+// CALL A and by CALL C; V0, the locals, the three numbers the guard leaves,
+// the running script and the frames compared after each return.
 const char* const gardesD[] = {
     "SUBROUTINE(1)\nRETURN(D, 3, V1, V2)\nd = d + MOD(V1, 7)\nCALL(B, 1, FIX(V1 / 2), V2)\nENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 1, -V1, -5)\nV3 = V3 + V1\nCALL(B, 1, FIX(V1 - 1))\nENDSUB(A)\n",
@@ -932,6 +932,8 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellentSousRetourD)
     for (const char* const bloc : gardesD) {
         programmes.push_back({boucle + "CALL(A, 20, 1, i * 3, MOD(i, 4) + 2)\n" + fin, bloc});
         programmes.push_back({boucle + "CALL(A, 20, 1, i - 7)\n" + fin, bloc});
+        // (Entered by CALL C, the block's number the script's units digit.)
+        programmes.push_back({boucle + "CALL(C, 21, i * 2, 3)\n" + fin, bloc});
     }
     deuxchemins(programmes, Vexo::PasBloc::recursion);
 }

@@ -359,7 +359,8 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
             }
             etapes.push_back(p);
         }
-        if (f.enonces[k].sorte != Sorte::callB)
+        // (Its CALL B returning to the ENDSUB after it.)
+        if (f.enonces[k].sorte != Sorte::callB || f.enonces[k].suivant != f.enonces[k + 1].pos)
             continue;
         const Operande* o = f.operandes.data() + f.enonces[k].premier;
         calcule = calcule || std::any_of(o, o + f.enonces[k].nops,
@@ -457,6 +458,17 @@ namespace
     drapaffectation = 0;
     ptrinstr = e.suivant;
     return true;
+}
+
+// The last frame popped, one that blocrappelede pushed for the block's CALL
+// B, back at the ENDSUB e after it: of what the frame holds (that call's
+// return, which is e's place, the script that ran before it, the locals'
+// base, which is baselocales's all along), only the script is read.
+[[gnu::always_inline]] inline void depilerappel(const Enonce* e)
+{
+    ptrinstr = e->pos;
+    scriptexec = pileappels[static_cast<std::size_t>(profappel)].script;
+    --profappel;
 }
 
 // (Without a table of jumps for its statements' kinds, which would move the
@@ -580,13 +592,9 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 return {&r.retour, &r.retour};
             }
             // Back after the call made here: at the ENDSUB after it.
-            depiler();
-            --profondeur;
             e = finbloc;
-            if (ptrinstr != e->pos) [[unlikely]] {
-                n = compte + 1;
-                return {commande, nullptr};
-            }
+            depilerappel(e);
+            --profondeur;
             break;
         }
         case Sorte::endsub:
@@ -594,12 +602,8 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             if (profondeur == 0)
                 goto arret;
             commande = e;
-            depiler();
+            depilerappel(e);
             --profondeur;
-            if (ptrinstr != e->pos) [[unlikely]] {
-                n = compte + 1;
-                return {commande, nullptr};
-            }
             break;
         case Sorte::callB: {
             // The call, its SUBROUTINE and the block's first statement, none
