@@ -497,13 +497,22 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
     // The statement to run, the statements run before it, the frames
     // pushed here.
     const Enonce* e = &premier;
+    // (Its step, beside it, in the copy that works out expressions: the
+    // other finds it from the statement's place, whose code then keeps
+    // the routines after it where they lay.)
+    const EtapeBloc* pe = &etape;
+    const auto etapede = [&](const Enonce* x) -> const EtapeBloc& {
+        if constexpr (calcule)
+            return *pe;
+        return f.etapesblocs[static_cast<std::size_t>(x - enonces)];
+    };
     uint32_t compte = n - 1;
     int profondeur = 0;
     Sorte sorte = etape.origine;
     for (;;) {
         switch (sorte) {
         case Sorte::affectation:
-            if (const EtapeBloc& p = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
+            if (const EtapeBloc& p = etapede(e);
                 p.sorte == PasBloc::copie || p.sorte == PasBloc::affectation) {
                 // Into a local, as blocappel runs it, what it leaves left at
                 // once.
@@ -523,10 +532,10 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 goto arret;
             }
             ++e;
+            ++pe;
             break;
         case Sorte::affectationcalculee:
-            if (const EtapeBloc& p = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
-                p.sorte == PasBloc::calcul) {
+            if (const EtapeBloc& p = etapede(e); p.sorte == PasBloc::calcul) {
                 // MOD, MAX or MIN of two locals into a local, as blocappel
                 // runs it, what it leaves left at once.
                 double a = lire8(m, base + p.a);
@@ -536,6 +545,7 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 laisser(&p, a, a, false, true, base);
                 ptrinstr = p.l.suivant;
                 ++e;
+                ++pe;
                 break;
             }
             // Another, whose functions act on nothing beyond the engine's
@@ -544,6 +554,7 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             if (!calcule || affectationcalculee(f, *e) != Fait::oui)
                 goto arret;
             ++e;
+            ++pe;
             break;
         case Sorte::retoursi: {
             // At depth 0 of the engine its return ends the run: the run
@@ -582,13 +593,14 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             }
             if (!rendre) {
                 ++e;
+                ++pe;
                 break;
             }
             if (profondeur == 0) {
                 // Back to the block's caller, as an ENDSUB returns, the
                 // statement counted by the run loop as it goes on at it.
                 n = compte;
-                const EtapeBloc& r = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
+                const EtapeBloc& r = etapede(e);
                 return {&r.retour, &r.retour};
             }
             // Back after the call made here: at the ENDSUB after it.
@@ -626,6 +638,7 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             ++profondeur;
             ++compte;
             e = &premier;
+            pe = &etape;
             break;
         }
         default:
