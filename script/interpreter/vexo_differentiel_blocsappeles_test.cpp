@@ -906,8 +906,9 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellentEnCalculant)
 // each code: of a local and a literal, of a negated local, of w (whose
 // kind MEM(3) changes: the guard's read fails at depth), of a named
 // variable the block itself writes, two guards in one block, one after an
-// assignment; and CALL B whose plain numbers hold a named variable (w,
-// checked before any number is written) or none; each block entered by
+// assignment; CALL B whose plain numbers hold a named variable (w,
+// checked before any number is written) or none; a block whose first
+// statement is its CALL B of a worked-out number; each block entered by
 // CALL A and by CALL C; V0, the locals, the three numbers the guard leaves,
 // the running script and the frames compared after each return.
 const char* const gardesD[] = {
