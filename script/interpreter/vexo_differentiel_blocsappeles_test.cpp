@@ -902,6 +902,43 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellentEnCalculant)
             Vexo::PasBloc::recursion);
 }
 
+// Such blocks under RETURN D guards of plain numbers and a literal code,
+// each code: of a local and a literal, of a negated local, of w (whose
+// kind MEM(3) changes: the guard's read fails at depth), of a named
+// variable the block itself writes, two guards in one block, one after an
+// assignment; CALL B whose plain numbers hold a named variable (w,
+// checked before any number is written) or none; a block whose first
+// statement is its CALL B of a worked-out number; each block entered by
+// CALL A and by CALL C; V0, the locals, the three numbers the guard leaves,
+// the running script and the frames compared after each return.
+const char* const gardesD[] = {
+    "SUBROUTINE(1)\nRETURN(D, 3, V1, V2)\nd = d + MOD(V1, 7)\nCALL(B, 1, FIX(V1 / 2), V2)\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 1, -V1, -5)\nV3 = V3 + V1\nCALL(B, 1, FIX(V1 - 1))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 4, w, V1)\nd = MOD(V1, 7) + d\nCALL(B, 1, FIX(V1 - 3))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = MOD(V1, 9) + d\nRETURN(D, 5, d, 60)\n"
+    "CALL(B, 1, FIX(V1 - 1))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 2, V1, 0)\nV2 = V2 + V1\nCALL(B, 1, FIX(V1 - 2), FIX(V2 + 1))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\ng = V1\nRETURN(D, 2, V1, 1)\nV3 = MOD(V1, 3) + w\nCALL(B, 1, FIX(V1 / V3), "
+    "w)\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 3, V1, 0)\nV2 = V1 - 1\nCALL(B, 1, V2, w)\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 3, V1, 0)\nV2 = V1 - 1\nCALL(B, 1, V2, V3)\nENDSUB(A)\n",
+    // (Its first statement the CALL B, down to the depth limit.)
+    "SUBROUTINE(1)\nCALL(B, 1, FIX(V1 - 1), w)\nENDSUB(A)\n"};
+
+TEST_F(DifferentielBlocs, BlocsQuiSeRappellentSousRetourD)
+{
+    const std::string boucle = "w = 2\nd = 0\ni = 1\nLOOP(G, 1)\n";
+    const std::string fin = "s = s + d + g + V0 + V1 + V2 + V3\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* const bloc : gardesD) {
+        programmes.push_back({boucle + "CALL(A, 20, 1, i * 3, MOD(i, 4) + 2)\n" + fin, bloc});
+        programmes.push_back({boucle + "CALL(A, 20, 1, i - 7)\n" + fin, bloc});
+        // (Entered by CALL C, the block's number the script's units digit.)
+        programmes.push_back({boucle + "CALL(C, 21, i * 2, 3)\n" + fin, bloc});
+    }
+    deuxchemins(programmes, Vexo::PasBloc::recursion);
+}
+
 // The whole state at every watch, whichever statement of a recursion
 // through such blocks it falls on, at any depth; and the escape flag set
 // at a watch stops it where it is.

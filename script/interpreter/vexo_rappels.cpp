@@ -125,12 +125,14 @@ namespace
 template <bool calcule>
 [[gnu::always_inline]] inline int rappelplatde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                                                const Forme& g, const Enonce* bloc, uint16_t cible,
-                                               uint8_t court)
+                                               uint8_t court, bool verifier = true)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops;
     uint8_t* const m = mem();
-    for (int k = 0; k < n; ++k) {
+    // (Without `verifier`, numbers none of which is a named variable or an
+    // expression: nothing to check.)
+    for (int k = 0; verifier && k < n; ++k) {
         if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
             return -1;
         if constexpr (calcule) {
@@ -357,11 +359,17 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
             }
             etapes.push_back(p);
         }
-        if (f.enonces[k].sorte != Sorte::callB)
+        // (Its CALL B returning to the ENDSUB after it.)
+        if (f.enonces[k].sorte != Sorte::callB || f.enonces[k].suivant != f.enonces[k + 1].pos)
             continue;
         const Operande* o = f.operandes.data() + f.enonces[k].premier;
         calcule = calcule || std::any_of(o, o + f.enonces[k].nops,
                                          [](const Operande& n) { return n.tag == tagexpression; });
+        // Whether one of its numbers is a named variable or an expression,
+        // whose kinds are checked before any number is written.
+        bool verifier = false;
+        for (int j = 0; j < f.enonces[k].nops; ++j)
+            verifier = verifier || o[j].tag == tagexpression || o[j].tag == tagvariable;
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);
         std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
@@ -376,6 +384,7 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         // (The place of the key among its SUBROUTINE's numbers, for the
         // routine's copy that works out expressions.)
         appel.apres = f.enonces[k].aux == appelpropre ? placecle(f, f.enonces[k], s) : f.enonces[k].cible;
+        const uint16_t cle = appel.apres;
         EtapeBloc& p = f.etapesblocs[s + 1];
         const Enonce retour = p.retour;
         const bool rendu = e.sorte == Sorte::retoursi;
@@ -384,8 +393,13 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
             p.retour = retour;
         p.sorte = PasBloc::recursion;
         p.op = calcule ? 1 : 0;
+        // (genrea: 1 when its CALL B's numbers need their check.)
+        p.genrea = verifier ? 1 : 0;
         p.origine = e.sorte;
         p.apres = static_cast<uint16_t>(k + 1);
+        // (a: the key's place, as the CALL B's step holds it, which is
+        // this step when the CALL B is the block's first statement.)
+        p.a = cle;
         e.sorte = Sorte::premierbloc;
     }
 }
@@ -446,6 +460,17 @@ namespace
     return true;
 }
 
+// The last frame popped, one that blocrappelede pushed for the block's CALL
+// B, back at the ENDSUB e after it: of what the frame holds (that call's
+// return, which is e's place, the script that ran before it, the locals'
+// base, which is baselocales's all along), only the script is read.
+[[gnu::always_inline]] inline void depilerappel(const Enonce* e)
+{
+    ptrinstr = e->pos;
+    scriptexec = pileappels[static_cast<std::size_t>(profappel)].script;
+    --profappel;
+}
+
 // (Without a table of jumps for its statements' kinds, which would move the
 // program's constant data after it.) `calcule`: a block whose assignments
 // or CALL B work out expressions (EtapeBloc::op of its first statement's
@@ -472,13 +497,22 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
     // The statement to run, the statements run before it, the frames
     // pushed here.
     const Enonce* e = &premier;
+    // (Its step, beside it, in the copy that works out expressions: the
+    // other finds it from the statement's place, whose code then keeps
+    // the routines after it where they lay.)
+    const EtapeBloc* pe = &etape;
+    const auto etapede = [&](const Enonce* x) -> const EtapeBloc& {
+        if constexpr (calcule)
+            return *pe;
+        return f.etapesblocs[static_cast<std::size_t>(x - enonces)];
+    };
     uint32_t compte = n - 1;
     int profondeur = 0;
     Sorte sorte = etape.origine;
     for (;;) {
         switch (sorte) {
         case Sorte::affectation:
-            if (const EtapeBloc& p = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
+            if (const EtapeBloc& p = etapede(e);
                 p.sorte == PasBloc::copie || p.sorte == PasBloc::affectation) {
                 // Into a local, as blocappel runs it, what it leaves left at
                 // once.
@@ -498,10 +532,10 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 goto arret;
             }
             ++e;
+            ++pe;
             break;
         case Sorte::affectationcalculee:
-            if (const EtapeBloc& p = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
-                p.sorte == PasBloc::calcul) {
+            if (const EtapeBloc& p = etapede(e); p.sorte == PasBloc::calcul) {
                 // MOD, MAX or MIN of two locals into a local, as blocappel
                 // runs it, what it leaves left at once.
                 double a = lire8(m, base + p.a);
@@ -511,6 +545,7 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 laisser(&p, a, a, false, true, base);
                 ptrinstr = p.l.suivant;
                 ++e;
+                ++pe;
                 break;
             }
             // Another, whose functions act on nothing beyond the engine's
@@ -519,6 +554,7 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             if (!calcule || affectationcalculee(f, *e) != Fait::oui)
                 goto arret;
             ++e;
+            ++pe;
             break;
         case Sorte::retoursi: {
             // At depth 0 of the engine its return ends the run: the run
@@ -538,6 +574,13 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 adrdest = adr;
                 rendre = v == 0;
                 ptrinstr = e->suivant;
+            } else if (calcule && e->aux == retourcodeplat) {
+                // RETURN D of plain numbers and a literal code, straight.
+                // (In the copy that works out expressions only: in the
+                // other it changed the code of the other statements, which
+                // then cost more than it saved.)
+                if (!retourcodeconnu(f, *e, rendre))
+                    goto arret;
             } else if (!retoursisimple(f, *e, rendre)) {
                 goto arret;
             }
@@ -550,23 +593,20 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             }
             if (!rendre) {
                 ++e;
+                ++pe;
                 break;
             }
             if (profondeur == 0) {
                 // Back to the block's caller, as an ENDSUB returns, the
                 // statement counted by the run loop as it goes on at it.
                 n = compte;
-                const EtapeBloc& r = f.etapesblocs[static_cast<std::size_t>(e - enonces)];
+                const EtapeBloc& r = etapede(e);
                 return {&r.retour, &r.retour};
             }
             // Back after the call made here: at the ENDSUB after it.
-            depiler();
-            --profondeur;
             e = finbloc;
-            if (ptrinstr != e->pos) [[unlikely]] {
-                n = compte + 1;
-                return {commande, nullptr};
-            }
+            depilerappel(e);
+            --profondeur;
             break;
         }
         case Sorte::endsub:
@@ -574,23 +614,18 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             if (profondeur == 0)
                 goto arret;
             commande = e;
-            depiler();
+            depilerappel(e);
             --profondeur;
-            if (ptrinstr != e->pos) [[unlikely]] {
-                n = compte + 1;
-                return {commande, nullptr};
-            }
             break;
         case Sorte::callB: {
             // The call, its SUBROUTINE and the block's first statement, none
             // watched, as the run loop makes them.
             if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
                 goto arret;
-            const int r = calcule
-                              ? rappelplatde<true>(f, *e, tete, script, f, enonces,
-                                                   f.etapesblocs[static_cast<std::size_t>(e - enonces)].apres,
-                                                   static_cast<uint8_t>(&premier - 1 - enonces))
-                              : rappelplatde<false>(f, *e, tete, script, f, enonces, 0, 0);
+            const int r =
+                calcule ? rappelplatde<true>(f, *e, tete, script, f, enonces, static_cast<uint16_t>(etape.a),
+                                             static_cast<uint8_t>(&premier - 1 - enonces), etape.genrea != 0)
+                        : rappelplatde<false>(f, *e, tete, script, f, enonces, 0, 0, etape.genrea != 0);
             if (r < 0)
                 goto arret;
             if (r != 1 + static_cast<int>(&premier - enonces)) [[unlikely]] {
@@ -603,6 +638,7 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             ++profondeur;
             ++compte;
             e = &premier;
+            pe = &etape;
             break;
         }
         default:
