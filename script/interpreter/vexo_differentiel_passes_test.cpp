@@ -1199,10 +1199,11 @@ int appelsAgardes()
 // tests or one, E handing numbers into the block's locals that the next
 // call tests, a block writing a local that the next call reads, three
 // calls, the loop itself inside a called block, the inner calls' frames at
-// the depth limit, a named variable that the tests read or a block writes
-// that a letter gave another kind (in another script, in the block's
-// script, in the loop), an assignment after the calls in the block or
-// before the call in the loop; then the watch on each statement in turn.
+// the depth limit, E's comparison codes out of range, a named variable
+// that the tests read or a block writes that a letter gave another kind
+// (in another script, in the block's script, in the loop), an assignment
+// after the calls in the block or before the call in the loop; then the
+// watch on each statement in turn.
 TEST_F(DifferentielPasses, AppelsAChaquePasseDunBlocFaitDappelsSousCondition)
 {
     struct Cas {
@@ -1237,6 +1238,13 @@ TEST_F(DifferentielPasses, AppelsAChaquePasseDunBlocFaitDappelsSousCondition)
          {"LOOP(G, 1)\nCALL(A, 20, 1, i, -2.5, w)\nENDLOOP(F, 300, 1, i)\n",
           "SUBROUTINE(1)\nCALL(G, 1, 2, MOD(V1, 2) = 0, V1 > 40)\nCALL(E, 0, MOD(V1, 7), 3, 3, V2, V1)\n"
           "CALL(G, 0, 2, V1 < 0, V2 > 1, V3 = 0)\nENDSUB(A)\n" +
+              feuilles},
+         true},
+        {"E de codes hors des bornes",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(E, 7, MOD(V1, 4), 1, 3, V1)\nCALL(E, -2, V1, 150, 2)\nCALL(E, 2.5, MOD(V1, "
+          "9), 4, "
+          "3, 1)\nENDSUB(A)\n" +
               feuilles},
          true},
         {"une locale ecrite puis lue",
