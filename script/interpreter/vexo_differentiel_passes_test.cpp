@@ -1199,11 +1199,11 @@ int appelsAgardes()
 // tests or one, E handing numbers into the block's locals that the next
 // call tests, a block writing a local that the next call reads, three
 // calls, the loop itself inside a called block, the inner calls' frames at
-// the depth limit, E's comparison codes out of range, a named variable
-// that the tests read or a block writes that a letter gave another kind
-// (in another script, in the block's script, in the loop), an assignment
-// after the calls in the block or before the call in the loop; then the
-// watch on each statement in turn.
+// the depth limit, E's comparison codes out of range, a division by 0 in
+// an inner block, a named variable that the tests read or a block writes
+// that a letter gave another kind (in another script, in the block's
+// script, in the loop), an assignment after the calls in the block or
+// before the call in the loop; then the watch on each statement in turn.
 TEST_F(DifferentielPasses, AppelsAChaquePasseDunBlocFaitDappelsSousCondition)
 {
     struct Cas {
@@ -1245,6 +1245,12 @@ TEST_F(DifferentielPasses, AppelsAChaquePasseDunBlocFaitDappelsSousCondition)
           "SUBROUTINE(1)\nCALL(E, 7, MOD(V1, 4), 1, 3, V1)\nCALL(E, -2, V1, 150, 2)\nCALL(E, 2.5, MOD(V1, "
           "9), 4, "
           "3, 1)\nENDSUB(A)\n" +
+              feuilles},
+         true},
+        {"division par 0",
+         {"c = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 0)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 5, V1 > 3)\nENDSUB(A)\nSUBROUTINE(5)\nc = c / V2\nb = V1 / "
+          "V2\nENDSUB(A)\n" +
               feuilles},
          true},
         {"une locale ecrite puis lue",
