@@ -3035,6 +3035,11 @@ imbriquerde(const Forme& f, const Enonce& e, double* plan)
         if (q.geste == Geste::lettre)
             return false;
     }
+    const Forme& g = *p->forme;
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* s = p->bloc + 1;
+    if (s == dernier || (s->sorte != Sorte::callE && s->sorte != Sorte::callG))
+        return false;
     if (!imbriquesplans) [[unlikely]]
         imbriquesplans = new Imbrique[imbriquesplaces]();
     const std::size_t place = static_cast<std::size_t>(&e - f.enonces.data()) % imbriquesplaces;
@@ -3046,10 +3051,7 @@ imbriquerde(const Forme& f, const Enonce& e, double* plan)
         return false;
     k.appel = nullptr;
     const uint8_t* m = mem();
-    const Forme& g = *p->forme;
-    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
     const auto script = static_cast<int16_t>(mot16(p->tete + EnteteScript::numero));
-    const Enonce* s = p->bloc + 1;
     int n = 0;
     uint32_t enonces = 3;
     for (; s < dernier && (s->sorte == Sorte::callE || s->sorte == Sorte::callG) && appelsipasses(*s);
