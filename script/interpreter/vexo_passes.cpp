@@ -2854,9 +2854,10 @@ namespace
 // plain assignments of that script: the call's numbers into its locals and
 // its frame, then each inner call as sidecide makes it, its frame one
 // deeper and the running script the block's, as the run loop's road makes
-// them (appelersi), then the block's ENDSUB. (Its run in the room kept
-// before appelersienligne, so that it lies where it lay; what takes and
-// leaves such a call after the other sections of the passes, imbriquer.)
+// them (appelersi), then the block's ENDSUB. (Its run takes the 512
+// bytes that were kept before appelersienligne, which lies where it lay;
+// what takes and leaves such a call is after the passes' other sections,
+// imbriquer.)
 inline constexpr int imbriquesmax = 4;
 // What the passes keep for such a call, decided when they take it: its
 // inner calls, each one's place (BlocSi: whether its last run held) and
