@@ -110,9 +110,12 @@ struct BlocEnLigne {
                          // the kinds checked for the passes that run (appelerenligneA);
                          // brutesecrites: the raw value written by each assignment run;
                          // renduA: the block's one return a RETURN A, which ends it (run
-                         // from a plan, appelerrendu)
+                         // from a plan, appelerrendu); imbriques: a block of CALL E and G
+                         // that the passes decide, each a frame of its own (its retours 1,
+                         // sortie its place among the nested blocks' plans)
 };
-inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8, renduA = 16;
+inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8, renduA = 16,
+                         imbriques = 32;
 static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
 // The CALL A of plain numbers that the passes come to, handed to

@@ -1169,6 +1169,166 @@ TEST_F(DifferentielPasses, AppelsAChaquePasseDunBlocDappelsSousCondition)
     surveillerdecales(boucles);
 }
 
+// The loops of scripts 10, 20 and 30 whose passes still make a CALL A
+// (Mouvement::appeler) and whose ENDLOOP is still the passes' one: the
+// call not refused for its block nor its loop given back to the run loop.
+int appelsAgardes()
+{
+    int n = 0;
+    for (const int16_t script : {10, 20, 30}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (!f)
+            continue;
+        for (const Vexo::Corps& c : f->corps) {
+            const Vexo::Enonce& fin = f->enonces[f->etapes[c.premiere + c.nombre - 1].enonce];
+            for (uint32_t k = c.mouvements; k < c.mouvements + c.fin + 1 && k < f->mouvements.size(); ++k) {
+                const Vexo::MouvementCorps& m = f->mouvements[k];
+                const Vexo::Sorte sorte = f->enonces[f->etapes[c.premiere + m.etape].enonce].sorte;
+                n += m.sorte == Vexo::Mouvement::appeler && fin.sorte == Vexo::Sorte::endloopFcorps &&
+                     (sorte == Vexo::Sorte::callAconstant || sorte == Vexo::Sorte::callAcible);
+            }
+        }
+    }
+    return n;
+}
+
+// A loop's CALL A at each pass into another script's block made of CALL E
+// and G only, each into a block of plain assignments of that script, which
+// the passes make (`garde`: the loop kept by them): held and not, all the
+// tests or one, E handing numbers into the block's locals that the next
+// call tests, a block writing a local that the next call reads, three
+// calls, the loop itself inside a called block, the inner calls' frames at
+// the depth limit, E's comparison codes out of range, a division by 0 in
+// an inner block, a named variable that the tests read or a block writes
+// that a letter gave another kind (in another script, in the block's
+// script, in the loop), an assignment after the calls in the block or
+// before the call in the loop; then the watch on each statement in turn.
+TEST_F(DifferentielPasses, AppelsAChaquePasseDunBlocFaitDappelsSousCondition)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool garde;
+        Incident incident = Incident::aucun;
+    };
+    const std::string feuilles =
+        "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V1\nENDSUB(A)\n";
+    // (a letter whose 37th call gives w another kind, Incident::genre)
+    const std::string lettre =
+        "SUBROUTINE(7)\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nENDLOOP(F, 40, 1, i)\nENDSUB(A)\n";
+    // (the loop's CALL A made n calls deep, the inner calls' frames one
+    // deeper, into a block whose calls hold from the 101st pass on)
+    auto profond = [](int n) {
+        return std::vector<std::string>{
+            "CALL(A, 20, 4, " + std::to_string(n) + ")\n",
+            "SUBROUTINE(4)\nIF(C, V1 > 0)\nCALL(A, 20, 4, V1 - 1)\nRETURN(B)\nENDIF(A)\nLOOP(G, 1)\n"
+            "CALL(A, 30, 1, j)\nENDLOOP(F, 300, 1, j)\nENDSUB(A)\n",
+            "SUBROUTINE(1)\nCALL(G, 0, 2, V1 >= 150)\nCALL(G, 1, 3, MOD(V1, 4) = 1, V1 > 100)\nENDSUB(A)\n"
+            "SUBROUTINE(2)\nb = b + V1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + 1\nENDSUB(A)\n"};
+    };
+    const Cas cas[] = {
+        {"G puis E",
+         {"b = 0\nc = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 400, 1, i)\ns = c * 7 + b\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 10)\nCALL(E, 0, MOD(V1, 10), 0, "
+          "3)\nENDSUB(A)\n" +
+              feuilles},
+         true},
+        {"tous les tests, E qui passe des nombres",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i, -2.5, w)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 1, 2, MOD(V1, 2) = 0, V1 > 40)\nCALL(E, 0, MOD(V1, 7), 3, 3, V2, V1)\n"
+          "CALL(G, 0, 2, V1 < 0, V2 > 1, V3 = 0)\nENDSUB(A)\n" +
+              feuilles},
+         true},
+        {"E de codes hors des bornes",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(E, 7, MOD(V1, 4), 1, 3, V1)\nCALL(E, -2, V1, 150, 2)\nCALL(E, 2.5, MOD(V1, "
+          "9), 4, "
+          "3, 1)\nENDSUB(A)\n" +
+              feuilles},
+         true},
+        {"division par 0",
+         {"c = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 0)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 5, V1 > 3)\nENDSUB(A)\nSUBROUTINE(5)\nc = c / V2\nb = V1 / "
+          "V2\nENDSUB(A)\n" +
+              feuilles},
+         true},
+        {"une locale ecrite puis lue",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 5, MOD(V1, 5) = 0)\nCALL(E, 1, V4, 3, 3, V1)\nENDSUB(A)\n"
+          "SUBROUTINE(5)\nV4 = V4 + 1\nV5 = V5 + V0\nENDSUB(A)\n" +
+              feuilles},
+         true},
+        {"dans un bloc appele",
+         {"CALL(A, 20, 6)\n",
+          "SUBROUTINE(6)\nLOOP(G, 1)\nCALL(A, 30, 1, i)\nENDLOOP(F, 300, 1, i)\nENDSUB(A)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0)\nCALL(E, 0, MOD(V1, 100), 0, 3)\nENDSUB(A)\n" +
+              feuilles},
+         true},
+        {"27 appels", profond(25), true},
+        {"28 appels", profond(26), true},
+        {"29 appels", profond(27), true},
+        {"30 appels", profond(28), false},
+        {"variable d'un autre genre",
+         {"w = 4\nCALL(A, 30, 7)\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0)\nCALL(G, 0, 3, w > 2)\nENDSUB(A)\n" + feuilles,
+          lettre},
+         false,
+         Incident::genre},
+        {"variable d'un autre genre, une lettre dans le script du bloc",
+         {"w = 4\nCALL(A, 20, 7)\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0)\nCALL(G, 0, 3, w > 2)\nENDSUB(A)\n" + feuilles +
+              lettre},
+         false,
+         Incident::genre},
+        {"un bloc qui ecrit une variable d'un autre genre",
+         {"w = 4\nCALL(A, 30, 7)\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0)\nCALL(G, 0, 9, MOD(V1, 5) = 0)\nENDSUB(A)\n"
+          "SUBROUTINE(9)\nw = w + 1\nENDSUB(A)\n" +
+              feuilles,
+          lettre},
+         false,
+         Incident::genre},
+        {"une affectation apres les appels",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0)\nt = t + V1\nENDSUB(A)\n" + feuilles},
+         false},
+        {"une affectation avant l'appel dans la boucle",
+         {"LOOP(G, 1)\nt = t + 1\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0)\nENDSUB(A)\n" + feuilles},
+         false},
+        {"une lettre dans la boucle",
+         {"w = 4\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0, w > 2)\nENDSUB(A)\n" + feuilles},
+         false,
+         Incident::genre},
+    };
+    for (const Cas& c : cas) {
+        incident = c.incident;
+        int gardes = 0;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                gardes = appelsAgardes();
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        if (c.garde)
+            EXPECT_GT(gardes, 0) << c.nom;
+    }
+    incident = Incident::aucun;
+    const std::vector<std::string> boucles[] = {
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 10)\nCALL(E, 0, MOD(V1, 100), 0, "
+         "3)\nENDSUB(A)\n" +
+             feuilles},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(G, 1, 2, MOD(V1, 2) = 0, V1 > 4)\nCALL(E, 3, V2, 2, 3, V1)\nENDSUB(A)\n" +
+             feuilles},
+    };
+    surveillerdecales(boucles);
+}
+
 // A MARKER E that the passes make at each pass, its sections reading and
 // writing w, in a form whose other loop holds a letter (the kinds of the
 // sections' variables then checked at each pass): the letter gives w

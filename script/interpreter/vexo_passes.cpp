@@ -195,6 +195,15 @@ constexpr uint8_t sanssortie = 255;
     ptrinstr = s.suivant;
 }
 
+// The routine r, reached through a register: the compiler then sees no
+// call of it from the routine that takes it, and emits the routines of
+// this file in the order it did before r was called there.
+template <typename R> [[gnu::always_inline]] inline R* cache(R* r)
+{
+    asm("" : "+r"(r));
+    return r;
+}
+
 // What the CALL A e that appelerenligne made (`plan`: BlocEnLigne) leaves,
 // with its block's statements, the last assignment's value v: its numbers read
 // from the caller's locals at base, its SUBROUTINE reading its key
@@ -2067,6 +2076,13 @@ appelerrendu(const Forme& f, const Enonce& e, uint32_t n, double* plan, const Bl
     return rendreplanifie(f, e, *d, n, plan, b);
 }
 
+// A CALL A whose block is made of CALL E and G that the passes decide
+// (below, after the conditional calls' routines): taken into the step's
+// place plan, and run.
+bool imbriquer(const Forme& f, const Enonce& e, double* plan);
+double appelerimbriques(const Forme& f, const Enonce& e, uint32_t n, const double* plan);
+const Enonce* laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* plan);
+
 } // namespace
 
 AppelPasses appelpasses;
@@ -2090,6 +2106,8 @@ AppelPasses appelpasses;
             manquant(f, e);
             return 0;
         }
+        if (!t->forme && cache(imbriquer)(f, e, plan)) [[unlikely]]
+            return cache(appelerimbriques)(f, e, n, plan);
         // (a block they do not run, a call into the running script, a
         // RETURN D in a loop whose ENDLOOP does not write tabargs back; a
         // block that may go back before its first assignment, made at each
@@ -2124,8 +2142,14 @@ AppelPasses appelpasses;
         }
         std::memcpy(plan, &b, sizeof b);
     }
-    if (b.retours != 0) [[unlikely]]
-        return (b.lecture & renduA) != 0 ? appelerrendu(f, e, n, plan, b) : appelerretours(f, e, n, plan, b);
+    if (b.retours != 0) [[unlikely]] {
+        // (a block of conditional calls, appelerimbriques: its own bit
+        // read with renduA's)
+        const unsigned l = b.lecture & (renduA | imbriques);
+        if (l == 0)
+            return appelerretours(f, e, n, plan, b);
+        return l == renduA ? appelerrendu(f, e, n, plan, b) : cache(appelerimbriques)(f, e, n, plan);
+    }
     uint8_t* const m = mem();
     if (!entrer<false>(f, e, n, b, m))
         return 0;
@@ -2312,6 +2336,10 @@ struct PlanSi {
     double* quatrieme;
     double hors;
 };
+// What the passes keep for the CALLs A into blocks of such calls
+// (appelerimbriques; as plansi, below).
+struct Imbrique;
+Imbrique* imbriquesplans = nullptr;
 // (On the heap, made once and kept, as trouves; a call's by its
 // statement's place in its form, so that no two calls of a loop, of at
 // most etapesmax steps, share one.)
@@ -2818,12 +2846,82 @@ prendresi()
     return sidecide(appelpasses.compte, plan, d);
 }
 
-// Room kept before appelersienligne, so that it lies where it lay before
-// laisserappelsi was made for its size (nm -n); never run.
-[[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesiavant()
+namespace
 {
-    asm volatile(".skip 512, 0xcc");
+
+// A CALL A of plain numbers into another script's block made of CALL E and
+// G of the shapes the passes decide (appelsipasses), each into a block of
+// plain assignments of that script: the call's numbers into its locals and
+// its frame, then each inner call as sidecide makes it, its frame one
+// deeper and the running script the block's, as the run loop's road makes
+// them (appelersi), then the block's ENDSUB. (Its run takes the 512
+// bytes that were kept before appelersienligne, which lies where it lay;
+// what takes and leaves such a call is after the passes' other sections,
+// imbriquer.)
+inline constexpr int imbriquesmax = 4;
+// What the passes keep for such a call, decided when they take it: its
+// inner calls, each one's place (BlocSi: whether its last run held) and
+// plan, and what each one's last run answered.
+struct Imbrique {
+    const Enonce* appel;
+    uint32_t generation;
+    int16_t script; // the block's script, the running one while it runs
+    int8_t appels;  // the inner calls
+    uint32_t
+        enonces; // the statements counted at most: the CALL, its SUBROUTINE, each inner call held, its ENDSUB
+    const Enonce* interieur[imbriquesmax];
+    double place[imbriquesmax][4];
+    double valeur[imbriquesmax];
+    PlanSi d[imbriquesmax];
+};
+inline constexpr std::size_t imbriquesplaces = etapesmax;
+
+[[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+appelerimbriques(const Forme& f, const Enonce& e, uint32_t n, const double* plan)
+{
+    uint8_t place;
+    std::memcpy(&place, reinterpret_cast<const char*>(plan) + offsetof(BlocEnLigne, sortie), 1);
+    Imbrique& k = imbriquesplans[place];
+    if (k.appel != &e || profappel + 1 >= profondeurmax || !avantveille(n, k.enonces + 1)) [[unlikely]]
+        return 0;
+    uint8_t* const m = mem();
+    const Operande* const o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales, locales = k.d[0].locales;
+    // The numbers into the called script's locals, each as it is read.
+    for (int j = 1; j < e.nops && j <= 10; ++j) {
+        const Operande& q = o[j];
+        double v = 0;
+        if (q.tag == tagnombre) {
+            v = q.valeur;
+        } else if (q.tag == tagvariable) {
+            v = valeurvariable(m, q.adresse);
+            v = q.moins ? -v : v;
+        } else if (q.tag == taglocale) {
+            v = lire8(m, base + q.adresse);
+            v = q.moins ? -v : v;
+        }
+        ecrire8(m, locales + 8 * (j - 1), v);
+    }
+    // Its frame; each inner call's one deeper, the block's script running.
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+    const int16_t appelant = scriptexec;
+    ++profappel;
+    scriptexec = k.script;
+    uint32_t c = n + 2;
+    double v = 0;
+    for (int j = 0; j < k.appels; ++j) {
+        v = sidecide(c, k.place[j], k.d[j]);
+        k.valeur[j] = v;
+        c = appelpasses.compte;
+    }
+    --profappel;
+    scriptexec = appelant;
+    appelpasses.compte = c + 1;
+    return v;
 }
+
+} // namespace
 
 // (noipa, as appelerenligne, which hands it the call)
 [[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI),
@@ -2901,6 +2999,141 @@ laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const do
     return s;
 }
 
+// What takes and leaves a CALL A into a block of CALL E and G
+// (appelerimbriques), run once at each stop of the passes: in a section of
+// their own after the passes' others, made for their size.
+#define VEXO_PASSES_IMBRIQUES "vexo_enligne_imbriques"
+
+// What the run loop found for the call e (appelesconnus), or nullptr.
+[[gnu::always_inline]] inline const Appele* appeleconnu(const Enonce& e)
+{
+    const Appele* p = &appelesconnus.de(&e);
+    if (p->e != &e) {
+        p = &appelesconnus.autres[Appeles::place(&e)];
+        if (p->e != &e)
+            return nullptr;
+    }
+    return p->generation == generationformes ? p : nullptr;
+}
+
+// The call e of form f decided into its place among imbriquesplans: a
+// CALL A of plain numbers into another script's block of at most
+// imbriquesmax CALL E and G that the passes decide, each into a block of
+// plain assignments of that script, then its ENDSUB; the kinds that its
+// numbers and the inner calls read and write checked once for these
+// passes. False, nothing taken, for any other.
+[[gnu::noinline, gnu::section(VEXO_PASSES_IMBRIQUES), gnu::optimize("Os")]] bool
+imbriquerde(const Forme& f, const Enonce& e, double* plan)
+{
+    const Appele* p = appeleconnu(e);
+    // (a block of the caller's script, numbers that are expressions; a
+    // loop whose other steps write the raw value or stop the passes, or
+    // that holds a letter, whose routine may change the kinds checked here
+    // once)
+    if (!p || p->nombres != 1 || !p->bloc || p->locales == baselocales || (chaquepasse(f, e) & 2) == 0)
+        return false;
+    for (const EtapeCorps& q : f.etapes) {
+        if (q.geste == Geste::lettre)
+            return false;
+    }
+    const Forme& g = *p->forme;
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* s = p->bloc + 1;
+    if (s == dernier || (s->sorte != Sorte::callE && s->sorte != Sorte::callG))
+        return false;
+    if (!imbriquesplans) [[unlikely]]
+        imbriquesplans = new Imbrique[imbriquesplaces]();
+    const std::size_t place = static_cast<std::size_t>(&e - f.enonces.data()) % imbriquesplaces;
+    Imbrique& k = imbriquesplans[place];
+    // (a place another call of this form holds: what these passes leave
+    // of it may be read from it still)
+    if (k.appel != &e && k.appel >= f.enonces.data() && k.appel < f.enonces.data() + f.enonces.size() &&
+        k.generation == generationformes)
+        return false;
+    k.appel = nullptr;
+    const uint8_t* m = mem();
+    const auto script = static_cast<int16_t>(mot16(p->tete + EnteteScript::numero));
+    int n = 0;
+    uint32_t enonces = 3;
+    for (; s < dernier && (s->sorte == Sorte::callE || s->sorte == Sorte::callG) && appelsipasses(*s);
+         ++s, ++n) {
+        if (n == imbriquesmax)
+            return false;
+        const Appele* q = appeleconnu(*s);
+        const BlocEnLigne* t = q && q->script == script ? trouverbloc(*s) : nullptr;
+        if (!t || !t->forme || t->retours != 0 || t->locales != p->locales)
+            return false;
+        const BlocSi b{t->forme, t->bloc, t->cle, t->locales, t->affectations, 0, 1, 0};
+        PlanSi& d = k.d[n];
+        if (decidersi(g, *s, b, p->locales, d) <= 0)
+            return false;
+        for (int j = 0; j < d.verifies; ++j) {
+            if (!genrenumerique(m[d.verifie[j] - 2]))
+                return false;
+        }
+        // (its named variables tested, checked by decidersi, checked again)
+        if (!genresdappel(m, g, *s,
+                          BlocEnLigne{t->forme, t->bloc, t->cle, t->locales, t->affectations, 0, 0, 0}))
+            return false;
+        std::memcpy(k.place[n], &b, sizeof b);
+        k.interieur[n] = s;
+        k.valeur[n] = 0;
+        enonces += 3u + static_cast<uint32_t>(t->affectations);
+    }
+    if (n == 0 || s == dernier || s->sorte != Sorte::endsub)
+        return false;
+    const BlocEnLigne appel{
+        &g, p->bloc, p->cle, p->locales, static_cast<int8_t>(n), 1, static_cast<uint8_t>(place), imbriques};
+    if (!genresdappel(m, f, e, BlocEnLigne{&g, p->bloc, p->cle, p->locales, 0, 0, 0, 0}))
+        return false;
+    k.appel = &e;
+    k.generation = generationformes;
+    k.script = script;
+    k.appels = static_cast<int8_t>(n);
+    k.enonces = enonces;
+    std::memcpy(plan, &appel, sizeof appel);
+    return true;
+}
+
+// The call e of form f into a block of conditional calls taken into its
+// step's place plan (imbriquerde): true when taken. What trouverbloc found
+// for e, whose place the inner calls' may take, kept for
+// appelerenligneA, which reads it after this.
+[[gnu::noinline, gnu::section(VEXO_PASSES_IMBRIQUES), gnu::optimize("Os")]] bool
+imbriquer(const Forme& f, const Enonce& e, double* plan)
+{
+    Trouve& t = trouves[(reinterpret_cast<uintptr_t>(&e) >> 3) % trouvesmax];
+    const Trouve garde = t;
+    const bool pris = imbriquerde(f, e, plan);
+    t = garde;
+    return pris;
+}
+
+// What such a call left (plan: BlocEnLigne): its numbers read from the
+// caller's locals at base, its SUBROUTINE reading its key, what each inner
+// call left, then its ENDSUB, the last command statement, the run back
+// after the call.
+[[gnu::noinline, gnu::section(VEXO_PASSES_IMBRIQUES), gnu::optimize("Os")]] const Enonce*
+laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* plan)
+{
+    BlocEnLigne b;
+    std::memcpy(&b, plan, sizeof b);
+    const Imbrique& k = imbriquesplans[b.sortie];
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t adr = adrdest;
+    for (int j = 1; j < e.nops; ++j) {
+        if (o[j].tag == tagvariable)
+            adr = o[j].adresse;
+        else if (o[j].tag == taglocale)
+            adr = base + o[j].adresse;
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    for (int j = 0; j < k.appels; ++j)
+        laisserappelsi(*b.forme, *k.interieur[j], b.locales, k.valeur[j], k.place[j]);
+    ptrinstr = e.suivant;
+    return b.bloc + 1 + k.appels;
+}
+
 } // namespace
 
 // The call that the passes hand to appelerenligne (Mouvement::appeler),
@@ -2927,9 +3160,13 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
         return laisserrefait(f, e, v);
     if (e.sorte == Sorte::recherche)
         return laissermarque(f, e, base, v, plan);
-    return e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible
-               ? laisserappelA(f, e, base, v, plan)
-               : laisserappelsi(f, e, base, v, plan);
+    if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)
+        return laisserappelsi(f, e, base, v, plan);
+    // (a block of conditional calls, appelerimbriques)
+    uint8_t lecture;
+    std::memcpy(&lecture, reinterpret_cast<const char*>(plan) + offsetof(BlocEnLigne, lecture), 1);
+    return (lecture & imbriques) != 0 ? laisserimbriques(f, e, base, plan)
+                                      : laisserappelA(f, e, base, v, plan);
 }
 
 } // namespace
