@@ -239,6 +239,119 @@ template <int Op>
     p.feuille = t;
 }
 
+// The assignment of the step p (copie or affectation of literals and
+// locals: a copy's op is 0) run into the locals: its value.
+[[gnu::always_inline]] inline double affecter(const EtapeBloc& p, uint8_t* locales)
+{
+    double a = p.genrea == 2 ? lire8(locales, p.a) : p.va;
+    if (p.op != 0)
+        operer(p.op, a, p.genreb == 2 ? lire8(locales, p.b) : p.vb);
+    ecrire8(locales, p.l.cible, a);
+    return a;
+}
+
+// Where blocappelde stops in a block of PasBloc::bouclerendue whose first
+// step is p, the statement count at n: after its first j assignments (the
+// watch falling after the j-th, or the loop's checks failing), those run,
+// what the last one leaves left, as its `fin` leaves them.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_APRES_CODE)]] Suite
+arretbouclerendue(const Forme& f, const EtapeBloc* p, uint32_t j, uint32_t& n, const Enonce* commande)
+{
+    const Enonce* const e = f.enonces.data() + (p - f.etapesblocs.data());
+    if (j == 0)
+        return {commande, e};
+    const int32_t base = baselocales;
+    uint8_t* const locales = mem() + base;
+    double a = 0;
+    for (uint32_t k = 0; k < j; ++k)
+        a = affecter(p[k], locales);
+    laisser(p + j - 1, a, a, false, true, base);
+    ptrinstr = p[j - 1].l.suivant;
+    n += j - 1;
+    return {commande, e + j};
+}
+
+// The block of PasBloc::bouclerendue whose first step is `premiere` (its
+// assignments, a loop and a RETURN A), run as blocappelde runs its steps,
+// n, retest, commande and the answer as there. Its stops are known before
+// anything is written (nothing its assignments write is read by the loop's
+// count, limit or step, and they read no named variable): the watch after
+// an assignment, the loop's checks (the depth limit, passes that end within
+// as many as blocappelde runs, none of them watched), then the watch after
+// the loop or a RETURN with no caller's live form, which stop before the
+// RETURN. What the loop's last ENDLOOP leaves of the decoder's variables
+// that the RETURN replaces is not written.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Suite
+bouclerendue(const Forme& f, const EtapeBloc& premiere, uint32_t& n, int32_t* retest, const Enonce* commande)
+{
+    const EtapeBloc* p = &premiere;
+    if (((modefiltre | troncature) != 0) | (retest == nullptr)) [[unlikely]]
+        return {commande, f.enonces.data() + (p - f.etapesblocs.data())};
+    const uint32_t affectations = p->issues;
+    const EtapeBloc* const b = p + affectations;
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    uint8_t* const locales = m + base;
+    const Operande* const of = f.operandes.data() + b->l.dest;
+    const auto lue = [locales](const Operande& o) {
+        if (o.tag == tagnombre)
+            return o.valeur;
+        const double v = lire8(locales, o.adresse);
+        return o.moins ? -v : v;
+    };
+    const double debut = lue(f.operandes[static_cast<std::size_t>(b->premiertest)]);
+    const double limite = lue(of[0]), pas = lue(of[1]);
+    const uint32_t passes = bouclef::nombrepassesvite(debut, limite, pas, 16384);
+    if (!avantveille(n, affectations)) [[unlikely]]
+        return arretbouclerendue(f, p, periodeveille - (n & (periodeveille - 1)), n, commande);
+    if (profboucle >= profondeurmax || passes == 0 || !avantveille(n + affectations, 2 * passes)) [[unlikely]]
+        return arretbouclerendue(f, p, affectations, n, commande);
+    const Forme* appelant = nullptr;
+    const bool rendre = !veilledue(n + affectations + 2 * passes + 1) && profappel != 0 &&
+                        (appelant = formeappelant()) != nullptr;
+    for (; p < b; ++p)
+        affecter(*p, locales);
+    // The loop, as blocappelde's label runs it.
+    ptrinstr = b->l.arret;
+    empilerboucle(debut);
+    const uint8_t* const lp = b->genrea == 0 ? reinterpret_cast<const uint8_t*>(&b->va) : locales + b->a;
+    const uint8_t* const lq = b->genreb == 0 ? reinterpret_cast<const uint8_t*>(&b->vb) : locales + b->b;
+    double c = debut;
+    const double a =
+        bouclef::passesdirectesde(b->op, lp, lq, locales + b->l.cible, locales + b->l.locale, passes, pas, c);
+    valeurbrute = a;
+    drapaffectation = 0;
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    pileboucles[static_cast<std::size_t>(profboucle)].compte = c;
+    depilerboucle();
+    const double v = pas == 0 ? c : (c + pas) - pas;
+    n += affectations + 2 * passes;
+    if (!rendre) [[unlikely]] {
+        // Stopped before the RETURN.
+        adrtableau = 0;
+        comptedansvariable(m, base + b->l.locale, true, false, v);
+        ptrinstr = b->l.suivant;
+        const Enonce* const fin = f.enonces.data() + (b - f.etapesblocs.data()) + 2;
+        return {fin, fin + 1};
+    }
+    ecrire8(locales, b->l.locale, v);
+    // The RETURN A, as blocappelde's label runs it after a loop.
+    const EtapeBloc* const r = b + 3;
+    const PasCourt* const q = f.courts.data() + r->a;
+    const int32_t v0 = appelant->tete + EnteteScript::locales;
+    if (r->op == retourplat) {
+        adrtableau = 0;
+        adrdest = base + b->l.locale;
+        rendreplatde(q, m, base, v0);
+    } else {
+        const double h = lire8(locales, q[0].index) + q[1].valeur;
+        ecrire8(m, v0, h);
+        apresexpressionplate(base + q[2].index, 0, h);
+    }
+    return {&r->retour, &r->retour};
+}
+
 } // namespace
 
 Attente attente;
@@ -247,7 +360,8 @@ bool sansempiler(const Forme& f, std::size_t premier)
 {
     for (std::size_t k = premier; k < f.enonces.size() && f.enonces[k].sorte != Sorte::endsub; ++k) {
         const PasBloc s = k < f.etapesblocs.size() ? f.etapesblocs[k].sorte : PasBloc::aucun;
-        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::boucleA || s == PasBloc::choix)
+        if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::boucleA || s == PasBloc::choix ||
+            s == PasBloc::bouclerendue)
             return false;
     }
     return true;
@@ -262,6 +376,12 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     // The statement to run and its step.
     const Enonce* e = &premier;
     const EtapeBloc* p = etapes + (e - enonces);
+    // A block of assignments, a loop and its RETURN A, by a routine of its
+    // own.
+    if constexpr (!enattente) {
+        if (p->sorte == PasBloc::bouclerendue)
+            return bouclerendue(f, *p, n, retest, commande);
+    }
     // With enattente, the call's frame not pushed yet nor the SUBROUTINE's
     // reading of its key made while attente.poussee is false (kept out of
     // the registers, which the steps need).
