@@ -326,8 +326,9 @@ TEST_F(DifferentielBlocs, SurveillanceDesBouclesRendues)
 {
     surveillerpartout({{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6), MOD(i, 3) - 1)\ns = s + V0\n"
                         "CALL(A, 30, 1, MOD(i, 5), MOD(i, 4) - 1.5)\ns = s + V0\n"
-                        "CALL(A, 40, 1, MOD(i, 7), 1)\ns = s + V0\nENDLOOP(F, 200000, 1, i)\n",
-                        huitaffectations, bouclepas, boucledescend}},
+                        "CALL(A, 40, 1, MOD(i, 7), 1)\ns = s + V0\nCALL(A, 50, 1, MOD(i, 4), 1)\n"
+                        "s = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+                        huitaffectations, bouclepas, boucledescend, boucleseule}},
                       48);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 4, 1)\nt = t + V0\nENDLOOP(A)\n", huitaffectations},
                     24);
