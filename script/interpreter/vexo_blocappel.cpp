@@ -460,10 +460,9 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     const EtapeBloc* p = etapes + (e - enonces);
     // A block of assignments, a loop and its RETURN A, by a routine of its
     // own.
-    if (p->sorte == PasBloc::bouclerendue) {
-        if constexpr (enattente)
+    if constexpr (enattente) {
+        if (p->sorte == PasBloc::bouclerendue)
             return bouclerendueattente(f, premier, n, retest, commande, cle);
-        return bouclerendue(f, premier, n, retest, commande);
     }
     // With enattente, the call's frame not pushed yet nor the SUBROUTINE's
     // reading of its key made while attente.poussee is false (kept out of
@@ -544,8 +543,11 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     // A block that calls itself, whose call's step keeps its frame pushed
     // first (sansempiler), by a routine of its own.
     if constexpr (!enattente) {
-        if (p->sorte == PasBloc::recursion)
-            return blocrappele(f, *e, n, commande);
+        if (p->sorte >= PasBloc::recursion) {
+            if (p->sorte == PasBloc::recursion)
+                return blocrappele(f, *e, n, commande);
+            return bouclerendue(f, *e, n, retest, commande);
+        }
     }
     goto* etiquettes[static_cast<uint8_t>(p->sorte)];
 finsi:
