@@ -449,21 +449,20 @@ bool sansempiler(const Forme& f, std::size_t premier)
     return true;
 }
 
+namespace
+{
+
+// blocappelde itself, `etape` the step of premier (a routine of its own,
+// so that the check before it needs none of the registers it saves).
 template <bool enattente>
-Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
-                  double cle)
+[[gnu::noinline]] Suite blocappelcorps(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest,
+                                       const Enonce* commande, double cle, const EtapeBloc* etape)
 {
     const Enonce* const enonces = f.enonces.data();
     const EtapeBloc* const etapes = f.etapesblocs.data();
     // The statement to run and its step.
     const Enonce* e = &premier;
-    const EtapeBloc* p = etapes + (e - enonces);
-    // A block of assignments, a loop and its RETURN A, by a routine of its
-    // own.
-    if constexpr (enattente) {
-        if (p->sorte == PasBloc::bouclerendue)
-            return bouclerendueattente(f, premier, n, retest, commande, cle);
-    }
+    const EtapeBloc* p = etape;
     // With enattente, the call's frame not pushed yet nor the SUBROUTINE's
     // reading of its key made while attente.poussee is false (kept out of
     // the registers, which the steps need).
@@ -899,6 +898,24 @@ fin:
         n = compte;
     }
     return {commande, e};
+}
+
+} // namespace
+
+template <bool enattente>
+Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
+                  double cle)
+{
+    const EtapeBloc* const p = f.etapesblocs.data() + (&premier - f.enonces.data());
+    if constexpr (enattente) {
+        // A block of assignments, a loop and its RETURN A, by a routine of
+        // its own.
+        if (p->sorte == PasBloc::bouclerendue)
+            return bouclerendueattente(f, premier, n, retest, commande, cle);
+        return blocappelcorps<true>(f, premier, n, retest, commande, cle, p);
+    } else {
+        return blocappelcorps<false>(f, premier, n, retest, commande, cle, p);
+    }
 }
 
 template Suite blocappelde<false>(const Forme&, const Enonce&, uint32_t&, int32_t*, const Enonce*, double);
