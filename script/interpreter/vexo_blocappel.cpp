@@ -239,6 +239,14 @@ template <int Op>
     p.feuille = t;
 }
 
+// The passes of a loop of a block of PasBloc::bouclerendue that
+// nombrepassesvite does not work out.
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_APRES_CODE)]] uint32_t
+passesdebloc(double debut, double limite, double pas)
+{
+    return bouclef::nombrepasses(debut, limite, pas, 16384);
+}
+
 // The assignment of the step p (copie or affectation of literals and
 // locals: a copy's op is 0) run into the locals: its value.
 [[gnu::always_inline]] inline double affecter(const EtapeBloc& p, uint8_t* locales)
@@ -359,7 +367,9 @@ template <bool enattente>
     };
     const double debut = lue(f.operandes[static_cast<std::size_t>(b->premiertest)]);
     const double limite = lue(of[0]), pas = lue(of[1]);
-    const uint32_t passes = bouclef::nombrepassesvite(debut, limite, pas, 16384);
+    uint32_t passes = bouclef::nombrepassesvite(debut, limite, pas, 16384);
+    if (passes == bouclef::passesinconnues) [[unlikely]]
+        passes = passesdebloc(debut, limite, pas);
     if constexpr (enattente) {
         const Forme* appelant;
         if (profboucle >= profondeurmax || passes == 0 || !avantveille(n, affectations + 2 * passes + 1) ||

@@ -129,8 +129,9 @@ inline uint32_t nombrepasses(double debut, double limite, double pas, uint32_t p
     }
 }
 
-// The same, a step of 1 from a whole count worked out inline (as
-// nombrepasses works it out), the others by nombrepasses.
+// The same of a step of 1 from a whole count, worked out inline as
+// nombrepasses works it out; passesinconnues for the others.
+inline constexpr uint32_t passesinconnues = UINT32_MAX;
 [[gnu::always_inline]] inline uint32_t nombrepassesvite(double debut, double limite, double pas,
                                                         uint32_t plus)
 {
@@ -142,7 +143,7 @@ inline uint32_t nombrepasses(double debut, double limite, double pas, uint32_t p
             return ecart < 0 ? 1 : ecart < plus ? static_cast<uint32_t>(ecart) + 1 : 0;
         }
     }
-    return nombrepasses(debut, limite, pas, plus);
+    return passesinconnues;
 }
 
 // Where the passes write: the assignment's destination and the loop's
