@@ -239,6 +239,210 @@ template <int Op>
     p.feuille = t;
 }
 
+// The passes of a loop of a block of PasBloc::bouclerendue that
+// nombrepassesvite does not work out.
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_APRES_CODE)]] uint32_t
+passesdebloc(double debut, double limite, double pas)
+{
+    return bouclef::nombrepasses(debut, limite, pas, 16384);
+}
+
+// The assignment of the step p (copie or affectation of literals and
+// locals: a copy's op is 0) run into the locals: its value.
+[[gnu::always_inline]] inline double affecter(const EtapeBloc& p, uint8_t* locales)
+{
+    double a = p.genrea == 2 ? lire8(locales, p.a) : p.va;
+    if (p.op != 0)
+        operer(p.op, a, p.genreb == 2 ? lire8(locales, p.b) : p.vb);
+    ecrire8(locales, p.l.cible, a);
+    return a;
+}
+
+// Where blocappelde stops in a block of PasBloc::bouclerendue whose first
+// step is p, the statement count at n: after its first j assignments (the
+// watch falling after the j-th, or the loop's checks failing), those run,
+// what the last one leaves left, as its `fin` leaves them.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_APRES_CODE)]] Suite
+arretbouclerendue(const Forme& f, const EtapeBloc* p, uint32_t j, uint32_t& n, const Enonce* commande)
+{
+    const Enonce* const e = f.enonces.data() + (p - f.etapesblocs.data());
+    if (j == 0)
+        return {commande, e};
+    const int32_t base = baselocales;
+    uint8_t* const locales = mem() + base;
+    double a = 0;
+    for (uint32_t k = 0; k < j; ++k)
+        a = affecter(p[k], locales);
+    laisser(p + j - 1, a, a, false, true, base);
+    ptrinstr = p[j - 1].l.suivant;
+    n += j - 1;
+    return {commande, e + j};
+}
+
+// The passes of the loop of step b that bouclerendue has opened, its
+// count `debut`, then the loop closed and the RETURN A after it run into
+// the locals of `appelant`, as blocappelde's labels run them (what the
+// loop's last ENDLOOP leaves of the decoder's variables that the RETURN
+// replaces not written); n counts the loop's statements and the
+// `affectations` before it; the answer the RETURN's step's retour.
+[[gnu::always_inline]] inline const Enonce* passesrendues(const Forme& f, const EtapeBloc* b, uint32_t passes,
+                                                          double debut, double limite, double pas,
+                                                          const Forme* appelant, uint8_t* m, int32_t base,
+                                                          uint32_t& n, uint32_t affectations)
+{
+    uint8_t* const locales = m + base;
+    const uint8_t* const lp = b->genrea == 0 ? reinterpret_cast<const uint8_t*>(&b->va) : locales + b->a;
+    const uint8_t* const lq = b->genreb == 0 ? reinterpret_cast<const uint8_t*>(&b->vb) : locales + b->b;
+    double c = debut;
+    const double a =
+        bouclef::passesdirectesde(b->op, lp, lq, locales + b->l.cible, locales + b->l.locale, passes, pas, c);
+    valeurbrute = a;
+    drapaffectation = 0;
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    pileboucles[static_cast<std::size_t>(profboucle)].compte = c;
+    depilerboucle();
+    ecrire8(locales, b->l.locale, pas == 0 ? c : (c + pas) - pas);
+    n += affectations + 2 * passes;
+    const EtapeBloc* const r = b + 3;
+    const PasCourt* const q = f.courts.data() + r->a;
+    const int32_t v0 = appelant->tete + EnteteScript::locales;
+    if (r->op == retourplat) {
+        adrtableau = 0;
+        adrdest = base + b->l.locale;
+        rendreplatde(q, m, base, v0);
+    } else {
+        const double h = lire8(locales, q[0].index) + q[1].valeur;
+        ecrire8(m, v0, h);
+        apresexpressionplate(base + q[2].index, 0, h);
+    }
+    return &r->retour;
+}
+
+// The block of PasBloc::bouclerendue whose first statement is `premier`
+// (its assignments, a loop and a RETURN A), run as blocappelde runs its
+// steps, n, retest, commande and the answer as there. Its stops are known
+// before anything is written (nothing its assignments write is read by the
+// loop's count, limit or step, and they read no named variable): the watch
+// after an assignment, the loop's checks (the depth limit, passes that end
+// within as many as blocappelde runs, none of them watched), then the
+// watch after the loop or a RETURN with no caller's live form, which stop
+// before the RETURN.
+//
+// With enattente, as blocappelde<true> runs them (cle the call's key): when
+// none of them stops, the block run whole with the call's frame unpushed,
+// its loop's owner the script called (rapide::attente), the answer's
+// commande null; else the frame pushed and the key read first, as the call
+// and its SUBROUTINE made them, then the block run as with it pushed.
+Suite bouclerendue(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest,
+                   const Enonce* commande);
+template <bool enattente>
+[[gnu::always_inline]] inline Suite bouclerenduede(const Forme& f, const Enonce& premier, uint32_t& n,
+                                                   int32_t* retest, const Enonce* commande, double cle)
+{
+    const auto pousser = [&premier, cle] {
+        ++profappel;
+        scriptexec = attente.script;
+        baselocales = attente.locales;
+        ptrinstr = (&premier)[-1].suivant;
+        apreslitteral(cle);
+    };
+    if (((modefiltre | troncature) != 0) | (retest == nullptr)) [[unlikely]] {
+        if constexpr (enattente)
+            pousser();
+        return {commande, &premier};
+    }
+    const EtapeBloc* p = f.etapesblocs.data() + (&premier - f.enonces.data());
+    const uint32_t affectations = p->issues;
+    const EtapeBloc* const b = p + affectations;
+    uint8_t* const m = mem();
+    const int32_t base = enattente ? attente.locales : baselocales;
+    uint8_t* const locales = m + base;
+    const Operande* const of = f.operandes.data() + b->l.dest;
+    const auto lue = [locales](const Operande& o) {
+        if (o.tag == tagnombre)
+            return o.valeur;
+        const double v = lire8(locales, o.adresse);
+        return o.moins ? -v : v;
+    };
+    const double debut = lue(f.operandes[static_cast<std::size_t>(b->premiertest)]);
+    const double limite = lue(of[0]), pas = lue(of[1]);
+    uint32_t passes = bouclef::nombrepassesvite(debut, limite, pas, 16384);
+    if (passes == bouclef::passesinconnues) [[unlikely]]
+        passes = passesdebloc(debut, limite, pas);
+    if constexpr (enattente) {
+        const Forme* appelant;
+        if (profboucle >= profondeurmax || passes == 0 || !avantveille(n, affectations + 2 * passes + 1) ||
+            (appelant = formevivante(scriptexec)) == nullptr) [[unlikely]] {
+            pousser();
+            return bouclerendue(f, premier, n, retest, commande);
+        }
+        for (; p < b; ++p)
+            affecter(*p, locales);
+        // The loop opened as empilerboucle opens it, its owner the script
+        // called.
+        ptrinstr = b->l.arret;
+        Boucle& ouverte = pileboucles[static_cast<std::size_t>(++profboucle)];
+        ouverte.compte = debut;
+        ouverte.reprise = ptrinstr;
+        ouverte.proprietaire = attente.script;
+        ouverte.retour = ptrinstr;
+        if (ouverte.signetsposes) [[unlikely]]
+            effacersignets(ouverte);
+        ouverte.signets[0] = ptrinstr;
+        return {nullptr, passesrendues(f, b, passes, debut, limite, pas, appelant, m, base, n, affectations)};
+    } else {
+        if (!avantveille(n, affectations)) [[unlikely]]
+            return arretbouclerendue(f, p, periodeveille - (n & (periodeveille - 1)), n, commande);
+        if (profboucle >= profondeurmax || passes == 0 || !avantveille(n + affectations, 2 * passes))
+            [[unlikely]]
+            return arretbouclerendue(f, p, affectations, n, commande);
+        const Forme* appelant = nullptr;
+        const bool rendre = !veilledue(n + affectations + 2 * passes + 1) && profappel != 0 &&
+                            (appelant = formeappelant()) != nullptr;
+        for (; p < b; ++p)
+            affecter(*p, locales);
+        // The loop, as blocappelde's label runs it.
+        ptrinstr = b->l.arret;
+        empilerboucle(debut);
+        if (rendre) [[likely]] {
+            const Enonce* const r =
+                passesrendues(f, b, passes, debut, limite, pas, appelant, m, base, n, affectations);
+            return {r, r};
+        }
+        // Stopped before the RETURN.
+        const uint8_t* const lp = b->genrea == 0 ? reinterpret_cast<const uint8_t*>(&b->va) : locales + b->a;
+        const uint8_t* const lq = b->genreb == 0 ? reinterpret_cast<const uint8_t*>(&b->vb) : locales + b->b;
+        double c = debut;
+        const double a = bouclef::passesdirectesde(b->op, lp, lq, locales + b->l.cible, locales + b->l.locale,
+                                                   passes, pas, c);
+        adrtableau = 0;
+        valeurbrute = a;
+        drapaffectation = 0;
+        tabargs[0] = limite;
+        tabargs[1] = pas;
+        pileboucles[static_cast<std::size_t>(profboucle)].compte = c;
+        depilerboucle();
+        comptedansvariable(m, base + b->l.locale, true, false, pas == 0 ? c : (c + pas) - pas);
+        n += affectations + 2 * passes;
+        ptrinstr = b->l.suivant;
+        const Enonce* const fin = f.enonces.data() + (b - f.etapesblocs.data()) + 2;
+        return {fin, fin + 1};
+    }
+}
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Suite
+bouclerendue(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande)
+{
+    return bouclerenduede<false>(f, premier, n, retest, commande, 0);
+}
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Suite bouclerendueattente(const Forme& f,
+                                                                           const Enonce& premier, uint32_t& n,
+                                                                           int32_t* retest,
+                                                                           const Enonce* commande, double cle)
+{
+    return bouclerenduede<true>(f, premier, n, retest, commande, cle);
+}
+
 } // namespace
 
 Attente attente;
@@ -247,21 +451,28 @@ bool sansempiler(const Forme& f, std::size_t premier)
 {
     for (std::size_t k = premier; k < f.enonces.size() && f.enonces[k].sorte != Sorte::endsub; ++k) {
         const PasBloc s = k < f.etapesblocs.size() ? f.etapesblocs[k].sorte : PasBloc::aucun;
+        if (s == PasBloc::bouclerendue)
+            return true;
         if (s == PasBloc::feuille || s == PasBloc::boucle || s == PasBloc::boucleA || s == PasBloc::choix)
             return false;
     }
     return true;
 }
 
+namespace
+{
+
+// blocappelde itself, `etape` the step of premier (a routine of its own,
+// so that the check before it needs none of the registers it saves).
 template <bool enattente>
-Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
-                  double cle)
+[[gnu::noinline]] Suite blocappelcorps(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest,
+                                       const Enonce* commande, double cle, const EtapeBloc* etape)
 {
     const Enonce* const enonces = f.enonces.data();
     const EtapeBloc* const etapes = f.etapesblocs.data();
     // The statement to run and its step.
     const Enonce* e = &premier;
-    const EtapeBloc* p = etapes + (e - enonces);
+    const EtapeBloc* p = etape;
     // With enattente, the call's frame not pushed yet nor the SUBROUTINE's
     // reading of its key made while attente.poussee is false (kept out of
     // the registers, which the steps need).
@@ -341,8 +552,11 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
     // A block that calls itself, whose call's step keeps its frame pushed
     // first (sansempiler), by a routine of its own.
     if constexpr (!enattente) {
-        if (p->sorte == PasBloc::recursion)
-            return blocrappele(f, *e, n, commande);
+        if (p->sorte >= PasBloc::recursion) {
+            if (p->sorte == PasBloc::recursion)
+                return blocrappele(f, *e, n, commande);
+            return bouclerendue(f, *e, n, retest, commande);
+        }
     }
     goto* etiquettes[static_cast<uint8_t>(p->sorte)];
 finsi:
@@ -694,6 +908,24 @@ fin:
         n = compte;
     }
     return {commande, e};
+}
+
+} // namespace
+
+template <bool enattente>
+Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
+                  double cle)
+{
+    const EtapeBloc* const p = f.etapesblocs.data() + (&premier - f.enonces.data());
+    if constexpr (enattente) {
+        // A block of assignments, a loop and its RETURN A, by a routine of
+        // its own.
+        if (p->sorte == PasBloc::bouclerendue)
+            return bouclerendueattente(f, premier, n, retest, commande, cle);
+        return blocappelcorps<true>(f, premier, n, retest, commande, cle, p);
+    } else {
+        return blocappelcorps<false>(f, premier, n, retest, commande, cle, p);
+    }
 }
 
 template Suite blocappelde<false>(const Forme&, const Enonce&, uint32_t&, int32_t*, const Enonce*, double);

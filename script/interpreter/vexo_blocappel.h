@@ -91,7 +91,9 @@ inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32
 // Whether the steps of f's block whose first statement is `premier` (up to
 // its ENDSUB) are all of those that blocappelde<true> runs without the
 // call's frame pushed: no CALL into a leaf, no LOOP, no CHOICE among them
-// (the frame left unpushed would only be pushed later, at more cost).
+// (the frame left unpushed would only be pushed later, at more cost), or
+// a block of assignments, a loop and a RETURN A that its own routine runs
+// whole (PasBloc::bouclerendue).
 bool sansempiler(const Forme& f, std::size_t premier);
 
 // The decoder's variables as the statements run leave them: those of the

@@ -129,6 +129,23 @@ inline uint32_t nombrepasses(double debut, double limite, double pas, uint32_t p
     }
 }
 
+// The same of a step of 1 from a whole count, worked out inline as
+// nombrepasses works it out; passesinconnues for the others.
+inline constexpr uint32_t passesinconnues = UINT32_MAX;
+[[gnu::always_inline]] inline uint32_t nombrepassesvite(double debut, double limite, double pas,
+                                                        uint32_t plus)
+{
+    if (pas == 1) [[likely]] {
+        const int32_t d = _mm_cvttsd_si32(_mm_set_sd(debut));
+        const int32_t t = _mm_cvttsd_si32(_mm_set_sd(limite));
+        if (static_cast<double>(d) == debut && t != INT32_MIN) [[likely]] {
+            const int64_t ecart = int64_t{t} - (static_cast<double>(t) > limite) - d;
+            return ecart < 0 ? 1 : ecart < plus ? static_cast<uint32_t>(ecart) + 1 : 0;
+        }
+    }
+    return passesinconnues;
+}
+
 // Where the passes write: the assignment's destination and the loop's
 // variable (each a named variable or a local), how many passes and the
 // step.

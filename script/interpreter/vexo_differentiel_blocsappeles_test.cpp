@@ -246,6 +246,94 @@ TEST_F(DifferentielBlocs, BouclesDansLesBlocs)
     });
 }
 
+// Blocks of assignments of literals and locals, a LOOP G whose passes run
+// at once and a RETURN A, run whole by a routine of their own: the sum of
+// 1 .. V1 (V1 of 0 to 5: one pass below 1); a LOOP first, its counter
+// read by the next call; a step below 0 and a RETURN of a minus; a
+// fractional count, a step that is a local (0, below 0, above) and a RETURN
+// of a local and a literal joined; eight assignments of each shape (into
+// V0 too) and a literal RETURN; the passes past what it runs at once.
+const char* const boucleseule = "SUBROUTINE(1)\nLOOP(G, 1)\nV3 = V3 + V4\nENDLOOP(F, V1, 1, V4)\n"
+                                "RETURN(A, 0, V3)\nENDSUB(A)\n";
+const char* const boucledescend = "SUBROUTINE(1)\nV3 = 0\nLOOP(G, 4)\nV3 = V3 + V4\nENDLOOP(F, V1, -1, V4)\n"
+                                  "RETURN(A, 0, -V3)\nENDSUB(A)\n";
+const char* const bouclepas = "SUBROUTINE(1)\nV5 = V1\nV6 = 2.5\nLOOP(G, 0.5)\nV3 = V6 - V4\n"
+                              "ENDLOOP(F, V1, V2, V4)\nRETURN(A, 0, V3 + 1)\nENDSUB(A)\n";
+const char* const huitaffectations =
+    "SUBROUTINE(1)\nV3 = 0\nV4 = V1\nV5 = V2 * 2\nV6 = 3 - V2\nV7 = V5 / 4\nV8 = V6 + V7\nV9 = 1.5\n"
+    "V0 = V9\nLOOP(G, 2)\nV3 = V3 + V8\nENDLOOP(F, V1, 1, V2)\nRETURN(A, 0, 7)\nENDSUB(A)\n";
+// A step of a tenth from a tenth: counts that the step's rounding moves,
+// the counter's last value handed back.
+const char* const dixiemes = "SUBROUTINE(1)\nV3 = 0\nLOOP(G, 0.1)\nV3 = V3 + V4\nENDLOOP(F, V1, 0.1, V4)\n"
+                             "RETURN(A, 0, V4)\nENDSUB(A)\n";
+// A count below 0 to limits below 0 that are whole and fractions.
+const char* const negatifs = "SUBROUTINE(1)\nV3 = 0\nLOOP(G, -3)\nV3 = V3 + V4\nENDLOOP(F, V1, 1, V4)\n"
+                             "RETURN(A, 0, V3)\nENDSUB(A)\n";
+// The same run step by step: nine assignments, a limit that one of them
+// writes, a named variable read by one, a loop that writes its limit.
+const char* const neufaffectations =
+    "SUBROUTINE(1)\nV3 = 0\nV4 = V1\nV5 = V2 * 2\nV6 = 3 - V2\nV7 = V5 / 4\nV8 = V6 + V7\nV9 = 1.5\n"
+    "V0 = V9\nV3 = 1\nLOOP(G, 2)\nV3 = V3 + V8\nENDLOOP(F, V1, 1, V2)\nRETURN(A, 0, 7)\nENDSUB(A)\n";
+const char* const limiteecrite = "SUBROUTINE(1)\nV1 = V1 + 1\nV3 = 0\nLOOP(G, 1)\nV3 = V3 + V4\n"
+                                 "ENDLOOP(F, V1, 1, V4)\nRETURN(A, 0, V3)\nENDSUB(A)\n";
+const char* const affectationw = "SUBROUTINE(1)\nV3 = w\nLOOP(G, 1)\nV3 = V3 + V4\nENDLOOP(F, V1, 1, V4)\n"
+                                 "RETURN(A, 0, V3)\nENDSUB(A)\n";
+const char* const limitedansboucle = "SUBROUTINE(1)\nV3 = 0\nV5 = V1\nV6 = V5 + 1\nLOOP(G, 1)\nV1 = V1 - 1\n"
+                                     "ENDLOOP(F, V1, 1, V4)\nRETURN(A, 0, V3)\nENDSUB(A)\n";
+// Callers of whole and fractional numbers, of numbers past the passes run
+// at once, inside loops up to the loop stack's limit.
+const char* const appelsfractions = "w = 2\nk = 3\ni = 1\nLOOP(G, 1)\n"
+                                    "CALL(A, 20, 1, MOD(i, 7) * 0.75 - 1, MOD(i, 4) - 1.5)\ns = s + V0\n"
+                                    "q = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+const char* const appelslongs = "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3) * 10000, 1)\n"
+                                "s = s + V0\nENDLOOP(F, 6, 1, i)\n";
+std::string appelsdansboucles(int n)
+{
+    std::string s;
+    for (int k = 0; k < n; ++k)
+        s += "LOOP(G, 1)\n";
+    s += "CALL(A, 20, 1, 3, 1)\nx = V0\n";
+    for (int k = 0; k < n; ++k)
+        s += "ENDLOOP(F, 1, 1, b" + std::to_string(k) + ")\n";
+    return s;
+}
+
+TEST_F(DifferentielBlocs, BouclesRendues)
+{
+    std::vector<std::vector<std::string>> prises;
+    for (const char* bloc :
+         {sommebloc, boucleseule, boucledescend, bouclepas, huitaffectations, dixiemes, negatifs}) {
+        prises.push_back({boucleappels, bloc});
+        prises.push_back({appelsfractions, bloc});
+        prises.push_back({appelslongs, bloc});
+        // Run first, its RETURN A at depth 0.
+        prises.push_back({bloc, bloc});
+        for (const int n : {28, 29, 30})
+            prises.push_back({appelsdansboucles(n), bloc});
+    }
+    deuxchemins(prises, Vexo::PasBloc::bouclerendue);
+    std::vector<std::vector<std::string>> autres;
+    for (const char* bloc : {neufaffectations, limiteecrite, affectationw, limitedansboucle}) {
+        autres.push_back({boucleappels, bloc});
+        autres.push_back({appelsfractions, bloc});
+    }
+    deuxchemins(autres);
+}
+
+// The whole state at every watch and the escape flag set at it, whichever
+// statement of those blocks it falls on.
+TEST_F(DifferentielBlocs, SurveillanceDesBouclesRendues)
+{
+    surveillerpartout({{"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6), MOD(i, 3) - 1)\ns = s + V0\n"
+                        "CALL(A, 30, 1, MOD(i, 5), MOD(i, 4) - 1.5)\ns = s + V0\n"
+                        "CALL(A, 40, 1, MOD(i, 7), 1)\ns = s + V0\nCALL(A, 50, 1, MOD(i, 4), 1)\n"
+                        "s = s + V0\nENDLOOP(F, 200000, 1, i)\n",
+                        huitaffectations, bouclepas, boucledescend, boucleseule}},
+                      48);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 4, 1)\nt = t + V0\nENDLOOP(A)\n", huitaffectations},
+                    24);
+}
+
 // LOOP A whose passes run at once, as the run loop runs them: a power, its
 // count a local of 0, below 0 (one pass) and above; a count that is a
 // fraction, a literal term first, the count read after the loop; a literal

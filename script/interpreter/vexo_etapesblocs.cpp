@@ -461,6 +461,67 @@ bool estsi(PasBloc s)
     return s == PasBloc::si || s == PasBloc::sill || s == PasBloc::siln || s == PasBloc::sichaine;
 }
 
+// The first step j of a block made a PasBloc::bouclerendue when its steps
+// are assignments of literals and locals into locals (copie, affectation),
+// then a boucle whose count, limit and step are literals or locals that
+// none of them writes, then a RETURN A of one local or literal (retourplat)
+// or of a local and a literal joined (rendulocaleplus); no jump goes to it.
+[[gnu::always_inline]] inline bool bouclerendue(const Forme& f, std::vector<EtapeBloc>& etapes, std::size_t j,
+                                                const std::vector<bool>& cibles)
+{
+    if (cibles[j])
+        return false;
+    std::size_t k = j;
+    for (; k < j + 8 && (etapes[k].sorte == PasBloc::copie || etapes[k].sorte == PasBloc::affectation); ++k) {
+        if (etapes[k].genrea == 1 || etapes[k].genreb == 1)
+            return false;
+    }
+    if (etapes[k].sorte != PasBloc::boucle || k + 3 >= f.enonces.size())
+        return false;
+    const EtapeBloc& b = etapes[k];
+    const Operande* const of = f.operandes.data() + b.l.dest;
+    for (const Operande* o : {&f.operandes[static_cast<std::size_t>(b.premiertest)], of, of + 1}) {
+        if (o->tag != tagnombre && o->tag != taglocale)
+            return false;
+        for (std::size_t a = j; a < k; ++a)
+            if (o->tag == taglocale && o->adresse == etapes[a].l.cible)
+                return false;
+    }
+    const EtapeBloc& r = etapes[k + 3];
+    if (r.sorte != PasBloc::rendu)
+        return false;
+    const auto c = static_cast<Court>(f.courts[static_cast<std::size_t>(r.a)].sorte);
+    if (r.op != rendulocaleplus &&
+        (r.op != retourplat || (c != Court::locale && c != Court::localemoins && c != Court::nombre)))
+        return false;
+    etapes[j].issues = static_cast<uint8_t>(k - j);
+    etapes[j].sorte = PasBloc::bouclerendue;
+    return true;
+}
+
+// Each block's first step of f (the steps `etapes`, the ELSEIFs their
+// walks test in `tests`) made a PasBloc::bouclerendue where bouclerendue
+// finds it of that shape. (With the routines after the run loop's code.)
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void
+marquerbouclesrendues(const Forme& f, std::vector<EtapeBloc>& etapes, const std::vector<EtapeBloc>& tests)
+{
+    const std::size_t nombre = f.enonces.size();
+    // The steps a jump goes to.
+    std::vector<bool> cibles(nombre + 1, false);
+    for (const EtapeBloc& p : etapes) {
+        if ((estsi(p.sorte) || p.sorte == PasBloc::saut) && p.apres != aucunenonce)
+            cibles[p.apres] = true;
+        if (p.sorte == PasBloc::sichaine)
+            for (int t = 0; t < p.tests; ++t)
+                if (const uint16_t a = tests[static_cast<std::size_t>(p.premiertest + t)].apres;
+                    a != aucunenonce)
+                    cibles[a] = true;
+    }
+    for (std::size_t s = 0; s + 1 < nombre; ++s)
+        if (f.enonces[s].sorte == Sorte::subroutineconstante && f.enonces[s + 1].sorte == Sorte::premierbloc)
+            bouclerendue(f, etapes, s + 1, cibles);
+}
+
 } // namespace
 
 void marquerblocs(Forme& f)
@@ -562,6 +623,7 @@ void marquerblocs(Forme& f)
         }
     }
     if (blocs) {
+        marquerbouclesrendues(f, etapes, tests);
         etapes.pop_back();
         for (std::size_t k = 0; k < etapes.size(); ++k) {
             EtapeBloc& p = etapes[k];

@@ -665,7 +665,12 @@ struct PasCourt {
 // count closed by its ENDLOOP A (boucleAcourte); recursion: a block that
 // calls itself by CALL B, run from its first statement by blocrappele
 // (vexo_rappels.cpp), only ever its first step, which blocappel hands over
-// before its dispatch (no label of its own).
+// before its dispatch (no label of its own); bouclerendue: the same of a
+// block of assignments of literals and locals into locals, a boucle that
+// reads none of them in its count, limit or step, then a RETURN A of one
+// local or literal or of a local and a literal joined, run by a routine of
+// its own from the block's first step (the assignments counted in its
+// `issues`), before blocappel's dispatch.
 enum class PasBloc : uint8_t {
     aucun,
     finsi,
@@ -683,7 +688,8 @@ enum class PasBloc : uint8_t {
     boucle,
     boucleA,
     autre,
-    recursion
+    recursion,
+    bouclerendue
 };
 
 // The shapes of PasBloc::autre (its op).
