@@ -68,6 +68,13 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "CHOICE(A, 31, m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,"
           "30,31)\nm$(L, l)\nCHOICE(A, n + 2, m$,a,b,c)\nm$(L, l)\nCHOICE(A, -n, m$,abc,)\n"
           "CHOICE(A, n, m$,abc,)\nCHOICE(A, 0, t$,\xE9t\xE9,b)\nt$(L, l)\n"}},
+        // A from literals, modes about the last of 32 texts and about 0, by
+        // halves.
+        {"bornes",
+         {"m$(X,avant)\nk = 30\ni = 1\nLOOP(G, 1)\nCHOICE(A, k, "
+          "m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31)\nm$(L, "
+          "l)\n"
+          "CHOICE(A, k - 32.5, m$,a,bb)\nk = k + 0.5\nENDLOOP(F, 12, 1, i)\n"}},
         // A from literals of every short length (empty, 1 to 3, 4 to 7, 8 to
         // 15 bytes, 16 and more) into a destination that held a longer text,
         // a shorter one or the same, pass after pass, the last text of the

@@ -162,7 +162,11 @@ namespace
         return true;
     }
     ++evenementsexternes;
-    const double mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
+    // The mode truncated and taken as the nearest of 0 .. 31 (one of 0 ..
+    // 31, the commonest, truncated by its conversion).
+    const double x = valeurnombre(f, o[0], baselocales);
+    const auto choix = x >= 0 && x < 32 ? static_cast<std::size_t>(static_cast<int>(x))
+                                        : static_cast<std::size_t>(borner(std::trunc(x), 0, 31));
     // The destination read as a text, then the literals: the last one's
     // place and text, the destination's slot and name kept.
     effacerlecture();
@@ -174,7 +178,6 @@ namespace
         typeoperande = typevariabletexte;
         return false;
     }
-    const auto choix = static_cast<std::size_t>(mode);
     const Operande& dernier = o[n - 1];
     adrdest = dernier.pos + 1;
     valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
