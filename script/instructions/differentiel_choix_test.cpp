@@ -7,7 +7,9 @@
 #include "script/instructions/essaisdeuxchemins.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "script/compiler/compilateur.h"
 #include "script/instructions/instructions.h"
@@ -68,6 +70,13 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "CHOICE(A, 31, m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,"
           "30,31)\nm$(L, l)\nCHOICE(A, n + 2, m$,a,b,c)\nm$(L, l)\nCHOICE(A, -n, m$,abc,)\n"
           "CHOICE(A, n, m$,abc,)\nCHOICE(A, 0, t$,\xE9t\xE9,b)\nt$(L, l)\n"}},
+        // A from literals, modes about the last of 32 texts and about 0, by
+        // halves.
+        {"bornes",
+         {"m$(X,avant)\nk = 30\ni = 1\nLOOP(G, 1)\nCHOICE(A, k, "
+          "m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31)\nm$(L, "
+          "l)\n"
+          "CHOICE(A, k - 32.5, m$,a,bb)\nk = k + 0.5\nENDLOOP(F, 12, 1, i)\n"}},
         // A from literals of every short length (empty, 1 to 3, 4 to 7, 8 to
         // 15 bytes, 16 and more) into a destination that held a longer text,
         // a shorter one or the same, pass after pass, the last text of the
@@ -103,6 +112,191 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "25,26,27,28,29,30,31,32)\n"}},
     };
     comparer(std::begin(cas), std::end(cas));
+}
+
+// The scripts run as they are on both paths (their own MESSAGEBOX lines
+// take the state: one between two statements would part them), every state
+// compared and the memory at the end; the compile status in `compile`;
+// `avant` runs between the compiling and the run.
+std::string telsquels(const std::vector<std::string>& scripts, int& compile,
+                      const std::function<void()>& avant = nullptr)
+{
+    return essais::deuxchemins(
+        [&] {
+            essaisregards::vus.clear();
+            compile = essais::compiler(scripts);
+            if (avant)
+                avant();
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+        },
+        [](essais::Instantane& fin) { essais::ajoutervus(fin, essaisregards::vus); });
+}
+
+// The CHOICE A of literals of script `script` that run the length of their
+// destination after them.
+long avecsalongueur(int script)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+    return f == nullptr ? -1 : std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::choixtexte && e.court == 2;
+    });
+}
+
+// CHOICE A of literals into a named text variable followed by the length of
+// that variable (which the decoded form runs with it): modes in and out of
+// the list, negative, fractional, no number; literals empty and long into
+// a destination that held longer and shorter texts; the destination never
+// written before; the length into a local; two in a row, the second's mode
+// the first's length; the pair ending the script; an L of another text
+// after it, and of an element (neither runs with it). The state is taken
+// after each pair.
+TEST_F(DifferentielChoix, ChoixPuisSaLongueur)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        int script;
+        long avec;
+    };
+    const Cas cas[] = {
+        {"modes",
+         {"m$(X,avant)\nl = 7\ni = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 5) - 1, m$,un,deux,trois)\nm$(L, l)\n"
+          "s = s * 10 + l\nMESSAGEBOX(A)\nENDLOOP(F, 8, 1, i)\n"},
+         10,
+         1},
+        {"horsnombres",
+         {"m$(X,avant)\nCHOICE(A, 1.7, m$,a,bb,ccc)\nm$(L, l)\nMESSAGEBOX(A)\nCHOICE(A, 0 / 0, m$,a,bb)\n"
+          "m$(L, l)\nMESSAGEBOX(A)\nCHOICE(A, 40, m$,a,bb)\nm$(L, l)\nMESSAGEBOX(A)\nCHOICE(A, 1 / 0, "
+          "m$,a,bb)\n"
+          "m$(L, l)\nMESSAGEBOX(A)\nCHOICE(A, -0.5, m$,a,bb)\nm$(L, l)\nMESSAGEBOX(A)\nCHOICE(A, q, "
+          "m$,a,bb)\n"
+          "m$(L, l)\nMESSAGEBOX(A)\n"},
+         10,
+         6},
+        // Modes about the last of 32 texts and about 0, by halves.
+        {"bornes",
+         {"m$(X,avant)\nk = 30\ni = 1\nLOOP(G, 1)\nCHOICE(A, k, "
+          "m$,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31)\nm$(L, "
+          "l)\nMESSAGEBOX(A)\n"
+          "CHOICE(A, k - 32.5, m$,a,bb)\nm$(L, l)\nMESSAGEBOX(A)\nk = k + 0.5\nENDLOOP(F, 12, 1, i)\n"},
+         10,
+         2},
+        {"longs",
+         {"m$(X,ab)\ni = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 4), m$,c," + longtexte +
+          ",,quinzelettresxy)\nm$(L, l)\ns = s + l\nMESSAGEBOX(A)\nENDLOOP(F, 9, 1, i)\n"},
+         10,
+         1},
+        {"jamaisecrite",
+         {"i = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 2), j$,oui,non)\nj$(L, l)\nMESSAGEBOX(A)\nENDLOOP(F, 4, 1, "
+          "i)\n"},
+         10,
+         1},
+        {"locale",
+         {"CALL(A, 20, 1)\nCALL(A, 20, 2)\n",
+          "i = 1\nLOOP(G, 1)\nV5 = i\nCHOICE(A, MOD(i, 3) + V1 - 1, m$,rouge,vert,bleu)\nm$(L, V3)\n"
+          "MESSAGEBOX(A)\nV4 = V4 + V3\nENDLOOP(F, 6, 1, i)\nENDSUB(A)\n"},
+         20,
+         1},
+        {"enchainees",
+         {"m$(X,abc)\nCHOICE(A, 0, t$,xy,z)\nk = 2\nCHOICE(A, 1, m$,ab,c)\nm$(L, l)\nCHOICE(A, l, "
+          "m$,ab,c,def)\n"
+          "m$(L, l)\nMESSAGEBOX(A)\n"
+          "CHOICE(A, l, m$,ab,c,def,ghij)\nm$(L, l)\n"},
+         10,
+         3},
+        {"autres",
+         {"m$(X,a)\nt$(X,bcd)\nTABLE(A, w$, 2)\nw$[1](X,xyz)\nCHOICE(A, 1, m$,un,deux)\nt$(L, "
+          "l)\nMESSAGEBOX(A)\n"
+          "CHOICE(A, 0, w$[1],un,deux)\nw$[1](L, l)\nMESSAGEBOX(A)\nCHOICE(A, 1, m$,un,deux)\nm$(L, l)\n"
+          "MESSAGEBOX(A)\n"},
+         10,
+         1},
+    };
+    for (const Cas& c : cas) {
+        int compile = -1;
+        EXPECT_EQ(telsquels(c.scripts, compile), "") << c.nom;
+        EXPECT_EQ(compile, 0) << c.nom;
+        EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
+        EXPECT_EQ(avecsalongueur(c.script), c.avec) << c.nom;
+    }
+    // The length's variable given another kind before the run (a number
+    // that holds none, an array of numbers, of texts, a text): the length
+    // does not run with the choice, both paths leave the same state.
+    const std::string source =
+        "m$(X,a)\nCHOICE(A, 1, m$,un,deux)\nm$(L, l)\nMESSAGEBOX(A)\nl = 3\nCHOICE(A, 0, m$,un,deux)\n"
+        "m$(L, l)\n";
+    for (const uint8_t genre : {3, 5, 8, 9}) {
+        int compile = -1;
+        EXPECT_EQ(telsquels({source}, compile,
+                            [&] {
+                                Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("l")) + 10,
+                                                  genre);
+                            }),
+                  "")
+            << static_cast<int>(genre);
+        EXPECT_EQ(compile, 0);
+    }
+    // A number whose mark says that it holds none, or one, its value -4
+    // kept behind: the length written gets the mark, and valnum the value
+    // read before.
+    for (const uint8_t marque : {0, 1, 0xF1}) {
+        int compile = -1;
+        EXPECT_EQ(telsquels({"m$(X,a)\nCHOICE(A, 1, m$,un,deux)\nm$(L, l)\n"}, compile,
+                            [&] {
+                                const int32_t a = Vexo::adressevariable(Vexo::cherchervariable("l"));
+                                Vexo::ecrireoctet(a + 11, marque);
+                                Vexo::poserreel(a + 12, -4);
+                            }),
+                  "")
+            << static_cast<int>(marque);
+        EXPECT_EQ(compile, 0);
+    }
+    // A mode that calls MEM, which gives the length's variable w the text
+    // kind, or the destination the number kind, as the mode is worked out
+    // (and 1 + x when x is 2): the length does not run with the choice, and
+    // both paths leave the same state.
+    Vexo::installerfonction(Vexo::Instr::MEM, [](double x) {
+        if (x == 3)
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, 9);
+        if (x == 5)
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("m$")) + 10, 3);
+        return x == 2 ? 1 + x : x;
+    });
+    for (const char* mode : {"MEM(3) - 2", "MEM(2) - 2", "MEM(5) - 4"}) {
+        int compile = -1;
+        EXPECT_EQ(telsquels({std::string("w = 1\nm$(X,a)\nCHOICE(A, ") + mode +
+                             ", m$,un,deux)\nm$(L, w)\nMESSAGEBOX(A)\n"},
+                            compile),
+                  "")
+            << mode;
+        EXPECT_EQ(compile, 0);
+        EXPECT_EQ(avecsalongueur(10), 0);
+    }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    // The pair counts its CHOICE as a handler's statement as the CHOICE
+    // run alone does (a MESSAGEBOX between them parts them): what the
+    // MESSAGEBOX adds to the count is the same on both paths.
+    uint64_t comptes[2][2];
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        for (int parties = 0; parties < 2; ++parties) {
+            Vexo::activerdecodage(chemin == 1);
+            ASSERT_EQ(
+                essais::compiler(
+                    {std::string("m$(X,a)\ni = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 3), m$,un,deux,trois)\n") +
+                     (parties == 1 ? "MESSAGEBOX(A)\n" : "") +
+                     "m$(L, l)\ns = s + l\nENDLOOP(F, 40, 1, i)\n"}),
+                0);
+            essais::remettreadepart();
+            const uint64_t avant = Vexo::evenementsexternes;
+            Vexo::executer(10, 1);
+            comptes[chemin][parties] = Vexo::evenementsexternes - avant;
+            if (chemin == 1)
+                EXPECT_EQ(avecsalongueur(10), parties == 0 ? 1 : 0);
+        }
+    }
+    EXPECT_GE(comptes[1][0], 40u);
+    EXPECT_EQ(comptes[0][1] - comptes[0][0], comptes[1][1] - comptes[1][0]);
 }
 
 // Elements of a text array as the text looked for, as texts of the list and
@@ -434,6 +628,20 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
                                 [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::choixtexte; }),
                   2);
         EXPECT_EQ(choixcalcules(10), 1);
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+    // A loop of CHOICE A of literals into a named variable, and its
+    // length, which runs with it but when the watch falls between them.
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "i = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 3), m$,rouge,vert,bleu)\nm$(L, l)\ns = s + l\n"
+                  "ENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
+        EXPECT_EQ(avecsalongueur(10), 1);
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

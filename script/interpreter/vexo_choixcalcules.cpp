@@ -43,10 +43,10 @@ bool formechoixcalcule(const Forme& f, const Enonce& e)
     return true;
 }
 
-bool choixcalcule(const Forme& f, const Enonce& e)
+int choixcalcule(const Forme& f, const Enonce& e)
 {
     if (tabhandlers[e.code] != lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler)
-        return false;
+        return 0;
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const Operande& p = o[0];
@@ -58,14 +58,14 @@ bool choixcalcule(const Forme& f, const Enonce& e)
     if (expression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
         if (calculjointde<true>(f.rapides.data() + x.rapide, x.nombrerapide, baselocales, v) <= 0)
-            return false;
+            return 0;
     } else {
         if (p.tag == tagvariable && !genrenumerique(m[p.adresse - 2]))
-            return false;
+            return 0;
         v = valeurnombre(f, p, baselocales);
     }
     if (d.tag == tagvariable && !genrenumerique(m[d.adresse - 2]))
-        return false;
+        return 0;
     ++evenementsexternes;
     // Of what reading the mode and the destination leaves, the literals
     // read after them leave only the destination's place (adrdest) and what
@@ -79,7 +79,7 @@ bool choixcalcule(const Forme& f, const Enonce& e)
     apreslitteral(o[e.nops - 1].valeur);
     posernombre(d, rang < e.nops - 2 ? o[rang + 2].valeur : 0);
     ptrinstr = e.suivant;
-    return true;
+    return 1;
 }
 
 } // namespace Vexo::rapide

@@ -16,11 +16,11 @@ namespace Vexo::rapide
 // shape (the decoder marks it choixcalcule).
 bool formechoixcalcule(const Forme& f, const Enonce& e);
 
-// CHOICE C of the kind choixcalcule, ptrinstr left after it. False, having
-// changed nothing, when the statement goes to the byte path: CHOICE's
-// handler replaced, the mode or the destination a named variable that holds
-// no number.
+// CHOICE C of the kind choixcalcule, ptrinstr left after it: 1, the one
+// statement run (as choixtexte counts them). 0, having changed nothing,
+// when the statement goes to the byte path: CHOICE's handler replaced, the
+// mode or the destination a named variable that holds no number.
 // Out of the run loop, whose own statements keep its room.
-bool choixcalcule(const Forme& f, const Enonce& e);
+int choixcalcule(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide

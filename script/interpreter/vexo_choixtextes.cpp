@@ -8,6 +8,12 @@
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_lettres.h"
 
+// The routines of a CHOICE and the L after it, in a section of its own,
+// which the linker puts after the calls' sections (and before the sections
+// first met in files it takes after this one): the routines of the calls'
+// sections stay where they lay.
+#define VEXO_APRES_CHOIX "vexo_appels_propres_choix"
+
 namespace Vexo::rapide
 {
 
@@ -142,6 +148,41 @@ namespace
     return true;
 }
 
+// The L that follows a CHOICE of court 2 (litterauxchoix): the length of
+// the CHOICE's destination into the numeric place r, a named variable or a
+// local, as the string operation's routine writes it and leaves the
+// decoder's variables (valtexte cleared among them); ptrinstr left after it.
+[[gnu::always_inline]] inline void longueurapres(uint8_t* m, const Enonce& l, const Operande& r,
+                                                 int32_t texte)
+{
+    const double longueur = static_cast<double>(vartextes[static_cast<std::size_t>(texte)].size());
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    adrlocale = 0;
+    double v;
+    if (r.tag == tagvariable) {
+        adrdest = adrvariable = r.adresse;
+        typeoperande = typenombre;
+        v = valeurvariable(m, r.adresse);
+        m[r.adresse - 1] = tagnombre;
+        ecrire8(m, r.adresse, longueur);
+    } else {
+        const int32_t a = baselocales + r.adresse;
+        adrdest = a;
+        adrvariable = 0;
+        typeoperande = typelocale;
+        v = lire8(m, a);
+        if (a != 0)
+            ecrire8(m, a, longueur);
+    }
+    valnum = r.moins ? -v : v;
+    adrtableau = 0;
+    valtexte.clear();
+    drapaffectation = 0;
+    ptrinstr = l.suivant;
+}
+
 // A from a list of literals (Enonce::court, litterauxchoix) into a text
 // variable bound to no element, whose slot is not 0 before the mode is
 // read: what choisirtexte does for it, in its order, with the checks of the
@@ -162,7 +203,11 @@ namespace
         return true;
     }
     ++evenementsexternes;
-    const double mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
+    // The mode truncated and taken as the nearest of 0 .. 31 (one of 0 ..
+    // 31, the commonest, truncated by its conversion).
+    const double x = valeurnombre(f, o[0], baselocales);
+    const auto choix = x >= 0 && x < 32 ? static_cast<std::size_t>(static_cast<int>(x))
+                                        : static_cast<std::size_t>(borner(std::trunc(x), 0, 31));
     // The destination read as a text, then the literals: the last one's
     // place and text, the destination's slot and name kept.
     effacerlecture();
@@ -174,7 +219,6 @@ namespace
         typeoperande = typevariabletexte;
         return false;
     }
-    const auto choix = static_cast<std::size_t>(mode);
     const Operande& dernier = o[n - 1];
     adrdest = dernier.pos + 1;
     valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
@@ -194,21 +238,113 @@ namespace
     return true;
 }
 
+// choixlitteraux of a statement of court 2, whose L of the destination's
+// length runs here too (2, ptrinstr then left after it) when its place can
+// take a number and the watch does not fall between the two (`veille`:
+// it falls after the CHOICE); else 1 after the CHOICE alone, or 0 when it
+// goes to the byte path.
+[[gnu::noinline, gnu::section(VEXO_APRES_CHOIX)]] int choixpuislongueur(const Forme& f, const Enonce& e,
+                                                                        bool veille)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = e.nops;
+    uint8_t* m = mem();
+    const Operande& d = o[1];
+    if (d.tag != tagvariable || m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0 ||
+        !nombrevalide(f, o[0])) {
+        if (!choisirtexte(f, o, nops))
+            return 0;
+        ptrinstr = e.suivant;
+        return 1;
+    }
+    ++evenementsexternes;
+    // The mode truncated and taken as the nearest of 0 .. 31 (one of 0 ..
+    // 31, the commonest, truncated by its conversion).
+    const double x = valeurnombre(f, o[0], baselocales);
+    const auto choix = x >= 0 && x < 32 ? static_cast<std::size_t>(static_cast<int>(x))
+                                        : static_cast<std::size_t>(borner(std::trunc(x), 0, 31));
+    const int32_t texte = m[d.adresse - 1];
+    const auto nom = mot16(d.adresse - DescVariable::valeur);
+    if (texte == 0) [[unlikely]] {
+        effacerlecture();
+        adrdest = d.adresse;
+        numnom = nom;
+        typeoperande = typevariabletexte;
+        return 0;
+    }
+    // The L after it, when it runs here (the mode acts on nothing: court 2):
+    // its place, a local or a named variable holding a number. It sets
+    // again all that the CHOICE leaves in the decoder's variables.
+    const Operande* lu = nullptr;
+    if (!veille) {
+        const Operande& r = f.operandes[(&e)[1].premier + 1];
+        if (r.tag == taglocale || genrenumerique(m[r.adresse - 2]))
+            lu = &r;
+    }
+    if (lu == nullptr) {
+        // The destination read as a text, then the literals: the last
+        // one's place and text, the destination's slot and name kept.
+        effacerlecture();
+        const Operande& dernier = o[nops - 1];
+        adrdest = dernier.pos + 1;
+        valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
+        indtexte = texte;
+        numnom = nom;
+        typeoperande = typevariabletexte;
+    }
+    if (texte < nbvartextes) {
+        std::string& t = vartextes[static_cast<std::size_t>(texte)];
+        if (choix + 2 < static_cast<std::size_t>(nops)) {
+            const Operande& c = o[choix + 2];
+            t.assign(f.textes.data() + c.texte.debut, c.texte.longueur);
+        } else {
+            t.clear();
+        }
+    }
+    if (lu != nullptr) {
+        longueurapres(m, (&e)[1], *lu, texte);
+        return 2;
+    }
+    ptrinstr = e.suivant;
+    return 1;
+}
+
 } // namespace
 
-bool choixtexte(const Forme& f, const Enonce& e)
+int choixtexte(const Forme& f, const Enonce& e, bool veille)
 {
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
     if (tabhandlers[e.code] != c.l.handler)
-        return false;
+        return 0;
+    if (e.court == 2) [[likely]]
+        return choixpuislongueur(f, e, veille);
     if (e.court != 0)
         return choixlitteraux(f, e);
     const Operande* o = f.operandes.data() + e.premier;
-    const int n = e.nops;
-    if (!(e.lettre == 'B' ? trouvertexte(f, o, n) : choisirtexte(f, o, n)))
-        return false;
+    const int nops = e.nops;
+    if (!(e.lettre == 'B' ? trouvertexte(f, o, nops) : choisirtexte(f, o, nops)))
+        return 0;
     ptrinstr = e.suivant;
-    return true;
+    return 1;
+}
+
+// True when the statement after the CHOICE A of literals e in the form, the
+// one its end leads to, is the string operation L of its destination's
+// length (a named text variable, no element among the L's operands) into a
+// named variable or a local, and the mode acts on nothing (MEM may give the
+// L's operands other kinds): the L then runs with it.
+[[gnu::noinline, gnu::section(VEXO_APRES_CHOIX)]] static bool avecsalongueur(const Forme& f, const Enonce& e)
+{
+    const std::size_t i = static_cast<std::size_t>(&e - f.enonces.data());
+    const Operande& d = f.operandes[e.premier + 1];
+    if (e.effets || d.tag != tagvariable || i + 1 >= f.enonces.size())
+        return false;
+    const Enonce& l = f.enonces[i + 1];
+    if (l.pos != e.suivant || l.sorte != Sorte::chaine || l.lettre != 'L' || l.aux != 0 || l.nops != 2)
+        return false;
+    const Operande* o = f.operandes.data() + l.premier;
+    return o[0].tag == tagvariable && o[0].adresse == d.adresse &&
+           (o[1].tag == tagvariable || o[1].tag == taglocale);
 }
 
 [[gnu::section(VEXO_APRES_PROPRES)]] uint8_t litterauxchoix(const Forme& f, const Enonce& e)
@@ -220,7 +356,7 @@ bool choixtexte(const Forme& f, const Enonce& e)
         if (o[k].tag != tagtexte)
             return 0;
     }
-    return 1;
+    return avecsalongueur(f, e) ? 2 : 1;
 }
 
 } // namespace Vexo::rapide

@@ -12,17 +12,23 @@
 namespace Vexo::rapide
 {
 
-// CHOICE A or B of the kind choixtexte, ptrinstr left after it. False,
-// having changed nothing but the decoder's variables (and the count of
-// external events, as the letter's routine counts it), when the statement
-// goes to the byte path: CHOICE's handler replaced, a number operand that
-// holds no number, a destination of A that is no plain text, a text that
-// an element binding holds.
+// CHOICE A or B of the kind choixtexte, ptrinstr left after it: the
+// statements run, 1, or 2 when a CHOICE A of literals of court 2 runs the L
+// after it too (ptrinstr then left after the L), which it does unless the
+// watch falls between them (`veille`: the run loop's watch falls after the
+// CHOICE). 0, having changed nothing but the decoder's variables (and the
+// count of external events, as the letter's routine counts it), when the
+// statement goes to the byte path: CHOICE's handler replaced, a number
+// operand that holds no number, a destination of A that is no plain text, a
+// text that an element binding holds.
 // Out of the run loop, whose own statements keep its room.
-bool choixtexte(const Forme& f, const Enonce& e);
+int choixtexte(const Forme& f, const Enonce& e, bool veille);
 
 // Enonce::court of a CHOICE of the kind choixtexte: 1 for A when all its
-// texts are literals (none of them then needs a check as it runs), else 0.
+// texts are literals (none of them then needs a check as it runs), 2 when
+// besides the statement after it is the string operation L of its
+// destination (a named text variable, no element) into a named variable or
+// a local, which then runs with it; else 0.
 uint8_t litterauxchoix(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide

@@ -1317,12 +1317,18 @@ lettree:
 choisie:
     // CHOICE A and B: a text chosen by its position, the position of a
     // text; C of a mode plain or worked out, from literals; nothing called
-    // out.
+    // out. An A may run the L after it, unless the watch falls between
+    // them (ptrinstr then left after the L): both counted, on after the L.
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if (!(e->sorte == Sorte::choixcalcule ? choixcalcule(*f, *e) : choixtexte(*f, *e)))
+    if (!(e->sorte == Sorte::choixcalcule ? choixcalcule(*f, *e) : choixtexte(*f, *e, veilledue(n + 1))))
         goto octets;
+    if (ptrinstr != e->suivant) {
+        // The L after it ran too, counted.
+        ++n;
+        ++e;
+    }
     suivant = e + 1;
     VEXO_SUIVANT;
 bouclee:
