@@ -61,7 +61,7 @@ VueOctets TamponDib::octets()
 
 QImage imagesemblable(const QImage& image)
 {
-    QImage nouvelle = gdi::imageVierge(image.width(), image.height(), image.format());
+    QImage nouvelle = gdi::imageAEcrire(image.width(), image.height(), image.format());
     if (nouvelle.isNull())
         return nouvelle;
     nouvelle.setDotsPerMeterX(image.dotsPerMeterX());
