@@ -188,7 +188,12 @@ QImage imageVierge(int largeur, int hauteur, QImage::Format forme)
     const std::int64_t ligne = longueurligne(largeur, hauteur, forme);
     if (ligne == 0)
         return {};
-    return habiller(prendre(std::size_t(ligne) * std::size_t(hauteur)), largeur, hauteur, ligne, forme);
+    const std::size_t taille = std::size_t(ligne) * std::size_t(hauteur);
+    // Fresh memory for a large one: the kept buffer goes back first, so that
+    // the system has its pages at hand.
+    if (taille >= seuilMappage)
+        demapper(retirergardee());
+    return habiller(prendre(taille), largeur, hauteur, ligne, forme);
 }
 
 QImage imageAEcrire(int largeur, int hauteur, QImage::Format forme)
@@ -227,6 +232,11 @@ GarderMemoireImages::~GarderMemoireImages()
         }
     }
     demapper(m);
+}
+
+void rendreMemoireImagesGardee()
+{
+    demapper(retirergardee());
 }
 
 std::size_t memoireImagesGardee()

@@ -37,7 +37,8 @@ QImage imageAEcrire(int largeur, int hauteur, QImage::Format forme);
 // place of the one kept. The buffer goes back to the system when the last
 // holder ends, when it has not been taken for `delai` (the latest
 // holder's; the application's event loop gives it back, none without an
-// application) and when a picture cannot be mapped.
+// application), when a large black picture is made and when a picture
+// cannot be mapped.
 class GarderMemoireImages
 {
 public:
@@ -46,6 +47,10 @@ public:
     GarderMemoireImages(const GarderMemoireImages&) = delete;
     GarderMemoireImages& operator=(const GarderMemoireImages&) = delete;
 };
+
+// The kept buffer given back to the system now: before a large picture is
+// made elsewhere (by Qt), so that the system has its pages at hand.
+void rendreMemoireImagesGardee();
 
 // The bytes kept now (0 or one buffer's size).
 std::size_t memoireImagesGardee();

@@ -66,8 +66,9 @@ QImage sale(int largeur, int hauteur, unsigned char octet)
 
 // While a holder lives, the freed picture's memory serves the next picture
 // of that size written whole, at its address and with its pages in place;
-// a picture that must start black never gets it, and a row's bytes past its
-// pixels start at 0 either way. Without a holder nothing is kept.
+// a picture that must start black never gets it (the kept buffer goes back
+// to the system), and a row's bytes past its pixels start at 0 either way.
+// Without a holder nothing is kept.
 TEST(ImageVierge, AFreedPictureServesTheNextOneWrittenWhole)
 {
     {
@@ -85,13 +86,6 @@ TEST(ImageVierge, AFreedPictureServesTheNextOneWrittenWhole)
     EXPECT_EQ(memoireImagesGardee(), taille);
     EXPECT_TRUE(mappee(adresse, taille));
 
-    // Black pictures take fresh memory and leave the kept buffer alone.
-    const QImage noire = imageVierge(1501, 900, QImage::Format_BGR888);
-    ASSERT_FALSE(noire.isNull());
-    EXPECT_NE(noire.constBits(), adresse);
-    EXPECT_EQ(std::count(noire.constBits(), noire.constBits() + noire.sizeInBytes(), 0), noire.sizeInBytes());
-    EXPECT_EQ(memoireImagesGardee(), taille);
-
     const QImage reprise = imageAEcrire(1501, 900, QImage::Format_BGR888);
     ASSERT_FALSE(reprise.isNull());
     EXPECT_EQ(reprise.constBits(), adresse);
@@ -105,6 +99,16 @@ TEST(ImageVierge, AFreedPictureServesTheNextOneWrittenWhole)
     const QImage autre = imageAEcrire(1501, 900, QImage::Format_BGR888);
     ASSERT_FALSE(autre.isNull());
     EXPECT_EQ(std::count(autre.constBits(), autre.constBits() + autre.sizeInBytes(), 0), autre.sizeInBytes());
+
+    // A black picture gives the kept buffer back and takes fresh memory.
+    QImage encore = sale(1501, 900, 0x5A);
+    ASSERT_FALSE(encore.isNull());
+    encore = QImage();
+    EXPECT_EQ(memoireImagesGardee(), taille);
+    const QImage noire = imageVierge(1501, 900, QImage::Format_BGR888);
+    ASSERT_FALSE(noire.isNull());
+    EXPECT_EQ(memoireImagesGardee(), 0u);
+    EXPECT_EQ(std::count(noire.constBits(), noire.constBits() + noire.sizeInBytes(), 0), noire.sizeInBytes());
 }
 
 // One buffer at most: the latest freed takes the place of the one kept,
