@@ -88,7 +88,7 @@ QImage lireJpeg(std::string_view octets, int bandes)
     const codecjpeg::Entete& entete = lecture->entete();
     QImage image;
     if ((entete.composantes == 3 || entete.composantes == 1) && entete.sansExtras)
-        image = imageVierge(int(entete.largeur), int(entete.hauteur), QImage::Format_BGR888);
+        image = imageAEcrire(int(entete.largeur), int(entete.hauteur), QImage::Format_BGR888);
     if (image.isNull() || !decoderParBandes(*m, *lecture, octets, bandes, image))
         return {};
     if (entete.jfif && entete.unite == 1) {

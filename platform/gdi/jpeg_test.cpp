@@ -3,6 +3,8 @@
 // the forms a reader meets.
 #include "platform/gdi/jpeg.h"
 
+#include "platform/gdi/imagevierge.h"
+
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageWriter>
@@ -11,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -212,6 +215,39 @@ TEST(Jpeg, BandsDecodeToThePixelsOfOneFile)
             EXPECT_EQ(qt, attendue) << taille.width() << "x" << taille.height() << " in " << bandes;
             EXPECT_EQ(lireJpeg(ecrit), attendue.convertToFormat(QImage::Format_BGR888)) << bandes;
             EXPECT_LT(ecrit.size(), seul.size() + 64) << bandes;
+        }
+    }
+}
+
+// Decoded into the memory of a freed picture full of other bytes, whole,
+// cut short or in bands, a file reads as Qt reads it, its row ends 0.
+TEST(Jpeg, AFileReadIntoAFreedPicturesMemoryHoldsNoneOfItsBytes)
+{
+    const Fichier fichiers[] = {
+        {"whole", 701, 500},
+        {"cut short", 701, 500, 3, 2, 2, false, 0, 1, 96, 96, 0, {}, 40000},
+        {"restarts, cut short", 701, 500, 3, 2, 2, false, 2, 1, 96, 96, 0, {}, 40000},
+        {"progressive, cut short", 701, 500, 3, 2, 2, true, 0, 1, 96, 96, 0, {}, 40000},
+        {"grey", 701, 500, 1, 1, 1},
+    };
+    const GarderMemoireImages garde;
+    for (const Fichier& f : fichiers) {
+        const std::string octets = fabriquer(f);
+        QImage qt;
+        ASSERT_TRUE(qt.loadFromData(reinterpret_cast<const uchar*>(octets.data()), int(octets.size())))
+            << f.nom;
+        for (const int bandes : {1, 3}) {
+            QImage avant = imageAEcrire(f.largeur, f.hauteur, QImage::Format_BGR888);
+            ASSERT_FALSE(avant.isNull());
+            std::memset(avant.bits(), 0xA5, std::size_t(avant.sizeInBytes()));
+            const uchar* adresse = avant.constBits();
+            avant = QImage();
+            const QImage lue = lireJpeg(octets, bandes);
+            ASSERT_FALSE(lue.isNull()) << f.nom;
+            EXPECT_EQ(lue.constBits(), adresse) << f.nom;
+            EXPECT_EQ(lue, qt.convertToFormat(QImage::Format_BGR888)) << f.nom << " in " << bandes;
+            for (int y = 0; y < lue.height(); ++y)
+                ASSERT_EQ(lue.constScanLine(y)[3 * f.largeur], 0) << f.nom << " row " << y;
         }
     }
 }

@@ -184,6 +184,7 @@ void Frmvoir::concevoir()
     // Escape does what the close button does.
     echapferme([this] { btoolbar17_Click(); });
     prendreoutilactif(4);
+    memoireimages_.emplace();
     placercontroles();
     tabulationsoff(*this);
     placerfenetre();
@@ -490,6 +491,7 @@ void Frmvoir::dechargement()
     // The picture goes with the window: nothing is left to store.
     modifiee = false;
     historique.vider();
+    memoireimages_.reset();
 }
 
 } // namespace Module1

@@ -37,6 +37,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
+#include "platform/gdi/imagevierge.h"
 #include "platform/media/gif89.h"
 #include "platform/ocx/toolbar.h"
 #include "tools/fenetreoutil.h"
@@ -384,6 +385,10 @@ private:
     void changepourcent();
 
     std::unique_ptr<skin::clsRCMCombo> habillage_;
+    // While the editor is open, the memory of its large pictures freed
+    // (the undo copy dropped by a change) serves the next picture read or
+    // transformed.
+    std::optional<gdi::GarderMemoireImages> memoireimages_;
     void installertransmission(bool oui);
     std::unique_ptr<ocx::SourceImages> icones1_, icones2_;
     std::unique_ptr<Vexo::EditeurImage> transmission_;

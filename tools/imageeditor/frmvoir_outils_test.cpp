@@ -5,7 +5,9 @@
 #include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/objets.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QRegion>
 
 #include <optional>
@@ -498,4 +500,37 @@ TEST_F(FenetreImage, ACropIsShownAndUndoGivesThePictureBackAsItWas)
         EXPECT_EQ(f.dib1.image(), extrait);
         EXPECT_EQ(charge, photo);
     }
+}
+
+// While the editor is open, an undo copy it drops keeps its memory for the
+// next picture a change makes, which holds that change's pixels and none
+// of the old ones; undo still gives the picture before. Closed, the editor
+// keeps no memory of freed pictures.
+TEST_F(FenetreImage, AChangeTakesTheMemoryOfTheUndoCopyDropped)
+{
+    QImage motif(1000, 800, QImage::Format_BGR888);
+    for (int y = 0; y < motif.height(); ++y)
+        for (int x = 0; x < motif.width(); ++x)
+            motif.setPixel(x, y, qRgb(x & 255, (x + 3 * y) & 255, (x ^ y) & 255));
+    QGuiApplication::clipboard()->setImage(motif);
+    reponses = {7};
+    f.coller();
+    ASSERT_EQ(f.dib1.image(), motif);
+    menu("miroir horizontal");
+    const uchar* premier = f.dib1.image().constBits();
+    menu("miroir vertical");
+    const QImage avant = f.dib1.image().copy();
+    // The first mirror's picture, the undo copy, dropped: kept.
+    ASSERT_TRUE(f.historique.peutannuler());
+    f.historique.vider();
+    EXPECT_EQ(gdi::memoireImagesGardee(), std::size_t(3000 * 800));
+    menu("miroir horizontal");
+    EXPECT_EQ(f.dib1.image().constBits(), premier);
+    EXPECT_EQ(f.dib1.image(), motif.mirrored(false, true));
+    EXPECT_EQ(gdi::memoireImagesGardee(), 0u);
+    menu("undo");
+    EXPECT_EQ(f.dib1.image(), avant);
+    f.modifiee = false;
+    f.decharger();
+    EXPECT_EQ(gdi::memoireImagesGardee(), 0u);
 }

@@ -45,6 +45,10 @@ bool TamponDib::charger(const QImage& image)
         return false;
     // A picture already in the buffer's form is shared, not copied: the
     // first change to either copies it.
+    // A picture of another form is made by Qt: the memory kept from a freed
+    // picture goes back to the system first, which has it at hand then.
+    if (image.format() != QImage::Format_BGR888)
+        gdi::rendreMemoireImagesGardee();
     QImage pixels = image.convertToFormat(QImage::Format_BGR888);
     if (pixels.isNull())
         return false;
@@ -61,7 +65,7 @@ VueOctets TamponDib::octets()
 
 QImage imagesemblable(const QImage& image)
 {
-    QImage nouvelle = gdi::imageVierge(image.width(), image.height(), image.format());
+    QImage nouvelle = gdi::imageAEcrire(image.width(), image.height(), image.format());
     if (nouvelle.isNull())
         return nouvelle;
     nouvelle.setDotsPerMeterX(image.dotsPerMeterX());

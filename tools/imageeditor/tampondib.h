@@ -76,8 +76,9 @@ private:
 };
 
 // A picture of the size and form of a buffer's picture, with its
-// resolution, texts and colour space, every byte 0; null when memory runs
-// out.
+// resolution, texts and colour space, for a maker that writes every pixel
+// (the kept memory of a picture freed may hold old bytes: gdi::imageAEcrire);
+// null when memory runs out.
 QImage imagesemblable(const QImage& image);
 
 // CRC-32 of a picture's red, green and blue bytes, rows from the top, as 8

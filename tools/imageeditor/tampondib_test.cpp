@@ -1,5 +1,7 @@
 #include "tools/imageeditor/tampondib.h"
 
+#include "platform/gdi/imagevierge.h"
+
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -68,4 +70,32 @@ TEST(TamponDib, TheFingerprintIsTheCrcOfRedGreenBlueRowsFromTheTop)
     QImage inverse = deux.mirrored(false, true);
     EXPECT_NE(empreinte(deux), empreinte(inverse));
     EXPECT_EQ(empreinte(QImage()), "");
+}
+
+// A picture of another form, which Qt converts into memory of its own,
+// gives the memory kept from a freed picture back first; one already in
+// the buffer's form is shared and leaves it kept. Either way the buffer
+// holds the picture's pixels.
+TEST(TamponDib, APictureConvertedByQtGivesTheKeptMemoryBack)
+{
+    const gdi::GarderMemoireImages garde;
+    QImage motif(1000, 800, QImage::Format_RGB32);
+    for (int y = 0; y < motif.height(); ++y)
+        for (int x = 0; x < motif.width(); ++x)
+            motif.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
+    const struct {
+        QImage::Format forme;
+        bool gardee;
+    } cas[] = {{QImage::Format_BGR888, true}, {QImage::Format_RGB32, false}, {QImage::Format_ARGB32, false}};
+    for (const auto& c : cas) {
+        QImage libre = gdi::imageAEcrire(1000, 800, QImage::Format_BGR888);
+        ASSERT_FALSE(libre.isNull());
+        libre = QImage();
+        ASSERT_EQ(gdi::memoireImagesGardee(), std::size_t(3000 * 800));
+        TamponDib t;
+        ASSERT_TRUE(t.charger(motif.convertToFormat(c.forme))) << c.forme;
+        EXPECT_EQ(gdi::memoireImagesGardee() != 0, c.gardee) << c.forme;
+        EXPECT_EQ(t.image(), motif.convertToFormat(QImage::Format_BGR888)) << c.forme;
+        gdi::rendreMemoireImagesGardee();
+    }
 }
