@@ -25,3 +25,29 @@ function(tarvo_demarrage target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
   endif()
 endfunction()
+
+# tarvo_place_interprete(<library>): the interpreter's code (its run loop
+# first, then its routines' own sections, then the rest of its library) in
+# output sections of their own on a boundary of 64 KB before the rest of the
+# code (interprete.ld), in every program that links <library>: a change of
+# size in another library no longer moves the run loop, whose speed follows
+# where its code falls against the caches. The script goes with the
+# library's link options, after those of the program itself, so that a
+# program's demarrage.ld takes its start-up functions first and lies before
+# it.
+function(tarvo_place_interprete target)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/interprete.ld)
+  if(NOT TARVO_SANITIZE)
+    target_link_options(${target} INTERFACE -Wl,-T,${script})
+    set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_DEPENDS ${script})
+  endif()
+endfunction()
+
+# tarvo_test_place_interprete(<name> <program>): a test that <program> lays
+# the interpreter's code at its place (placeinterprete.cmake).
+function(tarvo_test_place_interprete name program)
+  if(BUILD_TESTING AND NOT TARVO_SANITIZE)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAMME=$<TARGET_FILE:${program}> -DNM=${CMAKE_NM}
+             -P ${PROJECT_SOURCE_DIR}/cmake/placeinterprete.cmake)
+  endif()
+endfunction()

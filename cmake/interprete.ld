@@ -1,0 +1,51 @@
+/* The interpreter's code at a place of its own, which no other library's
+   code can move: the run loop and the passes dispatch by computed jumps and
+   their speed follows where their code falls against the caches' sets, so
+   a handler of script/instructions that grew by a few bytes (or a batch of
+   them that GCC inlined differently) used to move the whole run loop with
+   it. Its sections come before the rest of the code, after the start-up
+   functions of demarrage.ld and the PLT:
+     - the run loop first, 0x280 past a boundary of 64 KB (a change of size
+       before it moves it only by a multiple of 64 KB), the offset in its
+       page where it lay when the interpreter's speed was tuned;
+     - the routines that the run loop's roads and the passes call, in
+       sections of their own (VEXO_APRES_CODE and the others), in a fixed
+       order, each at the offset within a page of 4 KB where the bench had
+       it then (the first address past the section before it with that
+       offset): a section before it that grows moves it by whole pages, its
+       code keeps its cache sets;
+     - a section that a new file names goes after them (vexo_*), with every
+       other routine of the interpreter's library, in the order of its
+       files. (A routine that the start of a run-time window runs stays
+       where demarrage.ld puts it, when the program uses that list: it must
+       come before this script on the link line.)
+   Applied to every program that links the interpreter (cmake/Liens.cmake,
+   tarvo_place_interprete). */
+SECTIONS
+{
+  .text.interprete ALIGN(0x10000) :
+  {
+    . += 0x280;
+    *(.text._ZN4Vexo12_GLOBAL__N_17interneE*)
+  }
+  vexo_outils (. + ((0xd30 - .) & 0xfff)) : { *(vexo_outils) }
+  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) }
+  vexo_appels_variable (. + ((0xd70 - .) & 0xfff)) : { *(vexo_appels_variable) }
+  vexo_appels_propres (. + ((0x180 - .) & 0xfff)) : { *(vexo_appels_propres) }
+  vexo_appels_suite (. + ((0xa80 - .) & 0xfff)) : { *(vexo_appels_suite) }
+  vexo_marques_elements (. + ((0x480 - .) & 0xfff)) : { *(vexo_marques_elements) }
+  vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) }
+  vexo_enligne_si (. + ((0x880 - .) & 0xfff)) : { *(vexo_enligne_si) }
+  vexo_plans (. + ((0x765 - .) & 0xfff)) : { *(vexo_plans) }
+  vexo_rappels_blocs (. + ((0xb00 - .) & 0xfff)) : { *(vexo_rappels_blocs) }
+  vexo_refaits (. + ((0xd00 - .) & 0xfff)) : { *(vexo_refaits) }
+  vexo_passes_pixels (. + ((0x700 - .) & 0xfff)) : { *(vexo_passes_pixels) }
+  vexo_enligne_marques (. + ((0xd80 - .) & 0xfff)) : { *(vexo_enligne_marques) }
+  vexo_passes_paires (. + ((0xb80 - .) & 0xfff)) : { *(vexo_passes_paires) }
+  .text.interprete.suite (. + ((0xf00 - .) & 0xfff)) :
+  {
+    *(vexo_*)
+    *libscript_interpreter.a:*(.text._Z*)
+  }
+}
+INSERT BEFORE .text;
