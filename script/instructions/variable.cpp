@@ -2,6 +2,7 @@
 // (one per script, one common to all scripts).
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
+#include "script/instructions/variablelitterale.h"
 
 #include <cstring>
 #include <memory>
@@ -453,6 +454,8 @@ template <char lettre>
     return true;
 }
 
+} // namespace
+
 // The letters' routines, and their direct routines, which the run loop
 // never calls in place of them. (A template's instances keep no section of
 // their own: these do.)
@@ -477,6 +480,9 @@ VEXO_LETTRE_VARIABLE(G)
 VEXO_LETTRE_VARIABLE(H)
 #undef VEXO_LETTRE_VARIABLE
 
+namespace
+{
+
 [[gnu::noinline, gnu::section(VEXO_APRES_VARIABLE)]] void
 installerlettre(uint8_t lettre, const char* operandes, LettreDirecte direct, LettreVerifiee verifiee)
 {
@@ -497,6 +503,7 @@ installerlettre(uint8_t lettre, const char* operandes, LettreDirecte direct, Let
     installerlettre('F', "nnn", variabledirecteF, variableF);
     installerlettre('G', "nnnn", variabledirecteG, variableG);
     installerlettre('H', "nnnn", variabledirecteH, variableH);
+    installerlettresvariablelitterales();
 }
 
 } // namespace Vexo
