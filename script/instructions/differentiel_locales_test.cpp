@@ -169,6 +169,12 @@ TEST_F(DifferentielLocales, NombresLitterauxEntiers)
           "VARIABLE(A, 20, 9, l)\n",
           sousscript},
          20},
+        {"textes_de_B",
+         {"VARIABLE(D, 10, 3,moi)\nVARIABLE(B, 10, 3, V3$)\nVARIABLE(D, 20, 1,lui)\nVARIABLE(B, 20, 1, V2$)\n"
+          "t$(X,avant)\nVARIABLE(B, 20, 1, t$)\nVARIABLE(B, 20, 9, u$)\nVARIABLE(B, 20, 1e15, w$)\n"
+          "VARIABLE(B, 20, -4, V3$)\n",
+          sousscript},
+         8},
         {"copies_dans_les_deux_stocks",
          {"V5 = 4\nVARIABLE(G, 10, 5, 1, 0)\nVARIABLE(G, 10, 5, 1, 1)\nV5 = 0\nVARIABLE(G, 10, 5, 2, 1)\n"
           "a = V5\nVARIABLE(G, 10, 5, 0, 1)\nVARIABLE(G, 10, 5, 2, 1)\nb = V5\nVARIABLE(G, 10, 5, 2, 0)\n"

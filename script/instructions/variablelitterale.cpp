@@ -1,6 +1,6 @@
-// VARIABLE A, C and G whose numbers are whole literals, the commonest
+// VARIABLE A, B, C and G whose numbers are whole literals, the commonest
 // statements of these letters: an accumulator kept in another script's
-// local, and a local saved and restored. Each reads its literals as they
+// local, a text taken from one, and a local saved and restored. Each reads its literals as they
 // are and hands any other statement to the letter's routine (variable.cpp),
 // which checks and reads every shape; both leave what the byte path leaves.
 // (A file of its own: the letters' file shares its compilation with other
@@ -11,6 +11,7 @@
 
 #include "script/compiler/stockscripts.h"
 #include "script/instructions/instructions.h"
+#include "script/instructions/outils.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -168,6 +169,38 @@ namespace
     return true;
 }
 
+// B: text local n of script s into a text variable or a text local of the
+// running script that no element binding holds, of a slot besides 0 (the
+// destination's own text, never its bound element), read first as
+// lireoperande reads it: its text left in valtexte, and the decoder's
+// variables it leaves (which replace what the numbers leave).
+[[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleB(const Forme& f, const Enonce& e,
+                                                              const Operande* o)
+{
+    const Operande& d = o[2];
+    int32_t slot = -1;
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) ||
+        !((d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) &&
+          rapide::slottexte(rapide::mem(), d, slot) && slot > 0 && slot < nbvartextes))
+        return variableB(f, e, o);
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    if (localesde(s) == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    adrdest = rapide::adressetexte(d, adrdest);
+    rapide::apresdernieretexte(rapide::mem(), d);
+    // The destination's text into valtexte, then the local's into the
+    // destination.
+    std::string& cible = vartextes[static_cast<std::size_t>(slot)];
+    valtexte.assign(cible);
+    cible = outils::textelocal(s, n);
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // G: local n of script s and its saved copy (mode 0 clears the copy, 1
 // keeps the local, 2 takes it back) in the script's store or the common
 // one.
@@ -207,6 +240,7 @@ namespace
         variablelitterale##L(f, e, o);                                                                       \
     }
 VEXO_LETTRE_LITTERALE(A)
+VEXO_LETTRE_LITTERALE(B)
 VEXO_LETTRE_LITTERALE(C)
 VEXO_LETTRE_LITTERALE(G)
 #undef VEXO_LETTRE_LITTERALE
@@ -215,6 +249,8 @@ VEXO_LETTRE_LITTERALE(G)
 {
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'A', "nnd", 3, 3, nullptr},
                            variabledirectelitteraleA, variablelitteraleA);
+    installerlettredirecte(Instr::VARIABLE, {execvariable, 'B', "nnt", 3, 3, nullptr},
+                           variabledirectelitteraleB, variablelitteraleB);
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'C', "nnn", 3, 3, nullptr},
                            variabledirectelitteraleC, variablelitteraleC);
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'G', "nnnn", 4, 4, nullptr},

@@ -1,5 +1,5 @@
 // VARIABLE's decoded letters (variable.cpp), and the routines of the
-// commonest statements of A, C and G, whose numbers are whole literals
+// commonest statements of A, B, C and G, whose numbers are whole literals
 // (variablelitterale.cpp), which hand any other statement to them.
 #pragma once
 
@@ -21,10 +21,11 @@ VEXO_LETTRE_VARIABLE_DECLAREE(F)
 VEXO_LETTRE_VARIABLE_DECLAREE(G)
 VEXO_LETTRE_VARIABLE_DECLAREE(H)
 VEXO_LETTRE_VARIABLE_DECLAREE(litteraleA)
+VEXO_LETTRE_VARIABLE_DECLAREE(litteraleB)
 VEXO_LETTRE_VARIABLE_DECLAREE(litteraleC)
 VEXO_LETTRE_VARIABLE_DECLAREE(litteraleG)
 #undef VEXO_LETTRE_VARIABLE_DECLAREE
-// A, C and G installed again with those routines.
+// A, B, C and G installed again with those routines.
 void installerlettresvariablelitterales();
 
 } // namespace Vexo
