@@ -134,6 +134,64 @@ TEST_F(DifferentielLocales, ValeursADeuxOperandes)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// Whole literal numbers, the commonest statements: clamped at both ends
+// and beyond 32 bits, a fraction or a number of 2^52 and more beside them;
+// A into a named variable, a local of the running script and the local it
+// reads; C's values of two operands, a step joined to the second (MOD by a
+// literal, by 0, an operator with a literal or a variable), reading the
+// local they write, dividing by 0, and the shapes of five steps beside
+// them; G's three modes in both stores.
+TEST_F(DifferentielLocales, NombresLitterauxEntiers)
+{
+    const Cas cas[] = {
+        {"bornes_des_litteraux",
+         {"VARIABLE(C, 20, 1e15, 4)\nVARIABLE(A, 20, 9, a)\nVARIABLE(C, 20, -1e15, 5)\nVARIABLE(A, 20, 0, "
+          "b)\n"
+          "VARIABLE(C, 20, 1e17, 6)\nVARIABLE(A, 20, 9, c)\nVARIABLE(C, -1e15, 2, 7)\nVARIABLE(A, 10, 2, d)\n"
+          "VARIABLE(G, 20, 4294967298, 1, 0)\nVARIABLE(G, -8, 2, 4294967297, 1e15)\nVARIABLE(A, 10, 2, e)\n"
+          "VARIABLE(G, 29, 9, 1, 1e16)\nVARIABLE(G, 10, 7, 2, 1)\nVARIABLE(A, 10, 7, g)\n",
+          sousscript},
+         14},
+        {"destinations_de_A",
+         {"V3 = 6\nVARIABLE(C, 20, 1, 2.5)\nVARIABLE(A, 20, 1, V2)\nVARIABLE(A, 20, 1, a)\n"
+          "VARIABLE(A, 10, 3, V3)\nVARIABLE(A, 10, 3, V4)\nVARIABLE(A, 10, 4, b)\nc = V2 + V3 + V4\n",
+          sousscript},
+         6},
+        {"valeurs_a_deux_operandes",
+         {"a = 7\nb = 3\nV1 = 2\nVARIABLE(C, 20, 1, a + MOD(b, 2))\nVARIABLE(C, 20, 2, a - b * 2)\n"
+          "VARIABLE(C, 20, 3, a / MOD(b, 3))\nVARIABLE(C, 20, 4, V1 * b / 4)\nVARIABLE(C, 20, 5, a - V1 * "
+          "b)\n"
+          "VARIABLE(C, 20, 6, a + b = 10)\nVARIABLE(C, 20, 7, 2 + MOD(a, 0))\nVARIABLE(C, 10, 1, V1 + "
+          "MOD(V1, 5))\n"
+          "VARIABLE(C, 10, 1, V1 * V1 - 1)\nVARIABLE(C, 20, 8, a + b + 1)\nVARIABLE(C, 20, 9, a - b > 3)\n"
+          "VARIABLE(A, 20, 1, c)\nVARIABLE(A, 20, 2, d)\nVARIABLE(A, 20, 3, e)\nVARIABLE(A, 20, 4, f)\n"
+          "VARIABLE(A, 20, 5, g)\nVARIABLE(A, 20, 6, h)\nVARIABLE(A, 20, 7, j)\nVARIABLE(A, 20, 8, k)\n"
+          "VARIABLE(A, 20, 9, l)\n",
+          sousscript},
+         20},
+        {"textes_de_B",
+         {"VARIABLE(D, 10, 3,moi)\nVARIABLE(B, 10, 3, V3$)\nVARIABLE(D, 20, 1,lui)\nVARIABLE(B, 20, 1, V2$)\n"
+          "t$(X,avant)\nVARIABLE(B, 20, 1, t$)\nVARIABLE(B, 20, 9, u$)\nVARIABLE(B, 20, 1e15, w$)\n"
+          "VARIABLE(B, 20, -4, V3$)\n",
+          sousscript},
+         8},
+        {"copies_dans_les_deux_stocks",
+         {"V5 = 4\nVARIABLE(G, 10, 5, 1, 0)\nVARIABLE(G, 10, 5, 1, 1)\nV5 = 0\nVARIABLE(G, 10, 5, 2, 1)\n"
+          "a = V5\nVARIABLE(G, 10, 5, 0, 1)\nVARIABLE(G, 10, 5, 2, 1)\nb = V5\nVARIABLE(G, 10, 5, 2, 0)\n"
+          "c = V5\nVARIABLE(C, 30, 5, 9)\nVARIABLE(G, 30, 5, 1, 0)\nVARIABLE(C, 30, 5, 1)\n"
+          "VARIABLE(G, 30, 5, 2, 0)\nVARIABLE(A, 30, 5, d)\n",
+          sousscript, sousscript},
+         11},
+        {"accumulateur_et_copie_dans_une_boucle",
+         {"i = 1\nLOOP(G, 1)\nVARIABLE(A, 20, 3, v)\nVARIABLE(C, 20, 3, v + MOD(i, 7))\nV1 = i\n"
+          "VARIABLE(G, 10, 1, 1, 0)\nV1 = MOD(i, 9)\ns = s + V1\nVARIABLE(G, 10, 1, 2, 0)\n"
+          "ENDLOOP(F, 30, 1, i)\nVARIABLE(A, 20, 3, t)\n",
+          sousscript},
+         5},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 TEST_F(DifferentielLocales, Copies)
 {
     const Cas cas[] = {
@@ -172,6 +230,16 @@ TEST_F(DifferentielLocales, Copies)
           "VARIABLE(E, 30, u[3], 0)\nVARIABLE(F, 20, 1, 0)\nVARIABLE(F, 20, u[3], 0)\n",
           sousscript, sousscript},
          9},
+        // A copy kept by a statement the byte path runs, taken back by one
+        // of literals, and the other way round, in both stores.
+        {"litteraux_entre_les_deux_chemins",
+         {"TABLE(A, u, 1)\nu[1] = 1\nV3 = 8\nVARIABLE(G, 10, 3, u[1], 1)\nV3 = 0\nVARIABLE(G, 10, 3, 2, 1)\n"
+          "a = V3\nV4 = 6\nVARIABLE(G, 10, 4, 1, 1)\nV4 = 0\nVARIABLE(G, 10, 4, u[1] + 1, 1)\nb = V4\n"
+          "V5 = 7\nVARIABLE(G, 10, 5, u[1], 0)\nV5 = 0\nVARIABLE(G, 10, 5, 2, 0)\nc = V5\n"
+          "VARIABLE(C, 20, 6, 5)\nVARIABLE(G, 20, 6, 1, 0)\nVARIABLE(C, 20, 6, 0)\n"
+          "VARIABLE(G, 20, 6, u[1] + 1, 0)\nVARIABLE(A, 20, 6, d)\n",
+          sousscript},
+         7},
         {"dans_une_boucle",
          {"s = 0\ni = 1\nLOOP(G, 1)\nV1 = i\nVARIABLE(G, 10, 1, 1, 0)\nV1 = MOD(i, 9)\ns = s + V1\n"
           "VARIABLE(G, 10, 1, 2, 0)\ns = s + V1\nENDLOOP(F, 30, 1, i)\n"},
@@ -189,7 +257,16 @@ TEST_F(DifferentielLocales, CopiesDuDernierScript)
     scripts[0] = "VARIABLE(C, 640, 2, 5)\nVARIABLE(G, 700, 2, 1, 0)\nVARIABLE(E, 900, 0, 0)\n"
                  "VARIABLE(A, 640, 2, a)\nVARIABLE(G, 1000, 2, 2, 0)\nVARIABLE(H, 650, 1, 1, 1)\n"
                  "VARIABLE(F, 655, 3, 1)\nVARIABLE(A, 640, 2, b)\nVARIABLE(A, 700, 2, c)\n";
-    const Cas cas[] = {{"script_640", scripts, 9}};
+    std::vector<std::string> textes = scripts;
+    textes[0] = "VARIABLE(D, 640, 1,avant)\nVARIABLE(D, 700, 1,apres)\nVARIABLE(B, 640, 1, t$)\n";
+    std::vector<std::string> lue = scripts;
+    lue[0] = "VARIABLE(C, 640, 1, 3)\nVARIABLE(B, 700, 1, t$)\nVARIABLE(A, 640, 1, a)\n";
+    std::vector<std::string> valeur = scripts;
+    valeur[0] = "a = 2\nVARIABLE(C, 700, 1, a + MOD(a, 5))\nVARIABLE(A, 640, 1, b)\n";
+    const Cas cas[] = {{"script_640", scripts, 9},
+                       {"texte_de_700", textes, 3},
+                       {"lue_de_700", lue, 3},
+                       {"valeur_de_700", valeur, 2}};
     comparer(std::begin(cas), std::end(cas));
 }
 
@@ -232,6 +309,11 @@ TEST_F(DifferentielLocales, ArretsEnCoursDEnonce)
         {"script_absent_D", {"VARIABLE(D, 655, 1,x)\nb = 2\n", sousscript}, 1},
         {"script_absent_E", {"VARIABLE(E, 640, 2, 0)\nb = 2\n", sousscript}, 1},
         {"script_absent_G", {"VARIABLE(G, 35, 1, 1, 0)\nb = 2\n", sousscript}, 1},
+        {"script_absent_C_de_deux_operandes",
+         {"a = 1\nVARIABLE(C, 30, 1, a + MOD(a, 3))\nb = 2\n", sousscript},
+         1},
+        {"script_absent_C_plus_loin", {"a = 1\nVARIABLE(C, 1e15, 1, a + MOD(a, 3))\nb = 2\n", sousscript}, 1},
+        {"script_absent_A_vers_une_locale", {"V2 = 1\nVARIABLE(A, 650, 1, V2)\nb = 2\n", sousscript}, 1},
         {"script_absent_dans_une_boucle",
          {"i = 1\nLOOP(G, 1)\nVARIABLE(C, 10 + 10 * i, 1, i)\nENDLOOP(F, 5, 1, i)\nb = 2\n", sousscript},
          1},
@@ -248,10 +330,11 @@ TEST_F(DifferentielLocales, ArretsEnCoursDEnonce)
 // do.
 TEST_F(DifferentielLocales, VariableDUnAutreGenre)
 {
-    essaisregards::autresgenres({"VARIABLE(A, 10, 1, n)", "VARIABLE(C, 10, n, 2)", "VARIABLE(B, 10, 1, m$)",
-                                 "VARIABLE(D, 10, 1, m$)", "VARIABLE(G, 10, n, 1, 0)",
-                                 "VARIABLE(C, 10, 1, n + MOD(k, 3))", "VARIABLE(C, 10, 1, k - MOD(n, 3))",
-                                 "VARIABLE(A, 10, k + MOD(n, 3), k)"});
+    essaisregards::autresgenres(
+        {"VARIABLE(A, 10, 1, n)", "VARIABLE(C, 10, n, 2)", "VARIABLE(B, 10, 1, m$)", "VARIABLE(D, 10, 1, m$)",
+         "VARIABLE(G, 10, n, 1, 0)", "VARIABLE(C, 10, 1, n + MOD(k, 3))", "VARIABLE(C, 10, 1, k - MOD(n, 3))",
+         "VARIABLE(A, 10, k + MOD(n, 3), k)", "VARIABLE(C, 10, 1, k + n * 2)",
+         "VARIABLE(C, 10, 1, k - k * n)", "VARIABLE(A, 10, 1, n)\nVARIABLE(A, 10, 2, n)"});
 }
 
 // The watch falls on every statement in turn of a loop of VARIABLE
@@ -269,6 +352,17 @@ TEST_F(DifferentielLocales, SurveillanceSurChaqueEnonce)
                    e.code == static_cast<uint8_t>(Vexo::Instr::VARIABLE);
         },
         5);
+    // The statements of whole literal numbers, and a value of two operands.
+    essaisinstr::veilleschaqueenonce(
+        "",
+        "i = 1\nLOOP(G, 1)\nVARIABLE(A, 10, 3, v)\nVARIABLE(C, 10, 3, v + MOD(i, 7))\nV1 = i\n"
+        "VARIABLE(G, 10, 1, 1, 0)\nV1 = 0\nVARIABLE(G, 10, 1, 2, 0)\nENDLOOP(F, 20000, 1, i)\n",
+        viderstocks,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == static_cast<uint8_t>(Vexo::Instr::VARIABLE);
+        },
+        4);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // (one per script, one common to all scripts).
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
+#include "script/instructions/variablelitterale.h"
 
 #include <cstring>
 #include <memory>
@@ -249,11 +250,9 @@ namespace
 }
 
 // E and F of the ten locals of script s, at l, as the handler runs them
-// once their three numbers are read (t).
-[[gnu::always_inline]] inline void dixcopies(bool textes, int32_t s, int32_t l, const double* t)
+// once their three numbers are read and clamped.
+[[gnu::always_inline]] inline void dixcopies(bool textes, int32_t s, int32_t l, int mode, int magasin)
 {
-    const int mode = static_cast<int>(borner(t[1], 0, 3));
-    const int magasin = static_cast<int>(borner(t[2], 0, 1));
     for (int n = 0; n < 10; ++n) {
         if (textes) {
             std::string& v = outils::textelocal(s, n);
@@ -281,12 +280,9 @@ namespace
 }
 
 // G and H of local n of script s, at l, as the handler runs them once their
-// four numbers are read (t).
-[[gnu::always_inline]] inline void unecopie(bool texte, int32_t s, int32_t l, const double* t)
+// four numbers are read and clamped.
+[[gnu::always_inline]] inline void unecopie(bool texte, int32_t s, int32_t l, int n, int mode, int magasin)
 {
-    const int n = static_cast<int>(borner(t[1], 0, 9));
-    const int mode = static_cast<int>(borner(t[2], 0, 2));
-    const int magasin = static_cast<int>(borner(t[3], 0, 1));
     if (texte) {
         std::string& v = outils::textelocal(s, n);
         if (mode == 0)
@@ -309,6 +305,32 @@ namespace
 constexpr int nombresde(char lettre)
 {
     return lettre <= 'D' ? 2 : lettre <= 'F' ? 3 : 4;
+}
+// The bounds of number k of a letter: the script, then the local, the
+// mode and the store as the handler clamps them.
+constexpr int bornebasse(int k)
+{
+    return k == 0 ? 10 : 0;
+}
+constexpr int bornehaute(char lettre, int k)
+{
+    if (k == 0)
+        return lettre <= 'D' ? 65535 : 640;
+    if (lettre == 'E' || lettre == 'F')
+        return k == 1 ? 3 : 1;
+    return k == 1 ? 9 : k == 2 ? 2 : 1;
+}
+// A literal whole number (the decoder marks those below 2^52), whose
+// truncation is itself.
+[[gnu::always_inline]] inline bool entierlitteral(const Operande& o)
+{
+    return o.tag == tagnombre && o.n == 1;
+}
+// A whole number clamped to [bas, haut] as borner clamps it.
+[[gnu::always_inline]] inline int bornerentier(double v, int bas, int haut)
+{
+    const auto i = static_cast<int64_t>(v);
+    return static_cast<int>(i < bas ? bas : i > haut ? haut : i);
 }
 
 // The text operand of B, its destination (a text variable or local that
@@ -339,18 +361,19 @@ template <char lettre>
 [[gnu::always_inline]] inline bool variabledecodee(const Forme& f, const Enonce& e, const Operande* o)
 {
     constexpr int nombres = nombresde(lettre);
-    // The commonest numbers are literals: their values truncated here,
-    // the others checked as the run loop checks a letter's numbers.
-    double t[nombres];
-    const bool litteraux = [&]<std::size_t... k>(std::index_sequence<k...>)
+    // The commonest numbers are whole literals: clamped here as they are,
+    // the others truncated and checked as the run loop checks a letter's
+    // numbers.
+    int c[nombres] = {};
+    const bool entiers = [&]<std::size_t... k>(std::index_sequence<k...>)
     {
-        return ((o[k].tag == tagnombre) & ...);
+        return (entierlitteral(o[k]) & ...);
     }
     (std::make_index_sequence<nombres>{});
-    if (litteraux) {
+    if (entiers) {
         [&]<std::size_t... k>(std::index_sequence<k...>)
         {
-            ((t[k] = std::trunc(o[k].valeur)), ...);
+            ((c[k] = bornerentier(o[k].valeur, bornebasse(k), bornehaute(lettre, k))), ...);
         }
         (std::make_index_sequence<nombres>{});
     } else if (!nombresvalides(f, o, nombres)) {
@@ -371,29 +394,34 @@ template <char lettre>
         if (!textelisible<lettre>(lus, o[2], slot))
             return false;
     }
-    const double haut = lettre <= 'D' ? 65535 : 640;
-    const double premier = litteraux ? t[0] : std::trunc(lus.valeur(0));
-    const auto s = static_cast<int32_t>(borner(premier, 10, haut));
+    if (!entiers)
+        c[0] = static_cast<int32_t>(borner(std::trunc(lus.valeur(0)), 10, bornehaute(lettre, 0)));
+    const int32_t s = c[0];
     const int32_t l = localesde(s);
     if (l == 0)
         return false;
     ++evenementsexternes;
     // The numbers as lirenombres reads them.
-    if (litteraux) {
-        std::memcpy(tabargs.data(), t, sizeof t);
-        apreslitteral(t[nombres - 1]);
+    if (entiers) {
+        [&]<std::size_t... k>(std::index_sequence<k...>)
+        {
+            ((tabargs[k] = o[k].valeur), ...);
+        }
+        (std::make_index_sequence<nombres>{});
+        apreslitteral(o[nombres - 1].valeur);
     } else {
         for (int k = 0; k < nombres; ++k) {
             valnum = std::trunc(lus.lire(k));
             tabargs[static_cast<std::size_t>(k)] = valnum;
         }
+        for (int k = 1; k < nombres; ++k)
+            c[k] = static_cast<int>(borner(tabargs[static_cast<std::size_t>(k)], 0, bornehaute(lettre, k)));
     }
-    const int n = static_cast<int>(borner(tabargs[1], 0, 9));
     if constexpr (lettre == 'A') {
         // As rendrenombre gives it back (the locals of a head lie in the
         // memory).
         double v;
-        std::memcpy(&v, memoire.data() + l + 8 * n, 8);
+        std::memcpy(&v, memoire.data() + l + 8 * c[1], 8);
         lus.lire(2);
         posernombre(o[2], v);
         if (o[2].tag == taglocale)
@@ -402,9 +430,9 @@ template <char lettre>
         // The destination's own text, never its bound element.
         lus.lireentexte(2);
         if (slot < nbvartextes)
-            vartextes[static_cast<std::size_t>(slot)] = outils::textelocal(s, n);
+            vartextes[static_cast<std::size_t>(slot)] = outils::textelocal(s, c[1]);
     } else if constexpr (lettre == 'C') {
-        ecrirelocale(l + 8 * n, lus.lire(2));
+        ecrirelocale(l + 8 * c[1], lus.lire(2));
     } else if constexpr (lettre == 'D') {
         const Operande& texte = o[2];
         if (texte.tag == tagindexee) {
@@ -416,15 +444,17 @@ template <char lettre>
         } else {
             lus.lireentexte(2);
         }
-        outils::textelocal(s, n) = valtexte;
+        outils::textelocal(s, c[1]) = valtexte;
     } else if constexpr (lettre == 'E' || lettre == 'F') {
-        dixcopies(lettre == 'F', s, l, tabargs.data());
+        dixcopies(lettre == 'F', s, l, c[1], c[2]);
     } else {
-        unecopie(lettre == 'H', s, l, tabargs.data());
+        unecopie(lettre == 'H', s, l, c[1], c[2], c[3]);
     }
     ptrinstr = e.suivant;
     return true;
 }
+
+} // namespace
 
 // The letters' routines, and their direct routines, which the run loop
 // never calls in place of them. (A template's instances keep no section of
@@ -450,6 +480,9 @@ VEXO_LETTRE_VARIABLE(G)
 VEXO_LETTRE_VARIABLE(H)
 #undef VEXO_LETTRE_VARIABLE
 
+namespace
+{
+
 [[gnu::noinline, gnu::section(VEXO_APRES_VARIABLE)]] void
 installerlettre(uint8_t lettre, const char* operandes, LettreDirecte direct, LettreVerifiee verifiee)
 {
@@ -470,6 +503,7 @@ installerlettre(uint8_t lettre, const char* operandes, LettreDirecte direct, Let
     installerlettre('F', "nnn", variabledirecteF, variableF);
     installerlettre('G', "nnnn", variabledirecteG, variableG);
     installerlettre('H', "nnnn", variabledirecteH, variableH);
+    installerlettresvariablelitterales();
 }
 
 } // namespace Vexo

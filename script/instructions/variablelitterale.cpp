@@ -1,0 +1,260 @@
+// VARIABLE A, B, C and G whose numbers are whole literals, the commonest
+// statements of these letters: an accumulator kept in another script's
+// local, a text taken from one, and a local saved and restored. Each reads its literals as they
+// are and hands any other statement to the letter's routine (variable.cpp),
+// which checks and reads every shape; both leave what the byte path leaves.
+// (A file of its own: the letters' file shares its compilation with other
+// instructions, whose code moved with each change of its size.)
+#include "script/instructions/variablelitterale.h"
+
+#include <cstring>
+
+#include "script/compiler/stockscripts.h"
+#include "script/instructions/instructions.h"
+#include "script/instructions/outils.h"
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_fonctions.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lettres.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+// A literal whole number (the decoder marks those below 2^52), whose
+// truncation is itself.
+[[gnu::always_inline]] inline bool entierlitteral(const Operande& o)
+{
+    return o.tag == tagnombre && o.n == 1;
+}
+// Such a number clamped to [bas, haut] as borner clamps it.
+[[gnu::always_inline]] inline int bornerentier(const Operande& o, int bas, int haut)
+{
+    const auto i = static_cast<int64_t>(o.valeur);
+    return static_cast<int>(i < bas ? bas : i > haut ? haut : i);
+}
+
+// The locals of script s (10 at least) as outils::locales finds them, 0
+// when it is missing: its entry in the directory, both of whose fields are
+// read once it lies in the memory (entetescript checks each one).
+[[gnu::always_inline]] inline int32_t localesde(int32_t s)
+{
+    static_assert(EntreeScript::numero + 2 <= EntreeScript::taille &&
+                  EntreeScript::position + 4 <= EntreeScript::taille);
+    const int32_t i = s / 10 - 1;
+    if (s > 649 || i >= nbscripts)
+        return 0;
+    const int32_t entree = repscripts + EntreeScript::taille * i;
+    if (!dedans(entree, EntreeScript::taille)) [[unlikely]] {
+        const int32_t tete = entetescript(s / 10 * 10);
+        return tete == 0 ? 0 : tete + 6;
+    }
+    const uint8_t* m = memoire.data() + static_cast<uint32_t>(entree);
+    int16_t numero;
+    int32_t tete;
+    std::memcpy(&numero, m + EntreeScript::numero, 2);
+    std::memcpy(&tete, m + EntreeScript::position, 4);
+    return numero == 0 || tete == 0 ? 0 : tete + 6;
+}
+
+// The value of an expression of two plain operands, the second with one
+// step joined to it, and an operator between them (`v + MOD(i, 7)`,
+// `a - b * 2`), worked out as the evaluator works it out, its named
+// variables (all in these steps) checked as calculvalide checks them: 1
+// then, -1 when one holds no number, 0 for another shape. Changes nothing.
+[[gnu::always_inline]] inline int deuxoperandes(const Forme& f, const Expression& x, int32_t base, double& v)
+{
+    if (x.nombrerapide != 5)
+        return 0;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t* m = rapide::mem();
+    double a, b;
+    if (const int r = rapide::operandeplain<true>(c[0], m, base, a); r <= 0)
+        return r;
+    if (const int r = rapide::operandeplain<true>(c[1], m, base, b); r <= 0)
+        return r;
+    if (const int r = rapide::pasjoint<true>(c[2], m, base, b); r <= 0)
+        return r;
+    switch (c[3].sorte) {
+    case Calcul::plus:
+        v = a + b;
+        return 1;
+    case Calcul::moins:
+        v = a - b;
+        return 1;
+    case Calcul::fois:
+        v = a * b;
+        return 1;
+    case Calcul::divise:
+        v = a / b;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The script's local n at l written as poserreel writes it (the locals of
+// a head lie in the memory and are data).
+[[gnu::always_inline]] inline void ecrirelocale(int32_t a, double v)
+{
+    std::memcpy(memoire.data() + a, &v, 8);
+}
+
+} // namespace
+
+// A: local n of script s into a numeric place, a named variable or a local
+// of the running script, read first as lirenombre reads it (what that
+// leaves replaces what the numbers leave of the decoder's variables), then
+// written as rendrenombre writes it.
+[[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleA(const Forme& f, const Enonce& e,
+                                                              const Operande* o)
+{
+    const Operande& d = o[2];
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) || (d.tag != taglocale && d.tag != tagvariable))
+        return variableA(f, e, o);
+    const uint8_t* m = rapide::mem();
+    if (d.tag == tagvariable && !rapide::genrenumerique(m[d.adresse - 2]))
+        return false;
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    const int32_t l = localesde(s);
+    if (l == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    double v;
+    std::memcpy(&v, m + l + 8 * n, 8);
+    if (d.tag == taglocale) {
+        adrdest = baselocales + d.adresse;
+        rapide::apresplat(d, baselocales, rapide::lire8(m, adrdest));
+    } else {
+        adrdest = d.adresse;
+        rapide::apresplat(d, baselocales, rapide::valeurvariable(m, d.adresse));
+    }
+    posernombre(d, v);
+    if (d.tag == taglocale)
+        adrlocale = 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// C of a value of two operands (deuxoperandes), worked out before anything
+// is written: it reads nothing that the literals change.
+[[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleC(const Forme& f, const Enonce& e,
+                                                              const Operande* o)
+{
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) || o[2].tag != tagexpression)
+        return variableC(f, e, o);
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[2].adresse)];
+    double v;
+    const int lu = deuxoperandes(f, x, baselocales, v);
+    if (lu == 0)
+        return variableC(f, e, o);
+    if (lu < 0)
+        return false;
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    const int32_t l = localesde(s);
+    if (l == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    rapide::apresplatlue(x, baselocales, v);
+    ecrirelocale(l + 8 * n, v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// B: text local n of script s into a text variable or a text local of the
+// running script that no element binding holds, of a slot besides 0 (the
+// destination's own text, never its bound element), read first as
+// lireoperande reads it: its text left in valtexte, and the decoder's
+// variables it leaves (which replace what the numbers leave).
+[[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleB(const Forme& f, const Enonce& e,
+                                                              const Operande* o)
+{
+    const Operande& d = o[2];
+    int32_t slot = -1;
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) ||
+        !((d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) &&
+          rapide::slottexte(rapide::mem(), d, slot) && slot > 0 && slot < nbvartextes))
+        return variableB(f, e, o);
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    if (localesde(s) == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    adrdest = rapide::adressetexte(d, adrdest);
+    rapide::apresdernieretexte(rapide::mem(), d);
+    // The destination's text into valtexte, then the local's into the
+    // destination.
+    std::string& cible = vartextes[static_cast<std::size_t>(slot)];
+    valtexte.assign(cible);
+    cible = outils::textelocal(s, n);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// G: local n of script s and its saved copy (mode 0 clears the copy, 1
+// keeps the local, 2 takes it back) in the script's store or the common
+// one.
+[[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleG(const Forme& f, const Enonce& e,
+                                                              const Operande* o)
+{
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1]) & entierlitteral(o[2]) & entierlitteral(o[3])))
+        return variableG(f, e, o);
+    const int32_t s = bornerentier(o[0], 10, 640);
+    const int n = bornerentier(o[1], 0, 9);
+    const int mode = bornerentier(o[2], 0, 2);
+    const int magasin = bornerentier(o[3], 0, 1);
+    const int32_t l = localesde(s);
+    if (l == 0)
+        return false;
+    ++evenementsexternes;
+    for (int k = 0; k < 4; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
+    apreslitteral(o[3].valeur);
+    double& copie = magasin == 1 ? sauvecommune[static_cast<std::size_t>(n)]
+                                 : sauvelocales[static_cast<std::size_t>((s / 10 - 1) * 10 + n)];
+    uint8_t* local = memoire.data() + l + 8 * n;
+    if (mode == 0)
+        copie = 0;
+    else if (mode == 1)
+        std::memcpy(&copie, local, 8);
+    else
+        std::memcpy(local, &copie, 8);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+#define VEXO_LETTRE_LITTERALE(L)                                                                             \
+    [[gnu::section(VEXO_APRES_VARIABLE)]] void variabledirectelitterale##L(const Forme& f, const Enonce& e,  \
+                                                                           const Operande* o)                \
+    {                                                                                                        \
+        variablelitterale##L(f, e, o);                                                                       \
+    }
+VEXO_LETTRE_LITTERALE(A)
+VEXO_LETTRE_LITTERALE(B)
+VEXO_LETTRE_LITTERALE(C)
+VEXO_LETTRE_LITTERALE(G)
+#undef VEXO_LETTRE_LITTERALE
+
+[[gnu::section(VEXO_APRES_VARIABLE)]] void installerlettresvariablelitterales()
+{
+    installerlettredirecte(Instr::VARIABLE, {execvariable, 'A', "nnd", 3, 3, nullptr},
+                           variabledirectelitteraleA, variablelitteraleA);
+    installerlettredirecte(Instr::VARIABLE, {execvariable, 'B', "nnt", 3, 3, nullptr},
+                           variabledirectelitteraleB, variablelitteraleB);
+    installerlettredirecte(Instr::VARIABLE, {execvariable, 'C', "nnn", 3, 3, nullptr},
+                           variabledirectelitteraleC, variablelitteraleC);
+    installerlettredirecte(Instr::VARIABLE, {execvariable, 'G', "nnnn", 4, 4, nullptr},
+                           variabledirectelitteraleG, variablelitteraleG);
+}
+
+} // namespace Vexo
