@@ -231,9 +231,10 @@ int32_t slotdestination(int32_t p)
 }
 
 // The text literal whose tag is at p (its quotes taken off) into the
-// plain text destination k, p moved past it; false, nothing done, for an
-// item of another kind or a destination that is no plain text.
-[[gnu::noinline]] bool collectertexte(const OperandesDecodes& o, int k, int32_t& p)
+// plain text destination k, p moved past it and its text's length (the
+// quotes with it) in l; false, nothing done, for an item of another kind or
+// a destination that is no plain text.
+[[gnu::noinline]] bool collectertexte(const OperandesDecodes& o, int k, int32_t& p, std::size_t& l)
 {
     const uint8_t* m = memoire.data();
     if (m[p] != tagtexte || !o.textesimple(k))
@@ -242,7 +243,7 @@ int32_t slotdestination(int32_t p)
     const auto* zero = static_cast<const uint8_t*>(std::memchr(debut, 0, memoire.size() - (p + 1)));
     if (zero == nullptr)
         return false;
-    const auto l = static_cast<std::size_t>(zero - debut);
+    l = static_cast<std::size_t>(zero - debut);
     vartextes[static_cast<std::size_t>(slotdestination(o.position(k)))].assign(
         reinterpret_cast<const char*>(debut) + (l >= 2 ? 1 : 0), l >= 2 ? l - 2 : 0);
     p += static_cast<int32_t>(l) + 2;
@@ -288,8 +289,9 @@ int collecterdirect(std::size_t n, const OperandesDecodes& o, int k, int32_t bal
     int32_t q = courantsdata[n];
     const int premier = k;
     double v = 0;
-    int32_t texte = 0; // the tag of the last text read
-    int32_t place = 0; // the tag of the last number read, when it names a place
+    int32_t texte = 0;        // the tag of the last text read
+    std::size_t longueur = 0; // its text's length, its quotes with it
+    int32_t place = 0;        // the tag of the last number read, when it names a place
     bool nombre = false, locale = false;
     for (; k < o.nombre(); ++k) {
         // An item and the byte after it in the memory when it is a number.
@@ -299,7 +301,7 @@ int collecterdirect(std::size_t n, const OperandesDecodes& o, int k, int32_t bal
             break;
         int32_t p = q + 3;
         if (o.texte(k)) {
-            if (!collectertexte(o, k, p))
+            if (!collectertexte(o, k, p, longueur))
                 break;
             texte = q + 3;
             nombre = false;
@@ -325,8 +327,8 @@ int collecterdirect(std::size_t n, const OperandesDecodes& o, int k, int32_t bal
         return k;
     courantsdata[n] = q;
     if (texte != 0) { // a literal, read as lireoperande reads it in text mode
-        ptrinstr = texte;
-        apreslitteraltexte(texte, litteralenplace());
+        ptrinstr = texte + static_cast<int32_t>(longueur) + 2;
+        apreslitteraltexte(texte, {reinterpret_cast<const char*>(memoire.data()) + texte + 1, longueur});
     }
     if (nombre && place != 0) {
         const int32_t bases = baselocales;
