@@ -291,4 +291,37 @@ TEST_F(DifferentielRetoursTextes, TextesPlusLongsQueCeluiDAvant)
                 b + std::to_string(decalage));
 }
 
+// A block guarded by RETURN E of remainders by literals (odd, even, a power
+// of two, negative, the greatest whole one, 1), of a local and of a named
+// variable whose kind MEM(3) changes, called with numbers whose remainders
+// are 0 or not: negative ones, halves rounded to even, the ends of the
+// whole numbers' range and past them (where MOD gives its divisor); two
+// divisors in turn at each call.
+const char* const blocRestes =
+    "SUBROUTINE(1)\ny = V1\nRETURN(E, MOD(V1, 1000), mille)\nRETURN(E, MOD(V1, -8), moins huit)\n"
+    "RETURN(E, MOD(w, 6), six)\nRETURN(E, MOD(V1, 12), douze)\nRETURN(E, MOD(V1, 7), sept)\n"
+    "RETURN(E, MOD(V1, 2147483647), grand)\nRETURN(E, MOD(V1, 1), un)\ny = -1\nENDSUB(A)\n";
+
+TEST_F(DifferentielRetoursTextes, RestesParDesLitteraux)
+{
+    std::string appelant = "TABLE(A, t, 3)\nw = 1\ns = 0\n";
+    for (const char* v : {"-2147483648", "-2147483649", "2147483647",  "2147483648", "2147483647.5", "-7000",
+                          "-12",         "-0.5",        "0.5",         "1.5",        "2.5",          "3.5",
+                          "6",           "7",           "8",           "13",         "14",           "24",
+                          "49",          "3000000000",  "-4294967296", "12.5"}) {
+        appelant += "CALL(A, 20, 1, " + std::string(v) + ")\ns = s * 3 + y\n";
+        appelant += "w = w + 1\n";
+    }
+    const std::string boucle = "w = 1\ni = -60\nLOOP(G, 0)\nIF(C, i = 20)\nq = MEM(3)\nENDIF(A)\n"
+                               "CALL(A, 20, 1, i * 3.5)\ns = s * 3 + y\nw = w + 1\nENDLOOP(F, 60, 1, i)\n";
+    deuxchemins({{appelant, blocRestes}, {boucle, blocRestes}});
+
+    for (int decalage = 0; decalage < 8; ++decalage)
+        surveillerdeuxchemins(essais::decales({"w = 1\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, MOD(i, 5000) - "
+                                               "2500)\nw = w + 1\nENDLOOP(F, 100000, 1, i)\n",
+                                               blocRestes},
+                                              decalage),
+                              std::to_string(decalage));
+}
+
 } // namespace
