@@ -210,6 +210,21 @@ uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
     }
 }
 
+// The text's shapes of RETURN E and F (retourtextelitteral,
+// retourtextecourt) added to their Enonce::cible.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void marquerretourtexte(const Forme& f, Enonce& e,
+                                                                         const Operande* o)
+{
+    if (o[e.nops - 1].tag != tagtexte)
+        return;
+    e.cible |= retourtextelitteral;
+    if (e.lettre == 'E' && e.nops == 2 && o[0].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
+        if (x.chaine && !x.elements && x.comparaison == 0)
+            e.cible |= retourtextecourt;
+    }
+}
+
 // RETURN G of two comparisons, when each is of a local with a literal.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void marquerdeuxlocales(const Forme& f, Enonce& e,
                                                                          const Operande* o, bool tous)
@@ -280,6 +295,7 @@ void marquerappel(Forme& f, Enonce& e)
     }
     if (e.sorte == Sorte::retoursi && (e.lettre == 'E' || e.lettre == 'F')) {
         e.cible = e.lettre == 'F' && plain(o[0]) && plain(o[1]) && plain(o[2]) ? retourtextescompare : 0;
+        marquerretourtexte(f, e, o);
         return;
     }
     if (e.sorte == Sorte::retoursi && e.lettre == 'D' && !e.effets) {

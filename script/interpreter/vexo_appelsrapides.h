@@ -78,9 +78,14 @@ inline constexpr int32_t retournulseul = 8;
 inline constexpr int32_t retourdeuxlocales = 9;
 // RETURN E and F (whose numbers call no function that acts, of a text that
 // is a literal, a named text, a text local or the empty operand) keep
-// Enonce::aux 0: retoursi hands them to retourtexte. Their Enonce::cible is
-// retourtextescompare when F's three numbers are plain operands, else 0.
+// Enonce::aux 0: retoursi hands them to retourtexte. Their Enonce::cible
+// holds retourtextescompare when F's three numbers are plain operands,
+// retourtextelitteral when the text is a literal, retourtextecourt when E's
+// one number is an expression of one chain without elements nor a
+// comparison (`MOD(V1, 1000)`), else 0.
 inline constexpr uint16_t retourtextescompare = 1;
+inline constexpr uint16_t retourtextelitteral = 2;
+inline constexpr uint16_t retourtextecourt = 4;
 // CALL B of ten numbers at most, none calling a function. When its first
 // number is a literal and the script's first statement a SUBROUTINE of
 // numbers, Enonce::cible is the place among that SUBROUTINE's numbers of

@@ -240,4 +240,88 @@ TEST_F(DifferentielRetoursTextes, RetoursDeTextesLitteraux)
                 b + std::to_string(decalage));
 }
 
+// Blocks whose guards each write a literal text longer than the one the
+// guard before left, at each pass: F of plain numbers after E of a short
+// worked-out number or after another F, the last of them the one whose
+// text the run leaves (none holds at most passes); a text of more bytes
+// than the string's own room, then written again in the room it made; a
+// guard alone, first after the caller's text; the text of a guard that
+// holds longer than the one before; a long text after a longer one.
+const char* const blocsAllonges[] = {
+    "SUBROUTINE(1)\nRETURN(E, MOD(V1, 7), sept)\nRETURN(F, 4, V1, 100, plus de sept)\ny = V1\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(F, 4, V1, 100, ab)\nRETURN(F, 2, V1, -5, plus long)\ny = V1\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(F, 4, V1, 30, trop grand)\nRETURN(E, MOD(V1, 10), dizaine)\ny = V1\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(E, MOD(V1, 5), e)\nRETURN(F, 5, V1, 100, un texte de plus de seize octets)\ny = "
+    "V1\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(F, 1, V1, 1000, quatorze lettres)\ny = V1\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(E, MOD(V1, 9), n)\nRETURN(F, 3, V1, 12, douze ou moins)\ny = V1\nENDSUB(A)\n",
+    // (and one of more than sixteen bytes after a longer one)
+    "SUBROUTINE(1)\nRETURN(F, 4, V1, 100, le plus long des deux textes ici)\n"
+    "RETURN(E, MOD(V1, 6), un texte de dix-sept)\ny = V1\nENDSUB(A)\n",
+    // (and a guard after a statement that read an element, whose traces
+    // the guard's number replaces)
+    "SUBROUTINE(1)\nx = t[2] + V1\nRETURN(E, MOD(V1, 4), quatre)\ny = V1\nENDSUB(A)\n",
+};
+
+// Each of those blocks called from a loop whose text before the call is
+// shorter (m$ written, or none), on both paths, with w's kind changed
+// half-way or not; then the state and the texts shown at every watch,
+// wherever it falls.
+TEST_F(DifferentielRetoursTextes, TextesPlusLongsQueCeluiDAvant)
+{
+    const std::string appelant = "TABLE(A, t, 3)\nw = 1\nm$(X, ab)\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, i)\n"
+                                 "s = s + y\nENDLOOP(F, 40, 1, i)\n";
+    const std::string change = "TABLE(A, t, 3)\nw = 1\nm$(X, ab)\ni = 0\nLOOP(G, 0)\nIF(C, i = 20)\nq = "
+                               "MEM(3)\nENDIF(A)\n"
+                               "CALL(A, 20, 1, i)\ns = s + y\nENDLOOP(F, 40, 1, i)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* b : blocsAllonges) {
+        programmes.push_back({appelant, b});
+        programmes.push_back({change, b});
+    }
+    deuxchemins(programmes);
+
+    for (const char* b : blocsAllonges)
+        for (int decalage = 0; decalage < 8; ++decalage)
+            surveillerdeuxchemins(
+                essais::decales({"TABLE(A, t, 3)\nw = 1\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, MOD(i, "
+                                 "40))\nENDLOOP(F, 100000, 1, i)\n",
+                                 b},
+                                decalage),
+                b + std::to_string(decalage));
+}
+
+// A block guarded by RETURN E of remainders by literals (odd, even, a power
+// of two, negative, the greatest whole one, 1), of a local and of a named
+// variable whose kind MEM(3) changes, called with numbers whose remainders
+// are 0 or not: negative ones, halves rounded to even, the ends of the
+// whole numbers' range and past them (where MOD gives its divisor); two
+// divisors in turn at each call.
+const char* const blocRestes =
+    "SUBROUTINE(1)\ny = V1\nRETURN(E, MOD(V1, 1000), mille)\nRETURN(E, MOD(V1, -8), moins huit)\n"
+    "RETURN(E, MOD(w, 6), six)\nRETURN(E, MOD(V1, 12), douze)\nRETURN(E, MOD(V1, 7), sept)\n"
+    "RETURN(E, MOD(V1, 2147483647), grand)\nRETURN(E, MOD(V1, 1), un)\ny = -1\nENDSUB(A)\n";
+
+TEST_F(DifferentielRetoursTextes, RestesParDesLitteraux)
+{
+    std::string appelant = "TABLE(A, t, 3)\nw = 1\ns = 0\n";
+    for (const char* v : {"-2147483648", "-2147483649", "2147483647",  "2147483648", "2147483647.5", "-7000",
+                          "-12",         "-0.5",        "0.5",         "1.5",        "2.5",          "3.5",
+                          "6",           "7",           "8",           "13",         "14",           "24",
+                          "49",          "3000000000",  "-4294967296", "12.5"}) {
+        appelant += "CALL(A, 20, 1, " + std::string(v) + ")\ns = s * 3 + y\n";
+        appelant += "w = w + 1\n";
+    }
+    const std::string boucle = "w = 1\ni = -60\nLOOP(G, 0)\nIF(C, i = 20)\nq = MEM(3)\nENDIF(A)\n"
+                               "CALL(A, 20, 1, i * 3.5)\ns = s * 3 + y\nw = w + 1\nENDLOOP(F, 60, 1, i)\n";
+    deuxchemins({{appelant, blocRestes}, {boucle, blocRestes}});
+
+    for (int decalage = 0; decalage < 8; ++decalage)
+        surveillerdeuxchemins(essais::decales({"w = 1\ni = 0\nLOOP(G, 0)\nCALL(A, 20, 1, MOD(i, 5000) - "
+                                               "2500)\nw = w + 1\nENDLOOP(F, 100000, 1, i)\n",
+                                               blocRestes},
+                                              decalage),
+                              std::to_string(decalage));
+}
+
 } // namespace

@@ -84,11 +84,43 @@ namespace
     return ((issuescodes >> (4 * k)) & issue) != 0;
 }
 
+// The host shown valtexte, the run going back.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_APRES_CODE)]] bool montrertexte()
+{
+    hotemoteur().afficherMessage(valtexte);
+    return true;
+}
+
+// finlitteral's text, n bytes at p, when it does not fit in the room of
+// the text before or the run goes back, the run on after the statement e.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool ecrirelong(const Enonce& e, const char* p,
+                                                                 std::size_t n, bool rendre)
+{
+    ptrinstr = e.suivant;
+    if (n <= valtexte.size() && n <= 16) {
+        valtexte.resize(n);
+        copiercourt(valtexte.data(), p, n);
+    } else {
+        valtexte.clear();
+        valtexte.append(p, n);
+    }
+    if (rendre) [[unlikely]]
+        return montrertexte();
+    return true;
+}
+
 // The end of retourtexte of a literal text t, its numbers read: the
 // decoder's variables as reading t leaves them (what the numbers left but
 // the traces of an expression, indtextetab and adrtableau, replaced), the
 // text copied into valtexte at each pass, as the bytes read it, and handed
-// to the host when the run goes back.
+// to the host when the run goes back. A text as long as the one before or
+// shorter, the run going on, is written here with no call, so that the
+// routine that ends here keeps no register across one; with `allonger` a
+// longer one that fits in the string's room too, by its own append (F of
+// three plain numbers: their reads keep registers already, and a guard
+// that comes first in its block finds the shorter text of the guard after
+// it at each pass).
+template <bool allonger = false>
 [[gnu::always_inline]] inline bool finlitteral(const Forme& f, const Enonce& e, const Operande& t,
                                                bool rendre)
 {
@@ -97,18 +129,19 @@ namespace
     typeoperande = typelitteral;
     const char* p = f.textes.data() + t.texte.debut;
     const std::size_t n = t.texte.longueur;
-    if (n <= valtexte.size() && n <= 16) {
-        // (The text of the pass before as long or longer, as when the same
-        // guard writes it at each pass: cut to n, then written over.)
-        valtexte.resize(n);
-        copiercourt(valtexte.data(), p, n);
-    } else {
+    if (allonger && n > valtexte.size() && n <= valtexte.capacity() && !rendre) {
         valtexte.clear();
         valtexte.append(p, n);
+        ptrinstr = e.suivant;
+        return true;
     }
+    if (n > valtexte.size() || n > 16 || rendre) [[unlikely]]
+        return ecrirelong(e, p, n, rendre);
+    // (The text of the pass before as long or longer, as when the same
+    // guard writes it at each pass: cut to n, then written over.)
+    valtexte.resize(n);
+    copiercourt(valtexte.data(), p, n);
     ptrinstr = e.suivant;
-    if (rendre) [[unlikely]]
-        hotemoteur().afficherMessage(valtexte);
     return true;
 }
 
@@ -138,7 +171,7 @@ namespace
     tabargs[1] = v[1];
     tabargs[2] = v[2];
     rendre = comparerliteral(v[0], v[1], v[2]);
-    return finlitteral(f, e, o[3], rendre);
+    return finlitteral<true>(f, e, o[3], rendre);
 }
 
 // RETURN E and F of other numbers and a literal text.
@@ -160,27 +193,22 @@ namespace
 }
 
 // The same, RETURN E of one expression of the short shapes without elements
-// (`MOD(V1, 1000)`) worked out straight.
+// (retourtextecourt: `MOD(V1, 1000)`) worked out straight.
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retourlitteral(const Forme& f, const Enonce& e,
                                                                      bool& rendre)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    if (e.lettre == 'E' && e.nops == 2 && o[0].tag == tagexpression) {
-        const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
-        double v;
-        if (x.chaine && !x.elements && x.comparaison == 0) {
-            const int r = calculjointde<true>(f.rapides.data() + x.rapide, x.nombrerapide, baselocales, v);
-            if (r < 0)
-                return false;
-            if (r > 0) {
-                indtextetab = 0;
-                adrtableau = 0;
-                rendre = v >= -0.5 && v <= 0.5;
-                return finlitteral(f, e, o[1], rendre);
-            }
-        }
-    }
-    return retourlu(f, e, rendre);
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
+    double v;
+    const int r = calculjointde<true>(f.rapides.data() + x.rapide, x.nombrerapide, baselocales, v);
+    if (r < 0)
+        return false;
+    if (r == 0)
+        return retourlu(f, e, rendre);
+    indtextetab = 0;
+    adrtableau = 0;
+    rendre = v >= -0.5 && v <= 0.5;
+    return finlitteral(f, e, o[1], rendre);
 }
 
 } // namespace
@@ -188,10 +216,16 @@ namespace
 // A literal text (the message of most of these) has a road of its own.
 [[gnu::section(VEXO_APRES_CODE)]] bool retourtexte(const Forme& f, const Enonce& e, bool& rendre)
 {
-    if (f.operandes[e.premier + e.nops - 1u].tag != tagtexte) [[unlikely]]
-        return retourvariable(f, e, rendre);
-    return e.cible == retourtextescompare ? retourcomparelitteral(f, e, rendre)
-                                          : retourlitteral(f, e, rendre);
+    // (Tests, not a switch: a table of its jumps would lie among the
+    // constants.)
+    const uint16_t c = e.cible;
+    if (c == (retourtextescompare | retourtextelitteral))
+        return retourcomparelitteral(f, e, rendre);
+    if (c == (retourtextecourt | retourtextelitteral))
+        return retourlitteral(f, e, rendre);
+    if (c == retourtextelitteral)
+        return retourlu(f, e, rendre);
+    return retourvariable(f, e, rendre);
 }
 
 // RETURN C of plain operands (vexo_tenus.h).
