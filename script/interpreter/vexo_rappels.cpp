@@ -497,15 +497,9 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
     // The statement to run, the statements run before it, the frames
     // pushed here.
     const Enonce* e = &premier;
-    // (Its step, beside it, in the copy that works out expressions: the
-    // other finds it from the statement's place, whose code then keeps
-    // the routines after it where they lay.)
+    // (Its step, beside it.)
     const EtapeBloc* pe = &etape;
-    const auto etapede = [&](const Enonce* x) -> const EtapeBloc& {
-        if constexpr (calcule)
-            return *pe;
-        return f.etapesblocs[static_cast<std::size_t>(x - enonces)];
-    };
+    const auto etapede = [&](const Enonce*) -> const EtapeBloc& { return *pe; };
     uint32_t compte = n - 1;
     int profondeur = 0;
     Sorte sorte = etape.origine;
