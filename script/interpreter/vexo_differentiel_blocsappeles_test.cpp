@@ -1030,18 +1030,18 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellentSousRetourD)
 // Such blocks whose assignment `x = a op b` or CALL B number is a short
 // shape of a local (MOD by a whole literal, FIX of a division by a
 // literal), which the routine works out without the evaluator: each
-// operator; a local and named variables as `a` and as the destination,
-// w among them (whose kind MEM(3) changes: the check fails at depth); MOD
-// by a negative literal, by 2, of halves and of numbers past the 32-bit
-// whole ones (MOD answers its literal then); FIX of a division by a
-// negative literal, by a fraction, by 0 (down to the depth limit); the
-// FIX as the second number, two of them in one call (the first taken),
-// beside w; a block whose first statement is such an assignment, one
-// whose first statement is its CALL B; V0, the locals, the decoder's
-// variables and the frames compared after each return.
+// operator, a shape with a step more in brackets (worked out by the
+// evaluator); a local and named variables as `a` and as
+// the destination, w among them (whose kind MEM(3) changes: the check fails at depth); MOD by a negative
+// literal, by 2, of halves and of numbers past the 32-bit whole ones (MOD answers its literal then); FIX of a
+// division by a negative literal, by a fraction, by 0 (down to the depth limit); the FIX as the second
+// number, two of them in one call (the first taken), beside w; a block whose first statement is such an
+// assignment, one whose first statement is its CALL B; V0, the locals, the decoder's variables and the frames
+// compared after each return.
 const char* const formescourtes[] = {
     "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d - MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d * MOD(V1, -7)\nCALL(B, 1, FIX(V1 / -3))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d + (MOD(V1, 10) * 2)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d / MOD(V1, 2)\nCALL(B, 1, FIX(V1 / 2.5))\nENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nV2 = V2 + FIX(V1 / 7)\ng = V2\nCALL(B, 1, FIX(V1 / 10), V2)\n"
     "ENDSUB(A)\n",
@@ -1049,9 +1049,10 @@ const char* const formescourtes[] = {
     "4), V3)\nENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = w + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nw = w + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nw = d + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = V2 * FIX(V1 / 3)\nCALL(B, 1, FIX(V1 / 0), V2)\nENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 0, V2, 0)\nd = d + MOD(V2, 10)\nCALL(B, 1, w, FIX(V2 / 10))\nENDSUB(A)\n",
-    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10), FIX(V1 / 3))\n"
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\ng = V2\nd = d + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10), FIX(V1 / 3))\n"
     "ENDSUB(A)\n",
     "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d + MOD(V1, 1000000007)\nCALL(B, 1, FIX(V1 / 1000), V2)\n"
     "ENDSUB(A)\n",
