@@ -1027,6 +1027,62 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellentSousRetourD)
     deuxchemins(programmes, Vexo::PasBloc::recursion);
 }
 
+// Such blocks whose assignment `x = a op b` or CALL B number is a short
+// shape of a local (MOD by a whole literal, FIX of a division by a
+// literal), which the routine works out without the evaluator: each
+// operator, a shape with a step more in brackets (worked out by the
+// evaluator); a local and named variables as `a` and as
+// the destination, w among them (whose kind MEM(3) changes: the check fails at depth); MOD by a negative
+// literal, by 2, of halves and of numbers past the 32-bit whole ones (MOD answers its literal then); FIX of a
+// division by a negative literal, by a fraction, by 0 (down to the depth limit); the FIX as the second
+// number, two of them in one call (the first taken), beside w; a block whose first statement is such an
+// assignment, one whose first statement is its CALL B; V0, the locals, the decoder's variables and the frames
+// compared after each return.
+const char* const formescourtes[] = {
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d - MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d * MOD(V1, -7)\nCALL(B, 1, FIX(V1 / -3))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d + (MOD(V1, 10) * 2)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d / MOD(V1, 2)\nCALL(B, 1, FIX(V1 / 2.5))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nV2 = V2 + FIX(V1 / 7)\ng = V2\nCALL(B, 1, FIX(V1 / 10), V2)\n"
+    "ENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nV3 = V2 - MOD(V1, 10)\ng = V3\nCALL(B, 1, MOD(V1, 5) * 0 + FIX(V1 / "
+    "4), V3)\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = w + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nw = w + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nw = d + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = V2 * FIX(V1 / 3)\nCALL(B, 1, FIX(V1 / 0), V2)\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V2, 0)\nd = d + MOD(V2, 10)\nCALL(B, 1, w, FIX(V2 / 10))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\ng = V2\nd = d + MOD(V1, 10)\nCALL(B, 1, FIX(V1 / 10), FIX(V1 / 3))\n"
+    "ENDSUB(A)\n",
+    "SUBROUTINE(1)\nRETURN(D, 0, V1, 0)\nd = d + MOD(V1, 1000000007)\nCALL(B, 1, FIX(V1 / 1000), V2)\n"
+    "ENDSUB(A)\n",
+    "SUBROUTINE(1)\nd = d + MOD(V1, 10)\nRETURN(D, 0, V1, 0)\nCALL(B, 1, FIX(V1 / 10))\nENDSUB(A)\n",
+    "SUBROUTINE(1)\nCALL(B, 1, FIX(V1 / 2), w)\nENDSUB(A)\n"};
+
+TEST_F(DifferentielBlocs, BlocsQuiSeRappellentDeFormesCourtes)
+{
+    const std::string boucle = "w = 2\nd = 1\ni = 1\nLOOP(G, 1)\n";
+    const std::string fin = "s = s + d + g + V0 + V1 + V2 + V3\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* const bloc : formescourtes) {
+        programmes.push_back({boucle + "CALL(A, 20, 1, i * 12345, MOD(i, 4) + 2)\n" + fin, bloc});
+        // (Halves, negatives, and past the 32-bit whole numbers.)
+        programmes.push_back({boucle + "CALL(A, 20, 1, i * 777.5 - 4000, 3)\n" + fin, bloc});
+        programmes.push_back({boucle + "CALL(A, 20, 1, i * 1234567891, -i)\n" + fin, bloc});
+        // (Entered by CALL C, the block's number the script's units digit.)
+        programmes.push_back({boucle + "CALL(C, 21, i * 99, 3)\n" + fin, bloc});
+    }
+    // (Each block with a shape marked: an assignment's, its CALL B's.)
+    deuxcheminsavec(programmes, [] {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+        return etapesaisie(Vexo::PasBloc::recursion) &&
+               std::any_of(f->etapesblocs.begin(), f->etapesblocs.end(), [](const Vexo::EtapeBloc& p) {
+                   return (p.sorte == Vexo::PasBloc::aucun && p.issues != 0) ||
+                          (p.sorte == Vexo::PasBloc::recursion && p.genreb != 0);
+               });
+    });
+}
+
 // The whole state at every watch, whichever statement of a recursion
 // through such blocks it falls on, at any depth; and the escape flag set
 // at a watch stops it where it is.
@@ -1052,7 +1108,9 @@ TEST_F(DifferentielBlocs, SurveillanceDesBlocsQuiSeRappellent)
          {"w = 2\nd = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 7, MOD(i, 9) + 1, i)\n"
           "ENDLOOP(F, 150000, 1, i)\n",
           calculebloc},
-         {"w = 2\nd = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 97)\nENDLOOP(F, 150000, 1, i)\n", placebloc}},
+         {"w = 2\nd = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 97)\nENDLOOP(F, 150000, 1, i)\n", placebloc},
+         {"w = 2\nd = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 13, 5)\nENDLOOP(F, 150000, 1, i)\n",
+          formescourtes[3]}},
         48);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 987654321)\nt = t + d\nENDLOOP(A)\n", sommechiffres},
                     16);

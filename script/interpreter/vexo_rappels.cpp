@@ -27,22 +27,45 @@ namespace Vexo::rapide
 
 namespace
 {
+// The short shapes of expressions that a self-calling block works out
+// without the evaluator (formecourte): MOD of a local by a whole literal,
+// FIX of a local divided by a literal.
+namespace forme
+{
+constexpr uint8_t reste = 1, fix = 2;
+}
+// The value of the shape s of the local's value l, as the evaluator works it
+// out (restenombre; divisenombre then FIX).
+[[gnu::always_inline]] inline double valeurforme(uint8_t s, double l, int32_t diviseur, double valeur)
+{
+    return s == forme::reste ? restelitteral(l, diviseur, valeur) : tronquer(l / valeur);
+}
+
 // Whether the numbers of the CALL B e are plain operands and expressions
 // that the flat road works out: of steps (calculer), comparing nothing,
 // reading no element, no chain, calling no function that acts, their
 // named variables checked before any number is written (calculvalide, as
 // valeurexpression checks them). (Out of marquerappelspropres, whose place
 // and size it leaves.)
-[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] bool nombrescalcules(const Forme& f, const Enonce& e)
+// (Run once a decoding: compiled for size, which keeps the section to
+// its pages.)
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::optimize("Os")]] bool nombrescalcules(const Forme& f,
+                                                                                              const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    return std::all_of(o, o + e.nops, [&f](const Operande& n) {
-        if (n.tag != tagexpression)
-            return n.tag == tagnombre || n.tag == tagvariable || n.tag == taglocale || n.tag == 0;
+    for (int k = 0; k < e.nops; ++k) {
+        const Operande& n = o[k];
+        if (n.tag != tagexpression) {
+            if (n.tag != tagnombre && n.tag != tagvariable && n.tag != taglocale && n.tag != 0)
+                return false;
+            continue;
+        }
         const Expression& x = f.expressions[static_cast<std::size_t>(n.adresse)];
-        return x.comparaison == 0 && !x.elements && !x.chaine && !x.effets && x.dest != Apres::element &&
-               x.locale != Apres::element;
-    });
+        if (x.comparaison != 0 || x.elements || x.chaine || x.effets || x.dest == Apres::element ||
+            x.locale == Apres::element)
+            return false;
+    }
+    return true;
 }
 
 // The place among the numbers of f's SUBROUTINE s of the key that e, a CALL
@@ -50,8 +73,8 @@ namespace
 // makes (from the first SUBROUTINE on, each of numbers, to the first of
 // their numbers that holds the key truncated), when that SUBROUTINE is s:
 // else aucunenonce.
-[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] uint16_t placecle(const Forme& f, const Enonce& e,
-                                                                      std::size_t s)
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::optimize("Os")]] uint16_t
+placecle(const Forme& f, const Enonce& e, std::size_t s)
 {
     const Operande* o = f.operandes.data() + e.premier;
     if (e.nops == 0 || o[0].tag != tagnombre || f.enonces.empty() ||
@@ -125,7 +148,8 @@ namespace
 template <bool calcule>
 [[gnu::always_inline]] inline int rappelplatde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                                                const Forme& g, const Enonce* bloc, uint16_t cible,
-                                               uint8_t court, bool verifier = true)
+                                               uint8_t court, bool verifier = true,
+                                               const EtapeBloc* marques = nullptr)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops;
@@ -154,7 +178,12 @@ template <bool calcule>
                 // Worked out after the numbers before it are written, what
                 // reading it leaves as Lus::lire leaves it.
                 const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-                v = calculer(f, x, base);
+                // (A short shape, marked with the block, without the
+                // evaluator.)
+                v = marques && k + 1 == marques->tests
+                        ? valeurforme(marques->genreb, lire8(m, base + marques->b), marques->premiertest,
+                                      marques->va)
+                        : calculer(f, x, base);
                 indtextetab = 0;
                 adrtableau = 0;
                 adr = destapres(x, base, adr, nullptr);
@@ -324,6 +353,105 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
     return true;
 }
 
+// The short shapes that the block routine works out without the evaluator:
+// MOD of a local by a whole literal (the joined step Calcul::restenombre)
+// and FIX of a local divided by a literal, from the joined steps c at k:
+// 1 and 2 (forme::reste, forme::fix), the steps they take in `pris`, the
+// local's place in `locale`, restelitteral's divisor in `diviseur` and the
+// literal in `valeur`; 0 for another shape.
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::optimize("Os")]] uint8_t
+formecourte(const PasCalcul* c, int k, int nombre, int& pris, int32_t& locale, int32_t& diviseur,
+            double& valeur)
+{
+    if (k + 1 >= nombre || c[k].sorte != Calcul::locale)
+        return 0;
+    locale = c[k].adresse;
+    if (c[k + 1].sorte == Calcul::restenombre) {
+        pris = 2;
+        diviseur = c[k + 1].index;
+        valeur = c[k + 1].valeur;
+        return forme::reste;
+    }
+    if (k + 2 < nombre && c[k + 1].sorte == Calcul::divisenombre && c[k + 2].sorte == Calcul::fonction1 &&
+        c[k + 2].n == 1) {
+        pris = 3;
+        valeur = c[k + 1].valeur;
+        return forme::fix;
+    }
+    return 0;
+}
+
+// Into p, the step of an assignment of another expression than etapeenplace
+// takes, the marks of `a op b` where a is a local or a named variable (its
+// place, the only named variable the expression holds) and b a short shape
+// (formecourte), op one of + - * / (p.type, as operer numbers them), the
+// shape in p.issues (0 for another expression): the routine works it out
+// and leaves what the run loop's assignment leaves.
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::optimize("Os")]] void
+marquerforme(const Forme& f, const Enonce& e, EtapeBloc& p)
+{
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    if (e.court != 0 || x.elements || x.effets || x.chaine || x.locale == Apres::element ||
+        x.dest == Apres::element || x.lecture == Apres::element)
+        return;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int n = x.nombrerapide;
+    if (n < 5 || (c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale))
+        return;
+    const bool variable = c[0].sorte == Calcul::variable;
+    if (x.nbverifs != (variable ? 1 : 0) || (variable && f.verifs[x.verifs] != c[0].adresse))
+        return;
+    int pris = 0;
+    int32_t locale = 0, diviseur = 0;
+    double valeur = 0;
+    const uint8_t s = formecourte(c, 1, n, pris, locale, diviseur, valeur);
+    if (s == 0 || n != pris + 3 || c[n - 1].sorte != Calcul::fin)
+        return;
+    const Calcul op = c[n - 2].sorte;
+    if (op != Calcul::plus && op != Calcul::moins && op != Calcul::fois && op != Calcul::divise)
+        return;
+    p.issues = s;
+    p.type = static_cast<uint8_t>(1 + static_cast<int>(op) - static_cast<int>(Calcul::plus));
+    p.genrea = variable ? 1 : 2;
+    p.a = c[0].adresse;
+    p.b = locale;
+    p.premiertest = diviseur;
+    p.va = valeur;
+}
+
+// Into p, the first step of a self-calling block, the marks of the first
+// of its CALL B e's numbers that is FIX of a local divided by a literal
+// (formecourte) alone (MOD alone is a chain, which the block's CALL B does
+// not take): its shape in p.genreb, its place among the numbers + 1 in
+// p.tests, its local in p.b, its divisor and literal in p.premiertest and
+// p.va (p.genreb 0 for none).
+[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS), gnu::optimize("Os")]] void
+marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int j = 0; j < e.nops && j < 255; ++j) {
+        if (o[j].tag != tagexpression)
+            continue;
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[j].adresse)];
+        if (x.elements || x.effets || x.nbverifs != 0 || x.dest == Apres::element ||
+            x.locale == Apres::element || x.lecture == Apres::element)
+            continue;
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        int pris = 0;
+        int32_t locale = 0, diviseur = 0;
+        double valeur = 0;
+        const uint8_t forme = formecourte(c, 0, x.nombrerapide, pris, locale, diviseur, valeur);
+        if (forme == forme::fix && x.nombrerapide == pris + 1 && c[pris].sorte == Calcul::fin) {
+            p.genreb = forme;
+            p.tests = static_cast<uint8_t>(j + 1);
+            p.b = locale;
+            p.premiertest = diviseur;
+            p.va = valeur;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] void marquerrappels(Forme& f)
@@ -350,8 +478,10 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
             if (sorte == Sorte::affectationcalculee && p.sorte != PasBloc::calcul &&
                 f.expressions[static_cast<std::size_t>(f.enonces[k].aux)].effets)
                 break;
-            if (sorte == Sorte::affectationcalculee && p.sorte != PasBloc::calcul)
+            if (sorte == Sorte::affectationcalculee && p.sorte != PasBloc::calcul) {
                 calcule = true;
+                marquerforme(f, f.enonces[k], p);
+            }
             if (sorte == Sorte::retoursi) {
                 p = EtapeBloc{};
                 p.retour = f.enonces[k];
@@ -367,9 +497,12 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
                                          [](const Operande& n) { return n.tag == tagexpression; });
         // Whether one of its numbers is a named variable or an expression,
         // whose kinds are checked before any number is written.
+        // (An expression without named variables needs none.)
         bool verifier = false;
         for (int j = 0; j < f.enonces[k].nops; ++j)
-            verifier = verifier || o[j].tag == tagexpression || o[j].tag == tagvariable;
+            verifier = verifier || o[j].tag == tagvariable ||
+                       (o[j].tag == tagexpression &&
+                        f.expressions[static_cast<std::size_t>(o[j].adresse)].nbverifs != 0);
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);
         std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
@@ -400,6 +533,9 @@ bool etapeenplace(const Forme& f, const Enonce& e, EtapeBloc& p)
         // (a: the key's place, as the CALL B's step holds it, which is
         // this step when the CALL B is the block's first statement.)
         p.a = cle;
+        // (genreb: the shape of its CALL B's number `tests` - 1, its local
+        // in b, its divisor and literal in premiertest and va.)
+        marquerappelforme(f, f.enonces[k], p);
         e.sorte = Sorte::premierbloc;
     }
 }
@@ -460,6 +596,39 @@ namespace
     return true;
 }
 
+// `destination = expression` as affectationcalculee runs it, when the
+// expression is not of a short shape (p.issues 0); `destination = a op b`
+// of one that marquerforme marked in p worked out without the evaluator:
+// the same checks (the destination's kind, a's when it is a named variable,
+// the only named variable of such an expression), the same value and
+// what it leaves.
+[[gnu::always_inline]] inline Fait affectationforme(const Forme& f, const Enonce& e, const EtapeBloc& p)
+{
+    if (p.issues == 0)
+        return affectationcalculee(f, e);
+    const uint8_t* m = mem();
+    const Operande& dest = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    const int32_t base = baselocales;
+    const bool destlocale = dest.tag == taglocale;
+    if (!destlocale && m[dest.adresse - 2] != genrenombre)
+        return Fait::non;
+    double a;
+    if (p.genrea == 1) {
+        if (!genrenumerique(m[p.a - 2]))
+            return Fait::non;
+        a = valeurvariable(m, p.a);
+    } else {
+        a = lire8(m, base + p.a);
+    }
+    operer(p.type, a, valeurforme(p.issues, lire8(m, base + p.b), p.premiertest, p.va));
+    const Traces t;
+    aprescalculee(f, dest, x, base, a, t);
+    affecter(mem(), destlocale, destlocale ? base + dest.adresse : dest.adresse, a);
+    ptrinstr = e.suivant;
+    return Fait::oui;
+}
+
 // The last frame popped, one that blocrappelede pushed for the block's CALL
 // B, back at the ENDSUB e after it: of what the frame holds (that call's
 // return, which is e's place, the script that ran before it, the locals'
@@ -497,15 +666,9 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
     // The statement to run, the statements run before it, the frames
     // pushed here.
     const Enonce* e = &premier;
-    // (Its step, beside it, in the copy that works out expressions: the
-    // other finds it from the statement's place, whose code then keeps
-    // the routines after it where they lay.)
+    // (Its step, beside it.)
     const EtapeBloc* pe = &etape;
-    const auto etapede = [&](const Enonce* x) -> const EtapeBloc& {
-        if constexpr (calcule)
-            return *pe;
-        return f.etapesblocs[static_cast<std::size_t>(x - enonces)];
-    };
+    const auto etapede = [&](const Enonce*) -> const EtapeBloc& { return *pe; };
     uint32_t compte = n - 1;
     int profondeur = 0;
     Sorte sorte = etape.origine;
@@ -549,9 +712,10 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 break;
             }
             // Another, whose functions act on nothing beyond the engine's
-            // variables: as the run loop runs it.
+            // variables: as the run loop runs it, or without the evaluator
+            // when of a short shape marked with the block.
             // (Of a block of the kind `calcule` only.)
-            if (!calcule || affectationcalculee(f, *e) != Fait::oui)
+            if (!calcule || affectationforme(f, *e, etapede(e)) != Fait::oui)
                 goto arret;
             ++e;
             ++pe;
@@ -624,7 +788,8 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 goto arret;
             const int r =
                 calcule ? rappelplatde<true>(f, *e, tete, script, f, enonces, static_cast<uint16_t>(etape.a),
-                                             static_cast<uint8_t>(&premier - 1 - enonces), etape.genrea != 0)
+                                             static_cast<uint8_t>(&premier - 1 - enonces), etape.genrea != 0,
+                                             &etape)
                         : rappelplatde<false>(f, *e, tete, script, f, enonces, 0, 0, etape.genrea != 0);
             if (r < 0)
                 goto arret;
