@@ -25,6 +25,8 @@ void fermer(Canal& c)
     c.sorte = SorteCanal::libre;
     c.longueur = 0;
     c.position = 0;
+    std::string().swap(c.tampon);
+    c.debut = 0;
 }
 
 Canal& canal(double n)
@@ -38,28 +40,54 @@ bool ouvert(const Canal& c)
 }
 
 // ---- Text lines: a line ends at CR or CR LF; a lone LF belongs to the line.
+// A read channel reads its file ahead into its block; the end comes when
+// the block is used up and the file gives nothing more.
+constexpr qint64 taillebloc = 64 * 1024;
+
+bool remplir(Canal& c)
+{
+    c.tampon.resize(static_cast<std::size_t>(taillebloc));
+    qint64 n = c.fichier->read(c.tampon.data(), taillebloc);
+    c.tampon.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    c.debut = 0;
+    return n > 0;
+}
+
 bool lireligne(Canal& c, std::string& ligne)
 {
     ligne.clear();
-    if (c.sorte != SorteCanal::lecture || !ouvert(c) || c.fichier->atEnd())
+    if (c.sorte != SorteCanal::lecture || !ouvert(c))
         return false;
-    char ch;
-    while (c.fichier->getChar(&ch)) {
-        if (ch == '\r') {
-            char suivant;
-            if (c.fichier->peek(&suivant, 1) == 1 && suivant == '\n')
-                c.fichier->getChar(&suivant);
-            break;
+    if (c.debut == c.tampon.size() && !remplir(c))
+        return false;
+    for (;;) {
+        const char* d = c.tampon.data() + c.debut;
+        std::size_t reste = c.tampon.size() - c.debut;
+        const void* cr = std::memchr(d, '\r', reste);
+        if (!cr) {
+            ligne.append(d, reste);
+            c.debut = c.tampon.size();
+            if (!remplir(c))
+                return true;
+            continue;
         }
-        ligne += ch;
+        std::size_t n = static_cast<std::size_t>(static_cast<const char*>(cr) - d);
+        ligne.append(d, n);
+        c.debut += n + 1;
+        if (c.debut == c.tampon.size() && !remplir(c))
+            return true;
+        if (c.tampon[c.debut] == '\n')
+            ++c.debut;
+        return true;
     }
-    return true;
 }
 
 double drapeaufin(const Canal& c)
 {
     if (c.sorte == SorteCanal::libre || !ouvert(c))
         return 0;
+    if (c.debut < c.tampon.size())
+        return 1;
     return c.fichier->atEnd() ? 0 : 1;
 }
 
@@ -75,8 +103,11 @@ void ecrireligne(Canal& c, const std::string& texte)
 {
     if ((c.sorte != SorteCanal::ecriture && c.sorte != SorteCanal::ajout) || !ouvert(c))
         return;
-    c.fichier->write(texte.data(), static_cast<qint64>(texte.size()));
-    c.fichier->write("\r\n", 2);
+    // One write a line: the line and its end together.
+    thread_local std::string ligne;
+    ligne.assign(texte);
+    ligne.append("\r\n", 2);
+    c.fichier->write(ligne.data(), static_cast<qint64>(ligne.size()));
 }
 
 // ---- Positioned values of record and binary files. Position 0 is the
@@ -173,6 +204,8 @@ void ouvrir(Canal& c, SorteCanal sorte, const std::string& chemin, QIODevice::Op
 {
     c.sorte = sorte;
     c.position = 0;
+    c.tampon.clear();
+    c.debut = 0;
     c.fichier = std::make_unique<QFile>(chemins::versLocal(chemin));
     if (!chemin.empty())
         c.fichier->open(mode);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Vexo
 {
@@ -18,6 +19,10 @@ struct Canal {
     std::unique_ptr<QFile> fichier; // may be closed: the open failed after the channel was taken
     int32_t longueur = 0;           // record length
     int64_t position = 0;           // next record (from 0) or next byte (from 0)
+    // A read channel's lines come from this block of the file, read ahead
+    // in large pieces; `debut` is the next byte not yet given.
+    std::string tampon;
+    std::size_t debut = 0;
 };
 
 inline constexpr int nbcanaux = 21;

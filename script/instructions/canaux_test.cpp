@@ -23,6 +23,26 @@ void PrintTo(const CasCanal& c, std::ostream* os)
     *os << c.nom;
 }
 
+// A file larger than the block a read channel reads ahead: the CR of its
+// second line is the block's last byte and its LF the next block's first,
+// a lone LF follows, and the last line has no end.
+std::string fichierpardessuslebloc()
+{
+    std::string s = "debut\r\n";
+    s.append(65535 - s.size(), 'y');
+    s += "\r\nb\nc\rdernier";
+    return s;
+}
+
+// Many short lines read one after the other across several blocks.
+std::string courteslignes()
+{
+    std::string s;
+    for (int i = 0; i < 30000; ++i)
+        s += "ligne\r\n";
+    return s;
+}
+
 class Canaux : public essaisfichiers::Fixture, public ::testing::WithParamInterface<CasCanal>
 {
 };
@@ -93,7 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "OPENFILE(A, -3, 2, TEMP:\\c.txt, ok)\nLOAD(A, 0, l$, f)\n",
                  {ef::T("l$", "vingt")},
                  "c.txt",
-                 "vingt\r\n"}));
+                 "vingt\r\n"},
+        CasCanal{"lignes_a_cheval_sur_les_blocs",
+                 "OPENFILE(A, 1, 2, TEMP:\\in.txt, ok)\nLOAD(A, 1, l$, f1)\nLOAD(A, 1, m$, f2)\nm$(L, n)\n"
+                 "LOAD(A, 1, o$, f3)\nLOAD(A, 1, p$, f4)\nLOAD(A, 1, q$, f5)\n",
+                 {ef::T("l$", "debut"), ef::N("f1", 1), ef::N("n", 65528), ef::N("f2", 1),
+                  ef::T("o$", "b\nc"), ef::N("f3", 1), ef::T("p$", "dernier"), ef::N("f4", 0),
+                  ef::T("q$", ""), ef::N("f5", 0)},
+                 nullptr,
+                 "",
+                 fichierpardessuslebloc()},
+        CasCanal{"lignes_lues_jusqu_a_la_fin",
+                 "OPENFILE(A, 1, 2, TEMP:\\in.txt, ok)\nc = 0\ns = 0\nLOOP(D)\nLOAD(A, 1, l$, f)\nl$(L, n)\n"
+                 "s = s + n\nc = c + 1\nENDLOOP(D, 1, f)\nLOAD(B, 1, v, g)\n",
+                 {ef::N("c", 30000), ef::N("s", 150000), ef::N("f", 0), ef::N("v", 0), ef::N("g", 0)},
+                 nullptr,
+                 "",
+                 courteslignes()}));
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, Canaux,
