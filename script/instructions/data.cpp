@@ -12,6 +12,7 @@
 
 #include "platform/text/numbers.h"
 #include "script/compiler/stockscripts.h"
+#include "script/instructions/donneeslitterales.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_litteraux.h"
@@ -532,6 +533,7 @@ void installerdatacollect()
                            collecterici<'A'>);
     installerlettredirecte(Instr::DATACOLLECT, {execdatacollect, 'B', "np+", 2, 255, collecterdecode<'B'>},
                            collecterici<'B'>);
+    installerdonneeslitterales();
 }
 
 } // namespace Vexo

@@ -6,7 +6,10 @@
 // text, texts bound to elements, the pointer moved by DATACHOICE inside the
 // loop or between two reads, two pointers over one DATA or over two, pointers
 // that are no whole numbers, locals as destinations, a pointer never placed;
-// and the watch falling on each statement of a loop of them in turn.
+// runs of text and number literals read in one pass and stopped at every
+// kind of item, A and B in turn under IF and ELSE; each read counted as a
+// handler's statement; and the watch falling on each statement of a loop of
+// them in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 
 namespace
@@ -137,6 +140,92 @@ TEST_F(DifferentielDonnees, LecturesDeTextes)
           "ALIAS(E, 0)\nDATACOLLECT(A, 1, t$)\nDATA(\"un\", \"deux\", \"trois\", \"quatre\")\n"}},
     };
     comparer(std::begin(cas), std::end(cas));
+}
+
+// Text and number literals read in one pass by A and B of a literal
+// pointer, and the pass stopped at every kind of item or destination it
+// does not read: first, in the middle and last; the end of the DATA inside
+// a statement, texts longer and shorter than the one before, A and B taking
+// turns under IF and ELSE.
+TEST_F(DifferentielDonnees, LecturesEnUnePasse)
+{
+    const CasDifferentiel cas[] = {
+        {"a_et_b_sous_si",
+         {"i = 1\nDATACHOICE(D, 1, 0)\nLOOP(G, 1)\nIF(C, MOD(i, 4) = 0)\nDATACOLLECT(B, 1, n$, x)\nELSE(A)\n"
+          "DATACOLLECT(A, 1, n$, x)\nENDIF(A)\nn$(L, l)\ns = s + (x * l)\nENDLOOP(F, 23, 1, i)\n"
+          "DATA(\"lundi\", 3, \"mardi\", 5, \"mercredi\", 7, \"jeudi\", 11, \"vendredi\", 13)\n"}},
+        {"fin_des_donnees_dans_l_enonce",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 5)\nDATACOLLECT(A, 1, t$, a, u$, b, v$)\nt$(L, l)\n"
+          "s = s + a + b + l\nENDLOOP(A)\nDATA(\"" +
+          textede40 + "\", 1, \"\", 2)\n"}},
+        {"b_depuis_le_debut",
+         {"DATACHOICE(B, 1, 10, 0, 1)\nLOOP(A, 4)\nDATACOLLECT(A, 1, a, t$)\nDATACOLLECT(B, 1, u$, b, "
+          "v$)\nENDLOOP(A)\nDATA(\"x\", 1, \"" +
+          textede40 + "\", 2, \"yy\")\n"}},
+        {"premier_item_d_un_autre_genre",
+         {"V1 = 4\nt$(X,avant)\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, a, u$, b)\n"
+          "DATACOLLECT(A, 1, v$, c)\nENDLOOP(A)\nDATA(V1, \"un\", 2, t$, 3, -V1, \"deux\")\n"}},
+        {"item_d_un_autre_genre_ensuite",
+         {"V1 = 4\nt$(X,avant)\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\nDATACOLLECT(A, 1, u$, a, b, v$, c)\n"
+          "ENDLOOP(A)\nDATA(\"un\", 2, V1, \"trois\", 5, \"six\", 7, t$, \"huit\", V1 * 2)\n"}},
+        {"genre_contraire_ensuite",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, t$, a, u$, b)\nENDLOOP(A)\n"
+          "DATA(\"un\", 2, 3, \"quatre\", \"cinq\", 6)\n"}},
+        {"liaison_tour_a_tour",
+         {"DATACHOICE(A, 1, 10, 0)\nALIAS(C, t$, 1, 2, 3, r)\nLOOP(G, 1)\nIF(C, MOD(i, 2) = 0)\nALIAS(E, 1)\n"
+          "ELSE(A)\nALIAS(E, 0)\nENDIF(A)\nDATACOLLECT(A, 1, u$, a, t$)\nENDLOOP(F, 6, 1, i)\n"
+          "DATA(\"un\", 2, \"trois\", \"quatre\", 5, \"six\")\n"}},
+        {"pointeurs_aux_bornes",
+         {"DATACHOICE(A, 0, 10, 0)\nDATACHOICE(B, 64, 10, 0, 1)\nLOOP(A, 3)\nDATACOLLECT(A, 0, t$, a)\n"
+          "DATACOLLECT(B, 64, u$, b)\nDATACOLLECT(A, 64, c, v$)\nENDLOOP(A)\nDATA(\"un\", 1, \"deux\", "
+          "2)\n"}},
+        {"locales_et_nombres",
+         {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nDATACOLLECT(B, 1, t$, a)\nDATA(\"un\", 2, \"" +
+              textede40 + "\", 4)\n",
+          "LOOP(A, 3)\nDATACOLLECT(A, 1, V11$, V1)\nDATACOLLECT(B, 1, V12$, V2, V13$)\n"
+          "V3 = V3 + V1 + V2\nENDLOOP(A)\nENDSUB(A)\n"}},
+        {"texte_variable_en_dernier",
+         {"t$(X,avant)\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, u$, v$)\nDATACOLLECT(A, 1, "
+          "w$)\n"
+          "ENDLOOP(A)\nDATA(\"un\", t$, t$)\n"}},
+        {"nombre_seul_apres_textes",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, t$, u$, a)\nDATACOLLECT(A, 1, b)\n"
+          "DATACOLLECT(A, 1, v$)\nENDLOOP(A)\nDATA(\"un\", \"deux\", 3, \"quatre\")\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// Each DATACOLLECT run from its decoded form counts as a handler's
+// statement (evenementsexternes), as the bytes count it, whichever road
+// reads its items: what the reads of a loop add to its count is the same on
+// both paths, every read of its kind. (Names of their own: the kinds that
+// other tests gave their variables stay with the names.)
+TEST_F(DifferentielDonnees, ChaqueLectureCompte)
+{
+    const auto compte = [](const std::string& corps, bool decode) -> uint64_t {
+        Vexo::activerdecodage(decode);
+        const std::string source =
+            "cp = 1\ncq = 4\ncr = 2\nDATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(A, 30)\n" +
+            corps +
+            "cs = cs + 1\nENDLOOP(A)\nDATA(\"un\", 2, \"trois\", cq, \"cinq\", 6)\n"
+            "DATA(7, 8, 9)\n";
+        EXPECT_EQ(essais::compiler({source}), 0) << corps;
+        essais::remettreadepart();
+        const uint64_t avant = Vexo::evenementsexternes;
+        Vexo::executer(10, 1);
+        EXPECT_EQ(Vexo::etatexec, 0) << corps;
+        return Vexo::evenementsexternes - avant;
+    };
+    for (const char* corps :
+         {"DATACOLLECT(A, 1, ct$, ca)\nDATACOLLECT(B, 1, cu$, cb)\n", "DATACOLLECT(A, 1, ct$, ca, cu$, cb)\n",
+          "DATACOLLECT(A, cp, ct$, ca)\n", "DATACOLLECT(A, 2, ca, cb)\nDATACOLLECT(B, 2, cc)\n",
+          "DATACOLLECT(A, cr, ca, cb)\n"}) {
+        uint64_t ajoutes[2];
+        for (int chemin = 0; chemin < 2; ++chemin)
+            ajoutes[chemin] = compte(corps, chemin == 1) - compte("", chemin == 1);
+        EXPECT_GE(ajoutes[0], 30u) << corps;
+        EXPECT_EQ(ajoutes[0], ajoutes[1]) << corps;
+    }
 }
 
 // A destination of the statement that holds another kind by the run than it

@@ -1,0 +1,237 @@
+// DATACOLLECT A and B of a literal pointer whose next items are literals of
+// their destinations' kinds, the commonest statements of these letters: a
+// number into each numeric destination, a text into each plain text one.
+// The run loop hands them here before their direct routine (data.cpp): the
+// items are found first, in one pass over the DATA bytes, then written, and
+// the decoder's variables left as the letters' routines leave them; any
+// other statement goes to those routines, nothing changed. (A file of its
+// own, its routines in a section after all the program's other code: in
+// data.cpp they changed how the files compiled with it were compiled and
+// moved the handlers after it, MEMORY's among them.)
+#include "script/instructions/donneeslitterales.h"
+
+#include <cstring>
+
+#include "script/compiler/stockscripts.h"
+#include "script/instructions/data.h"
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_litteraux.h"
+
+#define DONNEES_APRES "donnees_lecture"
+
+namespace Vexo
+{
+
+namespace
+{
+
+constexpr uint8_t tagitem = 0xFA;
+// The most destinations read here (a mask holds their kinds).
+constexpr int maxlus = 32;
+
+// Pointer n's statement, as data.cpp finds it: placed, its script there.
+[[gnu::always_inline]] inline bool pointeurplace(std::size_t n)
+{
+    const int slot = slotsdata[n];
+    return departsdata[n] != 0 && slot >= 0 && slot < nbentreesscripts &&
+           mot16(repscripts + slot * EntreeScript::taille) != 0;
+}
+
+// The next item after the one whose tag is at p: the DATA's first one at
+// the end of its statement.
+[[gnu::always_inline]] inline int32_t suivant(const uint8_t* m, uint64_t taille, int32_t p, int32_t depart)
+{
+    const uint8_t suite = static_cast<uint64_t>(static_cast<uint32_t>(p)) < taille ? m[p] : 0;
+    return suite == tagitem ? p : finenonce(suite) ? depart : p;
+}
+
+// An item at q of the memory, where a number literal would fit whole.
+[[gnu::always_inline]] inline bool itemla(const uint8_t* m, uint64_t taille, int32_t q)
+{
+    return static_cast<uint64_t>(static_cast<uint32_t>(q)) + 13 <= taille && m[q] == tagitem;
+}
+
+// The last destination's read, then its number literal's: what reading
+// the last item into it leaves.
+[[gnu::always_inline]] inline void apresnombre(const Operande& d, double v)
+{
+    adrdest = d.tag == taglocale ? baselocales + d.adresse : d.adresse;
+    litterallu(v);
+}
+
+// The statement of lirelitteraux whose destinations of the bits of
+// `textes` are plain texts, the others numbers, pointer n's items from q
+// on: the same, the texts' slots as reading them finds them.
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lirelitterauxtextes(const Forme& f, const Enonce& e,
+                                                                        const Operande* op, std::size_t n,
+                                                                        int32_t q, uint32_t textes)
+{
+    const int nops = e.nops;
+    const uint8_t* m = memoire.data();
+    const auto taille = static_cast<uint64_t>(memoire.size());
+    // Each text's slot, as reading it finds it: a text variable's (that no
+    // element binding holds, which only a binding's check tells while
+    // bindings are on), a text local's of the running script.
+    int32_t slotstextes[maxlus];
+    for (int k = 1; k < nops; ++k) {
+        if (!(textes & (1u << k)))
+            continue;
+        const Operande& d = op[k];
+        if (d.tag == taglocale) {
+            slotstextes[k] = scriptexec + 235 + d.n;
+            if (slotstextes[k] < 0 || slotstextes[k] >= nbvartextes)
+                return false;
+        } else {
+            slotstextes[k] = m[d.adresse - 1];
+            if (m[d.adresse - 2] != genretexte ||
+                (drapliaison == 1 && !OperandesDecodes(f, op, nops, e.suivant).textesimple(k)))
+                return false;
+        }
+    }
+    // The items: where each literal stands, a text's length (its quotes
+    // with it).
+    const int32_t depart = departsdata[n];
+    int32_t places[maxlus];
+    uint32_t longueurs[maxlus];
+    int dernier = 0; // the last text
+    for (int k = 1; k < nops; ++k) {
+        if (!itemla(m, taille, q))
+            return false;
+        int32_t p = q + 3;
+        places[k] = p;
+        if (textes & (1u << k)) {
+            if (m[p] != tagtexte)
+                return false;
+            const auto* zero = static_cast<const uint8_t*>(std::memchr(m + p + 1, 0, taille - (p + 1)));
+            if (zero == nullptr)
+                return false;
+            longueurs[k] = static_cast<uint32_t>(zero - (m + p + 1));
+            p += static_cast<int32_t>(longueurs[k]) + 2;
+            dernier = k;
+        } else {
+            if (m[p] != tagnombre)
+                return false;
+            p += 9;
+        }
+        q = suivant(m, taille, p, depart);
+    }
+    ++evenementsexternes;
+    courantsdata[n] = q;
+    double v = 0;
+    for (int k = 1; k < nops; ++k) {
+        const char* debut = reinterpret_cast<const char*>(m) + places[k] + 1;
+        if (textes & (1u << k)) {
+            const uint32_t l = longueurs[k];
+            vartextes[static_cast<std::size_t>(slotstextes[k])].assign(debut + (l >= 2 ? 1 : 0),
+                                                                       l >= 2 ? l - 2 : 0);
+        } else {
+            std::memcpy(&v, debut, 8);
+            posernombre(op[k], v);
+        }
+    }
+    ptrinstr = places[dernier] + static_cast<int32_t>(longueurs[dernier]) + 2;
+    apreslitteraltexte(places[dernier],
+                       {reinterpret_cast<const char*>(m) + places[dernier] + 1, longueurs[dernier]});
+    if (dernier != nops - 1)
+        apresnombre(op[nops - 1], v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// A or B read here when its pointer is a literal of 0 .. 64, placed, its
+// destinations named variables and locals that the decoded road reads as
+// numbers or as plain texts, and its items from the pointer's place on
+// (from its start for B) literals of their destinations' kinds: counted,
+// the items written, the pointer moved past them (back to its start at the
+// end of the DATA) and the decoder's variables left as the last text's
+// read, then the last number's, leave them; true. False, nothing changed,
+// for any other statement.
+template <uint8_t lettre>
+[[gnu::always_inline]] inline bool lirelitteraux(const Forme& f, const Enonce& e, const Operande* op)
+{
+    const int nops = e.nops;
+    if (op[0].tag != tagnombre || !(op[0].valeur >= 0 && op[0].valeur < 65) || nops > maxlus)
+        return false;
+    const auto n = static_cast<std::size_t>(op[0].valeur);
+    if (!pointeurplace(n))
+        return false;
+    const uint8_t* m = memoire.data();
+    // The destinations' kinds.
+    uint32_t textes = 0;
+    for (int k = 1; k < nops; ++k) {
+        const Operande& d = op[k];
+        if (d.tag == taglocale) {
+            textes |= static_cast<uint32_t>(d.n >= 10) << k;
+        } else if (d.tag != tagvariable) {
+            return false;
+        } else if (OperandesDecodes::genretextuel(m[d.adresse - 2])) {
+            textes |= 1u << k; // (a kind read as a number too is read as a text)
+        } else if (m[d.adresse - 2] == genretableaunombres) {
+            return false; // (every other kind is read as a number)
+        }
+    }
+    const int32_t depart = departsdata[n];
+    int32_t q = lettre == 'B' ? depart : courantsdata[n];
+    if (textes != 0)
+        return lirelitterauxtextes(f, e, op, n, q, textes);
+    // Numbers only: the items checked, then read.
+    const auto taille = static_cast<uint64_t>(memoire.size());
+    int32_t r = q;
+    for (int k = 1; k < nops; ++k) {
+        if (!itemla(m, taille, r) || m[r + 3] != tagnombre)
+            return false;
+        r = suivant(m, taille, r + 12, depart);
+    }
+    ++evenementsexternes;
+    courantsdata[n] = r;
+    double v = 0;
+    for (int k = 1; k < nops; ++k) {
+        std::memcpy(&v, m + q + 4, 8);
+        posernombre(op[k], v);
+        q = suivant(m, taille, q + 12, depart);
+    }
+    apresnombre(op[nops - 1], v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// lirelitteraux, else the direct routine when every operand reads as a
+// number (false otherwise: the decoded road).
+template <uint8_t lettre>
+[[gnu::always_inline]] inline bool lire(const Forme& f, const Enonce& e, const Operande* op)
+{
+    if (lirelitteraux<lettre>(f, e, op))
+        return true;
+    // (no element among the operands: the letters have no twin)
+    if (!nombreslisibles(f, op, e.nops))
+        return false;
+    ++evenementsexternes;
+    // (the letter's direct routine, data.cpp's)
+    lettresdecodees[e.aux].direct(f, e, op);
+    return true;
+}
+
+[[gnu::section(DONNEES_APRES)]] bool lireA(const Forme& f, const Enonce& e, const Operande* op)
+{
+    return lire<'A'>(f, e, op);
+}
+[[gnu::section(DONNEES_APRES)]] bool lireB(const Forme& f, const Enonce& e, const Operande* op)
+{
+    return lire<'B'>(f, e, op);
+}
+
+} // namespace
+
+[[gnu::section(DONNEES_APRES)]] void installerdonneeslitterales()
+{
+    const uint8_t code = octetinstr(Instr::DATACOLLECT);
+    for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {
+        const int i = lettredecodee(code, lettre);
+        if (i < 0)
+            continue;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireA : lireB;
+    }
+}
+
+} // namespace Vexo
