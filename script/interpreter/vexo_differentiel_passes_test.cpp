@@ -1111,18 +1111,22 @@ TEST_F(DifferentielPasses, AppelsSousConditionDeRestesCompares)
 // reader: G and F of a remainder by a literal compared with a literal and
 // a comparison with a literal, of named variables or of locals, one test
 // or both; E and D of a remainder by a literal against a literal,
-// answering a literal. Held and not, every comparison code, numbers of
-// both signs, not whole, past the whole numbers of 32 bits, a variable
-// never written, a local held at every pass and at none; then the watch
-// on each statement in turn.
+// answering a number; of a named variable, F and G a comparison then a
+// remainder or the variable, E and D the variable itself. Held and not,
+// every comparison code, numbers of both signs, not whole, past the whole
+// numbers of 32 bits, a variable never written, a local held at every pass
+// and at none, a block or numbers of other shapes beside them; then the
+// watch on each statement in turn.
 TEST_F(DifferentielPasses, AppelsSousConditionDeFormesLuesDirectement)
 {
     struct Cas {
         const char* nom;
         std::vector<std::string> scripts;
     };
-    const std::string blocs =
-        "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V1 + V0\nENDSUB(A)\n";
+    // (4: an assignment of three terms, which sends the call to the general
+    // reader)
+    const std::string blocs = "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V1\nENDSUB(A)\n"
+                              "SUBROUTINE(4)\nc = c + V1 + V0\nENDSUB(A)\n";
     // (a loop from `de` to `a` in a block that script 10 calls with `nombres`)
     auto boucle = [&](const std::string& de, const std::string& a, const std::string& pas,
                       const std::string& appels, const std::string& nombres = "") {
@@ -1160,6 +1164,15 @@ TEST_F(DifferentielPasses, AppelsSousConditionDeFormesLuesDirectement)
                 "CALL(G, 0, 2, MOD(V1, 3) = 2, V2 < 4)\nCALL(G, 1, 3, MOD(V2, 4) = 3, V1 > 2)\nCALL(E, 0, "
                 "MOD(V1, 2), 1, 3)\n",
                 ", 4, 9")},
+        {"F d'une comparaison puis d'un reste ou d'une variable",
+         {"LOOP(G, -5)\nCALL(F, 1, 20, 2, i > 3, MOD(i, 2))\nCALL(F, 0, 20, 3, i > 2, i)\n"
+          "CALL(F, 0, 20, 4, i < 0, MOD(i, 3))\nENDLOOP(F, 30, 1, i)\n",
+          blocs}},
+        {"D et E d'une variable",
+         {"LOOP(G, -5)\nCALL(D, 4, i, 2, 20, 3, i)\nCALL(D, 2, MOD(i, 3), 1, 20, 3, i)\n"
+          "CALL(D, 0, MOD(i, 5), 0, 20, 4, i)\nCALL(D, 1, MOD(i, 4), 0, 20, 3, -i)\nENDLOOP(F, 30, 1, i)\n",
+          blocs}},
+        {"E d'une variable", boucle("-5", "30", "1", "CALL(E, 3, i, 5, 3)\nCALL(E, 0, i, 7, 4)\n")},
         {"F et D vers un autre script",
          {"LOOP(G, 1)\nCALL(F, 1, 20, 2, MOD(i, 3) = 1, i <= 7)\nCALL(F, 0, 20, 3, MOD(i, 4) > 1, i > 30)\n"
           "CALL(D, 0, MOD(i, 5), 0, 20, 3, 7)\nCALL(D, 2, MOD(i, 6), 3, 20, 3, -1.5)\nENDLOOP(F, 45, 1, i)\n",

@@ -2454,8 +2454,23 @@ inline constexpr std::size_t plansimax = etapesmax;
     }
 }
 
-// What a call decided (d) that holds does before the statement it hands
-// (sidecide): its numbers (y, what F and G tested last), its frame, its
+// Whether a number is of lusilitteral, lusivariable or lusilocale's
+// shape; one of them, read as lusi reads it.
+[[gnu::always_inline]] inline bool formeplate(const LuSi& l)
+{
+    return l.forme == lusilitteral || l.forme == lusivariable || l.forme == lusilocale;
+}
+[[gnu::always_inline]] inline double lusiplat(const LuSi& l, const uint8_t* m)
+{
+    return l.forme == lusilitteral   ? l.valeur
+           : l.forme == lusivariable ? valeurvariable(m, l.lieu)
+                                     : lire8(m, l.lieu);
+}
+
+// What a call decided (d) that holds does before the statement it hands,
+// as sidecide makes it, of a call whose numbers are literals, named
+// variables or locals and of a block whose assignments are of a term or
+// two (no op 5): its numbers (y, what F and G tested last), its frame, its
 // block's assignments; the value its run answers.
 [[gnu::always_inline]] inline double tenirsi(uint8_t* m, const PlanSi& d, double y)
 {
@@ -2466,7 +2481,7 @@ inline constexpr std::size_t plansimax = etapesmax;
         v = d.tetes[3];
 #pragma GCC unroll 1
         for (int k = 0; k < d.nombres; ++k) {
-            v = lusi(d.nombre[k], m);
+            v = lusiplat(d.nombre[k], m);
             ecrire8(m, d.locales + 8 * k, v);
         }
     } else {
@@ -2476,10 +2491,6 @@ inline constexpr std::size_t plansimax = etapesmax;
 #pragma GCC unroll 1
     for (int j = 0; j < d.affectations; ++j) {
         const AffecteSi& a = d.affecte[j];
-        if (a.op == 5) [[unlikely]] {
-            v = affecterplat(m, a.termes, a.nops, d.locales);
-            continue;
-        }
         double h = operandesi(a.dea, a.lieua, a.a, m);
         if (a.op != 0) {
             const double w = operandesi(a.deb, a.lieub, a.b, m);
@@ -2660,10 +2671,10 @@ template <uint8_t s>
 sidecidetenu(uint32_t n, double* plan, const PlanSi& d, double x, double y);
 
 // sidecide of a call whose condition is of one of the shapes below (D and
-// E: x, y and the number answered when it does not call read as s0, s1,
-// s2; F and G: the two numbers tested as s0 and s1), read without lusi's
-// switch (a number not read so: sidecide).
-template <bool compare, uint8_t s0, uint8_t s1, uint8_t s2>
+// E: x and y read as s0 and s1; F and G: the two numbers tested), read
+// without lusi's switch (a number not read so: sidecide), as tenirsi
+// takes them.
+template <bool compare, uint8_t s0, uint8_t s1>
 [[gnu::always_inline]] inline double sidecidevite(uint32_t n, double* plan, const PlanSi& d)
 {
     const uint8_t* const m = mem();
@@ -2677,8 +2688,7 @@ template <bool compare, uint8_t s0, uint8_t s1, uint8_t s2>
         const unsigned issue = x < y ? 1u : x > y ? 4u : x == y ? 2u : 8u;
         if ((d.bits & issue) != 0)
             return sidecidetenu(n, plan, d, x, y);
-        if (!lusivite<s2>(d.dernier, m, v, a)) [[unlikely]]
-            return sidecide(n, plan, d);
+        v = lusiplat(d.dernier, m);
         *d.quatrieme = d.tetes[3];
     } else {
         if (d.tous ? a && b : a || b)
@@ -2706,29 +2716,53 @@ double sidecidetenu(uint32_t n, double* plan, const PlanSi& d, double x, double 
     return v;
 }
 
-// (D and E: MOD of a named variable or of a local by a literal against a
-// literal; F and G: a remainder of either compared with a literal, then
-// the same variable's or local's comparison with a literal)
-[[gnu::noinline, gnu::section(VEXO_PASSES_VITE)]] double sidecidereste(uint32_t n, double* plan,
-                                                                       const PlanSi& d)
+// (D and E: MOD of a named variable or of a local by a literal, or a
+// named variable, against a literal; F and G: a remainder of a named
+// variable or of a local compared with a literal, then the same kind's
+// comparison with a literal; of named variables, a comparison with a
+// literal then a remainder or a plain variable)
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidereste(uint32_t n, double* plan, const PlanSi& d)
 {
-    return sidecidevite<true, vitevariable | vitereste, vitelitteral, vitelitteral>(n, plan, d);
+    return sidecidevite<true, vitevariable | vitereste, vitelitteral>(n, plan, d);
 }
-[[gnu::noinline, gnu::section(VEXO_PASSES_VITE)]] double sidecidereste8(uint32_t n, double* plan,
-                                                                        const PlanSi& d)
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "align-functions=16")]] double
+sidecidereste8(uint32_t n, double* plan, const PlanSi& d)
 {
-    return sidecidevite<true, vitereste, vitelitteral, vitelitteral>(n, plan, d);
+    return sidecidevite<true, vitereste, vitelitteral>(n, plan, d);
 }
-[[gnu::noinline, gnu::section(VEXO_PASSES_VITE)]] double sidecidetests(uint32_t n, double* plan,
-                                                                       const PlanSi& d)
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidevariable(uint32_t n, double* plan, const PlanSi& d)
 {
-    return sidecidevite<false, vitevariable | vitereste | vitecompare, vitevariable | vitecompare, 0>(n, plan,
-                                                                                                      d);
+    return sidecidevite<true, vitevariable, vitelitteral>(n, plan, d);
 }
-[[gnu::noinline, gnu::section(VEXO_PASSES_VITE)]] double sidecidetests8(uint32_t n, double* plan,
-                                                                        const PlanSi& d)
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidetests(uint32_t n, double* plan, const PlanSi& d)
 {
-    return sidecidevite<false, vitereste | vitecompare, vitecompare, 0>(n, plan, d);
+    return sidecidevite<false, vitevariable | vitereste | vitecompare, vitevariable | vitecompare>(n, plan,
+                                                                                                   d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "align-functions=16")]] double
+sidecidetests8(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<false, vitereste | vitecompare, vitecompare>(n, plan, d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidecomparereste(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<false, vitevariable | vitecompare, vitevariable | vitereste>(n, plan, d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidecomparevariable(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<false, vitevariable | vitecompare, vitevariable>(n, plan, d);
 }
 
 // The operand of kind `de` (0 a literal, 1 a named variable, 2 a local at
@@ -2857,6 +2891,10 @@ lecturevite(const LuSi& l)
     switch (l.forme) {
     case lusilitteral:
         return vitelitteral;
+    case lusivariable:
+        return vitevariable;
+    case lusilocale:
+        return 0;
     case lusirestevariable:
         return vitevariable | vitereste;
     case lusirestelocale:
@@ -2876,25 +2914,37 @@ lecturevite(const LuSi& l)
 
 // The routines of sidecidevite's shapes (with it, after the passes' other
 // routines in CALL A's section).
-Decide sidecidereste, sidecidereste8, sidecidetests, sidecidetests8;
+Decide sidecidereste, sidecidereste8, sidecidevariable, sidecidetests, sidecidetests8, sidecidecomparereste,
+    sidecidecomparevariable;
 
 // d's routine of sidecidevite (d.vite), when its condition has one of
-// their shapes: D and E of a remainder by a literal against a literal,
-// answering a literal; F and G of a remainder by a literal compared with a
-// literal and a comparison with a literal, both of named variables or both
-// of locals; else none (sidecide).
+// their shapes, its numbers are literals, named variables or locals and
+// its block's assignments of a term or two; else none (sidecide).
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_VITE)]] void choisirvite(PlanSi& d)
 {
     constexpr uint8_t v = vitevariable, rs = vitereste, c = vitecompare, l = vitelitteral;
     d.vite = nullptr;
+    for (int j = 0; j < d.affectations; ++j) {
+        if (d.affecte[j].op == 5)
+            return;
+    }
     if (d.compare) {
+        for (int k = 0; k < d.nombres; ++k) {
+            if (!formeplate(d.nombre[k]))
+                return;
+        }
         const uint8_t x = lecturevite(d.lu[0]);
-        if (lecturevite(d.lu[1]) == l && lecturevite(d.dernier) == l)
-            d.vite = x == (v | rs) ? &sidecidereste : x == rs ? &sidecidereste8 : nullptr;
+        if (lecturevite(d.lu[1]) == l && formeplate(d.dernier))
+            d.vite = x == (v | rs) ? &sidecidereste
+                     : x == rs     ? &sidecidereste8
+                     : x == v      ? &sidecidevariable
+                                   : nullptr;
     } else if (d.lus == 2) {
         const uint8_t a = lecturevite(d.lu[0]), b = lecturevite(d.lu[1]);
         d.vite = a == (v | rs | c) && b == (v | c) ? &sidecidetests
                  : a == (rs | c) && b == c         ? &sidecidetests8
+                 : a == (v | c) && b == (v | rs)   ? &sidecidecomparereste
+                 : a == (v | c) && b == v          ? &sidecidecomparevariable
                                                    : nullptr;
     }
 }
