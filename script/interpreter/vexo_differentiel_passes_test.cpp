@@ -1131,8 +1131,8 @@ TEST_F(DifferentielPasses, AppelsSousConditionDeFormesLuesDirectement)
     auto boucle = [&](const std::string& de, const std::string& a, const std::string& pas,
                       const std::string& appels, const std::string& nombres = "") {
         return std::vector<std::string>{"CALL(A, 20, 1" + nombres + ")\ns = c * 7 + b\n",
-                                        "SUBROUTINE(1)\nLOOP(G, " + de + ")\n" + appels + "ENDLOOP(F, " + a +
-                                            ", " + pas + ", i)\nENDSUB(A)\n" + blocs};
+                                        "SUBROUTINE(1)\ni = " + de + "\nLOOP(G, 1)\n" + appels +
+                                            "ENDLOOP(F, " + a + ", " + pas + ", i)\nENDSUB(A)\n" + blocs};
     };
     const Cas cas[] = {
         {"G et E de variables",
@@ -1165,11 +1165,11 @@ TEST_F(DifferentielPasses, AppelsSousConditionDeFormesLuesDirectement)
                 "MOD(V1, 2), 1, 3)\n",
                 ", 4, 9")},
         {"F d'une comparaison puis d'un reste ou d'une variable",
-         {"LOOP(G, -5)\nCALL(F, 1, 20, 2, i > 3, MOD(i, 2))\nCALL(F, 0, 20, 3, i > 2, i)\n"
+         {"i = -5\nLOOP(G, 1)\nCALL(F, 1, 20, 2, i > 3, MOD(i, 2))\nCALL(F, 0, 20, 3, i > 2, i)\n"
           "CALL(F, 0, 20, 4, i < 0, MOD(i, 3))\nENDLOOP(F, 30, 1, i)\n",
           blocs}},
         {"D et E d'une variable",
-         {"LOOP(G, -5)\nCALL(D, 4, i, 2, 20, 3, i)\nCALL(D, 2, MOD(i, 3), 1, 20, 3, i)\n"
+         {"i = -5\nLOOP(G, 1)\nCALL(D, 4, i, 2, 20, 3, i)\nCALL(D, 2, MOD(i, 3), 1, 20, 3, i)\n"
           "CALL(D, 0, MOD(i, 5), 0, 20, 4, i)\nCALL(D, 1, MOD(i, 4), 0, 20, 3, -i)\nENDLOOP(F, 30, 1, i)\n",
           blocs}},
         {"E d'une variable", boucle("-5", "30", "1", "CALL(E, 3, i, 5, 3)\nCALL(E, 0, i, 7, 4)\n")},
