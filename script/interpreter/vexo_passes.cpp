@@ -3243,8 +3243,9 @@ appelersienligne()
 // Its size is that routine's less the code that now comes before
 // appelerenligne in this section and the growth of the section of CALL A's
 // passes before it (nm -n: appelerenligne on the same address as before
-// them: laisserappelsi, made for its size, left the room that this fills);
-// never run.
+// them: laisserappelsi, made for its size, left the room that this fills),
+// less the 32 bytes that appelersienligne's choice of sidecidevite's
+// routines took; never run.
 [[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
 {
     asm volatile(".skip 160, 0xcc");
