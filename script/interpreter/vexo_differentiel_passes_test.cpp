@@ -1107,6 +1107,97 @@ TEST_F(DifferentielPasses, AppelsSousConditionDeRestesCompares)
     surveillerdecales(boucles);
 }
 
+// Conditional calls of the shapes the passes read without the general
+// reader: G and F of a remainder by a literal compared with a literal and
+// a comparison with a literal, of named variables or of locals, one test
+// or both; E and D of a remainder by a literal against a literal,
+// answering a number; of a named variable, F and G a comparison then a
+// remainder or the variable, E and D the variable itself. Held and not,
+// every comparison code, numbers of both signs, not whole, past the whole
+// numbers of 32 bits, a variable never written, a local held at every pass
+// and at none, a block or numbers of other shapes beside them; then the
+// watch on each statement in turn.
+TEST_F(DifferentielPasses, AppelsSousConditionDeFormesLuesDirectement)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+    };
+    // (4: an assignment of three terms, which sends the call to the general
+    // reader)
+    const std::string blocs = "SUBROUTINE(2)\nb = b + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V1\nENDSUB(A)\n"
+                              "SUBROUTINE(4)\nc = c + V1 + V0\nENDSUB(A)\n";
+    // (a loop from `de` to `a` in a block that script 10 calls with `nombres`)
+    auto boucle = [&](const std::string& de, const std::string& a, const std::string& pas,
+                      const std::string& appels, const std::string& nombres = "") {
+        return std::vector<std::string>{"CALL(A, 20, 1" + nombres + ")\ns = c * 7 + b\n",
+                                        "SUBROUTINE(1)\ni = " + de + "\nLOOP(G, 1)\n" + appels +
+                                            "ENDLOOP(F, " + a + ", " + pas + ", i)\nENDSUB(A)\n" + blocs};
+    };
+    const Cas cas[] = {
+        {"G et E de variables",
+         boucle("-20", "40", "1", "CALL(G, 0, 2, MOD(i, 3) = 0, i < 10)\nCALL(E, 0, MOD(i, 7), 2, 3)\n")},
+        {"tous les tests",
+         boucle("1", "40", "1",
+                "CALL(G, 1, 2, MOD(i, 4) <> 1, i >= 5)\nCALL(G, 1, 3, MOD(i, 5) >= 3, i <> 12)\n")},
+        {"chaque comparaison de E",
+         boucle("-6", "30", "1",
+                "CALL(E, 1, MOD(i, 3), 1, 3)\nCALL(E, 2, MOD(i, 4), 2, 2)\nCALL(E, 3, MOD(i, 5), 1, "
+                "3)\nCALL(E, 4, MOD(i, 6), 3, 2)\nCALL(E, 5, MOD(i, 7), 4, 3)\n")},
+        {"nombres negatifs",
+         boucle("-30", "10", "1", "CALL(G, 0, 2, MOD(i, 4) = -1, i > 5)\nCALL(E, 0, MOD(i, -3), -2, 3)\n")},
+        {"nombres non entiers",
+         boucle("-3", "9", "0.25", "CALL(G, 0, 2, MOD(i, 3) = 0, i < 0)\nCALL(E, 0, MOD(i, 2), 1, 3)\n")},
+        {"hors des entiers",
+         boucle("2147483640", "2147483660", "1",
+                "CALL(G, 0, 2, MOD(i, 5) = 0, i > 2147483650)\nCALL(E, 0, MOD(i, 7), 3, 3)\n")},
+        {"une variable jamais ecrite",
+         boucle("1", "30", "1",
+                "CALL(G, 0, 2, MOD(i, 3) = 0, k < 10)\nCALL(G, 0, 3, MOD(k, 3) = 0, i > 20)\n")},
+        {"locales tenues a chaque passe",
+         boucle("1", "30", "1",
+                "CALL(G, 0, 2, MOD(V1, 3) = 2, V2 < 4)\nCALL(G, 1, 3, MOD(V2, 4) = 3, V1 > 2)\nCALL(E, 0, "
+                "MOD(V1, 2), 1, 3)\n",
+                ", 5, 3")},
+        {"locales jamais tenues",
+         boucle("1", "30", "1",
+                "CALL(G, 0, 2, MOD(V1, 3) = 2, V2 < 4)\nCALL(G, 1, 3, MOD(V2, 4) = 3, V1 > 2)\nCALL(E, 0, "
+                "MOD(V1, 2), 1, 3)\n",
+                ", 4, 9")},
+        {"F d'une comparaison puis d'un reste ou d'une variable",
+         {"i = -5\nLOOP(G, 1)\nCALL(F, 1, 20, 2, i > 3, MOD(i, 2))\nCALL(F, 0, 20, 3, i > 2, i)\n"
+          "CALL(F, 0, 20, 4, i < 0, MOD(i, 3))\nENDLOOP(F, 30, 1, i)\n",
+          blocs}},
+        {"D et E d'une variable",
+         {"i = -5\nLOOP(G, 1)\nCALL(D, 4, i, 2, 20, 3, i)\nCALL(D, 2, MOD(i, 3), 1, 20, 3, i)\n"
+          "CALL(D, 0, MOD(i, 5), 0, 20, 4, i)\nCALL(D, 1, MOD(i, 4), 0, 20, 3, -i)\nENDLOOP(F, 30, 1, i)\n",
+          blocs}},
+        {"E d'une variable", boucle("-5", "30", "1", "CALL(E, 3, i, 5, 3)\nCALL(E, 0, i, 7, 4)\n")},
+        {"F et D vers un autre script",
+         {"LOOP(G, 1)\nCALL(F, 1, 20, 2, MOD(i, 3) = 1, i <= 7)\nCALL(F, 0, 20, 3, MOD(i, 4) > 1, i > 30)\n"
+          "CALL(D, 0, MOD(i, 5), 0, 20, 3, 7)\nCALL(D, 2, MOD(i, 6), 3, 20, 3, -1.5)\nENDLOOP(F, 45, 1, i)\n",
+          blocs}},
+    };
+    for (const Cas& c : cas) {
+        int decides = 0;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                decides = appelssidecides();
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_GT(decides, 0) << c.nom;
+    }
+    const std::vector<std::string> boucles[] = {
+        boucle("1", "150000", "1", "CALL(G, 1, 2, MOD(i, 4) <> 1, i >= 5)\nCALL(E, 3, MOD(i, 9), 2, 3)\n"),
+        boucle("1", "150000", "1", "CALL(G, 0, 2, MOD(V1, 3) = 2, V2 < 4)\nCALL(E, 0, MOD(V1, 2), 0, 3)\n",
+               ", 5, 3"),
+        {"LOOP(G, 1)\nCALL(D, 0, MOD(i, 5), 0, 20, 3, 7)\nENDLOOP(F, 150000, 1, i)\n", blocs},
+    };
+    surveillerdecales(boucles);
+}
+
 // A loop's CALL A at each pass into a block of CALL E and G (into blocks
 // of the block's own script, with its locals) and plain assignments: the
 // inner calls held and not, their blocks reading V0 and writing the

@@ -2335,7 +2335,12 @@ struct PlanSi {
     double* troisieme;
     double* quatrieme;
     double hors;
+    // The routine that makes it when its condition is of the common shapes
+    // (sidecidevite; set by choisirvite when the passes decide it), else
+    // null (sidecide).
+    double (*vite)(uint32_t, double*, const PlanSi&);
 };
+using Decide = double(uint32_t, double*, const PlanSi&);
 // What the passes keep for the CALLs A into blocks of such calls
 // (appelerimbriques; as plansi, below).
 struct Imbrique;
@@ -2449,6 +2454,78 @@ inline constexpr std::size_t plansimax = etapesmax;
     }
 }
 
+// Whether a number is of lusilitteral, lusivariable or lusilocale's
+// shape; one of them, read as lusi reads it.
+[[gnu::always_inline]] inline bool formeplate(const LuSi& l)
+{
+    return l.forme == lusilitteral || l.forme == lusivariable || l.forme == lusilocale;
+}
+[[gnu::always_inline]] inline double lusiplat(const LuSi& l, const uint8_t* m)
+{
+    return l.forme == lusilitteral   ? l.valeur
+           : l.forme == lusivariable ? valeurvariable(m, l.lieu)
+                                     : lire8(m, l.lieu);
+}
+
+// What a call decided (d) that holds does before the statement it hands,
+// as sidecide makes it, of a call whose numbers are literals, named
+// variables or locals and of a block whose assignments are of a term or
+// two (no op 5): its numbers (y, what F and G tested last), its frame, its
+// block's assignments; the value its run answers.
+[[gnu::always_inline]] inline double tenirsi(uint8_t* m, const PlanSi& d, double y)
+{
+    double v = y;
+    // The numbers into the called script's locals (F: the block into
+    // V0), its frame, then its block's assignments.
+    if (d.compare) {
+        v = d.tetes[3];
+#pragma GCC unroll 1
+        for (int k = 0; k < d.nombres; ++k) {
+            v = lusiplat(d.nombre[k], m);
+            ecrire8(m, d.locales + 8 * k, v);
+        }
+    } else {
+        ecrire8(m, d.locales, d.v0);
+    }
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{d.suivant, scriptexec, d.base};
+#pragma GCC unroll 1
+    for (int j = 0; j < d.affectations; ++j) {
+        const AffecteSi& a = d.affecte[j];
+        double h = operandesi(a.dea, a.lieua, a.a, m);
+        if (a.op != 0) {
+            const double w = operandesi(a.deb, a.lieub, a.b, m);
+            h = a.op == 1 ? h + w : a.op == 2 ? h - w : a.op == 3 ? h * w : h / w;
+        }
+        if (a.ecrit == 1)
+            m[a.dest - 1] = tagnombre;
+        ecrire8(m, a.dest, h);
+        v = h;
+    }
+    // What the last assignment leaves that the statement leaves only
+    // when it calls, written now (the passes' laisser writes what the
+    // last run of each step leaves, and the loop holds no assignment of
+    // its own: appelsipasses).
+    if (d.affectations > 0) {
+        valeurbrute = v;
+        drapaffectation = 0;
+    }
+    return v;
+}
+
+// What the statement hands, as its road writes it, and whether it called
+// (r), into the step's place plan. (G hands no tabargs[2], E no
+// tabargs[3]: theirs into the plan's hors)
+[[gnu::always_inline]] inline void laissersi(const PlanSi& d, double* plan, double x, double y, bool r)
+{
+    tabargs[0] = d.tetes[0];
+    tabargs[1] = d.compare ? x : d.tetes[1];
+    *d.troisieme = d.compare ? y : d.tetes[2];
+    if (d.compare)
+        *d.quatrieme = d.tetes[3];
+    const auto tenu = static_cast<uint8_t>(r);
+    std::memcpy(reinterpret_cast<char*>(plan) + offsetof(BlocSi, tenu), &tenu, 1);
+}
+
 // The call decided (d), the statement count at it n, its step's place plan:
 // as the run loop's road makes it (appelsiplat, appelcomparejoint ...),
 // with its block as appelerenligne makes it; the value its run answers, the
@@ -2538,6 +2615,154 @@ sidecide(uint32_t n, double* plan, const PlanSi& d)
     std::memcpy(reinterpret_cast<char*>(plan) + offsetof(BlocSi, tenu), &tenu, 1);
     appelpasses.compte = n + (r ? 3u + d.affectations : 1u);
     return v;
+}
+
+// The section of sidecidevite's routines: at the end of CALL A's passes'
+// one (cmake/interprete.ld), in the room left before the conditional
+// calls' section, whose routines lie where they lay.
+#define VEXO_PASSES_VITE "vexo_enligne_vite"
+
+// How sidecidevite reads a number of a condition: the literal, else the
+// 8 bytes at its place, the number mark checked of a named variable, then
+// its MOD by a whole literal and its comparison with a literal;
+// lectureautre: of another shape.
+enum : uint8_t { vitelitteral = 1, vitevariable = 2, vitereste = 4, vitecompare = 8, lectureautre = 0x80 };
+
+// The number l read as s says into h, and whether an IF takes it as true
+// into t, as lusi and lusiteste read it: false when it is not read so (a
+// named variable that holds no number, a remainder of a number that is not
+// a whole one of 32 bits).
+template <uint8_t s>
+[[gnu::always_inline]] inline bool lusivite(const LuSi& l, const uint8_t* m, double& h, bool& t)
+{
+    if constexpr ((s & vitelitteral) != 0) {
+        h = l.valeur;
+        t = nonnul(h);
+        return true;
+    }
+    h = lire8(m, l.lieu);
+    if constexpr ((s & vitevariable) != 0) {
+        if (m[l.lieu - 1] != tagnombre)
+            return false;
+    }
+    const PasSi* p = l.suite;
+    if constexpr ((s & vitereste) != 0) {
+        const int32_t i = _mm_cvttsd_si32(_mm_set_sd(h));
+        if (static_cast<double>(i) != h)
+            return false;
+        h = static_cast<double>(i % p->lieu);
+        ++p;
+    }
+    if constexpr ((s & vitecompare) != 0) {
+        const double y = p->valeur;
+        const unsigned issue = h < y ? 1u : h > y ? 4u : h == y ? 2u : 8u;
+        t = (p->bits & issue) != 0;
+        h = t ? 1 : 0;
+    } else {
+        t = nonnul(h);
+    }
+    return true;
+}
+
+// sidecide of a call that holds, its condition read (x and y, as sidecide
+// reads them), the watch not due over the call's first two statements.
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] double
+sidecidetenu(uint32_t n, double* plan, const PlanSi& d, double x, double y);
+
+// sidecide of a call whose condition is of one of the shapes below (D and
+// E: x and y read as s0 and s1; F and G: the two numbers tested), read
+// without lusi's switch (a number not read so: sidecide), as tenirsi
+// takes them.
+template <bool compare, uint8_t s0, uint8_t s1>
+[[gnu::always_inline]] inline double sidecidevite(uint32_t n, double* plan, const PlanSi& d)
+{
+    const uint8_t* const m = mem();
+    if (!avantveille(n, 2))
+        return 0;
+    double x, y, v;
+    bool a, b;
+    if (!lusivite<s0>(d.lu[0], m, x, a) || !lusivite<s1>(d.lu[1], m, y, b)) [[unlikely]]
+        return sidecide(n, plan, d);
+    if constexpr (compare) {
+        const unsigned issue = x < y ? 1u : x > y ? 4u : x == y ? 2u : 8u;
+        if ((d.bits & issue) != 0)
+            return sidecidetenu(n, plan, d, x, y);
+        v = lusiplat(d.dernier, m);
+        *d.quatrieme = d.tetes[3];
+    } else {
+        if (d.tous ? a && b : a || b)
+            return sidecidetenu(n, plan, d, x, y);
+        v = y;
+    }
+    tabargs[0] = d.tetes[0];
+    tabargs[1] = compare ? x : d.tetes[1];
+    *d.troisieme = compare ? y : d.tetes[2];
+    reinterpret_cast<char*>(plan)[offsetof(BlocSi, tenu)] = 0;
+    appelpasses.compte = n + 1;
+    return v;
+}
+
+// What sidecidevite calls and its shapes' routines, in the section of CALL
+// A's passes, after the routines that were there: the routines of the
+// conditional calls' section lie where they lay.
+double sidecidetenu(uint32_t n, double* plan, const PlanSi& d, double x, double y)
+{
+    if (!avantveille(n, 4u + d.affectations))
+        return 0;
+    const double v = tenirsi(mem(), d, y);
+    laissersi(d, plan, x, y, true);
+    appelpasses.compte = n + 3u + d.affectations;
+    return v;
+}
+
+// (D and E: MOD of a named variable or of a local by a literal, or a
+// named variable, against a literal; F and G: a remainder of a named
+// variable or of a local compared with a literal, then the same kind's
+// comparison with a literal; of named variables, a comparison with a
+// literal then a remainder or a plain variable)
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidereste(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<true, vitevariable | vitereste, vitelitteral>(n, plan, d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "align-functions=16")]] double
+sidecidereste8(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<true, vitereste, vitelitteral>(n, plan, d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidevariable(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<true, vitevariable, vitelitteral>(n, plan, d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidetests(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<false, vitevariable | vitereste | vitecompare, vitevariable | vitecompare>(n, plan,
+                                                                                                   d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "align-functions=16")]] double
+sidecidetests8(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<false, vitereste | vitecompare, vitecompare>(n, plan, d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidecomparereste(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<false, vitevariable | vitecompare, vitevariable | vitereste>(n, plan, d);
+}
+[[gnu::noinline, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] double
+sidecidecomparevariable(uint32_t n, double* plan, const PlanSi& d)
+{
+    return sidecidevite<false, vitevariable | vitecompare, vitevariable>(n, plan, d);
 }
 
 // The operand of kind `de` (0 a literal, 1 a named variable, 2 a local at
@@ -2657,6 +2882,71 @@ termesi(const Operande& t, int32_t locales, uint8_t& de, int32_t& lieu, double& 
     de = static_cast<uint8_t>(t.op % 3);
     lieu = de == 1 ? t.adresse : de == 2 ? locales + t.adresse : 0;
     v = de == 0 ? t.valeur : 0;
+}
+
+[[gnu::cold, gnu::section(VEXO_PASSES_VITE),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] uint8_t
+lecturevite(const LuSi& l)
+{
+    switch (l.forme) {
+    case lusilitteral:
+        return vitelitteral;
+    case lusivariable:
+        return vitevariable;
+    case lusilocale:
+        return 0;
+    case lusirestevariable:
+        return vitevariable | vitereste;
+    case lusirestelocale:
+        return vitereste;
+    case lusicomparevariable:
+        return vitevariable | vitecompare;
+    case lusicomparelocale:
+        return vitecompare;
+    case lusirestecomparevariable:
+        return vitevariable | vitereste | vitecompare;
+    case lusirestecomparelocale:
+        return vitereste | vitecompare;
+    default:
+        return lectureautre;
+    }
+}
+
+// The routines of sidecidevite's shapes (with it, after the passes' other
+// routines in CALL A's section).
+Decide sidecidereste, sidecidereste8, sidecidevariable, sidecidetests, sidecidetests8, sidecidecomparereste,
+    sidecidecomparevariable;
+
+// d's routine of sidecidevite (d.vite), when its condition has one of
+// their shapes, its numbers are literals, named variables or locals and
+// its block's assignments of a term or two; else none (sidecide).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_VITE)]] void choisirvite(PlanSi& d)
+{
+    constexpr uint8_t v = vitevariable, rs = vitereste, c = vitecompare, l = vitelitteral;
+    d.vite = nullptr;
+    for (int j = 0; j < d.affectations; ++j) {
+        if (d.affecte[j].op == 5)
+            return;
+    }
+    if (d.compare) {
+        for (int k = 0; k < d.nombres; ++k) {
+            if (!formeplate(d.nombre[k]))
+                return;
+        }
+        const uint8_t x = lecturevite(d.lu[0]);
+        if (lecturevite(d.lu[1]) == l && formeplate(d.dernier))
+            d.vite = x == (v | rs) ? &sidecidereste
+                     : x == rs     ? &sidecidereste8
+                     : x == v      ? &sidecidevariable
+                                   : nullptr;
+    } else if (d.lus == 2) {
+        const uint8_t a = lecturevite(d.lu[0]), b = lecturevite(d.lu[1]);
+        d.vite = a == (v | rs | c) && b == (v | c) ? &sidecidetests
+                 : a == (rs | c) && b == c         ? &sidecidetests8
+                 : a == (v | c) && b == (v | rs)   ? &sidecidecomparereste
+                 : a == (v | c) && b == v          ? &sidecidecomparevariable
+                                                   : nullptr;
+    }
 }
 
 // The call e of form f (appelsipasses: D or F) into the block b decided
@@ -2825,6 +3115,7 @@ prendresi()
             rendreboucles(f, e);
         if (r <= 0)
             return 0;
+        choisirvite(d);
     }
     const uint8_t* m = mem();
     const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations, 0, 0, 0};
@@ -2939,7 +3230,8 @@ appelersienligne()
         std::memcpy(&bloc, reinterpret_cast<const char*>(plan) + offsetof(BlocSi, bloc), sizeof bloc);
         // (another call's steps since: decided again)
         if (d.appel == appelpasses.e && d.bloc == bloc) [[likely]]
-            return sidecide(appelpasses.compte, appelpasses.plan, d);
+            return d.vite ? d.vite(appelpasses.compte, appelpasses.plan, d)
+                          : sidecide(appelpasses.compte, appelpasses.plan, d);
     }
     return prendresi();
 }
@@ -2951,11 +3243,12 @@ appelersienligne()
 // Its size is that routine's less the code that now comes before
 // appelerenligne in this section and the growth of the section of CALL A's
 // passes before it (nm -n: appelerenligne on the same address as before
-// them: laisserappelsi, made for its size, left the room that this fills);
-// never run.
+// them: laisserappelsi, made for its size, left the room that this fills),
+// less the 32 bytes that appelersienligne's choice of sidecidevite's
+// routines took; never run.
 [[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
 {
-    asm volatile(".skip 192, 0xcc");
+    asm volatile(".skip 160, 0xcc");
 }
 
 namespace
