@@ -223,12 +223,13 @@ uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
         const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
         if (!x.chaine || x.elements || x.comparaison != 0)
             return;
-        e.cible |= retourtextecourt;
         PasCalcul* c = f.rapides.data() + x.rapide;
         const Calcul s = c[0].sorte;
         if (x.nombrerapide != 3 || (s != Calcul::nombre && s != Calcul::variable && s != Calcul::locale) ||
-            c[1].sorte != Calcul::restenombre || c[2].sorte != Calcul::fin)
+            c[1].sorte != Calcul::restenombre || c[2].sorte != Calcul::fin) {
+            e.cible |= retourtextecourt;
             return;
+        }
         // (Each step of Newton's doubles the bits right: an odd q is its
         // own inverse modulo 8.)
         const uint32_t d =

@@ -227,12 +227,12 @@ bool retourreste(const Forme& f, const Enonce& e, bool& rendre);
     const uint16_t c = e.cible;
     if (c == (retourtextescompare | retourtextelitteral))
         return retourcomparelitteral(f, e, rendre);
-    if (c == (retourtextereste | retourtextecourt | retourtextelitteral))
-        return retourreste(f, e, rendre);
     if (c == (retourtextecourt | retourtextelitteral))
         return retourlitteral(f, e, rendre);
     if (c == retourtextelitteral)
         return retourlu(f, e, rendre);
+    if (c == (retourtextereste | retourtextelitteral))
+        return retourreste(f, e, rendre);
     return retourvariable(f, e, rendre);
 }
 
