@@ -215,8 +215,8 @@ template <bool allonger = false>
 } // namespace
 
 // RETURN E of a remainder of a plain operand by a whole literal
-// (retourtextereste) and a literal text: laid after the other routines,
-// which keep their places.
+// (retourtextereste) and a literal text, defined last: the routines laid
+// before retourtexte keep their places.
 bool retourreste(const Forme& f, const Enonce& e, bool& rendre);
 
 // A literal text (the message of most of these) has a road of its own.
