@@ -3,6 +3,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -211,8 +212,8 @@ uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
 }
 
 // The text's shapes of RETURN E and F (retourtextelitteral,
-// retourtextecourt) added to their Enonce::cible.
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void marquerretourtexte(const Forme& f, Enonce& e,
+// retourtextecourt, retourtextereste) added to their Enonce::cible.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] void marquerretourtexte(Forme& f, Enonce& e,
                                                                          const Operande* o)
 {
     if (o[e.nops - 1].tag != tagtexte)
@@ -220,8 +221,25 @@ uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
     e.cible |= retourtextelitteral;
     if (e.lettre == 'E' && e.nops == 2 && o[0].tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
-        if (x.chaine && !x.elements && x.comparaison == 0)
+        if (!x.chaine || x.elements || x.comparaison != 0)
+            return;
+        PasCalcul* c = f.rapides.data() + x.rapide;
+        const Calcul s = c[0].sorte;
+        if (x.nombrerapide != 3 || (s != Calcul::nombre && s != Calcul::variable && s != Calcul::locale) ||
+            c[1].sorte != Calcul::restenombre || c[2].sorte != Calcul::fin) {
             e.cible |= retourtextecourt;
+            return;
+        }
+        // (Each step of Newton's doubles the bits right: an odd q is its
+        // own inverse modulo 8.)
+        const uint32_t d =
+            c[1].index < 0 ? 0u - static_cast<uint32_t>(c[1].index) : static_cast<uint32_t>(c[1].index);
+        const uint32_t q = d >> std::countr_zero(d);
+        uint32_t inverse = q;
+        for (int k = 0; k < 4; ++k)
+            inverse *= 2u - q * inverse;
+        c[1].adresse = static_cast<int32_t>(inverse);
+        e.cible |= retourtextereste;
     }
 }
 

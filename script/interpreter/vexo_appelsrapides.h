@@ -82,10 +82,15 @@ inline constexpr int32_t retourdeuxlocales = 9;
 // holds retourtextescompare when F's three numbers are plain operands,
 // retourtextelitteral when the text is a literal, retourtextecourt when E's
 // one number is an expression of one chain without elements nor a
-// comparison (`MOD(V1, 1000)`), else 0.
+// comparison (`V1 - 2`), retourtextereste instead when that chain is a
+// literal, a named variable or a local and a remainder by a whole literal
+// (Calcul::restenombre: `MOD(V1, 1000)`), whose step then holds in its
+// PasCalcul::adresse the inverse, modulo 2^32, of the divisor's odd part;
+// else 0.
 inline constexpr uint16_t retourtextescompare = 1;
 inline constexpr uint16_t retourtextelitteral = 2;
 inline constexpr uint16_t retourtextecourt = 4;
+inline constexpr uint16_t retourtextereste = 8;
 // CALL B of ten numbers at most, none calling a function. When its first
 // number is a literal and the script's first statement a SUBROUTINE of
 // numbers, Enonce::cible is the place among that SUBROUTINE's numbers of

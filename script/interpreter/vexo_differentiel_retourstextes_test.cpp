@@ -324,4 +324,52 @@ TEST_F(DifferentielRetoursTextes, RestesParDesLitteraux)
                               std::to_string(decalage));
 }
 
+// RETURN E of the remainder of a local, a named variable and a literal by
+// each whole literal that MOD takes from its steps (1, even and odd ones,
+// powers of two and their multiples, both signs, the ends of the whole
+// numbers' range), called with numbers whose remainder is 0 or not near
+// every edge: 0, halves rounded to even, multiples of the divisors and
+// their neighbours, the ends of the range, just inside and just past them,
+// past 32 bits where the low bits would divide. Those three are marked to
+// be run by their own test of the remainder, not the one of a remainder
+// and a step after it before them.
+TEST_F(DifferentielRetoursTextes, RestesNulsAuxBornes)
+{
+    const char* const diviseurs[] = {
+        "1",    "2",     "-2",     "3",         "6",          "7",           "1000",       "-1000",
+        "1024", "-1024", "196608", "999999999", "2147483647", "-2147483647", "1073741824", "-2147483648"};
+    // clang-format off
+    const char* const nombres[] = {
+        "0", "-0.5", "0.5", "1.5", "2.5", "-1", "1", "3", "7", "12", "49", "-3000", "3000", "1000", "-1000",
+        "1024", "-1024", "65536", "196608", "-196608", "393216", "999999999", "1999999998", "1073741824",
+        "-1073741824", "2147483647", "2147483647.49", "2147483647.5", "2147483648", "2147484648",
+        "-2147483647", "-2147483648", "-2147483648.5", "-2147483648.6", "-2147483649", "4294968296",
+        "-4294967296", "10000000000"};
+    // clang-format on
+    std::vector<std::vector<std::string>> programmes;
+    int marques = 0;
+    for (const char* d : diviseurs) {
+        const std::string bloc = std::string("SUBROUTINE(1)\ny = 4\nRETURN(E, MOD(V1, ") + d +
+                                 ") - 1, reste un)\ny = 3\nRETURN(E, MOD(V1, " + d +
+                                 "), locale)\ny = 2\nRETURN(E, MOD(u, " + d + "), nom)\ny = 1\n" +
+                                 "RETURN(E, MOD(-2147483648, " + d + "), bout)\ny = 0\nENDSUB(A)\n";
+        std::string appelant = "w = 1\ns = 0\n";
+        for (std::size_t k = 0; k < std::size(nombres); ++k)
+            appelant += std::string("u = ") + nombres[(k + 5) % std::size(nombres)] + "\nCALL(A, 20, 1, " +
+                        nombres[k] + ")\ns = s * 4 + y\n";
+        programmes.push_back({appelant, bloc});
+
+        Vexo::activerdecodage(true);
+        ASSERT_EQ(essais::compiler({"CALL(A, 20, 1, 0)\n", bloc}), 0) << d;
+        lancer();
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20)))
+            marques +=
+                static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](const auto& e) {
+                    return retourtexte(e) && (e.cible & Vexo::rapide::retourtextereste) != 0;
+                }));
+    }
+    EXPECT_EQ(marques, 3 * static_cast<int>(std::size(diviseurs)));
+    deuxchemins(programmes);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // loop's file: RETURN E (when its number rounds to 0) and F (when its
 // comparison holds), each with a text that the host shows when the run goes
 // back to the caller, and RETURN C of plain operands (when its number is 0).
+#include <bit>
 #include <cstring>
 
 #include "script/interpreter/vexo_appelsrapides.h"
@@ -213,6 +214,11 @@ template <bool allonger = false>
 
 } // namespace
 
+// RETURN E of a remainder of a plain operand by a whole literal
+// (retourtextereste) and a literal text, defined last: the routines laid
+// before retourtexte keep their places.
+bool retourreste(const Forme& f, const Enonce& e, bool& rendre);
+
 // A literal text (the message of most of these) has a road of its own.
 [[gnu::section(VEXO_APRES_CODE)]] bool retourtexte(const Forme& f, const Enonce& e, bool& rendre)
 {
@@ -225,6 +231,8 @@ template <bool allonger = false>
         return retourlitteral(f, e, rendre);
     if (c == retourtextelitteral)
         return retourlu(f, e, rendre);
+    if (c == (retourtextereste | retourtextelitteral))
+        return retourreste(f, e, rendre);
     return retourvariable(f, e, rendre);
 }
 
@@ -315,6 +323,46 @@ bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
     rendre = e.court ? ra + rb == 2 : ra + rb != 0;
     ptrinstr = e.suivant;
     return true;
+}
+
+namespace
+{
+
+// Whether the remainder by the whole literal of the step c (MOD's, as
+// restelitteral works it out) of h is 0, without dividing: false when h is
+// no 32-bit whole number once rounded (MOD then gives its divisor, which
+// is not 0). With |d| = 2^k q, q odd, and u = |h| (2^31 at most), u * q's
+// inverse turned right by k bits is u / |d| when |d| divides u, and
+// otherwise more than 2^31 / |d| (past its top bits, or too great for a
+// multiple of q).
+[[gnu::always_inline]] inline bool restenul(double h, const PasCalcul& c)
+{
+    int32_t e;
+    if (!entier32(h, e))
+        return false;
+    const uint32_t u = e < 0 ? 0u - static_cast<uint32_t>(e) : static_cast<uint32_t>(e);
+    // (A number and its negation end in as many zero bits.)
+    const int64_t d = c.index;
+    const uint32_t y =
+        std::rotr(u * static_cast<uint32_t>(c.adresse), std::countr_zero(static_cast<uint32_t>(c.index)));
+    return y * static_cast<uint64_t>(d < 0 ? -d : d) <= 0x80000000u;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retourreste(const Forme& f, const Enonce& e,
+                                                                  bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    double h;
+    if (operandeplain<true>(c[0], mem(), baselocales, h) <= 0)
+        return false;
+    indtextetab = 0;
+    adrtableau = 0;
+    rendre = restenul(h, c[1]);
+    return finlitteral(f, e, o[1], rendre);
 }
 
 } // namespace Vexo::rapide
