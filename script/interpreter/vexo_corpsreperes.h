@@ -124,6 +124,10 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
     return true;
 }
 
+// The place of the table where the search e of f keeps its plan, nullptr
+// when none is left for it (defined at the end of the file).
+Reperes* placede(const Forme& f, const Enonce& e);
+
 // The search e of f as the passes make it, found the first time they come
 // to it: nullptr when the run loop's search kept nothing for it yet (the
 // passes stop before it), or when they do not make it (its loop given back
@@ -135,7 +139,12 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
 {
     if (!reperes) [[unlikely]]
         reperes = new Reperes[reperesmax]();
-    Reperes& p = reperes[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % reperesmax];
+    Reperes* const q = placede(f, e);
+    if (!q) {
+        pourmarque(f, e, Demande::refus);
+        return nullptr;
+    }
+    Reperes& p = *q;
     // (another handler put in MARKER's place runs the statements: the run
     // loop's road leaves them to it)
     if (p.e == &e && p.d.generation == generationformes && p.d.base == baselocales &&
@@ -230,10 +239,12 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     const Enonce& e = *appelpasses.e;
     const uint32_t n = appelpasses.compte;
     char* const plan = reinterpret_cast<char*>(appelpasses.plan);
+    // (read before it is known to hold one: a step's place is always there)
     const Reperes* p;
-    if (appelpasses.pris) [[likely]] {
-        std::memcpy(&p, plan, sizeof p);
-    } else {
+    std::memcpy(&p, plan, sizeof p);
+    // (the place that the plan names taken since by another search: found
+    // again)
+    if (!appelpasses.pris || p->e != &e) [[unlikely]] {
         p = prendre(f, e);
         if (!p)
             return 0;
@@ -358,5 +369,57 @@ laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const dou
     ptrinstr = e.suivant;
     return s + a;
 }
+
+namespace
+{
+
+// (These two, which the passes take only when they come to a search
+// first, out of the section of its routines, after all the others: they
+// move none of them.)
+
+// Whether x is the statement of a step of the loop of f that holds e's.
+[[gnu::noinline]] bool memeboucle(const Forme& f, const Enonce& e, const Enonce* x)
+{
+    const Enonce* const debut = f.enonces.data();
+    if (x < debut || x >= debut + f.enonces.size())
+        return false;
+    auto tient = [&](const Corps& c, const Enonce* s) {
+        return std::any_of(f.etapes.begin() + c.premiere, f.etapes.begin() + c.premiere + c.nombre,
+                           [&](const EtapeCorps& p) { return debut + p.enonce == s; });
+    };
+    return std::any_of(f.corps.begin(), f.corps.end(),
+                       [&](const Corps& c) { return tient(c, &e) && tient(c, x); });
+}
+
+[[gnu::noinline]] Reperes* placede(const Forme& f, const Enonce& e)
+{
+    // Its own place, else the first from the one its address names that
+    // holds none still kept, else the first that holds none of the same
+    // loop's searches (which the passes' steps may still name when they
+    // stop: laissermarque); none, the loop is given back to the run loop.
+    auto garde = [](const Reperes& r) {
+        return r.e && r.d.generation == generationformes && r.d.base == baselocales &&
+               r.d.script == scriptexec;
+    };
+    const std::size_t h = (reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % reperesmax;
+    Reperes* q = nullptr;
+    for (std::size_t k = 0; k < reperesmax; ++k) {
+        Reperes& r = reperes[(h + k) % reperesmax];
+        if (r.e == &e) {
+            q = &r;
+            break;
+        }
+        if (!q && !garde(r))
+            q = &r;
+    }
+    for (std::size_t k = 0; !q && k < reperesmax; ++k) {
+        Reperes& r = reperes[(h + k) % reperesmax];
+        if (!memeboucle(f, e, r.e))
+            q = &r;
+    }
+    return q;
+}
+
+} // namespace
 
 } // namespace Vexo::rapide

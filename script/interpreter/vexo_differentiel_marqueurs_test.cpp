@@ -730,16 +730,19 @@ bool loopsparlespasses(const std::vector<std::string>& scripts)
     return passes > 0;
 }
 
-// Loops of one MARKER D or E a pass whose sections the passes run as steps
-// of the pass (the search, the section found, its M back): sections before
+// Loops of MARKER D and E whose sections the passes run as steps of the
+// pass (the search, the section found, its M back): sections before
 // the loop inside MARKER L .. C, after it, found and not (E's return then
 // kept), numbers searched by MOD (plus a literal), a variable, a local, a
 // literal and minus a variable, the index's markers beyond four, sections of
 // none, one, two and three-term assignments of locals, of a division by 0,
-// in a called script; then the loops the passes give back to the run loop:
+// in a called script, two and three searches a pass (one of them not
+// found, two 8 statements apart, sections writing what the next search
+// reads), ten loops of one search each; then the loops the
+// passes give back to the run loop:
 // a search that finds none and goes on after a MARKER C out of the loop, a
 // section holding a statement they do not run, closed by L or by C, a
-// marker of a variable, another code, two searches in a pass, an M or an
+// marker of a variable, another code, nine searches in a pass, an M or an
 // assignment beside the search, a section reading w (which MEM(3) makes
 // another kind: the run loop's error), the bookmark set in a section.
 TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
@@ -821,7 +824,40 @@ TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
         {"deux recherches",
          {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
           sections},
+         true},
+        {"deux recherches, E introuvable puis D, la meme section",
+         {"LOOP(G, 1)\nMARKER(E, 0, MOD(i, 4) - 1)\nMARKER(D, 0, MOD(i, 4) - 1)\nENDLOOP(F, 300, 1, i)\n"
+          "END(A)\n" +
+          sections},
+         true},
+        {"trois recherches, une variable lue d'une section a l'autre",
+         {"k = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, k)\nMARKER(D, 0, MOD(i, 2) + 1)\n"
+          "ENDLOOP(F, 300, 1, i)\nEND(A)\nMARKER(A, 0)\nk = 2\na = a + k\nMARKER(M)\nMARKER(A, 1)\n"
+          "k = 0\nb = b + a\nMARKER(M)\nMARKER(A, 2)\nc = c + 1\nk = 1\nMARKER(M)\n"},
+         true},
+        // (searches 8 statements apart, whose kept plans the same place of
+        // the table would hold)
+        {"deux recherches a huit enonces l'une de l'autre",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\n! 1\n! 2\n! 3\n! 4\n! 5\n! 6\n! 7\n"
+          "MARKER(E, 0, MOD(i, 2) + 1)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
+         true},
+        {"neuf recherches, plus que la table n'en garde",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, MOD(i, 2))\nMARKER(D, 0, MOD(i, 4))\n"
+          "MARKER(E, 0, MOD(i, 5))\nMARKER(D, 0, MOD(i, 6))\nMARKER(E, 0, MOD(i, 7))\n"
+          "MARKER(D, 0, MOD(i, 3) + 1)\nMARKER(E, 0, MOD(i, 2) + 1)\nMARKER(D, 0, MOD(i, 4) + 1)\n"
+          "ENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
          false},
+        {"dix boucles d'une recherche",
+         {[&] {
+             std::string t;
+             for (const char* v : {"pa", "pb", "pc", "pd", "pe", "pf", "pg", "ph", "pi", "pj"})
+                 t += "LOOP(G, 1)\nMARKER(D, 0, MOD(" + std::string(v) + ", 3))\nENDLOOP(F, 40, 1, " + v +
+                      ")\n";
+             return t + "END(A)\n" + sections;
+         }()},
+         true},
         {"un M dans la boucle",
          {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(M)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
          false},
@@ -864,6 +900,14 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesParLesPasses)
              "ENDLOOP(F, 300000, 1, i)\n"},
             {"i = 1\nLOOP(G, 1)\nMARKER(E, 0, MOD(i, 5))\nENDLOOP(F, 300000, 1, i)\nEND(A)\n" + sections},
             {"i = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 4) - 1)\n! rien\nENDLOOP(F, 300000, 1, i)\nEND(A)\n" +
+             sections},
+            {"i = 1\nLOOP(G, 1)\nMARKER(E, 0, MOD(i, 4) - 1)\nMARKER(D, 0, MOD(i, 3))\n"
+             "MARKER(E, 0, MOD(i, 2) + 1)\nENDLOOP(F, 300000, 1, i)\nEND(A)\n" +
+             sections},
+            {"i = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, MOD(i, 2))\nMARKER(D, 0, MOD(i, 4))\n"
+             "MARKER(E, 0, MOD(i, 5))\nMARKER(D, 0, MOD(i, 6))\nMARKER(E, 0, MOD(i, 7))\n"
+             "MARKER(D, 0, MOD(i, 3) + 1)\nMARKER(E, 0, MOD(i, 2) + 1)\nMARKER(D, 0, MOD(i, 4) + 1)\n"
+             "ENDLOOP(F, 300000, 1, i)\nEND(A)\n" +
              sections},
         },
         7);
