@@ -161,6 +161,19 @@ double marquerenligne();
 // run answered; the last command statement.
 const Enonce* laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
 
+// The MARKER L of f just after a search that the passes may make at each
+// pass (marqueparpasse), made jumps for the passes of the loop they stand
+// in (construirecorps: a jump, Geste::saut, when the statement its cible
+// names lies within the loop): cible the statement after the next MARKER C,
+// aux where the run goes on there. Such a search leaves no return for the L
+// to drop: the walk of one that finds no marker ends at that C, where the
+// passes give the loop back to the run loop.
+void marquersautsL(Forme& f);
+// True when the step j of the loop of f whose steps are etapes .. nombre
+// lies past a MARKER L that the passes jump over it (marquersautsL), where
+// no other step leads: the passes never run it.
+bool apresunL(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t j);
+
 // What those searches ask of the calls' routines (vexo_passes.cpp): the
 // search e of form f refused, its loops given back to the run loop (refus),
 // nothing found for it when the passes came to it, refused when it happens

@@ -422,4 +422,45 @@ namespace
 
 } // namespace
 
+// (These two, taken when decoding, out of the section of the searches'
+// routines too, among the cold ones: the code of the routines that call
+// them keeps its size.)
+[[gnu::noinline, gnu::cold]] void marquersautsL(Forme& f)
+{
+    const std::size_t nombre = f.enonces.size();
+    for (std::size_t k = 1; k < nombre; ++k) {
+        Enonce& e = f.enonces[k];
+        if (e.sorte != Sorte::recherche || e.lettre != 'L' || !marqueparpasse(f, f.enonces[k - 1]))
+            continue;
+        for (std::size_t j = k + 1; j + 1 < nombre && j + 1 < aucunenonce; ++j) {
+            const Enonce& c = f.enonces[j];
+            if (c.sorte >= Sorte::commande && static_cast<Instr>(c.code) == Instr::MARKER &&
+                c.lettre == 'C') {
+                e.cible = static_cast<uint16_t>(j + 1);
+                e.aux = c.suivant;
+                break;
+            }
+        }
+    }
+}
+
+[[gnu::noinline, gnu::cold]] bool apresunL(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
+                                           std::size_t j)
+{
+    auto saut = [](const EtapeCorps& p) {
+        return p.geste == Geste::si || p.geste == Geste::sinombres || p.geste == Geste::saut ||
+               p.geste == Geste::bond;
+    };
+    for (std::size_t l = 0; l < j; ++l) {
+        const EtapeCorps& p = etapes[l];
+        if (p.geste != Geste::saut || f.enonces[p.enonce].sorte != Sorte::recherche || p.saut <= j)
+            continue;
+        // (no other step leading between the L and where it jumps)
+        return std::none_of(etapes, etapes + nombre, [&](const EtapeCorps& q) {
+            return saut(q) && q.saut > l + 1 && q.saut < p.saut;
+        });
+    }
+    return false;
+}
+
 } // namespace Vexo::rapide

@@ -984,6 +984,75 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBoucle)
     EXPECT_GE(cherchees, 3 * 30);
 }
 
+// Such loops of MARKER D and E that the passes run, the search just before
+// the L (whose jump then drops no return) finding its section inside the
+// loop: one search, two and three, a section writing what a later search
+// reads, in a called script from its locals; then those they give back to
+// the run loop: a number found nowhere (the walk ends at the loop's C), an
+// L after an assignment, an L after no search (a return kept from before
+// the loop then to drop), a section of no M, a search inside a section, a
+// code other than equality, an M beside the searches.
+TEST_F(DifferentielMarqueurs, SectionsDeLaBouclePrisesParLesPasses)
+{
+    const std::string sections = sectionsnumerotees;
+    const std::string somme = "s = a * 2 + b * 2 + c * 2 + d * 2 + e * 2 + f * 2 + g + h\n";
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"E et D",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\n", sections) + somme},
+         true},
+        {"D seule, cinq reperes", {sectionsdelaboucle("MARKER(D, 0, MOD(i, 5))\n", sections) + somme}, true},
+        {"trois recherches, k ecrit par les sections",
+         {"k = 4\n" +
+          sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, k)\nMARKER(E, 0, MOD(i, 2) + 1)\n",
+                             "MARKER(A, 0)\na = a + k\nk = 3\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\n"
+                             "MARKER(A, 2)\nc = c + k\nk = 4\nMARKER(M)\nMARKER(A, 3)\nd = d + 1\nk = 0\n"
+                             "MARKER(M)\nMARKER(A, 4)\ne = e + 1\nk = 1\nMARKER(M)\nMARKER(C)\n") +
+          somme},
+         true},
+        {"script appele",
+         {"CALL(A, 20, 1, 3)\n",
+          "SUBROUTINE(1)\n" + sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, V1)\n", sections) +
+              "ENDSUB(A)\n"},
+         true},
+        {"un nombre introuvable", {sectionsdelaboucle("MARKER(E, 0, MOD(i, 7))\n", sections) + somme}, false},
+        {"L apres une affectation",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nh = h + 1\n", sections) + somme},
+         false},
+        {"section sans M",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\n", "MARKER(A, 0)\na = a + 1\nMARKER(A, 1)\nb = b + 1\n"
+                                                          "MARKER(M)\nMARKER(A, 2)\nMARKER(M)\nMARKER(C)\n") +
+          somme},
+         false},
+        {"recherche dans une section",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\n",
+                             "MARKER(A, 0)\na = a + 1\nMARKER(E, 0, 2)\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\n"
+                             "MARKER(M)\nMARKER(A, 2)\nc = c + 1\nMARKER(M)\nMARKER(C)\n") +
+          somme},
+         false},
+        // (the return that the search before the loop keeps, which the
+        // L drops at its first pass)
+        {"L sans recherche, un retour d'avant la boucle",
+         {"MARKER(E, 0, 5)\nMARKER(A, 5)\nh = h + 1\n" + sectionsdelaboucle("! rien\n", sections) +
+          "MARKER(M)\n" + somme},
+         false},
+        {"autre code", {sectionsdelaboucle("MARKER(E, 3, MOD(i, 3))\n", sections) + somme}, false},
+        {"un M pres des recherches",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(M)\nMARKER(D, 0, 4)\n", sections) + somme},
+         false},
+    };
+    int cherchees = 0;
+    for (const Cas& c : cas) {
+        cherchees += essais::deuxcheminsgenres({c.scripts}, recherchedecodee);
+        EXPECT_EQ(loopsparlespasses(c.scripts), c.passes) << c.nom;
+    }
+    EXPECT_GE(cherchees, 10);
+}
+
 // The same loops under the watch, falling on each statement in turn.
 TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
 {
@@ -997,6 +1066,11 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
         {
             {longue(quatrerecherches, sections)},
             {longue("MARKER(E, 0, MOD(i, 7))\nMARKER(M)\nMARKER(G, MOD(i, 3), deux)\n", sections)},
+            {longue("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\n", sections)},
+            {"k = 4\n" + longue("MARKER(D, 0, MOD(i, 5))\nMARKER(E, 0, k)\n",
+                                "MARKER(A, 0)\na = a + k\nk = 3\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\n"
+                                "MARKER(A, 2)\nc = c + k\nk = 4\nMARKER(M)\nMARKER(A, 3)\nd = d + 1\nk = 0\n"
+                                "MARKER(M)\nMARKER(A, 4)\ne = e + 1\nk = 1\nMARKER(M)\nMARKER(C)\n")},
         },
         7);
 }

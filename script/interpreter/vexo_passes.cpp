@@ -3309,6 +3309,10 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
                     (appelparpasse(f, etapes, corps.nombre, g.etape) ? 1 : 0) |
                     (std::none_of(etapes, etapes + corps.nombre,
                                   [&](const EtapeCorps& p) {
+                                      // (but the steps the passes never run)
+                                      if (rapide::apresunL(f, etapes, corps.nombre,
+                                                           static_cast<std::size_t>(&p - etapes)))
+                                          return false;
                                       return p.geste == Geste::affecte || p.geste == Geste::calcule ||
                                              p.geste == Geste::element || p.geste == Geste::lettre ||
                                              (p.geste == Geste::arret && &p != etapes + g.etape &&
