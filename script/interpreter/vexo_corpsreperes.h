@@ -1,5 +1,7 @@
-// The MARKER D and E that the passes of a loop make at each pass
-// (vexo_corps.h, Mouvement::appeler as a CALL A): the search of a literal
+// The MARKER D, E and I that the passes of a loop make at each pass
+// (vexo_corps.h, Mouvement::appeler as a CALL A; an I of one condition of
+// the shapes the run loop's index works out, which when it does not hold
+// leaves the search reading it and going on after itself): the search of a literal
 // code 0 (equality), the number searched a literal, a plain variable or
 // local, or MOD of one by a whole literal plus or minus a literal, worked
 // out as the run loop's search works it out (vexo_marqueur.cpp: recherchedirecte), every
@@ -60,7 +62,7 @@ thread_local Reperes* reperes = nullptr;
 // A search step's place (its 32 bytes) holds its Reperes, then how its last
 // run ended (the marker whose section it ran, or one of these), then
 // whether the kinds of all its sections were checked for these passes.
-constexpr uint8_t marqueabsente = 0xFE;
+constexpr uint8_t marqueabsente = 0xFE, conditionfausse = 0xFD;
 constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1;
 
 // An assignment of plain operands into a named variable or a local, the
@@ -91,6 +93,9 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
         !d.valable)
         return false;
     refus = true;
+    // (the condition of an I one that the index works out)
+    if (e.lettre == 'I' && !d.condition)
+        return false;
     const Operande& o = f.operandes[e.premier + 1];
     if (d.reste)
         p.lecture = lureste;
@@ -123,6 +128,17 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
     refus = false;
     return true;
 }
+
+// Whether the condition of d (Directe::condition) of the search that
+// appelpasses holds, read from the memory m with the locals at base: when
+// it does not, false, the search made (its plan's issue conditionfausse,
+// the count after it in appelpasses.compte), or nothing done when its
+// variable holds no number or the watch falls on the search. What reading
+// it leaves, then the run on after the search e when it does not hold
+// (tenue), left by laissercondition: false then. (Out of the section,
+// defined at the end of the file.)
+bool conditiontenue(const Directe& d, const uint8_t* m, int32_t base, char* plan);
+bool laissercondition(const Directe& d, const Enonce& e, int32_t base, bool tenue);
 
 // The place of the table where the search e of f keeps its plan, nullptr
 // when none is left for it (defined at the end of the file).
@@ -217,7 +233,12 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
                                                                                     const Enonce& e)
 {
     const uint8_t l = e.lettre;
-    if (e.sorte != Sorte::recherche || (l != 'D' && l != 'E'))
+    // (I of one condition after a literal flag: of its shapes, those the
+    // run loop's index works out are checked when the passes come to it)
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.sorte != Sorte::recherche ||
+        (l != 'D' && l != 'E' &&
+         !(l == 'I' && e.nops == 4 && o[2].tag == tagnombre && o[3].tag == tagexpression)))
         return false;
     // (a literal code 0, as the run loop's index takes it: its integer
     // part, bounded to 0 .. 6; of the codes below 0, made 0, none taken)
@@ -279,6 +300,10 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
         v = o.moins ? -v : v;
         break;
     }
+    // The condition of an I, as the run loop's search works it out: when
+    // it does not hold, the search reads it and goes on after itself.
+    if (p->d.condition && !conditiontenue(p->d, m, base, plan)) [[unlikely]]
+        return 0;
     // (Hidden from the compiler, the numbers' array is not unrolled into a
     // chain of comparisons, each with a copy of what follows.)
     const double* valeurs = p->d.valeurs;
@@ -338,8 +363,10 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
 // found (the raw value as the last one run wrote it), the run back after
 // the search; its M, or the search when none was found, the last command
 // statement.
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] const Enonce*
-laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+// (Among the cold routines, out of the section: it holds the others
+// within its page.)
+[[gnu::noinline, gnu::cold]] const Enonce* laissermarque(const Forme& f, const Enonce& e, int32_t base,
+                                                         double v, const double* plan)
 {
     const Reperes* p;
     std::memcpy(&p, plan, sizeof p);
@@ -354,6 +381,9 @@ laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const dou
     } else if (p->lecture == lulocale) {
         adrdest = base + f.operandes[e.premier + 1].adresse;
     }
+    // (an I's condition read, then the marker compared last)
+    if (p->d.condition && !laissercondition(p->d, e, base, issue != conditionfausse))
+        return &e;
     ptrinstr = e.suivant;
     apreslitteral(issue == marqueabsente ? p->d.dernier : p->d.valeurs[issue]);
     if (issue == marqueabsente)
@@ -462,5 +492,39 @@ namespace
     }
     return false;
 }
+
+namespace
+{
+
+[[gnu::noinline, gnu::cold]] bool conditiontenue(const Directe& d, const uint8_t* m, int32_t base, char* plan)
+{
+    const PasCalcul* c = d.conditionpas;
+    double h;
+    if (!lireplain(c[0], m, base, h))
+        return false;
+    if (d.conditionreste)
+        h = restelitteral(h, c[1].index, c[1].valeur);
+    const double l = d.conditionlitteral;
+    const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+    if ((d.tenues & issue) != 0)
+        return true;
+    const uint32_t n = appelpasses.compte;
+    if (avantveille(n, 2)) {
+        plan[placeissue] = static_cast<char>(conditionfausse);
+        appelpasses.compte = n + 1;
+    }
+    return false;
+}
+
+[[gnu::noinline, gnu::cold]] bool laissercondition(const Directe& d, const Enonce& e, int32_t base,
+                                                   bool tenue)
+{
+    apresplatlue(*d.conditionx, base, tenue ? 1 : 0);
+    if (!tenue)
+        ptrinstr = e.suivant;
+    return tenue;
+}
+
+} // namespace
 
 } // namespace Vexo::rapide

@@ -837,6 +837,14 @@ TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
          true},
         // (searches 8 statements apart, whose kept plans the same place of
         // the table would hold)
+        {"I, sections apres, condition tenue ou non",
+         {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 3), 1, MOD(i, 4) <> 2)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
+         true},
+        {"I introuvable : M revient apres I",
+         {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 5), 1, MOD(i, 2) = 0)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
+         true},
         {"deux recherches a huit enonces l'une de l'autre",
          {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\n! 1\n! 2\n! 3\n! 4\n! 5\n! 6\n! 7\n"
           "MARKER(E, 0, MOD(i, 2) + 1)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
@@ -1019,6 +1027,28 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBouclePrisesParLesPasses)
           "SUBROUTINE(1)\n" + sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, V1)\n", sections) +
               "ENDSUB(A)\n"},
          true},
+        {"E, D et I",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\n"
+                             "MARKER(I, 0, 9, 1, MOD(i, 5) = 0)\n",
+                             sections) +
+          somme},
+         true},
+        {"I de chaque comparaison, tenues ou non",
+         {"k = 2\n" +
+          sectionsdelaboucle("MARKER(I, 0, 9, 1, MOD(i, 4) > 2)\nMARKER(I, 0, 3, 0, MOD(i, 4) >= 2)\n"
+                             "MARKER(I, 0, 4, 1, MOD(i, 4) < 1)\nMARKER(I, 0, 0, 1, i <= 7)\n"
+                             "MARKER(I, 0, 1, 1, k <> 2)\nMARKER(I, 0, MOD(i, 3), 1, MOD(i, 2) = 1)\n",
+                             sections) +
+          somme},
+         true},
+        {"I seule avant le L",
+         {sectionsdelaboucle("MARKER(I, 0, 2, 1, MOD(i, 3) = 1)\n", sections) + somme},
+         true},
+        {"I de deux conditions",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(I, 0, 2, 0, MOD(i, 3) = 0, i > 7)\n",
+                             sections) +
+          somme},
+         false},
         {"un nombre introuvable", {sectionsdelaboucle("MARKER(E, 0, MOD(i, 7))\n", sections) + somme}, false},
         {"L apres une affectation",
          {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nh = h + 1\n", sections) + somme},
@@ -1067,6 +1097,10 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
             {longue(quatrerecherches, sections)},
             {longue("MARKER(E, 0, MOD(i, 7))\nMARKER(M)\nMARKER(G, MOD(i, 3), deux)\n", sections)},
             {longue("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\n", sections)},
+            {longue(
+                "MARKER(E, 0, MOD(i, 3))\nMARKER(I, 0, 9, 1, MOD(i, 5) = 0)\nMARKER(D, 0, MOD(i, 2) + 3)\n"
+                "MARKER(I, 0, 4, 0, MOD(i, 3) <> 1)\n",
+                sections)},
             {"k = 4\n" + longue("MARKER(D, 0, MOD(i, 5))\nMARKER(E, 0, k)\n",
                                 "MARKER(A, 0)\na = a + k\nk = 3\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\n"
                                 "MARKER(A, 2)\nc = c + k\nk = 4\nMARKER(M)\nMARKER(A, 3)\nd = d + 1\nk = 0\n"
