@@ -40,7 +40,8 @@ struct Reperes {
     static constexpr int sectionmax = 6;
     const Enonce* e = nullptr; // nullptr: none kept
     Directe d;                 // what the run loop's search kept
-    uint8_t lecture = 0;       // the number searched: lulitteral .. lureste
+    uint8_t lecture = 0;       // the number searched: lulitteral .. lureste; lutexte: F, G
+    TexteVu texte{};           // of F and G, what the run loop's search keeps
     // Each section's first statement, its assignments before its MARKER M,
     // and, of one assignment of two terms, their kinds and the second's
     // operator (deuxtermes | kind 1 | kind 2 << 2 | operator << 4), else 0.
@@ -48,7 +49,7 @@ struct Reperes {
     uint8_t affectations[marquesplan];
     uint8_t termes[marquesplan];
 };
-constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
+constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3, lutexte = 4;
 constexpr uint8_t deuxtermes = 0x80;
 
 // The searches the passes make, kept over their runs. (On the heap, made
@@ -77,6 +78,35 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
            std::none_of(o + 1, o + s.nops, [](const Operande& p) { return p.op >= 15; });
 }
 
+// A section's shape, found from its first statement k, into p's place j:
+// false when it is not plain assignments closed by a MARKER M.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool sectionde(const Forme& f, uint16_t k,
+                                                                               Reperes& p, int j)
+{
+    if (k == aucunenonce)
+        return false;
+    const Enonce* const dernier = f.enonces.data() + f.enonces.size();
+    const Enonce* s = &f.enonces[k];
+    int a = 0;
+    for (; s < dernier && a < Reperes::sectionmax && sectionplate(f, *s); ++s)
+        ++a;
+    if (s == dernier || s->sorte != Sorte::recherche || s->lettre != 'M' ||
+        tabhandlers[s->code] != execmarker)
+        return false;
+    p.sections[j] = &f.enonces[k];
+    p.affectations[j] = static_cast<uint8_t>(a);
+    const Operande* q = f.operandes.data() + f.enonces[k].premier;
+    p.termes[j] =
+        a == 1 && f.enonces[k].nops == 3 && q[1].op / 3 == 0
+            ? static_cast<uint8_t>(deuxtermes | q[1].op % 3 | (q[2].op % 3) << 2 | (q[2].op / 3) << 4)
+            : 0;
+    return true;
+}
+
+// What the run loop's search F or G e of f kept, into p, as duplan. (Out
+// of the section, defined at the end of the file.)
+bool dutexte(const Forme& f, const Enonce& e, Reperes& p, bool& refus);
+
 // What the run loop's search e of f kept, into p: false when it kept
 // nothing for e yet, or for a search of other shapes (`refus` then true).
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool duplan(const Forme& f, const Enonce& e,
@@ -86,6 +116,8 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
     if (tabhandlers[e.code] != execmarker || !marqueparpasse(f, e))
         return false;
     refus = false;
+    if (e.lettre == 'F' || e.lettre == 'G')
+        return dutexte(f, e, p, refus);
     if (!directes)
         return false;
     const Directe& d = directes[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
@@ -105,25 +137,9 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
         return false;
     p.d = d;
     // Each marker's section: plain assignments closed by a MARKER M.
-    const Enonce* const dernier = f.enonces.data() + f.enonces.size();
     for (int j = 0; j < d.nombre; ++j) {
-        const uint16_t k = f.indice(d.suivants[j]);
-        if (k == aucunenonce)
+        if (!sectionde(f, f.indice(d.suivants[j]), p, j))
             return false;
-        const Enonce* s = &f.enonces[k];
-        int a = 0;
-        for (; s < dernier && a < Reperes::sectionmax && sectionplate(f, *s); ++s)
-            ++a;
-        if (s == dernier || s->sorte != Sorte::recherche || s->lettre != 'M' ||
-            tabhandlers[s->code] != execmarker)
-            return false;
-        p.sections[j] = &f.enonces[k];
-        p.affectations[j] = static_cast<uint8_t>(a);
-        const Operande* q = f.operandes.data() + f.enonces[k].premier;
-        p.termes[j] =
-            a == 1 && f.enonces[k].nops == 3 && q[1].op / 3 == 0
-                ? static_cast<uint8_t>(deuxtermes | q[1].op % 3 | (q[2].op % 3) << 2 | (q[2].op / 3) << 4)
-                : 0;
     }
     refus = false;
     return true;
@@ -229,13 +245,18 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
 
 } // namespace
 
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool marqueparpasse(const Forme& f,
-                                                                                    const Enonce& e)
+// (Among the cold routines, out of the section: it holds the others within
+// their page.)
+[[gnu::noinline, gnu::cold]] bool marqueparpasse(const Forme& f, const Enonce& e)
 {
     const uint8_t l = e.lettre;
     // (I of one condition after a literal flag: of its shapes, those the
     // run loop's index works out are checked when the passes come to it)
     const Operande* o = f.operandes.data() + e.premier;
+    // (F and G of a literal text by a literal code: their outcome the same
+    // at each search, which the run loop keeps)
+    if (e.sorte == Sorte::recherche && (l == 'F' || l == 'G'))
+        return o[0].tag == tagnombre && o[1].tag == tagtexte;
     if (e.sorte != Sorte::recherche ||
         (l != 'D' && l != 'E' &&
          !(l == 'I' && e.nops == 4 && o[2].tag == tagnombre && o[3].tag == tagexpression)))
@@ -288,6 +309,9 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
         break;
     case lulitteral:
         v = o.valeur;
+        break;
+    case lutexte: // (its one marker, numbered 0, when found)
+        v = 0;
         break;
     case luvariable:
         if (!genrenumerique(m[o.adresse - 2]))
@@ -380,12 +404,18 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
         adrdest = f.operandes[e.premier + 1].adresse;
     } else if (p->lecture == lulocale) {
         adrdest = base + f.operandes[e.premier + 1].adresse;
+    } else if (p->lecture == lutexte) {
+        adrdest = p->texte.adrdest;
+        effacerlecture();
+        typeoperande = typelitteral;
+        valtexte.assign(f.textes, p->texte.debut, p->texte.longueur);
     }
     // (an I's condition read, then the marker compared last)
     if (p->d.condition && !laissercondition(p->d, e, base, issue != conditionfausse))
         return &e;
     ptrinstr = e.suivant;
-    apreslitteral(issue == marqueabsente ? p->d.dernier : p->d.valeurs[issue]);
+    if (p->lecture != lutexte)
+        apreslitteral(issue == marqueabsente ? p->d.dernier : p->d.valeurs[issue]);
     if (issue == marqueabsente)
         return &e;
     const Enonce* s = p->sections[issue];
@@ -523,6 +553,43 @@ namespace
     if (!tenue)
         ptrinstr = e.suivant;
     return tenue;
+}
+
+} // namespace
+
+namespace
+{
+
+// (The outcome kept as a Directe of one marker, numbered 0, found, else
+// of none: where the run goes on when none is found, the search's own
+// next statement, or past a MARKER C.)
+[[gnu::noinline, gnu::cold]] bool dutexte(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
+{
+    TexteVu t;
+    if (!textevu(e, t))
+        return false;
+    refus = true;
+    p.texte = t;
+    p.lecture = lutexte;
+    Directe& d = p.d;
+    d = Directe{};
+    d.e = &e;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.script = scriptexec;
+    d.place = t.place;
+    d.valable = true;
+    d.suite = t.suite;
+    d.retour = static_cast<uint32_t>(t.retour);
+    const bool trouve = t.retour != 0;
+    d.fin = trouve || t.suite == e.suivant ? Issue::absent : Issue::section;
+    d.nombre = trouve ? 1 : 0;
+    d.valeurs[0] = 0;
+    d.suivants[0] = t.suite;
+    if (trouve && !sectionde(f, f.indice(t.suite), p, 0))
+        return false;
+    refus = false;
+    return true;
 }
 
 } // namespace

@@ -738,11 +738,14 @@ bool loopsparlespasses(const std::vector<std::string>& scripts)
 // none, one, two and three-term assignments of locals, of a division by 0,
 // in a called script, two and three searches a pass (one of them not
 // found, two 8 statements apart, sections writing what the next search
-// reads), ten loops of one search each; then the loops the
+// reads), ten loops of one search each, F and G of literal texts found and
+// not, I whose condition holds and not, found and not (its return then
+// kept); then the loops the
 // passes give back to the run loop:
 // a search that finds none and goes on after a MARKER C out of the loop, a
 // section holding a statement they do not run, closed by L or by C, a
-// marker of a variable, another code, nine searches in a pass, an M or an
+// marker of a variable, another code, nine searches in a pass, G of a text
+// variable, an M or an
 // assignment beside the search, a section reading w (which MEM(3) makes
 // another kind: the run loop's error), the bookmark set in a section.
 TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
@@ -837,6 +840,15 @@ TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
          true},
         // (searches 8 statements apart, whose kept plans the same place of
         // the table would hold)
+        {"G et F, sections apres, trouvees ou non",
+         {"LOOP(G, 1)\nMARKER(G, 0, Deux)\nMARKER(F, 0, trois)\nMARKER(E, 0, MOD(i, 3))\nMARKER(F, 2, x)\n"
+          "ENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections + "MARKER(B, deux)\nd = d + 1\nMARKER(M)\n"},
+         true},
+        {"G d'un texte variable",
+         {"t$(X, deux)\nLOOP(G, 1)\nMARKER(G, 0, t$)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections +
+          "MARKER(B, deux)\nd = d + 1\nMARKER(M)\n"},
+         false},
         {"I, sections apres, condition tenue ou non",
          {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 3), 1, MOD(i, 4) <> 2)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
           sections},
@@ -992,11 +1004,14 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBoucle)
     EXPECT_GE(cherchees, 3 * 30);
 }
 
-// Such loops of MARKER D and E that the passes run, the search just before
-// the L (whose jump then drops no return) finding its section inside the
-// loop: one search, two and three, a section writing what a later search
-// reads, in a called script from its locals; then those they give back to
-// the run loop: a number found nowhere (the walk ends at the loop's C), an
+// Such loops of MARKER D, E, F, G and I that the passes run, the search
+// just before the L (whose jump then drops no return) finding its section
+// inside the loop: one search, two and three, a section writing what a
+// later search reads, in a called script from its locals, the four
+// searches of the table above, F and G of each code, I of each comparison
+// whose condition holds or not, an I alone; then those they give back to
+// the run loop: an I of two conditions, a text found nowhere, a number
+// found nowhere (the walk ends at the loop's C), an
 // L after an assignment, an L after no search (a return kept from before
 // the loop then to drop), a section of no M, a search inside a section, a
 // code other than equality, an M beside the searches.
@@ -1041,6 +1056,16 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBouclePrisesParLesPasses)
                              sections) +
           somme},
          true},
+        {"les quatre recherches", {sectionsdelaboucle(quatrerecherches, sections) + somme}, true},
+        {"G et F de chaque code",
+         {sectionsdelaboucle("MARKER(G, 1, trois)\nMARKER(G, 2, x)\nMARKER(F, 0, DEUX)\nMARKER(G, 0, Deux)\n"
+                             "MARKER(D, 0, MOD(i, 2))\n",
+                             sections) +
+          somme},
+         true},
+        {"G introuvable : apres le C",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(G, 0, trois)\n", sections) + somme},
+         false},
         {"I seule avant le L",
          {sectionsdelaboucle("MARKER(I, 0, 2, 1, MOD(i, 3) = 1)\n", sections) + somme},
          true},
@@ -1097,6 +1122,11 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
             {longue(quatrerecherches, sections)},
             {longue("MARKER(E, 0, MOD(i, 7))\nMARKER(M)\nMARKER(G, MOD(i, 3), deux)\n", sections)},
             {longue("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\n", sections)},
+            {longue("MARKER(G, 0, deux)\nMARKER(F, 2, x)\nMARKER(G, 1, trois)\n", sections)},
+            // (each search leaving a text of its own)
+            {longue("MARKER(G, 0, deux)\nMARKER(E, 0, MOD(i, 3))\nMARKER(F, 0, UN)\n",
+                    sections.substr(0, sections.size() - 10) +
+                        "MARKER(B, un)\nh = h + 1\nMARKER(M)\nMARKER(C)\n")},
             {longue(
                 "MARKER(E, 0, MOD(i, 3))\nMARKER(I, 0, 9, 1, MOD(i, 5) = 0)\nMARKER(D, 0, MOD(i, 2) + 3)\n"
                 "MARKER(I, 0, 4, 0, MOD(i, 3) <> 1)\n",
