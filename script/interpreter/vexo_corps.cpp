@@ -324,7 +324,6 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         p.geste = Geste::commande;
         return true;
     case Sorte::saut:
-    case Sorte::recherche: // (a MARKER L that marquersautsL made a jump)
         p.geste = Geste::saut;
         return vers(e.cible);
     case Sorte::sortieboucle:
@@ -1037,7 +1036,7 @@ void marquerpaires(Forme& f);
         int nombre;
     };
     std::vector<Deguise> deguises;
-    marquersautsL(f);
+    marquersautsL(f, true);
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
         Enonce& g = f.enonces[i];
         if (g.sorte != Sorte::refait)

@@ -163,12 +163,15 @@ const Enonce* laissermarque(const Forme& f, const Enonce& e, int32_t base, doubl
 
 // The MARKER L of f just after a search that the passes may make at each
 // pass (marqueparpasse), made jumps for the passes of the loop they stand
-// in (construirecorps: a jump, Geste::saut, when the statement its cible
-// names lies within the loop): cible the statement after the next MARKER C,
-// aux where the run goes on there. Such a search leaves no return for the L
+// in: with `avant`, before construirecorps (construireboucles), each
+// stands as an ELSE (Sorte::saut, a jump for the passes when the statement
+// its cible names lies within the loop), cible the statement after the
+// next MARKER C, aux where the run goes on there; after it (not `avant`:
+// marquerappels, which the decoder calls next), each is a MARKER L again,
+// its cible and aux kept. Such a search leaves no return for the L
 // to drop: the walk of one that finds no marker ends at that C, where the
 // passes give the loop back to the run loop.
-void marquersautsL(Forme& f);
+void marquersautsL(Forme& f, bool avant);
 // True when the step j of the loop of f whose steps are etapes .. nombre
 // lies past a MARKER L that the passes jump over it (marquersautsL), where
 // no other step leads: the passes never run it.

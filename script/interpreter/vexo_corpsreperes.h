@@ -40,8 +40,14 @@ struct Reperes {
     static constexpr int sectionmax = 6;
     const Enonce* e = nullptr; // nullptr: none kept
     Directe d;                 // what the run loop's search kept
-    uint8_t lecture = 0;       // the number searched: lulitteral .. lureste; lutexte: F, G
-    TexteVu texte{};           // of F and G, what the run loop's search keeps
+    uint8_t lecture = 0;       // the number searched: lulitteral .. lureste
+    // An F or G: its number searched the text operand's bits as a
+    // literal's (lulitteral), its one marker's number the same when found;
+    // what the run loop's search keeps (TexteVu) in d as a search of one
+    // marker, the text read's place and bounds in d.placedest,
+    // d.suivants[1] and [2]. (In the room before `sections`: the struct
+    // keeps its size and its fields their places.)
+    bool estexte = false;
     // Each section's first statement, its assignments before its MARKER M,
     // and, of one assignment of two terms, their kinds and the second's
     // operator (deuxtermes | kind 1 | kind 2 << 2 | operator << 4), else 0.
@@ -49,7 +55,7 @@ struct Reperes {
     uint8_t affectations[marquesplan];
     uint8_t termes[marquesplan];
 };
-constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3, lutexte = 4;
+constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
 constexpr uint8_t deuxtermes = 0x80;
 
 // The searches the passes make, kept over their runs. (On the heap, made
@@ -281,19 +287,23 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     const Enonce& e = *appelpasses.e;
     const uint32_t n = appelpasses.compte;
     char* const plan = reinterpret_cast<char*>(appelpasses.plan);
-    // (read before it is known to hold one: a step's place is always there)
+    // (Taken in these passes, its place of the table still holds its plan:
+    // a search takes the place of none of its loop's, placede, and the
+    // passes run no other loop's. Checked at each pass, the extra branch
+    // moved the routine's code: markd 5% slower.)
     const Reperes* p;
-    std::memcpy(&p, plan, sizeof p);
-    // (the place that the plan names taken since by another search: found
-    // again)
-    if (!appelpasses.pris || p->e != &e) [[unlikely]] {
+    if (appelpasses.pris) [[likely]] {
+        std::memcpy(&p, plan, sizeof p);
+    } else {
         p = prendre(f, e);
         if (!p)
             return 0;
         std::memcpy(plan, &p, sizeof p);
         // The kinds of every section's variables checked once for these
         // passes, else those of the section found at each run.
-        plan[placesures] = sures(mem(), f, *p) ? 1 : 0;
+        // (not of an I: its condition is worked out on the road of the
+        // sections whose kinds are checked at each run, off the others')
+        plan[placesures] = !p->d.condition && sures(mem(), f, *p) ? 1 : 0;
     }
     uint8_t* const m = mem();
     const int32_t base = baselocales;
@@ -310,9 +320,6 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     case lulitteral:
         v = o.valeur;
         break;
-    case lutexte: // (its one marker, numbered 0, when found)
-        v = 0;
-        break;
     case luvariable:
         if (!genrenumerique(m[o.adresse - 2]))
             return 0;
@@ -324,10 +331,6 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
         v = o.moins ? -v : v;
         break;
     }
-    // The condition of an I, as the run loop's search works it out: when
-    // it does not hold, the search reads it and goes on after itself.
-    if (p->d.condition && !conditiontenue(p->d, m, base, plan)) [[unlikely]]
-        return 0;
     // (Hidden from the compiler, the numbers' array is not unrolled into a
     // chain of comparisons, each with a copy of what follows.)
     const double* valeurs = p->d.valeurs;
@@ -339,6 +342,11 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     if (j == nombre) {
         // (the run on after a MARKER C, out of the loop: given back to the
         // run loop)
+        // (The condition of an I, as the run loop's search works it out,
+        // here and below: when it does not hold, the search reads it and
+        // goes on after itself.)
+        if (p->d.condition && !conditiontenue(p->d, m, base, plan)) [[unlikely]]
+            return 0;
         if (p->d.fin == Issue::section) [[unlikely]] {
             pourmarque(f, e, Demande::refus);
             return 0;
@@ -369,7 +377,8 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
             m[q[0].adresse - 1] = tagnombre;
             ecrire8(m, q[0].adresse, valeur);
         }
-    } else if (!affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
+    } else if ((p->d.condition && !conditiontenue(p->d, m, base, plan)) ||
+               !affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
         return 0;
     }
     if (a > 0) {
@@ -404,17 +413,19 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
         adrdest = f.operandes[e.premier + 1].adresse;
     } else if (p->lecture == lulocale) {
         adrdest = base + f.operandes[e.premier + 1].adresse;
-    } else if (p->lecture == lutexte) {
-        adrdest = p->texte.adrdest;
+    }
+    if (p->estexte) {
+        adrdest = p->d.placedest;
         effacerlecture();
         typeoperande = typelitteral;
-        valtexte.assign(f.textes, p->texte.debut, p->texte.longueur);
+        valtexte.assign(f.textes, static_cast<uint32_t>(p->d.suivants[1]),
+                        static_cast<uint32_t>(p->d.suivants[2]));
     }
     // (an I's condition read, then the marker compared last)
     if (p->d.condition && !laissercondition(p->d, e, base, issue != conditionfausse))
         return &e;
     ptrinstr = e.suivant;
-    if (p->lecture != lutexte)
+    if (!p->estexte)
         apreslitteral(issue == marqueabsente ? p->d.dernier : p->d.valeurs[issue]);
     if (issue == marqueabsente)
         return &e;
@@ -477,6 +488,9 @@ namespace
         if (!memeboucle(f, e, r.e))
             q = &r;
     }
+    // (another statement's place: of a search of numbers until dutexte)
+    if (q && q->e != &e)
+        q->estexte = false;
     return q;
 }
 
@@ -485,17 +499,23 @@ namespace
 // (These two, taken when decoding, out of the section of the searches'
 // routines too, among the cold ones: the code of the routines that call
 // them keeps its size.)
-[[gnu::noinline, gnu::cold]] void marquersautsL(Forme& f)
+[[gnu::noinline, gnu::cold]] void marquersautsL(Forme& f, bool avant)
 {
     const std::size_t nombre = f.enonces.size();
     for (std::size_t k = 1; k < nombre; ++k) {
         Enonce& e = f.enonces[k];
+        if (!avant) {
+            if (e.sorte == Sorte::saut && static_cast<Instr>(e.code) == Instr::MARKER && e.lettre == 'L')
+                e.sorte = Sorte::recherche;
+            continue;
+        }
         if (e.sorte != Sorte::recherche || e.lettre != 'L' || !marqueparpasse(f, f.enonces[k - 1]))
             continue;
         for (std::size_t j = k + 1; j + 1 < nombre && j + 1 < aucunenonce; ++j) {
             const Enonce& c = f.enonces[j];
             if (c.sorte >= Sorte::commande && static_cast<Instr>(c.code) == Instr::MARKER &&
                 c.lettre == 'C') {
+                e.sorte = Sorte::saut;
                 e.cible = static_cast<uint16_t>(j + 1);
                 e.aux = c.suivant;
                 break;
@@ -560,7 +580,7 @@ namespace
 namespace
 {
 
-// (The outcome kept as a Directe of one marker, numbered 0, found, else
+// (The outcome kept as a Directe of one marker found, else
 // of none: where the run goes on when none is found, the search's own
 // next statement, or past a MARKER C.)
 [[gnu::noinline, gnu::cold]] bool dutexte(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
@@ -569,8 +589,11 @@ namespace
     if (!textevu(e, t))
         return false;
     refus = true;
-    p.texte = t;
-    p.lecture = lutexte;
+    const double w = f.operandes[e.premier + 1].valeur;
+    if (!(w == w))
+        return false;
+    p.estexte = true;
+    p.lecture = lulitteral;
     Directe& d = p.d;
     d = Directe{};
     d.e = &e;
@@ -584,8 +607,11 @@ namespace
     const bool trouve = t.retour != 0;
     d.fin = trouve || t.suite == e.suivant ? Issue::absent : Issue::section;
     d.nombre = trouve ? 1 : 0;
-    d.valeurs[0] = 0;
+    d.valeurs[0] = w;
     d.suivants[0] = t.suite;
+    d.placedest = t.adrdest;
+    d.suivants[1] = static_cast<int32_t>(t.debut);
+    d.suivants[2] = static_cast<int32_t>(t.longueur);
     if (trouve && !sectionde(f, f.indice(t.suite), p, 0))
         return false;
     refus = false;

@@ -3283,6 +3283,9 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void marquerappels(Forme& f)
 {
+    // (the MARKER L that construireboucles made jumps for construirecorps,
+    // searches again)
+    rapide::marquersautsL(f, false);
     // (each loop's moves run up to the next loop's first one: their steps
     // are counted from the loop's first step)
     for (std::size_t c = 0; c < f.corps.size(); ++c) {
