@@ -145,7 +145,7 @@ struct AppelPasses {
 extern AppelPasses appelpasses;
 double appelerenligne();
 
-// A MARKER D or E that the passes make at each pass (Mouvement::appeler,
+// A MARKER D, E, F, G or I that the passes make at each pass (Mouvement::appeler,
 // handed to appelerenligne as a call: vexo_corpsreperes.h), the search,
 // the section it finds and that section's MARKER M run as steps of the
 // pass. (Its routines in a section of their own, in a file the program

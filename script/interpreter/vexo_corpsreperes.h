@@ -1,20 +1,24 @@
-// The MARKER D, E and I that the passes of a loop make at each pass
-// (vexo_corps.h, Mouvement::appeler as a CALL A; an I of one condition of
-// the shapes the run loop's index works out, which when it does not hold
-// leaves the search reading it and going on after itself): the search of a literal
-// code 0 (equality), the number searched a literal, a plain variable or
-// local, or MOD of one by a whole literal plus or minus a literal, worked
-// out as the run loop's search works it out (vexo_marqueur.cpp: recherchedirecte), every
-// marker of its plan a literal whose section, the statements after it, is
-// plain assignments closed by a MARKER M; the section found then run, its
-// M coming back after the search, as the run loop runs them one after the
-// other. A search that finds none and whose walk ends at a MARKER C (the run
-// then goes on out of the loop) gives the loop back to the run loop, as
-// does any other shape. (Compiled in vexo_corpspixels.cpp, the library's
-// file that the program takes last, in a section of their own: after all
-// the others, they move none of theirs; a file of their own would have
-// added its start-up routine among the program's start and moved all the
-// code after it.)
+// The MARKER D, E, F, G and I that the passes of a loop make at each pass
+// (vexo_corps.h, Mouvement::appeler as a CALL A), several a loop, their
+// sections before the loop, after it or in it past a MARKER L that jumps
+// over them (marquersautsL). D, E and I: the search of a literal code 0
+// (equality), the number searched a literal, a plain variable or local, or
+// MOD of one by a whole literal plus or minus a literal, worked out as the
+// run loop's search works it out (vexo_marqueur.cpp: recherchedirecte); of
+// an I, one condition of the shapes the run loop's index works out, which
+// when it does not hold leaves the search reading it and going on after
+// itself. F and G: a literal text by a literal code, whose outcome the run
+// loop's search keeps (textevu). Every marker of the plan a literal whose
+// section, the statements after it, is plain assignments closed by a
+// MARKER M; the section found then run, its M coming back after the
+// search, as the run loop runs them one after the other. A search that
+// finds none and whose walk ends at a MARKER C (the run then goes on past
+// that C) gives the loop back to the run loop, as does any other shape.
+// (Compiled in vexo_corpspixels.cpp, the library's file that the program
+// takes last, in a section of their own, the routines the passes do not
+// take at each pass among the cold ones: after all the others, they move
+// none of theirs; a file of their own would have added its start-up
+// routine among the program's start and moved all the code after it.)
 #pragma once
 
 #include "script/interpreter/vexo_lecture.h"
