@@ -1036,6 +1036,7 @@ void marquerpaires(Forme& f);
         int nombre;
     };
     std::vector<Deguise> deguises;
+    marquersautsL(f, true);
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
         Enonce& g = f.enonces[i];
         if (g.sorte != Sorte::refait)

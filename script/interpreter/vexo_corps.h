@@ -145,7 +145,7 @@ struct AppelPasses {
 extern AppelPasses appelpasses;
 double appelerenligne();
 
-// A MARKER D or E that the passes make at each pass (Mouvement::appeler,
+// A MARKER D, E, F, G or I that the passes make at each pass (Mouvement::appeler,
 // handed to appelerenligne as a call: vexo_corpsreperes.h), the search,
 // the section it finds and that section's MARKER M run as steps of the
 // pass. (Its routines in a section of their own, in a file the program
@@ -160,6 +160,22 @@ double marquerenligne();
 // What such a search left (plan: its step's place), v the value its last
 // run answered; the last command statement.
 const Enonce* laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
+
+// The MARKER L of f just after a search that the passes may make at each
+// pass (marqueparpasse), made jumps for the passes of the loop they stand
+// in: with `avant`, before construirecorps (construireboucles), each
+// stands as an ELSE (Sorte::saut, a jump for the passes when the statement
+// its cible names lies within the loop), cible the statement after the
+// next MARKER C, aux where the run goes on there; after it (not `avant`:
+// marquerappels, which the decoder calls next), each is a MARKER L again,
+// its cible and aux kept. Such a search leaves no return for the L
+// to drop: the walk of one that finds no marker ends at that C, where the
+// passes give the loop back to the run loop.
+void marquersautsL(Forme& f, bool avant);
+// True when the step j of the loop of f whose steps are etapes .. nombre
+// lies past a MARKER L that the passes jump over it (marquersautsL), where
+// no other step leads: the passes never run it.
+bool apresunL(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t j);
 
 // What those searches ask of the calls' routines (vexo_passes.cpp): the
 // search e of form f refused, its loops given back to the run loop (refus),

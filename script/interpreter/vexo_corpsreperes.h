@@ -1,18 +1,24 @@
-// The MARKER D and E that the passes of a loop make at each pass
-// (vexo_corps.h, Mouvement::appeler as a CALL A): the search of a literal
-// code 0 (equality), the number searched a literal, a plain variable or
-// local, or MOD of one by a whole literal plus or minus a literal, worked
-// out as the run loop's search works it out (vexo_marqueur.cpp: recherchedirecte), every
-// marker of its plan a literal whose section, the statements after it, is
-// plain assignments closed by a MARKER M; the section found then run, its
-// M coming back after the search, as the run loop runs them one after the
-// other. A search that finds none and whose walk ends at a MARKER C (the run
-// then goes on out of the loop) gives the loop back to the run loop, as
-// does any other shape. (Compiled in vexo_corpspixels.cpp, the library's
-// file that the program takes last, in a section of their own: after all
-// the others, they move none of theirs; a file of their own would have
-// added its start-up routine among the program's start and moved all the
-// code after it.)
+// The MARKER D, E, F, G and I that the passes of a loop make at each pass
+// (vexo_corps.h, Mouvement::appeler as a CALL A), several a loop, their
+// sections before the loop, after it or in it past a MARKER L that jumps
+// over them (marquersautsL). D, E and I: the search of a literal code 0
+// (equality), the number searched a literal, a plain variable or local, or
+// MOD of one by a whole literal plus or minus a literal, worked out as the
+// run loop's search works it out (vexo_marqueur.cpp: recherchedirecte); of
+// an I, one condition of the shapes the run loop's index works out, which
+// when it does not hold leaves the search reading it and going on after
+// itself. F and G: a literal text by a literal code, whose outcome the run
+// loop's search keeps (textevu). Every marker of the plan a literal whose
+// section, the statements after it, is plain assignments closed by a
+// MARKER M; the section found then run, its M coming back after the
+// search, as the run loop runs them one after the other. A search that
+// finds none and whose walk ends at a MARKER C (the run then goes on past
+// that C) gives the loop back to the run loop, as does any other shape.
+// (Compiled in vexo_corpspixels.cpp, the library's file that the program
+// takes last, in a section of their own, the routines the passes do not
+// take at each pass among the cold ones: after all the others, they move
+// none of theirs; a file of their own would have added its start-up
+// routine among the program's start and moved all the code after it.)
 #pragma once
 
 #include "script/interpreter/vexo_lecture.h"
@@ -39,6 +45,13 @@ struct Reperes {
     const Enonce* e = nullptr; // nullptr: none kept
     Directe d;                 // what the run loop's search kept
     uint8_t lecture = 0;       // the number searched: lulitteral .. lureste
+    // An F or G: its number searched the text operand's bits as a
+    // literal's (lulitteral), its one marker's number the same when found;
+    // what the run loop's search keeps (TexteVu) in d as a search of one
+    // marker, the text read's place and bounds in d.placedest,
+    // d.suivants[1] and [2]. (In the room before `sections`: the struct
+    // keeps its size and its fields their places.)
+    bool estexte = false;
     // Each section's first statement, its assignments before its MARKER M,
     // and, of one assignment of two terms, their kinds and the second's
     // operator (deuxtermes | kind 1 | kind 2 << 2 | operator << 4), else 0.
@@ -60,7 +73,7 @@ thread_local Reperes* reperes = nullptr;
 // A search step's place (its 32 bytes) holds its Reperes, then how its last
 // run ended (the marker whose section it ran, or one of these), then
 // whether the kinds of all its sections were checked for these passes.
-constexpr uint8_t marqueabsente = 0xFE;
+constexpr uint8_t marqueabsente = 0xFE, conditionfausse = 0xFD;
 constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1;
 
 // An assignment of plain operands into a named variable or a local, the
@@ -75,6 +88,35 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
            std::none_of(o + 1, o + s.nops, [](const Operande& p) { return p.op >= 15; });
 }
 
+// A section's shape, found from its first statement k, into p's place j:
+// false when it is not plain assignments closed by a MARKER M.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool sectionde(const Forme& f, uint16_t k,
+                                                                               Reperes& p, int j)
+{
+    if (k == aucunenonce)
+        return false;
+    const Enonce* const dernier = f.enonces.data() + f.enonces.size();
+    const Enonce* s = &f.enonces[k];
+    int a = 0;
+    for (; s < dernier && a < Reperes::sectionmax && sectionplate(f, *s); ++s)
+        ++a;
+    if (s == dernier || s->sorte != Sorte::recherche || s->lettre != 'M' ||
+        tabhandlers[s->code] != execmarker)
+        return false;
+    p.sections[j] = &f.enonces[k];
+    p.affectations[j] = static_cast<uint8_t>(a);
+    const Operande* q = f.operandes.data() + f.enonces[k].premier;
+    p.termes[j] =
+        a == 1 && f.enonces[k].nops == 3 && q[1].op / 3 == 0
+            ? static_cast<uint8_t>(deuxtermes | q[1].op % 3 | (q[2].op % 3) << 2 | (q[2].op / 3) << 4)
+            : 0;
+    return true;
+}
+
+// What the run loop's search F or G e of f kept, into p, as duplan. (Out
+// of the section, defined at the end of the file.)
+bool dutexte(const Forme& f, const Enonce& e, Reperes& p, bool& refus);
+
 // What the run loop's search e of f kept, into p: false when it kept
 // nothing for e yet, or for a search of other shapes (`refus` then true).
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool duplan(const Forme& f, const Enonce& e,
@@ -84,6 +126,8 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
     if (tabhandlers[e.code] != execmarker || !marqueparpasse(f, e))
         return false;
     refus = false;
+    if (e.lettre == 'F' || e.lettre == 'G')
+        return dutexte(f, e, p, refus);
     if (!directes)
         return false;
     const Directe& d = directes[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
@@ -91,6 +135,9 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
         !d.valable)
         return false;
     refus = true;
+    // (the condition of an I one that the index works out)
+    if (e.lettre == 'I' && !d.condition)
+        return false;
     const Operande& o = f.operandes[e.premier + 1];
     if (d.reste)
         p.lecture = lureste;
@@ -100,29 +147,28 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
         return false;
     p.d = d;
     // Each marker's section: plain assignments closed by a MARKER M.
-    const Enonce* const dernier = f.enonces.data() + f.enonces.size();
     for (int j = 0; j < d.nombre; ++j) {
-        const uint16_t k = f.indice(d.suivants[j]);
-        if (k == aucunenonce)
+        if (!sectionde(f, f.indice(d.suivants[j]), p, j))
             return false;
-        const Enonce* s = &f.enonces[k];
-        int a = 0;
-        for (; s < dernier && a < Reperes::sectionmax && sectionplate(f, *s); ++s)
-            ++a;
-        if (s == dernier || s->sorte != Sorte::recherche || s->lettre != 'M' ||
-            tabhandlers[s->code] != execmarker)
-            return false;
-        p.sections[j] = &f.enonces[k];
-        p.affectations[j] = static_cast<uint8_t>(a);
-        const Operande* q = f.operandes.data() + f.enonces[k].premier;
-        p.termes[j] =
-            a == 1 && f.enonces[k].nops == 3 && q[1].op / 3 == 0
-                ? static_cast<uint8_t>(deuxtermes | q[1].op % 3 | (q[2].op % 3) << 2 | (q[2].op / 3) << 4)
-                : 0;
     }
     refus = false;
     return true;
 }
+
+// Whether the condition of d (Directe::condition) of the search that
+// appelpasses holds, read from the memory m with the locals at base: when
+// it does not, false, the search made (its plan's issue conditionfausse,
+// the count after it in appelpasses.compte), or nothing done when its
+// variable holds no number or the watch falls on the search. What reading
+// it leaves, then the run on after the search e when it does not hold
+// (tenue), left by laissercondition: false then. (Out of the section,
+// defined at the end of the file.)
+bool conditiontenue(const Directe& d, const uint8_t* m, int32_t base, char* plan);
+bool laissercondition(const Directe& d, const Enonce& e, int32_t base, bool tenue);
+
+// The place of the table where the search e of f keeps its plan, nullptr
+// when none is left for it (defined at the end of the file).
+Reperes* placede(const Forme& f, const Enonce& e);
 
 // The search e of f as the passes make it, found the first time they come
 // to it: nullptr when the run loop's search kept nothing for it yet (the
@@ -135,7 +181,12 @@ constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1
 {
     if (!reperes) [[unlikely]]
         reperes = new Reperes[reperesmax]();
-    Reperes& p = reperes[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % reperesmax];
+    Reperes* const q = placede(f, e);
+    if (!q) {
+        pourmarque(f, e, Demande::refus);
+        return nullptr;
+    }
+    Reperes& p = *q;
     // (another handler put in MARKER's place runs the statements: the run
     // loop's road leaves them to it)
     if (p.e == &e && p.d.generation == generationformes && p.d.base == baselocales &&
@@ -204,11 +255,21 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
 
 } // namespace
 
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] bool marqueparpasse(const Forme& f,
-                                                                                    const Enonce& e)
+// (Among the cold routines, out of the section: it holds the others within
+// their page.)
+[[gnu::noinline, gnu::cold]] bool marqueparpasse(const Forme& f, const Enonce& e)
 {
     const uint8_t l = e.lettre;
-    if (e.sorte != Sorte::recherche || (l != 'D' && l != 'E'))
+    // (I of one condition after a literal flag: of its shapes, those the
+    // run loop's index works out are checked when the passes come to it)
+    const Operande* o = f.operandes.data() + e.premier;
+    // (F and G of a literal text by a literal code: their outcome the same
+    // at each search, which the run loop keeps)
+    if (e.sorte == Sorte::recherche && (l == 'F' || l == 'G'))
+        return o[0].tag == tagnombre && o[1].tag == tagtexte;
+    if (e.sorte != Sorte::recherche ||
+        (l != 'D' && l != 'E' &&
+         !(l == 'I' && e.nops == 4 && o[2].tag == tagnombre && o[3].tag == tagexpression)))
         return false;
     // (a literal code 0, as the run loop's index takes it: its integer
     // part, bounded to 0 .. 6; of the codes below 0, made 0, none taken)
@@ -230,6 +291,10 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     const Enonce& e = *appelpasses.e;
     const uint32_t n = appelpasses.compte;
     char* const plan = reinterpret_cast<char*>(appelpasses.plan);
+    // (Taken in these passes, its place of the table still holds its plan:
+    // a search takes the place of none of its loop's, placede, and the
+    // passes run no other loop's. Checked at each pass, the extra branch
+    // moved the routine's code: markd 5% slower.)
     const Reperes* p;
     if (appelpasses.pris) [[likely]] {
         std::memcpy(&p, plan, sizeof p);
@@ -240,7 +305,9 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
         std::memcpy(plan, &p, sizeof p);
         // The kinds of every section's variables checked once for these
         // passes, else those of the section found at each run.
-        plan[placesures] = sures(mem(), f, *p) ? 1 : 0;
+        // (not of an I: its condition is worked out on the road of the
+        // sections whose kinds are checked at each run, off the others')
+        plan[placesures] = !p->d.condition && sures(mem(), f, *p) ? 1 : 0;
     }
     uint8_t* const m = mem();
     const int32_t base = baselocales;
@@ -279,6 +346,11 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     if (j == nombre) {
         // (the run on after a MARKER C, out of the loop: given back to the
         // run loop)
+        // (The condition of an I, as the run loop's search works it out,
+        // here and below: when it does not hold, the search reads it and
+        // goes on after itself.)
+        if (p->d.condition && !conditiontenue(p->d, m, base, plan)) [[unlikely]]
+            return 0;
         if (p->d.fin == Issue::section) [[unlikely]] {
             pourmarque(f, e, Demande::refus);
             return 0;
@@ -309,7 +381,8 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
             m[q[0].adresse - 1] = tagnombre;
             ecrire8(m, q[0].adresse, valeur);
         }
-    } else if (!affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
+    } else if ((p->d.condition && !conditiontenue(p->d, m, base, plan)) ||
+               !affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
         return 0;
     }
     if (a > 0) {
@@ -327,8 +400,10 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
 // found (the raw value as the last one run wrote it), the run back after
 // the search; its M, or the search when none was found, the last command
 // statement.
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_MARQUES)]] const Enonce*
-laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+// (Among the cold routines, out of the section: it holds the others
+// within its page.)
+[[gnu::noinline, gnu::cold]] const Enonce* laissermarque(const Forme& f, const Enonce& e, int32_t base,
+                                                         double v, const double* plan)
 {
     const Reperes* p;
     std::memcpy(&p, plan, sizeof p);
@@ -343,8 +418,19 @@ laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const dou
     } else if (p->lecture == lulocale) {
         adrdest = base + f.operandes[e.premier + 1].adresse;
     }
+    if (p->estexte) {
+        adrdest = p->d.placedest;
+        effacerlecture();
+        typeoperande = typelitteral;
+        valtexte.assign(f.textes, static_cast<uint32_t>(p->d.suivants[1]),
+                        static_cast<uint32_t>(p->d.suivants[2]));
+    }
+    // (an I's condition read, then the marker compared last)
+    if (p->d.condition && !laissercondition(p->d, e, base, issue != conditionfausse))
+        return &e;
     ptrinstr = e.suivant;
-    apreslitteral(issue == marqueabsente ? p->d.dernier : p->d.valeurs[issue]);
+    if (!p->estexte)
+        apreslitteral(issue == marqueabsente ? p->d.dernier : p->d.valeurs[issue]);
     if (issue == marqueabsente)
         return &e;
     const Enonce* s = p->sections[issue];
@@ -358,5 +444,184 @@ laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const dou
     ptrinstr = e.suivant;
     return s + a;
 }
+
+namespace
+{
+
+// (These two, which the passes take only when they come to a search
+// first, out of the section of its routines, after all the others: they
+// move none of them.)
+
+// Whether x is the statement of a step of the loop of f that holds e's.
+[[gnu::noinline]] bool memeboucle(const Forme& f, const Enonce& e, const Enonce* x)
+{
+    const Enonce* const debut = f.enonces.data();
+    if (x < debut || x >= debut + f.enonces.size())
+        return false;
+    auto tient = [&](const Corps& c, const Enonce* s) {
+        return std::any_of(f.etapes.begin() + c.premiere, f.etapes.begin() + c.premiere + c.nombre,
+                           [&](const EtapeCorps& p) { return debut + p.enonce == s; });
+    };
+    return std::any_of(f.corps.begin(), f.corps.end(),
+                       [&](const Corps& c) { return tient(c, &e) && tient(c, x); });
+}
+
+[[gnu::noinline]] Reperes* placede(const Forme& f, const Enonce& e)
+{
+    // Its own place, else the first from the one its address names that
+    // holds none still kept, else the first that holds none of the same
+    // loop's searches (which the passes' steps may still name when they
+    // stop: laissermarque); none, the loop is given back to the run loop.
+    auto garde = [](const Reperes& r) {
+        return r.e && r.d.generation == generationformes && r.d.base == baselocales &&
+               r.d.script == scriptexec;
+    };
+    const std::size_t h = (reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % reperesmax;
+    Reperes* q = nullptr;
+    for (std::size_t k = 0; k < reperesmax; ++k) {
+        Reperes& r = reperes[(h + k) % reperesmax];
+        if (r.e == &e) {
+            q = &r;
+            break;
+        }
+        if (!q && !garde(r))
+            q = &r;
+    }
+    for (std::size_t k = 0; !q && k < reperesmax; ++k) {
+        Reperes& r = reperes[(h + k) % reperesmax];
+        if (!memeboucle(f, e, r.e))
+            q = &r;
+    }
+    // (another statement's place: of a search of numbers until dutexte)
+    if (q && q->e != &e)
+        q->estexte = false;
+    return q;
+}
+
+} // namespace
+
+// (These two, taken when decoding, out of the section of the searches'
+// routines too, among the cold ones: the code of the routines that call
+// them keeps its size.)
+[[gnu::noinline, gnu::cold]] void marquersautsL(Forme& f, bool avant)
+{
+    const std::size_t nombre = f.enonces.size();
+    for (std::size_t k = 1; k < nombre; ++k) {
+        Enonce& e = f.enonces[k];
+        if (!avant) {
+            if (e.sorte == Sorte::saut && static_cast<Instr>(e.code) == Instr::MARKER && e.lettre == 'L')
+                e.sorte = Sorte::recherche;
+            continue;
+        }
+        if (e.sorte != Sorte::recherche || e.lettre != 'L' || !marqueparpasse(f, f.enonces[k - 1]))
+            continue;
+        for (std::size_t j = k + 1; j + 1 < nombre && j + 1 < aucunenonce; ++j) {
+            const Enonce& c = f.enonces[j];
+            if (c.sorte >= Sorte::commande && static_cast<Instr>(c.code) == Instr::MARKER &&
+                c.lettre == 'C') {
+                e.sorte = Sorte::saut;
+                e.cible = static_cast<uint16_t>(j + 1);
+                e.aux = c.suivant;
+                break;
+            }
+        }
+    }
+}
+
+[[gnu::noinline, gnu::cold]] bool apresunL(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
+                                           std::size_t j)
+{
+    auto saut = [](const EtapeCorps& p) {
+        return p.geste == Geste::si || p.geste == Geste::sinombres || p.geste == Geste::saut ||
+               p.geste == Geste::bond;
+    };
+    for (std::size_t l = 0; l < j; ++l) {
+        const EtapeCorps& p = etapes[l];
+        if (p.geste != Geste::saut || f.enonces[p.enonce].sorte != Sorte::recherche || p.saut <= j)
+            continue;
+        // (no other step leading between the L and where it jumps)
+        return std::none_of(etapes, etapes + nombre, [&](const EtapeCorps& q) {
+            return saut(q) && q.saut > l + 1 && q.saut < p.saut;
+        });
+    }
+    return false;
+}
+
+namespace
+{
+
+[[gnu::noinline, gnu::cold]] bool conditiontenue(const Directe& d, const uint8_t* m, int32_t base, char* plan)
+{
+    const PasCalcul* c = d.conditionpas;
+    double h;
+    if (!lireplain(c[0], m, base, h))
+        return false;
+    if (d.conditionreste)
+        h = restelitteral(h, c[1].index, c[1].valeur);
+    const double l = d.conditionlitteral;
+    const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+    if ((d.tenues & issue) != 0)
+        return true;
+    const uint32_t n = appelpasses.compte;
+    if (avantveille(n, 2)) {
+        plan[placeissue] = static_cast<char>(conditionfausse);
+        appelpasses.compte = n + 1;
+    }
+    return false;
+}
+
+[[gnu::noinline, gnu::cold]] bool laissercondition(const Directe& d, const Enonce& e, int32_t base,
+                                                   bool tenue)
+{
+    apresplatlue(*d.conditionx, base, tenue ? 1 : 0);
+    if (!tenue)
+        ptrinstr = e.suivant;
+    return tenue;
+}
+
+} // namespace
+
+namespace
+{
+
+// (The outcome kept as a Directe of one marker found, else
+// of none: where the run goes on when none is found, the search's own
+// next statement, or past a MARKER C.)
+[[gnu::noinline, gnu::cold]] bool dutexte(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
+{
+    TexteVu t;
+    if (!textevu(e, t))
+        return false;
+    refus = true;
+    const double w = f.operandes[e.premier + 1].valeur;
+    if (!(w == w))
+        return false;
+    p.estexte = true;
+    p.lecture = lulitteral;
+    Directe& d = p.d;
+    d = Directe{};
+    d.e = &e;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.script = scriptexec;
+    d.place = t.place;
+    d.valable = true;
+    d.suite = t.suite;
+    d.retour = static_cast<uint32_t>(t.retour);
+    const bool trouve = t.retour != 0;
+    d.fin = trouve || t.suite == e.suivant ? Issue::absent : Issue::section;
+    d.nombre = trouve ? 1 : 0;
+    d.valeurs[0] = w;
+    d.suivants[0] = t.suite;
+    d.placedest = t.adrdest;
+    d.suivants[1] = static_cast<int32_t>(t.debut);
+    d.suivants[2] = static_cast<int32_t>(t.longueur);
+    if (trouve && !sectionde(f, f.indice(t.suite), p, 0))
+        return false;
+    refus = false;
+    return true;
+}
+
+} // namespace
 
 } // namespace Vexo::rapide

@@ -730,16 +730,22 @@ bool loopsparlespasses(const std::vector<std::string>& scripts)
     return passes > 0;
 }
 
-// Loops of one MARKER D or E a pass whose sections the passes run as steps
-// of the pass (the search, the section found, its M back): sections before
+// Loops of MARKER D and E whose sections the passes run as steps of the
+// pass (the search, the section found, its M back): sections before
 // the loop inside MARKER L .. C, after it, found and not (E's return then
 // kept), numbers searched by MOD (plus a literal), a variable, a local, a
 // literal and minus a variable, the index's markers beyond four, sections of
 // none, one, two and three-term assignments of locals, of a division by 0,
-// in a called script; then the loops the passes give back to the run loop:
+// in a called script, two and three searches a pass (one of them not
+// found, two 8 statements apart, sections writing what the next search
+// reads), ten loops of one search each, F and G of literal texts found and
+// not, I whose condition holds and not, found and not (its return then
+// kept); then the loops the
+// passes give back to the run loop:
 // a search that finds none and goes on after a MARKER C out of the loop, a
 // section holding a statement they do not run, closed by L or by C, a
-// marker of a variable, another code, two searches in a pass, an M or an
+// marker of a variable, another code, nine searches in a pass, G of a text
+// variable, an M or an
 // assignment beside the search, a section reading w (which MEM(3) makes
 // another kind: the run loop's error), the bookmark set in a section.
 TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
@@ -821,7 +827,57 @@ TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
         {"deux recherches",
          {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
           sections},
+         true},
+        {"deux recherches, E introuvable puis D, la meme section",
+         {"LOOP(G, 1)\nMARKER(E, 0, MOD(i, 4) - 1)\nMARKER(D, 0, MOD(i, 4) - 1)\nENDLOOP(F, 300, 1, i)\n"
+          "END(A)\n" +
+          sections},
+         true},
+        {"trois recherches, une variable lue d'une section a l'autre",
+         {"k = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, k)\nMARKER(D, 0, MOD(i, 2) + 1)\n"
+          "ENDLOOP(F, 300, 1, i)\nEND(A)\nMARKER(A, 0)\nk = 2\na = a + k\nMARKER(M)\nMARKER(A, 1)\n"
+          "k = 0\nb = b + a\nMARKER(M)\nMARKER(A, 2)\nc = c + 1\nk = 1\nMARKER(M)\n"},
+         true},
+        // (searches 8 statements apart, whose kept plans the same place of
+        // the table would hold)
+        {"G et F, sections apres, trouvees ou non",
+         {"LOOP(G, 1)\nMARKER(G, 0, Deux)\nMARKER(F, 0, trois)\nMARKER(E, 0, MOD(i, 3))\nMARKER(F, 2, x)\n"
+          "ENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections + "MARKER(B, deux)\nd = d + 1\nMARKER(M)\n"},
+         true},
+        {"G d'un texte variable",
+         {"t$(X, deux)\nLOOP(G, 1)\nMARKER(G, 0, t$)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections +
+          "MARKER(B, deux)\nd = d + 1\nMARKER(M)\n"},
          false},
+        {"I, sections apres, condition tenue ou non",
+         {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 3), 1, MOD(i, 4) <> 2)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
+         true},
+        {"I introuvable : M revient apres I",
+         {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 5), 1, MOD(i, 2) = 0)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
+         true},
+        {"deux recherches a huit enonces l'une de l'autre",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\n! 1\n! 2\n! 3\n! 4\n! 5\n! 6\n! 7\n"
+          "MARKER(E, 0, MOD(i, 2) + 1)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
+         true},
+        {"neuf recherches, plus que la table n'en garde",
+         {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, MOD(i, 2))\nMARKER(D, 0, MOD(i, 4))\n"
+          "MARKER(E, 0, MOD(i, 5))\nMARKER(D, 0, MOD(i, 6))\nMARKER(E, 0, MOD(i, 7))\n"
+          "MARKER(D, 0, MOD(i, 3) + 1)\nMARKER(E, 0, MOD(i, 2) + 1)\nMARKER(D, 0, MOD(i, 4) + 1)\n"
+          "ENDLOOP(F, 300, 1, i)\nEND(A)\n" +
+          sections},
+         false},
+        {"dix boucles d'une recherche",
+         {[&] {
+             std::string t;
+             for (const char* v : {"pa", "pb", "pc", "pd", "pe", "pf", "pg", "ph", "pi", "pj"})
+                 t += "LOOP(G, 1)\nMARKER(D, 0, MOD(" + std::string(v) + ", 3))\nENDLOOP(F, 40, 1, " + v +
+                      ")\n";
+             return t + "END(A)\n" + sections;
+         }()},
+         true},
         {"un M dans la boucle",
          {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(M)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" + sections},
          false},
@@ -864,6 +920,14 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesParLesPasses)
              "ENDLOOP(F, 300000, 1, i)\n"},
             {"i = 1\nLOOP(G, 1)\nMARKER(E, 0, MOD(i, 5))\nENDLOOP(F, 300000, 1, i)\nEND(A)\n" + sections},
             {"i = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 4) - 1)\n! rien\nENDLOOP(F, 300000, 1, i)\nEND(A)\n" +
+             sections},
+            {"i = 1\nLOOP(G, 1)\nMARKER(E, 0, MOD(i, 4) - 1)\nMARKER(D, 0, MOD(i, 3))\n"
+             "MARKER(E, 0, MOD(i, 2) + 1)\nENDLOOP(F, 300000, 1, i)\nEND(A)\n" +
+             sections},
+            {"i = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(E, 0, MOD(i, 2))\nMARKER(D, 0, MOD(i, 4))\n"
+             "MARKER(E, 0, MOD(i, 5))\nMARKER(D, 0, MOD(i, 6))\nMARKER(E, 0, MOD(i, 7))\n"
+             "MARKER(D, 0, MOD(i, 3) + 1)\nMARKER(E, 0, MOD(i, 2) + 1)\nMARKER(D, 0, MOD(i, 4) + 1)\n"
+             "ENDLOOP(F, 300000, 1, i)\nEND(A)\n" +
              sections},
         },
         7);
@@ -940,6 +1004,110 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBoucle)
     EXPECT_GE(cherchees, 3 * 30);
 }
 
+// Such loops of MARKER D, E, F, G and I that the passes run, the search
+// just before the L (whose jump then drops no return) finding its section
+// inside the loop: one search, two and three, a section writing what a
+// later search reads, in a called script from its locals, the four
+// searches of the table above, F and G of each code, I of each comparison
+// whose condition holds or not, an I alone; then those they give back to
+// the run loop: an I of two conditions, a text found nowhere, a number
+// found nowhere (the walk ends at the loop's C), an
+// L after an assignment, an L after no search (a return kept from before
+// the loop then to drop), a section of no M, a search inside a section, a
+// code other than equality, an M beside the searches.
+TEST_F(DifferentielMarqueurs, SectionsDeLaBouclePrisesParLesPasses)
+{
+    const std::string sections = sectionsnumerotees;
+    const std::string somme = "s = a * 2 + b * 2 + c * 2 + d * 2 + e * 2 + f * 2 + g + h\n";
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"E et D",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\n", sections) + somme},
+         true},
+        {"D seule, cinq reperes", {sectionsdelaboucle("MARKER(D, 0, MOD(i, 5))\n", sections) + somme}, true},
+        {"trois recherches, k ecrit par les sections",
+         {"k = 4\n" +
+          sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, k)\nMARKER(E, 0, MOD(i, 2) + 1)\n",
+                             "MARKER(A, 0)\na = a + k\nk = 3\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\n"
+                             "MARKER(A, 2)\nc = c + k\nk = 4\nMARKER(M)\nMARKER(A, 3)\nd = d + 1\nk = 0\n"
+                             "MARKER(M)\nMARKER(A, 4)\ne = e + 1\nk = 1\nMARKER(M)\nMARKER(C)\n") +
+          somme},
+         true},
+        {"script appele",
+         {"CALL(A, 20, 1, 3)\n",
+          "SUBROUTINE(1)\n" + sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, V1)\n", sections) +
+              "ENDSUB(A)\n"},
+         true},
+        {"E, D et I",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\n"
+                             "MARKER(I, 0, 9, 1, MOD(i, 5) = 0)\n",
+                             sections) +
+          somme},
+         true},
+        {"I de chaque comparaison, tenues ou non",
+         {"k = 2\n" +
+          sectionsdelaboucle("MARKER(I, 0, 9, 1, MOD(i, 4) > 2)\nMARKER(I, 0, 3, 0, MOD(i, 4) >= 2)\n"
+                             "MARKER(I, 0, 4, 1, MOD(i, 4) < 1)\nMARKER(I, 0, 0, 1, i <= 7)\n"
+                             "MARKER(I, 0, 1, 1, k <> 2)\nMARKER(I, 0, MOD(i, 3), 1, MOD(i, 2) = 1)\n",
+                             sections) +
+          somme},
+         true},
+        {"les quatre recherches", {sectionsdelaboucle(quatrerecherches, sections) + somme}, true},
+        {"G et F de chaque code",
+         {sectionsdelaboucle("MARKER(G, 1, trois)\nMARKER(G, 2, x)\nMARKER(F, 0, DEUX)\nMARKER(G, 0, Deux)\n"
+                             "MARKER(D, 0, MOD(i, 2))\n",
+                             sections) +
+          somme},
+         true},
+        {"G introuvable : apres le C",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(G, 0, trois)\n", sections) + somme},
+         false},
+        {"I seule avant le L",
+         {sectionsdelaboucle("MARKER(I, 0, 2, 1, MOD(i, 3) = 1)\n", sections) + somme},
+         true},
+        {"I de deux conditions",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(I, 0, 2, 0, MOD(i, 3) = 0, i > 7)\n",
+                             sections) +
+          somme},
+         false},
+        {"un nombre introuvable", {sectionsdelaboucle("MARKER(E, 0, MOD(i, 7))\n", sections) + somme}, false},
+        {"L apres une affectation",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nh = h + 1\n", sections) + somme},
+         false},
+        {"section sans M",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\n", "MARKER(A, 0)\na = a + 1\nMARKER(A, 1)\nb = b + 1\n"
+                                                          "MARKER(M)\nMARKER(A, 2)\nMARKER(M)\nMARKER(C)\n") +
+          somme},
+         false},
+        {"recherche dans une section",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\n",
+                             "MARKER(A, 0)\na = a + 1\nMARKER(E, 0, 2)\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\n"
+                             "MARKER(M)\nMARKER(A, 2)\nc = c + 1\nMARKER(M)\nMARKER(C)\n") +
+          somme},
+         false},
+        // (the return that the search before the loop keeps, which the
+        // L drops at its first pass)
+        {"L sans recherche, un retour d'avant la boucle",
+         {"MARKER(E, 0, 5)\nMARKER(A, 5)\nh = h + 1\n" + sectionsdelaboucle("! rien\n", sections) +
+          "MARKER(M)\n" + somme},
+         false},
+        {"autre code", {sectionsdelaboucle("MARKER(E, 3, MOD(i, 3))\n", sections) + somme}, false},
+        {"un M pres des recherches",
+         {sectionsdelaboucle("MARKER(E, 0, MOD(i, 3))\nMARKER(M)\nMARKER(D, 0, 4)\n", sections) + somme},
+         false},
+    };
+    int cherchees = 0;
+    for (const Cas& c : cas) {
+        cherchees += essais::deuxcheminsgenres({c.scripts}, recherchedecodee);
+        EXPECT_EQ(loopsparlespasses(c.scripts), c.passes) << c.nom;
+    }
+    EXPECT_GE(cherchees, 10);
+}
+
 // The same loops under the watch, falling on each statement in turn.
 TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
 {
@@ -953,6 +1121,20 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
         {
             {longue(quatrerecherches, sections)},
             {longue("MARKER(E, 0, MOD(i, 7))\nMARKER(M)\nMARKER(G, MOD(i, 3), deux)\n", sections)},
+            {longue("MARKER(E, 0, MOD(i, 3))\nMARKER(D, 0, MOD(i, 2) + 3)\n", sections)},
+            {longue("MARKER(G, 0, deux)\nMARKER(F, 2, x)\nMARKER(G, 1, trois)\n", sections)},
+            // (each search leaving a text of its own)
+            {longue("MARKER(G, 0, deux)\nMARKER(E, 0, MOD(i, 3))\nMARKER(F, 0, UN)\n",
+                    sections.substr(0, sections.size() - 10) +
+                        "MARKER(B, un)\nh = h + 1\nMARKER(M)\nMARKER(C)\n")},
+            {longue(
+                "MARKER(E, 0, MOD(i, 3))\nMARKER(I, 0, 9, 1, MOD(i, 5) = 0)\nMARKER(D, 0, MOD(i, 2) + 3)\n"
+                "MARKER(I, 0, 4, 0, MOD(i, 3) <> 1)\n",
+                sections)},
+            {"k = 4\n" + longue("MARKER(D, 0, MOD(i, 5))\nMARKER(E, 0, k)\n",
+                                "MARKER(A, 0)\na = a + k\nk = 3\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\n"
+                                "MARKER(A, 2)\nc = c + k\nk = 4\nMARKER(M)\nMARKER(A, 3)\nd = d + 1\nk = 0\n"
+                                "MARKER(M)\nMARKER(A, 4)\ne = e + 1\nk = 1\nMARKER(M)\nMARKER(C)\n")},
         },
         7);
 }

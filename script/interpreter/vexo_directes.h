@@ -83,6 +83,20 @@ constexpr std::size_t nombredirectes = 64;
 // (On the heap, made once and kept.)
 extern Directe* directes;
 
+// What the run loop's search F or G of a literal text by a literal code
+// keeps of the statement e (vexo_marqueur.cpp: recherchetextedirecte), the
+// same at every search while no form changes, from the same locals' base
+// and script: the marker compared last (its place and text), where the run
+// goes on and the script's return (0 when none was found), the script's
+// place in posretourmarq. False when it keeps nothing valid for e.
+struct TexteVu {
+    int32_t adrdest;
+    uint32_t debut, longueur;
+    int32_t suite, retour;
+    uint8_t place;
+};
+bool textevu(const Enonce& e, TexteVu& t);
+
 } // namespace rapide
 } // namespace Vexo
 #pragma GCC visibility pop

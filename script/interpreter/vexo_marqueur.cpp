@@ -1045,6 +1045,19 @@ bool rechercheelement(const Forme& f, const Enonce& e);
     return true;
 }
 
+// (For the passes, among the cold routines: it moves none of these.)
+[[gnu::noinline, gnu::cold]] bool textevu(const Enonce& e, TexteVu& t)
+{
+    if (!textesdirects)
+        return false;
+    const TexteDirect& d = textesdirects[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
+    if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec ||
+        !d.valable)
+        return false;
+    t = TexteVu{d.adrdest, d.debut, d.longueur, d.suite, d.retour, d.place};
+    return true;
+}
+
 // The element o of a text table, of the slot s, read as lireoperande reads
 // it in text mode: what reading it leaves, but its text (valtexte).
 [[gnu::always_inline]] inline void lireelement(const Forme& f, const Operande& o, int32_t s)

@@ -3562,8 +3562,23 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
     return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
 }
 
+// Whether the steps k and j of a loop are both searches that the passes
+// make at each pass: each writes the raw value of its section's
+// assignments as it runs and leaves it as it found it, so that the other
+// one's writes stay in the order they ran.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] bool
+cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k, std::size_t j)
+{
+    return f.enonces[etapes[k].enonce].sorte == Sorte::recherche &&
+           f.enonces[etapes[j].enonce].sorte == Sorte::recherche && appelparpasse(f, etapes, nombre, k) &&
+           appelparpasse(f, etapes, nombre, j);
+}
+
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void marquerappels(Forme& f)
 {
+    // (the MARKER L that construireboucles made jumps for construirecorps,
+    // searches again)
+    rapide::marquersautsL(f, false);
     // (each loop's moves run up to the next loop's first one: their steps
     // are counted from the loop's first step)
     for (std::size_t c = 0; c < f.corps.size(); ++c) {
@@ -3586,15 +3601,22 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
                 // branch writes it at each pass)
                 const EtapeCorps* etapes = f.etapes.data() + corps.premiere;
                 g.sorte = Mouvement::appeler;
-                g.index = (appelparpasse(f, etapes, corps.nombre, g.etape) ? 1 : 0) |
-                          (std::none_of(etapes, etapes + corps.nombre,
-                                        [&](const EtapeCorps& p) {
-                                            return p.geste == Geste::affecte || p.geste == Geste::calcule ||
-                                                   p.geste == Geste::element || p.geste == Geste::lettre ||
-                                                   (p.geste == Geste::arret && &p != etapes + g.etape);
-                                        })
-                               ? 2
-                               : 0);
+                g.index =
+                    (appelparpasse(f, etapes, corps.nombre, g.etape) ? 1 : 0) |
+                    (std::none_of(etapes, etapes + corps.nombre,
+                                  [&](const EtapeCorps& p) {
+                                      // (but the steps the passes never run)
+                                      if (rapide::apresunL(f, etapes, corps.nombre,
+                                                           static_cast<std::size_t>(&p - etapes)))
+                                          return false;
+                                      return p.geste == Geste::affecte || p.geste == Geste::calcule ||
+                                             p.geste == Geste::element || p.geste == Geste::lettre ||
+                                             (p.geste == Geste::arret && &p != etapes + g.etape &&
+                                              !cherchentensemble(f, etapes, corps.nombre, g.etape,
+                                                                 static_cast<std::size_t>(&p - etapes)));
+                                  })
+                         ? 2
+                         : 0);
                 for (std::size_t j = 0; j < corps.nombre; ++j) {
                     const Geste p = etapes[j].geste;
                     if ((p == Geste::affecte || p == Geste::calcule || p == Geste::element) &&
