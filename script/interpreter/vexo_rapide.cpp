@@ -1922,6 +1922,10 @@ template <bool attente>
     const Enonce* const e = &fin - 2;
     const Enonce* const affectee = &fin - 1;
     const Operande* const o = f.operandes.data() + fin.premier;
+    // With the frame unpushed, written at the first pass only: each pass
+    // leaves it as it found it (pushed and popped, or never pushed) and
+    // would write the same.
+    bool ecrite = false;
     for (;;) {
         // On at the CALL (the watch after none of the ENDLOOP, the CALL
         // and its SUBROUTINE, nor the block's first statement).
@@ -1931,10 +1935,12 @@ template <bool attente>
         if (!appelcourtslus(f, *e, a.locales))
             return Appels::avant;
         ++n;
-        if (attente)
-            attendrebloccourt(*e, a.locales, a.script);
-        else
+        if (!attente)
             entrerbloccourt(*e, a.locales, a.script, a.cle, a.bloc->suivant);
+        else if (!ecrite) {
+            attendrebloccourt(*e, a.locales, a.script);
+            ecrite = true;
+        }
         uint32_t compte = n + 2;
         const Suite r = blocappelde<attente>(*a.forme, a.bloc[1], compte, a.retest, a.entree, a.cle);
         if (!r.suivant || r.suivant->sorte != Sorte::endsub || veilledue(compte + 1)) [[unlikely]] {
@@ -1998,8 +2004,14 @@ uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a, u
             f.enonces[static_cast<std::size_t>(&fin - f.enonces.data())].sorte = Sorte::endloopFconstant;
         return Appels::avant;
     }
-    return a.routine == 2 ? passesde<true>(f, fin, n, a, generation, t)
-                          : passesde<false>(f, fin, n, a, generation, t);
+    if (a.routine != 2)
+        return passesde<false>(f, fin, n, a, generation, t);
+    // The caller's live form for each RETURN A run with the frame unpushed
+    // (the running script's: the forms stay while the passes go on).
+    rapide::attente.appelant = formevivante(scriptexec);
+    const uint8_t r = passesde<true>(f, fin, n, a, generation, t);
+    rapide::attente.appelant = nullptr;
+    return r;
 }
 
 int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)
