@@ -1926,14 +1926,32 @@ template <bool attente>
     // leaves it as it found it (pushed and popped, or never pushed) and
     // would write the same.
     bool ecrite = false;
+    // And the call's numbers' steps past the checks that their named
+    // variables hold numbers, made at the first pass only: no pass writes
+    // into a named variable anything but a number, which leaves its kind.
+    const PasCourt* lus = nullptr;
     for (;;) {
         // On at the CALL (the watch after none of the ENDLOOP, the CALL
         // and its SUBROUTINE, nor the block's first statement).
         if (veilledue(n + 1) || veilledue(n + 2) || veilledue(n + 3) || a.generation != generationformes ||
             profappel >= profondeurmax || etatexec != 0 || escprg == 1 || generation != generationformes)
             return Appels::avant;
-        if (!appelcourtslus(f, *e, a.locales))
+        if constexpr (attente) {
+            // (appelcourtslus)
+            if (!lus && !(lus = apresverifications(mem(), f.courts.data() + e->cible)))
+                return Appels::avant;
+            const int32_t base = baselocales;
+            double v;
+            Traces lues;
+            const PasCourt* const dernier = lirecourts<false>(f, lus, base, a.locales, v, lues);
+            adrdest = adressecourts(*dernier, base);
+            if (dernier->expression) {
+                indtextetab = 0;
+                adrtableau = 0;
+            }
+        } else if (!appelcourtslus(f, *e, a.locales)) {
             return Appels::avant;
+        }
         ++n;
         if (!attente)
             entrerbloccourt(*e, a.locales, a.script, a.cle, a.bloc->suivant);
