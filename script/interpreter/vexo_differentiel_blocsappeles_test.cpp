@@ -473,6 +473,11 @@ TEST_F(DifferentielBlocs, PassesSansCadreDeDeuxScripts)
         {passesdedeux(gardes), gardebloc, passesdetrois(gardes)},
         {passesdedeux(gardes), gardew, passesdetrois(gardes)},
         {passesdedeux(restes), restebloc, passesdetrois(restes)},
+        // The assignment after the call reading a named variable whose kind
+        // MEM(3) changed: the passes stop before it at each pass.
+        {"w = 2\nq = MEM(3)\ns = 0\nk = 1\nLOOP(G, 1)\n" + std::string(gardes) +
+             "\ns = w + V0\nENDLOOP(F, 30, 1, k)\n",
+         gardebloc},
     });
     surveillerpartout({{"s = 0\nk = 1\nLOOP(G, 1)\n" + std::string(maxima) +
                             "\ns = s + V0\nENDLOOP(F, 100000, 1, k)\nCALL(A, 30, 1, 4)\nk = 1\nLOOP(G, 1)\n" +

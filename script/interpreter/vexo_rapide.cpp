@@ -1922,23 +1922,25 @@ template <bool attente>
     const Enonce* const e = &fin - 2;
     const Enonce* const affectee = &fin - 1;
     const Operande* const o = f.operandes.data() + fin.premier;
-    // With the frame unpushed, written at the first pass only: each pass
-    // leaves it as it found it (pushed and popped, or never pushed) and
-    // would write the same.
-    bool ecrite = false;
-    // And the call's numbers' steps past the checks that their named
-    // variables hold numbers, made at the first pass only: no pass writes
-    // into a named variable anything but a number, which leaves its kind.
+    // With the frame unpushed, made at the first pass only: the checks
+    // that the named variables the call's numbers read hold numbers (no
+    // pass writes into a named variable anything but a number, which
+    // leaves its kind), `lus` the numbers' steps past them; the frame
+    // written (each pass leaves it as it found it, pushed and popped or
+    // never pushed, and would write the same).
     const PasCourt* lus = nullptr;
     for (;;) {
         // On at the CALL (the watch after none of the ENDLOOP, the CALL
-        // and its SUBROUTINE, nor the block's first statement).
-        if (veilledue(n + 1) || veilledue(n + 2) || veilledue(n + 3) || a.generation != generationformes ||
+        // and its SUBROUTINE, nor the block's first statement: the three
+        // statements after the n-th).
+        static_assert(periodeveille > 3);
+        if (((n + 3) & (periodeveille - 1)) < 3 || a.generation != generationformes ||
             profappel >= profondeurmax || etatexec != 0 || escprg == 1 || generation != generationformes)
             return Appels::avant;
         if constexpr (attente) {
             // (appelcourtslus)
-            if (!lus && !(lus = apresverifications(mem(), f.courts.data() + e->cible)))
+            const bool premiere = lus == nullptr;
+            if (premiere && !(lus = apresverifications(mem(), f.courts.data() + e->cible)))
                 return Appels::avant;
             const int32_t base = baselocales;
             double v;
@@ -1949,15 +1951,14 @@ template <bool attente>
                 indtextetab = 0;
                 adrtableau = 0;
             }
-        } else if (!appelcourtslus(f, *e, a.locales)) {
-            return Appels::avant;
-        }
-        ++n;
-        if (!attente)
+            ++n;
+            if (premiere)
+                attendrebloccourt(*e, a.locales, a.script);
+        } else {
+            if (!appelcourtslus(f, *e, a.locales))
+                return Appels::avant;
+            ++n;
             entrerbloccourt(*e, a.locales, a.script, a.cle, a.bloc->suivant);
-        else if (!ecrite) {
-            attendrebloccourt(*e, a.locales, a.script);
-            ecrite = true;
         }
         uint32_t compte = n + 2;
         const Suite r = blocappelde<attente>(*a.forme, a.bloc[1], compte, a.retest, a.entree, a.cle);
@@ -1967,28 +1968,29 @@ template <bool attente>
             return Appels::court;
         }
         n = compte + 1;
-        t.commande = r.suivant;
         if (r.commande)
             depiler();
         else // (the frame not pushed)
             ptrinstr = e->suivant;
+        // The assignment, then the ENDLOOP; a pass that stops before one
+        // leaves in t where the run goes on (else t keeps the ENDLOOP and
+        // the CALL that passesappel gave it).
+        const Enonce* suite;
         if (ptrinstr != affectee->pos) {
-            t.suivant = enonceen(f, ptrinstr);
-            return Appels::avant;
+            suite = enonceen(f, ptrinstr);
+        } else if (veilledue(n + 1) || !affectation(f, *affectee)) {
+            suite = affectee;
+        } else if (++n, veilledue(n + 1) || !finboucleFconstante(fin, o)) {
+            suite = &fin;
+        } else {
+            ++n;
+            if (ptrinstr != e->pos)
+                return Appels::reprise;
+            continue;
         }
-        // The assignment, then the ENDLOOP.
-        t.suivant = affectee;
-        if (veilledue(n + 1) || !affectation(f, *affectee))
-            return Appels::avant;
-        ++n;
-        t.suivant = &fin;
-        if (veilledue(n + 1) || !finboucleFconstante(fin, o))
-            return Appels::avant;
-        ++n;
-        t.commande = &fin;
-        t.suivant = e;
-        if (ptrinstr != e->pos)
-            return Appels::reprise;
+        t.commande = r.suivant;
+        t.suivant = suite;
+        return Appels::avant;
     }
 }
 
