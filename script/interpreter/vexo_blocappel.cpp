@@ -855,11 +855,13 @@ rendu : {
     // As retourparetapes, checked before anything is left: the numbers
     // written once the statements before it have left what theirs do not.
     // With the frame not pushed, the caller is the running script (the
-    // watch does not fall on the RETURN: the routine stops before it).
+    // watch does not fall on the RETURN: the routine stops before it),
+    // whose live form the caller may have found already.
     const Forme* appelant;
     const PasCourt* r = f.courts.data() + p->a;
-    if ((enattente && !attente.poussee ? (appelant = formevivante(scriptexec)) == nullptr
-                                       : profappel == 0 || (appelant = formeappelant()) == nullptr) ||
+    if ((enattente && !attente.poussee
+             ? (appelant = attente.appelant ? attente.appelant : formevivante(scriptexec)) == nullptr
+             : profappel == 0 || (appelant = formeappelant()) == nullptr) ||
         (static_cast<Court>(r->sorte) == Court::verifier && !genrenumerique(m[r->index - 2])) ||
         (p->op == 0 && !rendreautres(f, r, base, *appelant, dernier, compare)))
         goto fin;

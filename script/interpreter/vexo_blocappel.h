@@ -155,13 +155,17 @@ inline constexpr uint8_t rendulocaleplus = 4;
 // The frame that blocappelde<true> pushes, set by its caller: the script
 // called and its locals; then, set by it, the key, ptrinstr after the
 // SUBROUTINE, whether the frame is pushed (out of the registers, which the
-// steps need).
+// steps need). `appelant`, when not null, the live form of the running
+// script (the caller's, which a RETURN A with the frame unpushed goes back
+// into), found once by a caller that makes many calls from it and set back
+// to null when it stops making them.
 struct Attente {
     int32_t locales;
     int16_t script;
     bool poussee;
     int32_t apres;
     double cle;
+    const Forme* appelant;
 };
 extern Attente attente;
 

@@ -433,6 +433,72 @@ TEST_F(DifferentielBlocs, MaximumsDansLesBlocs)
         24);
 }
 
+// Loops of a CALL into a block and an assignment whose passes run the
+// block with the call's frame left unpushed, each RETURN A going back into
+// the locals of the script that makes the call: from the first script, then
+// from a script it calls (at depth 1), then from the first one again, with
+// single calls of the same block in between, outside such loops; blocks that
+// stop part of the way at some passes (on a named variable whose kind MEM(3)
+// changed, on a remainder by 0), which push the frame then, after passes
+// that did not; the whole state at every watch.
+const char* const gardew = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, V2)\nENDIF(A)\nV3 = w * V1\n"
+                           "RETURN(A, 0, V3 + V2)\nENDSUB(A)\n";
+const char* const restebloc = "SUBROUTINE(1)\nV4 = MOD(V2, V1)\nIF(C, V4 > 1)\nV4 = V4 * 2\nENDIF(A)\n"
+                              "RETURN(A, 0, V4 - V1)\nENDSUB(A)\n";
+// Script 10: passes of its own, then a call of script 30 (passes of its
+// own, single calls), then a single call and its passes again.
+std::string passesdedeux(const char* appel)
+{
+    const std::string a = appel;
+    return "w = 2\nq = MEM(3)\ns = 0\nk = 1\nLOOP(G, 1)\n" + a + "\ns = s + V0\nENDLOOP(F, 30, 1, k)\n" +
+           "CALL(A, 30, 1, 4)\nt = V0\nk = 7\n" + a + "\nu = V0\nk = 1\nLOOP(G, 1)\n" + a +
+           "\ns = V0 + s\nENDLOOP(F, 12, 1, k)\n";
+}
+std::string passesdetrois(const char* appel)
+{
+    std::string a = appel;
+    for (std::size_t i = a.find('k'); i != std::string::npos; i = a.find('k', i + 1))
+        a[i] = 'j';
+    return "SUBROUTINE(1)\nj = 1\nLOOP(G, 1)\n" + a + "\nr = r + V0\nENDLOOP(F, 20, 1, j)\nj = V1\n" + a +
+           "\nV5 = V0\nRETURN(A, 0, V5 + 1)\nENDSUB(A)\n";
+}
+
+TEST_F(DifferentielBlocs, PassesSansCadreDeDeuxScripts)
+{
+    const char* const maxima = "CALL(A, 20, 1, MOD(k * 7, 11), MOD(k * 3, 13), MOD(k, 9))";
+    const char* const gardes = "CALL(A, 20, 1, MOD(k, 4), k)";
+    const char* const restes = "CALL(A, 20, 1, MOD(k, 3), k * 5)";
+    deuxchemins({
+        {passesdedeux(maxima), maximumbloc, passesdetrois(maxima)},
+        {passesdedeux(gardes), gardebloc, passesdetrois(gardes)},
+        {passesdedeux(gardes), gardew, passesdetrois(gardes)},
+        {passesdedeux(restes), restebloc, passesdetrois(restes)},
+        // The assignment after the call reading a named variable whose kind
+        // MEM(3) changed: the passes stop before it at each pass.
+        {"w = 2\nq = MEM(3)\ns = 0\nk = 1\nLOOP(G, 1)\n" + std::string(gardes) +
+             "\ns = w + V0\nENDLOOP(F, 30, 1, k)\n",
+         gardebloc},
+    });
+    surveillerpartout({{"s = 0\nk = 1\nLOOP(G, 1)\n" + std::string(maxima) +
+                            "\ns = s + V0\nENDLOOP(F, 100000, 1, k)\nCALL(A, 30, 1, 4)\nk = 1\nLOOP(G, 1)\n" +
+                            maxima + "\ns = V0 + s\nENDLOOP(F, 100000, 1, k)\n",
+                        maximumbloc,
+                        "SUBROUTINE(1)\nj = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(j, 5), MOD(j * 2, 7), 3)\n"
+                        "r = r + V0\nENDLOOP(F, 100000, 1, j)\nRETURN(A, 0, r)\nENDSUB(A)\n"},
+                       {"w = 2\ns = 0\nk = 1\nLOOP(G, 1)\n" + std::string(gardes) +
+                            "\ns = s + V0\nENDLOOP(F, 300000, 1, k)\n",
+                        gardew},
+                       // Passes of four after a single call of another script's
+                       // block: the first pass's call, made by the run loop
+                       // with its frame pushed when the watch falls on its
+                       // SUBROUTINE, leaves the unpushed frame of the other one.
+                       {"s = 0\nk = 1\nLOOP(G, 1)\nCALL(A, 30, 1, MOD(k, 5), 2, 1)\ns = s + V0\nj = 1\n"
+                        "LOOP(G, 1)\nCALL(A, 20, 1, MOD(j + k, 4), j + k)\ns = s + V0\nENDLOOP(F, 4, 1, j)\n"
+                        "ENDLOOP(F, 8000, 1, k)\n",
+                        gardebloc, maximumbloc}},
+                      24);
+}
+
 // CALL A into a leaf made by the routine, and the calls it leaves to the
 // run loop: into a block that runs more than a RETURN, into one whose
 // RETURN reads an element or a named variable.

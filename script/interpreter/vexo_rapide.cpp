@@ -1922,19 +1922,44 @@ template <bool attente>
     const Enonce* const e = &fin - 2;
     const Enonce* const affectee = &fin - 1;
     const Operande* const o = f.operandes.data() + fin.premier;
+    // With the frame unpushed, made at the first pass only: the checks
+    // that the named variables the call's numbers read hold numbers (no
+    // pass writes into a named variable anything but a number, which
+    // leaves its kind), `lus` the numbers' steps past them; the frame
+    // written (each pass leaves it as it found it, pushed and popped or
+    // never pushed, and would write the same).
+    const PasCourt* lus = nullptr;
     for (;;) {
         // On at the CALL (the watch after none of the ENDLOOP, the CALL
-        // and its SUBROUTINE, nor the block's first statement).
-        if (veilledue(n + 1) || veilledue(n + 2) || veilledue(n + 3) || a.generation != generationformes ||
+        // and its SUBROUTINE, nor the block's first statement: the three
+        // statements after the n-th).
+        static_assert(periodeveille > 3);
+        if (((n + 3) & (periodeveille - 1)) < 3 || a.generation != generationformes ||
             profappel >= profondeurmax || etatexec != 0 || escprg == 1 || generation != generationformes)
             return Appels::avant;
-        if (!appelcourtslus(f, *e, a.locales))
-            return Appels::avant;
-        ++n;
-        if (attente)
-            attendrebloccourt(*e, a.locales, a.script);
-        else
+        if constexpr (attente) {
+            // (appelcourtslus)
+            const bool premiere = lus == nullptr;
+            if (premiere && !(lus = apresverifications(mem(), f.courts.data() + e->cible)))
+                return Appels::avant;
+            const int32_t base = baselocales;
+            double v;
+            Traces lues;
+            const PasCourt* const dernier = lirecourts<false>(f, lus, base, a.locales, v, lues);
+            adrdest = adressecourts(*dernier, base);
+            if (dernier->expression) {
+                indtextetab = 0;
+                adrtableau = 0;
+            }
+            ++n;
+            if (premiere)
+                attendrebloccourt(*e, a.locales, a.script);
+        } else {
+            if (!appelcourtslus(f, *e, a.locales))
+                return Appels::avant;
+            ++n;
             entrerbloccourt(*e, a.locales, a.script, a.cle, a.bloc->suivant);
+        }
         uint32_t compte = n + 2;
         const Suite r = blocappelde<attente>(*a.forme, a.bloc[1], compte, a.retest, a.entree, a.cle);
         if (!r.suivant || r.suivant->sorte != Sorte::endsub || veilledue(compte + 1)) [[unlikely]] {
@@ -1943,28 +1968,29 @@ template <bool attente>
             return Appels::court;
         }
         n = compte + 1;
-        t.commande = r.suivant;
         if (r.commande)
             depiler();
         else // (the frame not pushed)
             ptrinstr = e->suivant;
+        // The assignment, then the ENDLOOP; a pass that stops before one
+        // leaves in t where the run goes on (else t keeps the ENDLOOP and
+        // the CALL that passesappel gave it).
+        const Enonce* suite;
         if (ptrinstr != affectee->pos) {
-            t.suivant = enonceen(f, ptrinstr);
-            return Appels::avant;
+            suite = enonceen(f, ptrinstr);
+        } else if (veilledue(n + 1) || !affectation(f, *affectee)) {
+            suite = affectee;
+        } else if (++n, veilledue(n + 1) || !finboucleFconstante(fin, o)) {
+            suite = &fin;
+        } else {
+            ++n;
+            if (ptrinstr != e->pos)
+                return Appels::reprise;
+            continue;
         }
-        // The assignment, then the ENDLOOP.
-        t.suivant = affectee;
-        if (veilledue(n + 1) || !affectation(f, *affectee))
-            return Appels::avant;
-        ++n;
-        t.suivant = &fin;
-        if (veilledue(n + 1) || !finboucleFconstante(fin, o))
-            return Appels::avant;
-        ++n;
-        t.commande = &fin;
-        t.suivant = e;
-        if (ptrinstr != e->pos)
-            return Appels::reprise;
+        t.commande = r.suivant;
+        t.suivant = suite;
+        return Appels::avant;
     }
 }
 
@@ -1998,8 +2024,14 @@ uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a, u
             f.enonces[static_cast<std::size_t>(&fin - f.enonces.data())].sorte = Sorte::endloopFconstant;
         return Appels::avant;
     }
-    return a.routine == 2 ? passesde<true>(f, fin, n, a, generation, t)
-                          : passesde<false>(f, fin, n, a, generation, t);
+    if (a.routine != 2)
+        return passesde<false>(f, fin, n, a, generation, t);
+    // The caller's live form for each RETURN A run with the frame unpushed
+    // (the running script's: the forms stay while the passes go on).
+    rapide::attente.appelant = formevivante(scriptexec);
+    const uint8_t r = passesde<true>(f, fin, n, a, generation, t);
+    rapide::attente.appelant = nullptr;
+    return r;
 }
 
 int32_t appelciblecourt(const Forme& f, const Enonce& e, const Operande* o, int32_t connue)
