@@ -492,8 +492,10 @@ namespace
         if (!memeboucle(f, e, r.e))
             q = &r;
     }
-    // (another statement's place: of a search of numbers until dutexte)
-    if (q && q->e != &e)
+    // (a place whose plan is made again: of a search of numbers until
+    // dutexte, even its own when no longer kept, which a statement of
+    // another program at the same address may have held)
+    if (q && (q->e != &e || !garde(*q)))
         q->estexte = false;
     return q;
 }

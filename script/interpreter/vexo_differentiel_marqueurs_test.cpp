@@ -1108,6 +1108,26 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBouclePrisesParLesPasses)
     EXPECT_GE(cherchees, 10);
 }
 
+// Programs run one after the other whose searches stand at the same
+// statements: a text search, then a search of numbers where it stood (the
+// statements of the second program often at the first one's addresses),
+// each loop's stop leaving what its own search leaves.
+TEST_F(DifferentielMarqueurs, RecherchesDeTextepuisDeNombresAuxMemesEnonces)
+{
+    const std::string sections = sectionsnumerotees;
+    const std::string somme = "s = a * 2 + b * 2 + c * 2 + d * 2 + e * 2 + f * 2 + g + h\n";
+    const std::string texte =
+        sectionsdelaboucle("MARKER(G, 0, deux)\nMARKER(E, 0, MOD(i, 3))\n", sections) + somme;
+    const std::string nombres =
+        sectionsdelaboucle("MARKER(E, 0, MOD(i, 2) + 3)\nMARKER(G, 0, deux)\n", sections) + somme;
+    for (int tour = 0; tour < 4; ++tour) {
+        essais::deuxcheminsgenres({{texte}}, recherchedecodee);
+        EXPECT_TRUE(loopsparlespasses({texte}));
+        essais::deuxcheminsgenres({{nombres}}, recherchedecodee);
+        EXPECT_TRUE(loopsparlespasses({nombres}));
+    }
+}
+
 // The same loops under the watch, falling on each statement in turn.
 TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
 {
