@@ -11,6 +11,7 @@
 // handler's statement; and the watch falling on each statement of a loop of
 // them in turn.
 #include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/instructionsfichiers.h"
 
 namespace
 {
@@ -20,8 +21,16 @@ using essaisinstr::comparer;
 using essaisinstr::HoteSurveille;
 using essaisregards::deuxchemins;
 
+// DATACHOICE and DATACOLLECT are file instructions: installed here, so that
+// each test reads its DATA run alone as after the others.
 class DifferentielDonnees : public essaisinstr::DeuxChemins<HoteSurveille>
 {
+protected:
+    void SetUp() override
+    {
+        essaisinstr::DeuxChemins<HoteSurveille>::SetUp();
+        Vexo::installerinstructionsfichiers();
+    }
 };
 
 TEST_F(DifferentielDonnees, LecturesDeNombres)
@@ -219,13 +228,66 @@ TEST_F(DifferentielDonnees, ChaqueLectureCompte)
     for (const char* corps :
          {"DATACOLLECT(A, 1, ct$, ca)\nDATACOLLECT(B, 1, cu$, cb)\n", "DATACOLLECT(A, 1, ct$, ca, cu$, cb)\n",
           "DATACOLLECT(A, cp, ct$, ca)\n", "DATACOLLECT(A, 2, ca, cb)\nDATACOLLECT(B, 2, cc)\n",
-          "DATACOLLECT(A, cr, ca, cb)\n"}) {
+          "DATACOLLECT(A, cr, ca, cb)\n", "DATACHOICE(E, 1, 0, cr)\nDATACHOICE(C, 2)\nDATACHOICE(D, 2, 1)\n",
+          "DATACHOICE(F, 1)\nx = 1\nDATACHOICE(A, 2, 10, 0)\nDATACHOICE(B, 2, 10, 1, cp)\n"}) {
         uint64_t ajoutes[2];
         for (int chemin = 0; chemin < 2; ++chemin)
             ajoutes[chemin] = compte(corps, chemin == 1) - compte("", chemin == 1);
         EXPECT_GE(ajoutes[0], 30u) << corps;
         EXPECT_EQ(ajoutes[0], ajoutes[1]) << corps;
     }
+}
+
+// DATACHOICE's letters place the same pointers from their decoded form as
+// from the bytes: each letter of literals, named variables, locals and
+// expressions, pointers and numbers that are no whole numbers or lie past
+// their bounds, skips into the following DATA, back and past the end,
+// scripts that are not there, a statement of fewer numbers than the letter
+// reads (the bytes' own), C before any placement, and the errors at each
+// of its numbers.
+TEST_F(DifferentielDonnees, PlacementsDePointeurs)
+{
+    const std::string donnees = "DATA(1, 2, 3)\nDATA(4, 5)\nDATA(6, 7, 8, 9)\n";
+    const auto lire = [&](const std::string& choix) {
+        return choix + "DATACOLLECT(A, 1, a, b)\nDATACOLLECT(A, 2, c)\n" + donnees;
+    };
+    const CasDifferentiel cas[] = {
+        {"lettres_de_litteraux",
+         {lire("DATACHOICE(A, 1, 10, 1)\nDATACHOICE(B, 2, 10, 0, 4)\n") +
+          "DATACHOICE(D, 1, 2)\nDATACOLLECT(A, 1, d)\nDATACHOICE(E, 1, 0, 2)\nDATACOLLECT(A, 1, e, f, g)\n"
+          "DATACHOICE(C, 1)\nDATACOLLECT(A, 1, h)\n"}},
+        {"variables_et_locales",
+         {"p = 1\nk = 2\nV1 = 1\nV2 = 3\n" + lire("DATACHOICE(D, p, k)\nDATACHOICE(E, V1 + 1, V1, V2)\n")}},
+        {"dans_la_boucle",
+         {"i = 0\nLOOP(G, 0)\nm = MOD(i, 5)\nDATACHOICE(E, 1, MOD(i, 2), m)\nDATACOLLECT(A, 1, a)\n"
+          "DATACHOICE(D, 2, MOD(i, 3))\nDATACOLLECT(A, 2, b, c)\nDATACHOICE(C, 1)\nDATACOLLECT(A, 1, d)\n"
+          "s = s + a * 100 + b * 10 + c + d\nENDLOOP(F, 12, 1, i)\n" +
+          donnees}},
+        {"pas_entiers_et_bornes",
+         {lire("DATACHOICE(E, 1.9, 0.7, 2.6)\nDATACHOICE(D, 2, -3)\nDATACHOICE(E, -2, 0, -5)\n") +
+          "DATACHOICE(E, 70, 1, 1)\nDATACOLLECT(A, 64, x)\nDATACHOICE(A, 1, 14.9, 1)\nDATACOLLECT(A, 1, y)\n"
+          "DATACHOICE(B, 1, 10.2, 0.9, 1.9)\nDATACOLLECT(A, 1, z)\n"}},
+        {"scripts_arrondis",
+         {"DATACHOICE(A, 1, 25, 0)\nDATACOLLECT(A, 1, a)\nDATACHOICE(A, 2, 15, 0)\nDATACOLLECT(A, 2, b)\n"
+          "DATA(1)\n",
+          "DATA(2)\nENDSUB(A)\n"}},
+        {"saut_au_dela", {lire("DATACHOICE(E, 1, 1, 3)\nDATACHOICE(E, 2, 0, 9)\n")}},
+        {"saut_hors_des_data", {lire("DATACHOICE(E, 1, 0, 10)\n")}},
+        {"indice_hors_des_data", {lire("DATACHOICE(D, 1, 3)\n")}},
+        {"f_puis_data",
+         {"i = 0\nLOOP(G, 0)\nDATACHOICE(F, 1)\nDATA(3, 1, 4)\nDATACOLLECT(A, 1, a, b)\nDATACHOICE(C, 1)\n"
+          "DATACOLLECT(A, 1, c)\ns = s + a + b + c\nENDLOOP(F, 5, 1, i)\nDATACHOICE(F, 2)\nDATA(9)\n"
+          "DATACOLLECT(A, 2, d)\n"}},
+        {"f_sans_data_apres", {"DATA(1)\nDATACHOICE(F, 1)\nx = 1\n"}},
+        {"c_jamais_place", {"DATACHOICE(C, 3)\nx = 1\nDATACOLLECT(A, 3, a)\nDATA(1)\n"}},
+        {"script_sous_dix", {"DATACHOICE(A, 1, 9, 0)\nx = 1\nDATA(1)\n"}},
+        {"script_negatif", {"DATACHOICE(B, 1, -20, 0, 0)\nx = 1\nDATA(1)\n"}},
+        {"script_absent", {"DATACHOICE(A, 1, 30, 0)\nx = 1\nDATA(1)\n"}},
+        {"script_passe_le_dernier", {"DATACHOICE(A, 1, 1000000, 0)\nx = 1\nDATA(1)\n"}},
+        {"moins_de_nombres", {lire("DATACHOICE(E, 1, 1)\n")}},
+        {"division_par_zero", {"z = 0\nDATACHOICE(E, 1, 0, 1 / z)\nDATACOLLECT(A, 1, a)\nDATA(1, 2)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
 }
 
 // A destination of the statement that holds another kind by the run than it
@@ -264,7 +326,10 @@ TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
           "s = s + a + b + c\nENDLOOP(F, 70000, 1, i)\nDATA(1, \"x\", 2, 3, 4)\n",
           "DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(G, 1)\nDATACOLLECT(A, 1, a, b)\n"
           "DATACOLLECT(A, 2, w)\ns = s + (a * b) + w\nENDLOOP(F, 70000, 1, i)\nDATA(3, 1, 4, 1, 5)\n"
-          "DATA(2, 7, 1)\n"}) {
+          "DATA(2, 7, 1)\n",
+          "LOOP(G, 1)\nDATACHOICE(E, 1, 0, MOD(i, 3))\nDATACOLLECT(A, 1, a)\nDATACHOICE(C, 1)\n"
+          "DATACHOICE(F, 2)\nDATA(5, 6)\nDATACOLLECT(A, 2, b)\ns = s + a + b\nENDLOOP(F, 70000, 1, i)\n"
+          "DATA(1, 2, 3)\n"}) {
         for (int decalage = 0; decalage < 8; ++decalage) {
             std::string source;
             for (int k = 0; k < decalage; ++k)

@@ -241,3 +241,79 @@ TEST_F(DifferentielFormules, BitsSurveillesDansLesPasses)
 }
 
 } // namespace
+
+namespace
+{
+
+// G rounds the same values from its decoded statement as from the bytes:
+// halves going to the even neighbour at every number of places and past
+// their bounds, places that are no whole numbers, negatives and -0, values
+// past what the places can hold, infinities and NaN (given back as they
+// are), locals and elements as value and destination, in loops the passes
+// run; a destination of another kind by the run; and the watch on each
+// statement of such a loop.
+TEST_F(DifferentielFormules, Arrondis)
+{
+    const struct {
+        CasDifferentiel cas;
+        bool passes;
+    } lignes[] = {
+        {{"moities_a_chaque_place",
+          {"i = 0\nLOOP(G, 0)\nx = (i * 2 + 1) / 8 - 3\nMATHTOOLS(G, x, 1, a)\nMATHTOOLS(G, x / 1000, 3, b)\n"
+           "MATHTOOLS(G, x * 1E-14, 15, c)\nMATHTOOLS(G, x / 7, MOD(i, 17) - 0.5, d)\n"
+           "MATHTOOLS(G, (i * 2 - 41) / 4, 1, e)\nt = t + a + b + c + d + e\nENDLOOP(F, 40, 1, i)\n"}},
+         true},
+        {{"places_hors_bornes",
+          {"i = 0\nLOOP(G, 0)\nx = i / 3 - 2\nMATHTOOLS(G, x, -i, a)\nMATHTOOLS(G, x, 16 + i, b)\n"
+           "MATHTOOLS(G, x, 0 / 0, c)\nMATHTOOLS(G, x, 1E300 * 1E300 * (i - 3), d)\nMATHTOOLS(G, x, 2.9, e)\n"
+           "t = t + a + b + c + d + e\nENDLOOP(F, 7, 1, i)\n"}},
+         true},
+        {{"grands_et_non_nombres",
+          {"i = 0\nLOOP(G, 0)\nx = (i - 4) * 1E300\nMATHTOOLS(G, x, 15, a)\nMATHTOOLS(G, 1E300 * x, 2, b)\n"
+           "MATHTOOLS(G, 0 / 0 + i, 2, c)\nMATHTOOLS(G, -0.0004 * i, 3, d)\nMATHTOOLS(G, 9007199254740993 - "
+           "i, 1, "
+           "e)\nENDLOOP(F, 9, 1, i)\n"}},
+         true},
+        {{"locales",
+          {"CALL(A, 20, 2.675, 3)\n",
+           "i = 0\nLOOP(G, 0)\nMATHTOOLS(G, V1 * i, V2, V4)\nMATHTOOLS(G, V4 / 3, 1, V5)\n"
+           "s = s + V4 + V5\nENDLOOP(F, 12, 1, i)\nENDSUB(A)\n"}},
+         true},
+        {{"elements",
+          {"TABLE(A, u, 5)\nu[1] = 2.5\nMATHTOOLS(G, u[1], 1, u[2])\ni = 3\nMATHTOOLS(G, u[1] * 1.01, 1, "
+           "u[i])\n"
+           "MATHTOOLS(G, u[9], 2, a)\nMATHTOOLS(G, 6.25, 1, u[9])\nMATHTOOLS(G, 1.005, 2, b)\nz = 1\n"}},
+         false},
+    };
+    for (const auto& l : lignes) {
+        int compile = -1;
+        bool passes = false;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(l.cas.scripts);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            passes = enpasses(10 * static_cast<int>(l.cas.scripts.size()));
+        });
+        EXPECT_EQ(d, "") << l.cas.nom;
+        EXPECT_EQ(compile, 0) << l.cas.nom;
+        if (l.passes)
+            EXPECT_TRUE(passes) << l.cas.nom;
+    }
+    essaisregards::autresgenres(
+        {"MATHTOOLS(G, 2.5, 1, v)", "MATHTOOLS(G, n, 1, v)", "MATHTOOLS(G, 6, n, v)"});
+    const std::string boucle =
+        "i = 1\nLOOP(G, 1)\nx = i / 7\nMATHTOOLS(G, x, 2, r)\nMATHTOOLS(G, x * 3, 1, q)\n"
+        "s = s + r + q\nENDLOOP(F, 50000, 1, i)\n";
+    for (int decalage = 0; decalage <= 4; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += boucle;
+        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+        const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+        EXPECT_GE(octets.size(), 1u);
+        EXPECT_EQ(octets, decodes) << decalage;
+    }
+}
+
+} // namespace

@@ -14,11 +14,10 @@
 
 #include "script/compiler/stockscripts.h"
 #include "script/instructions/data.h"
+#include "script/instructions/donneeschoix.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_litteraux.h"
-
-#define DONNEES_APRES "donnees_lecture"
 
 namespace Vexo
 {
@@ -232,6 +231,7 @@ template <uint8_t lettre>
             continue;
         lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireA : lireB;
     }
+    installerdonneeschoix();
 }
 
 } // namespace Vexo

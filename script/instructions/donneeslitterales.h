@@ -3,12 +3,17 @@
 // statement goes to the letters' routines (data.cpp).
 #pragma once
 
+// The section of the DATA statements' decoded roads, after the program's
+// other code, so that they move none of the handlers.
+#define DONNEES_APRES "donnees_lecture"
+
 #pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
 // A and B, installed with their direct routines before, given the run
-// loop's routine that reads those statements.
+// loop's routine that reads those statements; and DATACHOICE's decoded
+// letters (donneeschoix.h).
 void installerdonneeslitterales();
 
 } // namespace Vexo

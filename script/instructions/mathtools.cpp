@@ -11,6 +11,7 @@
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
+#include "script/instructions/arrondis.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/mathtools.h"
 #include "script/instructions/outils.h"
@@ -378,6 +379,7 @@ void installermathtools()
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'G', 2, false, true, lettreGnombres});
 }
 
 } // namespace Vexo
