@@ -7,7 +7,9 @@
    functions of demarrage.ld and the PLT:
      - the run loop first, 0x280 past a boundary of 64 KB (a change of size
        before it moves it only by a multiple of 64 KB), the offset in its
-       page where it lay when the interpreter's speed was tuned;
+       page where it lay when the interpreter's speed was tuned; then, in
+       the room it leaves before the next section, vexo_apres_boucle (the
+       short programs of the kept formulas), which moves nothing;
      - the routines that the run loop's roads and the passes call, in
        sections of their own (VEXO_APRES_CODE and the others), in a fixed
        order, each at the offset within a page of 4 KB where the bench had
@@ -27,6 +29,7 @@ SECTIONS
   {
     . += 0x280;
     *(.text._ZN4Vexo12_GLOBAL__N_17interneE*)
+    *(vexo_apres_boucle)
   }
   vexo_outils (. + ((0xd30 - .) & 0xfff)) : { *(vexo_outils) }
   vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) }

@@ -280,4 +280,94 @@ TEST_F(FormulesVariables, KeptFormulasThroughTheFilter)
     }
 }
 
+// Kept formulas of locals, numbers and the operators *, + and - worked out
+// by FONC as MATHTOOLS D works them out (value and raw value, bit for bit,
+// and FONC's value shaped before the expression around it is), bounds off
+// and on: locals whole, fractional, negative, at 1e15 and past
+// it, values that cross 1e15 and 2^53 on the way, the operands of - both
+// ways round, the locals at either end of the head, a formula of more than
+// 64 characters.
+TEST_F(FormulesVariables, WholeFormulasOfLocalsLikeMathtoolsD)
+{
+    const char* const formules[] = {
+        "V1*V1+3*V1-2",
+        "V0-V1",
+        "V1-V0",
+        "V0*V1*V2",
+        "V0+V1*V2-7",
+        "2*V0-V1*3",
+        "V2*V2*V2*V2",
+        "100-V0-V1-V2",
+        "V0*1000000+V1",
+        "999999999999999-V0",
+        "V9*2+V0-V9",
+        "5*3-V0*V1",
+        "V0",
+        "7",
+        "V1*V1-V1*V1+V2",
+        "V0*0.1+V1",
+        "V0/4+V1",
+        "V0*V0+V1",
+        "V0*V1+V2*V0+V1*V2+V0*V0+V1*V1+V2*V2+V0+V1+V2+1000000-V9*V9+V9*3-V0*2",
+    };
+    const char* const locales[] = {
+        "V0 = 0\nV1 = 0\nV2 = 0",
+        "V0 = 3\nV1 = 7\nV2 = 2",
+        "V0 = 99\nV1 = 1\nV2 = 50",
+        "V0 = 31622776\nV1 = 31622776\nV2 = 1",
+        "V0 = 31622777\nV1 = 31622777\nV2 = 1",
+        "V0 = 123456789\nV1 = 987654321\nV2 = 99999",
+        "V0 = 2.5\nV1 = 4\nV2 = 1",
+        "V0 = 1 / 3\nV1 = 2\nV2 = 3",
+        "V0 = -3\nV1 = 2\nV2 = 1",
+        "V0 = 4\nV1 = -0.5\nV2 = 1",
+        "V0 = 1E15\nV1 = 1\nV2 = 1",
+        "V0 = 999999999999999\nV1 = 1\nV2 = 2",
+        "V0 = 2\nV1 = 3\nV2 = 1E300 * 1E300",
+    };
+    const char* const reglages[] = {"", "MATHTOOLS(M, 0, 5000)\nMATHTOOLS(K, 1)\n"};
+    for (const char* reglage : reglages) {
+        for (const char* formule : formules) {
+            for (const char* locale : locales) {
+                const std::string src = std::string(reglage) + locale + "\nV9 = V1 + 5\nMATHTOOLS(A, 3, 0, " +
+                                        formule +
+                                        ")\na = FONC(3)\nMATHTOOLS(S, ra)\nb = FONC(3) - 1\n"
+                                        "MATHTOOLS(D, 3, d)\nMATHTOOLS(S, rd)\ne = d - 1\nMATHTOOLS(K, 0)\n";
+                ASSERT_EQ(essais::lancer({src}), 0) << src;
+                EXPECT_EQ(bits(essais::nombre("a")), bits(essais::nombre("d"))) << formule << "\n" << src;
+                EXPECT_EQ(bits(essais::nombre("b")), bits(essais::nombre("e"))) << formule << "\n" << src;
+                // (with the bounds on, the assignment shapes FONC's value
+                // again and leaves its own raw value)
+                if (*reglage == 0)
+                    EXPECT_EQ(bits(essais::nombre("ra")), bits(essais::nombre("rd"))) << formule << "\n"
+                                                                                      << src;
+            }
+        }
+    }
+}
+
+// A kept formula worked out by FONC follows its slot's text when it
+// changes in one character, first, last or in the middle, its length
+// kept, under eight characters and past them, and when another script
+// stores the slot's formula between two uses.
+TEST_F(FormulesVariables, FoncFollowsTextsOfTheSameLength)
+{
+    ASSERT_EQ(essais::lancer({"V0 = 6\nV1 = 5\nMATHTOOLS(A, 2, 0, V0*3)\na = FONC(2)\n"
+                              "MATHTOOLS(A, 2, 0, V0*4)\nb = FONC(2)\nMATHTOOLS(A, 2, 0, V1*4)\nc = FONC(2)\n"
+                              "MATHTOOLS(A, 2, 0, V0*V0+3*V0-2)\nd = FONC(2)\n"
+                              "MATHTOOLS(A, 2, 0, V0*V0+3*V0-3)\ne = FONC(2)\n"
+                              "MATHTOOLS(A, 2, 0, V1*V0+3*V0-3)\nf = FONC(2)\n"
+                              "MATHTOOLS(A, 2, 0, V1*V0+3*V1-3)\ng = FONC(2)\n"
+                              "MATHTOOLS(A, 2, 0, V1*V0+3*V1-3+V0*V0+V1*V1-1+2)\nh = FONC(2)\n"
+                              "MATHTOOLS(A, 2, 0, V1*V0+3*V1-3+V0*V0+V1*V1-1+3)\nk = FONC(2)\n"
+                              "CALL(A, 20)\nl = FONC(2)\n",
+                              "MATHTOOLS(A, 2, 0, V1*V0+3*V1-3+V0*V0+V1*V1-1+4)\nENDSUB(A)\n"}),
+              0);
+    const std::pair<const char*, double> attendus[] = {{"a", 18},  {"b", 24}, {"c", 20}, {"d", 52},
+                                                       {"e", 51},  {"f", 45}, {"g", 42}, {"h", 104},
+                                                       {"k", 105}, {"l", 106}};
+    for (auto [nom, v] : attendus)
+        EXPECT_EQ(essais::nombre(nom), v) << nom;
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_formeformule.h"
 #include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_programmesformules.h"
 
 namespace Vexo
 {
@@ -161,7 +162,7 @@ double fonc(double x)
     const auto k = static_cast<std::size_t>(n);
     if (tabformules[0][k].empty())
         return 0;
-    return Vexo2::evaluergardee(k);
+    return Vexo2::evaluercourte(k, Vexo2::evaluergardee);
 }
 
 float tirageunite()
