@@ -2105,6 +2105,31 @@ struct PlanR {
     double valeurs[10];
     TermePlan terme[termesplanmax];
 };
+// appelerretours of a block of assignments and a last RETURN A (renduA):
+// by its plan.
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double
+appelerrendu(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
+{
+    const PlanA* d = planA(e, b);
+    if (!d) [[unlikely]]
+        d = planifier(f, e, b);
+    return rendreplanifie(f, e, *d, n, plan, b);
+}
+
+// A CALL A whose block is made of CALL E and G that the passes decide
+// (below, after the conditional calls' routines): taken into the step's
+// place plan, and run.
+bool imbriquer(const Forme& f, const Enonce& e, double* plan);
+double appelerimbriques(const Forme& f, const Enonce& e, uint32_t n, const double* plan);
+const Enonce* laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* plan);
+
+} // namespace
+
+AppelPasses appelpasses;
+
+namespace
+{
+
 constexpr std::size_t plansRmax = 8;
 // (on the heap, made once and kept, as plansA)
 PlanR* plansR = nullptr;
@@ -2261,7 +2286,7 @@ appelerretoursplan(const Forme& f, const Enonce& e, uint32_t n, double* plan, co
         d->base != baselocales || d->memoire != mem()) [[unlikely]]
         d = planifierretours(f, e, b);
     if (!d->planifie) [[unlikely]]
-        return cache(appelerretours)(f, e, n, plan, b);
+        return appelerretours(f, e, n, plan, b);
     if (profappel >= profondeurmax || b.locales == baselocales || !avantveille(n, d->veille))
         return 0;
     const int32_t base = baselocales;
@@ -2354,27 +2379,7 @@ appelerretoursplan(const Forme& f, const Enonce& e, uint32_t n, double* plan, co
     return valeur;
 }
 
-// appelerretours of a block of assignments and a last RETURN A (renduA):
-// by its plan.
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double
-appelerrendu(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
-{
-    const PlanA* d = planA(e, b);
-    if (!d) [[unlikely]]
-        d = planifier(f, e, b);
-    return rendreplanifie(f, e, *d, n, plan, b);
-}
-
-// A CALL A whose block is made of CALL E and G that the passes decide
-// (below, after the conditional calls' routines): taken into the step's
-// place plan, and run.
-bool imbriquer(const Forme& f, const Enonce& e, double* plan);
-double appelerimbriques(const Forme& f, const Enonce& e, uint32_t n, const double* plan);
-const Enonce* laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* plan);
-
 } // namespace
-
-AppelPasses appelpasses;
 
 // (noipa: what the passes' code would learn of it moves their registers)
 [[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligneA()
