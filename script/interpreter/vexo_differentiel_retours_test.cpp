@@ -185,6 +185,8 @@ TEST_F(DifferentielRetours, PremiersRetoursDesBlocsDesPasses)
         {"CALL(A, 20, 1, i, -w, 3, V3, -V3, nv)\n", ""},
         {"CALL(A, 20, 1, z, n)\nCALL(A, 20, 1, u, k)\nCALL(A, 20, 1, -n, z)\n", ""},
         {"CALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\n", "q = MEM(i)\n"},
+        {"CALL(A, 20, 1, i, w, -w)\n", "q = MEM(i)\n"},
+        {"CALL(A, 20, 1, MOD(w, 3), i - w)\n", "q = MEM(i)\n"},
         {"CALL(A, 20, 1, i, MOD(i, 2), w)\nCALL(A, 30, 1, MOD(i, 5), i)\n", ""},
     };
     const std::vector<std::string> blocs = {
@@ -200,6 +202,8 @@ TEST_F(DifferentielRetours, PremiersRetoursDesBlocsDesPasses)
         "SUBROUTINE(1)\nRETURN(G, 0, V1 < 1, V2 > 1)\nRETURN(C, V2)\nc = c / 2 + V1\nRETURN(D, 0, c, 100)\n"
         "x = c * V1\nENDSUB(A)\n",
         "SUBROUTINE(1)\nRETURN(C, w)\nw = w - 1\nc = c + w\nENDSUB(A)\n",
+        // (y first written by the passes, past the calls that the run loop made)
+        "SUBROUTINE(1)\nRETURN(G, 0, V1 < 8, V1 = 100)\ny = V1 * 2\nENDSUB(A)\n",
     };
     const char* const trente = "SUBROUTINE(1)\nRETURN(G, 1, V1 = 0, V2 > 3)\nx = x + V2\nENDSUB(A)\n";
     std::vector<std::vector<std::string>> p;
