@@ -2084,6 +2084,19 @@ struct RetourPlan {
     uint8_t cx, cy; // the comparisons' bits (D: cy)
     bool tous;      // G: both comparisons needed (Enonce::court)
 };
+// A number of the call read by its steps (lusparpas) of the shapes the
+// plan reads itself: a literal, a named variable or a local of the caller,
+// MOD of it by a whole literal or not, written into the called script's
+// local at `local` from the first (Court::nombre, variable, locale, their
+// restenombre, ecrire; ecrirenombre; localeecrire).
+struct NombreLu {
+    Court sorte; // nombre, variable or locale
+    bool reste;
+    int32_t source;   // the variable's value area, the local's 8 n
+    int32_t diviseur; // MOD's
+    int32_t local;
+    double valeur; // a literal's; MOD's value when the number is not whole
+};
 struct PlanR {
     const Enonce* appel;
     const Enonce* bloc;
@@ -2097,6 +2110,8 @@ struct PlanR {
     uint8_t litteraux, localesnombres, variables; // the numbers of each kind
     int32_t retour;                               // where the run goes back after the call
     const PasCourt* courts;                       // the numbers' steps past their checks (lusparpas)
+    int8_t lus;                                   // of those steps' numbers, the ones in `lu`; -1: others
+    NombreLu lu[10];
     uint8_t termes[blocenlignemax];
     bool destvariables[blocenlignemax];
     uint8_t* destinations[blocenlignemax];
@@ -2168,9 +2183,9 @@ PlanR* plansR = nullptr;
 }
 
 // The plan of the call e of form f into the block b that holds returns,
-// made into its place. (Run once for a call: compiled for size, in the
-// room left after the passes' calls' routines.)
-[[gnu::noinline, gnu::cold, gnu::section("vexo_enligne_retours"), gnu::optimize("Os")]] const PlanR*
+// made into its place. (Run once for a call: in the room left after the
+// run loop's routines of calls, as its size moves none of them.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo_plans_retours")]] const PlanR*
 planifierretours(const Forme& f, const Enonce& e, const BlocEnLigne& b)
 {
     if (!plansR)
@@ -2202,6 +2217,44 @@ planifierretours(const Forme& f, const Enonce& e, const BlocEnLigne& b)
         while (static_cast<Court>(c->sorte) == Court::verifier)
             ++c;
         d.courts = c;
+        // The numbers' steps read by the plan when they are all of its shapes.
+        int k = 0;
+        for (; static_cast<Court>(c->sorte) != Court::fin; ++k) {
+            const auto sorte = static_cast<Court>(c->sorte);
+            if (k == 10)
+                break;
+            NombreLu& l = d.lu[k];
+            l.reste = false;
+            l.source = l.diviseur = 0;
+            l.valeur = 0;
+            if (sorte == Court::ecrirenombre || sorte == Court::localeecrire) {
+                l.sorte = sorte == Court::ecrirenombre ? Court::nombre : Court::locale;
+                l.valeur = sorte == Court::ecrirenombre ? c->valeur : 0;
+                l.source = sorte == Court::localeecrire ? c->index : 0;
+                l.local = sorte == Court::localeecrire ? c->lu.locale : c->index;
+                ++c;
+                continue;
+            }
+            if (sorte != Court::nombre && sorte != Court::variable && sorte != Court::locale)
+                break;
+            l.sorte = sorte;
+            if (sorte == Court::nombre)
+                l.valeur = c->valeur;
+            else
+                l.source = c->index;
+            ++c;
+            if (static_cast<Court>(c->sorte) == Court::restenombre) {
+                l.reste = true;
+                l.diviseur = c->index;
+                l.valeur = c->valeur;
+                ++c;
+            }
+            if (static_cast<Court>(c->sorte) != Court::ecrire)
+                break;
+            l.local = c->index;
+            ++c;
+        }
+        d.lus = static_cast<Court>(c->sorte) == Court::fin ? static_cast<int8_t>(k) : -1;
     }
     // The numbers of each kind in turn, as planifier orders them.
     const Operande* o = f.operandes.data() + e.premier;
@@ -2302,8 +2355,21 @@ appelerretoursplan(const Forme& f, const Enonce& e, uint32_t n, double* plan, co
             if (!c || !genresdappel(m, f, e, b))
                 return 0;
         }
-        double v;
-        lirecourts<false>(f, c, base, b.locales, v, sanstraces);
+        if (d->lus >= 0) {
+            // (as their steps read and write them, in their order)
+            uint8_t* const m = mem();
+            for (const NombreLu *l = d->lu, *fin = l + d->lus; l < fin; ++l) {
+                double h = l->sorte == Court::nombre     ? l->valeur
+                           : l->sorte == Court::variable ? valeurvariable(m, l->source)
+                                                         : lire8(m, base + l->source);
+                if (l->reste)
+                    h = restelitteral(h, l->diviseur, l->valeur);
+                ecrire8(m, b.locales + l->local, h);
+            }
+        } else {
+            double v;
+            lirecourts<false>(f, c, base, b.locales, v, sanstraces);
+        }
     } else {
         if ((b.lecture & genressurs) == 0 && !genresdappel(mem(), f, e, b)) [[unlikely]]
             return 0;
@@ -2325,28 +2391,36 @@ appelerretoursplan(const Forme& f, const Enonce& e, uint32_t n, double* plan, co
     const TermePlan* t = d->terme;
     double valeur = 0, rendu = 0;
     const bool brutes = (b.lecture & brutesecrites) != 0;
+    // Whether the return r goes back, rendu what its last read gave.
+    const auto rend = [&rendu](const RetourPlan& r) {
+        if (r.sorte == retourdeuxlocales) {
+            const int ra = compare(r.cx, lirelieu(r.x), r.vx);
+            const int rb = compare(r.cy, lirelieu(r.y), r.vy);
+            rendu = rb;
+            return r.tous ? ra + rb == 2 : ra + rb != 0;
+        }
+        if (r.sorte == retourcodeplat) {
+            const double x = lireretour(r.x, r.signex), y = lireretour(r.y, r.signey);
+            tabargs[0] = r.code;
+            tabargs[1] = x;
+            tabargs[2] = y;
+            rendu = y;
+            return compare(r.cy, x, y);
+        }
+        rendu = lireretour(r.y, r.signey);
+        return rendu == 0;
+    };
+    // (a first statement that is a return read before the loop over the
+    // others, as the blocks that the passes make mostly start)
     int j = 0;
+    if ((d->retours & 1u) != 0) {
+        if (rend(d->retoursplan[0]))
+            goto fin;
+        j = 1;
+    }
     for (; j < d->affectations; ++j) {
         if ((d->retours >> j & 1u) != 0) {
-            const RetourPlan& r = d->retoursplan[j];
-            bool rendre;
-            if (r.sorte == retourdeuxlocales) {
-                const int ra = compare(r.cx, lirelieu(r.x), r.vx);
-                const int rb = compare(r.cy, lirelieu(r.y), r.vy);
-                rendre = r.tous ? ra + rb == 2 : ra + rb != 0;
-                rendu = rb;
-            } else if (r.sorte == retourcodeplat) {
-                const double x = lireretour(r.x, r.signex), y = lireretour(r.y, r.signey);
-                tabargs[0] = r.code;
-                tabargs[1] = x;
-                tabargs[2] = y;
-                rendre = compare(r.cy, x, y);
-                rendu = y;
-            } else {
-                rendu = lireretour(r.y, r.signey);
-                rendre = rendu == 0;
-            }
-            if (rendre)
+            if (rend(d->retoursplan[j]))
                 break;
             continue;
         }
@@ -2371,6 +2445,7 @@ appelerretoursplan(const Forme& f, const Enonce& e, uint32_t n, double* plan, co
             drapaffectation = 0;
         }
     }
+fin:
     const auto sortie = static_cast<uint8_t>(j);
     char* const q = reinterpret_cast<char*>(plan);
     std::memcpy(q + offsetof(BlocEnLigne, sortie), &sortie, 1);
