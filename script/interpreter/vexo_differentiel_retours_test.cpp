@@ -177,7 +177,7 @@ TEST_F(DifferentielRetours, RetoursDeDeuxLocales)
 TEST_F(DifferentielRetours, PremiersRetoursDesBlocsDesPasses)
 {
     const char* const tete =
-        "w = 2\nz = 0 / 0\nu = 1E300 * 1E300\nk = -u\nn = -0\ni = 1\nV3 = 5\nLOOP(G, 1)\n";
+        "w = 2\nz = 0 / 0\nu = 1E300 * 1E300\nk = -u\nn = -0\nh = 2.5\ni = 1\nV3 = 5\nLOOP(G, 1)\n";
     const std::string fin = "ENDLOOP(F, 15, 1, i)\n";
     const std::vector<std::pair<std::string, std::string>> appels = {
         {"CALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\n", ""},
@@ -188,6 +188,11 @@ TEST_F(DifferentielRetours, PremiersRetoursDesBlocsDesPasses)
         {"CALL(A, 20, 1, i, w, -w)\n", "q = MEM(i)\n"},
         {"CALL(A, 20, 1, MOD(w, 3), i - w)\n", "q = MEM(i)\n"},
         {"CALL(A, 20, 1, i, MOD(i, 2), w)\nCALL(A, 30, 1, MOD(i, 5), i)\n", ""},
+        // (numbers read by their steps: a variable never written, the caller's local alone and in
+        // MOD, MOD of NaN, of a half and of an infinity)
+        {"CALL(A, 20, 1, nv, MOD(i, 5))\n", ""},
+        {"CALL(A, 20, 1, MOD(V3, 4), V3, MOD(z, 4))\n", ""},
+        {"CALL(A, 20, 1, MOD(h, 3), MOD(u, 7), -V3)\n", ""},
     };
     const std::vector<std::string> blocs = {
         "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n",
@@ -214,7 +219,8 @@ TEST_F(DifferentielRetours, PremiersRetoursDesBlocsDesPasses)
     for (const std::string& bloc : {blocs[0], blocs[2], blocs[3]})
         p.push_back({"i = 1\nLOOP(G, 1)\nCALL(A, 30, 1, i)\nENDLOOP(F, 4, 1, i)\n", bloc,
                      "SUBROUTINE(1)\nV2 = 1\nV5 = -V1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(V2, 3), V5)\n"
-                     "ENDLOOP(F, 9, 1, V2)\nENDSUB(A)\n"});
+                     "ENDLOOP(F, 9, 1, V2)\nj = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(V5, 3), V5, j)\n"
+                     "ENDLOOP(F, 9, 1, j)\nENDSUB(A)\n"});
     EXPECT_GT(essais::deuxcheminsgenres(p, deuxlocales), 0);
     EXPECT_GT(essais::deuxcheminsgenres(p, codelitteral), 0);
     EXPECT_GT(essais::deuxcheminsgenres(p, nulseul), 0);
