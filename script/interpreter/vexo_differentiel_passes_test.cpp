@@ -870,6 +870,18 @@ TEST_F(DifferentielPasses, BlocsQuiRendentParRetourA)
         {"w = 3\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, MOD(w, 7) + i)\ns = s + V0\n"
          "ENDLOOP(F, 90, 1, i)\n",
          "SUBROUTINE(1)\nV2 = V1 * 2\nRETURN(A, 0, V2)\nENDSUB(A)\n"},
+        // (blocks whose first statement is a return: w among the call's
+        // numbers, read by their steps, read by the return)
+        {"w = 0\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, i, -w)\nENDLOOP(F, 90, "
+         "1, "
+         "i)\n",
+         "SUBROUTINE(1)\nRETURN(C, V1)\nc = V2 + V1\nENDSUB(A)\n"},
+        {"w = 3\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, MOD(w, 7) + i, i)\n"
+         "ENDLOOP(F, 90, 1, i)\n",
+         "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + V1\nENDSUB(A)\n"},
+        {"w = 0\nLOOP(G, 1)\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, i)\nENDLOOP(F, 90, 1, "
+         "i)\n",
+         "SUBROUTINE(1)\nRETURN(D, 3, w, V1)\nc = c + 1\nENDSUB(A)\n"},
     };
     for (const auto& scripts : lettres) {
         const std::string d = essais::deuxchemins([&] { lancer(scripts, false); }, noter);

@@ -166,6 +166,66 @@ TEST_F(DifferentielRetours, RetoursDeDeuxLocales)
     EXPECT_GT(essais::deuxcheminsgenres(p, deuxlocales), 0);
 }
 
+// Blocks whose first statement is a return, made by the passes from a loop
+// of the call alone: G of two locals (all and any), D of a literal code, C,
+// then assignments into named variables and locals of one to seventeen
+// terms of every operator (past the terms a block's plan holds), two
+// blocks from one loop, calls whose numbers are steps, literals, the
+// caller's locals, named variables with their minus, one never written,
+// NaN, -0 and infinities; the same loops with MEM among their statements
+// (kinds changed, forms dropped) and from inside a block's own loop.
+TEST_F(DifferentielRetours, PremiersRetoursDesBlocsDesPasses)
+{
+    const char* const tete =
+        "w = 2\nz = 0 / 0\nu = 1E300 * 1E300\nk = -u\nn = -0\nh = 2.5\ni = 1\nV3 = 5\nLOOP(G, 1)\n";
+    const std::string fin = "ENDLOOP(F, 15, 1, i)\n";
+    const std::vector<std::pair<std::string, std::string>> appels = {
+        {"CALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\n", ""},
+        {"CALL(A, 20, 1, MOD(i, 4) - 1, i * -0)\n", ""},
+        {"CALL(A, 20, 1, i, -w, 3, V3, -V3, nv)\n", ""},
+        {"CALL(A, 20, 1, z, n)\nCALL(A, 20, 1, u, k)\nCALL(A, 20, 1, -n, z)\n", ""},
+        {"CALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\n", "q = MEM(i)\n"},
+        {"CALL(A, 20, 1, i, w, -w)\n", "q = MEM(i)\n"},
+        {"CALL(A, 20, 1, MOD(w, 3), i - w)\n", "q = MEM(i)\n"},
+        {"CALL(A, 20, 1, i, MOD(i, 2), w)\nCALL(A, 30, 1, MOD(i, 5), i)\n", ""},
+        // (numbers read by their steps: a variable never written, the caller's local alone and in
+        // MOD, MOD of NaN, of a half and of an infinity)
+        {"CALL(A, 20, 1, nv, MOD(i, 5))\n", ""},
+        {"CALL(A, 20, 1, MOD(V3, 4), V3, MOD(z, 4))\n", ""},
+        {"CALL(A, 20, 1, MOD(h, 3), MOD(u, 7), -V3)\n", ""},
+    };
+    const std::vector<std::string> blocs = {
+        "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n",
+        "SUBROUTINE(1)\nRETURN(G, 1, V1 >= 1, V2 <> 2)\nc = c - V2 + 0.5\nV7 = V1 * 3 / V2\nw = V7 - c\n"
+        "ENDSUB(A)\n",
+        "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n",
+        "SUBROUTINE(1)\nRETURN(D, 4, -V1, w)\nV8 = V2 * V2\nc = c + V8 - V4\nRETURN(C, V1)\nx = x + V5 + V6\n"
+        "ENDSUB(A)\n",
+        "SUBROUTINE(1)\nRETURN(C, -V1)\nc = V1 + V1 + V1 + V1 + V1 + V1 + V1 + V1 + V2 + V2 + V2 + V2 + V2 + "
+        "V2 + "
+        "V2 + V2 + 1\nENDSUB(A)\n",
+        "SUBROUTINE(1)\nRETURN(G, 0, V1 < 1, V2 > 1)\nRETURN(C, V2)\nc = c / 2 + V1\nRETURN(D, 0, c, 100)\n"
+        "x = c * V1\nENDSUB(A)\n",
+        "SUBROUTINE(1)\nRETURN(C, w)\nw = w - 1\nc = c + w\nENDSUB(A)\n",
+        // (y first written by the passes, past the calls that the run loop made)
+        "SUBROUTINE(1)\nRETURN(G, 0, V1 < 8, V1 = 100)\ny = V1 * 2\nENDSUB(A)\n",
+    };
+    const char* const trente = "SUBROUTINE(1)\nRETURN(G, 1, V1 = 0, V2 > 3)\nx = x + V2\nENDSUB(A)\n";
+    std::vector<std::vector<std::string>> p;
+    for (const auto& [appel, autre] : appels)
+        for (const std::string& bloc : blocs)
+            p.push_back({tete + appel + autre + fin, bloc, trente});
+    // From inside a block's own loop: the caller's locals are its own.
+    for (const std::string& bloc : {blocs[0], blocs[2], blocs[3]})
+        p.push_back({"i = 1\nLOOP(G, 1)\nCALL(A, 30, 1, i)\nENDLOOP(F, 4, 1, i)\n", bloc,
+                     "SUBROUTINE(1)\nV2 = 1\nV5 = -V1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(V2, 3), V5)\n"
+                     "ENDLOOP(F, 9, 1, V2)\nj = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(V5, 3), V5, j)\n"
+                     "ENDLOOP(F, 9, 1, j)\nENDSUB(A)\n"});
+    EXPECT_GT(essais::deuxcheminsgenres(p, deuxlocales), 0);
+    EXPECT_GT(essais::deuxcheminsgenres(p, codelitteral), 0);
+    EXPECT_GT(essais::deuxcheminsgenres(p, nulseul), 0);
+}
+
 // The whole state at every watch, whichever statement of the loop or of the
 // block the 65,536th is.
 TEST_F(DifferentielRetours, SurveillanceSurLesRetours)
@@ -177,7 +237,10 @@ TEST_F(DifferentielRetours, SurveillanceSurLesRetours)
                        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\nENDLOOP(F, 100000, 1, i)\n",
                         "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
                        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 2, i + 1)\nENDLOOP(F, 100000, 1, i)\n",
-                        "SUBROUTINE(1)\nRETURN(C, -V1)\nRETURN(D, 4, V2, 50000)\nc = c + V1\nENDSUB(A)\n"}},
+                        "SUBROUTINE(1)\nRETURN(C, -V1)\nRETURN(D, 4, V2, 50000)\nc = c + V1\nENDSUB(A)\n"},
+                       {"w = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, -w)\nENDLOOP(F, 100000, 1, i)\n",
+                        "SUBROUTINE(1)\nRETURN(G, 1, V1 >= 0, V2 <> -3)\nV4 = V1 * 2\nc = c + V4 - V2\n"
+                        "ENDSUB(A)\n"}},
                       12);
 }
 

@@ -2065,6 +2065,61 @@ appelerretours(const Forme& f, const Enonce& e, uint32_t n, double* plan, const 
     return blocderetours(m, b, n, plan);
 }
 
+// A block that holds returns of the shapes blocpourpasses takes
+// (retourplat) beside its plain assignments, worked out once into the
+// places its runs read and write, kept as PlanA is: the call's numbers, its
+// assignments' terms and destinations, and each return's reads. A return's
+// operand: its place (a literal's in the plan), its minus as the sign bit
+// it flips, bit 0 set for a named variable's (read as 0 when it holds no
+// number). RETURN G of two locals: the locals' places, the literals they
+// are compared with and the comparisons' bits; RETURN D: its code, its two
+// numbers and its comparison; RETURN C: its one number (as y).
+struct RetourPlan {
+    const uint8_t* x;
+    const uint8_t* y;
+    uint64_t signex, signey;
+    double vx, vy;  // a literal's value, or what G compares a local with
+    double code;    // RETURN D's
+    uint8_t sorte;  // its aux (retournulseul, retourcodeplat, retourdeuxlocales)
+    uint8_t cx, cy; // the comparisons' bits (D: cy)
+    bool tous;      // G: both comparisons needed (Enonce::court)
+};
+// A number of the call read by its steps (lusparpas) of the shapes the
+// plan reads itself: a literal, a named variable or a local of the caller,
+// MOD of it by a whole literal or not, written into the called script's
+// local at `local` from the first (Court::nombre, variable, locale, their
+// restenombre, ecrire; ecrirenombre; localeecrire).
+struct NombreLu {
+    Court sorte; // nombre, variable or locale
+    bool reste;
+    int32_t source;   // the variable's value area, the local's 8 n
+    int32_t diviseur; // MOD's
+    int32_t local;
+    double valeur; // a literal's; MOD's value when the number is not whole
+};
+struct PlanR {
+    const Enonce* appel;
+    const Enonce* bloc;
+    const uint8_t* memoire;
+    uint32_t generation;
+    int32_t base;
+    bool planifie;                                // false: more terms than a plan holds
+    uint8_t affectations;                         // the block's statements
+    uint8_t retours;                              // bit j: statement j a return
+    uint8_t veille;                               // the statements the watch is checked over
+    uint8_t litteraux, localesnombres, variables; // the numbers of each kind
+    int32_t retour;                               // where the run goes back after the call
+    const PasCourt* courts;                       // the numbers' steps past their checks (lusparpas)
+    int8_t lus;                                   // of those steps' numbers, the ones in `lu`; -1: others
+    NombreLu lu[10];
+    uint8_t termes[blocenlignemax];
+    bool destvariables[blocenlignemax];
+    uint8_t* destinations[blocenlignemax];
+    RetourPlan retoursplan[blocenlignemax];
+    NombrePlan nombres[10];
+    double valeurs[10];
+    TermePlan terme[termesplanmax];
+};
 // appelerretours of a block of assignments and a last RETURN A (renduA):
 // by its plan.
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] double
@@ -2086,6 +2141,320 @@ const Enonce* laisserimbriques(const Forme& f, const Enonce& e, int32_t base, co
 } // namespace
 
 AppelPasses appelpasses;
+
+namespace
+{
+
+constexpr std::size_t plansRmax = 8;
+// (on the heap, made once and kept, as plansA)
+PlanR* plansR = nullptr;
+
+// The value an operand of a return's plan reads at p (its sign and named
+// variable's bit in `signe`).
+[[gnu::always_inline]] inline double lireretour(const uint8_t* p, uint64_t signe)
+{
+    uint64_t x;
+    if ((signe & 1) != 0)
+        x = bitsvariable(p);
+    else
+        std::memcpy(&x, p, sizeof x);
+    x ^= signe & ~uint64_t{1};
+    double v;
+    std::memcpy(&v, &x, sizeof v);
+    return v;
+}
+
+// The place and sign of a plain operand p read as lireplat reads it, the
+// block's locals at `locales` (a literal's value into `valeur`).
+[[gnu::always_inline]] inline void planretour(const Operande& p, uint8_t* m, int32_t locales,
+                                              const uint8_t*& source, uint64_t& signe, double& valeur)
+{
+    constexpr uint64_t moins = uint64_t{1} << 63;
+    valeur = p.tag == tagnombre ? p.valeur : 0;
+    signe = p.tag != tagnombre && p.moins ? moins : 0;
+    if (p.tag == tagvariable) {
+        signe |= 1;
+        source = m + p.adresse;
+    } else if (p.tag == taglocale) {
+        source = m + locales + p.adresse;
+    } else {
+        source = reinterpret_cast<const uint8_t*>(&valeur);
+    }
+}
+
+// The plan of the call e of form f into the block b that holds returns,
+// made into its place. (Run once for a call: in the room left after the
+// run loop's routines of calls, as its size moves none of them.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo_plans_retours")]] const PlanR*
+planifierretours(const Forme& f, const Enonce& e, const BlocEnLigne& b)
+{
+    if (!plansR)
+        plansR = new PlanR[plansRmax]();
+    PlanR& d = plansR[(reinterpret_cast<uintptr_t>(&e) >> 3) % plansRmax];
+    uint8_t* const m = mem();
+    d.appel = &e;
+    d.bloc = b.bloc;
+    d.memoire = m;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.retour = e.suivant;
+    d.affectations = static_cast<uint8_t>(b.affectations);
+    d.retours = b.retours;
+    d.veille = static_cast<uint8_t>(4 + b.affectations);
+    const Forme& g = *b.forme;
+    int termes = 0;
+    for (int j = 0; j < b.affectations; ++j) {
+        if ((b.retours >> j & 1u) == 0)
+            termes += b.bloc[1 + j].nops - 1;
+    }
+    d.planifie = termes <= termesplanmax;
+    if (!d.planifie)
+        return &d;
+    constexpr uint64_t moins = uint64_t{1} << 63;
+    d.courts = nullptr;
+    if ((b.lecture & lusparpas) != 0) {
+        const PasCourt* c = f.courts.data() + e.cible;
+        while (static_cast<Court>(c->sorte) == Court::verifier)
+            ++c;
+        d.courts = c;
+        // The numbers' steps read by the plan when they are all of its shapes.
+        int k = 0;
+        for (; static_cast<Court>(c->sorte) != Court::fin; ++k) {
+            const auto sorte = static_cast<Court>(c->sorte);
+            if (k == 10)
+                break;
+            NombreLu& l = d.lu[k];
+            l.reste = false;
+            l.source = l.diviseur = 0;
+            l.valeur = 0;
+            if (sorte == Court::ecrirenombre || sorte == Court::localeecrire) {
+                l.sorte = sorte == Court::ecrirenombre ? Court::nombre : Court::locale;
+                l.valeur = sorte == Court::ecrirenombre ? c->valeur : 0;
+                l.source = sorte == Court::localeecrire ? c->index : 0;
+                l.local = sorte == Court::localeecrire ? c->lu.locale : c->index;
+                ++c;
+                continue;
+            }
+            if (sorte != Court::nombre && sorte != Court::variable && sorte != Court::locale)
+                break;
+            l.sorte = sorte;
+            if (sorte == Court::nombre)
+                l.valeur = c->valeur;
+            else
+                l.source = c->index;
+            ++c;
+            if (static_cast<Court>(c->sorte) == Court::restenombre) {
+                l.reste = true;
+                l.diviseur = c->index;
+                l.valeur = c->valeur;
+                ++c;
+            }
+            if (static_cast<Court>(c->sorte) != Court::ecrire)
+                break;
+            l.local = c->index;
+            ++c;
+        }
+        d.lus = static_cast<Court>(c->sorte) == Court::fin ? static_cast<int8_t>(k) : -1;
+    }
+    // The numbers of each kind in turn, as planifier orders them.
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nombres = (b.lecture & lusparpas) != 0 ? 0 : std::min(e.nops - 1, 10);
+    int k = 0;
+    d.litteraux = d.localesnombres = d.variables = 0;
+    for (int genre = 0; genre < 3; ++genre) {
+        for (int j = 0; j < nombres; ++j) {
+            const Operande& p = o[j + 1];
+            const int sien = p.tag == tagvariable ? 2 : p.tag == taglocale ? 1 : 0;
+            if (sien != genre)
+                continue;
+            NombrePlan& n = d.nombres[k];
+            n.local = m + b.locales + 8 * j;
+            n.signe = genre != 0 && p.moins ? moins : 0;
+            n.source = genre == 2 ? m + p.adresse : m + baselocales + p.adresse;
+            if (genre == 0) {
+                d.valeurs[k] = p.tag == tagnombre ? p.valeur : 0;
+                n.source = reinterpret_cast<const uint8_t*>(&d.valeurs[k]);
+            }
+            ++k;
+            ++(genre == 0 ? d.litteraux : genre == 1 ? d.localesnombres : d.variables);
+        }
+    }
+    int t = 0;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if ((b.retours >> j & 1u) != 0) {
+            RetourPlan& r = d.retoursplan[j];
+            r.sorte = s->aux;
+            r.signex = r.signey = 0;
+            r.vx = r.vy = r.code = 0;
+            r.cx = r.cy = 0;
+            r.tous = s->court != 0;
+            if (s->aux == retournulseul) {
+                planretour(q[0], m, b.locales, r.y, r.signey, r.vy);
+                r.x = r.y;
+            } else if (s->aux == retourcodeplat) {
+                planretour(q[1], m, b.locales, r.x, r.signex, r.vx);
+                planretour(q[2], m, b.locales, r.y, r.signey, r.vy);
+                r.code = q[0].valeur;
+                r.cy = static_cast<uint8_t>(s->court);
+            } else {
+                const PasCalcul* a = g.rapides.data() + q[1].expression.rapide;
+                const PasCalcul* c = g.rapides.data() + q[2].expression.rapide;
+                r.x = m + b.locales + a[0].adresse;
+                r.y = m + b.locales + c[0].adresse;
+                r.vx = a[1].valeur;
+                r.vy = c[1].valeur;
+                r.cx = g.expressions[static_cast<std::size_t>(q[1].adresse)].comparaison;
+                r.cy = g.expressions[static_cast<std::size_t>(q[2].adresse)].comparaison;
+            }
+            continue;
+        }
+        d.termes[j] = static_cast<uint8_t>(s->nops - 1);
+        d.destvariables[j] = q[0].tag != taglocale;
+        d.destinations[j] = m + (q[0].tag == taglocale ? b.locales + q[0].adresse : q[0].adresse);
+        for (int l = 1; l < s->nops; ++l, ++t) {
+            const Operande& p = q[l];
+            const int genre = p.op % 3;
+            TermePlan& c = d.terme[t];
+            c.valeur = genre == 0 ? p.valeur : 0;
+            c.source = genre == 0   ? reinterpret_cast<const uint8_t*>(&c.valeur)
+                       : genre == 1 ? m + p.adresse
+                                    : m + b.locales + p.adresse;
+            c.variable = genre == 1;
+            c.operateur = static_cast<uint8_t>(p.op / 3);
+        }
+    }
+    return &d;
+}
+
+// appelerretours of a block that holds returns by its plan (the count of
+// statements at the call n): what entrer and blocderetours write, in their
+// order; a block whose plan it could not make by appelerretours.
+[[gnu::noinline, gnu::section("vexo_enligne_retours")]] double
+appelerretoursplan(const Forme& f, const Enonce& e, uint32_t n, double* plan, const BlocEnLigne& b)
+{
+    const PlanR* d = plansR ? &plansR[(reinterpret_cast<uintptr_t>(&e) >> 3) % plansRmax] : nullptr;
+    if (!d || d->appel != &e || d->bloc != b.bloc || d->generation != generationformes ||
+        d->base != baselocales || d->memoire != mem()) [[unlikely]]
+        d = planifierretours(f, e, b);
+    if (!d->planifie) [[unlikely]]
+        return appelerretours(f, e, n, plan, b);
+    if (profappel >= profondeurmax || b.locales == baselocales || !avantveille(n, d->veille))
+        return 0;
+    const int32_t base = baselocales;
+    if ((b.lecture & lusparpas) != 0) {
+        // (numbers that have their steps: their checks, then the kinds, then
+        // the steps write them, appelcourtslus; entrer. With the kinds
+        // checked for these passes, genressurs, their checks passed when
+        // these passes took the call, and no step changes a kind since.)
+        const PasCourt* c = d->courts;
+        if ((b.lecture & genressurs) == 0) [[unlikely]] {
+            uint8_t* const m = mem();
+            c = apresverifications(m, f.courts.data() + e.cible);
+            if (!c || !genresdappel(m, f, e, b))
+                return 0;
+        }
+        if (d->lus >= 0) {
+            // (as their steps read and write them, in their order)
+            uint8_t* const m = mem();
+            for (const NombreLu *l = d->lu, *fin = l + d->lus; l < fin; ++l) {
+                double h = l->sorte == Court::nombre     ? l->valeur
+                           : l->sorte == Court::variable ? valeurvariable(m, l->source)
+                                                         : lire8(m, base + l->source);
+                if (l->reste)
+                    h = restelitteral(h, l->diviseur, l->valeur);
+                ecrire8(m, b.locales + l->local, h);
+            }
+        } else {
+            double v;
+            lirecourts<false>(f, c, base, b.locales, v, sanstraces);
+        }
+    } else {
+        if ((b.lecture & genressurs) == 0 && !genresdappel(mem(), f, e, b)) [[unlikely]]
+            return 0;
+        const NombrePlan* p = d->nombres;
+        for (const NombrePlan* fin = p + d->litteraux; p < fin; ++p)
+            std::memcpy(p->local, p->source, 8);
+        for (const NombrePlan* fin = p + d->localesnombres; p < fin; ++p) {
+            uint64_t x;
+            std::memcpy(&x, p->source, sizeof x);
+            x ^= p->signe;
+            std::memcpy(p->local, &x, sizeof x);
+        }
+        for (const NombrePlan* fin = p + d->variables; p < fin; ++p) {
+            const uint64_t x = bitsvariable(p->source) ^ p->signe;
+            std::memcpy(p->local, &x, sizeof x);
+        }
+    }
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{d->retour, scriptexec, base};
+    const TermePlan* t = d->terme;
+    double valeur = 0, rendu = 0;
+    const bool brutes = (b.lecture & brutesecrites) != 0;
+    // Whether the return r goes back, rendu what its last read gave.
+    const auto rend = [&rendu](const RetourPlan& r) {
+        if (r.sorte == retourdeuxlocales) {
+            const int ra = compare(r.cx, lirelieu(r.x), r.vx);
+            const int rb = compare(r.cy, lirelieu(r.y), r.vy);
+            rendu = rb;
+            return r.tous ? ra + rb == 2 : ra + rb != 0;
+        }
+        if (r.sorte == retourcodeplat) {
+            const double x = lireretour(r.x, r.signex), y = lireretour(r.y, r.signey);
+            tabargs[0] = r.code;
+            tabargs[1] = x;
+            tabargs[2] = y;
+            rendu = y;
+            return compare(r.cy, x, y);
+        }
+        rendu = lireretour(r.y, r.signey);
+        return rendu == 0;
+    };
+    // (a first statement that is a return read before the loop over the
+    // others, as the blocks that the passes make mostly start)
+    int j = 0;
+    if ((d->retours & 1u) != 0) {
+        if (rend(d->retoursplan[0]))
+            goto fin;
+        j = 1;
+    }
+    for (; j < d->affectations; ++j) {
+        if ((d->retours >> j & 1u) != 0) {
+            if (rend(d->retoursplan[j]))
+                break;
+            continue;
+        }
+        double acc = 0;
+        for (const TermePlan* fin = t + d->termes[j]; t < fin; ++t) {
+            uint64_t x;
+            if (t->variable) [[unlikely]]
+                x = bitsvariable(t->source);
+            else
+                std::memcpy(&x, t->source, sizeof x);
+            double v;
+            std::memcpy(&v, &x, sizeof v);
+            operer(t->operateur, acc, v);
+        }
+        uint8_t* const a = d->destinations[j];
+        if (d->destvariables[j])
+            a[-1] = tagnombre;
+        std::memcpy(a, &acc, sizeof acc);
+        valeur = acc;
+        if (brutes) {
+            valeurbrute = valeur;
+            drapaffectation = 0;
+        }
+    }
+fin:
+    const auto sortie = static_cast<uint8_t>(j);
+    char* const q = reinterpret_cast<char*>(plan);
+    std::memcpy(q + offsetof(BlocEnLigne, sortie), &sortie, 1);
+    std::memcpy(q + offsetof(BlocEnLigne, cle), &rendu, sizeof rendu);
+    appelpasses.compte = n + 3u + static_cast<uint32_t>(j);
+    return valeur;
+}
+
+} // namespace
 
 // (noipa: what the passes' code would learn of it moves their registers)
 [[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligneA()
@@ -2147,7 +2516,7 @@ AppelPasses appelpasses;
         // read with renduA's)
         const unsigned l = b.lecture & (renduA | imbriques);
         if (l == 0)
-            return appelerretours(f, e, n, plan, b);
+            return appelerretoursplan(f, e, n, plan, b);
         return l == renduA ? appelerrendu(f, e, n, plan, b) : cache(appelerimbriques)(f, e, n, plan);
     }
     uint8_t* const m = mem();
