@@ -120,6 +120,11 @@ struct Lu {
         v = o.moins ? -v : v;
         return 1;
     }
+    if (o.tag == tagvariable && rapide::genrenumerique(m[o.adresse - 2])) [[likely]] {
+        v = rapide::valeurvariable(m, o.adresse);
+        v = o.moins ? -v : v;
+        return 1;
+    }
     const Lu l = lireautre(f, o, m, base);
     v = l.v;
     return l.r;
@@ -150,7 +155,8 @@ template <int N>
     return true;
 }
 
-[[gnu::always_inline]] inline bool lettreCmarquee(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline, gnu::section(VEXO_APRES_CONDITION_SUITE)]] bool
+lettreCmarquee(const Forme& f, const Enonce& e, const Operande* o)
 {
     double v[5];
     if (!nombresmarques<5>(f, o, v))
@@ -161,7 +167,8 @@ template <int N>
     return true;
 }
 
-[[gnu::always_inline]] inline bool lettreGmarquee(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline, gnu::section(VEXO_APRES_CONDITION)]] bool lettreGmarquee(const Forme& f, const Enonce& e,
+                                                                          const Operande* o)
 {
     double v[9];
     if (!nombresmarques<9>(f, o, v))
@@ -175,7 +182,8 @@ template <int N>
 
 // A as lettreAverifiee runs it: adrdest followed through the numbers, the
 // last one read as lirenombre reads it, from its value worked out once.
-[[gnu::always_inline]] inline bool lettreAmarquee(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline, gnu::section(VEXO_APRES_CONDITION_SUITE)]] bool
+lettreAmarquee(const Forme& f, const Enonce& e, const Operande* o)
 {
     const int n = e.nops;
     const uint8_t* m = rapide::mem();
@@ -268,7 +276,9 @@ template <int N>
 }
 
 // The routine of e chosen by its mark, which its first run sets (the
-// decoder leaves Enonce::court 0 for these statements).
+// decoder leaves Enonce::court 0 for these statements): either is called
+// last, the statements left to the checked routine paying for no more than
+// the test.
 template <bool (*marquee)(const Forme&, const Enonce&, const Operande*),
           bool (*verifiee)(const Forme&, const Enonce&, const Operande*)>
 [[gnu::always_inline]] inline bool selonmarque(const Forme& f, const Enonce& e, const Operande* o)
