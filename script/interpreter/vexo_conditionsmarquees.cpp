@@ -1,15 +1,16 @@
 // CONDITION A, C and G whose numbers are all literals, locals, named
 // variables or MOD of one of them by a literal, and whose place is a named
 // variable or a local: the commonest statements of these letters, marked
-// from their decoded operands (marquercondition, Enonce::court, at their
-// first run: in the decoder, the few bytes it took moved the routines laid
-// after it) and run by routines that read those shapes straight on. Any other statement goes
-// to the letter's checked routine (vexo_condition.cpp); both leave what
-// the byte path leaves.
+// from their decoded operands at their first run (marquercondition,
+// Enonce::court; in the decoder, the few bytes the mark took moved the
+// routines laid after it) and run by routines that read those shapes
+// straight on. Any other statement goes to the letter's checked routine
+// (vexo_condition.cpp); both leave what the byte path leaves.
 // (A file of its own, compiled without tables of jumps: its routines lie in
-// a section after VARIABLE's letters, in the room left before the next
-// section, and its tables would have gone to a read-only section of their
-// own among the program's data.)
+// the room left after VARIABLE's letters and after the passes' calls, and
+// its tables would have gone to a read-only section of their own among the
+// program's data; its start-up routine is laid last among those of the
+// program's start, cmake/demarrage.ld, where it moves no other code.)
 #include <cstring>
 
 #include "script/interpreter/vexo.h"
