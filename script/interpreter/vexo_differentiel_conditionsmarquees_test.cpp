@@ -95,6 +95,44 @@ TEST_F(ConditionsMarquees, ChaqueLettreDeChaqueSorteDeNombres)
     }
 }
 
+// MOD by each whole literal that MOD takes from its steps (1, even and odd
+// ones, powers of two and their multiples, both signs, the ends of the
+// whole numbers' range) of numbers near every edge of the remainder: 0,
+// halves rounded to even, multiples of the divisors and their neighbours,
+// the ends of the range, just inside and just past them, past 32 bits,
+// NaN and the infinities; each remainder chosen into the place by C and G
+// (so that its value shows) and tested by A, of a named variable and of a
+// called block's local, every statement run by its marked routine.
+TEST_F(ConditionsMarquees, RestesAuxBornes)
+{
+    const char* const diviseurs[] = {
+        "1",    "2",     "-2",     "3",         "6",          "7",           "1000",       "-1000",
+        "1024", "-1024", "196608", "999999999", "2147483647", "-2147483647", "1073741824", "-2147483648"};
+    // clang-format off
+    const char* const nombres[] = {
+        "0", "-0.5", "0.5", "1.5", "2.5", "-1", "1", "3", "7", "12", "49", "-3000", "3000", "1000", "-1000",
+        "1024", "-1024", "65536", "196608", "-196608", "393216", "999999999", "1999999998", "1073741824",
+        "-1073741824", "2147483647", "2147483647.49", "2147483647.5", "2147483648", "2147484648",
+        "-2147483647", "-2147483648", "-2147483648.5", "-2147483648.6", "-2147483649", "4294968296",
+        "-4294967296", "10000000000", "0 / 0", "1 / 0", "-1 / 0"};
+    // clang-format on
+    for (const char* d : diviseurs) {
+        const std::string reste = std::string("MOD(x, ") + d + ")", local = std::string("MOD(V1, ") + d + ")";
+        std::string appelant;
+        for (const char* n : nombres)
+            appelant += std::string("x = ") + n + "\nCONDITION(C, 1, 0, 2, " + reste + ", -5, r)\n" +
+                        "CONDITION(G, 0, 0, 1, 1, " + reste + ", 3, 0.5, " + reste + ", -5, w)\n" +
+                        "CONDITION(A, a, " + reste + ")\nCALL(A, 20, 1, " + n + ")\n";
+        const std::string bloc = "SUBROUTINE(1)\nCONDITION(C, 1, 0, 2, " + local +
+                                 ", -5, V2)\nCONDITION(A, V3, 1, " + local + ")\nq = V2 + V3\nENDSUB(A)\n";
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({appelant, bloc}, compile), "") << d;
+        EXPECT_EQ(compile, 0);
+        EXPECT_EQ(parmarque(10, 1), 3 * static_cast<long>(std::size(nombres))) << d;
+        EXPECT_EQ(parmarque(20, 1), 2) << d;
+    }
+}
+
 // Statements of the same letters that their marked routines do not take
 // (another shape of expression, an element among the numbers or as the
 // place, MOD of an expression or by a variable), beside marked ones: each
