@@ -5083,7 +5083,6 @@ SECTIONS
     *(.text._ZNSt6vectorIN8Moteur3D7Objet3DESaIS1_EED2Ev)
     *(.text._ZNSt6vectorIN8Moteur3D9Lumiere3DESaIS1_EED2Ev)
     *(.text._ZNSt6vectorIN8Moteur3D8Camera3DESaIS1_EED2Ev)
-    *(.text.startup._GLOBAL__sub_I_vexo_conditionsmarquees.cpp)
   }
 }
 INSERT BEFORE .text;

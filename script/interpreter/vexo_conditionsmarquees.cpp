@@ -9,8 +9,9 @@
 // (A file of its own, compiled without tables of jumps: its routines lie in
 // the room left after VARIABLE's letters and after the passes' calls, and
 // its tables would have gone to a read-only section of their own among the
-// program's data; its start-up routine is laid last among those of the
-// program's start, cmake/demarrage.ld, where it moves no other code.)
+// program's data; its start-up routine lies with them, cmake/interprete.ld,
+// in room that no other code takes: among those of the program's start it
+// moved every routine after it.)
 #include <cstring>
 
 #include "script/interpreter/vexo.h"
@@ -34,6 +35,22 @@ namespace
     tabargs[0] = k1;
     tabargs[1] = k2;
     tabargs[2] = dernier;
+}
+
+// a when vrai, else b, without a branch: the truths these statements
+// choose by change from one pass to the next in patterns too long for the
+// processor to foresee (MOD(i, 7) < 3 ...), and a wrong guess cost more
+// than the whole choice.
+[[gnu::always_inline]] inline double choisi(bool vrai, double a, double b)
+{
+    uint64_t x, y;
+    std::memcpy(&x, &a, 8);
+    std::memcpy(&y, &b, 8);
+    const uint64_t masque = 0 - static_cast<uint64_t>(vrai);
+    const uint64_t r = (x & masque) | (y & ~masque);
+    double v;
+    std::memcpy(&v, &r, 8);
+    return v;
 }
 
 // rendrenombre into the marked place d, a named variable or a local: read
@@ -163,7 +180,7 @@ lettreCmarquee(const Forme& f, const Enonce& e, const Operande* o)
     if (!nombresmarques<5>(f, o, v))
         return false;
     noterchoix(v[3], v[4], v[2]);
-    rendremarquee(o[5], compnombres(v[1], v[0], v[2]) ? v[3] : v[4]);
+    rendremarquee(o[5], choisi(compnombres(v[1], v[0], v[2]), v[3], v[4]));
     ptrinstr = e.suivant;
     return true;
 }
@@ -176,7 +193,7 @@ lettreCmarquee(const Forme& f, const Enonce& e, const Operande* o)
         return false;
     noterchoix(v[7], v[8], v[6]);
     const bool vrai = joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6]));
-    rendremarquee(o[9], vrai ? v[7] : v[8]);
+    rendremarquee(o[9], choisi(vrai, v[7], v[8]));
     ptrinstr = e.suivant;
     return true;
 }
