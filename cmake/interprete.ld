@@ -29,7 +29,7 @@ SECTIONS
     *(.text._ZN4Vexo12_GLOBAL__N_17interneE*)
   }
   vexo_outils (. + ((0xd30 - .) & 0xfff)) : { *(vexo_outils) }
-  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) }
+  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) *(vexo_appels_conditionc) }
   vexo_appels_variable (. + ((0xd70 - .) & 0xfff)) : {
     *(vexo_appels_variable) *(vexo_appels_condition)
     /* (The start-up routine of the file of CONDITION's marked letters, in

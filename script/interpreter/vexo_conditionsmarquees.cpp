@@ -7,11 +7,11 @@
 // straight on. Any other statement goes to the letter's checked routine
 // (vexo_condition.cpp); both leave what the byte path leaves.
 // (A file of its own, compiled without tables of jumps: its routines lie in
-// the room left after VARIABLE's letters and after the passes' calls, and
-// its tables would have gone to a read-only section of their own among the
-// program's data; its start-up routine lies with them, cmake/interprete.ld,
-// in room that no other code takes: among those of the program's start it
-// moved every routine after it.)
+// the room left after VARIABLE's letters, the passes' calls and the calls'
+// routines, and its tables would have gone to a read-only section of their
+// own among the program's data; its start-up routine lies with them,
+// cmake/interprete.ld, in room that no other code takes: among those of the
+// program's start it moved every routine after it.)
 #include <cstring>
 
 #include "script/interpreter/vexo.h"
@@ -173,7 +173,7 @@ template <int N>
     return true;
 }
 
-[[gnu::noinline, gnu::section(VEXO_APRES_CONDITION_SUITE)]] bool
+[[gnu::noinline, gnu::section(VEXO_APRES_CONDITION_APPELS)]] bool
 lettreCmarquee(const Forme& f, const Enonce& e, const Operande* o)
 {
     double v[5];
@@ -310,8 +310,8 @@ template <bool (*marquee)(const Forme&, const Enonce&, const Operande*),
 
 } // namespace
 
-[[gnu::section(VEXO_APRES_CONDITION_SUITE)]] bool conditionmarqueeC(const Forme& f, const Enonce& e,
-                                                                    const Operande* o)
+[[gnu::section(VEXO_APRES_CONDITION_APPELS)]] bool conditionmarqueeC(const Forme& f, const Enonce& e,
+                                                                     const Operande* o)
 {
     return selonmarque<lettreCmarquee, conditionverifieeC>(f, e, o);
 }
@@ -328,7 +328,7 @@ template <bool (*marquee)(const Forme&, const Enonce&, const Operande*),
     return selonmarque<lettreAmarquee, conditionverifieeA>(f, e, o);
 }
 
-[[gnu::section(VEXO_APRES_CONDITION_SUITE)]] void installerconditionsmarquees()
+[[gnu::section(VEXO_APRES_CONDITION_APPELS)]] void installerconditionsmarquees()
 {
     const auto code = static_cast<uint8_t>(Instr::CONDITION);
     lettresdecodees[static_cast<std::size_t>(lettredecodee(code, 'A'))].verifiee = conditionmarqueeA;
