@@ -32,12 +32,18 @@ SECTIONS
     *(vexo_apres_boucle)
   }
   vexo_outils (. + ((0xd30 - .) & 0xfff)) : { *(vexo_outils) }
-  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) }
-  vexo_appels_variable (. + ((0xd70 - .) & 0xfff)) : { *(vexo_appels_variable) *(vexo_plans_retours) }
+  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) *(vexo_appels_conditionc) }
+  vexo_appels_variable (. + ((0xd70 - .) & 0xfff)) : {
+    *(vexo_appels_variable) *(vexo_plans_retours) *(vexo_appels_condition)
+    /* (The start-up routine of the file of CONDITION's marked letters, in
+       the room its routines leave: among the program's start-up routines
+       it moved every routine after them.) */
+    *(.text.startup._GLOBAL__sub_I_vexo_conditionsmarquees.cpp)
+  }
   vexo_appels_propres (. + ((0x180 - .) & 0xfff)) : { *(vexo_appels_propres) }
   vexo_appels_suite (. + ((0xa80 - .) & 0xfff)) : { *(vexo_appels_suite) }
   vexo_marques_elements (. + ((0x480 - .) & 0xfff)) : { *(vexo_marques_elements) }
-  vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) *(vexo_enligne_vite) *(vexo_enligne_retours) }
+  vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) *(vexo_enligne_vite) *(vexo_enligne_retours) *(vexo_enligne_condition) }
   vexo_enligne_si (. + ((0x880 - .) & 0xfff)) : { *(vexo_enligne_si) }
   vexo_plans (. + ((0x765 - .) & 0xfff)) : { *(vexo_plans) }
   vexo_rappels_blocs (. + ((0xb00 - .) & 0xfff)) : { *(vexo_rappels_blocs) }

@@ -24,6 +24,15 @@ namespace Vexo::rapide
 // interpreter's library, they moved the calls' and the passes' routines by
 // 13 KB.
 #define VEXO_APRES_VARIABLE "vexo_appels_variable"
+// CONDITION's letters of marked numbers (vexo_conditionsmarquees.cpp),
+// laid after VARIABLE's letters in the room that section leaves before the
+// next one (in VEXO_APRES_VARIABLE itself the interpreter's library, which
+// comes first, put them before VARIABLE's and moved those); those that do
+// not fit there after the passes' calls (vexo_enligne), likewise, and
+// those that fit in neither after the calls' routines (vexo_appels).
+#define VEXO_APRES_CONDITION "vexo_appels_condition"
+#define VEXO_APRES_CONDITION_SUITE "vexo_enligne_condition"
+#define VEXO_APRES_CONDITION_APPELS "vexo_appels_conditionc"
 // A section of its own for the road of CALL B of plain numbers
 // (appelplat, vexo_rappels.cpp), whose file the program takes last, after
 // the passes' (only the calls' road and the decoder reach it): the linker

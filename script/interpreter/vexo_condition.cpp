@@ -397,6 +397,17 @@ bool lettreAelements(const Forme& f, const Enonce& e, const Operande* o)
 
 } // namespace
 
+// The checked routines under the names the marked ones hand their other
+// statements to (vexo_conditionsmarquees.cpp), the routines themselves
+// kept where they lay among this file's.
+#define VEXO_VERIFIEE(L)                                                                                     \
+    bool conditionverifiee##L(const Forme& f, const Enonce& e, const Operande* o) __attribute__((            \
+        alias("_ZN4Vexo12_GLOBAL__N_115lettre" #L "verifieeERKNS_5FormeERKNS_6EnonceEPKNS_8OperandeE")));
+VEXO_VERIFIEE(A)
+VEXO_VERIFIEE(C)
+VEXO_VERIFIEE(G)
+#undef VEXO_VERIFIEE
+
 void installerlettrescondition()
 {
     installerlettredirecte(Instr::CONDITION, {execcondition, 'A', "dn+", 2, 255, lettreAdecodee},
@@ -408,6 +419,7 @@ void installerlettrescondition()
     installerlettreelements(Instr::CONDITION, 'A', lettreAelements);
     installerlettreelements(Instr::CONDITION, 'C', lettreCelements);
     installerlettreelements(Instr::CONDITION, 'G', lettreGelements);
+    installerconditionsmarquees();
 }
 
 void execcondition()

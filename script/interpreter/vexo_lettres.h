@@ -238,6 +238,18 @@ bool lettreverifiee(const Forme& f, const Enonce& e, const Operande* o)
 // The kind of the decoded statement e of a letter installed here (e.aux):
 // lettredecodee, or lettreboucle for the loop letters (LOOP C, E, F, ENDLOOP B, E).
 Sorte sortelettre(const Enonce& e);
+// CONDITION A, C and G: their routines of numbers that check each operand
+// as they read it, for any statement of their shape (vexo_condition.cpp),
+// and those that run the statements marked by marquercondition, handing
+// the others to the former (vexo_conditionsmarquees.cpp); these put in
+// place of the former.
+bool conditionverifieeA(const Forme& f, const Enonce& e, const Operande* o);
+bool conditionverifieeC(const Forme& f, const Enonce& e, const Operande* o);
+bool conditionverifieeG(const Forme& f, const Enonce& e, const Operande* o);
+bool conditionmarqueeA(const Forme& f, const Enonce& e, const Operande* o);
+bool conditionmarqueeC(const Forme& f, const Enonce& e, const Operande* o);
+bool conditionmarqueeG(const Forme& f, const Enonce& e, const Operande* o);
+void installerconditionsmarquees();
 extern std::vector<LettreDecodeeCode> lettresdecodees;
 int lettredecodee(uint8_t code, uint8_t lettre);
 char formeoperande(const LettreDecodee& l, int k);
