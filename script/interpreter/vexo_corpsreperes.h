@@ -61,6 +61,7 @@ struct Reperes {
 };
 constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
 constexpr uint8_t deuxtermes = 0x80;
+constexpr uint8_t variablepluslitteral = deuxtermes | 1 | 0 << 2 | 1 << 4;
 
 // The searches the passes make, kept over their runs. (On the heap, made
 // once and kept, as the calls' blocks; the pointer, of the run's one
@@ -304,10 +305,9 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
             return 0;
         std::memcpy(plan, &p, sizeof p);
         // The kinds of every section's variables checked once for these
-        // passes, else those of the section found at each run.
-        // (not of an I: its condition is worked out on the road of the
-        // sections whose kinds are checked at each run, off the others')
-        plan[placesures] = !p->d.condition && sures(mem(), f, *p) ? 1 : 0;
+        // passes, else those of the section found at each run. (An I's
+        // condition reads its variable's kind itself.)
+        plan[placesures] = sures(mem(), f, *p) ? 1 : 0;
     }
     uint8_t* const m = mem();
     const int32_t base = baselocales;
@@ -335,6 +335,11 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
         v = o.moins ? -v : v;
         break;
     }
+    // (The condition of an I, as the run loop's search works it out, before
+    // the markers are compared: when it does not hold, the search reads it
+    // and goes on after itself, whatever it would have found.)
+    if (p->d.condition && !conditiontenue(p->d, m, base, plan)) [[unlikely]]
+        return 0;
     // (Hidden from the compiler, the numbers' array is not unrolled into a
     // chain of comparisons, each with a copy of what follows.)
     const double* valeurs = p->d.valeurs;
@@ -346,11 +351,6 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     if (j == nombre) {
         // (the run on after a MARKER C, out of the loop: given back to the
         // run loop)
-        // (The condition of an I, as the run loop's search works it out,
-        // here and below: when it does not hold, the search reads it and
-        // goes on after itself.)
-        if (p->d.condition && !conditiontenue(p->d, m, base, plan)) [[unlikely]]
-            return 0;
         if (p->d.fin == Issue::section) [[unlikely]] {
             pourmarque(f, e, Demande::refus);
             return 0;
@@ -371,18 +371,22 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     double valeur;
     const uint8_t t = p->termes[j];
     if (t != 0 && plan[placesures] != 0) [[likely]] {
-        // (affecterplat of its two terms)
+        // (affecterplat of its two terms; of the commonest, a named
+        // variable plus a literal, without going through their kinds)
         const Operande* q = operandes + s->premier;
-        valeur = lireterme(q[1], t & 3, m, base);
-        operer((t >> 4) & 7, valeur, lireterme(q[2], (t >> 2) & 3, m, base));
+        if (t == variablepluslitteral) {
+            valeur = valeurvariable(m, q[1].adresse) + q[2].valeur;
+        } else {
+            valeur = lireterme(q[1], t & 3, m, base);
+            operer((t >> 4) & 7, valeur, lireterme(q[2], (t >> 2) & 3, m, base));
+        }
         if (q[0].tag == taglocale) {
             ecrire8(m, base + q[0].adresse, valeur);
         } else {
             m[q[0].adresse - 1] = tagnombre;
             ecrire8(m, q[0].adresse, valeur);
         }
-    } else if ((p->d.condition && !conditiontenue(p->d, m, base, plan)) ||
-               !affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
+    } else if (!affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
         return 0;
     }
     if (a > 0) {
