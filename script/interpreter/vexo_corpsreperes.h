@@ -286,7 +286,78 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
 // answered. The count left as it was, nothing written, when the passes stop
 // before it (nothing kept for it yet, the watch due within or just after
 // them, a named variable of another kind).
+// marquerenligne of a search the passes took, of no condition, of a
+// literal or MOD of a plain operand, its sections' kinds checked for these
+// passes, that finds a section of one assignment of a named variable plus
+// a literal: as marquerenlignepleine makes it, by a routine that calls
+// nothing, without its registers' saving. Any other, or the passes
+// stopping before it: marquerenlignepleine, from the start (the number
+// searched read again: reading it changes nothing). (marquerenlignepleine
+// lies where marquerenligne lay, marquerenligne after it.)
+double marquerenlignepleine();
 [[gnu::noinline, gnu::section(VEXO_PASSES_MARQUES), gnu::aligned(128)]] double marquerenligne()
+{
+    if (!appelpasses.pris) [[unlikely]]
+        return marquerenlignepleine();
+    char* const plan = reinterpret_cast<char*>(appelpasses.plan);
+    const Reperes* p;
+    std::memcpy(&p, plan, sizeof p);
+    if (p->d.condition || plan[placesures] == 0) [[unlikely]]
+        return marquerenlignepleine();
+    const Forme& f = *appelpasses.f;
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    double v;
+    if (p->lecture == lureste) {
+        // (of a whole number; another, which MOD rounds first, by
+        // marquerenlignepleine)
+        double h;
+        if (!lireplain(p->d.operande, m, base, h))
+            return marquerenlignepleine();
+        const int32_t x = _mm_cvttsd_si32(_mm_set_sd(h));
+        if (static_cast<double>(x) != h) [[unlikely]]
+            return marquerenlignepleine();
+        v = static_cast<double>(x % p->d.pas.index);
+        if (p->d.ajout)
+            v += p->d.plus;
+    } else if (p->lecture == lulitteral) {
+        v = f.operandes[appelpasses.e->premier + 1].valeur;
+    } else {
+        return marquerenlignepleine();
+    }
+    const double* valeurs = p->d.valeurs;
+    asm("" : "+r"(valeurs));
+    const int nombre = p->d.nombre;
+    int j = 0;
+    while (j < nombre && !(valeurs[j] == v))
+        ++j;
+    if (j == nombre) [[unlikely]]
+        return marquerenlignepleine();
+    // (of one assignment, a named variable plus a literal)
+    if (p->termes[j] != variablepluslitteral) [[unlikely]]
+        return marquerenlignepleine();
+    const uint32_t n = appelpasses.compte;
+    if (!avantveille(n, 4u))
+        return marquerenlignepleine();
+    const Operande* q = f.operandes.data() + p->sections[j]->premier;
+    const double valeur = valeurvariable(m, q[1].adresse) + q[2].valeur;
+    if (q[0].tag == taglocale) {
+        ecrire8(m, base + q[0].adresse, valeur);
+    } else {
+        m[q[0].adresse - 1] = tagnombre;
+        ecrire8(m, q[0].adresse, valeur);
+    }
+    valeurbrute = valeur;
+    drapaffectation = 0;
+    posretourmarq[p->d.place] = 0;
+    plan[placeissue] = static_cast<char>(j);
+    appelpasses.compte = n + 3u;
+    return valeur;
+}
+
+// marquerenligne of every search: what marquerenligne does not make
+// itself. (In the section, after it.)
+[[gnu::noinline, gnu::section(VEXO_PASSES_MARQUES)]] double marquerenlignepleine()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;

@@ -1112,10 +1112,12 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBouclePrisesParLesPasses)
 // sections of one assignment of two terms: a named variable plus a literal
 // into itself, into another variable and into a local, of a variable
 // never written, of literals negative and not whole, beside the other
-// shapes of two terms (minus a literal, a literal first, two variables);
-// I's condition holding one pass in five, in three or never; sections
-// reading and writing w, another kind (the run loop's error when written),
-// I's condition reading it.
+// shapes of two terms (minus a literal, a literal first, two variables),
+// numbers searched MOD of numbers not whole (rounded first), a search
+// found after one that found none and kept its return;
+// I's condition holding one pass in five, in three or never; sections of
+// I and of E reading and writing w, another kind (the run loop's error
+// when written), I's condition reading it.
 TEST_F(DifferentielMarqueurs, SectionsDUneVariablePlusUnLitteral)
 {
     const std::string somme = "s = a * 2 + b * 2 + c * 2 + d * 2 + e * 2 + f * 2 + g + h\n";
@@ -1153,6 +1155,12 @@ TEST_F(DifferentielMarqueurs, SectionsDUneVariablePlusUnLitteral)
                              sections("a = a + 1", "b = b + 3", "c = c + 1")) +
           somme},
          true},
+        {"MOD de nombres non entiers, arrondis",
+         {"x = 3.5\ny = 2.5\n" +
+          sectionsdelaboucle("MARKER(E, 0, MOD(x, 3))\nMARKER(D, 0, MOD(y, 3) + 0)\n",
+                             sections("a = a + 1", "b = b + 1", "c = c + 1")) +
+          somme},
+         true},
         {"dans une locale",
          {"CALL(A, 20, 1, 3)\n",
           "SUBROUTINE(1)\n" +
@@ -1165,6 +1173,19 @@ TEST_F(DifferentielMarqueurs, SectionsDUneVariablePlusUnLitteral)
           sectionsdelaboucle("MARKER(E, 0, MOD(i, 2))\nMARKER(I, 0, 2, 1, MOD(i, 5) = 4)\n",
                              sections("a = a + 1", "b = w + 1", "w = w + 1")) +
           somme},
+         true},
+        {"E ecrivant w d'un autre genre (une erreur)",
+         {"x = MEM(3)\n" +
+          sectionsdelaboucle(
+              "MARKER(E, 0, MOD(i, 4))\n",
+              "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\n"
+              "MARKER(A, 2)\nc = c + 1\nMARKER(M)\nMARKER(A, 3)\nw = w + 1\nMARKER(M)\nMARKER(C)\n") +
+          somme},
+         true},
+        {"E introuvable, son retour garde, puis D trouvee",
+         {"LOOP(G, 1)\nMARKER(E, 0, MOD(i, 4) - 1)\nMARKER(D, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nEND(A)\n"
+          "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 2\nMARKER(M)\nMARKER(A, 2)\n"
+          "c = c + 1\nMARKER(M)\n"},
          true},
         {"condition de I lisant w d'un autre genre (une erreur)",
          {"x = MEM(3)\n" +
