@@ -286,6 +286,7 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
 // answered. The count left as it was, nothing written, when the passes stop
 // before it (nothing kept for it yet, the watch due within or just after
 // them, a named variable of another kind).
+//
 // marquerenligne of a search the passes took, of no condition, of a
 // literal or MOD of a plain operand, its sections' kinds checked for these
 // passes, that finds a section of one assignment of a named variable plus
@@ -356,7 +357,7 @@ double marquerenlignepleine();
 }
 
 // marquerenligne of every search: what marquerenligne does not make
-// itself. (In the section, after it.)
+// itself. (In the section: GCC lays it first, where marquerenligne lay.)
 [[gnu::noinline, gnu::section(VEXO_PASSES_MARQUES)]] double marquerenlignepleine()
 {
     const Forme& f = *appelpasses.f;
