@@ -61,6 +61,7 @@ struct Reperes {
 };
 constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
 constexpr uint8_t deuxtermes = 0x80;
+constexpr uint8_t variablepluslitteral = deuxtermes | 1 | 0 << 2 | 1 << 4;
 
 // The searches the passes make, kept over their runs. (On the heap, made
 // once and kept, as the calls' blocks; the pointer, of the run's one
@@ -285,7 +286,79 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
 // answered. The count left as it was, nothing written, when the passes stop
 // before it (nothing kept for it yet, the watch due within or just after
 // them, a named variable of another kind).
+//
+// marquerenligne of a search the passes took, of no condition, of a
+// literal or MOD of a plain operand, its sections' kinds checked for these
+// passes, that finds a section of one assignment of a named variable plus
+// a literal: as marquerenlignepleine makes it, by a routine that calls
+// nothing, without its registers' saving. Any other, or the passes
+// stopping before it: marquerenlignepleine, from the start (the number
+// searched read again: reading it changes nothing). (marquerenlignepleine
+// lies where marquerenligne lay, marquerenligne after it.)
+double marquerenlignepleine();
 [[gnu::noinline, gnu::section(VEXO_PASSES_MARQUES), gnu::aligned(128)]] double marquerenligne()
+{
+    if (!appelpasses.pris) [[unlikely]]
+        return marquerenlignepleine();
+    char* const plan = reinterpret_cast<char*>(appelpasses.plan);
+    const Reperes* p;
+    std::memcpy(&p, plan, sizeof p);
+    if (p->d.condition || plan[placesures] == 0) [[unlikely]]
+        return marquerenlignepleine();
+    const Forme& f = *appelpasses.f;
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    double v;
+    if (p->lecture == lureste) {
+        // (of a whole number; another, which MOD rounds first, by
+        // marquerenlignepleine)
+        double h;
+        if (!lireplain(p->d.operande, m, base, h))
+            return marquerenlignepleine();
+        const int32_t x = _mm_cvttsd_si32(_mm_set_sd(h));
+        if (static_cast<double>(x) != h) [[unlikely]]
+            return marquerenlignepleine();
+        v = static_cast<double>(x % p->d.pas.index);
+        if (p->d.ajout)
+            v += p->d.plus;
+    } else if (p->lecture == lulitteral) {
+        v = f.operandes[appelpasses.e->premier + 1].valeur;
+    } else {
+        return marquerenlignepleine();
+    }
+    const double* valeurs = p->d.valeurs;
+    asm("" : "+r"(valeurs));
+    const int nombre = p->d.nombre;
+    int j = 0;
+    while (j < nombre && !(valeurs[j] == v))
+        ++j;
+    if (j == nombre) [[unlikely]]
+        return marquerenlignepleine();
+    // (of one assignment, a named variable plus a literal)
+    if (p->termes[j] != variablepluslitteral) [[unlikely]]
+        return marquerenlignepleine();
+    const uint32_t n = appelpasses.compte;
+    if (!avantveille(n, 4u))
+        return marquerenlignepleine();
+    const Operande* q = f.operandes.data() + p->sections[j]->premier;
+    const double valeur = valeurvariable(m, q[1].adresse) + q[2].valeur;
+    if (q[0].tag == taglocale) {
+        ecrire8(m, base + q[0].adresse, valeur);
+    } else {
+        m[q[0].adresse - 1] = tagnombre;
+        ecrire8(m, q[0].adresse, valeur);
+    }
+    valeurbrute = valeur;
+    drapaffectation = 0;
+    posretourmarq[p->d.place] = 0;
+    plan[placeissue] = static_cast<char>(j);
+    appelpasses.compte = n + 3u;
+    return valeur;
+}
+
+// marquerenligne of every search: what marquerenligne does not make
+// itself. (In the section: GCC lays it first, where marquerenligne lay.)
+[[gnu::noinline, gnu::section(VEXO_PASSES_MARQUES)]] double marquerenlignepleine()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
@@ -304,10 +377,9 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
             return 0;
         std::memcpy(plan, &p, sizeof p);
         // The kinds of every section's variables checked once for these
-        // passes, else those of the section found at each run.
-        // (not of an I: its condition is worked out on the road of the
-        // sections whose kinds are checked at each run, off the others')
-        plan[placesures] = !p->d.condition && sures(mem(), f, *p) ? 1 : 0;
+        // passes, else those of the section found at each run. (An I's
+        // condition reads its variable's kind itself.)
+        plan[placesures] = sures(mem(), f, *p) ? 1 : 0;
     }
     uint8_t* const m = mem();
     const int32_t base = baselocales;
@@ -335,6 +407,11 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
         v = o.moins ? -v : v;
         break;
     }
+    // (The condition of an I, as the run loop's search works it out, before
+    // the markers are compared: when it does not hold, the search reads it
+    // and goes on after itself, whatever it would have found.)
+    if (p->d.condition && !conditiontenue(p->d, m, base, plan)) [[unlikely]]
+        return 0;
     // (Hidden from the compiler, the numbers' array is not unrolled into a
     // chain of comparisons, each with a copy of what follows.)
     const double* valeurs = p->d.valeurs;
@@ -346,11 +423,6 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     if (j == nombre) {
         // (the run on after a MARKER C, out of the loop: given back to the
         // run loop)
-        // (The condition of an I, as the run loop's search works it out,
-        // here and below: when it does not hold, the search reads it and
-        // goes on after itself.)
-        if (p->d.condition && !conditiontenue(p->d, m, base, plan)) [[unlikely]]
-            return 0;
         if (p->d.fin == Issue::section) [[unlikely]] {
             pourmarque(f, e, Demande::refus);
             return 0;
@@ -371,18 +443,22 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     double valeur;
     const uint8_t t = p->termes[j];
     if (t != 0 && plan[placesures] != 0) [[likely]] {
-        // (affecterplat of its two terms)
+        // (affecterplat of its two terms; of the commonest, a named
+        // variable plus a literal, without going through their kinds)
         const Operande* q = operandes + s->premier;
-        valeur = lireterme(q[1], t & 3, m, base);
-        operer((t >> 4) & 7, valeur, lireterme(q[2], (t >> 2) & 3, m, base));
+        if (t == variablepluslitteral) {
+            valeur = valeurvariable(m, q[1].adresse) + q[2].valeur;
+        } else {
+            valeur = lireterme(q[1], t & 3, m, base);
+            operer((t >> 4) & 7, valeur, lireterme(q[2], (t >> 2) & 3, m, base));
+        }
         if (q[0].tag == taglocale) {
             ecrire8(m, base + q[0].adresse, valeur);
         } else {
             m[q[0].adresse - 1] = tagnombre;
             ecrire8(m, q[0].adresse, valeur);
         }
-    } else if ((p->d.condition && !conditiontenue(p->d, m, base, plan)) ||
-               !affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
+    } else if (!affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
         return 0;
     }
     if (a > 0) {

@@ -1108,6 +1108,114 @@ TEST_F(DifferentielMarqueurs, SectionsDeLaBouclePrisesParLesPasses)
     EXPECT_GE(cherchees, 10);
 }
 
+// Loops whose searches the passes make, E, D and I among them, into
+// sections of one assignment of two terms: a named variable plus a literal
+// into itself, into another variable and into a local, of a variable
+// never written, of literals negative and not whole, beside the other
+// shapes of two terms (minus a literal, a literal first, two variables),
+// numbers searched MOD of numbers not whole (rounded first), a search
+// found after one that found none and kept its return;
+// I's condition holding one pass in five, in three or never; sections of
+// I and of E reading and writing w, another kind (the run loop's error
+// when written), I's condition reading it.
+TEST_F(DifferentielMarqueurs, SectionsDUneVariablePlusUnLitteral)
+{
+    const std::string somme = "s = a * 2 + b * 2 + c * 2 + d * 2 + e * 2 + f * 2 + g + h\n";
+    auto sections = [](const char* a, const char* b, const char* c) {
+        return std::string("MARKER(A, 0)\n") + a + "\nMARKER(M)\nMARKER(A, 1)\n" + b +
+               "\nMARKER(M)\nMARKER(A, 2)\n" + c +
+               "\nMARKER(M)\nMARKER(A, 9)\ng = g + 2\nMARKER(M)\nMARKER(C)\n";
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"dans elle-meme, une autre, d'une jamais ecrite",
+         {sectionsdelaboucle(
+              "MARKER(E, 0, MOD(i, 2))\nMARKER(D, 0, MOD(i, 3))\nMARKER(I, 0, 9, 1, MOD(i, 5) = 0)\n",
+              sections("a = a + 1", "b = c + 2.5", "d = q + 1")) +
+          somme},
+         true},
+        {"litteraux negatifs et non entiers",
+         {"a = 3\nb = -7\n" +
+          sectionsdelaboucle("MARKER(E, 0, MOD(i, 2))\nMARKER(I, 0, 2, 1, MOD(i, 3) = 1)\n",
+                             sections("a = a + -2", "b = b + 0.25", "c = c + 1E15")) +
+          somme},
+         true},
+        {"les autres formes de deux termes",
+         {"e = 5\n" +
+          sectionsdelaboucle("MARKER(E, 0, MOD(i, 2))\nMARKER(I, 0, 2, 1, i > 0)\n",
+                             sections("a = a - 1", "b = 1 + b", "c = c + e")) +
+          somme},
+         true},
+        {"I tenue une fois sur trois ou jamais",
+         {sectionsdelaboucle("MARKER(I, 0, MOD(i, 2), 1, MOD(i, 3) = 2)\nMARKER(I, 0, 9, 0, i > 1000)\n",
+                             sections("a = a + 1", "b = b + 3", "c = c + 1")) +
+          somme},
+         true},
+        {"MOD de nombres non entiers, arrondis",
+         {"x = 3.5\ny = 2.5\n" +
+          sectionsdelaboucle("MARKER(E, 0, MOD(x, 3))\nMARKER(D, 0, MOD(y, 3) + 0)\n",
+                             sections("a = a + 1", "b = b + 1", "c = c + 1")) +
+          somme},
+         true},
+        {"dans une locale",
+         {"CALL(A, 20, 1, 3)\n",
+          "SUBROUTINE(1)\n" +
+              sectionsdelaboucle("MARKER(E, 0, MOD(i, 2))\nMARKER(I, 0, 9, 1, MOD(i, 3) = 0)\n",
+                                 sections("V2 = a + 1", "V3 = V3 + 1", "V4 = V2 + 0.5")) +
+              "a = V2 + V3 * 1000 + V4 * 1000000 + g\nENDSUB(A)\n"},
+         true},
+        {"sections lisant et ecrivant w d'un autre genre (une erreur)",
+         {"x = MEM(3)\n" +
+          sectionsdelaboucle("MARKER(E, 0, MOD(i, 2))\nMARKER(I, 0, 2, 1, MOD(i, 5) = 4)\n",
+                             sections("a = a + 1", "b = w + 1", "w = w + 1")) +
+          somme},
+         true},
+        {"E ecrivant w d'un autre genre (une erreur)",
+         {"x = MEM(3)\n" +
+          sectionsdelaboucle(
+              "MARKER(E, 0, MOD(i, 4))\n",
+              "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\n"
+              "MARKER(A, 2)\nc = c + 1\nMARKER(M)\nMARKER(A, 3)\nw = w + 1\nMARKER(M)\nMARKER(C)\n") +
+          somme},
+         true},
+        {"E introuvable, son retour garde, puis D trouvee",
+         {"LOOP(G, 1)\nMARKER(E, 0, MOD(i, 4) - 1)\nMARKER(D, 0, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nEND(A)\n"
+          "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 2\nMARKER(M)\nMARKER(A, 2)\n"
+          "c = c + 1\nMARKER(M)\n"},
+         true},
+        {"condition de I lisant w d'un autre genre (une erreur)",
+         {"x = MEM(3)\n" +
+          sectionsdelaboucle("MARKER(E, 0, MOD(i, 2))\nMARKER(I, 0, 9, 1, MOD(w, 5) = 0)\n",
+                             sections("a = a + 1", "b = b + 1", "c = c + 1")) +
+          somme},
+         true},
+    };
+    int cherchees = 0;
+    for (const Cas& c : cas) {
+        cherchees += essais::deuxcheminsgenres({c.scripts}, recherchedecodee);
+        EXPECT_EQ(loopsparlespasses(c.scripts), c.passes) << c.nom;
+    }
+    EXPECT_GE(cherchees, 10);
+}
+
+// Such loops under the watch, falling on each statement in turn: the
+// sections of a variable plus a literal, an I whose condition holds one
+// pass in three.
+TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDUneVariablePlusUnLitteral)
+{
+    surveillerpartout(
+        {
+            {"i = 1\nLOOP(G, 1)\nMARKER(E, 0, MOD(i, 2))\nMARKER(I, 0, MOD(i, 3), 1, MOD(i, 3) = 2)\n"
+             "MARKER(L)\nMARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = c + 2.5\nMARKER(M)\n"
+             "MARKER(A, 2)\nd = q + -1\nMARKER(M)\nMARKER(C)\nENDLOOP(F, 300000, 1, i)\n"},
+        },
+        7);
+}
+
 // Programs run one after the other whose searches stand at the same
 // statements: a text search, then a search of numbers where it stood (the
 // statements of the second program often at the first one's addresses),

@@ -1026,16 +1026,15 @@ bool rechercheelement(const Forme& f, const Enonce& e);
 // literal code, searched again, by what the first search left.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchetextedirecte(const Forme& f, const Enonce& e)
 {
+    // (Of an element of a text table, nothing is kept.)
+    if (f.operandes[e.premier + 1].tag == tagindexee)
+        return rechercheelement(f, e);
     if (!textesdirects) [[unlikely]]
         textesdirects = new TexteDirect[nombredirectes];
     TexteDirect& d = textesdirects[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
     if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec ||
-        !d.valable) {
-        // (Of an element of a text table, nothing is kept.)
-        if (f.operandes[e.premier + 1].tag == tagindexee)
-            return rechercheelement(f, e);
+        !d.valable)
         return recherchetextepreparee(f, e, d);
-    }
     adrdest = d.adrdest;
     effacerlecture();
     typeoperande = typelitteral;
