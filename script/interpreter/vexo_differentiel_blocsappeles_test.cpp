@@ -1267,6 +1267,9 @@ TEST_F(DifferentielBlocs, SurveillanceDesBlocsQuiSeRappellent)
           blocsenplace[3].bloc},
          {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 3, 360 + MOD(i, 97))\ns = s + g\n"
           "ENDLOOP(F, 150000, 1, i)\n",
+          blocsenplace[7].bloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 3, 360 + MOD(i, 97))\ns = s + g\n"
+          "ENDLOOP(F, 150000, 1, i)\n",
           blocsenplace[8].bloc},
          {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 6) + 1)\ns = s + V0\nENDLOOP(F, 150000, 1, "
           "i)\n",
