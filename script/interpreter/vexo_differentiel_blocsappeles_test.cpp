@@ -1149,6 +1149,88 @@ TEST_F(DifferentielBlocs, BlocsQuiSeRappellentDeFormesCourtes)
     });
 }
 
+// Such blocks of plain numbers whose assignments into a local run in place
+// (MOD, MAX, MIN of two locals, a local and a literal) are followed by the
+// block's CALL B (of numbers after its key that name no place, of the key
+// alone, of w, whose kind MEM(3) changes: the call's check fails after the
+// assignment), by an assignment of a literal or a local into a named
+// variable, by a RETURN that returns, by another of them; RETURN C
+// followed by one of them, and by one that reads w; CALL B of a literal
+// then locals without their minus, each read after the one before it is
+// written (V1 takes V2, then V2 takes the new V1), with a minus, a literal
+// among them; counts past the depth limit; each entered by CALL A and CALL
+// C, V0, the locals, the decoder's variables and the frames compared after
+// each return. Each block's marks: its CALL B's numbers of a literal then
+// locals, a RETURN that goes on at such an assignment, a copy of a local
+// into a named variable.
+struct BlocEnPlace {
+    const char* bloc;
+    bool seules, retourmarque, copie;
+};
+const BlocEnPlace blocsenplace[] = {
+    {"SUBROUTINE(1)\ng = V1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n", true, true,
+     true},
+    {"SUBROUTINE(1)\nRETURN(C, V2)\nV2 = V2 - 1\nCALL(B, 1, 7)\nENDSUB(A)\n", false, true, false},
+    {"SUBROUTINE(1)\nRETURN(C, V1)\nV1 = V1 - 1\nV2 = V2 + V1\nCALL(B, 1)\nENDSUB(A)\n", false, true, false},
+    {"SUBROUTINE(1)\nRETURN(C, V3)\nV4 = V1 * 10\ng = V4\nV3 = V3 - 1\nCALL(B, 1, V2, V1, V3)\nENDSUB(A)\n",
+     true, true, true},
+    {"SUBROUTINE(1)\nRETURN(C, V2)\nV2 = V2 - 1\ng = V1\nCALL(B, 1, -V1, V2)\nENDSUB(A)\n", false, true,
+     true},
+    {"SUBROUTINE(1)\nRETURN(C, V3)\nV3 = V3 - 1\nCALL(B, 1, V2, 5, V3)\nENDSUB(A)\n", false, true, false},
+    {"SUBROUTINE(1)\nRETURN(C, V2)\nV2 = V2 - 1\nV3 = MAX(V1, V2)\nCALL(B, 1, V3, V2, w)\nENDSUB(A)\n", false,
+     true, false},
+    {"SUBROUTINE(1)\nRETURN(C, V2)\nV3 = MOD(V1, V2)\ng = 5\nCALL(B, 1, V2, V3)\nENDSUB(A)\n", true, true,
+     false},
+    {"SUBROUTINE(1)\ng = V1\nV3 = MOD(V1, V2)\nRETURN(C, V3)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n", true, false,
+     true},
+    {"SUBROUTINE(1)\ng = V2\nV3 = MIN(V1, V2)\nRETURN(D, 1, V3, 2)\nV1 = V1 - 1\nCALL(B, 1, V1, "
+     "V2)\nENDSUB(A)\n",
+     true, true, true},
+    {"SUBROUTINE(1)\nRETURN(C, V2)\nV2 = V2 - w\nCALL(B, 1, V1, V2)\nENDSUB(A)\n", true, false, false},
+    {"SUBROUTINE(1)\nRETURN(C, V2)\nw = V2\nV2 = V2 - 1\nCALL(B, 1, V1, V2)\nENDSUB(A)\n", true, false, true},
+    {"SUBROUTINE(1)\ng = -V1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n", false, true,
+     false},
+    // (Into h, which holds no number before its first call.)
+    {"SUBROUTINE(1)\nh = V1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\nCALL(B, 1, V2, V3)\nENDSUB(A)\n", true, true,
+     true},
+    // (Its first statement leaves the place that the call left: a watch
+    // after it shows it.)
+    {"SUBROUTINE(1)\ng = 5\nRETURN(C, V2)\nV2 = V2 - 1\nCALL(B, 1, 7)\nENDSUB(A)\n", false, true, false},
+    {"SUBROUTINE(1)\ng = 5\nRETURN(C, V2)\nV2 = V2 - 1\nCALL(B, 1, V2, V1)\nENDSUB(A)\n", true, true, false}};
+
+TEST_F(DifferentielBlocs, BlocsQuiSeRappellentEnPlace)
+{
+    const std::string boucle = "w = 2\nd = 0\ng = 0\ni = 1\nLOOP(G, 1)\n";
+    const std::string fin = "s = s + g + h + V0 + V1 + V2 + V3 + V4\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+    for (const BlocEnPlace& b : blocsenplace) {
+        const std::vector<std::vector<std::string>> programmes = {
+            {boucle + "CALL(A, 20, 1, i * 3, MOD(i, 5) + 2, MOD(i, 4) + 1)\n" + fin, b.bloc},
+            // (Halves and negatives.)
+            {boucle + "CALL(A, 20, 1, i * 7.5 - 40, 3, 2)\n" + fin, b.bloc},
+            // (Entered by CALL C, the block's number the script's units digit.)
+            {boucle + "CALL(C, 21, i * 5, MOD(i, 4) + 1, 3)\n" + fin, b.bloc}};
+        deuxcheminsavec(programmes, [&b] {
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+            const auto& p = f->etapesblocs;
+            const bool seules = std::any_of(p.begin(), p.end(), [](const Vexo::EtapeBloc& e) {
+                return e.sorte == Vexo::PasBloc::recursion && e.type != 0;
+            });
+            // (A RETURN's step, holding the RETURN: of no kind, or the
+            // block's first.)
+            const bool retour = std::any_of(p.begin(), p.end(), [](const Vexo::EtapeBloc& e) {
+                return (e.sorte == Vexo::PasBloc::aucun || e.sorte == Vexo::PasBloc::recursion) &&
+                       e.issues != 0 && e.retour.sorte == Vexo::Sorte::endsub;
+            });
+            const bool copie = std::any_of(p.begin(), p.end(), [](const Vexo::EtapeBloc& e) {
+                return (e.sorte == Vexo::PasBloc::aucun || e.sorte == Vexo::PasBloc::recursion) &&
+                       e.localebase;
+            });
+            return etapesaisie(Vexo::PasBloc::recursion) && seules == b.seules && retour == b.retourmarque &&
+                   copie == b.copie;
+        });
+    }
+}
+
 // The whole state at every watch, whichever statement of a recursion
 // through such blocks it falls on, at any depth; and the escape flag set
 // at a watch stops it where it is.
@@ -1176,8 +1258,28 @@ TEST_F(DifferentielBlocs, SurveillanceDesBlocsQuiSeRappellent)
           calculebloc},
          {"w = 2\nd = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 97)\nENDLOOP(F, 150000, 1, i)\n", placebloc},
          {"w = 2\nd = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 13, 5)\nENDLOOP(F, 150000, 1, i)\n",
-          formescourtes[3]}},
+          formescourtes[3]},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 9) + 1)\ns = s + V0\nENDLOOP(F, 150000, 1, "
+          "i)\n",
+          blocsenplace[1].bloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 7), MOD(i, 5) + 1)\ns = s + g\n"
+          "ENDLOOP(F, 150000, 1, i)\n",
+          blocsenplace[3].bloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 3, 360 + MOD(i, 97))\ns = s + g\n"
+          "ENDLOOP(F, 150000, 1, i)\n",
+          blocsenplace[7].bloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 3, 360 + MOD(i, 97))\ns = s + g\n"
+          "ENDLOOP(F, 150000, 1, i)\n",
+          blocsenplace[8].bloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 6) + 1)\ns = s + V0\nENDLOOP(F, 150000, 1, "
+          "i)\n",
+          blocsenplace[14].bloc},
+         {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, MOD(i, 6) + 1)\ns = s + V0\nENDLOOP(F, 150000, 1, "
+          "i)\n",
+          blocsenplace[15].bloc}},
         48);
+    echapperpartout(
+        {"LOOP(A, 100000)\nCALL(A, 20, 1, 3, 25)\nt = t + V0\nENDLOOP(A)\n", blocsenplace[1].bloc}, 16);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 987654321)\nt = t + d\nENDLOOP(A)\n", sommechiffres},
                     16);
 }

@@ -24,6 +24,10 @@ namespace Vexo::rapide
 // their own, which the linker puts after the passes' (this file comes
 // last): the routines of every other section stay where they lay.
 #define VEXO_APRES_RAPPELS "vexo_rappels_blocs"
+// The routines that mark such blocks, which run once a decoding, in a
+// section after all the program's other code: the blocks' section keeps to
+// its pages.
+#define VEXO_MARQUES_RAPPELS "rappels_marques"
 
 namespace
 {
@@ -144,12 +148,13 @@ namespace
 // of the shape appelpropre, which its block that calls itself runs, the
 // key's place among its SUBROUTINE's numbers `cible`, the SUBROUTINE
 // `court` statements after bloc; else e's appelplat, with its own e.cible
-// and e.court.)
+// and e.court. `seules`: numbers of a literal then locals without their
+// minus, two at least, marked with the block.)
 template <bool calcule>
 [[gnu::always_inline]] inline int rappelplatde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                                                const Forme& g, const Enonce* bloc, uint16_t cible,
                                                uint8_t court, bool verifier = true,
-                                               const EtapeBloc* marques = nullptr)
+                                               const EtapeBloc* marques = nullptr, bool seules = false)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops;
@@ -171,7 +176,16 @@ template <bool calcule>
     // leave adrdest).
     int32_t adr = adrdest;
     double v = 0;
-    for (int k = 0; k < n; ++k) {
+    if (seules) {
+        // (Each read and written in turn, the last local's place left.)
+        ecrire8(m, locales, o[0].valeur);
+        for (int k = 1; k < n; ++k) {
+            adr = base + o[k].adresse;
+            v = lire8(m, adr);
+            ecrire8(m, locales + 8 * k, v);
+        }
+    }
+    for (int k = 0; !seules && k < n; ++k) {
         const Operande& p = o[k];
         if constexpr (calcule) {
             if (p.tag == tagexpression) {
@@ -246,7 +260,7 @@ rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const 
     return rappelplatde<false>(f, e, tete, script, g, bloc, 0, 0);
 }
 
-[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] bool blocserappelle(const Forme& f, std::size_t s)
+[[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] bool blocserappelle(const Forme& f, std::size_t s)
 {
     const std::vector<Enonce>& en = f.enonces;
     if (en.empty() || en[0].sorte != Sorte::subroutineconstante || s >= en.size() ||
@@ -454,7 +468,7 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
 
 } // namespace
 
-[[gnu::noinline, gnu::section(VEXO_APRES_RAPPELS)]] void marquerrappels(Forme& f)
+[[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] void marquerrappels(Forme& f)
 {
     const std::size_t nombre = f.enonces.size();
     for (std::size_t s = 0; s + 1 < nombre; ++s) {
@@ -487,6 +501,16 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
                 p.retour = f.enonces[k];
                 p.retour.sorte = Sorte::endsub;
             }
+            // (`x = local` into a named variable x, the local without its
+            // minus: localebase, x's place in l.cible, the local in
+            // l.locale.)
+            const Operande* t = f.operandes.data() + f.enonces[k].premier;
+            if (sorte == Sorte::affectation && p.sorte == PasBloc::aucun && f.enonces[k].nops == 2 &&
+                t[0].tag == tagvariable && t[1].op == 2 && !t[1].moins) {
+                p.localebase = true;
+                p.l.cible = t[0].adresse;
+                p.l.locale = t[1].adresse;
+            }
             etapes.push_back(p);
         }
         // (Its CALL B returning to the ENDSUB after it.)
@@ -499,10 +523,26 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
         // whose kinds are checked before any number is written.
         // (An expression without named variables needs none.)
         bool verifier = false;
-        for (int j = 0; j < f.enonces[k].nops; ++j)
+        // (And whether they are a literal then locals without their minus,
+        // two at least.)
+        bool seules = !calcule && f.enonces[k].nops >= 2;
+        for (int j = 0; j < f.enonces[k].nops; ++j) {
             verifier = verifier || o[j].tag == tagvariable ||
                        (o[j].tag == tagexpression &&
                         f.expressions[static_cast<std::size_t>(o[j].adresse)].nbverifs != 0);
+            seules = seules && (j == 0 ? o[j].tag == tagnombre : o[j].tag == taglocale && !o[j].moins);
+        }
+        // A RETURN followed by an assignment into a local run in place that
+        // reads no named variable, which leaves every decoder's variable
+        // that the RETURN leaves: its step's issues 1.
+        for (std::size_t j = 0; j + 1 < etapes.size(); ++j) {
+            const EtapeBloc& q = etapes[j + 1];
+            if (f.enonces[s + 1 + j].sorte == Sorte::retoursi &&
+                (q.sorte == PasBloc::calcul ||
+                 ((q.sorte == PasBloc::copie || q.sorte == PasBloc::affectation) && q.genrea != 1 &&
+                  (q.op == 0 || q.genreb != 1))))
+                etapes[j].issues = 1;
+        }
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);
         std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
@@ -519,15 +559,23 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
         appel.apres = f.enonces[k].aux == appelpropre ? placecle(f, f.enonces[k], s) : f.enonces[k].cible;
         const uint16_t cle = appel.apres;
         EtapeBloc& p = f.etapesblocs[s + 1];
-        const Enonce retour = p.retour;
+        const EtapeBloc q = p;
         const bool rendu = e.sorte == Sorte::retoursi;
         p = EtapeBloc{};
-        if (rendu)
-            p.retour = retour;
+        if (rendu) {
+            p.retour = q.retour;
+            p.issues = q.issues;
+        } else if (q.localebase && q.sorte == PasBloc::aucun) {
+            p.localebase = true;
+            p.l = q.l;
+        }
         p.sorte = PasBloc::recursion;
         p.op = calcule ? 1 : 0;
-        // (genrea: 1 when its CALL B's numbers need their check.)
+        // (genrea: 1 when its CALL B's numbers need their check; type: 1
+        // when they are plain, a literal then locals without their minus,
+        // two at least.)
         p.genrea = verifier ? 1 : 0;
+        p.type = seules ? 1 : 0;
         p.origine = e.sorte;
         p.apres = static_cast<uint16_t>(k + 1);
         // (a: the key's place, as the CALL B's step holds it, which is
@@ -671,6 +719,20 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
     const auto etapede = [&](const Enonce*) -> const EtapeBloc& { return *pe; };
     uint32_t compte = n - 1;
     int profondeur = 0;
+    // (Of the copy that works out no expression: the step of the last
+    // assignment into a local run in place and its value, whose decoder's
+    // variables are left only when a statement that does not leave them all
+    // runs next, or the routine stops; nullptr once left.)
+    const EtapeBloc* laisse = nullptr;
+    double laissee = 0;
+    const auto laisserdernier = [&] {
+        if constexpr (!calcule) {
+            if (laisse) {
+                laisser(laisse, laissee, laissee, false, true, base);
+                laisse = nullptr;
+            }
+        }
+    };
     Sorte sorte = etape.origine;
     for (;;) {
         switch (sorte) {
@@ -689,9 +751,33 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                     operer(p.op, a, b);
                 }
                 ecrire8(m, base + p.l.cible, a);
-                laisser(&p, a, a, false, true, base);
+                if constexpr (calcule) {
+                    laisser(&p, a, a, false, true, base);
+                } else {
+                    laisse = &p;
+                    laissee = a;
+                }
                 ptrinstr = p.l.suivant;
-            } else if (e->nops != 2 || !copieplate(f, *e, m, base)) {
+            } else if (!calcule && p.localebase) {
+                // `x = local` into a named variable x, marked with the
+                // block: as copieplate runs it. (In the copy that works out
+                // no expression: in the other it changed the code of the
+                // other statements.)
+                laisserdernier();
+                if (m[p.l.cible - 2] != genrenombre)
+                    goto arret;
+                const int32_t locale = base + p.l.locale;
+                const double v = lire8(m, locale);
+                aprestermes(false, locale, locale);
+                valeurbrute = v;
+                valnum = v;
+                m[p.l.cible - 1] = tagnombre;
+                ecrire8(m, p.l.cible, v);
+                drapaffectation = 0;
+                ptrinstr = e->suivant;
+            } else if (e->nops != 2) {
+                goto arret;
+            } else if (laisserdernier(); !copieplate(f, *e, m, base)) {
                 goto arret;
             }
             ++e;
@@ -705,7 +791,12 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 const double b = lire8(m, base + p.b);
                 a = p.op == 0 ? reste(a, b) : p.op == 1 ? plusgrand(a, b) : pluspetit(a, b);
                 ecrire8(m, base + p.l.cible, a);
-                laisser(&p, a, a, false, true, base);
+                if constexpr (calcule) {
+                    laisser(&p, a, a, false, true, base);
+                } else {
+                    laisse = &p;
+                    laissee = a;
+                }
                 ptrinstr = p.l.suivant;
                 ++e;
                 ++pe;
@@ -726,6 +817,7 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             // the watch (the run loop counts the return as it goes on).
             if (profappel == 0 || (e == &premier && profondeur == 0 && veilledue(n)))
                 goto arret;
+            laisserdernier();
             bool rendre;
             if (e->aux == retournulseul) {
                 // RETURN C of one plain operand, as retournulun runs it.
@@ -734,9 +826,19 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
                 double v;
                 if (!lireplat(o, m, base, v, adr))
                     goto arret;
-                apresplat(o, base, v);
-                adrdest = adr;
-                rendre = v == 0;
+                if constexpr (calcule) {
+                    apresplat(o, base, v);
+                    adrdest = adr;
+                    rendre = v == 0;
+                } else {
+                    rendre = v == 0;
+                    // (Unless it goes on at an assignment that leaves all
+                    // it leaves, the watch not between them.)
+                    if (rendre || pe->issues == 0 || escprg == 1 || veilledue(compte + 2)) {
+                        apresplat(o, base, v);
+                        adrdest = adr;
+                    }
+                }
                 ptrinstr = e->suivant;
             } else if (calcule && e->aux == retourcodeplat) {
                 // RETURN D of plain numbers and a literal code, straight.
@@ -786,13 +888,28 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
             // watched, as the run loop makes them.
             if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
                 goto arret;
+            if constexpr (!calcule) {
+                // What the last assignment leaves that the call and its
+                // SUBROUTINE do not (adrdest, which the call reads first);
+                // the rest when the call stops before writing anything.
+                if (laisse) {
+                    adrtableau = 0;
+                    adrdest = laisse->l.dest + (laisse->destbase ? base : 0);
+                    valeurbrute = laissee;
+                    drapaffectation = 0;
+                }
+            }
             const int r =
                 calcule ? rappelplatde<true>(f, *e, tete, script, f, enonces, static_cast<uint16_t>(etape.a),
                                              static_cast<uint8_t>(&premier - 1 - enonces), etape.genrea != 0,
                                              &etape)
-                        : rappelplatde<false>(f, *e, tete, script, f, enonces, 0, 0, etape.genrea != 0);
+                        : rappelplatde<false>(f, *e, tete, script, f, enonces, 0, 0, etape.genrea != 0,
+                                              nullptr, etape.type != 0);
             if (r < 0)
                 goto arret;
+            // (The call goes through its SUBROUTINE, whose key it knows:
+            // the rest is left.)
+            laisse = nullptr;
             if (r != 1 + static_cast<int>(&premier - enonces)) [[unlikely]] {
                 // (Into another statement than the block's: on from there.)
                 commande = r == 1 ? e : enonces + (r - 2);
@@ -815,6 +932,7 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
         sorte = e == &premier ? etape.origine : e->sorte;
     }
 arret:
+    laisserdernier();
     // Before e: at the block's own depth the run loop goes on at it; deeper,
     // on at ptrinstr, out of the run loop, which knows nothing of the frames
     // pushed here.
