@@ -16,6 +16,8 @@
 #include "script/instructions/storage/fichiermic.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -442,7 +444,61 @@ void lettreU()
         vartextes[static_cast<std::size_t>(indtexte)] = emballer(texte, deballer);
 }
 
+// K and L from their decoded form (every operand a number, L's
+// destination a numeric place): the three numbers kept truncated in
+// tabargs as lirenombres keeps them, the same element, K's value read
+// after them, L's destination written as rendrenombre writes it. (After
+// all the other code: the run loop and the routines it calls lie where
+// they lay.)
+[[gnu::section(VEXO_APRES_PROPRES)]] double* elementdecode(const OperandesDecodes& o)
+{
+    const double a = std::trunc(o.lire(0)), b = std::trunc(o.lire(1)), c = std::trunc(o.lire(2));
+    tabargs[0] = a;
+    tabargs[1] = b;
+    tabargs[2] = c;
+    TableDonnees* tb = table(numero(a, 1, 255));
+    return tb ? element(nombres(*tb, numero(b, 0, 2)), position(c)) : nullptr;
+}
+
+[[gnu::section(VEXO_APRES_PROPRES)]] bool lettreKdecodee(const OperandesDecodes& o)
+{
+    double* e = elementdecode(o);
+    const double v = o.lire(3);
+    if (e)
+        *e = v;
+    return true;
+}
+
+[[gnu::section(VEXO_APRES_PROPRES)]] bool lettreLdecodee(const OperandesDecodes& o)
+{
+    const double* e = elementdecode(o);
+    o.rendre(3, e ? *e : 0);
+    return true;
+}
+
+// Their direct routines. (Not templates: the compiler puts each instance
+// of a template in a section of its own.)
+[[gnu::section(VEXO_APRES_PROPRES)]] void lettreKdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreKdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
+
+[[gnu::section(VEXO_APRES_PROPRES)]] void lettreLdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreLdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
+
 } // namespace
+
+[[gnu::noinline]] [[gnu::section(VEXO_APRES_PROPRES)]] void installerlettrestablesdonnees()
+{
+    installerlettredirecte(Instr::DATATABLES, {execdatatables, 'K', "nnnn", 4, 4, lettreKdecodee},
+                           lettreKdirecte);
+    installerlettredirecte(Instr::DATATABLES, {execdatatables, 'L', "nnnd", 4, 4, lettreLdecodee},
+                           lettreLdirecte);
+}
 
 void execdatatables()
 {

@@ -1,4 +1,4 @@
-// STACK G to K and O, VARTABLE E, H, I, K, L, M and P leave the same
+// STACK G to K, O, P and Q, DATATABLES K and L, VARTABLE E, H, I, K, L, M and P leave the same
 // state from the decoded forms as from the bytes alone, after every
 // statement: empty, growing and full stacks, pushes and pops from below,
 // slots of stack 0 read, set and inserted at, tables absent or present,
@@ -34,6 +34,7 @@ protected:
 void viderstockages()
 {
     Vexo::effacerpiles();
+    Vexo::effacertablesdonnees();
     for (int t = 0; t < 10; ++t)
         Vexo::stockage::effacertablevar(t);
 }
@@ -159,6 +160,165 @@ TEST_F(DifferentielStockage, PileCommeTableau)
         viderstockages,
         [](const Vexo::Enonce& e) {
             return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'J' || e.lettre == 'K');
+        },
+        4);
+}
+
+// What stack 0's texts hold, read back into one text at the end.
+const std::string reliretextes = "STACK(B, capacite)\nSTACK(O, compte)\nLOOP(A, 12)\nSTACK(N, 0, r$)\n"
+                                 "tout$(J, r$,|)\nENDLOOP(A)\nSTACK(N, 1, bas$)\n";
+
+// STACK P and Q, run from their decoded form as the handler runs them:
+// no capacity, an empty list, slots 0, inside, the top one and past it,
+// negative, fractional and NaN slots, mode numbers out of range, takes out
+// to the last item, inserts into a list that grows and into a full one;
+// texts from literals, variables, locals and elements (one whose index its
+// table refuses, one of NaN), places that are locals, and places of
+// another kind (a numeric variable, a literal, an element: the handler's
+// error stops both runs alike).
+TEST_F(DifferentielStockage, TextesDeLaPile)
+{
+    const std::string trois = "STACK(A, 5)\nSTACK(M, 0,un)\nSTACK(M, 0,deux)\nSTACK(M, 0,trois)\n";
+    const std::string table = "TABLE(A, c$, 3)\nc$[0](X,nord)\nc$[1](X,sud-est)\nc$[3](X,ouest)\n"
+                              "TABLE(A, g$, 2, 2)\ng$[1, 2](X,xyz)\n";
+    const CasDifferentiel cas[] = {
+        {"sans_capacite",
+         {"a$(X,garde)\nSTACK(P, 0, 1, a$)\nSTACK(P, 1, 0, b$)\nSTACK(Q, 0, 1,x)\nSTACK(Q, 1, 0,y)\n" +
+          reliretextes}},
+        {"vide",
+         {"STACK(A, 3)\na$(X,garde)\nSTACK(P, 0, 1, a$)\nSTACK(P, 1, 0, b$)\nSTACK(Q, 0, 1,x)\n"
+          "STACK(O, n)\nSTACK(Q, 1, 0,y)\nSTACK(Q, 1, 4,z)\nSTACK(O, m)\n" +
+          reliretextes}},
+        {"lectures",
+         {trois +
+          "STACK(P, 0, 0, a$)\nSTACK(P, 0, 1, b$)\nSTACK(P, 0, 3, c$)\nSTACK(P, 0, 4, d$)\n"
+          "STACK(P, 0, -2, e$)\nSTACK(P, 0, 2.9, f$)\nSTACK(P, 0, 0 / 0, g$)\nSTACK(P, 0.9, 3, h$)\n"
+          "STACK(P, -1, 3, i$)\nSTACK(P, 7, 9, j$)\nSTACK(O, n)\n" +
+          reliretextes}},
+        {"retraits",
+         {trois +
+          "STACK(P, 1, 2, a$)\nSTACK(O, n)\nSTACK(P, 1, 9, b$)\nSTACK(O, m)\nSTACK(P, 1.5, 0, c$)\n"
+          "STACK(P, 1, 1, d$)\nSTACK(P, 1, 1, e$)\nSTACK(O, o)\nSTACK(P, 1, 0, f$)\nSTACK(O, p)\n" +
+          reliretextes}},
+        {"ecritures",
+         {trois +
+          "STACK(Q, 0, 2,vingt)\nSTACK(Q, 0, 0,zero)\nSTACK(Q, 0, 9,loin)\nSTACK(Q, 0, -1,moins)\n"
+          "STACK(Q, 0, 1.9,)\nSTACK(Q, 0.5, 3,trente)\nSTACK(Q, 0, 0 / 0,nan)\nSTACK(O, n)\n" +
+          reliretextes}},
+        {"insertions",
+         {trois +
+          "STACK(Q, 1, 0,a)\nSTACK(Q, 1, 3,b)\nSTACK(Q, 1, 99,c)\nSTACK(Q, 1, 6,d)\nSTACK(O, n)\n"
+          "STACK(B, c)\nSTACK(Q, 1, 2,e)\nSTACK(Q, 9, 1,f)\nSTACK(B, d)\nSTACK(O, m)\n"
+          "STACK(P, 0, 8, a$)\nSTACK(P, 0, 10, b$)\n" +
+          reliretextes}},
+        {"pleine",
+         {"STACK(A, 32767)\nSTACK(R, 32767)\nSTACK(Q, 1, 5,x)\nSTACK(Q, 0, 5,y)\nSTACK(P, 0, 5, a$)\n"
+          "STACK(P, 1, 32767, b$)\nSTACK(Q, 1, 3,z)\nSTACK(O, n)\nSTACK(P, 0, 3, c$)\n" +
+          reliretextes}},
+        {"variables_et_elements",
+         {trois + table +
+          "t$(X,texte)\nj = 1\nSTACK(Q, 0, 1, t$)\nSTACK(Q, 0, j, c$[j])\nSTACK(Q, 1, j, c$[j + 2])\n"
+          "STACK(Q, 0, 2, c$[2])\nk = 2\nSTACK(Q, 1, 3, g$[1, k])\nSTACK(P, 0, j, r$)\nSTACK(P, 0, 0, t$)\n"
+          "STACK(Q, 1, 0, t$)\nSTACK(P, 1, j * 3, s$)\nSTACK(P, 0, 3, u$)\n" +
+          reliretextes}},
+        {"element_refuse", {trois + table + "j = 4\nSTACK(Q, 0, 1, c$[j])\n" + reliretextes}},
+        {"element_nan", {trois + table + "j = 0 / 0\nSTACK(Q, 1, 1, c$[j])\n" + reliretextes}},
+        {"locales",
+         {trois + "CALL(A, 20, 1, 2)\n" + reliretextes,
+          "V1$(X,local)\nSTACK(Q, 0, V1, V1$)\nSTACK(Q, 1, V2, V1$)\nSTACK(P, 0, V1, V2$)\n"
+          "STACK(P, V1 - 1, V2, V3$)\nSTACK(Q, 0, V2 - V1, V2$)\nSTACK(P, 1, V2 + 5, V4$)\n"
+          "a$(J, V2$, V3$, V4$)\nENDSUB(A)\n"}},
+        {"place_numerique", {trois + "STACK(P, 0, 1, n)\nx = 1\n"}},
+        {"place_litterale", {trois + "STACK(P, 0, 1,abc)\nx = 1\n"}},
+        {"place_element", {trois + table + "STACK(P, 0, 1, c$[1])\nx = 1\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres(
+        {"STACK(A, 5)\nSTACK(M, 0,a)\nSTACK(Q, 0, n, m$)", "STACK(A, 5)\nSTACK(M, 0,a)\nSTACK(Q, n, 1, m$)",
+         "STACK(A, 5)\nSTACK(M, 0,a)\nSTACK(P, 0, n, m$)", "STACK(A, 5)\nSTACK(M, 0,a)\nSTACK(P, n, 1, m$)"});
+    // The watch on each statement of stack 0's texts used as an array.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 100)\nSTACK(R, 10)\n" + table,
+        "i = 1\nLOOP(G, 1)\nk = MOD(i, 10) + 1\nj = MOD(i * 3, 4)\nSTACK(Q, 0, k, c$[j])\n"
+        "STACK(P, 0, MOD(i * 7, 10) + 1, w$)\nSTACK(Q, MOD(i, 2), MOD(i, 13), w$)\nSTACK(P, 1, 12, v$)\n"
+        "w$(L, l)\ns = s + l\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'P' || e.lettre == 'Q');
+        },
+        4);
+}
+
+// Every number element 0..7 of the three number lists of data tables 1
+// and 2 read back into an array at the end, by statements the handler runs
+// on both paths (their element numbers are array elements).
+const std::string relirenombres = "TABLE(A, q, 1)\nTABLE(A, r, 48)\nDATATABLES(B, nt)\ni = 0\nLOOP(G, 1)\n"
+                                  "q[0] = MOD(i, 8)\nq[1] = FIX(i / 8)\n"
+                                  "DATATABLES(L, 1 + FIX(q[1] / 3), MOD(q[1], 3), q[0], r[i])\n"
+                                  "ENDLOOP(F, 47, 1, i)\nDATATABLES(F, 1, 3, b3)\nDATATABLES(F, 2, 5, b5)\n";
+
+// DATATABLES K and L, run from their decoded form as the handler runs
+// them: no store, absent tables and lists, tables, selectors and elements
+// in range, past it, negative, fractional and NaN, values of every kind,
+// locals as operands and destinations, destinations that are array
+// elements and element numbers read from arrays (the handler's statements).
+TEST_F(DifferentielStockage, NombresDesTablesDeDonnees)
+{
+    const std::string deux = "DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(G, 1, 5, 3)\n"
+                             "DATATABLES(G, 2, 4, 6)\n";
+    const CasDifferentiel cas[] = {
+        {"sans_tables",
+         {"v = 7\nDATATABLES(L, 1, 0, 1, v)\nDATATABLES(K, 1, 0, 1, 5)\nDATATABLES(L, 0, 0, 1, w)\n" +
+          relirenombres}},
+        {"listes_absentes",
+         {"DATATABLES(C, 2)\nv = 7\nDATATABLES(L, 1, 0, 1, v)\nDATATABLES(K, 1, 1, 1, 5)\n"
+          "DATATABLES(L, 2, 2, 0, w)\nDATATABLES(K, 3, 0, 1, 5)\nDATATABLES(L, 3, 0, 1, x)\n" +
+          relirenombres}},
+        {"bornes",
+         {deux +
+          "DATATABLES(K, 1, 0, 0, 10)\nDATATABLES(K, 1, 0, 1, 11)\nDATATABLES(K, 1, 0, 5, 15)\n"
+          "DATATABLES(K, 1, 0, 6, 16)\nDATATABLES(K, 1, 0, -2, 12)\nDATATABLES(K, 1, 0, 2.9, 13)\n"
+          "DATATABLES(K, 1, 0, 0 / 0, 14)\nDATATABLES(K, 0, 2, 3, 21)\nDATATABLES(K, 1.9, 2.5, 2, 22)\n"
+          "DATATABLES(K, 2, 7, 4, 23)\nDATATABLES(K, 2, -1, 4, 24)\nDATATABLES(K, 300, 0, 1, 25)\n"
+          "DATATABLES(K, 2, 1, 1E10, 26)\nDATATABLES(K, 0 / 0, 0 / 0, 1, 27)\n"
+          "DATATABLES(L, 1, 0, 0, a)\nDATATABLES(L, 1, 0, 5, b)\nDATATABLES(L, 1, 0, 6, c)\n"
+          "DATATABLES(L, 1, 0, 2.9, d)\nDATATABLES(L, 0, 2, 3, e)\nDATATABLES(L, 2, 9, 4, f)\n"
+          "DATATABLES(L, -5, 0, 1, g)\nDATATABLES(L, 2, 1, 7, h)\nDATATABLES(L, 0 / 0, 0, 0 / 0, i)\n" +
+          relirenombres}},
+        {"valeurs",
+         {deux +
+          "x = 2\nDATATABLES(K, 1, 0, 1, -x)\nDATATABLES(K, 1, 0, 2, 0 / 0)\n"
+          "DATATABLES(K, 1, 0, 3, 1E300 * 1E300)\nDATATABLES(K, 1, 0, 4, x / 3)\nk = 4\n"
+          "DATATABLES(L, 1, 0, k, v)\nDATATABLES(K, 1, 0, k, v + 1)\nDATATABLES(L, 1, 0, k - 2, w)\n"
+          "DATATABLES(K, 1, 0, k + 1, w * 2)\n" +
+          relirenombres}},
+        {"locales",
+         {deux + "CALL(A, 20, 1, 3, 2.5)\n" + relirenombres,
+          "DATATABLES(K, V1, 0, V2, V3)\nDATATABLES(L, V1, 0, V2, V4)\nDATATABLES(K, V1 + 1, V1, V2, V4 * "
+          "2)\n"
+          "DATATABLES(L, 2, 1, V2, V5)\nDATATABLES(L, V1, V1 - 1, V2 + 9, V1)\nx = V4 + V5 + "
+          "V1\nENDSUB(A)\n"}},
+        {"elements",
+         {deux +
+          "TABLE(A, u, 3)\nu[1] = 2\nDATATABLES(K, 1, 0, u[1], 8)\nDATATABLES(L, 1, 0, 2, u[2])\n"
+          "DATATABLES(K, 1, 0, 3, u[1] * 2)\nDATATABLES(L, 1, 0, 3, u[3])\n" +
+          relirenombres}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(L, 1, 0, 1, n)",
+                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(L, 1, 0, n, v)",
+                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(K, 1, 0, n, 1)",
+                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(K, 1, 0, 1, n)"});
+    // The watch on each statement of a histogram in a number list.
+    essaisinstr::veilleschaqueenonce(
+        "DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 12)\nDATATABLES(G, 2, 4, 12)\n",
+        "x = 1\ni = 1\nLOOP(G, 1)\nx = MOD(x * 75 + 74, 65537)\nk = FIX(x / 6554) + 1\n"
+        "DATATABLES(L, 1, 0, k, v)\nDATATABLES(K, 1, 0, k, v + 1)\nDATATABLES(K, 2, MOD(i, 2), MOD(i, 13), "
+        "i)\n"
+        "DATATABLES(L, 2, 1, 12, w)\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'K' || e.lettre == 'L');
         },
         4);
 }

@@ -92,6 +92,7 @@ void installerinstructionsstockage()
         return;
     installees = true;
     installerhandler(Instr::DATATABLES, execdatatables);
+    installerlettrestablesdonnees();
     installerhandler(Instr::STACK, execstack);
     installerlettrespile();
     installerlettrespileliste();

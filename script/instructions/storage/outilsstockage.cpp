@@ -1,6 +1,7 @@
 #include "script/instructions/storage/outilsstockage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 
@@ -59,6 +60,21 @@ bool sauverfichier(const std::string& chemin, std::string_view contenu)
     bool ok = !chemin.empty() && fichiers::ecrire(chemin, contenu);
     ceder(0);
     return ok;
+}
+
+void cederdetempsentemps()
+{
+    using horloge = std::chrono::steady_clock;
+    static horloge::time_point dernier{};
+    const horloge::time_point maintenant = horloge::now();
+    if (dernier == horloge::time_point{}) {
+        dernier = maintenant;
+        return;
+    }
+    if (maintenant - dernier < std::chrono::milliseconds(intervalleceder))
+        return;
+    ceder(0);
+    dernier = horloge::now();
 }
 
 std::string minuscules(std::string_view s)

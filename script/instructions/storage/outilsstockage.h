@@ -50,6 +50,13 @@ bool fichierordinaire(const std::string& chemin);
 // pending events once; false when the file could not be written (the old
 // one, if any, is then left as it was).
 bool sauverfichier(const std::string& chemin, std::string_view contenu);
+// Long work's yield, for a step that a program may repeat many times in a
+// row: lets the window process its pending events once `intervalleceder`
+// milliseconds have passed since the last pass of its loop here (the first
+// call only starts the clock), so a long series of steps keeps the windows
+// alive and a short one never pays for the event loop.
+inline constexpr int intervalleceder = 25;
+void cederdetempsentemps();
 
 // ---- Case-blind texts: both sides through the Windows-1252 lower case.
 std::string minuscules(std::string_view s);

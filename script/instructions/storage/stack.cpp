@@ -10,6 +10,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichierpile.h"
+#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_appelsrapides.h"
@@ -593,6 +594,54 @@ void lettreX()
     ptrinstr = e.suivant;
 }
 
+// P and Q run by the run loop from their decoded statement (two numbers,
+// then Q's text, a literal, a text variable or local or an element of a
+// text table, or P's text place, a plain text): each operand checked, the
+// numbers truncated into tabargs as lirenombres keeps them, the text or the
+// place read after them as the bytes read it, the slot of stack 0 read or
+// written as the handler does. A statement with an operand that cannot be
+// read here goes to the handler, nothing changed.
+
+// P: the slot's text (taken out when asked) into the place, operand 2.
+[[gnu::always_inline]] inline bool prendreverifie(const Forme& f, const Enonce& e, const Operande* o)
+{
+    int32_t slot;
+    if (!stockage::placetexte(o[2], slot) || !stockage::deuxnombresverifies(f, o))
+        return false;
+    stockage::aprestexte(f, o[2], slot);
+    ptrinstr = e.suivant;
+    const bool enlever = numero(tabargs[0], 0, 1) == 1;
+    const int k = numero(tabargs[1], 0, pile0().nbtextes);
+    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    Pile& p = pile0();
+    if (!enlever && p.nbtextes > 0 && capacitepiles > 0) {
+        // Read in place: the text is copied once, into the place.
+        const std::string& t = p.textes[static_cast<std::size_t>(k)];
+        stockage::rendreplace(place, true, t.data(), t.size());
+        return true;
+    }
+    const std::string t = textes0().prendre(enlever, k);
+    stockage::rendreplace(place, true, t.data(), t.size());
+    return true;
+}
+
+// Q: the text, operand 2, written at the slot or inserted there.
+[[gnu::always_inline]] inline bool poserverifie(const Forme& f, const Enonce& e, const Operande* o)
+{
+    int32_t slot;
+    if (!stockage::textelisible(f, o, 2, slot) || !stockage::deuxnombresverifies(f, o))
+        return false;
+    stockage::liretexteverifie(f, o[2], slot);
+    ptrinstr = e.suivant;
+    const bool inserer = numero(tabargs[0], 0, 1) == 1;
+    const int k = numero(tabargs[1], 0, pile0().nbtextes);
+    textes0().poser(inserer, k, valtexte);
+    return true;
+}
+
+VEXO_LETTRE_VERIFIEE(P, prendreverifie)
+VEXO_LETTRE_VERIFIEE(Q, poserverifie)
+
 } // namespace
 
 void effacerpiles()
@@ -621,6 +670,10 @@ void installerlettrespile()
 {
     installerlettredirecte(Instr::STACK, {execstack, 'J', "nnd", 3, 3, lettreJdecodee}, lettreJdirecte);
     installerlettredirecte(Instr::STACK, {execstack, 'K', "nnn", 3, 3, lettreKdecodee}, lettreKdirecte);
+    installerlettredirecte(Instr::STACK, {execstack, 'P', "nnp", 3, 3, nullptr}, lettrePdirecte,
+                           lettrePverifiee);
+    installerlettredirecte(Instr::STACK, {execstack, 'Q', "nne", 3, 3, nullptr}, lettreQdirecte,
+                           lettreQverifiee);
 }
 
 void execstack()

@@ -40,8 +40,10 @@ void execdatatables(); // 85
 void execstack();      // 86
 void execmemory();     // 111
 void execvartable();   // 149
-// STACK G, H, J, K and VARTABLE H, I offered in their decoded form; VARTABLE K, L
-// and M run from their decoded statement by verified routines of their own.
+// STACK G, H, J, K, VARTABLE H, I and DATATABLES K, L offered in their
+// decoded form; STACK P, Q and VARTABLE K, L and M run from their decoded
+// statement by verified routines of their own.
+void installerlettrestablesdonnees();
 void installerlettrespile();
 void installerlettrespileliste();
 void installerlettrestablesvar();

@@ -325,7 +325,7 @@ void lettreO()
     auto& entrees = table(t);
     entrees.erase(entrees.begin() + i);
     entrees.back().clear();
-    ceder(0);
+    stockage::cederdetempsentemps();
     rendrenombre(1);
 }
 

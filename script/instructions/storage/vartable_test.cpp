@@ -1,5 +1,7 @@
 // VARTABLE: the ten tables of records, their text form, record commands,
 // table files and the slot list.
+#include <chrono>
+
 #include "script/instructions/storage/essaisstockage.h"
 
 namespace
@@ -141,6 +143,28 @@ INSTANTIATE_TEST_SUITE_P(
             {N("r", 1), T("a$", "a|b"), N("b", 2), N("c", 1), N("d", 3), N("u", 1), T("e$", "a||b"),
              N("y", -1)}},
         Cas{"casier_vers_un_litteral", "VARTABLE(R, 1)\nVARTABLE(W, 0,texte)\n", {}, 1}));
+
+// Deleting records lets the window process its events from time to time:
+// never at every record, but a long series of deletions keeps yielding.
+TEST_F(Fixture, DeletionsYieldFromTimeToTime)
+{
+    int cessions = 0;
+    hote.surceder = [&cessions](int) { ++cessions; };
+    const std::string programme = "VARTABLE(C, 1, 0, 200)\ns = 0\nLOOP(G, 1)\nVARTABLE(O, 1, 0, o)\n"
+                                  "s = s + o\nENDLOOP(F, 200, 1, i)\nVARTABLE(B, 1, n)\n";
+    ASSERT_EQ(lancer(programme), 0);
+    EXPECT_EQ(essais::nombre("s"), 200);
+    EXPECT_EQ(essais::nombre("n"), 0);
+    EXPECT_LT(cessions, 200);
+    // Runs of deletions go on until one yields.
+    cessions = 0;
+    const auto debut = std::chrono::steady_clock::now();
+    while (cessions == 0 && std::chrono::steady_clock::now() - debut < std::chrono::seconds(60))
+        ASSERT_EQ(lancer(programme), 0);
+    EXPECT_GT(cessions, 0);
+    EXPECT_EQ(essais::nombre("s"), 200);
+    hote.surceder = nullptr;
+}
 
 // The table file: one record per line, nothing else.
 TEST_F(Fixture, TableFileHoldsTheRecordsAsLines)
