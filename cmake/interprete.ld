@@ -34,7 +34,7 @@ SECTIONS
   vexo_appels_propres (. + ((0x180 - .) & 0xfff)) : { *(vexo_appels_propres) }
   vexo_appels_suite (. + ((0xa80 - .) & 0xfff)) : { *(vexo_appels_suite) }
   vexo_marques_elements (. + ((0x480 - .) & 0xfff)) : { *(vexo_marques_elements) }
-  vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) *(vexo_enligne_vite) }
+  vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) *(vexo_enligne_vite) *(vexo_formes_signees) }
   vexo_enligne_si (. + ((0x880 - .) & 0xfff)) : { *(vexo_enligne_si) }
   vexo_plans (. + ((0x765 - .) & 0xfff)) : { *(vexo_plans) }
   vexo_rappels_blocs (. + ((0xb00 - .) & 0xfff)) : { *(vexo_rappels_blocs) }

@@ -329,6 +329,34 @@ TEST_F(FormulesVariables, RangeIntoEveryTarget)
     EXPECT_EQ(essais::nombre("r"), 32);
 }
 
+// Kept formulas over two named variables and a local, of either sign,
+// worked out by MATHTOOLS D, FONC and f$(G): each word takes its own
+// variable's value.
+TEST_F(FormulesVariables, TwoNamedVariablesOfEitherSign)
+{
+    const char* const formules[] = {"XA*YB",         "YB/XA*SIN[XA]", "XA*[YB-XA]*V1", "V1*YB*YB/XA",
+                                    "COS[YB]*XA*V1", "XA-YB*V1",      "[XA*YB]#2"};
+    const std::pair<const char*, const char*> valeurs[][3] = {
+        {{"XA", "-2.5"}, {"YB", "0.3"}, {"V1", "-7"}},
+        {{"XA", "4"}, {"YB", "-0.125"}, {"V1", "3"}},
+        {{"XA", "-0.333333333333333"}, {"YB", "-12"}, {"V1", "-0.5"}}};
+    for (const char* formule : formules) {
+        for (const auto& v : valeurs) {
+            const std::string src = "xa = " + std::string(v[0].second) + "\nyb = " + v[1].second +
+                                    "\nV1 = " + v[2].second + "\nMATHTOOLS(A, 9, 0, " + formule +
+                                    ")\nMATHTOOLS(D, 9, d)\nMATHTOOLS(D, 9, e)\na = FONC(9)\nf$(X, " +
+                                    formule + ")\nf$(G, g)\n";
+            ASSERT_EQ(essais::lancer({src}), 0) << src;
+            const double attendu = partexte(
+                formule, {{v[0].first, v[0].second}, {v[1].first, v[1].second}, {v[2].first, v[2].second}});
+            EXPECT_EQ(bits(essais::nombre("d")), bits(attendu)) << formule << " " << src;
+            EXPECT_EQ(bits(essais::nombre("e")), bits(attendu)) << formule << " " << src;
+            EXPECT_EQ(bits(essais::nombre("a")), bits(attendu)) << formule << " " << src;
+            EXPECT_EQ(bits(essais::nombre("g")), bits(attendu)) << formule << " " << src;
+        }
+    }
+}
+
 // Products and quotients of values of either sign (a sign before a value
 // there is the value's own), with functions and groups of any value in
 // them, and the same values in formulas where a sign before a value is not

@@ -71,7 +71,7 @@ double evaluer(std::size_t n)
 {
     if (formule(n).empty() || outils::locales(scriptexec) == 0)
         return 0;
-    return Vexo2::evaluergardee(n);
+    return Vexo2::evaluergardeesignee(n);
 }
 
 // D from its decoded form (the slot a number, the destination a numeric
