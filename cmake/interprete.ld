@@ -14,6 +14,10 @@
        it then (the first address past the section before it with that
        offset): a section before it that grows moves it by whole pages, its
        code keeps its cache sets;
+       (vexo_formes_signees, the second program of the kept formulas that
+       MATHTOOLS D and E work out, ends vexo_enligne: its file is compiled
+       with none of its code in the suite below, whose routines keep their
+       order, and moves the sections after it by whole pages);
      - a section that a new file names goes after them (vexo_*), with every
        other routine of the interpreter's library, in the order of its
        files. (A routine that the start of a run-time window runs stays
