@@ -63,6 +63,27 @@ TEST_F(DifferentielFormules, Evaluations)
          {depart + "TABLE(A, u, 5)\nu[1] = 2\nMATHTOOLS(A, 2, 0, V0+40)\nV0 = 1\nMATHTOOLS(D, u[1], u[2])\n"
                    "i = 3\nMATHTOOLS(D, 2, u[i])\nMATHTOOLS(D, u[9], u[4])\nMATHTOOLS(D, 2, u[9])\n"
                    "z = 1\n"}},
+        {"plages_et_cibles",
+         {depart +
+          "V1 = 4\nMATHTOOLS(A, 1, 3, V1*V1+1)\nMATHTOOLS(A, 2, 4, V2#7)\nMATHTOOLS(A, 3, 0, V3*2+V1)\n"
+          "MATHTOOLS(A, 5, 10, V3-V2)\nMATHTOOLS(A, 6, 1, V9/4)\nMATHTOOLS(E, 1, 3, a)\n"
+          "MATHTOOLS(E, 1, 6, b)\nMATHTOOLS(E, 3, 1, c)\nMATHTOOLS(E, 2, 2, d)\n"
+          "MATHTOOLS(E, 0.9, 3.9, e)\nMATHTOOLS(E, -5, 1, f)\nMATHTOOLS(E, 120, 1E9, g)\n"
+          "MATHTOOLS(E, 0 / 0, 3, h)\nMATHTOOLS(E, 1, 0 / 0, k)\nMATHTOOLS(E, 4, 6, V2)\n"
+          "MATHTOOLS(E, 1, 2, V1)\nMATHTOOLS(S, s)\n"}},
+        {"plages_en_boucle",
+         {depart + "MATHTOOLS(T, 0)\nMATHTOOLS(A, 1, 3, SIN[V1]*COS[V1])\nMATHTOOLS(A, 2, 4, V2/3*V1)\n"
+                   "MATHTOOLS(A, 4, 0, xa*V3)\nMATHTOOLS(A, 3, 5, 0-V3)\nxa = -2\ni = 1\nLOOP(G, 1)\n"
+                   "V1 = i / 7 - 3\nMATHTOOLS(E, 1, 4, r)\ns = s + r + V2 + V4\nMATHTOOLS(E, 2, 3, xa)\n"
+                   "ENDLOOP(F, 40, 1, i)\nMATHTOOLS(T, 1)\n"}},
+        {"plages_filtre_et_appel",
+         {depart + "MATHTOOLS(A, 1, 2, V0*3)\nMATHTOOLS(A, 2, 0, V1-100)\nMATHTOOLS(M, -5, 2)\n"
+                   "MATHTOOLS(K, 1)\nCALL(A, 20, 7)\nMATHTOOLS(E, 1, 2, a)\nMATHTOOLS(K, 0)\n",
+          "MATHTOOLS(E, 1, 2, V5)\nMATHTOOLS(E, 1, 2, w)\nMATHTOOLS(S, t)\nENDSUB(A)\n"}},
+        {"plages_elements",
+         {depart + "TABLE(A, u, 5)\nu[1] = 1\nu[2] = 3\nV0 = 2\nMATHTOOLS(A, 1, 2, V0+1)\n"
+                   "MATHTOOLS(A, 3, 0, V1*V0)\nMATHTOOLS(E, u[1], u[2], u[3])\ni = 4\n"
+                   "MATHTOOLS(E, 1, 3, u[i])\nMATHTOOLS(E, 1, 3, u[9])\nz = 1\n"}},
     };
     essaisinstr::comparer(std::begin(cas), std::end(cas));
 }
@@ -133,6 +154,33 @@ TEST_F(DifferentielFormules, SurveillanceSurChaqueEnonce)
                                            e.code == octetinstr(Vexo::Instr::MATHTOOLS);
                                 }),
                   3);
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// The watch falls on every statement of a loop of MATHTOOLS E into locals
+// and variables, in turn: it sees the same statement and the same state on
+// both paths, the E statements run from their decoded form.
+TEST_F(DifferentielFormules, SurveillanceDesPlages)
+{
+    for (int decalage = 0; decalage < 4; ++decalage) {
+        std::string source = depart + "MATHTOOLS(A, 1, 3, V1*V1+1)\nMATHTOOLS(A, 2, 4, V2#7)\n"
+                                      "MATHTOOLS(A, 3, 0, V3*2-V1)\nMATHTOOLS(A, 4, 2, SIN[V1]*V3)\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "LOOP(G, 1)\nV1 = MOD(i, 100) / 3 - 10\nMATHTOOLS(E, 1, 3, r)\nMATHTOOLS(E, 1 + k, 4, V5)\n"
+                  "s = s + r + V2 + V5\nk = 1 - k\nENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                [](const Vexo::Enonce& e) {
+                                    return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'E' &&
+                                           e.code == octetinstr(Vexo::Instr::MATHTOOLS);
+                                }),
+                  2);
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

@@ -3,8 +3,11 @@
 // the values written in as the evaluator writes them.
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "platform/text/numbers.h"
 #include "script/instructions/essaisinstr.h"
@@ -276,6 +279,186 @@ TEST_F(FormulesVariables, KeptFormulasThroughTheFilter)
             if (deuxfois)
                 EXPECT_EQ(bits(essais::nombre("a")), bits(essais::nombre("g"))) << src;
             EXPECT_EQ(bits(essais::nombre("b")), bits(essais::nombre("g"))) << src;
+        }
+    }
+}
+
+// A value as the evaluator writes it into a text: plain digits, 15
+// significant ones, INF for an infinite value.
+std::string ecritecommetexte(double v)
+{
+    if (std::isinf(v))
+        return v > 0 ? "INF" : "-INF";
+    if (v == 0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    char* e = std::strchr(buf, 'e');
+    const int exposant = std::atoi(e + 1);
+    std::string chiffres(1, buf[0]);
+    chiffres.append(buf + 2, e);
+    while (chiffres.size() > 1 && chiffres.back() == '0')
+        chiffres.pop_back();
+    std::string t = v < 0 ? "-" : "";
+    if (exposant >= 0) {
+        const std::size_t entiers = static_cast<std::size_t>(exposant) + 1;
+        if (chiffres.size() <= entiers)
+            t += chiffres + std::string(entiers - chiffres.size(), '0');
+        else
+            t += chiffres.substr(0, entiers) + "." + chiffres.substr(entiers);
+    } else {
+        t += "0." + std::string(static_cast<std::size_t>(-exposant - 1), '0') + chiffres;
+    }
+    return t;
+}
+
+// MATHTOOLS E works its slots out in order, each into its target local
+// (V0 .. V9, the one before read by the next).
+TEST_F(FormulesVariables, RangeIntoEveryTarget)
+{
+    std::string src = "MATHTOOLS(A, 1, 1, 7)\n";
+    for (int t = 2; t <= 10; ++t)
+        src += "MATHTOOLS(A, " + std::to_string(t) + ", " + std::to_string(t) + ", V" +
+               std::to_string(t - 2) + "+1)\n";
+    src += "MATHTOOLS(A, 11, 0, V9*2)\nMATHTOOLS(E, 1, 11, r)\n";
+    for (int k = 0; k <= 9; ++k)
+        src += "w" + std::to_string(k) + " = V" + std::to_string(k) + "\n";
+    ASSERT_EQ(essais::lancer({src}), 0) << src;
+    for (int k = 0; k <= 9; ++k)
+        EXPECT_EQ(essais::nombre(("w" + std::to_string(k)).c_str()), 7 + k) << k;
+    EXPECT_EQ(essais::nombre("r"), 32);
+}
+
+// Kept formulas over two named variables and a local, of either sign,
+// worked out by MATHTOOLS D, FONC and f$(G): each word takes its own
+// variable's value.
+TEST_F(FormulesVariables, TwoNamedVariablesOfEitherSign)
+{
+    const char* const formules[] = {"XA*YB",         "YB/XA*SIN[XA]", "XA*[YB-XA]*V1", "V1*YB*YB/XA",
+                                    "COS[YB]*XA*V1", "XA-YB*V1",      "[XA*YB]#2"};
+    const std::pair<const char*, const char*> valeurs[][3] = {
+        {{"XA", "-2.5"}, {"YB", "0.3"}, {"V1", "-7"}},
+        {{"XA", "4"}, {"YB", "-0.125"}, {"V1", "3"}},
+        {{"XA", "-0.333333333333333"}, {"YB", "-12"}, {"V1", "-0.5"}}};
+    for (const char* formule : formules) {
+        for (const auto& v : valeurs) {
+            const std::string src = "xa = " + std::string(v[0].second) + "\nyb = " + v[1].second +
+                                    "\nV1 = " + v[2].second + "\nMATHTOOLS(A, 9, 0, " + formule +
+                                    ")\nMATHTOOLS(D, 9, d)\nMATHTOOLS(D, 9, e)\na = FONC(9)\nf$(X, " +
+                                    formule + ")\nf$(G, g)\n";
+            ASSERT_EQ(essais::lancer({src}), 0) << src;
+            const double attendu = partexte(
+                formule, {{v[0].first, v[0].second}, {v[1].first, v[1].second}, {v[2].first, v[2].second}});
+            EXPECT_EQ(bits(essais::nombre("d")), bits(attendu)) << formule << " " << src;
+            EXPECT_EQ(bits(essais::nombre("e")), bits(attendu)) << formule << " " << src;
+            EXPECT_EQ(bits(essais::nombre("a")), bits(attendu)) << formule << " " << src;
+            EXPECT_EQ(bits(essais::nombre("g")), bits(attendu)) << formule << " " << src;
+        }
+    }
+}
+
+// Products and quotients of values of either sign (a sign before a value
+// there is the value's own), with functions and groups of any value in
+// them, and the same values in formulas where a sign before a value is not
+// its own (a power of a group, another operator beside): the kept formula
+// (FONC, MATHTOOLS D) and the text worked out by f$(G), as a local and as a
+// named variable, in degrees and in radians, give what the text with the
+// value written in gives, bit for bit.
+TEST_F(FormulesVariables, ProductsOfValuesOfEitherSign)
+{
+    ASSERT_EQ(essais::compiler({"MATHTOOLS(T, u)\nV0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\n"
+                                "MATHTOOLS(D, 3, k)\nh$(G, g)\n"}),
+              0);
+    auto creneau = [](const char* nom) {
+        return static_cast<std::size_t>(
+            Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 11));
+    };
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w")) + 12;
+    const int32_t u = Vexo::adressevariable(Vexo::cherchervariable("u")) + 12;
+    const char* const formules[] = {"@*3",
+                                    "@*@",
+                                    "@/7*@",
+                                    "SIN[@]*COS[@]",
+                                    "SIN[@*2]*COS[@]/3",
+                                    "2*[@]",
+                                    "[@*2]*[@/3]",
+                                    "@*[@-1]*3",
+                                    "[@+1]*[@-1]",
+                                    "ABS[@]*@",
+                                    "INT[@]*@/3",
+                                    "SGN[@]*@*@",
+                                    "@/@",
+                                    "1/@*@",
+                                    "SQR[@*@]*@",
+                                    "LOG[@*@]*@",
+                                    "@",
+                                    "[@]",
+                                    "[[@*3]*[@]]/2",
+                                    "SIN[@]",
+                                    "COS[@*@]*@",
+                                    "TAN[@]*ATN[@]",
+                                    "NOT[@]*@",
+                                    "[2*@]^2",
+                                    "1-[@*2]^2",
+                                    "2^[@*3]",
+                                    "@*2#3",
+                                    "@*@+@",
+                                    "1-@*3",
+                                    "[@*@]#7",
+                                    "@*3&7",
+                                    "SIN[@]*COS[@]+1",
+                                    "0-SIN[@]*2",
+                                    "[SIN[@]*2]\\1",
+                                    "[@*2]*3^2",
+                                    "3^2*[@*2]",
+                                    "[@*@]^[@*3]",
+                                    "SIN[@]*[COS[@]-1]",
+                                    "2*SIN[@]^2",
+                                    "1-SIN[@]^2",
+                                    "2*@^2",
+                                    "@^2*2",
+                                    "1-[@*2]*3"};
+    const double valeurs[] = {3,
+                              -3,
+                              -0.5,
+                              1.0 / 3,
+                              -2.0 / 7,
+                              0.1 + 0.2,
+                              -(0.1 + 0.2),
+                              1e20,
+                              -3.7e18,
+                              1e-7,
+                              -3.3e-9,
+                              -0.0,
+                              123456789012345.5,
+                              -98765432109876.25,
+                              0.000123456789012345678,
+                              -2.5e-300,
+                              1e300,
+                              INFINITY,
+                              -INFINITY};
+    for (const double unite : {0.0, 1.0}) {
+        Vexo::poserreel(u, unite);
+        for (const char* modele : formules) {
+            std::string locale = modele, nommee = modele;
+            for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
+                locale.replace(p, 1, "V0");
+            for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
+                nommee.replace(p, 1, "xa");
+            Vexo::vartextes[f] = locale;
+            Vexo::vartextes[h] = nommee;
+            for (const double v : valeurs) {
+                Vexo::poserreel(w, v);
+                Vexo::executer(10, 1);
+                ASSERT_EQ(Vexo::etatexec, 0) << locale;
+                const std::string ecrite = ecritecommetexte(v);
+                const double attendu = partexte(locale, {{"V0", ecrite}});
+                const std::string quoi = locale + " V0=" + ecrite + (unite == 1 ? " degrees" : " radians");
+                EXPECT_EQ(bits(essais::nombre("d")), bits(attendu)) << quoi;
+                EXPECT_EQ(bits(essais::nombre("k")), bits(attendu)) << quoi;
+                EXPECT_EQ(bits(essais::nombre("g")), bits(attendu)) << quoi;
+            }
         }
     }
 }

@@ -72,7 +72,7 @@ double evaluer(std::size_t n)
 {
     if (formule(n).empty() || outils::locales(scriptexec) == 0)
         return 0;
-    return Vexo2::evaluergardee(n);
+    return Vexo2::evaluergardeesignee(n);
 }
 
 // D from its decoded form (the slot a number, the destination a numeric
@@ -87,13 +87,25 @@ bool lettreDdecodee(const OperandesDecodes& o)
     return true;
 }
 
-void plage()
+// The local a slot's value goes to (1 .. 10 for V0 .. V9), 0 none, from the
+// slot's target text; the one- and two-digit texts MATHTOOLS A writes are
+// read straight from their digits.
+int ciblede(std::size_t n)
 {
-    lirenombres(2, 1);
-    if (etatexec != 0)
-        return;
-    int premier = static_cast<int>(borner(tabargs[0], 0, 128));
-    int dernier = static_cast<int>(borner(tabargs[1], 0, 128));
+    const std::string& t = cible(n);
+    if (t.size() == 1 && t[0] >= '0' && t[0] <= '9')
+        return t[0] - '0';
+    if (t == "10")
+        return 10;
+    return static_cast<int>(borner(std::trunc(numtext::val(t)), 0, 10));
+}
+
+// E's slots first .. last worked out in order, each value into its target
+// local; the last value, 0 when none was worked out.
+double formulesentre(double premierlu, double dernierlu)
+{
+    int premier = static_cast<int>(borner(premierlu, 0, 128));
+    int dernier = static_cast<int>(borner(dernierlu, 0, 128));
     double valeur = 0;
     int32_t locales = outils::locales(scriptexec);
     if (premier < dernier && locales != 0) {
@@ -102,12 +114,35 @@ void plage()
             if (formule(n).empty())
                 continue;
             valeur = evaluer(n);
-            int t = static_cast<int>(borner(std::trunc(numtext::val(cible(n))), 0, 10));
+            int t = ciblede(n);
             if (t != 0)
                 poserreel(locales + 8 * (t - 1), valeur);
         }
     }
-    rendrenombre(valeur);
+    return valeur;
+}
+
+void plage()
+{
+    lirenombres(2, 1);
+    if (etatexec != 0)
+        return;
+    rendrenombre(formulesentre(tabargs[0], tabargs[1]));
+}
+
+// E from its decoded form (the slots numbers, the destination a numeric
+// place): the slots read, truncated and left in tabargs as lirenombres
+// leaves them, the formulas worked out (they only read variables and write
+// their target locals), the destination written as rendrenombre writes it.
+bool lettreEdecodee(const OperandesDecodes& o)
+{
+    const double premier = std::trunc(o.lire(0));
+    const double dernier = std::trunc(o.lire(1));
+    tabargs[0] = premier;
+    tabargs[1] = dernier;
+    valnum = dernier;
+    o.rendre(2, formulesentre(premier, dernier));
+    return true;
 }
 
 // H: an optional sign, digits and an optional exponent, once every "." and
@@ -378,6 +413,8 @@ void installermathtools()
     installerhandler(Instr::MATHTOOLS, execmathtools);
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
+    installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'E', "nnd", 3, 3, lettreEdecodee},
+                           lettredirecte<lettreEdecodee>);
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'G', 2, false, true, lettreGnombres});
 }

@@ -144,5 +144,11 @@ const FormeFormule& formeducreneau(std::size_t n);
 // works it out, from the slot's kept form.
 double evaluergardee(std::size_t n);
 
+// The same value by a second program of the slot's form, which takes values
+// of either sign in products and quotients and rounds each value to 15
+// digits without its text; evaluergardee where it gives up
+// (vexo_formessignees.cpp).
+double evaluergardeesignee(std::size_t n);
+
 } // namespace Vexo2
 #pragma GCC visibility pop

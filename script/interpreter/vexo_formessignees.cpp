@@ -1,0 +1,541 @@
+// The kept formulas' own road of MATHTOOLS D and E: a second program of a
+// slot's form whose steps take values of either sign where the text takes
+// them as they are (operands of a group of * and / alone, where a sign
+// before a value reads as the value's own and the operator beside it, from
+// the left, takes it whole), and that rounds each value to 15 digits on
+// whole numbers instead of writing it and reading it back. The program is
+// the form's own (vexo_formeformule.cpp) step for step but for those two
+// points. Its routines lie in a section of their own after the run loop's
+// code (cmake/interprete.ld), and the file is compiled alone, so that no
+// routine of the form moves.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/text/cp1252.h"
+#include "script/compiler/memoire.h"
+#include "script/compiler/variables.h"
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_formeformule.h"
+#include "script/interpreter/vexo_memoire.h"
+
+#define VEXO_SIGNEES gnu::section("vexo_formes_signees")
+
+namespace Vexo2
+{
+
+using namespace Vexo;
+using namespace formule;
+
+namespace
+{
+
+// The most operands of a group and values at once, as the form's program.
+constexpr int maxidirect = 32;
+constexpr int maxipile = 64;
+// The most steps of a program here; a longer one is left to the form's.
+constexpr int maxipas = 160;
+
+// One step, as the form's program has them, with `signe`: the value of a
+// locale, nommee, fois or fonction step may be negative.
+struct Pas {
+    enum Code : uint8_t { nombre, locale, nommee, fois, plus, operation, positif, fonction };
+    Code code;
+    char op;
+    int16_t n;
+    uint32_t element;
+    double v;
+    mutable uint32_t generation = 0;
+    mutable int16_t numero = 0;
+    bool signe = false;
+};
+
+struct Programme {
+    std::string texte;
+    bool lu = false;
+    int nombre = 0; // 0 where the form has no program here
+    Pas pas[maxipas];
+    // The words of the nommee and fonction steps (their `element`).
+    int mots = 0;
+    std::string noms[maxipas];
+    uint32_t mot(const std::string& nom)
+    {
+        noms[mots] = nom;
+        return static_cast<uint32_t>(mots++);
+    }
+    bool ajouter(const Pas& p)
+    {
+        if (nombre == maxipas)
+            return false;
+        pas[nombre++] = p;
+        return true;
+    }
+};
+
+// The powers of ten up to 1e22, which doubles hold exactly.
+constexpr std::array<double, 23> dixd = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr std::array<unsigned __int128, 23> dixe = [] {
+    std::array<unsigned __int128, 23> t{};
+    unsigned __int128 p = 1;
+    for (std::size_t k = 0; k < 23; ++k, p *= 10)
+        t[k] = p;
+    return t;
+}();
+
+// arrondi15() of m in [1e-8, 1e15) without its text: m * 10^k, for the k
+// that puts it in [1e14, 1e15), worked out exactly on whole numbers (the
+// 53-bit mantissa times 10^k stays under 2^127), rounded to a whole number
+// half to even as the writing of 15 digits rounds it, then divided by 10^k:
+// both exact doubles, so the one division rounds as the reading of the
+// digits does.
+[[gnu::noinline, VEXO_SIGNEES]] double arrondi15court(double m)
+{
+    uint64_t b;
+    std::memcpy(&b, &m, sizeof b);
+    const int exposant = static_cast<int>(b >> 52) - 1075; // m = mantisse * 2^exposant
+    const uint64_t mantisse = (b & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const unsigned s = static_cast<unsigned>(-exposant); // 3 .. 79 over the range
+    // floor(log10(m)) is e10 or e10 + 1.
+    const int e10 = ((exposant + 52) * 1233) >> 12;
+    int k = std::min(14 - e10, 22);
+    unsigned __int128 q;
+    for (;;) {
+        q = (static_cast<unsigned __int128>(mantisse) * dixe[static_cast<std::size_t>(k)]) >> s;
+        if (q >= 1000000000000000u && k > 0)
+            --k;
+        else if (q < 100000000000000u && k < 22)
+            ++k;
+        else
+            break;
+    }
+    const unsigned __int128 produit =
+        static_cast<unsigned __int128>(mantisse) * dixe[static_cast<std::size_t>(k)];
+    const unsigned __int128 reste = produit - (q << s);
+    const unsigned __int128 moitie = static_cast<unsigned __int128>(1) << (s - 1);
+    if (reste > moitie || (reste == moitie && (q & 1) != 0))
+        ++q;
+    return static_cast<double>(static_cast<uint64_t>(q)) / dixd[static_cast<std::size_t>(k)];
+}
+
+// A value as the text writes it and reads it back, out of arrondi15court's
+// range (the form's ecrite()).
+[[gnu::noinline, VEXO_SIGNEES]] double ecritetexte(double v)
+{
+    if (v == 0)
+        return 0;
+    if (std::isinf(v))
+        return v;
+    const double m = std::fabs(v);
+    char buf[48];
+    const char* fin = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14).ptr;
+    double r = 0;
+    if (std::from_chars(buf, fin, r).ec != std::errc())
+        r = 0; // as the reading of a text out of range
+    return std::copysign(r, v);
+}
+
+// arrondir() with arrondi15court in the common range.
+[[gnu::always_inline]] inline bool arrondirsigne(double& a)
+{
+    const double m = std::fabs(a);
+    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
+        a = a + 0.0; // -0 as 0, as ecrite() writes it
+        return true;
+    }
+    if (std::isnan(a))
+        return false;
+    if (m >= 1e-8 && m < 1e15) {
+        a = std::copysign(arrondi15court(m), a);
+        return true;
+    }
+    a = ecritetexte(a);
+    return true;
+}
+
+// Whether the operators of the group [a, b), operands between operators,
+// are all * and / (or none).
+[[gnu::noinline, VEXO_SIGNEES]] bool foisseuls(const FormeFormule& f, std::size_t a, std::size_t b)
+{
+    const auto& el = f.elements;
+    for (std::size_t i = a; i < b;) {
+        const auto& e = el[i];
+        if (e.sorte == FormeFormule::operateur) {
+            if (e.op != '*' && e.op != '/')
+                return false;
+            ++i;
+        } else if (e.sorte == FormeFormule::groupe) {
+            i = e.fin;
+        } else if (e.sorte == FormeFormule::mot && i + 1 < b && el[i + 1].sorte == FormeFormule::fonction) {
+            i = el[i + 1].fin;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+// The class of an operator as classe() gives it.
+[[gnu::always_inline]] inline int classesignee(char c)
+{
+    switch (c) {
+    case '^':
+        return 1;
+    case '#':
+        return 2;
+    case '&':
+        return 3;
+    case '!':
+        return 4;
+    case paragraphe:
+        return 5;
+    case '*':
+    case '/':
+        return 6;
+    case '\\':
+        return 7;
+    case '+':
+    case '-':
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// The function number of a word (the form's fonctionnommee).
+[[gnu::noinline, VEXO_SIGNEES]] int fonctionsignee(const std::string& nom)
+{
+    if (nom.size() != 3)
+        return -1;
+    for (int n = 0; n < 16; ++n)
+        if (nom == fonctions[n])
+            return n;
+    return -1;
+}
+
+// The first name number whose name is the word `mot` (0 none), into the
+// step (the form's chercher).
+[[gnu::noinline, VEXO_SIGNEES]] void chercher(const Pas& p, const std::string& mot)
+{
+    int16_t numero = 0;
+    for (int n = 1; n <= 255 && !nomsvariables[static_cast<std::size_t>(n)].empty(); ++n) {
+        const std::string& nom = nomsvariables[static_cast<std::size_t>(n)];
+        if (nom.size() != mot.size())
+            continue;
+        bool egal = true;
+        for (std::size_t k = 0; egal && k < nom.size(); ++k)
+            egal = cp1252::upper(nom[k]) == mot[k];
+        if (egal) {
+            numero = static_cast<int16_t>(n);
+            break;
+        }
+    }
+    p.numero = numero;
+    p.generation = generationnoms;
+}
+
+[[gnu::always_inline]] inline int32_t nommeegardee(const Pas& p, const std::string& mot)
+{
+    if (p.generation != generationnoms) [[unlikely]]
+        chercher(p, mot);
+    if (p.numero == 0)
+        return 0;
+    const int32_t rec = tabvariables + (p.numero - 1) * tailledescvariable;
+    return octet(rec + 10) == 0 ? rec : 0;
+}
+
+[[gnu::always_inline]] inline bool nommeconnu(const Pas& p, const std::string& mot)
+{
+    if (p.generation != generationnoms) [[unlikely]]
+        chercher(p, mot);
+    return p.numero != 0;
+}
+
+// The form's compilergroupe and compileroperande, the steps of a group of *
+// and / alone marked `signe`, the check that a group's value is not
+// negative left out where the group is such an operand.
+bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::size_t b, int& hauteur,
+                   int& maxi);
+
+[[gnu::noinline, VEXO_SIGNEES]] bool operandesigne(const FormeFormule& f, Programme& prog, std::size_t& i,
+                                                   std::size_t b, int& hauteur, int& maxi, bool signe)
+{
+    const auto& e = f.elements[i];
+    Pas p{};
+    switch (e.sorte) {
+    case FormeFormule::nombre:
+        p.code = Pas::nombre;
+        p.v = e.v;
+        if (!prog.ajouter(p))
+            return false;
+        ++i;
+        break;
+    case FormeFormule::groupe: {
+        const std::size_t fin = e.fin;
+        if (!e.direct || !compilersigne(f, prog, i + 1, fin, hauteur, maxi))
+            return false;
+        if (!signe) {
+            p.code = Pas::positif;
+            if (!prog.ajouter(p))
+                return false;
+        }
+        i = fin;
+        return true;
+    }
+    case FormeFormule::mot: {
+        if (i + 1 < b && f.elements[i + 1].sorte == FormeFormule::fonction) {
+            const int n = fonctionsignee(e.nom);
+            const auto& g = f.elements[i + 1];
+            const std::size_t mot = i, fin = g.fin;
+            if (n < 0 || !g.direct || !compilersigne(f, prog, i + 2, fin, hauteur, maxi))
+                return false;
+            p.code = Pas::fonction;
+            p.n = static_cast<int16_t>(n);
+            p.element = prog.mot(f.elements[mot].nom);
+            p.signe = signe;
+            if (!prog.ajouter(p))
+                return false;
+            i = fin;
+            return true;
+        }
+        if (e.n >= 0) {
+            p.code = Pas::locale;
+            p.n = e.n;
+        } else {
+            p.code = Pas::nommee;
+            p.element = prog.mot(e.nom);
+        }
+        p.signe = signe;
+        if (!prog.ajouter(p))
+            return false;
+        ++i;
+        break;
+    }
+    default:
+        return false;
+    }
+    maxi = std::max(maxi, ++hauteur);
+    return true;
+}
+
+[[gnu::noinline, VEXO_SIGNEES]] bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a,
+                                                   std::size_t b, int& hauteur, int& maxi)
+{
+    char attente[maxidirect];
+    int n = 0, operandes = 0, operateurs = 0;
+    const bool signe = foisseuls(f, a, b);
+    const auto sortir = [&] {
+        const char op = attente[--n];
+        const int c = classesignee(op);
+        Pas p{};
+        p.code = c == 8 ? Pas::plus : c == 6 ? Pas::fois : Pas::operation;
+        p.op = op;
+        p.signe = signe;
+        --hauteur;
+        if (prog.pas[prog.nombre - 1].code == Pas::nombre) {
+            // A number as the right operand goes with its operator.
+            p.n = 1;
+            p.v = prog.pas[prog.nombre - 1].v;
+            prog.pas[prog.nombre - 1] = p;
+            return true;
+        }
+        return prog.ajouter(p);
+    };
+    for (std::size_t i = a; i < b;) {
+        const auto& e = f.elements[i];
+        if (e.sorte == FormeFormule::operateur) {
+            if (++operateurs > maxidirect - 1)
+                return false;
+            while (n > 0 && classesignee(attente[n - 1]) <= classesignee(e.op))
+                if (!sortir())
+                    return false;
+            attente[n++] = e.op;
+            ++i;
+            continue;
+        }
+        if (++operandes > maxidirect || !operandesigne(f, prog, i, b, hauteur, maxi, signe))
+            return false;
+    }
+    while (n > 0)
+        if (!sortir())
+            return false;
+    return maxi <= maxipile;
+}
+
+// programme() over the steps `prog`, each value rounded by
+// arrondirsigne, a negative value given up on only where its step is not
+// marked `signe`.
+[[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
+{
+    double pile[maxipile + 1];
+    double* h = pile;
+    double haut = 0;
+    for (int k = 0; k < prog.nombre; ++k) {
+        const Pas& p = prog.pas[k];
+        switch (p.code) {
+        case Pas::nombre:
+            *h++ = haut;
+            haut = p.v;
+            break;
+        case Pas::locale: {
+            double x = reel(tete + 6 + 8 * p.n);
+            if (!arrondirsigne(x) || (x < 0 && !p.signe))
+                return false;
+            *h++ = haut;
+            haut = x;
+            break;
+        }
+        case Pas::nommee: {
+            const int32_t rec = nommeegardee(p, prog.noms[p.element]);
+            if (rec == 0)
+                return false;
+            double x = reel(rec + 12);
+            if (!arrondirsigne(x) || (x < 0 && !p.signe))
+                return false;
+            *h++ = haut;
+            haut = x;
+            break;
+        }
+        case Pas::fois: {
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
+            haut = p.op == '*' ? a * b : a / b;
+            if (!arrondirsigne(haut) || (haut < 0 && !p.signe))
+                return false;
+            break;
+        }
+        case Pas::plus: {
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
+            haut = p.op == '+' ? a + b : a - b;
+            if (!arrondirsigne(haut))
+                return false;
+            break;
+        }
+        case Pas::operation: {
+            const double b = p.n ? p.v : haut;
+            const double a = p.n ? haut : *--h;
+            if (p.op == '^') {
+                haut = std::pow(a, b);
+            } else {
+                int32_t ia = 0, ib = 0;
+                if (!entier(a, ia) || !entier(b, ib))
+                    return false;
+                switch (p.op) {
+                case '#':
+                    if (ib == 0)
+                        return false;
+                    haut = ib == -1 ? 0 : ia % ib;
+                    break;
+                case '&':
+                    haut = ia & ib;
+                    break;
+                case '!':
+                    haut = ia | ib;
+                    break;
+                case paragraphe:
+                    haut = ia ^ ib;
+                    break;
+                default: // backslash
+                    if (ib == 0)
+                        return false;
+                    haut = ib == -1 ? -static_cast<double>(ia) : ia / ib;
+                    break;
+                }
+            }
+            if (!arrondirsigne(haut) || haut < 0)
+                return false;
+            break;
+        }
+        case Pas::positif:
+            if (haut < 0)
+                return false;
+            break;
+        case Pas::fonction:
+            if (nommeconnu(p, prog.noms[p.element]))
+                return false;
+            haut = fonction(p.n, haut);
+            if (!arrondirsigne(haut) || (haut < 0 && !p.signe))
+                return false;
+            break;
+        default:
+            __builtin_unreachable();
+        }
+    }
+    v = haut;
+    return true;
+}
+
+// Whether the texts a and b are the same, read eight bytes at a time (the
+// form's memetexte).
+[[gnu::always_inline]] inline bool memetexte(const std::string& a, const std::string& b)
+{
+    const std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (p[i] != q[i])
+                return false;
+        }
+        return true;
+    }
+    uint64_t x, y;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        if (x != y)
+            return false;
+    }
+    std::memcpy(&x, p + n - 8, 8);
+    std::memcpy(&y, q + n - 8, 8);
+    return x == y;
+}
+
+// The programs of the slots, each made on its first use, with the text it
+// was made from; never destroyed (a destructor would lie among the form's
+// routines).
+std::array<Programme*, 129> programmes{};
+
+[[gnu::noinline, VEXO_SIGNEES]] Programme& refaire(std::size_t n, const std::string& formule)
+{
+    if (programmes[n] == nullptr)
+        programmes[n] = new Programme;
+    Programme& p = *programmes[n];
+    const FormeFormule& f = *formegardee(formule);
+    p.texte = formule;
+    p.nombre = 0;
+    p.mots = 0;
+    int hauteur = 0, maxi = 0;
+    if (!f.valable || !f.direct || f.programme.empty() ||
+        !compilersigne(f, p, 0, f.elements.size(), hauteur, maxi))
+        p.nombre = 0;
+    p.lu = true;
+    return p;
+}
+
+} // namespace
+
+[[VEXO_SIGNEES]] double evaluergardeesignee(std::size_t n)
+{
+    const std::string& formule = tabformules[0][n];
+    Programme* p = programmes[n];
+    if (p == nullptr || !p->lu || !memetexte(p->texte, formule)) [[unlikely]]
+        p = &refaire(n, formule);
+    if (p->nombre != 0) {
+        const int32_t tete = entetescript(scriptexec);
+        double v;
+        if (scriptexec / 10 >= 1 && tete != 0 && programmesigne(*p, tete, v))
+            return appliquerfiltre(v);
+    }
+    return evaluergardee(n);
+}
+
+} // namespace Vexo2
