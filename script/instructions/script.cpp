@@ -72,14 +72,18 @@ bool contientmarque(std::string_view t)
 // is filled in turn by the names after its own.
 void remplirparnoms(std::string& bloc, int32_t locales)
 {
+    std::string nombre;
     for (int i = 0; i < 10; ++i) {
-        std::string chiffre(1, static_cast<char>('0' + i));
-        std::string nombre = outils::nombreentexte(reel(locales + 8 * i), nbdecimales);
+        outils::nombreentexte(reel(locales + 8 * i), nbdecimales, nombre);
         const std::string& texte = outils::textelocal(scriptexec, i);
-        bloc = cp1252::replaceAll(bloc, "[V" + chiffre + "]", nombre);
-        bloc = cp1252::replaceAll(bloc, "[V" + chiffre + "$]", texte);
-        bloc = cp1252::replaceAll(bloc, "[v" + chiffre + "]", nombre);
-        bloc = cp1252::replaceAll(bloc, "[v" + chiffre + "$]", texte);
+        for (int k = 0; k < 4; ++k) {
+            // [Vi], [Vi$], [vi], [vi$]
+            const bool estTexte = (k & 1) != 0;
+            const char nom[] = {'[', k < 2 ? 'V' : 'v', static_cast<char>('0' + i), estTexte ? '$' : ']',
+                                ']'};
+            bloc = cp1252::replaceAll(std::move(bloc), std::string_view(nom, estTexte ? 5 : 4),
+                                      estTexte ? texte : nombre);
+        }
     }
 }
 
