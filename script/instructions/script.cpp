@@ -103,8 +103,7 @@ bool remplir(std::string_view bloc, std::string& sortie)
     const int32_t locales = outils::locales(scriptexec);
     if (locales == 0)
         return false;
-    static std::string nombres[10];
-    unsigned ecrits = 0;
+    std::string nombre;
     sortie.clear();
     std::size_t debut = 0;
     int chiffre = 0;
@@ -119,11 +118,8 @@ bool remplir(std::string_view bloc, std::string& sortie)
         if (texte) {
             sortie += outils::textelocal(scriptexec, chiffre);
         } else {
-            if (!(ecrits & (1u << chiffre))) {
-                outils::nombreentexte(reel(locales + 8 * chiffre), nbdecimales, nombres[chiffre]);
-                ecrits |= 1u << chiffre;
-            }
-            sortie += nombres[chiffre];
+            outils::nombreentexte(reel(locales + 8 * chiffre), nbdecimales, nombre);
+            sortie += nombre;
         }
         p += n;
         debut = p;
@@ -189,9 +185,7 @@ void rendrebloc(int32_t fin)
         etatexec = etaterreur;
         return;
     }
-    // Kept from run to run: the filled block takes no new room once it has
-    // grown to its size.
-    static std::string bloc;
+    std::string bloc;
     if (!remplissage)
         bloc.assign(lu);
     else if (!remplir(lu, bloc))
