@@ -194,6 +194,49 @@ bool enpasses(int script)
     return f && !f->corps.empty();
 }
 
+// A program run on both paths, and whether the passes must run its loop
+// (the one of its last script).
+struct CasEnPasses {
+    CasDifferentiel cas;
+    bool passes;
+};
+
+void comparerenpasses(std::initializer_list<CasEnPasses> lignes)
+{
+    for (const auto& l : lignes) {
+        int compile = -1;
+        bool passes = false;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(l.cas.scripts);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            passes = enpasses(10 * static_cast<int>(l.cas.scripts.size()));
+        });
+        EXPECT_EQ(d, "") << l.cas.nom;
+        EXPECT_EQ(compile, 0) << l.cas.nom;
+        if (l.passes)
+            EXPECT_TRUE(passes) << l.cas.nom;
+    }
+}
+
+// The watch falls on every statement in turn of a loop that the passes run
+// (the statements before it shift it): the same statement and the same
+// state on both paths.
+void veillesenpasses(const std::string& boucle, int decalages)
+{
+    for (int decalage = 0; decalage <= decalages; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += boucle;
+        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+        const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+        EXPECT_TRUE(enpasses(10)) << decalage;
+        EXPECT_GE(octets.size(), 1u);
+        EXPECT_EQ(octets, decodes) << decalage;
+    }
+}
+
 // MATHTOOLS W, in loops that the passes run (each loop in its last script)
 // and as statements of their own: every width and operation, both out of
 // range, fractional or not a number; numbers negative, fractional, beyond
@@ -202,10 +245,7 @@ bool enpasses(int script)
 // reads an element.
 TEST_F(DifferentielFormules, Bits)
 {
-    const struct {
-        CasDifferentiel cas;
-        bool passes;
-    } lignes[] = {
+    comparerenpasses({
         {{"largeurs_et_operations",
           {"x = 12345\ni = 0\nLOOP(G, 0)\nMATHTOOLS(W, MOD(i, 5) - 0.5, MOD(i, 4) - 0.7, x, i * 37 - 300, "
            "y)\n"
@@ -246,21 +286,7 @@ TEST_F(DifferentielFormules, Bits)
            "MATHTOOLS(W, 0, 2, 300, 7, b)\nz = "
            "1\n"}},
          false},
-    };
-    for (const auto& l : lignes) {
-        int compile = -1;
-        bool passes = false;
-        const std::string d = essais::deuxchemins([&] {
-            compile = essais::compiler(l.cas.scripts);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            passes = enpasses(10 * static_cast<int>(l.cas.scripts.size()));
-        });
-        EXPECT_EQ(d, "") << l.cas.nom;
-        EXPECT_EQ(compile, 0) << l.cas.nom;
-        if (l.passes)
-            EXPECT_TRUE(passes) << l.cas.nom;
-    }
+    });
 }
 
 TEST_F(DifferentielFormules, BitsDUneVariableDUnAutreGenre)
@@ -275,17 +301,7 @@ TEST_F(DifferentielFormules, BitsSurveillesDansLesPasses)
     const std::string boucle = "x = 12345\ni = 1\nLOOP(G, 1)\nMATHTOOLS(W, 2, 2, x, i, y)\n"
                                "MATHTOOLS(W, MOD(i, 2), 0, y, 1000 - i, v)\ns = s + v\n"
                                "x = MOD(y * 3 + 1, 1000003)\nENDLOOP(F, 50000, 1, i)\n";
-    for (int decalage = 0; decalage <= 5; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        source += boucle;
-        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
-        const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
-        EXPECT_TRUE(enpasses(10)) << decalage;
-        EXPECT_GE(octets.size(), 1u);
-        EXPECT_EQ(octets, decodes) << decalage;
-    }
+    veillesenpasses(boucle, 5);
 }
 
 } // namespace
@@ -302,10 +318,7 @@ namespace
 // statement of such a loop.
 TEST_F(DifferentielFormules, Arrondis)
 {
-    const struct {
-        CasDifferentiel cas;
-        bool passes;
-    } lignes[] = {
+    comparerenpasses({
         {{"moities_a_chaque_place",
           {"i = 0\nLOOP(G, 0)\nx = (i * 2 + 1) / 8 - 3\nMATHTOOLS(G, x, 1, a)\nMATHTOOLS(G, x / 1000, 3, b)\n"
            "MATHTOOLS(G, x * 1E-14, 15, c)\nMATHTOOLS(G, x / 7, MOD(i, 17) - 0.5, d)\n"
@@ -332,36 +345,13 @@ TEST_F(DifferentielFormules, Arrondis)
            "u[i])\n"
            "MATHTOOLS(G, u[9], 2, a)\nMATHTOOLS(G, 6.25, 1, u[9])\nMATHTOOLS(G, 1.005, 2, b)\nz = 1\n"}},
          false},
-    };
-    for (const auto& l : lignes) {
-        int compile = -1;
-        bool passes = false;
-        const std::string d = essais::deuxchemins([&] {
-            compile = essais::compiler(l.cas.scripts);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            passes = enpasses(10 * static_cast<int>(l.cas.scripts.size()));
-        });
-        EXPECT_EQ(d, "") << l.cas.nom;
-        EXPECT_EQ(compile, 0) << l.cas.nom;
-        if (l.passes)
-            EXPECT_TRUE(passes) << l.cas.nom;
-    }
+    });
     essaisregards::autresgenres(
         {"MATHTOOLS(G, 2.5, 1, v)", "MATHTOOLS(G, n, 1, v)", "MATHTOOLS(G, 6, n, v)"});
     const std::string boucle =
         "i = 1\nLOOP(G, 1)\nx = i / 7\nMATHTOOLS(G, x, 2, r)\nMATHTOOLS(G, x * 3, 1, q)\n"
         "s = s + r + q\nENDLOOP(F, 50000, 1, i)\n";
-    for (int decalage = 0; decalage <= 4; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        source += boucle;
-        const std::vector<std::string> octets = essaisinstr::veilles(source, false);
-        const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
-        EXPECT_GE(octets.size(), 1u);
-        EXPECT_EQ(octets, decodes) << decalage;
-    }
+    veillesenpasses(boucle, 4);
 }
 
 } // namespace
