@@ -305,7 +305,11 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
         "SUBROUTINE(1)\nCONDITION(J, w$[V1], 2, w$[V1 + V2 - 2], 0, V1, 2, V2, oui, non, V4$)\n"
         "e$(J, V4$)\nCONDITION(J, rouge, 1, w$[V2], 1, 0, 0, 1, V4$, c$, V4$)\ne$(J, V4$)\n"
         "CONDITION(J, w$[V2], 1, rouge, 0, 1, 1, 1,un,deux, V4$)\ne$(J, V4$)\n"
-        "CONDITION(J, w$[V1], 1, w$[V2], 1, V1, 1, V2,un,deux, d$)\ne$(J, d$)\nENDSUB(A)\n";
+        "CONDITION(J, w$[V1], 1, w$[V2], 1, V1, 1, V2,un,deux, d$)\ne$(J, d$)\n"
+        // Text locals and literal numbers after an element, or after the index, a
+        // local: the last read that sets adrdest is theirs.
+        "CONDITION(J, w$[1], V1, w$[2], 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\n"
+        "CONDITION(J, w$[1], V1, V4$, 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\nENDSUB(A)\n";
     const char* const refuses[] = {
         "CONDITION(J, w$[5], 1, rouge, 0, 1, 1, 1,oui,non, d$)\n",
         "CONDITION(J, rouge, 1, w$[-1], 0, 1, 1, 1,oui,non, d$)\n",
@@ -325,7 +329,7 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
     }
     int compile = -1;
     EXPECT_EQ(deuxchemins({tableaux + lus, bloc}, compile), "");
-    EXPECT_EQ(decodees('J'), 11);
+    EXPECT_EQ(decodees('J'), 13);
 }
 
 TEST_F(ConditionsTextes, LettreK)
