@@ -309,7 +309,8 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
         // Text locals and literal numbers after an element, or after the index, a
         // local: the last read that sets adrdest is theirs.
         "CONDITION(J, w$[1], V1, w$[2], 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\n"
-        "CONDITION(J, w$[1], V1, V4$, 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\nENDSUB(A)\n";
+        "CONDITION(J, w$[1], V1, V4$, 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\n"
+        "CONDITION(J, w$[V1], 1, V4$, 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\nENDSUB(A)\n";
     const char* const refuses[] = {
         "CONDITION(J, w$[5], 1, rouge, 0, 1, 1, 1,oui,non, d$)\n",
         "CONDITION(J, rouge, 1, w$[-1], 0, 1, 1, 1,oui,non, d$)\n",
@@ -329,7 +330,7 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
     }
     int compile = -1;
     EXPECT_EQ(deuxchemins({tableaux + lus, bloc}, compile), "");
-    EXPECT_EQ(decodees('J'), 13);
+    EXPECT_EQ(decodees('J'), 14);
 }
 
 TEST_F(ConditionsTextes, LettreK)
