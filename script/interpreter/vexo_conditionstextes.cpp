@@ -26,7 +26,7 @@ namespace Vexo
 namespace
 {
 
-#define VEXO_CONDITIONJ gnu::section(".text.vexo_conditionj")
+#define VEXO_CONDITIONJ gnu::section(VEXO_APRES_CONDITION_APPELS)
 
 // The operands of a statement read with the run loop's own inline reads,
 // each as OperandesDecodes reads it.
@@ -374,9 +374,10 @@ bool lettreLdecodee(const OperandesDecodes& o)
 // elements of text tables. tabargs left holding a, op2 and b, as the second
 // comparison's reads leave them. A text local as the place sets no adrdest:
 // every operand is then read in turn, so that adrdest is left by the last
-// one that sets it. (It and its installation lie out of the interpreter's
-// suite of routines, whose later routines they would move.)
-[[gnu::noinline, VEXO_CONDITIONJ]] bool lettreJdecodee(const OperandesDecodes& o)
+// one that sets it. (It and its installation lie at the end of the calls'
+// sections, all their callees inlined: the sections after them move by
+// whole pages, and no routine of the suite moves.)
+[[gnu::noinline, gnu::flatten, VEXO_CONDITIONJ]] bool lettreJdecodee(const OperandesDecodes& o)
 {
     const Lus l(o);
     int32_t slot;
