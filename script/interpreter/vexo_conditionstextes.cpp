@@ -2,7 +2,7 @@
 // choosing a text), E (a comparison of texts choosing a number), F (a
 // comparison of texts choosing a text), H (two comparisons of numbers
 // choosing a text), I (a comparison of texts joined to one of numbers,
-// choosing a number), K (two comparisons of texts choosing a number) and L
+// choosing a number), J (the same, choosing a text), K (two comparisons of texts choosing a number) and L
 // (two comparisons of texts choosing a text) run from their decoded form:
 // texts read in place and compared without regard to case, by the same
 // case table as the handler (cp1252), the chosen text written straight into
@@ -25,6 +25,8 @@ namespace Vexo
 
 namespace
 {
+
+#define VEXO_CONDITIONJ gnu::section(VEXO_APRES_CONDITION_APPELS)
 
 // The operands of a statement read with the run loop's own inline reads,
 // each as OperandesDecodes reads it.
@@ -368,6 +370,52 @@ bool lettreLdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// J: s op t, join, a op2 b, then r1, r2 and the text place; s and t may be
+// elements of text tables. tabargs left holding a, op2 and b, as the second
+// comparison's reads leave them. A text local as the place sets no adrdest:
+// every operand is then read in turn, so that adrdest is left by the last
+// one that sets it. (It and its installation lie at the end of the calls'
+// sections, all their callees inlined: the sections after them move by
+// whole pages, and no routine of the suite moves.)
+[[gnu::noinline, gnu::flatten, VEXO_CONDITIONJ]] bool lettreJdecodee(const OperandesDecodes& o)
+{
+    const Lus l(o);
+    int32_t slot;
+    if (!l.placetexte(9, slot))
+        return false;
+    const bool suivre = o.locale(9);
+    const bool elements = l.o[0].tag == tagindexee || l.o[2].tag == tagindexee;
+    // s, op and t read as the bytes read them (as comparaisontextes does,
+    // elements among them).
+    const int32_t base = baselocales;
+    if (suivre)
+        adrdest = rapide::adressede<true>(l.f, l.o[0], base, adrdest);
+    const double op = suivre ? l.lire(1) : l.valeur(1);
+    if (suivre)
+        adrdest = rapide::adressede<true>(l.f, l.o[2], base, adrdest);
+    int32_t s0, s2;
+    rapide::slottexteouelement(l.f, l.o[0], s0);
+    rapide::slottexteouelement(l.f, l.o[2], s2);
+    const std::string_view t = rapide::texteslot(l.f, l.o[2], s2);
+    const bool r1 = comparetextes(op, rapide::texteslot(l.f, l.o[0], s0), t);
+    const double join = suivre ? l.lire(3) : l.valeur(3);
+    const double a = suivre ? l.lire(4) : l.valeur(4);
+    const double op2 = suivre ? l.lire(5) : l.valeur(5);
+    const double b = suivre ? l.lire(6) : l.valeur(6);
+    tabargs[0] = a;
+    tabargs[1] = op2;
+    tabargs[2] = b;
+    if (elements)
+        apreselements(l, 10);
+    rendretexte(l, 7, joindre(join, r1, compnombres(op2, a, b)) ? 7 : 8, slot);
+    return true;
+}
+
+[[gnu::noinline, VEXO_CONDITIONJ]] void installerlettreJ()
+{
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'J', "enennnnttp", 10, 10, lettreJdecodee});
+}
+
 } // namespace
 
 bool rapide::slottexteouelement(const Forme& f, const Operande& o, int32_t& slot)
@@ -387,6 +435,7 @@ void installerlettresconditiontextes()
     installerlettredecodee(Instr::CONDITION, {execcondition, 'I', "tntnnnnnnd", 10, 10, lettreIdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'K', "tntntntnnd", 10, 10, lettreKdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'L', "tntntntttp", 10, 10, lettreLdecodee});
+    installerlettreJ();
 }
 
 } // namespace Vexo

@@ -1,4 +1,4 @@
-// CONDITION B, D to F, H, I, K and L leave the same state from their decoded forms
+// CONDITION B, D to F, H to L leave the same state from their decoded forms
 // as from the bytes alone, after every statement: texts equal but for the
 // case of their accented letters, empty, one inside another, each
 // comparison of texts and of numbers, indexes and joins out of range,
@@ -253,6 +253,86 @@ TEST_F(ConditionsTextes, LettreI)
     comparer(pairesdetextes(), {lignes, bloc}, 'I', n);
 }
 
+TEST_F(ConditionsTextes, LettreJ)
+{
+    std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
+    long n = 0;
+    for (const char* i : indexestextes) {
+        for (const char* j : jointures) {
+            lignes += std::string("CONDITION(J, a$, ") + i + ", b$, " + j +
+                      ", x, 2, 3,oui,\xC9t\xE9, e$)\n"
+                      "d$(J, e$)\n";
+            ++n;
+        }
+        // The place among the texts compared and chosen from.
+        lignes += std::string("CONDITION(J, e$, ") + i + ",\xC9T\xC9, 0, 1, 0, x, e$, a$, e$)\nd$(J, e$)\n";
+        // A text local as the place: the last number, then the texts chosen
+        // from, set adrdest; a literal number sets none.
+        bloc +=
+            std::string("CONDITION(J, V3$, ") + i + ", a$, 1, V1, 0, V2, V3$, V5$, V4$)\nd$(J, V4$, V3$)\n";
+        bloc += std::string("CONDITION(J, a$, ") + i + ", V3$, 0, V1, 2, 3, V5$, V3$, V4$)\nd$(J, V4$)\n";
+        bloc += std::string("CONDITION(J, V3$, ") + i + ", b$, V2, 1, 0, 2, V5$, V3$, V4$)\nd$(J, V4$)\n";
+        n += 4;
+    }
+    // An array element among the numbers (the bytes' way).
+    lignes += "CALL(A, 20, 1, 2, 7)\nTABLE(A, u, 3)\nCONDITION(J, a$, 1, b$, 0, u[1], 0, 1,un,deux, e$)\n";
+    bloc += "ENDSUB(A)\n";
+    comparer(pairesdetextes(), {lignes, bloc}, 'J', n);
+}
+
+// J with elements of text tables as its texts compared, run from its
+// decoded form: indices literal, a variable, a local, worked out, of two;
+// an expression among its numbers after them; the place a named variable
+// or a local; and, each ending its run, indices the table refuses. Each
+// state is the one the bytes leave.
+TEST_F(ConditionsTextes, JElementsDeTextes)
+{
+    const std::string tableaux =
+        "TABLE(A, w$, 4)\nw$[0](X,rouge)\nw$[1](X,\xC9t\xE9 Rouge)\nw$[2](X,\xE9T\xC9)\n"
+        "w$[3](X)\nw$[4](X,ROUGE)\nTABLE(A, u, 3)\nu[1] = 2\nTABLE(A, g$, 2, 2)\n"
+        "g$[1, 2](X,rouge)\nk = 1\nj = 4\nx = 5\nc$(X,\xE9T\xE9 rouge)\n";
+    const std::string lus =
+        "CONDITION(J, w$[k], 1, c$, 0, x, 4, 3,oui,non, d$)\ne$(J, d$)\n"
+        "CONDITION(J, w$[j], 1, rouge, 0, x, 4, 3,oui,non, d$)\ne$(J, d$)\n"
+        "y = u[1]\nCONDITION(J, rouge, 2, w$[j], 1, x, 0, 5,oui, c$, d$)\ne$(J, d$)\n"
+        "CONDITION(J, w$[k + 1], 2, w$[k - 1], 0, x + k, 3, 2 * j, d$, c$, d$)\ne$(J, d$)\n"
+        "CONDITION(J, g$[k, 2], 1, w$[0], 1, u[1], 1, 2,oui,non, d$)\ne$(J, d$)\n"
+        "CONDITION(J, w$[2], 1, g$[1, k + 1], 0, k, 1, 1,oui,non, d$)\ne$(J, d$)\n"
+        "CONDITION(J, w$[3], 1,, 0, 1, 1, 1,vide,non, d$)\ne$(J, d$)\n"
+        "CONDITION(J, u[1], 1, rouge, 0, 1, 1, 1,oui,non, d$)\ne$(J, d$)\n"
+        "CALL(A, 20, 1, 2)\nCALL(A, 20, 3, 0)\nCALL(A, 20, 0.5, 4)\n";
+    const std::string bloc =
+        "SUBROUTINE(1)\nCONDITION(J, w$[V1], 2, w$[V1 + V2 - 2], 0, V1, 2, V2, oui, non, V4$)\n"
+        "e$(J, V4$)\nCONDITION(J, rouge, 1, w$[V2], 1, 0, 0, 1, V4$, c$, V4$)\ne$(J, V4$)\n"
+        "CONDITION(J, w$[V2], 1, rouge, 0, 1, 1, 1,un,deux, V4$)\ne$(J, V4$)\n"
+        "CONDITION(J, w$[V1], 1, w$[V2], 1, V1, 1, V2,un,deux, d$)\ne$(J, d$)\n"
+        // Text locals and literal numbers after an element, or after the index, a
+        // local: the last read that sets adrdest is theirs.
+        "CONDITION(J, w$[1], V1, w$[2], 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\n"
+        "CONDITION(J, w$[1], V1, V4$, 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\n"
+        "CONDITION(J, w$[V1], 1, V4$, 0, 1, 1, 1, V4$, V4$, V4$)\ne$(J, V4$)\nENDSUB(A)\n";
+    const char* const refuses[] = {
+        "CONDITION(J, w$[5], 1, rouge, 0, 1, 1, 1,oui,non, d$)\n",
+        "CONDITION(J, rouge, 1, w$[-1], 0, 1, 1, 1,oui,non, d$)\n",
+        "k = 0 / 0\nCONDITION(J, w$[k], 1, rouge, 0, 1, 1, 1,oui,non, d$)\n",
+        "CALL(A, 20, 1, 7)\n",
+        "CONDITION(J, g$[1], 1, rouge, 0, 1, 1, 1,oui,non, d$)\n",
+    };
+    std::vector<std::string> programmes = {tableaux + lus};
+    for (const char* r : refuses)
+        programmes.push_back(tableaux + "p = 5\n" + r + "q = 1\n");
+    for (const std::string& p : programmes) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({p, bloc}, compile), "") << p;
+        EXPECT_EQ(compile, 0) << p;
+        // The first runs to its end, each of the others stops on its index.
+        EXPECT_EQ(Vexo::etatexec == 0, &p == &programmes.front()) << p;
+    }
+    int compile = -1;
+    EXPECT_EQ(deuxchemins({tableaux + lus, bloc}, compile), "");
+    EXPECT_EQ(decodees('J'), 14);
+}
+
 TEST_F(ConditionsTextes, LettreK)
 {
     std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
@@ -312,7 +392,8 @@ TEST_F(ConditionsTextes, DUnAutreGenre)
          "CONDITION(I, m$, 0,a, 1, 1, 0, 2, 3, 4, n)", "CONDITION(K, m$, 1,a, 1,b, 0, m$, 3, 4, n)",
          "CONDITION(L, m$, 2,a, 1,b, 0, m$,x,y, m$)", "CONDITION(D, 1, 0, 2,a,b, m$)",
          "CONDITION(D, n, 0, 2,a, m$, m$)", "CONDITION(E, m$, 1,a, 3, 4, n)",
-         "CONDITION(E, m$, 0,a, n, 4, r)", "CONDITION(F, m$, 2,a,x, m$, m$)"});
+         "CONDITION(E, m$, 0,a, n, 4, r)", "CONDITION(F, m$, 2,a,x, m$, m$)",
+         "CONDITION(J, m$, 1,a, 0, n, 0, 2,x,y, r$)", "CONDITION(J, m$, 2,a, 1, 1, 0, 2,x, m$, m$)"});
 }
 
 // D's operands each of another kind by the run, one at a time: a number (as
