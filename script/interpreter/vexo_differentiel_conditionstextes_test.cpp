@@ -88,6 +88,25 @@ std::vector<std::string> pairesdenombres()
 const char* const indexestextes[] = {"0", "1", "2", "-1", "3", "1.7", "0 / 0"};
 const char* const jointures[] = {"0", "1", "0.5", "-1", "2", "0 / 0"};
 
+// The program of `lus` after the tables, run to its end, then one stopping
+// on each refused statement, each beside the script of `bloc`: both paths
+// alike.
+template <std::size_t N>
+void lecturesetrefus(const std::string& tableaux, const std::string& lus, const std::string& bloc,
+                     const char* const (&refuses)[N])
+{
+    std::vector<std::string> programmes = {tableaux + lus};
+    for (const char* r : refuses)
+        programmes.push_back(tableaux + "p = 5\n" + r + "q = 1\n");
+    for (const std::string& p : programmes) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({p, bloc}, compile), "") << p;
+        EXPECT_EQ(compile, 0) << p;
+        // The first runs to its end, each of the others stops on its index.
+        EXPECT_EQ(Vexo::etatexec == 0, &p == &programmes.front()) << p;
+    }
+}
+
 TEST_F(ConditionsTextes, LettreB)
 {
     // One number, several, all zero, fractional towards zero, NaN, infinite;
@@ -318,16 +337,7 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
         "CALL(A, 20, 1, 7)\n",
         "CONDITION(J, g$[1], 1, rouge, 0, 1, 1, 1,oui,non, d$)\n",
     };
-    std::vector<std::string> programmes = {tableaux + lus};
-    for (const char* r : refuses)
-        programmes.push_back(tableaux + "p = 5\n" + r + "q = 1\n");
-    for (const std::string& p : programmes) {
-        int compile = -1;
-        EXPECT_EQ(deuxchemins({p, bloc}, compile), "") << p;
-        EXPECT_EQ(compile, 0) << p;
-        // The first runs to its end, each of the others stops on its index.
-        EXPECT_EQ(Vexo::etatexec == 0, &p == &programmes.front()) << p;
-    }
+    lecturesetrefus(tableaux, lus, bloc, refuses);
     int compile = -1;
     EXPECT_EQ(deuxchemins({tableaux + lus, bloc}, compile), "");
     EXPECT_EQ(decodees('J'), 14);
@@ -449,16 +459,7 @@ TEST_F(ConditionsTextes, ElementsDeTextes)
         "CONDITION(F, a$, 1, b$, x, y, w$[9])\n",
         "CONDITION(E, g$[1], 1, rouge, 3, 1, p)\n",
     };
-    std::vector<std::string> programmes = {tableaux + lus};
-    for (const char* r : refuses)
-        programmes.push_back(tableaux + "p = 5\n" + r + "q = 1\n");
-    for (const std::string& p : programmes) {
-        int compile = -1;
-        EXPECT_EQ(deuxchemins({p, bloc}, compile), "") << p;
-        EXPECT_EQ(compile, 0) << p;
-        // The first runs to its end, each of the others stops on its index.
-        EXPECT_EQ(Vexo::etatexec == 0, &p == &programmes.front()) << p;
-    }
+    lecturesetrefus(tableaux, lus, bloc, refuses);
 }
 
 // E with elements of text tables as its texts, run from its decoded form:
