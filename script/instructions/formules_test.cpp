@@ -28,6 +28,17 @@ class FormulesVariables : public Fixture
 {
 };
 
+// The text slot of the text variable `nom`, and the place of the numeric
+// variable `nom`'s value.
+std::size_t creneau(const char* nom)
+{
+    return static_cast<std::size_t>(Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 11));
+}
+int32_t valeurde(const char* nom)
+{
+    return Vexo::adressevariable(Vexo::cherchervariable(nom)) + 12;
+}
+
 // The value of `formule` with these values in place of its variables, by
 // the text's own rewriting (the values written as the evaluator writes
 // them).
@@ -140,12 +151,8 @@ TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
     ASSERT_EQ(essais::compiler({"V0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\nh$(G, g)\n"
                                 "MATHTOOLS(A, 4, 0, h$)\nMATHTOOLS(D, 4, k)\n"}),
               0);
-    auto creneau = [](const char* nom) {
-        return static_cast<std::size_t>(
-            Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 11));
-    };
     const std::size_t f = creneau("f$"), h = creneau("h$");
-    const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w")) + 12;
+    const int32_t w = valeurde("w");
     uint64_t etat = 2024;
     auto entre = [&etat](int a, int b) {
         etat = etat * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -369,13 +376,9 @@ TEST_F(FormulesVariables, ProductsOfValuesOfEitherSign)
     ASSERT_EQ(essais::compiler({"MATHTOOLS(T, u)\nV0 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\n"
                                 "MATHTOOLS(D, 3, k)\nh$(G, g)\n"}),
               0);
-    auto creneau = [](const char* nom) {
-        return static_cast<std::size_t>(
-            Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 11));
-    };
     const std::size_t f = creneau("f$"), h = creneau("h$");
-    const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w")) + 12;
-    const int32_t u = Vexo::adressevariable(Vexo::cherchervariable("u")) + 12;
+    const int32_t w = valeurde("w");
+    const int32_t u = valeurde("u");
     const char* const formules[] = {"@*3",
                                     "@*@",
                                     "@/7*@",
