@@ -17,9 +17,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
+#include <ctime>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -40,6 +44,81 @@ bool statLocal(const QByteArray& chemin, struct stat& st)
     return !chemin.isEmpty() && ::stat(chemin.constData(), &st) == 0;
 }
 
+// Whether a file without a name can be given one through /proc (asked once).
+bool procLiens()
+{
+    static const bool oui = ::access("/proc/self/fd", X_OK) == 0;
+    return oui;
+}
+
+// A name beside `cible` that no file holds yet, for `lien`'s file.
+bool lierAcote(const QByteArray& lien, const QByteArray& cible, QByteArray& temporaire)
+{
+    static std::atomic<std::uint64_t> etat{static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+                                           static_cast<std::uint64_t>(::time(nullptr))};
+    static constexpr char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int essai = 0; essai < 64; ++essai) {
+        std::uint64_t x = etat.fetch_add(0x9E3779B97F4A7C15ull) + 0x9E3779B97F4A7C15ull;
+        x = (x ^ (x >> 31)) * 0xBF58476D1CE4E5B9ull;
+        temporaire = cible + '.';
+        for (int k = 0; k < 6; ++k, x /= 62)
+            temporaire += lettres[x % 62];
+        if (::linkat(AT_FDCWD, lien.constData(), AT_FDCWD, temporaire.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// The replacement of `remplacer` without the questions that QSaveFile asks of
+// the target at every save (each one a call into the system): a file without
+// a name made in the target's folder, filled, sent to the disk, given the
+// target's permissions, then named beside the target and renamed over it (or
+// named as the target when there is none). The same steps as QSaveFile's, the
+// same file at the end. Empty when this road does not apply (the target is
+// no plain file, a file without a name cannot be made there, /proc is not
+// mounted): the caller takes QSaveFile's road, `remplir` not yet called.
+template <typename Remplir> std::optional<bool> remplacerDirect(const QString& cible, Remplir& remplir)
+{
+    const QByteArray l = QFile::encodeName(cible);
+    const qsizetype barre = l.lastIndexOf('/');
+    if (barre < 0 || !procLiens())
+        return std::nullopt;
+    struct stat st {
+    };
+    const bool existait = ::lstat(l.constData(), &st) == 0;
+    if (existait ? !S_ISREG(st.st_mode) : errno != ENOENT)
+        return std::nullopt;
+    const QByteArray dossier = barre == 0 ? QByteArray("/") : l.left(barre);
+    // Until it has the target's permissions, nobody else may open it.
+    const int fd = ::open(dossier.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, existait ? 0600 : 0666);
+    if (fd < 0)
+        return std::nullopt;
+    bool fait;
+    {
+        QFile f;
+        fait = f.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && remplir(f) && f.flush();
+    }
+    fait = fait && ::fdatasync(fd) == 0 && (!existait || ::fchmod(fd, st.st_mode & 0777) == 0);
+    if (fait) {
+        const QByteArray lien = "/proc/self/fd/" + QByteArray::number(fd);
+        QByteArray temporaire;
+        if (!existait &&
+            ::linkat(AT_FDCWD, lien.constData(), AT_FDCWD, l.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            // Named as the target: nothing stood there.
+        } else if (lierAcote(lien, l, temporaire)) {
+            if (::rename(temporaire.constData(), l.constData()) != 0) {
+                ::unlink(temporaire.constData());
+                fait = false;
+            }
+        } else {
+            fait = false;
+        }
+    }
+    return ::close(fd) == 0 && fait;
+}
+
 // Writes a new file beside the target through `remplir`, then renames it
 // over the target. The old file stays as it was when anything fails.
 template <typename Remplir> bool remplacer(std::string_view chemin, Remplir remplir)
@@ -47,6 +126,8 @@ template <typename Remplir> bool remplacer(std::string_view chemin, Remplir remp
     const QString cible = chemins::versLocal(chemin);
     if (cible.isEmpty())
         return false;
+    if (const std::optional<bool> fait = remplacerDirect(cible, remplir))
+        return *fait;
     QSaveFile f(cible);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -246,14 +327,34 @@ bool copier(std::string_view source, std::string_view cible)
 
 bool lire(std::string_view chemin, std::string& contenu)
 {
-    QFile f(chemins::versLocal(chemin));
-    if (!f.open(QIODevice::ReadOnly))
+    const QByteArray l = local(chemin);
+    const int fd = l.isEmpty() ? -1 : ::open(l.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const QByteArray tout = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    contenu.assign(tout.constData(), static_cast<std::size_t>(tout.size()));
-    return true;
+    struct stat st {
+    };
+    // A folder opens but is no file; what a file holds is read to its end,
+    // however much its size said.
+    bool fait = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    std::string lu;
+    if (fait && S_ISREG(st.st_mode))
+        lu.reserve(static_cast<std::size_t>(st.st_size));
+    char tampon[1 << 16];
+    while (fait) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fait = false;
+        else if (n == 0)
+            break;
+        else
+            lu.append(tampon, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (fait)
+        contenu = std::move(lu);
+    return fait;
 }
 
 bool ecrire(std::string_view chemin, std::string_view contenu)

@@ -7,7 +7,11 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -83,6 +87,75 @@ TEST(Fichiers, ReplacedWithoutWaitingForTheOldFile)
     EXPECT_EQ(lu, "version 299");
     EXPECT_EQ(QDir(d.local).entryList(QDir::Files | QDir::Hidden), (QStringList{"neuf.bin", "prog.bin"}));
     EXPECT_TRUE(testenv::attendre([&] { return ouverts() <= avant; })) << ouverts() << " " << avant;
+}
+
+// A replacement is a new file under the old name: it keeps the permissions
+// the target had (a new one gets those the process makes files with), a link
+// stays a link and its file gets the bytes, a reader that holds the old file
+// still reads the old bytes, and nothing else is left in the folder.
+TEST(Fichiers, AReplacementKeepsWhatTheTargetWas)
+{
+    Dossier d;
+    const QByteArray dossier = QFile::encodeName(d.local);
+    const mode_t masque = ::umask(022);
+    ::umask(masque);
+    ASSERT_TRUE(fichiers::ecrire(d / "\xE9t\xE9.txt", "neuf"));
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(dossier + "/\xC3\xA9t\xC3\xA9.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~masque);
+
+    for (const mode_t mode : {0640, 0600, 0444}) {
+        const QByteArray f = dossier + "/garde.dat";
+        ASSERT_TRUE(fichiers::ecrire(d / "garde.dat", "ancien"));
+        ASSERT_EQ(::chmod(f, mode), 0);
+        const int tenu = ::open(f, O_RDONLY);
+        ASSERT_GE(tenu, 0);
+        ASSERT_TRUE(fichiers::ecrire(d / "garde.dat", "nouveau"));
+        char lu[16] = {};
+        EXPECT_EQ(::read(tenu, lu, sizeof lu), 6);
+        EXPECT_STREQ(lu, "ancien");
+        ::close(tenu);
+        ASSERT_EQ(::stat(f, &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+        EXPECT_EQ(testenv::readFile(d.local + "/garde.dat"), "nouveau");
+    }
+
+    ASSERT_TRUE(fichiers::ecrire(d / "vrai.txt", "vrai"));
+    ASSERT_EQ(::symlink("vrai.txt", dossier + "/lien.txt"), 0);
+    ASSERT_TRUE(fichiers::ecrire(d / "lien.txt", "par le lien"));
+    ASSERT_EQ(::lstat(dossier + "/lien.txt", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(testenv::readFile(d.local + "/vrai.txt"), "par le lien");
+
+    ::chmod(dossier + "/garde.dat", 0644);
+    EXPECT_EQ(QDir(d.local).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"garde.dat", "lien.txt", "vrai.txt", "\u00e9t\u00e9.txt"}));
+}
+
+// Reading gives the whole file or nothing: an empty file is read, a folder
+// or a missing file is not, and what was in the string stays on failure.
+TEST(Fichiers, ReadingGivesTheWholeFileOrNothing)
+{
+    Dossier d;
+    const std::string gros = [] {
+        std::string g;
+        for (int i = 0; g.size() < 300000; ++i)
+            g += std::to_string(i) + '\0';
+        return g;
+    }();
+    ASSERT_TRUE(fichiers::ecrire(d / "gros.bin", gros));
+    ASSERT_TRUE(fichiers::ecrire(d / "vide.bin", ""));
+    ASSERT_TRUE(fichiers::creerDossier(d / "sous"));
+    std::string lu = "reste";
+    ASSERT_TRUE(fichiers::lire(d / "GROS.bin", lu));
+    EXPECT_EQ(lu, gros);
+    ASSERT_TRUE(fichiers::lire(d / "vide.bin", lu));
+    EXPECT_EQ(lu, "");
+    lu = "reste";
+    EXPECT_FALSE(fichiers::lire(d / "sous", lu));
+    EXPECT_FALSE(fichiers::lire(d / "absent.bin", lu));
+    EXPECT_EQ(lu, "reste");
 }
 
 TEST(Fichiers, TextLines)
