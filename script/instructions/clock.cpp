@@ -3,9 +3,10 @@
 // run-time window, whose ticks run the block of their tag.
 #include <QDate>
 #include <QLocale>
-#include <QTime>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -74,6 +75,59 @@ std::string minutessecondes(double secondes)
     return deux(minutes) + ":" + deux(reste);
 }
 
+// The local time now, to the millisecond. The zone is read again when the
+// second has changed since the last reading (the system's conversion reads
+// its file at every call otherwise): a zone changed meanwhile counts from
+// the next second.
+std::tm heurelocale(int& millisecondes)
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    static time_t zonelue = -1;
+    if (ts.tv_sec != zonelue) {
+        ::tzset();
+        zonelue = ts.tv_sec;
+    }
+    std::tm t{};
+    ::localtime_r(&ts.tv_sec, &t);
+    millisecondes = static_cast<int>(ts.tv_nsec / 1000000);
+    return t;
+}
+
+// B: "HH:mm:ss".
+std::string heuretexte()
+{
+    int ms;
+    const std::tm t = heurelocale(ms);
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    return texte;
+}
+
+// C: the date in the user's short format, written again when the day changes.
+const std::string& datetexte()
+{
+    int ms;
+    const std::tm t = heurelocale(ms);
+    const long jour = (t.tm_year + 1900L) * 400 + t.tm_yday;
+    static long jourecrit = -1;
+    static std::string texte;
+    if (jour != jourecrit) {
+        texte = cp1252::fromUnicode(QLocale::system().toString(
+            QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), QLocale::ShortFormat));
+        jourecrit = jour;
+    }
+    return texte;
+}
+
+// M: the seconds since midnight, local time, to the millisecond.
+double secondesdujour()
+{
+    int ms;
+    const std::tm t = heurelocale(ms);
+    return (((t.tm_hour * 60 + t.tm_min) * 60 + t.tm_sec) * 1000 + ms) / 1000.0;
+}
+
 // Answers true when K called a block.
 bool appelerhorloge(const Horloge& h)
 {
@@ -100,12 +154,10 @@ void execclock()
         pause();
         break;
     case 'B':
-        outils::rendretexteverif(
-            cp1252::fromUnicode(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        outils::rendretexteverif(heuretexte());
         break;
     case 'C':
-        outils::rendretexteverif(
-            cp1252::fromUnicode(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        outils::rendretexteverif(datetexte());
         break;
     case 'D': {
         lirenombres(4, 1);
@@ -181,7 +233,7 @@ void execclock()
         break;
     }
     case 'M':
-        rendrenombre(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+        rendrenombre(secondesdujour());
         break;
     default:
         break;

@@ -1,8 +1,13 @@
 // CLOCK: the clocks' settings, their ticks on the recording host (a tick
 // during a run is dropped, not queued), K, and the time texts.
+#include <QDate>
+#include <QLocale>
+#include <cstdio>
+#include <ctime>
 #include <thread>
 
 #include "script/instructions/essaisinstr.h"
+#include "tests/support/attendre.h"
 
 namespace
 {
@@ -57,6 +62,63 @@ TEST_F(Clock, TimeTexts)
     double m = essais::nombre("m");
     EXPECT_GE(m, 0);
     EXPECT_LT(m, 86400);
+}
+
+// B, C and M give the local clock's time and date as the system writes them,
+// in the zone of the moment: TZ changed between two runs, nothing else
+// reading the zone meanwhile (the expected values worked out from UTC and
+// the zone's offset).
+TEST_F(Clock, TimeTextsAreThoseOfTheLocalClock)
+{
+    const QByteArray avant = qgetenv("TZ");
+    const auto maintenant = [] {
+        timespec ts{};
+        ::clock_gettime(CLOCK_REALTIME, &ts);
+        return ts;
+    };
+    struct Zone {
+        const char* tz;
+        int decalage; // seconds east of UTC
+    };
+    for (const Zone z : {Zone{"UTC0", 0}, Zone{"IST-5:30", 19800}, Zone{"NST+3:30", -12600}}) {
+        qputenv("TZ", z.tz);
+        // The zone counts from the next second: waited for, then the run
+        // within one second (tried again when a second passed).
+        // Past the second's first tenth, so that the milliseconds show.
+        const time_t depart = maintenant().tv_sec;
+        ASSERT_TRUE(testenv::attendre([&] { return maintenant().tv_sec != depart; }));
+        bool vu = false;
+        for (int essai = 0; essai < 20 && !vu; ++essai) {
+            ASSERT_TRUE(testenv::attendre([&] { return maintenant().tv_nsec >= 100000000; }));
+            const timespec t0 = maintenant();
+            ASSERT_EQ(essais::lancer({"CLOCK(B, h$)\nCLOCK(C, d$)\nCLOCK(M, m)\n"}), 0);
+            const timespec t1 = maintenant();
+            if (t0.tv_sec != t1.tv_sec)
+                continue;
+            vu = true;
+            const time_t local = t0.tv_sec + z.decalage;
+            std::tm t{};
+            ::gmtime_r(&local, &t);
+            char h[16];
+            std::snprintf(h, sizeof h, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+            EXPECT_EQ(essais::texte("h$"), h) << z.tz;
+            EXPECT_EQ(essais::texte("d$"),
+                      QLocale::system()
+                          .toString(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), QLocale::ShortFormat)
+                          .toStdString())
+                << z.tz;
+            const double jour = (t.tm_hour * 60 + t.tm_min) * 60 + t.tm_sec;
+            const double m = essais::nombre("m");
+            EXPECT_GE(m, jour + (t0.tv_nsec / 1000000) / 1000.0) << z.tz;
+            EXPECT_LE(m, jour + (t1.tv_nsec / 1000000) / 1000.0) << z.tz;
+        }
+        EXPECT_TRUE(vu) << z.tz;
+    }
+    if (avant.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", avant);
+    ::tzset();
 }
 
 TEST_F(Clock, TagWithoutColon)
