@@ -63,6 +63,41 @@ uint64_t powmod(uint64_t b, uint64_t e, uint64_t m)
     return r;
 }
 
+// The test below for a number under 2^32 that no prime up to 37 divides:
+// the bases 2, 3, 5, 7 and 11 decide every number below 2,152,302,898,747,
+// and the products hold in 64 bits. (After all the other code: the run
+// loop's routines keep their places.)
+[[gnu::noinline, gnu::section("fonctions_premiers")]] double premier32(uint64_t n)
+{
+    uint64_t d = n - 1;
+    int s = 0;
+    while ((d & 1) == 0) {
+        d >>= 1;
+        ++s;
+    }
+    for (uint64_t a : {2ull, 3ull, 5ull, 7ull, 11ull}) {
+        uint64_t v = 1;
+        for (uint64_t b = a, e = d; e; e >>= 1) {
+            if (e & 1)
+                v = v * b % n;
+            b = b * b % n;
+        }
+        if (v == 1 || v == n - 1)
+            continue;
+        bool compose = true;
+        for (int r = 1; r < s; ++r) {
+            v = v * v % n;
+            if (v == n - 1) {
+                compose = false;
+                break;
+            }
+        }
+        if (compose)
+            return 0;
+    }
+    return 1;
+}
+
 // True primality test (deterministic Miller-Rabin for 64-bit integers).
 double premier(double x)
 {
@@ -73,6 +108,8 @@ double premier(double x)
         if (n % p == 0)
             return n == p ? 1 : 0;
     }
+    if (n >> 32 == 0)
+        return premier32(n);
     uint64_t d = n - 1;
     int s = 0;
     while ((d & 1) == 0) {

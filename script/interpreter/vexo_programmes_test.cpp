@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"a = PRM(0)\nb = PRM(1)\nc = PRM(2)\nd = PRM(3)\ne = PRM(9)\nf = PRM(4.5)\ng = "
                       "PRM(2147483647)\nh = PRM(-7)\n"},
                      {{"a", 0}, {"b", 0}, {"c", 1}, {"d", 1}, {"e", 0}, {"f", 0}, {"g", 1}, {"h", 0}}},
+        // Composites that fool the first bases (their factors all above 37),
+        // and the primes and composites on either side of 2^32.
+        CasProgramme{"premiers_trompeurs",
+                     {"a = PRM(1681)\nb = PRM(1373653)\nc = PRM(25326001)\nd = PRM(3215031751)\ne = "
+                      "PRM(4294967291)\nf = PRM(4294967297)\ng = PRM(4294967311)\nh = PRM(41)\n"},
+                     {{"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}, {"e", 1}, {"f", 0}, {"g", 1}, {"h", 1}}},
+        CasProgramme{"premiers_comptes",
+                     {"n = 0\ni = 1\nLOOP(G, 1)\nn = n + PRM(i)\nENDLOOP(F, 100000, 1, i)\n"},
+                     {{"n", 9592}}},
         CasProgramme{
             "ppmc_pgdc",
             {"a = PPMC(4, 6)\nb = PPMC(6, 4)\nc = PPMC(-4, 6)\nd = PPMC(5, 0)\ne = PGDC(12, -18)\nf = "
