@@ -712,8 +712,10 @@ void lettreX()
 
 // The slot of Q's text o, as slottexteouelement finds it: an element of a
 // text table of one index of the commonest shapes (`c$[j]`, `c$[j + 1]`)
-// found here as slotelement finds it, any other element by
-// slottexteouelement. False when it cannot be read here.
+// found here as slotelement finds it, any other element by the decoded
+// letters' reader (slotdetexte, whose routines are the run loop's: a
+// call from here to them directly would pull their file earlier into the
+// links and move them). False when it cannot be read here.
 [[gnu::always_inline]] inline bool slotpile(const Forme& f, const Operande& o, int32_t& slot)
 {
     const uint8_t* m = rapide::mem();
@@ -730,7 +732,7 @@ void lettreX()
             return slot >= 0;
         }
     }
-    return rapide::slottexteouelement(f, o, slot);
+    return OperandesDecodes(f, &o, 1, 0).slotdetexte(0, slot);
 }
 
 // Q: the text, operand 2, written at the slot or inserted there; the text
