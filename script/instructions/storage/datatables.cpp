@@ -9,6 +9,7 @@
 #include <QByteArray>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/fs/packer.h"
 #include "platform/text/cp1252.h"
@@ -447,17 +448,59 @@ void lettreU()
 // K and L from their decoded form (every operand a number, L's
 // destination a numeric place): the three numbers kept truncated in
 // tabargs as lirenombres keeps them, the same element, K's value read
-// after them, L's destination written as rendrenombre writes it. (After
+// after them, L's destination written as rendrenombre writes it. Of the
+// three numbers, read before the last operand, only the places they name
+// (adrdest) and an expression's reads are left: a literal, a variable or a
+// local is read straight, an expression as lireoperande reads it. (After
 // all the other code: the run loop and the routines it calls lie where
 // they lay.)
 [[gnu::section(VEXO_APRES_PROPRES)]] double* elementdecode(const OperandesDecodes& o)
 {
-    const double a = std::trunc(o.lire(0)), b = std::trunc(o.lire(1)), c = std::trunc(o.lire(2));
+    const Operande* d = o.operandeslus();
+    const uint8_t* m = memoire.data();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    double v[3];
+    for (int k = 0; k < 3; ++k) {
+        const Operande& x = d[k];
+        double w;
+        switch (x.tag) {
+        case tagnombre:
+            v[k] = x.valeur;
+            continue;
+        case tagvariable:
+            // A variable's value, 0 without its number mark.
+            adr = x.adresse;
+            w = 0;
+            if (m[adr - 1] == tagnombre)
+                std::memcpy(&w, m + adr, 8);
+            break;
+        case taglocale:
+            adr = base + x.adresse;
+            std::memcpy(&w, m + adr, 8);
+            break;
+        case tagexpression:
+            adrdest = adr;
+            v[k] = o.lire(k);
+            adr = adrdest;
+            continue;
+        default: // the empty operand
+            v[k] = 0;
+            continue;
+        }
+        v[k] = x.moins ? -w : w;
+    }
+    adrdest = adr;
+    const double a = std::trunc(v[0]), b = std::trunc(v[1]), c = std::trunc(v[2]);
     tabargs[0] = a;
     tabargs[1] = b;
     tabargs[2] = c;
     TableDonnees* tb = table(numero(a, 1, 255));
-    return tb ? element(nombres(*tb, numero(b, 0, 2)), position(c)) : nullptr;
+    if (!tb)
+        return nullptr;
+    // position(c), c truncated: below 1, or not fitting, gives 1.
+    const int32_t i = c >= 1.0 && c <= 2147483647.0 ? static_cast<int32_t>(c) : 1;
+    return element(nombres(*tb, numero(b, 0, 2)), i);
 }
 
 [[gnu::section(VEXO_APRES_PROPRES)]] bool lettreKdecodee(const OperandesDecodes& o)

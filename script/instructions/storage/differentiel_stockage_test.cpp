@@ -249,6 +249,62 @@ TEST_F(DifferentielStockage, TextesDeLaPile)
         4);
 }
 
+// STACK P and Q at each position of a table, written in each form their
+// numbers take: a literal, a variable, a variable with a minus, a local,
+// chains of one to four steps (`i * 3 - i - i`), an array element; the
+// positions 0 (the slot below the first), inside, the top, past the count,
+// at the capacity and past it, negative, fractional and NaN; read and
+// written, taken out and inserted, with texts that are literals,
+// variables, locals and elements. Each program runs
+// its statements twice in a loop, in script 10 with i and in script 20
+// with its local V1.
+TEST_F(DifferentielStockage, PositionsDesTextesDeLaPile)
+{
+    const std::string avant = "STACK(A, 6)\nSTACK(M, 0,un)\nSTACK(M, 0,deux)\nSTACK(M, 0,trois)\n"
+                              "TABLE(A, c$, 3)\nc$[0](X,nord)\nc$[1](X,sud-est)\nc$[2](X,)\nc$[3](X,ouest)\n"
+                              "TABLE(A, p, 2)\nt$(X,texte)\nj = 1\n";
+    // @ the position, written with the variable n (i in script 10, V1 in 20).
+    const char* const formes[] = {
+        "@", "n", "-n", "n * 1", "n * 2 - n", "n * 3 - n - n", "n * 2 - n + 1 - 1", "p[1]"};
+    const char* const positions[] = {"0", "1", "3", "4", "6", "7", "-1", "2.5", "0 / 0"};
+    // Each pass's reads joined into h$.
+    const std::string lignes = "STACK(Q, 0, #, c$[j])\nSTACK(P, 0, #, a$)\nSTACK(Q, 0, #,mot)\n"
+                               "STACK(P, 0, #, b$)\nSTACK(Q, 0, #, t$)\nSTACK(Q, 0, #, c$[j + 1])\n"
+                               "STACK(P, 0, #, d$)\nSTACK(Q, 1, #, c$[j])\nSTACK(P, 1, #, e$)\n"
+                               "STACK(Q, 0.5, #, V2$)\nSTACK(P, 0, #, V3$)\nh$(J, a$, b$, d$, e$, V3$,|)\n";
+    const auto avec = [](std::string t, const std::string& de, const std::string& par) {
+        for (std::size_t k; (k = t.find(de)) != std::string::npos;)
+            t.replace(k, de.size(), par);
+        return t;
+    };
+    for (const char* position : positions) {
+        for (const std::string forme : formes) {
+            const std::string x = avec(forme, "@", position);
+            const std::string dix = avec(avec(lignes, "#", avec(x, "n", "i")), "V", "W");
+            const std::string vingt = avec(lignes, "#", avec(x, "n", "V1"));
+            const std::vector<std::string> scripts = {
+                avant + "i = " + position + "\np[1] = i\nLOOP(A, 2)\n" + dix + "ENDLOOP(A)\nCALL(A, 20, " +
+                    position + ")\nf$(J, a$, b$, d$, e$)\n" + reliretextes,
+                "V2$(X,local)\nLOOP(A, 2)\n" + vingt + "ENDLOOP(A)\ng$(J, V3$)\nENDSUB(A)\n"};
+            int compile = -1;
+            EXPECT_EQ(essaisregards::deuxchemins(scripts, compile, viderstockages), "") << x;
+            EXPECT_EQ(compile, 0) << x;
+            if (forme == std::string("p[1]"))
+                continue;
+            // Every P and Q of script 10 runs from its decoded statement.
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+            ASSERT_NE(f, nullptr) << x;
+            EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                    [](const Vexo::Enonce& e) {
+                                        return e.sorte == Vexo::Sorte::lettredecodee &&
+                                               (e.lettre == 'P' || e.lettre == 'Q');
+                                    }),
+                      11)
+                << x;
+        }
+    }
+}
+
 // Every number element 0..7 of the three number lists of data tables 1
 // and 2 read back into an array at the end, by statements the handler runs
 // on both paths (their element numbers are array elements).
@@ -260,8 +316,9 @@ const std::string relirenombres = "TABLE(A, q, 1)\nTABLE(A, r, 48)\nDATATABLES(B
 // DATATABLES K and L, run from their decoded form as the handler runs
 // them: no store, absent tables and lists, tables, selectors and elements
 // in range, past it, negative, fractional and NaN, values of every kind,
-// locals as operands and destinations, destinations that are array
-// elements and element numbers read from arrays (the handler's statements).
+// locals as operands and destinations, numbers with a minus, expressions
+// among the numbers, destinations that are array elements and element
+// numbers read from arrays (the handler's statements).
 TEST_F(DifferentielStockage, NombresDesTablesDeDonnees)
 {
     const std::string deux = "DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(G, 1, 5, 3)\n"
@@ -298,6 +355,18 @@ TEST_F(DifferentielStockage, NombresDesTablesDeDonnees)
           "2)\n"
           "DATATABLES(L, 2, 1, V2, V5)\nDATATABLES(L, V1, V1 - 1, V2 + 9, V1)\nx = V4 + V5 + "
           "V1\nENDSUB(A)\n"}},
+        // Numbers with a minus, and expressions before a last operand that
+        // names no place (the expression's place is left).
+        {"moins_et_expressions",
+         {deux +
+              "k = -2\nDATATABLES(K, 1, 0, -k, 31)\nDATATABLES(L, 1, 0, -k, a)\nDATATABLES(K, 1, 0, k + 5, "
+              "32)\n"
+              "DATATABLES(L, 1, 0, 1 - k, b)\nDATATABLES(K, 1, -k - 2, -k + 1, 4)\nDATATABLES(K, -k - 1, 0, "
+              "5, "
+              "-k)\nCALL(A, 20, -4)\n" +
+              relirenombres,
+          "DATATABLES(K, 1, 0, -V1, 9)\nDATATABLES(L, 1, 0, -V1, V2)\nDATATABLES(K, 2, -V1 - 4, V1 + 5, "
+          "-V1)\nx = V2\nENDSUB(A)\n"}},
         {"elements",
          {deux +
           "TABLE(A, u, 3)\nu[1] = 2\nDATATABLES(K, 1, 0, u[1], 8)\nDATATABLES(L, 1, 0, 2, u[2])\n"

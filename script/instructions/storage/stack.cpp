@@ -602,45 +602,183 @@ void lettreX()
 // written as the handler does. A statement with an operand that cannot be
 // read here goes to the handler, nothing changed.
 
-// P: the slot's text (taken out when asked) into the place, operand 2.
+// An expression of P's and Q's numbers that is one chain of a plain
+// operand and at most three steps joined to their operands (`MOD(i * 7,
+// 10) + 1`), worked out as the run loop works such chains out
+// (calculjointde), each step read at a place of its own; any other as
+// nombresverifies works it out. False when it cannot be read here.
+[[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE bool expressionpile(const Forme& f, const Operande* o, double& v)
+{
+    const Expression& x = f.expressions[static_cast<std::size_t>(o->adresse)];
+    const int nombre = x.nombrerapide;
+    if (!x.chaine || x.elements || nombre < 2 || nombre > 5) {
+        bool expression = false;
+        return stockage::nombresverifies(f, o, 1, &v, expression);
+    }
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t* m = rapide::mem();
+    const int32_t base = baselocales;
+    double h;
+    int r = rapide::operandeplain<true>(c[0], m, base, h);
+    if (r > 0 && nombre >= 3)
+        r = rapide::pasjoint<true>(c[1], m, base, h);
+    if (r > 0 && nombre >= 4)
+        r = rapide::pasjoint<true>(c[2], m, base, h);
+    if (r > 0 && nombre == 5)
+        r = rapide::pasjoint<true>(c[3], m, base, h);
+    if (r < 0)
+        return false;
+    if (r == 0) {
+        bool expression = false;
+        return stockage::nombresverifies(f, o, 1, &v, expression);
+    }
+    v = h;
+    return true;
+}
+
+// One number of P and Q checked and worked out, as nombresverifies works
+// it out (`expression` turned on for an expression).
+[[gnu::always_inline]] inline bool nombrepile(const Forme& f, const Operande& d, double& v, bool& expression)
+{
+    const uint8_t* m = rapide::mem();
+    double x;
+    switch (d.tag) {
+    case tagnombre:
+        v = d.valeur;
+        return true;
+    case tagvariable:
+        if (!rapide::genrenumerique(m[d.adresse - 2]))
+            return false;
+        x = rapide::valeurvariable(m, d.adresse);
+        break;
+    case taglocale:
+        x = rapide::lire8(m, baselocales + d.adresse);
+        break;
+    case tagexpression:
+        expression = true;
+        return expressionpile(f, &d, v);
+    default:
+        v = 0;
+        return true;
+    }
+    v = d.moins ? -x : x;
+    return true;
+}
+
+// The two numbers of P and Q checked and worked out, then kept truncated
+// in tabargs, with what reading them leaves that the text read after them
+// keeps set. False, nothing changed, when one cannot be read here. (One
+// routine for both.)
+[[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE bool nombrespile(const Forme& f, const Operande* o)
+{
+    double a, b;
+    bool expression = false;
+    if (!nombrepile(f, o[0], a, expression) || !nombrepile(f, o[1], b, expression))
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = std::trunc(a);
+    tabargs[1] = std::trunc(b);
+    stockage::apresnombres(f, o, 2, expression, o[2]);
+    return true;
+}
+
+// P: the slot's text (taken out when asked) into the place, operand 2, a
+// text variable or local (placetexte): its old text into valtexte.
 [[gnu::always_inline]] inline bool prendreverifie(const Forme& f, const Enonce& e, const Operande* o)
 {
     int32_t slot;
-    if (!stockage::placetexte(o[2], slot) || !stockage::deuxnombresverifies(f, o))
+    if (!stockage::placetexte(o[2], slot) || !nombrespile(f, o))
         return false;
-    stockage::aprestexte(f, o[2], slot);
+    adrdest = rapide::adressetexte(o[2], adrdest);
+    rapide::apresdernieretexte(rapide::mem(), o[2]);
     ptrinstr = e.suivant;
-    const bool enlever = numero(tabargs[0], 0, 1) == 1;
-    const int k = numero(tabargs[1], 0, pile0().nbtextes);
-    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    // numero(tabargs[0], 0, 1) == 1 of a truncated number (NaN: no).
+    const bool enlever = tabargs[0] >= 1.0;
     Pile& p = pile0();
-    if (!enlever && p.nbtextes > 0 && capacitepiles > 0) {
+    const int k = numero(tabargs[1], 0, p.nbtextes);
+    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    valtexte.assign(place);
+    if (!enlever) {
         // Read in place: the text is copied once, into the place.
-        const std::string& t = p.textes[static_cast<std::size_t>(k)];
-        stockage::rendreplace(place, true, t.data(), t.size());
+        if (p.nbtextes > 0 && capacitepiles > 0)
+            place.assign(p.textes[static_cast<std::size_t>(k)]);
+        else
+            place.clear();
         return true;
     }
-    const std::string t = textes0().prendre(enlever, k);
-    stockage::rendreplace(place, true, t.data(), t.size());
+    place = textes0().prendre(true, k);
     return true;
 }
 
-// Q: the text, operand 2, written at the slot or inserted there.
+// The slot of Q's text o, as slottexteouelement finds it: an element of a
+// text table of one index of the commonest shapes (`c$[j]`, `c$[j + 1]`)
+// found here as slotelement finds it, any other element by the decoded
+// letters' reader (slotdetexte, whose routines are the run loop's: a
+// call from here to them directly would pull their file earlier into the
+// links and move them). False when it cannot be read here.
+[[gnu::always_inline]] inline bool slotpile(const Forme& f, const Operande& o, int32_t& slot)
+{
+    const uint8_t* m = rapide::mem();
+    if (o.tag != tagindexee)
+        return rapide::slottexte(m, o, slot);
+    if (o.op != deuxindices) {
+        const int32_t nom = rapide::nomelement(o);
+        if (m[nom - 2] != genretableautextes || m[nom] != 1)
+            return false;
+        double v;
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (const int r = rapide::indiceplain(f, x, m, baselocales, v); r != 0) {
+            slot = r < 0 ? -1 : rapide::slotindice(m, nom, v);
+            return slot >= 0;
+        }
+    }
+    return OperandesDecodes(f, &o, 1, 0).slotdetexte(0, slot);
+}
+
+// Q: the text, operand 2, written at the slot or inserted there; the text
+// also in valtexte, as the bytes read it.
 [[gnu::always_inline]] inline bool poserverifie(const Forme& f, const Enonce& e, const Operande* o)
 {
     int32_t slot;
-    if (!stockage::textelisible(f, o, 2, slot) || !stockage::deuxnombresverifies(f, o))
+    if (!slotpile(f, o[2], slot) || !nombrespile(f, o))
         return false;
     stockage::liretexteverifie(f, o[2], slot);
     ptrinstr = e.suivant;
-    const bool inserer = numero(tabargs[0], 0, 1) == 1;
-    const int k = numero(tabargs[1], 0, pile0().nbtextes);
-    textes0().poser(inserer, k, valtexte);
+    // numero(tabargs[0], 0, 1) == 1 of a truncated number (NaN: no).
+    const bool inserer = tabargs[0] >= 1.0;
+    Pile& p = pile0();
+    const int k = numero(tabargs[1], 0, p.nbtextes);
+    if (!inserer) {
+        // Written in place: the text is copied into the slot's own room.
+        if (p.nbtextes > 0 && capacitepiles > 0)
+            p.textes[static_cast<std::size_t>(k)].assign(valtexte);
+        return true;
+    }
+    textes0().poser(true, k, valtexte);
     return true;
 }
 
-VEXO_LETTRE_VERIFIEE(P, prendreverifie)
-VEXO_LETTRE_VERIFIEE(Q, poserverifie)
+// Their verified routines and direct routines (VEXO_LETTRE_VERIFIEE, the
+// verified routine kept out of the direct one, which the run loop never
+// calls: one copy of each letter's code).
+[[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE bool lettrePverifiee(const Forme& f, const Enonce& e,
+                                                              const Operande* o)
+{
+    return prendreverifie(f, e, o);
+}
+VEXO_STOCKAGE_VERIFIEE void lettrePdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettrePverifiee(f, e, o);
+}
+[[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE bool lettreQverifiee(const Forme& f, const Enonce& e,
+                                                              const Operande* o)
+{
+    return poserverifie(f, e, o);
+}
+VEXO_STOCKAGE_VERIFIEE void lettreQdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreQverifiee(f, e, o);
+}
 
 } // namespace
 
