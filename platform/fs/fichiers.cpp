@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -44,26 +43,40 @@ bool statLocal(const QByteArray& chemin, struct stat& st)
     return !chemin.isEmpty() && ::stat(chemin.constData(), &st) == 0;
 }
 
-// Whether a file without a name can be given one through /proc (asked once).
-bool procLiens()
-{
-    static const bool oui = ::access("/proc/self/fd", X_OK) == 0;
-    return oui;
-}
+// Bytes written straight into a file, as QIODevice::write counts them.
+struct SortieFd {
+    int fd;
+    qint64 write(const char* octets, qint64 n)
+    {
+        qint64 fait = 0;
+        while (fait < n) {
+            const ssize_t k = ::write(fd, octets + fait, static_cast<std::size_t>(n - fait));
+            if (k < 0 && errno == EINTR)
+                continue;
+            if (k <= 0)
+                return fait > 0 ? fait : -1;
+            fait += k;
+        }
+        return fait;
+    }
+};
 
-// A name beside `cible` that no file holds yet, for `lien`'s file.
-bool lierAcote(const QByteArray& lien, const QByteArray& cible, QByteArray& temporaire)
+// `lien`'s file named beside `cible` by a name that no file holds yet.
+bool lierAcote(const char* lien, const std::string& cible, std::string& temporaire)
 {
-    static std::atomic<std::uint64_t> etat{static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
-                                           static_cast<std::uint64_t>(::time(nullptr))};
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    std::uint64_t x = static_cast<std::uint64_t>(ts.tv_nsec) ^ (static_cast<std::uint64_t>(ts.tv_sec) << 30) ^
+                      static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull;
     static constexpr char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int essai = 0; essai < 64; ++essai) {
-        std::uint64_t x = etat.fetch_add(0x9E3779B97F4A7C15ull) + 0x9E3779B97F4A7C15ull;
-        x = (x ^ (x >> 31)) * 0xBF58476D1CE4E5B9ull;
+        x += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z ^= z >> 27;
         temporaire = cible + '.';
-        for (int k = 0; k < 6; ++k, x /= 62)
-            temporaire += lettres[x % 62];
-        if (::linkat(AT_FDCWD, lien.constData(), AT_FDCWD, temporaire.constData(), AT_SYMLINK_FOLLOW) == 0)
+        for (int k = 0; k < 6; ++k, z /= 62)
+            temporaire += lettres[z % 62];
+        if (::linkat(AT_FDCWD, lien, AT_FDCWD, temporaire.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST)
             return false;
@@ -81,35 +94,31 @@ bool lierAcote(const QByteArray& lien, const QByteArray& cible, QByteArray& temp
 // mounted): the caller takes QSaveFile's road, `remplir` not yet called.
 template <typename Remplir> std::optional<bool> remplacerDirect(const QString& cible, Remplir& remplir)
 {
-    const QByteArray l = QFile::encodeName(cible);
-    const qsizetype barre = l.lastIndexOf('/');
-    if (barre < 0 || !procLiens())
-        return std::nullopt;
+    const QByteArray local8 = QFile::encodeName(cible);
+    const std::string l(local8.constData(), static_cast<std::size_t>(local8.size()));
+    const std::size_t barre = l.rfind('/');
     struct stat st {
     };
-    const bool existait = ::lstat(l.constData(), &st) == 0;
+    if (barre == std::string::npos || ::stat("/proc/self/fd", &st) != 0)
+        return std::nullopt;
+    const bool existait = ::lstat(l.c_str(), &st) == 0;
     if (existait ? !S_ISREG(st.st_mode) : errno != ENOENT)
         return std::nullopt;
-    const QByteArray dossier = barre == 0 ? QByteArray("/") : l.left(barre);
+    const std::string dossier = barre == 0 ? std::string("/") : l.substr(0, barre);
     // Until it has the target's permissions, nobody else may open it.
-    const int fd = ::open(dossier.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, existait ? 0600 : 0666);
+    const int fd = ::open(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, existait ? 0600 : 0666);
     if (fd < 0)
         return std::nullopt;
-    bool fait;
-    {
-        QFile f;
-        fait = f.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && remplir(f) && f.flush();
-    }
-    fait = fait && ::fdatasync(fd) == 0 && (!existait || ::fchmod(fd, st.st_mode & 0777) == 0);
+    SortieFd sortie{fd};
+    bool fait = remplir(sortie) && ::fsync(fd) == 0 && (!existait || ::fchmod(fd, st.st_mode & 0777) == 0);
     if (fait) {
-        const QByteArray lien = "/proc/self/fd/" + QByteArray::number(fd);
-        QByteArray temporaire;
-        if (!existait &&
-            ::linkat(AT_FDCWD, lien.constData(), AT_FDCWD, l.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        const std::string lien = "/proc/self/fd/" + std::to_string(fd);
+        std::string temporaire;
+        if (!existait && ::linkat(AT_FDCWD, lien.c_str(), AT_FDCWD, l.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             // Named as the target: nothing stood there.
-        } else if (lierAcote(lien, l, temporaire)) {
-            if (::rename(temporaire.constData(), l.constData()) != 0) {
-                ::unlink(temporaire.constData());
+        } else if (lierAcote(lien.c_str(), l, temporaire)) {
+            if (::rename(temporaire.c_str(), l.c_str()) != 0) {
+                ::unlink(temporaire.c_str());
                 fait = false;
             }
         } else {
@@ -141,7 +150,7 @@ template <typename Remplir> bool remplacer(std::string_view chemin, Remplir remp
 }
 
 // The bytes go as far as the disk has room for them.
-bool ecrireTout(QIODevice& f, std::string_view octets)
+template <typename Sortie> bool ecrireTout(Sortie& f, std::string_view octets)
 {
     const qint64 permis = static_cast<qint64>(fichierfixe::placesurdisque(octets.size()));
     return f.write(octets.data(), permis) == permis && permis == static_cast<qint64>(octets.size());
@@ -311,7 +320,7 @@ bool copier(std::string_view source, std::string_view cible)
     QFile in(chemins::versLocal(source));
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    return remplacer(cible, [&](QIODevice& out) {
+    return remplacer(cible, [&](auto& out) {
         char tampon[1 << 16];
         for (;;) {
             const qint64 lu = in.read(tampon, sizeof tampon);
@@ -359,7 +368,7 @@ bool lire(std::string_view chemin, std::string& contenu)
 
 bool ecrire(std::string_view chemin, std::string_view contenu)
 {
-    return remplacer(chemin, [&](QIODevice& f) { return ecrireTout(f, contenu); });
+    return remplacer(chemin, [&](auto& f) { return ecrireTout(f, contenu); });
 }
 
 namespace
