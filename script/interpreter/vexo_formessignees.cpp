@@ -14,6 +14,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/text/cp1252.h"
 #include "script/compiler/memoire.h"
@@ -123,6 +126,51 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     return static_cast<double>(static_cast<uint64_t>(q)) / dixd[static_cast<std::size_t>(k)];
 }
 
+// x rounded to a whole number half to even (the default rounding; x is
+// below 2^63 in size).
+[[gnu::always_inline]] inline int64_t auplusproche(double x)
+{
+#if defined(__x86_64__)
+    return _mm_cvtsd_si64(_mm_set_sd(x));
+#else
+    return std::llrint(x);
+#endif
+}
+
+// arrondi15court(m) without its products in 128 bits: m * 10^k in doubles,
+// rounded to the whole number q, divided by 10^k as there. The rounded
+// product x gives the exact one's q where q lies strictly between 1e14 and
+// 1e15 (x then does too, and so does the exact product, both bounds being
+// doubles) and x is no half: every half is a double there, so the exact
+// product lies on the same side of each half as x, or x is that half. A
+// half (2x an odd whole number), a q at either bound and a product the
+// first k puts past them are arrondi15court's, as is anything out of that
+// (no constant of its own: the program's constants stay where they are).
+[[gnu::noinline, VEXO_SIGNEES]] double arrondi15vite(double m)
+{
+    uint64_t b;
+    std::memcpy(&b, &m, sizeof b);
+    // floor(log10(m)) is e10 or e10 + 1.
+    const int e10 = ((static_cast<int>(b >> 52) - 1023) * 1233) >> 12;
+    int k = std::min(14 - e10, 22);
+    double x = m * dixd[static_cast<std::size_t>(k)];
+    int64_t q = auplusproche(x);
+    if (q >= 1000000000000000 && k > 0) {
+        --k;
+        x = m * dixd[static_cast<std::size_t>(k)];
+        q = auplusproche(x);
+    }
+    // (one test of both, without a branch on the half's parity, which
+    // follows the value)
+    const double deux = x + x;
+    const int64_t d = auplusproche(deux);
+    const bool moitie = (static_cast<double>(d) == deux) & (d != 2 * q);
+    const bool dehors = static_cast<uint64_t>(q - 100000000000001) > 899999999999997u;
+    if (dehors | moitie) [[unlikely]]
+        return arrondi15court(m);
+    return static_cast<double>(q) / dixd[static_cast<std::size_t>(k)];
+}
+
 // A value as the text writes it and reads it back, out of arrondi15court's
 // range (the form's ecrite()).
 [[gnu::noinline, VEXO_SIGNEES]] double ecritetexte(double v)
@@ -151,7 +199,7 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     if (std::isnan(a))
         return false;
     if (m >= 1e-8 && m < 1e15) {
-        a = std::copysign(arrondi15court(m), a);
+        a = std::copysign(arrondi15vite(m), a);
         return true;
     }
     a = ecritetexte(a);
@@ -471,34 +519,6 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
     return true;
 }
 
-// Whether the texts a and b are the same, read eight bytes at a time (the
-// form's memetexte).
-[[gnu::always_inline]] inline bool memetexte(const std::string& a, const std::string& b)
-{
-    const std::size_t n = a.size();
-    if (n != b.size())
-        return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    if (n < 8) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (p[i] != q[i])
-                return false;
-        }
-        return true;
-    }
-    uint64_t x, y;
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&x, p + i, 8);
-        std::memcpy(&y, q + i, 8);
-        if (x != y)
-            return false;
-    }
-    std::memcpy(&x, p + n - 8, 8);
-    std::memcpy(&y, q + n - 8, 8);
-    return x == y;
-}
-
 // The programs of the slots, each made on its first use, with the text it
 // was made from; never destroyed (a destructor would lie among the form's
 // routines).
@@ -527,7 +547,8 @@ std::array<Programme*, 129> programmes{};
 {
     const std::string& formule = tabformules[0][n];
     Programme* p = programmes[n];
-    if (p == nullptr || !p->lu || !memetexte(p->texte, formule)) [[unlikely]]
+    if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
+        !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
         p = &refaire(n, formule);
     if (p->nombre != 0) {
         const int32_t tete = entetescript(scriptexec);
