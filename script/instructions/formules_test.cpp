@@ -421,7 +421,12 @@ TEST_F(FormulesVariables, ProductsOfValuesOfEitherSign)
                                     "1-SIN[@]^2",
                                     "2*@^2",
                                     "@^2*2",
-                                    "1-[@*2]*3"};
+                                    "1-[@*2]*3",
+                                    "2-@",
+                                    "7#@",
+                                    "2^@",
+                                    "1+@/@",
+                                    "5&@-@"};
     // (then a value whose product by ten to the k rounds to a half whose
     // lost bits break the tie, of either sign; one whose rounded product
     // lies at 1e14 from under it and past 1e15 from under 1e15; a power of

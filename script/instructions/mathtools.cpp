@@ -70,9 +70,10 @@ void stocker()
 // empty or the running script's slot is empty.
 double evaluer(std::size_t n)
 {
-    if (formule(n).empty() || outils::locales(scriptexec) == 0)
+    const int32_t locales = outils::locales(scriptexec);
+    if (formule(n).empty() || locales == 0)
         return 0;
-    return Vexo2::evaluergardeesignee(n);
+    return Vexo2::evaluergardeesignee(n, locales);
 }
 
 // D from its decoded form (the slot a number, the destination a numeric
@@ -113,7 +114,9 @@ double formulesentre(double premierlu, double dernierlu)
             auto n = static_cast<std::size_t>(i);
             if (formule(n).empty())
                 continue;
-            valeur = evaluer(n);
+            // (evaluer(n) past its checks: the slot is not empty, the
+            // locals are there)
+            valeur = Vexo2::evaluergardeesignee(n, locales);
             int t = ciblede(n);
             if (t != 0)
                 poserreel(locales + 8 * (t - 1), valeur);

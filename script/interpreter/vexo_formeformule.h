@@ -183,9 +183,10 @@ double evaluergardee(std::size_t n);
 
 // The same value by a second program of the slot's form, which takes values
 // of either sign in products and quotients and rounds each value to 15
-// digits without its text; evaluergardee where it gives up
-// (vexo_formessignees.cpp).
-double evaluergardeesignee(std::size_t n);
+// digits without its text, for the running script whose numeric locals lie
+// at `locales` (its head's place and 6, not 0: outils::locales); evaluergardee
+// where it gives up (vexo_formessignees.cpp).
+double evaluergardeesignee(std::size_t n, int32_t locales);
 
 } // namespace Vexo2
 #pragma GCC visibility pop

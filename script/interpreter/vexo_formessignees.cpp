@@ -43,7 +43,10 @@ constexpr int maxipile = 64;
 constexpr int maxipas = 160;
 
 // One step, as the form's program has them, with `signe`: the value of a
-// locale, nommee, fois or fonction step may be negative.
+// locale, nommee, fois or fonction step may be negative. An operation's n
+// is 0 for the value under the top as its left operand, 1 for the number v
+// as its right one, 2 for the local `element` as its right one, read as its
+// locale step reads it (`signelocale` that step's `signe`).
 struct Pas {
     enum Code : uint8_t { nombre, locale, nommee, fois, plus, operation, positif, fonction };
     Code code;
@@ -54,6 +57,7 @@ struct Pas {
     mutable uint32_t generation = 0;
     mutable int16_t numero = 0;
     bool signe = false;
+    bool signelocale = false;
 };
 
 struct Programme {
@@ -385,11 +389,20 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
         p.op = op;
         p.signe = signe;
         --hauteur;
-        if (prog.pas[prog.nombre - 1].code == Pas::nombre) {
+        Pas& dernier = prog.pas[prog.nombre - 1];
+        if (dernier.code == Pas::nombre) {
             // A number as the right operand goes with its operator.
             p.n = 1;
-            p.v = prog.pas[prog.nombre - 1].v;
-            prog.pas[prog.nombre - 1] = p;
+            p.v = dernier.v;
+            dernier = p;
+            return true;
+        }
+        if (dernier.code == Pas::locale) {
+            // And so does a local.
+            p.n = 2;
+            p.element = static_cast<uint32_t>(dernier.n);
+            p.signelocale = dernier.signe;
+            dernier = p;
             return true;
         }
         return prog.ajouter(p);
@@ -415,15 +428,44 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
     return maxi <= maxipile;
 }
 
+// The local n (0 .. 9) of the head at m, rounded as arrondirsigne rounds
+// it; false where it gives up on it, as a locale step marked `signe` or
+// not.
+[[gnu::always_inline]] inline bool localesignee(const uint8_t* m, uint32_t n, bool signe, double& x)
+{
+    std::memcpy(&x, m + 6 + 8 * n, 8);
+    return arrondirsigne(x) && (x >= 0 || signe);
+}
+
 // programme() over the steps `prog`, each value rounded by
 // arrondirsigne, a negative value given up on only where its step is not
-// marked `signe`.
+// marked `signe`; the ten locals read straight from the memory, false when
+// any of them lies out of it (the form's program then reads them).
 [[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
 {
+    if (!dedans(tete + 6, 80))
+        return false;
+    const uint8_t* m = memoire.data() + static_cast<uint32_t>(tete);
     double pile[maxipile + 1];
     double* h = pile;
     double haut = 0;
-    for (int k = 0; k < prog.nombre; ++k) {
+    const int nombre = prog.nombre;
+    // The operands of an operation step: a the left, b the right.
+    double a, b;
+    const auto operandes = [&](const Pas& p) {
+        if (p.n == 0) {
+            b = haut;
+            a = *--h;
+            return true;
+        }
+        a = haut;
+        if (p.n == 1) {
+            b = p.v;
+            return true;
+        }
+        return localesignee(m, p.element, p.signelocale, b);
+    };
+    for (int k = 0; k < nombre; ++k) {
         const Pas& p = prog.pas[k];
         switch (p.code) {
         case Pas::nombre:
@@ -431,8 +473,8 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             haut = p.v;
             break;
         case Pas::locale: {
-            double x = reel(tete + 6 + 8 * p.n);
-            if (!arrondirsigne(x) || (x < 0 && !p.signe))
+            double x;
+            if (!localesignee(m, static_cast<uint32_t>(p.n), p.signe, x))
                 return false;
             *h++ = haut;
             haut = x;
@@ -450,24 +492,24 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             break;
         }
         case Pas::fois: {
-            const double b = p.n ? p.v : haut;
-            const double a = p.n ? haut : *--h;
+            if (!operandes(p))
+                return false;
             haut = p.op == '*' ? a * b : a / b;
             if (!arrondirsigne(haut) || (haut < 0 && !p.signe))
                 return false;
             break;
         }
         case Pas::plus: {
-            const double b = p.n ? p.v : haut;
-            const double a = p.n ? haut : *--h;
+            if (!operandes(p))
+                return false;
             haut = p.op == '+' ? a + b : a - b;
             if (!arrondirsigne(haut))
                 return false;
             break;
         }
         case Pas::operation: {
-            const double b = p.n ? p.v : haut;
-            const double a = p.n ? haut : *--h;
+            if (!operandes(p))
+                return false;
             if (p.op == '^') {
                 haut = std::pow(a, b);
             } else {
@@ -543,19 +585,16 @@ std::array<Programme*, 129> programmes{};
 
 } // namespace
 
-[[VEXO_SIGNEES]] double evaluergardeesignee(std::size_t n)
+[[VEXO_SIGNEES]] double evaluergardeesignee(std::size_t n, int32_t locales)
 {
     const std::string& formule = tabformules[0][n];
     Programme* p = programmes[n];
     if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
         !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
         p = &refaire(n, formule);
-    if (p->nombre != 0) {
-        const int32_t tete = entetescript(scriptexec);
-        double v;
-        if (scriptexec / 10 >= 1 && tete != 0 && programmesigne(*p, tete, v))
-            return appliquerfiltre(v);
-    }
+    double v;
+    if (p->nombre != 0 && programmesigne(*p, locales - 6, v))
+        return appliquerfiltre(v);
     return evaluergardee(n);
 }
 
