@@ -169,7 +169,7 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     const double deux = x + x;
     const int64_t d = auplusproche(deux);
     const bool moitie = (static_cast<double>(d) == deux) & (d != 2 * q);
-    const bool dehors = static_cast<uint64_t>(q - 100000000000001) > 899999999999997u;
+    const bool dehors = static_cast<uint64_t>(q - 100000000000001) > 899999999999998u;
     if (dehors | moitie) [[unlikely]]
         return arrondi15court(m);
     return static_cast<double>(q) / dixd[static_cast<std::size_t>(k)];
