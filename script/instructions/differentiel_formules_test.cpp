@@ -80,6 +80,18 @@ TEST_F(DifferentielFormules, Evaluations)
          {depart + "MATHTOOLS(A, 1, 2, V0*3)\nMATHTOOLS(A, 2, 0, V1-100)\nMATHTOOLS(M, -5, 2)\n"
                    "MATHTOOLS(K, 1)\nCALL(A, 20, 7)\nMATHTOOLS(E, 1, 2, a)\nMATHTOOLS(K, 0)\n",
           "MATHTOOLS(E, 1, 2, V5)\nMATHTOOLS(E, 1, 2, w)\nMATHTOOLS(S, t)\nENDSUB(A)\n"}},
+        {"valeurs_arrondies_en_boucle",
+         {depart + "MATHTOOLS(T, 0)\nMATHTOOLS(A, 1, 0, SIN[V1]*COS[V1])\nMATHTOOLS(A, 2, 0, V1*7)\n"
+                   "MATHTOOLS(A, 3, 2, V1/10)\ni = 1\nLOOP(G, 1)\nV1 = i / 1000 + i / 7\nMATHTOOLS(D, 1, d)\n"
+                   "MATHTOOLS(D, 2, e)\nMATHTOOLS(E, 3, 4, f)\ns = s + d + e + f + V1\n"
+                   "ENDLOOP(F, 60, 1, i)\nMATHTOOLS(T, 1)\n"}},
+        {"textes_courts_changes",
+         {depart + "V0 = 3\nMATHTOOLS(A, 1, 0, V0)\nMATHTOOLS(D, 1, a)\nMATHTOOLS(A, 1, 0, V1)\n"
+                   "MATHTOOLS(D, 1, b)\nMATHTOOLS(A, 1, 0, V0*2)\nMATHTOOLS(D, 1, c)\n"
+                   "MATHTOOLS(A, 1, 0, V0*3)\nMATHTOOLS(D, 1, d)\nMATHTOOLS(A, 1, 0, V1*3)\n"
+                   "MATHTOOLS(D, 1, e)\nMATHTOOLS(A, 1, 0, V0*3+1)\nMATHTOOLS(D, 1, f)\n"
+                   "MATHTOOLS(A, 1, 0, V0*3+2)\nMATHTOOLS(D, 1, g)\nMATHTOOLS(A, 1, 0, 2)\n"
+                   "MATHTOOLS(D, 1, h)\n"}},
         {"plages_elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 1\nu[2] = 3\nV0 = 2\nMATHTOOLS(A, 1, 2, V0+1)\n"
                    "MATHTOOLS(A, 3, 0, V1*V0)\nMATHTOOLS(E, u[1], u[2], u[3])\ni = 4\n"

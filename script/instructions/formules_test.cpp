@@ -421,26 +421,44 @@ TEST_F(FormulesVariables, ProductsOfValuesOfEitherSign)
                                     "1-SIN[@]^2",
                                     "2*@^2",
                                     "@^2*2",
-                                    "1-[@*2]*3"};
-    const double valeurs[] = {3,
-                              -3,
-                              -0.5,
-                              1.0 / 3,
-                              -2.0 / 7,
-                              0.1 + 0.2,
-                              -(0.1 + 0.2),
-                              1e20,
-                              -3.7e18,
-                              1e-7,
-                              -3.3e-9,
-                              -0.0,
-                              123456789012345.5,
-                              -98765432109876.25,
-                              0.000123456789012345678,
-                              -2.5e-300,
-                              1e300,
-                              INFINITY,
-                              -INFINITY};
+                                    "1-[@*2]*3",
+                                    "2-@",
+                                    "7#@",
+                                    "2^@",
+                                    "1+@/@",
+                                    "5&@-@"};
+    // (then a value whose product by ten to the k rounds to a half whose
+    // lost bits break the tie, of either sign; one whose rounded product
+    // lies at 1e14 from under it and past 1e15 from under 1e15; a power of
+    // ten and its neighbours)
+    const double valeurs[] = {
+        3,
+        -3,
+        -0.5,
+        1.0 / 3,
+        -2.0 / 7,
+        0.1 + 0.2,
+        -(0.1 + 0.2),
+        1e20,
+        -3.7e18,
+        1e-7,
+        -3.3e-9,
+        -0.0,
+        123456789012345.5,
+        -98765432109876.25,
+        0.000123456789012345678,
+        -2.5e-300,
+        1e300,
+        INFINITY,
+        -INFINITY,
+        40.0 / 7,
+        -44.0 / 7,
+        9.9999999999999947,
+        0.9999999999999996,
+        0.1,
+        -0.09999999999999999,
+        99999999999999.95,
+    };
     for (const double unite : {0.0, 1.0}) {
         Vexo::poserreel(u, unite);
         for (const char* modele : formules) {
@@ -528,6 +546,44 @@ TEST_F(FormulesVariables, WholeFormulasOfLocalsLikeMathtoolsD)
                     EXPECT_EQ(bits(essais::nombre("ra")), bits(essais::nombre("rd"))) << formule << "\n"
                                                                                       << src;
             }
+        }
+    }
+}
+
+// A kept formula worked out by FONC and by MATHTOOLS D follows its slot's
+// text of every length from 1 to 20 characters when one character changes,
+// first, in the middle or last, the length kept.
+TEST_F(FormulesVariables, KeptTextsOfEveryLengthChangedInOneCharacter)
+{
+    // (numbers of up to 15 digits, then a sum of two)
+    const std::string chiffres = "123456789012345";
+    const auto valeur = [](const std::string& f) {
+        double v = 0;
+        std::size_t debut = 0;
+        for (std::size_t p = 0; p <= f.size(); ++p) {
+            if (p == f.size() || f[p] == '+') {
+                v += std::stod(f.substr(debut, p - debut));
+                debut = p + 1;
+            }
+        }
+        return v;
+    };
+    for (std::size_t n = 1; n <= 20; ++n) {
+        const std::string f =
+            n <= 15 ? chiffres.substr(0, n) : chiffres.substr(0, 14) + "+" + chiffres.substr(0, n - 15);
+        for (const std::size_t p : {std::size_t{0}, n / 2, n - 1}) {
+            std::string g = f;
+            if (g[p] == '+')
+                continue;
+            g[p] = g[p] == '9' ? '1' : static_cast<char>(g[p] + 1);
+            ASSERT_EQ(g.size(), n);
+            const std::string src = "MATHTOOLS(A, 4, 0, " + f + ")\na = FONC(4)\nMATHTOOLS(D, 4, d)\n" +
+                                    "MATHTOOLS(A, 4, 0, " + g + ")\nb = FONC(4)\nMATHTOOLS(D, 4, e)\n";
+            ASSERT_EQ(essais::lancer({src}), 0) << src;
+            EXPECT_EQ(essais::nombre("a"), valeur(f)) << src;
+            EXPECT_EQ(essais::nombre("d"), valeur(f)) << src;
+            EXPECT_EQ(essais::nombre("b"), valeur(g)) << src;
+            EXPECT_EQ(essais::nombre("e"), valeur(g)) << src;
         }
     }
 }

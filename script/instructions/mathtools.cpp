@@ -70,9 +70,10 @@ void stocker()
 // empty or the running script's slot is empty.
 double evaluer(std::size_t n)
 {
-    if (formule(n).empty() || outils::locales(scriptexec) == 0)
+    const int32_t locales = outils::locales(scriptexec);
+    if (formule(n).empty() || locales == 0)
         return 0;
-    return Vexo2::evaluergardeesignee(n);
+    return Vexo2::evaluergardeesignee(n, locales);
 }
 
 // D from its decoded form (the slot a number, the destination a numeric
@@ -100,6 +101,20 @@ int ciblede(std::size_t n)
     return static_cast<int>(borner(std::trunc(numtext::val(t)), 0, 10));
 }
 
+// A value into the running script's local at pos, as poserreel writes it:
+// the locals of a head are data, which the report of writes into the code
+// area passes by (vexo_formes.cpp), so only a write over the directory is
+// reported.
+inline void poserlocale(int32_t pos, double v)
+{
+    if (static_cast<int64_t>(pos) + 8 > repscripts && pos < repscripts + taillerepertoire) {
+        poserreel(pos, v);
+        return;
+    }
+    if (dedans(pos, 8))
+        std::memcpy(memoire.data() + static_cast<uint32_t>(pos), &v, 8);
+}
+
 // E's slots first .. last worked out in order, each value into its target
 // local; the last value, 0 when none was worked out.
 double formulesentre(double premierlu, double dernierlu)
@@ -113,10 +128,12 @@ double formulesentre(double premierlu, double dernierlu)
             auto n = static_cast<std::size_t>(i);
             if (formule(n).empty())
                 continue;
-            valeur = evaluer(n);
+            // (evaluer(n) past its checks: the slot is not empty, the
+            // locals are there)
+            valeur = Vexo2::evaluergardeesignee(n, locales);
             int t = ciblede(n);
             if (t != 0)
-                poserreel(locales + 8 * (t - 1), valeur);
+                poserlocale(locales + 8 * (t - 1), valeur);
         }
     }
     return valeur;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,42 @@ double fonction(int n, double x);
 // sign and \, or a division by 0 of the last two kinds).
 bool operation(char op, double a, double b, double& v);
 
+// Whether the n bytes at p and q are the same, read eight bytes at a time
+// (the last eight over the last word read when n is not a multiple of
+// eight; fewer than eight by two reads of four or two that may overlap).
+[[gnu::always_inline]] inline bool memesoctets(const char* p, const char* q, std::size_t n)
+{
+    if (n >= 8) {
+        uint64_t x, y;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&x, p + i, 8);
+            std::memcpy(&y, q + i, 8);
+            if (x != y)
+                return false;
+        }
+        std::memcpy(&x, p + n - 8, 8);
+        std::memcpy(&y, q + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        uint32_t a, b, c, d;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, q, 4);
+        std::memcpy(&c, p + n - 4, 4);
+        std::memcpy(&d, q + n - 4, 4);
+        return ((a ^ b) | (c ^ d)) == 0;
+    }
+    if (n >= 2) {
+        uint16_t a, b, c, d;
+        std::memcpy(&a, p, 2);
+        std::memcpy(&b, q, 2);
+        std::memcpy(&c, p + n - 2, 2);
+        std::memcpy(&d, q + n - 2, 2);
+        return ((a ^ b) | (c ^ d)) == 0;
+    }
+    return n == 0 || *p == *q;
+}
+
 } // namespace formule
 
 // A formula read once: numbers, operators, groups in [ ], functions and
@@ -146,9 +183,10 @@ double evaluergardee(std::size_t n);
 
 // The same value by a second program of the slot's form, which takes values
 // of either sign in products and quotients and rounds each value to 15
-// digits without its text; evaluergardee where it gives up
-// (vexo_formessignees.cpp).
-double evaluergardeesignee(std::size_t n);
+// digits without its text, for the running script whose numeric locals lie
+// at `locales` (its head's place and 6, not 0: outils::locales); evaluergardee
+// where it gives up (vexo_formessignees.cpp).
+double evaluergardeesignee(std::size_t n, int32_t locales);
 
 } // namespace Vexo2
 #pragma GCC visibility pop

@@ -14,6 +14,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/text/cp1252.h"
 #include "script/compiler/memoire.h"
@@ -40,7 +43,10 @@ constexpr int maxipile = 64;
 constexpr int maxipas = 160;
 
 // One step, as the form's program has them, with `signe`: the value of a
-// locale, nommee, fois or fonction step may be negative.
+// locale, nommee, fois or fonction step may be negative. An operation's n
+// is 0 for the value under the top as its left operand, 1 for the number v
+// as its right one, 2 for the local `element` as its right one, read as its
+// locale step reads it (`signelocale` that step's `signe`).
 struct Pas {
     enum Code : uint8_t { nombre, locale, nommee, fois, plus, operation, positif, fonction };
     Code code;
@@ -51,6 +57,7 @@ struct Pas {
     mutable uint32_t generation = 0;
     mutable int16_t numero = 0;
     bool signe = false;
+    bool signelocale = false;
 };
 
 struct Programme {
@@ -123,6 +130,51 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     return static_cast<double>(static_cast<uint64_t>(q)) / dixd[static_cast<std::size_t>(k)];
 }
 
+// x rounded to a whole number half to even (the default rounding; x is
+// below 2^63 in size).
+[[gnu::always_inline]] inline int64_t auplusproche(double x)
+{
+#if defined(__x86_64__)
+    return _mm_cvtsd_si64(_mm_set_sd(x));
+#else
+    return std::llrint(x);
+#endif
+}
+
+// arrondi15court(m) without its products in 128 bits: m * 10^k in doubles,
+// rounded to the whole number q, divided by 10^k as there. The rounded
+// product x gives the exact one's q where q lies strictly between 1e14 and
+// 1e15 (x then does too, and so does the exact product, both bounds being
+// doubles) and x is no half: every half is a double there, so the exact
+// product lies on the same side of each half as x, or x is that half. A
+// half (2x an odd whole number), a q at either bound and a product the
+// first k puts past them are arrondi15court's, as is anything out of that
+// (no constant of its own: the program's constants stay where they are).
+[[gnu::noinline, VEXO_SIGNEES]] double arrondi15vite(double m)
+{
+    uint64_t b;
+    std::memcpy(&b, &m, sizeof b);
+    // floor(log10(m)) is e10 or e10 + 1.
+    const int e10 = ((static_cast<int>(b >> 52) - 1023) * 1233) >> 12;
+    int k = std::min(14 - e10, 22);
+    double x = m * dixd[static_cast<std::size_t>(k)];
+    int64_t q = auplusproche(x);
+    if (q >= 1000000000000000 && k > 0) {
+        --k;
+        x = m * dixd[static_cast<std::size_t>(k)];
+        q = auplusproche(x);
+    }
+    // (one test of both, without a branch on the half's parity, which
+    // follows the value)
+    const double deux = x + x;
+    const int64_t d = auplusproche(deux);
+    const bool moitie = (static_cast<double>(d) == deux) & (d != 2 * q);
+    const bool dehors = static_cast<uint64_t>(q - 100000000000001) > 899999999999998u;
+    if (dehors | moitie) [[unlikely]]
+        return arrondi15court(m);
+    return static_cast<double>(q) / dixd[static_cast<std::size_t>(k)];
+}
+
 // A value as the text writes it and reads it back, out of arrondi15court's
 // range (the form's ecrite()).
 [[gnu::noinline, VEXO_SIGNEES]] double ecritetexte(double v)
@@ -151,7 +203,7 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     if (std::isnan(a))
         return false;
     if (m >= 1e-8 && m < 1e15) {
-        a = std::copysign(arrondi15court(m), a);
+        a = std::copysign(arrondi15vite(m), a);
         return true;
     }
     a = ecritetexte(a);
@@ -337,11 +389,20 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
         p.op = op;
         p.signe = signe;
         --hauteur;
-        if (prog.pas[prog.nombre - 1].code == Pas::nombre) {
+        Pas& dernier = prog.pas[prog.nombre - 1];
+        if (dernier.code == Pas::nombre) {
             // A number as the right operand goes with its operator.
             p.n = 1;
-            p.v = prog.pas[prog.nombre - 1].v;
-            prog.pas[prog.nombre - 1] = p;
+            p.v = dernier.v;
+            dernier = p;
+            return true;
+        }
+        if (dernier.code == Pas::locale) {
+            // And so does a local.
+            p.n = 2;
+            p.element = static_cast<uint32_t>(dernier.n);
+            p.signelocale = dernier.signe;
+            dernier = p;
             return true;
         }
         return prog.ajouter(p);
@@ -367,15 +428,44 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
     return maxi <= maxipile;
 }
 
+// The local n (0 .. 9) of the head at m, rounded as arrondirsigne rounds
+// it; false where it gives up on it, as a locale step marked `signe` or
+// not.
+[[gnu::always_inline]] inline bool localesignee(const uint8_t* m, uint32_t n, bool signe, double& x)
+{
+    std::memcpy(&x, m + 6 + 8 * n, 8);
+    return arrondirsigne(x) && (x >= 0 || signe);
+}
+
 // programme() over the steps `prog`, each value rounded by
 // arrondirsigne, a negative value given up on only where its step is not
-// marked `signe`.
+// marked `signe`; the ten locals read straight from the memory, false when
+// any of them lies out of it (the form's program then reads them).
 [[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
 {
+    if (!dedans(tete + 6, 80))
+        return false;
+    const uint8_t* m = memoire.data() + static_cast<uint32_t>(tete);
     double pile[maxipile + 1];
     double* h = pile;
     double haut = 0;
-    for (int k = 0; k < prog.nombre; ++k) {
+    const int nombre = prog.nombre;
+    // The operands of an operation step: a the left, b the right.
+    double a, b;
+    const auto operandes = [&](const Pas& p) {
+        if (p.n == 0) {
+            b = haut;
+            a = *--h;
+            return true;
+        }
+        a = haut;
+        if (p.n == 1) {
+            b = p.v;
+            return true;
+        }
+        return localesignee(m, p.element, p.signelocale, b);
+    };
+    for (int k = 0; k < nombre; ++k) {
         const Pas& p = prog.pas[k];
         switch (p.code) {
         case Pas::nombre:
@@ -383,8 +473,8 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             haut = p.v;
             break;
         case Pas::locale: {
-            double x = reel(tete + 6 + 8 * p.n);
-            if (!arrondirsigne(x) || (x < 0 && !p.signe))
+            double x;
+            if (!localesignee(m, static_cast<uint32_t>(p.n), p.signe, x))
                 return false;
             *h++ = haut;
             haut = x;
@@ -402,24 +492,24 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             break;
         }
         case Pas::fois: {
-            const double b = p.n ? p.v : haut;
-            const double a = p.n ? haut : *--h;
+            if (!operandes(p))
+                return false;
             haut = p.op == '*' ? a * b : a / b;
             if (!arrondirsigne(haut) || (haut < 0 && !p.signe))
                 return false;
             break;
         }
         case Pas::plus: {
-            const double b = p.n ? p.v : haut;
-            const double a = p.n ? haut : *--h;
+            if (!operandes(p))
+                return false;
             haut = p.op == '+' ? a + b : a - b;
             if (!arrondirsigne(haut))
                 return false;
             break;
         }
         case Pas::operation: {
-            const double b = p.n ? p.v : haut;
-            const double a = p.n ? haut : *--h;
+            if (!operandes(p))
+                return false;
             if (p.op == '^') {
                 haut = std::pow(a, b);
             } else {
@@ -471,34 +561,6 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
     return true;
 }
 
-// Whether the texts a and b are the same, read eight bytes at a time (the
-// form's memetexte).
-[[gnu::always_inline]] inline bool memetexte(const std::string& a, const std::string& b)
-{
-    const std::size_t n = a.size();
-    if (n != b.size())
-        return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    if (n < 8) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (p[i] != q[i])
-                return false;
-        }
-        return true;
-    }
-    uint64_t x, y;
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&x, p + i, 8);
-        std::memcpy(&y, q + i, 8);
-        if (x != y)
-            return false;
-    }
-    std::memcpy(&x, p + n - 8, 8);
-    std::memcpy(&y, q + n - 8, 8);
-    return x == y;
-}
-
 // The programs of the slots, each made on its first use, with the text it
 // was made from; never destroyed (a destructor would lie among the form's
 // routines).
@@ -523,18 +585,16 @@ std::array<Programme*, 129> programmes{};
 
 } // namespace
 
-[[VEXO_SIGNEES]] double evaluergardeesignee(std::size_t n)
+[[VEXO_SIGNEES]] double evaluergardeesignee(std::size_t n, int32_t locales)
 {
     const std::string& formule = tabformules[0][n];
     Programme* p = programmes[n];
-    if (p == nullptr || !p->lu || !memetexte(p->texte, formule)) [[unlikely]]
+    if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
+        !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
         p = &refaire(n, formule);
-    if (p->nombre != 0) {
-        const int32_t tete = entetescript(scriptexec);
-        double v;
-        if (scriptexec / 10 >= 1 && tete != 0 && programmesigne(*p, tete, v))
-            return appliquerfiltre(v);
-    }
+    double v;
+    if (p->nombre != 0 && programmesigne(*p, locales - 6, v))
+        return appliquerfiltre(v);
     return evaluergardee(n);
 }
 

@@ -146,30 +146,6 @@ Programmes* programmes = nullptr;
     return true;
 }
 
-// Whether the text kept in c is t, read eight bytes at a time.
-[[gnu::always_inline]] inline bool memetexte(const ProgrammeCourt& c, const std::string& t)
-{
-    const std::size_t n = t.size();
-    if (n != c.longueur)
-        return false;
-    const char* p = c.texte;
-    const char* q = t.data();
-    if (n < 8)
-        return std::memcmp(p, q, n) == 0;
-    uint64_t x, y;
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&x, p + i, 8);
-        std::memcpy(&y, q + i, 8);
-        if (x != y)
-            return false;
-    }
-    // The last eight bytes, over the last word read when n is not a
-    // multiple of eight.
-    std::memcpy(&x, p + n - 8, 8);
-    std::memcpy(&y, q + n - 8, 8);
-    return x == y;
-}
-
 // c worked out over the locals of the script head at `tete` into v, as
 // the form's program works it out; false, nothing written, wherever a
 // value is not whole, not below 1e15 in size, or negative where the form's
@@ -269,7 +245,7 @@ Programmes* programmes = nullptr;
         i = {static_cast<uint32_t>(l), true, tetetexte(texte)}; // (none)
         return repli(n);
     }
-    if (!c.fait || !memetexte(c, texte)) [[unlikely]] {
+    if (!c.fait || c.longueur != l || !formule::memesoctets(c.texte, texte.data(), l)) [[unlikely]] {
         std::memcpy(c.texte, texte.data(), l);
         c.longueur = static_cast<uint32_t>(l);
         courtde(c, *formegardee(texte));
