@@ -36,7 +36,10 @@ SECTIONS
     *(vexo_apres_boucle)
   }
   vexo_outils (. + ((0xd30 - .) & 0xfff)) : { *(vexo_outils) }
-  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) *(vexo_appels_conditionc) }
+  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) *(vexo_appels_conditionc)
+    /* CONDITION's letters of elements of text tables, then their file's
+       start-up routine */
+    *(vexo_conditions_elements) *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp) }
   vexo_appels_variable (. + ((0xd70 - .) & 0xfff)) : {
     *(vexo_appels_variable) *(vexo_plans_retours) *(vexo_appels_condition)
     /* (The start-up routine of the file of CONDITION's marked letters, in

@@ -343,6 +343,111 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
     EXPECT_EQ(decodees('J'), 14);
 }
 
+// F, I, K and L with elements of text tables among their texts compared,
+// run from their decoded form: indices literal, fractional, a variable, a
+// local, worked out, of two; texts literal, variables, locals and elements
+// side by side; expressions among the numbers after them; the text place
+// a named variable or a local, among the texts compared and chosen from;
+// the numeric place among the numbers; and, each ending its run, indices
+// the table refuses. Each state is the one the bytes leave; a statement
+// with an element among the texts chosen from, or a number array's among
+// the numbers, is the bytes'.
+TEST_F(ConditionsTextes, FIKLElementsDeTextes)
+{
+    const std::string tableaux =
+        "TABLE(A, w$, 4)\nw$[0](X,rouge)\nw$[1](X,\xC9t\xE9 Rouge)\nw$[2](X,\xE9T\xC9)\n"
+        "w$[3](X)\nw$[4](X,ROUGE)\nTABLE(A, u, 3)\nu[1] = 2\nTABLE(A, g$, 2, 2)\n"
+        "g$[1, 2](X,rouge)\nk = 1\nj = 4\nx = 5\nc$(X,\xE9T\xE9 rouge)\n";
+    struct Lettre {
+        char lettre;
+        const char* lus;  // script 10's statements
+        const char* bloc; // script 20's, V1 and V2 numbers, V3$ and V4$ texts
+        long decodes;
+    };
+    const Lettre lettres[] = {
+        {'F',
+         "CONDITION(F, w$[k], 1, c$,oui,non, d$)\ne$(J, d$)\n"
+         "CONDITION(F, rouge, 1, w$[j],oui, c$, d$)\ne$(J, d$)\n"
+         "CONDITION(F, w$[k + 1], 2, w$[k - 1], d$, c$, d$)\ne$(J, d$)\n"
+         "CONDITION(F, g$[k, 2], 1, w$[0],oui,non, d$)\ne$(J, d$)\n"
+         "CONDITION(F, w$[3], 1,,vide,non, d$)\ne$(J, d$)\n"
+         "CONDITION(F, w$[1.9], 1, w$[1], d$, d$, d$)\ne$(J, d$)\n"
+         "y = u[1]\nCONDITION(F, w$[j], k - 1, rouge,oui,non, d$)\ne$(J, d$)\n"
+         "CONDITION(F, d$, 1, w$[2],oui, d$, d$)\ne$(J, d$)\n"
+         "CONDITION(F, w$[2], 1, w$[1], w$[0],non, d$)\ne$(J, d$)\n",
+         "CONDITION(F, w$[V1], 1, w$[V2],oui,non, V4$)\ne$(J, V4$)\n"
+         "CONDITION(F, w$[1], V1, w$[2], V4$, V4$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(F, V3$, 2, w$[V1 + 1], V3$, V4$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(F, w$[V2], 0, V4$, V4$, V4$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(F, w$[V1], 1, w$[V2],un,deux, d$)\ne$(J, d$)\n",
+         13},
+        {'L',
+         "CONDITION(L, w$[k], 2,a, 1, w$[j], 0, w$[k],un,deux, b$)\ne$(J, b$)\n"
+         "CONDITION(L, rouge, 1, w$[4], 0, c$, 2, g$[1, k + 1],un,deux, d$)\ne$(J, d$)\n"
+         "CONDITION(L, d$, 1, w$[0], 1, w$[k], 0, d$, d$, c$, d$)\ne$(J, d$)\n"
+         "CONDITION(L, w$[k], 1, w$[j], 0.5, w$[j], 2, w$[k],un,deux, d$)\ne$(J, d$)\n"
+         "CONDITION(L, w$[k], 1, rouge, k, c$, 0, rouge,un,deux, d$)\ne$(J, d$)\n"
+         "CONDITION(L, c$, 1, c$, 0, c$, 2 * k, w$[3],un,deux, d$)\ne$(J, d$)\n"
+         "CONDITION(L, w$[0], 1, rouge, 1, w$[1], 1, w$[2], w$[3],non, d$)\ne$(J, d$)\n"
+         // An element written just before (its slot left by the write).
+         "w$[2](X,\xE9T\xC9)\nCONDITION(L, w$[k], 1, w$[2], 0, c$, 2, rouge,un,deux, d$)\ne$(J, d$)\n",
+         "CONDITION(L, w$[V1], 2,a, V2, w$[V2], 0, w$[V1],un,deux, V4$)\ne$(J, V4$)\n"
+         "CONDITION(L, w$[V1], 1, rouge, 0, V3$, V1, w$[V1 + 1], V4$, V3$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(L, V3$, 1, V4$, 1, V4$, 2, w$[V2], V4$, V4$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(L, w$[V2], 1, V3$, 0, w$[V1], 2, V3$, V3$, V4$, d$)\ne$(J, d$)\n"
+         // The join, a local, the last read that sets adrdest.
+         "CONDITION(L, w$[V1], 1, V3$, V2, V3$, 1, V4$, V4$, V3$, V4$)\ne$(J, V4$)\n",
+         12},
+        {'I',
+         "CONDITION(I, w$[k], 2,e, 0, x, 2, 5, 10, 1, v)\nq = q * 3 + v\n"
+         "CONDITION(I, c$, 2, w$[j], 1, x + k, 3, 2 * j, 10, 1, v)\nq = q * 3 + v\n"
+         "CONDITION(I, w$[2], 1, w$[k + 1], 1, 1, 0, 2, x, k, x)\nq = q * 3 + x\n"
+         "CONDITION(I, g$[1, 2], 1, rouge, 0.5, k, 4, 1, -1, 2, v)\nq = q * 3 + v\n"
+         "CONDITION(I, g$[k, 2], 1, w$[0], 0, u[1], 1, 2, 3, 4, v)\nq = q * 3 + v\n",
+         "CONDITION(I, w$[V1], 2, w$[V2], 0, V1, 2, V2, V1, V2, V3)\nq = q * 3 + V3\n"
+         "CONDITION(I, V3$, 1, w$[V2], 1, 1, 0, 2, 3, 4, V1)\nq = q * 3 + V1\n",
+         6},
+        {'K',
+         "CONDITION(K, w$[k], 1, w$[j], 1, w$[k], 2,ou, 10, 0, v)\nq = q * 3 + v\n"
+         "CONDITION(K, rouge, 1, c$, 0, w$[j], 1, g$[1, 2], 10, 0, v)\nq = q * 3 + v\n"
+         "CONDITION(K, w$[k - 1], 0, w$[0], 1, w$[3], 2,, k, j, k)\nq = q * 3 + k\nk = 1\n"
+         "CONDITION(K, c$, 2, rouge, 0, c$, 0, w$[4], 2 * j, 1, v)\nq = q * 3 + v\n"
+         "CONDITION(K, w$[1], 2, w$[2], 0, w$[k], 1, rouge, u[1], 1, v)\nq = q * 3 + v\n",
+         "CONDITION(K, w$[V2], 1, w$[V1], 1, w$[V1], 0, w$[V2], 3, 1, V3)\nq = q * 3 + V3\n"
+         "CONDITION(K, V3$, 2, a, 0, V4$, 1, w$[V1 + 1], V1, V2, V1)\nq = q * 3 + V1\n",
+         6},
+    };
+    for (const Lettre& l : lettres) {
+        SCOPED_TRACE(l.lettre);
+        const std::string bloc =
+            std::string("SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\nV4$(X,rouge)\n") + l.bloc + "ENDSUB(A)\n";
+        const std::string lus =
+            std::string(l.lus) + "CALL(A, 20, 1, 1, 2)\nCALL(A, 20, 1, 3, 0)\nCALL(A, 20, 1, 0.5, 4)\n";
+        const char* const refuses[] = {
+            "CONDITION(F, w$[5], 1, rouge,oui,non, d$)\n",
+            "CONDITION(L, rouge, 1, c$, 1, rouge, 0, w$[-1],oui,non, d$)\n",
+            "k = 0 / 0\nCONDITION(I, w$[k], 1, rouge, 0, 1, 1, 1, 2, 3, v)\n",
+            "CONDITION(K, a, 1, b, 0, g$[1], 1, c, 2, 3, v)\n",
+            "CALL(A, 20, 1, 7, 1)\n",
+        };
+        lecturesetrefus(tableaux, lus, bloc, refuses);
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({tableaux + lus, bloc}, compile), "") << l.lettre;
+        EXPECT_EQ(decodees(l.lettre), l.decodes) << l.lettre;
+    }
+}
+
+// F, I, K and L of elements of a text table beside a text m$, or of the
+// index n, whose kind is another by the run.
+TEST_F(ConditionsTextes, ElementsDUnAutreGenre)
+{
+    essaisregards::autresgenres({"TABLE(A, w$, 2)\nCONDITION(F, w$[n], 1, m$,x,y, r$)",
+                                 "TABLE(A, w$, 2)\nCONDITION(F, m$, 1, w$[1],x,y, m$)",
+                                 "TABLE(A, w$, 2)\nCONDITION(L, m$, 1, w$[0], 0, w$[n], 2,b,x,y, r$)",
+                                 "TABLE(A, w$, 2)\nCONDITION(I, w$[n], 2, m$, 0, 1, 0, 2, 3, 4, r)",
+                                 "TABLE(A, w$, 2)\nCONDITION(K, w$[0], 1,a, 1, m$, 0, w$[1], 3, 4, n)"});
+}
+
 TEST_F(ConditionsTextes, LettreK)
 {
     std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";

@@ -1,0 +1,23 @@
+// CONDITION F, I, K and L from their decoded form: the routines of their
+// statements whose texts compared are literals, text variables or text
+// locals (vexo_conditionstextes.cpp), and those of any statement of theirs,
+// which hand those to the former and run the ones with elements of text
+// tables among their texts compared (vexo_conditionselements.cpp). Each
+// answers as a letter's decoded routine does (OperandesDecodes).
+#pragma once
+
+#include "script/interpreter/vexo_lettres.h"
+
+#pragma GCC visibility push(hidden)
+namespace Vexo
+{
+bool lettreFtextes(const OperandesDecodes& o);
+bool lettreItextes(const OperandesDecodes& o);
+bool lettreKtextes(const OperandesDecodes& o);
+bool lettreLtextes(const OperandesDecodes& o);
+bool lettreFdecodee(const OperandesDecodes& o);
+bool lettreIdecodee(const OperandesDecodes& o);
+bool lettreKdecodee(const OperandesDecodes& o);
+bool lettreLdecodee(const OperandesDecodes& o);
+} // namespace Vexo
+#pragma GCC visibility pop
