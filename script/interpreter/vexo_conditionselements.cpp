@@ -61,6 +61,31 @@ struct Lus {
     }
 };
 
+// The value of a number operand that is a literal, a numeric variable or a
+// local (with a minus or not), read as valeurnombre reads it; false for any
+// other (an expression, a variable of another kind), nothing read.
+[[gnu::always_inline]] inline bool plain(const Operande& o, int32_t base, double& v)
+{
+    const uint8_t* m = rapide::mem();
+    switch (o.tag) {
+    case tagnombre:
+        v = o.valeur;
+        return true;
+    case tagvariable:
+        if (!rapide::genrenumerique(m[o.adresse - 2]))
+            return false;
+        v = rapide::valeurvariable(m, o.adresse);
+        break;
+    case taglocale:
+        v = rapide::lire8(m, base + o.adresse);
+        break;
+    default:
+        return false;
+    }
+    v = o.moins ? -v : v;
+    return true;
+}
+
 // The comparison of texts s (operand k), index (k + 1) and t (k + 2). When
 // `suivre`, each is read as the bytes read it, so that adrdest is left by
 // the last one that sets it (after an element, the place of its index's
@@ -212,6 +237,98 @@ struct Lus {
     if (t[0].tag == tagindexee || t[2].tag == tagindexee || t[4].tag == tagindexee || t[6].tag == tagindexee)
         return elementsL(o);
     return lettreLtextes(o);
+}
+
+// H of plain numbers into a named text variable, run by the run loop
+// without the walk of its shape: its numbers checked as they are read, its
+// two texts and its place checked, then run as its decoded routine runs
+// it. Any other statement of H is left to the decoded road, nothing
+// changed.
+[[gnu::flatten, gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] bool
+lettreHverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int32_t base = baselocales;
+    double v[7];
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; ++k) {
+        if (!plain(o[k], base, v[k]))
+            return false;
+    }
+    const uint8_t* m = rapide::mem();
+    int32_t slot;
+    if (!rapide::slottexte(m, o[7], slot) || !rapide::slottexte(m, o[8], slot) || o[9].tag != tagvariable)
+        return false;
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    const Lus l(lus);
+    if (!l.placetexte(9, slot))
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = v[4];
+    tabargs[1] = v[5];
+    tabargs[2] = v[6];
+    rendretexte(l, 7, joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6])) ? 7 : 8,
+                slot);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
+// I of plain numbers, its texts compared literals, text variables, text
+// locals or elements of text tables, likewise.
+[[gnu::flatten, gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] bool
+lettreIverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int32_t base = baselocales;
+    double v[9];
+#pragma GCC unroll 9
+    for (int k = 1; k < 9; ++k) {
+        if (k != 2 && !plain(o[k], base, v[k]))
+            return false;
+    }
+    int32_t s0, s2;
+    if (!rapide::slottexteouelement(f, o[0], s0) || !rapide::slottexteouelement(f, o[2], s2) ||
+        !(o[9].tag == taglocale ||
+          (o[9].tag == tagvariable && rapide::genrenumerique(rapide::mem()[o[9].adresse - 2]))))
+        return false;
+    ++evenementsexternes;
+    const std::string_view t = rapide::texteslot(f, o[2], s2);
+    const bool vrai =
+        joindre(v[3], comparetextes(v[1], rapide::texteslot(f, o[0], s0), t), compnombres(v[5], v[4], v[6]));
+    valtexte.assign(t);
+    tabargs[0] = v[7];
+    tabargs[1] = v[8];
+    tabargs[2] = v[6];
+    if (o[0].tag == tagindexee || o[2].tag == tagindexee) {
+        const OperandesDecodes lus(f, o, e.nops, e.suivant);
+        apreselements(Lus(lus), 10);
+    }
+    rapide::rendre(f, o[9], vrai ? v[7] : v[8]);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
+// Their direct routines, which the run loop never calls in place of them.
+[[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void lettreHdirecte(const Forme& f, const Enonce& e,
+                                                                    const Operande* o)
+{
+    lettreHverifiee(f, e, o);
+}
+[[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void lettreIdirecte(const Forme& f, const Enonce& e,
+                                                                    const Operande* o)
+{
+    lettreIverifiee(f, e, o);
+}
+
+[[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void installerlettresverifiees()
+{
+    const auto code = octetinstr(Instr::CONDITION);
+    LettreDecodeeCode& h = lettresdecodees[static_cast<std::size_t>(lettredecodee(code, 'H'))];
+    h.direct = lettreHdirecte;
+    h.verifiee = lettreHverifiee;
+    LettreDecodeeCode& i = lettresdecodees[static_cast<std::size_t>(lettredecodee(code, 'I'))];
+    i.direct = lettreIdirecte;
+    i.verifiee = lettreIverifiee;
 }
 
 } // namespace Vexo

@@ -424,9 +424,13 @@ namespace
     return true;
 }
 
+// (It then gives H and I, installed before it, their routines without the
+// walk of their shapes: a call here, in the room J's installation leaves,
+// moves no routine.)
 [[gnu::noinline, VEXO_CONDITIONJ]] void installerlettreJ()
 {
     installerlettredecodee(Instr::CONDITION, {execcondition, 'J', "enennnnttp", 10, 10, lettreJdecodee});
+    installerlettresverifiees();
 }
 
 } // namespace

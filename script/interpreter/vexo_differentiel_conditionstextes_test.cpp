@@ -448,6 +448,40 @@ TEST_F(ConditionsTextes, ElementsDUnAutreGenre)
                                  "TABLE(A, w$, 2)\nCONDITION(K, w$[0], 1,a, 1, m$, 0, w$[1], 3, 4, n)"});
 }
 
+// H and I of plain numbers (literals, variables, locals, with a minus or
+// not), which the run loop runs without the walk of their shapes, pass
+// after pass of a loop: H into a named text among the texts chosen from, I
+// of elements, variables and literals into a named number or a local; and
+// the statements it leaves to the decoded road (an expression among the
+// numbers, a text local as H's place).
+TEST_F(ConditionsTextes, HEtISansLeurForme)
+{
+    const std::string lignes = "TABLE(A, w$, 4)\nw$[0](X,pomme)\nw$[1](X,P\xC9"
+                               "CHE)\nw$[2](X)\nw$[3](X,melon)\nw$[4](X,\xE9t\xE9)\n"
+                               "c$(X,p\xE9"
+                               "che)\ni = 0\nLOOP(G, 1)\nx = MOD(i, 7) - 3\nk = MOD(i, 5)\n"
+                               "CONDITION(H, x, 0, 3, 1, k, 4, 8,court,long, a$)\nd$(J, a$)\n"
+                               "CONDITION(H, -x, 1, -1, 0, -k, 5, -4,un, a$, a$)\nd$(J, a$)\n"
+                               "CONDITION(H, x, i, k, 0.5, k, 3, x,un,deux, c$)\nd$(J, c$)\n"
+                               "CONDITION(H, x, 2, k + 1, 1, k, 4, 8,un,deux, a$)\nd$(J, a$)\n"
+                               "CONDITION(I, w$[k], 2,e, 0, x, 2, 5, 10, 1, v)\ns = s * 3 + v\n"
+                               "CONDITION(I, c$, 1, w$[k], 1, -x, 0, -k, x, -2, x)\ns = s * 3 + x\n"
+                               "CONDITION(I, w$[k], 0, c$, i, 1, 4, k, -k, 7, v)\ns = s * 3 + v\n"
+                               "CONDITION(I, c$, 2,\xC9, 0, x, 2, k * 2, 3, 4, v)\ns = s * 3 + v\n"
+                               "CALL(A, 20, 1, x, k)\nENDLOOP(F, 14, 1, i)\n";
+    const std::string bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n"
+                             "CONDITION(H, V1, 0, -V2, 1, V2, 4, 2, court, V3$, a$)\nd$(J, a$)\n"
+                             "CONDITION(H, V1, 1, V2, 0, V2, 4, 2, court, long, V4$)\nd$(J, V4$)\n"
+                             "CONDITION(I, w$[V2], 1, V3$, 1, -V1, 5, V2, V1, V2, V5)\nq = q * 3 + V5\n"
+                             "CONDITION(I, V3$, 2, w$[V2], 0, V1, 3, -1, 3, -V2, q)\nENDSUB(A)\n";
+    int compile = -1;
+    EXPECT_EQ(deuxchemins({lignes, bloc}, compile), "");
+    ASSERT_EQ(compile, 0);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(decodees('H'), 6);
+    EXPECT_EQ(decodees('I'), 6);
+}
+
 TEST_F(ConditionsTextes, LettreK)
 {
     std::string lignes, bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n";
