@@ -308,6 +308,65 @@ lettreIverifiee(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+// F of a plain index into a named text variable, its texts compared
+// literals, text variables, text locals or elements of text tables,
+// likewise.
+[[gnu::flatten, gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] bool
+lettreFverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    double op;
+    int32_t s0, s2, slot;
+    const uint8_t* m = rapide::mem();
+    if (!plain(o[1], baselocales, op) || !rapide::slottexteouelement(f, o[0], s0) ||
+        !rapide::slottexteouelement(f, o[2], s2) || !rapide::slottexte(m, o[3], slot) ||
+        !rapide::slottexte(m, o[4], slot) || o[5].tag != tagvariable)
+        return false;
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    const Lus l(lus);
+    if (!l.placetexte(5, slot))
+        return false;
+    ++evenementsexternes;
+    const bool vrai = comparetextes(op, rapide::texteslot(f, o[0], s0), rapide::texteslot(f, o[2], s2));
+    if (o[0].tag == tagindexee || o[2].tag == tagindexee)
+        apreselements(l, 6);
+    rendretexte(l, 3, vrai ? 3 : 4, slot);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
+// L of plain numbers into a named text variable, likewise.
+[[gnu::flatten, gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] bool
+lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int32_t base = baselocales;
+    double op, join, op2;
+    int32_t s[4], slot;
+    const uint8_t* m = rapide::mem();
+    if (!plain(o[1], base, op) || !plain(o[3], base, join) || !plain(o[5], base, op2))
+        return false;
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+        if (!rapide::slottexteouelement(f, o[2 * k], s[k]))
+            return false;
+    }
+    if (!rapide::slottexte(m, o[7], slot) || !rapide::slottexte(m, o[8], slot) || o[9].tag != tagvariable)
+        return false;
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    const Lus l(lus);
+    if (!l.placetexte(9, slot))
+        return false;
+    ++evenementsexternes;
+    const bool r1 = comparetextes(op, rapide::texteslot(f, o[0], s[0]), rapide::texteslot(f, o[2], s[1]));
+    const bool r2 = comparetextes(op2, rapide::texteslot(f, o[4], s[2]), rapide::texteslot(f, o[6], s[3]));
+    if (o[0].tag == tagindexee || o[2].tag == tagindexee || o[4].tag == tagindexee || o[6].tag == tagindexee)
+        apreselements(l, 10);
+    rendretexte(l, 7, joindre(join, r1, r2) ? 7 : 8, slot);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
 // Their direct routines, which the run loop never calls in place of them.
 [[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void lettreHdirecte(const Forme& f, const Enonce& e,
                                                                     const Operande* o)
@@ -320,15 +379,30 @@ lettreIverifiee(const Forme& f, const Enonce& e, const Operande* o)
     lettreIverifiee(f, e, o);
 }
 
+[[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void lettreFdirecte(const Forme& f, const Enonce& e,
+                                                                    const Operande* o)
+{
+    lettreFverifiee(f, e, o);
+}
+[[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void lettreLdirecte(const Forme& f, const Enonce& e,
+                                                                    const Operande* o)
+{
+    lettreLverifiee(f, e, o);
+}
+
 [[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void installerlettresverifiees()
 {
     const auto code = octetinstr(Instr::CONDITION);
-    LettreDecodeeCode& h = lettresdecodees[static_cast<std::size_t>(lettredecodee(code, 'H'))];
-    h.direct = lettreHdirecte;
-    h.verifiee = lettreHverifiee;
-    LettreDecodeeCode& i = lettresdecodees[static_cast<std::size_t>(lettredecodee(code, 'I'))];
-    i.direct = lettreIdirecte;
-    i.verifiee = lettreIverifiee;
+    const std::pair<uint8_t, std::pair<LettreDirecte, LettreVerifiee>> routines[] = {
+        {'F', {lettreFdirecte, lettreFverifiee}},
+        {'H', {lettreHdirecte, lettreHverifiee}},
+        {'I', {lettreIdirecte, lettreIverifiee}},
+        {'L', {lettreLdirecte, lettreLverifiee}}};
+    for (const auto& [lettre, r] : routines) {
+        LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(lettredecodee(code, lettre))];
+        c.direct = r.first;
+        c.verifiee = r.second;
+    }
 }
 
 } // namespace Vexo

@@ -389,6 +389,8 @@ TEST_F(ConditionsTextes, FIKLElementsDeTextes)
          "CONDITION(L, w$[k], 1, rouge, k, c$, 0, rouge,un,deux, d$)\ne$(J, d$)\n"
          "CONDITION(L, c$, 1, c$, 0, c$, 2 * k, w$[3],un,deux, d$)\ne$(J, d$)\n"
          "CONDITION(L, w$[0], 1, rouge, 1, w$[1], 1, w$[2], w$[3],non, d$)\ne$(J, d$)\n"
+         // Elements in the second comparison only, after a number array's.
+         "y = u[1]\nCONDITION(L, c$, 1, rouge, 0, w$[k], 2, rouge,un,deux, d$)\ne$(J, d$)\n"
          // An element written just before (its slot left by the write).
          "w$[2](X,\xE9T\xC9)\nCONDITION(L, w$[k], 1, w$[2], 0, c$, 2, rouge,un,deux, d$)\ne$(J, d$)\n",
          "CONDITION(L, w$[V1], 2,a, V2, w$[V2], 0, w$[V1],un,deux, V4$)\ne$(J, V4$)\n"
@@ -397,7 +399,7 @@ TEST_F(ConditionsTextes, FIKLElementsDeTextes)
          "CONDITION(L, w$[V2], 1, V3$, 0, w$[V1], 2, V3$, V3$, V4$, d$)\ne$(J, d$)\n"
          // The join, a local, the last read that sets adrdest.
          "CONDITION(L, w$[V1], 1, V3$, V2, V3$, 1, V4$, V4$, V3$, V4$)\ne$(J, V4$)\n",
-         12},
+         13},
         {'I',
          "CONDITION(I, w$[k], 2,e, 0, x, 2, 5, 10, 1, v)\nq = q * 3 + v\n"
          "CONDITION(I, c$, 2, w$[j], 1, x + k, 3, 2 * j, 10, 1, v)\nq = q * 3 + v\n"
@@ -426,6 +428,7 @@ TEST_F(ConditionsTextes, FIKLElementsDeTextes)
         const char* const refuses[] = {
             "CONDITION(F, w$[5], 1, rouge,oui,non, d$)\n",
             "CONDITION(L, rouge, 1, c$, 1, rouge, 0, w$[-1],oui,non, d$)\n",
+            "j = 9\nCONDITION(L, rouge, 1, c$, 1, w$[j], 0, rouge,oui,non, d$)\n",
             "k = 0 / 0\nCONDITION(I, w$[k], 1, rouge, 0, 1, 1, 1, 2, 3, v)\n",
             "CONDITION(K, a, 1, b, 0, g$[1], 1, c, 2, 3, v)\n",
             "CALL(A, 20, 1, 7, 1)\n",
