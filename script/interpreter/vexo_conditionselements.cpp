@@ -308,6 +308,43 @@ lettreIverifiee(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+// K of plain numbers, its texts compared literals, text variables, text
+// locals or elements of text tables, likewise.
+[[gnu::flatten, gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] bool
+lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int32_t base = baselocales;
+    double op, join, op2, k1, k2;
+    int32_t s[4];
+    if (!plain(o[1], base, op) || !plain(o[3], base, join) || !plain(o[5], base, op2) ||
+        !plain(o[7], base, k1) || !plain(o[8], base, k2))
+        return false;
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+        if (!rapide::slottexteouelement(f, o[2 * k], s[k]))
+            return false;
+    }
+    if (!(o[9].tag == taglocale ||
+          (o[9].tag == tagvariable && rapide::genrenumerique(rapide::mem()[o[9].adresse - 2]))))
+        return false;
+    ++evenementsexternes;
+    const bool r1 = comparetextes(op, rapide::texteslot(f, o[0], s[0]), rapide::texteslot(f, o[2], s[1]));
+    const std::string_view t2 = rapide::texteslot(f, o[6], s[3]);
+    const bool vrai = joindre(join, r1, comparetextes(op2, rapide::texteslot(f, o[4], s[2]), t2));
+    valtexte.assign(t2);
+    tabargs[0] = k1;
+    tabargs[1] = k2;
+    if (o[0].tag == tagindexee || o[2].tag == tagindexee || o[4].tag == tagindexee ||
+        o[6].tag == tagindexee) {
+        const OperandesDecodes lus(f, o, e.nops, e.suivant);
+        apreselements(Lus(lus), 10);
+    }
+    rapide::rendre(f, o[9], vrai ? k1 : k2);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
 // F of a plain index into a named text variable, its texts compared
 // literals, text variables, text locals or elements of text tables,
 // likewise.
@@ -384,6 +421,11 @@ lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
 {
     lettreFverifiee(f, e, o);
 }
+[[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void lettreKdirecte(const Forme& f, const Enonce& e,
+                                                                    const Operande* o)
+{
+    lettreKverifiee(f, e, o);
+}
 [[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void lettreLdirecte(const Forme& f, const Enonce& e,
                                                                     const Operande* o)
 {
@@ -397,6 +439,7 @@ lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
         {'F', {lettreFdirecte, lettreFverifiee}},
         {'H', {lettreHdirecte, lettreHverifiee}},
         {'I', {lettreIdirecte, lettreIverifiee}},
+        {'K', {lettreKdirecte, lettreKverifiee}},
         {'L', {lettreLdirecte, lettreLverifiee}}};
     for (const auto& [lettre, r] : routines) {
         LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(lettredecodee(code, lettre))];

@@ -19,18 +19,20 @@ bool lettreFdecodee(const OperandesDecodes& o);
 bool lettreIdecodee(const OperandesDecodes& o);
 bool lettreKdecodee(const OperandesDecodes& o);
 bool lettreLdecodee(const OperandesDecodes& o);
-// F, H and L of plain numbers into a named text variable and I of plain
-// numbers run by the run loop from their decoded statements without the
+// F, H and L of plain numbers into a named text variable and I and K of
+// plain numbers run by the run loop from their decoded statements without the
 // walk of their shapes (LettreVerifiee), and their direct routines.
 bool lettreFverifiee(const Forme& f, const Enonce& e, const Operande* o);
 bool lettreHverifiee(const Forme& f, const Enonce& e, const Operande* o);
 bool lettreIverifiee(const Forme& f, const Enonce& e, const Operande* o);
+bool lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o);
 bool lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o);
 void lettreFdirecte(const Forme& f, const Enonce& e, const Operande* o);
 void lettreHdirecte(const Forme& f, const Enonce& e, const Operande* o);
 void lettreIdirecte(const Forme& f, const Enonce& e, const Operande* o);
+void lettreKdirecte(const Forme& f, const Enonce& e, const Operande* o);
 void lettreLdirecte(const Forme& f, const Enonce& e, const Operande* o);
-// Those routines given to the letters F, H, I and L installed before.
+// Those routines given to the letters F, H, I, K and L installed before.
 void installerlettresverifiees();
 } // namespace Vexo
 #pragma GCC visibility pop

@@ -424,7 +424,7 @@ namespace
     return true;
 }
 
-// (It then gives F, H, I and L, installed before it, their routines without the
+// (It then gives F, H, I, K and L, installed before it, their routines without the
 // walk of their shapes: a call here, in the room J's installation leaves,
 // moves no routine.)
 [[gnu::noinline, VEXO_CONDITIONJ]] void installerlettreJ()
