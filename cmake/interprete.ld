@@ -36,10 +36,7 @@ SECTIONS
     *(vexo_apres_boucle)
   }
   vexo_outils (. + ((0xd30 - .) & 0xfff)) : { *(vexo_outils) }
-  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) *(vexo_appels_conditionc)
-    /* CONDITION's letters of elements of text tables, then their file's
-       start-up routine */
-    *(vexo_conditions_elements) *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp) }
+  vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) *(vexo_appels_conditionc) }
   vexo_appels_variable (. + ((0xd70 - .) & 0xfff)) : {
     *(vexo_appels_variable) *(vexo_plans_retours) *(vexo_appels_condition)
     /* (The start-up routine of the file of CONDITION's marked letters, in
@@ -62,6 +59,17 @@ SECTIONS
   {
     *(vexo_*)
     *libscript_interpreter.a:*(.text._Z*)
+  }
+  /* CONDITION's letters of texts with elements of text tables and of plain
+     numbers (vexo_conditionselements.cpp), then their file's start-up
+     routine, after all the interpreter's code: nothing of it moves. The
+     section ends at the offset within its page where the suite ended, so
+     that the code after it moves by whole pages. */
+  vexo.conditions_elements ALIGN(0x80) :
+  {
+    *(vexo.conditions_elements)
+    *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp)
+    . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
 }
 INSERT BEFORE .text;

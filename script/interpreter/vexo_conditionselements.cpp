@@ -5,10 +5,11 @@
 // handler's reads leave; the chosen text or number written into its place.
 // The elements' indices were checked before (a refused one leaves the
 // statement to the bytes). Their other statements go to the routines of
-// plain texts (vexo_conditionstextes.cpp). The routines lie in a section of
-// their own after the calls' (cmake/interprete.ld), their callees inlined
-// but those, and the file is compiled alone: no routine of the
-// interpreter's suite moves.
+// plain texts (vexo_conditionstextes.cpp). F, H, I, K and L of plain
+// numbers are also run here without the walk of their shapes. The routines
+// lie in a section of their own after all the interpreter's code
+// (cmake/interprete.ld), their callees inlined but those, and the file is
+// compiled alone: no routine of the interpreter moves.
 #include <string_view>
 
 #include "script/interpreter/vexo.h"
@@ -18,7 +19,7 @@
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
 
-#define VEXO_CONDITIONS_ELEMENTS gnu::section("vexo_conditions_elements")
+#define VEXO_CONDITIONS_ELEMENTS gnu::section("vexo.conditions_elements")
 
 namespace Vexo
 {
