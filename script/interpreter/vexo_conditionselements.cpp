@@ -56,9 +56,9 @@ struct Lus {
     // variable of the text kind that no element binding holds.
     bool placetexte(int k, int32_t& slot) const
     {
-        const Operande& d = o[k];
-        return (d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) &&
-               rapide::slottexte(rapide::mem(), d, slot) && slot >= 0 && slot < nbvartextes;
+        const Operande& p = o[k];
+        return (p.tag == tagvariable || (p.tag == taglocale && p.n >= 10)) &&
+               rapide::slottexte(rapide::mem(), p, slot) && slot >= 0 && slot < nbvartextes;
     }
 };
 
