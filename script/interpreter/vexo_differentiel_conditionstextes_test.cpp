@@ -319,7 +319,7 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
         "CONDITION(J, w$[2], 1, g$[1, k + 1], 0, k, 1, 1,oui,non, d$)\ne$(J, d$)\n"
         "CONDITION(J, w$[3], 1,, 0, 1, 1, 1,vide,non, d$)\ne$(J, d$)\n"
         "CONDITION(J, u[1], 1, rouge, 0, 1, 1, 1,oui,non, d$)\ne$(J, d$)\n"
-        "CALL(A, 20, 1, 2)\nCALL(A, 20, 3, 0)\nCALL(A, 20, 0.5, 4)\n";
+        "CALL(A, 20, 1, 1, 2)\nCALL(A, 20, 1, 3, 0)\nCALL(A, 20, 1, 0.5, 4)\n";
     const std::string bloc =
         "SUBROUTINE(1)\nCONDITION(J, w$[V1], 2, w$[V1 + V2 - 2], 0, V1, 2, V2, oui, non, V4$)\n"
         "e$(J, V4$)\nCONDITION(J, rouge, 1, w$[V2], 1, 0, 0, 1, V4$, c$, V4$)\ne$(J, V4$)\n"
@@ -628,7 +628,7 @@ TEST_F(ConditionsTextes, ElementsDeTextesDecodes)
         "CONDITION(E, w$[2], 1, w$[1], 3, 1, p)\nw$[2](X,\xC9T\xC9 ROUGE)\n"
         "CONDITION(E, w$[2], 1, w$[1], 3, 1, p)\nq = q * 3 + p\n"
         "CONDITION(E, w$[3], 1,, 3, 1, p)\nq = q * 3 + p\nCONDITION(E, w$[3], 2, w$[3], 3, 1, p)\n"
-        "q = q * 3 + p\nCALL(A, 20, 1, 2)\nCALL(A, 20, 3, 0)\n";
+        "q = q * 3 + p\nCALL(A, 20, 1, 1, 2)\nCALL(A, 20, 1, 3, 0)\n";
     const std::string bloc = "SUBROUTINE(1)\nCONDITION(E, w$[V1], 2, w$[V1 + V2 - 2], V1, V2, V3)\n"
                              "q = q * 3 + V3\nCONDITION(E, rouge, 1, w$[V2], V1, V2, V1)\nq = q * 3 + V1\n"
                              "ENDSUB(A)\n";
