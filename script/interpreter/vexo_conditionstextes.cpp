@@ -8,7 +8,9 @@
 // case table as the handler (cp1252), the chosen text written straight into
 // its place. Every operand is read as the bytes read it, one after another:
 // what the reads leave (the decoder's variables, tabargs, valtexte) is what
-// the handler's reads leave.
+// the handler's reads leave. The statements of F, I, K and L with elements
+// of text tables among their texts compared run in vexo_conditionselements.cpp,
+// which hands the others to their routines here.
 #include <string_view>
 
 #include "platform/text/cp1252.h"
@@ -16,6 +18,7 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_chainesformes.h"
 #include "script/interpreter/vexo_conditioncomparaisons.h"
+#include "script/interpreter/vexo_conditionselements.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -286,9 +289,11 @@ bool lettreEdecodee(const OperandesDecodes& o)
     return true;
 }
 
+} // namespace
+
 // F: s op t, then r1, r2 and the text place, which may be any of the
 // texts.
-bool lettreFdecodee(const OperandesDecodes& o)
+bool lettreFtextes(const OperandesDecodes& o)
 {
     const Lus l(o);
     int32_t slot;
@@ -297,6 +302,9 @@ bool lettreFdecodee(const OperandesDecodes& o)
     rendretexte(l, 3, comparaisontextes(l, 0, o.locale(5)) ? 3 : 4, slot);
     return true;
 }
+
+namespace
+{
 
 // H: a op b, join, c op2 d, then r1, r2 and the text place; tabargs left as
 // the second comparison's reads leave it.
@@ -316,9 +324,11 @@ bool lettreHdecodee(const OperandesDecodes& o)
     return true;
 }
 
+} // namespace
+
 // I: s op t, join, a op2 b, then k1, k2 and the numeric place; tabargs left
 // as the byte path's reads leave it (k1, k2, then b), valtexte holding t.
-bool lettreIdecodee(const OperandesDecodes& o)
+bool lettreItextes(const OperandesDecodes& o)
 {
     const Lus l(o);
     const double op = l.valeur(1), join = l.valeur(3);
@@ -336,7 +346,7 @@ bool lettreIdecodee(const OperandesDecodes& o)
 
 // K: s op t, join, s2 op2 t2, then k1, k2 and the numeric place; tabargs[0]
 // and [1] left holding k1 and k2, valtexte t2.
-bool lettreKdecodee(const OperandesDecodes& o)
+bool lettreKtextes(const OperandesDecodes& o)
 {
     const Lus l(o);
     const double op = l.valeur(1), join = l.valeur(3), op2 = l.valeur(5);
@@ -356,7 +366,7 @@ bool lettreKdecodee(const OperandesDecodes& o)
 // The place, a named variable, sets adrdest; a text local sets none, and
 // every operand is then read in turn, so that adrdest is left by the last
 // one that sets it.
-bool lettreLdecodee(const OperandesDecodes& o)
+bool lettreLtextes(const OperandesDecodes& o)
 {
     const Lus l(o);
     int32_t slot;
@@ -369,6 +379,9 @@ bool lettreLdecodee(const OperandesDecodes& o)
     rendretexte(l, 7, joindre(join, r1, r2) ? 7 : 8, slot);
     return true;
 }
+
+namespace
+{
 
 // J: s op t, join, a op2 b, then r1, r2 and the text place; s and t may be
 // elements of text tables. tabargs left holding a, op2 and b, as the second
@@ -411,9 +424,13 @@ bool lettreLdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// (It then gives F, H, I, K and L, installed before it, their routines without the
+// walk of their shapes: a call here, in the room J's installation leaves,
+// moves no routine.)
 [[gnu::noinline, VEXO_CONDITIONJ]] void installerlettreJ()
 {
     installerlettredecodee(Instr::CONDITION, {execcondition, 'J', "enennnnttp", 10, 10, lettreJdecodee});
+    installerlettresverifiees();
 }
 
 } // namespace
@@ -430,11 +447,11 @@ void installerlettresconditiontextes()
     installerlettredirecte(Instr::CONDITION, {execcondition, 'D', "nnnttp", 6, 6, lettreDdecodee},
                            lettreDdirecte, lettreDverifiee);
     installerlettredecodee(Instr::CONDITION, {execcondition, 'E', "enennd", 6, 6, lettreEdecodee});
-    installerlettredecodee(Instr::CONDITION, {execcondition, 'F', "tntttp", 6, 6, lettreFdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'F', "enettp", 6, 6, lettreFdecodee});
     installerlettredecodee(Instr::CONDITION, {execcondition, 'H', "nnnnnnnttp", 10, 10, lettreHdecodee});
-    installerlettredecodee(Instr::CONDITION, {execcondition, 'I', "tntnnnnnnd", 10, 10, lettreIdecodee});
-    installerlettredecodee(Instr::CONDITION, {execcondition, 'K', "tntntntnnd", 10, 10, lettreKdecodee});
-    installerlettredecodee(Instr::CONDITION, {execcondition, 'L', "tntntntttp", 10, 10, lettreLdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'I', "enennnnnnd", 10, 10, lettreIdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'K', "enenenennd", 10, 10, lettreKdecodee});
+    installerlettredecodee(Instr::CONDITION, {execcondition, 'L', "enenenettp", 10, 10, lettreLdecodee});
     installerlettreJ();
 }
 

@@ -319,7 +319,7 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
         "CONDITION(J, w$[2], 1, g$[1, k + 1], 0, k, 1, 1,oui,non, d$)\ne$(J, d$)\n"
         "CONDITION(J, w$[3], 1,, 0, 1, 1, 1,vide,non, d$)\ne$(J, d$)\n"
         "CONDITION(J, u[1], 1, rouge, 0, 1, 1, 1,oui,non, d$)\ne$(J, d$)\n"
-        "CALL(A, 20, 1, 2)\nCALL(A, 20, 3, 0)\nCALL(A, 20, 0.5, 4)\n";
+        "CALL(A, 20, 1, 1, 2)\nCALL(A, 20, 1, 3, 0)\nCALL(A, 20, 1, 0.5, 4)\n";
     const std::string bloc =
         "SUBROUTINE(1)\nCONDITION(J, w$[V1], 2, w$[V1 + V2 - 2], 0, V1, 2, V2, oui, non, V4$)\n"
         "e$(J, V4$)\nCONDITION(J, rouge, 1, w$[V2], 1, 0, 0, 1, V4$, c$, V4$)\ne$(J, V4$)\n"
@@ -341,6 +341,148 @@ TEST_F(ConditionsTextes, JElementsDeTextes)
     int compile = -1;
     EXPECT_EQ(deuxchemins({tableaux + lus, bloc}, compile), "");
     EXPECT_EQ(decodees('J'), 14);
+}
+
+// F, I, K and L with elements of text tables among their texts compared,
+// run from their decoded form: indices literal, fractional, a variable, a
+// local, worked out, of two; texts literal, variables, locals and elements
+// side by side; expressions among the numbers after them; the text place
+// a named variable or a local, among the texts compared and chosen from;
+// the numeric place among the numbers; and, each ending its run, indices
+// the table refuses. Each state is the one the bytes leave; a statement
+// with an element among the texts chosen from, or a number array's among
+// the numbers, is the bytes'.
+TEST_F(ConditionsTextes, FIKLElementsDeTextes)
+{
+    const std::string tableaux =
+        "TABLE(A, w$, 4)\nw$[0](X,rouge)\nw$[1](X,\xC9t\xE9 Rouge)\nw$[2](X,\xE9T\xC9)\n"
+        "w$[3](X)\nw$[4](X,ROUGE)\nTABLE(A, u, 3)\nu[1] = 2\nTABLE(A, g$, 2, 2)\n"
+        "g$[1, 2](X,rouge)\nk = 1\nj = 4\nx = 5\nc$(X,\xE9T\xE9 rouge)\n";
+    struct Lettre {
+        char lettre;
+        const char* lus;  // script 10's statements
+        const char* bloc; // script 20's, V1 and V2 numbers, V3$ and V4$ texts
+        long decodes;
+    };
+    const Lettre lettres[] = {
+        {'F',
+         "CONDITION(F, w$[k], 1, c$,oui,non, d$)\ne$(J, d$)\n"
+         "CONDITION(F, rouge, 1, w$[j],oui, c$, d$)\ne$(J, d$)\n"
+         "CONDITION(F, w$[k + 1], 2, w$[k - 1], d$, c$, d$)\ne$(J, d$)\n"
+         "CONDITION(F, g$[k, 2], 1, w$[0],oui,non, d$)\ne$(J, d$)\n"
+         "CONDITION(F, w$[3], 1,,vide,non, d$)\ne$(J, d$)\n"
+         "CONDITION(F, w$[1.9], 1, w$[1], d$, d$, d$)\ne$(J, d$)\n"
+         "y = u[1]\nCONDITION(F, w$[j], k - 1, rouge,oui,non, d$)\ne$(J, d$)\n"
+         "CONDITION(F, d$, 1, w$[2],oui, d$, d$)\ne$(J, d$)\n"
+         "CONDITION(F, w$[2], 1, w$[1], w$[0],non, d$)\ne$(J, d$)\n",
+         "CONDITION(F, w$[V1], 1, w$[V2],oui,non, V4$)\ne$(J, V4$)\n"
+         "CONDITION(F, w$[1], V1, w$[2], V4$, V4$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(F, V3$, 2, w$[V1 + 1], V3$, V4$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(F, w$[V2], 0, V4$, V4$, V4$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(F, w$[V1], 1, w$[V2],un,deux, d$)\ne$(J, d$)\n",
+         13},
+        {'L',
+         "CONDITION(L, w$[k], 2,a, 1, w$[j], 0, w$[k],un,deux, b$)\ne$(J, b$)\n"
+         "CONDITION(L, rouge, 1, w$[4], 0, c$, 2, g$[1, k + 1],un,deux, d$)\ne$(J, d$)\n"
+         "CONDITION(L, d$, 1, w$[0], 1, w$[k], 0, d$, d$, c$, d$)\ne$(J, d$)\n"
+         "CONDITION(L, w$[k], 1, w$[j], 0.5, w$[j], 2, w$[k],un,deux, d$)\ne$(J, d$)\n"
+         "CONDITION(L, w$[k], 1, rouge, k, c$, 0, rouge,un,deux, d$)\ne$(J, d$)\n"
+         "CONDITION(L, c$, 1, c$, 0, c$, 2 * k, w$[3],un,deux, d$)\ne$(J, d$)\n"
+         "CONDITION(L, w$[0], 1, rouge, 1, w$[1], 1, w$[2], w$[3],non, d$)\ne$(J, d$)\n"
+         // Elements in the second comparison only, after a number array's.
+         "y = u[1]\nCONDITION(L, c$, 1, rouge, 0, w$[k], 2, rouge,un,deux, d$)\ne$(J, d$)\n"
+         // An element written just before (its slot left by the write).
+         "w$[2](X,\xE9T\xC9)\nCONDITION(L, w$[k], 1, w$[2], 0, c$, 2, rouge,un,deux, d$)\ne$(J, d$)\n",
+         "CONDITION(L, w$[V1], 2,a, V2, w$[V2], 0, w$[V1],un,deux, V4$)\ne$(J, V4$)\n"
+         "CONDITION(L, w$[V1], 1, rouge, 0, V3$, V1, w$[V1 + 1], V4$, V3$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(L, V3$, 1, V4$, 1, V4$, 2, w$[V2], V4$, V4$, V4$)\ne$(J, V4$)\n"
+         "CONDITION(L, w$[V2], 1, V3$, 0, w$[V1], 2, V3$, V3$, V4$, d$)\ne$(J, d$)\n"
+         // The join, a local, the last read that sets adrdest.
+         "CONDITION(L, w$[V1], 1, V3$, V2, V3$, 1, V4$, V4$, V3$, V4$)\ne$(J, V4$)\n",
+         13},
+        {'I',
+         "CONDITION(I, w$[k], 2,e, 0, x, 2, 5, 10, 1, v)\nq = q * 3 + v\n"
+         "CONDITION(I, c$, 2, w$[j], 1, x + k, 3, 2 * j, 10, 1, v)\nq = q * 3 + v\n"
+         "CONDITION(I, w$[2], 1, w$[k + 1], 1, 1, 0, 2, x, k, x)\nq = q * 3 + x\n"
+         "CONDITION(I, g$[1, 2], 1, rouge, 0.5, k, 4, 1, -1, 2, v)\nq = q * 3 + v\n"
+         "CONDITION(I, g$[k, 2], 1, w$[0], 0, u[1], 1, 2, 3, 4, v)\nq = q * 3 + v\n",
+         "CONDITION(I, w$[V1], 2, w$[V2], 0, V1, 2, V2, V1, V2, V3)\nq = q * 3 + V3\n"
+         "CONDITION(I, V3$, 1, w$[V2], 1, 1, 0, 2, 3, 4, V1)\nq = q * 3 + V1\n",
+         6},
+        {'K',
+         "CONDITION(K, w$[k], 1, w$[j], 1, w$[k], 2,ou, 10, 0, v)\nq = q * 3 + v\n"
+         "CONDITION(K, rouge, 1, c$, 0, w$[j], 1, g$[1, 2], 10, 0, v)\nq = q * 3 + v\n"
+         "CONDITION(K, w$[k - 1], 0, w$[0], 1, w$[3], 2,, k, j, k)\nq = q * 3 + k\nk = 1\n"
+         "CONDITION(K, c$, 2, rouge, 0, c$, 0, w$[4], 2 * j, 1, v)\nq = q * 3 + v\n"
+         "CONDITION(K, w$[1], 2, w$[2], 0, w$[k], 1, rouge, u[1], 1, v)\nq = q * 3 + v\n",
+         "CONDITION(K, w$[V2], 1, w$[V1], 1, w$[V1], 0, w$[V2], 3, 1, V3)\nq = q * 3 + V3\n"
+         "CONDITION(K, V3$, 2, a, 0, V4$, 1, w$[V1 + 1], V1, V2, V1)\nq = q * 3 + V1\n",
+         6},
+    };
+    for (const Lettre& l : lettres) {
+        SCOPED_TRACE(l.lettre);
+        const std::string bloc =
+            std::string("SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\nV4$(X,rouge)\n") + l.bloc + "ENDSUB(A)\n";
+        const std::string lus =
+            std::string(l.lus) + "CALL(A, 20, 1, 1, 2)\nCALL(A, 20, 1, 3, 0)\nCALL(A, 20, 1, 0.5, 4)\n";
+        const char* const refuses[] = {
+            "CONDITION(F, w$[5], 1, rouge,oui,non, d$)\n",
+            "CONDITION(L, rouge, 1, c$, 1, rouge, 0, w$[-1],oui,non, d$)\n",
+            "j = 9\nCONDITION(L, rouge, 1, c$, 1, w$[j], 0, rouge,oui,non, d$)\n",
+            "k = 0 / 0\nCONDITION(I, w$[k], 1, rouge, 0, 1, 1, 1, 2, 3, v)\n",
+            "CONDITION(K, a, 1, b, 0, g$[1], 1, c, 2, 3, v)\n",
+            "CALL(A, 20, 1, 7, 1)\n",
+        };
+        lecturesetrefus(tableaux, lus, bloc, refuses);
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({tableaux + lus, bloc}, compile), "") << l.lettre;
+        EXPECT_EQ(decodees(l.lettre), l.decodes) << l.lettre;
+    }
+}
+
+// F, I, K and L of elements of a text table beside a text m$, or of the
+// index n, whose kind is another by the run.
+TEST_F(ConditionsTextes, ElementsDUnAutreGenre)
+{
+    essaisregards::autresgenres({"TABLE(A, w$, 2)\nCONDITION(F, w$[n], 1, m$,x,y, r$)",
+                                 "TABLE(A, w$, 2)\nCONDITION(F, m$, 1, w$[1],x,y, m$)",
+                                 "TABLE(A, w$, 2)\nCONDITION(L, m$, 1, w$[0], 0, w$[n], 2,b,x,y, r$)",
+                                 "TABLE(A, w$, 2)\nCONDITION(I, w$[n], 2, m$, 0, 1, 0, 2, 3, 4, r)",
+                                 "TABLE(A, w$, 2)\nCONDITION(K, w$[0], 1,a, 1, m$, 0, w$[1], 3, 4, n)"});
+}
+
+// H and I of plain numbers (literals, variables, locals, with a minus or
+// not), which the run loop runs without the walk of their shapes, pass
+// after pass of a loop: H into a named text among the texts chosen from, I
+// of elements, variables and literals into a named number or a local; and
+// the statements it leaves to the decoded road (an expression among the
+// numbers, a text local as H's place).
+TEST_F(ConditionsTextes, HEtISansLeurForme)
+{
+    const std::string lignes = "TABLE(A, w$, 4)\nw$[0](X,pomme)\nw$[1](X,P\xC9"
+                               "CHE)\nw$[2](X)\nw$[3](X,melon)\nw$[4](X,\xE9t\xE9)\n"
+                               "c$(X,p\xE9"
+                               "che)\ni = 0\nLOOP(G, 1)\nx = MOD(i, 7) - 3\nk = MOD(i, 5)\n"
+                               "CONDITION(H, x, 0, 3, 1, k, 4, 8,court,long, a$)\nd$(J, a$)\n"
+                               "CONDITION(H, -x, 1, -1, 0, -k, 5, -4,un, a$, a$)\nd$(J, a$)\n"
+                               "CONDITION(H, x, i, k, 0.5, k, 3, x,un,deux, c$)\nd$(J, c$)\n"
+                               "CONDITION(H, x, 2, k + 1, 1, k, 4, 8,un,deux, a$)\nd$(J, a$)\n"
+                               "CONDITION(I, w$[k], 2,e, 0, x, 2, 5, 10, 1, v)\ns = s * 3 + v\n"
+                               "CONDITION(I, c$, 1, w$[k], 1, -x, 0, -k, x, -2, x)\ns = s * 3 + x\n"
+                               "CONDITION(I, w$[k], 0, c$, i, 1, 4, k, -k, 7, v)\ns = s * 3 + v\n"
+                               "CONDITION(I, c$, 2,\xC9, 0, x, 2, k * 2, 3, 4, v)\ns = s * 3 + v\n"
+                               "CALL(A, 20, 1, x, k)\nENDLOOP(F, 14, 1, i)\n";
+    const std::string bloc = "SUBROUTINE(1)\nV3$(X,\xC9T\xC9)\n"
+                             "CONDITION(H, V1, 0, -V2, 1, V2, 4, 2, court, V3$, a$)\nd$(J, a$)\n"
+                             "CONDITION(H, V1, 1, V2, 0, V2, 4, 2, court, long, V4$)\nd$(J, V4$)\n"
+                             "CONDITION(I, w$[V2], 1, V3$, 1, -V1, 5, V2, V1, V2, V5)\nq = q * 3 + V5\n"
+                             "CONDITION(I, V3$, 2, w$[V2], 0, V1, 3, -1, 3, -V2, q)\nENDSUB(A)\n";
+    int compile = -1;
+    EXPECT_EQ(deuxchemins({lignes, bloc}, compile), "");
+    ASSERT_EQ(compile, 0);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(decodees('H'), 6);
+    EXPECT_EQ(decodees('I'), 6);
 }
 
 TEST_F(ConditionsTextes, LettreK)
@@ -486,7 +628,7 @@ TEST_F(ConditionsTextes, ElementsDeTextesDecodes)
         "CONDITION(E, w$[2], 1, w$[1], 3, 1, p)\nw$[2](X,\xC9T\xC9 ROUGE)\n"
         "CONDITION(E, w$[2], 1, w$[1], 3, 1, p)\nq = q * 3 + p\n"
         "CONDITION(E, w$[3], 1,, 3, 1, p)\nq = q * 3 + p\nCONDITION(E, w$[3], 2, w$[3], 3, 1, p)\n"
-        "q = q * 3 + p\nCALL(A, 20, 1, 2)\nCALL(A, 20, 3, 0)\n";
+        "q = q * 3 + p\nCALL(A, 20, 1, 1, 2)\nCALL(A, 20, 1, 3, 0)\n";
     const std::string bloc = "SUBROUTINE(1)\nCONDITION(E, w$[V1], 2, w$[V1 + V2 - 2], V1, V2, V3)\n"
                              "q = q * 3 + V3\nCONDITION(E, rouge, 1, w$[V2], V1, V2, V1)\nq = q * 3 + V1\n"
                              "ENDSUB(A)\n";
