@@ -141,6 +141,10 @@ TEST_F(DifferentielDonnees, LecturesDeTextes)
          {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, a, b)\nDATA(\"un\", \"deux\", 3)\n"}},
         {"nombre_dans_un_texte",
          {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, u$, v$)\nDATA(\"un\", \"deux\", 3)\n"}},
+        {"un_texte_local_seul",
+         {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nDATA(3, \"un\", 4)\n",
+          "V4$(X,avant)\nDATACOLLECT(A, 1, V1$)\nDATACOLLECT(A, 1, V2$)\nDATACOLLECT(B, 1, V3$)\n"
+          "DATACOLLECT(B, 1, V4$)\nENDSUB(A)\n"}},
         {"longueurs_melees",
          {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 5)\nDATACOLLECT(A, 1, t$, a, u$)\nENDLOOP(A)\nDATA(\"" +
           textede40 + "\", 1, \"\", \"x\", 2, \"" + textede40 + "\", \"deux\")\n"}},
@@ -290,6 +294,94 @@ TEST_F(DifferentielDonnees, PlacementsDePointeurs)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// DATACHOICE's letters of plain numbers (literals, named variables, locals,
+// with their minus signs), whose pointers the decoded road places by the
+// items of the script's DATA found once: every index and skip of a loop over
+// three DATA (each DATA's first item, skips into the next DATA, the last
+// item), an index and a skip past the last DATA, numbers that are no whole
+// numbers or are negative, DATA after comments and indented lines, items of
+// every kind skipped, A and B of another script before and after it ran and
+// E in it, C and F after them, DATACOLLECT after each; and programs run one
+// after another whose DATA lie at other places of the same script.
+TEST_F(DifferentielDonnees, PlacementsParLesItems)
+{
+    const std::string donnees = "DATA(1, 2, 3)\nDATA(4, 5)\nDATA(6, 7, 8, 9)\n";
+    const std::string boucle =
+        "i = 0\nLOOP(G, 0)\nk = MOD(i, 3)\nm = MOD(i, 4)\nDATACHOICE(E, 1, k, m)\n"
+        "DATACOLLECT(A, 1, a)\nDATACHOICE(D, 2, k)\nDATACOLLECT(A, 2, b, c)\n"
+        "DATACHOICE(C, 1)\nDATACOLLECT(A, 1, d)\ns = s + (a * 1000) + (b * 100) + (c * 10) + d\n"
+        "ENDLOOP(F, 24, 1, i)\n";
+    const CasDifferentiel cas[] = {
+        {"indices_et_sauts_en_boucle", {boucle + donnees}},
+        {"data_plus_loin", {"x = 1\ny = 2\n" + boucle + "z = 3\nDATA(10, 20, 30, 40)\nw = 4\n" + donnees}},
+        {"apres_commentaires_et_retraits",
+         {"! les mois\n" + boucle +
+          "\tDATA(1, 2, 3)\n! entre deux\n\t\tDATA(4, 5)\n\tx = 1\nDATA(6, 7, 8, 9)\n"}},
+        {"saut_passe_la_derniere",
+         {"k = 2\nm = 4\nDATACHOICE(E, 1, k, m)\nDATACOLLECT(A, 1, a)\n" + donnees}},
+        {"saut_jusqu_a_la_derniere",
+         {"k = 2\nm = 3\nDATACHOICE(E, 1, k, m)\nDATACOLLECT(A, 1, a, b)\n" + donnees}},
+        {"indice_passe_la_derniere", {"k = 3\nDATACHOICE(D, 1, k)\nDATACOLLECT(A, 1, a)\n" + donnees}},
+        {"sans_data", {"k = 0\nDATACHOICE(D, 1, k)\nx = 1\n"}},
+        {"negatifs_et_fractions",
+         {"k = -1\nm = 2.5\np = 1.9\nDATACHOICE(E, p, k, -m)\nDATACOLLECT(A, 1, a)\nk = 1.99\n"
+          "DATACHOICE(E, 2, k, m)\nDATACOLLECT(A, 2, b)\nDATACHOICE(D, -p, -k)\nDATACOLLECT(A, 0, c)\n"
+          "p = 70\nDATACHOICE(E, p, 0, 1)\nDATACOLLECT(A, 64, d)\nm = 0 / 0\nDATACHOICE(E, 3, m, m)\n"
+          "DATACOLLECT(A, 3, e)\n" +
+          donnees}},
+        {"items_de_tous_genres",
+         {"V1 = 5\nt$(X,mot)\nk = 1\nDATACHOICE(E, 1, 0, k)\nDATACOLLECT(A, 1, a, b$, c)\n"
+          "DATACHOICE(E, 1, 1, k)\nDATACOLLECT(A, 1, d$, e)\nDATA(\"un\", V1 * 2, t$, 3)\nDATA(-V1, "
+          "\"deux\", "
+          "4)\n"}},
+        {"locales_dans_un_autre_script",
+         {"CALL(A, 20, 1, 1, 2)\nx = 1\nDATA(9, 9)\n",
+          "V3 = 1\nDATACHOICE(E, V1, V1, V2)\nDATACOLLECT(A, 1, V4, V5)\nDATACHOICE(D, V2, -V3)\n"
+          "DATACOLLECT(A, 2, V6)\nENDSUB(A)\nDATA(1, 2, 3)\nDATA(4, 5, 6)\n"}},
+        {"autre_script_avant_et_apres",
+         {"p = 20\nDATACHOICE(A, 1, p, 1)\nDATACOLLECT(A, 1, a)\nCALL(A, 20, 1)\nk = 2\n"
+          "DATACHOICE(B, 1, p, 0, k)\nDATACOLLECT(A, 1, b)\nDATACHOICE(A, 2, 10, 0)\nDATACOLLECT(A, 2, c)\n"
+          "DATACHOICE(B, 3, p, 1, 1)\nDATACOLLECT(A, 3, d, e)\nDATACHOICE(C, 1)\nDATACOLLECT(A, 1, f)\n"
+          "DATACHOICE(F, 4)\nDATA(7)\nDATACOLLECT(A, 4, g)\n" +
+              donnees,
+          "x = 1\nENDSUB(A)\nDATA(10, 20)\nDATA(30, 40, 50)\n"}},
+        {"script_arrondi", {"p = 15\nDATACHOICE(A, 1, p, 0)\nDATACOLLECT(A, 1, a)\n" + donnees, "DATA(2)\n"}},
+        {"script_absent", {"p = 30\nDATACHOICE(A, 1, p, 0)\nx = 1\n" + donnees}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// A number of DATACHOICE that holds another kind by the run than it did
+// when compiled: the statement goes to the decoded road or to the bytes,
+// which read it as they do.
+TEST_F(DifferentielDonnees, NombresDUnAutreGenre)
+{
+    for (const char* enonce :
+         {"DATACHOICE(E, 1, k, m)", "DATACHOICE(D, m, k)", "DATACHOICE(B, 1, 10, k, m)"}) {
+        const std::string source =
+            "k = 1\nm = 2\n" + std::string(enonce) + "\nDATACOLLECT(A, 1, a)\nDATA(1, 2, 3)\nDATA(4, 5, 6)\n";
+        for (const char* nom : {"k", "m"}) {
+            for (const uint8_t genre : {3, 5, 6, 8, 9}) {
+                // The kind alone, then with the value's number mark gone.
+                for (const bool marque : {false, true}) {
+                    int compile = -1;
+                    EXPECT_EQ(deuxchemins({source}, compile,
+                                          [&] {
+                                              const int32_t a =
+                                                  Vexo::adressevariable(Vexo::cherchervariable(nom));
+                                              Vexo::ecrireoctet(a + 10, genre);
+                                              if (marque)
+                                                  Vexo::ecrireoctet(a + 11, 0);
+                                          }),
+                              "")
+                        << enonce << " " << nom << " " << static_cast<int>(genre) << " " << marque;
+                    EXPECT_EQ(compile, 0);
+                }
+            }
+        }
+    }
+}
+
 // A destination of the statement that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as they
 // do.
@@ -341,6 +433,22 @@ TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
             EXPECT_EQ(chemins[0], chemins[1]) << boucle << decalage;
         }
     }
+}
+
+// The same for a loop of DATACHOICE of plain numbers, placed by the DATA's
+// items, both run from their decoded statement.
+TEST_F(DifferentielDonnees, SurveillanceDesPlacements)
+{
+    essaisinstr::veilleschaqueenonce(
+        "",
+        "LOOP(G, 1)\nm = MOD(i, 4)\nDATACHOICE(E, 1, 0, m)\nDATACOLLECT(A, 1, a)\nDATACHOICE(D, 2, 1)\n"
+        "DATACOLLECT(A, 2, b)\ns = s + a + b\nENDLOOP(F, 70000, 1, i)\nDATA(1, 2, 3)\nDATA(4, 5)\n",
+        [] {},
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == Module1::octetinstr(Vexo::Instr::DATACHOICE);
+        },
+        2);
 }
 
 } // namespace

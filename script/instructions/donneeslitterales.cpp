@@ -211,13 +211,62 @@ template <uint8_t lettre>
     return true;
 }
 
-[[gnu::section(DONNEES_APRES)]] bool lireA(const Forme& f, const Enonce& e, const Operande* op)
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireA(const Forme& f, const Enonce& e, const Operande* op)
 {
     return lire<'A'>(f, e, op);
 }
-[[gnu::section(DONNEES_APRES)]] bool lireB(const Forme& f, const Enonce& e, const Operande* op)
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireB(const Forme& f, const Enonce& e, const Operande* op)
 {
     return lire<'B'>(f, e, op);
+}
+
+// lirelitteraux of a statement of one destination that it reads as a
+// number, its item a number literal: the same, its checks and writes
+// written out for one, the run going on at the next statement; false,
+// nothing changed, for any other statement.
+template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const Enonce& e, const Operande* op)
+{
+    const Operande& d = op[1];
+    if (op[0].tag != tagnombre || !(op[0].valeur >= 0 && op[0].valeur < 65))
+        return false;
+    const uint8_t* m = memoire.data();
+    if (d.tag == taglocale ? d.n >= 10
+                           : d.tag != tagvariable || OperandesDecodes::genretextuel(m[d.adresse - 2]) ||
+                                 m[d.adresse - 2] == genretableaunombres)
+        return false;
+    const auto n = static_cast<std::size_t>(op[0].valeur);
+    if (!pointeurplace(n))
+        return false;
+    const auto taille = static_cast<uint64_t>(memoire.size());
+    const int32_t depart = departsdata[n];
+    const int32_t q = lettre == 'B' ? depart : courantsdata[n];
+    if (!itemla(m, taille, q) || m[q + 3] != tagnombre)
+        return false;
+    ++evenementsexternes;
+    courantsdata[n] = suivant(m, taille, q + 12, depart);
+    double v;
+    std::memcpy(&v, m + q + 4, 8);
+    posernombre(d, v);
+    ptrinstr = e.suivant;
+    // (apresnombre, the literal's read written out)
+    adrdest = d.tag == taglocale ? baselocales + d.adresse : d.adresse;
+    apresnombreplat(v);
+    return true;
+}
+
+// A statement of one number read by lireunnombre, any other by lireA or
+// lireB (its only call a last one, out of the way of the common road).
+[[gnu::section(DONNEES_APRES)]] bool lireunA(const Forme& f, const Enonce& e, const Operande* op)
+{
+    if (e.nops == 2 && lireunnombre<'A'>(e, op))
+        return true;
+    return lireA(f, e, op);
+}
+[[gnu::section(DONNEES_APRES)]] bool lireunB(const Forme& f, const Enonce& e, const Operande* op)
+{
+    if (e.nops == 2 && lireunnombre<'B'>(e, op))
+        return true;
+    return lireB(f, e, op);
 }
 
 } // namespace
@@ -229,7 +278,7 @@ template <uint8_t lettre>
         const int i = lettredecodee(code, lettre);
         if (i < 0)
             continue;
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireA : lireB;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireunA : lireunB;
     }
     installerdonneeschoix();
 }
