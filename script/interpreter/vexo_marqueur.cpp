@@ -1084,7 +1084,7 @@ recherchetextepreparee(const Forme& f, const Enonce& e, TexteDirect& d)
 bool rechercheelement(const Forme& f, const Enonce& e);
 
 // MARKER F and G (recherchetexte; recherche hands J and K to
-// recherchetexteconditionnee and rechercheelement); F and G of a literal
+// recherchetexteconditionnee and rechercheelementcondition); F and G of a literal
 // text by a literal code, searched again, by what the first search left.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchetextedirecte(const Forme& f, const Enonce& e)
 {
@@ -1146,20 +1146,40 @@ bool rechercheelement(const Forme& f, const Enonce& e);
         return false;
     const std::string_view t = texteslot(f, o[1], slot);
     lireelement(f, o[1], slot);
-    if (e.lettre >= 'H') {
-        valtexte.assign(t);
-        bool tenue;
-        if (!conditionlue(f, e, o, tenue))
-            return false;
-        if (!tenue) {
-            ptrinstr = e.suivant;
-            return true;
-        }
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return false;
+    return conclure(e, cherchertexteelement(f, e, k, code, t, true));
+}
+
+// rechercheelement of J and K, their condition read by conditionlue. (Its
+// own copy, after all the other code: rechercheelement, F and G's, keeps
+// its code and its place.)
+[[gnu::noinline, gnu::section("marques_conditionnees")]] bool rechercheelementcondition(const Forme& f,
+                                                                                        const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    double c;
+    if (!codelu(f, o[0], c))
+        return false;
+    const int code = static_cast<int>(borner(c, 0, 2));
+    int32_t slot;
+    if (!slottexteouelement(f, o[1], slot))
+        return false;
+    const std::string_view t = texteslot(f, o[1], slot);
+    lireelement(f, o[1], slot);
+    valtexte.assign(t);
+    bool tenue;
+    if (!conditionlue(f, e, o, tenue))
+        return false;
+    if (!tenue) {
+        ptrinstr = e.suivant;
+        return true;
     }
     const uint16_t k = departde(f, e);
     if (k == aucunenonce || !finsure(f))
         return false;
-    return conclure(e, cherchertexteelement(f, e, k, code, t, e.lettre < 'H'));
+    return conclure(e, cherchertexteelement(f, e, k, code, t, false));
 }
 
 // recherchetexte of J and K of a literal text, a text variable or a text
@@ -1199,9 +1219,10 @@ bool rechercheelement(const Forme& f, const Enonce& e);
 // after a literal flag, MOD of a variable or a local by a whole literal
 // (that reads no element), worked out as the index works out its number,
 // which holds when it is not 0 once truncated (the flag telling nothing of
-// one condition); any other, conditionlue. (After all the other code, as
-// recherchetexteconditionnee.)
-[[gnu::noinline, gnu::section("marques_conditionnees")]] bool conditionvite(const Forme& f, const Enonce& e,
+// one condition); any other, conditionlue. (In the room that the
+// elements' search leaves in its section, which keeps its size within its
+// page: the sections after it stay where they lay.)
+[[gnu::noinline, gnu::section("vexo_marques_elements")]] bool conditionvite(const Forme& f, const Enonce& e,
                                                                             bool& tenue)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -1249,7 +1270,7 @@ bool rechercheelement(const Forme& f, const Enonce& e);
     if (l >= 'L')
         return suitemarque(f, e);
     if (l == 'J' || l == 'K')
-        return f.operandes[e.premier + 1].tag == tagindexee ? rechercheelement(f, e)
+        return f.operandes[e.premier + 1].tag == tagindexee ? rechercheelementcondition(f, e)
                                                             : recherchetexteconditionnee(f, e);
     const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
     return texte ? recherchetextedirecte(f, e) : recherchedirecte(f, e);
