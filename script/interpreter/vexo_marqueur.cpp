@@ -1220,10 +1220,10 @@ bool rechercheelement(const Forme& f, const Enonce& e);
 // (that reads no element), worked out as the index works out its number,
 // which holds when it is not 0 once truncated (the flag telling nothing of
 // one condition); any other, conditionlue. (In the room that the
-// elements' search leaves in its section, which keeps its size within its
-// page: the sections after it stay where they lay.)
-[[gnu::noinline, gnu::section("vexo_marques_elements")]] bool conditionvite(const Forme& f, const Enonce& e,
-                                                                            bool& tenue)
+// elements' search leaves after it in its section, which keeps its size
+// within its page: the sections after it stay where they lay.)
+[[gnu::noinline, gnu::section("vexo_marques_conditions")]] bool conditionvite(const Forme& f, const Enonce& e,
+                                                                              bool& tenue)
 {
     const Operande* o = f.operandes.data() + e.premier;
     if (e.nops == 4 && o[2].tag == tagnombre && o[3].tag == tagexpression) {
