@@ -46,7 +46,7 @@ SECTIONS
   }
   vexo_appels_propres (. + ((0x180 - .) & 0xfff)) : { *(vexo_appels_propres) }
   vexo_appels_suite (. + ((0xa80 - .) & 0xfff)) : { *(vexo_appels_suite) }
-  vexo_marques_elements (. + ((0x480 - .) & 0xfff)) : { *(vexo_marques_elements) }
+  vexo_marques_elements (. + ((0x480 - .) & 0xfff)) : { *(vexo_marques_elements) *(vexo_marques_conditions) }
   vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) *(vexo_enligne_vite) *(vexo_enligne_retours) *(vexo_enligne_condition) *(vexo_formes_signees) }
   vexo_enligne_si (. + ((0x880 - .) & 0xfff)) : { *(vexo_enligne_si) }
   vexo_plans (. + ((0x765 - .) & 0xfff)) : { *(vexo_plans) }

@@ -740,8 +740,8 @@ bool loopsparlespasses(const std::vector<std::string>& scripts)
 // found, two 8 statements apart, sections writing what the next search
 // reads), ten loops of one search each, F and G of literal texts found and
 // not, I whose condition holds and not, found and not (its return then
-// kept); then the loops the
-// passes give back to the run loop:
+// kept); then the loops the passes give back to the run loop: I and H whose
+// condition is a number, not a comparison,
 // a search that finds none and goes on after a MARKER C out of the loop, a
 // section holding a statement they do not run, closed by L or by C, a
 // marker of a variable, another code, nine searches in a pass, G of a text
@@ -857,6 +857,11 @@ TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
          {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 5), 1, MOD(i, 2) = 0)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
           sections},
          true},
+        {"I et H d'une condition qui n'est pas une comparaison, rendues au run loop",
+         {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 3), 1, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nLOOP(G, 1)\n"
+          "MARKER(H, 0, MOD(j, 3), 1, MOD(j, 2))\nENDLOOP(F, 300, 1, j)\nEND(A)\n" +
+          sections},
+         false},
         {"deux recherches a huit enonces l'une de l'autre",
          {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\n! 1\n! 2\n! 3\n! 4\n! 5\n! 6\n! 7\n"
           "MARKER(E, 0, MOD(i, 2) + 1)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
@@ -1268,3 +1273,87 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
 }
 
 } // namespace
+
+// Searches on a condition (H, I, J, K) and G of numbers, texts and
+// elements over sections with markers of the same number or text twice
+// (the first found, in either case), a MARKER C before more markers, a
+// marker of a variable whose text the loop changes, a search that walks to
+// the script's end; conditions of one number or two, of a literal, a
+// comparison, MOD of a variable (whole, halves, NaN, of w whose kind MEM(3)
+// changes), held on some passes and not on others, by every flag. The
+// loop before the sections (from the start and further down both meet
+// them) and after them (a walk further down meets none); the search the
+// last statement that reads, run once and run again; in a block of a text
+// local.
+TEST_F(DifferentielMarqueurs, RecherchesSousCondition)
+{
+    const char* const sections[] = {
+        "MARKER(A, 1)\na = a + 1\nMARKER(M)\nMARKER(B, Un)\nb = b + 1\nMARKER(M)\nMARKER(A, 0)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 1)\nd = d + 1\nMARKER(M)\nMARKER(B, UN)\ne = e + 1\nMARKER(M)\n"
+        "MARKER(B, deux)\nf = f + 1\nMARKER(M)\nMARKER(C)\nMARKER(A, 2)\ng = g + 1\nMARKER(M)\n"
+        "MARKER(B, trois)\nh = h + 1\nMARKER(M)\n",
+        "MARKER(B, deux)\nb = b + 1\nMARKER(M)\nMARKER(B, t$)\nc = c + 1\nMARKER(M)\nMARKER(A, 2)\n"
+        "d = d + 1\nMARKER(M)\nMARKER(B, un)\nMARKER(A, 0)\nq = q + 1\n",
+    };
+    const char* const recherches[] = {
+        "H, 0, MOD(k, 3), 1, MOD(k, 2)",
+        "H, 0, 1, 0, MOD(k, 3)",
+        "H, 0, MOD(k, 3), 1, MOD(y, 2)",
+        "H, 0, 2, 1, MOD(w, 2)",
+        "H, 0, 0, 0, MOD(z, 2)",
+        "H, 1, 1, 1, MOD(k, 4)",
+        "H, 0, 1, 0, MOD(k, 2), MOD(k, 3)",
+        "H, 0, 5, 1, MOD(k, 2)",
+        "H, 0, MOD(k, 3), 1, k > 2",
+        "H, 0, MOD(k, 3), 0.5, MOD(k, 2)",
+        "I, 0, MOD(k, 3), 1, MOD(k, 2)",
+        "J, 0, un, 1, MOD(k, 2)",
+        "J, 1, un, 0, MOD(k, 3), MOD(k, 2)",
+        "J, 0, t$, 1, 1, MOD(k, 2)",
+        "J, 0, DEUX, 0, 0, MOD(y, 2)",
+        "J, 2, x, 1, MOD(w, 2)",
+        "J, 0, trois, 1, 1",
+        "J, 0, quatre, 1, 0.5",
+        "J, MOD(k, 2), un, 1, -1",
+        "J, 0, un, 1, y",
+        "J, 0, c$[j], 1, MOD(k, 2)",
+        "K, 0, un, 0, MOD(k, 5), MOD(k, 7)",
+        "K, 0, deux, 1, MOD(z, 2), k",
+        "K, 1, un, 1, 1, MOD(k, 2)",
+        "K, 0, t$, 0, 0, 0",
+        "K, 0, un, 1.5, 0 / 0, 2",
+        "K, 2, x, 0, k - 3, 0",
+        "K, 0, un, 0, y - 1, 0",
+        "K, 0, c$[j], 0, MOD(k, 2), 0",
+        "G, 0, un",
+        "G, 0, t$",
+    };
+    const char* const prelude = "TABLE(A, c$, 2)\nc$[0](X, un)\nc$[1](X, Deux)\nc$[2](X, cinq)\nw = 2\n"
+                                "z = 0 / 0\nt$(X, un)\n";
+    // (The loop changes t$ from its fourth pass on, and w's kind at k = 3.)
+    const char* const passe = "x = MEM(k)\ny = k / 2\nj = MOD(k, 3)\nIF(C, k = 3)\nt$(X, DEUX)\nENDIF(A)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* r : recherches)
+        for (const char* section : sections) {
+            const std::string recherche = std::string("MARKER(") + r + ")\n";
+            programmes.push_back({std::string(prelude) + "LOOP(G, 1)\n" + passe + recherche +
+                                  "n = n + 1\nMARKER(M)\nENDLOOP(F, 7, 1, k)\nEND(A)\n" + section});
+            programmes.push_back({std::string(prelude) + section + "LOOP(G, 1)\n" + passe + recherche +
+                                  "n = n + 1\nMARKER(M)\nENDLOOP(F, 7, 1, k)\n"});
+            programmes.push_back(
+                {std::string(prelude) + "k = 4\ny = 1.5\n" + recherche + "END(A)\n" + section});
+            // The search run again, the last pass's the last statement
+            // that reads.
+            programmes.push_back({std::string(prelude) + "LOOP(A, 4)\nk = k + 1\n" + passe + recherche +
+                                  "ENDLOOP(A)\nEND(A)\n" + section});
+        }
+    programmes.push_back({"LOOP(A, 6)\nk = k + 1\nCALL(A, 20, 1, k)\nENDLOOP(A)\n",
+                          std::string("SUBROUTINE(1)\nV1$(X, un)\nIF(C, V1 > 3)\nV1$(X, DEUX)\nENDIF(A)\n"
+                                      "MARKER(K, 0, V1$, 1, MOD(V1, 2))\nq = q + V1\nMARKER(M)\n"
+                                      "MARKER(H, 0, MOD(V1, 3), 1, MOD(V1, 2))\nr = r + V1\nMARKER(M)\n"
+                                      "MARKER(J, 0, V1$, 0, MOD(V1, 3), 0)\ns = s + V1\nMARKER(M)\n"
+                                      "ENDSUB(A)\n") +
+                              sections[0]});
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * (31 * 2 * 4 + 3));
+}

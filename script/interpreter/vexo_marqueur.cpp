@@ -479,6 +479,42 @@ Plan* plans = nullptr;
         ptrinstr = p.suite;
     return p.fin;
 }
+
+// cherchertexte of J and K, their text t of the operand o read before
+// their numbers: the decoder's variables that the marker compared last
+// leaves, none compared, those the numbers left. (Its own copy, inlined in
+// the routine of their searches: cherchertexte's routine keeps its code.)
+[[gnu::always_inline]] inline Issue cherchertextecondition(const Forme& f, const Enonce& e, uint16_t k,
+                                                           int code, const Operande& o, std::string_view t)
+{
+    Plan& p = plande(f, e, k, 'B');
+    if (!p.valable)
+        return chercherdecode(f, k, 'B', code, 0, cp1252::upper(t));
+    const int n = p.nombre;
+    int j;
+    if (o.tag == tagtexte) {
+        uint8_t& r = p.trouves[code];
+        if (r == inconnu)
+            r = static_cast<uint8_t>(premiertexte(p, code, t));
+        j = r;
+    } else {
+        j = premiertexte(p, code, t);
+    }
+    if (n > 0) {
+        const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
+        adrdest = m.pos + 1;
+        effacerlecture();
+        typeoperande = typelitteral;
+        valtexte.assign(f.textes, m.texte.debut, m.texte.longueur);
+    }
+    if (j < n) {
+        ptrinstr = p.suivants[j];
+        return Issue::trouve;
+    }
+    if (p.fin == Issue::section)
+        ptrinstr = p.suite;
+    return p.fin;
+}
 } // namespace
 
 namespace rapide
@@ -585,6 +621,29 @@ namespace
         un = un || nonnul;
     }
     tenue = flag == 1 ? tous : un;
+    return true;
+}
+
+// conditiontenue, the flag and the numbers compared without their
+// truncation's long sequence: the flag truncated and bounded to 0 .. 1 is
+// 1 from 1 on (NaN giving 0), a number truncated is not 0 outside -1 .. 1
+// (NaN included). (Its own copy, for the routines after all the others:
+// those of the searches that read conditiontenue keep their code.)
+[[gnu::always_inline]] inline bool conditionlue(const Forme& f, const Enonce& e, const Operande* o,
+                                                bool& tenue)
+{
+    bool tous = true, un = false;
+    if (!nombrelisible(f, o[2]))
+        return false;
+    const bool touslesnombres = valnum >= 1;
+    for (int k = 3; k < e.nops; ++k) {
+        if (!nombrelisible(f, o[k]))
+            return false;
+        const bool nonnul = rapide::nonnul(valnum);
+        tous = tous && nonnul;
+        un = un || nonnul;
+    }
+    tenue = touslesnombres ? tous : un;
     return true;
 }
 
@@ -831,16 +890,18 @@ conditionde(const Forme& f, const Enonce& e, bool& tenue)
     return conditiontenue(f, e, f.operandes.data() + e.premier, tenue);
 }
 
-// Where a search goes after the numbers of MARKER H or I (conditionde): 0
-// when they do not hold (the run goes on after the statement), -1 when
-// they cannot be read here, 1 when the search goes on, as for the other
-// letters.
-[[gnu::always_inline]] inline int suitecondition(const Forme& f, const Enonce& e)
+bool conditionvite(const Forme& f, const Enonce& e, bool& tenue);
+
+// Where a search goes after the numbers of MARKER H or I (conditionde, or
+// conditionvite when `vite`): 0 when they do not hold (the run goes on
+// after the statement), -1 when they cannot be read here, 1 when the
+// search goes on, as for the other letters.
+[[gnu::always_inline]] inline int suitecondition(const Forme& f, const Enonce& e, bool vite = false)
 {
     if (e.lettre < 'H')
         return 1;
     bool tenue;
-    if (!conditionde(f, e, tenue))
+    if (!(vite ? conditionvite(f, e, tenue) : conditionde(f, e, tenue)))
         return -1;
     if (!tenue) {
         ptrinstr = e.suivant;
@@ -928,7 +989,7 @@ constexpr int comparesmax = 4;
     if (d.condition) {
         if (const int suite = conditiondirecte(d, e, mem(), base); suite <= 0)
             return suite == 0 || recherchenombre(f, e);
-    } else if (const int suite = suitecondition(f, e); suite <= 0) {
+    } else if (const int suite = suitecondition(f, e, true); suite <= 0) {
         return suite == 0 || recherchenombre(f, e);
     }
     const int n = d.nombre;
@@ -1022,8 +1083,9 @@ recherchetextepreparee(const Forme& f, const Enonce& e, TexteDirect& d)
 
 bool rechercheelement(const Forme& f, const Enonce& e);
 
-// MARKER F, G, J and K (recherchetexte); F and G of a literal text by a
-// literal code, searched again, by what the first search left.
+// MARKER F and G (recherchetexte; recherche hands J and K to
+// recherchetexteconditionnee and rechercheelementcondition); F and G of a literal
+// text by a literal code, searched again, by what the first search left.
 [[gnu::noinline, gnu::section(VEXO_APRES_APPELS)]] bool recherchetextedirecte(const Forme& f, const Enonce& e)
 {
     // (Of an element of a text table, nothing is kept.)
@@ -1084,20 +1146,103 @@ bool rechercheelement(const Forme& f, const Enonce& e);
         return false;
     const std::string_view t = texteslot(f, o[1], slot);
     lireelement(f, o[1], slot);
-    if (e.lettre >= 'H') {
-        valtexte.assign(t);
-        bool tenue;
-        if (!conditiontenue(f, e, o, tenue))
-            return false;
-        if (!tenue) {
-            ptrinstr = e.suivant;
-            return true;
-        }
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return false;
+    return conclure(e, cherchertexteelement(f, e, k, code, t, true));
+}
+
+// rechercheelement of J and K, their condition read by conditionlue. (Its
+// own copy, after all the other code: rechercheelement, F and G's, keeps
+// its code and its place.)
+[[gnu::noinline, gnu::section("marques_conditionnees")]] bool rechercheelementcondition(const Forme& f,
+                                                                                        const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    double c;
+    if (!codelu(f, o[0], c))
+        return false;
+    const int code = static_cast<int>(borner(c, 0, 2));
+    int32_t slot;
+    if (!slottexteouelement(f, o[1], slot))
+        return false;
+    const std::string_view t = texteslot(f, o[1], slot);
+    lireelement(f, o[1], slot);
+    valtexte.assign(t);
+    bool tenue;
+    if (!conditionlue(f, e, o, tenue))
+        return false;
+    if (!tenue) {
+        ptrinstr = e.suivant;
+        return true;
     }
     const uint16_t k = departde(f, e);
     if (k == aucunenonce || !finsure(f))
         return false;
-    return conclure(e, cherchertexteelement(f, e, k, code, t, e.lettre < 'H'));
+    return conclure(e, cherchertexteelement(f, e, k, code, t, false));
+}
+
+// recherchetexte of J and K of a literal text, a text variable or a text
+// local: the text read as lireoperande reads it, in line, the condition
+// (conditionlue), then the search by the plan. (In a section of its own,
+// after all the program's other code: the routines of the searches keep
+// their places.)
+[[gnu::noinline, gnu::section("marques_conditionnees")]] bool recherchetexteconditionnee(const Forme& f,
+                                                                                         const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    double c;
+    if (!codelu(f, o[0], c))
+        return false;
+    const int code = static_cast<int>(borner(c, 0, 2));
+    const uint8_t* const m = mem();
+    int32_t slot;
+    if (!slottexte(m, o[1], slot))
+        return false;
+    adrdest = adressetexte(o[1], adrdest);
+    apresdernieretexte(m, o[1]);
+    valtexte.assign(textede(f, m, o[1]));
+    bool tenue;
+    if (!conditionlue(f, e, o, tenue))
+        return false;
+    if (!tenue) {
+        ptrinstr = e.suivant;
+        return true;
+    }
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return false;
+    return conclure(e, cherchertextecondition(f, e, k, code, o[1], textede(f, m, o[1])));
+}
+
+// conditionde of H and I after recherchedirecte's number: of one condition
+// after a literal flag, MOD of a variable or a local by a whole literal
+// (that reads no element), worked out as the index works out its number,
+// which holds when it is not 0 once truncated (the flag telling nothing of
+// one condition); any other, conditionlue. (In the room that the
+// elements' search leaves after it in its section, which keeps its size
+// within its page: the sections after it stay where they lay.)
+[[gnu::noinline, gnu::section("vexo_marques_conditions")]] bool conditionvite(const Forme& f, const Enonce& e,
+                                                                              bool& tenue)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops == 4 && o[2].tag == tagnombre && o[3].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        if (!x.elements && x.nombrerapide == 3 &&
+            (c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
+            c[1].sorte == Calcul::restenombre) {
+            const int32_t base = baselocales;
+            double h;
+            if (!lireplain(c[0], mem(), base, h))
+                return false;
+            h = restelitteral(h, c[1].index, c[1].valeur);
+            apresplatlue(x, base, h);
+            tenue = nonnul(h);
+            return true;
+        }
+    }
+    return conditionlue(f, e, o, tenue);
 }
 
 // MARKER D .. K of a decoded statement (M back to the return, L, N and O:
@@ -1124,6 +1269,9 @@ bool rechercheelement(const Forme& f, const Enonce& e);
     }
     if (l >= 'L')
         return suitemarque(f, e);
+    if (l == 'J' || l == 'K')
+        return f.operandes[e.premier + 1].tag == tagindexee ? rechercheelementcondition(f, e)
+                                                            : recherchetexteconditionnee(f, e);
     const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
     return texte ? recherchetextedirecte(f, e) : recherchedirecte(f, e);
 }
