@@ -114,6 +114,10 @@ TEST_F(DifferentielSiCompares, LocalesEtElementsRefuses)
         {"un qui tient deja", "IF(D, 1, g[x, y + 1] > 1)\nc0 = c0 + 1\nENDIF(A)\n"},
         {"sinon", "IF(E, t[k] > 2)\nc0 = c0 + 1\nELSEIF(C, g[k - 2, 0] = 1)\nc1 = c1 + 1\nENDIF(B)\n"},
         {"fraction", "IF(C, t[h * 3] >= 0, MOD(i, 2) = 1)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"grille fraction et negatif", "IF(C, g[h * 3, b + a] >= 0, 1)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"infini et NaN", "IF(D, 0, g[x / b, 1] > 0, t[x / b] < 2)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"premier indice apres la borne", "IF(D, a, g[x, 0] >= 0)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"derniers", "IF(C, g[4, y] + t[9] >= 0, g[y, 4] < 9)\nc0 = c0 + 1\nENDIF(A)\n"},
     };
     for (const auto& [nom, corps] : cas)
         EXPECT_EQ(comparer({enboucle(corps)}, nom), 1) << nom;

@@ -19,6 +19,36 @@
 namespace Vexo::rapide
 {
 
+namespace
+{
+// placeelement2, the same place and the same refusals, each index
+// truncated to 64 bits and read without sign as placedans reads it (a
+// negative one, NaN and one past 64 bits lie above every bound): the
+// evaluator's test -1 < x < bound + 1 without its conversions.
+[[gnu::always_inline]] inline int32_t placegrille(const uint8_t* m, int32_t nom, double x, double y)
+{
+    if (m[nom - 2] != genretableaunombres || m[nom] != 2)
+        return 0;
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6) [[unlikely]]
+        return placeelement2(m, nom, x, y);
+    int16_t bornes[3];
+    std::memcpy(bornes, m + donnees, 6);
+    const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
+    const auto i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x)));
+    const auto j = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(y)));
+    if (b0 < 0 || b1 < 0 || i > static_cast<uint64_t>(b0) || j > static_cast<uint64_t>(b1))
+        return 0;
+    const int64_t element = (static_cast<int64_t>(i) * (b1 + 1) + static_cast<int64_t>(j)) * (b2 + 1);
+    const int64_t place = static_cast<int64_t>(debut) + 6 + 8 * element;
+    if (place < 0 || place + 8 > tailletableaux)
+        return 0;
+    return zonetableaux + static_cast<int32_t>(place);
+}
+} // namespace
+
 [[VEXO_SICOMPARES]] bool formesicompare(const Saut& s)
 {
     return !s.effets;
@@ -169,7 +199,7 @@ element:
     if (c->n == 1) {
         a = placeelement1(m, c->adresse, haut);
     } else if (c->n == 2) {
-        a = placeelement2(m, c->adresse, *--h, haut);
+        a = placegrille(m, c->adresse, *--h, haut);
     } else {
         double ix[3];
         const int n = c->n;
@@ -236,7 +266,7 @@ element2locale:
     i = lire8(m, base + c->index);
 element2joint:
     // The first index is the value on top, which the element replaces.
-    a = placeelement2(m, c->adresse, haut, i);
+    a = placegrille(m, c->adresse, haut, i);
     if (a == 0)
         return false;
     haut = lire8(m, a);
