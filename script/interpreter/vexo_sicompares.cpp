@@ -98,10 +98,12 @@ namespace
     const PasCalcul* c;
     int32_t a;
     double i;
+    // clang-format off
 #define VEXO_SUIVANTE goto* etapes[static_cast<uint8_t>((++c)->sorte)]
 #define VEXO_NOMBRE(adresse)                                                                                 \
-    if (!genrenumerique(m[(adresse)-2])) [[unlikely]]                                                        \
-    return false
+    if (!genrenumerique(m[(adresse) - 2])) [[unlikely]]                                                      \
+        return false
+    // clang-format on
 nombresuivant:
     if (o == bout) {
         if (tous ? chacun : un) {
@@ -184,6 +186,11 @@ oppose:
     haut = -haut;
     VEXO_SUIVANTE;
 fonction1:
+    // ABS, the commonest, straight on.
+    if (c->n == 4) {
+        haut = std::fabs(haut);
+        VEXO_SUIVANTE;
+    }
     haut = fonctionenligne(c->n, haut, 0);
     m = mem();
     VEXO_SUIVANTE;
