@@ -55,6 +55,7 @@ SECTIONS
   vexo_passes_pixels (. + ((0x700 - .) & 0xfff)) : { *(vexo_passes_pixels) }
   vexo_enligne_marques (. + ((0xd80 - .) & 0xfff)) : { *(vexo_enligne_marques) }
   vexo_passes_paires (. + ((0xb80 - .) & 0xfff)) : { *(vexo_passes_paires) }
+  vexo_si_compares (. + ((0x000 - .) & 0xfff)) : { *(vexo_si_compares) }
   .text.interprete.suite (. + ((0xf00 - .) & 0xfff)) :
   {
     *(vexo_*)

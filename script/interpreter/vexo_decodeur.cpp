@@ -21,6 +21,7 @@
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_relais.h"
+#include "script/interpreter/vexo_sicompares.h"
 
 namespace Vexo
 {
@@ -1597,8 +1598,10 @@ bool nombrescalcules(const Forme& f, const Enonce& t)
 // The IF of numbers (si) whose numbers, and those of every statement its walk
 // tests, are all plain: of the kind sisimple, which the run loop decides
 // from their places; all plain or short worked-out ones: of the kind
-// sicalcule, decided the same way. The passes of loops were built from them
-// as any IF of numbers, and run them as such.
+// sicalcule, decided the same way; of any numbers that call no function
+// that acts: of the kind sicompare, their steps run in one routine. The
+// passes of loops were built from them as any IF of numbers, and run them
+// as such.
 void marquersisimples(Forme& f)
 {
     auto tous = [&f](const Enonce& e, const Saut& s, bool (*nombres)(const Forme&, const Enonce&)) {
@@ -1615,7 +1618,9 @@ void marquersisimples(Forme& f)
             e.sorte = Sorte::sisimple;
         else if (tous(e, s, nombrescalcules))
             e.sorte = Sorte::sicalcule;
-        else
+        else if (rapide::formesicompare(s))
+            e.sorte = Sorte::sicompare;
+        if (e.sorte != Sorte::sisimple && e.sorte != Sorte::sicalcule)
             continue;
         e.cible = f.indice(s.arret);
     }

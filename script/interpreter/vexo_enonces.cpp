@@ -10,6 +10,7 @@
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_finbouclef.h"
 #include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_sicompares.h"
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
 
@@ -737,12 +738,15 @@ static bool refaire(const Forme& f, const Enonce& g)
 }
 
 // IF, IF G and MARKER D .. O, which take IF's label as they go on where
-// their walk or search leaves the run: a search goes to recherche before
-// the registers that an IF's test keeps are saved.
+// their walk or search leaves the run: a search goes to recherche, and an
+// IF of the kind sicompare to its own routine, before the registers that
+// an IF's test keeps are saved.
 bool si(const Forme& f, const Enonce& e)
 {
     if (e.sorte == Sorte::recherche)
         return recherche(f, e);
+    if (e.sorte == Sorte::sicompare)
+        return sicompare(f, e);
     return siplein(f, e);
 }
 

@@ -139,7 +139,10 @@ namespace Vexo
     X(refaitcorps,         boucleDcorps)    /* refait whose IF and the statements between them the passes    \
                                                run as a loop, the IF's test its last step (run by finboucleD; \
                                                aux: in Forme::corps; cible: the statement after the IF;      \
-                                               court: 1 when the IF is of one expression, 0 of numbers) */
+                                               court: 1 when the IF is of one expression, 0 of numbers) */ \
+    X(sicompare,           sitous)          /* si whose numbers and those of the statements its walk tests   \
+                                               call no function that acts: each read by its steps in one     \
+                                               routine (vexo_sicompares.cpp, run by si) */
 // clang-format on
 
 enum class Sorte : uint8_t {
