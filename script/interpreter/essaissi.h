@@ -57,6 +57,37 @@ inline int comparer(const std::vector<std::string>& scripts, const std::string& 
     return decodees(sorte);
 }
 
+// The whole state at every watch, the same on both paths, whichever
+// statement of `boucle` the 65,536th is (0 to 39 statements put after
+// `avant` and before the loop shift it); the decoded run holds one IF of
+// `sorte`.
+inline void surveillersurchaqueenonce(const std::string& avant, const std::string& boucle, Vexo::Sorte sorte)
+{
+    using Essai = essais::EssaiSurveille<3, true>;
+    static std::vector<std::string> vus;
+    Essai::regarder = [] { vus.push_back(essais::valeursenligne()); };
+    for (int decalage = 0; decalage < 40; ++decalage) {
+        std::string source = avant;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += boucle;
+        std::vector<std::string> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            vus.clear();
+            Essai::surveillances = 0;
+            ASSERT_EQ(essais::compiler({source}), 0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            chemins[chemin] = vus;
+            if (chemin == 1)
+                EXPECT_EQ(decodees(sorte), 1) << decalage;
+        }
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
 // IF `si` and one ELSEIF `sinon` for each test after the first, then ELSE
 // `autre` (none when empty) and ENDIF `fin`; each branch counts in its own
 // variable.

@@ -165,33 +165,14 @@ TEST_F(DifferentielSiCalcules, VariableQuiChangeDeGenre)
 // loop shift it).
 TEST_F(DifferentielSiCalcules, SurveillanceSurChaqueEnonce)
 {
-    static std::vector<std::string> vus;
-    regarder = [] { vus.push_back(essais::valeursenligne()); };
-    for (int decalage = 0; decalage < 40; ++decalage) {
-        std::string source;
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        // The string operation, run at every pass, keeps the loop out of
-        // the passes: the run loop runs each statement.
-        source += "i = 1\nLOOP(G, 1)\nx = MOD(i, 4)\ny = MOD(i, 3)\nm$(C,1,VERT,f)\nIF(C, x > y)\na = a + "
-                  "1\nELSEIF(A, x + y = 3)\nb = b + 1\nELSEIF(B, x = y, x * 2 < y)\nc = c + 1\nELSE(A)\n"
-                  "d = d + 1\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n";
-        std::vector<std::string> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            surveillances = 0;
-            ASSERT_EQ(essais::compiler({source}), 0);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            chemins[chemin] = vus;
-            if (chemin == 1) {
-                EXPECT_EQ(chainesdecodees(), 1);
-            }
-        }
-        EXPECT_GE(chemins[0].size(), 1u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    // The string operation, run at every pass, keeps the loop out of the
+    // passes: the run loop runs each statement.
+    essaissi::surveillersurchaqueenonce(
+        "",
+        "i = 1\nLOOP(G, 1)\nx = MOD(i, 4)\ny = MOD(i, 3)\nm$(C,1,VERT,f)\nIF(C, x > y)\na = a + "
+        "1\nELSEIF(A, x + y = 3)\nb = b + 1\nELSEIF(B, x = y, x * 2 < y)\nc = c + 1\nELSE(A)\n"
+        "d = d + 1\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n",
+        Vexo::Sorte::sicalcule);
 }
 
 } // namespace

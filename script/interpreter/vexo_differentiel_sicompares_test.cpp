@@ -147,34 +147,15 @@ TEST_F(DifferentielSiCompares, VariableQuiChangeDeGenre)
 // loop shift it).
 TEST_F(DifferentielSiCompares, SurveillanceSurChaqueEnonce)
 {
-    static std::vector<std::string> vus;
-    regarder = [] { vus.push_back(essais::valeursenligne()); };
-    for (int decalage = 0; decalage < 40; ++decalage) {
-        std::string source = "TABLE(A, t, 9)\nTABLE(A, g, 4, 4)\nt[2] = 3\ng[1, 2] = 1\n";
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        // The string operation, run at every pass, keeps the loop out of
-        // the passes: the run loop runs each statement.
-        source += "i = 1\nLOOP(G, 1)\nx = MOD(i, 4)\ny = MOD(i, 3)\nm$(C,1,VERT,f)\n"
-                  "IF(C, t[x] > 0, ABS(y - 2) >= 1)\na = a + 1\nELSEIF(A, g[y, x] = MOD(i, 2))\nb = b + 1\n"
-                  "ELSEIF(B, t[x + 1] = y, MAX(x, y) < 2)\nc = c + 1\nELSE(A)\nd = d + 1\nENDIF(A)\n"
-                  "ENDLOOP(F, 70000, 1, i)\n";
-        std::vector<std::string> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            surveillances = 0;
-            ASSERT_EQ(essais::compiler({source}), 0);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            chemins[chemin] = vus;
-            if (chemin == 1) {
-                EXPECT_EQ(essaissi::decodees(Vexo::Sorte::sicompare), 1);
-            }
-        }
-        EXPECT_GE(chemins[0].size(), 1u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    // The string operation, run at every pass, keeps the loop out of the
+    // passes: the run loop runs each statement.
+    essaissi::surveillersurchaqueenonce(
+        "TABLE(A, t, 9)\nTABLE(A, g, 4, 4)\nt[2] = 3\ng[1, 2] = 1\n",
+        "i = 1\nLOOP(G, 1)\nx = MOD(i, 4)\ny = MOD(i, 3)\nm$(C,1,VERT,f)\n"
+        "IF(C, t[x] > 0, ABS(y - 2) >= 1)\na = a + 1\nELSEIF(A, g[y, x] = MOD(i, 2))\nb = b + 1\n"
+        "ELSEIF(B, t[x + 1] = y, MAX(x, y) < 2)\nc = c + 1\nELSE(A)\nd = d + 1\nENDIF(A)\n"
+        "ENDLOOP(F, 70000, 1, i)\n",
+        Vexo::Sorte::sicompare);
 }
 
 } // namespace sicompares
