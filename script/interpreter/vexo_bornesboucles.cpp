@@ -9,8 +9,9 @@
 // it, which laisser bounds again when they stop (the bounding then as it
 // was when the assignment ran last, unless a K or M ran after it, which
 // leaves its own value). An assignment into an element stops the passes
-// and runs on its own; so does a call or a search the passes would make
-// while the bounding is on (whose block's assignments they run unbounded).
+// and runs on its own; so does every statement they stop before, calls and
+// searches among them, which they never make themselves in such a loop
+// (they would run the block's assignments unbounded).
 // Worked out once a decoding, after the loops' moves are made
 // (construireboucles); the passes' own code stays as it was.
 //
@@ -53,6 +54,13 @@ namespace
 [[gnu::section(VEXO_BORNES_BOUCLES)]] std::size_t bornercorps(Forme& f, Corps& corps, std::size_t debut,
                                                               std::size_t fin)
 {
+    const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
+    // The check of a K's letter (its first move).
+    MouvementCorps k0{};
+    for (std::size_t k = debut; k < fin; ++k) {
+        if (f.mouvements[k].sorte == Mouvement::verifier && bornage(f, etapes[f.mouvements[k].etape]))
+            k0 = f.mouvements[k];
+    }
     std::vector<MouvementCorps> v;
     v.reserve(fin - debut + corps.nombre);
     // Where each old move lies now.
@@ -65,6 +73,14 @@ namespace
             v.push_back(MouvementCorps{Mouvement::appeler, g.etape, 0, 0, 0, 0});
         } else if (g.sorte == Mouvement::verselement || g.sorte == Mouvement::versdestination) {
             v.push_back(MouvementCorps{Mouvement::arreter, g.etape, 0, 0, 0, 0});
+        } else if (g.sorte == Mouvement::arreter && etapes[g.etape].geste == Geste::arret) {
+            // (a statement the passes stop before, a call among them: the
+            // check of K's letter of another truncation, which never holds
+            // and which marquerappels leaves as it is)
+            MouvementCorps arret = k0;
+            arret.etape = g.etape;
+            arret.adresse = k0.adresse != 0 ? 0 : 1;
+            v.push_back(arret);
         } else {
             v.push_back(g);
         }
@@ -107,15 +123,14 @@ namespace
 // (its value deposited in appelpasses.plan[0]) written bounded, the
 // statement counted, its raw value answered; nothing done (the passes stop
 // before it, and it runs on its own) when the passes would stop after it
-// for the watch or its variable holds no number, and for a call or a
-// search.
+// for the watch or its variable holds no number.
 [[gnu::noinline, gnu::section(VEXO_BORNES_BOUCLES)]] double bornerenligne()
 {
     const Enonce& e = *appelpasses.e;
     const uint32_t n = appelpasses.compte;
     // (the passes go on after a call without looking at the watch: not the
     // statement after which they stop for it, the last before it falls)
-    if ((e.sorte != Sorte::affectation && e.sorte != Sorte::affectationcalculee) || veilledue(n + 2))
+    if (veilledue(n + 2))
         return 0;
     const Operande& d = appelpasses.f->operandes[e.premier];
     uint8_t* const m = mem();

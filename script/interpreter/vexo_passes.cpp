@@ -3805,13 +3805,14 @@ laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* pl
 [[gnu::noipa, gnu::section(VEXO_PASSES_APPELSSI)]] double appelerenligne()
 {
     const Sorte s = appelpasses.e->sorte;
-    // (an assignment of a loop that holds MATHTOOLS K; any call or search
-    // while the bounding is on, which the passes then leave to the run loop)
-    if ((modefiltre != 0) | (s == Sorte::affectation) | (s == Sorte::affectationcalculee)) [[unlikely]]
-        return bornerenligne();
     if (s == Sorte::recherche)
         return marquerenligne();
-    return s == Sorte::callAconstant || s == Sorte::callAcible ? appelerenligneA() : appelersienligne();
+    if (s == Sorte::callAconstant || s == Sorte::callAcible)
+        return appelerenligneA();
+    // (an assignment of a loop that holds MATHTOOLS K)
+    if (s == Sorte::affectation || s == Sorte::affectationcalculee) [[unlikely]]
+        return bornerenligne();
+    return appelersienligne();
 }
 
 namespace
