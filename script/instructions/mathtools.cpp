@@ -432,6 +432,14 @@ void execmathtools()
         passerenonce();
 }
 
+// K and M, installed apart: two more installs in installermathtools moved
+// the code after it.
+[[gnu::noinline, gnu::section("mathtools_bornes")]] void installerbornesmathtools()
+{
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'K', 1, false, false, lettreKnombres});
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'M', 2, false, false, lettreMnombres});
+}
+
 void installermathtools()
 {
     installerhandler(Instr::MATHTOOLS, execmathtools);
@@ -441,8 +449,7 @@ void installermathtools()
                            lettredirecte<lettreEdecodee>);
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'G', 2, false, true, lettreGnombres});
-    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'K', 1, false, false, lettreKnombres});
-    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'M', 2, false, false, lettreMnombres});
+    installerbornesmathtools();
 }
 
 } // namespace Vexo
