@@ -43,6 +43,8 @@ SECTIONS
        the room its routines leave: among the program's start-up routines
        it moved every routine after them.) */
     *(.text.startup._GLOBAL__sub_I_vexo_conditionsmarquees.cpp)
+    /* (and that of the file of the bounded loops, likewise) */
+    *(.text.startup._GLOBAL__sub_I_vexo_bornesboucles.cpp)
   }
   vexo_appels_propres (. + ((0x180 - .) & 0xfff)) : { *(vexo_appels_propres) }
   vexo_appels_suite (. + ((0xa80 - .) & 0xfff)) : { *(vexo_appels_suite) }

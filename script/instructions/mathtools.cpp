@@ -306,6 +306,27 @@ bool lire(double bas, double haut, double& v)
 
 } // namespace
 
+// K and M as letters of numbers (installerlettrenombres), as the handler's
+// K and M set them: K's number read as lirenombre reads it (truncated, held
+// to 0 .. 2), M's two as lirenombres leaves them. The assignments that
+// follow apply the bounding as it stands when each runs (appliquerfiltre);
+// the passes of a loop that holds K bound each assignment of theirs so.
+// (In a section after all the other code: the handler's code stays where
+// it lay.)
+[[gnu::noinline, gnu::section("mathtools_bornes")]] double lettreKnombres()
+{
+    // (borner(trunc(v), 0, 2) without the truncation: NaN and below 1 give 0)
+    const double v = tabargs[0];
+    modefiltre = static_cast<int16_t>(v >= 2 ? 2 : v >= 1 ? 1 : 0);
+    return 0;
+}
+[[gnu::noinline, gnu::section("mathtools_bornes")]] double lettreMnombres()
+{
+    limitebasse = tabargs[0];
+    limitehaute = tabargs[1];
+    return 0;
+}
+
 void execmathtools()
 {
     double v = 0;
@@ -359,8 +380,11 @@ void execmathtools()
             rendrenombre(valeurhexa(valtexte));
         break;
     case 'K':
-        if (lire(0, 2, v))
-            modefiltre = static_cast<int16_t>(v);
+        // (its number handed in tabargs, as the letter of numbers that the
+        // decoded statements run hands it)
+        lirenombres(1, 0);
+        if (etatexec == 0)
+            lettreKnombres();
         break;
     case 'L':
         rendrenombre(modefiltre);
@@ -425,6 +449,14 @@ void execmathtools()
         passerenonce();
 }
 
+// K and M, installed apart: two more installs in installermathtools moved
+// the code after it.
+[[gnu::noinline, gnu::section("mathtools_bornes")]] void installerbornesmathtools()
+{
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'K', 1, false, false, lettreKnombres});
+    installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'M', 2, false, false, lettreMnombres});
+}
+
 void installermathtools()
 {
     installerhandler(Instr::MATHTOOLS, execmathtools);
@@ -434,6 +466,7 @@ void installermathtools()
                            lettredirecte<lettreEdecodee>);
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'G', 2, false, true, lettreGnombres});
+    installerbornesmathtools();
 }
 
 } // namespace Vexo

@@ -48,6 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"MATHTOOLS(K, 2)\nMATHTOOLS(M, 0, 10)\nMATHTOOLS(O, -1, 0, 1)\na = 15\nb = 5\nc = "
              "-3\nMATHTOOLS(P, p1, p2, p3)\n"},
             {N("a", 1), N("b", 0), N("c", -1), N("p1", -1), N("p2", 0), N("p3", 1)}},
+        // K's number truncated and held to 0 .. 2: past 2, infinite, just
+        // under 2 and 1, negative, NaN
+        Cas{"nombres_du_bornage",
+            {"MATHTOOLS(K, 2.9)\nMATHTOOLS(L, a)\nMATHTOOLS(K, 1E300 * 1E300)\nMATHTOOLS(L, b)\n"
+             "MATHTOOLS(K, 1.99)\nMATHTOOLS(L, c)\nMATHTOOLS(K, 0.99)\nMATHTOOLS(L, d)\nMATHTOOLS(K, -1)\n"
+             "MATHTOOLS(L, e)\nMATHTOOLS(K, 0 / 0)\nMATHTOOLS(L, f)\nMATHTOOLS(K, 2)\nMATHTOOLS(L, g)\n"
+             "MATHTOOLS(K, -1E300 * 1E300)\nMATHTOOLS(L, h)\n"},
+            {N("a", 2), N("b", 2), N("c", 1), N("d", 0), N("e", 0), N("f", 0), N("g", 2), N("h", 0)}},
         Cas{"troncature",
             {"MATHTOOLS(Q, 1)\na = 7.9\nb = -7.9\nMATHTOOLS(R, r)\nMATHTOOLS(Q, 0)\nc = 7.9\n"},
             {N("a", 7), N("b", -7), N("r", 1), N("c", 7.9)}},

@@ -1137,6 +1137,7 @@ void marquerpaires(Forme& f);
         g.court = d.expression ? 1 : 0;
     }
     marquerpaires(f);
+    rapide::bornerboucles(f);
 }
 
 // The letter of pixels that writes, whose moves start at ecrit, paired with

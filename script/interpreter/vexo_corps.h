@@ -235,5 +235,12 @@ inline bool entrerparlafin(const Forme& f, const Enonce& fin, uint32_t n)
            b.reprise == f.enonces[fin.cible].pos && !veilledue(n);
 }
 
+// The loops of form f run pass after pass that hold MATHTOOLS K: each
+// assignment into a variable or a local handed to bornerenligne as a call
+// the passes make, which writes it bounded as the bounding stands
+// (vexo_bornesboucles.cpp).
+void bornerboucles(Forme& f);
+double bornerenligne();
+
 } // namespace Vexo::rapide
 #pragma GCC visibility pop

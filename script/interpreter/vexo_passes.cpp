@@ -3807,7 +3807,12 @@ laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* pl
     const Sorte s = appelpasses.e->sorte;
     if (s == Sorte::recherche)
         return marquerenligne();
-    return s == Sorte::callAconstant || s == Sorte::callAcible ? appelerenligneA() : appelersienligne();
+    if (s == Sorte::callAconstant || s == Sorte::callAcible)
+        return appelerenligneA();
+    // (an assignment of a loop that holds MATHTOOLS K)
+    if (s == Sorte::affectation || s == Sorte::affectationcalculee) [[unlikely]]
+        return bornerenligne();
+    return appelersienligne();
 }
 
 namespace
