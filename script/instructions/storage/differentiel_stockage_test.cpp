@@ -724,7 +724,7 @@ const std::string relirecasiers =
     "VARTABLE(W, 3, c3$)\nVARTABLE(F, 1, t1$)\nVARTABLE(F, 2, t2$)\n"
     "VARTABLE(B, 1, n1)\nVARTABLE(B, 2, n2)\n";
 
-// VARTABLE C, T and V, run from their decoded form: tables made anew and
+// VARTABLE C, T, V and X, run from their decoded form: tables made anew and
 // kept, grown and cut, sizes past 1..65535, fractional and NaN; tables
 // shelved into slots and taken back (empty records, records that hold
 // "|", a slot that ends in "|", the empty slot, the spare slot, slots past
@@ -764,6 +764,18 @@ TEST_F(DifferentielStockage, CasiersDesTables)
           "VARTABLE(V, 2, 0)\nVARTABLE(V, 2, 2)\nVARTABLE(V, 0, 0)\nVARTABLE(V, 3, 2)\nVARTABLE(V, 0, 7)\n"
           "VARTABLE(V, 7, 0)\nVARTABLE(X, 1, z)\nVARTABLE(V, 1.5, 0.2)\nVARTABLE(V, 0 / 0, 1)\n" +
           relirecasiers}},
+        // X of literals, text variables and locals (spaces trimmed), and of
+        // elements (the handler's), slots past the list and no list.
+        {"textes",
+         {mots +
+              "a$(X,  un deux  )\nVARTABLE(X, 0, a$)\nVARTABLE(X, 1,   b  )\nVARTABLE(X, 2.7, c|d)\n"
+              "VARTABLE(X, 3, spare)\nVARTABLE(X, -1, neg)\nVARTABLE(X, 0 / 0, nan)\nVARTABLE(X, 9, "
+              "hors)\nVARTABLE(W, 2, p2$)\nVARTABLE(W, 0, p0$)\n"
+              "TABLE(A, w$, 2)\nw$[1](X, elt )\nk = 1\nVARTABLE(X, k, w$[k])\nVARTABLE(X, k + 1, w$[2])\n"
+              "CALL(A, 20, 2)\n" +
+              relirecasiers,
+          "V1$(X, loc )\nVARTABLE(X, V1, V1$)\nVARTABLE(X, V1 - 2, V2$)\nENDSUB(A)\n"}},
+        {"textes_sans_casiers", {"a$(X,z)\nVARTABLE(X, 0, a$)\nVARTABLE(X, 0, lit)\n" + relirecasiers}},
         {"locales",
          {mots + "CALL(A, 20, 2, 1, 0)\n" + relirecasiers,
           "VARTABLE(T, V1, V2, 1, V4)\nVARTABLE(T, V1, V2 + 1, V3, V5)\nVARTABLE(V, V3, V1)\n"
@@ -783,15 +795,15 @@ TEST_F(DifferentielStockage, CasiersDesTables)
         "i = 1\nLOOP(G, 1)\nVARTABLE(C, 1, 0, 3)\nj = MOD(i, 4)\nVARTABLE(K, 1, 0, c$[j])\n"
         "VARTABLE(K, 1, 2, c$[3 - j])\nk = MOD(i, 4)\nVARTABLE(T, k, 1, 1, a)\nVARTABLE(T, k, 1, 0, "
         "b)\n"
-        "VARTABLE(B, 1, n)\nVARTABLE(V, 4, k)\nVARTABLE(S, m)\ns = s + a + b + n + m\n"
+        "VARTABLE(B, 1, n)\nVARTABLE(X, 4, -)\nVARTABLE(V, 4, k)\nVARTABLE(S, m)\ns = s + a + b + n + m\n"
         "ENDLOOP(F, 70000, 1, i)\nVARTABLE(W, 4, u$)\n",
         viderstockages,
         [](const Vexo::Enonce& e) {
             return e.sorte == Vexo::Sorte::lettredecodee &&
                    (e.lettre == 'C' || e.lettre == 'T' || e.lettre == 'V' || e.lettre == 'B' ||
-                    e.lettre == 'S');
+                    e.lettre == 'S' || e.lettre == 'X');
         },
-        6);
+        7);
 }
 
 // A variable of the statements that holds another kind by the run than it
@@ -820,7 +832,9 @@ TEST_F(DifferentielStockage, VariableDUnAutreGenre)
                                  "VARTABLE(C, 1, 0, n)",
                                  "VARTABLE(R, 3)\nVARTABLE(T, n, 1, 1, v)",
                                  "VARTABLE(R, 3)\nVARTABLE(T, 0, 1, 1, n)",
-                                 "VARTABLE(R, 3)\nVARTABLE(V, n, 1)"});
+                                 "VARTABLE(R, 3)\nVARTABLE(V, n, 1)",
+                                 "VARTABLE(R, 3)\nVARTABLE(X, n, a)",
+                                 "VARTABLE(R, 3)\nn$(X,b)\nVARTABLE(X, 0, n$)"});
 }
 
 // The watch falls on every statement of a loop of pushes, pops, record

@@ -54,7 +54,7 @@ void installerlettrespileliste();
 void installerlettrestablesvar();
 void installerlettrestextestablesvar();
 // STACK B, C, D and E's decoded letters (stackcapacite.cpp) and VARTABLE
-// B, C, S, T and V's (vartablecasiers.cpp).
+// B, C, S, T, V and X's (vartablecasiers.cpp).
 void installerlettrescapacite();
 void installerlettrescasiers();
 

@@ -1,5 +1,5 @@
-// VARTABLE B, C, S, T and V as decoded letters of numbers: from a decoded
-// statement the run loop reads their numbers and writes their places, and
+// VARTABLE B, C, S, T, V and X as decoded letters: from a decoded statement
+// the run loop reads their numbers and texts and writes their places, and
 // T packs a table into a slot and back without a vector or a text made and
 // freed at each statement. (A file of its own, its routines in a section
 // after all the program's other code and compiled without cold parts: the
@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/text/cp1252.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -173,6 +174,19 @@ VEXO_STOCKAGE_APRES bool lettreVdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// X of a text that is a literal, a text variable or a text local (an
+// element stays the handler's): the slot number read and bounded as the
+// bytes read it, the text read as lireoperande reads it, the slot given it
+// trimmed.
+VEXO_STOCKAGE_APRES bool lettreXdecodee(const OperandesDecodes& o)
+{
+    const int k = static_cast<int>(o.lire(0, 0, 255, true));
+    o.lireentexte(1);
+    if (std::string* c = casier(k))
+        *c = cp1252::trim(valtexte);
+    return true;
+}
+
 VEXO_STOCKAGE_APRES void lettreCdirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     lettreCdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
@@ -199,6 +213,7 @@ VEXO_STOCKAGE_APRES void lettreVdirecte(const Forme& f, const Enonce& e, const O
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'T', "nnnd", 4, 4, lettreTdecodee},
                            lettreTdirecte);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'V', "nn", 2, 2, lettreVdecodee}, lettreVdirecte);
+    installerlettredecodee(Instr::VARTABLE, {execvartable, 'X', "nt", 2, 2, lettreXdecodee});
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'B', "nd", 2, 2, lettreBdecodee}, lettreBdirecte);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'S', "d", 1, 1, lettreSdecodee}, lettreSdirecte);
 }
