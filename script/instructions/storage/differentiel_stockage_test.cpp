@@ -1,12 +1,10 @@
-// STACK G to K, O, P and Q, DATATABLES K and L, VARTABLE E, H, I, K, L, M and P leave the same
-// state from the decoded forms as from the bytes alone, after every
-// statement: empty, growing and full stacks, pushes and pops from below,
-// slots of stack 0 read, set and inserted at, tables absent or present,
-// texts written into records and read back, records and tables out of
-// range, records that hold no number, numbers of every size written with
-// the decimals set, destinations that are locals, variables of another
-// kind by the run; and the watch falling on each statement of a loop of
-// them in turn, and of one that mixes STACK I with CONDITION A, C and G.
+// STACK B to E, G to K, O, P and Q, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T and V leave
+// the same state from the decoded forms as from the bytes alone, after every statement: empty, growing and
+// full stacks, pushes and pops from below, slots of stack 0 read, set and inserted at, tables absent or
+// present, texts written into records and read back, records and tables out of range, records that hold no
+// number, numbers of every size written with the decimals set, destinations that are locals, variables of
+// another kind by the run; and the watch falling on each statement of a loop of them in turn, and of one that
+// mixes STACK I with CONDITION A, C and G.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
@@ -607,15 +605,236 @@ TEST_F(DifferentielStockage, ElementsEmpiles)
     }
 }
 
+// Stack 0 read back to its capacity's end at the end, numbers and texts:
+// the items, the counts, the slots cut or kept by each change.
+const std::string relirecapacite = "STACK(B, capacite)\nSTACK(I, nn)\nSTACK(O, nt)\nTABLE(A, r, 60)\n"
+                                   "i = 0\nLOOP(G, 1)\nSTACK(J, 0, i, r[i])\nENDLOOP(F, 60, 1, i)\n"
+                                   "STACK(N, 0, t1$)\nSTACK(N, 1, t2$)\nSTACK(H, 1, h1)\n";
+
+// STACK B, C, D and E, run from their decoded form as the handler runs
+// them: from capacity 0 and from a full stack, growths and cuts past their
+// bounds, negative, fractional and NaN, cuts below the counts, capacity 0
+// set (every slot made anew), the largest capacity, numbers and texts kept
+// or cut, locals as numbers and destinations, expressions, and the
+// statements of an array element (the handler's).
+TEST_F(DifferentielStockage, CapacitesDesPiles)
+{
+    const std::string remplie = "STACK(A, 12)\ni = 1\nLOOP(G, 1)\nSTACK(G, 0, i * 1.5)\nSTACK(M, 0, w)\n"
+                                "ENDLOOP(F, 11, 1, i)\nSTACK(M, 1, v)\n";
+    const CasDifferentiel cas[] = {
+        {"depuis_zero",
+         {"STACK(B, a)\nSTACK(D, 3)\nSTACK(B, b)\nSTACK(C, -4)\nSTACK(C, 0 / 0)\nSTACK(B, c)\n"
+          "STACK(C, 2.9)\nSTACK(B, d)\nSTACK(G, 0, 7)\nSTACK(G, 0, 8)\nSTACK(G, 0, 9)\n" +
+          relirecapacite}},
+        {"grandir",
+         {remplie +
+          "STACK(C, 3)\nSTACK(B, a)\nSTACK(C, -2)\nSTACK(C, 0.99)\nSTACK(C, 1E10)\nSTACK(B, b)\n"
+          "STACK(C, 1)\nSTACK(B, c)\nSTACK(E, 20)\nSTACK(C, 0 / 0)\nSTACK(C, 1E300 * 1E300)\n" +
+          relirecapacite}},
+        {"reduire",
+         {remplie +
+          "STACK(D, 4)\nSTACK(B, a)\nSTACK(D, -1)\nSTACK(D, 0.5)\nSTACK(D, 0 / 0)\nSTACK(B, b)\n"
+          "STACK(G, 0, 99)\nSTACK(D, 100)\nSTACK(B, c)\nSTACK(D, 1)\nSTACK(B, d)\n" +
+          relirecapacite}},
+        {"fixer",
+         {remplie +
+          "STACK(E, 5)\nSTACK(B, a)\nSTACK(E, 30)\nSTACK(G, 1, 4)\nSTACK(E, 2.7)\nSTACK(B, b)\n"
+          "STACK(E, 40)\n" +
+          relirecapacite}},
+        {"fixer_zero",
+         {remplie +
+          "STACK(K, 0, 0, 77)\nSTACK(E, 0)\nSTACK(B, a)\nSTACK(E, 4)\nSTACK(G, 0, 5)\n"
+          "STACK(J, 0, 0, z)\nSTACK(K, 0, 0, 78)\nSTACK(E, -3)\nSTACK(E, 2)\nSTACK(G, 0, 5)\n"
+          "STACK(J, 0, 0, y)\nSTACK(E, 0)\nSTACK(G, 0, 5)\nSTACK(E, -3)\nSTACK(E, 0 / 0)\nSTACK(B, b)\n"
+          "STACK(E, 4)\nSTACK(G, 0, 6)\nSTACK(E, 1E9)\nSTACK(B, c)\nSTACK(E, 3)\n" +
+          relirecapacite}},
+        {"plus_grande",
+         {"STACK(A, 32760)\nSTACK(C, 20)\nSTACK(B, a)\nSTACK(D, 32759)\nSTACK(B, b)\nSTACK(E, 32767)\n"
+          "STACK(C, 5)\nSTACK(B, c)\nSTACK(E, 12)\n" +
+          relirecapacite}},
+        {"locales",
+         {remplie + "CALL(A, 20, 3, 25, 2.5)\n" + relirecapacite,
+          "STACK(D, V1)\nSTACK(B, V4)\nSTACK(E, V2)\nSTACK(B, V5)\nSTACK(C, V3)\nSTACK(B, V6)\n"
+          "STACK(D, -V1 + 10)\nx = V4 + V5 * 100 + V6 * 10000\nENDSUB(A)\n"}},
+        {"expressions",
+         {remplie +
+          "k = 4\nSTACK(E, 20 + MOD(k, 30))\nSTACK(C, k * 2)\nSTACK(D, -k + 10)\nSTACK(B, c)\n"
+          "STACK(E, k / 3)\nSTACK(B, d)\nSTACK(C, -k)\n" +
+          relirecapacite}},
+        {"elements",
+         {remplie +
+          "TABLE(A, u, 3)\nu[1] = 15\nu[2] = 3\nSTACK(E, u[1])\nSTACK(C, u[2])\n"
+          "STACK(D, u[2] * 2)\nSTACK(B, u[3])\nSTACK(E, u[4])\n" +
+          relirecapacite}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    // The watch on each statement of a loop of capacity changes, pushes
+    // and pops; B, C, D and E run from their decoded form.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 20)\n",
+        "i = 1\nLOOP(G, 1)\nSTACK(E, 20 + MOD(i, 30))\nSTACK(C, 10)\nSTACK(D, 4)\nSTACK(B, c)\n"
+        "STACK(G, 0, i)\nSTACK(G, 0, c)\nSTACK(H, 0, a)\nSTACK(H, 0, b)\ns = s + c + a + (b * 2)\n"
+        "ENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'B' || e.lettre == 'C' || e.lettre == 'D' || e.lettre == 'E');
+        },
+        4);
+}
+
+// VARTABLE B and S, run from their decoded form: tables absent and
+// present, table numbers past 0..9, negative, fractional and NaN, no slot
+// list and lists of several sizes, locals as numbers and destinations.
+TEST_F(DifferentielStockage, ComptesDesTablesEtDesCasiers)
+{
+    const CasDifferentiel cas[] = {
+        {"tables",
+         {"VARTABLE(B, 1, a)\nVARTABLE(C, 1, 0, 3)\nVARTABLE(C, 2, 0, 0)\nVARTABLE(B, 1, b)\n"
+          "VARTABLE(B, 2, c)\nVARTABLE(B, 1.9, d)\nVARTABLE(B, -1, e)\nVARTABLE(B, 12, f)\n"
+          "VARTABLE(C, 9, 0, 5)\nVARTABLE(B, 12, g)\nVARTABLE(B, 0 / 0, h)\nVARTABLE(C, 0, 0, 7)\n"
+          "VARTABLE(B, 0 / 0, i)\nk = 1\nVARTABLE(B, k + 1, j)\nVARTABLE(C, 1, 1, 2)\nVARTABLE(B, k, l)\n" +
+          relirestables}},
+        {"casiers",
+         {"VARTABLE(S, a)\nVARTABLE(R, 6)\nVARTABLE(S, b)\nVARTABLE(R, 0)\nVARTABLE(S, c)\n"
+          "VARTABLE(R, 255)\nVARTABLE(S, d)\nVARTABLE(R, 300)\nVARTABLE(S, e)\n"}},
+        {"locales",
+         {"VARTABLE(C, 3, 0, 4)\nVARTABLE(R, 5)\nCALL(A, 20, 3)\n" + relirestables,
+          "VARTABLE(B, V1, V2)\nVARTABLE(S, V3)\nVARTABLE(B, V1 - 1, V4)\nVARTABLE(B, -V1 + 3.5, V5)\n"
+          "x = V2 + V3 * 10 + V4 * 100 + V5 * 1000\nENDSUB(A)\n"}},
+        {"elements",
+         {"VARTABLE(C, 3, 0, 4)\nTABLE(A, u, 3)\nu[1] = 3\nVARTABLE(B, u[1], u[2])\nVARTABLE(S, u[3])\n" +
+          relirestables}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(R, 6)\n",
+        "i = 1\nLOOP(G, 1)\nVARTABLE(C, 1, 0, MOD(i, 4))\nVARTABLE(B, 1, n)\nVARTABLE(S, m)\n"
+        "VARTABLE(R, 4 + MOD(i, 3))\ns = s + n + m\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'B' || e.lettre == 'S');
+        },
+        2);
+}
+
+// The slots read back at the end, and tables 1 and 2's records.
+const std::string relirecasiers =
+    "VARTABLE(S, ns)\nVARTABLE(W, 0, c0$)\nVARTABLE(W, 1, c1$)\nVARTABLE(W, 2, c2$)\n"
+    "VARTABLE(W, 3, c3$)\nVARTABLE(F, 1, t1$)\nVARTABLE(F, 2, t2$)\n"
+    "VARTABLE(B, 1, n1)\nVARTABLE(B, 2, n2)\n";
+
+// VARTABLE C, T, V and X, run from their decoded form: tables made anew and
+// kept, grown and cut, sizes past 1..65535, fractional and NaN; tables
+// shelved into slots and taken back (empty records, records that hold
+// "|", a slot that ends in "|", the empty slot, the spare slot, slots past
+// the list, no list, an absent or empty table), slots appended to others
+// (empty ones, the same one, past the list); locals and expressions as
+// numbers and places, and array elements (the handler's).
+TEST_F(DifferentielStockage, CasiersDesTables)
+{
+    const std::string mots = "VARTABLE(C, 1, 0, 3)\nVARTABLE(K, 1, 0, un)\nVARTABLE(K, 1, 1, deux)\n"
+                             "VARTABLE(K, 1, 2, trois)\nVARTABLE(R, 3)\n";
+    const CasDifferentiel cas[] = {
+        {"creer",
+         {mots +
+          "VARTABLE(C, 1, 1, 5)\nVARTABLE(B, 1, a)\nVARTABLE(C, 2, 0, 0)\nVARTABLE(C, 1, 1, 2)\n"
+          "VARTABLE(C, 3, 0, 0 / 0)\nVARTABLE(C, 4, 0, 1E9)\nVARTABLE(B, 4, b)\nVARTABLE(C, 4, 1, 2.9)\n"
+          "VARTABLE(C, 12, 0.5, 2)\nVARTABLE(C, -1, 7, 1)\nVARTABLE(K, 2, 0, x)\nVARTABLE(C, 2, 0, 3)\n" +
+          relirecasiers}},
+        {"emballer",
+         {mots +
+          "VARTABLE(T, 0, 1, 1, a)\nVARTABLE(T, 1, 2, 1, b)\nVARTABLE(T, 3, 1, 1, c)\n"
+          "VARTABLE(T, 4, 1, 1, d)\nVARTABLE(C, 2, 0, 2)\nVARTABLE(T, 2, 2, 1, e)\n"
+          "VARTABLE(T, 0, 1, 0, f)\nVARTABLE(T, 0.9, 1, 7, g)\nVARTABLE(T, 0 / 0, 0 / 0, 1, h)\n" +
+          relirecasiers}},
+        {"deballer",
+         {mots +
+          "VARTABLE(X, 0, a|b||c)\nVARTABLE(X, 1, fin|)\nVARTABLE(X, 3, |)\nVARTABLE(T, 0, 2, 0, a)\n"
+          "VARTABLE(B, 2, n0)\nVARTABLE(F, 2, r0$)\nVARTABLE(T, 1, 1, 0, b)\nVARTABLE(B, 1, n1)\n"
+          "VARTABLE(T, 2, 1, 0, c)\nVARTABLE(B, 1, n2)\nVARTABLE(F, 1, r2$)\nVARTABLE(T, 3, 2, 0, d)\n"
+          "VARTABLE(F, 2, r3$)\nVARTABLE(C, 2, 1, 6)\nVARTABLE(T, 0, 2, 0, e)\nVARTABLE(T, 5, 2, 0, f)\n" +
+          relirecasiers}},
+        {"sans_casiers",
+         {"VARTABLE(C, 1, 0, 2)\nVARTABLE(T, 0, 1, 1, a)\nVARTABLE(T, 0, 1, 0, b)\nVARTABLE(V, 0, 1)\n" +
+          relirecasiers}},
+        {"joindre",
+         {mots +
+          "VARTABLE(X, 0, a)\nVARTABLE(X, 1, b|c)\nVARTABLE(V, 0, 1)\nVARTABLE(V, 0, 1)\n"
+          "VARTABLE(V, 2, 0)\nVARTABLE(V, 2, 2)\nVARTABLE(V, 0, 0)\nVARTABLE(V, 3, 2)\nVARTABLE(V, 0, 7)\n"
+          "VARTABLE(V, 7, 0)\nVARTABLE(X, 1, z)\nVARTABLE(V, 1.5, 0.2)\nVARTABLE(V, 0 / 0, 1)\n" +
+          relirecasiers}},
+        // X of literals, text variables and locals (spaces trimmed), and of
+        // elements (the handler's), slots past the list and no list.
+        {"textes",
+         {mots +
+              "a$(X,  un deux  )\nVARTABLE(X, 0, a$)\nVARTABLE(X, 1,   b  )\nVARTABLE(X, 2.7, c|d)\n"
+              "VARTABLE(X, 3, spare)\nVARTABLE(X, -1, neg)\nVARTABLE(X, 0 / 0, nan)\nVARTABLE(X, 9, "
+              "hors)\nVARTABLE(W, 2, p2$)\nVARTABLE(W, 0, p0$)\n"
+              "TABLE(A, w$, 2)\nw$[1](X, elt )\nk = 1\nVARTABLE(X, k, w$[k])\nVARTABLE(X, k + 1, w$[2])\n"
+              "CALL(A, 20, 2)\n" +
+              relirecasiers,
+          "V1$(X, loc )\nVARTABLE(X, V1, V1$)\nVARTABLE(X, V1 - 2, V2$)\nENDSUB(A)\n"}},
+        {"textes_sans_casiers", {"a$(X,z)\nVARTABLE(X, 0, a$)\nVARTABLE(X, 0, lit)\n" + relirecasiers}},
+        {"locales",
+         {mots + "CALL(A, 20, 2, 1, 0)\n" + relirecasiers,
+          "VARTABLE(T, V1, V2, 1, V4)\nVARTABLE(T, V1, V2 + 1, V3, V5)\nVARTABLE(V, V3, V1)\n"
+          "VARTABLE(C, V2, V2, V1 + 2)\nVARTABLE(T, -V1 + 2, 1, 1 - V3 * 0, V6)\n"
+          "x = V4 + V5 * 10 + V6 * 100\nENDSUB(A)\n"}},
+        {"elements",
+         {mots +
+          "TABLE(A, u, 3)\nu[1] = 1\nVARTABLE(T, u[1], 1, 1, u[2])\nVARTABLE(T, 0, u[1], 1, a)\n"
+          "VARTABLE(V, u[1], 0)\nVARTABLE(C, u[1], 1, 4)\nVARTABLE(C, 2, 0, u[1] + 1)\n" +
+          relirecasiers}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    // The watch on each statement of a loop of tables shelved, taken back
+    // and appended; C, T, V, B and S run from their decoded form.
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(R, 6)\nTABLE(A, c$, 4)\nc$[0](X,alpha)\nc$[1](X,beta)\nc$[2](X,gamma)\nc$[3](X,delta)\n",
+        "i = 1\nLOOP(G, 1)\nVARTABLE(C, 1, 0, 3)\nj = MOD(i, 4)\nVARTABLE(K, 1, 0, c$[j])\n"
+        "VARTABLE(K, 1, 2, c$[3 - j])\nk = MOD(i, 4)\nVARTABLE(T, k, 1, 1, a)\nVARTABLE(T, k, 1, 0, "
+        "b)\n"
+        "VARTABLE(B, 1, n)\nVARTABLE(X, 4, -)\nVARTABLE(V, 4, k)\nVARTABLE(S, m)\ns = s + a + b + n + m\n"
+        "ENDLOOP(F, 70000, 1, i)\nVARTABLE(W, 4, u$)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'C' || e.lettre == 'T' || e.lettre == 'V' || e.lettre == 'B' ||
+                    e.lettre == 'S' || e.lettre == 'X');
+        },
+        7);
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled: the statement goes to the bytes, which read it as
 // they do.
 TEST_F(DifferentielStockage, VariableDUnAutreGenre)
 {
-    essaisregards::autresgenres(
-        {"STACK(G, 0, n)", "STACK(G, n, 1)", "STACK(H, 0, n)", "STACK(H, n, v)", "STACK(I, n)", "STACK(O, n)",
-         "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, 1, n)", "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, n, 1, 2)",
-         "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, 1, n)", "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, n, v)"});
+    essaisregards::autresgenres({"STACK(G, 0, n)",
+                                 "STACK(G, n, 1)",
+                                 "STACK(H, 0, n)",
+                                 "STACK(H, n, v)",
+                                 "STACK(I, n)",
+                                 "STACK(O, n)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, 1, n)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, n, 1, 2)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, 1, n)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, n, v)",
+                                 "STACK(B, n)",
+                                 "STACK(C, n)",
+                                 "STACK(D, n)",
+                                 "STACK(E, n)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(B, n, v)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(B, 0, n)",
+                                 "VARTABLE(R, 3)\nVARTABLE(S, n)",
+                                 "VARTABLE(C, n, 0, 3)",
+                                 "VARTABLE(C, 1, 0, n)",
+                                 "VARTABLE(R, 3)\nVARTABLE(T, n, 1, 1, v)",
+                                 "VARTABLE(R, 3)\nVARTABLE(T, 0, 1, 1, n)",
+                                 "VARTABLE(R, 3)\nVARTABLE(V, n, 1)",
+                                 "VARTABLE(R, 3)\nVARTABLE(X, n, a)",
+                                 "VARTABLE(R, 3)\nn$(X,b)\nVARTABLE(X, 0, n$)"});
 }
 
 // The watch falls on every statement of a loop of pushes, pops, record

@@ -812,6 +812,7 @@ void installerlettrespile()
                            lettrePverifiee);
     installerlettredirecte(Instr::STACK, {execstack, 'Q', "nne", 3, 3, nullptr}, lettreQdirecte,
                            lettreQverifiee);
+    installerlettrescapacite();
 }
 
 void execstack()

@@ -28,6 +28,11 @@
 #include <string>
 #include <vector>
 
+// The decoded letters of numbers of STACK and VARTABLE added last, in a
+// section of their own after the program's other code: neither the calls'
+// sections nor the handlers move.
+#define VEXO_STOCKAGE_APRES [[gnu::section("stockage_apres")]]
+
 namespace Vexo
 {
 
@@ -48,6 +53,10 @@ void installerlettrespile();
 void installerlettrespileliste();
 void installerlettrestablesvar();
 void installerlettrestextestablesvar();
+// STACK B, C, D and E's decoded letters (stackcapacite.cpp) and VARTABLE
+// B, C, S, T, V and X's (vartablecasiers.cpp).
+void installerlettrescapacite();
+void installerlettrescasiers();
 
 // ---- Data tables. A table has six lists: 0..2 texts, 3..5 numbers. A
 // present list holds slots 0..u with u >= 1; its elements are slots 1..u.

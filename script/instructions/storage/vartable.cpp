@@ -553,6 +553,7 @@ void installerlettrestablesvar()
                            lettreLverifiee);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'M', "nnp", 3, 3, nullptr}, lettreMdirecte,
                            lettreMverifiee);
+    installerlettrescasiers();
 }
 
 void execvartable()
