@@ -17,7 +17,8 @@
        offset): a section before it that grows moves it by whole pages, its
        code keeps its cache sets;
        (vexo_formes_signees, the second program of the kept formulas that
-       MATHTOOLS D and E work out, ends vexo_enligne: its file is compiled
+       MATHTOOLS D and E work out, ends vexo_enligne, then the last forms and
+       programs the slots left, vexo_formes_retenues: its file is compiled
        with none of its code in the suite below, whose routines keep their
        order, and moves the sections after it by whole pages);
      - a section that a new file names goes after them (vexo_*), with every
@@ -49,7 +50,7 @@ SECTIONS
   vexo_appels_propres (. + ((0x180 - .) & 0xfff)) : { *(vexo_appels_propres) }
   vexo_appels_suite (. + ((0xa80 - .) & 0xfff)) : { *(vexo_appels_suite) }
   vexo_marques_elements (. + ((0x480 - .) & 0xfff)) : { *(vexo_marques_elements) *(vexo_marques_conditions) }
-  vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) *(vexo_enligne_vite) *(vexo_enligne_retours) *(vexo_enligne_condition) *(vexo_formes_signees) }
+  vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) *(vexo_enligne_vite) *(vexo_enligne_retours) *(vexo_enligne_condition) *(vexo_formes_signees) *(vexo_formes_retenues) }
   vexo_enligne_si (. + ((0x880 - .) & 0xfff)) : { *(vexo_enligne_si) }
   vexo_plans (. + ((0x765 - .) & 0xfff)) : { *(vexo_plans) }
   vexo_rappels_blocs (. + ((0xb00 - .) & 0xfff)) : { *(vexo_rappels_blocs) }

@@ -92,6 +92,15 @@ TEST_F(DifferentielFormules, Evaluations)
                    "MATHTOOLS(D, 1, e)\nMATHTOOLS(A, 1, 0, V0*3+1)\nMATHTOOLS(D, 1, f)\n"
                    "MATHTOOLS(A, 1, 0, V0*3+2)\nMATHTOOLS(D, 1, g)\nMATHTOOLS(A, 1, 0, 2)\n"
                    "MATHTOOLS(D, 1, h)\n"}},
+        {"textes_en_alternance",
+         {depart + "TABLE(A, c$, 11)\nc$[0](X, V1*V2+3)\nc$[1](X, V1-V2*2)\nc$[2](X, [V1+V2]*[V1-V2])\n"
+                   "c$[3](X, V1#7+V2)\nc$[4](X, SIN[V1]*zq)\nc$[5](X, V1/3-V2)\nc$[6](X, V1*V2+4)\n"
+                   "c$[7](X, -V1*-V2)\nc$[8](X, zq*V1)\nc$[9](X, V1^2)\nc$[10](X, ABS[V2]+1)\n"
+                   "c$[11](X, V1+V2+V1)\ni = 1\nLOOP(G, 1)\nk = MOD(i * 5, 12)\nV1 = MOD(i, 50) - 20\n"
+                   "V2 = MOD(i, 9)\nMATHTOOLS(A, 1, 0, c$[k])\nj = MOD(i, 4)\nMATHTOOLS(A, 2, 3, c$[j])\n"
+                   "MATHTOOLS(D, 1, d)\nMATHTOOLS(E, 1, 2, e)\ns = s + d + e + V3 + FONC(2)\n"
+                   "IF(J, i = 30)\nzq = 3\nIF(J, i = 45)\nMATHTOOLS(T, 0)\n"
+                   "ENDLOOP(F, 70, 1, i)\nMATHTOOLS(T, 1)\n"}},
         {"plages_elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 1\nu[2] = 3\nV0 = 2\nMATHTOOLS(A, 1, 2, V0+1)\n"
                    "MATHTOOLS(A, 3, 0, V1*V0)\nMATHTOOLS(E, u[1], u[2], u[3])\ni = 4\n"

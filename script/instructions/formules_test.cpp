@@ -1,6 +1,7 @@
 // Formulas with variables in them, worked out as kept formulas (FONC,
 // MATHTOOLS D) and as texts (f$ G), against the rewriting of their text with
 // the values written in as the evaluator writes them.
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -610,6 +611,163 @@ TEST_F(FormulesVariables, FoncFollowsTextsOfTheSameLength)
                                                        {"k", 105}, {"l", 106}};
     for (auto [nom, v] : attendus)
         EXPECT_EQ(essais::nombre(nom), v) << nom;
+}
+
+// A slot whose texts take turns, two, four or more than the interpreter
+// keeps the forms of, a text changed back and forth in one character, the
+// same texts in two slots: each use of MATHTOOLS D and FONC gives the
+// value of the slot's present text, as the text with V0's value written in
+// gives it, for formulas of either program and formulas the programs give
+// up on.
+TEST_F(FormulesVariables, TextsTakingTurnsInASlot)
+{
+    const char* const textes[] = {
+        "V0*V0+3",   "V0-V0*2", "[V0+1]*[V0-1]", "V0#7+V0", "SIN[V0*30]",         "[V0]^V0",
+        "V0*3+1",    "V0*3+2",  "1/V0",          "@&7",     "-V0*-V0/3",          "ABS[V0]*V0",
+        "V0*0.1+V0", "ZZ+V0",   "V0++*3",        "2*V0&7",  "[[V0+1]*[V0-1]]/V0",
+    };
+    constexpr std::size_t n = std::size(textes);
+    const std::vector<std::size_t> suites[] = {
+        {0, 1, 0, 1, 0, 1},
+        {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3},
+        {6, 7, 6, 7, 7, 6},
+        [] {
+            std::vector<std::size_t> v;
+            for (std::size_t tour = 0; tour < 3; ++tour)
+                for (std::size_t k = 0; k < n; ++k)
+                    v.push_back(k);
+            return v;
+        }(),
+        [] {
+            std::vector<std::size_t> v;
+            for (std::size_t k = 0; k < 3 * n; ++k)
+                v.push_back((k * 5) % n);
+            return v;
+        }(),
+    };
+    for (const char* valeur : {"3", "-0.5", "1 / 3"}) {
+        const std::string ecrite = valeur == std::string("1 / 3") ? "0.333333333333333" : valeur;
+        for (const auto& suite : suites) {
+            std::string src = std::string("V0 = ") + valeur + "\n";
+            for (std::size_t i = 0; i < suite.size(); ++i) {
+                std::string t = textes[suite[i]];
+                for (std::size_t p; (p = t.find('@')) != std::string::npos;)
+                    t.replace(p, 1, "V0");
+                // Slot 3 takes the texts in turn, slot 4 the one before.
+                src += "MATHTOOLS(A, 3, 0, " + t + ")\nMATHTOOLS(D, 3, d" + std::to_string(i) + ")\na" +
+                       std::to_string(i) + " = FONC(3)\n";
+                if (i > 0) {
+                    std::string u = textes[suite[i - 1]];
+                    for (std::size_t p; (p = u.find('@')) != std::string::npos;)
+                        u.replace(p, 1, "V0");
+                    src += "MATHTOOLS(A, 4, 0, " + u + ")\nMATHTOOLS(D, 4, e" + std::to_string(i) + ")\n";
+                }
+            }
+            ASSERT_EQ(essais::lancer({src}), 0) << src;
+            const auto attendu = [&](std::size_t k) {
+                std::string t = textes[k];
+                for (std::size_t p; (p = t.find('@')) != std::string::npos;)
+                    t.replace(p, 1, "V0");
+                return partexte(t, {{"V0", ecrite}});
+            };
+            for (std::size_t i = 0; i < suite.size(); ++i) {
+                const std::string k = std::to_string(i);
+                const double v = attendu(suite[i]);
+                EXPECT_EQ(bits(essais::nombre(("d" + k).c_str())), bits(v)) << textes[suite[i]] << " " << i;
+                EXPECT_EQ(bits(essais::nombre(("a" + k).c_str())), bits(v)) << textes[suite[i]] << " " << i;
+                if (i > 0)
+                    EXPECT_EQ(bits(essais::nombre(("e" + k).c_str())), bits(attendu(suite[i - 1])))
+                        << textes[suite[i - 1]] << " " << i;
+            }
+        }
+    }
+}
+
+// A text that comes back to a slot is worked out in the angles' present
+// unit and with the named variables as they are then (one made between two
+// uses), as the same text worked out by f$(G) at that point.
+TEST_F(FormulesVariables, TextComingBackAfterTheSettingsChanged)
+{
+    const char* const textes[] = {"SIN[30]*2+zq", "zq*2+1", "COS[60]*zq-ATN[1]", "V0*2"};
+    // (the text's index, then what changes before its use: T 0 or 1, zq made)
+    const std::pair<int, const char*> suite[] = {
+        {0, "MATHTOOLS(T, 1)"},
+        {1, ""},
+        {2, ""},
+        {3, ""},
+        {0, "MATHTOOLS(T, 0)"},
+        {1, ""},
+        {2, ""},
+        {3, "zq = 4"},
+        {0, ""},
+        {1, ""},
+        {2, ""},
+        {3, "MATHTOOLS(T, 1)"},
+        {0, ""},
+        {2, ""},
+        {1, "zq = -0.5"},
+        {0, ""},
+        {2, "MATHTOOLS(T, 0)"},
+        {2, ""},
+    };
+    std::string src;
+    for (std::size_t i = 0; i < std::size(suite); ++i) {
+        const std::string k = std::to_string(i), t = textes[suite[i].first];
+        src += std::string(suite[i].second) + "\nMATHTOOLS(A, 2, 0, " + t + ")\nMATHTOOLS(D, 2, d" + k +
+               ")\na" + k + " = FONC(2)\n";
+        if (t != "V0*2")
+            src += "f$(X, " + t + ")\nf$(G, g" + k + ")\n";
+    }
+    src += "MATHTOOLS(T, 1)\n";
+    ASSERT_EQ(essais::lancer({src}), 0) << src;
+    for (std::size_t i = 0; i < std::size(suite); ++i) {
+        const std::string k = std::to_string(i);
+        // (V0 the script's argument, 1)
+        const double v =
+            std::string(textes[suite[i].first]) == "V0*2" ? 2 : essais::nombre(("g" + k).c_str());
+        EXPECT_EQ(bits(essais::nombre(("d" + k).c_str())), bits(v)) << textes[suite[i].first] << " " << i;
+        EXPECT_EQ(bits(essais::nombre(("a" + k).c_str())), bits(v)) << textes[suite[i].first] << " " << i;
+    }
+    // (the oracle itself moves with the unit and zq)
+    EXPECT_NE(essais::nombre("g0"), essais::nombre("g4"));
+    EXPECT_NE(essais::nombre("g1"), essais::nombre("g9"));
+}
+
+// A text that comes back to a slot after its variable was renamed, made
+// another kind or named twice since its last use puts in the variable the
+// names give then (script 20 stores the slot's two texts in turn).
+TEST_F(FormulesVariables, TextComingBackAfterTheNamesChanged)
+{
+    ASSERT_EQ(essais::lancer({"zq = 4\nMATHTOOLS(A, 5, 0, zq*2+1)\nMATHTOOLS(D, 5, a)\n",
+                              "MATHTOOLS(A, 5, 0, zq*V0+1)\nMATHTOOLS(D, 5, d)\nc = FONC(5)\n"
+                              "MATHTOOLS(A, 5, 0, zq*2+1)\nMATHTOOLS(D, 5, e)\nf = FONC(5)\n"
+                              "MATHTOOLS(A, 5, 0, V0*3)\n"}),
+              0);
+    ASSERT_EQ(essais::nombre("a"), 9);
+    const double sanszq = partexte("ZQ*2+1", {});
+    const auto encore = [] {
+        Vexo::executer(20, 1);
+        EXPECT_EQ(Vexo::etatexec, 0);
+        return std::array<double, 4>{essais::nombre("d"), essais::nombre("c"), essais::nombre("e"),
+                                     essais::nombre("f")};
+    };
+    // (zq*V0+1 and zq*2+1, V0 the script's argument, 1)
+    const auto tous = [](double z) { return std::array<double, 4>{z + 1, z + 1, 2 * z + 1, 2 * z + 1}; };
+    const int zq = Vexo::cherchervariable("zq");
+    EXPECT_EQ(encore(), tous(4)) << "as made";
+    EXPECT_EQ(encore(), tous(4)) << "again";
+    Vexo::renommervariable(zq, "zr");
+    const auto renomme = encore();
+    EXPECT_EQ(bits(renomme[2]), bits(sanszq)) << "renamed";
+    EXPECT_EQ(bits(renomme[3]), bits(sanszq)) << "renamed";
+    Vexo::renommervariable(zq, "ZQ");
+    EXPECT_EQ(encore(), tous(4)) << "named back, in capitals";
+    Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genretableaunombres);
+    const int deuxieme = Vexo::creervariable("zq", Vexo::genrenombre);
+    Vexo::poserreel(Vexo::adressevariable(deuxieme) + 12, 7);
+    EXPECT_EQ(encore(), tous(7)) << "the second one the only number";
+    Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genrenombre);
+    EXPECT_EQ(encore(), tous(4)) << "the first a number again";
 }
 
 } // namespace

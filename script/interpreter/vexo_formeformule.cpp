@@ -1031,6 +1031,13 @@ void analyserformule(const std::string& s, FormeFormule& f)
     f.direct = alterne(f, 0, f.elements.size());
 }
 
+// The last forms the slots left, where the program holds them (the file of
+// the kept formulas' second program, which MATHTOOLS brings in): a weak
+// reference, which brings no file in where it stands, nor its data before
+// the data of the files before it.
+[[gnu::weak]] bool reprendreforme(std::string& texte, FormeFormule& forme, bool lue,
+                                  const std::string& voulu);
+
 namespace
 {
 
@@ -1073,13 +1080,16 @@ std::array<FormeGardee, 129> formesgardees;
 
 [[gnu::noinline]] void relire(FormeGardee& g, const std::string& formule)
 {
-    g.texte = formule;
-    analyserformule(cp1252::trim(formule), g.forme);
-    compilerforme(g.forme);
+    if (&reprendreforme == nullptr || !reprendreforme(g.texte, g.forme, g.lue, formule)) {
+        g.texte = formule;
+        analyserformule(cp1252::trim(formule), g.forme);
+        compilerforme(g.forme);
+    }
     g.lue = true;
 }
 
-// The form kept with slot n, read again when the slot's text has changed.
+// The form kept with slot n, read again when the slot's text has changed
+// into one none of the last forms the slots left was read from.
 [[gnu::always_inline]] inline const FormeFormule& creneau(std::size_t n)
 {
     FormeGardee& g = formesgardees[n];

@@ -176,6 +176,15 @@ const FormeFormule* formegardee(const std::string& formule);
 // slot's text has changed.
 const FormeFormule& formeducreneau(std::size_t n);
 
+// A slot's form, read from `texte` where `lue`, whose text changes into
+// `voulu`: where one of the last forms the slots left was read from
+// `voulu`, it takes the slot's place and the slot's own form (where `lue`)
+// its place among them (true); otherwise the slot's own takes the place of
+// the oldest of them, whose text and form the slot then holds to be read
+// again (false). A form depends on its text alone, its words' variables
+// being searched again whenever the names change (vexo_formessignees.cpp).
+bool reprendreforme(std::string& texte, FormeFormule& forme, bool lue, const std::string& voulu);
+
 // The formula of MATHTOOLS slot n (0 .. 128, not empty) worked out with the
 // running script's locals and the named variables, as evalueformule(slot, 1)
 // works it out, from the slot's kept form.

@@ -26,6 +26,9 @@
 #include "script/interpreter/vexo_memoire.h"
 
 #define VEXO_SIGNEES gnu::section("vexo_formes_signees")
+// The last programs and forms the slots left: after the others, in the room
+// that the section leaves (cmake/interprete.ld).
+#define VEXO_RETENUES gnu::section("vexo_formes_retenues")
 
 namespace Vexo2
 {
@@ -561,6 +564,28 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
     return true;
 }
 
+// The last programs and forms the slots left, each with the text it was
+// made from, so that a slot whose texts take turns finds the one of its
+// text again instead of making it anew. Each depends on its text alone (the
+// words' variables are searched again whenever the names change), so that
+// they serve any slot, and any program run after. Made on the first change
+// of a slot's text and never destroyed, as the slots' programs. (Its
+// pointer defined before the slots' programs lies after them, in the room
+// their alignment leaves: no other data moves.)
+constexpr std::size_t retenus = 8;
+struct FormeRetenue {
+    std::string texte;
+    FormeFormule forme;
+    bool lue = false;
+};
+struct Retenus {
+    std::array<Programme*, retenus> programmes{};
+    std::size_t programmesuivant = 0;
+    std::array<FormeRetenue, retenus> formes;
+    std::size_t formesuivante = 0;
+};
+Retenus* retenusdescreneaux = nullptr;
+
 // The programs of the slots, each made on its first use, with the text it
 // was made from; never destroyed (a destructor would lie among the form's
 // routines).
@@ -583,6 +608,8 @@ std::array<Programme*, 129> programmes{};
     return p;
 }
 
+Programme& retrouver(std::size_t n, const std::string& formule);
+
 } // namespace
 
 [[VEXO_SIGNEES]] double evaluergardeesignee(std::size_t n, int32_t locales)
@@ -591,11 +618,95 @@ std::array<Programme*, 129> programmes{};
     Programme* p = programmes[n];
     if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
         !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
-        p = &refaire(n, formule);
+        p = &retrouver(n, formule);
     double v;
     if (p->nombre != 0 && programmesigne(*p, locales - 6, v))
         return appliquerfiltre(v);
     return evaluergardee(n);
+}
+
+namespace
+{
+
+// A kept form's text and form and a slot's swapped, member by member (a
+// form of other members would need them swapped too).
+static_assert(sizeof(FormeFormule) == sizeof(std::vector<FormeFormule::Element>) +
+                                          sizeof(std::vector<FormeFormule::Pas>) + sizeof(std::size_t));
+[[gnu::always_inline]] inline void echanger(FormeRetenue& r, std::string& texte, FormeFormule& forme)
+{
+    r.texte.swap(texte);
+    r.forme.elements.swap(forme.elements);
+    r.forme.programme.swap(forme.programme);
+    std::swap(r.forme.valable, forme.valable);
+    std::swap(r.forme.direct, forme.direct);
+}
+
+[[gnu::always_inline]] inline bool memetexte(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && memesoctets(a.data(), b.data(), a.size());
+}
+
+// The last programs and forms, made on their first use.
+[[gnu::noinline, gnu::cold, VEXO_RETENUES]] Retenus& faireretenus()
+{
+    retenusdescreneaux = new Retenus;
+    return *retenusdescreneaux;
+}
+
+[[gnu::always_inline]] inline Retenus& retenusfaits()
+{
+    return retenusdescreneaux != nullptr ? *retenusdescreneaux : faireretenus();
+}
+
+// Slot n's program of the text `formule`: one of the last programs the
+// slots left, made from that text, in the place of the slot's own, which
+// takes its place among them; or, none being of that text, the slot's own
+// kept among them in the place of the oldest, whose room the slot makes
+// anew.
+[[gnu::noinline, VEXO_RETENUES]] Programme& retrouver(std::size_t n, const std::string& formule)
+{
+    Retenus& t = retenusfaits();
+    Programme*& p = programmes[n];
+#pragma GCC unroll 1
+    for (Programme*& r : t.programmes) {
+        if (r != nullptr && r->lu && memetexte(r->texte, formule)) {
+            std::swap(p, r);
+            return *p;
+        }
+    }
+    if (p != nullptr && p->lu) {
+        std::swap(p, t.programmes[t.programmesuivant]);
+        t.programmesuivant = (t.programmesuivant + 1) % retenus;
+    }
+    return refaire(n, formule);
+}
+
+} // namespace
+
+[[gnu::cold, VEXO_RETENUES]] bool reprendreforme(std::string& texte, FormeFormule& forme, bool lue,
+                                                 const std::string& voulu)
+{
+    Retenus& f = retenusfaits();
+    FormeRetenue* r = nullptr;
+#pragma GCC unroll 1
+    for (FormeRetenue& t : f.formes) {
+        if (t.lue && memetexte(t.texte, voulu)) {
+            r = &t;
+            break;
+        }
+    }
+    const bool retrouvee = r != nullptr;
+    if (!retrouvee) {
+        if (!lue)
+            return false;
+        r = &f.formes[f.formesuivante];
+        f.formesuivante = (f.formesuivante + 1) % retenus;
+    }
+    // The slot's own form, where it has one, in the place of the one found
+    // or of the oldest.
+    echanger(*r, texte, forme);
+    r->lue = lue;
+    return retrouvee;
 }
 
 } // namespace Vexo2
