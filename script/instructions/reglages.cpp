@@ -15,12 +15,15 @@
 
 #include <cmath>
 
-#include "script/instructions/donneeslitterales.h"
 #include "script/instructions/instructions.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
+
+// Their section, after all the program's other code (that of the DATA
+// statements' roads too, which it leaves where they were).
+#define REGLAGES_APRES "mathtools_reglages"
 
 namespace
 {
@@ -29,7 +32,7 @@ const double pi = 4 * std::atan(1.0);
 
 // O: the three values, read as lirenombres(3, 0) reads them (tabargs and
 // valnum left as it leaves them).
-[[gnu::section(DONNEES_APRES)]] bool lettreO(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreO(const OperandesDecodes& o)
 {
     const double bas = o.lire(0);
     const double milieu = o.lire(1);
@@ -43,7 +46,7 @@ const double pi = 4 * std::atan(1.0);
     return true;
 }
 
-[[gnu::section(DONNEES_APRES)]] bool lettreP(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreP(const OperandesDecodes& o)
 {
     o.rendre(0, valeurbasse);
     o.rendre(1, valeurmilieu);
@@ -51,26 +54,26 @@ const double pi = 4 * std::atan(1.0);
     return true;
 }
 
-[[gnu::section(DONNEES_APRES)]] bool lettreN(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreN(const OperandesDecodes& o)
 {
     o.rendre(0, limitebasse);
     o.rendre(1, limitehaute);
     return true;
 }
 
-[[gnu::section(DONNEES_APRES)]] bool lettreL(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreL(const OperandesDecodes& o)
 {
     o.rendre(0, modefiltre);
     return true;
 }
 
-[[gnu::section(DONNEES_APRES)]] bool lettreR(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreR(const OperandesDecodes& o)
 {
     o.rendre(0, troncature);
     return true;
 }
 
-[[gnu::section(DONNEES_APRES)]] bool lettreS(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreS(const OperandesDecodes& o)
 {
     o.rendre(0, valeurbrute);
     return true;
@@ -78,20 +81,20 @@ const double pi = 4 * std::atan(1.0);
 
 // T: 1 degrees, anything else radians, the number truncated and limited to
 // 0 .. 1 as lirenombre gives it.
-[[gnu::section(DONNEES_APRES)]] bool lettreT(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreT(const OperandesDecodes& o)
 {
     const double v = o.lire(0, 0, 1, true);
     uniteangle = v == 1 ? pi / 180 : 1;
     return true;
 }
 
-[[gnu::section(DONNEES_APRES)]] bool lettreU(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreU(const OperandesDecodes& o)
 {
     o.rendre(0, uniteangle != 1 ? 1 : 0);
     return true;
 }
 
-[[gnu::section(DONNEES_APRES)]] bool lettreV(const OperandesDecodes& o)
+[[gnu::section(REGLAGES_APRES)]] bool lettreV(const OperandesDecodes& o)
 {
     const double v = o.lire(0, 0, 2, true);
     o.rendre(1, v == 0 ? pi : v == 1 ? pi / 180 : 180 / pi);
@@ -100,7 +103,7 @@ const double pi = 4 * std::atan(1.0);
 
 // Their direct routines, as lettredirecte runs them, in the same section.
 #define VEXO_REGLAGE_DIRECT(L)                                                                               \
-    [[gnu::section(DONNEES_APRES)]] void direct##L(const Forme& f, const Enonce& e, const Operande* o)       \
+    [[gnu::section(REGLAGES_APRES)]] void direct##L(const Forme& f, const Enonce& e, const Operande* o)      \
     {                                                                                                        \
         lettre##L(OperandesDecodes(f, o, e.nops, e.suivant));                                                \
         ptrinstr = e.suivant;                                                                                \
@@ -118,7 +121,7 @@ VEXO_REGLAGE_DIRECT(V)
 
 } // namespace
 
-[[gnu::section(DONNEES_APRES)]] void installerreglages()
+[[gnu::section(REGLAGES_APRES)]] void installerreglages()
 {
     const Instr m = Instr::MATHTOOLS;
     installerlettredirecte(m, {execmathtools, 'L', "d", 1, 1, lettreL}, directL);
