@@ -5,7 +5,7 @@
 // destinations that are locals, variables, array elements or of another
 // kind by the run, FONC in conditions and indices; and the watch falling on
 // each statement of a loop of them in turn. MATHTOOLS W the same, in loops
-// that the passes run and on its own.
+// that the passes run and on its own; the settings letters the same.
 #include "script/instructions/essaisdeuxchemins.h"
 
 #include <algorithm>
@@ -373,6 +373,103 @@ TEST_F(DifferentielFormules, Arrondis)
         "i = 1\nLOOP(G, 1)\nx = i / 7\nMATHTOOLS(G, x, 2, r)\nMATHTOOLS(G, x * 3, 1, q)\n"
         "s = s + r + q\nENDLOOP(F, 50000, 1, i)\n";
     veillesenpasses(boucle, 4);
+}
+
+} // namespace
+
+namespace
+{
+
+// The settings put back to their start (no bounding, no truncation,
+// degrees, bounds and classes 0), which would otherwise keep what the run
+// before left.
+const std::string reglagesdepart = "MATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\nMATHTOOLS(T, 1)\nMATHTOOLS(M, 0, 0)\n"
+                                   "MATHTOOLS(O, 0, 0, 0)\n";
+
+// The settings letters O, P, N, L, S, R, T, U and V leave the same state
+// from their decoded statements as from the bytes: values that are
+// literals, variables, locals, expressions, negative, fractional, beyond
+// their bounds, infinite or not a number; destinations that are variables,
+// locals and elements (and one twice); the classes and bounds they write
+// read back by assignments under each bounding, the angle unit by the
+// trigonometric functions and the kept formulas; a statement of too few
+// operands, and variables that hold texts or arrays by the run where a
+// number is due.
+TEST_F(DifferentielFormules, Reglages)
+{
+    const CasDifferentiel cas[] = {
+        {"classes_ecrites_et_relues",
+         {reglagesdepart +
+          "V1 = -2.5\nx = 7\nMATHTOOLS(O, 1, x, V1)\nMATHTOOLS(P, a, b, V2)\n"
+          "MATHTOOLS(O, -x * 2, 0 / 0, 1E300 * 1E300)\nMATHTOOLS(P, c, d, e)\n"
+          "MATHTOOLS(O, MOD(x, 3), x / 3, -V1)\nMATHTOOLS(P, f, f, g)\n"
+          "MATHTOOLS(M, 0, 10)\nMATHTOOLS(K, 2)\nh = -5\nk = 5\nl = 50\nMATHTOOLS(S, m)\n"
+          "MATHTOOLS(K, 0)\nMATHTOOLS(O, -0.0, 1E-300, -1E300 * 1E300)\nMATHTOOLS(P, n, o, p)\n"}},
+        {"bornes_relues",
+         {reglagesdepart + "MATHTOOLS(M, -3.5, 1E9)\nMATHTOOLS(N, lo, V3)\nMATHTOOLS(N, a, a)\n"
+                           "MATHTOOLS(M, 0 / 0, -7)\nMATHTOOLS(N, b, c)\nMATHTOOLS(K, 1)\nd = 4\n"
+                           "MATHTOOLS(N, V4, V5)\nMATHTOOLS(K, 0)\n"}},
+        {"filtre_troncature_et_valeur_avant",
+         {reglagesdepart +
+          "MATHTOOLS(L, a)\nMATHTOOLS(K, 1)\nMATHTOOLS(L, b)\nMATHTOOLS(M, 0, 100)\n"
+          "x = 150.7\nMATHTOOLS(S, c)\nMATHTOOLS(R, d)\nMATHTOOLS(Q, 1)\nMATHTOOLS(R, e)\n"
+          "y = -3.7\nMATHTOOLS(S, V4)\nMATHTOOLS(K, 2)\nMATHTOOLS(L, V5)\nMATHTOOLS(O, 1.5, 2.5, 3.5)\n"
+          "z = 40\nMATHTOOLS(S, f)\nMATHTOOLS(Q, 0)\nMATHTOOLS(R, g)\nw = 0 / 0\nMATHTOOLS(S, h)\n"
+          "MATHTOOLS(K, 0)\nMATHTOOLS(L, k)\n"}},
+        {"unites_et_constantes",
+         {reglagesdepart +
+          "MATHTOOLS(U, a)\nMATHTOOLS(T, 0)\nMATHTOOLS(U, b)\nc = SIN(30) + ATN(1)\n"
+          "MATHTOOLS(T, 1.9)\nMATHTOOLS(U, d)\ne = SIN(30) + ACO(0)\nMATHTOOLS(T, 0 / 0)\n"
+          "MATHTOOLS(U, f)\nx = 0.5\nMATHTOOLS(T, x + 0.5)\nMATHTOOLS(U, V2)\ng = COS(60)\n"
+          "MATHTOOLS(T, -5)\nMATHTOOLS(U, h)\nMATHTOOLS(T, 1E300 * 1E300)\nMATHTOOLS(U, k)\n"
+          "MATHTOOLS(T, 2)\nMATHTOOLS(U, l)\nMATHTOOLS(A, 1, 0, SIN[30]+ATN[1])\nMATHTOOLS(D, 1, m)\n"
+          "MATHTOOLS(T, 0.99)\nMATHTOOLS(D, 1, n)\nMATHTOOLS(V, 0, p0)\nMATHTOOLS(V, 1, p1)\n"
+          "MATHTOOLS(V, 2, p2)\nMATHTOOLS(V, 2.9, p3)\nMATHTOOLS(V, 3, p4)\nMATHTOOLS(V, -1, p5)\n"
+          "MATHTOOLS(V, 0 / 0, p6)\nMATHTOOLS(V, 1E300 * 1E300, V6)\nMATHTOOLS(V, x * 2, V7)\n"
+          "MATHTOOLS(V, x, p7)\nMATHTOOLS(V, x * 3, p8)\nMATHTOOLS(V, -x, p9)\n"
+          "MATHTOOLS(T, 1)\n"}},
+        {"locales_d_un_autre_script",
+         {reglagesdepart +
+              "MATHTOOLS(M, -1, 1)\nMATHTOOLS(O, 3, 4, 5)\nCALL(A, 20, 2, 0, 1)\nMATHTOOLS(U, u)\n",
+          "MATHTOOLS(O, V1 * 3, V2, -V0)\nMATHTOOLS(P, V4, V5, V6)\nMATHTOOLS(N, V7, V8)\nMATHTOOLS(T, V2)\n"
+          "MATHTOOLS(U, V9)\nMATHTOOLS(V, V0, V3)\nMATHTOOLS(L, V1)\nMATHTOOLS(R, V2)\nMATHTOOLS(S, V0)\n"
+          "ENDSUB(A)\n"}},
+        {"elements",
+         {reglagesdepart +
+          "TABLE(A, u, 5)\nu[1] = 2\nMATHTOOLS(O, u[1], 2, u[1] * 3)\nMATHTOOLS(P, u[0], u[1], u[2])\n"
+          "i = 3\nMATHTOOLS(N, u[i], u[4])\nMATHTOOLS(T, u[5])\nMATHTOOLS(U, u[i])\n"
+          "MATHTOOLS(V, u[1], u[5])\nMATHTOOLS(S, u[9])\nz = 1\n"}},
+        // (O of two numbers compiles; the third read fails at the run)
+        {"trop_peu", {reglagesdepart + "MATHTOOLS(O, 1, 2)\nMATHTOOLS(P, a, b, c)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"MATHTOOLS(O, n, 2, 3)", "MATHTOOLS(P, n, v, w)", "MATHTOOLS(P, v, w, n)",
+                                 "MATHTOOLS(N, v, n)", "MATHTOOLS(T, n)", "MATHTOOLS(U, n)",
+                                 "MATHTOOLS(V, n, v)", "MATHTOOLS(V, 1, n)", "MATHTOOLS(L, n)",
+                                 "MATHTOOLS(R, n)", "MATHTOOLS(S, n)"});
+}
+
+// The watch falls on every statement in turn of a loop that writes and
+// reads back every setting (the statements before it shift it): the same
+// statement and the same state on both paths, the letters run from their
+// decoded statements.
+TEST_F(DifferentielFormules, ReglagesSurveilles)
+{
+    const std::string boucle =
+        "LOOP(G, 1)\nMATHTOOLS(O, MOD(i, 3), i, -i)\nMATHTOOLS(P, a, b, V3)\nMATHTOOLS(M, -i, i)\n"
+        "MATHTOOLS(N, lo, hi)\nMATHTOOLS(K, MOD(i, 3))\nx = MOD(i * 7, 301) - 150.5\nMATHTOOLS(S, r)\n"
+        "MATHTOOLS(L, m)\nMATHTOOLS(K, 0)\nMATHTOOLS(T, MOD(i, 2))\nMATHTOOLS(U, u)\n"
+        "MATHTOOLS(V, MOD(i, 3), c)\nMATHTOOLS(R, t)\ns = s + a + b + V3 + lo + hi + r + m + u + c + t + "
+        "SIN(30) + x\n"
+        "ENDLOOP(F, 70000, 1, i)\nMATHTOOLS(T, 1)\n";
+    essaisinstr::veilleschaqueenonce(
+        reglagesdepart, boucle, [] {},
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && e.code == octetinstr(Vexo::Instr::MATHTOOLS) &&
+                   std::string_view("ONPLSRTUV").find(static_cast<char>(e.lettre)) != std::string_view::npos;
+        },
+        // (with the T and O of the start and the T after the loop)
+        9 + 3);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/mathtools.h"
 #include "script/instructions/outils.h"
+#include "script/instructions/reglages.h"
 #include "script/interpreter/vexo_formeformule.h"
 #include "script/interpreter/vexo_lettres.h"
 
@@ -467,6 +468,7 @@ void installermathtools()
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'G', 2, false, true, lettreGnombres});
     installerbornesmathtools();
+    installerreglages();
 }
 
 } // namespace Vexo

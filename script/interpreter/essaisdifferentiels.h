@@ -91,7 +91,7 @@ inline Instantane prendre(bool memoire = true)
 {
     using namespace Vexo;
     Instantane i;
-    i.valeurs.reserve(48 + tabargs.size() + pileappels.size() + 2 * pileboucles.size() + posretest.size() +
+    i.valeurs.reserve(56 + tabargs.size() + pileappels.size() + 2 * pileboucles.size() + posretest.size() +
                       vartextes.size() + tablesvar.size());
     i.noter("etatexec", etatexec);
     i.noter("drapfin", drapfin);
@@ -114,6 +114,15 @@ inline Instantane prendre(bool memoire = true)
     i.noter("adrtableau", adrtableau);
     i.noter("drapaffectation", drapaffectation);
     i.noter("valeurbrute", valeurbrute);
+    // The settings that shape numeric results, which a run keeps.
+    i.noter("reglages", std::to_string(modefiltre) + "/" + std::to_string(troncature) + "/" +
+                            std::to_string(nbdecimales));
+    i.noter("bornes", limitebasse);
+    i.noter("bornes.haute", limitehaute);
+    i.noter("classes.basse", valeurbasse);
+    i.noter("classes.milieu", valeurmilieu);
+    i.noter("classes.haute", valeurhaute);
+    i.noter("uniteangle", uniteangle);
     i.noter("codeencours", codeencours);
     i.noter("corpsencours", corpsencours);
     i.noter("passageautorise", passageautorise);
