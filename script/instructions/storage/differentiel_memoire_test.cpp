@@ -341,6 +341,39 @@ TEST_F(DifferentielMemoire, VariableDUnAutreGenre)
          "MEMORY(B, 1, 16, ok)\nMEMORY(N, n, 3)", "MEMORY(B, 1, 16, ok)\nMEMORY(O, 1, n)",
          "MEMORY(B, 1, 16, ok)\nMEMORY(H, 1, n, m$)", "MEMORY(B, 1, 16, ok)\nMEMORY(I, n, 0, m$)",
          "MEMORY(B, 1, 16, ok)\nMEMORY(G, 1, n, m$)", "MEMORY(B, 1, 16, ok)\nMEMORY(F, n, 0, m$)"});
+    // Short expressions of such a variable.
+    essaisregards::autresgenres({"MEMORY(B, 1, 16, ok)\nMEMORY(H, 1, n * 2 + 1, m$)",
+                                 "MEMORY(B, 1, 16, ok)\nMEMORY(I, n - 0, 0, m$)",
+                                 "MEMORY(B, 1, 16, ok)\nMEMORY(G, 1, MOD(n, 3), m$)",
+                                 "MEMORY(B, 1, 16, ok)\nMEMORY(F, 1, 2 * n, m$)"});
+}
+
+// F, G, H and I whose numbers are short expressions, an operand and one
+// or two steps joined to theirs (worked out in one pass), or longer ones:
+// of a literal and of a variable holding each value, the area and the
+// offset, run once and in a loop; what the area holds read after them.
+TEST_F(DifferentielMemoire, TextesAuxNombresCourts)
+{
+    const char* const valeurs[] = {"0", "1", "2", "3.5", "-1", "-2.5", "7", "1E10", "0 / 0"};
+    const char* const lignes[] = {
+        "MEMORY(H, 1, @ * 4 + 1, abc)", "MEMORY(F, 1, MOD(@, 5) * 3, t$)",
+        "MEMORY(H, 1, 3 - @, t$)",      "MEMORY(H, @ - 2, @ * 2, de)",
+        "MEMORY(I, 1, @ * 4 + 1, r$)",  "MEMORY(I, @ / 2 + 2, @ > 1, r$)",
+        "MEMORY(G, 1, 2 * @, r$)",      "MEMORY(G, 1, @ * 2 + 1 - 1, r$)",
+        "MEMORY(I, 1, 20 - @ * 2, r$)", "MEMORY(G, MOD(@, 4), 1 + @, r$)",
+    };
+    const std::string avant =
+        "MEMORY(B, 1, 24, ok)\nMEMORY(B, 3, 8, ok)\nMEMORY(H, 1, 0, abcdefghijklmnopqrstuvw)\n"
+        "MEMORY(H, 3, 0, stuvwx)\nt$(X, texte)\nr$(X, avant)\n";
+    const std::string apres = "MEMORY(I, 1, 0, a$)\nMEMORY(I, 1, 5, b$)\nMEMORY(I, 1, 9, c$)\n"
+                              "MEMORY(I, 1, 13, d$)\nMEMORY(I, 3, 0, e$)\nMEMORY(M, 1, m)\nMEMORY(M, 3, n)\n";
+    essaisinstr::lignesindicees(
+        valeurs, lignes, avant, "", apres, Vexo::effacerzones,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'F' || e.lettre == 'G' || e.lettre == 'H' || e.lettre == 'I');
+        },
+        9);
 }
 
 // The watch falls on every statement of a loop of writes and reads in turn
