@@ -287,16 +287,19 @@ public:
     } hote;
 
     // The watch falls on every statement of each loop in turn (0 to
-    // `decalages - 1` statements put before the loop shift it): it sees the
-    // same statement and the same state (but the memory) on both paths, and
-    // the run ends without a status.
-    static void surveillerchaqueenonce(const std::vector<std::string>& boucles, int decalages)
+    // `decalages - 1` statements put after `avant` and before the loop shift
+    // it): it sees the same statement and the same state (but the memory) on
+    // both paths, and the run ends without a status. `decode`, when given,
+    // checks the decoded run's forms (with the shift).
+    static void surveillerchaqueenonce(const std::vector<std::string>& boucles, int decalages,
+                                       const std::string& avant = {},
+                                       const std::function<void(int)>& decode = {})
     {
         static std::vector<std::string> vus;
         regarder = [] { vus.push_back(valeursenligne()); };
         for (const std::string& boucle : boucles)
             for (int decalage = 0; decalage < decalages; ++decalage) {
-                std::string source;
+                std::string source = avant;
                 for (int k = 0; k < decalage; ++k)
                     source += "z = z + 1\n";
                 source += boucle;
@@ -310,6 +313,8 @@ public:
                     Vexo::executer(10, 1);
                     EXPECT_EQ(Vexo::etatexec, 0) << boucle << decalage;
                     chemins[chemin] = vus;
+                    if (chemin == 1 && decode)
+                        decode(decalage);
                 }
                 EXPECT_GE(chemins[0].size(), 1u);
                 EXPECT_EQ(chemins[0], chemins[1]) << boucle << decalage;

@@ -63,29 +63,8 @@ inline int comparer(const std::vector<std::string>& scripts, const std::string& 
 // `sorte`.
 inline void surveillersurchaqueenonce(const std::string& avant, const std::string& boucle, Vexo::Sorte sorte)
 {
-    using Essai = essais::EssaiSurveille<3, true>;
-    static std::vector<std::string> vus;
-    Essai::regarder = [] { vus.push_back(essais::valeursenligne()); };
-    for (int decalage = 0; decalage < 40; ++decalage) {
-        std::string source = avant;
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 1\n";
-        source += boucle;
-        std::vector<std::string> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            vus.clear();
-            Essai::surveillances = 0;
-            ASSERT_EQ(essais::compiler({source}), 0);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            chemins[chemin] = vus;
-            if (chemin == 1)
-                EXPECT_EQ(decodees(sorte), 1) << decalage;
-        }
-        EXPECT_GE(chemins[0].size(), 1u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    essais::EssaiSurveille<3, true>::surveillerchaqueenonce(
+        {boucle}, 40, avant, [sorte](int decalage) { EXPECT_EQ(decodees(sorte), 1) << decalage; });
 }
 
 // IF `si` and one ELSEIF `sinon` for each test after the first, then ELSE
