@@ -215,7 +215,10 @@ std::vector<Lecteur> lecteurs()
     return lecteursDe(lireTableMontages());
 }
 
-QString versLocal(std::string_view cheminWindows)
+namespace
+{
+
+QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
 {
     if (cheminWindows.empty())
         return {}; // no path at all, not the current folder
@@ -273,8 +276,13 @@ QString versLocal(std::string_view cheminWindows)
         exact = joindreLocal(exact, QFile::encodeName(c));
     struct stat st {
     };
-    if (::lstat(exact.constData(), &st) == 0)
+    if (::lstat(exact.constData(), &st) == 0) {
+        if (vu) {
+            *etat = st;
+            *vu = true;
+        }
         return QFile::decodeName(exact);
+    }
 
     QByteArray chemin = "/";
     bool existe = true;
@@ -296,6 +304,19 @@ QString versLocal(std::string_view cheminWindows)
         chemin = joindreLocal(chemin, nom);
     }
     return QFile::decodeName(chemin);
+}
+
+} // namespace
+
+QString versLocal(std::string_view cheminWindows)
+{
+    return resoudre(cheminWindows, nullptr, nullptr);
+}
+
+QString versLocal(std::string_view cheminWindows, struct stat& etat, bool& vu)
+{
+    vu = false;
+    return resoudre(cheminWindows, &etat, &vu);
 }
 
 std::string versWindows(const QString& cheminLocal)

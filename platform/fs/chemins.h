@@ -13,6 +13,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace chemins
@@ -21,6 +22,9 @@ namespace chemins
 // Windows-style path (Windows-1252) to the Linux path, resolved as above.
 // A relative path is taken from the current folder.
 QString versLocal(std::string_view cheminWindows);
+// The same, with what lstat said of the path found when it named a file as
+// spelled (`vu` true then; false when the path was resolved otherwise).
+QString versLocal(std::string_view cheminWindows, struct stat& etat, bool& vu);
 
 // Linux path to its Windows-style form ("/home/ana" -> "C:\home\ana").
 std::string versWindows(const QString& cheminLocal);

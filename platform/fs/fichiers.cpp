@@ -43,6 +43,17 @@ bool statLocal(const QByteArray& chemin, struct stat& st)
     return !chemin.isEmpty() && ::stat(chemin.constData(), &st) == 0;
 }
 
+// What stat says of the file a path names, its local path in `l`: one call
+// into the system when the path names a file as spelled, and no link.
+bool statChemin(std::string_view chemin, QByteArray& l, struct stat& st)
+{
+    bool vu = false;
+    l = QFile::encodeName(chemins::versLocal(chemin, st, vu));
+    if (vu && !S_ISLNK(st.st_mode))
+        return true;
+    return statLocal(l, st);
+}
+
 // Bytes written straight into a file, as QIODevice::write counts them.
 struct SortieFd {
     int fd;
@@ -61,13 +72,27 @@ struct SortieFd {
     }
 };
 
+// Whether /proc is there to name a file that has no name yet; asked once.
+bool procMonte()
+{
+    static const bool monte = [] {
+        struct stat st {
+        };
+        return ::stat("/proc/self/fd", &st) == 0;
+    }();
+    return monte;
+}
+
 // `lien`'s file named beside `cible` by a name that no file holds yet.
 bool lierAcote(const char* lien, const std::string& cible, std::string& temporaire)
 {
     timespec ts{};
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    std::uint64_t x = static_cast<std::uint64_t>(ts.tv_nsec) ^ (static_cast<std::uint64_t>(ts.tv_sec) << 30) ^
-                      static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull;
+    // The process's number asked once: a name taken by another process
+    // (or by a child that kept it) only costs another try.
+    static const std::uint64_t processus = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull;
+    std::uint64_t x =
+        static_cast<std::uint64_t>(ts.tv_nsec) ^ (static_cast<std::uint64_t>(ts.tv_sec) << 30) ^ processus;
     static constexpr char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int essai = 0; essai < 64; ++essai) {
         x += 0x9E3779B97F4A7C15ull;
@@ -92,16 +117,19 @@ bool lierAcote(const char* lien, const std::string& cible, std::string& temporai
 // same file at the end. Empty when this road does not apply (the target is
 // no plain file, a file without a name cannot be made there, /proc is not
 // mounted): the caller takes QSaveFile's road, `remplir` not yet called.
-template <typename Remplir> std::optional<bool> remplacerDirect(const QString& cible, Remplir& remplir)
+template <typename Remplir>
+std::optional<bool> remplacerDirect(const QString& cible, const struct stat* vu, Remplir& remplir)
 {
     const QByteArray local8 = QFile::encodeName(cible);
     const std::string l(local8.constData(), static_cast<std::size_t>(local8.size()));
     const std::size_t barre = l.rfind('/');
     struct stat st {
     };
-    if (barre == std::string::npos || ::stat("/proc/self/fd", &st) != 0)
+    if (barre == std::string::npos || !procMonte())
         return std::nullopt;
-    const bool existait = ::lstat(l.c_str(), &st) == 0;
+    if (vu)
+        st = *vu;
+    const bool existait = vu || ::lstat(l.c_str(), &st) == 0;
     if (existait ? !S_ISREG(st.st_mode) : errno != ENOENT)
         return std::nullopt;
     const std::string dossier = barre == 0 ? std::string("/") : l.substr(0, barre);
@@ -132,10 +160,13 @@ template <typename Remplir> std::optional<bool> remplacerDirect(const QString& c
 // over the target. The old file stays as it was when anything fails.
 template <typename Remplir> bool remplacer(std::string_view chemin, Remplir remplir)
 {
-    const QString cible = chemins::versLocal(chemin);
+    struct stat st {
+    };
+    bool vu = false;
+    const QString cible = chemins::versLocal(chemin, st, vu);
     if (cible.isEmpty())
         return false;
-    if (const std::optional<bool> fait = remplacerDirect(cible, remplir))
+    if (const std::optional<bool> fait = remplacerDirect(cible, vu ? &st : nullptr, remplir))
         return *fait;
     QSaveFile f(cible);
     if (!f.open(QIODevice::WriteOnly))
@@ -223,28 +254,32 @@ bool existe(std::string_view chemin)
 {
     struct stat st {
     };
-    return statLocal(local(chemin), st);
+    QByteArray l;
+    return statChemin(chemin, l, st);
 }
 
 bool estFichier(std::string_view chemin)
 {
     struct stat st {
     };
-    return statLocal(local(chemin), st) && S_ISREG(st.st_mode);
+    QByteArray l;
+    return statChemin(chemin, l, st) && S_ISREG(st.st_mode);
 }
 
 bool estDossier(std::string_view chemin)
 {
     struct stat st {
     };
-    return statLocal(local(chemin), st) && S_ISDIR(st.st_mode);
+    QByteArray l;
+    return statChemin(chemin, l, st) && S_ISDIR(st.st_mode);
 }
 
 long long taille(std::string_view chemin)
 {
     struct stat st {
     };
-    if (!statLocal(local(chemin), st) || S_ISDIR(st.st_mode))
+    QByteArray l;
+    if (!statChemin(chemin, l, st) || S_ISDIR(st.st_mode))
         return -1;
     return static_cast<long long>(st.st_size);
 }
@@ -334,19 +369,28 @@ bool copier(std::string_view source, std::string_view cible)
     });
 }
 
-bool lire(std::string_view chemin, std::string& contenu)
+namespace
 {
-    const QByteArray l = local(chemin);
+
+// What the file at `l` holds, read to its end however much its size said;
+// `ordinaire` refuses anything but a plain file before opening it.
+bool lireLocal(std::string_view chemin, std::string& contenu, bool ordinaire)
+{
+    struct stat st {
+    };
+    QByteArray l;
+    if (!ordinaire)
+        l = local(chemin);
+    else if (!(statChemin(chemin, l, st) && S_ISREG(st.st_mode)))
+        return false;
     const int fd = l.isEmpty() ? -1 : ::open(l.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat st {
-    };
-    // A folder opens but is no file; what a file holds is read to its end,
-    // however much its size said.
+    // A folder opens but is no file.
     bool fait = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    const bool plain = fait && S_ISREG(st.st_mode);
     std::string lu;
-    if (fait && S_ISREG(st.st_mode))
+    if (plain)
         lu.reserve(static_cast<std::size_t>(st.st_size));
     char tampon[1 << 16];
     while (fait) {
@@ -359,11 +403,27 @@ bool lire(std::string_view chemin, std::string& contenu)
             break;
         else
             lu.append(tampon, static_cast<std::size_t>(n));
+        // A plain file that gave its size is at its end: no read is needed
+        // to hear it. (The files of /proc say 0 and come in pieces.)
+        if (plain && st.st_size > 0 && lu.size() >= static_cast<std::size_t>(st.st_size))
+            break;
     }
     ::close(fd);
     if (fait)
         contenu = std::move(lu);
     return fait;
+}
+
+} // namespace
+
+bool lire(std::string_view chemin, std::string& contenu)
+{
+    return lireLocal(chemin, contenu, false);
+}
+
+bool lireFichier(std::string_view chemin, std::string& contenu)
+{
+    return lireLocal(chemin, contenu, true);
 }
 
 bool ecrire(std::string_view chemin, std::string_view contenu)

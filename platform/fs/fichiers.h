@@ -27,6 +27,9 @@ bool copier(std::string_view source, std::string_view cible);     // replaces ci
 
 // Whole files, bytes as they are.
 bool lire(std::string_view chemin, std::string& contenu);
+// The same for a plain file only: false for a folder, a device or a pipe,
+// which are not opened.
+bool lireFichier(std::string_view chemin, std::string& contenu);
 bool ecrire(std::string_view chemin, std::string_view contenu); // safe replacement
 // The same, for a file replaced again and again while its writer waits (a
 // program stored): the old file stays open across the rename, so that the

@@ -135,27 +135,73 @@ TEST(Fichiers, AReplacementKeepsWhatTheTargetWas)
 
 // Reading gives the whole file or nothing: an empty file is read, a folder
 // or a missing file is not, and what was in the string stays on failure.
+// Both readers, at sizes around the reading buffer's (a plain file ends at
+// its size without a last empty read), and what each refuses: the plain-file
+// reader opens no folder, device or pipe (a pipe would hold it).
 TEST(Fichiers, ReadingGivesTheWholeFileOrNothing)
 {
     Dossier d;
-    const std::string gros = [] {
+    for (const std::size_t taille : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                                     std::size_t{65537}, std::size_t{131072}, std::size_t{300000}}) {
         std::string g;
-        for (int i = 0; g.size() < 300000; ++i)
+        for (int i = 0; g.size() < taille; ++i)
             g += std::to_string(i) + '\0';
-        return g;
-    }();
-    ASSERT_TRUE(fichiers::ecrire(d / "gros.bin", gros));
-    ASSERT_TRUE(fichiers::ecrire(d / "vide.bin", ""));
+        g.resize(taille);
+        ASSERT_TRUE(fichiers::ecrire(d / "gros.bin", g));
+        for (const auto lire : {&fichiers::lire, &fichiers::lireFichier}) {
+            std::string lu = "reste";
+            ASSERT_TRUE(lire(d / "GROS.bin", lu)) << taille;
+            EXPECT_EQ(lu, g) << taille;
+        }
+    }
     ASSERT_TRUE(fichiers::creerDossier(d / "sous"));
+    const QByteArray l = QFile::encodeName(d.local);
+    ASSERT_EQ(::mkfifo((l + "/tube").constData(), 0600), 0);
+    for (const auto lire : {&fichiers::lire, &fichiers::lireFichier}) {
+        std::string lu = "reste";
+        EXPECT_FALSE(lire(d / "sous", lu));
+        EXPECT_FALSE(lire(d / "absent.bin", lu));
+        EXPECT_FALSE(lire("", lu));
+        EXPECT_EQ(lu, "reste");
+    }
     std::string lu = "reste";
-    ASSERT_TRUE(fichiers::lire(d / "GROS.bin", lu));
-    EXPECT_EQ(lu, gros);
-    ASSERT_TRUE(fichiers::lire(d / "vide.bin", lu));
-    EXPECT_EQ(lu, "");
-    lu = "reste";
-    EXPECT_FALSE(fichiers::lire(d / "sous", lu));
-    EXPECT_FALSE(fichiers::lire(d / "absent.bin", lu));
+    EXPECT_FALSE(fichiers::lireFichier(d / "tube", lu));
+    EXPECT_FALSE(fichiers::lireFichier("\\dev\\null", lu));
     EXPECT_EQ(lu, "reste");
+    EXPECT_TRUE(fichiers::lire("\\dev\\null", lu));
+    EXPECT_EQ(lu, "");
+    // A file of /proc, which tells no size and gives its text a page at a
+    // time, is read to its end.
+    ASSERT_TRUE(fichiers::lireFichier("\\proc\\self\\maps", lu));
+    EXPECT_GT(lu.size(), 4096u);
+    EXPECT_EQ(lu.back(), '\n');
+}
+
+// What a path names, as the questions on it answer: a link answers for what
+// it leads to, a dangling one for nothing; a name in other case for the file.
+TEST(Fichiers, QuestionsOnAPathFollowLinks)
+{
+    Dossier d;
+    const QByteArray l = QFile::encodeName(d.local);
+    ASSERT_TRUE(fichiers::ecrire(d / "f.txt", "12345"));
+    ASSERT_TRUE(fichiers::creerDossier(d / "rep"));
+    ASSERT_EQ(::symlink("f.txt", l + "/versf"), 0);
+    ASSERT_EQ(::symlink("rep", l + "/versrep"), 0);
+    ASSERT_EQ(::symlink("nulle", l + "/casse"), 0);
+    struct Cas {
+        const char* nom;
+        bool existe, fichier, dossier;
+        long long taille;
+    };
+    for (const Cas& c : {Cas{"f.txt", true, true, false, 5}, Cas{"F.TXT", true, true, false, 5},
+                         Cas{"rep", true, false, true, -1}, Cas{"versf", true, true, false, 5},
+                         Cas{"versrep", true, false, true, -1}, Cas{"casse", false, false, false, -1},
+                         Cas{"absent", false, false, false, -1}}) {
+        EXPECT_EQ(fichiers::existe(d / c.nom), c.existe) << c.nom;
+        EXPECT_EQ(fichiers::estFichier(d / c.nom), c.fichier) << c.nom;
+        EXPECT_EQ(fichiers::estDossier(d / c.nom), c.dossier) << c.nom;
+        EXPECT_EQ(fichiers::taille(d / c.nom), c.taille) << c.nom;
+    }
 }
 
 TEST(Fichiers, TextLines)

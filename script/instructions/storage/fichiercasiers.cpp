@@ -44,7 +44,7 @@ bool lire(std::string_view octets, std::vector<std::string>& casiers)
 bool charger(const std::string& chemin)
 {
     std::string octets;
-    return stockage::fichierordinaire(chemin) && fichiers::lire(chemin, octets) && lire(octets, casiersvar);
+    return stockage::lireordinaire(chemin, octets) && lire(octets, casiersvar);
 }
 
 bool sauver(const std::string& chemin)

@@ -134,7 +134,7 @@ bool liretables(LecteurLignes& l, std::size_t taille, Contenu& c)
 bool lirefichier(const std::string& chemin, Contenu& c)
 {
     std::string octets;
-    return stockage::fichierordinaire(chemin) && fichiers::lire(chemin, octets) && lire(octets, c);
+    return stockage::lireordinaire(chemin, octets) && lire(octets, c);
 }
 
 } // namespace

@@ -97,7 +97,7 @@ int16_t charger(const std::string& chemin, int pile)
     std::string octets;
     Pile lue;
     int16_t n = 0;
-    if (!stockage::fichierordinaire(chemin) || !fichiers::lire(chemin, octets) || !lire(octets, lue, n))
+    if (!stockage::lireordinaire(chemin, octets) || !lire(octets, lue, n))
         return 0;
     // The other stacks keep their contents in the raised capacity.
     if (n > capacitepiles) {

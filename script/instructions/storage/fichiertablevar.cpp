@@ -30,7 +30,7 @@ std::vector<std::string> lire(std::string_view octets)
 bool charger(const std::string& chemin, int table)
 {
     std::string octets;
-    if (!stockage::fichierordinaire(chemin) || !fichiers::lire(chemin, octets))
+    if (!stockage::lireordinaire(chemin, octets))
         return false;
     std::vector<std::string> lignes = lire(octets);
     std::vector<std::string>& t = tablesvar[static_cast<std::size_t>(table)];

@@ -21,7 +21,7 @@ bool sauver(const std::string& chemin, int zone)
 bool charger(const std::string& chemin, int zone)
 {
     std::string contenu;
-    if (!stockage::fichierordinaire(chemin) || !fichiers::lire(chemin, contenu) ||
+    if (!stockage::lireordinaire(chemin, contenu) ||
         contenu.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
         return false;
     ZoneMemoire z;

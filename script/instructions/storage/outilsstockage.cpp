@@ -46,13 +46,27 @@ std::string cheminfichier(const std::string& texte)
     return chemin;
 }
 
-bool fichierordinaire(const std::string& chemin)
+namespace
 {
-    if (chemin.empty() || !fichiers::estFichier(chemin))
-        return false;
+
+// No hidden file: the last name does not begin with a dot.
+bool nomordinaire(const std::string& chemin)
+{
     std::size_t p = chemin.find_last_of("\\/");
     std::string_view nom = std::string_view(chemin).substr(p == std::string::npos ? 0 : p + 1);
     return !nom.empty() && nom.front() != '.';
+}
+
+} // namespace
+
+bool fichierordinaire(const std::string& chemin)
+{
+    return !chemin.empty() && fichiers::estFichier(chemin) && nomordinaire(chemin);
+}
+
+bool lireordinaire(const std::string& chemin, std::string& octets)
+{
+    return !chemin.empty() && nomordinaire(chemin) && fichiers::lireFichier(chemin, octets);
 }
 
 bool sauverfichier(const std::string& chemin, std::string_view contenu)

@@ -46,6 +46,8 @@ int32_t position(double v);
 std::string cheminfichier(const std::string& texte);
 // A plain file answers to the path: no folder, no hidden file.
 bool fichierordinaire(const std::string& chemin);
+// The bytes of such a file, the path resolved once; false when it is none.
+bool lireordinaire(const std::string& chemin, std::string& octets);
 // Writes a whole file by safe replacement, then lets the window process its
 // pending events once; false when the file could not be written (the old
 // one, if any, is then left as it was).
