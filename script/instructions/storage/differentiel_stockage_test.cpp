@@ -32,6 +32,7 @@ protected:
 void viderstockages()
 {
     Vexo::effacerpiles();
+    Vexo::restespiles = false;
     Vexo::effacertablesdonnees();
     for (int t = 0; t < 10; ++t)
         Vexo::stockage::effacertablevar(t);
@@ -611,16 +612,29 @@ const std::string relirecapacite = "STACK(B, capacite)\nSTACK(I, nn)\nSTACK(O, n
                                    "i = 0\nLOOP(G, 1)\nSTACK(J, 0, i, r[i])\nENDLOOP(F, 60, 1, i)\n"
                                    "STACK(N, 0, t1$)\nSTACK(N, 1, t2$)\nSTACK(H, 1, h1)\n";
 
+// Stack 0 of capacity 10 with items -1 .. -6 and six texts, sorted so that
+// four numbers and four texts lie past the counts, and stack 2 with texts
+// past its count; the sorts that bring what the slots hold into the counts.
+const std::string tries =
+    "STACK(A, 10)\ni = 1\nLOOP(G, 1)\nSTACK(G, 0, -i)\nENDLOOP(F, 6, 1, i)\n"
+    "STACK(M, 0,un)\nSTACK(M, 0,deux)\nSTACK(M, 0,trois)\nSTACK(M, 0,quatre)\n"
+    "STACK(M, 0,cinq)\nSTACK(M, 0,six)\nSTACK(V, 0, 1)\nSTACK(X, 3, 1)\nSTACK(X, 0, 0)\n"
+    "STACK(X, 2, 0)\n";
+const std::string relirerestes = "STACK(X, 3, 0)\nSTACK(X, 0, 1)\n" + reliretextes + relirecapacite;
+
 // STACK B, C, D and E, run from their decoded form as the handler runs
 // them: from capacity 0 and from a full stack, growths and cuts past their
 // bounds, negative, fractional and NaN, cuts below the counts, capacity 0
 // set (every slot made anew), the largest capacity, numbers and texts kept
 // or cut, locals as numbers and destinations, expressions, and the
-// statements of an array element (the handler's).
+// statements of an array element (the handler's); slots past the counts
+// that hold something (sorted there, copied from another stack) or nothing
+// (the counts brought down), cut, grown back and sorted again.
 TEST_F(DifferentielStockage, CapacitesDesPiles)
 {
     const std::string remplie = "STACK(A, 12)\ni = 1\nLOOP(G, 1)\nSTACK(G, 0, i * 1.5)\nSTACK(M, 0, w)\n"
                                 "ENDLOOP(F, 11, 1, i)\nSTACK(M, 1, v)\n";
+    const std::string descendre = "LOOP(A, 4)\nSTACK(H, 0, h)\nSTACK(N, 0, h$)\nENDLOOP(A)\n";
     const CasDifferentiel cas[] = {
         {"depuis_zero",
          {"STACK(B, a)\nSTACK(D, 3)\nSTACK(B, b)\nSTACK(C, -4)\nSTACK(C, 0 / 0)\nSTACK(B, c)\n"
@@ -666,6 +680,41 @@ TEST_F(DifferentielStockage, CapacitesDesPiles)
           "TABLE(A, u, 3)\nu[1] = 15\nu[2] = 3\nSTACK(E, u[1])\nSTACK(C, u[2])\n"
           "STACK(D, u[2] * 2)\nSTACK(B, u[3])\nSTACK(E, u[4])\n" +
           relirecapacite}},
+        // Numbers and texts sorted past the counts (of stack 0, of stack 1
+        // by a copy, of stack 2 sorted itself), cut, grown again and sorted
+        // back into the counts before they are read.
+        {"restes", {tries + "STACK(D, 2)\nSTACK(C, 5)\nSTACK(E, 9)\n" + relirerestes}},
+        {"restes_d_une_copie",
+         {tries + "STACK(V, 0, 0)\nSTACK(F, 0)\nSTACK(E, 7)\nSTACK(C, 3)\nSTACK(D, 1)\nSTACK(V, 1, 0)\n" +
+          relirerestes}},
+        {"restes_de_la_pile_2",
+         {tries + "STACK(X, 5, 1)\nSTACK(E, 8)\nSTACK(C, 2)\nSTACK(V, 1, 1)\n" + relirerestes}},
+        {"tri_apres_une_coupe",
+         {tries +
+          "STACK(D, 2)\nSTACK(C, 5)\nSTACK(E, 9)\nSTACK(X, 3, 1)\nSTACK(X, 0, 0)\nSTACK(D, 1)\n"
+          "STACK(C, 1)\n" +
+          relirerestes}},
+        // Cuts below the count of one list only, the other empty.
+        {"nombres_seuls",
+         {"STACK(E, 0)\nSTACK(E, 10)\nSTACK(G, 0, 1)\nSTACK(G, 0, 2)\nSTACK(G, 0, 3)\n"
+          "STACK(E, 2)\nSTACK(C, 3)\n" +
+          relirerestes}},
+        {"textes_seuls",
+         {"STACK(E, 0)\nSTACK(E, 10)\nSTACK(M, 0,a)\nSTACK(M, 0,b)\nSTACK(M, 0,c)\n"
+          "STACK(D, 8)\nSTACK(C, 3)\n" +
+          relirerestes}},
+        // Of a stack whose counts went down, so that a cut drops no item.
+        {"restes_des_nombres",
+         {remplie + descendre + "STACK(X, 3, 0)\nSTACK(D, 3)\nSTACK(C, 3)\n" + relirerestes}},
+        {"restes_des_textes",
+         {remplie + descendre + "STACK(X, 0, 0)\nSTACK(D, 3)\nSTACK(C, 3)\n" + relirerestes}},
+        // A cut that leaves the slots past the bound, then sorts that must
+        // keep to the bound.
+        {"tri_sur_une_coupe",
+         {remplie + descendre + "STACK(D, 3)\nSTACK(X, 3, 0)\nSTACK(X, 0, 0)\nSTACK(C, 1)\n" + relirerestes}},
+        {"restes_coupes_en_partie",
+         {tries + "STACK(G, 0, -9)\nSTACK(E, 9)\nSTACK(G, 0, -8)\nSTACK(E, 6)\nSTACK(C, 4)\n" +
+          relirerestes}},
     };
     comparerviderstockages(std::begin(cas), std::end(cas));
     // The watch on each statement of a loop of capacity changes, pushes

@@ -112,6 +112,8 @@ int16_t charger(const std::string& chemin, int pile)
     lue.nombres.resize(taille);
     lue.textes.resize(taille);
     piles[static_cast<std::size_t>(pile)] = std::move(lue);
+    // The slots past its counts hold what the file gave them.
+    restespiles = true;
     return capacitepiles;
 }
 

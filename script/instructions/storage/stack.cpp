@@ -21,6 +21,7 @@ namespace Vexo
 
 std::array<Pile, 3> piles;
 int16_t capacitepiles = 0;
+bool restespiles = false;
 
 namespace
 {
@@ -543,12 +544,16 @@ void lettreX()
     int l = numero(tabargs[0], 0, 5);
     bool descendant = numero(tabargs[1], 0, 1) == 1;
     Pile& p = piles[static_cast<std::size_t>(l % 3)];
-    // The whole list 1..capacity, free slots included.
+    // The whole list 1..capacity, free slots included (not the emptied
+    // slots a cut left past it).
     if (l < 3) {
-        if (p.textes.size() >= 3)
-            stockage::trier(p.textes, 1, p.textes.size() - 1, descendant);
-    } else if (p.nombres.size() >= 3) {
-        stockage::trier(p.nombres, 1, p.nombres.size() - 1, descendant);
+        if (capacitepiles >= 2) {
+            restespiles = true;
+            stockage::trier(p.textes, 1, static_cast<std::size_t>(capacitepiles), descendant);
+        }
+    } else if (capacitepiles >= 2) {
+        restespiles = true;
+        stockage::trier(p.nombres, 1, static_cast<std::size_t>(capacitepiles), descendant);
     }
 }
 

@@ -1,5 +1,6 @@
 // STACK: the three stacks, their shared capacity and the stack file.
 #include "script/instructions/storage/essaisstockage.h"
+#include "script/instructions/storage/fichierpile.h"
 
 namespace
 {
@@ -18,6 +19,17 @@ TEST_P(Stack, Programmes)
 // Numbers 5, 6, 7 (bottom to top) on stack 0, then the three slots read.
 const std::string cinq = "STACK(G, 0, 5)\nSTACK(G, 0, 6)\nSTACK(G, 0, 7)\n";
 const std::string lire3pile = "STACK(I, n)\nSTACK(J, 0, 1, a)\nSTACK(J, 0, 2, b)\nSTACK(J, 0, 3, c)\n";
+// Stack 0 of capacity 10 with items -1 .. -6 and six texts "w", sorted so
+// that four numbers and four texts lie past the counts (slots 7 to 10);
+// then the capacity cut to 8, grown to 13, cut to 9, and the nine slots
+// sorted back and read: what lay in slots 9 and 10 is gone. (E 0 first:
+// the stacks made anew hold nothing past their counts.)
+const std::string restes = "STACK(E, 0)\nSTACK(E, 10)\ni = 1\nLOOP(G, 1)\nSTACK(G, 0, -i)\nSTACK(M, 0,w)\n"
+                           "ENDLOOP(F, 6, 1, i)\nSTACK(X, 3, 1)\nSTACK(X, 0, 0)\n";
+const std::string couper = "STACK(D, 2)\nSTACK(C, 5)\nSTACK(E, 9)\n";
+const std::string lirerestes = "STACK(X, 3, 0)\nSTACK(X, 0, 1)\nSTACK(B, k)\nSTACK(I, n)\nSTACK(O, o)\n"
+                               "STACK(J, 0, 1, a)\nSTACK(J, 0, 4, b)\nSTACK(J, 0, 5, c)\nSTACK(P, 0, 4, a$)\n"
+                               "STACK(P, 0, 5, b$)\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Piles, Stack,
@@ -81,7 +93,45 @@ INSTANTIATE_TEST_SUITE_P(
             cinq + "STACK(M, 0,t)\nSTACK(V, 0, 0)\nSTACK(F, 2)\nSTACK(V, 1, 0)\nSTACK(I, n)\nSTACK(O, o)\n"
                    "STACK(J, 0, 3, c)\nSTACK(F, 5)\nSTACK(V, 0, 2)\nSTACK(V, 1, 2)\nSTACK(I, m)\n",
             {N("n", 3), N("o", 1), N("c", 7), N("m", 0)}},
-        Cas{"texte_vers_un_litteral", "STACK(M, 0,x)\nSTACK(N, 0,texte)\n", {}, 1}));
+        Cas{"texte_vers_un_litteral", "STACK(M, 0,x)\nSTACK(N, 0,texte)\n", {}, 1},
+        // The slots past the counts that a cut drops, of a stack sorted,
+        // copied from one sorted, or loaded from a file.
+        Cas{"coupe_apres_un_tri",
+            restes + couper + lirerestes,
+            {N("k", 9), N("n", 6), N("o", 6), N("a", -4), N("b", -1), N("c", 0), T("a$", "w"), T("b$", "")}},
+        Cas{"coupe_d_une_copie",
+            restes + "STACK(V, 0, 0)\nSTACK(F, 0)\n" + couper + "STACK(V, 1, 0)\n" + lirerestes,
+            {N("k", 9), N("n", 6), N("o", 6), N("a", -4), N("b", -1), N("c", 0), T("a$", "w"), T("b$", "")}},
+        Cas{"coupe_apres_un_chargement",
+            restes + "STACK(W, 0, 0, TEMP:\\r.txt, r)\nSTACK(A, 4)\nSTACK(W, 1, 0, TEMP:\\r.txt, s)\n" +
+                couper + lirerestes,
+            {N("s", 10), N("k", 9), N("n", 6), N("o", 6), N("a", -4), N("b", -1), N("c", 0), T("a$", "w"),
+             T("b$", "")}}));
+
+// A stack loaded from a file holds what the file gives the slots past its
+// counts: a cut drops them even when the stacks held nothing there before.
+TEST_F(Fixture, CutsOfALoadedStackDropTheSlotsPastTheCounts)
+{
+    Vexo::Pile p;
+    p.nombres = {0, -1, -2, -3, -4, -5};
+    p.textes = {"", "a", "b", "c", "d", "e"};
+    p.nbnombres = 2;
+    p.nbtextes = 2;
+    testenv::writeFile(chemins::versLocal(chemin("r.txt")),
+                       QByteArray::fromStdString(Vexo::fichierpile::former(p, 5)));
+    ASSERT_EQ(
+        lancer("STACK(E, 0)\nSTACK(W, 1, 0, TEMP:\\r.txt, s)\nSTACK(D, 2)\nSTACK(C, 2)\nSTACK(X, 3, 0)\n"
+               "STACK(X, 0, 1)\nSTACK(B, k)\nSTACK(I, n)\nSTACK(J, 0, 1, a)\nSTACK(J, 0, 2, b)\n"
+               "STACK(P, 0, 1, a$)\nSTACK(P, 0, 2, b$)\n"),
+        0);
+    EXPECT_EQ(essais::nombre("s"), 5);
+    EXPECT_EQ(essais::nombre("k"), 5);
+    EXPECT_EQ(essais::nombre("n"), 2);
+    EXPECT_EQ(essais::nombre("a"), -3);
+    EXPECT_EQ(essais::nombre("b"), -2);
+    EXPECT_EQ(essais::texte("a$"), "c");
+    EXPECT_EQ(essais::texte("b$"), "b");
+}
 
 // The 32,767 slots are the most a list can hold: a push then changes nothing.
 TEST_F(Fixture, FullStackAtTheLargestCapacityRefusesPushes)

@@ -2,8 +2,10 @@
 // statement the run loop reads the capacity's number and writes B's place.
 // (A file of its own, its routines in a section after all the program's
 // other code and compiled without cold parts: the handlers, the calls'
-// sections and stack.cpp's own routines keep their places. The capacity
-// change is stack.cpp's, repeated here for that.)
+// sections and stack.cpp's own routines keep their places.) The capacity
+// change is stack.cpp's, repeated here for that, with a shorter road for
+// the changes that cut nothing: the slots a script can reach hold the same
+// on both roads.
 #include <algorithm>
 #include <cmath>
 
@@ -17,17 +19,30 @@ namespace
 {
 
 // All six lists get slots 0..n: cut or extended keeping their contents,
-// or made anew with only empty slots; counts above n come down to it.
+// or made anew with only empty slots; counts above n come down to it. A
+// change that cuts no item and finds the room it needs in every list only
+// moves the bound while no stack holds anything past its counts: the
+// slots past n, empty, stay in the lists for the next growth (nothing
+// reads past the capacity). Any other cuts the lists to n + 1 slots.
 VEXO_STOCKAGE_APRES void redimensionner(int16_t n, bool anew)
 {
+    const auto taille = static_cast<std::size_t>(n) + 1;
     capacitepiles = n;
+    bool borne = !anew && !restespiles;
+    for (const Pile& p : piles)
+        borne &=
+            p.nbnombres <= n && p.nbtextes <= n && p.nombres.size() >= taille && p.textes.size() >= taille;
+    if (borne)
+        return;
+    if (anew)
+        restespiles = false;
     for (Pile& p : piles) {
         if (anew) {
             p.nombres = {};
             p.textes = {};
         }
-        p.nombres.resize(static_cast<std::size_t>(n) + 1);
-        p.textes.resize(static_cast<std::size_t>(n) + 1);
+        p.nombres.resize(taille);
+        p.textes.resize(taille);
         p.nbnombres = std::min(p.nbnombres, n);
         p.nbtextes = std::min(p.nbtextes, n);
     }

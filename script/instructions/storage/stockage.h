@@ -99,7 +99,9 @@ extern std::vector<double> tamponcopienombres;
 extern std::vector<std::string> casiersvar;
 
 // ---- Stacks. Every list has slots 0..capacitepiles, or none at all (or
-// only slot 0) while the capacity is 0. Items are slots 1..count.
+// only slot 0) while the capacity is 0. Items are slots 1..count. A list
+// may hold slots past capacitepiles, left by a cut of the capacity: they
+// are always empty, and nothing reads them.
 struct Pile {
     std::vector<double> nombres;
     std::vector<std::string> textes;
@@ -108,6 +110,11 @@ struct Pile {
 };
 extern std::array<Pile, 3> piles;
 extern int16_t capacitepiles;
+// False while every slot past the counts of every stack is empty (pushes,
+// pops and writes keep them so); true once one may hold something, sorted
+// there by X or loaded by W, until C or E makes the stacks anew from their
+// decoded statement (true when false would do is only slower).
+extern bool restespiles;
 inline constexpr int16_t capacitemaxpiles = 32767;
 
 // ---- Memory areas. An area is free (no byte) or holds at least one byte;
