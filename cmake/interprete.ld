@@ -66,18 +66,23 @@ SECTIONS
   }
   /* CONDITION's letters of texts with elements of text tables and of plain
      numbers (vexo_conditionselements.cpp), then their file's start-up
-     routine, after all the interpreter's code: nothing of it moves. Then
-     the installers of decoded letters of every file (VEXO_INSTALLATION,
-     vexo_lettres.h), in the room left before the end, in a program whose
-     start demarrage.ld does not lay out. The section ends at the offset
-     within its page where the suite ended, so that the code after it moves
-     by whole pages. */
+     routine, after all the interpreter's code: nothing of it moves. The
+     section ends at the offset within its page where the suite ended, so
+     that the code after it moves by whole pages. */
   vexo.conditions_elements ALIGN(0x80) :
   {
     *(vexo.conditions_elements)
     *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp)
-    *(demarrage_installations)
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
 }
 INSERT BEFORE .text;
+
+/* The installers of decoded letters of every file (VEXO_INSTALLATION,
+   vexo_lettres.h), in a program whose start demarrage.ld does not lay out:
+   after all the program's code, where one more moves no routine. */
+SECTIONS
+{
+  demarrage_installations : { *(demarrage_installations) }
+}
+INSERT AFTER .fini;
