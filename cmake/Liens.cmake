@@ -51,3 +51,13 @@ function(tarvo_test_place_interprete name program)
              -P ${PROJECT_SOURCE_DIR}/cmake/placeinterprete.cmake)
   endif()
 endfunction()
+
+# tarvo_test_demarrage(<name> <program>): a test that <program>, linked with
+# demarrage.ld, keeps the routines every start runs (start-up routines and
+# installers) at the head of its code (demarrageplace.cmake).
+function(tarvo_test_demarrage name program)
+  if(BUILD_TESTING AND NOT TARVO_SANITIZE)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAMME=$<TARGET_FILE:${program}> -DNM=${CMAKE_NM}
+             -DREADELF=${CMAKE_READELF} -P ${PROJECT_SOURCE_DIR}/cmake/demarrageplace.cmake)
+  endif()
+endfunction()

@@ -61,14 +61,20 @@ find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null >"$trava
 # (C2, D2), in the section of that one. A function that the compiler found
 # identical to another of its file became an alias in that one's section,
 # and the profile may give the alias's name: the sections that hold such
-# names, from the symbol tables of the objects.
+# names, from the symbol tables of the objects. A function that its file
+# put in a section of a name of its own (gnu::section) brings the whole
+# section, which should then hold nothing that only a program's run calls
+# (the start's work and the run's in sections apart); but not the sections
+# that interprete.ld lays out (vexo_*, vexo.*), whose routines keep their
+# places.
 sections() {
     awk '/\.cold$/ { sub(/\.cold$/, ""); print "    *(.text.unlikely." $0 ")"; next }
          { n = $0; if (!sub(/C1E/, "C2E", n)) sub(/D1E/, "D2E", n)
            print "    *(.text." $0 " .text.startup." $0 (n != $0 ? " .text." n : "") ")" }' "$1"
     awk -F'\t' 'NR == FNR { voulu[$0] = 1; next }
                 NF == 2 { n = split($1, a, " "); m = split($2, b, " "); s = a[n]; nom = b[m]
-                          if ((nom in voulu) && s ~ /^\.text\./ && s != ".text." nom && !(s in vu)) {
+                          if (!(nom in voulu) || (s in vu) || s == ".text." nom) next
+                          if (s ~ /^\.text\./ || (a[n - 1] == "F" && s !~ /^(\.|vexo)/)) {
                               vu[s] = 1; print "    *(" s ")" } }' "$1" "$travail/symboles"
 }
 
@@ -86,6 +92,12 @@ sections() {
     echo "    *crtbeginS.o(.text .text.*)"
     echo "    *libgcc.a:cpuinfo.o(.text .text.*)"
     sections "$travail/debut"
+    # Then every start-up routine (static initialisers, and what the
+    # compiler found that only they call) and every installer of decoded
+    # letters (VEXO_INSTALLATION), those the profile named or not: a file
+    # added since this list was written brings its own.
+    echo "    *(.text.startup .text.startup.*)"
+    echo "    *(demarrage_installations)"
     # The others from a fresh 64 KB: a page that faults maps the pages of
     # its aligned 64 KB around it (the kernel's fault-around), which would
     # otherwise bring in the first of them with the last of the start.

@@ -77,3 +77,12 @@ SECTIONS
   }
 }
 INSERT BEFORE .text;
+
+/* The installers of decoded letters of every file (VEXO_INSTALLATION,
+   vexo_lettres.h), in a program whose start demarrage.ld does not lay out:
+   after all the program's code, where one more moves no routine. */
+SECTIONS
+{
+  demarrage_installations : { *(demarrage_installations) }
+}
+INSERT AFTER .fini;

@@ -459,7 +459,7 @@ DONNEES_CHOIX(F)
 
 } // namespace
 
-[[gnu::section(DONNEES_APRES)]] void installerdonneeschoix()
+VEXO_INSTALLATION void installerdonneeschoix()
 {
     installerlettredirecte(Instr::DATACHOICE, {execdatachoice, 'A', "nnn", 3, 3, choisirdecodeA}, choisiriciA,
                            choisirplatA);

@@ -271,7 +271,7 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const 
 
 } // namespace
 
-[[gnu::section(DONNEES_APRES)]] void installerdonneeslitterales()
+VEXO_INSTALLATION void installerdonneeslitterales()
 {
     const uint8_t code = octetinstr(Instr::DATACOLLECT);
     for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {

@@ -452,7 +452,7 @@ void execmathtools()
 
 // K and M, installed apart: two more installs in installermathtools moved
 // the code after it.
-[[gnu::noinline, gnu::section("mathtools_bornes")]] void installerbornesmathtools()
+VEXO_INSTALLATION void installerbornesmathtools()
 {
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'K', 1, false, false, lettreKnombres});
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'M', 2, false, false, lettreMnombres});

@@ -121,7 +121,7 @@ VEXO_REGLAGE_DIRECT(V)
 
 } // namespace
 
-[[gnu::section(REGLAGES_APRES)]] void installerreglages()
+VEXO_INSTALLATION void installerreglages()
 {
     const Instr m = Instr::MATHTOOLS;
     installerlettredirecte(m, {execmathtools, 'L', "d", 1, 1, lettreL}, directL);

@@ -15,14 +15,17 @@
 // Worked out once a decoding, after the loops' moves are made
 // (construireboucles); the passes' own code stays as it was.
 //
-// In a section of its own after all the program's other code: it moves no
-// other routine.
+// In sections of their own after all the program's other code: it moves no
+// other routine. The work of the decoding, which every program's start runs,
+// lies in one, the routine the passes call in the other, so that the start
+// can map the first without the second (cmake/demarrage.sh).
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_interne.h"
 
 #define VEXO_BORNES_BOUCLES "bornes_boucles"
+#define VEXO_BORNES_DECODAGE "bornes_decodage"
 
 namespace Vexo::rapide
 {
@@ -31,7 +34,7 @@ namespace
 {
 
 // True when step p of a loop is MATHTOOLS K as a letter of numbers.
-[[gnu::section(VEXO_BORNES_BOUCLES)]] bool bornage(const Forme& f, const EtapeCorps& p)
+[[gnu::section(VEXO_BORNES_DECODAGE)]] bool bornage(const Forme& f, const EtapeCorps& p)
 {
     if (p.geste != Geste::lettre)
         return false;
@@ -40,7 +43,7 @@ namespace
 }
 
 // True when m jumps to the move of its saut (vexo_corps.cpp, mouvementsde).
-[[gnu::section(VEXO_BORNES_BOUCLES)]] bool saute(Mouvement m)
+[[gnu::section(VEXO_BORNES_DECODAGE)]] bool saute(Mouvement m)
 {
     return m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
            m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
@@ -51,8 +54,8 @@ namespace
 // The moves of a loop (from `debut` to `fin` in f.mouvements) made those
 // of a loop that holds a K, its ENDLOOP's first move found again; answers
 // how many moves it gained.
-[[gnu::section(VEXO_BORNES_BOUCLES)]] std::size_t bornercorps(Forme& f, Corps& corps, std::size_t debut,
-                                                              std::size_t fin)
+[[gnu::section(VEXO_BORNES_DECODAGE)]] std::size_t bornercorps(Forme& f, Corps& corps, std::size_t debut,
+                                                               std::size_t fin)
 {
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     // The check of a K's letter (its first move).
@@ -100,7 +103,7 @@ namespace
 
 } // namespace
 
-[[gnu::noinline, gnu::section(VEXO_BORNES_BOUCLES)]] void bornerboucles(Forme& f)
+[[gnu::noinline, gnu::section(VEXO_BORNES_DECODAGE)]] void bornerboucles(Forme& f)
 {
     for (std::size_t c = 0; c < f.corps.size(); ++c) {
         Corps& corps = f.corps[c];

@@ -433,7 +433,7 @@ lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
     lettreLverifiee(f, e, o);
 }
 
-[[gnu::aligned(128), VEXO_CONDITIONS_ELEMENTS]] void installerlettresverifiees()
+VEXO_INSTALLATION void installerlettresverifiees()
 {
     const auto code = octetinstr(Instr::CONDITION);
     const std::pair<uint8_t, std::pair<LettreDirecte, LettreVerifiee>> routines[] = {

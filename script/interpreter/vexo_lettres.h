@@ -8,6 +8,16 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_forme.h"
 
+// The section of the routines that install decoded letters at the start of
+// every program (installerlettredirecte and the like), whatever file they
+// lie in: a program whose code the start's list lays out (cmake/demarrage.ld)
+// puts them beside the other routines its start runs, the others after all
+// their code (cmake/interprete.ld). An installer left among its file's
+// routines maps a fresh window of pages at every start. Every new installer
+// carries it, in place of any other section (vexo_harness.demarrage checks
+// that the harness keeps every installer at the head of its code).
+#define VEXO_INSTALLATION [[gnu::noinline, gnu::section("demarrage_installations")]]
+
 // Hidden symbols: the code of the program that links them reaches them
 // directly, not through the global offset table.
 #pragma GCC visibility push(hidden)

@@ -135,7 +135,7 @@ VEXO_STOCKAGE_APRES void lettreEdirecte(const Forme& f, const Enonce& e, const O
 
 } // namespace
 
-[[gnu::noinline]] VEXO_STOCKAGE_APRES void installerlettrescapacite()
+VEXO_INSTALLATION void installerlettrescapacite()
 {
     installerlettredirecte(Instr::STACK, {execstack, 'B', "d", 1, 1, lettreBdecodee}, lettreBdirecte);
     installerlettredirecte(Instr::STACK, {execstack, 'C', "n", 1, 1, lettreCdecodee}, lettreCdirecte);

@@ -207,7 +207,7 @@ VEXO_STOCKAGE_APRES void lettreVdirecte(const Forme& f, const Enonce& e, const O
 
 } // namespace
 
-[[gnu::noinline]] VEXO_STOCKAGE_APRES void installerlettrescasiers()
+VEXO_INSTALLATION void installerlettrescasiers()
 {
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'C', "nnn", 3, 3, lettreCdecodee}, lettreCdirecte);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'T', "nnnd", 4, 4, lettreTdecodee},
