@@ -74,7 +74,7 @@ SECTIONS
   {
     *(vexo.conditions_elements)
     *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp)
-    /* VARTABLE's T, W and X of vartablereprises.cpp, their file's start-up
+    /* VARTABLE's T, W, X and Y of vartablereprises.cpp, their file's start-up
        routine and installer first, on the page of the start-up routine
        before them. */
     *(.text.startup._GLOBAL__sub_I_vartablereprises.cpp)

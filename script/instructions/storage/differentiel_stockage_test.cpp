@@ -1,10 +1,10 @@
-// STACK B to E, G to K, O, P and Q, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T, V, W and X
-// leave the same state from the decoded forms as from the bytes alone, after every statement: empty, growing
-// and full stacks, pushes and pops from below, slots of stack 0 read, set and inserted at, tables absent or
-// present, texts written into records and read back, records and tables out of range, records that hold no
-// number, numbers of every size written with the decimals set, destinations that are locals, variables of
-// another kind by the run; and the watch falling on each statement of a loop of them in turn, and of one that
-// mixes STACK I with CONDITION A, C and G.
+// STACK B to E, G to K, O, P and Q, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T, V, W, X and
+// Y leave the same state from the decoded forms as from the bytes alone, after every statement: empty,
+// growing and full stacks, pushes and pops from below, slots of stack 0 read, set and inserted at, tables
+// absent or present, texts written into records and read back, records and tables out of range, records that
+// hold no number, numbers of every size written with the decimals set, destinations that are locals,
+// variables of another kind by the run; and the watch falling on each statement of a loop of them in turn,
+// and of one that mixes STACK I with CONDITION A, C and G.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
@@ -869,6 +869,37 @@ TEST_F(DifferentielStockage, TextesDesCasiers)
         8);
 }
 
+// VARTABLE Y, run from its decoded statement: no list, a list of empty
+// slots, the first empty one at the start, in the middle and the last, a
+// full list (the spare slot after it is not counted), slots emptied by V
+// and by X of blanks, a list cut and grown by R; places that are locals and
+// an array element (the handler's).
+TEST_F(DifferentielStockage, PremiersCasiersVides)
+{
+    const CasDifferentiel cas[] = {
+        {"sans_casiers", {"y = 7\nVARTABLE(Y, y)\nVARTABLE(S, n)\n"}},
+        {"remplissage",
+         {"VARTABLE(R, 3)\nVARTABLE(Y, a)\nVARTABLE(X, 0,un)\nVARTABLE(Y, b)\nVARTABLE(X, 2,trois)\n"
+          "VARTABLE(Y, c)\nVARTABLE(X, 1,deux)\nVARTABLE(Y, d)\nVARTABLE(X, 3,reserve)\nVARTABLE(Y, e)\n"
+          "VARTABLE(V, 0, 1)\nVARTABLE(Y, f)\nVARTABLE(X, 0,   )\nVARTABLE(Y, g)\nVARTABLE(R, 1)\n"
+          "VARTABLE(Y, h)\nVARTABLE(R, 5)\nVARTABLE(Y, i)\nVARTABLE(R, 0)\nVARTABLE(Y, j)\n" +
+          relirecasiers}},
+        {"locales",
+         {"VARTABLE(R, 4)\nVARTABLE(X, 0,un)\nCALL(A, 20, 0)\n",
+          "VARTABLE(Y, V1)\nVARTABLE(X, V1,deux)\nVARTABLE(Y, V2)\nx = V1 + V2 * 10\nENDSUB(A)\n"}},
+        {"element", {"VARTABLE(R, 4)\nTABLE(A, u, 3)\nVARTABLE(Y, u[1])\nVARTABLE(Y, u[4])\nx = 1\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"VARTABLE(R, 3)\nVARTABLE(Y, n)"});
+    // The watch on each statement of a loop that fills and empties slots.
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(R, 6)\n",
+        "i = 1\nLOOP(G, 1)\nVARTABLE(Y, y)\nVARTABLE(X, MOD(i * 5, 7), abc)\nVARTABLE(Y, z)\n"
+        "VARTABLE(V, MOD(i, 6), MOD(i * 3, 6))\ns = s + y + z\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'Y'; }, 2);
+}
+
 // VARTABLE T taking back a slot that already holds what the table holds,
 // and slots that nearly do: the table as it was packed, then changed by a
 // record, a longer or shorter record, a record that holds "|", a last
@@ -906,6 +937,14 @@ TEST_F(DifferentielStockage, CasiersRepris)
           "trois)\nVARTABLE(C, 1, 1, 3)\nVARTABLE(T, 1, 1, 0, c)\n" +
           relire}},
         {"barre_finale", {mots + "VARTABLE(W, 0, a$)\na$(J,|)\nVARTABLE(X, 0, a$)\n" + relire}},
+        // The longest list: T of its spare slot and of a slot past it.
+        {"liste_pleine",
+         {mots +
+          "VARTABLE(R, 255)\nVARTABLE(T, 300, 1, 1, b)\nVARTABLE(T, 255, 2, 0, c)\nVARTABLE(T, 254, 3, 0, "
+          "d)\n"
+          "VARTABLE(F, 2, f2$)\nVARTABLE(F, 3, f3$)\nVARTABLE(T, 255, 1, 1, e)\nVARTABLE(T, 255, 4, 0, f)\n"
+          "VARTABLE(F, 4, f4$)\n" +
+          relire}},
         {"autre_separateur",
          {"VARTABLE(C, 1, 0, 3)\nVARTABLE(K, 1, 0,un)\nVARTABLE(K, 1, 1,deux)\nVARTABLE(K, 1, 2,trois)\n"
           "VARTABLE(R, 4)\nVARTABLE(X, 0,un-deux|trois)\n" +

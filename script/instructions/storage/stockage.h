@@ -55,7 +55,7 @@ void installerlettrestablesvar();
 void installerlettrestextestablesvar();
 // STACK B, C, D and E's decoded letters (stackcapacite.cpp) and VARTABLE
 // B, C, S, T, V and X's (vartablecasiers.cpp), whose installer ends by
-// putting T, W and X's of vartablereprises.cpp in place of its own T and X.
+// installing T, W, X and Y's of vartablereprises.cpp over its T and X.
 void installerlettrescapacite();
 void installerlettrescasiers();
 void installerlettresreprises();

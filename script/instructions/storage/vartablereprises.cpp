@@ -1,9 +1,10 @@
-// VARTABLE T, W and X from their decoded statement, put in place of the
-// letters installerlettrescasiers installs: T packs a table into a slot as
-// before and takes a slot back without writing the records again when the
-// slot holds what the table holds; W reads a slot into a text place and X
-// writes a text, an element of a text table among them, into a slot, both
-// as the run loop's verified letters read their operands. (A file of its
+// VARTABLE T, W, X and Y from their decoded statement, T and X put in place
+// of the letters installerlettrescasiers installs: T packs a table into a
+// slot as before and takes a slot back without writing the records again
+// when the slot holds what the table holds; W reads a slot into a text
+// place and X writes a text, an element of a text table among them, into a
+// slot, both as the run loop's verified letters read their operands; Y
+// finds the first empty slot. (A file of its
 // own, compiled without cold parts, its code in a section of its own that
 // the link script lays after the interpreter's code with the page offset
 // of what follows kept: neither the calls' sections, the handlers nor the
@@ -32,6 +33,8 @@ bool lettreWverifiee(const Forme& f, const Enonce& e, const Operande* o);
 void lettreWdirecte(const Forme& f, const Enonce& e, const Operande* o);
 bool lettreXverifiee(const Forme& f, const Enonce& e, const Operande* o);
 void lettreXdirecte(const Forme& f, const Enonce& e, const Operande* o);
+bool lettreYdecodee(const OperandesDecodes& o);
+void lettreYdirecte(const Forme& f, const Enonce& e, const Operande* o);
 
 } // namespace
 
@@ -46,15 +49,11 @@ void lettreXdirecte(const Forme& f, const Enonce& e, const Operande* o);
                            lettreWverifiee);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'X', "ne", 2, 2, nullptr}, lettreXdirecte,
                            lettreXverifiee);
+    installerlettredirecte(Instr::VARTABLE, {execvartable, 'Y', "d", 1, 1, lettreYdecodee}, lettreYdirecte);
 }
 
 namespace
 {
-
-VEXO_CASIERS_REPRIS int numero(double v, int bas, int haut)
-{
-    return static_cast<int>(borner(std::trunc(v), bas, haut));
-}
 
 // The slot list's slots 0..n - 1 (the spare slot n after them), as the
 // handler counts them.
@@ -155,9 +154,11 @@ VEXO_CASIERS_REPRIS bool casiertable(int k, int t, bool emballe)
     return true;
 }
 
+// (tabargs holds them truncated)
 VEXO_CASIERS_REPRIS bool faireT()
 {
-    return casiertable(numero(tabargs[0], 0, 255), numero(tabargs[1], 0, 9), numero(tabargs[2], 0, 1) == 1);
+    return casiertable(static_cast<int>(borner(tabargs[0], 0, 255)),
+                       static_cast<int>(borner(tabargs[1], 0, 9)), borner(tabargs[2], 0, 1) == 1);
 }
 
 // T from its decoded form (three numbers, a numeric place): the numbers
@@ -238,6 +239,28 @@ VEXO_CASIERS_REPRIS bool lettreXverifiee(const Forme& f, const Enonce& e, const 
 VEXO_CASIERS_REPRIS void lettreXdirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     lettreXverifiee(f, e, o);
+}
+
+// Y from its decoded form (a numeric place): the first empty slot of the
+// list (-1 for none) written as rendrenombre writes it.
+VEXO_CASIERS_REPRIS bool lettreYdecodee(const OperandesDecodes& o)
+{
+    int32_t r = -1;
+    const int32_t n = nbcasiers();
+    for (int32_t i = 0; i < n; ++i) {
+        if (casiersvar[static_cast<std::size_t>(i)].empty()) {
+            r = i;
+            break;
+        }
+    }
+    o.rendre(0, r);
+    return true;
+}
+
+VEXO_CASIERS_REPRIS void lettreYdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreYdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
 }
 
 } // namespace
