@@ -66,13 +66,20 @@ SECTIONS
   }
   /* CONDITION's letters of texts with elements of text tables and of plain
      numbers (vexo_conditionselements.cpp), then their file's start-up
-     routine, after all the interpreter's code: nothing of it moves. The
+     routine, after all the interpreter's code: nothing of it moves; then
+     VARTABLE's letters of vartablecasiers.cpp's second file. The
      section ends at the offset within its page where the suite ended, so
      that the code after it moves by whole pages. */
   vexo.conditions_elements ALIGN(0x80) :
   {
     *(vexo.conditions_elements)
     *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp)
+    /* VARTABLE's T, W, X and Y of vartablereprises.cpp, their file's start-up
+       routine and installer first, on the page of the start-up routine
+       before them. */
+    *(.text.startup._GLOBAL__sub_I_vartablereprises.cpp)
+    *(casiers_repris_installation)
+    *(casiers_repris)
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
 }

@@ -1,10 +1,10 @@
-// STACK B to E, G to K, O, P and Q, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T and V leave
-// the same state from the decoded forms as from the bytes alone, after every statement: empty, growing and
-// full stacks, pushes and pops from below, slots of stack 0 read, set and inserted at, tables absent or
-// present, texts written into records and read back, records and tables out of range, records that hold no
-// number, numbers of every size written with the decimals set, destinations that are locals, variables of
-// another kind by the run; and the watch falling on each statement of a loop of them in turn, and of one that
-// mixes STACK I with CONDITION A, C and G.
+// STACK B to E, G to K, O, P and Q, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T, V, W, X and
+// Y leave the same state from the decoded forms as from the bytes alone, after every statement: empty,
+// growing and full stacks, pushes and pops from below, slots of stack 0 read, set and inserted at, tables
+// absent or present, texts written into records and read back, records and tables out of range, records that
+// hold no number, numbers of every size written with the decimals set, destinations that are locals,
+// variables of another kind by the run; and the watch falling on each statement of a loop of them in turn,
+// and of one that mixes STACK I with CONDITION A, C and G.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
@@ -853,6 +853,153 @@ TEST_F(DifferentielStockage, CasiersDesTables)
                     e.lettre == 'S' || e.lettre == 'X');
         },
         7);
+}
+
+// VARTABLE W and X, run from their decoded statement: slots inside the
+// list, the spare slot, past it, negative, fractional and NaN, no list;
+// W's places plain text variables and locals, a numeric variable, a literal
+// and an element (the handler's error stops both runs alike); X's texts
+// literals, variables, locals and elements of text tables of one and two
+// indices (worked out, local, past the table's bound, NaN: the handler's),
+// blanks trimmed, a slot written from its own text.
+TEST_F(DifferentielStockage, TextesDesCasiers)
+{
+    const std::string avant = "VARTABLE(R, 4)\nVARTABLE(X, 0, zero)\nVARTABLE(X, 1, un|deux)\n"
+                              "TABLE(A, c$, 3)\nc$[0](X,nord)\nc$[1](X, sud )\nc$[3](X,ouest)\n"
+                              "TABLE(A, g$, 2, 2)\ng$[1, 2](X,xyz)\n";
+    const CasDifferentiel cas[] = {
+        {"lectures",
+         {avant +
+          "a$(X,garde)\nVARTABLE(W, 0, a$)\nVARTABLE(W, 1, b$)\nVARTABLE(W, 2, p$)\nVARTABLE(W, 4, d$)\n"
+          "e$(X,garde)\nVARTABLE(W, 5, e$)\nf$(X,garde)\nVARTABLE(W, -1, f$)\nVARTABLE(W, 1.9, q$)\n"
+          "h$(X,garde)\nVARTABLE(W, 0 / 0, h$)\nk = 1\nVARTABLE(W, k - 1, i$)\nVARTABLE(W, -k + 2, j$)\n" +
+          relirecasiers}},
+        {"sans_casiers", {"a$(X,garde)\nVARTABLE(W, 0, a$)\nVARTABLE(X, 0,mot)\nVARTABLE(W, 0, b$)\n"}},
+        {"ecritures",
+         {avant +
+          "j = 1\nVARTABLE(X, 0, c$[j])\nVARTABLE(X, 1, c$[j + 2])\nk = 2\nVARTABLE(X, 2, g$[1, k])\n"
+          "VARTABLE(X, 3, c$[2])\nVARTABLE(X, 4, c$[0])\nVARTABLE(X, 5, c$[1])\nVARTABLE(X, -2, c$[3])\n"
+          "VARTABLE(X, 2.5, c$[j])\nVARTABLE(X, 0 / 0, g$[1, 2])\nt$(X,  deux mots  )\nVARTABLE(X, k, t$)\n"
+          "VARTABLE(W, 2, u$)\nVARTABLE(X, 2, u$)\nVARTABLE(W, 2, v$)\n" +
+          relirecasiers}},
+        {"locales",
+         {avant + "CALL(A, 20, 1, 2)\n" + relirecasiers,
+          "V1$(X, local )\nVARTABLE(X, V1, V1$)\nVARTABLE(W, V1, V2$)\nVARTABLE(X, V2, c$[V1])\n"
+          "VARTABLE(W, V2 - V1 + 1, V3$)\nVARTABLE(X, 0, g$[V1, V2])\nVARTABLE(W, 0, V4$)\n"
+          "a$(J, V2$, V3$, V4$)\nENDSUB(A)\n"}},
+        {"element_refuse", {avant + "j = 4\nVARTABLE(X, 0, c$[j])\n" + relirecasiers}},
+        {"element_nan", {avant + "j = 0 / 0\nVARTABLE(X, 1, c$[j])\n" + relirecasiers}},
+        {"place_numerique", {avant + "VARTABLE(W, 0, n)\nx = 1\n"}},
+        {"place_litterale", {avant + "VARTABLE(W, 0,abc)\nx = 1\n"}},
+        {"place_element", {avant + "VARTABLE(W, 0, c$[1])\nx = 1\n"}},
+        // The run ends on W of a local place and a worked-out number after
+        // X of an element: what reading them left is what the run leaves.
+        {"derniere_locale", {avant + "j = 1\nk = 1\nVARTABLE(X, 1, c$[j])\nVARTABLE(W, k + 1, V2$)\n"}},
+        // The longest list: its last slot and the spare slot after it.
+        {"liste_pleine",
+         {"VARTABLE(R, 255)\nVARTABLE(X, 254, dernier)\nVARTABLE(X, 300, loin)\nVARTABLE(X, 255, reserve)\n"
+          "VARTABLE(W, 254, a$)\nVARTABLE(W, 255, b$)\nVARTABLE(W, 900, c$)\nVARTABLE(S, n)\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"VARTABLE(R, 3)\nVARTABLE(W, n, a$)", "VARTABLE(R, 3)\nVARTABLE(W, 0, n$)",
+                                 "VARTABLE(R, 3)\nTABLE(A, c$, 2)\nVARTABLE(X, n, c$[1])"});
+    // The watch on each statement of a loop of slots written from elements
+    // and read back; W and X run from their decoded statement.
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(R, 6)\nTABLE(A, c$, 4)\nc$[0](X,alpha)\nc$[1](X, beta)\nc$[2](X,gamma )\nc$[3](X,delta)\n",
+        "i = 1\nLOOP(G, 1)\nj = MOD(i, 4)\nVARTABLE(X, 5, c$[j])\nVARTABLE(X, MOD(i, 3), c$[3 - j])\n"
+        "VARTABLE(V, 4, 5)\nVARTABLE(W, 4, u$)\nVARTABLE(W, MOD(i, 7), w$)\nu$(L, l)\nw$(L, m)\n"
+        "VARTABLE(X, 1, c$[j])\nVARTABLE(W, MOD(i, 3) + 1, V2$)\nVARTABLE(W, 1, V3$)\nV2$(L, V1)\n"
+        "s = s + l + m + V1\nIF(J, l < 40)\nVARTABLE(X, 4,-)\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'W' || e.lettre == 'X');
+        },
+        8);
+}
+
+// VARTABLE Y, run from its decoded statement: no list, a list of empty
+// slots, the first empty one at the start, in the middle and the last, a
+// full list (the spare slot after it is not counted), slots emptied by V
+// and by X of blanks, a list cut and grown by R; places that are locals and
+// an array element (the handler's).
+TEST_F(DifferentielStockage, PremiersCasiersVides)
+{
+    const CasDifferentiel cas[] = {
+        {"sans_casiers", {"y = 7\nVARTABLE(Y, y)\nVARTABLE(S, n)\n"}},
+        {"remplissage",
+         {"VARTABLE(R, 3)\nVARTABLE(Y, a)\nVARTABLE(X, 0,un)\nVARTABLE(Y, b)\nVARTABLE(X, 2,trois)\n"
+          "VARTABLE(Y, c)\nVARTABLE(X, 1,deux)\nVARTABLE(Y, d)\nVARTABLE(X, 3,reserve)\nVARTABLE(Y, e)\n"
+          "VARTABLE(V, 0, 1)\nVARTABLE(Y, f)\nVARTABLE(X, 0,   )\nVARTABLE(Y, g)\nVARTABLE(R, 1)\n"
+          "VARTABLE(Y, h)\nVARTABLE(R, 5)\nVARTABLE(Y, i)\nVARTABLE(R, 0)\nVARTABLE(Y, j)\n" +
+          relirecasiers}},
+        {"locales",
+         {"VARTABLE(R, 4)\nVARTABLE(X, 0,un)\nCALL(A, 20, 0)\n",
+          "VARTABLE(Y, V1)\nVARTABLE(X, V1,deux)\nVARTABLE(Y, V2)\nx = V1 + V2 * 10\nENDSUB(A)\n"}},
+        {"element", {"VARTABLE(R, 4)\nTABLE(A, u, 3)\nVARTABLE(Y, u[1])\nVARTABLE(Y, u[4])\nx = 1\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"VARTABLE(R, 3)\nVARTABLE(Y, n)"});
+    // The watch on each statement of a loop that fills and empties slots.
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(R, 6)\n",
+        "i = 1\nLOOP(G, 1)\nVARTABLE(Y, y)\nVARTABLE(X, MOD(i * 5, 7), abc)\nVARTABLE(Y, z)\n"
+        "VARTABLE(V, MOD(i, 6), MOD(i * 3, 6))\ns = s + y + z\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'Y'; }, 2);
+}
+
+// VARTABLE T taking back a slot that already holds what the table holds,
+// and slots that nearly do: the table as it was packed, then changed by a
+// record, a longer or shorter record, a record that holds "|", a last
+// record empty, a spare entry kept by a cut, a table of one empty record,
+// an absent table, the slot changed after packing (one byte more, one
+// less, a "|" added at its end, another byte where a "|" was); on both roads the records, counts and
+// spare entries read back alike.
+TEST_F(DifferentielStockage, CasiersRepris)
+{
+    const std::string mots = "VARTABLE(C, 1, 0, 3)\nVARTABLE(K, 1, 0, un)\nVARTABLE(K, 1, 1, deux)\n"
+                             "VARTABLE(K, 1, 2, trois)\nVARTABLE(R, 4)\nVARTABLE(T, 0, 1, 1, a)\n";
+    const std::string relire = "VARTABLE(T, 0, 1, 0, z)\nVARTABLE(C, 1, 1, 6)\n" + relirecasiers;
+    const CasDifferentiel cas[] = {
+        {"tel_quel", {mots + relire}},
+        {"deux_fois", {mots + "VARTABLE(T, 0, 1, 0, b)\nVARTABLE(T, 0, 1, 0, c)\n" + relire}},
+        {"record_change", {mots + "VARTABLE(K, 1, 1, dix)\n" + relire}},
+        {"record_plus_long", {mots + "VARTABLE(L, 1, 2, s)\n" + relire}},
+        {"record_plus_court", {mots + "VARTABLE(K, 1, 0, u)\n" + relire}},
+        {"record_vide", {mots + "VARTABLE(K, 1, 1,)\n" + relire}},
+        {"barre_dans_un_record", {mots + "VARTABLE(K, 1, 1, de|ux)\nVARTABLE(T, 0, 1, 1, b)\n" + relire}},
+        {"barre_de_plus",
+         {mots +
+          "VARTABLE(K, 1, 0, un|deux)\nVARTABLE(K, 1, 1, trois)\n"
+          "VARTABLE(C, 1, 1, 2)\n" +
+          relire}},
+        {"dernier_vide", {mots + "VARTABLE(K, 1, 2,)\nVARTABLE(T, 0, 1, 1, b)\n" + relire}},
+        {"reserve_gardee", {mots + "VARTABLE(C, 1, 1, 2)\nVARTABLE(T, 0, 1, 1, b)\n" + relire}},
+        {"un_vide", {"VARTABLE(R, 4)\nVARTABLE(C, 1, 0, 1)\nVARTABLE(T, 0, 1, 1, a)\n" + relire}},
+        {"table_absente", {mots + "VARTABLE(A, 1)\n" + relire}},
+        {"autre_table", {mots + "VARTABLE(C, 2, 0, 3)\nVARTABLE(T, 0, 2, 0, b)\n" + relire}},
+        {"casier_plus_long", {mots + "VARTABLE(X, 1, x)\nVARTABLE(V, 0, 1)\n" + relire}},
+        {"casier_plus_court",
+         {mots +
+          "VARTABLE(C, 1, 1, 2)\nVARTABLE(T, 1, 1, 1, b)\nVARTABLE(K, 1, 2, "
+          "trois)\nVARTABLE(C, 1, 1, 3)\nVARTABLE(T, 1, 1, 0, c)\n" +
+          relire}},
+        {"barre_finale", {mots + "VARTABLE(W, 0, a$)\na$(J,|)\nVARTABLE(X, 0, a$)\n" + relire}},
+        // The longest list: T of its spare slot and of a slot past it.
+        {"liste_pleine",
+         {mots +
+          "VARTABLE(R, 255)\nVARTABLE(T, 300, 1, 1, b)\nVARTABLE(T, 255, 2, 0, c)\nVARTABLE(T, 254, 3, 0, "
+          "d)\n"
+          "VARTABLE(F, 2, f2$)\nVARTABLE(F, 3, f3$)\nVARTABLE(T, 255, 1, 1, e)\nVARTABLE(T, 255, 4, 0, f)\n"
+          "VARTABLE(F, 4, f4$)\n" +
+          relire}},
+        {"autre_separateur",
+         {"VARTABLE(C, 1, 0, 3)\nVARTABLE(K, 1, 0,un)\nVARTABLE(K, 1, 1,deux)\nVARTABLE(K, 1, 2,trois)\n"
+          "VARTABLE(R, 4)\nVARTABLE(X, 0,un-deux|trois)\n" +
+          relire}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
 }
 
 // A variable of the statements that holds another kind by the run than it

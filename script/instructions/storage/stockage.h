@@ -54,9 +54,11 @@ void installerlettrespileliste();
 void installerlettrestablesvar();
 void installerlettrestextestablesvar();
 // STACK B, C, D and E's decoded letters (stackcapacite.cpp) and VARTABLE
-// B, C, S, T, V and X's (vartablecasiers.cpp).
+// B, C, S, T, V and X's (vartablecasiers.cpp), whose installer ends by
+// installing T, W, X and Y's of vartablereprises.cpp over its T and X.
 void installerlettrescapacite();
 void installerlettrescasiers();
+void installerlettresreprises();
 
 // ---- Data tables. A table has six lists: 0..2 texts, 3..5 numbers. A
 // present list holds slots 0..u with u >= 1; its elements are slots 1..u.

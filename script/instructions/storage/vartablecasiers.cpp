@@ -216,6 +216,7 @@ VEXO_INSTALLATION void installerlettrescasiers()
     installerlettredecodee(Instr::VARTABLE, {execvartable, 'X', "nt", 2, 2, lettreXdecodee});
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'B', "nd", 2, 2, lettreBdecodee}, lettreBdirecte);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'S', "d", 1, 1, lettreSdecodee}, lettreSdirecte);
+    installerlettresreprises();
 }
 
 } // namespace Vexo
