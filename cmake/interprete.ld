@@ -75,10 +75,8 @@ SECTIONS
     *(vexo.conditions_elements)
     *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp)
     /* VARTABLE's T, W, X and Y of vartablereprises.cpp, their file's start-up
-       routine and installer first, on the page of the start-up routine
-       before them. */
+       routine first, on the page of the start-up routine before them. */
     *(.text.startup._GLOBAL__sub_I_vartablereprises.cpp)
-    *(casiers_repris_installation)
     *(casiers_repris)
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }

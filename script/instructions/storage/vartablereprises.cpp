@@ -38,10 +38,7 @@ void lettreYdirecte(const Forme& f, const Enonce& e, const Operande* o);
 
 } // namespace
 
-// (In a section of its own, which the link script lays with the file's
-// start-up routine before the letters: run at start, on the page of the
-// start-up routines before them.)
-[[gnu::noinline, gnu::section("casiers_repris_installation")]] void installerlettresreprises()
+VEXO_INSTALLATION void installerlettresreprises()
 {
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'T', "nnnd", 4, 4, lettreTdecodee},
                            lettreTdirecte);
