@@ -77,3 +77,14 @@ SECTIONS
   }
 }
 INSERT BEFORE .text;
+/* The numbers of IF statements worked out once from their steps and their
+   reader (vexo_sicompares.cpp): after all the program's code, past the
+   other libraries' and the sections of their own that other files name,
+   so that no routine moves (before them, it moved the code of the whole
+   program by six pages; as a section of no name in this script, the ones
+   laid after it by a part of a page). */
+SECTIONS
+{
+  si_compiles ALIGN(0x80) : { *(si_compiles) }
+}
+INSERT AFTER .fini;
