@@ -83,11 +83,18 @@ SECTIONS
 }
 INSERT BEFORE .text;
 
-/* The installers of decoded letters of every file (VEXO_INSTALLATION,
-   vexo_lettres.h), in a program whose start demarrage.ld does not lay out:
-   after all the program's code, where one more moves no routine. */
+/* After all the program's code, past the other libraries' and the sections
+   of their own that other files name, so that no routine moves:
+   - the numbers of IF statements worked out once from their steps and
+     their reader (vexo_sicompares.cpp) (before them, it moved the code of
+     the whole program by six pages; as a section of no name in this
+     script, the ones laid after it by a part of a page);
+   - the installers of decoded letters of every file (VEXO_INSTALLATION,
+     vexo_lettres.h), in a program whose start demarrage.ld does not lay
+     out, where one more moves no routine. */
 SECTIONS
 {
+  si_compiles ALIGN(0x80) : { *(si_compiles) }
   demarrage_installations : { *(demarrage_installations) }
 }
 INSERT AFTER .fini;

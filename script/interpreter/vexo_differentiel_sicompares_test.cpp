@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaissi.h"
+#include "script/interpreter/vexo_sicompares.h"
 
 namespace
 {
@@ -142,6 +143,92 @@ TEST_F(DifferentielSiCompares, VariableQuiChangeDeGenre)
     }
 }
 
+// The IF statements of scripts 10 and 20 of the kind sicompare whose
+// numbers, and those of the statements their walks test, are worked out
+// once into their operands (read without their steps).
+int calculees()
+{
+    int n = 0;
+    for (const int script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (!f)
+            continue;
+        for (const Vexo::Enonce& e : f->enonces)
+            n += Vexo::rapide::calculee(*f, e);
+    }
+    return n;
+}
+
+TEST_F(DifferentielSiCompares, NombresCalculesUneFois)
+{
+    // Chains whose every number is an element of one or two indices of a
+    // plain operand with a literal added or taken away or not, a plain
+    // operand, ABS or MOD by a literal of one of those, alone (its truth:
+    // h is 0.5 at some passes) or compared with a literal or with another
+    // one by every comparison; u is infinite or NaN at some passes. The
+    // same elements read again by the ELSEIFs, other elements of the same
+    // grid, a family 2 over neighbouring elements of a grid's row.
+    const std::pair<const char*, std::string> cas[] = {
+        {"famille de la grille",
+         chaine("E", "C", "B", "B", {"g[a, y] > g[a, y + 1]", "g[a, y] = g[a, y + 1]"})},
+        {"famille 1 des memes elements",
+         chaine("C", "A", "A", "A", {"t[k] > 2", "t[k] = 1", "t[k + 1] < t[k]", "t[x] <> t[k]"})},
+        {"trois nombres de chaque genre",
+         "IF(C, t[k] <> 0, ABS(b) >= 1, MOD(i, 3) <> 1)\nc0 = c0 + 1\nENDIF(A)\n"
+         "IF(D, t[k] = 3, x <= 2, MOD(i, 7) = 0)\nc1 = c1 + 1\nELSE(B)\nc2 = c2 + 1\nENDIF(B)\n"
+         "IF(C, t[k] <> 0, x <= 2)\nc3 = c3 + 1\nENDIF(A)\n"},
+        {"seuls",
+         chaine("C", "B", "A", "A", {"t[k]", "ABS(h - 1)", "h", "ABS(b)", "MOD(i, 4), g[b + 1, y]"})},
+        {"deux cotes", chaine("E", "C", "B", "B",
+                              {"t[k] < g[a, y]", "x >= t[y]", "g[y, b + 1] <> t[k]", "ABS(t[x]) > MOD(i, 5)",
+                               "MOD(g[a, y], 2) = a", "g[4, y] <= g[y, 4]"})},
+        {"litteraux",
+         chaine("C", "A", "A", "A", {"g[2, 3] > 0", "t[3] >= 1", "ABS(-2) = 2", "t[x - 0] > 5"})},
+        {"infini et NaN", "u = a / b\nIF(C, ABS(u) <> 3, t[k] >= 0)\nc9 = c9 + 1\nENDIF(A)\n" +
+                              chaine("C", "A", "A", "A",
+                                     {"t[k] = u", "t[k] <> u", "u < t[k]", "u = u", "ABS(u) >= t[x]", "u"})},
+        {"plusieurs de la grille",
+         chaine("D", "B", "A", "A", {"g[a, y] = 1, g[y, a] = 1, g[b + 1, y] = 2", "g[y, 0] > g[0, y]"})},
+        {"grille refaite a chaque passe",
+         "TABLE(A, g, 2 + a * 2, 4)\ng[a, y] = i\n" +
+             chaine("E", "C", "B", "B", {"g[a, y] > g[1, y]", "g[a, y] = g[1, y]", "g[0, y] < 3"})},
+    };
+    for (const auto& [nom, corps] : cas) {
+        comparer({enboucle(corps)}, nom);
+        EXPECT_GE(calculees(), 1) << nom;
+        EXPECT_EQ(calculees(), essaissi::decodees(Vexo::Sorte::sicompare)) << nom;
+    }
+    // Locals, in a called block's chain.
+    const std::string blocs =
+        "SUBROUTINE(1)\nIF(C, t[V1 + 1] > V2, ABS(V2) < 4, MOD(V1, 3) <> 1)\nr = r + 1\n"
+        "ELSEIF(A, g[V1, V2] = 1, g[V2, V1 - 1] >= V1)\nr = r + 2\nELSE(A)\nr = r + 4\n"
+        "ENDIF(A)\nENDSUB(A)\n";
+    EXPECT_EQ(comparer({enboucle("CALL(A, 20, 1, MOD(i, 4) + 1, y)\n"), blocs}, "locales"), 1);
+    EXPECT_EQ(calculees(), 1);
+}
+
+TEST_F(DifferentielSiCompares, NombresCalculesRefuses)
+{
+    // An index refused on a later element of an array whose head was read
+    // already, on an element read again by an ELSEIF, past either bound,
+    // negative, infinite or NaN, and fractional ones (truncated): both runs
+    // stop at the same statement.
+    const std::pair<const char*, std::string> cas[] = {
+        {"second element de la grille", chaine("E", "C", "B", "B", {"g[b + 1, y] > g[b + 1, y + 1]", "a"})},
+        {"premier indice", chaine("E", "C", "B", "B", {"g[y, 0] > g[x, 0]", "g[x, 0] = 0"})},
+        {"negatif", "IF(C, g[a, y] >= 0, g[b, y] >= 0)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"fraction", "IF(C, g[a, 1] >= 0, g[h, 1] >= 0, t[h] > 0)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"infini et NaN", "u = x / b\nIF(D, 1, g[0, u] >= 0)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"un de plus", "IF(C, t[k + 4] >= 0, MOD(i, 2) = 1)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"sinon", chaine("C", "A", "", "A", {"t[k] > 5", "t[k] = 0", "t[y - 1] >= 0"})},
+    };
+    for (const auto& [nom, corps] : cas) {
+        EXPECT_EQ(comparer({enboucle(corps)}, nom), 1) << nom;
+        EXPECT_EQ(calculees(), 1) << nom;
+    }
+}
+
 // The whole state at every watch, the same on both paths, whichever
 // statement of the chain's loop the 65,536th is (the statements before the
 // loop shift it).
@@ -156,6 +243,19 @@ TEST_F(DifferentielSiCompares, SurveillanceSurChaqueEnonce)
         "ELSEIF(B, t[x + 1] = y, MAX(x, y) < 2)\nc = c + 1\nELSE(A)\nd = d + 1\nENDIF(A)\n"
         "ENDLOOP(F, 70000, 1, i)\n",
         Vexo::Sorte::sicompare);
+}
+
+TEST_F(DifferentielSiCompares, SurveillanceDesNombresCalcules)
+{
+    // A family 2 over neighbouring elements of a grid's row, its numbers
+    // worked out once.
+    essaissi::surveillersurchaqueenonce(
+        "TABLE(A, g, 4, 4)\ng[1, 2] = 1\ng[2, 2] = 3\n",
+        "i = 1\nLOOP(G, 1)\nx = MOD(i, 4)\ny = MOD(i, 3)\nm$(C,1,VERT,f)\n"
+        "IF(E, g[x, y] > g[x, y + 1])\na = a + 1\nELSEIF(C, g[x, y] = g[x, y + 1], ABS(y - 1) < 1)\n"
+        "b = b + 1\nELSE(B)\nd = d + g[x + 1, y]\nENDIF(B)\nENDLOOP(F, 70000, 1, i)\n",
+        Vexo::Sorte::sicompare);
+    EXPECT_EQ(calculees(), 1);
 }
 
 } // namespace sicompares
