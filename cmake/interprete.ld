@@ -75,5 +75,12 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp)
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
+  /* The numbers of MARKER H, J and K that the passes read
+     (vexo_corpsreperes.h), after it likewise. */
+  vexo.marques_passes ALIGN(0x80) :
+  {
+    *(vexo.marques_passes)
+    . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;

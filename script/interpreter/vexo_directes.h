@@ -96,6 +96,10 @@ struct TexteVu {
     uint8_t place;
 };
 bool textevu(const Enonce& e, TexteVu& t);
+// The same of a search J or K of a literal text by a literal code of the
+// form f, worked out from the plan of the run loop's search: what it
+// leaves once its numbers hold.
+bool textevucondition(const Forme& f, const Enonce& e, TexteVu& t);
 
 } // namespace rapide
 } // namespace Vexo

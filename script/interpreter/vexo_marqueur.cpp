@@ -1119,6 +1119,38 @@ bool rechercheelement(const Forme& f, const Enonce& e);
     return true;
 }
 
+// What a search J or K of a literal text by a literal code leaves once its
+// numbers hold, the same at each search of e while no form changes, from
+// the same locals' base and script: as recherchetexteconditionnee finds it
+// by its plan (cherchertextecondition), into t as textevu. False when the
+// plan compares no marker or the walk is the byte path's. (For the passes,
+// in the section of their routines for H, J and K, after all the other
+// code: it moves none of these.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] bool
+textevucondition(const Forme& f, const Enonce& e, TexteVu& t)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if ((e.lettre != 'J' && e.lettre != 'K') || o[0].tag != tagnombre || o[1].tag != tagtexte)
+        return false;
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return false;
+    Plan& p = plande(f, e, k, 'B');
+    const int n = p.nombre;
+    if (!p.valable || n == 0)
+        return false;
+    const int code = static_cast<int>(borner(o[0].n ? o[0].valeur : std::trunc(o[0].valeur), 0, 2));
+    uint8_t& r = p.trouves[code];
+    if (r == inconnu)
+        r = static_cast<uint8_t>(premiertexte(p, code, textede(f, mem(), o[1])));
+    const int j = r;
+    const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
+    const int32_t suite = j < n ? p.suivants[j] : p.fin == Issue::section ? p.suite : e.suivant;
+    t = TexteVu{m.pos + 1, m.texte.debut,         m.texte.longueur,
+                suite,     j < n ? e.suivant : 0, static_cast<uint8_t>(indexscript())};
+    return true;
+}
+
 // The element o of a text table, of the slot s, read as lireoperande reads
 // it in text mode: what reading it leaves, but its text (valtexte).
 [[gnu::always_inline]] inline void lireelement(const Forme& f, const Operande& o, int32_t s)
