@@ -1272,8 +1272,9 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
 // Loops of H, I, J and K whose numbers after the flag the passes read
 // themselves, into sections of their own loop past a MARKER L and before
 // the loop: H and I of MOD, J from the start and K further down, of
-// literal texts by every code; numbers of literals, variables, locals,
-// minus a variable, MOD of numbers not whole that the sections change, of
+// literal texts by every code, H of MOD plus a literal; numbers of
+// literals, variables, locals, minus a variable, MOD of numbers not whole
+// that the sections change (rounded first, halves and quarters), of
 // NaN, flags 0, 0.5, 1 and 1.5, all or any of two to four numbers, held on
 // some passes and not on others; H of a comparison; in a called script,
 // its locals among the numbers; a return kept from before the loop when
@@ -1324,6 +1325,18 @@ TEST_F(DifferentielMarqueurs, RecherchesSousConditionParLesPasses)
                  "MARKER(A, 0)\ny = y + 0.5\nMARKER(M)\nMARKER(A, 1)\ny = y + 1\nMARKER(M)\n"
                  "MARKER(A, 2)\ny = y * 3\nMARKER(M)\nMARKER(A, 3)\nMARKER(M)\nMARKER(A, 4)\n"
                  "y = y - 2\nMARKER(M)\nMARKER(B, deux)\ny = y - 0.25\nMARKER(M)\nMARKER(C)\n") +
+             somme,
+         true},
+        {"H de MOD plus un litteral",
+         sectionsdelaboucle("MARKER(H, 0, MOD(i, 4) + 1, 1, MOD(i, 3))\n", sections) + somme, true},
+        {"MOD de nombres non entiers arrondis",
+         "y = 0\n" +
+             sectionsdelaboucle(
+                 "MARKER(H, 0, MOD(i, 5), 1, MOD(y, 2))\nMARKER(K, 0, deux, 0, MOD(y, 3), 0)\n",
+                 "MARKER(A, 0)\ny = y + 0.75\nMARKER(M)\nMARKER(A, 1)\ny = y + 0.75\nMARKER(M)\n"
+                 "MARKER(A, 2)\ny = y - 0.5\nMARKER(M)\nMARKER(A, 3)\ny = y + 1.25\nMARKER(M)\n"
+                 "MARKER(A, 4)\ny = y * 1.5\nMARKER(M)\nMARKER(B, deux)\nf = f + y\nMARKER(M)\n"
+                 "MARKER(C)\n") +
              somme,
          true},
         {"H d'une comparaison",
@@ -1377,7 +1390,8 @@ TEST_F(DifferentielMarqueurs, RecherchesSousConditionParLesPasses)
 
 // The same loops under the watch, falling on each statement in turn: the
 // statements the passes count for a search whose numbers hold (the search,
-// its section and its M) and for one whose numbers do not.
+// its section and its M) and for one whose numbers do not, and what it
+// leaves then (the last number read, the text searched).
 TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesSousCondition)
 {
     auto longue = [](const std::string& recherches, const std::string& sections) {
@@ -1394,6 +1408,9 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesSousCondition)
                     sections)},
             {"k = 3\n" +
              longue("MARKER(K, 2, x, 1, k, MOD(i, 2))\nMARKER(H, 0, 4, 0, MOD(i, 3), -k)\n", sections)},
+            // (the last number read not 0 when they do not hold; a text
+            // searched whose numbers, literals, never hold)
+            {longue("MARKER(K, 0, deux, 1, MOD(i, 2), MOD(i, 5))\nMARKER(J, 0, deux, 0, 0)\n", sections)},
         },
         7);
 }
