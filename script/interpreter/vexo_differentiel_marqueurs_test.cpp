@@ -1330,7 +1330,7 @@ TEST_F(DifferentielMarqueurs, RecherchesSousConditionParLesPasses)
         {"H de MOD plus un litteral",
          sectionsdelaboucle("MARKER(H, 0, MOD(i, 4) + 1, 1, MOD(i, 3))\n", sections) + somme, true},
         {"MOD de nombres non entiers arrondis",
-         "y = 0\n" +
+         "y = 1\n" +
              sectionsdelaboucle(
                  "MARKER(H, 0, MOD(i, 5), 1, MOD(y, 2))\nMARKER(K, 0, deux, 0, MOD(y, 3), 0)\n",
                  "MARKER(A, 0)\ny = y + 0.75\nMARKER(M)\nMARKER(A, 1)\ny = y + 0.75\nMARKER(M)\n"
@@ -1411,6 +1411,8 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesSousCondition)
             // (the last number read not 0 when they do not hold; a text
             // searched whose numbers, literals, never hold)
             {longue("MARKER(K, 0, deux, 1, MOD(i, 2), MOD(i, 5))\nMARKER(J, 0, deux, 0, 0)\n", sections)},
+            {"k = 3\n" +
+             longue("MARKER(J, 0, deux, 1, 0, k)\nMARKER(K, 0, deux, 0, 0, MOD(i, 3))\n", sections)},
         },
         7);
 }
