@@ -74,6 +74,11 @@ struct Reperes {
     uint8_t termes[marquesplan];
 };
 constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
+// (the text searched an element of a text table, of a J or K: the marker
+// its text finds worked out at each pass, marqueelement, its place in the
+// plan searched as a number; d.bas the plan's first statement, d.tenues
+// the code)
+constexpr uint8_t luelement = 4;
 constexpr uint8_t deuxtermes = 0x80;
 constexpr uint8_t variablepluslitteral = deuxtermes | 1 | 0 << 2 | 1 << 4;
 
@@ -90,8 +95,10 @@ thread_local Reperes* reperes = nullptr;
 // whether the kinds of all its sections were checked for these passes.
 constexpr uint8_t marqueabsente = 0xFE, conditionfausse = 0xFD;
 constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1;
-// (and, of an H, J or K whose numbers did not hold, the last one's value)
-constexpr std::size_t placevaleur = 2 * sizeof(double);
+// (and, of an H, J or K whose numbers did not hold, the last one's value,
+// or of one that ran a section, its last assignment's; of an element, its
+// slot at its last run)
+constexpr std::size_t placevaleur = 2 * sizeof(double), placeslot = 3 * sizeof(double);
 
 // The routines of the numbers of H, J and K that the passes read, in a
 // section of their own after all the interpreter's code (cmake/interprete.ld).
@@ -465,7 +472,12 @@ laisserconditions(const Reperes& p, const Forme& f, const Enonce& e, int32_t bas
         return tenue;
     }
     const Operande* o = f.operandes.data() + e.premier;
-    if (p.estexte && !tenue) {
+    if (p.lecture == luelement) {
+        // (the element read before them, in its slot at the last run)
+        int32_t slot;
+        std::memcpy(&slot, reinterpret_cast<const char*>(plan) + placeslot, sizeof slot);
+        laisserelement(f, o[1], slot);
+    } else if (p.estexte && !tenue) {
         adrdest = o[1].pos + 1;
         effacerlecture();
         typeoperande = typelitteral;
@@ -484,7 +496,16 @@ laisserconditions(const Reperes& p, const Forme& f, const Enonce& e, int32_t bas
         ptrinstr = e.suivant;
         return false;
     }
-    if (p.estexte) {
+    // (the raw value as the section's last assignment wrote it, other
+    // steps of the loop leaving theirs in the order they ran)
+    const auto issue = static_cast<uint8_t>(reinterpret_cast<const char*>(plan)[placeissue]);
+    if (issue < marquesplan && p.affectations[issue] > 0) {
+        std::memcpy(&valeurbrute, reinterpret_cast<const char*>(plan) + placevaleur, sizeof valeurbrute);
+        drapaffectation = 0;
+    }
+    if (p.lecture == luelement) {
+        laissermarqueelement(f, e, static_cast<uint16_t>(p.d.bas), issue < marquesplan ? issue : p.d.nombre);
+    } else if (p.estexte) {
         adrdest = p.d.placedest;
         effacerlecture();
         typeoperande = typelitteral;
@@ -557,9 +578,11 @@ dunombre(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
     if (e.sorte != Sorte::recherche || l < 'H' || l > 'K')
         return false;
     const Operande* o = f.operandes.data() + e.premier;
-    // (J and K of a literal text by a literal code, as F and G)
+    // (J and K of a literal text or of an element of a text table by a
+    // literal code)
     if (l >= 'J')
-        return o[0].tag == tagnombre && o[1].tag == tagtexte && conditionsparpasse(f, e);
+        return o[0].tag == tagnombre && (o[1].tag == tagtexte || o[1].tag == tagindexee) &&
+               conditionsparpasse(f, e);
     // (H and I of a literal code 0, as D and E; H of one condition as I's)
     if (o[0].tag != tagnombre || !(o[0].valeur > -1 && o[0].valeur < 1))
         return false;
@@ -804,8 +827,79 @@ dutexteconditions(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
     return true;
 }
 
+// What the run loop's search J or K e of f of an element of a text table
+// kept, into p: its plan (planelement), each marker's section, its
+// numbers after the flag (conditionsde).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] bool
+duelementconditions(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
+{
+    Directe& d = p.d;
+    d = Directe{};
+    uint16_t depart;
+    Issue fin;
+    int32_t suite;
+    uint8_t place;
+    const int n = planelement(f, e, depart, d.suivants, fin, suite, place);
+    if (n <= 0)
+        return false;
+    refus = true;
+    p.estexte = true;
+    p.lecture = luelement;
+    d.e = &e;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.script = scriptexec;
+    d.place = place;
+    d.valable = true;
+    d.fin = fin;
+    d.suite = suite;
+    d.retour = 0;
+    d.nombre = static_cast<uint8_t>(n);
+    d.bas = depart;
+    const Operande& c = f.operandes[e.premier];
+    d.tenues = static_cast<uint8_t>(borner(c.n ? c.valeur : std::trunc(c.valeur), 0, 2));
+    for (int j = 0; j < n; ++j) {
+        d.valeurs[j] = j;
+        if (!sectionde(f, f.indice(d.suivants[j]), p, j))
+            return false;
+    }
+    // (the text that laissermarque reads of an F or G: none)
+    d.placedest = 0;
+    d.suivants[1] = d.suivants[2] = 0;
+    if (!conditionsde(f, e, p))
+        return false;
+    refus = false;
+    return true;
+}
+
+// Whether the steps of the loop of f that holds the search e, other than
+// it, are assignments, searches and steps that write no raw value of an
+// assignment (the search's section then leaves its raw value as it ran,
+// laisserconditions), those the passes never run past a MARKER L aside.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] bool seulesaffectations(const Forme& f,
+                                                                                           const Enonce& e)
+{
+    const auto k = static_cast<uint16_t>(&e - f.enonces.data());
+    for (const Corps& c : f.corps) {
+        const EtapeCorps* etapes = f.etapes.data() + c.premiere;
+        if (std::none_of(etapes, etapes + c.nombre, [&](const EtapeCorps& q) { return q.enonce == k; }))
+            continue;
+        for (std::size_t j = 0; j < c.nombre; ++j) {
+            const EtapeCorps& q = etapes[j];
+            if (q.enonce == k || apresunL(f, etapes, c.nombre, j))
+                continue;
+            if (q.geste == Geste::lettre ||
+                (q.geste == Geste::arret && f.enonces[q.enonce].sorte != Sorte::recherche))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 // The search H, I, J or K e of f as the passes make it, found the first
-// time they come to it: as prendre finds the others.
+// time they come to it: as prendre finds the others, in a loop whose other
+// steps may write the raw value of assignments (seulesaffectations).
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] const Reperes*
 prendreconditions(const Forme& f, const Enonce& e)
 {
@@ -825,13 +919,16 @@ prendreconditions(const Forme& f, const Enonce& e)
     bool pris = false;
     if (tabhandlers[e.code] == execmarker && parpasse(f, e)) {
         refus = false;
-        pris = e.lettre <= 'I' ? dunombre(f, e, p, refus) : dutexteconditions(f, e, p, refus);
+        pris = e.lettre <= 'I'                                ? dunombre(f, e, p, refus)
+               : f.operandes[e.premier + 1].tag == tagindexee ? duelementconditions(f, e, p, refus)
+                                                              : dutexteconditions(f, e, p, refus);
     }
     if (!pris) {
         pourmarque(f, e, refus ? Demande::refus : Demande::manque);
         return nullptr;
     }
-    if ((pourmarque(f, e, Demande::rien) & 3) != 3) {
+    const uint8_t chaque = pourmarque(f, e, Demande::rien);
+    if ((chaque & 1) == 0 || ((chaque & 2) == 0 && !seulesaffectations(f, e))) {
         pourmarque(f, e, Demande::refus);
         return nullptr;
     }
@@ -887,6 +984,15 @@ prendreconditions(const Forme& f, const Enonce& e)
         v = valeurvariable(m, o.adresse);
         v = o.moins ? -v : v;
         break;
+    case luelement: {
+        int32_t slot;
+        const int j = marqueelement(f, e, static_cast<uint16_t>(p->d.bas), p->d.tenues, o, slot);
+        if (j < 0)
+            return 0;
+        std::memcpy(plan + placeslot, &slot, sizeof slot);
+        v = j;
+        break;
+    }
     default:
         v = lire8(m, base + o.adresse);
         v = o.moins ? -v : v;
@@ -938,6 +1044,7 @@ prendreconditions(const Forme& f, const Enonce& e)
     if (a > 0) {
         valeurbrute = valeur;
         drapaffectation = 0;
+        std::memcpy(plan + placevaleur, &valeur, sizeof valeur);
     }
     posretourmarq[p->d.place] = 0;
     plan[placeissue] = static_cast<char>(j);

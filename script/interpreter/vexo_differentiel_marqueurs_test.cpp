@@ -1417,6 +1417,99 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesSousCondition)
         7);
 }
 
+// Loops of J and K of an element of a text table of one or two indices,
+// whose index the loop or a section writes, and of H, J and K beside
+// assignments of the loop (before the search and after it: the raw value
+// of the last one run left), which the passes make at each pass: found by
+// every code, in either case; the element's index refused at one pass (the
+// run loop's error); then those given back to the run loop: a J that finds
+// none and goes on after the C, a D beside an assignment.
+TEST_F(DifferentielMarqueurs, RecherchesDElementsEtAffectationsParLesPasses)
+{
+    const std::string prelude = "TABLE(A, c$, 3)\nc$[0](X, rouge)\nc$[1](X, VERT)\nc$[2](X, bleu)\n"
+                                "c$[3](X, noir)\nTABLE(A, g$, 2, 1)\ng$[0, 1](X, vert)\ng$[1, 1](X, gris)\n"
+                                "g$[2, 1](X, Rouge)\n";
+    const std::string sections = "MARKER(B, rouge)\na = a + 1\nMARKER(M)\nMARKER(B, vert)\nb = b + 1\n"
+                                 "MARKER(M)\nMARKER(B, bleu)\nc = c + 1\nMARKER(M)\nMARKER(B, noir)\n"
+                                 "d = d + 1\nMARKER(M)\nMARKER(C)\n";
+    const std::string somme = "s = a + b * 3 + c * 7 + d * 11 + n * 13\n";
+    struct Cas {
+        const char* nom;
+        std::string programme;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"J d'un element, son indice ecrit par la boucle",
+         prelude + sectionsdelaboucle("k = MOD(i, 4)\nMARKER(J, 0, c$[k], 1, MOD(i, 3))\n", sections) + somme,
+         true},
+        {"K d'un element, codes 1 et 2, deux nombres",
+         prelude +
+             sectionsdelaboucle("k = MOD(i, 4)\nMARKER(K, 1, c$[k], 0, MOD(i, 2), MOD(i, 5))\n"
+                                "MARKER(J, 2, c$[k], 1, MOD(i, 3), k)\n",
+                                sections) +
+             somme,
+         true},
+        {"J d'un element de deux indices, introuvable : apres le C",
+         prelude + sectionsdelaboucle("k = MOD(i, 3)\nMARKER(J, 0, g$[k, 1], 0, MOD(i, 2), 1)\n", sections) +
+             somme,
+         false},
+        {"K d'un element de deux indices, code 1",
+         prelude + sectionsdelaboucle("k = MOD(i, 3)\nMARKER(K, 1, g$[k, 1], 0, MOD(i, 2), 1)\n", sections) +
+             somme,
+         true},
+        {"l'indice ecrit par les sections",
+         prelude + "k = 0\n" +
+             sectionsdelaboucle("MARKER(J, 0, c$[k], 1, 1)\n",
+                                "MARKER(B, rouge)\nk = k + 1\nMARKER(M)\nMARKER(B, vert)\nk = k + 2\n"
+                                "MARKER(M)\nMARKER(B, bleu)\nk = 3\nb = b + k\nMARKER(M)\nMARKER(B, noir)\n"
+                                "k = 0\nd = d + 1\nMARKER(M)\nMARKER(C)\n") +
+             somme,
+         true},
+        {"un indice refuse (une erreur)",
+         prelude + sectionsdelaboucle("k = MOD(i, 9)\nMARKER(J, 0, c$[k], 1, 1)\n", sections) + somme, true},
+        {"H, J et K de litteraux entre deux affectations",
+         prelude +
+             sectionsdelaboucle("n = n + 1\nMARKER(H, 0, MOD(i, 3), 1, MOD(i, 2))\nn = n * 2 - i\n"
+                                "MARKER(K, 0, bleu, 0, MOD(i, 5), MOD(i, 7))\n",
+                                "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\n"
+                                "MARKER(A, 2)\nc = c + n\nMARKER(M)\n" +
+                                    sections) +
+             somme,
+         true},
+        {"D entre deux affectations, rendue au run loop",
+         prelude +
+             sectionsdelaboucle("n = n + 1\nMARKER(D, 0, MOD(i, 3))\n",
+                                "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\n"
+                                "MARKER(A, 2)\nc = c + n\nMARKER(M)\n" +
+                                    sections) +
+             somme,
+         false},
+    };
+    int cherchees = 0;
+    for (const Cas& c : cas) {
+        cherchees += essais::deuxcheminsgenres({{c.programme}}, recherchedecodee);
+        EXPECT_EQ(loopsparlespasses({c.programme}), c.passes) << c.nom;
+    }
+    EXPECT_GE(cherchees, 7);
+    auto longue = [](const std::string& recherches, const std::string& sections) {
+        std::string t = sectionsdelaboucle(recherches, sections);
+        t.replace(t.find("ENDLOOP(F, 300,"), 15, "ENDLOOP(F, 300000,");
+        return t;
+    };
+    // Under the watch, on each statement in turn.
+    surveillerpartout(
+        {
+            {prelude + longue("k = MOD(i, 4)\nMARKER(J, 0, c$[k], 1, MOD(i, 3))\n", sections)},
+            {prelude +
+             longue("k = MOD(i, 3)\nMARKER(K, 1, g$[k, 1], 0, MOD(i, 2), 0)\nn = n + k\n", sections)},
+            {prelude + longue("n = n + 1\nMARKER(H, 0, MOD(i, 3), 1, MOD(i, 2))\nn = n - i\n",
+                              "MARKER(A, 0)\na = a + n\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\nMARKER(A, 2)\n"
+                              "c = c + 1\nMARKER(M)\n" +
+                                  sections)},
+        },
+        7);
+}
+
 } // namespace
 
 // Searches on a condition (H, I, J, K) and G of numbers, texts and

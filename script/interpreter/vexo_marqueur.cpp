@@ -1214,6 +1214,75 @@ textevucondition(const Forme& f, const Enonce& e, TexteVu& t)
     return conclure(e, cherchertexteelement(f, e, k, code, t, false));
 }
 
+// For the passes (vexo_corpsreperes.h), J and K of an element of a text
+// table by a literal code, as rechercheelementcondition searches them: the
+// plan of e from its start statement (`depart`), the next statement of
+// each of its markers into `suivants`, how its walk ends and where the run
+// goes on when it finds none, the script's place in posretourmarq; the
+// plan's markers, or -1 when it compares
+// none or the walk is the byte path's. (In the section of the passes'
+// routines of H, J and K, after all the other code.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] int
+planelement(const Forme& f, const Enonce& e, uint16_t& depart, int32_t* suivants, Issue& fin, int32_t& suite,
+            uint8_t& place)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if ((e.lettre != 'J' && e.lettre != 'K') || o[0].tag != tagnombre || o[1].tag != tagindexee)
+        return -1;
+    depart = departde(f, e);
+    if (depart == aucunenonce || !finsure(f))
+        return -1;
+    const Plan& p = plande(f, e, depart, 'B');
+    const int n = p.nombre;
+    if (!p.valable || n == 0)
+        return -1;
+    std::copy(p.suivants, p.suivants + n, suivants);
+    fin = p.fin;
+    suite = p.fin == Issue::section ? p.suite : e.suivant;
+    place = static_cast<uint8_t>(indexscript());
+    return n;
+}
+
+// At a pass: the slot of the element o read (slottexteouelement), then the
+// marker of the plan from `depart` that the code finds for its text, the
+// plan's markers when none does; -1 when the element cannot be read here
+// or the plan is no longer the one taken.
+[[gnu::noinline, gnu::section("vexo.marques_passes")]] int
+marqueelement(const Forme& f, const Enonce& e, uint16_t depart, int code, const Operande& o, int32_t& slot)
+{
+    if (!slottexteouelement(f, o, slot))
+        return -1;
+    const Plan& p = plande(f, e, depart, 'B');
+    if (!p.valable || p.nombre == 0)
+        return -1;
+    return premiertexte(p, code, texteslot(f, o, slot));
+}
+
+// What reading the element o of the slot `slot` leaves, its text in
+// valtexte, as rechercheelementcondition leaves it.
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] void
+laisserelement(const Forme& f, const Operande& o, int32_t slot)
+{
+    lireelement(f, o, slot);
+    valtexte.assign(texteslot(f, o, slot));
+}
+
+// What comparing the marker j of the plan of e from `depart` leaves (its
+// last one when j is none of them).
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] void
+laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
+{
+    const Plan& p = plande(f, e, depart, 'B');
+    const int n = p.nombre;
+    if (n == 0)
+        return;
+    const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
+    adrdest = m.pos + 1;
+    effacerlecture();
+    typeoperande = typelitteral;
+    valtexte.assign(f.textes, m.texte.debut, m.texte.longueur);
+}
+
 // recherchetexte of J and K of a literal text, a text variable or a text
 // local: the text read as lireoperande reads it, in line, the condition
 // (conditionlue), then the search by the plan. (In a section of its own,
