@@ -903,6 +903,10 @@ duelementconditions(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] const Reperes*
 prendreconditions(const Forme& f, const Enonce& e)
 {
+    // (no text that the markers kept for elements' slots were found from
+    // written since: the run loop ran between these passes and the last)
+    if (f.operandes[e.premier + 1].tag == tagindexee)
+        nouveautourelements();
     if (!reperes) [[unlikely]]
         reperes = new Reperes[reperesmax]();
     Reperes* const q = placede(f, e);

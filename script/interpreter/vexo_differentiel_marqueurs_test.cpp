@@ -1421,7 +1421,8 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesSousCondition)
 // whose index the loop or a section writes, and of H, J and K beside
 // assignments of the loop (before the search and after it: the raw value
 // of the last one run left), which the passes make at each pass: found by
-// every code, in either case; the element's index refused at one pass (the
+// every code, in either case, the element's text changed by the run loop
+// between two runs of the loop; the element's index refused at one pass (the
 // run loop's error); then those given back to the run loop: a J that finds
 // none and goes on after the C, a D beside an assignment.
 TEST_F(DifferentielMarqueurs, RecherchesDElementsEtAffectationsParLesPasses)
@@ -1464,6 +1465,11 @@ TEST_F(DifferentielMarqueurs, RecherchesDElementsEtAffectationsParLesPasses)
                                 "MARKER(M)\nMARKER(B, bleu)\nk = 3\nb = b + k\nMARKER(M)\nMARKER(B, noir)\n"
                                 "k = 0\nd = d + 1\nMARKER(M)\nMARKER(C)\n") +
              somme,
+         true},
+        {"le texte d'un element change entre deux boucles",
+         prelude + "LOOP(A, 3)\nq = q + 1\nIF(C, q = 2)\nc$[1](X, bleu)\nc$[2](X, Noir)\nENDIF(A)\n" +
+             sectionsdelaboucle("k = MOD(i, 4)\nMARKER(J, 0, c$[k], 1, MOD(i, 3))\n", sections) +
+             "ENDLOOP(A)\n" + somme,
          true},
         {"un indice refuse (une erreur)",
          prelude + sectionsdelaboucle("k = MOD(i, 9)\nMARKER(J, 0, c$[k], 1, 1)\n", sections) + somme, true},

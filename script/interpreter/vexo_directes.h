@@ -107,6 +107,9 @@ int planelement(const Forme& f, const Enonce& e, uint16_t& depart, int32_t* suiv
                 int32_t& suite, uint8_t& place);
 int marqueelement(const Forme& f, const Enonce& e, uint16_t depart, int code, const Operande& o,
                   int32_t& slot);
+// (the markers marqueelement keeps for the slots forgotten: each time the
+// passes take a search of an element)
+void nouveautourelements();
 void laisserelement(const Forme& f, const Operande& o, int32_t slot);
 void laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j);
 

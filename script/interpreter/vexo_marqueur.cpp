@@ -1243,19 +1243,53 @@ planelement(const Forme& f, const Enonce& e, uint16_t& depart, int32_t* suivants
     return n;
 }
 
+// The marker that marqueelement found for a search and a slot, kept while
+// `tour` stays the same: the passes move it on each time they take a
+// search of an element (nouveautourelements), and no statement that they
+// run writes a text. (On the heap, made once and kept; the pointer among
+// the thread's variables, as the passes' searches keep theirs: among the
+// engine's variables it moved those after it.)
+struct ElementVu {
+    const Enonce* e = nullptr;
+    uint32_t tour = 0;
+    int32_t slot = 0;
+    int j = 0;
+};
+struct ElementsVus {
+    static constexpr std::size_t nombre = 64;
+    uint32_t tour = 1;
+    ElementVu vus[nombre];
+};
+thread_local ElementsVus* elementsvus = nullptr;
+
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] void nouveautourelements()
+{
+    if (!elementsvus)
+        elementsvus = new ElementsVus();
+    if (++elementsvus->tour == 0)
+        elementsvus->tour = 1;
+}
+
 // At a pass: the slot of the element o read (slottexteouelement), then the
 // marker of the plan from `depart` that the code finds for its text, the
-// plan's markers when none does; -1 when the element cannot be read here
-// or the plan is no longer the one taken.
+// plan's markers when none does (kept for the slot, ElementVu); -1 when the
+// element cannot be read here or the plan is no longer the one taken.
 [[gnu::noinline, gnu::section("vexo.marques_passes")]] int
 marqueelement(const Forme& f, const Enonce& e, uint16_t depart, int code, const Operande& o, int32_t& slot)
 {
     if (!slottexteouelement(f, o, slot))
         return -1;
+    ElementsVus& t = *elementsvus;
+    ElementVu& v = t.vus[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce) + static_cast<uint32_t>(slot)) %
+                         ElementsVus::nombre];
+    if (v.e == &e && v.tour == t.tour && v.slot == slot)
+        return v.j;
     const Plan& p = plande(f, e, depart, 'B');
     if (!p.valable || p.nombre == 0)
         return -1;
-    return premiertexte(p, code, texteslot(f, o, slot));
+    const int j = premiertexte(p, code, texteslot(f, o, slot));
+    v = ElementVu{&e, t.tour, slot, j};
+    return j;
 }
 
 // What reading the element o of the slot `slot` leaves, its text in
