@@ -80,6 +80,13 @@ SECTIONS
     *(casiers_repris)
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
+  /* The numbers of MARKER H, J and K that the passes read
+     (vexo_corpsreperes.h), after it likewise. */
+  vexo.marques_passes ALIGN(0x80) :
+  {
+    *(vexo.marques_passes)
+    . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -145,7 +145,7 @@ struct AppelPasses {
 extern AppelPasses appelpasses;
 double appelerenligne();
 
-// A MARKER D, E, F, G or I that the passes make at each pass (Mouvement::appeler,
+// A MARKER D .. K that the passes make at each pass (Mouvement::appeler,
 // handed to appelerenligne as a call: vexo_corpsreperes.h), the search,
 // the section it finds and that section's MARKER M run as steps of the
 // pass. (Its routines in a section of their own, in a file the program
@@ -155,8 +155,14 @@ double appelerenligne();
 // True when the search e is of a shape the passes may make at each pass
 // (its code, its letter; the rest is checked when they come to it).
 bool marqueparpasse(const Forme& f, const Enonce& e);
+// The same of those and of an H, I, J or K whose numbers after the flag
+// the passes read (vexo_corpsreperes.h: conditionsparpasse).
+bool parpasse(const Forme& f, const Enonce& e);
 // The search that appelpasses holds, made as appelerenligne makes a call.
 double marquerenligne();
+// The same of an H, I, J or K, their numbers after the flag read by the
+// passes (in a section of their own after all the interpreter's code).
+double marquesousconditions();
 // What such a search left (plan: its step's place), v the value its last
 // run answered; the last command statement.
 const Enonce* laissermarque(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);

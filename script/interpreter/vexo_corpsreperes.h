@@ -1,4 +1,4 @@
-// The MARKER D, E, F, G and I that the passes of a loop make at each pass
+// The MARKER D .. K that the passes of a loop make at each pass
 // (vexo_corps.h, Mouvement::appeler as a CALL A), several a loop, their
 // sections before the loop, after it or in it past a MARKER L that jumps
 // over them (marquersautsL). D, E and I: the search of a literal code 0
@@ -8,7 +8,13 @@
 // an I, one condition of the shapes the run loop's index works out, which
 // when it does not hold leaves the search reading it and going on after
 // itself. F and G: a literal text by a literal code, whose outcome the run
-// loop's search keeps (textevu). Every marker of the plan a literal whose
+// loop's search keeps (textevu). H, I, J and K as D, E, F and G, their
+// numbers after a literal flag read by the passes themselves, 1 to 4 of
+// them, each a literal, a plain variable or local, or MOD of a variable or
+// a local by a whole literal (conditionsdepasse), or of H and I one
+// condition as the index works it out; their routines in a section after
+// all the interpreter's code (marquesousconditions, reached from
+// appelerenligne). Every marker of the plan a literal whose
 // section, the statements after it, is plain assignments closed by a
 // MARKER M; the section found then run, its M coming back after the
 // search, as the run loop runs them one after the other. A search that
@@ -52,6 +58,14 @@ struct Reperes {
     // d.suivants[1] and [2]. (In the room before `sections`: the struct
     // keeps its size and its fields their places.)
     bool estexte = false;
+    // Of an H, J or K whose numbers after its flag the passes read
+    // themselves (d.condition set, d.conditionpas nullptr: conditionsde),
+    // how many, each one's shape (lulitteral .. lureste, two bits each from
+    // the first), and whether all of them must hold (its flag's). (In the
+    // same room.)
+    uint8_t nombres = 0;
+    uint8_t sortes = 0;
+    bool tous = false;
     // Each section's first statement, its assignments before its MARKER M,
     // and, of one assignment of two terms, their kinds and the second's
     // operator (deuxtermes | kind 1 | kind 2 << 2 | operator << 4), else 0.
@@ -60,6 +74,11 @@ struct Reperes {
     uint8_t termes[marquesplan];
 };
 constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
+// (the text searched an element of a text table, of a J or K: the marker
+// its text finds worked out at each pass, marqueelement, its place in the
+// plan searched as a number; d.bas the plan's first statement, d.tenues
+// the code)
+constexpr uint8_t luelement = 4;
 constexpr uint8_t deuxtermes = 0x80;
 constexpr uint8_t variablepluslitteral = deuxtermes | 1 | 0 << 2 | 1 << 4;
 
@@ -76,6 +95,16 @@ thread_local Reperes* reperes = nullptr;
 // whether the kinds of all its sections were checked for these passes.
 constexpr uint8_t marqueabsente = 0xFE, conditionfausse = 0xFD;
 constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1;
+// (and, of an H, J or K whose numbers did not hold, the last one's value,
+// or of one that ran a section, its last assignment's; of an element, its
+// slot at its last run)
+constexpr std::size_t placevaleur = 2 * sizeof(double), placeslot = 3 * sizeof(double);
+
+// The routines of the numbers of H, J and K that the passes read, in a
+// section of their own after all the interpreter's code (cmake/interprete.ld).
+#define VEXO_PASSES_CONDITIONS "vexo.marques_passes"
+// The numbers after the flag that the passes read at most.
+constexpr int conditionsmax = 4;
 
 // An assignment of plain operands into a named variable or a local, the
 // statement s of f (the shape of the assignments the passes make in a
@@ -162,10 +191,9 @@ bool dutexte(const Forme& f, const Enonce& e, Reperes& p, bool& refus);
 // the count after it in appelpasses.compte), or nothing done when its
 // variable holds no number or the watch falls on the search. What reading
 // it leaves, then the run on after the search e when it does not hold
-// (tenue), left by laissercondition: false then. (Out of the section,
+// (tenue), left by laisserconditions: false then. (Out of the section,
 // defined at the end of the file.)
 bool conditiontenue(const Directe& d, const uint8_t* m, int32_t base, char* plan);
-bool laissercondition(const Directe& d, const Enonce& e, int32_t base, bool tenue);
 
 // The place of the table where the search e of f keeps its plan, nullptr
 // when none is left for it (defined at the end of the file).
@@ -254,6 +282,270 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     return true;
 }
 
+// The shape of a number after the flag of an H, J or K that the passes
+// read themselves: a literal, a named variable or a local (lulitteral ..
+// lulocale), or MOD of a variable or a local by a literal, which reads no
+// element and calls no function (lureste, its joined steps those that
+// conditionvite works out); -1 for any other.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] int sortecondition(const Forme& f, const Operande& o)
+{
+    switch (o.tag) {
+    case tagnombre:
+        return lulitteral;
+    case tagvariable:
+        return luvariable;
+    case taglocale:
+        return lulocale;
+    case tagexpression:
+        break;
+    default:
+        return -1;
+    }
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (o.moins || x.elements || x.effets || x.dest == Apres::element || x.nombrerapide != 3 ||
+        x.rapide != o.expression.rapide)
+        return -1;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    return (c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
+                   c[1].sorte == Calcul::restenombre && c[2].sorte == Calcul::fin
+               ? lureste
+               : -1;
+}
+
+// Whether the numbers of the H, J or K e of f after its flag, a literal,
+// are 1 to conditionsmax of the shapes above.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] bool conditionsparpasse(const Forme& f,
+                                                                                const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops - 3;
+    if (n < 1 || n > conditionsmax || o[2].tag != tagnombre)
+        return false;
+    for (int k = 0; k < n; ++k) {
+        if (sortecondition(f, o[3 + k]) < 0)
+            return false;
+    }
+    return true;
+}
+
+// The numbers of the H, J or K e of f into p, read by the passes
+// (conditionsdepasse): false when they are not of those shapes. Its flag
+// asks all of them to hold from 1 on (NaN giving 0), as the run loop's
+// search reads it (vexo_marqueur.cpp: conditionlue).
+[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] bool conditionsde(const Forme& f, const Enonce& e,
+                                                                          Reperes& p)
+{
+    if (!conditionsparpasse(f, e))
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops - 3;
+    unsigned sortes = 0;
+    for (int k = 0; k < n; ++k)
+        sortes |= static_cast<unsigned>(sortecondition(f, o[3 + k])) << (2 * k);
+    p.nombres = static_cast<uint8_t>(n);
+    p.sortes = static_cast<uint8_t>(sortes);
+    p.tous = o[2].valeur >= 1;
+    p.d.condition = true;
+    p.d.conditionpas = nullptr;
+    p.d.conditionx = nullptr;
+    return true;
+}
+
+// MOD of h, not whole, by the literal of its step c[1] into h (restelitteral,
+// which rounds it first), and whether it is not 0. (Out of line: the
+// commonest numbers, whole, leave it aside.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] int resteautre(double& h,
+                                                                                  const PasCalcul* c)
+{
+    h = restelitteral(h, c[1].index, c[1].valeur);
+    return nonnul(h) ? 1 : 0;
+}
+
+// One of those numbers q of the shape s into h, as the run loop's search
+// reads it: 1 when it is not 0, 0 when it is, -1 when its named variable
+// holds no number.
+[[gnu::always_inline]] inline int lucondition(const Forme& f, const Operande& q, unsigned s, const uint8_t* m,
+                                              int32_t base, double& h)
+{
+    if (s == lureste) [[likely]] {
+        const PasCalcul* c = f.rapides.data() + q.expression.rapide;
+        if (!lireplain(c[0], m, base, h))
+            return -1;
+        const int32_t x = _mm_cvttsd_si32(_mm_set_sd(h));
+        if (static_cast<double>(x) != h) [[unlikely]]
+            return resteautre(h, c);
+        const int32_t r = x % c[1].index;
+        h = static_cast<double>(r);
+        return r != 0 ? 1 : 0;
+    }
+    if (s == lulitteral) {
+        h = q.valeur;
+    } else if (s == luvariable) {
+        if (!genrenumerique(m[q.adresse - 2]))
+            return -1;
+        h = valeurvariable(m, q.adresse);
+        h = q.moins ? -h : h;
+    } else {
+        h = lire8(m, base + q.adresse);
+        h = q.moins ? -h : h;
+    }
+    return nonnul(h) ? 1 : 0;
+}
+
+// The search of the plan whose numbers did not hold, made: its issue
+// conditionfausse, h the last one's value, the count after it in
+// appelpasses.compte; nothing done when the watch falls on it or the
+// script's return is set (which the MARKER L after it, jumped over by the
+// passes, would drop: the run loop runs that pass). False.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] bool pasdeconditions(const Reperes* p, char* plan,
+                                                                             double h)
+{
+    const uint32_t compte = appelpasses.compte;
+    if (posretourmarq[p->d.place] == 0 && avantveille(compte, 2)) {
+        plan[placeissue] = static_cast<char>(conditionfausse);
+        std::memcpy(plan + placevaleur, &h, sizeof h);
+        appelpasses.compte = compte + 1;
+    }
+    return false;
+}
+
+// The numbers of the H, I, J or K of the plan (conditionsde, or one
+// comparison as the index works it out: Directe::conditionpas) read at a pass
+// from the memory m with the locals at base, as the run loop's search
+// reads them (every one, in order: conditionlue, a number not 0 outside
+// -1 .. 1, NaN included): true when they hold. When they do not, the
+// search made (its plan's issue conditionfausse, the last number's value
+// kept, the count after it in appelpasses.compte), or nothing done when a
+// variable holds no number, the watch falls on the search or the script's
+// return is set (the MARKER L after it, which the passes jump over, drops
+// it: the run loop runs that pass).
+[[gnu::always_inline]] inline bool conditionsdepasse(const uint8_t* m, int32_t base, char* plan)
+{
+    const Reperes* p;
+    std::memcpy(&p, plan, sizeof p);
+    const Directe& d = p->d;
+    double h = 0;
+    if (d.conditionpas) {
+        // (one comparison, as the index works it out: conditiontenue)
+        const PasCalcul* c = d.conditionpas;
+        if (!lireplain(c[0], m, base, h))
+            return false;
+        if (d.conditionreste)
+            h = restelitteral(h, c[1].index, c[1].valeur);
+        const double l = d.conditionlitteral;
+        const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+        if ((d.tenues & issue) != 0)
+            return true;
+        return pasdeconditions(p, plan, 0);
+    }
+    const Forme& f = *appelpasses.f;
+    const Operande* o = f.operandes.data() + appelpasses.e->premier + 3;
+    const int n = p->nombres;
+    unsigned sortes = p->sortes;
+    int oui = 0;
+    for (int k = 0; k < n; ++k, sortes >>= 2) {
+        const int r = lucondition(f, o[k], sortes & 3, m, base, h);
+        if (r < 0)
+            return false;
+        oui += r;
+    }
+    if (p->tous ? oui == n : oui != 0)
+        return true;
+    return pasdeconditions(p, plan, h);
+}
+
+// What the numbers of an H, J or K leave (conditionsde), read after the
+// number or text searched, `tenue` whether they held, the last one's value
+// in the plan when not: of a text, read before them, its reading (no
+// marker compared) when they did not hold, the marker compared last read
+// again after them when they did; the run on after the search when they
+// did not (false).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] bool
+laisserconditions(const Reperes& p, const Forme& f, const Enonce& e, int32_t base, bool tenue,
+                  const double* plan)
+{
+    // (one comparison, as the index works it out: its value 1 or 0)
+    if (p.d.conditionpas) {
+        apresplatlue(*p.d.conditionx, base, tenue ? 1 : 0);
+        if (!tenue)
+            ptrinstr = e.suivant;
+        return tenue;
+    }
+    const Operande* o = f.operandes.data() + e.premier;
+    if (p.lecture == luelement) {
+        // (the element read before them, in its slot at the last run)
+        int32_t slot;
+        std::memcpy(&slot, reinterpret_cast<const char*>(plan) + placeslot, sizeof slot);
+        laisserelement(f, o[1], slot);
+    } else if (p.estexte && !tenue) {
+        adrdest = o[1].pos + 1;
+        effacerlecture();
+        typeoperande = typelitteral;
+        valtexte.assign(f.textes.data() + o[1].texte.debut, o[1].texte.longueur);
+    }
+    double h;
+    std::memcpy(&h, reinterpret_cast<const char*>(plan) + placevaleur, sizeof h);
+    for (int k = 3; k < e.nops; ++k) {
+        const double v = tenue || k + 1 < e.nops ? 0 : h;
+        if (o[k].tag == tagexpression)
+            apresplatlue(f.expressions[static_cast<std::size_t>(o[k].adresse)], base, v);
+        else
+            nombrelu(o[k], v);
+    }
+    if (!tenue) {
+        ptrinstr = e.suivant;
+        return false;
+    }
+    // (the raw value as the section's last assignment wrote it, other
+    // steps of the loop leaving theirs in the order they ran)
+    const auto issue = static_cast<uint8_t>(reinterpret_cast<const char*>(plan)[placeissue]);
+    if (issue < marquesplan && p.affectations[issue] > 0) {
+        std::memcpy(&valeurbrute, reinterpret_cast<const char*>(plan) + placevaleur, sizeof valeurbrute);
+        drapaffectation = 0;
+    }
+    if (p.lecture == luelement) {
+        laissermarqueelement(f, e, static_cast<uint16_t>(p.d.bas), issue < marquesplan ? issue : p.d.nombre);
+    } else if (p.estexte) {
+        adrdest = p.d.placedest;
+        effacerlecture();
+        typeoperande = typelitteral;
+        valtexte.assign(f.textes.data() + static_cast<uint32_t>(p.d.suivants[1]),
+                        static_cast<uint32_t>(p.d.suivants[2]));
+    }
+    return true;
+}
+
+// What the run loop's search H e of f kept, into p, as duplan (of the
+// numbers after its flag, conditionsde, or of one condition as an I's).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] bool
+dunombre(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
+{
+    if (!directes)
+        return false;
+    const Directe& d = directes[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
+    if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec ||
+        !d.valable)
+        return false;
+    refus = true;
+    const Operande& o = f.operandes[e.premier + 1];
+    if (d.reste)
+        p.lecture = lureste;
+    else if (o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale)
+        p.lecture = o.tag == tagnombre ? lulitteral : o.tag == tagvariable ? luvariable : lulocale;
+    else
+        return false;
+    p.estexte = false;
+    p.d = d;
+    if (!d.condition && !conditionsde(f, e, p))
+        return false;
+    for (int j = 0; j < d.nombre; ++j) {
+        if (!sectionde(f, f.indice(d.suivants[j]), p, j))
+            return false;
+    }
+    refus = false;
+    return true;
+}
+
 } // namespace
 
 // (Among the cold routines, out of the section: it holds the others within
@@ -276,6 +568,26 @@ affectersection(uint8_t* m, const Forme& f, const Enonce* s, int a, bool surs, i
     // part, bounded to 0 .. 6; of the codes below 0, made 0, none taken)
     const Operande& c = f.operandes[e.premier];
     return c.tag == tagnombre && c.valeur > -1 && c.valeur < 1;
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] bool parpasse(const Forme& f, const Enonce& e)
+{
+    if (marqueparpasse(f, e))
+        return true;
+    const uint8_t l = e.lettre;
+    if (e.sorte != Sorte::recherche || l < 'H' || l > 'K')
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    // (J and K of a literal text or of an element of a text table by a
+    // literal code)
+    if (l >= 'J')
+        return o[0].tag == tagnombre && (o[1].tag == tagtexte || o[1].tag == tagindexee) &&
+               conditionsparpasse(f, e);
+    // (H and I of a literal code 0, as D and E; H of one condition as I's)
+    if (o[0].tag != tagnombre || !(o[0].valeur > -1 && o[0].valeur < 1))
+        return false;
+    return conditionsparpasse(f, e) ||
+           (l == 'H' && e.nops == 4 && o[2].tag == tagnombre && o[3].tag == tagexpression);
 }
 
 // The search that the passes hand to appelerenligne (appelpasses): its
@@ -471,6 +783,279 @@ double marquerenlignepleine();
     return valeur;
 }
 
+namespace
+{
+
+// What the run loop's search J or K e of f kept, into p, as dutexte (of a
+// literal text by a literal code, textevucondition), with its numbers
+// after the flag (conditionsde).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] bool
+dutexteconditions(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
+{
+    TexteVu t;
+    if (!textevucondition(f, e, t))
+        return false;
+    refus = true;
+    const double w = f.operandes[e.premier + 1].valeur;
+    if (!(w == w))
+        return false;
+    p.estexte = true;
+    p.lecture = lulitteral;
+    Directe& d = p.d;
+    d = Directe{};
+    d.e = &e;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.script = scriptexec;
+    d.place = t.place;
+    d.valable = true;
+    d.suite = t.suite;
+    d.retour = static_cast<uint32_t>(t.retour);
+    const bool trouve = t.retour != 0;
+    d.fin = trouve || t.suite == e.suivant ? Issue::absent : Issue::section;
+    d.nombre = trouve ? 1 : 0;
+    d.valeurs[0] = w;
+    d.suivants[0] = t.suite;
+    d.placedest = t.adrdest;
+    d.suivants[1] = static_cast<int32_t>(t.debut);
+    d.suivants[2] = static_cast<int32_t>(t.longueur);
+    if (trouve && !sectionde(f, f.indice(t.suite), p, 0))
+        return false;
+    if (!conditionsde(f, e, p))
+        return false;
+    refus = false;
+    return true;
+}
+
+// What the run loop's search J or K e of f of an element of a text table
+// kept, into p: its plan (planelement), each marker's section, its
+// numbers after the flag (conditionsde).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] bool
+duelementconditions(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
+{
+    Directe& d = p.d;
+    d = Directe{};
+    uint16_t depart;
+    Issue fin;
+    int32_t suite;
+    uint8_t place;
+    const int n = planelement(f, e, depart, d.suivants, fin, suite, place);
+    if (n <= 0)
+        return false;
+    refus = true;
+    p.estexte = true;
+    p.lecture = luelement;
+    d.e = &e;
+    d.generation = generationformes;
+    d.base = baselocales;
+    d.script = scriptexec;
+    d.place = place;
+    d.valable = true;
+    d.fin = fin;
+    d.suite = suite;
+    d.retour = 0;
+    d.nombre = static_cast<uint8_t>(n);
+    d.bas = depart;
+    const Operande& c = f.operandes[e.premier];
+    d.tenues = static_cast<uint8_t>(borner(c.n ? c.valeur : std::trunc(c.valeur), 0, 2));
+    for (int j = 0; j < n; ++j) {
+        d.valeurs[j] = j;
+        if (!sectionde(f, f.indice(d.suivants[j]), p, j))
+            return false;
+    }
+    // (the text that laissermarque reads of an F or G: none)
+    d.placedest = 0;
+    d.suivants[1] = d.suivants[2] = 0;
+    if (!conditionsde(f, e, p))
+        return false;
+    refus = false;
+    return true;
+}
+
+// Whether the steps of the loop of f that holds the search e, other than
+// it, are assignments, searches and steps that write no raw value of an
+// assignment (the search's section then leaves its raw value as it ran,
+// laisserconditions), those the passes never run past a MARKER L aside.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] bool seulesaffectations(const Forme& f,
+                                                                                           const Enonce& e)
+{
+    const auto k = static_cast<uint16_t>(&e - f.enonces.data());
+    for (const Corps& c : f.corps) {
+        const EtapeCorps* etapes = f.etapes.data() + c.premiere;
+        if (std::none_of(etapes, etapes + c.nombre, [&](const EtapeCorps& q) { return q.enonce == k; }))
+            continue;
+        for (std::size_t j = 0; j < c.nombre; ++j) {
+            const EtapeCorps& q = etapes[j];
+            if (q.enonce == k || apresunL(f, etapes, c.nombre, j))
+                continue;
+            if (q.geste == Geste::lettre ||
+                (q.geste == Geste::arret && f.enonces[q.enonce].sorte != Sorte::recherche))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The search H, I, J or K e of f as the passes make it, found the first
+// time they come to it: as prendre finds the others, in a loop whose other
+// steps may write the raw value of assignments (seulesaffectations).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] const Reperes*
+prendreconditions(const Forme& f, const Enonce& e)
+{
+    // (no text that the markers kept for elements' slots were found from
+    // written since: the run loop ran between these passes and the last)
+    if (f.operandes[e.premier + 1].tag == tagindexee)
+        nouveautourelements();
+    if (!reperes) [[unlikely]]
+        reperes = new Reperes[reperesmax]();
+    Reperes* const q = placede(f, e);
+    if (!q) {
+        pourmarque(f, e, Demande::refus);
+        return nullptr;
+    }
+    Reperes& p = *q;
+    if (p.e == &e && p.d.generation == generationformes && p.d.base == baselocales &&
+        p.d.script == scriptexec && tabhandlers[e.code] == execmarker)
+        return &p;
+    p.e = nullptr;
+    bool refus = true;
+    bool pris = false;
+    if (tabhandlers[e.code] == execmarker && parpasse(f, e)) {
+        refus = false;
+        pris = e.lettre <= 'I'                                ? dunombre(f, e, p, refus)
+               : f.operandes[e.premier + 1].tag == tagindexee ? duelementconditions(f, e, p, refus)
+                                                              : dutexteconditions(f, e, p, refus);
+    }
+    if (!pris) {
+        pourmarque(f, e, refus ? Demande::refus : Demande::manque);
+        return nullptr;
+    }
+    const uint8_t chaque = pourmarque(f, e, Demande::rien);
+    if ((chaque & 1) == 0 || ((chaque & 2) == 0 && !seulesaffectations(f, e))) {
+        pourmarque(f, e, Demande::refus);
+        return nullptr;
+    }
+    p.e = &e;
+    return &p;
+}
+
+} // namespace
+
+// marquerenligne of an H, I, J or K: as marquerenlignepleine makes the
+// others, their numbers after the number or text searched read by
+// conditionsdepasse, which makes the search when they do not hold.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] double marquesousconditions()
+{
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    char* const plan = reinterpret_cast<char*>(appelpasses.plan);
+    const Reperes* p;
+    if (appelpasses.pris) [[likely]] {
+        std::memcpy(&p, plan, sizeof p);
+    } else {
+        p = prendreconditions(f, e);
+        if (!p)
+            return 0;
+        std::memcpy(plan, &p, sizeof p);
+        plan[placesures] = sures(mem(), f, *p) ? 1 : 0;
+    }
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    double v;
+    const Operande& o = f.operandes[e.premier + 1];
+    switch (p->lecture) {
+    case lureste: {
+        if (!lireplain(p->d.operande, m, base, v))
+            return 0;
+        // (of a whole number straight on, as marquerenligne)
+        const int32_t x = _mm_cvttsd_si32(_mm_set_sd(v));
+        if (static_cast<double>(x) == v) [[likely]]
+            v = static_cast<double>(x % p->d.pas.index);
+        else
+            v = restelitteral(v, p->d.pas.index, p->d.pas.valeur);
+        if (p->d.ajout)
+            v += p->d.plus;
+        break;
+    }
+    case lulitteral:
+        v = o.valeur;
+        break;
+    case luvariable:
+        if (!genrenumerique(m[o.adresse - 2]))
+            return 0;
+        v = valeurvariable(m, o.adresse);
+        v = o.moins ? -v : v;
+        break;
+    case luelement: {
+        int32_t slot;
+        const int j = marqueelement(f, e, static_cast<uint16_t>(p->d.bas), p->d.tenues, o, slot);
+        if (j < 0)
+            return 0;
+        std::memcpy(plan + placeslot, &slot, sizeof slot);
+        v = j;
+        break;
+    }
+    default:
+        v = lire8(m, base + o.adresse);
+        v = o.moins ? -v : v;
+        break;
+    }
+    if (!conditionsdepasse(m, base, plan))
+        return 0;
+    const double* valeurs = p->d.valeurs;
+    asm("" : "+r"(valeurs));
+    const int nombre = p->d.nombre;
+    int j = 0;
+    while (j < nombre && !(valeurs[j] == v))
+        ++j;
+    if (j == nombre) {
+        if (p->d.fin == Issue::section) [[unlikely]] {
+            pourmarque(f, e, Demande::refus);
+            return 0;
+        }
+        if (!avantveille(n, 2))
+            return 0;
+        posretourmarq[p->d.place] = static_cast<int32_t>(p->d.retour);
+        plan[placeissue] = static_cast<char>(marqueabsente);
+        appelpasses.compte = n + 1;
+        return 0;
+    }
+    const int a = p->affectations[j];
+    if (!avantveille(n, static_cast<uint32_t>(a) + 3u))
+        return 0;
+    const Enonce* s = p->sections[j];
+    double valeur;
+    const uint8_t t = p->termes[j];
+    if (t != 0 && plan[placesures] != 0) [[likely]] {
+        const Operande* q = f.operandes.data() + s->premier;
+        if (t == variablepluslitteral) {
+            valeur = valeurvariable(m, q[1].adresse) + q[2].valeur;
+        } else {
+            valeur = lireterme(q[1], t & 3, m, base);
+            operer((t >> 4) & 7, valeur, lireterme(q[2], (t >> 2) & 3, m, base));
+        }
+        if (q[0].tag == taglocale) {
+            ecrire8(m, base + q[0].adresse, valeur);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, valeur);
+        }
+    } else if (!affectersection(m, f, s, a, plan[placesures] != 0, base, valeur)) {
+        return 0;
+    }
+    if (a > 0) {
+        valeurbrute = valeur;
+        drapaffectation = 0;
+        std::memcpy(plan + placevaleur, &valeur, sizeof valeur);
+    }
+    posretourmarq[p->d.place] = 0;
+    plan[placeissue] = static_cast<char>(j);
+    appelpasses.compte = n + 2u + static_cast<uint32_t>(a);
+    return valeur;
+}
+
 // What the search leaves: the number searched, then the marker's number
 // compared last, each assignment of the section
 // found (the raw value as the last one run wrote it), the run back after
@@ -501,8 +1086,9 @@ double marquerenlignepleine();
         valtexte.assign(f.textes, static_cast<uint32_t>(p->d.suivants[1]),
                         static_cast<uint32_t>(p->d.suivants[2]));
     }
-    // (an I's condition read, then the marker compared last)
-    if (p->d.condition && !laissercondition(p->d, e, base, issue != conditionfausse))
+    // (an I's condition read, or the numbers of an H, J or K, then the
+    // marker compared last)
+    if (p->d.condition && !laisserconditions(*p, f, e, base, issue != conditionfausse, plan))
         return &e;
     ptrinstr = e.suivant;
     if (!p->estexte)
@@ -591,7 +1177,7 @@ namespace
                 e.sorte = Sorte::recherche;
             continue;
         }
-        if (e.sorte != Sorte::recherche || e.lettre != 'L' || !marqueparpasse(f, f.enonces[k - 1]))
+        if (e.sorte != Sorte::recherche || e.lettre != 'L' || !parpasse(f, f.enonces[k - 1]))
             continue;
         for (std::size_t j = k + 1; j + 1 < nombre && j + 1 < aucunenonce; ++j) {
             const Enonce& c = f.enonces[j];
@@ -646,15 +1232,6 @@ namespace
         appelpasses.compte = n + 1;
     }
     return false;
-}
-
-[[gnu::noinline, gnu::cold]] bool laissercondition(const Directe& d, const Enonce& e, int32_t base,
-                                                   bool tenue)
-{
-    apresplatlue(*d.conditionx, base, tenue ? 1 : 0);
-    if (!tenue)
-        ptrinstr = e.suivant;
-    return tenue;
 }
 
 } // namespace

@@ -740,14 +740,11 @@ bool loopsparlespasses(const std::vector<std::string>& scripts)
 // found, two 8 statements apart, sections writing what the next search
 // reads), ten loops of one search each, F and G of literal texts found and
 // not, I whose condition holds and not, found and not (its return then
-// kept); then the loops the passes give back to the run loop: I and H whose
-// condition is a number, not a comparison,
-// a search that finds none and goes on after a MARKER C out of the loop, a
-// section holding a statement they do not run, closed by L or by C, a
-// marker of a variable, another code, nine searches in a pass, G of a text
-// variable, an M or an
-// assignment beside the search, a section reading w (which MEM(3) makes
-// another kind: the run loop's error), the bookmark set in a section.
+// kept), I and H whose condition is a number, not a comparison; then the
+// loops the passes give back to the run loop: a search that finds none and goes on after a MARKER C out of
+// the loop, a section holding a statement they do not run, closed by L or by C, a marker of a variable,
+// another code, nine searches in a pass, G of a text variable, an M or an assignment beside the search, a
+// section reading w (which MEM(3) makes another kind: the run loop's error), the bookmark set in a section.
 TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
 {
     const std::string sections = "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(M)\n"
@@ -857,11 +854,11 @@ TEST_F(DifferentielMarqueurs, RecherchesParLesPasses)
          {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 5), 1, MOD(i, 2) = 0)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
           sections},
          true},
-        {"I et H d'une condition qui n'est pas une comparaison, rendues au run loop",
+        {"I et H d'une condition qui n'est pas une comparaison",
          {"LOOP(G, 1)\nMARKER(I, 0, MOD(i, 3), 1, MOD(i, 2))\nENDLOOP(F, 300, 1, i)\nLOOP(G, 1)\n"
           "MARKER(H, 0, MOD(j, 3), 1, MOD(j, 2))\nENDLOOP(F, 300, 1, j)\nEND(A)\n" +
           sections},
-         false},
+         true},
         {"deux recherches a huit enonces l'une de l'autre",
          {"LOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\n! 1\n! 2\n! 3\n! 4\n! 5\n! 6\n! 7\n"
           "MARKER(E, 0, MOD(i, 2) + 1)\nENDLOOP(F, 300, 1, i)\nEND(A)\n" +
@@ -1268,6 +1265,253 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesSectionsDeLaBoucle)
                                 "MARKER(A, 0)\na = a + k\nk = 3\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\n"
                                 "MARKER(A, 2)\nc = c + k\nk = 4\nMARKER(M)\nMARKER(A, 3)\nd = d + 1\nk = 0\n"
                                 "MARKER(M)\nMARKER(A, 4)\ne = e + 1\nk = 1\nMARKER(M)\nMARKER(C)\n")},
+        },
+        7);
+}
+
+// Loops of H, I, J and K whose numbers after the flag the passes read
+// themselves, into sections of their own loop past a MARKER L and before
+// the loop: H and I of MOD, J from the start and K further down, of
+// literal texts by every code, H of MOD plus a literal; numbers of
+// literals, variables, locals, minus a variable, MOD of numbers not whole
+// that the sections change (rounded first, halves and quarters), of
+// NaN, flags 0, 0.5, 1 and 1.5, all or any of two to four numbers, held on
+// some passes and not on others; H of a comparison; in a called script,
+// its locals among the numbers; a return kept from before the loop when
+// the numbers do not hold; then those given back to the run loop: a walk
+// that meets the C, a comparison among several numbers, five numbers, an
+// element among them, another code of H, a text variable, a number whose
+// variable MEM(3) made another kind (the run loop's error).
+TEST_F(DifferentielMarqueurs, RecherchesSousConditionParLesPasses)
+{
+    const std::string sections = sectionsnumerotees;
+    const std::string avant = "MARKER(L)\nMARKER(B, un)\nh = h + 1\nMARKER(M)\n" + sections;
+    const std::string somme = "s = a * 2 + b * 3 + c * 5 + d * 7 + e * 11 + f * 13 + g * 17 + h\n";
+    struct Cas {
+        const char* nom;
+        std::string programme;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"H d'un MOD", sectionsdelaboucle("MARKER(H, 0, MOD(i, 3), 1, MOD(i, 2))\n", sections) + somme, true},
+        {"K de l'un de deux MOD",
+         sectionsdelaboucle("MARKER(K, 0, deux, 0, MOD(i, 5), MOD(i, 7))\n", sections) + somme, true},
+        {"J de tous, depuis le debut",
+         sectionsdelaboucle("MARKER(J, 0, DEUX, 1, MOD(i, 3), MOD(i, 2))\n", sections) + somme, true},
+        {"H, I, J et K ensemble, codes 0 et 2",
+         sectionsdelaboucle("MARKER(H, 0, MOD(i, 5), 1, MOD(i, 2))\nMARKER(I, 0, 9, 0, MOD(i, 3), 0)\n"
+                            "MARKER(J, 2, x, 1, 1, MOD(i, 4))\nMARKER(K, 0, Deux, 0, MOD(i, 2), MOD(i, 3))\n",
+                            sections) +
+             somme,
+         true},
+        {"litteraux, variables, locales, moins",
+         "k = 2\nV1 = -1\nV2 = 0.5\n" +
+             sectionsdelaboucle("MARKER(H, 0, MOD(i, 3), 0, 0, k)\nMARKER(K, 0, deux, 1, V1, -k, 1.5, V1)\n"
+                                "MARKER(I, 0, 4, 1, V2)\nMARKER(J, 0, deux, 0, V2, -V2, 0)\n",
+                                sections) +
+             somme,
+         true},
+        {"drapeaux 0.5 et 1.5, NaN",
+         "z = 0 / 0\n" +
+             sectionsdelaboucle("MARKER(H, 0, MOD(i, 3), 0.5, MOD(i, 2), z)\n"
+                                "MARKER(K, 0, deux, 1.5, MOD(i, 3), MOD(i, 2))\nMARKER(I, 0, 9, 1, z)\n",
+                                sections) +
+             somme,
+         true},
+        {"MOD de nombres non entiers, changes par les sections",
+         "y = 0.5\n" +
+             sectionsdelaboucle(
+                 "MARKER(H, 0, MOD(i, 5), 1, MOD(y, 3))\nMARKER(K, 0, deux, 0, MOD(y, 2))\n",
+                 "MARKER(A, 0)\ny = y + 0.5\nMARKER(M)\nMARKER(A, 1)\ny = y + 1\nMARKER(M)\n"
+                 "MARKER(A, 2)\ny = y * 3\nMARKER(M)\nMARKER(A, 3)\nMARKER(M)\nMARKER(A, 4)\n"
+                 "y = y - 2\nMARKER(M)\nMARKER(B, deux)\ny = y - 0.25\nMARKER(M)\nMARKER(C)\n") +
+             somme,
+         true},
+        {"H de MOD plus un litteral",
+         sectionsdelaboucle("MARKER(H, 0, MOD(i, 4) + 1, 1, MOD(i, 3))\n", sections) + somme, true},
+        {"MOD de nombres non entiers arrondis",
+         "y = 1\n" +
+             sectionsdelaboucle(
+                 "MARKER(H, 0, MOD(i, 5), 1, MOD(y, 2))\nMARKER(K, 0, deux, 0, MOD(y, 3), 0)\n",
+                 "MARKER(A, 0)\ny = y + 0.75\nMARKER(M)\nMARKER(A, 1)\ny = y + 0.75\nMARKER(M)\n"
+                 "MARKER(A, 2)\ny = y - 0.5\nMARKER(M)\nMARKER(A, 3)\ny = y + 1.25\nMARKER(M)\n"
+                 "MARKER(A, 4)\ny = y * 1.5\nMARKER(M)\nMARKER(B, deux)\nf = f + y\nMARKER(M)\n"
+                 "MARKER(C)\n") +
+             somme,
+         true},
+        {"H d'une comparaison",
+         sectionsdelaboucle("MARKER(H, 0, MOD(i, 3), 1, MOD(i, 4) <> 2)\n", sections) + somme, true},
+        {"sections avant la boucle",
+         avant +
+             "MARKER(C)\ni = 1\nLOOP(G, 1)\nMARKER(H, 0, MOD(i, 4), 1, MOD(i, 3))\n"
+             "MARKER(J, 0, un, 0, MOD(i, 2), 0)\nMARKER(J, 1, un, 1, MOD(i, 5))\nENDLOOP(F, 300, 1, i)\n" +
+             somme,
+         true},
+        {"un retour d'avant la boucle, les nombres ne tenant pas",
+         "MARKER(E, 0, 7)\n" +
+             sectionsdelaboucle("MARKER(K, 0, deux, 1, MOD(i, 2))\nMARKER(H, 0, 1, 1, MOD(i, 3))\n",
+                                sections) +
+             "MARKER(M)\n" + somme,
+         true},
+        {"K introuvable : apres le C",
+         sectionsdelaboucle("MARKER(K, 0, trois, 1, MOD(i, 2))\n", sections) + somme, false},
+        {"une comparaison parmi deux nombres",
+         sectionsdelaboucle("MARKER(K, 0, deux, 1, MOD(i, 2), i > 3)\n", sections) + somme, false},
+        {"cinq nombres",
+         sectionsdelaboucle("MARKER(H, 0, MOD(i, 3), 0, 0, 0, 0, 0, MOD(i, 2))\n", sections) + somme, false},
+        {"un element parmi les nombres",
+         "TABLE(A, t, 3)\nt[1] = 1\n" + sectionsdelaboucle("MARKER(H, 0, MOD(i, 3), 1, t[1])\n", sections) +
+             somme,
+         false},
+        {"H d'un autre code", sectionsdelaboucle("MARKER(H, 1, MOD(i, 3), 1, MOD(i, 2))\n", sections) + somme,
+         false},
+        {"K d'un texte variable",
+         "t$(X, deux)\n" + sectionsdelaboucle("MARKER(K, 0, t$, 1, MOD(i, 2))\n", sections) + somme, false},
+        {"un nombre d'un autre genre (une erreur)",
+         "x = MEM(3)\n" + sectionsdelaboucle("MARKER(H, 0, MOD(i, 3), 0, MOD(i, 2), w)\n", sections) + somme,
+         true},
+    };
+    int cherchees = 0;
+    for (const Cas& c : cas) {
+        cherchees += essais::deuxcheminsgenres({{c.programme}}, recherchedecodee);
+        EXPECT_EQ(loopsparlespasses({c.programme}), c.passes) << c.nom;
+    }
+    EXPECT_GE(cherchees, 10);
+    // In a called script, the numbers locals of its own.
+    const std::vector<std::string> appel = {
+        "CALL(A, 20, 1, 2, 0.5)\n", "SUBROUTINE(1)\n" +
+                                        sectionsdelaboucle("MARKER(H, 0, MOD(i, 3), 0, V2, MOD(V1, 2))\n"
+                                                           "MARKER(K, 0, deux, 1, MOD(i, 2), V1, -V2)\n",
+                                                           sections) +
+                                        "ENDSUB(A)\n"};
+    essais::deuxcheminsgenres({appel}, recherchedecodee);
+    EXPECT_TRUE(loopsparlespasses(appel));
+}
+
+// The same loops under the watch, falling on each statement in turn: the
+// statements the passes count for a search whose numbers hold (the search,
+// its section and its M) and for one whose numbers do not, and what it
+// leaves then (the last number read, the text searched).
+TEST_F(DifferentielMarqueurs, SurveillanceDesRecherchesSousCondition)
+{
+    auto longue = [](const std::string& recherches, const std::string& sections) {
+        std::string t = sectionsdelaboucle(recherches, sections);
+        t.replace(t.find("ENDLOOP(F, 300,"), 15, "ENDLOOP(F, 300000,");
+        return t;
+    };
+    const std::string sections = sectionsnumerotees;
+    surveillerpartout(
+        {
+            {longue("MARKER(H, 0, MOD(i, 3), 1, MOD(i, 2))\nMARKER(K, 0, deux, 0, MOD(i, 5), MOD(i, 7))\n",
+                    sections)},
+            {longue("MARKER(J, 0, deux, 1, MOD(i, 3))\nMARKER(I, 0, MOD(i, 5), 0, MOD(i, 4), 0)\n",
+                    sections)},
+            {"k = 3\n" +
+             longue("MARKER(K, 2, x, 1, k, MOD(i, 2))\nMARKER(H, 0, 4, 0, MOD(i, 3), -k)\n", sections)},
+            // (the last number read not 0 when they do not hold; a text
+            // searched whose numbers, literals, never hold)
+            {longue("MARKER(K, 0, deux, 1, MOD(i, 2), MOD(i, 5))\nMARKER(J, 0, deux, 0, 0)\n", sections)},
+            {"k = 3\n" +
+             longue("MARKER(J, 0, deux, 1, 0, k)\nMARKER(K, 0, deux, 0, 0, MOD(i, 3))\n", sections)},
+        },
+        7);
+}
+
+// Loops of J and K of an element of a text table of one or two indices,
+// whose index the loop or a section writes, and of H, J and K beside
+// assignments of the loop (before the search and after it: the raw value
+// of the last one run left), which the passes make at each pass: found by
+// every code, in either case, the element's text changed by the run loop
+// between two runs of the loop; the element's index refused at one pass (the
+// run loop's error); then those given back to the run loop: a J that finds
+// none and goes on after the C, a D beside an assignment.
+TEST_F(DifferentielMarqueurs, RecherchesDElementsEtAffectationsParLesPasses)
+{
+    const std::string prelude = "TABLE(A, c$, 3)\nc$[0](X, rouge)\nc$[1](X, VERT)\nc$[2](X, bleu)\n"
+                                "c$[3](X, noir)\nTABLE(A, g$, 2, 1)\ng$[0, 1](X, vert)\ng$[1, 1](X, gris)\n"
+                                "g$[2, 1](X, Rouge)\n";
+    const std::string sections = "MARKER(B, rouge)\na = a + 1\nMARKER(M)\nMARKER(B, vert)\nb = b + 1\n"
+                                 "MARKER(M)\nMARKER(B, bleu)\nc = c + 1\nMARKER(M)\nMARKER(B, noir)\n"
+                                 "d = d + 1\nMARKER(M)\nMARKER(C)\n";
+    const std::string somme = "s = a + b * 3 + c * 7 + d * 11 + n * 13\n";
+    struct Cas {
+        const char* nom;
+        std::string programme;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"J d'un element, son indice ecrit par la boucle",
+         prelude + sectionsdelaboucle("k = MOD(i, 4)\nMARKER(J, 0, c$[k], 1, MOD(i, 3))\n", sections) + somme,
+         true},
+        {"K d'un element, codes 1 et 2, deux nombres",
+         prelude +
+             sectionsdelaboucle("k = MOD(i, 4)\nMARKER(K, 1, c$[k], 0, MOD(i, 2), MOD(i, 5))\n"
+                                "MARKER(J, 2, c$[k], 1, MOD(i, 3), k)\n",
+                                sections) +
+             somme,
+         true},
+        {"J d'un element de deux indices, introuvable : apres le C",
+         prelude + sectionsdelaboucle("k = MOD(i, 3)\nMARKER(J, 0, g$[k, 1], 0, MOD(i, 2), 1)\n", sections) +
+             somme,
+         false},
+        {"K d'un element de deux indices, code 1",
+         prelude + sectionsdelaboucle("k = MOD(i, 3)\nMARKER(K, 1, g$[k, 1], 0, MOD(i, 2), 1)\n", sections) +
+             somme,
+         true},
+        {"l'indice ecrit par les sections",
+         prelude + "k = 0\n" +
+             sectionsdelaboucle("MARKER(J, 0, c$[k], 1, 1)\n",
+                                "MARKER(B, rouge)\nk = k + 1\nMARKER(M)\nMARKER(B, vert)\nk = k + 2\n"
+                                "MARKER(M)\nMARKER(B, bleu)\nk = 3\nb = b + k\nMARKER(M)\nMARKER(B, noir)\n"
+                                "k = 0\nd = d + 1\nMARKER(M)\nMARKER(C)\n") +
+             somme,
+         true},
+        {"le texte d'un element change entre deux boucles",
+         prelude + "LOOP(A, 3)\nq = q + 1\nIF(C, q = 2)\nc$[1](X, bleu)\nc$[2](X, Noir)\nENDIF(A)\n" +
+             sectionsdelaboucle("k = MOD(i, 4)\nMARKER(J, 0, c$[k], 1, MOD(i, 3))\n", sections) +
+             "ENDLOOP(A)\n" + somme,
+         true},
+        {"un indice refuse (une erreur)",
+         prelude + sectionsdelaboucle("k = MOD(i, 9)\nMARKER(J, 0, c$[k], 1, 1)\n", sections) + somme, true},
+        {"H, J et K de litteraux entre deux affectations",
+         prelude +
+             sectionsdelaboucle("n = n + 1\nMARKER(H, 0, MOD(i, 3), 1, MOD(i, 2))\nn = n * 2 - i\n"
+                                "MARKER(K, 0, bleu, 0, MOD(i, 5), MOD(i, 7))\n",
+                                "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\n"
+                                "MARKER(A, 2)\nc = c + n\nMARKER(M)\n" +
+                                    sections) +
+             somme,
+         true},
+        {"D entre deux affectations, rendue au run loop",
+         prelude +
+             sectionsdelaboucle("n = n + 1\nMARKER(D, 0, MOD(i, 3))\n",
+                                "MARKER(A, 0)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\n"
+                                "MARKER(A, 2)\nc = c + n\nMARKER(M)\n" +
+                                    sections) +
+             somme,
+         false},
+    };
+    int cherchees = 0;
+    for (const Cas& c : cas) {
+        cherchees += essais::deuxcheminsgenres({{c.programme}}, recherchedecodee);
+        EXPECT_EQ(loopsparlespasses({c.programme}), c.passes) << c.nom;
+    }
+    EXPECT_GE(cherchees, 7);
+    auto longue = [](const std::string& recherches, const std::string& sections) {
+        std::string t = sectionsdelaboucle(recherches, sections);
+        t.replace(t.find("ENDLOOP(F, 300,"), 15, "ENDLOOP(F, 300000,");
+        return t;
+    };
+    // Under the watch, on each statement in turn.
+    surveillerpartout(
+        {
+            {prelude + longue("k = MOD(i, 4)\nMARKER(J, 0, c$[k], 1, MOD(i, 3))\n", sections)},
+            {prelude +
+             longue("k = MOD(i, 3)\nMARKER(K, 1, g$[k, 1], 0, MOD(i, 2), 0)\nn = n + k\n", sections)},
+            {prelude + longue("n = n + 1\nMARKER(H, 0, MOD(i, 3), 1, MOD(i, 2))\nn = n - i\n",
+                              "MARKER(A, 0)\na = a + n\nMARKER(M)\nMARKER(A, 1)\nMARKER(M)\nMARKER(A, 2)\n"
+                              "c = c + 1\nMARKER(M)\n" +
+                                  sections)},
         },
         7);
 }

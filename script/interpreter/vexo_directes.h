@@ -96,6 +96,22 @@ struct TexteVu {
     uint8_t place;
 };
 bool textevu(const Enonce& e, TexteVu& t);
+// The same of a search J or K of a literal text by a literal code of the
+// form f, worked out from the plan of the run loop's search: what it
+// leaves once its numbers hold.
+bool textevucondition(const Forme& f, const Enonce& e, TexteVu& t);
+// The same of J and K of an element of a text table, their search made at
+// each pass (vexo_marqueur.cpp): the plan, the marker found at a pass, what
+// reading the element and comparing a marker leave.
+int planelement(const Forme& f, const Enonce& e, uint16_t& depart, int32_t* suivants, Issue& fin,
+                int32_t& suite, uint8_t& place);
+int marqueelement(const Forme& f, const Enonce& e, uint16_t depart, int code, const Operande& o,
+                  int32_t& slot);
+// (the markers marqueelement keeps for the slots forgotten: each time the
+// passes take a search of an element)
+void nouveautourelements();
+void laisserelement(const Forme& f, const Operande& o, int32_t slot);
+void laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j);
 
 } // namespace rapide
 } // namespace Vexo

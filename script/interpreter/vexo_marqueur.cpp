@@ -1119,6 +1119,38 @@ bool rechercheelement(const Forme& f, const Enonce& e);
     return true;
 }
 
+// What a search J or K of a literal text by a literal code leaves once its
+// numbers hold, the same at each search of e while no form changes, from
+// the same locals' base and script: as recherchetexteconditionnee finds it
+// by its plan (cherchertextecondition), into t as textevu. False when the
+// plan compares no marker or the walk is the byte path's. (For the passes,
+// in the section of their routines for H, J and K, after all the other
+// code: it moves none of these.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] bool
+textevucondition(const Forme& f, const Enonce& e, TexteVu& t)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if ((e.lettre != 'J' && e.lettre != 'K') || o[0].tag != tagnombre || o[1].tag != tagtexte)
+        return false;
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return false;
+    Plan& p = plande(f, e, k, 'B');
+    const int n = p.nombre;
+    if (!p.valable || n == 0)
+        return false;
+    const int code = static_cast<int>(borner(o[0].n ? o[0].valeur : std::trunc(o[0].valeur), 0, 2));
+    uint8_t& r = p.trouves[code];
+    if (r == inconnu)
+        r = static_cast<uint8_t>(premiertexte(p, code, textede(f, mem(), o[1])));
+    const int j = r;
+    const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
+    const int32_t suite = j < n ? p.suivants[j] : p.fin == Issue::section ? p.suite : e.suivant;
+    t = TexteVu{m.pos + 1, m.texte.debut,         m.texte.longueur,
+                suite,     j < n ? e.suivant : 0, static_cast<uint8_t>(indexscript())};
+    return true;
+}
+
 // The element o of a text table, of the slot s, read as lireoperande reads
 // it in text mode: what reading it leaves, but its text (valtexte).
 [[gnu::always_inline]] inline void lireelement(const Forme& f, const Operande& o, int32_t s)
@@ -1180,6 +1212,109 @@ bool rechercheelement(const Forme& f, const Enonce& e);
     if (k == aucunenonce || !finsure(f))
         return false;
     return conclure(e, cherchertexteelement(f, e, k, code, t, false));
+}
+
+// For the passes (vexo_corpsreperes.h), J and K of an element of a text
+// table by a literal code, as rechercheelementcondition searches them: the
+// plan of e from its start statement (`depart`), the next statement of
+// each of its markers into `suivants`, how its walk ends and where the run
+// goes on when it finds none, the script's place in posretourmarq; the
+// plan's markers, or -1 when it compares
+// none or the walk is the byte path's. (In the section of the passes'
+// routines of H, J and K, after all the other code.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] int
+planelement(const Forme& f, const Enonce& e, uint16_t& depart, int32_t* suivants, Issue& fin, int32_t& suite,
+            uint8_t& place)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if ((e.lettre != 'J' && e.lettre != 'K') || o[0].tag != tagnombre || o[1].tag != tagindexee)
+        return -1;
+    depart = departde(f, e);
+    if (depart == aucunenonce || !finsure(f))
+        return -1;
+    const Plan& p = plande(f, e, depart, 'B');
+    const int n = p.nombre;
+    if (!p.valable || n == 0)
+        return -1;
+    std::copy(p.suivants, p.suivants + n, suivants);
+    fin = p.fin;
+    suite = p.fin == Issue::section ? p.suite : e.suivant;
+    place = static_cast<uint8_t>(indexscript());
+    return n;
+}
+
+// The marker that marqueelement found for a search and a slot, kept while
+// `tour` stays the same: the passes move it on each time they take a
+// search of an element (nouveautourelements), and no statement that they
+// run writes a text. (On the heap, made once and kept; the pointer among
+// the thread's variables, as the passes' searches keep theirs: among the
+// engine's variables it moved those after it.)
+struct ElementVu {
+    const Enonce* e = nullptr;
+    uint32_t tour = 0;
+    int32_t slot = 0;
+    int j = 0;
+};
+struct ElementsVus {
+    static constexpr std::size_t nombre = 64;
+    uint32_t tour = 1;
+    ElementVu vus[nombre];
+};
+thread_local ElementsVus* elementsvus = nullptr;
+
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] void nouveautourelements()
+{
+    if (!elementsvus)
+        elementsvus = new ElementsVus();
+    if (++elementsvus->tour == 0)
+        elementsvus->tour = 1;
+}
+
+// At a pass: the slot of the element o read (slottexteouelement), then the
+// marker of the plan from `depart` that the code finds for its text, the
+// plan's markers when none does (kept for the slot, ElementVu); -1 when the
+// element cannot be read here or the plan is no longer the one taken.
+[[gnu::noinline, gnu::section("vexo.marques_passes")]] int
+marqueelement(const Forme& f, const Enonce& e, uint16_t depart, int code, const Operande& o, int32_t& slot)
+{
+    if (!slottexteouelement(f, o, slot))
+        return -1;
+    ElementsVus& t = *elementsvus;
+    ElementVu& v = t.vus[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce) + static_cast<uint32_t>(slot)) %
+                         ElementsVus::nombre];
+    if (v.e == &e && v.tour == t.tour && v.slot == slot)
+        return v.j;
+    const Plan& p = plande(f, e, depart, 'B');
+    if (!p.valable || p.nombre == 0)
+        return -1;
+    const int j = premiertexte(p, code, texteslot(f, o, slot));
+    v = ElementVu{&e, t.tour, slot, j};
+    return j;
+}
+
+// What reading the element o of the slot `slot` leaves, its text in
+// valtexte, as rechercheelementcondition leaves it.
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] void
+laisserelement(const Forme& f, const Operande& o, int32_t slot)
+{
+    lireelement(f, o, slot);
+    valtexte.assign(texteslot(f, o, slot));
+}
+
+// What comparing the marker j of the plan of e from `depart` leaves (its
+// last one when j is none of them).
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_passes")]] void
+laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
+{
+    const Plan& p = plande(f, e, depart, 'B');
+    const int n = p.nombre;
+    if (n == 0)
+        return;
+    const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
+    adrdest = m.pos + 1;
+    effacerlecture();
+    typeoperande = typelitteral;
+    valtexte.assign(f.textes, m.texte.debut, m.texte.longueur);
 }
 
 // recherchetexte of J and K of a literal text, a text variable or a text

@@ -3806,7 +3806,7 @@ laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* pl
 {
     const Sorte s = appelpasses.e->sorte;
     if (s == Sorte::recherche)
-        return marquerenligne();
+        return appelpasses.e->lettre < 'H' ? marquerenligne() : marquesousconditions();
     if (s == Sorte::callAconstant || s == Sorte::callAcible)
         return appelerenligneA();
     // (an assignment of a loop that holds MATHTOOLS K)
@@ -3918,7 +3918,7 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
         e.sorte == Sorte::callAconstant || (e.sorte == Sorte::callAcible && e.cible != aucunenonce) ||
         (e.sorte == Sorte::callAcible &&
          std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
-    if (!lus && !rapide::marqueparpasse(f, e))
+    if (!lus && !rapide::parpasse(f, e))
         return false;
     if (dansunebranche(etapes, k))
         return false;
