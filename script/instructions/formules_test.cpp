@@ -574,6 +574,7 @@ TEST_F(FormulesVariables, WholeFormulasAtTheirBoundsLikeFonc)
         "0-V1*V2",    "V1*0",       "V2*V1*0+5", "[V1-V2]*3",     "[V1+V2]#[V2+1]", "V1*V1-V2*V2",
         "V2*2+V1",    "V1*[V2-V2]", "100-V1",    "2147483647&V1", "V1*V2*V2*V2",    "V1+V2+V1",
         "[V1*3]\\V2", "V2-V1",      "V1",        "3*V1-V2",       "[V1*0]-V2",      "[V1*0]+[V2*0]",
+        "V1\\-1",     "V1*-1",      "V2#-1",     "-V1*V2",
     };
     // (the first local's target in E's first slot: the same local, read
     // again by the second slot)

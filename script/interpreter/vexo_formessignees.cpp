@@ -1000,7 +1000,7 @@ template <char op> [[gnu::always_inline]] inline bool operationentiere(double a,
         if (ib == 0)
             return false;
         if (ib == -1)
-            v = op == '#' ? 0 : -static_cast<double>(ia);
+            v = op == '#' ? 0 : 0.0 - static_cast<double>(ia); // (0, not -0, for 0)
         else
             v = op == '#' ? ia % ib : ia / ib;
     } else if constexpr (op == '&') {
