@@ -617,8 +617,7 @@ TEST_F(FormulesVariables, WholeFormulasAtTheirBoundsLikeFonc)
     };
     const char* const reglages[] = {"MATHTOOLS(K, 0)", "MATHTOOLS(M, -1000000, 1000000)\nMATHTOOLS(K, 1)"};
     for (const char* reglage : reglages) {
-        ASSERT_EQ(essais::lancer({std::string(reglage) + "\n"}), 0);
-        ASSERT_EQ(essais::compiler({programme}), 0);
+        ASSERT_EQ(essais::compiler({std::string(reglage) + "\n" + programme}), 0);
         const std::size_t f = creneau("f$"), g = creneau("g$");
         const int32_t w1 = valeurde("w1"), w2 = valeurde("w2");
         const bool borne = reglage != reglages[0];

@@ -1145,8 +1145,14 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
         memesoctets(p->texte.data(), formule.data(), formule.size()) && dedans(locales, 80)) [[likely]] {
         double v;
         if (programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite))
-            [[likely]]
+            [[likely]] {
+            // (appliquerfiltre(v) where nothing shapes the value)
+            if ((modefiltre | troncature) == 0) [[likely]] {
+                valeurbrute = v;
+                return v;
+            }
             return appliquerfiltre(v);
+        }
     }
     return evaluergardeesignee(n, locales);
 }
