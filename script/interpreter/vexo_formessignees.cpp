@@ -7,7 +7,11 @@
 // the form's own (vexo_formeformule.cpp) step for step but for those two
 // points. Its routines lie in a section of their own after the run loop's
 // code (cmake/interprete.ld), and the file is compiled alone, so that no
-// routine of the form moves.
+// routine of the form moves. A program whose values all stay whole numbers
+// under 1e15 while the locals it reads lie within some bounds also runs
+// without its rounding, those bounds checked once at its start, and E's
+// slots are worked out by one routine: both after all the interpreter's
+// code (vexo.formules_entieres).
 #include <algorithm>
 #include <array>
 #include <bit>
