@@ -87,6 +87,13 @@ SECTIONS
     *(vexo.marques_passes)
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
+  /* The kept formulas' steps on whole numbers (vexo_formessignees.cpp),
+     likewise after them, ending at the same offset. */
+  vexo.formules_entieres ALIGN(0x80) :
+  {
+    *(vexo.formules_entieres)
+    . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -101,6 +101,13 @@ TEST_F(DifferentielFormules, Evaluations)
                    "MATHTOOLS(D, 1, d)\nMATHTOOLS(E, 1, 2, e)\ns = s + d + e + V3 + FONC(2)\n"
                    "IF(J, i = 30)\nzq = 3\nIF(J, i = 45)\nMATHTOOLS(T, 0)\n"
                    "ENDLOOP(F, 70, 1, i)\nMATHTOOLS(T, 1)\n"}},
+        {"plages_entieres_aux_bornes",
+         {depart +
+          "MATHTOOLS(A, 1, 3, V1*V1+1)\nMATHTOOLS(A, 2, 4, V2#7)\nMATHTOOLS(A, 3, 0, V3*2+V1)\n"
+          "MATHTOOLS(A, 4, 5, V1*V4)\nMATHTOOLS(A, 5, 2, 0-V1*V1)\nMATHTOOLS(A, 6, 0, V1\\V4+V2&V3)\n"
+          "i = 1\nLOOP(G, 1)\nV1 = (MOD(i, 9) - 4) * 4194304 + MOD(i, 3) - 1\nIF(J, MOD(i, 7) = 0)\n"
+          "V1 = 0 * -1\nV4 = MOD(i, 3) - 1\nMATHTOOLS(E, 1, 6, r)\nMATHTOOLS(D, 5, d)\n"
+          "MATHTOOLS(D, 4, e)\ns = s + r + d + e + V1 + V2 + V3 + V4\nENDLOOP(F, 45, 1, i)\n"}},
         {"plages_elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 1\nu[2] = 3\nV0 = 2\nMATHTOOLS(A, 1, 2, V0+1)\n"
                    "MATHTOOLS(A, 3, 0, V1*V0)\nMATHTOOLS(E, u[1], u[2], u[3])\ni = 4\n"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/text/numbers.h"
@@ -546,6 +547,107 @@ TEST_F(FormulesVariables, WholeFormulasOfLocalsLikeMathtoolsD)
                 if (*reglage == 0)
                     EXPECT_EQ(bits(essais::nombre("ra")), bits(essais::nombre("rd"))) << formule << "\n"
                                                                                       << src;
+            }
+        }
+    }
+}
+
+// Formulas of whole numbers over two locals worked out by MATHTOOLS D, by
+// E into a target and by E after a slot whose target is a local they read,
+// against FONC and the text with the values written in (bit for bit, the
+// raw value too, bounds off and on): locals at and past the sizes under
+// which every value of such a formula stays below 1e15 and every operand
+// of #, &, !, the paragraph sign and \ within 32 bits, negative where a
+// step gives up on them, -0, fractional, infinite, not a number; products
+// that give -0; remainders and quotients by 0 and -1; negative results of
+// the operations of whole numbers.
+TEST_F(FormulesVariables, WholeFormulasAtTheirBoundsLikeFonc)
+{
+    const std::string programme =
+        "V1 = w1\nV2 = w2\nMATHTOOLS(A, 3, 0, f$)\na = FONC(3)\nMATHTOOLS(S, ra)\n"
+        "MATHTOOLS(D, 3, d)\nMATHTOOLS(S, rd)\nMATHTOOLS(A, 4, 7, f$)\nMATHTOOLS(E, 3, 4, e)\n"
+        "MATHTOOLS(S, re)\nk = V6\nMATHTOOLS(A, 1, 2, g$)\nMATHTOOLS(A, 2, 0, f$)\n"
+        "MATHTOOLS(E, 1, 2, c)\nb = FONC(2)\n";
+    const char* const formules[] = {
+        "V1*V1+1",    "V1*V1*V1",   "V1*V2",     "V1*V2+V1",      "[V1*V2]#7",      "V1#V2",
+        "7#V1",       "V1\\V2",     "V1&V2",     "V1!V2",         "V1\xA7V2",       "V1-V2*3",
+        "0-V1*V2",    "V1*0",       "V2*V1*0+5", "[V1-V2]*3",     "[V1+V2]#[V2+1]", "V1*V1-V2*V2",
+        "V2*2+V1",    "V1*[V2-V2]", "100-V1",    "2147483647&V1", "V1*V2*V2*V2",    "V1+V2+V1",
+        "[V1*3]\\V2", "V2-V1",      "V1",        "3*V1-V2",       "[V1*0]-V2",      "[V1*0]+[V2*0]",
+        "V1\\-1",     "V1*-1",      "V2#-1",     "-V1*V2",
+    };
+    // (the first local's target in E's first slot: the same local, read
+    // again by the second slot)
+    const char* const premieres[] = {"V1*3", "V1-7", "V1#5"};
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<double, double> valeurs[] = {
+        {3, 7},
+        {-3, 7},
+        {3, -7},
+        {0, 5},
+        {-0.0, 5},
+        {5, -0.0},
+        {-0.0, -0.0},
+        {7, 0},
+        {-3, 0},
+        {7, -1},
+        {-7, -1},
+        {16777216, 3},
+        {16777217, 3},
+        {-16777216, 2},
+        {-16777217, 2},
+        {1048576, 1048576},
+        {1048577, -1048576},
+        {65536, -65536},
+        {65537, 65536},
+        {268435456, 3},
+        {268435457, 3},
+        {2147483647, 2},
+        {2147483648, -1},
+        {-2147483647, -1},
+        {-2147483648, 3},
+        {0.5, 2},
+        {-2.5, 3},
+        {3, 1.5},
+        {999999999999999, 1},
+        {1e15, 1},
+        {nan, 1},
+        {INFINITY, 1},
+        {2, -INFINITY},
+    };
+    const char* const reglages[] = {"MATHTOOLS(K, 0)", "MATHTOOLS(M, -1000000, 1000000)\nMATHTOOLS(K, 1)"};
+    for (const char* reglage : reglages) {
+        ASSERT_EQ(essais::compiler({std::string(reglage) + "\n" + programme}), 0);
+        const std::size_t f = creneau("f$"), g = creneau("g$");
+        const int32_t w1 = valeurde("w1"), w2 = valeurde("w2");
+        const bool borne = reglage != reglages[0];
+        for (const char* formule : formules) {
+            for (const char* premiere : premieres) {
+                Vexo::vartextes[f] = formule;
+                Vexo::vartextes[g] = premiere;
+                for (const auto& [x, y] : valeurs) {
+                    Vexo::poserreel(w1, x);
+                    Vexo::poserreel(w2, y);
+                    Vexo::executer(10, 1);
+                    const auto ecrit = [](double v) { return std::isnan(v) ? "NaN" : ecritecommetexte(v); };
+                    const std::string quoi = std::string(formule) + " V1=" + ecrit(x) + " V2=" + ecrit(y) +
+                                             " then " + premiere + (borne ? " bounded" : "");
+                    ASSERT_EQ(Vexo::etatexec, 0) << quoi;
+                    const uint64_t a = bits(essais::nombre("a"));
+                    EXPECT_EQ(bits(essais::nombre("d")), a) << quoi;
+                    EXPECT_EQ(bits(essais::nombre("e")), a) << quoi;
+                    EXPECT_EQ(bits(essais::nombre("k")), a) << quoi;
+                    EXPECT_EQ(bits(essais::nombre("c")), bits(essais::nombre("b"))) << quoi;
+                    if (!borne) {
+                        EXPECT_EQ(bits(essais::nombre("rd")), bits(essais::nombre("ra"))) << quoi;
+                        EXPECT_EQ(bits(essais::nombre("re")), bits(essais::nombre("ra"))) << quoi;
+                        if (std::isfinite(x) && std::isfinite(y)) {
+                            const double attendu =
+                                partexte(formule, {{"V1", ecritecommetexte(x)}, {"V2", ecritecommetexte(y)}});
+                            EXPECT_EQ(a, bits(attendu)) << quoi;
+                        }
+                    }
+                }
             }
         }
     }

@@ -74,7 +74,7 @@ double evaluer(std::size_t n)
     const int32_t locales = outils::locales(scriptexec);
     if (formule(n).empty() || locales == 0)
         return 0;
-    return Vexo2::evaluergardeesignee(n, locales);
+    return Vexo2::evaluercreneau(n, locales);
 }
 
 // D from its decoded form (the slot a number, the destination a numeric
@@ -89,55 +89,16 @@ bool lettreDdecodee(const OperandesDecodes& o)
     return true;
 }
 
-// The local a slot's value goes to (1 .. 10 for V0 .. V9), 0 none, from the
-// slot's target text; the one- and two-digit texts MATHTOOLS A writes are
-// read straight from their digits.
-int ciblede(std::size_t n)
-{
-    const std::string& t = cible(n);
-    if (t.size() == 1 && t[0] >= '0' && t[0] <= '9')
-        return t[0] - '0';
-    if (t == "10")
-        return 10;
-    return static_cast<int>(borner(std::trunc(numtext::val(t)), 0, 10));
-}
-
-// A value into the running script's local at pos, as poserreel writes it:
-// the locals of a head are data, which the report of writes into the code
-// area passes by (vexo_formes.cpp), so only a write over the directory is
-// reported.
-inline void poserlocale(int32_t pos, double v)
-{
-    if (static_cast<int64_t>(pos) + 8 > repscripts && pos < repscripts + taillerepertoire) {
-        poserreel(pos, v);
-        return;
-    }
-    if (dedans(pos, 8))
-        std::memcpy(memoire.data() + static_cast<uint32_t>(pos), &v, 8);
-}
-
 // E's slots first .. last worked out in order, each value into its target
 // local; the last value, 0 when none was worked out.
 double formulesentre(double premierlu, double dernierlu)
 {
     int premier = static_cast<int>(borner(premierlu, 0, 128));
     int dernier = static_cast<int>(borner(dernierlu, 0, 128));
-    double valeur = 0;
     int32_t locales = outils::locales(scriptexec);
-    if (premier < dernier && locales != 0) {
-        for (int i = premier; i <= dernier; ++i) {
-            auto n = static_cast<std::size_t>(i);
-            if (formule(n).empty())
-                continue;
-            // (evaluer(n) past its checks: the slot is not empty, the
-            // locals are there)
-            valeur = Vexo2::evaluergardeesignee(n, locales);
-            int t = ciblede(n);
-            if (t != 0)
-                poserlocale(locales + 8 * (t - 1), valeur);
-        }
-    }
-    return valeur;
+    if (premier < dernier && locales != 0)
+        return Vexo2::evaluerplage(premier, dernier, locales);
+    return 0;
 }
 
 void plage()

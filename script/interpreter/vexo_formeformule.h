@@ -197,5 +197,17 @@ double evaluergardee(std::size_t n);
 // where it gives up (vexo_formessignees.cpp).
 double evaluergardeesignee(std::size_t n, int32_t locales);
 
+// The same value, by steps on whole numbers where the slot's program takes
+// only whole numbers within the bounds it was made with (checked once, as
+// the locals it reads are); evaluergardeesignee otherwise
+// (vexo_formessignees.cpp).
+double evaluercreneau(std::size_t n, int32_t locales);
+
+// MATHTOOLS E's slots premier .. dernier (0 .. 128, premier < dernier)
+// worked out in order as evaluercreneau works them out, each value written
+// into its target local (the slot's target text: 1 .. 10 for V0 .. V9, 0
+// none); the last value, 0 when every slot is empty.
+double evaluerplage(int premier, int dernier, int32_t locales);
+
 } // namespace Vexo2
 #pragma GCC visibility pop

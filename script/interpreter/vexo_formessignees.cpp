@@ -7,9 +7,14 @@
 // the form's own (vexo_formeformule.cpp) step for step but for those two
 // points. Its routines lie in a section of their own after the run loop's
 // code (cmake/interprete.ld), and the file is compiled alone, so that no
-// routine of the form moves.
+// routine of the form moves. A program whose values all stay whole numbers
+// under 1e15 while the locals it reads lie within some bounds also runs
+// without its rounding, those bounds checked once at its start, and E's
+// slots are worked out by one routine: both after all the interpreter's
+// code (vexo.formules_entieres).
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -29,6 +34,9 @@
 // The last programs and forms the slots left: after the others, in the room
 // that the section leaves (cmake/interprete.ld).
 #define VEXO_RETENUES gnu::section("vexo_formes_retenues")
+// The steps on whole numbers: after all the interpreter's code
+// (cmake/interprete.ld), so that nothing before them moves.
+#define VEXO_ENTIERES gnu::section("vexo.formules_entieres")
 
 namespace Vexo2
 {
@@ -63,6 +71,70 @@ struct Pas {
     bool signelocale = false;
 };
 
+// One step of a program on whole numbers (vexo.formules_entieres): its
+// operation, on the value under the top of the stack (the ...pile codes),
+// the local `source` (...locale) or the number v (the others) as its
+// right operand and the top as its left one; the ...positif codes give up
+// on a negative result.
+struct PasEntier {
+    enum Code : uint8_t {
+        nombre,
+        locale,
+        fois,
+        foislocale,
+        foispile,
+        foispositif,
+        foispositiflocale,
+        foispositifpile,
+        plus,
+        pluslocale,
+        pluspile,
+        moins,
+        moinslocale,
+        moinspile,
+        reste,
+        restelocale,
+        restepile,
+        et,
+        etlocale,
+        etpile,
+        ou,
+        oulocale,
+        oupile,
+        ouex,
+        ouexlocale,
+        ouexpile,
+        quotient,
+        quotientlocale,
+        quotientpile,
+        positif
+    };
+    Code code;
+    uint8_t source;
+    double v;
+};
+
+// What a program reads and how a run of it on whole numbers goes
+// (vexo.formules_entieres), set whenever the steps are made.
+struct Entree {
+    // The steps also run without their rounding: every value of them is a
+    // whole number under 1e15 in size (which the rounding keeps and doubles
+    // hold, with their sums and products, exactly) when each local they
+    // read is a whole number within [-borne, borne] (within [0, borne] for
+    // a local a step gives up on when negative).
+    bool entiers;
+    // The value may come out as -0 where programmesigne writes 0 (a
+    // product of 0 by a negative value on its way).
+    bool normaliser;
+    // The locals read (their numbers), each within [bas, haut].
+    int lues;
+    uint8_t locales[10];
+    double bas[10];
+    double haut[10];
+    int etapes;
+    PasEntier pas[maxipas];
+};
+
 struct Programme {
     std::string texte;
     bool lu = false;
@@ -71,6 +143,9 @@ struct Programme {
     // The words of the nommee and fonction steps (their `element`).
     int mots = 0;
     std::string noms[maxipas];
+    // (no initial value: the steps' making sets it, so that making a
+    // program writes nothing more)
+    Entree entree;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -591,6 +666,8 @@ Retenus* retenusdescreneaux = nullptr;
 // routines).
 std::array<Programme*, 129> programmes{};
 
+void preparer(Programme& prog);
+
 [[gnu::noinline, VEXO_SIGNEES]] Programme& refaire(std::size_t n, const std::string& formule)
 {
     if (programmes[n] == nullptr)
@@ -604,6 +681,7 @@ std::array<Programme*, 129> programmes{};
     if (!f.valable || !f.direct || f.programme.empty() ||
         !compilersigne(f, p, 0, f.elements.size(), hauteur, maxi))
         p.nombre = 0;
+    preparer(p);
     p.lu = true;
     return p;
 }
@@ -707,6 +785,434 @@ static_assert(sizeof(FormeFormule) == sizeof(std::vector<FormeFormule::Element>)
     echanger(*r, texte, forme);
     r->lue = lue;
     return retrouvee;
+}
+
+namespace
+{
+
+// Under this size every value of the steps on whole numbers lies, so that
+// the rounding to 15 digits keeps it, and doubles hold it and its sums and
+// products exactly.
+constexpr double plafond = 9e14;
+constexpr double mot32 = 2147483647.0;
+
+// Whether every value of prog's steps stays under `plafond` in size, and
+// every operand of #, &, !, the paragraph sign and \ within 32 bits, when
+// each local read lies within [-b, b]; false as well for a step that does
+// not run on whole numbers (a name, a function, / and ^, a number that is
+// not whole).
+[[gnu::noinline, VEXO_ENTIERES]] bool bornesentieres(const Programme& prog, double b)
+{
+    double pile[maxipile + 1];
+    int h = 0;
+    double haut = 0;
+    const auto litteral = [](double v) {
+        return v == std::trunc(v) && std::fabs(v) < plafond && !(v == 0 && std::signbit(v));
+    };
+    for (int k = 0; k < prog.nombre; ++k) {
+        const Pas& p = prog.pas[k];
+        double a = 0, d = 0; // the sizes of the operands
+        const auto operandes = [&] {
+            if (p.n == 0) {
+                d = haut;
+                a = pile[--h];
+                return true;
+            }
+            a = haut;
+            d = p.n == 1 ? std::fabs(p.v) : b;
+            return p.n != 1 || litteral(p.v);
+        };
+        switch (p.code) {
+        case Pas::nombre:
+            if (!litteral(p.v))
+                return false;
+            pile[h++] = haut;
+            haut = std::fabs(p.v);
+            break;
+        case Pas::locale:
+            pile[h++] = haut;
+            haut = b;
+            break;
+        case Pas::fois:
+            if (p.op != '*' || !operandes())
+                return false;
+            haut = a * d;
+            break;
+        case Pas::plus:
+            if (!operandes())
+                return false;
+            haut = a + d;
+            break;
+        case Pas::operation:
+            if (p.op == '^' || !operandes() || a > mot32 || d > mot32)
+                return false;
+            // (a remainder or a quotient is no greater than its left
+            // operand, -(-2^31) included; the others take 32 bits)
+            haut = p.op == '#' || p.op == '\\' ? a : mot32 + 1;
+            break;
+        case Pas::positif:
+            break;
+        default:
+            return false;
+        }
+        if (!(haut < plafond))
+            return false;
+    }
+    return true;
+}
+
+// The locals the steps read and the steps on whole numbers, where the
+// steps take them (within the widest of some bounds that holds).
+[[gnu::noinline, VEXO_ENTIERES]] void preparer(Programme& prog)
+{
+    Entree& e = prog.entree;
+    e.entiers = false;
+    e.lues = 0;
+    if (prog.nombre == 0)
+        return;
+    double borne = 0;
+    for (const double b : {mot32, 268435456.0, 16777216.0, 1048576.0, 65536.0, 4096.0, 256.0, 16.0, 1.0}) {
+        if (bornesentieres(prog, b)) {
+            e.entiers = true;
+            borne = b;
+            break;
+        }
+    }
+    if (!e.entiers)
+        return;
+    unsigned lues = 0, positives = 0;
+    e.etapes = prog.nombre;
+    for (int k = 0; k < prog.nombre; ++k) {
+        const Pas& p = prog.pas[k];
+        PasEntier& s = e.pas[k];
+        s.source = 0;
+        s.v = p.v;
+        // The code of the operation's three forms: the number, the local,
+        // the value under the top.
+        const auto forme = [&](PasEntier::Code c) {
+            const int decalage = p.n == 0 ? 2 : p.n == 2 ? 1 : 0;
+            return static_cast<PasEntier::Code>(c + decalage);
+        };
+        unsigned locale = 0;
+        bool signe = false;
+        if (p.code == Pas::locale) {
+            s.source = static_cast<uint8_t>(p.n);
+            locale = 1u << p.n;
+            signe = p.signe;
+        } else if ((p.code == Pas::fois || p.code == Pas::plus || p.code == Pas::operation) && p.n == 2) {
+            s.source = static_cast<uint8_t>(p.element);
+            locale = 1u << p.element;
+            signe = p.signelocale;
+        }
+        lues |= locale;
+        if (!signe)
+            positives |= locale;
+        switch (p.code) {
+        case Pas::nombre:
+            s.code = PasEntier::nombre;
+            break;
+        case Pas::locale:
+            s.code = PasEntier::locale;
+            break;
+        case Pas::fois:
+            s.code = forme(p.signe ? PasEntier::fois : PasEntier::foispositif);
+            break;
+        case Pas::plus:
+            s.code = forme(p.op == '+' ? PasEntier::plus : PasEntier::moins);
+            break;
+        case Pas::operation:
+            switch (p.op) {
+            case '#':
+                s.code = forme(PasEntier::reste);
+                break;
+            case '&':
+                s.code = forme(PasEntier::et);
+                break;
+            case '!':
+                s.code = forme(PasEntier::ou);
+                break;
+            case paragraphe:
+                s.code = forme(PasEntier::ouex);
+                break;
+            default: // backslash
+                s.code = forme(PasEntier::quotient);
+                break;
+            }
+            break;
+        default: // positif
+            s.code = PasEntier::positif;
+            break;
+        }
+    }
+    // Whether each value may be -0, the locals being read only where they
+    // are not: a product may; a sum only of two that may, a difference
+    // only where its left operand may; the operations of whole numbers
+    // give 0.
+    bool zeros[maxipile + 1];
+    int z = 0;
+    bool zero = false;
+    for (int k = 0; k < prog.nombre; ++k) {
+        const Pas& p = prog.pas[k];
+        bool droite = false;
+        const auto operandes = [&] {
+            if (p.n == 0) {
+                droite = zero;
+                zero = zeros[--z];
+            }
+        };
+        switch (p.code) {
+        case Pas::nombre:
+        case Pas::locale:
+            zeros[z++] = zero;
+            zero = false;
+            break;
+        case Pas::fois:
+            operandes();
+            zero = true;
+            break;
+        case Pas::plus:
+            operandes();
+            zero = p.op == '+' ? zero && droite : zero;
+            break;
+        case Pas::operation:
+            operandes();
+            zero = false;
+            break;
+        default: // positif
+            break;
+        }
+    }
+    e.normaliser = zero;
+    // (a local a step gives up on when negative is read within [0, borne])
+    for (unsigned k = 0; k < 10; ++k) {
+        if (((lues >> k) & 1) == 0)
+            continue;
+        e.locales[e.lues] = static_cast<uint8_t>(k);
+        e.bas[e.lues] = ((positives >> k) & 1) != 0 ? 0 : -borne;
+        e.haut[e.lues] = borne;
+        ++e.lues;
+    }
+}
+
+// An operation of # & ! paragraph sign \ on the 32-bit whole numbers a
+// and b, as programmesigne works it out, into v; false where programmesigne
+// gives up on it (by 0, or a negative value).
+template <char op> [[gnu::always_inline]] inline bool operationentiere(double a, double b, double& v)
+{
+    const auto ia = static_cast<int32_t>(a), ib = static_cast<int32_t>(b);
+    if constexpr (op == '#' || op == '\\') {
+        if (ib == 0)
+            return false;
+        if (ib == -1)
+            v = op == '#' ? 0 : 0.0 - static_cast<double>(ia); // (0, not -0, for 0)
+        else
+            v = op == '#' ? ia % ib : ia / ib;
+    } else if constexpr (op == '&') {
+        v = ia & ib;
+    } else if constexpr (op == '!') {
+        v = ia | ib;
+    } else {
+        v = ia ^ ib;
+    }
+    return v >= 0;
+}
+
+// The operation of code c (the number form of one of the three) on a and
+// b, into haut; false where programmesigne gives up on its value.
+template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a, double b, double& haut)
+{
+    if constexpr (c == PasEntier::fois) {
+        haut = a * b;
+        return true;
+    } else if constexpr (c == PasEntier::foispositif) {
+        haut = a * b;
+        return haut >= 0;
+    } else if constexpr (c == PasEntier::plus) {
+        haut = a + b;
+        return true;
+    } else if constexpr (c == PasEntier::moins) {
+        haut = a - b;
+        return true;
+    } else if constexpr (c == PasEntier::reste) {
+        return operationentiere<'#'>(a, b, haut);
+    } else if constexpr (c == PasEntier::et) {
+        return operationentiere<'&'>(a, b, haut);
+    } else if constexpr (c == PasEntier::ou) {
+        return operationentiere<'!'>(a, b, haut);
+    } else if constexpr (c == PasEntier::ouex) {
+        return operationentiere<paragraphe>(a, b, haut);
+    } else {
+        static_assert(c == PasEntier::quotient);
+        return operationentiere<'\\'>(a, b, haut);
+    }
+}
+
+// programmesigne() without its rounding, for a program whose
+// entree.entiers holds, the ten locals of the head at m: the locals it
+// reads checked once; false where one lies out of its bounds or is no
+// whole number (programmesigne then works the program out), or where
+// programmesigne gives up (a value negative where its step gives up on
+// that, a remainder or quotient by 0). (A value of 0 may come out as -0
+// on the way, where programmesigne's rounding writes 0: the sign of a zero
+// changes no sum, product or whole operand, and the value's is put right
+// at the end.)
+[[gnu::always_inline]] inline bool programmeentier(const Programme& prog, const uint8_t* m, double& v,
+                                                   unsigned ecrite, double valeurecrite)
+{
+    const Entree& e = prog.entree;
+    const auto lue = [m](unsigned k) {
+        double x;
+        std::memcpy(&x, m + 6 + 8 * k, 8);
+        return x;
+    };
+    // (the local just written taken from the value written, not through
+    // the memory, which would wait for the writing)
+    const auto locale = [&](unsigned k) {
+        if (k == ecrite)
+            return valeurecrite;
+        return lue(k);
+    };
+    for (int j = 0; j < e.lues; ++j) {
+        // (a whole number has the bits of its whole part: -0 too is left
+        // to programmesigne)
+        const double x = lue(e.locales[j]);
+        if (!(x >= e.bas[j] && x <= e.haut[j]) ||
+            std::bit_cast<uint64_t>(x) !=
+                std::bit_cast<uint64_t>(static_cast<double>(static_cast<int64_t>(x))))
+            return false;
+    }
+    double pile[maxipile + 1];
+    double* h = pile;
+    double haut = 0;
+// (the three forms of an operation: its right operand the number, the
+// local, or the top with the value under it as its left one)
+#define VEXO_TROIS_FORMES(c)                                                                                 \
+    case PasEntier::c:                                                                                       \
+        if (!operer<PasEntier::c>(haut, s->v, haut))                                                         \
+            return false;                                                                                    \
+        break;                                                                                               \
+    case PasEntier::c##locale:                                                                               \
+        if (!operer<PasEntier::c>(haut, locale(s->source), haut))                                            \
+            return false;                                                                                    \
+        break;                                                                                               \
+    case PasEntier::c##pile: {                                                                               \
+        const double d = haut;                                                                               \
+        if (!operer<PasEntier::c>(*--h, d, haut))                                                            \
+            return false;                                                                                    \
+        break;                                                                                               \
+    }
+    const PasEntier* const fin = e.pas + e.etapes;
+    for (const PasEntier* s = e.pas; s != fin; ++s) {
+        switch (s->code) {
+        case PasEntier::nombre:
+            *h++ = haut;
+            haut = s->v;
+            break;
+        case PasEntier::locale:
+            *h++ = haut;
+            haut = locale(s->source);
+            break;
+            VEXO_TROIS_FORMES(fois)
+            VEXO_TROIS_FORMES(foispositif)
+            VEXO_TROIS_FORMES(plus)
+            VEXO_TROIS_FORMES(moins)
+            VEXO_TROIS_FORMES(reste)
+            VEXO_TROIS_FORMES(et)
+            VEXO_TROIS_FORMES(ou)
+            VEXO_TROIS_FORMES(ouex)
+            VEXO_TROIS_FORMES(quotient)
+        case PasEntier::positif:
+            if (haut < 0)
+                return false;
+            break;
+        default:
+            __builtin_unreachable();
+        }
+    }
+#undef VEXO_TROIS_FORMES
+    if (e.normaliser)
+        haut += 0.0;
+    v = haut;
+    return true;
+}
+
+// The value of slot n (not empty) for the running script whose numeric
+// locals lie at `locales`, by its steps on whole numbers where they hold,
+// else by evaluergardeesignee; the local `ecrite` (10 none) holds
+// `valeurecrite`, just written.
+[[gnu::always_inline]] inline double valeurcreneau(std::size_t n, int32_t locales, unsigned ecrite,
+                                                   double valeurecrite)
+{
+    const std::string& formule = tabformules[0][n];
+    const Programme* p = programmes[n];
+    if (p != nullptr && p->lu && p->entree.entiers && p->texte.size() == formule.size() &&
+        memesoctets(p->texte.data(), formule.data(), formule.size()) && dedans(locales, 80)) [[likely]] {
+        double v;
+        if (programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite))
+            [[likely]] {
+            // (appliquerfiltre(v) where nothing shapes the value)
+            if ((modefiltre | troncature) == 0) [[likely]] {
+                valeurbrute = v;
+                return v;
+            }
+            return appliquerfiltre(v);
+        }
+    }
+    return evaluergardeesignee(n, locales);
+}
+
+// The local a slot's value goes to (1 .. 10 for V0 .. V9), 0 none, from the
+// slot's target text; the one- and two-digit texts MATHTOOLS A writes are
+// read straight from their digits.
+[[gnu::always_inline]] inline int ciblede(std::size_t n)
+{
+    const std::string& t = tabformules[1][n];
+    if (t.size() == 1 && t[0] >= '0' && t[0] <= '9')
+        return t[0] - '0';
+    if (t == "10")
+        return 10;
+    return static_cast<int>(borner(std::trunc(numtext::val(t)), 0, 10));
+}
+
+// A value into the running script's local at pos, as poserreel writes it:
+// the locals of a head are data, which the report of writes into the code
+// area passes by (vexo_formes.cpp), so only a write over the directory is
+// reported; whether it was written as data.
+[[gnu::always_inline]] inline bool poserlocale(int32_t pos, double v)
+{
+    if (static_cast<int64_t>(pos) + 8 > repscripts && pos < repscripts + taillerepertoire) {
+        poserreel(pos, v);
+        return false;
+    }
+    if (dedans(pos, 8)) {
+        std::memcpy(memoire.data() + static_cast<uint32_t>(pos), &v, 8);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+[[VEXO_ENTIERES]] double evaluercreneau(std::size_t n, int32_t locales)
+{
+    return valeurcreneau(n, locales, 10, 0);
+}
+
+[[VEXO_ENTIERES]] double evaluerplage(int premier, int dernier, int32_t locales)
+{
+    double valeur = 0;
+    unsigned ecrite = 10;
+    for (int i = premier; i <= dernier; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (tabformules[0][n].empty())
+            continue;
+        valeur = valeurcreneau(n, locales, ecrite, valeur);
+        const int t = ciblede(n);
+        ecrite = 10;
+        if (t != 0 && poserlocale(locales + 8 * (t - 1), valeur))
+            ecrite = static_cast<unsigned>(t - 1);
+    }
+    return valeur;
 }
 
 } // namespace Vexo2
