@@ -30,12 +30,25 @@ namespace
 
 const double pi = 4 * std::atan(1.0);
 
+// Whether reading operand k sets every variable of the decoder that reading
+// a number sets but what an expression sets of elements (adrtableau,
+// indtextetab): a named variable or a local, which also names a place
+// (adrdest). Reading the numbers before it then needs only their values
+// (OperandesDecodes::valeur, which sets what an expression sets of
+// elements).
+[[gnu::always_inline]] inline bool lectureentiere(const OperandesDecodes& o, int k)
+{
+    const uint8_t tag = o.operandeslus()[k].tag;
+    return tag == tagvariable || tag == taglocale;
+}
+
 // O: the three values, read as lirenombres(3, 0) reads them (tabargs and
 // valnum left as it leaves them).
 [[gnu::section(REGLAGES_APRES)]] bool lettreO(const OperandesDecodes& o)
 {
-    const double bas = o.lire(0);
-    const double milieu = o.lire(1);
+    const bool valeurs = lectureentiere(o, 2);
+    const double bas = valeurs ? o.valeur(0) : o.lire(0);
+    const double milieu = valeurs ? o.valeur(1) : o.lire(1);
     const double haut = o.lire(2);
     tabargs[0] = bas;
     tabargs[1] = milieu;
@@ -46,17 +59,21 @@ const double pi = 4 * std::atan(1.0);
     return true;
 }
 
+// P and N: each value into its place as rendrenombre writes it. Their
+// places are named variables or locals (no twin of theirs takes elements),
+// whose reads set every variable of the decoder (lectureentiere): the
+// places before the last are only written, the last one read first.
 [[gnu::section(REGLAGES_APRES)]] bool lettreP(const OperandesDecodes& o)
 {
-    o.rendre(0, valeurbasse);
-    o.rendre(1, valeurmilieu);
+    o.poser(0, valeurbasse);
+    o.poser(1, valeurmilieu);
     o.rendre(2, valeurhaute);
     return true;
 }
 
 [[gnu::section(REGLAGES_APRES)]] bool lettreN(const OperandesDecodes& o)
 {
-    o.rendre(0, limitebasse);
+    o.poser(0, limitebasse);
     o.rendre(1, limitehaute);
     return true;
 }

@@ -333,15 +333,23 @@ Retenus* retenus = nullptr;
     verifieeA(f, e, o);
 }
 
-// The slot of B's destination, operand k: a text variable or local that no
-// element binding holds; false for any other, or a slot out of the texts
-// (the handler's error).
+// The slot of B's destination, operand k: a text variable that no element
+// binding holds (the binding looked up only while bindings are on) or a
+// text local; false for any other, or a slot out of the texts (the
+// handler's error).
 [[gnu::always_inline]] inline bool destination(const OperandesDecodes& o, int k, int32_t& slot)
 {
-    if (!o.textesimple(k))
-        return false;
     const Operande& d = o.operandeslus()[k];
-    slot = d.tag == taglocale ? scriptexec + 235 + d.n : memoire[static_cast<std::size_t>(d.adresse - 1)];
+    const uint8_t* m = memoire.data();
+    if (d.tag == tagvariable) {
+        if (m[d.adresse - 2] != genretexte || (drapliaison == 1 && !o.textesimple(k)))
+            return false;
+        slot = m[d.adresse - 1];
+    } else if (d.tag == taglocale && d.n >= 10) {
+        slot = scriptexec + 235 + d.n;
+    } else {
+        return false;
+    }
     return slot > 0 && slot < nbvartextes;
 }
 
@@ -350,8 +358,9 @@ Retenus* retenus = nullptr;
 // given the slot's text. (Its third operand, the handler never reads.)
 [[gnu::always_inline]] inline void rendre(const OperandesDecodes& o, int32_t slot, std::size_t n)
 {
-    o.lireentexte(1);
+    apreslecture(o.formelue(), o.operandeslus()[1], slot);
     std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    valtexte.assign(place);
     const std::string& formule = tabformules[0][n];
     if (!memetexte(place, formule))
         place.assign(formule);
