@@ -404,7 +404,9 @@ TEST_F(DifferentielFormules, Reglages)
           "MATHTOOLS(O, -x * 2, 0 / 0, 1E300 * 1E300)\nMATHTOOLS(P, c, d, e)\n"
           "MATHTOOLS(O, MOD(x, 3), x / 3, -V1)\nMATHTOOLS(P, f, f, g)\n"
           "MATHTOOLS(M, 0, 10)\nMATHTOOLS(K, 2)\nh = -5\nk = 5\nl = 50\nMATHTOOLS(S, m)\n"
-          "MATHTOOLS(K, 0)\nMATHTOOLS(O, -0.0, 1E-300, -1E300 * 1E300)\nMATHTOOLS(P, n, o, p)\n"}},
+          "MATHTOOLS(K, 0)\nMATHTOOLS(O, -0.0, 1E-300, -1E300 * 1E300)\nMATHTOOLS(P, n, o, p)\n"
+          "MATHTOOLS(O, -x, -V1, x)\nMATHTOOLS(P, q, r, V3)\nMATHTOOLS(O, -V1, x, -V1)\nMATHTOOLS(P, V3, s, "
+          "q)\n"}},
         {"bornes_relues",
          {reglagesdepart + "MATHTOOLS(M, -3.5, 1E9)\nMATHTOOLS(N, lo, V3)\nMATHTOOLS(N, a, a)\n"
                            "MATHTOOLS(M, 0 / 0, -7)\nMATHTOOLS(N, b, c)\nMATHTOOLS(K, 1)\nd = 4\n"

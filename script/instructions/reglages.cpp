@@ -14,6 +14,7 @@
 #include "script/instructions/reglages.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "script/instructions/instructions.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -125,9 +126,6 @@ const double pi = 4 * std::atan(1.0);
         lettre##L(OperandesDecodes(f, o, e.nops, e.suivant));                                                \
         ptrinstr = e.suivant;                                                                                \
     }
-VEXO_REGLAGE_DIRECT(O)
-VEXO_REGLAGE_DIRECT(P)
-VEXO_REGLAGE_DIRECT(N)
 VEXO_REGLAGE_DIRECT(L)
 VEXO_REGLAGE_DIRECT(R)
 VEXO_REGLAGE_DIRECT(S)
@@ -135,6 +133,126 @@ VEXO_REGLAGE_DIRECT(T)
 VEXO_REGLAGE_DIRECT(U)
 VEXO_REGLAGE_DIRECT(V)
 #undef VEXO_REGLAGE_DIRECT
+
+// O, P and N's direct routines read and write their plain operands here, as
+// OperandesDecodes reads and writes them (a loop that writes and reads back
+// the settings runs them at every pass); they lie in the section of the
+// formulas' letters, after all the interpreter's code (cmake/interprete.ld).
+#define REGLAGES_DIRECTS "mathtools_formules"
+
+[[gnu::always_inline]] inline double lire8(const uint8_t* m, int32_t pos)
+{
+    double v;
+    std::memcpy(&v, m + pos, 8);
+    return v;
+}
+
+[[gnu::always_inline]] inline bool place(const Operande& o)
+{
+    return o.tag == tagvariable || o.tag == taglocale;
+}
+
+// The value of a number operand that is a literal, a named variable or a
+// local (the run loop checked that a variable holds no array nor text),
+// with its minus; false for an expression.
+[[gnu::always_inline]] inline bool valeurplain(const Operande& o, const uint8_t* m, double& v)
+{
+    double x;
+    switch (o.tag) {
+    case tagnombre:
+        v = o.valeur;
+        return true;
+    case tagvariable:
+        x = m[o.adresse - 1] == tagnombre ? lire8(m, o.adresse) : 0.0;
+        break;
+    case taglocale:
+        x = lire8(m, baselocales + o.adresse);
+        break;
+    default:
+        return false;
+    }
+    v = o.moins ? -x : x;
+    return true;
+}
+
+// A named variable or a local, operand o, read as the run loop reads a
+// number (OperandesDecodes::lire): its value, and every variable of the
+// decoder that such a read sets.
+[[gnu::always_inline]] inline double lireplace(const Operande& o, const uint8_t* m)
+{
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    double x;
+    if (o.tag == tagvariable) {
+        typeoperande = typenombre;
+        adrlocale = 0;
+        adrdest = adrvariable = o.adresse;
+        x = m[o.adresse - 1] == tagnombre ? lire8(m, o.adresse) : 0.0;
+    } else {
+        typeoperande = typelocale;
+        adrdest = adrlocale = baselocales + o.adresse;
+        x = lire8(m, adrlocale);
+    }
+    valnum = o.moins ? -x : x;
+    return valnum;
+}
+
+// The place o, a named variable or a local, read as above, then given v as
+// OperandesDecodes::rendre writes it (adrlocale cleared after a local).
+[[gnu::always_inline]] inline void rendreplace(const Operande& o, double v)
+{
+    lireplace(o, memoire.data());
+    posernombre(o, v);
+    adrlocale = 0;
+}
+
+[[gnu::section(REGLAGES_DIRECTS)]] void directO(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const uint8_t* m = memoire.data();
+    const OperandesDecodes lus(f, o, e.nops, e.suivant);
+    if (!place(o[2])) {
+        lettreO(lus);
+    } else {
+        double bas, milieu;
+        if (!valeurplain(o[0], m, bas))
+            bas = lus.valeur(0);
+        if (!valeurplain(o[1], m, milieu))
+            milieu = lus.valeur(1);
+        const double haut = lireplace(o[2], m);
+        tabargs[0] = bas;
+        tabargs[1] = milieu;
+        tabargs[2] = haut;
+        valeurbasse = bas;
+        valeurmilieu = milieu;
+        valeurhaute = haut;
+    }
+    ptrinstr = e.suivant;
+}
+
+[[gnu::section(REGLAGES_DIRECTS)]] void directP(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (place(o[0]) && place(o[1]) && place(o[2])) {
+        posernombre(o[0], valeurbasse);
+        posernombre(o[1], valeurmilieu);
+        rendreplace(o[2], valeurhaute);
+    } else {
+        lettreP(OperandesDecodes(f, o, e.nops, e.suivant));
+    }
+    ptrinstr = e.suivant;
+}
+
+[[gnu::section(REGLAGES_DIRECTS)]] void directN(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (place(o[0]) && place(o[1])) {
+        posernombre(o[0], limitebasse);
+        rendreplace(o[1], limitehaute);
+    } else {
+        lettreN(OperandesDecodes(f, o, e.nops, e.suivant));
+    }
+    ptrinstr = e.suivant;
+}
 
 } // namespace
 

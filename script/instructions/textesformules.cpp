@@ -31,18 +31,12 @@
 #include "platform/text/numbers.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/mathtools.h"
+#include "script/instructions/reglages.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_memoire.h"
 
 namespace Vexo
 {
-
-// (The run loop's, declared in vexo_interne.h, which this file does not
-// include: its inline variables would give the file code run at the start
-// of every program.)
-#pragma GCC visibility push(hidden)
-extern bool nomtableau;
-#pragma GCC visibility pop
 
 // Their section, after all the interpreter's code (cmake/interprete.ld).
 #define FORMULES_APRES "mathtools_formules"
