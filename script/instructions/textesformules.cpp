@@ -79,7 +79,8 @@ struct TexteRetenu {
 struct Retenus {
     std::array<TexteRetenu, textesretenus> textes;
     std::size_t suivant = 0;
-    TexteRetenu longtexte; // a long text, worked out each time
+    std::size_t dernier = 0; // the last one found
+    TexteRetenu longtexte;   // a long text, worked out each time
 };
 Retenus* retenus = nullptr;
 
@@ -123,11 +124,18 @@ Retenus* retenus = nullptr;
         r.longtexte.stocke = formestockee(brut, r.longtexte.forme);
         return r.longtexte;
     }
+    // Sought from the one after the last found: texts that take turns in
+    // order are found at the first look.
 #pragma GCC unroll 1
-    for (const TexteRetenu& t : r.textes) {
-        if (t.present && memetexte(t.brut, brut))
+    for (std::size_t k = 1; k <= textesretenus; ++k) {
+        const std::size_t i = (r.dernier + k) % textesretenus;
+        const TexteRetenu& t = r.textes[i];
+        if (t.present && memetexte(t.brut, brut)) {
+            r.dernier = i;
             return t;
+        }
     }
+    r.dernier = r.suivant;
     TexteRetenu& t = r.textes[r.suivant];
     r.suivant = (r.suivant + 1) % textesretenus;
     t.brut.assign(brut);
