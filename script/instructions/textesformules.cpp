@@ -2,8 +2,9 @@
 // back) and C (every slot emptied) run from their decoded statements, so
 // that a loop storing and reading formulas does not leave the run loop for
 // the handler at each one. (A file of its own, compiled alone, its routines
-// in a section after all the program's other code: the handlers keep their
-// places.)
+// in a section of their own after all the interpreter's code, which moves
+// the code after it by whole pages (cmake/interprete.ld): the handlers keep
+// their places.)
 //
 // Each routine does what the handler does once it has read its letter, the
 // operands read in its order, as the bytes read them: the numbers as
