@@ -94,6 +94,17 @@ SECTIONS
     *(vexo.formules_entieres)
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
+  /* MATHTOOLS' letters of the formulas' texts run from their decoded
+     statements (script/instructions/textesformules.cpp), after it, ending
+     at the same offset within its page: the code after them moves by whole
+     pages. (Their installer lies with the settings letters' one, which the
+     start of every program runs.) A program without them gets no room
+     here. */
+  mathtools_formules :
+  {
+    *(mathtools_formules)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

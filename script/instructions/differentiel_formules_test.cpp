@@ -411,7 +411,9 @@ TEST_F(DifferentielFormules, Reglages)
           "MATHTOOLS(O, -x * 2, 0 / 0, 1E300 * 1E300)\nMATHTOOLS(P, c, d, e)\n"
           "MATHTOOLS(O, MOD(x, 3), x / 3, -V1)\nMATHTOOLS(P, f, f, g)\n"
           "MATHTOOLS(M, 0, 10)\nMATHTOOLS(K, 2)\nh = -5\nk = 5\nl = 50\nMATHTOOLS(S, m)\n"
-          "MATHTOOLS(K, 0)\nMATHTOOLS(O, -0.0, 1E-300, -1E300 * 1E300)\nMATHTOOLS(P, n, o, p)\n"}},
+          "MATHTOOLS(K, 0)\nMATHTOOLS(O, -0.0, 1E-300, -1E300 * 1E300)\nMATHTOOLS(P, n, o, p)\n"
+          "MATHTOOLS(O, -x, -V1, x)\nMATHTOOLS(P, q, r, V3)\nMATHTOOLS(O, -V1, x, -V1)\nMATHTOOLS(P, V3, s, "
+          "q)\n"}},
         {"bornes_relues",
          {reglagesdepart + "MATHTOOLS(M, -3.5, 1E9)\nMATHTOOLS(N, lo, V3)\nMATHTOOLS(N, a, a)\n"
                            "MATHTOOLS(M, 0 / 0, -7)\nMATHTOOLS(N, b, c)\nMATHTOOLS(K, 1)\nd = 4\n"
@@ -477,6 +479,112 @@ TEST_F(DifferentielFormules, ReglagesSurveilles)
         },
         // (with the T and O of the start and the T after the loop)
         9 + 3);
+}
+
+} // namespace
+
+namespace
+{
+
+// The formulas' slots emptied, and a text of 300 characters in l$ (longer
+// than the texts kept with their forms).
+const std::string textesdepart =
+    "MATHTOOLS(C)\nl$(X, V1*2+)\nLOOP(A, 74)\nl$(J, V1*2+)\nENDLOOP(A)\nl$(J, 1)\n";
+
+// True for a decoded statement of MATHTOOLS A, B or C.
+bool lettretexte(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::lettredecodee && e.code == octetinstr(Vexo::Instr::MATHTOOLS) &&
+           (e.lettre == 'A' || e.lettre == 'B' || e.lettre == 'C');
+}
+
+// MATHTOOLS A, B and C leave the same state from their decoded statements
+// as from the bytes (the slots' texts and targets among it): texts that are
+// literals, text variables, text locals and elements of text tables of one
+// and two indices (plain and worked-out indices, refused ones); texts in
+// lower case, with round brackets, blanks around, letters of the code page
+// beyond ASCII, brackets that do not pair up, blank and empty texts, a
+// text longer than those kept; slots and targets negative, fractional,
+// beyond their bounds, infinite, not a number, expressions; B into text
+// variables and locals, an element, a literal;
+// C between them; the texts read back by B and worked out by D.
+TEST_F(DifferentielFormules, TextesDesFormules)
+{
+    const CasDifferentiel cas[] = {
+        {"litteraux",
+         {textesdepart +
+          "V1 = 3\nV2 = 4\nMATHTOOLS(A, 1, 0, v1*(v2+3))\nMATHTOOLS(B, 1, a$, q)\n"
+          "MATHTOOLS(D, 1, a)\nMATHTOOLS(A, 2, 3,   v2-v1  )\nMATHTOOLS(B, 2, b$, q)\n"
+          "t$(X, [v1]+2)\nt$(F, 2, 5)\nMATHTOOLS(A, 2, 4, t$)\nMATHTOOLS(B, 2, c$, q)\nMATHTOOLS(A, 3, 10, "
+          "abs[v1]*\xe9)\n"
+          "MATHTOOLS(B, 3, d$, q)\nMATHTOOLS(A, 3, 5,    )\nMATHTOOLS(B, 3, e$, q)\n"
+          "MATHTOOLS(A, 4, 2, v1*(v2-(v1+1)))\nMATHTOOLS(B, 4, f$, q)\nMATHTOOLS(E, 1, 4, g)\n"}},
+        {"variables_et_locales",
+         {textesdepart +
+              "t$(X, sin[v1]+v2*(v1-1))\nMATHTOOLS(A, 7, 2, t$)\nMATHTOOLS(B, 7, V3$, q)\n"
+              "t$(X, v1*(v1+2))\nt$(F, 4, 5)\nMATHTOOLS(A, 7, 2, t$)\nMATHTOOLS(B, 7, u$, q)\nt$(X,  )\n"
+              "MATHTOOLS(A, 8, 6, t$)\nMATHTOOLS(A, 8, 6, t$)\nMATHTOOLS(B, 8, w$, q)\n"
+              "MATHTOOLS(A, 9, 1, l$)\nMATHTOOLS(B, 9, x$, q)\nMATHTOOLS(D, 9, y)\n"
+              "l$(J, 7)\nMATHTOOLS(A, 9, 1, l$)\nMATHTOOLS(B, 9, xb$, q)\nMATHTOOLS(D, 9, yb)\n"
+              "CALL(A, 20, 2, 5)\nMATHTOOLS(B, 5, z$, q)\n",
+          "V1$(X, v1#3+v2)\nMATHTOOLS(A, V1, V2, V1$)\nMATHTOOLS(B, V1, V2$, V4)\nMATHTOOLS(D, 2, V5)\n"
+          "MATHTOOLS(A, 5, V1, V2$)\nMATHTOOLS(B, 5, V3$, V6)\nENDSUB(A)\n"}},
+        {"elements",
+         {textesdepart +
+          "TABLE(A, c$, 4)\nTABLE(A, g$, 2, 2)\nc$[0](X, v1*v2+3)\nc$[1](X, v1-(v2*2))\n"
+          "c$[2](X, [v1+v2]*[v1-v2])\nc$[3](X, [v1]+2)\nc$[3](F, 2, 5)\ng$[1, 2](X, v2^2)\ni = 0\nLOOP(G, "
+          "1)\n"
+          "MATHTOOLS(A, 1, i, c$[i])\nMATHTOOLS(B, 1, a$, q)\nMATHTOOLS(A, 2, 0, c$[i + 1])\n"
+          "MATHTOOLS(B, 2, b$, q)\nENDLOOP(F, 4, 1, i)\nMATHTOOLS(A, 3, 0, g$[1, 2])\n"
+          "MATHTOOLS(B, 3, d$, q)\nj = 1\nMATHTOOLS(A, 4, 0, g$[j, j + 1])\nMATHTOOLS(B, 4, e$, q)\n"
+          "MATHTOOLS(A, 5, 0, c$[9])\nMATHTOOLS(B, 5, f$, q)\n"}},
+        {"creneaux_et_cibles",
+         {textesdepart +
+          "x = 2.7\nMATHTOOLS(A, x, x * 3, v1+1)\nMATHTOOLS(A, -4, -2, v1+2)\n"
+          "MATHTOOLS(A, 200, 11, v1+3)\nMATHTOOLS(A, 127.9, 9.99, v1+4)\n"
+          "MATHTOOLS(A, 0 / 0, 0 / 0, v1+5)\nMATHTOOLS(A, 1E300 * 1E300, 1E300 * 1E300, v1+6)\n"
+          "MATHTOOLS(A, MOD(x * 10, 7), MOD(x, 2), v1+7)\nMATHTOOLS(A, -x, -x, v1+8)\n"
+          "MATHTOOLS(B, x, a$, q)\nMATHTOOLS(B, -3, b$, q)\nMATHTOOLS(B, 1E9, c$, q)\n"
+          "MATHTOOLS(B, 0 / 0, d$, q)\nMATHTOOLS(B, MOD(x * 10, 7), e$, q)\n"
+          "MATHTOOLS(B, 127.5, f$, q)\nMATHTOOLS(E, 0, 128, g)\n"}},
+        {"effacees",
+         {textesdepart +
+          "MATHTOOLS(A, 1, 3, v1*2)\nMATHTOOLS(A, 128, 10, v1*3)\nMATHTOOLS(C)\n"
+          "MATHTOOLS(B, 1, a$, q)\nMATHTOOLS(B, 128, b$, q)\nMATHTOOLS(D, 1, d)\n"
+          "MATHTOOLS(A, 2, 1, v1)\nMATHTOOLS(C)\nMATHTOOLS(E, 0, 128, e)\nMATHTOOLS(B, 2, c$, q)\n"}},
+        {"destinations_refusees",
+         {textesdepart + "MATHTOOLS(A, 1, 0, v1+1)\n"
+                         "TABLE(A, h$, 3)\nMATHTOOLS(B, 1, h$[2], q)\nMATHTOOLS(B, 1, c$, q)\n"
+                         "MATHTOOLS(B, 1, texte, q)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"MATHTOOLS(A, 1, 0, m$)", "MATHTOOLS(A, n, 0, v1*2)",
+                                 "MATHTOOLS(A, 1, n, V1$)", "MATHTOOLS(B, 1, m$, n)",
+                                 "MATHTOOLS(B, n, m$, q)"});
+}
+
+// A slot whose texts take turns, more of them than are kept with their
+// forms, and a text changed in its variable between two stores: every
+// store gives the slot the form of the text it is given, as the bytes do;
+// the watch falls on every statement of the loop in turn, the A, B and C
+// of the loop and the C before it run from their decoded statements.
+TEST_F(DifferentielFormules, TextesEnAlternance)
+{
+    const std::string avant =
+        textesdepart + "TABLE(A, c$, 11)\nc$[0](X, v1*v2+3)\nc$[1](X, v1-v2*2)\nc$[2](X, [v1+v2]*(v1-v2))\n"
+                       "c$[3](X, v1#7+v2)\nc$[4](X, v1*v2+4)\nc$[5](X, [v1]+2)\nc$[5](F, 2, 5)\n"
+                       "c$[6](X,  v1*v2+3)\n"
+                       "c$[7](X, V1*V2+3)\nc$[8](X, abs[v2]+1)\nc$[9](X,  )\nc$[10](X, v1^2)\n"
+                       "c$[11](X, v2/v1)\n";
+    const std::string boucle =
+        "LOOP(G, 1)\nk = MOD(i * 5, 12)\nV1 = MOD(i, 50) + 1\nV2 = MOD(i, 9)\nMATHTOOLS(A, 1, 0, c$[k])\n"
+        "MATHTOOLS(B, 1, f$, q)\nf$(L, l)\nMATHTOOLS(D, 1, d)\nMATHTOOLS(A, 2, 3, l$)\n"
+        "MATHTOOLS(A, 3, 0, t$)\nMATHTOOLS(B, 3, V1$, q)\nt$(X, v1+)\nt$(J, k)\n"
+        "s = s + l + d + FONC(2) + FONC(3)\nIF(J, MOD(i, 100) = 0)\nMATHTOOLS(C)\n"
+        "ENDLOOP(F, 8000, 1, i)\n";
+    // (with the C before the loop)
+    essaisinstr::veilleschaqueenonce(
+        avant, boucle, [] {}, lettretexte, 6 + 1);
 }
 
 } // namespace

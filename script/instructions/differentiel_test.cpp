@@ -67,6 +67,15 @@ const Programme conditionsliees{
      "CONDITION(D, 1, 4, 2, s$, t$, q$)\nr$(L, a)\nALIAS(E, 0)\nCONDITION(D, 1, 0, 2, t$, s$, u$)\n"
      "CONDITION(D, 1, 4, 2, s$, t$, v$)\n"}};
 
+// Formulas stored from a bound text and read back into bound texts by
+// MATHTOOLS A and B while the bindings are on (through the elements) and
+// once they are off (the texts themselves).
+const Programme formulesliees{
+    "formulesliees",
+    {"t$(X,v1*2)\ns$(X,avant)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(E, 1)\nMATHTOOLS(A, 1, 0, t$)\n"
+     "MATHTOOLS(B, 1, s$, q)\nMATHTOOLS(A, 2, 0, s$)\nMATHTOOLS(B, 2, t$, q)\nMATHTOOLS(B, 1, u$, q)\n"
+     "ALIAS(E, 0)\nMATHTOOLS(B, 2, t$, q)\nMATHTOOLS(A, 3, 0, t$)\nMATHTOOLS(B, 3, v$, q)\n"}};
+
 // The filter of numeric results and truncation set by MATHTOOLS, the
 // locals of another script written by VARIABLE, CHOICE.
 const Programme reglages{
@@ -173,7 +182,8 @@ protected:
 
 TEST_F(Differentiel, ProgrammesDesInstructions)
 {
-    for (const Programme* p : {&fichiers, &tableaux, &liaisons, &joints, &conditionsliees, &reglages}) {
+    for (const Programme* p :
+         {&fichiers, &tableaux, &liaisons, &joints, &conditionsliees, &formulesliees, &reglages}) {
         const std::string d =
             essais::deuxchemins([&] { lancer(*p); }, [&](essais::Instantane& i) { ajouter(i); });
         EXPECT_EQ(d, "") << p->nom;

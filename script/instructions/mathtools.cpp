@@ -16,6 +16,7 @@
 #include "script/instructions/mathtools.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/reglages.h"
+#include "script/instructions/textesformules.h"
 #include "script/interpreter/vexo_formeformule.h"
 #include "script/interpreter/vexo_lettres.h"
 
@@ -430,6 +431,7 @@ void installermathtools()
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'G', 2, false, true, lettreGnombres});
     installerbornesmathtools();
     installerreglages();
+    installertextesformules();
 }
 
 } // namespace Vexo

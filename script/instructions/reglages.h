@@ -9,5 +9,10 @@ namespace Vexo
 // Installs them, after the handler.
 void installerreglages();
 
+// (The run loop's, declared in vexo_interne.h, which the files of these
+// letters do not include: its inline variables would give them code run at
+// the start of every program.)
+extern bool nomtableau;
+
 } // namespace Vexo
 #pragma GCC visibility pop

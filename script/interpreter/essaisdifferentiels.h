@@ -156,6 +156,11 @@ inline Instantane prendre(bool memoire = true)
         if (!vartextes[k].empty())
             i.noter("vartextes" + std::to_string(k), vartextes[k]);
     }
+    // The formulas' slots that hold a text or a target (MATHTOOLS A, C).
+    for (std::size_t k = 0; k < tabformules[0].size(); ++k) {
+        if (!tabformules[0][k].empty() || tabformules[1][k] != "0")
+            i.noter("formule" + std::to_string(k), tabformules[0][k] + "|" + tabformules[1][k]);
+    }
     for (std::size_t k = 0; k < tablesvar.size(); ++k) {
         std::string s = tablesvarpresentes[k] ? "+" : "-";
         for (const auto& t : tablesvar[k])
