@@ -412,9 +412,7 @@ Retenus* retenus = nullptr;
 
 } // namespace
 
-// (With the settings letters' installer, which every program's start runs:
-// no other page of code is read at the start for it.)
-[[gnu::section("mathtools_reglages")]] void installertextesformules()
+VEXO_INSTALLATION void installertextesformules()
 {
     const Instr m = Instr::MATHTOOLS;
     installerlettredirecte(m, {execmathtools, 'A', "nne", 3, 3, lettreA}, directA, verifieeA);
