@@ -351,13 +351,145 @@ TEST_F(DifferentielDonnees, PlacementsParLesItems)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// DATACHOICE B and E whose numbers but the skip are literals, placed again
+// and again by the items found (the statement's plan kept from its first
+// placement): skips of every shape the plan works out (literals, named
+// variables and locals with and without a minus, MOD of either by a
+// literal, either plus or minus a literal) and of the shapes it hands to the
+// joined steps (products, quotients, comparisons, two steps, a variable
+// among them, a local last) or to the decoded road (three steps, a minus inside, a
+// function, an array's element), negative, fractional and NaN ones, MOD of fractional and
+// negative numbers; an array's element read before each (the places it
+// leaves), a DATACOLLECT after each.
+TEST_F(DifferentielDonnees, SautsDesPlans)
+{
+    const std::string donnees = "DATA(1, 2, 3)\nDATA(4, 5)\nDATA(6, 7, 8, 9)\n";
+    const char* const sauts[] = {
+        "3",
+        "-2",
+        "2.7",
+        "m",
+        "-n",
+        "V2",
+        "-V2",
+        "MOD(i, 6)",
+        "MOD(V1, 5)",
+        "m - 2",
+        "k + 3",
+        "V1 - 1",
+        "V1 + 0.5",
+        "i - 14",
+        "MOD(i, 3) * 2",
+        "i / 4",
+        "V1 * 0.9",
+        "MOD(i, 2) = 1",
+        "z / m",
+        "MOD(i, 6) + z",
+        "MOD(i, 6) + k - 1",
+        "MOD(-i, 6)",
+        "ABS(MOD(i, 6))",
+        "MOD(f, 4)",
+        "MOD(V3, 4)",
+        "k + V1",
+        "t[k]",
+        "t[k - 1] + 1",
+    };
+    std::vector<std::string> noms;
+    std::vector<std::string> sources;
+    for (const char* saut : sauts)
+        for (const char* lettre : {"B", "E"}) {
+            const std::string avant =
+                std::string("DATACHOICE(") + lettre + (*lettre == 'B' ? ", 1, 10, 0, " : ", 1, 0, ");
+            const std::string apres =
+                std::string("DATACHOICE(") + lettre + (*lettre == 'B' ? ", 2, 10, 1, " : ", 2, 1, ");
+            noms.push_back(std::string(lettre) + " " + saut);
+            sources.push_back(
+                "TABLE(A, t, 5)\nt[1] = 2\nk = 1\nz = 0\ni = 0\nLOOP(G, 0)\nm = MOD(i, 7)\nn = 3 - MOD(i, "
+                "5)\n"
+                "V1 = MOD(i, 6)\nV2 = 2 - MOD(i, 4)\nf = (i * 0.75) - 2\nV3 = (i * 0.5) - 3\nx = t[k] + m\n" +
+                avant + saut + ")\nDATACOLLECT(A, 1, a)\nx = t[k] + m\n" + apres + saut +
+                ")\nDATACOLLECT(A, 2, b, c)\ns = s + (a * 100) + (b * 10) + c\n"
+                "ENDLOOP(F, 20, 1, i)\n" +
+                donnees);
+        }
+    std::vector<CasDifferentiel> cas;
+    for (std::size_t k = 0; k < noms.size(); ++k)
+        cas.push_back({noms[k].c_str(), {sources[k]}});
+    comparer(cas.data(), cas.data() + cas.size());
+}
+
+// The same statements where their plans meet the edges: a skip that passes
+// the last DATA after passes that placed the pointer (B and E), one so
+// large that it is bounded, an index past the last DATA (no plan), B of a
+// script called in the loop, before it ran and after, and E in that script,
+// each call with other locals; A and D whose numbers are worked out (no
+// plan), the script's number among them; and programs run one after the
+// other whose same statements, at the same places, find other DATA.
+TEST_F(DifferentielDonnees, BordsDesPlans)
+{
+    const std::string donnees = "DATA(1, 2, 3)\nDATA(4, 5)\nDATA(6, 7, 8, 9)\n";
+    const auto boucle = [](const std::string& corps) {
+        return "i = 0\nLOOP(G, 0)\n" + corps + "s = s + a\nENDLOOP(F, 12, 1, i)\n";
+    };
+    const CasDifferentiel cas[] = {
+        {"b_passe_la_derniere",
+         {boucle("DATACHOICE(B, 1, 10, 2, MOD(i, 6))\nDATACOLLECT(A, 1, a)\n") + donnees}},
+        {"e_passe_la_derniere",
+         {boucle("m = i - 3\nDATACHOICE(E, 1, 1, m)\nDATACOLLECT(A, 1, a)\n") + donnees}},
+        {"saut_borne",
+         {boucle("DATACHOICE(B, 1, 10, 0, i * 1000000000000)\nDATACOLLECT(A, 1, a)\n") + donnees}},
+        {"indice_hors_des_data",
+         {boucle("DATACHOICE(E, 1, 3, MOD(i, 2))\nDATACOLLECT(A, 1, a)\n") + donnees}},
+        {"autre_script",
+         {boucle("DATACHOICE(B, 1, 20, 0, MOD(i, 4))\nDATACOLLECT(A, 1, a)\nCALL(A, 20, 1, i)\n") + donnees,
+          "V2 = V1\nDATACHOICE(E, 2, 1, MOD(V2, 3))\nDATACOLLECT(A, 2, b)\nt = t + b\nENDSUB(A)\n"
+          "DATA(10, 20, 30)\nDATA(40, 50, 60, 70)\n"}},
+        {"a_et_d_calcules",
+         {"k = 1\nDATACHOICE(A, 1, 5 * 2, k - 1)\nDATACOLLECT(A, 1, a)\nDATACHOICE(D, 2, k + 1)\n"
+          "DATACOLLECT(A, 2, b)\nDATACHOICE(A, 3, k * 20, MOD(k, 2))\nDATACOLLECT(A, 3, c)\n"
+          "DATACHOICE(A, 4, k * 15, 0)\nDATACOLLECT(A, 4, d)\n" +
+              donnees,
+          "DATA(10, 20)\nDATA(30, 40)\n"}},
+        {"premier_programme",
+         {boucle("DATACHOICE(B, 1, 10, 1, MOD(i, 3))\nDATACOLLECT(A, 1, a)\n") + donnees}},
+        {"second_programme",
+         {boucle("DATACHOICE(B, 1, 10, 1, MOD(i, 3))\nDATACOLLECT(A, 1, a)\n") +
+          "DATA(5)\nDATA(7, 8, 9, 10)\n"}},
+        {"troisieme_programme",
+         {boucle("DATACHOICE(B, 1, 10, 1, MOD(i, 3))\nDATACOLLECT(A, 1, a)\n") + "x = 1\n" + donnees}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// A skip's variable whose kind MEM(3) changes in the middle of the run
+// (a text, an array of numbers, a number without its value's mark), after
+// its statement's plan was kept, and the forms dropped by MEM(5) (a byte of
+// script 20 written again): the statement goes on the decoded road or to
+// the bytes as they read it, and a plan made again after the drop.
+TEST_F(DifferentielDonnees, PlansDontLeSautChange)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, essais::memagit);
+    const std::string source =
+        "w = 2\nLOOP(G, 1)\nx = MEM(k)\nDATACHOICE(B, 1, 10, 0, w)\nDATACOLLECT(A, 1, a)\n"
+        "DATACHOICE(E, 2, 1, MOD(w, 3))\nDATACOLLECT(A, 2, b)\nDATACHOICE(B, 3, 10, 2, w + 1)\n"
+        "DATACOLLECT(A, 3, c)\ns = s + a + b + c\nENDLOOP(F, 7, 1, k)\nDATA(1, 2, 3)\nDATA(4, 5)\n"
+        "DATA(6, 7, 8, 9)\n";
+    for (const uint8_t genre : {5, 8, 9, 3}) {
+        essais::genrenouveau = genre;
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({source, "x = 1\nENDSUB(A)\n"}, compile), "") << static_cast<int>(genre);
+        EXPECT_EQ(compile, 0);
+    }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+}
+
 // A number of DATACHOICE that holds another kind by the run than it did
 // when compiled: the statement goes to the decoded road or to the bytes,
 // which read it as they do.
 TEST_F(DifferentielDonnees, NombresDUnAutreGenre)
 {
-    for (const char* enonce :
-         {"DATACHOICE(E, 1, k, m)", "DATACHOICE(D, m, k)", "DATACHOICE(B, 1, 10, k, m)"}) {
+    for (const char* enonce : {"DATACHOICE(E, 1, k, m)", "DATACHOICE(D, m, k)", "DATACHOICE(B, 1, 10, k, m)",
+                               "DATACHOICE(B, 1, 10, 0, MOD(m, 3))", "DATACHOICE(E, 1, 0, k + m)"}) {
         const std::string source =
             "k = 1\nm = 2\n" + std::string(enonce) + "\nDATACOLLECT(A, 1, a)\nDATA(1, 2, 3)\nDATA(4, 5, 6)\n";
         for (const char* nom : {"k", "m"}) {
@@ -435,20 +567,24 @@ TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
     }
 }
 
-// The same for a loop of DATACHOICE of plain numbers, placed by the DATA's
-// items, both run from their decoded statement.
+// The same for loops of DATACHOICE of plain numbers and of worked-out
+// skips, placed by the DATA's items (by their plans for B and E), all run
+// from their decoded statement.
 TEST_F(DifferentielDonnees, SurveillanceDesPlacements)
 {
-    essaisinstr::veilleschaqueenonce(
-        "",
-        "LOOP(G, 1)\nm = MOD(i, 4)\nDATACHOICE(E, 1, 0, m)\nDATACOLLECT(A, 1, a)\nDATACHOICE(D, 2, 1)\n"
-        "DATACOLLECT(A, 2, b)\ns = s + a + b\nENDLOOP(F, 70000, 1, i)\nDATA(1, 2, 3)\nDATA(4, 5)\n",
-        [] {},
-        [](const Vexo::Enonce& e) {
-            return e.sorte == Vexo::Sorte::lettredecodee &&
-                   e.code == Module1::octetinstr(Vexo::Instr::DATACHOICE);
-        },
-        2);
+    for (const char* boucle :
+         {"LOOP(G, 1)\nm = MOD(i, 4)\nDATACHOICE(E, 1, 0, m)\nDATACOLLECT(A, 1, a)\nDATACHOICE(D, 2, 1)\n"
+          "DATACOLLECT(A, 2, b)\ns = s + a + b\nENDLOOP(F, 70000, 1, i)\nDATA(1, 2, 3)\nDATA(4, 5)\n",
+          "LOOP(G, 1)\nDATACHOICE(B, 1, 10, 1, MOD(i, 4))\nDATACOLLECT(A, 1, a)\nV1 = MOD(i, 3)\n"
+          "DATACHOICE(E, 2, 0, V1 + 1)\nDATACOLLECT(A, 2, b)\ns = s + a + b\nENDLOOP(F, 70000, 1, i)\n"
+          "DATA(1, 2, 3)\nDATA(4, 5, 6, 7, 8)\n"})
+        essaisinstr::veilleschaqueenonce(
+            "", boucle, [] {},
+            [](const Vexo::Enonce& e) {
+                return e.sorte == Vexo::Sorte::lettredecodee &&
+                       e.code == Module1::octetinstr(Vexo::Instr::DATACHOICE);
+            },
+            2);
 }
 
 } // namespace

@@ -7,10 +7,15 @@
 // places. The walk over the store's DATA statements is the handler's own,
 // data.cpp's, repeated here for that reason.) A script whose decoded form
 // lives has its DATA items found once, in the order that walk meets them;
-// A, B, D and E place their pointers by that list.
+// A, B, D and E place their pointers by that list. A statement whose
+// numbers are plain or short expressions of joined steps (`MOD(i, 8)`,
+// `k + 1`) is read in place; B and E whose numbers but the skip are literals
+// keep a plan once placed: the skip worked out by a routine made for its
+// shape, the pointer placed by the items the plan holds.
 #include "script/instructions/donneeschoix.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <vector>
 
 #include "platform/text/numbers.h"
@@ -127,8 +132,67 @@ struct ItemsDonnees {
     std::vector<int32_t> premiers; // each DATA's first item, in `items`
     std::vector<int32_t> items;    // where each item's tag lies
 };
-// One a store entry, made at the first placement.
-ItemsDonnees* itemsdonnees = nullptr;
+// What a statement of B or E whose numbers but the skip are literals fixes
+// once it placed its pointer by the items found, kept for it (`enonce`)
+// while no form has been dropped since (`generation`): its form lives and so
+// do the items it was found from, unchanged. The pointer `n`, the slot, the
+// first item of the DATA that the index names among the script's `items`
+// (`nombre` of them), and for E the running script's number its slot was
+// named by.
+struct PlanChoix;
+// (the plan last: the statement's own arguments pass through unmoved)
+using ExecutionPlan = bool (*)(const Forme& f, const Enonce& e, const Operande* o, const PlanChoix& p);
+struct alignas(128) PlanChoix {
+    const Enonce* enonce = nullptr;
+    uint32_t generation = 0;
+    int32_t script = 0;
+    // Its routine, compiled for the skip's shape, and the letter's routine
+    // without a plan, which it hands the statement to when the skip cannot
+    // be read here.
+    ExecutionPlan executer = nullptr;
+    LettreVerifiee sansplan = nullptr;
+    int32_t premier = 0;
+    int32_t nombre = 0;
+    const int32_t* items = nullptr;
+    int16_t n = 0;
+    int16_t slot = 0;
+    // The skip, compiled (the routine's shape): its value from its source (a
+    // literal `valeur`, the named variable whose value area is at `adresse`,
+    // or the local at `adresse` from the locals' base), its minus for a
+    // plain variable or local, then its operation (MOD by the literal
+    // `diviseur`, `operande` its value), or, for an expression of another
+    // shape, its joined steps `pas` (`nombrepas` of them) worked out by
+    // valeurjointe.
+    enum class Source : uint8_t { litteral, variable, locale };
+    enum class Operation : uint8_t { aucune, reste, pas };
+    bool moins = false;
+    // What reading an expression leaves in adrdest (kept, a place, or a
+    // local's place from the base) and adrlocale (0, or a local's place from
+    // the base).
+    Apres dest = Apres::aucune;
+    bool localeapres = false;
+    int32_t placedest = 0;
+    int32_t placelocale = 0;
+    int32_t adresse = 0;
+    int32_t diviseur = 0;
+    uint16_t nombrepas = 0;
+    double valeur = 0;
+    double operande = 0;
+    const PasCalcul* pas = nullptr;
+};
+// The plans of statements, by their place (a statement takes that of
+// another that shares its entry).
+constexpr std::size_t nbplans = 64;
+[[gnu::always_inline]] inline std::size_t entreeplan(const Enonce& e)
+{
+    return (reinterpret_cast<uintptr_t>(&e) >> 3) & (nbplans - 1);
+}
+// The items of each store entry and the plans, made at the first placement.
+struct Donnees {
+    ItemsDonnees items[nbentreesscripts];
+    PlanChoix plans[nbplans];
+};
+Donnees* donnees = nullptr;
 
 // The items of the script of `slot`, found by the walk of prochaindata from
 // its first statement, when its DATA are regular and lie inside its form f.
@@ -196,9 +260,9 @@ ItemsDonnees* itemsdonnees = nullptr;
     const Forme* f = formesvivantes[slot];
     if (f == nullptr)
         return nullptr;
-    if (itemsdonnees == nullptr) [[unlikely]]
-        itemsdonnees = new ItemsDonnees[nbentreesscripts];
-    ItemsDonnees& x = itemsdonnees[slot];
+    if (donnees == nullptr) [[unlikely]]
+        donnees = new Donnees;
+    ItemsDonnees& x = donnees->items[slot];
     if (x.forme != f || x.generation != generationformes) [[unlikely]]
         trouveritems(x, *f, slot);
     return x.regulier ? &x : nullptr;
@@ -237,9 +301,9 @@ ItemsDonnees* itemsdonnees = nullptr;
 // were found from alive, no form dropped since), or nullptr.
 [[gnu::always_inline]] inline const ItemsDonnees* itemstrouves(int slot)
 {
-    if (itemsdonnees == nullptr)
+    if (donnees == nullptr)
         return nullptr;
-    const ItemsDonnees& x = itemsdonnees[slot];
+    const ItemsDonnees& x = donnees->items[slot];
     const Forme* f = formesvivantes[slot];
     // (an entry never found holds no form and is not regular)
     return x.forme == f && x.generation == generationformes && x.regulier ? &x : nullptr;
@@ -369,11 +433,304 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool choisirdecode(const
     return true;
 }
 
+// The kinds of named variables that the decoder reads as numbers (any but
+// the arrays and the text).
+[[gnu::always_inline]] inline bool genrenombre(uint8_t g)
+{
+    return g != genretableaunombres && g != genretableautextes && g != genretexte;
+}
+
+// MOD of h by the whole literal d other than 0 and -1, `autre` when h is no
+// 32-bit whole number once rounded halves to even: the evaluator's joined
+// step (vexo_fonctions.h's restelitteral and entier32, repeated here: that
+// header brings a start-up routine this file leaves out).
+[[gnu::always_inline]] inline double restejoint(double h, int32_t d, double autre)
+{
+    if (const int32_t i = _mm_cvttsd_si32(_mm_set_sd(h)); static_cast<double>(i) == h)
+        return static_cast<double>(i % d);
+    if (!(h >= -2147483648.5 && h < 2147483647.5))
+        return autre;
+    constexpr double decalage = 6755399441055744.0;
+    const double somme = h + decalage;
+    return static_cast<double>(_mm_cvttsd_si32(_mm_set_sd(somme - decalage)) % d);
+}
+
+// The value of a named variable of a numeric kind at `a` (0 when it holds
+// no number).
+[[gnu::always_inline]] inline double valeurnommee(const uint8_t* m, int32_t a)
+{
+    double v = 0;
+    if (m[a - 1] == tagnombre)
+        std::memcpy(&v, m + a, 8);
+    return v;
+}
+
+// The value of the joined steps c of an expression, `nombre` of them with
+// Calcul::fin, when they are one plain operand and at most two steps joined
+// to their operands, as the run loop's reader works them out before the
+// evaluator (vexo_lecture.h's calculjointde, its checks on: the named
+// variables of these shapes all lie in their steps): true then; false,
+// nothing read, for another shape or a named variable that holds no number
+// (which the decoded road sends to the bytes). Calls no function, changes
+// nothing.
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool valeurjointe(const PasCalcul* c, int nombre,
+                                                                 const uint8_t* m, int32_t base, double& v)
+{
+    if (nombre > 4)
+        return false;
+    double h;
+    switch (c[0].sorte) {
+    case Calcul::nombre:
+        h = c[0].valeur;
+        break;
+    case Calcul::variable:
+        if (!genrenombre(m[c[0].adresse - 2]))
+            return false;
+        h = valeurnommee(m, c[0].adresse);
+        break;
+    case Calcul::locale:
+        std::memcpy(&h, m + base + c[0].adresse, 8);
+        break;
+    default:
+        return false;
+    }
+    for (int k = 1; k < nombre - 1; ++k) {
+        const PasCalcul& s = c[k];
+        double b;
+        switch (s.sorte) {
+#define DONNEES_JOINT(nom, calcul)                                                                           \
+    case Calcul::nom##nombre:                                                                                \
+        h calcul s.valeur;                                                                                   \
+        continue;                                                                                            \
+    case Calcul::nom##variable:                                                                              \
+        if (!genrenombre(m[s.index - 2]))                                                                    \
+            return false;                                                                                    \
+        h calcul valeurnommee(m, s.index);                                                                   \
+        continue;                                                                                            \
+    case Calcul::nom##locale:                                                                                \
+        std::memcpy(&b, m + base + s.index, 8);                                                              \
+        h calcul b;                                                                                          \
+        continue;
+            VEXO_OPERATEURS(DONNEES_JOINT)
+#undef DONNEES_JOINT
+        case Calcul::restenombre:
+            h = restejoint(h, s.index, s.valeur);
+            continue;
+#define DONNEES_COMPARE(nom, test)                                                                           \
+    case Calcul::nom##nombre:                                                                                \
+        h = h test s.valeur ? 1 : 0;                                                                         \
+        continue;
+            VEXO_COMPARAISONS(DONNEES_COMPARE)
+#undef DONNEES_COMPARE
+        default:
+            return false;
+        }
+    }
+    v = h;
+    return true;
+}
+
+// adrdest after reading the expression x that reads no element, from
+// `dest` before.
+[[gnu::always_inline]] inline int32_t destexpression(const Expression& x, int32_t base, int32_t dest)
+{
+    return x.dest == Apres::aucune ? dest : x.placedest + (x.dest == Apres::locale ? base : 0);
+}
+
+// An expression operand p that reads no element worked out by valeurjointe,
+// and in `dest` adrdest after it; false, nothing read, as valeurjointe.
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool
+nombrejoint(const Forme& f, const Operande& p, const uint8_t* m, int32_t base, double& v, int32_t& dest)
+{
+    const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+    if (x.elements || !valeurjointe(f.rapides.data() + x.rapide, x.nombrerapide, m, base, v))
+        return false;
+    dest = destexpression(x, base, dest);
+    return true;
+}
+
+// True when the operands o[0 .. k-1] are literals.
+[[gnu::always_inline]] inline bool sauflitteraux(const Operande* o, int k)
+{
+    for (int i = 0; i < k; ++i) {
+        if (o[i].tag != tagnombre)
+            return false;
+    }
+    return true;
+}
+
+// A statement of B or E run by its plan p, its routine compiled for the
+// skip's source and operation: the skip worked out and read as choisirplat
+// reads it (the literals before it leave nothing that its read does not set
+// again but adrdest, which they do not set), the pointer placed by the
+// plan's items; the statement handed to the letter's routine without a
+// plan, nothing changed, when a named variable it reads holds no number.
+template <PlanChoix::Source source, PlanChoix::Operation operation>
+[[gnu::always_inline]] inline bool executerplan(const Forme& f, const Enonce& e, const Operande* o,
+                                                const PlanChoix& p)
+{
+    using Source = PlanChoix::Source;
+    using Operation = PlanChoix::Operation;
+    const uint8_t* m = memoire.data();
+    const int32_t base = baselocales;
+    double v;
+    if constexpr (source == Source::litteral) {
+        v = p.valeur;
+    } else if constexpr (source == Source::variable) {
+        if (!genrenombre(m[p.adresse - 2])) [[unlikely]]
+            return p.sansplan(f, e, o);
+        v = valeurnommee(m, p.adresse);
+    } else {
+        std::memcpy(&v, m + base + p.adresse, 8);
+    }
+    if constexpr (operation == Operation::aucune) {
+        if constexpr (source != Source::litteral)
+            v = p.moins ? -v : v;
+    } else if constexpr (operation == Operation::reste) {
+        v = restejoint(v, p.diviseur, p.operande);
+    } else {
+        if (!valeurjointe(p.pas, p.nombrepas, m, base, v)) [[unlikely]]
+            return p.sansplan(f, e, o);
+    }
+    // (the plan read before the first write: the writes into the decoder's
+    // variables, some of them bytes, would have it read again after each)
+    int32_t dest, locale = 0, variable = 0, type;
+    if constexpr (operation == Operation::aucune) {
+        if constexpr (source == Source::variable) {
+            dest = variable = p.adresse;
+            type = typenombre;
+        } else if constexpr (source == Source::locale) {
+            dest = locale = base + p.adresse;
+            type = typelocale;
+        } else {
+            dest = adrdest;
+            type = typenombre;
+        }
+    } else {
+        dest = p.dest == Apres::aucune ? adrdest : p.placedest + (p.dest == Apres::locale ? base : 0);
+        locale = p.localeapres ? base + p.placelocale : 0;
+        type = typeexpression;
+    }
+    const auto n = static_cast<std::size_t>(p.n);
+    const int16_t slot = p.slot;
+    const int saut = std::max(entierborne(v, -1000000000, 1000000000), 0);
+    const auto j = static_cast<uint32_t>(p.premier + saut);
+    const bool dedans = j < static_cast<uint32_t>(p.nombre);
+    const int32_t item = dedans ? p.items[j] : 0;
+    ++evenementsexternes;
+    adrdest = dest;
+    if constexpr (operation != Operation::aucune) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    adrlocale = locale;
+    adrvariable = variable;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = type;
+    valnum = v;
+    ptrinstr = e.suivant;
+    slotsdata[n] = slot;
+    if (!dedans) {
+        etatexec = etattype;
+        return true;
+    }
+    courantsdata[n] = departsdata[n] = item;
+    return true;
+}
+
+// Each shape's routine, in the section after the handlers (a template's
+// instances would lie among them).
+#define DONNEES_PLAN(nom, source, operation)                                                                 \
+    [[gnu::section(DONNEES_APRES)]] bool nom(const Forme& f, const Enonce& e, const Operande* o,             \
+                                             const PlanChoix& p)                                             \
+    {                                                                                                        \
+        return executerplan<PlanChoix::Source::source, PlanChoix::Operation::operation>(f, e, o, p);         \
+    }
+DONNEES_PLAN(planvariable, variable, aucune)
+DONNEES_PLAN(planlocale, locale, aucune)
+DONNEES_PLAN(planrestevariable, variable, reste)
+DONNEES_PLAN(planrestelocale, locale, reste)
+DONNEES_PLAN(planpas, litteral, pas)
+#undef DONNEES_PLAN
+
+// placerpar of a statement of B or E whose numbers but the skip d are
+// literals (pointer n of the script of `slot`, the DATA `indice`), then its
+// plan kept when that DATA is one of the items x, true. `sansplan` is the
+// letter's routine without a plan.
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool planpuis(const Forme& f, const Enonce& e,
+                                                             const Operande& d, const ItemsDonnees& x, int n,
+                                                             int slot, int indice, int saut,
+                                                             LettreVerifiee sansplan)
+{
+    placerpar(x, n, indice, saut);
+    const auto k = static_cast<std::size_t>(indice);
+    if (k >= x.premiers.size())
+        return true;
+    PlanChoix p{&e,
+                generationformes,
+                scriptexec,
+                nullptr,
+                sansplan,
+                x.premiers[k],
+                static_cast<int32_t>(x.items.size()),
+                x.items.data(),
+                static_cast<int16_t>(n),
+                static_cast<int16_t>(slot)};
+    switch (d.tag) {
+    case tagnombre:
+        // (a statement of literals alone keeps choisirplat's road)
+        return true;
+    case tagvariable:
+        p.adresse = d.adresse;
+        p.moins = d.moins != 0;
+        p.executer = planvariable;
+        break;
+    case taglocale:
+        p.adresse = d.adresse;
+        p.moins = d.moins != 0;
+        p.executer = planlocale;
+        break;
+    default: {
+        // (an expression that choisirplat read: no element, a shape of
+        // valeurjointe)
+        const Expression& y = f.expressions[static_cast<std::size_t>(d.adresse)];
+        const PasCalcul* c = f.rapides.data() + y.rapide;
+        p.dest = y.dest;
+        p.placedest = y.placedest;
+        p.localeapres = y.locale == Apres::locale;
+        p.placelocale = y.placelocale;
+        p.pas = c;
+        p.nombrepas = y.nombrerapide;
+        p.executer = planpas;
+        // MOD of one named variable or local by a literal.
+        const Calcul a = c[0].sorte;
+        if ((a == Calcul::variable || a == Calcul::locale) && y.nombrerapide == 3 &&
+            c[1].sorte == Calcul::restenombre) {
+            p.adresse = c[0].adresse;
+            p.operande = c[1].valeur;
+            p.diviseur = c[1].index;
+            p.executer = a == Calcul::variable ? planrestevariable : planrestelocale;
+        }
+        break;
+    }
+    }
+    donnees->plans[entreeplan(e)] = p;
+    return true;
+}
+
+// B's and E's routines without a plan (below).
+bool choisirsansplanB(const Forme& f, const Enonce& e, const Operande* op);
+bool choisirsansplanE(const Forme& f, const Enonce& e, const Operande* op);
+
 // A statement of plain numbers (literals, numeric named variables, locals)
-// run as the decoded road runs it: each number read, what reading them one
-// after another leaves (the last one's read, adrdest from the last one that
-// sets it), the handler's bounds and truncations, then its end; false,
-// nothing changed, for any other.
+// and short expressions (nombrejoint) run as the decoded road runs it: each
+// number read, what reading them one after another leaves (the last one's
+// read, adrdest from the last one that sets it, and for an expression among
+// them the element places it clears), the handler's bounds and truncations,
+// then its end; false, nothing changed, for any other. A script named by a
+// whole number of tens whose items were found is placed here.
 template <uint8_t lettre>
 [[gnu::always_inline]] inline bool choisirplat(const Forme& f, const Enonce& e, const Operande* o)
 {
@@ -384,15 +741,35 @@ template <uint8_t lettre>
     const int32_t base = baselocales;
     double v[compte];
     int32_t dest = adrdest;
+    bool expression = false;
     for (int k = 0; k < compte; ++k) {
-        if (!lireplatnombre(o[k], m, base, v[k], dest))
+        // (C's and F's only number, the pointer's, is seldom worked out)
+        if (lettre != 'C' && lettre != 'F' && o[k].tag == tagexpression) {
+            if (!nombrejoint(f, o[k], m, base, v[k], dest))
+                return false;
+            expression = true;
+        } else if (!lireplatnombre(o[k], m, base, v[k], dest)) {
             return false;
+        }
     }
     ++evenementsexternes;
     adrdest = dest;
     const Operande& dernier = o[compte - 1];
-    apresnombreplat(v[compte - 1], dernier.tag == tagvariable ? dernier.adresse : 0,
-                    dernier.tag == taglocale ? base + dernier.adresse : 0);
+    if (expression) [[unlikely]] {
+        adrtableau = 0;
+        indtextetab = 0;
+        if (dernier.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(dernier.adresse)];
+            apresnombreplat(v[compte - 1], 0, x.locale == Apres::locale ? base + x.placelocale : 0);
+            typeoperande = typeexpression;
+        } else {
+            apresnombreplat(v[compte - 1], dernier.tag == tagvariable ? dernier.adresse : 0,
+                            dernier.tag == taglocale ? base + dernier.adresse : 0);
+        }
+    } else {
+        apresnombreplat(v[compte - 1], dernier.tag == tagvariable ? dernier.adresse : 0,
+                        dernier.tag == taglocale ? base + dernier.adresse : 0);
+    }
     const int n = entierborne(v[0], 0, 64);
     ptrinstr = e.suivant;
     if constexpr (lettre == 'C') {
@@ -408,18 +785,32 @@ template <uint8_t lettre>
         indice = entierborne(v[k++], 0, 512);
     if constexpr (lettre == 'B' || lettre == 'E')
         saut = entierborne(v[k++], -1000000000, 1000000000);
-    if constexpr (lettre == 'D' || lettre == 'E') {
-        // The running script's number, a whole number of tens, names its
-        // slot as choisir rounds it.
-        const int script = scriptexec;
-        const int dizaines = script / 10;
-        if (script >= 10 && script == dizaines * 10 && dizaines <= nbentreesscripts) {
-            const int slot = dizaines - 1;
+    if constexpr (lettre != 'F') {
+        // A script's number that is a whole number of tens names its slot
+        // as choisir rounds it: the running script's (D, E), or the
+        // statement's (A, B).
+        int slot = -1;
+        if constexpr (lettre == 'D' || lettre == 'E') {
+            const int script = scriptexec;
+            const int dizaines = script / 10;
+            if (script >= 10 && script == dizaines * 10 && dizaines <= nbentreesscripts)
+                slot = dizaines - 1;
+        } else if (programme >= 10 && programme <= 10.0 * nbentreesscripts) {
+            const int script = static_cast<int>(programme);
+            if (script % 10 == 0)
+                slot = script / 10 - 1;
+        }
+        if (slot >= 0) {
             slotsdata[static_cast<std::size_t>(n)] = static_cast<int16_t>(slot);
             saut = std::max(saut, 0);
             // (items found hold only while the entry holds the script they
             // were found in: its slot is not empty)
             if (const ItemsDonnees* x = itemstrouves(slot)) {
+                if constexpr (lettre == 'B' || lettre == 'E') {
+                    if (sauflitteraux(o, compte - 1))
+                        return planpuis(f, e, o[compte - 1], *x, n, slot, indice, saut,
+                                        lettre == 'B' ? choisirsansplanB : choisirsansplanE);
+                }
                 placerpar(*x, n, indice, saut);
                 return true;
             }
@@ -450,12 +841,40 @@ template <uint8_t lettre>
         return choisirplat<#L[0]>(f, e, op);                                                                 \
     }
 DONNEES_CHOIX(A)
-DONNEES_CHOIX(B)
 DONNEES_CHOIX(C)
 DONNEES_CHOIX(D)
-DONNEES_CHOIX(E)
 DONNEES_CHOIX(F)
 #undef DONNEES_CHOIX
+
+// B and E: by the statement's plan when it has one (its routine alone, out
+// of the way of choisirplat's registers), else by choisirplat.
+#define DONNEES_CHOIX_PLAN(L)                                                                                \
+    [[gnu::section(DONNEES_APRES)]] bool choisirdecode##L(const OperandesDecodes& o)                         \
+    {                                                                                                        \
+        return choisirdecode<#L[0]>(o);                                                                      \
+    }                                                                                                        \
+    [[gnu::section(DONNEES_APRES)]] void choisirici##L(const Forme& f, const Enonce& e, const Operande* op)  \
+    {                                                                                                        \
+        choisirdecode<#L[0]>(OperandesDecodes(f, op, e.nops, e.suivant));                                    \
+    }                                                                                                        \
+    [[gnu::noinline, gnu::section(DONNEES_APRES)]] bool choisirsansplan##L(const Forme& f, const Enonce& e,  \
+                                                                           const Operande* op)               \
+    {                                                                                                        \
+        return choisirplat<#L[0]>(f, e, op);                                                                 \
+    }                                                                                                        \
+    [[gnu::section(DONNEES_APRES)]] bool choisirplat##L(const Forme& f, const Enonce& e, const Operande* op) \
+    {                                                                                                        \
+        if (const Donnees* d = donnees) [[likely]] {                                                         \
+            const PlanChoix& p = d->plans[entreeplan(e)];                                                    \
+            if (p.enonce == &e && p.generation == generationformes &&                                        \
+                (#L[0] == 'B' || p.script == scriptexec))                                                    \
+                return p.executer(f, e, op, p);                                                              \
+        }                                                                                                    \
+        return choisirsansplan##L(f, e, op);                                                                 \
+    }
+DONNEES_CHOIX_PLAN(B)
+DONNEES_CHOIX_PLAN(E)
+#undef DONNEES_CHOIX_PLAN
 
 } // namespace
 
@@ -476,3 +895,10 @@ VEXO_INSTALLATION void installerdonneeschoix()
 }
 
 } // namespace Vexo
+
+// The rest of the section's room, bytes never run: the sections after it
+// (the settings letters', the storage letters' ...) lie whole pages past
+// where they lay before the plans' routines came, each at its place within
+// its pages, which their speed follows. To be set again, with the total
+// size of the section (0x6561 bytes), when its routines change size.
+asm(".pushsection " DONNEES_APRES ",\"ax\",@progbits\n\t.skip 0x190, 0xcc\n\t.popsection");
