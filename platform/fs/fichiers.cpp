@@ -372,8 +372,8 @@ bool copier(std::string_view source, std::string_view cible)
 namespace
 {
 
-// What the file at `l` holds, read to its end however much its size said;
-// `ordinaire` refuses anything but a plain file before opening it.
+// What the file a path names holds, read to its end however much its size
+// said; `ordinaire` refuses anything but a plain file before opening it.
 bool lireLocal(std::string_view chemin, std::string& contenu, bool ordinaire)
 {
     struct stat st {
