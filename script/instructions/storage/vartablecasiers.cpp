@@ -1,13 +1,12 @@
-// VARTABLE B, C, S, T, V and X as decoded letters: from a decoded statement
-// the run loop reads their numbers and texts and writes their places, and
-// T packs a table into a slot and back without a vector or a text made and
-// freed at each statement. (A file of its own, its routines in a section
-// after all the program's other code and compiled without cold parts: the
-// handlers and the calls' sections keep their places.)
+// VARTABLE B, C, S and V as decoded letters: from a decoded statement the
+// run loop reads their numbers and writes their places (T, W, X and Y are
+// vartablereprises.cpp's, whose installer this one calls). (A file of its
+// own, its routines in a section after all the program's other code and
+// compiled without cold parts: the handlers and the calls' sections keep
+// their places.)
 #include <cmath>
 #include <string_view>
 
-#include "platform/text/cp1252.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -98,67 +97,6 @@ VEXO_STOCKAGE_APRES bool lettreCdecodee(const OperandesDecodes& o)
     return true;
 }
 
-// The records of table t (its spare entry left out) joined by "|" into c,
-// as stockage::joindre joins them.
-VEXO_STOCKAGE_APRES void emballer(std::string& c, const std::vector<std::string>& v, std::size_t u)
-{
-    c.clear();
-    for (std::size_t i = 0; i < u && i < v.size(); ++i) {
-        if (i > 0)
-            c += '|';
-        c += v[i];
-    }
-}
-
-// Record n of v given the text r, v grown by it when it has no record n.
-VEXO_STOCKAGE_APRES void poserenregistrement(std::vector<std::string>& v, std::size_t& n, std::string_view r)
-{
-    if (n < v.size())
-        v[n].assign(r);
-    else
-        v.emplace_back(r);
-    ++n;
-}
-
-// The text c cut at each "|" into the records of v, as stockage::decouper
-// cuts it, the spare entry after them.
-VEXO_STOCKAGE_APRES void deballer(std::vector<std::string>& v, std::string_view c)
-{
-    std::size_t n = 0;
-    std::size_t debut = 0;
-    for (std::size_t p; (p = c.find('|', debut)) != std::string_view::npos; debut = p + 1)
-        poserenregistrement(v, n, c.substr(debut, p - debut));
-    if (c.empty() || c.back() != '|')
-        poserenregistrement(v, n, c.substr(debut));
-    poserenregistrement(v, n, {});
-    v.resize(n);
-}
-
-VEXO_STOCKAGE_APRES bool lettreTdecodee(const OperandesDecodes& o)
-{
-    nombresdecodes(o, 3);
-    const int k = numero(tabargs[0], 0, 255), t = numero(tabargs[1], 0, 9);
-    const bool emballe = numero(tabargs[2], 0, 1) == 1;
-    // The spare slot n may be packed into and unpacked from too.
-    if (casiersvar.empty() || k > nbcasiers()) {
-        o.rendre(3, 0);
-        return true;
-    }
-    std::string& c = casiersvar[static_cast<std::size_t>(k)];
-    if (emballe) {
-        if (int32_t u = nbenregistrements(t); u >= 1)
-            emballer(c, table(t), static_cast<std::size_t>(u));
-    } else {
-        std::vector<std::string>& v = table(t);
-        if (stockage::essayer([&] { deballer(v, c); }))
-            tablesvarpresentes[static_cast<std::size_t>(t)] = true;
-        else
-            stockage::effacertablevar(t);
-    }
-    o.rendre(3, 1);
-    return true;
-}
-
 VEXO_STOCKAGE_APRES bool lettreVdecodee(const OperandesDecodes& o)
 {
     nombresdecodes(o, 2);
@@ -174,28 +112,9 @@ VEXO_STOCKAGE_APRES bool lettreVdecodee(const OperandesDecodes& o)
     return true;
 }
 
-// X of a text that is a literal, a text variable or a text local (an
-// element stays the handler's): the slot number read and bounded as the
-// bytes read it, the text read as lireoperande reads it, the slot given it
-// trimmed.
-VEXO_STOCKAGE_APRES bool lettreXdecodee(const OperandesDecodes& o)
-{
-    const int k = static_cast<int>(o.lire(0, 0, 255, true));
-    o.lireentexte(1);
-    if (std::string* c = casier(k))
-        *c = cp1252::trim(valtexte);
-    return true;
-}
-
 VEXO_STOCKAGE_APRES void lettreCdirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     lettreCdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
-    ptrinstr = e.suivant;
-}
-
-VEXO_STOCKAGE_APRES void lettreTdirecte(const Forme& f, const Enonce& e, const Operande* o)
-{
-    lettreTdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
     ptrinstr = e.suivant;
 }
 
@@ -207,13 +126,17 @@ VEXO_STOCKAGE_APRES void lettreVdirecte(const Forme& f, const Enonce& e, const O
 
 } // namespace
 
+// Room that T and X, which this file made before vartablereprises.cpp took
+// them, held at the section's end: the sections after it (PRM's, CONDITION's
+// marked letters, the markers' recalls, the bounded loops) keep the places
+// within their pages where the programs' speed was measured. To be set again,
+// with the section's size (0x2edf bytes), when its routines change size.
+asm(".pushsection stockage_apres,\"ax\",@progbits\n\t.skip 0x13a0, 0xcc\n\t.popsection");
+
 VEXO_INSTALLATION void installerlettrescasiers()
 {
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'C', "nnn", 3, 3, lettreCdecodee}, lettreCdirecte);
-    installerlettredirecte(Instr::VARTABLE, {execvartable, 'T', "nnnd", 4, 4, lettreTdecodee},
-                           lettreTdirecte);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'V', "nn", 2, 2, lettreVdecodee}, lettreVdirecte);
-    installerlettredecodee(Instr::VARTABLE, {execvartable, 'X', "nt", 2, 2, lettreXdecodee});
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'B', "nd", 2, 2, lettreBdecodee}, lettreBdirecte);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'S', "d", 1, 1, lettreSdecodee}, lettreSdirecte);
     installerlettresreprises();
