@@ -125,86 +125,6 @@ bool lettreEdecodee(const OperandesDecodes& o)
     return true;
 }
 
-// E's direct routine, which reads its plain operands itself as
-// OperandesDecodes reads them (a loop that works its formulas out runs it
-// at every pass): the slots, literals, named variables or locals, by their
-// values, any other by OperandesDecodes::valeur, which sets what the
-// expression's reading sets of elements; the destination, a named variable
-// or a local, read after the formulas are worked out (they may write it)
-// as the run loop reads a number, every variable of the decoder that such
-// a read sets, then given the value as rendre writes it. Any other shape
-// of destination goes to lettreEdecodee. In the section of the formulas'
-// letters, after all the interpreter's code (cmake/interprete.ld): the
-// handler's code keeps its place.
-[[gnu::always_inline]] inline bool plagenombre(const Operande& o, const uint8_t* m, double& v)
-{
-    double x;
-    switch (o.tag) {
-    case tagnombre:
-        v = o.valeur;
-        return true;
-    case tagvariable:
-        if (m[o.adresse - 1] == tagnombre)
-            std::memcpy(&x, m + o.adresse, 8);
-        else
-            x = 0;
-        break;
-    case taglocale:
-        std::memcpy(&x, m + baselocales + o.adresse, 8);
-        break;
-    default:
-        return false;
-    }
-    v = o.moins ? -x : x;
-    return true;
-}
-
-[[gnu::section("mathtools_formules")]] void directE(const Forme& f, const Enonce& e, const Operande* o)
-{
-    const Operande& d = o[2];
-    if (d.tag != tagvariable && d.tag != taglocale) [[unlikely]] {
-        lettreEdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
-        ptrinstr = e.suivant;
-        return;
-    }
-    const OperandesDecodes lus(f, o, e.nops, e.suivant);
-    const uint8_t* m = memoire.data();
-    double premier, dernier;
-    if (!plagenombre(o[0], m, premier))
-        premier = lus.valeur(0);
-    if (!plagenombre(o[1], m, dernier))
-        dernier = lus.valeur(1);
-    premier = std::trunc(premier);
-    dernier = std::trunc(dernier);
-    tabargs[0] = premier;
-    tabargs[1] = dernier;
-    valnum = dernier;
-    const double v = formulesentre(premier, dernier);
-    // (the destination read as the run loop reads a number, then written)
-    m = memoire.data();
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    double x;
-    if (d.tag == tagvariable) {
-        typeoperande = typenombre;
-        adrdest = adrvariable = d.adresse;
-        if (m[d.adresse - 1] == tagnombre)
-            std::memcpy(&x, m + d.adresse, 8);
-        else
-            x = 0;
-    } else {
-        typeoperande = typelocale;
-        adrdest = baselocales + d.adresse;
-        std::memcpy(&x, m + adrdest, 8);
-    }
-    valnum = d.moins ? -x : x;
-    posernombre(d, v);
-    adrlocale = 0;
-    ptrinstr = e.suivant;
-}
-
 // H: an optional sign, digits and an optional exponent, once every "." and
 // "," is gone.
 bool estnombre(const std::string& brut)
@@ -505,7 +425,8 @@ void installermathtools()
     installerhandler(Instr::MATHTOOLS, execmathtools);
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
-    installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'E', "nnd", 3, 3, lettreEdecodee}, directE);
+    installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'E', "nnd", 3, 3, lettreEdecodee},
+                           lettredirecte<lettreEdecodee>);
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'G', 2, false, true, lettreGnombres});
     installerbornesmathtools();
