@@ -108,11 +108,11 @@ TEST_F(DifferentielFormules, Evaluations)
           "i = 1\nLOOP(G, 1)\nV1 = (MOD(i, 9) - 4) * 4194304 + MOD(i, 3) - 1\nIF(J, MOD(i, 7) = 0)\n"
           "V1 = 0 * -1\nV4 = MOD(i, 3) - 1\nMATHTOOLS(E, 1, 6, r)\nMATHTOOLS(D, 5, d)\n"
           "MATHTOOLS(D, 4, e)\ns = s + r + d + e + V1 + V2 + V3 + V4\nENDLOOP(F, 45, 1, i)\n"}},
-        // E's operands read by its own routine: slots that are variables,
-        // locals with a minus, expressions, fractional, negative or out of
-        // range; destinations that are variables (one holding no number
-        // yet) and locals, among them the local the last slot's target
-        // writes, read after the slots are worked out.
+        // E's operands: slots that are variables, locals with a minus,
+        // expressions, fractional, negative or out of range; destinations
+        // that are variables (one holding no number yet) and locals, among
+        // them the local a slot's target writes, read after the slots are
+        // worked out.
         {"plages_operandes_lus",
          {depart + "V1 = 2\nV2 = -3\nMATHTOOLS(A, 1, 3, V1*V2-1)\nMATHTOOLS(A, 2, 4, V3+SIN[V1]*V2)\n"
                    "MATHTOOLS(A, 3, 0, V4-V3)\na = 1\nb = 3.7\nMATHTOOLS(E, a, b, r)\nMATHTOOLS(E, -V2, 1, s)\n"
