@@ -115,10 +115,10 @@ TEST_F(DifferentielFormules, Evaluations)
         // worked out.
         {"plages_operandes_lus",
          {depart + "V1 = 2\nV2 = -3\nMATHTOOLS(A, 1, 3, V1*V2-1)\nMATHTOOLS(A, 2, 4, V3+SIN[V1]*V2)\n"
-                   "MATHTOOLS(A, 3, 0, V4-V3)\na = 1\nb = 3.7\nMATHTOOLS(E, a, b, r)\nMATHTOOLS(E, -V2, 1, s)\n"
-                   "MATHTOOLS(E, -V1 + 3, V1 * 2 - 1, V3)\nMATHTOOLS(E, 1, 2, V4)\nMATHTOOLS(E, 2, -V2, t)\n"
-                   "MATHTOOLS(E, -0.5, 200, u)\nMATHTOOLS(E, a, 1E300 * 1E300, V5)\nMATHTOOLS(E, 0 / 0, b, w)\n"
-                   "MATHTOOLS(E, 1, 2, nouvelle)\nMATHTOOLS(S, x)\n"}},
+                   "MATHTOOLS(A, 3, 0, V4-V3)\na = 1\nb = 3.7\nMATHTOOLS(E, a, b, r)\n"
+                   "MATHTOOLS(E, -V2, 1, s)\nMATHTOOLS(E, -V1 + 3, V1 * 2 - 1, V3)\nMATHTOOLS(E, 1, 2, V4)\n"
+                   "MATHTOOLS(E, 2, -V2, t)\nMATHTOOLS(E, -0.5, 200, u)\nMATHTOOLS(E, a, 1E300 * 1E300, V5)\n"
+                   "MATHTOOLS(E, 0 / 0, b, w)\nMATHTOOLS(E, 1, 2, nouvelle)\nMATHTOOLS(S, x)\n"}},
         {"plages_elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 1\nu[2] = 3\nV0 = 2\nMATHTOOLS(A, 1, 2, V0+1)\n"
                    "MATHTOOLS(A, 3, 0, V1*V0)\nMATHTOOLS(E, u[1], u[2], u[3])\ni = 4\n"
@@ -162,12 +162,11 @@ TEST_F(DifferentielFormules, FoncDansLesExpressions)
 
 TEST_F(DifferentielFormules, VariableDUnAutreGenre)
 {
-    essaisregards::autresgenres({"MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, 1, n)",
-                                 "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, n, v)",
-                                 "MATHTOOLS(A, 1, 0, n*2+1)\nv = FONC(1) + 1\nMATHTOOLS(D, 1, w)",
-                                 "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 1, 2, n)",
-                                 "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, n, 2, v)",
-                                 "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 0, n, v)"});
+    essaisregards::autresgenres(
+        {"MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, 1, n)", "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, n, v)",
+         "MATHTOOLS(A, 1, 0, n*2+1)\nv = FONC(1) + 1\nMATHTOOLS(D, 1, w)",
+         "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 1, 2, n)", "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, n, 2, v)",
+         "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 0, n, v)"});
 }
 
 // The watch falls on every statement of a loop of kept formulas worked out

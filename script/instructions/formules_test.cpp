@@ -592,8 +592,8 @@ TEST_F(FormulesVariables, SumsOfValuesOfEitherSign)
                 Vexo::executer(10, 1);
                 ASSERT_EQ(Vexo::etatexec, 0) << locale;
                 const auto ecrit = [](double v) { return std::isnan(v) ? "NaN" : ecritecommetexte(v); };
-                const std::string quoi = locale + " V1=" + ecrit(x) + " V2=" + ecrit(y) +
-                                         (unite == 1 ? " degrees" : " radians");
+                const std::string quoi =
+                    locale + " V1=" + ecrit(x) + " V2=" + ecrit(y) + (unite == 1 ? " degrees" : " radians");
                 const uint64_t texte = bits(essais::nombre("g"));
                 EXPECT_EQ(bits(essais::nombre("k")), texte) << quoi;
                 EXPECT_EQ(bits(essais::nombre("n")), texte) << quoi;

@@ -1230,19 +1230,19 @@ namespace
 // that ends the formula, reads there as it is whatever its sign. A sign
 // before it is read as its own where it follows the operator or starts the
 // text; after + or -, the signs meet and fold into one before any class is
-// worked out; after \ it stays between that operator and the value's
-// magnitude, which the operators of * and / take whole, the sign coming
-// back before the product. Those operators give a value of the same size
-// whatever the signs of their operands, and the rounding to 15 digits
-// keeps the sign apart, so the value comes out as the text's with the
-// sign of the product. A value that ^, #, &, !, the paragraph sign or the
-// backslash takes is given up on when negative, as before (the bytes of a negative
-// value there may read otherwise). Each locale, nommee, fois and fonction
-// step is `signe` unless what takes its value is one of those operators;
-// a local as the right operand of one of them likewise; a positif step
-// stays only before one of them, the others go. Made once, when the steps
-// are made: the steps of the text read alike (vexo_formessignees's
-// programmesigne) and the steps on whole numbers are made from them.
+// worked out; after a backslash it stays between that operator and the
+// value's magnitude, which the operators of * and / take whole, the sign
+// coming back before the product. Those operators give a value of the same
+// size whatever the signs of their operands, and the rounding to 15 digits
+// keeps the sign apart, so the value comes out as the text's with the sign
+// of the product. A value that ^, #, &, !, the paragraph sign or the
+// backslash takes is given up on when negative, as before (the text may
+// read it otherwise there). Each locale, nommee, fois and fonction step is
+// `signe` unless what takes its value is one of those operators; a local
+// as the right operand of one of them likewise; a positif step stays only
+// before one of them, the others go. Made once, when the steps are made:
+// programmesigne reads them so, and the steps on whole numbers are made
+// from them.
 [[gnu::noinline, VEXO_SIGNES]] void signesparusage(Programme& prog)
 {
     // (the step that takes each step's value: -1 none, the formula's end)
