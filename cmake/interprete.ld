@@ -88,10 +88,13 @@ SECTIONS
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
   /* The kept formulas' steps on whole numbers (vexo_formessignees.cpp),
-     likewise after them, ending at the same offset. */
+     likewise after them, ending at the same offset; then the reading of
+     their steps' signs, made once with the steps, after them so that none
+     of them moves. */
   vexo.formules_entieres ALIGN(0x80) :
   {
     *(vexo.formules_entieres)
+    *(vexo.formules_signes)
     . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
   }
   /* MATHTOOLS' letters of the formulas' texts run from their decoded

@@ -108,6 +108,17 @@ TEST_F(DifferentielFormules, Evaluations)
           "i = 1\nLOOP(G, 1)\nV1 = (MOD(i, 9) - 4) * 4194304 + MOD(i, 3) - 1\nIF(J, MOD(i, 7) = 0)\n"
           "V1 = 0 * -1\nV4 = MOD(i, 3) - 1\nMATHTOOLS(E, 1, 6, r)\nMATHTOOLS(D, 5, d)\n"
           "MATHTOOLS(D, 4, e)\ns = s + r + d + e + V1 + V2 + V3 + V4\nENDLOOP(F, 45, 1, i)\n"}},
+        // E's operands: slots that are variables, locals with a minus,
+        // expressions, fractional, negative or out of range; destinations
+        // that are variables (one holding no number yet) and locals, among
+        // them the local a slot's target writes, read after the slots are
+        // worked out.
+        {"plages_operandes_lus",
+         {depart + "V1 = 2\nV2 = -3\nMATHTOOLS(A, 1, 3, V1*V2-1)\nMATHTOOLS(A, 2, 4, V3+SIN[V1]*V2)\n"
+                   "MATHTOOLS(A, 3, 0, V4-V3)\na = 1\nb = 3.7\nMATHTOOLS(E, a, b, r)\n"
+                   "MATHTOOLS(E, -V2, 1, s)\nMATHTOOLS(E, -V1 + 3, V1 * 2 - 1, V3)\nMATHTOOLS(E, 1, 2, V4)\n"
+                   "MATHTOOLS(E, 2, -V2, t)\nMATHTOOLS(E, -0.5, 200, u)\nMATHTOOLS(E, a, 1E300 * 1E300, V5)\n"
+                   "MATHTOOLS(E, 0 / 0, b, w)\nMATHTOOLS(E, 1, 2, nouvelle)\nMATHTOOLS(S, x)\n"}},
         {"plages_elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 1\nu[2] = 3\nV0 = 2\nMATHTOOLS(A, 1, 2, V0+1)\n"
                    "MATHTOOLS(A, 3, 0, V1*V0)\nMATHTOOLS(E, u[1], u[2], u[3])\ni = 4\n"
@@ -151,9 +162,11 @@ TEST_F(DifferentielFormules, FoncDansLesExpressions)
 
 TEST_F(DifferentielFormules, VariableDUnAutreGenre)
 {
-    essaisregards::autresgenres({"MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, 1, n)",
-                                 "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, n, v)",
-                                 "MATHTOOLS(A, 1, 0, n*2+1)\nv = FONC(1) + 1\nMATHTOOLS(D, 1, w)"});
+    essaisregards::autresgenres(
+        {"MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, 1, n)", "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, n, v)",
+         "MATHTOOLS(A, 1, 0, n*2+1)\nv = FONC(1) + 1\nMATHTOOLS(D, 1, w)",
+         "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 1, 2, n)", "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, n, 2, v)",
+         "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 0, n, v)"});
 }
 
 // The watch falls on every statement of a loop of kept formulas worked out

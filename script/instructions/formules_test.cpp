@@ -486,6 +486,129 @@ TEST_F(FormulesVariables, ProductsOfValuesOfEitherSign)
     }
 }
 
+// Sums and differences of functions, products and groups of values of
+// either sign, and of sums inside functions and groups: MATHTOOLS D over
+// locals and over named variables, E's value and the local its target
+// writes give what the text with the values written in gives and what
+// f$(G) gives, bit for bit, in degrees and in radians. With them the
+// shapes whose operands must not be negative (a power, an operator of
+// whole numbers beside a value or a group), the functions at the edges of
+// their domains, values that are 0, -0, tiny, huge, infinite or not a
+// number.
+TEST_F(FormulesVariables, SumsOfValuesOfEitherSign)
+{
+    ASSERT_EQ(essais::compiler({"MATHTOOLS(T, u)\nV1 = w\nV2 = z\nxa = w\nyb = z\nMATHTOOLS(A, 3, 0, f$)\n"
+                                "MATHTOOLS(D, 3, k)\nMATHTOOLS(A, 4, 0, h$)\nMATHTOOLS(D, 4, n)\n"
+                                "MATHTOOLS(A, 5, 10, f$)\nMATHTOOLS(E, 4, 5, e)\nq = V9\nh$(G, g)\n"}),
+              0);
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = valeurde("w"), z = valeurde("z"), u = valeurde("u");
+    // (@ the first value, ~ the second)
+    const char* const formules[] = {
+        "SIN[@]*COS[~]+@/2",
+        "@+~",
+        "@-~",
+        "0-@*~",
+        "@*~-~/@",
+        "@*~*@-~",
+        "@/~+~/@",
+        "ABS[@-~*3]+SQR[@*@]+INT[~/7]-COS[@]",
+        "1-SIN[@]*2",
+        "[@-~]*3",
+        "2*[@+~]-[~-@]",
+        "@-[~-@]",
+        "SIN[@-~]*@",
+        "COS[@]-SIN[~]-@",
+        "LOG[ABS[@]+1]*~-@",
+        "EXP[@/100]-~",
+        "TAN[@]+ATN[~]",
+        "SGN[@]*~-@",
+        "FIX[@]-INT[~]",
+        "NOT[INT[@]]+~",
+        "ACO[SIN[@]]-ASI[COS[~]]",
+        "DCR[@]-RCD[~]",
+        "ABS[SIN[@]*~]-[@]",
+        "[[@-~]*[~-@]]-@",
+        "-@+~",
+        // (a value or group that an operator of whole numbers or a power
+        // takes, beside a sum)
+        "[@-~]^2+1",
+        "SIN[@]^2-~",
+        "2^SIN[@]-~",
+        "@#3+~",
+        "[@*~]\\2-@",
+        "INT[@]&7-~",
+        "1+[@-~]!1",
+        "3-@\xA7[~-1]",
+        "2-7&~",
+        "SIN[@]*COS[~]\\1",
+        // (functions at the edges of their domains)
+        "SQR[@]+~",
+        "LOG[@]-~",
+        "ASI[@]+~",
+        "1/@-~",
+        "EXP[@]-~",
+    };
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<double, double> valeurs[] = {
+        {3, -2},
+        {-3, 2},
+        {-0.5, -0.25},
+        {0, -7},
+        {-0.0, 3},
+        {1.0 / 3, -2.0 / 7},
+        {1e20, -3.7e18},
+        {-1e-7, 3.3e-9},
+        {123456789012345.5, -98765432109876.25},
+        {-2.5e-300, 1e300},
+        {40.0 / 7, -44.0 / 7},
+        {0.1 + 0.2, -0.1},
+        {-720, 90},
+        {-30, 60},
+        {1e15, -1},
+        {-2147483648.0, 2147483648.0},
+        {INFINITY, -1},
+        {-INFINITY, 2},
+        {nan, 1},
+        {2, nan},
+    };
+    for (const double unite : {0.0, 1.0}) {
+        Vexo::poserreel(u, unite);
+        for (const char* modele : formules) {
+            std::string locale = modele, nommee = modele;
+            for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
+                locale.replace(p, 1, "V1");
+            for (std::size_t p; (p = locale.find('~')) != std::string::npos;)
+                locale.replace(p, 1, "V2");
+            for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
+                nommee.replace(p, 1, "xa");
+            for (std::size_t p; (p = nommee.find('~')) != std::string::npos;)
+                nommee.replace(p, 1, "yb");
+            Vexo::vartextes[f] = locale;
+            Vexo::vartextes[h] = nommee;
+            for (const auto& [x, y] : valeurs) {
+                Vexo::poserreel(w, x);
+                Vexo::poserreel(z, y);
+                Vexo::executer(10, 1);
+                ASSERT_EQ(Vexo::etatexec, 0) << locale;
+                const auto ecrit = [](double v) { return std::isnan(v) ? "NaN" : ecritecommetexte(v); };
+                const std::string quoi =
+                    locale + " V1=" + ecrit(x) + " V2=" + ecrit(y) + (unite == 1 ? " degrees" : " radians");
+                const uint64_t texte = bits(essais::nombre("g"));
+                EXPECT_EQ(bits(essais::nombre("k")), texte) << quoi;
+                EXPECT_EQ(bits(essais::nombre("n")), texte) << quoi;
+                EXPECT_EQ(bits(essais::nombre("e")), texte) << quoi;
+                EXPECT_EQ(bits(essais::nombre("q")), texte) << quoi;
+                if (!std::isnan(x) && !std::isnan(y)) {
+                    const double attendu =
+                        partexte(locale, {{"V1", ecritecommetexte(x)}, {"V2", ecritecommetexte(y)}});
+                    EXPECT_EQ(texte, bits(attendu)) << quoi;
+                }
+            }
+        }
+    }
+}
+
 // Kept formulas of locals, numbers and the operators *, + and - worked out
 // by FONC as MATHTOOLS D works them out (value and raw value, bit for bit,
 // and FONC's value shaped before the expression around it is), bounds off

@@ -37,6 +37,8 @@
 // The steps on whole numbers: after all the interpreter's code
 // (cmake/interprete.ld), so that nothing before them moves.
 #define VEXO_ENTIERES gnu::section("vexo.formules_entieres")
+// The reading of the steps' signs, after them (cmake/interprete.ld).
+#define VEXO_SIGNES gnu::section("vexo.formules_signes")
 
 namespace Vexo2
 {
@@ -861,10 +863,15 @@ constexpr double mot32 = 2147483647.0;
     return true;
 }
 
+// The steps' signs set by what takes each value (in a section after the
+// whole-number steps' routines, which it leaves where they lay).
+void signesparusage(Programme& prog);
+
 // The locals the steps read and the steps on whole numbers, where the
 // steps take them (within the widest of some bounds that holds).
 [[gnu::noinline, VEXO_ENTIERES]] void preparer(Programme& prog)
 {
+    signesparusage(prog);
     Entree& e = prog.entree;
     e.entiers = false;
     e.lues = 0;
@@ -1214,5 +1221,96 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
     }
     return valeur;
 }
+
+namespace
+{
+
+// The steps' signs set by what takes each value: a value that the text
+// hands to *, /, + or - (either side), to a function as its argument, or
+// that ends the formula, reads there as it is whatever its sign. A sign
+// before it is read as its own where it follows the operator or starts the
+// text; after + or -, the signs meet and fold into one before any class is
+// worked out; after a backslash it stays between that operator and the
+// value's magnitude, which the operators of * and / take whole, the sign
+// coming back before the product. Those operators give a value of the same
+// size whatever the signs of their operands, and the rounding to 15 digits
+// keeps the sign apart, so the value comes out as the text's with the sign
+// of the product. A value that ^, #, &, !, the paragraph sign or the
+// backslash takes is given up on when negative, as before (the text may
+// read it otherwise there). Each locale, nommee, fois and fonction step is
+// `signe` unless what takes its value is one of those operators; a local
+// as the right operand of one of them likewise; a positif step stays only
+// before one of them, the others go. Made once, when the steps are made:
+// programmesigne reads them so, and the steps on whole numbers are made
+// from them.
+[[gnu::noinline, VEXO_SIGNES]] void signesparusage(Programme& prog)
+{
+    // (the step that takes each step's value: -1 none, the formula's end)
+    int16_t preneur[maxipas];
+    int16_t pile[maxipile + 1];
+    int h = 0;
+    const int nombre = prog.nombre;
+    for (int k = 0; k < nombre; ++k) {
+        const Pas& p = prog.pas[k];
+        preneur[k] = -1;
+        switch (p.code) {
+        case Pas::nombre:
+        case Pas::locale:
+        case Pas::nommee:
+            break;
+        case Pas::fois:
+        case Pas::plus:
+        case Pas::operation:
+            if (h < 1 || (p.n == 0 && h < 2))
+                return; // (no program reads so: left as made)
+            preneur[pile[--h]] = static_cast<int16_t>(k);
+            if (p.n == 0)
+                preneur[pile[--h]] = static_cast<int16_t>(k);
+            break;
+        default: // fonction, positif: their one operand
+            if (h < 1)
+                return;
+            preneur[pile[--h]] = static_cast<int16_t>(k);
+            break;
+        }
+        if (h > maxipile)
+            return;
+        pile[h++] = static_cast<int16_t>(k);
+    }
+    if (h != 1)
+        return;
+    // Whether the value of step k must not be negative: what takes it is an
+    // operation of ^ or whole numbers, through positif steps.
+    const auto positive = [&](int k) {
+        int c = preneur[k];
+        while (c >= 0 && prog.pas[c].code == Pas::positif)
+            c = preneur[c];
+        return c >= 0 && prog.pas[c].code == Pas::operation;
+    };
+    int o = 0;
+    for (int k = 0; k < nombre; ++k) {
+        Pas& p = prog.pas[k];
+        switch (p.code) {
+        case Pas::locale:
+        case Pas::nommee:
+        case Pas::fois:
+        case Pas::fonction:
+            p.signe = !positive(k);
+            break;
+        case Pas::positif:
+            if (!positive(k))
+                continue;
+            break;
+        default:
+            break;
+        }
+        if ((p.code == Pas::fois || p.code == Pas::plus || p.code == Pas::operation) && p.n == 2)
+            p.signelocale = p.code != Pas::operation;
+        prog.pas[o++] = p;
+    }
+    prog.nombre = o;
+}
+
+} // namespace
 
 } // namespace Vexo2
