@@ -540,6 +540,45 @@ TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
     }
 }
 
+// DATACOLLECT into array elements leaves the same state from the decoded
+// forms as from the bytes: one element of each index shape (a literal, a
+// named variable, a local, an expression, two indices), each index in and
+// out of its bounds, truncated, negative, past 16 bits, with A and B, the
+// pointer cycling over the end of its DATA; an element of a text table, a
+// text item or a variable's among the items, an element with a plain
+// destination before or after it (whose read may move its index), a
+// pointer never placed or read from an element. Each statement is decoded.
+TEST_F(DifferentielDonnees, LecturesDansDesElements)
+{
+    const char* const valeurs[] = {"0", "3", "4", "-1", "1.9", "-0.5", "70000", "1e300"};
+    const char* const lignes[] = {
+        "DATACOLLECT(A, 1, t[@])\nx = t[@]\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(B, 1, t[@])\nDATACOLLECT(A, 1, t[@])",
+        "V1 = @\nDATACOLLECT(A, 1, t[V1])\nDATACOLLECT(B, 1, t[V1])",
+        "DATACOLLECT(A, 1, t[nul])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, 1, t[@ + 1])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, 1, g[@, 1])\nDATACOLLECT(A, 1, g[1, @])",
+        "DATACOLLECT(A, 1, m$[@])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, 1, m$[@ + 1])\nDATACOLLECT(A, 1, m$[1, @])",
+        "DATACOLLECT(A, 2, t[@])\nDATACOLLECT(A, 2, t[@])",
+        "DATACOLLECT(A, 4, t[@])\nDATACOLLECT(A, 4, t[@])",
+        "DATACOLLECT(A, 1, t[@], a)\nDATACOLLECT(A, 1, a, t[@])",
+        "DATACOLLECT(A, 1, k, t[k])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, 3, t[@])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, q[0], t[@])\nDATACOLLECT(A, 1, t[@])",
+    };
+    essaisinstr::lignesindicees(
+        valeurs, lignes,
+        "TABLE(A, t, 3)\nTABLE(A, g, 2, 2)\nTABLE(A, m$, 3)\nTABLE(A, q, 1)\nq[0] = 1\nh = 6\n"
+        "DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nDATACHOICE(A, 4, 10, 2)\n",
+        "", "DATA(5, -2.5, 7)\nDATA(1, \"x\", 2)\nDATA(h, 2 * h, 8)\n", [] {},
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == Module1::octetinstr(Vexo::Instr::DATACOLLECT);
+        },
+        4);
+}
+
 // The watch falls on every statement of a loop of reads in turn (the
 // statements before the loop shift it): it sees the same statement and the
 // same state on both paths.
@@ -553,7 +592,9 @@ TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
           "DATA(2, 7, 1)\n",
           "LOOP(G, 1)\nDATACHOICE(E, 1, 0, MOD(i, 3))\nDATACOLLECT(A, 1, a)\nDATACHOICE(C, 1)\n"
           "DATACHOICE(F, 2)\nDATA(5, 6)\nDATACOLLECT(A, 2, b)\ns = s + a + b\nENDLOOP(F, 70000, 1, i)\n"
-          "DATA(1, 2, 3)\n"}) {
+          "DATA(1, 2, 3)\n",
+          "TABLE(A, t, 5)\nDATACHOICE(A, 1, 10, 0)\nLOOP(G, 1)\nk = MOD(i, 5)\nDATACOLLECT(A, 1, t[k])\n"
+          "DATACOLLECT(B, 1, t[k + 1])\ns = s + t[k]\nENDLOOP(F, 70000, 1, i)\nDATA(1, 2, 3)\n"}) {
         for (int decalage = 0; decalage < 8; ++decalage) {
             std::string source;
             for (int k = 0; k < decalage; ++k)

@@ -11,6 +11,7 @@
 #include "script/instructions/donneeslitterales.h"
 
 #include <cstring>
+#include <emmintrin.h>
 
 #include "script/compiler/stockscripts.h"
 #include "script/instructions/data.h"
@@ -57,6 +58,129 @@ constexpr int maxlus = 32;
 {
     adrdest = d.tag == taglocale ? baselocales + d.adresse : d.adresse;
     litterallu(v);
+}
+
+// The place of the element that the joined steps c of an element alone
+// name, of one plain index (a literal, a named numeric variable, a local),
+// in an array of one index as TABLE makes it, as the evaluator finds it
+// (vexo_lecture.h's tete1 and placedans, repeated here: that header brings
+// a start-up routine this file leaves out); 0 for any other element, or one
+// the evaluator would refuse, or an index variable that holds no number.
+[[gnu::always_inline]] inline int32_t placeindice(const PasCalcul* c, int nombre, const uint8_t* m, int32_t base)
+{
+    if (nombre != 2)
+        return 0;
+    double x;
+    switch (c[0].sorte) {
+    case Calcul::elementnombre:
+        x = c[0].valeur;
+        break;
+    case Calcul::elementvariable: {
+        const uint8_t g = m[c[0].index - 2];
+        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
+            return 0;
+        x = 0;
+        if (m[c[0].index - 1] == tagnombre)
+            std::memcpy(&x, m + c[0].index, 8);
+        break;
+    }
+    case Calcul::elementlocale:
+        std::memcpy(&x, m + base + c[0].index, 8);
+        break;
+    default:
+        return 0;
+    }
+    const int32_t nom = c[0].adresse;
+    if (m[nom - 2] != genretableaunombres || m[nom] != 1)
+        return 0;
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6)
+        return 0;
+    int16_t b0;
+    uint32_t autres;
+    std::memcpy(&b0, m + donnees, 2);
+    std::memcpy(&autres, m + donnees + 2, 4);
+    if (b0 < 0 || autres != 0)
+        return 0;
+    // (a negative index, NaN and anything past 64 bits lie above every bound)
+    const auto i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x)));
+    if (i > static_cast<uint16_t>(b0))
+        return 0;
+    const uint32_t place = debut + 6 + 8 * static_cast<uint32_t>(i);
+    if (place + 8 > tailletableaux)
+        return 0;
+    return zonetableaux + static_cast<int32_t>(place);
+}
+
+// The statement of lireelement whose element is of another shape: its
+// indices checked, then the element read as the handler reads the
+// destination (its place left in adrlocale), the item v written there, the
+// pointer n moved on to `suite`; false, nothing changed, when the indices
+// cannot be read here.
+[[gnu::noinline, gnu::section(DONNEES_ELEMENTS)]] bool lireelementautre(const Forme& f, const Enonce& e,
+                                                                     const Operande* op, std::size_t n,
+                                                                     int32_t suite, double v)
+{
+    if (!nombreslisibles(f, op + 1, 1))
+        return false;
+    ++evenementsexternes;
+    OperandesDecodes(f, op, e.nops, e.suivant).lire(1);
+    std::memcpy(memoire.data() + adrlocale, &v, 8);
+    courantsdata[n] = suite;
+    ptrinstr = e.suivant;
+    apresnombreplat(v);
+    return true;
+}
+
+// A or B (the statement's letter) of one destination that is an element
+// of a numeric table (the letters' twin, whose statements read elements),
+// its pointer a literal of 0 .. 64, placed, its next item (from its start
+// for B) a number literal: the element's indices checked (an element of a
+// text table refuses them), the item written where they lead, the pointer
+// moved past it (back to its start at the end of the DATA) and the
+// decoder's variables left as the item's read leaves them after the
+// element's; true. False, nothing changed, for any other statement of the
+// twin (more destinations, whose reads may change the indices of those
+// after them, a pointer that reads an element, an item of another kind
+// ...): the handler's.
+[[gnu::noinline, gnu::section(DONNEES_ELEMENTS)]] bool lireelement(const Forme& f, const Enonce& e,
+                                                                const Operande* op)
+{
+    const Operande& d = op[1];
+    if (e.nops != 2 || op[0].tag != tagnombre || !(op[0].valeur >= 0 && op[0].valeur < 65) ||
+        d.tag != tagexpression)
+        return false;
+    const auto n = static_cast<std::size_t>(op[0].valeur);
+    if (!pointeurplace(n))
+        return false;
+    const uint8_t* m = memoire.data();
+    const auto taille = static_cast<uint64_t>(memoire.size());
+    const int32_t depart = departsdata[n];
+    const int32_t q = e.lettre == 'B' ? depart : courantsdata[n];
+    if (!itemla(m, taille, q) || m[q + 3] != tagnombre)
+        return false;
+    double v;
+    std::memcpy(&v, m + q + 4, 8);
+    const int32_t suite = suivant(m, taille, q + 12, depart);
+    // (an element alone, as the decoder takes a place: its joined steps
+    // name its array)
+    const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int32_t place = placeindice(c, x.nombrerapide, m, baselocales);
+    if (place == 0)
+        return lireelementautre(f, e, op, n, suite, v);
+    ++evenementsexternes;
+    std::memcpy(memoire.data() + place, &v, 8);
+    courantsdata[n] = suite;
+    ptrinstr = e.suivant;
+    // What the element's read leaves, then the literal's.
+    adrtableau = c[0].adresse;
+    adrdest = place;
+    indtextetab = 0;
+    apresnombreplat(v);
+    return true;
 }
 
 // The statement of lirelitteraux whose destinations of the bits of
@@ -274,6 +398,14 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const 
 VEXO_INSTALLATION void installerdonneeslitterales()
 {
     const uint8_t code = octetinstr(Instr::DATACOLLECT);
+    // The statements whose destination or pointer is an element: those that
+    // lireelement refuses go to the handler, not to the decoded road, which
+    // reads every destination's indices before the first item is written.
+    for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {
+        installerlettreelements(Instr::DATACOLLECT, lettre, lireelement);
+        if (const int j = lettreelements(code, lettre); j >= 0)
+            lettresdecodees[static_cast<std::size_t>(j)].l.executer = nullptr;
+    }
     for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {
         const int i = lettredecodee(code, lettre);
         if (i < 0)
