@@ -514,27 +514,36 @@ TEST_F(DifferentielDonnees, NombresDUnAutreGenre)
     }
 }
 
-// A destination of the statement that holds another kind by the run than it
-// did when compiled: the statement goes to the bytes, which read it as they
-// do.
+// A destination of the statement (or the index of an element destination)
+// that holds another kind by the run than it did when compiled, or no
+// number mark: the statement goes to the bytes, which read it as they do,
+// or to a road that reads and writes it as they do.
 TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
 {
     for (const char* enonce :
          {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, n, b)\nDATA(1, 2, 3)",
           "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, m$, n)\nDATA(\"a\", 2)",
-          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, m$, n)\nDATA(\"a\", \"b\", 2)"}) {
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, m$, n)\nDATA(\"a\", \"b\", 2)",
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, n)\nDATACOLLECT(B, 1, n)\nDATA(1, 2)",
+          "n = 2\nTABLE(A, t, 3)\nDATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t[n])\nDATA(1, 2)"}) {
         const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
         for (const char* nom : {"m$", "n"}) {
             for (const uint8_t genre : {3, 5, 6, 8, 9}) {
-                int compile = -1;
-                EXPECT_EQ(deuxchemins({source}, compile,
-                                      [&] {
-                                          Vexo::ecrireoctet(
-                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
-                                      }),
-                          "")
-                    << enonce << " " << nom << " " << static_cast<int>(genre);
-                EXPECT_EQ(compile, 0);
+                // The kind alone, then with the value's number mark gone.
+                for (const bool marque : {false, true}) {
+                    int compile = -1;
+                    EXPECT_EQ(deuxchemins({source}, compile,
+                                          [&] {
+                                              const int32_t a =
+                                                  Vexo::adressevariable(Vexo::cherchervariable(nom));
+                                              Vexo::ecrireoctet(a + 10, genre);
+                                              if (marque)
+                                                  Vexo::ecrireoctet(a + 11, 0);
+                                          }),
+                              "")
+                        << enonce << " " << nom << " " << static_cast<int>(genre) << " " << marque;
+                    EXPECT_EQ(compile, 0);
+                }
             }
         }
     }

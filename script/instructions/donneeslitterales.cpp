@@ -10,6 +10,7 @@
 // moved the handlers after it, MEMORY's among them.)
 #include "script/instructions/donneeslitterales.h"
 
+#include <array>
 #include <cstring>
 #include <emmintrin.h>
 
@@ -380,17 +381,88 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const 
 
 // A statement of one number read by lireunnombre, any other by lireA or
 // lireB (its only call a last one, out of the way of the common road).
-[[gnu::section(DONNEES_APRES)]] bool lireunA(const Forme& f, const Enonce& e, const Operande* op)
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireunA(const Forme& f, const Enonce& e, const Operande* op)
 {
     if (e.nops == 2 && lireunnombre<'A'>(e, op))
         return true;
     return lireA(f, e, op);
 }
-[[gnu::section(DONNEES_APRES)]] bool lireunB(const Forme& f, const Enonce& e, const Operande* op)
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireunB(const Forme& f, const Enonce& e, const Operande* op)
 {
     if (e.nops == 2 && lireunnombre<'B'>(e, op))
         return true;
     return lireB(f, e, op);
+}
+
+// The bytes that begin a statement (finenonce), after which the pointer
+// goes back to its start, as a table.
+constexpr std::array<bool, 256> debutsenonce = [] {
+    std::array<bool, 256> t{};
+    for (const uint8_t b : {tagcommande, tagaffectation, uint8_t{0}, tagentete, tagindentation, tagcommentaire})
+        t[b] = true;
+    return t;
+}();
+// The kinds of named variables that lireunnombre reads into as numbers:
+// any but the texts and the arrays.
+constexpr std::array<bool, 256> genresplaces = [] {
+    std::array<bool, 256> t{};
+    t.fill(true);
+    for (const uint8_t g : {uint8_t{6}, uint8_t{genretableautextes}, uint8_t{genretexte},
+                            uint8_t{genretableaunombres}})
+        t[g] = false;
+    return t;
+}();
+
+// lireunnombre with its checks folded: a pointer of -1 .. 65 (not
+// included) read as its whole part, as every other road reads it, and the
+// item's successor and the destination's kind found by a table.
+template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunplat(const Enonce& e, const Operande* op)
+{
+    const Operande& d = op[1];
+    const auto n = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(op[0].valeur)));
+    if (op[0].tag != tagnombre || n > 64)
+        return false;
+    const uint8_t* m = memoire.data();
+    if (d.tag == taglocale ? d.n >= 10 : d.tag != tagvariable || !genresplaces[m[d.adresse - 2]])
+        return false;
+    if (!pointeurplace(n))
+        return false;
+    const auto taille = static_cast<uint64_t>(memoire.size());
+    const int32_t depart = departsdata[n];
+    const int32_t q = lettre == 'B' ? depart : courantsdata[n];
+    if (!itemla(m, taille, q) || m[q + 3] != tagnombre)
+        return false;
+    ++evenementsexternes;
+    const auto p = static_cast<uint32_t>(q + 12);
+    courantsdata[n] = p >= taille || debutsenonce[m[p]] ? depart : static_cast<int32_t>(p);
+    double v;
+    std::memcpy(&v, m + q + 4, 8);
+    // (the destination read once: the writes below could change it)
+    const bool locale = d.tag == taglocale;
+    const int32_t place = locale ? baselocales + d.adresse : d.adresse;
+    uint8_t* w = memoire.data();
+    if (!locale)
+        w[place - 1] = tagnombre;
+    std::memcpy(w + place, &v, 8);
+    ptrinstr = e.suivant;
+    adrdest = place;
+    apresnombreplat(v);
+    return true;
+}
+
+// A statement of one number read by lireunplat, any other by lireunA or
+// lireunB.
+[[gnu::section(DONNEES_ELEMENTS)]] bool lireplatA(const Forme& f, const Enonce& e, const Operande* op)
+{
+    if (e.nops == 2 && lireunplat<'A'>(e, op))
+        return true;
+    return lireunA(f, e, op);
+}
+[[gnu::section(DONNEES_ELEMENTS)]] bool lireplatB(const Forme& f, const Enonce& e, const Operande* op)
+{
+    if (e.nops == 2 && lireunplat<'B'>(e, op))
+        return true;
+    return lireunB(f, e, op);
 }
 
 } // namespace
@@ -410,7 +482,7 @@ VEXO_INSTALLATION void installerdonneeslitterales()
         const int i = lettredecodee(code, lettre);
         if (i < 0)
             continue;
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireunA : lireunB;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireplatA : lireplatB;
     }
     installerdonneeschoix();
 }
