@@ -10,7 +10,6 @@
 // moved the handlers after it, MEMORY's among them.)
 #include "script/instructions/donneeslitterales.h"
 
-#include <array>
 #include <cstring>
 #include <emmintrin.h>
 
@@ -395,23 +394,23 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const 
 }
 
 // The bytes that begin a statement (finenonce), after which the pointer
-// goes back to its start, as a table.
-constexpr std::array<bool, 256> debutsenonce = [] {
-    std::array<bool, 256> t{};
-    for (const uint8_t b : {tagcommande, tagaffectation, uint8_t{0}, tagentete, tagindentation, tagcommentaire})
-        t[b] = true;
-    return t;
-}();
+// goes back to its start: 0, tagcommentaire, and of tagaffectation and the
+// bytes above it those of the bits of 0x1901 (tagaffectation,
+// tagindentation, tagentete, tagcommande). (Masks, not tables: a table
+// would move the read-only data after it.)
+[[gnu::always_inline]] inline bool debutenonce(uint8_t b)
+{
+    static_assert(tagaffectation == 0xF3 && tagindentation == 0xFB && tagentete == 0xFE && tagcommande == 0xFF &&
+                  tagcommentaire == 0xAB);
+    return b == 0 || b == tagcommentaire || (b >= tagaffectation && ((0x1901u >> (b - tagaffectation)) & 1u));
+}
 // The kinds of named variables that lireunnombre reads into as numbers:
-// any but the texts and the arrays.
-constexpr std::array<bool, 256> genresplaces = [] {
-    std::array<bool, 256> t{};
-    t.fill(true);
-    for (const uint8_t g : {uint8_t{6}, uint8_t{genretableautextes}, uint8_t{genretexte},
-                            uint8_t{genretableaunombres}})
-        t[g] = false;
-    return t;
-}();
+// any but the texts (6, 8, 9) and the arrays of numbers (5).
+[[gnu::always_inline]] inline bool genreplace(uint8_t g)
+{
+    static_assert(genretableaunombres == 5 && genretableautextes == 8 && genretexte == 9);
+    return g >= 32 || ((0x360u >> g) & 1u) == 0;
+}
 
 // lireunnombre with its checks folded: a pointer of -1 .. 65 (not
 // included) read as its whole part, as every other road reads it, and the
@@ -423,7 +422,7 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunplat(const En
     if (op[0].tag != tagnombre || n > 64)
         return false;
     const uint8_t* m = memoire.data();
-    if (d.tag == taglocale ? d.n >= 10 : d.tag != tagvariable || !genresplaces[m[d.adresse - 2]])
+    if (d.tag == taglocale ? d.n >= 10 : d.tag != tagvariable || !genreplace(m[d.adresse - 2]))
         return false;
     if (!pointeurplace(n))
         return false;
@@ -434,7 +433,7 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunplat(const En
         return false;
     ++evenementsexternes;
     const auto p = static_cast<uint32_t>(q + 12);
-    courantsdata[n] = p >= taille || debutsenonce[m[p]] ? depart : static_cast<int32_t>(p);
+    courantsdata[n] = p >= taille || debutenonce(m[p]) ? depart : static_cast<int32_t>(p);
     double v;
     std::memcpy(&v, m + q + 4, 8);
     // (the destination read once: the writes below could change it)
@@ -450,19 +449,19 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunplat(const En
     return true;
 }
 
-// A statement of one number read by lireunplat, any other by lireunA or
-// lireunB.
+// A statement of one number read by lireunplat (else by lireunA or
+// lireunB), any other by lireA or lireB.
 [[gnu::section(DONNEES_ELEMENTS)]] bool lireplatA(const Forme& f, const Enonce& e, const Operande* op)
 {
-    if (e.nops == 2 && lireunplat<'A'>(e, op))
-        return true;
-    return lireunA(f, e, op);
+    if (e.nops != 2)
+        return lireA(f, e, op);
+    return lireunplat<'A'>(e, op) || lireunA(f, e, op);
 }
 [[gnu::section(DONNEES_ELEMENTS)]] bool lireplatB(const Forme& f, const Enonce& e, const Operande* op)
 {
-    if (e.nops == 2 && lireunplat<'B'>(e, op))
-        return true;
-    return lireunB(f, e, op);
+    if (e.nops != 2)
+        return lireB(f, e, op);
+    return lireunplat<'B'>(e, op) || lireunB(f, e, op);
 }
 
 } // namespace
