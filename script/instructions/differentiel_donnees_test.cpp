@@ -101,6 +101,10 @@ TEST_F(DifferentielDonnees, LecturesDeNombres)
           "LOOP(A, 4)\nDATACOLLECT(A, 1, V1, V2)\nDATACOLLECT(B, 1, V3)\nV4 = V4 + V1 * V2 + V3\nENDLOOP(A)\n"
           "RETURN(A, V4)\n"}},
         {"pointeur_jamais_place", {"a = 1\nDATACOLLECT(A, 4, a, b)\nb = 2\n"}},
+        {"data_avant_un_commentaire_ou_un_retrait",
+         {"DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(A, 5)\nDATACOLLECT(A, 1, a)\n"
+          "DATACOLLECT(A, 2, b)\nDATACOLLECT(B, 2, c)\ns = s + a * b + c\nENDLOOP(A)\nDATA(1, 2)\n! fin\n"
+          "DATA(3)\n   x = 1\n"}},
         {"pointeur_hors_bornes", {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 70, a, b)\nDATA(1, 2)\n"}},
     };
     comparer(std::begin(cas), std::end(cas));

@@ -433,7 +433,9 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunplat(const En
         return false;
     ++evenementsexternes;
     const auto p = static_cast<uint32_t>(q + 12);
-    courantsdata[n] = p >= taille || debutenonce(m[p]) ? depart : static_cast<int32_t>(p);
+    // (the next item, the common case, tested first)
+    const uint8_t b = p < taille ? m[p] : 0;
+    courantsdata[n] = b != tagitem && debutenonce(b) ? depart : static_cast<int32_t>(p);
     double v;
     std::memcpy(&v, m + q + 4, 8);
     // (the destination read once: the writes below could change it)
