@@ -101,10 +101,6 @@ TEST_F(DifferentielDonnees, LecturesDeNombres)
           "LOOP(A, 4)\nDATACOLLECT(A, 1, V1, V2)\nDATACOLLECT(B, 1, V3)\nV4 = V4 + V1 * V2 + V3\nENDLOOP(A)\n"
           "RETURN(A, V4)\n"}},
         {"pointeur_jamais_place", {"a = 1\nDATACOLLECT(A, 4, a, b)\nb = 2\n"}},
-        {"data_avant_un_commentaire_ou_un_retrait",
-         {"DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(A, 5)\nDATACOLLECT(A, 1, a)\n"
-          "DATACOLLECT(A, 2, b)\nDATACOLLECT(B, 2, c)\ns = s + a * b + c\nENDLOOP(A)\nDATA(1, 2)\n! fin\n"
-          "DATA(3)\n   x = 1\n"}},
         {"pointeur_hors_bornes", {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 70, a, b)\nDATA(1, 2)\n"}},
     };
     comparer(std::begin(cas), std::end(cas));
@@ -594,7 +590,8 @@ TEST_F(DifferentielDonnees, LecturesDansDesElements)
 
 // The watch falls on every statement of a loop of reads in turn (the
 // statements before the loop shift it): it sees the same statement and the
-// same state on both paths.
+// same state on both paths. (Compiled as they stand: a DATA followed by a
+// comment or an indented line ends at it.)
 TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
 {
     for (const char* boucle :
@@ -607,7 +604,10 @@ TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
           "DATACHOICE(F, 2)\nDATA(5, 6)\nDATACOLLECT(A, 2, b)\ns = s + a + b\nENDLOOP(F, 70000, 1, i)\n"
           "DATA(1, 2, 3)\n",
           "TABLE(A, t, 5)\nDATACHOICE(A, 1, 10, 0)\nLOOP(G, 1)\nk = MOD(i, 5)\nDATACOLLECT(A, 1, t[k])\n"
-          "DATACOLLECT(B, 1, t[k + 1])\ns = s + t[k]\nENDLOOP(F, 70000, 1, i)\nDATA(1, 2, 3)\n"}) {
+          "DATACOLLECT(B, 1, t[k + 1])\ns = s + t[k]\nENDLOOP(F, 70000, 1, i)\nDATA(1, 2, 3)\n",
+          "DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(G, 1)\nDATACOLLECT(A, 1, a)\n"
+          "DATACOLLECT(A, 2, b)\nDATACOLLECT(B, 2, c)\ns = s + a * b + c\nENDLOOP(F, 70000, 1, i)\n"
+          "DATA(1, 2)\n! fin\nDATA(3, 4)\n\tx = 1\n"}) {
         for (int decalage = 0; decalage < 8; ++decalage) {
             std::string source;
             for (int k = 0; k < decalage; ++k)
