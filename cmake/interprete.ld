@@ -108,6 +108,14 @@ SECTIONS
     *(mathtools_formules)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* DATACOLLECT's letters read into array elements
+     (script/instructions/donneeslitterales.cpp), after them, ending at the
+     same offset within its page likewise. */
+  vexo.donnees_elements :
+  {
+    *(vexo.donnees_elements)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -291,8 +291,9 @@ TEST_F(DifferentielChoix, ChoixPuisSaLongueur)
             const uint64_t avant = Vexo::evenementsexternes;
             Vexo::executer(10, 1);
             comptes[chemin][parties] = Vexo::evenementsexternes - avant;
-            if (chemin == 1)
+            if (chemin == 1) {
                 EXPECT_EQ(avecsalongueur(10), parties == 0 ? 1 : 0);
+            }
         }
     }
     EXPECT_GE(comptes[1][0], 40u);

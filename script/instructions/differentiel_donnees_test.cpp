@@ -514,35 +514,84 @@ TEST_F(DifferentielDonnees, NombresDUnAutreGenre)
     }
 }
 
-// A destination of the statement that holds another kind by the run than it
-// did when compiled: the statement goes to the bytes, which read it as they
-// do.
+// A destination of the statement (or the index of an element destination)
+// that holds another kind by the run than it did when compiled, or no
+// number mark: the statement goes to the bytes, which read it as they do,
+// or to a road that reads and writes it as they do.
 TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
 {
     for (const char* enonce :
          {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, n, b)\nDATA(1, 2, 3)",
           "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, m$, n)\nDATA(\"a\", 2)",
-          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, m$, n)\nDATA(\"a\", \"b\", 2)"}) {
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, m$, n)\nDATA(\"a\", \"b\", 2)",
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, n)\nDATACOLLECT(B, 1, n)\nDATA(1, 2)",
+          "n = 2\nTABLE(A, t, 3)\nDATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t[n])\nDATA(1, 2)"}) {
         const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
         for (const char* nom : {"m$", "n"}) {
             for (const uint8_t genre : {3, 5, 6, 8, 9}) {
-                int compile = -1;
-                EXPECT_EQ(deuxchemins({source}, compile,
-                                      [&] {
-                                          Vexo::ecrireoctet(
-                                              Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
-                                      }),
-                          "")
-                    << enonce << " " << nom << " " << static_cast<int>(genre);
-                EXPECT_EQ(compile, 0);
+                // The kind alone, then with the value's number mark gone.
+                for (const bool marque : {false, true}) {
+                    int compile = -1;
+                    EXPECT_EQ(deuxchemins({source}, compile,
+                                          [&] {
+                                              const int32_t a =
+                                                  Vexo::adressevariable(Vexo::cherchervariable(nom));
+                                              Vexo::ecrireoctet(a + 10, genre);
+                                              if (marque)
+                                                  Vexo::ecrireoctet(a + 11, 0);
+                                          }),
+                              "")
+                        << enonce << " " << nom << " " << static_cast<int>(genre) << " " << marque;
+                    EXPECT_EQ(compile, 0);
+                }
             }
         }
     }
 }
 
+// DATACOLLECT into array elements leaves the same state from the decoded
+// forms as from the bytes: one element of each index shape (a literal, a
+// named variable, a local, an expression, two indices), each index in and
+// out of its bounds, truncated, negative, past 16 bits, with A and B, the
+// pointer cycling over the end of its DATA; an element of a text table, a
+// text item or a variable's among the items, an element with a plain
+// destination before or after it (whose read may move its index), a
+// pointer never placed or read from an element. Each statement is decoded.
+TEST_F(DifferentielDonnees, LecturesDansDesElements)
+{
+    const char* const valeurs[] = {"0", "3", "4", "-1", "1.9", "-0.5", "70000", "1e300"};
+    const char* const lignes[] = {
+        "DATACOLLECT(A, 1, t[@])\nx = t[@]\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(B, 1, t[@])\nDATACOLLECT(A, 1, t[@])",
+        "V1 = @\nDATACOLLECT(A, 1, t[V1])\nDATACOLLECT(B, 1, t[V1])",
+        "DATACOLLECT(A, 1, t[nul])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, 1, t[@ + 1])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, 1, g[@, 1])\nDATACOLLECT(A, 1, g[1, @])",
+        "DATACOLLECT(A, 1, m$[@])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, 1, m$[@ + 1])\nDATACOLLECT(A, 1, m$[1, @])",
+        "DATACOLLECT(A, 2, t[@])\nDATACOLLECT(A, 2, t[@])",
+        "DATACOLLECT(A, 4, t[@])\nDATACOLLECT(A, 4, t[@])",
+        "DATACOLLECT(A, 1, t[@], a)\nDATACOLLECT(A, 1, a, t[@])",
+        "DATACOLLECT(A, 1, k, t[k])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, 3, t[@])\nDATACOLLECT(A, 1, t[@])",
+        "DATACOLLECT(A, q[0], t[@])\nDATACOLLECT(A, 1, t[@])",
+    };
+    essaisinstr::lignesindicees(
+        valeurs, lignes,
+        "TABLE(A, t, 3)\nTABLE(A, g, 2, 2)\nTABLE(A, m$, 3)\nTABLE(A, q, 1)\nq[0] = 1\nh = 6\n"
+        "DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nDATACHOICE(A, 4, 10, 2)\n",
+        "", "DATA(5, -2.5, 7)\nDATA(1, \"x\", 2)\nDATA(h, 2 * h, 8)\n", [] {},
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == Module1::octetinstr(Vexo::Instr::DATACOLLECT);
+        },
+        4);
+}
+
 // The watch falls on every statement of a loop of reads in turn (the
 // statements before the loop shift it): it sees the same statement and the
-// same state on both paths.
+// same state on both paths. (Compiled as they stand: a DATA followed by a
+// comment or an indented line ends at it.)
 TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
 {
     for (const char* boucle :
@@ -553,7 +602,12 @@ TEST_F(DifferentielDonnees, SurveillanceSurChaqueEnonce)
           "DATA(2, 7, 1)\n",
           "LOOP(G, 1)\nDATACHOICE(E, 1, 0, MOD(i, 3))\nDATACOLLECT(A, 1, a)\nDATACHOICE(C, 1)\n"
           "DATACHOICE(F, 2)\nDATA(5, 6)\nDATACOLLECT(A, 2, b)\ns = s + a + b\nENDLOOP(F, 70000, 1, i)\n"
-          "DATA(1, 2, 3)\n"}) {
+          "DATA(1, 2, 3)\n",
+          "TABLE(A, t, 5)\nDATACHOICE(A, 1, 10, 0)\nLOOP(G, 1)\nk = MOD(i, 5)\nDATACOLLECT(A, 1, t[k])\n"
+          "DATACOLLECT(B, 1, t[k + 1])\ns = s + t[k]\nENDLOOP(F, 70000, 1, i)\nDATA(1, 2, 3)\n",
+          "DATACHOICE(A, 1, 10, 0)\nDATACHOICE(A, 2, 10, 1)\nLOOP(G, 1)\nDATACOLLECT(A, 1, a)\n"
+          "DATACOLLECT(A, 2, b)\nDATACOLLECT(B, 2, c)\ns = s + a * b + c\nENDLOOP(F, 70000, 1, i)\n"
+          "DATA(1, 2)\n! fin\nDATA(3, 4)\n\tx = 1\n"}) {
         for (int decalage = 0; decalage < 8; ++decalage) {
             std::string source;
             for (int k = 0; k < decalage; ++k)

@@ -11,6 +11,7 @@
 #include "script/instructions/donneeslitterales.h"
 
 #include <cstring>
+#include <emmintrin.h>
 
 #include "script/compiler/stockscripts.h"
 #include "script/instructions/data.h"
@@ -57,6 +58,129 @@ constexpr int maxlus = 32;
 {
     adrdest = d.tag == taglocale ? baselocales + d.adresse : d.adresse;
     litterallu(v);
+}
+
+// The place of the element that the joined steps c of an element alone
+// name, of one plain index (a literal, a named numeric variable, a local),
+// in an array of one index as TABLE makes it, as the evaluator finds it
+// (vexo_lecture.h's tete1 and placedans, repeated here: that header brings
+// a start-up routine this file leaves out); 0 for any other element, or one
+// the evaluator would refuse, or an index variable that holds no number.
+[[gnu::always_inline]] inline int32_t placeindice(const PasCalcul* c, int nombre, const uint8_t* m, int32_t base)
+{
+    if (nombre != 2)
+        return 0;
+    double x;
+    switch (c[0].sorte) {
+    case Calcul::elementnombre:
+        x = c[0].valeur;
+        break;
+    case Calcul::elementvariable: {
+        const uint8_t g = m[c[0].index - 2];
+        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
+            return 0;
+        x = 0;
+        if (m[c[0].index - 1] == tagnombre)
+            std::memcpy(&x, m + c[0].index, 8);
+        break;
+    }
+    case Calcul::elementlocale:
+        std::memcpy(&x, m + base + c[0].index, 8);
+        break;
+    default:
+        return 0;
+    }
+    const int32_t nom = c[0].adresse;
+    if (m[nom - 2] != genretableaunombres || m[nom] != 1)
+        return 0;
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6)
+        return 0;
+    int16_t b0;
+    uint32_t autres;
+    std::memcpy(&b0, m + donnees, 2);
+    std::memcpy(&autres, m + donnees + 2, 4);
+    if (b0 < 0 || autres != 0)
+        return 0;
+    // (a negative index, NaN and anything past 64 bits lie above every bound)
+    const auto i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x)));
+    if (i > static_cast<uint16_t>(b0))
+        return 0;
+    const uint32_t place = debut + 6 + 8 * static_cast<uint32_t>(i);
+    if (place + 8 > tailletableaux)
+        return 0;
+    return zonetableaux + static_cast<int32_t>(place);
+}
+
+// The statement of lireelement whose element is of another shape: its
+// indices checked, then the element read as the handler reads the
+// destination (its place left in adrlocale), the item v written there, the
+// pointer n moved on to `suite`; false, nothing changed, when the indices
+// cannot be read here.
+[[gnu::noinline, gnu::section(DONNEES_ELEMENTS)]] bool lireelementautre(const Forme& f, const Enonce& e,
+                                                                     const Operande* op, std::size_t n,
+                                                                     int32_t suite, double v)
+{
+    if (!nombreslisibles(f, op + 1, 1))
+        return false;
+    ++evenementsexternes;
+    OperandesDecodes(f, op, e.nops, e.suivant).lire(1);
+    std::memcpy(memoire.data() + adrlocale, &v, 8);
+    courantsdata[n] = suite;
+    ptrinstr = e.suivant;
+    apresnombreplat(v);
+    return true;
+}
+
+// A or B (the statement's letter) of one destination that is an element
+// of a numeric table (the letters' twin, whose statements read elements),
+// its pointer a literal of 0 .. 64, placed, its next item (from its start
+// for B) a number literal: the element's indices checked (an element of a
+// text table refuses them), the item written where they lead, the pointer
+// moved past it (back to its start at the end of the DATA) and the
+// decoder's variables left as the item's read leaves them after the
+// element's; true. False, nothing changed, for any other statement of the
+// twin (more destinations, whose reads may change the indices of those
+// after them, a pointer that reads an element, an item of another kind
+// ...): the handler's.
+[[gnu::noinline, gnu::section(DONNEES_ELEMENTS)]] bool lireelement(const Forme& f, const Enonce& e,
+                                                                const Operande* op)
+{
+    const Operande& d = op[1];
+    if (e.nops != 2 || op[0].tag != tagnombre || !(op[0].valeur >= 0 && op[0].valeur < 65) ||
+        d.tag != tagexpression)
+        return false;
+    const auto n = static_cast<std::size_t>(op[0].valeur);
+    if (!pointeurplace(n))
+        return false;
+    const uint8_t* m = memoire.data();
+    const auto taille = static_cast<uint64_t>(memoire.size());
+    const int32_t depart = departsdata[n];
+    const int32_t q = e.lettre == 'B' ? depart : courantsdata[n];
+    if (!itemla(m, taille, q) || m[q + 3] != tagnombre)
+        return false;
+    double v;
+    std::memcpy(&v, m + q + 4, 8);
+    const int32_t suite = suivant(m, taille, q + 12, depart);
+    // (an element alone, as the decoder takes a place: its joined steps
+    // name its array)
+    const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int32_t place = placeindice(c, x.nombrerapide, m, baselocales);
+    if (place == 0)
+        return lireelementautre(f, e, op, n, suite, v);
+    ++evenementsexternes;
+    std::memcpy(memoire.data() + place, &v, 8);
+    courantsdata[n] = suite;
+    ptrinstr = e.suivant;
+    // What the element's read leaves, then the literal's.
+    adrtableau = c[0].adresse;
+    adrdest = place;
+    indtextetab = 0;
+    apresnombreplat(v);
+    return true;
 }
 
 // The statement of lirelitteraux whose destinations of the bits of
@@ -256,17 +380,90 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const 
 
 // A statement of one number read by lireunnombre, any other by lireA or
 // lireB (its only call a last one, out of the way of the common road).
-[[gnu::section(DONNEES_APRES)]] bool lireunA(const Forme& f, const Enonce& e, const Operande* op)
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireunA(const Forme& f, const Enonce& e, const Operande* op)
 {
     if (e.nops == 2 && lireunnombre<'A'>(e, op))
         return true;
     return lireA(f, e, op);
 }
-[[gnu::section(DONNEES_APRES)]] bool lireunB(const Forme& f, const Enonce& e, const Operande* op)
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireunB(const Forme& f, const Enonce& e, const Operande* op)
 {
     if (e.nops == 2 && lireunnombre<'B'>(e, op))
         return true;
     return lireB(f, e, op);
+}
+
+// The bytes that begin a statement (finenonce), after which the pointer
+// goes back to its start: 0, tagcommentaire, and of tagaffectation and the
+// bytes above it those of the bits of 0x1901 (tagaffectation,
+// tagindentation, tagentete, tagcommande). (Masks, not tables: a table
+// would move the read-only data after it.)
+[[gnu::always_inline]] inline bool debutenonce(uint8_t b)
+{
+    static_assert(tagaffectation == 0xF3 && tagindentation == 0xFB && tagentete == 0xFE && tagcommande == 0xFF &&
+                  tagcommentaire == 0xAB);
+    return b == 0 || b == tagcommentaire || (b >= tagaffectation && ((0x1901u >> (b - tagaffectation)) & 1u));
+}
+// The kinds of named variables that lireunnombre reads into as numbers:
+// any but the texts (6, 8, 9) and the arrays of numbers (5).
+[[gnu::always_inline]] inline bool genreplace(uint8_t g)
+{
+    static_assert(genretableaunombres == 5 && genretableautextes == 8 && genretexte == 9);
+    return g >= 32 || ((0x360u >> g) & 1u) == 0;
+}
+
+// lireunnombre with its checks folded: a pointer of -1 .. 65 (not
+// included) read as its whole part, as every other road reads it, and the
+// item's successor and the destination's kind found by a table.
+template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunplat(const Enonce& e, const Operande* op)
+{
+    const Operande& d = op[1];
+    const auto n = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(op[0].valeur)));
+    if (op[0].tag != tagnombre || n > 64)
+        return false;
+    const uint8_t* m = memoire.data();
+    if (d.tag == taglocale ? d.n >= 10 : d.tag != tagvariable || !genreplace(m[d.adresse - 2]))
+        return false;
+    if (!pointeurplace(n))
+        return false;
+    const auto taille = static_cast<uint64_t>(memoire.size());
+    const int32_t depart = departsdata[n];
+    const int32_t q = lettre == 'B' ? depart : courantsdata[n];
+    if (!itemla(m, taille, q) || m[q + 3] != tagnombre)
+        return false;
+    ++evenementsexternes;
+    const auto p = static_cast<uint32_t>(q + 12);
+    // (the next item, the common case, tested first)
+    const uint8_t b = p < taille ? m[p] : 0;
+    courantsdata[n] = b != tagitem && debutenonce(b) ? depart : static_cast<int32_t>(p);
+    double v;
+    std::memcpy(&v, m + q + 4, 8);
+    // (the destination read once: the writes below could change it)
+    const bool locale = d.tag == taglocale;
+    const int32_t place = locale ? baselocales + d.adresse : d.adresse;
+    uint8_t* w = memoire.data();
+    if (!locale)
+        w[place - 1] = tagnombre;
+    std::memcpy(w + place, &v, 8);
+    ptrinstr = e.suivant;
+    adrdest = place;
+    apresnombreplat(v);
+    return true;
+}
+
+// A statement of one number read by lireunplat (else by lireunA or
+// lireunB), any other by lireA or lireB.
+[[gnu::section(DONNEES_ELEMENTS)]] bool lireplatA(const Forme& f, const Enonce& e, const Operande* op)
+{
+    if (e.nops != 2)
+        return lireA(f, e, op);
+    return lireunplat<'A'>(e, op) || lireunA(f, e, op);
+}
+[[gnu::section(DONNEES_ELEMENTS)]] bool lireplatB(const Forme& f, const Enonce& e, const Operande* op)
+{
+    if (e.nops != 2)
+        return lireB(f, e, op);
+    return lireunplat<'B'>(e, op) || lireunB(f, e, op);
 }
 
 } // namespace
@@ -274,11 +471,19 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const 
 VEXO_INSTALLATION void installerdonneeslitterales()
 {
     const uint8_t code = octetinstr(Instr::DATACOLLECT);
+    // The statements whose destination or pointer is an element: those that
+    // lireelement refuses go to the handler, not to the decoded road, which
+    // reads every destination's indices before the first item is written.
+    for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {
+        installerlettreelements(Instr::DATACOLLECT, lettre, lireelement);
+        if (const int j = lettreelements(code, lettre); j >= 0)
+            lettresdecodees[static_cast<std::size_t>(j)].l.executer = nullptr;
+    }
     for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {
         const int i = lettredecodee(code, lettre);
         if (i < 0)
             continue;
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireunA : lireunB;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireplatA : lireplatB;
     }
     installerdonneeschoix();
 }

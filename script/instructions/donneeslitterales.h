@@ -6,6 +6,10 @@
 // The section of the DATA statements' decoded roads, after the program's
 // other code, so that they move none of the handlers.
 #define DONNEES_APRES "donnees_lecture"
+// The section of DATACOLLECT's reads into array elements, laid after the
+// interpreter's sections (cmake/interprete.ld): the routines of the section
+// above keep their places.
+#define DONNEES_ELEMENTS "vexo.donnees_elements"
 
 #pragma GCC visibility push(hidden)
 namespace Vexo

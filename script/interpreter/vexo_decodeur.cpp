@@ -1251,7 +1251,8 @@ bool elementnu(const Forme& f, const Operande& o)
 
 // A handler's letter offered in a decoded form (installerlettredecodee),
 // followed by exactly the operands of its shape (array elements among them
-// for a letter with a twin that takes them, installerlettreelements).
+// for a letter with a twin that takes them, installerlettreelements: a
+// place, 'd' or 'p', may then be an element and nothing else).
 bool lettreendecode(Lecteur& l, Enonce& e)
 {
     const int k = lettredecodee(e.code, e.lettre);
@@ -1264,7 +1265,7 @@ bool lettreendecode(Lecteur& l, Enonce& e)
     int32_t p = e.pos + 5;
     for (int i = 0; p < e.suivant; ++i) {
         const char c = formeoperande(d, i);
-        if (c == 'd' && l.elements && l.octet(p) == tagindexee) {
+        if ((c == 'd' || c == 'p') && l.elements && l.octet(p) == tagindexee) {
             if (!l.nombre(p) || !elementnu(l.forme, l.forme.operandes.back()))
                 return false;
         } else if (c == '\0' || !l.place(p, c)) {
