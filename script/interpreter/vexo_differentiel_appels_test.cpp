@@ -751,6 +751,10 @@ TEST_F(DifferentielAppels, AppelsChiffresDeRestes)
                                       std::string(c.code) + ", " + n +
                                       ")\nt = t + V0\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
                                   chiffres, chiffresautres});
+    // A code alone, into an empty block: what it leaves of the decoder's variables is what the
+    // run ends with (the place of its last variable, of its last local).
+    programmes.push_back({"i = 4\nCALL(C, 25 + MOD(i, 1))\n", chiffres});
+    programmes.push_back({"V3 = 25\nV1 = 10\nCALL(C, V3 + MOD(V1, 5))\n", chiffres});
     const int restes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger &&
                e.cible == Vexo::rapide::chiffrereste;

@@ -273,9 +273,12 @@ TEST_F(DifferentielRetours, RetoursDeChainesJointes)
                      "CALL(A, 20, 1, -u, -h)\nCALL(A, 20, 1, i + 0.5, i * 2)\nq = MEM(i)\nx = x + c\n"
                      "ENDLOOP(F, 12, 1, i)\n",
                      bloc});
-        // At depth 0: a return that holds ends the run.
+        // At depth 0: a return that holds ends the run (after an element read, whose traces
+        // reading an expression clears).
         p.push_back({"w = 2\nV1 = 3\nV2 = 1\n" + std::string(c.retour) + "\nx = 1\nV1 = 0\nV2 = 4\n" +
                      c.retour + "\nx = 2\n"});
+        p.push_back({"TABLE(A, t, 3)\nt[1] = 4\nw = 2\nV1 = 3\nV2 = 1\nx = t[1]\n" + std::string(c.retour) +
+                     "\nV1 = 0\nV2 = 4\nx = t[1]\n" + c.retour + "\n"});
     }
     EXPECT_GT(essais::deuxcheminsgenres(p, joints), 0);
     for (const Cas& c : cas) {
