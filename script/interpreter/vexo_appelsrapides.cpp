@@ -909,21 +909,26 @@ CodeLu codelu;
 
 int32_t ciblechiffrelue(const Enonce& e)
 {
-    const int numero = scriptexec / 10 - 1;
-    const Forme* f = numero >= 0 && numero < static_cast<int>(std::size(formesvivantes))
-                         ? formesvivantes[numero]
-                         : nullptr;
-    if (!f || &e < f->enonces.data() || &e >= f->enonces.data() + f->enonces.size())
-        return 0;
     int32_t adr = adrdest;
     bool expression = false;
     double code;
-    codelu.e = nullptr;
-    // (A code of the shape chiffrereste, which lireleger leaves, read by its
-    // terms.)
-    if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0 &&
-        (e.cible != chiffrereste || !lirechiffrereste(e, adr, code)))
-        return 0;
+    if (e.cible == chiffrereste) {
+        // (Its code read by its terms.)
+        codelu.e = nullptr;
+        if (!lirechiffrereste(e, adr, code))
+            return 0;
+        expression = true;
+    } else {
+        const int numero = scriptexec / 10 - 1;
+        const Forme* f = numero >= 0 && numero < static_cast<int>(std::size(formesvivantes))
+                             ? formesvivantes[numero]
+                             : nullptr;
+        if (!f || &e < f->enonces.data() || &e >= f->enonces.data() + f->enonces.size())
+            return 0;
+        codelu.e = nullptr;
+        if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
+            return 0;
+    }
     codelu = CodeLu{&e, generationformes, adr, expression, code, 0};
     // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
     // and that digit as chiffreunites has it: -0 from -0.)
