@@ -267,8 +267,12 @@ void marquerappel(Forme& f, Enonce& e)
         if (e.effets || e.nops < entetes + (teste ? 1 : 0) || (!teste && e.nops > entetes + plus))
             return;
         for (int k = 0; k < e.nops; ++k) {
-            if (!leger(f, o[k]))
+            if (!leger(f, o[k])) {
+                // (CALL C of a remainder in its code, by the fused road's copy.)
+                if (k == 0 && e.sorte == Sorte::callC)
+                    marquerchiffrereste(f, e);
                 return;
+            }
         }
         e.aux = appelleger;
         e.cible = tetesconnues(f, e, o);
@@ -323,6 +327,8 @@ void marquerappel(Forme& f, Enonce& e)
     if (e.sorte == Sorte::retoursi && e.lettre == 'C' && e.nops >= 1 && !e.effets) {
         if (std::all_of(o, o + e.nops, plain))
             e.aux = e.nops == 1 ? retournulseul : retournul;
+        else
+            marquerretoursjoints(f, e);
         return;
     }
     if (e.sorte == Sorte::retoursi && e.lettre == 'G' && e.nops >= 2 && o[0].tag == tagnombre && !e.effets) {
@@ -331,7 +337,7 @@ void marquerappel(Forme& f, Enonce& e)
             if (!comparaisonseule(f, o[k]))
                 comparaisons = false;
             if (!plain(o[k]) && !comparaisonseule(f, o[k]))
-                return;
+                return marquerretoursjoints(f, e);
         }
         const bool tous = borner(std::trunc(o[0].valeur), 0, 1) == 1;
         e.aux = comparaisons ? (tous ? retourcomparestous : retourcomparesun) : tous ? retourtous : retourun;
@@ -903,18 +909,26 @@ CodeLu codelu;
 
 int32_t ciblechiffrelue(const Enonce& e)
 {
-    const int numero = scriptexec / 10 - 1;
-    const Forme* f = numero >= 0 && numero < static_cast<int>(std::size(formesvivantes))
-                         ? formesvivantes[numero]
-                         : nullptr;
-    if (!f || &e < f->enonces.data() || &e >= f->enonces.data() + f->enonces.size())
-        return 0;
     int32_t adr = adrdest;
     bool expression = false;
     double code;
-    codelu.e = nullptr;
-    if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
-        return 0;
+    if (e.cible == chiffrereste) {
+        // (Its code read by its terms.)
+        codelu.e = nullptr;
+        if (!lirechiffrereste(e, adr, code))
+            return 0;
+        expression = true;
+    } else {
+        const int numero = scriptexec / 10 - 1;
+        const Forme* f = numero >= 0 && numero < static_cast<int>(std::size(formesvivantes))
+                             ? formesvivantes[numero]
+                             : nullptr;
+        if (!f || &e < f->enonces.data() || &e >= f->enonces.data() + f->enonces.size())
+            return 0;
+        codelu.e = nullptr;
+        if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
+            return 0;
+    }
     codelu = CodeLu{&e, generationformes, adr, expression, code, 0};
     // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
     // and that digit as chiffreunites has it: -0 from -0.)

@@ -39,6 +39,11 @@ namespace Vexo::rapide
 // puts it after all the others, and the routines of the calls' sections
 // stay where they lay.
 #define VEXO_APRES_PROPRES "vexo_appels_propres"
+// A section of its own, which the linker puts after all the interpreter's
+// other code (cmake/interprete.ld), for the roads of CALL C's code of a
+// remainder and of RETURN C and G of chains of joined steps: the routines
+// of the calls' sections stay where they lay.
+#define VEXO_APPELS_CALCULES "vexo.appels_calcules"
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)
@@ -81,6 +86,13 @@ inline constexpr int32_t retourcodeplat = 7;
 inline constexpr uint32_t issuescodes = 0x6431D2;
 // RETURN C of one plain operand.
 inline constexpr int32_t retournulseul = 8;
+// RETURN C, and G of a literal flag, whose numbers are each a plain
+// operand, a comparison of one with a literal or a chain of joined steps
+// (calculjointde: `MOD(V1, 3)`), one of them at least not a plain operand,
+// keep the Enonce::aux retournul, their Enonce::cible this (else
+// aucunenonce), G's Enonce::court 1 when every number must hold
+// (retoursjoints, vexo_retourssi.cpp, which retournulplain hands them to).
+inline constexpr uint16_t retoursjoints = 1;
 // RETURN G of the shape retourcomparesun or retourcomparestous of two
 // comparisons, each of a local with a literal: Enonce::court 1 when both
 // must hold.
@@ -241,6 +253,24 @@ int32_t ciblefusionnee(const Enonce& e);
 // CALL C of the fused road as appelcourant makes it, through the code that
 // ciblefusionnee read for it (a literal code read here).
 int appelchiffrefusionne(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
+// Enonce::cible of a CALL C of the shape appelleger whose code is a
+// literal, a named variable or a local plus the remainder of another of
+// them by a whole literal (`20 + MOD(i, 4)`), its other numbers each a
+// plain operand, a comparison of one with a literal or a chain of joined
+// steps (nombrejoint), as marquerchiffrereste marks it: its code decoded
+// once for the statement, as the fused road decodes its own, and read by
+// its terms (lirechiffrereste: true, its value in code and adr the place
+// it names, when read; false, nothing changed, when it cannot be read so),
+// for ciblechiffrelue, which keeps it for the call as it keeps others.
+inline constexpr uint16_t chiffrereste = 2;
+void marquerchiffrereste(const Forme& f, Enonce& e);
+bool lirechiffrereste(const Enonce& e, int32_t& adr, double& code);
+// A number of those kinds (vexo_retourssi.cpp).
+bool nombrejoint(const Forme& f, const Operande& o);
+// RETURN C, or G of a literal flag, whose numbers are not all plain
+// operands (or, G's, comparisons of one with a literal) made of the shape
+// retoursjoints when each of them is nombrejoint.
+void marquerretoursjoints(const Forme& f, Enonce& e);
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop

@@ -716,6 +716,66 @@ TEST_F(DifferentielAppels, AppelsChiffresFusionnes)
                       12);
 }
 
+// CALL C whose code is a term plus the remainder of another by a whole
+// literal (`20 + MOD(i, 4)`), by the fused road's copy for it: terms of
+// every kind (a literal, a named variable whose kind changes by MEM(3), a
+// local), divisors positive and negative, remainders of NaN, of an
+// infinity, of -0 and of a half (MOD then gives its divisor or works on the
+// rounded value), codes fractional, negative, below 10 (nothing called),
+// past 640 and of a script missing (the run ends), other numbers of the
+// joined kinds, a comparison and plain operands, one that reads the local
+// the call writes, the forms dropped between calls (MEM(5)); and the codes
+// of the shapes next to it, which keep the general road.
+TEST_F(DifferentielAppels, AppelsChiffresDeRestes)
+{
+    struct Cas {
+        const char* code;
+        bool reste; // read by the fused road's copy
+    };
+    const std::vector<Cas> cas = {
+        {"20 + MOD(i, 4)", true},  {"w + MOD(i, 3)", true},     {"V3 + MOD(V1, 4)", true},
+        {"20 + MOD(w, 4)", true},  {"23 + MOD(i, -3)", true},   {"20 + MOD(z, 4)", true},
+        {"20 + MOD(u, 4)", true},  {"20 + MOD(n, 3)", true},    {"20 + MOD(h, 3)", true},
+        {"z + MOD(i, 4)", true},   {"20.5 + MOD(i, 4)", true},  {"-30 + MOD(i, 4)", true},
+        {"0 + MOD(i, 4)", true},   {"700 + MOD(i, 4)", true},   {"40 + MOD(i, 2)", true},
+        {"20 - MOD(i, 4)", false}, {"20 + MOD(-i, 4)", false},  {"20 + MOD(i, 4) + 1", false},
+        {"20 + MOD(i, w)", false}, {"20 + MOD(i, 2.5)", false}, {"MOD(i, 4) + 20", false},
+    };
+    const std::vector<std::string> nombres = {"i", "i, MOD(i, 3), V0 * 2, i > 2, -w", "V0 + 1, V1",
+                                              "FIX(i / 2)"};
+    std::vector<std::vector<std::string>> programmes;
+    for (const Cas& c : cas)
+        for (const std::string& n : nombres)
+            programmes.push_back({"w = 1\nz = 0 / 0\nu = 1E300 * 1E300\nn = -0\nh = 2.5\nV3 = 20\ni = 0\n"
+                                  "LOOP(G, 1)\nV1 = i * 3\nCALL(C, " +
+                                      std::string(c.code) + ", " + n +
+                                      ")\nt = t + V0\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
+                                  chiffres, chiffresautres});
+    // A code alone, into an empty block: what it leaves of the decoder's variables is what the
+    // run ends with (the place of its last variable, of its last local).
+    programmes.push_back({"i = 4\nCALL(C, 25 + MOD(i, 1))\n", chiffres});
+    programmes.push_back({"V3 = 25\nV1 = 10\nCALL(C, V3 + MOD(V1, 5))\n", chiffres});
+    const int restes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger &&
+               e.cible == Vexo::rapide::chiffrereste;
+    });
+    EXPECT_GT(restes, 0);
+    // Which codes the copy takes: of every case, with numbers it reads and with one it leaves.
+    for (const Cas& c : cas)
+        for (const std::string& n : {nombres[1], nombres[3]})
+            chaqueenonce({{"w = 1\nCALL(C, " + std::string(c.code) + ", " + n + ")\n", chiffres}},
+                         [&](const Vexo::Forme&, const Vexo::Enonce& e) {
+                             if (e.sorte != Vexo::Sorte::callC)
+                                 return;
+                             EXPECT_EQ(e.cible == Vexo::rapide::chiffrereste, c.reste && n == nombres[1])
+                                 << c.code << ", " << n;
+                         });
+    surveillerpartout({{"w = 1\ni = 1\nLOOP(G, 1)\nCALL(C, 20 + MOD(i, 4), i, w)\nt = t + V0\n"
+                        "CALL(C, w + MOD(i, 2), i, 3)\nENDLOOP(F, 100000, 1, i)\n",
+                        chiffres, chiffresautres}},
+                      12);
+}
+
 // CALL C of a literal code made as the CALL A of its script: into the first
 // block and blocks further on, into a block whose first statements one
 // routine runs, into one that calls a leaf by such a CALL C; a fractional

@@ -226,6 +226,69 @@ TEST_F(DifferentielRetours, PremiersRetoursDesBlocsDesPasses)
     EXPECT_GT(essais::deuxcheminsgenres(p, nulseul), 0);
 }
 
+// RETURN C and G whose numbers are plain operands, comparisons of one with
+// a literal and chains of joined steps, one of them at least a chain
+// (retoursjoints): remainders by positive and negative divisors of
+// locals, of named variables whose kind changes (MEM(3)) and of NaN, an
+// infinity, -0 and halves, chains of operators (a fraction whose integer
+// part is 0, for G), flags of every kind, the numbers that hold and those
+// that do not in turn, at depth 0 and inside a call; and the shapes next to
+// them, which keep the general road.
+bool joints(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::retoursi && e.aux == Vexo::rapide::retournul &&
+           e.cible == Vexo::rapide::retoursjoints;
+}
+
+TEST_F(DifferentielRetours, RetoursDeChainesJointes)
+{
+    struct Cas {
+        const char* retour;
+        bool joint; // of the shape retoursjoints
+    };
+    const std::vector<Cas> cas = {
+        {"RETURN(C, MOD(V1, 3))", true},
+        {"RETURN(C, MOD(V1, -4))", true},
+        {"RETURN(C, MOD(w, 2))", true},
+        {"RETURN(C, V1 - 2)", true},
+        {"RETURN(C, V1 * 0.5 - 1)", true},
+        {"RETURN(C, V2 = 0)", true},
+        {"RETURN(C, MOD(V2, 3) = 1)", true},
+        {"RETURN(G, 1, MOD(V1, 5), MOD(V1, 7))", true},
+        {"RETURN(G, 0, MOD(V1, 2), V2 > 3, w)", true},
+        {"RETURN(G, 0.7, V1 / 4, MOD(V2, 3))", true},
+        {"RETURN(G, -2, MOD(V2, 4), -V1)", true},
+        {"RETURN(G, 5, V1 * 0.25, V2)", true},
+        {"RETURN(C, MOD(V1, V2))", false},
+        {"RETURN(C, FIX(V1 / 2))", false},
+        {"RETURN(G, 1, MOD(V1, 5), FIX(V2))", false},
+        {"RETURN(G, w, MOD(V1, 5), V2)", false},
+    };
+    std::vector<std::vector<std::string>> p;
+    for (const Cas& c : cas) {
+        const std::string bloc =
+            "SUBROUTINE(1)\nn = n + 1\n" + std::string(c.retour) + "\nc = c + V1 + V2\nENDSUB(A)\n";
+        p.push_back({"w = 2\nz = 0 / 0\nu = 1E300 * 1E300\nm = -0\nh = 2.5\ni = 0\nLOOP(G, 1)\n"
+                     "CALL(A, 20, 1, i, MOD(i, 5) - 2)\nCALL(A, 20, 1, z, u)\nCALL(A, 20, 1, m, h)\n"
+                     "CALL(A, 20, 1, -u, -h)\nCALL(A, 20, 1, i + 0.5, i * 2)\nq = MEM(i)\nx = x + c\n"
+                     "ENDLOOP(F, 12, 1, i)\n",
+                     bloc});
+        // At depth 0: a return that holds ends the run (after an element read, whose traces
+        // reading an expression clears).
+        p.push_back({"w = 2\nV1 = 3\nV2 = 1\n" + std::string(c.retour) + "\nx = 1\nV1 = 0\nV2 = 4\n" +
+                     c.retour + "\nx = 2\n"});
+        p.push_back({"TABLE(A, t, 3)\nt[1] = 4\nw = 2\nV1 = 3\nV2 = 1\nx = t[1]\n" + std::string(c.retour) +
+                     "\nV1 = 0\nV2 = 4\nx = t[1]\n" + c.retour + "\n"});
+    }
+    EXPECT_GT(essais::deuxcheminsgenres(p, joints), 0);
+    for (const Cas& c : cas) {
+        ASSERT_EQ(essais::compiler({std::string("SUBROUTINE(1)\n") + c.retour + "\nENDSUB(A)\n"}), 0);
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(), joints), c.joint ? 1 : 0) << c.retour;
+    }
+}
+
 // The whole state at every watch, whichever statement of the loop or of the
 // block the 65,536th is.
 TEST_F(DifferentielRetours, SurveillanceSurLesRetours)
@@ -238,6 +301,9 @@ TEST_F(DifferentielRetours, SurveillanceSurLesRetours)
                         "SUBROUTINE(1)\nRETURN(G, 0, V1 = 0, V2 = 0)\nc = c + 1\nENDSUB(A)\n"},
                        {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 2, i + 1)\nENDLOOP(F, 100000, 1, i)\n",
                         "SUBROUTINE(1)\nRETURN(C, -V1)\nRETURN(D, 4, V2, 50000)\nc = c + V1\nENDSUB(A)\n"},
+                       {"i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 1000))\nENDLOOP(F, 100000, 1, i)\n",
+                        "SUBROUTINE(1)\nRETURN(C, MOD(V1, 3))\nRETURN(D, 4, V1, 700)\n"
+                        "RETURN(G, 1, MOD(V1, 5), MOD(V1, 7))\nc = c + V1\nENDSUB(A)\n"},
                        {"w = 3\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, -w)\nENDLOOP(F, 100000, 1, i)\n",
                         "SUBROUTINE(1)\nRETURN(G, 1, V1 >= 0, V2 <> -3)\nV4 = V1 * 2\nc = c + V4 - V2\n"
                         "ENDSUB(A)\n"}},

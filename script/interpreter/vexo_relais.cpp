@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "script/interpreter/vexo_appelsrapides.h"
@@ -367,6 +368,81 @@ template <int N>
     default:
         return appelchiffrede<0>(f, e, tete, script, code, chiffre, adr, expression);
     }
+}
+
+// CALL C whose code is a term plus the remainder of another by a whole
+// literal (chiffrereste), in a section of its own after all the others:
+// the fused road's routines keep their places. Its decoded form goes into
+// the fused road's places (a statement is of one shape or the other), the
+// divisor into ChiffreFusionne::libre.
+
+namespace
+{
+// The terms of the code o of a CALL C of f into c, when it is of that
+// shape: the steps push the first term, then the second, take its
+// remainder and add them.
+[[gnu::always_inline]] inline bool termesreste(const Forme& f, const Operande& o, ChiffreFusionne& c)
+{
+    if (o.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* p = f.rapides.data() + o.expression.rapide;
+    if (x.comparaison != 0 || x.elements || x.dest == Apres::element || x.nombrerapide != 5 ||
+        !termede(p[0], false, c.premier) || !termede(p[1], false, c.second) ||
+        p[2].sorte != Calcul::restenombre || p[3].sorte != Calcul::plus || p[4].sorte != Calcul::fin)
+        return false;
+    std::memcpy(c.libre, &p[2].index, sizeof p[2].index);
+    c.somme = true;
+    c.expression = true;
+    c.dest = x.dest;
+    c.placedest = x.placedest;
+    return true;
+}
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] void decoderreste(ChiffreFusionne& c, const Enonce& e)
+{
+    const int numero = scriptexec / 10 - 1;
+    const Forme* f = numero >= 0 && numero < static_cast<int>(std::size(formesvivantes))
+                         ? formesvivantes[numero]
+                         : nullptr;
+    c = ChiffreFusionne{};
+    c.e = &e;
+    c.generation = generationformes;
+    c.script = scriptexec;
+    c.fusionne = f && &e >= f->enonces.data() && &e < f->enonces.data() + f->enonces.size() &&
+                 termesreste(*f, f->operandes[e.premier], c);
+}
+} // namespace
+
+[[gnu::section(VEXO_APPELS_CALCULES)]] void marquerchiffrereste(const Forme& f, Enonce& e)
+{
+    ChiffreFusionne c;
+    const Operande* o = f.operandes.data() + e.premier;
+    if (!termesreste(f, o[0], c) ||
+        !std::all_of(o + 1, o + e.nops, [&](const Operande& n) { return nombrejoint(f, n); }))
+        return;
+    e.aux = appelleger;
+    e.cible = chiffrereste;
+}
+
+[[gnu::section(VEXO_APPELS_CALCULES)]] bool lirechiffrereste(const Enonce& e, int32_t& adr, double& code)
+{
+    ChiffreFusionne* c = chiffresfusionnes + ((reinterpret_cast<uintptr_t>(&e) >> 3) & 7u);
+    if (c->e != &e || c->generation != generationformes || c->script != scriptexec) [[unlikely]]
+        decoderreste(*c, e);
+    if (!c->fusionne)
+        return false;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double second;
+    if (!lireterme(c->premier, m, base, code) || !lireterme(c->second, m, base, second))
+        return false;
+    int32_t diviseur;
+    std::memcpy(&diviseur, c->libre, sizeof diviseur);
+    code += restelitteral(second, diviseur, diviseur);
+    if (c->dest != Apres::aucune)
+        adr = c->dest == Apres::connue ? c->placedest : base + c->placedest;
+    return true;
 }
 
 } // namespace Vexo::rapide

@@ -236,9 +236,16 @@ bool retourreste(const Forme& f, const Enonce& e, bool& rendre);
     return retourvariable(f, e, rendre);
 }
 
+// RETURN C and G of the numbers that retoursjoints tells (defined last):
+// C of its one number, G of any count.
+bool retourjointun(const Forme& f, const Enonce& e, bool& rendre);
+bool retourparjoints(const Forme& f, const Enonce& e, bool& rendre);
+
 // RETURN C of plain operands (vexo_tenus.h).
 bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
 {
+    if (e.cible == retoursjoints)
+        return e.lettre == 'C' ? retourjointun(f, e, rendre) : retourparjoints(f, e, rendre);
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
@@ -363,6 +370,117 @@ namespace
     adrtableau = 0;
     rendre = restenul(h, c[1]);
     return finlitteral(f, e, o[1], rendre);
+}
+
+[[gnu::section(VEXO_APPELS_CALCULES)]] bool nombrejoint(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale || o.tag == 0;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (x.comparaison != 0)
+        return true;
+    // A chain of a plain operand and at most two steps joined to theirs
+    // (an operator, MOD by a whole literal, a comparison with a literal),
+    // which calculjointde works out whole.
+    if (!x.chaine || x.elements || x.effets || x.nombrerapide < 2 || x.nombrerapide > 4)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return false;
+    for (int k = 1; k + 1 < x.nombrerapide; ++k) {
+        if (!pasjoignant(c[k].sorte))
+            return false;
+    }
+    return c[x.nombrerapide - 1].sorte == Calcul::fin;
+}
+
+[[gnu::section(VEXO_APPELS_CALCULES)]] void marquerretoursjoints(const Forme& f, Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const bool teste = e.lettre == 'G';
+    for (int k = teste ? 1 : 0; k < e.nops; ++k) {
+        if (!nombrejoint(f, o[k]))
+            return;
+    }
+    e.aux = retournul;
+    e.cible = retoursjoints;
+    e.court = teste && borner(std::trunc(o[0].valeur), 0, 1) == 1 ? 1 : 0;
+}
+
+namespace
+{
+// Each number read as retoursi reads it, a comparison as whether it holds,
+// a chain of joined steps by calculjointde, in the order of the statement;
+// RETURN C back when the last one is 0, G when all (or one) of those after
+// its flag are not 0 (nonnul); the decoder's variables as the last one
+// leaves them. False, nothing changed, when a named variable holds no
+// number. Of N numbers after G's flag (0: any count).
+template <int N>
+[[gnu::always_inline]] inline bool retourjointsde(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const bool teste = e.lettre == 'G';
+    int32_t adr = adrdest;
+    bool chacun = true, un = false, expression = false;
+    double v = 0;
+    const int premier = teste ? 1 : 0;
+    const int fin = N > 0 ? premier + N : e.nops;
+#pragma GCC unroll 2
+    for (int k = premier; k < fin; ++k) {
+        const Operande& p = o[k];
+        if (p.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+            const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+            expression = true;
+            if (x.comparaison != 0) {
+                if (c->sorte != Calcul::nombre)
+                    adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+                const int r = tientcomparaison(c, x.comparaison, m, base);
+                if (r < 0)
+                    return false;
+                v = r;
+            } else {
+                if (calculjointde<true>(c, x.nombrerapide, base, v) <= 0)
+                    return false;
+                adr = destapres(x, base, adr, nullptr);
+            }
+        } else if (!lireplat(p, m, base, v, adr)) {
+            return false;
+        }
+        const bool tenu = nonnul(v);
+        chacun = chacun && tenu;
+        un = un || tenu;
+    }
+    apresnombres(f, o[fin - 1], base, v, adr, expression);
+    rendre = teste ? (e.court != 0 ? chacun : un) : v == 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// G of two numbers after its flag, the commonest guard, by its own copy.
+// (Not templates: the compiler puts each instance of one in a section of
+// its own.)
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool retourjointsdeux(const Forme& f, const Enonce& e,
+                                                                            bool& rendre)
+{
+    return retourjointsde<2>(f, e, rendre);
+}
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool retourjointun(const Forme& f, const Enonce& e,
+                                                                         bool& rendre)
+{
+    return retourjointsde<1>(f, e, rendre);
+}
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool retourparjoints(const Forme& f, const Enonce& e,
+                                                                           bool& rendre)
+{
+    if (e.nops == 3)
+        return retourjointsdeux(f, e, rendre);
+    return retourjointsde<0>(f, e, rendre);
 }
 
 } // namespace Vexo::rapide
