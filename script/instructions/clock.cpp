@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -128,20 +129,47 @@ double secondesdujour()
     return (((t.tm_hour * 60 + t.tm_min) * 60 + t.tm_sec) * 1000 + ms) / 1000.0;
 }
 
-// Answers true when K called a block.
-bool appelerhorloge(const Horloge& h)
+// What K calls for a tag: its script and block as the call takes them
+// (each truncated, then as a signed 16-bit number, 0 when it does not fit
+// 32 bits), and whether it calls at all (not for script 0). Read from the
+// tag's bytes, kept with them per clock and read again only when they
+// changed, whatever changed them (D, G, the window's opening).
+struct AppelHorloge {
+    std::string etiquette;
+    bool lue = false;
+    bool appelle = false;
+    int16_t script = 0, bloc = 0;
+};
+std::array<AppelHorloge, 9> appelshorloges;
+
+const AppelHorloge& appelde(const Horloge& h)
 {
+    AppelHorloge& a = appelshorloges[static_cast<std::size_t>(indice(h))];
+    if (a.lue && a.etiquette == h.etiquette) [[likely]]
+        return a;
     double script, bloc;
     lireetiquette(h.etiquette, script, bloc);
-    if (std::trunc(script) == 0)
-        return false;
-    passerenonce();
     auto court = [](double v) {
         int32_t r = 0;
         numtext::toInt32(std::trunc(v), r);
         return static_cast<int16_t>(static_cast<uint16_t>(r));
     };
-    execcall(1, court(script), court(bloc));
+    a.etiquette = h.etiquette;
+    a.lue = true;
+    a.appelle = std::trunc(script) != 0;
+    a.script = court(script);
+    a.bloc = court(bloc);
+    return a;
+}
+
+// Answers true when K called a block.
+bool appelerhorloge(const Horloge& h)
+{
+    const AppelHorloge& a = appelde(h);
+    if (!a.appelle)
+        return false;
+    passerenonce();
+    execcall(1, a.script, a.bloc);
     return true;
 }
 
