@@ -4,9 +4,9 @@
 #include <QDate>
 #include <QLocale>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "platform/text/cp1252.h"
@@ -132,38 +132,60 @@ double secondesdujour()
 // What K calls for a tag: its script and block as the call takes them
 // (each truncated, then as a signed 16-bit number, 0 when it does not fit
 // 32 bits), and whether it calls at all (not for script 0). Read from the
-// tag's bytes, kept with them per clock and read again only when they
-// changed, whatever changed them (D, G, the window's opening).
+// tag's bytes, kept with them per clock (a tag of up to `octetsmax`
+// bytes; a longer one is read at every call) and read again only when
+// they changed, whatever changed them (D, G, the window's opening).
 struct AppelHorloge {
-    std::string etiquette;
-    bool lue = false;
-    bool appelle = false;
-    int16_t script = 0, bloc = 0;
+    static constexpr std::size_t octetsmax = 23;
+    char octets[octetsmax];
+    uint8_t taille; // of the tag read; above octetsmax: none read
+    bool appelle;
+    int16_t script, bloc;
 };
-std::array<AppelHorloge, 9> appelshorloges;
+AppelHorloge appelshorloges[9] = {
+    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
+    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
+    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}};
 
-const AppelHorloge& appelde(const Horloge& h)
+// K's routines lie in a section of their own, after all the program's code
+// (cmake/interprete.ld): out of execclock, which is no longer for them,
+// they move none of the sections laid after the handlers.
+#define HORLOGE_APPELS [[gnu::noinline, gnu::section("horloge_appels")]]
+
+// The tag read into a (once per tag).
+HORLOGE_APPELS void lireappel(AppelHorloge& a, const std::string& etiquette)
 {
-    AppelHorloge& a = appelshorloges[static_cast<std::size_t>(indice(h))];
-    if (a.lue && a.etiquette == h.etiquette) [[likely]]
-        return a;
     double script, bloc;
-    lireetiquette(h.etiquette, script, bloc);
+    lireetiquette(etiquette, script, bloc);
     auto court = [](double v) {
         int32_t r = 0;
         numtext::toInt32(std::trunc(v), r);
         return static_cast<int16_t>(static_cast<uint16_t>(r));
     };
-    a.etiquette = h.etiquette;
-    a.lue = true;
     a.appelle = std::trunc(script) != 0;
     a.script = court(script);
     a.bloc = court(bloc);
+    a.taille = 0xFF;
+    if (etiquette.size() <= AppelHorloge::octetsmax) {
+        std::memcpy(a.octets, etiquette.data(), etiquette.size());
+        a.taille = static_cast<uint8_t>(etiquette.size());
+    }
+}
+
+[[gnu::always_inline]] inline const AppelHorloge& appelde(const Horloge& h)
+{
+    AppelHorloge& a = appelshorloges[indice(h)];
+    const std::string& t = h.etiquette;
+    bool meme = a.taille <= AppelHorloge::octetsmax && t.size() == a.taille;
+    for (std::size_t k = 0; meme && k < t.size(); ++k)
+        meme = t[k] == a.octets[k];
+    if (!meme) [[unlikely]]
+        lireappel(a, t);
     return a;
 }
 
 // Answers true when K called a block.
-bool appelerhorloge(const Horloge& h)
+HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
 {
     const AppelHorloge& a = appelde(h);
     if (!a.appelle)
@@ -172,6 +194,13 @@ bool appelerhorloge(const Horloge& h)
     execcall(1, a.script, a.bloc);
     return true;
 }
+
+// Room that K's routines held in execclock before they left it (and
+// that the handlers of this file gave up as they were compiled again with
+// them): the sections laid after the handlers keep their places within
+// their pages. To be set again, with the handlers' code size, when they
+// change size.
+asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0xd0, 0xcc\n\t.popsection");
 
 } // namespace
 

@@ -161,7 +161,7 @@ TEST_F(Clock, KReadsTheTagItIsGiven)
                                 "SUBROUTINE(3, 7, 20)\nappele = V0\nfois = fois + 1\nENDSUB(A)\n"}),
               0);
     struct Etiquette {
-        const char* etiquette;
+        std::string etiquette;
         int etat;       // the run's status
         double appele;  // V0 of the block called, 0 when none
     };
@@ -169,6 +169,10 @@ TEST_F(Clock, KReadsTheTagItIsGiven)
         {"20:3", 0, 3},     {"20:7", 0, 7},      {"", 0, 0},          {"   ", 0, 0},      {" 25:3 ", 0, 3},
         {"0:7", 0, 0},      {"20", 0, 0},        {"0.9:7", 0, 0},     {"20:20.6", 0, 20}, {"30:3", 5, 0},
         {"65556:7", 0, 7},  {"20:65539", 0, 3},  {"-20:3", 5, 0},     {"20:3", 0, 3},
+        // Long tags, the same twice, then of 255 bytes.
+        {std::string(26, ' ') + "20:7", 0, 7}, {std::string(26, ' ') + "20:7", 0, 7},
+        {std::string(26, ' ') + "20:3", 0, 3}, {std::string(251, ' ') + "20:7", 0, 7},
+        {std::string(251, ' ') + "20:3", 0, 3}, {"20:7", 0, 7},
     };
     double fois = 0;
     for (const Etiquette& t : etiquettes) {
