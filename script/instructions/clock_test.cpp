@@ -169,10 +169,11 @@ TEST_F(Clock, KReadsTheTagItIsGiven)
         {"20:3", 0, 3},     {"20:7", 0, 7},      {"", 0, 0},          {"   ", 0, 0},      {" 25:3 ", 0, 3},
         {"0:7", 0, 0},      {"20", 0, 0},        {"0.9:7", 0, 0},     {"20:20.6", 0, 20}, {"30:3", 5, 0},
         {"65556:7", 0, 7},  {"20:65539", 0, 3},  {"-20:3", 5, 0},     {"20:3", 0, 3},
-        // Long tags, the same twice, then of 255 bytes.
+        // Long tags, the same twice, then of 255 bytes, then the short
+        // one before them again.
         {std::string(26, ' ') + "20:7", 0, 7}, {std::string(26, ' ') + "20:7", 0, 7},
-        {std::string(26, ' ') + "20:3", 0, 3}, {std::string(251, ' ') + "20:7", 0, 7},
-        {std::string(251, ' ') + "20:3", 0, 3}, {"20:7", 0, 7},
+        {std::string(26, ' ') + "20:3", 0, 3}, {std::string(251, ' ') + "20:3", 0, 3},
+        {std::string(251, ' ') + "20:7", 0, 7}, {"20:3", 0, 3},
     };
     double fois = 0;
     for (const Etiquette& t : etiquettes) {
