@@ -195,11 +195,10 @@ HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
     return true;
 }
 
-// Room that K's routines held in execclock before they left it (and
-// that the handlers of this file gave up as they were compiled again with
-// them): the sections laid after the handlers keep their places within
-// their pages. To be set again, with the handlers' code size, when they
-// change size.
+// Room of the size that the handlers' code compiled with this file gave
+// up when K's routines left execclock (0xd0 bytes): the code after
+// execclock, and the sections laid after the handlers, keep their places
+// within their pages. To be set again when that code changes size.
 asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0xd0, 0xcc\n\t.popsection");
 
 } // namespace
