@@ -135,10 +135,13 @@ INSERT BEFORE .text;
      script, the ones laid after it by a part of a page);
    - the installers of decoded letters of every file (VEXO_INSTALLATION,
      vexo_lettres.h), in a program whose start demarrage.ld does not lay
-     out, where one more moves no routine. */
+     out, where one more moves no routine;
+   - CLOCK K's call of a clock's block (clock.cpp), which left execclock. */
 SECTIONS
 {
   si_compiles ALIGN(0x80) : { *(si_compiles) }
   demarrage_installations : { *(demarrage_installations) }
+  /* CLOCK K's routines (clock.cpp), likewise after all the code. */
+  horloge_appels : { *(horloge_appels) }
 }
 INSERT AFTER .fini;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "platform/text/cp1252.h"
@@ -128,22 +129,77 @@ double secondesdujour()
     return (((t.tm_hour * 60 + t.tm_min) * 60 + t.tm_sec) * 1000 + ms) / 1000.0;
 }
 
-// Answers true when K called a block.
-bool appelerhorloge(const Horloge& h)
+// What K calls for a tag: its script and block as the call takes them
+// (each truncated, then as a signed 16-bit number, 0 when it does not fit
+// 32 bits), and whether it calls at all (not for script 0). Read from the
+// tag's bytes, kept with them per clock (a tag of up to `octetsmax`
+// bytes; a longer one is read at every call) and read again only when
+// they changed, whatever changed them (D, G, the window's opening).
+struct AppelHorloge {
+    static constexpr std::size_t octetsmax = 23;
+    char octets[octetsmax];
+    uint8_t taille; // of the tag read; above octetsmax: none read
+    bool appelle;
+    int16_t script, bloc;
+};
+AppelHorloge appelshorloges[9] = {
+    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
+    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
+    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}};
+
+// K's routines lie in a section of their own, after all the program's code
+// (cmake/interprete.ld): out of execclock, which is no longer for them,
+// they move none of the sections laid after the handlers.
+#define HORLOGE_APPELS [[gnu::noinline, gnu::section("horloge_appels")]]
+
+// The tag read into a (once per tag).
+HORLOGE_APPELS void lireappel(AppelHorloge& a, const std::string& etiquette)
 {
     double script, bloc;
-    lireetiquette(h.etiquette, script, bloc);
-    if (std::trunc(script) == 0)
-        return false;
-    passerenonce();
+    lireetiquette(etiquette, script, bloc);
     auto court = [](double v) {
         int32_t r = 0;
         numtext::toInt32(std::trunc(v), r);
         return static_cast<int16_t>(static_cast<uint16_t>(r));
     };
-    execcall(1, court(script), court(bloc));
+    a.appelle = std::trunc(script) != 0;
+    a.script = court(script);
+    a.bloc = court(bloc);
+    a.taille = 0xFF;
+    if (etiquette.size() <= AppelHorloge::octetsmax) {
+        std::memcpy(a.octets, etiquette.data(), etiquette.size());
+        a.taille = static_cast<uint8_t>(etiquette.size());
+    }
+}
+
+[[gnu::always_inline]] inline const AppelHorloge& appelde(const Horloge& h)
+{
+    AppelHorloge& a = appelshorloges[indice(h)];
+    const std::string& t = h.etiquette;
+    bool meme = a.taille <= AppelHorloge::octetsmax && t.size() == a.taille;
+    for (std::size_t k = 0; meme && k < t.size(); ++k)
+        meme = t[k] == a.octets[k];
+    if (!meme) [[unlikely]]
+        lireappel(a, t);
+    return a;
+}
+
+// Answers true when K called a block.
+HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
+{
+    const AppelHorloge& a = appelde(h);
+    if (!a.appelle)
+        return false;
+    passerenonce();
+    execcall(1, a.script, a.bloc);
     return true;
 }
+
+// Room of the size that the handlers' code compiled with this file gave
+// up when K's routines left execclock (0xd0 bytes): the code after
+// execclock, and the sections laid after the handlers, keep their places
+// within their pages. To be set again when that code changes size.
+asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0xd0, 0xcc\n\t.popsection");
 
 } // namespace
 

@@ -46,6 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
             {N("appele", 3), N("apres", 4)}},
         Cas{"k_sans_script", {"CLOCK(G, 0, 0, 3)\nCLOCK(K, 0)\n", cible}, {N("fois", 0)}},
         Cas{"k_script_absent", {"CLOCK(G, 0, 30, 3)\nCLOCK(K, 0)\n", cible}, {}, 5},
+        // Each K calls what the tag says then: after G and D, clock by
+        // clock, script 0 and the numbers truncated; a block's RETURN A
+        // into the caller's locals.
+        Cas{"k_suit_l_etiquette",
+            {"CLOCK(G, 0, 20, 3)\nCLOCK(K, 0)\na = appele\nCLOCK(G, 0, 20, 5)\nCLOCK(K, 0)\nb = appele\n"
+             "CLOCK(D, 0, 10, 20, 8)\nCLOCK(K, 0)\nc = appele\nCLOCK(G, 1, 25, 7)\nCLOCK(K, 1)\nd = appele\n"
+             "CLOCK(K, 0)\ne = appele\nCLOCK(G, 0, 0, 3)\nCLOCK(K, 0)\nCLOCK(G, 0, 20.9, 5.7)\nCLOCK(K, 0)\n"
+             "f = appele\nCLOCK(G, 2, 20, 4)\nCLOCK(K, 2)\nr = V0\n",
+             "SUBROUTINE(3, 5, 7, 8)\nappele = V0\nfois = fois + 1\nENDSUB(A)\nSUBROUTINE(4)\nRETURN(A, 0, V0 * "
+             "10)\n"},
+            {N("a", 3), N("b", 5), N("c", 8), N("d", 7), N("e", 8), N("f", 5), N("r", 40), N("@10:0", 40),
+             N("fois", 6)}},
+        Cas{"k_en_boucle_l_etiquette_changee",
+            {"LOOP(A, 4)\nj = j + 1\nCLOCK(G, 0, 20, j)\nCLOCK(K, 0)\nt = t + appele\nENDLOOP(A)\n",
+             "SUBROUTINE(1, 2, 3, 4)\nappele = V0 * V0\nENDSUB(A)\n"},
+            {N("t", 30), N("j", 4)}},
+        Cas{"k_puis_script_absent",
+            {"CLOCK(G, 0, 20, 7)\nCLOCK(K, 0)\nCLOCK(G, 0, 30, 7)\nCLOCK(K, 0)\nfin = 1\n", cible},
+            {N("fois", 1), N("fin", 0)},
+            5},
         Cas{"minutes_secondes",
             {"CLOCK(L, 59, a$)\nCLOCK(L, 60, b$)\nCLOCK(L, 75, c$)\nCLOCK(L, 3725, d$)\nCLOCK(L, 0, "
              "e$)\nCLOCK(L, -5, f$)\n"},
@@ -130,6 +150,55 @@ TEST_F(Clock, TagWithoutColon)
     EXPECT_EQ(essais::nombre("s"), 0);
     EXPECT_EQ(essais::nombre("b"), 12);
     EXPECT_EQ(essais::nombre("fois"), 0);
+}
+
+// K on tags written straight into the clock (as the window's own tags
+// may be): each one run in turn on the same clock, the bytes of one
+// changed in place between two runs.
+TEST_F(Clock, KReadsTheTagItIsGiven)
+{
+    ASSERT_EQ(essais::compiler({"appele = 0\nfin = 0\nCLOCK(K, 0)\nfin = 1\n",
+                                "SUBROUTINE(3, 7, 20)\nappele = V0\nfois = fois + 1\nENDSUB(A)\n"}),
+              0);
+    struct Etiquette {
+        std::string etiquette;
+        int etat;       // the run's status
+        double appele;  // V0 of the block called, 0 when none
+    };
+    const Etiquette etiquettes[] = {
+        {"20:3", 0, 3},     {"20:7", 0, 7},      {"", 0, 0},          {"   ", 0, 0},      {" 25:3 ", 0, 3},
+        {"0:7", 0, 0},      {"20", 0, 0},        {"0.9:7", 0, 0},     {"20:20.6", 0, 20}, {"30:3", 5, 0},
+        {"65556:7", 0, 7},  {"20:65539", 0, 3},  {"-20:3", 5, 0},     {"20:3", 0, 3},
+        // Long tags, the same twice, then of 255 bytes, then the short
+        // one before them again.
+        {std::string(26, ' ') + "20:7", 0, 7}, {std::string(26, ' ') + "20:7", 0, 7},
+        {std::string(26, ' ') + "20:3", 0, 3}, {std::string(251, ' ') + "20:3", 0, 3},
+        {std::string(251, ' ') + "20:7", 0, 7}, {"20:3", 0, 3},
+    };
+    double fois = 0;
+    for (const Etiquette& t : etiquettes) {
+        Vexo::horloges[0].etiquette = t.etiquette;
+        Vexo::executer(10, 1);
+        fois += t.appele != 0 ? 1 : 0;
+        EXPECT_EQ(Vexo::etatexec, t.etat) << t.etiquette;
+        EXPECT_EQ(essais::nombre("appele"), t.appele) << t.etiquette;
+        EXPECT_EQ(essais::nombre("fois"), fois) << t.etiquette;
+        EXPECT_EQ(essais::nombre("fin"), t.etat == 0 ? 1 : 0) << t.etiquette;
+    }
+    // The same tag's bytes changed in place, its length kept.
+    Vexo::horloges[0].etiquette = "20:3";
+    Vexo::executer(10, 1);
+    EXPECT_EQ(essais::nombre("appele"), 3);
+    Vexo::horloges[0].etiquette[3] = '7';
+    Vexo::executer(10, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("appele"), 7);
+    // The window opened again: tag "0:0", nothing called.
+    Vexo::ouvrirhorloges();
+    Vexo::executer(10, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("appele"), 0);
+    EXPECT_EQ(essais::nombre("fin"), 1);
 }
 
 TEST_F(Clock, TicksRunTheTaggedBlock)
