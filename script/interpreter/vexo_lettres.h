@@ -47,7 +47,8 @@ namespace Vexo
 // and reads no array element but in a twin's statements,
 // installerlettreelements), 'd' a numeric place (a named variable or a
 // local, no minus, or in a twin's statements an array element), 'p' a
-// place of either kind (a named variable or a local, numeric or text), 't' a text (a literal, a text variable
+// place of either kind (a named variable or a local, numeric or text, or
+// in a twin's statements an array element), 't' a text (a literal, a text variable
 // or a text local), 'e' a text or an element of a text table of one or two indices whose indices call no
 // function that acts; a last '+' repeats the one before it to the end of the statement (`minimum` counts at
 // least the operands before it). A statement of another shape, or of fewer than `minimum` or more than
@@ -184,7 +185,7 @@ struct LettreDecodeeCode {
     uint8_t code;
     bool textes; // its shape holds text operands ('t', 'e')
     // The letter's twin that runs its statements whose 'n' operands read
-    // array elements or whose 'd' ones are an element (an expression that
+    // array elements or whose 'd' and 'p' ones are an element (an expression that
     // reads nothing after it): its `verifiee` checks each element's
     // indices as the evaluator takes them before anything is written
     // (installerlettreelements). lettredecodee never finds it.
