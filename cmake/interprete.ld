@@ -124,6 +124,14 @@ SECTIONS
     *(vexo.appels_calcules)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The loop letters' short roads (vexo_boucles.cpp) and the arrays the
+     passes find again (vexo_corps.cpp), after them likewise: the code after
+     them moves by whole pages. */
+  vexo.boucles_rapides ALIGN(0x80) :
+  {
+    *(vexo.boucles_rapides)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -7,6 +7,7 @@
 #include "script/interpreter/essaisgrille.h"
 
 #include <array>
+#include <functional>
 
 namespace
 {
@@ -107,6 +108,67 @@ TEST_F(DifferentielPassesTableaux, BouclesQuiLisentDesElements)
             EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
             EXPECT_EQ(passes, c.passes) << c.nom;
         }
+}
+
+// Passes that read and write elements of several arrays in turn, each
+// array found again from the last ones found while its name and data have
+// not changed: an automaton of three arrays whose index is worked out from
+// elements, run, then run again after the test changed one array (its
+// bound lowered, so that an index falls outside it; raised; two indices
+// for one; its data moved onto another array's of the same bounds); five
+// arrays read in turn, more than are kept.
+TEST_F(DifferentielPassesTableaux, ElementsDePlusieursTableaux)
+{
+    const std::vector<std::string> automate = {
+        "TABLE(A, t, 21)\nTABLE(A, u, 21)\nTABLE(A, g, 7)\ng[1] = 1\ng[2] = 1\ng[3] = 1\ng[4] = 1\nt[10] = 1\n",
+        "SUBROUTINE(1)\nLOOP(A, 6)\ni = 1\nLOOP(G, 1)\nu[i] = g[t[i - 1] * 2 + t[i] * 2 + t[i + 1]]\n"
+        "ENDLOOP(F, 20, 1, i)\ni = 1\nLOOP(G, 1)\nt[i] = u[i]\ns = s + u[i]\nENDLOOP(F, 20, 1, i)\nENDLOOP(A)\n"
+        "ENDSUB(A)\n"};
+    const auto nom = [](const char* v) {
+        return Vexo::adressevariable(Vexo::cherchervariable(v)) + Vexo::DescVariable::valeur;
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> changer; // between the two runs
+    };
+    const Cas cas[] = {
+        {"rien", [] {}},
+        {"borne de g abaissee", [&] { Vexo::ecrirecourt(Vexo::lirelong(nom("g") + 8), 3); }},
+        {"borne de g relevee", [&] { Vexo::ecrirecourt(Vexo::lirelong(nom("g") + 8), 7000); }},
+        {"g de deux indices", [&] { Vexo::ecrireoctet(nom("g"), 2); }},
+        {"t sur les donnees de u",
+         [&] {
+             const int32_t u = Vexo::lirelong(nom("u") + 8);
+             for (int k = 0; k < 4; ++k)
+                 Vexo::ecrireoctet(nom("t") + 8 + k, static_cast<uint8_t>(u >> (8 * k)));
+         }},
+    };
+    for (const Cas& c : cas) {
+        bool passes = false;
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(automate), 0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            Vexo::executer(20, 1);
+            passes = essais::enpasses();
+            c.changer();
+            Vexo::executer(20, 1);
+        });
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_TRUE(passes) << c.nom;
+    }
+    int compile = -1;
+    EXPECT_EQ(essais::deuxchemins([&] {
+                  compile = essais::compiler(
+                      {"TABLE(A, a, 9)\nTABLE(A, b, 9)\nTABLE(A, c, 9)\nTABLE(A, d, 9)\nTABLE(A, e, 9)\n"
+                       "LOOP(A, 6)\ni = 1\nLOOP(G, 1)\na[i] = b[i - 1] + c[i] + 1\nd[i] = e[i] + a[i]\n"
+                       "e[i + 1] = d[i] * 2 - b[i]\nb[i] = c[i - 1] + a[i - 1]\nENDLOOP(F, 8, 1, i)\nENDLOOP(A)\n"});
+                  essais::remettreadepart();
+                  Vexo::executer(10, 1);
+              }),
+              "");
+    EXPECT_EQ(compile, 0);
+    EXPECT_EQ(Vexo::etatexec, 0);
 }
 
 // The bubble sort whose exchange is a called block (its passes stop before

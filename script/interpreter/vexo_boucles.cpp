@@ -177,6 +177,60 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
     return true;
 }
 
+// tronquer written out (called, its slow part would be a copy of this
+// file's among the suite's routines).
+[[gnu::always_inline]] inline double tronque(double v)
+{
+    return troncaturemateriel ? tronquermateriel(v) : tronquerlogiciel(v);
+}
+
+// (The literals' values are worked out at each run as sautde works them
+// out: tabargs holds them after it as after the byte path.)
+[[gnu::noinline, gnu::section(VEXO_BOUCLES_RAPIDES)]] bool lettredebouclevite(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.lettre != 'E' || e.code != octetinstr(Instr::LOOP) || e.nops != 4 || o[0].tag != tagnombre ||
+        o[1].tag != tagnombre || o[2].tag != tagnombre || o[3].tag != tagexpression)
+        return lettredeboucle(f, e);
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
+    double v;
+    // (a named variable that holds no number, or another shape: as it comes)
+    if (calculjointsur<true>(f, x, baselocales, v) <= 0)
+        return lettredeboucle(f, e);
+    ++evenementsexternes;
+    const double mode = tronque(o[1].valeur), signet = tronque(o[2].valeur);
+    tabargs[0] = tronque(o[0].valeur);
+    tabargs[1] = mode;
+    tabargs[2] = signet;
+    apresexpressionlue(f, x, v);
+    ptrinstr = e.suivant;
+    Boucle* b = interieure();
+    if (!b)
+        return true;
+    if (b->compte == 0) {
+        depilerboucle();
+        return true;
+    }
+    // One number: all of them and any of them are the same test. The mode
+    // and the bookmark are whole (or NaN, which borner takes as 0): modes 1
+    // and 2 jump on a number not 0, bookmarks below 1 are the loop's start,
+    // past 32 the 32nd.
+    const bool test = tronque(v) != 0;
+    if ((mode >= 1 && mode <= 2) != test) {
+        b->retour = e.suivant;
+        return true;
+    }
+    if (!(signet >= 1)) {
+        b->retour = b->reprise;
+    } else {
+        const int32_t vers = b->signets[signet > 32 ? 32 : static_cast<std::size_t>(signet)];
+        if (vers != 0)
+            b->retour = vers;
+    }
+    ptrinstr = b->retour;
+    return true;
+}
+
 } // namespace rapide
 
 // LOOP B, installed apart: one more install in installerlettresboucles

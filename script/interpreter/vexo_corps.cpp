@@ -4,6 +4,7 @@
 
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 #include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo
@@ -1283,6 +1284,41 @@ Tableau1Retenu retenu;
     retenu.zone = zonetableaux;
     std::memcpy(retenu.bornes, m + retenu.donnees, 6);
     return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
+}
+
+namespace
+{
+
+// The last arrays that placetrouvee found, each with all it was found from
+// (as `retenu`): passes that read elements of two or three arrays in turn
+// find each again here, whichever one `retenu` holds.
+std::array<Tableau1Retenu, 4> gardes{};
+uint32_t gardesuivante = 0;
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_BOUCLES_RAPIDES)]] int32_t placegardee(const uint8_t* m, int32_t nom, double x,
+                                                                          Tableau1& connu)
+{
+    for (Tableau1Retenu& g : gardes) {
+        if (g.t.nom != nom || g.m != m)
+            continue;
+        int32_t donnees;
+        std::memcpy(&donnees, m + nom + 8, 4);
+        if (m[nom - 2] == genretableaunombres && m[nom] == 1 && donnees == g.donnees && zonetableaux == g.zone &&
+            std::memcmp(m + donnees, g.bornes, 6) == 0) {
+            connu = g.t;
+            return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
+        }
+        g.t.nom = 0; // found from other bytes now
+        break;
+    }
+    const int32_t place = placetrouvee(m, nom, x, connu);
+    if (connu.nom != 0) {
+        gardes[gardesuivante] = retenu;
+        gardesuivante = (gardesuivante + 1) % gardes.size();
+    }
+    return place;
 }
 
 } // namespace rapide

@@ -56,6 +56,8 @@ extern Tableau1Retenu retenu;
 // placeretenue when the array is not the one kept in `retenu`: found
 // again, then kept there.
 int32_t placetrouvee(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
+// placetrouvee after a look among the last arrays it found (vexo_corps.cpp).
+int32_t placegardee(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
 
 // The place of the element of index x of the array named at nom, as
 // placeelement1 finds it, with the array kept in `connu` for the next ones.
@@ -63,11 +65,11 @@ int32_t placetrouvee(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
 {
     int32_t donnees;
     if (nom != retenu.t.nom || m != retenu.m || m[nom - 2] != genretableaunombres || m[nom] != 1) [[unlikely]]
-        return placetrouvee(m, nom, x, connu);
+        return placegardee(m, nom, x, connu);
     std::memcpy(&donnees, m + nom + 8, 4);
     if (donnees != retenu.donnees || zonetableaux != retenu.zone ||
         std::memcmp(m + donnees, retenu.bornes, 6) != 0) [[unlikely]]
-        return placetrouvee(m, nom, x, connu);
+        return placegardee(m, nom, x, connu);
     connu = retenu.t;
     return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
 }

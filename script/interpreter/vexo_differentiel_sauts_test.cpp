@@ -72,6 +72,60 @@ TEST_F(DifferentielSauts, LettresQuiSautent)
     EXPECT_GE(decodes, 3 * 30);
 }
 
+// LOOP E of a literal flag, mode and bookmark and one number worked out
+// by joined steps, which a road of its own reads: every mode and bookmark
+// (whole, fractional, negative, past their bounds; set, not set) with
+// each flag, the rejection loop of a LOOP D closed by ENDLOOP C and left by
+// EXITLOOP, named variables, locals and minus signs compared, the loop's
+// last pass, no loop at all, a loop of the calling script, a tested
+// variable whose kind changes; and the shapes that road leaves to the
+// others (a plain number, two numbers, a flag or bookmark not a literal).
+TEST_F(DifferentielSauts, SautsDUnNombreCalcule)
+{
+    // (Each loop a LOOP D closed by ENDLOOP C and left by EXITLOOP, which
+    // the passes do not run, inside a counted loop.)
+    std::vector<std::vector<std::string>> programmes = {
+        {"s = 0\nx = 1\nLOOP(A, 40)\nLOOP(D)\nx = MOD(x * 75 + 74, 65537)\nLOOP(E, 1, 1, 0, x >= 20000)\n"
+         "s = s + x\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        {"LOOP(A, 4)\nLOOP(D)\nV3 = V3 + 1\nLOOP(F, 3)\nV2 = V2 + 1\nLOOP(E, 0, 2, 3, V2 < V3 * 3)\n"
+         "LOOP(E, 1, 0, 0, -V2 < -5)\nq = q + V2\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        {"LOOP(A, 5)\nLOOP(D)\nk = k + 1\nLOOP(E, 1, 1, 0, MOD(k, 2) = 1)\nLOOP(E, 0, 3, 0, k * 2 <> 4)\n"
+         "n = n + 1\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        // The last pass closes the loop; no loop; a loop opened by the caller.
+        {"LOOP(A, 1)\nk = k + 1\nLOOP(E, 1, 1, 0, k < 9)\nk = k + 10\nENDLOOP(A)\nLOOP(E, 1, 1, 0, k > 0)\n"
+         "LOOP(E, 0, 0, 2, k)\nj = 1\n"},
+        {"LOOP(A, 3)\nLOOP(A, 1)\nk = k + 1\nLOOP(E, 1, 1, 0, k < 99)\nk = k + 10\nENDLOOP(A)\nj = j + 1\n"
+         "ENDLOOP(A)\n"},
+        {"LOOP(A, 3)\nLOOP(D)\nt = t + 1\nCALL(A, 20, 1)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nu = u + 1\nLOOP(E, 1, 1, 0, MOD(u, 3) > 0)\nv = v + 1\nENDSUB(A)\n"},
+        // w's kind changed by MEM(3) under the test.
+        {"w = 1\nLOOP(A, 6)\nLOOP(D)\nk = k + 1\nw = w + MEM(k)\nLOOP(E, 1, 1, 0, w < 5)\nq = q + w\n"
+         "EXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        // Taken by the other roads.
+        {"LOOP(A, 5)\nLOOP(D)\nk = k + 1\nLOOP(E, 1, 1, 0, k < 3, k > 0)\nLOOP(E, 1, 2, 0, MOD(k, 2))\n"
+         "LOOP(E, k, 1, 0, k = 4)\nLOOP(F, 1)\nLOOP(E, 1, 1, k, k = 5)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+    };
+    // Each mode and bookmark with each flag: bookmarks 2 and 32 set, 5
+    // not, past 32 the 32nd, below 1 the loop's start.
+    for (const char* drapeau : {"1", "0", "-2", "0.7"})
+        for (const char* mode : {"-1", "0", "0.5", "1", "1.9", "2", "2.7", "3", "4", "1E10"})
+            for (const char* signet : {"-3", "0", "0.9", "2", "5", "31.5", "32", "33", "1E10"})
+                programmes.push_back({std::string("LOOP(A, 5)\nLOOP(D)\nLOOP(F, 2)\nq = q + 1\nLOOP(F, 32)\n"
+                                                  "k = k + 1\nLOOP(E, ") +
+                                      drapeau + ", " + mode + ", " + signet +
+                                      ", MOD(k, 3) = 0)\np = p + 1\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\nfin = k\n"});
+    const int decodes = essais::deuxcheminsgenres(programmes, sautdecode, essais::memchangegenre);
+    // Every LOOP E and F above.
+    EXPECT_GE(decodes, 3 * (17 + 360 * 3));
+}
+
+TEST_F(DifferentielSauts, SurveillanceSurLesSautsCalcules)
+{
+    surveillerpartout({{"x = 1\nLOOP(A, 100000)\nLOOP(D)\nx = MOD(x * 75 + 74, 65537)\n"
+                        "LOOP(E, 1, 1, 0, x >= 20000)\ns = s + x\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"}},
+                      7);
+}
+
 TEST_F(DifferentielSauts, SurveillanceSurLesSauts)
 {
     surveillerpartout(

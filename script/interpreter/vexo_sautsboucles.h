@@ -201,6 +201,16 @@ template <char L>
 // worked out (expressionverifiee) and its value handed on.
 bool lettredeboucle(const Forme& f, const Enonce& e);
 
+// The section of the loop letters' short roads, after all the interpreter's
+// other code (cmake/interprete.ld).
+#define VEXO_BOUCLES_RAPIDES "vexo.boucles_rapides"
+
+// lettredeboucle, a LOOP E of a literal flag, mode and bookmark and one
+// number that is a short chain of joined steps (`x >= 20000`, `MOD(k, 3)`)
+// read on a road of its own: its number checked as it is worked out, then
+// the jump as sautde makes it; any other letter or shape by lettredeboucle.
+bool lettredebouclevite(const Forme& f, const Enonce& e);
+
 // A statement of the kind lettredecodee: a letter with a direct routine
 // (the loop letters are of the kind lettreboucle) run by it once its
 // numbers are checked, any other by lettredecodee.
@@ -234,7 +244,7 @@ bool lettredeboucle(const Forme& f, const Enonce& e);
 
 // LOOP C, E, F, ENDLOOP B or E of the kind lettreboucle whose handler is the
 // one installed: the two that write a count (the commonest) written out in
-// the run loop, the others by lettredeboucle. (Each letter written out there
+// the run loop, the others by lettredebouclevite. (Each letter written out there
 // costs every statement kind a little of its registers.)
 [[gnu::always_inline]] inline bool lettreboucle(const Forme& f, const Enonce& e, const Operande* o)
 {
@@ -242,7 +252,7 @@ bool lettredeboucle(const Forme& f, const Enonce& e);
         return false;
     if (e.lettre == 'B')
         return compteici<'B'>(f, e, o);
-    return e.lettre == 'C' ? compteici<'C'>(f, e, o) : lettredeboucle(f, e);
+    return e.lettre == 'C' ? compteici<'C'>(f, e, o) : lettredebouclevite(f, e);
 }
 
 } // namespace Vexo::rapide
