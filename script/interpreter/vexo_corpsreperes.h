@@ -89,7 +89,6 @@ struct Reperes {
     Lu lus[4];
     int32_t nom = 0;   // the value area of the table whose element is searched, its index `cherche`
     bool vite = false; // whether marquesousconditions makes it from these
-    bool indexe = false; // whether it compares the markers from d.places
 };
 constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
 // (the text searched an element of a text table, of a J or K: the marker
@@ -956,7 +955,6 @@ luvite(const Forme& f, const Operande& o, unsigned sorte, Reperes::Lu& q)
                                                                                      const Enonce& e, Reperes& p)
 {
     p.vite = false;
-    p.indexe = false;
     const Operande* o = f.operandes.data() + e.premier;
     Reperes::Lu& q = p.cherche;
     q = Reperes::Lu{};
@@ -1026,9 +1024,6 @@ luvite(const Forme& f, const Operande& o, unsigned sorte, Reperes::Lu& q)
                 return;
         }
     }
-    // (the index of whole markers close together that the run loop's
-    // search kept, of more than a few)
-    p.indexe = p.lecture != luelement && !p.estexte && p.d.valable && p.d.nombre > 3;
     p.vite = true;
 }
 
@@ -1122,7 +1117,7 @@ double marquesousconditionspleine();
 // marquerenligne of an H, I, J or K whose plan marquesousconditionspleine
 // took in these passes, where it read the kinds of the variables read
 // here (placevite): its number or element, its numbers after the flag, the
-// marker compared, the section found, from what preparervite kept,
+// markers compared, the section found, from what preparervite kept,
 // without going through the form. Any other, or one that the passes stop
 // before: marquesousconditionspleine, from the start (the numbers read
 // again: reading them changes nothing).
@@ -1184,19 +1179,13 @@ double marquesousconditionspleine();
     }
     const int nombre = p->d.nombre;
     if (p->lecture != luelement) {
-        // (of more markers, from the first of v's whole number by the run
-        // loop's index, when it kept one: none before it is v's)
+        // (One after the other, of any number of markers: through the run
+        // loop's index, the marker found hung on the division of the number
+        // searched, where the comparisons' branches are foreseen; of six
+        // markers, marqcond 30% slower.)
         const double* valeurs = p->d.valeurs;
         asm("" : "+r"(valeurs));
         j = 0;
-        if (p->indexe) {
-            const double w = v - p->d.bas;
-            j = nombre;
-            if (w >= 0 && w < Directe::etendue) {
-                const uint8_t k = p->d.places[static_cast<int>(w)];
-                j = k == Directe::aucuneplace ? nombre : k;
-            }
-        }
         while (j < nombre && !(valeurs[j] == v))
             ++j;
     }

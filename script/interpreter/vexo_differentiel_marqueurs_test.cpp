@@ -1519,9 +1519,9 @@ TEST_F(DifferentielMarqueurs, RecherchesDElementsEtAffectationsParLesPasses)
 // Loops of H, I, J and K that the passes make from what they keep of each
 // operand, the kinds of its variables checked once a run of the passes:
 // numbers searched of MOD of a variable, of a local and of a number not
-// whole, MOD minus a literal, minus a variable, a literal, through the
-// index of markers (negative, repeated, -0) or one after the other, equal
-// to a marker, to none, a half; one to four numbers after the flag of
+// whole, MOD minus a literal, minus a variable, a literal, over many
+// markers (negative, repeated, -0) or a few, equal to a marker, to none, a
+// half; one to four numbers after the flag of
 // every shape (MOD of a local, of halves, a local, minus a variable, NaN,
 // a fraction), all or any, or one comparison of a variable or a local;
 // elements of a literal index, a variable plus and minus a literal and a
@@ -1557,7 +1557,7 @@ TEST_F(DifferentielMarqueurs, RecherchesSousConditionDuPlanGarde)
         bool passes; // the loop still run by the passes at its end
     };
     const Cas cas[] = {
-        {"H de MOD moins un litteral, par l'index",
+        {"H de MOD moins un litteral, marqueurs negatifs et repetes",
          boucle("MARKER(H, 0, MOD(i, 9) - 3, 1, MOD(i, 4))\n", nombres), true},
         {"I d'un demi, de moins une variable, d'un litteral",
          boucle("MARKER(I, 0, MOD(i, 4) + 0.5, 0, 1)\nMARKER(I, 0, -k, 1, MOD(i, 3))\n"
