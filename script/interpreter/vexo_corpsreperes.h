@@ -72,6 +72,23 @@ struct Reperes {
     const Enonce* sections[marquesplan];
     uint8_t affectations[marquesplan];
     uint8_t termes[marquesplan];
+    // What marquesousconditions reads at each pass without going through
+    // the form (preparervite): the number searched, or of an element its
+    // index, and each number after the flag (or the one comparison's
+    // operand), as the routines below read them.
+    struct Lu {
+        uint8_t sorte = 0; // lulitteral .. lureste, or lurestelocale
+        bool moins = false;
+        bool ajout = false; // of an index, `plus` added after it
+        int32_t adresse = 0;
+        int32_t diviseur = 0;
+        double valeur = 0; // a literal's, or of MOD what restelitteral answers for a number not whole
+        double plus = 0;
+    };
+    Lu cherche;
+    Lu lus[4];
+    int32_t nom = 0;   // the value area of the table whose element is searched, its index `cherche`
+    bool vite = false; // whether marquesousconditions makes it from these
 };
 constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
 // (the text searched an element of a text table, of a J or K: the marker
@@ -79,6 +96,8 @@ constexpr uint8_t lulitteral = 0, luvariable = 1, lulocale = 2, lureste = 3;
 // plan searched as a number; d.bas the plan's first statement, d.tenues
 // the code)
 constexpr uint8_t luelement = 4;
+// (MOD of a local by a whole literal, of Reperes::Lu)
+constexpr uint8_t lurestelocale = 5;
 constexpr uint8_t deuxtermes = 0x80;
 constexpr uint8_t variablepluslitteral = deuxtermes | 1 | 0 << 2 | 1 << 4;
 
@@ -95,6 +114,9 @@ thread_local Reperes* reperes = nullptr;
 // whether the kinds of all its sections were checked for these passes.
 constexpr uint8_t marqueabsente = 0xFE, conditionfausse = 0xFD;
 constexpr std::size_t placeissue = sizeof(Reperes*), placesures = placeissue + 1;
+// (then whether marquesousconditions makes it in these passes, from what
+// preparervite kept)
+constexpr std::size_t placevite = placesures + 1;
 // (and, of an H, J or K whose numbers did not hold, the last one's value,
 // or of one that ran a section, its last assignment's; of an element, its
 // slot at its last run)
@@ -897,6 +919,114 @@ duelementconditions(const Forme& f, const Enonce& e, Reperes& p, bool& refus)
     return false;
 }
 
+// The operand o of the shape sorte (sortecondition, or of the number
+// searched the plan's lecture) into q as marquesousconditions reads it;
+// false for a shape it leaves to marquesousconditionspleine.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] bool
+luvite(const Forme& f, const Operande& o, unsigned sorte, Reperes::Lu& q)
+{
+    q = Reperes::Lu{};
+    q.sorte = static_cast<uint8_t>(sorte);
+    q.moins = o.moins;
+    if (sorte == lulitteral) {
+        q.valeur = o.valeur;
+        return o.tag == tagnombre;
+    }
+    if (sorte != lureste) {
+        q.adresse = o.adresse;
+        return sorte == luvariable ? o.tag == tagvariable : o.tag == taglocale;
+    }
+    const PasCalcul* c = f.rapides.data() + f.expressions[static_cast<std::size_t>(o.adresse)].rapide;
+    if (c[0].sorte == Calcul::locale)
+        q.sorte = lurestelocale;
+    q.moins = false;
+    q.adresse = c[0].adresse;
+    q.diviseur = c[1].index;
+    q.valeur = c[1].valeur;
+    return true;
+}
+
+// What marquesousconditions reads of the search e of f, into p (Reperes::
+// cherche, lus, nom, vite): the number searched (a literal, a plain
+// variable or local, MOD of one, an element's index of the commonest
+// shapes, as slotelement works it out), then its numbers after the flag or
+// its one comparison.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] void preparervite(const Forme& f,
+                                                                                     const Enonce& e, Reperes& p)
+{
+    p.vite = false;
+    const Operande* o = f.operandes.data() + e.premier;
+    Reperes::Lu& q = p.cherche;
+    q = Reperes::Lu{};
+    switch (p.lecture) {
+    case lureste:
+        q.sorte = p.d.operande.sorte == Calcul::locale ? lurestelocale : lureste;
+        q.adresse = p.d.operande.adresse;
+        q.diviseur = p.d.pas.index;
+        q.valeur = p.d.pas.valeur;
+        q.ajout = p.d.ajout;
+        q.plus = p.d.plus;
+        if (p.d.operande.sorte != Calcul::locale && p.d.operande.sorte != Calcul::variable)
+            return;
+        break;
+    case lulitteral:
+        q.valeur = o[1].valeur;
+        break;
+    case luvariable:
+    case lulocale:
+        if (!luvite(f, o[1], p.lecture, q))
+            return;
+        break;
+    case luelement: {
+        if (o[1].tag != tagindexee || o[1].op == deuxindices)
+            return;
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        const int nombre = x.nombrerapide;
+        if (!(nombre == 2 ||
+              (nombre == 3 && (c[1].sorte == Calcul::plusnombre || c[1].sorte == Calcul::moinsnombre))))
+            return;
+        if (c[0].sorte == Calcul::nombre)
+            q.sorte = lulitteral;
+        else if (c[0].sorte == Calcul::variable)
+            q.sorte = luvariable;
+        else if (c[0].sorte == Calcul::locale)
+            q.sorte = lulocale;
+        else
+            return;
+        q.valeur = c[0].valeur;
+        q.adresse = c[0].adresse;
+        q.ajout = nombre == 3;
+        q.plus = nombre == 3 && c[1].sorte == Calcul::moinsnombre ? -c[1].valeur : c[1].valeur;
+        p.nom = nomelement(o[1]);
+        break;
+    }
+    default:
+        return;
+    }
+    if (p.d.conditionpas) {
+        // (one comparison, as the index works it out: its operand, then of
+        // MOD its literal)
+        const PasCalcul* c = p.d.conditionpas;
+        if (c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+            return;
+        Reperes::Lu& l = p.lus[0];
+        l = Reperes::Lu{};
+        l.sorte = c[0].sorte == Calcul::variable ? (p.d.conditionreste ? lureste : luvariable)
+                                                 : (p.d.conditionreste ? lurestelocale : lulocale);
+        l.adresse = c[0].adresse;
+        l.diviseur = c[1].index;
+        l.valeur = c[1].valeur;
+    } else {
+        unsigned sortes = p.sortes;
+        for (int k = 0; k < p.nombres; ++k, sortes >>= 2) {
+            if (!luvite(f, o[3 + k], sortes & 3, p.lus[k]))
+                return;
+        }
+    }
+    p.vite = true;
+}
+
 // The search H, I, J or K e of f as the passes make it, found the first
 // time they come to it: as prendre finds the others, in a loop whose other
 // steps may write the raw value of assignments (seulesaffectations).
@@ -936,16 +1066,169 @@ prendreconditions(const Forme& f, const Enonce& e)
         pourmarque(f, e, Demande::refus);
         return nullptr;
     }
+    preparervite(f, e, p);
     p.e = &e;
     return &p;
 }
 
 } // namespace
 
-// marquerenligne of an H, I, J or K: as marquerenlignepleine makes the
+namespace
+{
+
+// MOD of h, not whole, of q (restelitteral). (Out of line: the commonest
+// numbers, whole, leave it aside.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] double resteautrelu(double h,
+                                                                                      const Reperes::Lu& q)
+{
+    return restelitteral(h, q.diviseur, q.valeur);
+}
+
+// The operand q read from the memory m with the locals at base into h, as
+// the routines above read it, its named variable holding a number (as
+// marquesousconditionspleine found it in these passes): 1 when it is not
+// 0, 0 when it is (nonnul).
+[[gnu::always_inline]] inline int lirevite(const Reperes::Lu& q, const uint8_t* m, int32_t base, double& h)
+{
+    if (q.sorte >= lureste) [[likely]] {
+        h = q.sorte == lureste ? valeurvariable(m, q.adresse) : lire8(m, base + q.adresse);
+        const int32_t x = _mm_cvttsd_si32(_mm_set_sd(h));
+        if (static_cast<double>(x) != h) [[unlikely]] {
+            h = resteautrelu(h, q);
+            return nonnul(h) ? 1 : 0;
+        }
+        const int32_t r = x % q.diviseur;
+        h = static_cast<double>(r);
+        return r != 0 ? 1 : 0;
+    }
+    if (q.sorte == lulitteral) {
+        h = q.valeur;
+    } else {
+        h = q.sorte == luvariable ? valeurvariable(m, q.adresse) : lire8(m, base + q.adresse);
+        h = q.moins ? -h : h;
+    }
+    return nonnul(h) ? 1 : 0;
+}
+
+} // namespace
+
+double marquesousconditionspleine();
+
+// marquerenligne of an H, I, J or K whose plan marquesousconditionspleine
+// took in these passes, where it read the kinds of the variables read
+// here (placevite): its number or element, its numbers after the flag, the
+// markers compared, the section found, from what preparervite kept,
+// without going through the form. Any other, or one that the passes stop
+// before: marquesousconditionspleine, from the start (the numbers read
+// again: reading them changes nothing).
+[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] double marquesousconditions()
+{
+    char* const plan = reinterpret_cast<char*>(appelpasses.plan);
+    if (!appelpasses.pris || plan[placevite] == 0) [[unlikely]]
+        return marquesousconditionspleine();
+    const Reperes* p;
+    std::memcpy(&p, plan, sizeof p);
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    const Forme& f = *appelpasses.f;
+    double v;
+    int j = 0;
+    if (p->lecture == luelement) {
+        // (the element's slot as slotelement finds it, then the marker its
+        // text finds, kept for the slot)
+        const int32_t nom = p->nom;
+        if (m[nom - 2] != genretableautextes || m[nom] != 1) [[unlikely]]
+            return marquesousconditionspleine();
+        const Reperes::Lu& q = p->cherche;
+        double x = q.sorte == lulitteral  ? q.valeur
+                   : q.sorte == luvariable ? valeurvariable(m, q.adresse)
+                                           : lire8(m, base + q.adresse);
+        if (q.ajout)
+            x += q.plus;
+        const int32_t slot = slotindice(m, nom, x);
+        if (slot < 0) [[unlikely]]
+            return marquesousconditionspleine();
+        j = marqueslot(f, *appelpasses.e, static_cast<uint16_t>(p->d.bas), p->d.tenues,
+                       f.operandes[appelpasses.e->premier + 1], slot);
+        if (j < 0) [[unlikely]]
+            return marquesousconditionspleine();
+        std::memcpy(plan + placeslot, &slot, sizeof slot);
+        v = j;
+    } else {
+        lirevite(p->cherche, m, base, v);
+        if (p->cherche.ajout)
+            v += p->cherche.plus;
+    }
+    // The numbers after the flag, every one in order, or the one
+    // comparison (conditionsdepasse).
+    if (p->d.conditionpas) {
+        double h;
+        lirevite(p->lus[0], m, base, h);
+        const double l = p->d.conditionlitteral;
+        const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+        if ((p->d.tenues & issue) == 0)
+            return pasdeconditions(p, plan, 0);
+    } else {
+        const int n = p->nombres;
+        int oui = 0;
+        double h = 0;
+        for (int k = 0; k < n; ++k)
+            oui += lirevite(p->lus[k], m, base, h);
+        if (!(p->tous ? oui == n : oui != 0))
+            return pasdeconditions(p, plan, h);
+    }
+    const int nombre = p->d.nombre;
+    if (p->lecture != luelement) {
+        // (One after the other, of any number of markers: through the run
+        // loop's index, the marker found hung on the division of the number
+        // searched, where the comparisons' branches are foreseen; of six
+        // markers, marqcond 30% slower.)
+        const double* valeurs = p->d.valeurs;
+        asm("" : "+r"(valeurs));
+        j = 0;
+        while (j < nombre && !(valeurs[j] == v))
+            ++j;
+    }
+    const uint32_t n = appelpasses.compte;
+    if (j == nombre) {
+        if (p->d.fin == Issue::section || !avantveille(n, 2)) [[unlikely]]
+            return marquesousconditionspleine();
+        posretourmarq[p->d.place] = static_cast<int32_t>(p->d.retour);
+        plan[placeissue] = static_cast<char>(marqueabsente);
+        appelpasses.compte = n + 1;
+        return 0;
+    }
+    const int a = p->affectations[j];
+    const uint8_t t = p->termes[j];
+    if (t == 0 || !avantveille(n, static_cast<uint32_t>(a) + 3u)) [[unlikely]]
+        return marquesousconditionspleine();
+    const Operande* q = f.operandes.data() + p->sections[j]->premier;
+    double valeur;
+    if (t == variablepluslitteral) {
+        valeur = valeurvariable(m, q[1].adresse) + q[2].valeur;
+    } else {
+        valeur = lireterme(q[1], t & 3, m, base);
+        operer((t >> 4) & 7, valeur, lireterme(q[2], (t >> 2) & 3, m, base));
+    }
+    if (q[0].tag == taglocale) {
+        ecrire8(m, base + q[0].adresse, valeur);
+    } else {
+        m[q[0].adresse - 1] = tagnombre;
+        ecrire8(m, q[0].adresse, valeur);
+    }
+    valeurbrute = valeur;
+    drapaffectation = 0;
+    std::memcpy(plan + placevaleur, &valeur, sizeof valeur);
+    posretourmarq[p->d.place] = 0;
+    plan[placeissue] = static_cast<char>(j);
+    appelpasses.compte = n + 3u;
+    return valeur;
+}
+
+// marquesousconditions of every search: as marquerenlignepleine makes the
 // others, their numbers after the number or text searched read by
 // conditionsdepasse, which makes the search when they do not hold.
-[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] double marquesousconditions()
+[[gnu::noinline, gnu::section(VEXO_PASSES_CONDITIONS)]] double marquesousconditionspleine()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
@@ -960,6 +1243,11 @@ prendreconditions(const Forme& f, const Enonce& e)
             return 0;
         std::memcpy(plan, &p, sizeof p);
         plan[placesures] = sures(mem(), f, *p) ? 1 : 0;
+        // (the kinds of the variables that marquesousconditions reads
+        // checked by this run, which makes the search or stops the passes
+        // before it: in a form that holds no letter, no step of these
+        // passes changes one)
+        plan[placevite] = plan[placesures] != 0 && p->vite ? 1 : 0;
     }
     uint8_t* const m = mem();
     const int32_t base = baselocales;

@@ -1516,6 +1516,134 @@ TEST_F(DifferentielMarqueurs, RecherchesDElementsEtAffectationsParLesPasses)
         7);
 }
 
+// Loops of H, I, J and K that the passes make from what they keep of each
+// operand, the kinds of its variables checked once a run of the passes:
+// numbers searched of MOD of a variable, of a local and of a number not
+// whole, MOD minus a literal, minus a variable, a literal, over many
+// markers (negative, repeated, -0) or a few, equal to a marker, to none, a
+// half; one to four numbers after the flag of
+// every shape (MOD of a local, of halves, a local, minus a variable, NaN,
+// a fraction), all or any, or one comparison of a variable or a local;
+// elements of a literal index, a variable plus and minus a literal and a
+// local, of texts empty, of one character, in either case, found nowhere
+// (the run on after the search), an index refused at one pass (the run
+// loop's error); sections of two assignments and of a local; a variable
+// that MEM(3) makes another kind before the loop or among its passes; in
+// a called script, its locals. Then the same under the watch.
+TEST_F(DifferentielMarqueurs, RecherchesSousConditionDuPlanGarde)
+{
+    const std::string somme = "s = a + b * 3 + c * 7 + d * 11 + e * 13 + f * 17 + g * 19 + h * 23 + n\n";
+    const std::string nombres =
+        "MARKER(A, -2)\na = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + i\nMARKER(M)\nMARKER(A, -2)\n"
+        "c = c + 1\nMARKER(M)\nMARKER(A, 0)\nd = d - 1\nMARKER(M)\nMARKER(A, 3)\ne = e + 2\nMARKER(M)\n"
+        "MARKER(A, 5)\nf = f + k\nMARKER(M)\nMARKER(A, -0)\ng = g + 3\nMARKER(M)\nMARKER(B,deux)\n"
+        "h = h + 1\nMARKER(M)\nMARKER(B,)\nh = h + 10\nMARKER(M)\nMARKER(B,X)\nh = h + 100\nMARKER(M)\n"
+        "MARKER(B,un)\nh = h * 2\nMARKER(M)\n";
+    const std::string peu = "MARKER(A, 1)\na = a + 1\nMARKER(M)\nMARKER(A, 0)\nb = b + i\nMARKER(M)\n"
+                            "MARKER(A, 2)\nc = c + 1\nn = n + c\nMARKER(M)\nMARKER(B,deux)\nV5 = V5 + 1\n"
+                            "h = h + V5\nMARKER(M)\n";
+    const std::string textes = "TABLE(A, c$, 4)\nc$[0](X,)\nc$[1](X,Un)\nc$[2](X,x)\nc$[3](X,DEUX)\n"
+                               "c$[4](X,rien)\n";
+    const std::string locales = "V2 = -3\nV3 = 0.5\nz = 0 / 0\n";
+    // The loop, its sections after the program's end (a search that
+    // finds none goes on after itself).
+    auto boucle = [&](const std::string& passe, const std::string& sections) {
+        return textes + locales + "i = 1\nLOOP(G, 1)\nk = MOD(i, 7) - 3\ny = i / 2\nV4 = i\n" + passe +
+               "ENDLOOP(F, 300, 1, i)\n" + somme + "END(A)\n" + sections;
+    };
+    struct Cas {
+        const char* nom;
+        std::string programme;
+        bool passes; // the loop still run by the passes at its end
+    };
+    const Cas cas[] = {
+        {"H de MOD moins un litteral, marqueurs negatifs et repetes",
+         boucle("MARKER(H, 0, MOD(i, 9) - 3, 1, MOD(i, 4))\n", nombres), true},
+        {"I d'un demi, de moins une variable, d'un litteral",
+         boucle("MARKER(I, 0, MOD(i, 4) + 0.5, 0, 1)\nMARKER(I, 0, -k, 1, MOD(i, 3))\n"
+                "MARKER(H, 0, 3, 0, MOD(i, 2), MOD(i, 3))\n",
+                nombres),
+         true},
+        {"MOD d'une locale, d'un nombre non entier",
+         boucle("MARKER(H, 0, MOD(V4, 9) - 3, 1, MOD(V4, 5))\nMARKER(I, 0, MOD(y, 9) - 3, 0, MOD(y, 4))\n",
+                nombres),
+         true},
+        {"quatre nombres de chaque forme",
+         boucle("MARKER(H, 0, MOD(i, 9) - 3, 1, MOD(i, 2), k, -V2, z)\n"
+                "MARKER(I, 0, MOD(i, 6) - 2, 0, V3, MOD(k, 3), MOD(V4, 4), 0)\n"
+                "MARKER(H, 0, MOD(i, 3), 1, 1, MOD(y, 3), V3, 2)\n",
+                nombres),
+         true},
+        {"quelques marqueurs, l'un apres l'autre",
+         boucle("MARKER(H, 0, MOD(i, 4), 1, MOD(i, 3))\nMARKER(I, 0, MOD(i, 5) - 1, 0, MOD(i, 2), k)\n", peu),
+         true},
+        {"une comparaison d'une variable, d'une locale",
+         boucle("MARKER(I, 0, MOD(i, 9) - 3, 1, MOD(V4, 5) >= 2)\nMARKER(H, 0, k, 0, y < 40)\n", nombres),
+         true},
+        {"J d'un element d'un indice calcule", boucle("j = MOD(i, 4)\nMARKER(J, 0, c$[j * 1], 1, 1)\n", nombres),
+         true},
+        {"K d'une variable plus un litteral", boucle("j = MOD(i, 4)\nMARKER(K, 0, c$[j + 1], 1, MOD(i, 3))\n", nombres),
+         true},
+        {"J d'une variable moins un litteral, code 1",
+         boucle("j = MOD(i, 4) + 1\nMARKER(J, 1, c$[j - 1], 0, MOD(i, 2), 0)\n", nombres), true},
+        {"K d'un indice litteral", boucle("MARKER(K, 0, c$[2], 1, k)\n", nombres), true},
+        {"J d'une locale", "V7 = 3\n" + boucle("MARKER(J, 0, c$[V7], 1, MOD(i, 2))\n", nombres), true},
+        {"un element introuvable, un texte litteral",
+         boucle("j = MOD(i, 5)\nMARKER(K, 0, c$[j], 0, MOD(i, 2), MOD(i, 3))\nMARKER(J, 0, Deux, 1, k)\n"
+                "MARKER(K, 2, x, 1, MOD(i, 3))\n",
+                nombres),
+         true},
+        {"un indice refuse (une erreur)",
+         boucle("j = MOD(i, 9) - 1\nMARKER(K, 0, c$[j], 1, MOD(i, 2))\n", nombres), true},
+        {"un nombre d'un autre genre des le debut (une erreur)",
+         "x = MEM(3)\n" + boucle("MARKER(H, 0, MOD(i, 4), 1, w)\n", peu), true},
+        {"un nombre cherche d'un autre genre des le debut (une erreur)",
+         "x = MEM(3)\n" + boucle("MARKER(H, 0, MOD(w, 4), 1, MOD(i, 2))\n", peu), true},
+        {"un indice d'un autre genre des le debut (une erreur)",
+         "x = MEM(3)\nw = 2\n" + boucle("MARKER(J, 0, c$[w], 1, MOD(i, 2))\n", nombres), true},
+    };
+    int cherchees = 0;
+    for (const Cas& c : cas) {
+        cherchees += essais::deuxcheminsgenres({{c.programme}}, recherchedecodee);
+        EXPECT_EQ(loopsparlespasses({c.programme}), c.passes) << c.nom;
+    }
+    EXPECT_GE(cherchees, 12);
+    // A variable read that MEM(3) makes another kind between two runs of
+    // the loop, and among its passes.
+    const std::string genres[] = {
+        "w = 1\nLOOP(A, 3)\nq = q + 1\nIF(C, q = 2)\nx = MEM(3)\nENDIF(A)\n" +
+            boucle("MARKER(H, 0, MOD(i, 4), 1, MOD(w, 3), 1)\nMARKER(J, 0, c$[w], 0, 1)\n", nombres) +
+            "ENDLOOP(A)\n",
+        boucle("x = MEM(i)\nMARKER(H, 0, MOD(i, 4), 1, w)\nMARKER(I, 0, w, 0, MOD(i, 2))\n", nombres),
+    };
+    for (const std::string& g : genres)
+        essais::deuxcheminsgenres({{"w = 1\n" + g}}, recherchedecodee);
+    // In a called script, of its locals.
+    const std::vector<std::string> appel = {
+        "CALL(A, 20, 1, 2, 0.5)\n",
+        "SUBROUTINE(1)\n" + textes + "i = 1\nLOOP(G, 1)\n"
+            "MARKER(H, 0, MOD(i, 3), 0, V2, MOD(V1, 2), -V2)\nMARKER(K, 0, c$[V1], 1, MOD(i, 2), V1)\n"
+            "MARKER(I, 0, -V1, 1, V2 < 1)\nMARKER(H, 0, MOD(i, 4), 1, MOD(V3, 2) = 0)\nENDLOOP(F, 300, 1, i)\n" +
+            somme + "ENDSUB(A)\n" + nombres};
+    essais::deuxcheminsgenres({appel}, recherchedecodee);
+    EXPECT_TRUE(loopsparlespasses(appel));
+    auto longue = [&](const std::string& passe, const std::string& sections) {
+        std::string t = boucle(passe, sections);
+        t.replace(t.find("ENDLOOP(F, 300,"), 15, "ENDLOOP(F, 300000,");
+        return t;
+    };
+    // Under the watch, on each statement in turn.
+    surveillerpartout(
+        {
+            {longue("MARKER(H, 0, MOD(i, 9) - 3, 1, MOD(i, 4), k)\nMARKER(I, 0, MOD(i, 4) + 0.5, 0, 1)\n",
+                    nombres)},
+            {longue("j = MOD(i, 5)\nMARKER(K, 0, c$[j], 0, MOD(i, 2), MOD(i, 3))\n"
+                    "MARKER(I, 0, MOD(i, 9) - 3, 1, MOD(V4, 5) >= 2)\n",
+                    nombres)},
+        },
+        7);
+}
+
 } // namespace
 
 // Searches on a condition (H, I, J, K) and G of numbers, texts and

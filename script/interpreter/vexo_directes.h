@@ -107,6 +107,7 @@ int planelement(const Forme& f, const Enonce& e, uint16_t& depart, int32_t* suiv
                 int32_t& suite, uint8_t& place);
 int marqueelement(const Forme& f, const Enonce& e, uint16_t depart, int code, const Operande& o,
                   int32_t& slot);
+int marqueslot(const Forme& f, const Enonce& e, uint16_t depart, int code, const Operande& o, int32_t slot);
 // (the markers marqueelement keeps for the slots forgotten: each time the
 // passes take a search of an element)
 void nouveautourelements();

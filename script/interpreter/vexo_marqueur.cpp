@@ -1279,6 +1279,13 @@ marqueelement(const Forme& f, const Enonce& e, uint16_t depart, int code, const 
 {
     if (!slottexteouelement(f, o, slot))
         return -1;
+    return marqueslot(f, e, depart, code, o, slot);
+}
+
+// The same of the slot `slot` of that element, found by the caller.
+[[gnu::noinline, gnu::section("vexo.marques_passes")]] int
+marqueslot(const Forme& f, const Enonce& e, uint16_t depart, int code, const Operande& o, int32_t slot)
+{
     ElementsVus& t = *elementsvus;
     ElementVu& v = t.vus[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce) + static_cast<uint32_t>(slot)) %
                          ElementsVus::nombre];
