@@ -605,7 +605,9 @@ void lettreX()
 // numbers truncated into tabargs as lirenombres keeps them, the text or the
 // place read after them as the bytes read it, the slot of stack 0 read or
 // written as the handler does. A statement with an operand that cannot be
-// read here goes to the handler, nothing changed.
+// read here goes to the handler, nothing changed. (The routines of
+// stacktextes.cpp run the statements of the commonest shapes in their place
+// and hand them the others.)
 
 // An expression of P's and Q's numbers that is one chain of a plain
 // operand and at most three steps joined to their operands (`MOD(i * 7,
