@@ -153,9 +153,14 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     ptrinstr = e.suivant;
     Pile& p = piles[0];
     std::string& place = vartextes[static_cast<std::size_t>(slot)];
-    // The place's old text goes to valtexte by a swap: the place then
-    // takes the slot's text into the room valtexte had.
-    valtexte.swap(place);
+    // The place's old text goes to valtexte by a swap when both strings
+    // hold room of their own, out of place (the place then takes the slot's
+    // text into the room valtexte had), else by a copy: a text kept in
+    // place is copied for less than a swap moves the strings' own bytes.
+    if (valtexte.capacity() > 15 && place.capacity() > 15)
+        valtexte.swap(place);
+    else
+        valtexte.assign(place);
     if (p.nbtextes == 0 || capacitepiles == 0) {
         place.clear();
         return true;
