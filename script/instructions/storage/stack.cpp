@@ -765,28 +765,35 @@ void lettreX()
     return true;
 }
 
+} // namespace
+
 // Their verified routines and direct routines (VEXO_LETTRE_VERIFIEE, the
 // verified routine kept out of the direct one, which the run loop never
-// calls: one copy of each letter's code).
+// calls: one copy of each letter's code). The verified ones also run the
+// statements that stacktextes.cpp's routines hand them.
 [[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE bool lettrePverifiee(const Forme& f, const Enonce& e,
                                                               const Operande* o)
 {
     return prendreverifie(f, e, o);
 }
+namespace
+{
 VEXO_STOCKAGE_VERIFIEE void lettrePdirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     lettrePverifiee(f, e, o);
 }
+} // namespace
 [[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE bool lettreQverifiee(const Forme& f, const Enonce& e,
                                                               const Operande* o)
 {
     return poserverifie(f, e, o);
 }
+namespace
+{
 VEXO_STOCKAGE_VERIFIEE void lettreQdirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     lettreQverifiee(f, e, o);
 }
-
 } // namespace
 
 void effacerpiles()

@@ -30,10 +30,6 @@ namespace Vexo
 namespace
 {
 
-// The routines installed before, which run the statements left here.
-LettreVerifiee autreP = nullptr;
-LettreVerifiee autreQ = nullptr;
-
 // One number of P and Q read as the verified routine reads it: false, with
 // nothing changed, for a shape left to it (an expression that is not such
 // a chain, a variable that holds no number).
@@ -146,7 +142,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     double a, b;
     bool expression = false;
     if (!stockage::placetexte(o[2], slot) || !nombres(f, o, a, b, expression)) [[unlikely]]
-        return autreP(f, e, o);
+        return lettrePverifiee(f, e, o);
     apresnombres(f, o, a, b, expression);
     adrdest = rapide::adressetexte(o[2], adrdest);
     rapide::apresdernieretexte(rapide::mem(), o[2]);
@@ -182,7 +178,7 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     int32_t slot;
     if (t.tag != tagindexee) {
         if (!rapide::slottexte(m, t, slot)) [[unlikely]]
-            return autreQ(f, e, o);
+            return lettreQverifiee(f, e, o);
     } else {
         // An element of one index of the commonest shapes, its slot found
         // as slotelement finds it.
@@ -191,21 +187,21 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
         double v;
         if (t.op == deuxindices || m[nom - 2] != genretableautextes || m[nom] != 1 ||
             rapide::indiceplain(f, x, m, baselocales, v) <= 0) [[unlikely]]
-            return autreQ(f, e, o);
+            return lettreQverifiee(f, e, o);
         slot = rapide::slotindice(m, nom, v);
         if (slot < 0) [[unlikely]]
-            return autreQ(f, e, o);
+            return lettreQverifiee(f, e, o);
     }
     double a, b;
     bool expression = false;
     if (!nombres(f, o, a, b, expression)) [[unlikely]]
-        return autreQ(f, e, o);
+        return lettreQverifiee(f, e, o);
     Pile& p = piles[0];
     const bool insertion = a >= 1.0;
     // An insertion into a full list (which grows it) is the verified
     // routine's.
     if (insertion && p.nbtextes >= capacitepiles) [[unlikely]]
-        return autreQ(f, e, o);
+        return lettreQverifiee(f, e, o);
     apresnombres(f, o, a, b, expression);
     stockage::aprestexte(f, t, slot);
     ptrinstr = e.suivant;
@@ -224,18 +220,10 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
 VEXO_INSTALLATION void installerlettrestextespile()
 {
     const uint8_t code = octetinstr(Instr::STACK);
-    const auto mettre = [code](uint8_t lettre, LettreVerifiee routine, LettreVerifiee& autre) {
-        const int i = lettredecodee(code, lettre);
-        if (i < 0)
-            return;
-        LettreDecodeeCode& l = lettresdecodees[static_cast<std::size_t>(i)];
-        if (l.verifiee == routine)
-            return;
-        autre = l.verifiee;
-        l.verifiee = routine;
-    };
-    mettre('P', prendre, autreP);
-    mettre('Q', poser, autreQ);
+    if (const int i = lettredecodee(code, 'P'); i >= 0)
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = prendre;
+    if (const int i = lettredecodee(code, 'Q'); i >= 0)
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = poser;
 }
 
 } // namespace Vexo
