@@ -132,6 +132,17 @@ SECTIONS
     *(vexo.boucles_rapides)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK P and Q of texts run from their decoded statements
+     (script/instructions/storage/stacktextes.cpp), after them, ending at the
+     same offset within its page likewise, with their file's start-up
+     routine, which among the program's start-up routines moved every
+     routine after them. */
+  pile_textes :
+  {
+    *(pile_textes)
+    *(.text.startup._GLOBAL__sub_I_stacktextes.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -304,6 +304,82 @@ TEST_F(DifferentielStockage, PositionsDesTextesDeLaPile)
     }
 }
 
+// STACK P and Q of texts longer than a string keeps in place and of empty
+// ones, moved both ways, places and texts holding each before; slot 0 read
+// and taken out below a single item, items taken out from the bottom and
+// the top and inserted at both ends, the slots past the count then sorted
+// into the list; inserts into a full list, which grows;
+// numbers and texts of the shapes the commonest shapes' routines leave to
+// the verified ones (longer chains, brackets, an expression reading an
+// array element, an element of another index shape, one out of its table);
+// a place that is the text read by the Q before it. The watch then falls on
+// each statement of a loop of them that lengthens and cuts its texts.
+TEST_F(DifferentielStockage, TextesDeLaPileLongsEtLaisses)
+{
+    const std::string longs = "STACK(A, 5)\nSTACK(M, 0,une ligne de texte bien plus longue que seize)\n"
+                              "STACK(M, 0,court)\nSTACK(M, 0,)\n";
+    const std::string table = "TABLE(A, c$, 3)\nc$[0](X,nord)\nc$[1](X,un element de table assez long)\n"
+                              "c$[3](X,ouest)\nTABLE(A, p, 2)\np[1] = 2\n";
+    const CasDifferentiel cas[] = {
+        {"longs",
+         {longs +
+          "a$(X,un texte de place assez long pour le tas)\nSTACK(P, 0, 1, a$)\nSTACK(Q, 0, 2, a$)\n"
+          "b$(X,x)\nSTACK(P, 0, 2, b$)\nSTACK(Q, 0, 3,encore un texte long ecrit tel quel par Q)\n"
+          "STACK(P, 1, 1, c$)\nSTACK(Q, 1, 1, c$)\nSTACK(P, 0, 3, d$)\nSTACK(P, 1, 3, d$)\n"
+          "STACK(Q, 1, 3, d$)\n" +
+          reliretextes}},
+        {"vides",
+         {longs +
+          "f$(X,plein)\nSTACK(P, 0, 3, f$)\nSTACK(Q, 0, 1, e$)\nSTACK(P, 0, 1, g$)\nSTACK(Q, 1, 0, e$)\n"
+          "STACK(Q, 0, 2,)\nSTACK(P, 1, 2, h$)\nSTACK(Q, 1, 9, f$)\n" +
+          reliretextes}},
+        {"bords",
+         {"STACK(A, 3)\nSTACK(M, 0,a)\nSTACK(Q, 0, 0,zero)\nSTACK(P, 1, 0, x$)\nSTACK(O, n)\n"
+          "STACK(P, 0, 0, y$)\nSTACK(M, 0,b)\nSTACK(M, 0,c)\nSTACK(M, 0,d)\nSTACK(P, 1, 0, z$)\n"
+          "STACK(P, 0, 0, w$)\nSTACK(P, 1, 2, v$)\nSTACK(Q, 1, 0,e)\nSTACK(Q, 1, 2,f)\nSTACK(O, m)\n" +
+          reliretextes}},
+        // What a take-out leaves past the count, which a sort of the whole
+        // list brings back below it.
+        {"retraits_tries",
+         {"STACK(A, 3)\nSTACK(M, 0,c)\nSTACK(M, 0,d)\nSTACK(M, 0,a)\nSTACK(P, 1, 3, x$)\nSTACK(X, 0, 0)\n"
+          "STACK(P, 0, 1, u$)\nSTACK(M, 0,b)\nSTACK(P, 1, 1, w$)\nSTACK(X, 0, 0)\nSTACK(P, 0, 1, v$)\n"
+          "STACK(E, 1)\nSTACK(M, 0,e)\nSTACK(Q, 0, 0,f)\nSTACK(P, 1, 0, t$)\nSTACK(E, 2)\nSTACK(X, 0, 1)\n" +
+          reliretextes}},
+        {"pleines",
+         {"STACK(A, 2)\nSTACK(M, 0,a)\nSTACK(M, 0,b)\nSTACK(Q, 1, 1,c)\nSTACK(B, n)\nSTACK(Q, 1, 9,d)\n"
+          "STACK(Q, 1, 0,e)\nSTACK(B, m)\nSTACK(Q, 0, 5,f)\n" +
+          reliretextes}},
+        {"nombres_laisses",
+         {longs + table +
+          "i = 2\nSTACK(P, 0, i + 1 + 1 + 1 + 1 - 3, a$)\nSTACK(Q, 0, (i + 1) * 1, a$)\n"
+          "STACK(P, (i - 1) * 1, 1, b$)\nSTACK(Q, 0, p[1] + 0, b$)\nSTACK(P, 0, p[1] - 1, d$)\n"
+          "STACK(Q, i - 1 + 0 + 0 + 0 + 0, 2,milieu)\n" +
+          reliretextes}},
+        {"elements_laisses",
+         {longs + table +
+          "j = 2\nSTACK(Q, 0, 1, c$[j * 2 - 3])\nSTACK(Q, 1, 2, c$[(j - 1)])\nSTACK(Q, 0, 3, c$[j - 1])\n"
+          "STACK(P, 0, 1, a$)\nSTACK(P, 0, 3, b$)\nj = 9\nSTACK(Q, 0, 2, c$[j])\n" +
+          reliretextes}},
+        {"place_lue",
+         {longs +
+          "t$(X,lu puis ecrit)\nSTACK(Q, 0, 1, t$)\nSTACK(P, 0, 2, t$)\nSTACK(Q, 1, 1, t$)\n"
+          "STACK(P, 1, 3, t$)\n" +
+          reliretextes}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 20)\nSTACK(R, 8)\n" + table,
+        "i = 1\nLOOP(G, 1)\nk = MOD(i, 8) + 1\nj = MOD(i * 3, 4)\nSTACK(Q, 0, k, c$[j])\n"
+        "STACK(P, 0, MOD(i * 5, 8) + 1, w$)\nw$(J,-- un bout de texte)\nw$(F, 1, 40)\n"
+        "STACK(Q, MOD(i, 2), k + 1 + 1 + 1 + 1 - 3, w$)\nSTACK(P, 1, (k + 2) * 1, v$)\n"
+        "STACK(P, MOD(i, 3), 1, v$)\nSTACK(Q, 1, 1, v$)\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'P' || e.lettre == 'Q');
+        },
+        6);
+}
+
 // Every number element 0..7 of the three number lists of data tables 1
 // and 2 read back into an array at the end, by statements the handler runs
 // on both paths (their element numbers are array elements).

@@ -29,6 +29,14 @@
         lettre##L##verifiee(f, e, o);                                                                        \
     }
 
+namespace Vexo
+{
+// STACK P and Q's verified routines of every shape their decoded statement
+// takes (stack.cpp).
+bool lettrePverifiee(const Forme& f, const Enonce& e, const Operande* o);
+bool lettreQverifiee(const Forme& f, const Enonce& e, const Operande* o);
+} // namespace Vexo
+
 namespace Vexo::stockage
 {
 

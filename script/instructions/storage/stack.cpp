@@ -605,7 +605,9 @@ void lettreX()
 // numbers truncated into tabargs as lirenombres keeps them, the text or the
 // place read after them as the bytes read it, the slot of stack 0 read or
 // written as the handler does. A statement with an operand that cannot be
-// read here goes to the handler, nothing changed.
+// read here goes to the handler, nothing changed. (The routines of
+// stacktextes.cpp run the statements of the commonest shapes in their place
+// and hand them the others.)
 
 // An expression of P's and Q's numbers that is one chain of a plain
 // operand and at most three steps joined to their operands (`MOD(i * 7,
@@ -763,28 +765,35 @@ void lettreX()
     return true;
 }
 
+} // namespace
+
 // Their verified routines and direct routines (VEXO_LETTRE_VERIFIEE, the
 // verified routine kept out of the direct one, which the run loop never
-// calls: one copy of each letter's code).
+// calls: one copy of each letter's code). The verified ones also run the
+// statements that stacktextes.cpp's routines hand them.
 [[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE bool lettrePverifiee(const Forme& f, const Enonce& e,
                                                               const Operande* o)
 {
     return prendreverifie(f, e, o);
 }
+namespace
+{
 VEXO_STOCKAGE_VERIFIEE void lettrePdirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     lettrePverifiee(f, e, o);
 }
+} // namespace
 [[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE bool lettreQverifiee(const Forme& f, const Enonce& e,
                                                               const Operande* o)
 {
     return poserverifie(f, e, o);
 }
+namespace
+{
 VEXO_STOCKAGE_VERIFIEE void lettreQdirecte(const Forme& f, const Enonce& e, const Operande* o)
 {
     lettreQverifiee(f, e, o);
 }
-
 } // namespace
 
 void effacerpiles()

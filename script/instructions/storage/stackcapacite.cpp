@@ -141,6 +141,7 @@ VEXO_INSTALLATION void installerlettrescapacite()
     installerlettredirecte(Instr::STACK, {execstack, 'C', "n", 1, 1, lettreCdecodee}, lettreCdirecte);
     installerlettredirecte(Instr::STACK, {execstack, 'D', "n", 1, 1, lettreDdecodee}, lettreDdirecte);
     installerlettredirecte(Instr::STACK, {execstack, 'E', "n", 1, 1, lettreEdecodee}, lettreEdirecte);
+    installerlettrestextespile();
 }
 
 } // namespace Vexo

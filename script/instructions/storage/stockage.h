@@ -53,10 +53,13 @@ void installerlettrespile();
 void installerlettrespileliste();
 void installerlettrestablesvar();
 void installerlettrestextestablesvar();
-// STACK B, C, D and E's decoded letters (stackcapacite.cpp) and VARTABLE
-// B, C, S, T, V and X's (vartablecasiers.cpp), whose installer ends by
-// installing T, W, X and Y's of vartablereprises.cpp over its T and X.
+// STACK B, C, D and E's decoded letters (stackcapacite.cpp), whose
+// installer ends by putting P's and Q's routines of stacktextes.cpp in
+// place of the verified ones, and VARTABLE B, C, S, T, V and X's
+// (vartablecasiers.cpp), whose installer ends by installing T, W, X and
+// Y's of vartablereprises.cpp over its T and X.
 void installerlettrescapacite();
+void installerlettrestextespile();
 void installerlettrescasiers();
 void installerlettresreprises();
 

@@ -1,0 +1,229 @@
+// STACK P and Q of the commonest shapes from their decoded statement, put
+// in place of the verified routines installerlettrespileliste installs,
+// which keep every other statement: the numbers literals, variables or
+// locals (a minus or not) or chains of a plain operand and at most three
+// steps; P's place a plain text variable or local; Q's text a literal, a
+// plain text variable or local, or an element of a text table of one
+// index of the commonest shapes (`c$[j]`, `c$[j + 1]`). The text goes
+// straight between the variable and the slot of stack 0, and valtexte is
+// left as the bytes leave it (P: the place's old text, Q: the text).
+// (A file of its own, compiled without cold parts, its code in a section
+// of its own that the link script lays after the interpreter's code with
+// the page offset of what follows kept: neither the calls' sections, the
+// handlers nor the sections after all other code move. It emits no copy of
+// the run loop's inline routines, whose kept copy is the interpreter
+// library's.)
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "script/instructions/storage/lecturesverifiees.h"
+#include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lettres.h"
+
+#define VEXO_PILE_TEXTES [[gnu::section("pile_textes")]]
+
+namespace Vexo
+{
+
+namespace
+{
+
+// One number of P and Q read as the verified routine reads it: false, with
+// nothing changed, for a shape left to it (an expression that is not such
+// a chain, a variable that holds no number).
+[[gnu::always_inline]] inline bool nombre(const Forme& f, const Operande& d, const uint8_t* m, int32_t base,
+                                          double& v, bool& expression)
+{
+    double x;
+    switch (d.tag) {
+    case tagnombre:
+        v = d.valeur;
+        return true;
+    case tagvariable:
+        if (!rapide::genrenumerique(m[d.adresse - 2]))
+            return false;
+        x = rapide::valeurvariable(m, d.adresse);
+        break;
+    case taglocale:
+        x = rapide::lire8(m, base + d.adresse);
+        break;
+    case tagexpression: {
+        // A chain worked out as the run loop works it out (calculjointde).
+        const Expression& e = f.expressions[static_cast<std::size_t>(d.adresse)];
+        const int n = e.nombrerapide;
+        if (!e.chaine || e.elements || n < 2 || n > 5)
+            return false;
+        const PasCalcul* c = f.rapides.data() + e.rapide;
+        double h;
+        int r = rapide::operandeplain<true>(c[0], m, base, h);
+        for (int k = 1; r > 0 && k < n - 1; ++k)
+            r = rapide::pasjoint<true>(c[k], m, base, h);
+        if (r <= 0)
+            return false;
+        expression = true;
+        v = h;
+        return true;
+    }
+    default:
+        v = 0;
+        return true;
+    }
+    v = d.moins ? -x : x;
+    return true;
+}
+
+// The two numbers, a the mode and b the position, truncated; false, with
+// nothing changed, for a shape left to the verified routine.
+[[gnu::always_inline]] inline bool nombres(const Forme& f, const Operande* o, double& a, double& b,
+                                           bool& expression)
+{
+    const uint8_t* m = rapide::mem();
+    const int32_t base = baselocales;
+    if (!nombre(f, o[0], m, base, a, expression) || !nombre(f, o[1], m, base, b, expression))
+        return false;
+    a = std::trunc(a);
+    b = std::trunc(b);
+    return true;
+}
+
+// What reading the numbers leaves (tabargs holding them), the text operand
+// read after them.
+[[gnu::always_inline]] inline void apresnombres(const Forme& f, const Operande* o, double a, double b,
+                                                bool expression)
+{
+    ++evenementsexternes;
+    tabargs[0] = a;
+    tabargs[1] = b;
+    stockage::apresnombres(f, o, 2, expression, o[2]);
+}
+
+// The slot of stack 0 that the position b (truncated) names among n items.
+[[gnu::always_inline]] inline std::size_t position(double b, int16_t n)
+{
+    return static_cast<std::size_t>(borner(b, 0, n));
+}
+
+// P's slot k taken out of the texts of stack 0 into the place, as the
+// handler takes it: the top one emptied (k may be 0 below a single item),
+// or the items above k moved down one slot.
+[[gnu::noinline]] VEXO_PILE_TEXTES void retirer(Pile& p, std::size_t k, std::string& place)
+{
+    std::vector<std::string>& v = p.textes;
+    const auto compte = static_cast<std::size_t>(p.nbtextes);
+    if (compte == 1 || k == compte) {
+        place.assign(v[k]);
+        v[compte] = std::string();
+    } else {
+        place = std::move(v[k]);
+        for (std::size_t i = k; i < compte; ++i)
+            v[i] = std::move(v[i + 1]);
+        v[compte] = std::string();
+    }
+    --p.nbtextes;
+}
+
+// Q's text t inserted at slot k of stack 0, which has room for it.
+[[gnu::noinline]] VEXO_PILE_TEXTES void inserer(Pile& p, std::size_t k, std::string_view t)
+{
+    std::vector<std::string>& v = p.textes;
+    for (std::size_t i = static_cast<std::size_t>(p.nbtextes) + 1; i > k; --i)
+        v[i] = std::move(v[i - 1]);
+    ++p.nbtextes;
+    v[k].assign(t);
+}
+
+// P: the slot's text (taken out in mode 1) into the place, a plain text
+// variable or local; its old text into valtexte.
+VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o)
+{
+    int32_t slot;
+    double a, b;
+    bool expression = false;
+    if (!stockage::placetexte(o[2], slot) || !nombres(f, o, a, b, expression)) [[unlikely]]
+        return lettrePverifiee(f, e, o);
+    apresnombres(f, o, a, b, expression);
+    adrdest = rapide::adressetexte(o[2], adrdest);
+    rapide::apresdernieretexte(rapide::mem(), o[2]);
+    ptrinstr = e.suivant;
+    Pile& p = piles[0];
+    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    // The place's old text goes to valtexte by a swap when both strings
+    // hold room of their own, out of place (the place then takes the slot's
+    // text into the room valtexte had), else by a copy: a text kept in
+    // place is copied for less than a swap moves the strings' own bytes.
+    if (valtexte.capacity() > 15 && place.capacity() > 15)
+        valtexte.swap(place);
+    else
+        valtexte.assign(place);
+    if (p.nbtextes == 0 || capacitepiles == 0) {
+        place.clear();
+        return true;
+    }
+    const std::size_t k = position(b, p.nbtextes);
+    if (a >= 1.0) [[unlikely]]
+        retirer(p, k, place);
+    else
+        place.assign(p.textes[k]);
+    return true;
+}
+
+// Q: the text, operand 2, written at the slot or inserted there; the text
+// also in valtexte, as the bytes read it.
+VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const Operande& t = o[2];
+    const uint8_t* m = rapide::mem();
+    int32_t slot;
+    if (t.tag != tagindexee) {
+        if (!rapide::slottexte(m, t, slot)) [[unlikely]]
+            return lettreQverifiee(f, e, o);
+    } else {
+        // An element of one index of the commonest shapes, its slot found
+        // as slotelement finds it.
+        const int32_t nom = rapide::nomelement(t);
+        const Expression& x = f.expressions[static_cast<std::size_t>(t.adresse)];
+        double v;
+        if (t.op == deuxindices || m[nom - 2] != genretableautextes || m[nom] != 1 ||
+            rapide::indiceplain(f, x, m, baselocales, v) <= 0) [[unlikely]]
+            return lettreQverifiee(f, e, o);
+        slot = rapide::slotindice(m, nom, v);
+        if (slot < 0) [[unlikely]]
+            return lettreQverifiee(f, e, o);
+    }
+    double a, b;
+    bool expression = false;
+    if (!nombres(f, o, a, b, expression)) [[unlikely]]
+        return lettreQverifiee(f, e, o);
+    Pile& p = piles[0];
+    const bool insertion = a >= 1.0;
+    // An insertion into a full list (which grows it) is the verified
+    // routine's.
+    if (insertion && p.nbtextes >= capacitepiles) [[unlikely]]
+        return lettreQverifiee(f, e, o);
+    apresnombres(f, o, a, b, expression);
+    stockage::aprestexte(f, t, slot);
+    ptrinstr = e.suivant;
+    const std::string_view texte = rapide::texteslot(f, t, slot);
+    valtexte.assign(texte);
+    const std::size_t k = position(b, p.nbtextes);
+    if (insertion) [[unlikely]]
+        inserer(p, k, texte);
+    else if (p.nbtextes > 0 && capacitepiles > 0)
+        p.textes[k].assign(texte);
+    return true;
+}
+
+} // namespace
+
+VEXO_INSTALLATION void installerlettrestextespile()
+{
+    const uint8_t code = octetinstr(Instr::STACK);
+    if (const int i = lettredecodee(code, 'P'); i >= 0)
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = prendre;
+    if (const int i = lettredecodee(code, 'Q'); i >= 0)
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = poser;
+}
+
+} // namespace Vexo
