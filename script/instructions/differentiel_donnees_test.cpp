@@ -13,6 +13,9 @@
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/instructionsfichiers.h"
 
+#include <initializer_list>
+#include <string>
+
 namespace
 {
 
@@ -20,6 +23,30 @@ using CasDifferentiel = essaisinstr::ProgrammeNomme;
 using essaisinstr::comparer;
 using essaisinstr::HoteSurveille;
 using essaisregards::deuxchemins;
+
+// The program run on both roads once for each named variable given another
+// kind by the run than it had when compiled, the kind alone, then with the
+// value's number mark gone too.
+void autresgenres(const std::string& source, const char* enonce, std::initializer_list<const char*> noms)
+{
+    for (const char* nom : noms) {
+        for (const uint8_t genre : {3, 5, 6, 8, 9}) {
+            for (const bool marque : {false, true}) {
+                int compile = -1;
+                EXPECT_EQ(deuxchemins({source}, compile,
+                                      [&] {
+                                          const int32_t a = Vexo::adressevariable(Vexo::cherchervariable(nom));
+                                          Vexo::ecrireoctet(a + 10, genre);
+                                          if (marque)
+                                              Vexo::ecrireoctet(a + 11, 0);
+                                      }),
+                          "")
+                    << enonce << " " << nom << " " << static_cast<int>(genre) << " " << marque;
+                EXPECT_EQ(compile, 0);
+            }
+        }
+    }
+}
 
 // DATACHOICE and DATACOLLECT are file instructions: installed here, so that
 // each test reads its DATA run alone as after the others.
@@ -492,25 +519,7 @@ TEST_F(DifferentielDonnees, NombresDUnAutreGenre)
                                "DATACHOICE(B, 1, 10, 0, MOD(m, 3))", "DATACHOICE(E, 1, 0, k + m)"}) {
         const std::string source =
             "k = 1\nm = 2\n" + std::string(enonce) + "\nDATACOLLECT(A, 1, a)\nDATA(1, 2, 3)\nDATA(4, 5, 6)\n";
-        for (const char* nom : {"k", "m"}) {
-            for (const uint8_t genre : {3, 5, 6, 8, 9}) {
-                // The kind alone, then with the value's number mark gone.
-                for (const bool marque : {false, true}) {
-                    int compile = -1;
-                    EXPECT_EQ(deuxchemins({source}, compile,
-                                          [&] {
-                                              const int32_t a =
-                                                  Vexo::adressevariable(Vexo::cherchervariable(nom));
-                                              Vexo::ecrireoctet(a + 10, genre);
-                                              if (marque)
-                                                  Vexo::ecrireoctet(a + 11, 0);
-                                          }),
-                              "")
-                        << enonce << " " << nom << " " << static_cast<int>(genre) << " " << marque;
-                    EXPECT_EQ(compile, 0);
-                }
-            }
-        }
+        autresgenres(source, enonce, {"k", "m"});
     }
 }
 
@@ -527,25 +536,7 @@ TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
           "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, n)\nDATACOLLECT(B, 1, n)\nDATA(1, 2)",
           "n = 2\nTABLE(A, t, 3)\nDATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t[n])\nDATA(1, 2)"}) {
         const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";
-        for (const char* nom : {"m$", "n"}) {
-            for (const uint8_t genre : {3, 5, 6, 8, 9}) {
-                // The kind alone, then with the value's number mark gone.
-                for (const bool marque : {false, true}) {
-                    int compile = -1;
-                    EXPECT_EQ(deuxchemins({source}, compile,
-                                          [&] {
-                                              const int32_t a =
-                                                  Vexo::adressevariable(Vexo::cherchervariable(nom));
-                                              Vexo::ecrireoctet(a + 10, genre);
-                                              if (marque)
-                                                  Vexo::ecrireoctet(a + 11, 0);
-                                          }),
-                              "")
-                        << enonce << " " << nom << " " << static_cast<int>(genre) << " " << marque;
-                    EXPECT_EQ(compile, 0);
-                }
-            }
-        }
+        autresgenres(source, enonce, {"m$", "n"});
     }
 }
 
