@@ -142,10 +142,9 @@ struct AppelHorloge {
     bool appelle;
     int16_t script, bloc;
 };
-AppelHorloge appelshorloges[9] = {
-    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
-    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
-    {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}};
+AppelHorloge appelshorloges[9] = {{{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
+                                  {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
+                                  {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}};
 
 // K's routines lie in a section of their own, after all the program's code
 // (cmake/interprete.ld): out of execclock, which is no longer for them,

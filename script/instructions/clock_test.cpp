@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
              "CLOCK(D, 0, 10, 20, 8)\nCLOCK(K, 0)\nc = appele\nCLOCK(G, 1, 25, 7)\nCLOCK(K, 1)\nd = appele\n"
              "CLOCK(K, 0)\ne = appele\nCLOCK(G, 0, 0, 3)\nCLOCK(K, 0)\nCLOCK(G, 0, 20.9, 5.7)\nCLOCK(K, 0)\n"
              "f = appele\nCLOCK(G, 2, 20, 4)\nCLOCK(K, 2)\nr = V0\n",
-             "SUBROUTINE(3, 5, 7, 8)\nappele = V0\nfois = fois + 1\nENDSUB(A)\nSUBROUTINE(4)\nRETURN(A, 0, V0 * "
+             "SUBROUTINE(3, 5, 7, 8)\nappele = V0\nfois = fois + 1\nENDSUB(A)\nSUBROUTINE(4)\nRETURN(A, 0, "
+             "V0 * "
              "10)\n"},
             {N("a", 3), N("b", 5), N("c", 8), N("d", 7), N("e", 8), N("f", 5), N("r", 40), N("@10:0", 40),
              N("fois", 6)}},
@@ -162,18 +163,32 @@ TEST_F(Clock, KReadsTheTagItIsGiven)
               0);
     struct Etiquette {
         std::string etiquette;
-        int etat;       // the run's status
-        double appele;  // V0 of the block called, 0 when none
+        int etat;      // the run's status
+        double appele; // V0 of the block called, 0 when none
     };
     const Etiquette etiquettes[] = {
-        {"20:3", 0, 3},     {"20:7", 0, 7},      {"", 0, 0},          {"   ", 0, 0},      {" 25:3 ", 0, 3},
-        {"0:7", 0, 0},      {"20", 0, 0},        {"0.9:7", 0, 0},     {"20:20.6", 0, 20}, {"30:3", 5, 0},
-        {"65556:7", 0, 7},  {"20:65539", 0, 3},  {"-20:3", 5, 0},     {"20:3", 0, 3},
+        {"20:3", 0, 3},
+        {"20:7", 0, 7},
+        {"", 0, 0},
+        {"   ", 0, 0},
+        {" 25:3 ", 0, 3},
+        {"0:7", 0, 0},
+        {"20", 0, 0},
+        {"0.9:7", 0, 0},
+        {"20:20.6", 0, 20},
+        {"30:3", 5, 0},
+        {"65556:7", 0, 7},
+        {"20:65539", 0, 3},
+        {"-20:3", 5, 0},
+        {"20:3", 0, 3},
         // Long tags, the same twice, then of 255 bytes, then the short
         // one before them again.
-        {std::string(26, ' ') + "20:7", 0, 7}, {std::string(26, ' ') + "20:7", 0, 7},
-        {std::string(26, ' ') + "20:3", 0, 3}, {std::string(251, ' ') + "20:3", 0, 3},
-        {std::string(251, ' ') + "20:7", 0, 7}, {"20:3", 0, 3},
+        {std::string(26, ' ') + "20:7", 0, 7},
+        {std::string(26, ' ') + "20:7", 0, 7},
+        {std::string(26, ' ') + "20:3", 0, 3},
+        {std::string(251, ' ') + "20:3", 0, 3},
+        {std::string(251, ' ') + "20:7", 0, 7},
+        {"20:3", 0, 3},
     };
     double fois = 0;
     for (const Etiquette& t : etiquettes) {

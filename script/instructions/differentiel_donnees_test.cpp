@@ -35,7 +35,8 @@ void autresgenres(const std::string& source, const char* enonce, std::initialize
                 int compile = -1;
                 EXPECT_EQ(deuxchemins({source}, compile,
                                       [&] {
-                                          const int32_t a = Vexo::adressevariable(Vexo::cherchervariable(nom));
+                                          const int32_t a =
+                                              Vexo::adressevariable(Vexo::cherchervariable(nom));
                                           Vexo::ecrireoctet(a + 10, genre);
                                           if (marque)
                                               Vexo::ecrireoctet(a + 11, 0);

@@ -120,9 +120,11 @@ TEST_F(DifferentielPassesTableaux, BouclesQuiLisentDesElements)
 TEST_F(DifferentielPassesTableaux, ElementsDePlusieursTableaux)
 {
     const std::vector<std::string> automate = {
-        "TABLE(A, t, 21)\nTABLE(A, u, 21)\nTABLE(A, g, 7)\ng[1] = 1\ng[2] = 1\ng[3] = 1\ng[4] = 1\nt[10] = 1\n",
+        "TABLE(A, t, 21)\nTABLE(A, u, 21)\nTABLE(A, g, 7)\ng[1] = 1\ng[2] = 1\ng[3] = 1\ng[4] = 1\nt[10] = "
+        "1\n",
         "SUBROUTINE(1)\nLOOP(A, 6)\ni = 1\nLOOP(G, 1)\nu[i] = g[t[i - 1] * 2 + t[i] * 2 + t[i + 1]]\n"
-        "ENDLOOP(F, 20, 1, i)\ni = 1\nLOOP(G, 1)\nt[i] = u[i]\ns = s + u[i]\nENDLOOP(F, 20, 1, i)\nENDLOOP(A)\n"
+        "ENDLOOP(F, 20, 1, i)\ni = 1\nLOOP(G, 1)\nt[i] = u[i]\ns = s + u[i]\nENDLOOP(F, 20, 1, "
+        "i)\nENDLOOP(A)\n"
         "ENDSUB(A)\n"};
     const auto nom = [](const char* v) {
         return Vexo::adressevariable(Vexo::cherchervariable(v)) + Vexo::DescVariable::valeur;
@@ -162,7 +164,8 @@ TEST_F(DifferentielPassesTableaux, ElementsDePlusieursTableaux)
                   compile = essais::compiler(
                       {"TABLE(A, a, 9)\nTABLE(A, b, 9)\nTABLE(A, c, 9)\nTABLE(A, d, 9)\nTABLE(A, e, 9)\n"
                        "LOOP(A, 6)\ni = 1\nLOOP(G, 1)\na[i] = b[i - 1] + c[i] + 1\nd[i] = e[i] + a[i]\n"
-                       "e[i + 1] = d[i] * 2 - b[i]\nb[i] = c[i - 1] + a[i - 1]\nENDLOOP(F, 8, 1, i)\nENDLOOP(A)\n"});
+                       "e[i + 1] = d[i] * 2 - b[i]\nb[i] = c[i - 1] + a[i - 1]\nENDLOOP(F, 8, 1, "
+                       "i)\nENDLOOP(A)\n"});
                   essais::remettreadepart();
                   Vexo::executer(10, 1);
               }),

@@ -66,7 +66,8 @@ constexpr int maxlus = 32;
 // (vexo_lecture.h's tete1 and placedans, repeated here: that header brings
 // a start-up routine this file leaves out); 0 for any other element, or one
 // the evaluator would refuse, or an index variable that holds no number.
-[[gnu::always_inline]] inline int32_t placeindice(const PasCalcul* c, int nombre, const uint8_t* m, int32_t base)
+[[gnu::always_inline]] inline int32_t placeindice(const PasCalcul* c, int nombre, const uint8_t* m,
+                                                  int32_t base)
 {
     if (nombre != 2)
         return 0;
@@ -119,9 +120,8 @@ constexpr int maxlus = 32;
 // destination (its place left in adrlocale), the item v written there, the
 // pointer n moved on to `suite`; false, nothing changed, when the indices
 // cannot be read here.
-[[gnu::noinline, gnu::section(DONNEES_ELEMENTS)]] bool lireelementautre(const Forme& f, const Enonce& e,
-                                                                     const Operande* op, std::size_t n,
-                                                                     int32_t suite, double v)
+[[gnu::noinline, gnu::section(DONNEES_ELEMENTS)]] bool
+lireelementautre(const Forme& f, const Enonce& e, const Operande* op, std::size_t n, int32_t suite, double v)
 {
     if (!nombreslisibles(f, op + 1, 1))
         return false;
@@ -146,7 +146,7 @@ constexpr int maxlus = 32;
 // after them, a pointer that reads an element, an item of another kind
 // ...): the handler's.
 [[gnu::noinline, gnu::section(DONNEES_ELEMENTS)]] bool lireelement(const Forme& f, const Enonce& e,
-                                                                const Operande* op)
+                                                                   const Operande* op)
 {
     const Operande& d = op[1];
     if (e.nops != 2 || op[0].tag != tagnombre || !(op[0].valeur >= 0 && op[0].valeur < 65) ||
@@ -380,13 +380,15 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const 
 
 // A statement of one number read by lireunnombre, any other by lireA or
 // lireB (its only call a last one, out of the way of the common road).
-[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireunA(const Forme& f, const Enonce& e, const Operande* op)
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireunA(const Forme& f, const Enonce& e,
+                                                            const Operande* op)
 {
     if (e.nops == 2 && lireunnombre<'A'>(e, op))
         return true;
     return lireA(f, e, op);
 }
-[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireunB(const Forme& f, const Enonce& e, const Operande* op)
+[[gnu::noinline, gnu::section(DONNEES_APRES)]] bool lireunB(const Forme& f, const Enonce& e,
+                                                            const Operande* op)
 {
     if (e.nops == 2 && lireunnombre<'B'>(e, op))
         return true;
@@ -400,8 +402,8 @@ template <uint8_t lettre> [[gnu::always_inline]] inline bool lireunnombre(const 
 // would move the read-only data after it.)
 [[gnu::always_inline]] inline bool debutenonce(uint8_t b)
 {
-    static_assert(tagaffectation == 0xF3 && tagindentation == 0xFB && tagentete == 0xFE && tagcommande == 0xFF &&
-                  tagcommentaire == 0xAB);
+    static_assert(tagaffectation == 0xF3 && tagindentation == 0xFB && tagentete == 0xFE &&
+                  tagcommande == 0xFF && tagcommentaire == 0xAB);
     return b == 0 || b == tagcommentaire || (b >= tagaffectation && ((0x1901u >> (b - tagaffectation)) & 1u));
 }
 // The kinds of named variables that lireunnombre reads into as numbers:

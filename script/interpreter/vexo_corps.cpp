@@ -4,8 +4,8 @@
 
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
-#include "script/interpreter/vexo_sautsboucles.h"
 #include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 namespace Vexo
 {
@@ -1297,16 +1297,16 @@ uint32_t gardesuivante = 0;
 
 } // namespace
 
-[[gnu::noinline, gnu::section(VEXO_BOUCLES_RAPIDES)]] int32_t placegardee(const uint8_t* m, int32_t nom, double x,
-                                                                          Tableau1& connu)
+[[gnu::noinline, gnu::section(VEXO_BOUCLES_RAPIDES)]] int32_t placegardee(const uint8_t* m, int32_t nom,
+                                                                          double x, Tableau1& connu)
 {
     for (Tableau1Retenu& g : gardes) {
         if (g.t.nom != nom || g.m != m)
             continue;
         int32_t donnees;
         std::memcpy(&donnees, m + nom + 8, 4);
-        if (m[nom - 2] == genretableaunombres && m[nom] == 1 && donnees == g.donnees && zonetableaux == g.zone &&
-            std::memcmp(m + donnees, g.bornes, 6) == 0) {
+        if (m[nom - 2] == genretableaunombres && m[nom] == 1 && donnees == g.donnees &&
+            zonetableaux == g.zone && std::memcmp(m + donnees, g.bornes, 6) == 0) {
             connu = g.t;
             return x > -1.0 && x < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(x) : 0;
         }

@@ -951,8 +951,8 @@ luvite(const Forme& f, const Operande& o, unsigned sorte, Reperes::Lu& q)
 // variable or local, MOD of one, an element's index of the commonest
 // shapes, as slotelement works it out), then its numbers after the flag or
 // its one comparison.
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] void preparervite(const Forme& f,
-                                                                                     const Enonce& e, Reperes& p)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] void
+preparervite(const Forme& f, const Enonce& e, Reperes& p)
 {
     p.vite = false;
     const Operande* o = f.operandes.data() + e.premier;
@@ -1079,7 +1079,7 @@ namespace
 // MOD of h, not whole, of q (restelitteral). (Out of line: the commonest
 // numbers, whole, leave it aside.)
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_CONDITIONS)]] double resteautrelu(double h,
-                                                                                      const Reperes::Lu& q)
+                                                                                       const Reperes::Lu& q)
 {
     return restelitteral(h, q.diviseur, q.valeur);
 }
@@ -1140,7 +1140,7 @@ double marquesousconditionspleine();
         if (m[nom - 2] != genretableautextes || m[nom] != 1) [[unlikely]]
             return marquesousconditionspleine();
         const Reperes::Lu& q = p->cherche;
-        double x = q.sorte == lulitteral  ? q.valeur
+        double x = q.sorte == lulitteral   ? q.valeur
                    : q.sorte == luvariable ? valeurvariable(m, q.adresse)
                                            : lire8(m, base + q.adresse);
         if (q.ajout)

@@ -1580,10 +1580,10 @@ TEST_F(DifferentielMarqueurs, RecherchesSousConditionDuPlanGarde)
         {"une comparaison d'une variable, d'une locale",
          boucle("MARKER(I, 0, MOD(i, 9) - 3, 1, MOD(V4, 5) >= 2)\nMARKER(H, 0, k, 0, y < 40)\n", nombres),
          true},
-        {"J d'un element d'un indice calcule", boucle("j = MOD(i, 4)\nMARKER(J, 0, c$[j * 1], 1, 1)\n", nombres),
-         true},
-        {"K d'une variable plus un litteral", boucle("j = MOD(i, 4)\nMARKER(K, 0, c$[j + 1], 1, MOD(i, 3))\n", nombres),
-         true},
+        {"J d'un element d'un indice calcule",
+         boucle("j = MOD(i, 4)\nMARKER(J, 0, c$[j * 1], 1, 1)\n", nombres), true},
+        {"K d'une variable plus un litteral",
+         boucle("j = MOD(i, 4)\nMARKER(K, 0, c$[j + 1], 1, MOD(i, 3))\n", nombres), true},
         {"J d'une variable moins un litteral, code 1",
          boucle("j = MOD(i, 4) + 1\nMARKER(J, 1, c$[j - 1], 0, MOD(i, 2), 0)\n", nombres), true},
         {"K d'un indice litteral", boucle("MARKER(K, 0, c$[2], 1, k)\n", nombres), true},
@@ -1621,9 +1621,11 @@ TEST_F(DifferentielMarqueurs, RecherchesSousConditionDuPlanGarde)
     // In a called script, of its locals.
     const std::vector<std::string> appel = {
         "CALL(A, 20, 1, 2, 0.5)\n",
-        "SUBROUTINE(1)\n" + textes + "i = 1\nLOOP(G, 1)\n"
+        "SUBROUTINE(1)\n" + textes +
+            "i = 1\nLOOP(G, 1)\n"
             "MARKER(H, 0, MOD(i, 3), 0, V2, MOD(V1, 2), -V2)\nMARKER(K, 0, c$[V1], 1, MOD(i, 2), V1)\n"
-            "MARKER(I, 0, -V1, 1, V2 < 1)\nMARKER(H, 0, MOD(i, 4), 1, MOD(V3, 2) = 0)\nENDLOOP(F, 300, 1, i)\n" +
+            "MARKER(I, 0, -V1, 1, V2 < 1)\nMARKER(H, 0, MOD(i, 4), 1, MOD(V3, 2) = 0)\nENDLOOP(F, 300, 1, "
+            "i)\n" +
             somme + "ENDSUB(A)\n" + nombres};
     essais::deuxcheminsgenres({appel}, recherchedecodee);
     EXPECT_TRUE(loopsparlespasses(appel));

@@ -103,17 +103,19 @@ TEST_F(DifferentielSauts, SautsDUnNombreCalcule)
          "EXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
         // Taken by the other roads.
         {"LOOP(A, 5)\nLOOP(D)\nk = k + 1\nLOOP(E, 1, 1, 0, k < 3, k > 0)\nLOOP(E, 1, 2, 0, MOD(k, 2))\n"
-         "LOOP(E, k, 1, 0, k = 4)\nLOOP(F, 1)\nLOOP(E, 1, 1, k, k = 5)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         "LOOP(E, k, 1, 0, k = 4)\nLOOP(F, 1)\nLOOP(E, 1, 1, k, k = "
+         "5)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
     };
     // Each mode and bookmark with each flag: bookmarks 2 and 32 set, 5
     // not, past 32 the 32nd, below 1 the loop's start.
     for (const char* drapeau : {"1", "0", "-2", "0.7"})
         for (const char* mode : {"-1", "0", "0.5", "1", "1.9", "2", "2.7", "3", "4", "1E10"})
             for (const char* signet : {"-3", "0", "0.9", "2", "5", "31.5", "32", "33", "1E10"})
-                programmes.push_back({std::string("LOOP(A, 5)\nLOOP(D)\nLOOP(F, 2)\nq = q + 1\nLOOP(F, 32)\n"
-                                                  "k = k + 1\nLOOP(E, ") +
-                                      drapeau + ", " + mode + ", " + signet +
-                                      ", MOD(k, 3) = 0)\np = p + 1\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\nfin = k\n"});
+                programmes.push_back(
+                    {std::string("LOOP(A, 5)\nLOOP(D)\nLOOP(F, 2)\nq = q + 1\nLOOP(F, 32)\n"
+                                 "k = k + 1\nLOOP(E, ") +
+                     drapeau + ", " + mode + ", " + signet +
+                     ", MOD(k, 3) = 0)\np = p + 1\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\nfin = k\n"});
     const int decodes = essais::deuxcheminsgenres(programmes, sautdecode, essais::memchangegenre);
     // Every LOOP E and F above.
     EXPECT_GE(decodes, 3 * (17 + 360 * 3));
