@@ -1,0 +1,15 @@
+st = {}
+c = {}
+for i = 1, 300 do st[i] = tostring(i) end
+s = 0
+for i = 1, 300000 do
+  k = (i * 7) % 300 + 1
+  w = st[k]
+  w = string.sub(w, 1, 7)
+  w = w .. "y"
+  s = s + #w
+  j = i % 16
+  c[j] = w
+  st[(i * 11) % 300 + 1] = c[j]
+end
+print(st[1] .. "/" .. st[150] .. "/" .. st[299] .. "/" .. s)
