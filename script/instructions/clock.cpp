@@ -137,14 +137,12 @@ double secondesdujour()
 // they changed, whatever changed them (D, G, the window's opening).
 struct AppelHorloge {
     static constexpr std::size_t octetsmax = 23;
-    char octets[octetsmax];
-    uint8_t taille; // of the tag read; above octetsmax: none read
-    bool appelle;
-    int16_t script, bloc;
+    char octets[octetsmax] = {};
+    uint8_t taille = 0xFF; // of the tag read; above octetsmax: none read
+    bool appelle = false;
+    int16_t script = 0, bloc = 0;
 };
-AppelHorloge appelshorloges[9] = {{{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
-                                  {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0},
-                                  {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}, {{}, 0xFF, false, 0, 0}};
+AppelHorloge appelshorloges[9];
 
 // K's routines lie in a section of their own, after all the program's code
 // (cmake/interprete.ld): out of execclock, which is no longer for them,
