@@ -53,8 +53,8 @@ struct Tableau1Retenu {
 };
 extern Tableau1Retenu retenu;
 
-// placeretenue when the array is not the one kept in `retenu`: found
-// again, then kept there.
+// placegardee when the array is none of the last ones found: found again,
+// then kept in `retenu`.
 int32_t placetrouvee(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
 // placetrouvee after a look among the last arrays it found (vexo_corps.cpp).
 int32_t placegardee(const uint8_t* m, int32_t nom, double x, Tableau1& connu);
