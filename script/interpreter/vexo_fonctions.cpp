@@ -189,6 +189,18 @@ double appeler(Instr fonction, double x)
     return f ? f(x) : 0;
 }
 
+// A kept formula worked out as MATHTOOLS D works it out for the running
+// script: on whole numbers or by the program of either sign, with no text
+// made of its values; evaluergardee when no script is running. (Laid after
+// all the code, cmake/interprete.ld: here it moved every routine after it.)
+[[gnu::noinline, gnu::section("fonc_gardees")]] double gardeelocale(std::size_t n)
+{
+    const int32_t tete = entetescript(scriptexec);
+    if (scriptexec / 10 >= 1 && tete != 0)
+        return Vexo2::evaluercreneau(n, tete + 6);
+    return Vexo2::evaluergardee(n);
+}
+
 } // namespace
 
 double fonc(double x)
@@ -199,7 +211,7 @@ double fonc(double x)
     const auto k = static_cast<std::size_t>(n);
     if (tabformules[0][k].empty())
         return 0;
-    return Vexo2::evaluercourte(k, Vexo2::evaluergardee);
+    return Vexo2::evaluercourte(k, gardeelocale);
 }
 
 float tirageunite()
