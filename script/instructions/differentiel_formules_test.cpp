@@ -121,11 +121,13 @@ TEST_F(DifferentielFormules, Evaluations)
                    "MATHTOOLS(E, 0 / 0, b, w)\nMATHTOOLS(E, 1, 2, nouvelle)\nMATHTOOLS(S, x)\n"}},
         // E of literal slots whose formulas' steps round to 15 digits at
         // their edges: halves at the 15th digit, values under 1e-8 and past
-        // 1e15, powers of ten, NaN and infinities, into variables and a
-        // slot's target local, in a loop, under the bounds and truncation.
+        // 1e15, powers of ten, NaN and infinities, into variables (one
+        // holding no number yet, read after) and a slot's target local, in
+        // a loop, under the bounds and truncation.
         {"plages_arrondies_aux_bords",
          {depart + "MATHTOOLS(A, 1, 0, X*Y)\nMATHTOOLS(A, 2, 3, X/Y+X)\nMATHTOOLS(A, 3, 0, SQR[X]-Y*V2)\n"
                    "X = 0.1000000000000005\nY = 3\nMATHTOOLS(E, 1, 2, a)\nMATHTOOLS(E, 2, 4, b)\n"
+                   "MATHTOOLS(E, 1, 2, neuve)\nz = neuve * 2\n"
                    "X = 1E-9\nY = 7\nMATHTOOLS(E, 1, 2, c)\nMATHTOOLS(E, 2, 4, d)\n"
                    "X = 123456789012345678\nY = 1 / 3\nMATHTOOLS(E, 1, 2, e)\nMATHTOOLS(E, 2, 4, f)\n"
                    "X = -1 / 3\nY = 0 / 0\nMATHTOOLS(E, 1, 2, g)\nMATHTOOLS(E, 2, 4, h)\n"

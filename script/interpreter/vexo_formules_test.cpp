@@ -475,8 +475,22 @@ TEST_F(FormulesTexte, StepsRoundedLikeTheText)
                                    1.7976931348623157e308,
                                    INFINITY,
                                    std::nan("")};
-    for (int e = -9; e <= 15; ++e)
+    // the powers of ten, and the halves just under them at the 15th digit
+    // (99...9.5 of 16 digits) with the doubles a few steps either side
+    for (int e = -10; e <= 16; ++e) {
         valeurs.push_back(std::pow(10.0, e));
+        char texte[48];
+        std::snprintf(texte, sizeof texte, "9999999999999995e%d", e - 16);
+        double h = 0;
+        std::from_chars(texte, texte + std::strlen(texte), h);
+        double bas = h, haut = h;
+        for (int k = 0; k < 4; ++k) {
+            valeurs.push_back(bas);
+            valeurs.push_back(haut);
+            bas = std::nextafter(bas, 0.0);
+            haut = std::nextafter(haut, INFINITY);
+        }
+    }
     uint64_t etat = 88172645463325252ULL;
     const auto tirer = [&etat] {
         etat ^= etat << 13;
