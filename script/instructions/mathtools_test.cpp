@@ -240,13 +240,13 @@ TEST_F(Mathtools, RangeOfLiteralSlotsLikeTheText)
         for (const auto& [x, xt] : valeurs) {
             for (const auto& [y, yt] : {valeurs[1], valeurs[3], valeurs[8]}) {
                 const double attendu = valeurdutexte(remplacer(remplacer(f, "X", xt), "Y", yt));
-                const std::string nommees = std::string("X = ") + x + "\nY = " + y + "\nMATHTOOLS(A, 1, 0, " + f +
-                                            ")\nMATHTOOLS(E, 1, 2, r)\n";
+                const std::string nommees = std::string("X = ") + x + "\nY = " + y + "\nMATHTOOLS(A, 1, 0, " +
+                                            f + ")\nMATHTOOLS(E, 1, 2, r)\n";
                 ASSERT_EQ(essais::lancer({nommees}), 0) << nommees;
                 EXPECT_EQ(bitsde(essais::nombre("r")), bitsde(attendu)) << nommees;
-                const std::string locales = std::string("V1 = ") + x + "\nV2 = " + y + "\nMATHTOOLS(A, 1, 0, " +
-                                            remplacer(remplacer(f, "X", "V1"), "Y", "V2") +
-                                            ")\nMATHTOOLS(E, 1, 2, V4)\n";
+                const std::string locales =
+                    std::string("V1 = ") + x + "\nV2 = " + y + "\nMATHTOOLS(A, 1, 0, " +
+                    remplacer(remplacer(f, "X", "V1"), "Y", "V2") + ")\nMATHTOOLS(E, 1, 2, V4)\n";
                 ASSERT_EQ(essais::lancer({locales}), 0) << locales;
                 EXPECT_EQ(bitsde(essais::locale(10, 4)), bitsde(attendu)) << locales;
             }

@@ -32,7 +32,7 @@ namespace
 // array elements checks what nombrevalide checks). False, nothing changed,
 // for an operand that cannot be read here, as there.
 [[gnu::noinline, gnu::section("mathtools_plage")]] bool plagelitterale(const Forme& f, const Enonce& e,
-                                                                        const Operande* o)
+                                                                       const Operande* o)
 {
     uint8_t* m = memoire.data();
     const Operande& d = o[2];
@@ -59,13 +59,23 @@ namespace
     numnom = 0;
     typeoperande = typenombre;
     adrlocale = 0;
-    const double premier = std::trunc(o[0].valeur);
-    const double dernier = std::trunc(o[1].valeur);
+    double premier, dernier;
+    int p, q;
+    if ((o[0].n & o[1].n) == 1) [[likely]] {
+        // (whole literals below 2^52: their own truncations, no NaN)
+        premier = o[0].valeur;
+        dernier = o[1].valeur;
+        p = premier < 0 ? 0 : premier > 128 ? 128 : static_cast<int>(premier);
+        q = dernier < 0 ? 0 : dernier > 128 ? 128 : static_cast<int>(dernier);
+    } else {
+        premier = std::trunc(o[0].valeur);
+        dernier = std::trunc(o[1].valeur);
+        p = static_cast<int>(borner(premier, 0, 128));
+        q = static_cast<int>(borner(dernier, 0, 128));
+    }
     tabargs[0] = premier;
     tabargs[1] = dernier;
     valnum = dernier;
-    const int p = static_cast<int>(borner(premier, 0, 128));
-    const int q = static_cast<int>(borner(dernier, 0, 128));
     const int32_t locales = outils::locales(scriptexec);
     const double v = p < q && locales != 0 ? Vexo2::evaluerplageenligne(p, q, locales) : 0;
     // (the destination read, then written)
