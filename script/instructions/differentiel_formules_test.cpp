@@ -123,7 +123,8 @@ TEST_F(DifferentielFormules, Evaluations)
         // their edges: halves at the 15th digit, values under 1e-8 and past
         // 1e15, powers of ten, NaN and infinities, into variables (one
         // holding no number yet, read after) and a slot's target local, in
-        // a loop, under the bounds and truncation.
+        // a loop, under the bounds and truncation; literal slots too large
+        // to be marked whole.
         {"plages_arrondies_aux_bords",
          {depart + "MATHTOOLS(A, 1, 0, X*Y)\nMATHTOOLS(A, 2, 3, X/Y+X)\nMATHTOOLS(A, 3, 0, SQR[X]-Y*V2)\n"
                    "X = 0.1000000000000005\nY = 3\nMATHTOOLS(E, 1, 2, a)\nMATHTOOLS(E, 2, 4, b)\n"
@@ -137,7 +138,8 @@ TEST_F(DifferentielFormules, Evaluations)
                    "i = 1\nLOOP(G, 1)\nX = i / 64 - 1.5\nY = 10 / (i + 1)\nMATHTOOLS(E, 1, 3, r)\n"
                    "s = s + r + V2\nENDLOOP(F, 80, 1, i)\nMATHTOOLS(K, 1)\nMATHTOOLS(M, -1, 1)\n"
                    "MATHTOOLS(E, 1, 3, t)\nMATHTOOLS(S, u)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 1)\n"
-                   "MATHTOOLS(E, 1, 3, v)\nMATHTOOLS(Q, 0)\n"}},
+                   "MATHTOOLS(E, 1, 3, v)\nMATHTOOLS(Q, 0)\nMATHTOOLS(E, 1, 1E300, w)\n"
+                   "MATHTOOLS(E, -1E300, 2, x)\nMATHTOOLS(E, 1, 4503599627370497, y)\n"}},
         {"plages_elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 1\nu[2] = 3\nV0 = 2\nMATHTOOLS(A, 1, 2, V0+1)\n"
                    "MATHTOOLS(A, 3, 0, V1*V0)\nMATHTOOLS(E, u[1], u[2], u[3])\ni = 4\n"
