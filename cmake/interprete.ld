@@ -143,6 +143,15 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_stacktextes.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MATHTOOLS E of literal slots run from its decoded statements
+     (script/instructions/mathtools.cpp) and the kept formulas' rounding to
+     15 digits of their steps (vexo_formessignees.cpp), after them, ending
+     at the same offset within its page likewise. */
+  mathtools_plage :
+  {
+    *(mathtools_plage)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -119,6 +119,27 @@ TEST_F(DifferentielFormules, Evaluations)
                    "MATHTOOLS(E, -V2, 1, s)\nMATHTOOLS(E, -V1 + 3, V1 * 2 - 1, V3)\nMATHTOOLS(E, 1, 2, V4)\n"
                    "MATHTOOLS(E, 2, -V2, t)\nMATHTOOLS(E, -0.5, 200, u)\nMATHTOOLS(E, a, 1E300 * 1E300, V5)\n"
                    "MATHTOOLS(E, 0 / 0, b, w)\nMATHTOOLS(E, 1, 2, nouvelle)\nMATHTOOLS(S, x)\n"}},
+        // E of literal slots whose formulas' steps round to 15 digits at
+        // their edges: halves at the 15th digit, values under 1e-8 and past
+        // 1e15, powers of ten, NaN and infinities, into variables (one
+        // holding no number yet, read after) and a slot's target local, in
+        // a loop, under the bounds and truncation; literal slots too large
+        // to be marked whole.
+        {"plages_arrondies_aux_bords",
+         {depart + "MATHTOOLS(A, 1, 0, X*Y)\nMATHTOOLS(A, 2, 3, X/Y+X)\nMATHTOOLS(A, 3, 0, SQR[X]-Y*V2)\n"
+                   "X = 0.1000000000000005\nY = 3\nMATHTOOLS(E, 1, 2, a)\nMATHTOOLS(E, 2, 4, b)\n"
+                   "MATHTOOLS(E, 1, 2, neuve)\nz = neuve * 2\n"
+                   "X = 1E-9\nY = 7\nMATHTOOLS(E, 1, 2, c)\nMATHTOOLS(E, 2, 4, d)\n"
+                   "X = 123456789012345678\nY = 1 / 3\nMATHTOOLS(E, 1, 2, e)\nMATHTOOLS(E, 2, 4, f)\n"
+                   "X = -1 / 3\nY = 0 / 0\nMATHTOOLS(E, 1, 2, g)\nMATHTOOLS(E, 2, 4, h)\n"
+                   "X = 1E300 * 1E300\nY = 2\nMATHTOOLS(E, 1, 2, k)\nMATHTOOLS(E, 2, 4, l)\n"
+                   "X = 100\nY = 0.1\nMATHTOOLS(E, 1, 2, m)\nMATHTOOLS(E, 2, 4, n)\n"
+                   "X = 0.00025\nY = 0.0004\nMATHTOOLS(E, 1, 2, o)\nMATHTOOLS(E, 1, 4, p)\n"
+                   "i = 1\nLOOP(G, 1)\nX = i / 64 - 1.5\nY = 10 / (i + 1)\nMATHTOOLS(E, 1, 3, r)\n"
+                   "s = s + r + V2\nENDLOOP(F, 80, 1, i)\nMATHTOOLS(K, 1)\nMATHTOOLS(M, -1, 1)\n"
+                   "MATHTOOLS(E, 1, 3, t)\nMATHTOOLS(S, u)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 1)\n"
+                   "MATHTOOLS(E, 1, 3, v)\nMATHTOOLS(Q, 0)\nMATHTOOLS(E, 1, 1E300, w)\n"
+                   "MATHTOOLS(E, -1E300, 2, x)\nMATHTOOLS(E, 1, 4503599627370497, y)\n"}},
         {"plages_elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 1\nu[2] = 3\nV0 = 2\nMATHTOOLS(A, 1, 2, V0+1)\n"
                    "MATHTOOLS(A, 3, 0, V1*V0)\nMATHTOOLS(E, u[1], u[2], u[3])\ni = 4\n"

@@ -14,6 +14,7 @@
 #include "script/instructions/arrondis.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/mathtools.h"
+#include "script/instructions/mathtoolsplage.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/reglages.h"
 #include "script/instructions/textesformules.h"
@@ -418,6 +419,8 @@ VEXO_INSTALLATION void installerbornesmathtools()
 {
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'K', 1, false, false, lettreKnombres});
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'M', 2, false, false, lettreMnombres});
+    // (E's direct routine installed before, by installermathtools)
+    installerplagemathtools();
 }
 
 void installermathtools()

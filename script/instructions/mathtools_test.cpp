@@ -1,7 +1,13 @@
 // MATHTOOLS: stored formulas and their targets, the result settings that
 // shape later assignments and formulas, decimals, hexadecimal, the angle
 // unit, constants and bitwise operations.
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "platform/text/numbers.h"
 
 #include "script/instructions/essaisinstr.h"
 
@@ -163,6 +169,89 @@ TEST_F(Mathtools, SettingsLastOneRun)
     EXPECT_EQ(Vexo::nbdecimales, 9);
     EXPECT_EQ(Vexo::uniteangle, pi / 180);
     EXPECT_EQ(Vexo::tabformules[0][1], "");
+}
+
+// E of literal slots, its destination a named variable or a local, gives
+// what the text of its formula gives with the variables written into it
+// (15 significant digits, as the text writes them): a table of formulas
+// over two named variables, or two locals, by values whose roundings to
+// 15 digits the steps meet (thirds, sevenths, sines, quotients, tiny and
+// huge values, whole numbers, zero, negatives).
+double valeurdutexte(const std::string& formule)
+{
+    const std::string r = Vexo2::simplifieformule(formule);
+    if (r.empty())
+        return 0;
+    if (r == "INF" || r == "+INF" || r == "-INF")
+        return r[0] == '-' ? -INFINITY : INFINITY;
+    return numtext::val(r);
+}
+
+// f with each word `mot` (not inside a longer word) replaced by `par`.
+std::string remplacer(const std::string& f, const std::string& mot, const std::string& par)
+{
+    const auto lettre = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    std::string r;
+    for (std::size_t i = 0; i < f.size();) {
+        if (f.compare(i, mot.size(), mot) == 0 && (i == 0 || !lettre(f[i - 1])) &&
+            (i + mot.size() == f.size() || !lettre(f[i + mot.size()]))) {
+            r += par;
+            i += mot.size();
+        } else {
+            r += f[i++];
+        }
+    }
+    return r;
+}
+
+uint64_t bitsde(double v)
+{
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+TEST_F(Mathtools, RangeOfLiteralSlotsLikeTheText)
+{
+    const char* const formules[] = {"SIN[X]*COS[Y]+X/2",
+                                    "X*3+Y*2-X/4",
+                                    "ABS[X-Y*3]+SQR[X]+INT[Y/7]-COS[X]",
+                                    "X/Y",
+                                    "X*Y*1E10",
+                                    "X/1E9+Y",
+                                    "[X+Y]/3",
+                                    "X^2-Y",
+                                    "EXP[Y]/7-X",
+                                    "X-Y",
+                                    "1/X+1/Y",
+                                    "X*X*X*X*X*X"};
+    // (the script's expression, the text the formula's text is given)
+    const std::pair<const char*, const char*> valeurs[] = {{"1.53", "1.53"},
+                                                           {"1 / 3", "0.333333333333333"},
+                                                           {"2 / 3", "0.666666666666667"},
+                                                           {"-1 / 7", "-0.142857142857143"},
+                                                           {"-2.5", "-2.5"},
+                                                           {"1E-12", "0.000000000001"},
+                                                           {"123456.789", "123456.789"},
+                                                           {"0", "0"},
+                                                           {"7", "7"},
+                                                           {"1E20", "100000000000000000000"}};
+    for (const char* f : formules) {
+        for (const auto& [x, xt] : valeurs) {
+            for (const auto& [y, yt] : {valeurs[1], valeurs[3], valeurs[8]}) {
+                const double attendu = valeurdutexte(remplacer(remplacer(f, "X", xt), "Y", yt));
+                const std::string nommees = std::string("X = ") + x + "\nY = " + y + "\nMATHTOOLS(A, 1, 0, " +
+                                            f + ")\nMATHTOOLS(E, 1, 2, r)\n";
+                ASSERT_EQ(essais::lancer({nommees}), 0) << nommees;
+                EXPECT_EQ(bitsde(essais::nombre("r")), bitsde(attendu)) << nommees;
+                const std::string locales =
+                    std::string("V1 = ") + x + "\nV2 = " + y + "\nMATHTOOLS(A, 1, 0, " +
+                    remplacer(remplacer(f, "X", "V1"), "Y", "V2") + ")\nMATHTOOLS(E, 1, 2, V4)\n";
+                ASSERT_EQ(essais::lancer({locales}), 0) << locales;
+                EXPECT_EQ(bitsde(essais::locale(10, 4)), bitsde(attendu)) << locales;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -209,5 +209,15 @@ double evaluercreneau(std::size_t n, int32_t locales);
 // none); the last value, 0 when every slot is empty.
 double evaluerplage(int premier, int dernier, int32_t locales);
 
+// The same, each step's value rounded to 15 digits by a road that gives the
+// same bits as the text's writing and reading back (MATHTOOLS E of literal
+// slots, mathtoolsplage.cpp).
+double evaluerplageenligne(int premier, int dernier, int32_t locales);
+
+// A step's value v as the kept formulas' programs round it (15 digits, as
+// the text writes it and reads it back; a whole number below 1e15 kept but
+// for the sign of a zero), by that road; false, v left, for NaN.
+bool arrondirpasenligne(double& v);
+
 } // namespace Vexo2
 #pragma GCC visibility pop

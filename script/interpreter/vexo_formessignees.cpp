@@ -39,6 +39,9 @@
 #define VEXO_ENTIERES gnu::section("vexo.formules_entieres")
 // The reading of the steps' signs, after them (cmake/interprete.ld).
 #define VEXO_SIGNES gnu::section("vexo.formules_signes")
+// MATHTOOLS E's slots worked out with the rounding of the steps in line,
+// after all the other code (cmake/interprete.ld), so that nothing moves.
+#define VEXO_PLAGE gnu::section("mathtools_plage")
 
 namespace Vexo2
 {
@@ -290,6 +293,61 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     return true;
 }
 
+// arrondi15vite(m) in line: the same product, whole number and division,
+// the half found from the rounded product's distance to that whole number
+// (exact, the two lying within a factor of two of each other where the
+// whole number lies between the bounds: x - q is +-0.5 exactly for a half,
+// whose double truncates to +-1, and any other distance to 0).
+[[gnu::always_inline]] inline double arrondi15enligne(double m)
+{
+    uint64_t b;
+    std::memcpy(&b, &m, sizeof b);
+    const int e10 = ((static_cast<int>(b >> 52) - 1023) * 1233) >> 12;
+    int k = std::min(14 - e10, 22);
+    double x = m * dixd[static_cast<std::size_t>(k)];
+    int64_t q = auplusproche(x);
+    if (q >= 1000000000000000 && k > 0) {
+        --k;
+        x = m * dixd[static_cast<std::size_t>(k)];
+        q = auplusproche(x);
+    }
+    const double qd = static_cast<double>(q);
+    const bool moitie = static_cast<int64_t>((x - qd) * 2) != 0;
+    const bool dehors = static_cast<uint64_t>(q - 100000000000001) > 899999999999998u;
+    if (dehors | moitie) [[unlikely]]
+        return arrondi15court(m);
+    return qd / dixd[static_cast<std::size_t>(k)];
+}
+
+// arrondirsigne() with arrondi15vite in line, the common range tested
+// first (a NaN fails both of its bounds).
+[[gnu::always_inline]] inline bool arrondirenligne(double& a)
+{
+    const double m = std::fabs(a);
+    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
+        a = a + 0.0; // -0 as 0, as ecrite() writes it
+        return true;
+    }
+    if (m >= 1e-8 && m < 1e15) [[likely]] {
+        a = std::copysign(arrondi15enligne(m), a);
+        return true;
+    }
+    if (std::isnan(a))
+        return false;
+    a = ecritetexte(a);
+    return true;
+}
+
+// The rounding of the steps: arrondirenligne where `enligne`, else
+// arrondirsigne.
+template <bool enligne> [[gnu::always_inline]] inline bool arrondirpas(double& a)
+{
+    if constexpr (enligne)
+        return arrondirenligne(a);
+    else
+        return arrondirsigne(a);
+}
+
 // Whether the operators of the group [a, b), operands between operators,
 // are all * and / (or none).
 [[gnu::noinline, VEXO_SIGNEES]] bool foisseuls(const FormeFormule& f, std::size_t a, std::size_t b)
@@ -511,16 +569,19 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
 // The local n (0 .. 9) of the head at m, rounded as arrondirsigne rounds
 // it; false where it gives up on it, as a locale step marked `signe` or
 // not.
+template <bool enligne = false>
 [[gnu::always_inline]] inline bool localesignee(const uint8_t* m, uint32_t n, bool signe, double& x)
 {
     std::memcpy(&x, m + 6 + 8 * n, 8);
-    return arrondirsigne(x) && (x >= 0 || signe);
+    return arrondirpas<enligne>(x) && (x >= 0 || signe);
 }
 
 // programme() over the steps `prog`, each value rounded by
 // arrondirsigne, a negative value given up on only where its step is not
 // marked `signe`; the ten locals read straight from the memory, false when
 // any of them lies out of it (the form's program then reads them).
+// (enligne: each rounding by arrondirenligne, which gives the same values)
+template <bool enligne = false>
 [[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
 {
     if (!dedans(tete + 6, 80))
@@ -543,7 +604,7 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             b = p.v;
             return true;
         }
-        return localesignee(m, p.element, p.signelocale, b);
+        return localesignee<enligne>(m, p.element, p.signelocale, b);
     };
     for (int k = 0; k < nombre; ++k) {
         const Pas& p = prog.pas[k];
@@ -554,7 +615,7 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             break;
         case Pas::locale: {
             double x;
-            if (!localesignee(m, static_cast<uint32_t>(p.n), p.signe, x))
+            if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
                 return false;
             *h++ = haut;
             haut = x;
@@ -565,7 +626,7 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             if (rec == 0)
                 return false;
             double x = reel(rec + 12);
-            if (!arrondirsigne(x) || (x < 0 && !p.signe))
+            if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
                 return false;
             *h++ = haut;
             haut = x;
@@ -575,7 +636,7 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             if (!operandes(p))
                 return false;
             haut = p.op == '*' ? a * b : a / b;
-            if (!arrondirsigne(haut) || (haut < 0 && !p.signe))
+            if (!arrondirpas<enligne>(haut) || (haut < 0 && !p.signe))
                 return false;
             break;
         }
@@ -583,7 +644,7 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             if (!operandes(p))
                 return false;
             haut = p.op == '+' ? a + b : a - b;
-            if (!arrondirsigne(haut))
+            if (!arrondirpas<enligne>(haut))
                 return false;
             break;
         }
@@ -618,7 +679,7 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
                     break;
                 }
             }
-            if (!arrondirsigne(haut) || haut < 0)
+            if (!arrondirpas<enligne>(haut) || haut < 0)
                 return false;
             break;
         }
@@ -630,7 +691,7 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
             if (nommeconnu(p, prog.noms[p.element]))
                 return false;
             haut = fonction(p.n, haut);
-            if (!arrondirsigne(haut) || (haut < 0 && !p.signe))
+            if (!arrondirpas<enligne>(haut) || (haut < 0 && !p.signe))
                 return false;
             break;
         default:
@@ -1220,6 +1281,61 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
             ecrite = static_cast<unsigned>(t - 1);
     }
     return valeur;
+}
+
+namespace
+{
+
+// valeurcreneau() with the rounding of the steps in line: a slot whose
+// program was made from its text by the steps on whole numbers where they
+// hold, else by its program's steps (programmesigne, as
+// evaluergardeesignee runs them) or evaluergardee where they give up; a
+// slot whose program was made from another text, or that has none yet, by
+// evaluergardeesignee, which makes it.
+[[gnu::always_inline]] inline double valeurcreneauenligne(std::size_t n, int32_t locales, unsigned ecrite,
+                                                          double valeurecrite)
+{
+    const std::string& formule = tabformules[0][n];
+    const Programme* p = programmes[n];
+    if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
+        !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
+        return evaluergardeesignee(n, locales);
+    double v;
+    if (p->entree.entiers && dedans(locales, 80) &&
+        programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite)) {
+    } else if (p->nombre == 0 || !programmesigne<true>(*p, locales - 6, v)) {
+        return evaluergardee(n);
+    }
+    // (appliquerfiltre(v) where nothing shapes the value)
+    if ((modefiltre | troncature) == 0) [[likely]] {
+        valeurbrute = v;
+        return v;
+    }
+    return appliquerfiltre(v);
+}
+
+} // namespace
+
+[[VEXO_PLAGE]] double evaluerplageenligne(int premier, int dernier, int32_t locales)
+{
+    double valeur = 0;
+    unsigned ecrite = 10;
+    for (int i = premier; i <= dernier; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (tabformules[0][n].empty())
+            continue;
+        valeur = valeurcreneauenligne(n, locales, ecrite, valeur);
+        const int t = ciblede(n);
+        ecrite = 10;
+        if (t != 0 && poserlocale(locales + 8 * (t - 1), valeur))
+            ecrite = static_cast<unsigned>(t - 1);
+    }
+    return valeur;
+}
+
+[[gnu::noinline, VEXO_PLAGE]] bool arrondirpasenligne(double& v)
+{
+    return arrondirenligne(v);
 }
 
 namespace

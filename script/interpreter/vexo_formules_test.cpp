@@ -4,9 +4,12 @@
 // numbers at the edge of the 15-digit rounding).
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/text/numbers.h"
 
@@ -423,6 +426,113 @@ TEST_F(FormulesTexte, ProgramOfTheFormWorksOutPlainFormulas)
         double v = 0;
         ASSERT_TRUE(Vexo2::calculerprogramme(forme, false, 0, v)) << f;
         EXPECT_EQ(bits(Vexo::appliquerfiltre(v)), bits(valeurdutexte(f))) << f;
+    }
+}
+
+// The rounding of the kept formulas' steps by its road in line against the
+// text's writing of 15 digits and reading back: random bits of every
+// exponent, random magnitudes of the common range, halves at the 15th digit
+// and the doubles beside them, the bounds of that range and the powers of
+// ten, whole numbers, subnormals, huge values, both zeros, infinities and
+// NaN, each of either sign.
+double ecriteparletexte(double v)
+{
+    const double m = std::fabs(v);
+    if (m < 1e15 && m == std::trunc(m))
+        return v == 0 ? 0 : v;
+    if (std::isinf(v))
+        return v;
+    char buf[48];
+    const char* fin = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14).ptr;
+    double r = 0;
+    if (std::from_chars(buf, fin, r).ec != std::errc())
+        r = 0;
+    return std::copysign(r, v);
+}
+
+TEST_F(FormulesTexte, StepsRoundedLikeTheText)
+{
+    std::vector<double> valeurs = {0.0,
+                                   1.0,
+                                   10.0,
+                                   1e14,
+                                   1e15,
+                                   1e15 - 0.125,
+                                   99999999999999.95,
+                                   999999999999999.5,
+                                   1e-8,
+                                   std::nextafter(1e-8, 0.0),
+                                   std::nextafter(1e-8, 1.0),
+                                   0.1,
+                                   0.3,
+                                   1.0 / 3,
+                                   2.0 / 3,
+                                   0.123456789012345678,
+                                   5e-324,
+                                   2.2250738585072014e-308,
+                                   1e-310,
+                                   1e300,
+                                   1.7976931348623157e308,
+                                   INFINITY,
+                                   std::nan("")};
+    // the powers of ten, and the halves just under them at the 15th digit
+    // (99...9.5 of 16 digits) with the doubles a few steps either side
+    for (int e = -10; e <= 16; ++e) {
+        valeurs.push_back(std::pow(10.0, e));
+        char texte[48];
+        std::snprintf(texte, sizeof texte, "9999999999999995e%d", e - 16);
+        double h = 0;
+        std::from_chars(texte, texte + std::strlen(texte), h);
+        double bas = h, haut = h;
+        for (int k = 0; k < 4; ++k) {
+            valeurs.push_back(bas);
+            valeurs.push_back(haut);
+            bas = std::nextafter(bas, 0.0);
+            haut = std::nextafter(haut, INFINITY);
+        }
+    }
+    uint64_t etat = 88172645463325252ULL;
+    const auto tirer = [&etat] {
+        etat ^= etat << 13;
+        etat ^= etat >> 7;
+        etat ^= etat << 17;
+        return etat;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        // any bits
+        const uint64_t b = tirer();
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        valeurs.push_back(v);
+        // a magnitude of the common range, 1e-9 .. 1e16
+        const double u = static_cast<double>(tirer() >> 11) / 9007199254740992.0;
+        valeurs.push_back(std::pow(10.0, -9 + 25 * u));
+        // a half at the 15th digit (q + 1/2) * 10^e, and the doubles beside it
+        const auto q = static_cast<double>(100000000000000 + tirer() % 900000000000000);
+        const int e = static_cast<int>(tirer() % 30) - 22;
+        char texte[48];
+        std::snprintf(texte, sizeof texte, "%.0f5e%d", q, e - 1);
+        double h = 0;
+        std::from_chars(texte, texte + std::strlen(texte), h);
+        valeurs.push_back(h);
+        valeurs.push_back(std::nextafter(h, 0.0));
+        valeurs.push_back(std::nextafter(h, INFINITY));
+        // a whole number under 1e15, and one beside it
+        const auto w = static_cast<double>(tirer() % 1000000000000000);
+        valeurs.push_back(w);
+        valeurs.push_back(std::nextafter(w, INFINITY));
+    }
+    for (const double x : valeurs) {
+        for (const double v : {x, -x}) {
+            double r = v;
+            const bool lu = Vexo2::arrondirpasenligne(r);
+            if (std::isnan(v)) {
+                ASSERT_FALSE(lu);
+                continue;
+            }
+            ASSERT_TRUE(lu) << v;
+            ASSERT_EQ(bits(r), bits(ecriteparletexte(v))) << std::hexfloat << v;
+        }
     }
 }
 

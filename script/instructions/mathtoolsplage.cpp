@@ -1,0 +1,117 @@
+// MATHTOOLS E of two literal slots and a plain numeric destination, run in
+// place of its direct routine (LettreDecodeeCode::verifiee): E's slots read
+// as the decoder left them, without the calls of the operands' reads, the
+// destination written in place. (A file of its own, compiled alone, its
+// routine after all the other code, cmake/interprete.ld: in the handler's
+// file it changed how the files compiled with it were compiled.)
+#include "script/instructions/mathtoolsplage.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "script/instructions/instructions.h"
+#include "script/instructions/outils.h"
+#include "script/instructions/reglages.h"
+#include "script/interpreter/vexo_formeformule.h"
+#include "script/interpreter/vexo_lettres.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+// A statement of E whose slots are literals and whose destination is a
+// named variable or a local, run as the run loop runs it by E's direct
+// routine once its operands are checked: the literals read as lirenombre
+// reads them (their values truncated, left in tabargs and valnum as
+// lirenombres leaves them), the slots worked out, then the destination
+// read as lirenombre reads it and written as OperandesDecodes::rendre
+// writes it. Any other statement of E by the direct routine, once its
+// operands are checked (nombreslisibles, which for a statement without
+// array elements checks what nombrevalide checks). False, nothing changed,
+// for an operand that cannot be read here, as there.
+[[gnu::noinline, gnu::section("mathtools_plage")]] bool plagelitterale(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    uint8_t* m = memoire.data();
+    const Operande& d = o[2];
+    if (o[0].tag != tagnombre || o[1].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale))
+        [[unlikely]] {
+        if (!nombreslisibles(f, o, e.nops))
+            return false;
+        ++evenementsexternes;
+        lettresdecodees[static_cast<std::size_t>(e.aux)].direct(f, e, o);
+        return true;
+    }
+    // (a named variable of any kind but an array or a text is read as a
+    // number, as nombrevalide has it)
+    if (d.tag == tagvariable) {
+        const uint8_t g = m[d.adresse - 2];
+        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
+            return false;
+    }
+    ++evenementsexternes;
+    // (what reading the two literals leaves)
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    adrlocale = 0;
+    double premier, dernier;
+    int p, q;
+    if ((o[0].n & o[1].n) == 1) [[likely]] {
+        // (whole literals below 2^52: their own truncations, no NaN)
+        premier = o[0].valeur;
+        dernier = o[1].valeur;
+        p = premier < 0 ? 0 : premier > 128 ? 128 : static_cast<int>(premier);
+        q = dernier < 0 ? 0 : dernier > 128 ? 128 : static_cast<int>(dernier);
+    } else {
+        premier = std::trunc(o[0].valeur);
+        dernier = std::trunc(o[1].valeur);
+        p = static_cast<int>(borner(premier, 0, 128));
+        q = static_cast<int>(borner(dernier, 0, 128));
+    }
+    tabargs[0] = premier;
+    tabargs[1] = dernier;
+    valnum = dernier;
+    const int32_t locales = outils::locales(scriptexec);
+    const double v = p < q && locales != 0 ? Vexo2::evaluerplageenligne(p, q, locales) : 0;
+    // (the destination read, then written)
+    m = memoire.data();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    double ancienne;
+    if (d.tag == tagvariable) {
+        typeoperande = typenombre;
+        adrlocale = 0;
+        adrdest = adrvariable = d.adresse;
+        ancienne = 0;
+        if (m[d.adresse - 1] == tagnombre)
+            std::memcpy(&ancienne, m + d.adresse, 8);
+        m[d.adresse - 1] = tagnombre;
+        std::memcpy(m + d.adresse, &v, 8);
+    } else {
+        typeoperande = typelocale;
+        adrdest = baselocales + d.adresse;
+        std::memcpy(&ancienne, m + adrdest, 8);
+        std::memcpy(m + adrdest, &v, 8);
+        adrlocale = 0;
+    }
+    valnum = d.moins ? -ancienne : ancienne;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace
+
+VEXO_INSTALLATION void installerplagemathtools()
+{
+    if (const int i = lettredecodee(octetinstr(Instr::MATHTOOLS), 'E'); i >= 0)
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = plagelitterale;
+}
+
+} // namespace Vexo
