@@ -268,9 +268,12 @@ void marquerappel(Forme& f, Enonce& e)
             return;
         for (int k = 0; k < e.nops; ++k) {
             if (!leger(f, o[k])) {
-                // (CALL C of a remainder in its code, by the fused road's copy.)
+                // (CALL C of a remainder in its code, by the fused road's copy;
+                // D and E of truncated chains, by their steps.)
                 if (k == 0 && e.sorte == Sorte::callC)
                     marquerchiffrereste(f, e);
+                else if (e.sorte != Sorte::callC && !teste)
+                    marquerappeltronque(f, e);
                 return;
             }
         }
@@ -1093,6 +1096,12 @@ int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t
     const PasCourt* r = f.courts.data() + e.cible;
     if (r->type == 0)
         return appelcomparecourtde<entetes>(f, e, tete, script, g, bloc);
+    if (r->type == etapestronquees) {
+        if constexpr (entetes == 3)
+            return appelcomparetronqueE(f, e, tete, script, g, bloc);
+        else
+            return appelcomparetronqueD(f, e, tete, script, g, bloc);
+    }
     const PasCourt* p = r + 1;
     double h = 0;
 #define VEXO_COURT goto* etapes[p->sorte]
@@ -1181,6 +1190,179 @@ template int appelcompareparetapes<3>(const Forme&, const Enonce&, int32_t, int1
                                       const Enonce*);
 template int appelcompareparetapes<4>(const Forme&, const Enonce&, int32_t, int16_t, const Forme&,
                                       const Enonce*);
+
+namespace
+{
+// A number of the CALL D or E of the shape etapestronquees: a chain that
+// reads no element, of a literal, a named variable or a local and steps
+// that pasjoint runs or FIX (tronquee), else a number lireleger reads.
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool chainetronquee(const Forme& f, const Operande& o)
+{
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (x.elements || x.effets || x.comparaison != 0 || x.nombrerapide < 2)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return false;
+    for (int k = 1; k + 1 < x.nombrerapide; ++k) {
+        if (!pasjoignant(c[k].sorte) && !(c[k].sorte == Calcul::fonction1 && c[k].n == 1))
+            return false;
+    }
+    return c[x.nombrerapide - 1].sorte == Calcul::fin;
+}
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool nombretronque(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale || o.tag == 0;
+    if (f.expressions[static_cast<std::size_t>(o.adresse)].comparaison != 0)
+        return true;
+    return chainetronquee(f, o);
+}
+
+// A number of that shape read as lireleger reads it (its answers), a chain
+// by its steps one after another.
+[[gnu::always_inline]] inline int liretronque(const Forme& f, const Operande& o, const uint8_t* m, int32_t base,
+                                              int32_t& adr, double& v, bool& expression)
+{
+    if (o.tag != tagexpression)
+        return lireleger(f, o, m, base, adr, v, expression);
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (x.comparaison != 0)
+        return lireleger(f, o, m, base, adr, v, expression);
+    expression = true;
+    const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+    double h;
+    if (const int r = operandeplain<true>(*c, m, base, h); r <= 0)
+        return r;
+    for (++c; c->sorte != Calcul::fin; ++c) {
+        if (c->sorte == Calcul::fonction1) {
+            h = tronquer(h);
+            continue;
+        }
+        if (const int r = pasjoint<true>(*c, m, base, h); r <= 0)
+            return r;
+    }
+    v = h;
+    adr = destapres(x, base, adr, nullptr);
+    return 1;
+}
+
+// appelcomparetronqueD and E, as appelcomparecourtde makes them: the
+// comparison's numbers read and compared; when it does not hold, the
+// numbers after it read but for nothing (those before the last passed when
+// they are no expression); when it holds, each into its local as it is
+// read, those written put back when one cannot be read here (-1, the byte
+// path), then into the SUBROUTINE that holds the literal key, known when
+// decoding, else as entrer goes.
+template <int entetes>
+[[gnu::always_inline]] inline int appelcomparetronquede(const Forme& f, const Enonce& e, int32_t tete,
+                                                        int16_t script, const Forme& g, const Enonce* bloc)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = e.nops;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    int32_t adr = adrdest;
+    bool expression = false;
+    double v[entetes];
+    for (int k = 0; k < entetes; ++k) {
+        if (liretronque(f, o[k], m, base, adr, v[k], expression) <= 0)
+            return -1;
+    }
+    const int32_t locales = tete + EnteteScript::locales;
+    double dernier = v[entetes - 1];
+    if (!comparercode(v[0], v[1], v[2])) {
+        for (int k = entetes; k < nops; ++k) {
+            const Operande& p = o[k];
+            if (k + 1 < nops && p.tag != tagexpression) {
+                if (p.tag == tagvariable) {
+                    if (!genrenumerique(m[p.adresse - 2]))
+                        return -1;
+                    adr = p.adresse;
+                } else if (p.tag == taglocale) {
+                    adr = base + p.adresse;
+                }
+                continue;
+            }
+            if (liretronque(f, p, m, base, adr, dernier, expression) <= 0)
+                return -1;
+        }
+        std::copy_n(v, entetes, tabargs.begin());
+        apresnombres(f, o[nops - 1], base, dernier, adr, expression);
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    double anciennes[10];
+    for (int k = entetes; k < nops; ++k) {
+        const int i = k - entetes;
+        if (liretronque(f, o[k], mem(), base, adr, dernier, expression) <= 0) {
+            for (int j = 0; j < i; ++j)
+                ecrire8(mem(), locales + 8 * j, anciennes[j]);
+            return -1;
+        }
+        uint8_t* w = mem();
+        anciennes[i] = lire8(w, locales + 8 * i);
+        ecrire8(w, locales + 8 * i, dernier);
+    }
+    std::copy_n(v, entetes, tabargs.begin());
+    const PasCourt* r = f.courts.data() + e.cible;
+    if (bloc && &g == &f && r->index >= 0) {
+        // Into the running script's SUBROUTINE whose number, known when
+        // decoding, holds the literal key: it reads that number last, over
+        // what the call's last number left but adrdest.
+        if (expression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+        adrdest = adr;
+        empiler(e.suivant, script, locales);
+        apreslitteral(g.operandes[bloc->premier + r->index].valeur);
+        ptrinstr = bloc->suivant;
+        return 2;
+    }
+    apresnombres(f, o[nops - 1], base, dernier, adr, expression);
+    empiler(e.suivant, script, locales);
+    return entrer(g, bloc, tete);
+}
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] void marquerappeltronque(Forme& f, Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int entetes = entetesappel(e.sorte);
+    const std::size_t debut = f.courts.size();
+    if (e.nops <= entetes || debut + 1 >= aucunenonce ||
+        !std::all_of(o, o + e.nops, [&](const Operande& n) { return nombretronque(f, n); }))
+        return;
+    // The place among the numbers of the first SUBROUTINE of numbers of
+    // the first one that holds the literal key.
+    int32_t cle = -1;
+    if (o[entetes].tag == tagnombre && !f.enonces.empty() && f.enonces[0].sorte == Sorte::subroutineconstante) {
+        const Enonce& s = f.enonces[0];
+        for (int j = 0; j < s.nops && cle < 0; ++j) {
+            if (tientcle(f.operandes[s.premier + j], o[entetes].valeur))
+                cle = j;
+        }
+    }
+    f.courts.push_back(PasCourt{static_cast<uint8_t>(Court::fin), Apres::aucune, 0, etapestronquees, cle, {}});
+    e.aux = appelcomparecourt;
+    e.cible = static_cast<uint16_t>(debut);
+}
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] int appelcomparetronqueD(const Forme& f, const Enonce& e,
+                                                                               int32_t tete, int16_t script,
+                                                                               const Forme& g,
+                                                                               const Enonce* bloc)
+{
+    return appelcomparetronquede<4>(f, e, tete, script, g, bloc);
+}
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] int appelcomparetronqueE(const Forme& f, const Enonce& e,
+                                                                               int32_t tete, int16_t script,
+                                                                               const Forme& g,
+                                                                               const Enonce* bloc)
+{
+    return appelcomparetronquede<3>(f, e, tete, script, g, bloc);
+}
 
 namespace
 {
