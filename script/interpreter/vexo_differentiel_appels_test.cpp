@@ -949,9 +949,8 @@ TEST_F(DifferentielAppels, AppelsComparesTronques)
                      EXPECT_EQ(tronque, ligne >= 1 && ligne <= 3) << ligne;
                  });
     EXPECT_EQ(tronques, 3);
-    surveillerpartout({{"s = 0\ni = 0\nLOOP(A, 100000)\ni = i + 1\nCALL(A, 20, 1, i * 37)\nENDLOOP(A)\n",
-                        chiffres}},
-                      6);
+    surveillerpartout(
+        {{"s = 0\ni = 0\nLOOP(A, 100000)\ni = i + 1\nCALL(A, 20, 1, i * 37)\nENDLOOP(A)\n", chiffres}}, 6);
 }
 
 // Call statements taking turns, each keeping what it found for its own
