@@ -909,9 +909,16 @@ TEST_F(DifferentielAppels, AppelsComparesTronques)
         // A code that is no literal, a key that is none, the key further on and held by none.
         {"w = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, i - 2.5)\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
          "SUBROUTINE(1)\nCALL(E, V1, V2, 1, 3, FIX(V1 / 2), V2)\nCALL(E, 4, V1, 2, V1, FIX(V2 / w))\n"
-         "CALL(E, 2, V2, 0, 7, FIX(V2 / 2))\nENDSUB(A)\nSUBROUTINE(2)\nm = m + V0\nENDSUB(A)\n"
+         "CALL(E, 2, V2, 0, 7, FIX(V2 / 2))\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nm = m + V0\nENDSUB(A)\n"
          "SUBROUTINE(4, 3)\nIF(C, V1 > 0)\nCALL(E, 3.7, V1, 1, 1, FIX(V1 / 2) - 1, FIX(V2 * 2))\nENDIF(A)\n"
          "ENDSUB(A)\n"},
+        // A number that refuses w after one that wrote a local the numbers read; w refused by a
+        // call not held.
+        {"w = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(E, 4, V1, -100, 2, V1 - 1, FIX(w / 2))\nENDSUB(A)\n"},
+        {"w = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(E, 2, V1, -9, 2, w, FIX(V1 / 2))\nENDSUB(A)\n"},
         // CALL D into the running script and into another; w changing kind under it.
         {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nCALL(D, 1, i, 4, 30, 1, FIX(i / 3), w * 2 + i - 1)\n"
          "q = MEM(i)\nENDLOOP(F, 6, 1, i)\nx = V0 + V1 + V2\n",
