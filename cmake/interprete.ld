@@ -116,9 +116,10 @@ SECTIONS
     *(vexo.donnees_elements)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* CALL C's code of a remainder and RETURN C and G of chains of joined
-     steps (VEXO_APPELS_CALCULES, vexo_appelsrapides.h), after them,
-     ending at the same offset within its page. */
+  /* CALL C's code of a remainder, RETURN C and G of chains of joined
+     steps and CALL D and E of truncated chains (VEXO_APPELS_CALCULES,
+     vexo_appelsrapides.h), after them, ending at the same offset within
+     its page. */
   vexo.appels_calcules ALIGN(0x80) :
   {
     *(vexo.appels_calcules)

@@ -268,9 +268,12 @@ void marquerappel(Forme& f, Enonce& e)
             return;
         for (int k = 0; k < e.nops; ++k) {
             if (!leger(f, o[k])) {
-                // (CALL C of a remainder in its code, by the fused road's copy.)
+                // (CALL C of a remainder in its code, by the fused road's copy;
+                // D and E of truncated chains, by their steps.)
                 if (k == 0 && e.sorte == Sorte::callC)
                     marquerchiffrereste(f, e);
+                else if (e.sorte != Sorte::callC && !teste)
+                    marquerappeltronque(f, e);
                 return;
             }
         }
@@ -1093,6 +1096,12 @@ int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t
     const PasCourt* r = f.courts.data() + e.cible;
     if (r->type == 0)
         return appelcomparecourtde<entetes>(f, e, tete, script, g, bloc);
+    if (r->type == etapestronquees) {
+        if constexpr (entetes == 3)
+            return appelcomparetronqueE(f, e, tete, script, g, bloc);
+        else
+            return appelcomparetronqueD(f, e, tete, script, g, bloc);
+    }
     const PasCourt* p = r + 1;
     double h = 0;
 #define VEXO_COURT goto* etapes[p->sorte]

@@ -41,8 +41,9 @@ namespace Vexo::rapide
 #define VEXO_APRES_PROPRES "vexo_appels_propres"
 // A section of its own, which the linker puts after all the interpreter's
 // other code (cmake/interprete.ld), for the roads of CALL C's code of a
-// remainder and of RETURN C and G of chains of joined steps: the routines
-// of the calls' sections stay where they lay.
+// remainder, of RETURN C and G of chains of joined steps and of CALL D and
+// E of truncated chains (etapestronquees): the routines of the calls'
+// sections stay where they lay.
 #define VEXO_APPELS_CALCULES "vexo.appels_calcules"
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
@@ -168,6 +169,24 @@ inline constexpr uint8_t testesjoints = 2;
 // script's first SUBROUTINE that holds their literal key (or -1), their
 // steps after it (compilercourts).
 inline constexpr int32_t appelcomparecourt = 5;
+// Of the shape appelcomparecourt too, a CALL D or E whose numbers are each
+// a literal, a named variable, a local, the empty operand, a comparison of
+// one with a literal or a chain that reads no element: a literal, a named
+// variable or a local, then steps joined to plain operands, MOD by a
+// literal, comparisons with one and FIX, any number of them (`FIX(V1 /
+// 10)`, `V1 * 2 + 3 - k`), one of them at least beyond the light shapes
+// (marquerappeltronque): Enonce::cible is then the place in Forme::courts
+// of a step of this PasCourt::type whose index is the number of the
+// running script's first SUBROUTINE that holds their literal key (or -1),
+// which appelcomparetronque runs.
+inline constexpr uint8_t etapestronquees = 2;
+void marquerappeltronque(Forme& f, Enonce& e);
+// That call, as appelcompareparetapes makes it (its answers), each number
+// read by its steps.
+int appelcomparetronqueD(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                         const Enonce* bloc);
+int appelcomparetronqueE(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                         const Enonce* bloc);
 
 // RETURN E or F, as the general statement runs it: its numbers read (F's
 // into tabargs), then its text into valtexte, which the host shows

@@ -882,6 +882,84 @@ TEST_F(DifferentielAppels, AppelsComparesParEtapes)
     EXPECT_GT(decodes, 0);
 }
 
+// CALL D and E whose numbers hold chains beyond the light shapes, FIX among
+// their steps or more than two steps joined (`FIX(V1 / 10)`, `V1 * 2 + 3 -
+// k`), read by their steps: a recursion by the digits of a number, FIX and
+// MOD of negative and fractional numbers, every code held and not, such
+// chains in the comparison itself, a key that the first SUBROUTINE does not
+// hold or that is no literal, CALL D into another script, w changing kind
+// under the chains (MEM(3)), the forms dropped in the middle of a recursion
+// (MEM(5)), the depth limit reached and passed; the same state on both
+// paths, and at every watch.
+TEST_F(DifferentielAppels, AppelsComparesTronques)
+{
+    const char* const chiffres = "SUBROUTINE(1)\ns = s + MOD(V1, 10)\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10))\n"
+                                 "ENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"s = 0\ni = 0\nLOOP(A, 40)\ni = i + 1\nCALL(A, 20, 1, i * 37)\nENDLOOP(A)\n", chiffres},
+        {"s = 0\nCALL(A, 20, 1, 1E15 + 7)\nCALL(A, 20, 1, 123456789.75)\n", chiffres},
+        // Negative and fractional numbers, every code, held and not.
+        {"w = 3\ni = -6\nLOOP(G, 1)\nCALL(A, 20, 1, i * 1.75)\nENDLOOP(F, 12, 1, i)\n",
+         "SUBROUTINE(1)\nn = n + 1\nCALL(E, 0, FIX(V1 / 2), -2, 2, FIX(V1 / 2), MOD(V1, 3) * 2 - 1)\n"
+         "CALL(E, 1, V1, 0, 2, FIX(V1 / -3), V1 * 2 + 3 - w)\nCALL(E, 2, V1, 1.5, 2, FIX(V1 * 0.5 + 1))\n"
+         "CALL(E, 3, FIX(V1 / 4) * 2 + 1, 1, 2, FIX(-V1 / 4))\nCALL(E, 5, V1, 0, 2, FIX(V1 / 0), w, "
+         "FIX(V1 / 3) + FIX(w / 2))\n"
+         "CALL(E, 4.9, V1, 2, 3, MOD(FIX(V1 * 3), 4), FIX(V1 / 2) = -1)\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nm = m + V1 * 10 + V2\nENDSUB(A)\nSUBROUTINE(3)\nk = k + V1 - V2\nENDSUB(A)\n"},
+        // A code that is no literal, a key that is none, the key further on and held by none.
+        {"w = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, i - 2.5)\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(E, V1, V2, 1, 3, FIX(V1 / 2), V2)\nCALL(E, 4, V1, 2, V1, FIX(V2 / w))\n"
+         "CALL(E, 2, V2, 0, 7, FIX(V2 / 2))\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nm = m + V0\nENDSUB(A)\n"
+         "SUBROUTINE(4, 3)\nIF(C, V1 > 0)\nCALL(E, 3.7, V1, 1, 1, FIX(V1 / 2) - 1, FIX(V2 * 2))\nENDIF(A)\n"
+         "ENDSUB(A)\n"},
+        // A number that refuses w after one that wrote a local the numbers read; w refused by a
+        // call not held.
+        {"w = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(E, 4, V1, -100, 2, V1 - 1, FIX(w / 2))\nENDSUB(A)\n"},
+        {"w = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
+         "SUBROUTINE(1)\nCALL(E, 2, V1, -9, 2, w, FIX(V1 / 2))\nENDSUB(A)\n"},
+        // CALL D into the running script and into another; w changing kind under it.
+        {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nCALL(D, 1, i, 4, 30, 1, FIX(i / 3), w * 2 + i - 1)\n"
+         "q = MEM(i)\nENDLOOP(F, 6, 1, i)\nx = V0 + V1 + V2\n",
+         "SUBROUTINE(1)\nr = r + V1\nCALL(D, 4, V1, 0, 20, 1, FIX(V1 / 2), -w)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nt = t + V1 + V2\nCALL(D, 2, FIX(V1 / 2), 1, 30, 1, FIX(w / 2))\nENDSUB(A)\n"},
+        // The forms dropped in the middle of a recursion.
+        {"w = 1\nCALL(A, 20, 1, 654321)\nx = s\n",
+         "SUBROUTINE(1)\ns = s + MOD(V1, 10)\nq = MEM(FIX(V1 / 100000))\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10))\n"
+         "ENDSUB(A)\n"},
+        // The depth limit: reached, then passed.
+        {"CALL(A, 20, 1, 1E28)\nx = s\n", chiffres},
+        {"CALL(A, 20, 1, 1E29)\nx = s\n", chiffres},
+        {"CALL(A, 20, 1, 1E40)\nx = s\n", chiffres},
+    };
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE) &&
+               e.aux == Vexo::rapide::appelcomparecourt;
+    });
+    EXPECT_GT(decodes, 0);
+    // The shapes taken, and those left to the other roads: FIX of an
+    // element, a minus before FIX, ENT, a function that acts.
+    int tronques = 0;
+    chaqueenonce({{"TABLE(A, t, 3)\nt[1] = 4\nCALL(A, 20, 1, 5)\n",
+                   "SUBROUTINE(1)\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10))\nCALL(E, 4, V1, 9, 1, V1 * 2 + 3 - k)\n"
+                   "CALL(D, 4, FIX(V1 / 2), 0, 20, 1)\nCALL(E, 4, V1, 0, 1, FIX(t[1] / 2))\n"
+                   "CALL(E, 4, V1, 0, 1, -FIX(V1 / 2))\nCALL(E, 4, V1, 0, 1, ENT(V1 / 2))\n"
+                   "CALL(E, 4, V1, 0, 1, FIX(HAZ(3) / 2))\nCALL(E, 4, V1, 0, 1, V1 - 1)\nENDSUB(A)\n"}},
+                 [&](const Vexo::Forme& f, const Vexo::Enonce& e) {
+                     if (e.sorte != Vexo::Sorte::callD && e.sorte != Vexo::Sorte::callE)
+                         return;
+                     const bool tronque = e.aux == Vexo::rapide::appelcomparecourt &&
+                                          f.courts[e.cible].type == Vexo::rapide::etapestronquees;
+                     tronques += tronque ? 1 : 0;
+                     const int ligne = static_cast<int>(&e - f.enonces.data());
+                     EXPECT_EQ(tronque, ligne >= 1 && ligne <= 3) << ligne;
+                 });
+    EXPECT_EQ(tronques, 3);
+    surveillerpartout(
+        {{"s = 0\ni = 0\nLOOP(A, 100000)\ni = i + 1\nCALL(A, 20, 1, i * 37)\nENDLOOP(A)\n", chiffres}}, 6);
+}
+
 // Call statements taking turns, each keeping what it found for its own
 // script: two and three of them in a loop, a call inside a called block
 // with RETURN A at both depths, a recursion through two calls, the forms

@@ -1,0 +1,246 @@
+// CALL D and E whose numbers hold chains of joined steps with FIX among
+// them, or longer than the light shapes (`FIX(V1 / 10)`, `V1 * 2 + 3 - k`),
+// run from their decoded statements by their steps (etapestronquees,
+// vexo_appelsrapides.h). In a file of its own, its routines in the section
+// of the calls' worked-out roads after all the interpreter's other code
+// (VEXO_APPELS_CALCULES): the routines of the calls' sections, and their
+// order, stay as they were.
+#include <algorithm>
+#include <cmath>
+
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_courts.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lecturelegere.h"
+#include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_tenus.h"
+
+namespace Vexo::rapide
+{
+namespace
+{
+// A number of the CALL D or E of the shape etapestronquees: a chain that
+// reads no element, of a literal, a named variable or a local and steps
+// that pasjoint runs or FIX (tronquee), else a number lireleger reads.
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool chainetronquee(const Forme& f, const Operande& o)
+{
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (x.elements || x.effets || x.comparaison != 0 || x.nombrerapide < 2)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return false;
+    for (int k = 1; k + 1 < x.nombrerapide; ++k) {
+        if (!pasjoignant(c[k].sorte) && !(c[k].sorte == Calcul::fonction1 && c[k].n == 1))
+            return false;
+    }
+    return c[x.nombrerapide - 1].sorte == Calcul::fin;
+}
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool nombretronque(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return o.tag == tagnombre || o.tag == tagvariable || o.tag == taglocale || o.tag == 0;
+    if (f.expressions[static_cast<std::size_t>(o.adresse)].comparaison != 0)
+        return true;
+    return chainetronquee(f, o);
+}
+
+// A number of that shape read as lireleger reads it (its answers), a chain
+// by its steps one after another.
+[[gnu::always_inline]] inline int liretronque(const Forme& f, const Operande& o, const uint8_t* m,
+                                              int32_t base, int32_t& adr, double& v, bool& expression)
+{
+    if (o.tag != tagexpression)
+        return lireleger(f, o, m, base, adr, v, expression);
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (x.comparaison != 0)
+        return lireleger(f, o, m, base, adr, v, expression);
+    expression = true;
+    const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+    double h;
+    if (const int r = operandeplain<true>(*c, m, base, h); r <= 0)
+        return r;
+    // (The steps of literals first, each by a test of its own: this file
+    // has no tables of jumps.)
+    for (++c; c->sorte != Calcul::fin; ++c) {
+        const Calcul s = c->sorte;
+        if (s == Calcul::fonction1)
+            h = tronquer(h);
+        else if (s == Calcul::divisenombre)
+            h /= c->valeur;
+        else if (s == Calcul::restenombre)
+            h = restelitteral(h, c->index, c->valeur);
+        else if (s == Calcul::plusnombre)
+            h += c->valeur;
+        else if (s == Calcul::moinsnombre)
+            h -= c->valeur;
+        else if (s == Calcul::foisnombre)
+            h *= c->valeur;
+        else if (const int r = pasjoint<true>(*c, m, base, h); r <= 0)
+            return r;
+    }
+    v = h;
+    adr = destapres(x, base, adr, nullptr);
+    return 1;
+}
+
+// appelcomparetronqueD and E, as appelcomparecourtde makes them: the
+// comparison's numbers read and compared; when it does not hold, the
+// numbers after it read but for nothing (those before the last passed when
+// they are no expression); when it holds, each into its local as it is
+// read, those written put back when one cannot be read here (-1, the byte
+// path), then into the SUBROUTINE that holds the literal key, known when
+// decoding, else into the one the run finds for the key.
+template <int entetes>
+[[gnu::always_inline]] inline int appelcomparetronquede(const Forme& f, const Enonce& e, int32_t tete,
+                                                        int16_t script, const Forme& g, const Enonce* bloc)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = e.nops;
+    const int32_t base = baselocales;
+    const uint8_t* m = mem();
+    int32_t adr = adrdest;
+    bool expression = false;
+    // (A literal code's comparison worked out when decoding: the step's
+    // `expression`, else 6.)
+    const PasCourt* r = f.courts.data() + e.cible;
+    const int comparaison = r->expression;
+    double v[entetes];
+    if (comparaison < 6)
+        v[0] = o[0].valeur;
+    else if (liretronque(f, o[0], m, base, adr, v[0], expression) <= 0)
+        return -1;
+#pragma GCC unroll 4
+    for (int k = 1; k < entetes; ++k) {
+        if (liretronque(f, o[k], m, base, adr, v[k], expression) <= 0)
+            return -1;
+    }
+    const int32_t locales = tete + EnteteScript::locales;
+    double dernier = v[entetes - 1];
+    if (!(comparaison < 6 ? comparerselon(comparaison, v[1], v[2]) : comparercode(v[0], v[1], v[2]))) {
+        for (int k = entetes; k < nops; ++k) {
+            const Operande& p = o[k];
+            if (k + 1 < nops && p.tag != tagexpression) {
+                if (p.tag == tagvariable) {
+                    if (!genrenumerique(m[p.adresse - 2]))
+                        return -1;
+                    adr = p.adresse;
+                } else if (p.tag == taglocale) {
+                    adr = base + p.adresse;
+                }
+                continue;
+            }
+            if (liretronque(f, p, m, base, adr, dernier, expression) <= 0)
+                return -1;
+        }
+        std::copy_n(v, entetes, tabargs.begin());
+        apresnombres(f, o[nops - 1], base, dernier, adr, expression);
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    if (r->lu.locale == 0) {
+        // None of them reads a named variable (the step's lu.locale 0):
+        // none can refuse to be read.
+        uint8_t* w = mem();
+        for (int k = entetes; k < nops; ++k) {
+            liretronque(f, o[k], w, base, adr, dernier, expression);
+            ecrire8(w, locales + 8 * (k - entetes), dernier);
+        }
+    } else {
+        double anciennes[10];
+        for (int k = entetes; k < nops; ++k) {
+            const int i = k - entetes;
+            if (liretronque(f, o[k], mem(), base, adr, dernier, expression) <= 0) {
+                for (int j = 0; j < i; ++j)
+                    ecrire8(mem(), locales + 8 * j, anciennes[j]);
+                return -1;
+            }
+            uint8_t* w = mem();
+            anciennes[i] = lire8(w, locales + 8 * i);
+            ecrire8(w, locales + 8 * i, dernier);
+        }
+    }
+    std::copy_n(v, entetes, tabargs.begin());
+    if (bloc && &g == &f && r->index >= 0) {
+        // Into the running script's SUBROUTINE whose number, known when
+        // decoding, holds the literal key: it reads that number last, over
+        // what the call's last number left but adrdest.
+        if (expression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+        adrdest = adr;
+        empiler(e.suivant, script, locales);
+        apreslitteral(g.operandes[bloc->premier + r->index].valeur);
+        ptrinstr = bloc->suivant;
+        return 2;
+    }
+    apresnombres(f, o[nops - 1], base, dernier, adr, expression);
+    empiler(e.suivant, script, locales);
+    // Through the SUBROUTINE of numbers at the called script's start, or
+    // the one further on that holds the key written into V0, as entrerbloc
+    // runs it with the call: 2 + how far on it lies; else 1, the run at
+    // that first statement.
+    if (bloc) {
+        if (const Enonce* s = entrerbloc(g, bloc))
+            return 2 + static_cast<int>(s - bloc);
+    }
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] void marquerappeltronque(Forme& f, Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int entetes = entetesappel(e.sorte);
+    const std::size_t debut = f.courts.size();
+    if (e.nops <= entetes || debut + 1 >= aucunenonce ||
+        !std::all_of(o, o + e.nops, [&](const Operande& n) { return nombretronque(f, n); }))
+        return;
+    // The place among the numbers of the first SUBROUTINE of numbers of
+    // the first one that holds the literal key.
+    int32_t cle = -1;
+    if (o[entetes].tag == tagnombre && !f.enonces.empty() &&
+        f.enonces[0].sorte == Sorte::subroutineconstante) {
+        const Enonce& s = f.enonces[0];
+        for (int j = 0; j < s.nops && cle < 0; ++j) {
+            if (tientcle(f.operandes[s.premier + j], o[entetes].valeur))
+                cle = j;
+        }
+    }
+    const auto comparaison = static_cast<uint8_t>(
+        o[0].tag == tagnombre ? static_cast<int>(borner(tronquer(o[0].valeur), 0, 5)) : 6);
+    PasCourt r{static_cast<uint8_t>(Court::fin), Apres::aucune, comparaison, etapestronquees, cle, {}};
+    // (lu.locale 1 when a number after the comparison reads a named
+    // variable, which may hold no number.)
+    r.lu.locale = std::any_of(o + entetes, o + e.nops,
+                              [&](const Operande& n) {
+                                  return n.tag == tagvariable ||
+                                         (n.tag == tagexpression &&
+                                          f.expressions[static_cast<std::size_t>(n.adresse)].nbverifs != 0);
+                              })
+                      ? 1
+                      : 0;
+    r.lu.variable = 0;
+    f.courts.push_back(r);
+    e.aux = appelcomparecourt;
+    e.cible = static_cast<uint16_t>(debut);
+}
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] int appelcomparetronqueD(const Forme& f,
+                                                                               const Enonce& e, int32_t tete,
+                                                                               int16_t script, const Forme& g,
+                                                                               const Enonce* bloc)
+{
+    return appelcomparetronquede<4>(f, e, tete, script, g, bloc);
+}
+[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] int appelcomparetronqueE(const Forme& f,
+                                                                               const Enonce& e, int32_t tete,
+                                                                               int16_t script, const Forme& g,
+                                                                               const Enonce* bloc)
+{
+    return appelcomparetronquede<3>(f, e, tete, script, g, bloc);
+}
+
+} // namespace Vexo::rapide
