@@ -47,10 +47,21 @@ noms() {
     sed -n "s/^c\{0,1\}fn=//; T; s/'[0-9]*\$//; p" "$@" | grep -E '^[A-Za-z_][A-Za-z0-9_.]*$' |
         sed -E 'p; s/^_ZThn[0-9]+_/_Z/' | LC_ALL=C sort -u
 }
+# Left out, so that no routine that interprete.ld lays out moves: the
+# start-up routines that it names itself and the functions of the
+# interpreter's library (its suite), unless the list in place takes them
+# already. Taken anew, one would leave its place there, and every section
+# laid after it would move by a part of a page; those taken stay.
+{
+    grep -o '\.text\.startup\._GLOBAL__sub_I_[A-Za-z0-9_.]*\.cpp' "$ici/interprete.ld" | sed 's/^\.text\.startup\.//'
+    objdump -t "$build/script/interpreter/libscript_interpreter.a" 2>/dev/null | awk '/ F \.text\._Z/ { print $NF }'
+} | LC_ALL=C sort -u |
+    LC_ALL=C comm -23 - <(sed -n 's/^ *\*(\.text\.\([^ )]*\).*/\1/p' "$ici/demarrage.ld" | LC_ALL=C sort -u) >"$travail/places"
 # The functions run until the window shows first, then those that only
 # its idle time and its end run: the start maps the first ones alone.
-noms "$travail/profil.1" >"$travail/debut"
-noms "$travail/profil.1" "$travail/profil" | LC_ALL=C comm -13 "$travail/debut" - >"$travail/suite"
+noms "$travail/profil.1" | LC_ALL=C comm -23 - "$travail/places" >"$travail/debut"
+noms "$travail/profil.1" "$travail/profil" | LC_ALL=C comm -23 - "$travail/places" |
+    LC_ALL=C comm -13 "$travail/debut" - >"$travail/suite"
 cat "$travail/debut" "$travail/suite" >"$travail/fonctions"
 # The symbol tables of the objects, for the aliases below.
 find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null >"$travail/symboles"
