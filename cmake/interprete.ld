@@ -165,7 +165,8 @@ INSERT BEFORE .text;
    - the installers of decoded letters of every file (VEXO_INSTALLATION,
      vexo_lettres.h), in a program whose start demarrage.ld does not lay
      out, where one more moves no routine;
-   - CLOCK K's call of a clock's block (clock.cpp), which left execclock;
+   - CLOCK K's call of a clock's block (clock.cpp), which left execclock,
+     and the road of K's decoded statements (vexo_horlogeappel.cpp);
    - FONC's road to the kept formulas (vexo_fonctions.cpp). */
 SECTIONS
 {
@@ -173,6 +174,9 @@ SECTIONS
   demarrage_installations : { *(demarrage_installations) }
   /* CLOCK K's routines (clock.cpp), likewise after all the code. */
   horloge_appels : { *(horloge_appels) }
+  /* K's decoded statements: their marking and their call
+     (vexo_horlogeappel.cpp), likewise. */
+  horloge_lettre : { *(horloge_lettre) }
   fonc_gardees : { *(fonc_gardees) }
 }
 INSERT AFTER .fini;

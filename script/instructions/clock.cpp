@@ -14,6 +14,8 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
+#include "script/interpreter/vexo_horlogeappel.h"
+#include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
 {
@@ -169,13 +171,12 @@ HORLOGE_APPELS void lireappel(AppelHorloge& a, const std::string& etiquette)
     }
 }
 
-[[gnu::always_inline]] inline const AppelHorloge& appelde(const Horloge& h)
+[[gnu::always_inline]] inline const AppelHorloge& appelde(int n)
 {
-    AppelHorloge& a = appelshorloges[indice(h)];
-    const std::string& t = h.etiquette;
-    bool meme = a.taille <= AppelHorloge::octetsmax && t.size() == a.taille;
-    for (std::size_t k = 0; meme && k < t.size(); ++k)
-        meme = t[k] == a.octets[k];
+    AppelHorloge& a = appelshorloges[n];
+    const std::string& t = horloges[static_cast<std::size_t>(n)].etiquette;
+    const bool meme = a.taille <= AppelHorloge::octetsmax && t.size() == a.taille &&
+                      std::memcmp(t.data(), a.octets, a.taille) == 0;
     if (!meme) [[unlikely]]
         lireappel(a, t);
     return a;
@@ -184,7 +185,7 @@ HORLOGE_APPELS void lireappel(AppelHorloge& a, const std::string& etiquette)
 // Answers true when K called a block.
 HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
 {
-    const AppelHorloge& a = appelde(h);
+    const AppelHorloge& a = appelde(indice(h));
     if (!a.appelle)
         return false;
     passerenonce();
@@ -192,13 +193,32 @@ HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
     return true;
 }
 
+// What K's decoded statement calls for the clock n (vexo_horlogeappel.h):
+// the tag's call as appelerhorloge makes it.
+HORLOGE_APPELS int32_t cibleK(int n)
+{
+    const AppelHorloge& a = appelde(n);
+    if (!a.appelle || a.script == 0)
+        return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(a.script)) << 16 |
+                                static_cast<uint16_t>(a.bloc));
+}
+
 // Room of the size that the handlers' code compiled with this file gave
-// up when K's routines left execclock (0xd0 bytes): the code after
-// execclock, and the sections laid after the handlers, keep their places
-// within their pages. To be set again when that code changes size.
-asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0xd0, 0xcc\n\t.popsection");
+// up when K's routines left execclock (0xd0 bytes), then when its decoded
+// statements' target joined them (0xd0 more, the code before execarchive
+// shorter): the code from execarchive on, and the sections laid after the
+// handlers, keep their places within their pages. To be set again when
+// that code changes size.
+asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0x1a0, 0xcc\n\t.popsection");
 
 } // namespace
+
+VEXO_INSTALLATION void installerclock()
+{
+    installerhandler(Instr::CLOCK, execclock);
+    installerciblehorloge(cibleK);
+}
 
 void execclock()
 {

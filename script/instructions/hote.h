@@ -188,6 +188,10 @@ extern int16_t drapoccupe;
 // lets the blocks 32768..65535 of the bars' and tabs' tags through as they are.
 bool executerevenement(int32_t script, int32_t bloc, bool large = false);
 
+// CLOCK's handler, and the road of K's decoded statements
+// (vexo_horlogeappel.h).
+void installerclock();
+
 // The tick of clock n: fires its tag through executerevenement; nothing for
 // a stopped clock, an empty tag or script 0.
 void tichorloge(int n);

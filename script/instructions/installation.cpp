@@ -37,7 +37,7 @@ void installerinstructionspropres()
     installerhandler(Instr::TABLE, exectable);
     installerhandler(Instr::SCRIPTTOOL, execscripttool);
     installerhandler(Instr::SCRIPT, execscript);
-    installerhandler(Instr::CLOCK, execclock);
+    installerclock();
     installerhandler(Instr::VARIABLE, execvariable);
     installerlettresvariable();
     installerhandler(Instr::MANAGER, execmanager);

@@ -18,6 +18,7 @@
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_horlogeappel.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_relais.h"
@@ -1746,6 +1747,7 @@ void decoderforme(Forme& f, int32_t tete)
     marquerchoixtextes(f);
     rapide::marquerblocs(f);
     rapide::marquerrappels(f);
+    rapide::marquerhorloges(f);
 }
 
 } // namespace Vexo

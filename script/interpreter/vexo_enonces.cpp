@@ -9,6 +9,7 @@
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_finbouclef.h"
+#include "script/interpreter/vexo_horlogeappel.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_sicompares.h"
 #include "script/interpreter/vexo_sisimples.h"
@@ -310,6 +311,13 @@ bool appelsi(const Forme& f, const Enonce& e, const Operande* o)
 // statement goes to the byte path. C, F and G as appelchiffre and appelsi.
 bool appel(const Forme& f, const Enonce& e, const Operande* o)
 {
+    if (e.code != octetinstr(Instr::CALL)) [[unlikely]] { // CLOCK K (vexo_horlogeappel.h)
+        // (Room jumped over, which keeps this routine within the 128 bytes
+        // where it ended: with this road its code came out 0x7c bytes
+        // shorter, which moved every routine after it by 0x80.)
+        asm volatile("jmp 1f\n\t.skip 0x88, 0xcc\n1:");
+        return routehorloge(f, e, o);
+    }
     if (e.sorte == Sorte::callC)
         return appelchiffre(f, e, o);
     if (e.sorte == Sorte::callF || e.sorte == Sorte::callG)

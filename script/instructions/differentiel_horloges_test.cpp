@@ -1,0 +1,171 @@
+// CLOCK K run from its decoded statement exactly as from the bytes: the
+// block of the clock's tag called as the tag says at each call (changed
+// between two calls by G and D, or straight in the clock), a missing
+// script or block, a clock never set, tags that call nothing, K inside a
+// called block and through a recursion down to the depth limit, clock
+// numbers out of range, numbers that the decoded road leaves to the bytes;
+// the whole state the same on both paths at the end and at every watch.
+#include <algorithm>
+
+#include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/hote.h"
+
+namespace
+{
+
+using DifferentielHorloges = essaisinstr::DeuxChemins<>;
+using DifferentielHorlogesSurveillees = essaisinstr::DeuxChemins<essaisinstr::HoteSurveille>;
+
+bool horlogedecodee(const Vexo::Enonce& e)
+{
+    return e.code == Module1::octetinstr(Vexo::Instr::CLOCK) && e.lettre == 'K' &&
+           e.sorte == Vexo::Sorte::callC;
+}
+
+// The K statements of script s's form that take the decoded road.
+long horlogesdecodees(int s)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
+    return f ? std::count_if(f->enonces.begin(), f->enonces.end(), horlogedecodee) : -1;
+}
+
+// Blocks of script 20: 3, 7 and 8 note their V0; 4 returns into the
+// caller's locals; 6 calls clock 2's block from inside a block.
+const std::string blocshorloge20 =
+    "SUBROUTINE(3, 7, 8)\nappele = V0\nfois = fois + 1\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nRETURN(A, 0, V0 * 10, 5)\n"
+    "SUBROUTINE(6)\ndedans = dedans + 1\nCLOCK(K, 2)\napres = appele\nENDSUB(A)\n";
+// Script 30: a block that calls itself through clock 3 while p > 0.
+const std::string blocshorloge30 =
+    "SUBROUTINE(1)\np = p - 1\nprof = prof + 1\nIF(C, p > 0)\nCLOCK(K, 3)\nENDIF(A)\n"
+    "remonte = remonte + 1\nENDSUB(A)\n";
+
+struct ProgrammeHorloge {
+    const char* nom;
+    std::string script10;
+    long decodees; // K statements of script 10 on the decoded road
+};
+
+TEST_F(DifferentielHorloges, Programmes)
+{
+    const ProgrammeHorloge programmes[] = {
+        // The tag changed between two calls, by G, by D and by G of
+        // numbers that are not whole; the clock named by a literal, a
+        // variable, a local and with a minus.
+        {"etiquette_changee",
+         "CLOCK(G, 0, 20, 3)\nCLOCK(K, 0)\na = appele\nCLOCK(G, 0, 20, 7)\nCLOCK(K, 0)\nb = appele\n"
+         "CLOCK(D, 0, 10, 20, 8)\nCLOCK(K, 0)\nc = appele\nCLOCK(G, 0, 20.9, 3.7)\nCLOCK(K, 0)\nd = appele\n"
+         "n = 1\nCLOCK(G, 1, 25, 7)\nCLOCK(K, n)\ne = appele\nV3 = 1.6\nCLOCK(K, V3)\nf = appele\n"
+         "CLOCK(K, -n)\ng = appele\nCLOCK(G, 0, 20, 4)\nCLOCK(K, 0)\nr = V0\nr1 = V1\nfin = 1\n",
+         8},
+        // Every clock number from out of range below to out of range above.
+        {"horloges_hors_bornes",
+         "CLOCK(G, 0, 20, 3)\nCLOCK(G, 8, 20, 8)\nCLOCK(K, -5)\na = appele\nCLOCK(K, 12)\nb = appele\n"
+         "CLOCK(K, 8.7)\nc = appele\nCLOCK(K, 0.4)\nd = appele\nk = 1000000\nCLOCK(K, k)\ne = appele\n"
+         "k = -0.5\nCLOCK(K, k)\nf = appele\nfin = 1\n",
+         6},
+        // Tags of script 0 and of block 0 or out of the 16 bits.
+        {"rien_appele",
+         "CLOCK(G, 5, 0, 3)\nCLOCK(K, 5)\nCLOCK(G, 5, 0.5, 3)\nCLOCK(K, 5)\nCLOCK(G, 5, 65536, 3)\nCLOCK(K, "
+         "5)\n"
+         "CLOCK(G, 5, 20, 65539)\nCLOCK(K, 5)\na = appele\nfin = 1\n",
+         4},
+        // A script that is not in the store: the run ends on K.
+        {"script_absent", "CLOCK(G, 0, 40, 3)\nfin = 1\nCLOCK(K, 0)\nfin = 2\n", 1},
+        // A script below 10 (of no slot) likewise.
+        {"script_sans_place", "CLOCK(G, 0, 5, 3)\nfin = 1\nCLOCK(K, 0)\nfin = 2\n", 1},
+        // A block that the script does not hold.
+        {"bloc_absent", "CLOCK(G, 0, 20, 9)\nfin = 1\nCLOCK(K, 0)\nfin = 2\n", 1},
+        // K inside a called block, the block after it on.
+        {"k_dans_un_bloc", "CLOCK(G, 2, 20, 8)\nCLOCK(G, 0, 20, 6)\nCLOCK(K, 0)\nfin = appele + dedans\n", 1},
+        // A recursion through K, then one down to the depth limit.
+        {"recursion", "CLOCK(G, 3, 30, 1)\np = 5\nCLOCK(K, 3)\nfin = prof + remonte\n", 1},
+        {"recursion_sans_fond", "CLOCK(G, 3, 30, 1)\np = 1000\nCLOCK(K, 3)\nfin = prof\n", 1},
+        // In a loop, the tag changed at each pass.
+        {"boucle",
+         "LOOP(A, 6)\nj = j + 1\nCLOCK(G, 0, 20, 3 + 4 * MOD(j, 2))\nCLOCK(K, 0)\nt = t + "
+         "appele\nENDLOOP(A)\n",
+         1},
+        // Numbers the decoded road leaves to the bytes: an array element,
+        // an expression.
+        {"aux_octets",
+         "CLOCK(G, 0, 20, 3)\nTABLE(A, x, 3)\nx[1] = 0\nCLOCK(K, x[1])\nCLOCK(K, 1 - 1)\nfin = fois\n", 0},
+    };
+    for (const ProgrammeHorloge& p : programmes) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({p.script10, blocshorloge20, blocshorloge30}, compile), "")
+            << p.nom;
+        EXPECT_EQ(compile, 0) << p.nom;
+        EXPECT_EQ(horlogesdecodees(10), p.decodees) << p.nom;
+        EXPECT_EQ(horlogesdecodees(20), 1) << p.nom;
+    }
+}
+
+// Tags written straight into the clock: a clock never set, empty or blank
+// tags, a tag without ":", of text, long ones, one changed in place.
+TEST_F(DifferentielHorloges, EtiquettesDonnees)
+{
+    const std::string etiquettes[] = {"",
+                                      "   ",
+                                      "20",
+                                      "abc:def",
+                                      " 25:7 ",
+                                      "20:3x",
+                                      "0:7",
+                                      "-20:3",
+                                      "65556:7",
+                                      "20:-3",
+                                      std::string(30, ' ') + "20:8",
+                                      std::string(251, ' ') + "20:7"};
+    for (const std::string& t : etiquettes) {
+        for (const int changee : {-1, 1}) {
+            int compile = -1;
+            EXPECT_EQ(
+                essaisregards::deuxchemins({"CLOCK(K, 4)\na = appele\nCLOCK(K, 4)\nb = appele\nfin = 1\n",
+                                            blocshorloge20, blocshorloge30},
+                                           compile,
+                                           [&] {
+                                               Vexo::ouvrirhorloges();
+                                               if (changee >= 0)
+                                                   Vexo::horloges[4].etiquette = t;
+                                           }),
+                "")
+                << t << changee;
+            EXPECT_EQ(compile, 0) << t;
+            EXPECT_EQ(horlogesdecodees(10), 2) << t;
+        }
+    }
+}
+
+// The clock's number in a variable given each other kind before the run
+// (an array of numbers, of texts, a text, a number): both paths the same.
+TEST_F(DifferentielHorloges, VariableDUnAutreGenre)
+{
+    for (const uint8_t genre : {5, 8, 9, 3}) {
+        int compile = -1;
+        EXPECT_EQ(
+            essaisregards::deuxchemins(
+                {"CLOCK(G, 0, 20, 3)\nCLOCK(G, 2, 20, 7)\nw = 2\nCLOCK(K, w)\nfin = appele\n", blocshorloge20,
+                 blocshorloge30},
+                compile,
+                [&] { Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre); }),
+            "")
+            << static_cast<int>(genre);
+        EXPECT_EQ(compile, 0);
+        EXPECT_EQ(horlogesdecodees(10), 1);
+    }
+}
+
+// A watch on each statement in turn of a loop of K into the running
+// script's own block: the same state at every watch.
+TEST_F(DifferentielHorlogesSurveillees, ChaqueEnonce)
+{
+    essaisinstr::veilleschaqueenonce(
+        "SUBROUTINE(1)\nCLOCK(G, 0, 10, 5)\n",
+        "LOOP(A, 12000)\nCLOCK(K, 0)\nk = k + V1\nENDLOOP(A)\nENDSUB(A)\nSUBROUTINE(5)\nfois = fois + 1\n"
+        "RETURN(A, 0, 1, fois)\n",
+        [] {}, horlogedecodee, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+}
+
+} // namespace
