@@ -143,6 +143,14 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_stacktextes.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* RETURN C and G of remainders of a local or a named variable by a
+     literal (vexo_retourssi.cpp), after them, ending at the same offset
+     within its page likewise. */
+  vexo.retours_restes ALIGN(0x80) :
+  {
+    *(vexo.retours_restes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
