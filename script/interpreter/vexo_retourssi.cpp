@@ -509,8 +509,8 @@ namespace
 // Whether o is a remainder of a local or a named variable by a whole
 // literal other than 0 and -1 (the steps Calcul::locale or
 // Calcul::variable, Calcul::restenombre, Calcul::fin), which leaves
-// adrlocale 0 (its last term is no local) and adrdest a known place, a
-// local's or the one before it.
+// adrlocale 0 (its last term is no local) and adrdest the place it names,
+// a named variable's or a local's.
 [[gnu::section(VEXO_RETOURS_RESTES)]] bool restejoint(const Forme& f, const Operande& o)
 {
     if (o.tag != tagexpression)
@@ -521,7 +521,13 @@ namespace
     const PasCalcul* c = f.rapides.data() + x.rapide;
     return (c[0].sorte == Calcul::locale || c[0].sorte == Calcul::variable) &&
            c[1].sorte == Calcul::restenombre && c[2].sorte == Calcul::fin && x.locale == Apres::aucune &&
-           x.dest != Apres::element;
+           (x.dest == Apres::connue || x.dest == Apres::locale);
+}
+
+// adrdest after the remainder x (restejoint): the place it names.
+[[gnu::always_inline]] inline int32_t destreste(const Expression& x, int32_t base)
+{
+    return x.dest == Apres::locale ? base + x.placedest : x.placedest;
 }
 
 // The remainder o (restejoint) in v, as calculjointde works it out: false,
@@ -567,19 +573,18 @@ template <int N>
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     const int fin = N > 0 ? 1 + N : e.nops;
-    int32_t adr = adrdest;
     bool chacun = true, un = false;
     double v = 0;
 #pragma GCC unroll 2
     for (int k = 1; k < fin; ++k) {
         if (!lirereste(f, o[k], m, base, v))
             return false;
-        adr = destapres(f.expressions[static_cast<std::size_t>(o[k].adresse)], base, adr, nullptr);
         const bool tenu = nonnul(v);
         chacun = chacun && tenu;
         un = un || tenu;
     }
-    apresrestes(v, adr);
+    // (Each of them names a place: adrdest the last one's.)
+    apresrestes(v, destreste(f.expressions[static_cast<std::size_t>(o[fin - 1].adresse)], base));
     rendre = (e.court & 1) != 0 ? chacun : un;
     ptrinstr = e.suivant;
     return true;
@@ -604,7 +609,7 @@ template <int N>
     double v;
     if (!lirereste(f, o, mem(), base, v))
         return false;
-    apresrestes(v, destapres(x, base, adrdest, nullptr));
+    apresrestes(v, destreste(x, base));
     rendre = v == 0;
     ptrinstr = e.suivant;
     return true;
