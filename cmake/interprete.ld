@@ -153,6 +153,14 @@ SECTIONS
     *(mathtools_plage)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* RETURN C and G of remainders of a local or a named variable by a
+     literal (vexo_retourssi.cpp), after them, ending at the same offset
+     within its page likewise. */
+  vexo.retours_restes ALIGN(0x80) :
+  {
+    *(vexo.retours_restes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -289,6 +289,71 @@ TEST_F(DifferentielRetours, RetoursDeChainesJointes)
     }
 }
 
+// RETURN C of one remainder and G whose numbers after its flag are all
+// remainders, each of a local or a named variable by a whole literal (their
+// Enonce::court's bit 2, their own road): divisors of both signs, 1 and the
+// greatest, remainders of 0, of negative numbers, of -0, halves, NaN, the
+// infinities and numbers past 32 bits, of a named variable whose kind
+// changes (MEM(3)), flags of every kind, G of two numbers and of three;
+// and the shapes next to them, which keep the chains' road: MOD by 0 and
+// by -1, of a minus or a sum, G with a plain operand or a sum.
+bool restes(const Vexo::Enonce& e)
+{
+    return joints(e) && (e.court & 2) != 0;
+}
+
+TEST_F(DifferentielRetours, RetoursDeRestes)
+{
+    struct Cas {
+        const char* retour;
+        bool reste; // of its own road
+    };
+    const std::vector<Cas> cas = {
+        {"RETURN(C, MOD(V1, 3))", true},
+        {"RETURN(C, MOD(V2, -4))", true},
+        {"RETURN(C, MOD(w, 2))", true},
+        {"RETURN(C, MOD(V1, 1))", true},
+        {"RETURN(C, MOD(V2, 2147483647))", true},
+        {"RETURN(C, MOD(V1, -2147483648))", true},
+        {"RETURN(G, 1, MOD(V1, 5), MOD(V2, 7))", true},
+        {"RETURN(G, 0, MOD(V1, 2), MOD(w, 3))", true},
+        {"RETURN(G, 1, MOD(w, 2), MOD(V1, 3), MOD(V2, -5))", true},
+        {"RETURN(G, 0.5, MOD(V1, 3), MOD(V2, 4))", true},
+        {"RETURN(G, -2, MOD(V2, 3), MOD(V1, 2))", true},
+        {"RETURN(G, 7, MOD(V1, 2), MOD(V2, 2))", true},
+        {"RETURN(C, MOD(V1, 0))", false},
+        {"RETURN(C, MOD(V1, -1))", false},
+        {"RETURN(C, MOD(-V1, 3))", false},
+        {"RETURN(C, MOD(V1 + 1, 3))", false},
+        {"RETURN(G, 1, MOD(V1, 5), V2)", false},
+        {"RETURN(G, 0, MOD(V1, 5) + 1, MOD(V2, 3))", false},
+    };
+    std::vector<std::vector<std::string>> p;
+    for (const Cas& c : cas) {
+        const std::string bloc =
+            "SUBROUTINE(1)\nn = n + 1\n" + std::string(c.retour) + "\nc = c + V1 + V2\nENDSUB(A)\n";
+        p.push_back(
+            {"w = 6\nz = 0 / 0\nu = 1E300 * 1E300\nm = -0\nb = 3E9\ni = 0\nLOOP(G, 1)\n"
+             "CALL(A, 20, 1, i, MOD(i, 5) - 2)\nCALL(A, 20, 1, -i * 3, i * 35)\nCALL(A, 20, 1, z, u)\n"
+             "CALL(A, 20, 1, m, -u)\nCALL(A, 20, 1, b, -b)\nCALL(A, 20, 1, i + 0.5, -2147483648)\n"
+             "CALL(A, 20, 1, 2147483647, i - 0.5)\nq = MEM(i)\nx = x + c\nENDLOOP(F, 12, 1, i)\n",
+             bloc});
+        // At depth 0: a return that holds ends the run (after an element read, whose traces
+        // reading an expression clears).
+        p.push_back({"w = 4\nV1 = 7\nV2 = 1\n" + std::string(c.retour) + "\nx = 1\nV1 = 0\nV2 = 70\n" +
+                     c.retour + "\nx = 2\n"});
+        p.push_back({"TABLE(A, t, 3)\nt[1] = 4\nw = 5\nV1 = 7\nV2 = 1\nx = t[1]\n" + std::string(c.retour) +
+                     "\nV1 = 0\nV2 = 4\nx = t[1]\n" + c.retour + "\n"});
+    }
+    EXPECT_GT(essais::deuxcheminsgenres(p, restes), 0);
+    for (const Cas& c : cas) {
+        ASSERT_EQ(essais::compiler({std::string("SUBROUTINE(1)\n") + c.retour + "\nENDSUB(A)\n"}), 0);
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(), restes), c.reste ? 1 : 0) << c.retour;
+    }
+}
+
 // The whole state at every watch, whichever statement of the loop or of the
 // block the 65,536th is.
 TEST_F(DifferentielRetours, SurveillanceSurLesRetours)
@@ -308,6 +373,16 @@ TEST_F(DifferentielRetours, SurveillanceSurLesRetours)
                         "SUBROUTINE(1)\nRETURN(G, 1, V1 >= 0, V2 <> -3)\nV4 = V1 * 2\nc = c + V4 - V2\n"
                         "ENDSUB(A)\n"}},
                       12);
+}
+
+// The same of returns of remainders, a named variable's among them.
+TEST_F(DifferentielRetours, SurveillanceSurLesRestes)
+{
+    surveillerpartout(
+        {{"w = 9\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, -i)\nENDLOOP(F, 100000, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(G, 0, MOD(V1, 4), MOD(w, 2), MOD(V2, -3))\nRETURN(C, MOD(w, 5))\n"
+          "c = c + V1\nENDSUB(A)\n"}},
+        12);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // loop's file: RETURN E (when its number rounds to 0) and F (when its
 // comparison holds), each with a text that the host shows when the run goes
 // back to the caller, and RETURN C of plain operands (when its number is 0).
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -241,10 +242,20 @@ bool retourreste(const Forme& f, const Enonce& e, bool& rendre);
 bool retourjointun(const Forme& f, const Enonce& e, bool& rendre);
 bool retourparjoints(const Forme& f, const Enonce& e, bool& rendre);
 
+// Their roads when each of their numbers (C's one number, G's after its
+// flag) is a remainder of a local or a named variable by a whole literal
+// (`MOD(V1, 3)`), of the bit `restes` of their Enonce::court (defined
+// last, in a section of their own after the others: the routines before
+// them keep their places).
+inline constexpr uint8_t restes = 2;
+uint8_t retoursrestes(const Forme& f, const Enonce& e);
+bool retourresteun(const Forme& f, const Enonce& e, bool& rendre);
+bool retourrestes(const Forme& f, const Enonce& e, bool& rendre);
+
 // RETURN C of plain operands (vexo_tenus.h).
 bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
 {
-    if (e.cible == retoursjoints)
+    if (e.cible == retoursjoints) [[likely]]
         return e.lettre == 'C' ? retourjointun(f, e, rendre) : retourparjoints(f, e, rendre);
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
@@ -405,14 +416,15 @@ namespace
     e.aux = retournul;
     e.cible = retoursjoints;
     e.court = teste && borner(std::trunc(o[0].valeur), 0, 1) == 1 ? 1 : 0;
+    e.court |= retoursrestes(f, e);
 }
 
 namespace
 {
 // Each number read as retoursi reads it, a comparison as whether it holds,
 // a chain of joined steps by calculjointde, in the order of the statement;
-// RETURN C back when the last one is 0, G when all (or one) of those after
-// its flag are not 0 (nonnul); the decoder's variables as the last one
+// RETURN C back when the last one is 0, G when all (its Enonce::court's
+// bit 1) or one of those after its flag are not 0 (nonnul); the decoder's variables as the last one
 // leaves them. False, nothing changed, when a named variable holds no
 // number. Of N numbers after G's flag (0: any count).
 template <int N>
@@ -454,7 +466,7 @@ template <int N>
         un = un || tenu;
     }
     apresnombres(f, o[fin - 1], base, v, adr, expression);
-    rendre = teste ? (e.court != 0 ? chacun : un) : v == 0;
+    rendre = teste ? ((e.court & 1) != 0 ? chacun : un) : v == 0;
     ptrinstr = e.suivant;
     return true;
 }
@@ -472,15 +484,141 @@ template <int N>
 [[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool retourjointun(const Forme& f, const Enonce& e,
                                                                          bool& rendre)
 {
+    if (e.court & restes)
+        return retourresteun(f, e, rendre);
     return retourjointsde<1>(f, e, rendre);
 }
 
 [[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool retourparjoints(const Forme& f, const Enonce& e,
                                                                            bool& rendre)
 {
+    if (e.court & restes) [[likely]]
+        return retourrestes(f, e, rendre);
     if (e.nops == 3)
         return retourjointsdeux(f, e, rendre);
     return retourjointsde<0>(f, e, rendre);
+}
+
+// The roads of RETURN C and G of remainders, after all the interpreter's
+// other code (cmake/interprete.ld).
+#define VEXO_RETOURS_RESTES "vexo.retours_restes"
+
+namespace
+{
+
+// Whether o is a remainder of a local or a named variable by a whole
+// literal other than 0 and -1 (the steps Calcul::locale or
+// Calcul::variable, Calcul::restenombre, Calcul::fin), which leaves
+// adrlocale 0 (its last term is no local) and adrdest the place it names,
+// a named variable's or a local's.
+[[gnu::section(VEXO_RETOURS_RESTES)]] bool restejoint(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (x.comparaison != 0 || !x.chaine || x.elements || x.effets || x.nombrerapide != 3)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    return (c[0].sorte == Calcul::locale || c[0].sorte == Calcul::variable) &&
+           c[1].sorte == Calcul::restenombre && c[2].sorte == Calcul::fin && x.locale == Apres::aucune &&
+           (x.dest == Apres::connue || x.dest == Apres::locale);
+}
+
+// adrdest after the remainder x (restejoint): the place it names.
+[[gnu::always_inline]] inline int32_t destreste(const Expression& x, int32_t base)
+{
+    return x.dest == Apres::locale ? base + x.placedest : x.placedest;
+}
+
+// The remainder o (restejoint) in v, as calculjointde works it out: false,
+// nothing changed, when its named variable holds no number.
+[[gnu::always_inline]] inline bool lirereste(const Forme& f, const Operande& o, const uint8_t* m,
+                                             int32_t base, double& v)
+{
+    const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+    double h;
+    if (c[0].sorte == Calcul::locale) {
+        h = lire8(m, base + c[0].adresse);
+    } else {
+        if (!genrenumerique(m[c[0].adresse - 2]))
+            return false;
+        h = valeurvariable(m, c[0].adresse);
+    }
+    v = restelitteral(h, c[1].index, c[1].valeur);
+    return true;
+}
+
+// The decoder's variables after the numbers of such a RETURN, as
+// apresnombres leaves them: the last one a remainder of value v, adr the
+// place that they named.
+[[gnu::always_inline]] inline void apresrestes(double v, int32_t adr)
+{
+    indtextetab = 0;
+    adrtableau = 0;
+    adrlocale = 0;
+    indtexte = 0;
+    numnom = 0;
+    valnum = v;
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    adrdest = adr;
+}
+
+// RETURN G of remainders, of N numbers after its flag (0: any count).
+template <int N>
+[[gnu::always_inline]] inline bool retourrestesde(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int fin = N > 0 ? 1 + N : e.nops;
+    bool chacun = true, un = false;
+    double v = 0;
+#pragma GCC unroll 2
+    for (int k = 1; k < fin; ++k) {
+        if (!lirereste(f, o[k], m, base, v))
+            return false;
+        const bool tenu = nonnul(v);
+        chacun = chacun && tenu;
+        un = un || tenu;
+    }
+    // (Each of them names a place: adrdest the last one's.)
+    apresrestes(v, destreste(f.expressions[static_cast<std::size_t>(o[fin - 1].adresse)], base));
+    rendre = (e.court & 1) != 0 ? chacun : un;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace
+
+[[gnu::section(VEXO_RETOURS_RESTES)]] uint8_t retoursrestes(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.lettre == 'C')
+        return e.nops == 1 && restejoint(f, o[0]) ? restes : 0;
+    return std::all_of(o + 1, o + e.nops, [&f](const Operande& p) { return restejoint(f, p); }) ? restes : 0;
+}
+
+[[gnu::noinline, gnu::section(VEXO_RETOURS_RESTES)]] bool retourresteun(const Forme& f, const Enonce& e,
+                                                                        bool& rendre)
+{
+    const Operande& o = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const int32_t base = baselocales;
+    double v;
+    if (!lirereste(f, o, mem(), base, v))
+        return false;
+    apresrestes(v, destreste(x, base));
+    rendre = v == 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+[[gnu::noinline, gnu::section(VEXO_RETOURS_RESTES)]] bool retourrestes(const Forme& f, const Enonce& e,
+                                                                       bool& rendre)
+{
+    return e.nops == 3 ? retourrestesde<2>(f, e, rendre) : retourrestesde<0>(f, e, rendre);
 }
 
 } // namespace Vexo::rapide
