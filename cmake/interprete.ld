@@ -143,6 +143,16 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_stacktextes.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK J, K, L and R of numbers run from their decoded statements
+     (script/instructions/storage/stackcomptes.cpp), after them, ending at
+     the same offset within its page likewise, with their file's start-up
+     routine. */
+  pile_comptes :
+  {
+    *(pile_comptes)
+    *(.text.startup._GLOBAL__sub_I_stackcomptes.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -30,50 +30,6 @@ namespace Vexo
 namespace
 {
 
-// One number of P and Q read as the verified routine reads it: false, with
-// nothing changed, for a shape left to it (an expression that is not such
-// a chain, a variable that holds no number).
-[[gnu::always_inline]] inline bool nombre(const Forme& f, const Operande& d, const uint8_t* m, int32_t base,
-                                          double& v, bool& expression)
-{
-    double x;
-    switch (d.tag) {
-    case tagnombre:
-        v = d.valeur;
-        return true;
-    case tagvariable:
-        if (!rapide::genrenumerique(m[d.adresse - 2]))
-            return false;
-        x = rapide::valeurvariable(m, d.adresse);
-        break;
-    case taglocale:
-        x = rapide::lire8(m, base + d.adresse);
-        break;
-    case tagexpression: {
-        // A chain worked out as the run loop works it out (calculjointde).
-        const Expression& e = f.expressions[static_cast<std::size_t>(d.adresse)];
-        const int n = e.nombrerapide;
-        if (!e.chaine || e.elements || n < 2 || n > 5)
-            return false;
-        const PasCalcul* c = f.rapides.data() + e.rapide;
-        double h;
-        int r = rapide::operandeplain<true>(c[0], m, base, h);
-        for (int k = 1; r > 0 && k < n - 1; ++k)
-            r = rapide::pasjoint<true>(c[k], m, base, h);
-        if (r <= 0)
-            return false;
-        expression = true;
-        v = h;
-        return true;
-    }
-    default:
-        v = 0;
-        return true;
-    }
-    v = d.moins ? -x : x;
-    return true;
-}
-
 // The two numbers, a the mode and b the position, truncated; false, with
 // nothing changed, for a shape left to the verified routine.
 [[gnu::always_inline]] inline bool nombres(const Forme& f, const Operande* o, double& a, double& b,
@@ -81,7 +37,8 @@ namespace
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
-    if (!nombre(f, o[0], m, base, a, expression) || !nombre(f, o[1], m, base, b, expression))
+    if (!stockage::nombrejoint(f, o[0], m, base, a, expression) ||
+        !stockage::nombrejoint(f, o[1], m, base, b, expression))
         return false;
     a = std::trunc(a);
     b = std::trunc(b);
