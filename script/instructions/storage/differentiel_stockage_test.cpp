@@ -176,15 +176,25 @@ TEST_F(DifferentielStockage, ComptesEtPositionsCalculees)
     const std::string cinq =
         "STACK(A, 6)\nSTACK(G, 0, 10)\nSTACK(G, 0, 20)\nSTACK(G, 0, 30)\nSTACK(G, 0, 40)\n"
         "STACK(M, 0, a)\nSTACK(M, 0, bb)\nSTACK(M, 0, ccc)\n";
-    const std::string relire = relirepile + "STACK(O, o)\nSTACK(P, 0, 1, t1$)\nSTACK(P, 0, 3, t3$)\n";
+    // The free slots read back too: sorted with the items, what a take-out
+    // or a count set left past the count comes back within it.
+    const std::string relire =
+        "STACK(X, 3, 1)\nSTACK(X, 0, 1)\nj = 1\nLOOP(A, 6)\nSTACK(J, 0, j, v)\nSTACK(P, 0, j, "
+        "v$)\nl = l * 7 + v\nl$(J, l$, v$,|)\nj = j + 1\nENDLOOP(A)\nSTACK(O, o)\n" +
+        relirepile;
     const CasDifferentiel cas[] = {
         {"positions_calculees",
          {cinq +
           "i = 3\nSTACK(J, 0, MOD(i * 7, 5) + 1, a)\nSTACK(J, MOD(i, 2), i - 1, b)\n"
           "STACK(K, 0, MOD(i * 7, 5) + 1, 77)\nSTACK(K, 1 - MOD(i, 2), i * 2 - 5, 66)\n"
           "STACK(J, 0, i / 0, c)\nSTACK(J, 0, -i * 9, d)\nSTACK(K, 0, i * 100, 55)\n"
-          "STACK(K, MOD(i + 1, 2), (i), i + 0.5)\nSTACK(J, 0, 0 / 0 + i, e)\n" +
+          "STACK(K, MOD(i + 1, 2), (i), i + 0.5)\nSTACK(J, 0, 0 / 0 + i, e)\nTABLE(A, u, 3)\n"
+          "TABLE(A, u$, 3)\nu[1] = 2\nSTACK(K, 0, 3, u[1])\nSTACK(J, 0, MOD(i * 7, 5) + 1, f)\n"
+          "STACK(K, 0, u[1], 7)\nSTACK(K, MOD(i, 2), 2, 8)\nSTACK(M, 0, u$[1])\nSTACK(J, i - 2, 2, g)\n"
+          "STACK(M, 0, u$[1])\nSTACK(K, 0, i * 2 - 1, i)\nSTACK(J, 1, 4, h)\nSTACK(J, 1, 1, k)\n" +
           relire}},
+        {"retraits_du_sommet",
+         {cinq + "i = 4\nSTACK(J, 1, i, a)\nSTACK(J, 1, i * 9, b)\nSTACK(J, MOD(i, 3), 1, c)\n" + relire}},
         {"valeurs_de_K",
          {cinq +
           "i = 2\nSTACK(K, 0, i, 5)\nSTACK(K, 0, 1, MOD(i * 7, 5) + 1)\n"

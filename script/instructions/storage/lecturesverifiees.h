@@ -91,7 +91,9 @@ namespace Vexo::stockage
 // (`MOD(i * 7, 300) + 1`), worked out as the run loop works such chains out
 // (calculjointde); false, with nothing changed, for a shape left to the
 // letter's other road (an expression that is not such a chain, a variable
-// that holds no number).
+// that holds no number). With `reste`, the commonest position,
+// `MOD(i * 7, 300) + 1`, has its steps applied straight on.
+template <bool reste = true>
 [[gnu::always_inline]] inline bool nombrejoint(const Forme& f, const Operande& d, const uint8_t* m,
                                                int32_t base, double& v, bool& expression)
 {
@@ -116,8 +118,14 @@ namespace Vexo::stockage
         const PasCalcul* c = f.rapides.data() + e.rapide;
         double h;
         int r = rapide::operandeplain<true>(c[0], m, base, h);
-        for (int k = 1; r > 0 && k < n - 1; ++k)
-            r = rapide::pasjoint<true>(c[k], m, base, h);
+        if (reste && n == 5 && c[1].sorte == Calcul::foisnombre && c[2].sorte == Calcul::restenombre &&
+            c[3].sorte == Calcul::plusnombre) {
+            if (r > 0)
+                h = restelitteral(h * c[1].valeur, c[2].index, c[2].valeur) + c[3].valeur;
+        } else {
+            for (int k = 1; r > 0 && k < n - 1; ++k)
+                r = rapide::pasjoint<true>(c[k], m, base, h);
+        }
         if (r <= 0)
             return false;
         expression = true;

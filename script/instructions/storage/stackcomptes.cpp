@@ -151,7 +151,7 @@ VEXO_PILE_COMPTES bool lirenombrepile(const Forme& f, const Enonce& e, const Ope
 
 // K: the number, read last, written at the position or inserted there; an
 // insertion into a full list, which grows it, is the decoded road's.
-VEXO_PILE_COMPTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
+VEXO_PILE_COMPTES bool ecrirenombrepile(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
@@ -267,7 +267,7 @@ VEXO_INSTALLATION void installerlettrescomptespile()
     if (const int i = lettredecodee(code, 'J'); i >= 0)
         lettresdecodees[static_cast<std::size_t>(i)].verifiee = lirenombrepile;
     if (const int i = lettredecodee(code, 'K'); i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = poser;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = ecrirenombrepile;
     installerlettredirecte(Instr::STACK, {execstack, 'L', "n", 1, 1, lettreLdecodee}, lettreLdirecte,
                            lettreLverifiee);
     installerlettredirecte(Instr::STACK, {execstack, 'R', "n", 1, 1, lettreRdecodee}, lettreRdirecte,

@@ -31,14 +31,16 @@ namespace
 {
 
 // The two numbers, a the mode and b the position, truncated; false, with
-// nothing changed, for a shape left to the verified routine.
+// nothing changed, for a shape left to the verified routine. (P reads its
+// chains step by step: its code keeps the size it had, and Q's its place.)
+template <bool reste>
 [[gnu::always_inline]] inline bool nombres(const Forme& f, const Operande* o, double& a, double& b,
                                            bool& expression)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
-    if (!stockage::nombrejoint(f, o[0], m, base, a, expression) ||
-        !stockage::nombrejoint(f, o[1], m, base, b, expression))
+    if (!stockage::nombrejoint<reste>(f, o[0], m, base, a, expression) ||
+        !stockage::nombrejoint<reste>(f, o[1], m, base, b, expression))
         return false;
     a = std::trunc(a);
     b = std::trunc(b);
@@ -98,7 +100,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     int32_t slot;
     double a, b;
     bool expression = false;
-    if (!stockage::placetexte(o[2], slot) || !nombres(f, o, a, b, expression)) [[unlikely]]
+    if (!stockage::placetexte(o[2], slot) || !nombres<false>(f, o, a, b, expression)) [[unlikely]]
         return lettrePverifiee(f, e, o);
     apresnombres(f, o, a, b, expression);
     adrdest = rapide::adressetexte(o[2], adrdest);
@@ -151,7 +153,7 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     }
     double a, b;
     bool expression = false;
-    if (!nombres(f, o, a, b, expression)) [[unlikely]]
+    if (!nombres<true>(f, o, a, b, expression)) [[unlikely]]
         return lettreQverifiee(f, e, o);
     Pile& p = piles[0];
     const bool insertion = a >= 1.0;
