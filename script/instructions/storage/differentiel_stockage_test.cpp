@@ -1,5 +1,5 @@
-// STACK B to E, G to L, O, P, Q and R, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T, V, W, X
-// and Y leave the same state from the decoded forms as from the bytes alone, after every statement: empty,
+// STACK B to E, G to L, O, P, Q, R and S, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T, V, W,
+// X and Y leave the same state from the decoded forms as from the bytes alone, after every statement: empty,
 // growing and full stacks, pushes and pops from below, slots of stack 0 read, set and inserted at, tables
 // absent or present, texts written into records and read back, records and tables out of range, records that
 // hold no number, numbers of every size written with the decimals set, destinations that are locals,
@@ -220,6 +220,25 @@ TEST_F(DifferentielStockage, ComptesEtPositionsCalculees)
           "STACK(R, -i)\nSTACK(L, SIN(i) * 4)\nSTACK(R, i * i / i / i * 3)\nSTACK(L, (i))\n"
           "STACK(L, )\nSTACK(R, i / 0)\n" +
           relire}},
+        {"recherches",
+         {cinq +
+              "i = 2\nSTACK(K, 0, 3, 20)\nSTACK(S, 0, 0, 20, a)\nSTACK(S, 3, 0, 20, b)\nSTACK(S, 4, 0, 20, "
+              "c)\n"
+              "STACK(S, 1, 1, 25, d)\nSTACK(S, 1, 2, 25, e)\nSTACK(S, 1, 3, 10, f)\nSTACK(S, 2, 4, 20, g)\n"
+              "STACK(S, 1, 5, 30, h)\nSTACK(S, -3, 9, 0, k)\nSTACK(S, 9, 0, 40, l)\nSTACK(S, 0 / 0, 0 / 0, "
+              "10, m)\n"
+              "STACK(S, 1.9, 0.5, 0 / 0, n)\nSTACK(S, 1, 3, 0 / 0, o)\nSTACK(S, MOD(i * 7, 3) + 1, i, i * "
+              "10, p)\n"
+              "STACK(S, 1, 0, SIN(0) + 40, q)\nSTACK(S, i - 1, i + 1, MOD(i * 7, 5) + 20, r)\n"
+              "STACK(S, 2, 1, 20, s1)\nSTACK(S, 2, 2, 20, s2)\nSTACK(S, 1, 4, 10, s3)\nSTACK(S, 2, 5, 40, "
+              "s4)\n"
+              "STACK(S, 2, 3, 20, s5)\nCALL(A, 20, 2, 30)\nSTACK(F, 0)\nSTACK(S, 1, 0, 0, t)\nSTACK(S, 0, 0, "
+              "0, u)\n" +
+              relire,
+          "STACK(S, 1, 0, V2, V3)\nSTACK(S, V1, 4, V2 - 10, V4)\nSTACK(S, 1, V1 + 3, -V2, V5)\nx = V3 + V4 + "
+          "V5\n"
+          "ENDSUB(A)\n"}},
+        {"recherches_sans_capacite", {"i = 1\nSTACK(S, 1, 0, 0, a)\nSTACK(S, 0, i, 0, b)\n" + relire}},
         {"comptes_sans_capacite",
          {"i = 3\nSTACK(L, 4)\nSTACK(R, i)\nSTACK(I, a)\nSTACK(O, b)\nSTACK(E, 0)\nSTACK(L, 2)\n"
           "STACK(G, 0, 9)\nSTACK(L, 0)\n" +
@@ -229,19 +248,24 @@ TEST_F(DifferentielStockage, ComptesEtPositionsCalculees)
     essaisregards::autresgenres({"STACK(A, 5)\nSTACK(L, n)", "STACK(A, 5)\nSTACK(R, n + 1)",
                                  "STACK(A, 5)\nSTACK(J, 0, MOD(n * 7, 5) + 1, v)",
                                  "STACK(A, 5)\nSTACK(K, 0, 1, MOD(n, 3) + 1)",
-                                 "STACK(A, 5)\nSTACK(K, 0, n, 1)", "STACK(A, 5)\nSTACK(L, MOD(n, 3) + 1)"});
+                                 "STACK(A, 5)\nSTACK(K, 0, n, 1)", "STACK(A, 5)\nSTACK(L, MOD(n, 3) + 1)",
+                                 "STACK(A, 5)\nSTACK(S, 1, 0, n, v)", "STACK(A, 5)\nSTACK(S, n, 0, 1, v)",
+                                 "STACK(A, 5)\nSTACK(S, 1, 0, 1, n)"});
     // The watch on each statement of a loop that sets the counts and works
     // the positions out.
     essaisinstr::veilleschaqueenonce(
         "STACK(A, 40)\nSTACK(L, 10)\n",
         "i = 1\nLOOP(G, 1)\nSTACK(L, MOD(i, 5) + 12)\nSTACK(J, 0, MOD(i * 7, 12) + 1, v)\n"
-        "STACK(K, 0, MOD(i * 11, 12) + 1, v + i)\nSTACK(R, MOD(i, 3))\nENDLOOP(F, 70000, 1, i)\n",
+        "STACK(K, 0, MOD(i * 11, 12) + 1, v + i)\nSTACK(R, MOD(i, 3))\nSTACK(S, 1, 2, i, w)\nENDLOOP(F, "
+        "70000, 1, "
+        "i)\n",
         viderstockages,
         [](const Vexo::Enonce& e) {
             return e.sorte == Vexo::Sorte::lettredecodee &&
-                   (e.lettre == 'J' || e.lettre == 'K' || e.lettre == 'L' || e.lettre == 'R');
+                   (e.lettre == 'J' || e.lettre == 'K' || e.lettre == 'L' || e.lettre == 'R' ||
+                    e.lettre == 'S');
         },
-        5);
+        6);
 }
 
 // What stack 0's texts hold, read back into one text at the end.

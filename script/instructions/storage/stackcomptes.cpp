@@ -1,14 +1,14 @@
 // STACK J and K of the commonest shapes from their decoded statement, put
-// in place of the direct routines stack.cpp installs, and L and R, the
-// counts of stack 0 set, as decoded letters of their own. Their numbers
-// are literals, variables or locals (a minus or not) or chains of a plain
-// operand and at most three steps (`MOD(i * 7, 300) + 1`), worked out here
-// as the run loop works such chains out; J's place a numeric variable or
-// local. Any other statement goes to the decoded road (OperandesDecodes),
-// nothing changed. Each reads its operands in the handler's order and
-// leaves the decoder's variables as the bytes leave them: those of its last
-// operand, and after an expression read before it, adrtableau and
-// indtextetab cleared.
+// in place of the direct routines stack.cpp installs, and L, R and S (the
+// counts of stack 0 set, the search of its numbers) as decoded letters of
+// their own. Their numbers are literals, variables or locals (a minus or
+// not) or chains of a plain operand and at most three steps (`MOD(i * 7,
+// 300) + 1`), worked out here as the run loop works such chains out; J's
+// and S's place a numeric variable or local. Any other statement goes to
+// the decoded road (OperandesDecodes), nothing changed. Each reads its
+// operands in the handler's order and leaves the decoder's variables as
+// the bytes leave them: those of its last operand, and after an expression
+// read before it, adrtableau and indtextetab cleared.
 // (A file of its own, compiled without cold parts and jump tables, its code
 // in a section of its own that the link script lays after all the
 // interpreter's code with the page offset of what follows kept: neither the
@@ -259,6 +259,80 @@ VEXO_PILE_COMPTES bool lettreRverifiee(const Forme& f, const Enonce& e, const Op
     return true;
 }
 
+// S: the first slot of stack 0 from the start whose number passes the test
+// (=, <, >, !=, <=, >= the number x: 0 to 5), 0 for none.
+[[gnu::always_inline]] inline double chercher(double debut, double test, double x)
+{
+    const Pile& p = piles[0];
+    const int compte = p.nbnombres;
+    if (compte == 0 || capacitepiles == 0)
+        return 0;
+    const double* v = p.nombres.data();
+    const auto cherche = [&](auto passe) {
+        for (auto i = static_cast<int>(borner(debut, 0, compte)); i <= compte; ++i)
+            if (passe(v[i]))
+                return i;
+        return 0;
+    };
+    switch (static_cast<int>(borner(test, 0, 5))) {
+    case 0:
+        return cherche([x](double y) { return y == x; });
+    case 1:
+        return cherche([x](double y) { return y < x; });
+    case 2:
+        return cherche([x](double y) { return y > x; });
+    case 3:
+        return cherche([x](double y) { return y != x; });
+    case 4:
+        return cherche([x](double y) { return y <= x; });
+    default:
+        return cherche([x](double y) { return y >= x; });
+    }
+}
+
+// S from its decoded form (three numbers, a numeric place): the start and
+// the test truncated into tabargs as lirenombres keeps them, the number
+// read after them, the place written as rendrenombre writes it.
+VEXO_PILE_COMPTES bool lettreSdecodee(const OperandesDecodes& o)
+{
+    const double a = std::trunc(o.lire(0)), b = std::trunc(o.lire(1));
+    tabargs[0] = a;
+    tabargs[1] = b;
+    const double x = o.lire(2);
+    o.rendre(3, chercher(a, b, x));
+    return true;
+}
+
+VEXO_PILE_COMPTES void lettreSdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreSdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
+
+// Its verified routine: the three numbers of the shapes nombrejoint reads,
+// the place a numeric variable or local; any other statement to the
+// decoded road.
+VEXO_PILE_COMPTES bool lettreSverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const uint8_t* m = rapide::mem();
+    const int32_t base = baselocales;
+    const Operande& d = o[3];
+    double a, b, x;
+    bool expression = false;
+    if ((d.tag != taglocale && (d.tag != tagvariable || !rapide::genrenumerique(m[d.adresse - 2]))) ||
+        !deux(f, o, m, base, a, b, expression) || !stockage::nombrejoint(f, o[2], m, base, x, expression))
+        [[unlikely]]
+        return false;
+    apresdeux(f, o, base, a, b, expression, true);
+    apreslu(f, d, base,
+            d.tag == taglocale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
+    ptrinstr = e.suivant;
+    posernombre(d, chercher(a, b, x));
+    if (d.tag == taglocale)
+        adrlocale = 0;
+    return true;
+}
+
 } // namespace
 
 VEXO_INSTALLATION void installerlettrescomptespile()
@@ -272,6 +346,8 @@ VEXO_INSTALLATION void installerlettrescomptespile()
                            lettreLverifiee);
     installerlettredirecte(Instr::STACK, {execstack, 'R', "n", 1, 1, lettreRdecodee}, lettreRdirecte,
                            lettreRverifiee);
+    installerlettredirecte(Instr::STACK, {execstack, 'S', "nnnd", 4, 4, lettreSdecodee}, lettreSdirecte,
+                           lettreSverifiee);
 }
 
 } // namespace Vexo
