@@ -143,7 +143,7 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_stacktextes.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* STACK J, K, L and R of numbers run from their decoded statements
+  /* STACK J, K, L, R and S of numbers run from their decoded statements
      (script/instructions/storage/stackcomptes.cpp), after them, ending at
      the same offset within its page likewise, with their file's start-up
      routine. */
