@@ -161,6 +161,16 @@ SECTIONS
     *(vexo.retours_restes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK J, K, L, R and S of numbers run from their decoded statements
+     (script/instructions/storage/stackcomptes.cpp), after them, ending at
+     the same offset within its page likewise, with their file's start-up
+     routine. */
+  pile_comptes :
+  {
+    *(pile_comptes)
+    *(.text.startup._GLOBAL__sub_I_stackcomptes.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -1,5 +1,5 @@
-// STACK B to E, G to K, O, P and Q, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T, V, W, X and
-// Y leave the same state from the decoded forms as from the bytes alone, after every statement: empty,
+// STACK B to E, G to L, O, P, Q, R and S, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T, V, W,
+// X and Y leave the same state from the decoded forms as from the bytes alone, after every statement: empty,
 // growing and full stacks, pushes and pops from below, slots of stack 0 read, set and inserted at, tables
 // absent or present, texts written into records and read back, records and tables out of range, records that
 // hold no number, numbers of every size written with the decimals set, destinations that are locals,
@@ -161,6 +161,111 @@ TEST_F(DifferentielStockage, PileCommeTableau)
             return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'J' || e.lettre == 'K');
         },
         4);
+}
+
+// STACK J and K whose numbers are variables, locals and chains of joined
+// steps (`MOD(i * 7, 5) + 1`), K's value a literal after a variable
+// position (adrdest left by the position), a chain, a longer expression and
+// one that calls a function; chains whose variable holds no number (the
+// handler's error stops both runs alike), that divide by 0 or reach past
+// the count; and L and R, the counts of stack 0 set: up, down, to 0, to
+// the count it has, past the capacity, negative, fractional and NaN, with
+// no capacity, from literals, variables, locals and expressions.
+TEST_F(DifferentielStockage, ComptesEtPositionsCalculees)
+{
+    const std::string cinq =
+        "STACK(A, 6)\nSTACK(G, 0, 10)\nSTACK(G, 0, 20)\nSTACK(G, 0, 30)\nSTACK(G, 0, 40)\n"
+        "STACK(M, 0, a)\nSTACK(M, 0, bb)\nSTACK(M, 0, ccc)\n";
+    // The free slots read back too: sorted with the items, what a take-out
+    // or a count set left past the count comes back within it.
+    const std::string relire =
+        "STACK(X, 3, 1)\nSTACK(X, 0, 1)\nj = 1\nLOOP(A, 6)\nSTACK(J, 0, j, v)\nSTACK(P, 0, j, "
+        "v$)\nl = l * 7 + v\nl$(J, l$, v$,|)\nj = j + 1\nENDLOOP(A)\nSTACK(O, o)\n" +
+        relirepile;
+    const CasDifferentiel cas[] = {
+        {"positions_calculees",
+         {cinq +
+          "i = 3\nSTACK(J, 0, MOD(i * 7, 5) + 1, a)\nSTACK(J, MOD(i, 2), i - 1, b)\n"
+          "STACK(K, 0, MOD(i * 7, 5) + 1, 77)\nSTACK(K, 1 - MOD(i, 2), i * 2 - 5, 66)\n"
+          "STACK(J, 0, i / 0, c)\nSTACK(J, 0, -i * 9, d)\nSTACK(K, 0, i * 100, 55)\n"
+          "STACK(K, MOD(i + 1, 2), (i), i + 0.5)\nSTACK(J, 0, 0 / 0 + i, e)\nTABLE(A, u, 3)\n"
+          "TABLE(A, u$, 3)\nu[1] = 2\nSTACK(K, 0, 3, u[1])\nSTACK(J, 0, MOD(i * 7, 5) + 1, f)\n"
+          "STACK(K, 0, u[1], 7)\nSTACK(K, MOD(i, 2), 2, 8)\nSTACK(M, 0, u$[1])\nSTACK(J, i - 2, 2, g)\n"
+          "STACK(M, 0, u$[1])\nSTACK(K, 0, i * 2 - 1, i)\nSTACK(J, 1, 4, h)\nSTACK(J, 1, 1, k)\n" +
+          relire}},
+        {"retraits_du_sommet",
+         {cinq + "i = 4\nSTACK(J, 1, i, a)\nSTACK(J, 1, i * 9, b)\nSTACK(J, MOD(i, 3), 1, c)\n" + relire}},
+        {"valeurs_de_K",
+         {cinq +
+          "i = 2\nSTACK(K, 0, i, 5)\nSTACK(K, 0, 1, MOD(i * 7, 5) + 1)\n"
+          "STACK(K, 0, 3, i * i * i * i * i * i)\nSTACK(K, 0, 4, SIN(i))\nSTACK(K, 1, i, -i)\n"
+          "STACK(K, i, 1, i / 0)\nSTACK(K, 0, i)\nSTACK(K, 0, 2, i * 2 + i)\n" +
+          relire}},
+        {"lectures_dans_les_locales",
+         {cinq + "CALL(A, 20, 3, 2, 1)\n" + relire,
+          "STACK(J, 0, MOD(V1 * 7, 5) + 1, V4)\nSTACK(K, 0, V2 + V3, V4 * 2)\nSTACK(J, V3, V1, V5)\n"
+          "STACK(L, V1)\nSTACK(R, V2 - 1)\nSTACK(J, 0, 2, V6)\nSTACK(K, 0, V1, V3)\nSTACK(L, V1 * 2)\n"
+          "x = V4 + V5 + V6\nENDSUB(A)\n"}},
+        {"comptes",
+         {cinq +
+          "STACK(L, 2)\nSTACK(I, a)\nSTACK(L, 5)\nSTACK(I, b)\nSTACK(J, 0, 4, c)\n"
+          "STACK(L, 5)\nSTACK(L, 9)\nSTACK(I, d)\nSTACK(L, -2)\nSTACK(I, e)\nSTACK(L, 3.7)\n"
+          "STACK(L, 0 / 0)\nSTACK(I, f)\nSTACK(G, 0, 1)\nSTACK(L, 0)\nSTACK(J, 0, 0, g)\n"
+          "STACK(R, 1)\nSTACK(R, 4)\nSTACK(R, 9)\nSTACK(R, -1)\nSTACK(R, 2.5)\nSTACK(R, 0 / 0)\n"
+          "STACK(M, 0, dd)\nSTACK(R, 0)\n" +
+          relire}},
+        {"comptes_calcules",
+         {cinq +
+          "i = 7\nSTACK(L, MOD(i * 7, 5) + 1)\nSTACK(I, a)\nSTACK(R, i - 6)\nSTACK(L, i)\n"
+          "STACK(R, -i)\nSTACK(L, SIN(i) * 4)\nSTACK(R, i * i / i / i * 3)\nSTACK(L, (i))\n"
+          "STACK(L, )\nSTACK(R, i / 0)\n" +
+          relire}},
+        {"recherches",
+         {cinq +
+              "i = 2\nSTACK(K, 0, 3, 20)\nSTACK(S, 0, 0, 20, a)\nSTACK(S, 3, 0, 20, b)\nSTACK(S, 4, 0, 20, "
+              "c)\n"
+              "STACK(S, 1, 1, 25, d)\nSTACK(S, 1, 2, 25, e)\nSTACK(S, 1, 3, 10, f)\nSTACK(S, 2, 4, 20, g)\n"
+              "STACK(S, 1, 5, 30, h)\nSTACK(S, -3, 9, 0, k)\nSTACK(S, 9, 0, 40, l)\nSTACK(S, 0 / 0, 0 / 0, "
+              "10, m)\n"
+              "STACK(S, 1.9, 0.5, 0 / 0, n)\nSTACK(S, 1, 3, 0 / 0, o)\nSTACK(S, MOD(i * 7, 3) + 1, i, i * "
+              "10, p)\n"
+              "STACK(S, 1, 0, SIN(0) + 40, q)\nSTACK(S, i - 1, i + 1, MOD(i * 7, 5) + 20, r)\n"
+              "STACK(S, 2, 1, 20, s1)\nSTACK(S, 2, 2, 20, s2)\nSTACK(S, 1, 4, 10, s3)\nSTACK(S, 2, 5, 40, "
+              "s4)\n"
+              "STACK(S, 2, 3, 20, s5)\nCALL(A, 20, 2, 30)\nSTACK(F, 0)\nSTACK(S, 1, 0, 0, t)\nSTACK(S, 0, 0, "
+              "0, u)\n" +
+              relire,
+          "STACK(S, 1, 0, V2, V3)\nSTACK(S, V1, 4, V2 - 10, V4)\nSTACK(S, 1, V1 + 3, -V2, V5)\nx = V3 + V4 + "
+          "V5\n"
+          "ENDSUB(A)\n"}},
+        {"recherches_sans_capacite", {"i = 1\nSTACK(S, 1, 0, 0, a)\nSTACK(S, 0, i, 0, b)\n" + relire}},
+        {"comptes_sans_capacite",
+         {"i = 3\nSTACK(L, 4)\nSTACK(R, i)\nSTACK(I, a)\nSTACK(O, b)\nSTACK(E, 0)\nSTACK(L, 2)\n"
+          "STACK(G, 0, 9)\nSTACK(L, 0)\n" +
+          relire}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"STACK(A, 5)\nSTACK(L, n)", "STACK(A, 5)\nSTACK(R, n + 1)",
+                                 "STACK(A, 5)\nSTACK(J, 0, MOD(n * 7, 5) + 1, v)",
+                                 "STACK(A, 5)\nSTACK(K, 0, 1, MOD(n, 3) + 1)",
+                                 "STACK(A, 5)\nSTACK(K, 0, n, 1)", "STACK(A, 5)\nSTACK(L, MOD(n, 3) + 1)",
+                                 "STACK(A, 5)\nSTACK(S, 1, 0, n, v)", "STACK(A, 5)\nSTACK(S, n, 0, 1, v)",
+                                 "STACK(A, 5)\nSTACK(S, 1, 0, 1, n)"});
+    // The watch on each statement of a loop that sets the counts and works
+    // the positions out.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 40)\nSTACK(L, 10)\n",
+        "i = 1\nLOOP(G, 1)\nSTACK(L, MOD(i, 5) + 12)\nSTACK(J, 0, MOD(i * 7, 12) + 1, v)\n"
+        "STACK(K, 0, MOD(i * 11, 12) + 1, v + i)\nSTACK(R, MOD(i, 3))\nSTACK(S, 1, 2, i, w)\nENDLOOP(F, "
+        "70000, 1, "
+        "i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'J' || e.lettre == 'K' || e.lettre == 'L' || e.lettre == 'R' ||
+                    e.lettre == 'S');
+        },
+        6);
 }
 
 // What stack 0's texts hold, read back into one text at the end.

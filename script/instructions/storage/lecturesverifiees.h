@@ -84,6 +84,62 @@ namespace Vexo::stockage
     return true;
 }
 
+// One number of STACK J, K, L, P, Q and R worked out as lireoperande works it
+// out, nothing of the decoder's variables set (`expression` turned on for
+// an expression): a literal, a variable or a local (a minus or not), or a
+// chain of a plain operand and at most three steps joined to their operands
+// (`MOD(i * 7, 300) + 1`), worked out as the run loop works such chains out
+// (calculjointde); false, with nothing changed, for a shape left to the
+// letter's other road (an expression that is not such a chain, a variable
+// that holds no number). With `reste`, the commonest position,
+// `MOD(i * 7, 300) + 1`, has its steps applied straight on.
+template <bool reste = true>
+[[gnu::always_inline]] inline bool nombrejoint(const Forme& f, const Operande& d, const uint8_t* m,
+                                               int32_t base, double& v, bool& expression)
+{
+    double x;
+    switch (d.tag) {
+    case tagnombre:
+        v = d.valeur;
+        return true;
+    case tagvariable:
+        if (!rapide::genrenumerique(m[d.adresse - 2]))
+            return false;
+        x = rapide::valeurvariable(m, d.adresse);
+        break;
+    case taglocale:
+        x = rapide::lire8(m, base + d.adresse);
+        break;
+    case tagexpression: {
+        const Expression& e = f.expressions[static_cast<std::size_t>(d.adresse)];
+        const int n = e.nombrerapide;
+        if (!e.chaine || e.elements || n < 2 || n > 5)
+            return false;
+        const PasCalcul* c = f.rapides.data() + e.rapide;
+        double h;
+        int r = rapide::operandeplain<true>(c[0], m, base, h);
+        if (reste && n == 5 && c[1].sorte == Calcul::foisnombre && c[2].sorte == Calcul::restenombre &&
+            c[3].sorte == Calcul::plusnombre) {
+            if (r > 0)
+                h = restelitteral(h * c[1].valeur, c[2].index, c[2].valeur) + c[3].valeur;
+        } else {
+            for (int k = 1; r > 0 && k < n - 1; ++k)
+                r = rapide::pasjoint<true>(c[k], m, base, h);
+        }
+        if (r <= 0)
+            return false;
+        expression = true;
+        v = h;
+        return true;
+    }
+    default:
+        v = 0;
+        return true;
+    }
+    v = d.moins ? -x : x;
+    return true;
+}
+
 // What reading those numbers leaves that the text operand `texte` read
 // after them keeps: adrdest from the last one that names a place (a text
 // local names none), adrtableau and indtextetab cleared after an expression.

@@ -142,6 +142,7 @@ VEXO_INSTALLATION void installerlettrescapacite()
     installerlettredirecte(Instr::STACK, {execstack, 'D', "n", 1, 1, lettreDdecodee}, lettreDdirecte);
     installerlettredirecte(Instr::STACK, {execstack, 'E', "n", 1, 1, lettreEdecodee}, lettreEdirecte);
     installerlettrestextespile();
+    installerlettrescomptespile();
 }
 
 } // namespace Vexo

@@ -30,58 +30,17 @@ namespace Vexo
 namespace
 {
 
-// One number of P and Q read as the verified routine reads it: false, with
-// nothing changed, for a shape left to it (an expression that is not such
-// a chain, a variable that holds no number).
-[[gnu::always_inline]] inline bool nombre(const Forme& f, const Operande& d, const uint8_t* m, int32_t base,
-                                          double& v, bool& expression)
-{
-    double x;
-    switch (d.tag) {
-    case tagnombre:
-        v = d.valeur;
-        return true;
-    case tagvariable:
-        if (!rapide::genrenumerique(m[d.adresse - 2]))
-            return false;
-        x = rapide::valeurvariable(m, d.adresse);
-        break;
-    case taglocale:
-        x = rapide::lire8(m, base + d.adresse);
-        break;
-    case tagexpression: {
-        // A chain worked out as the run loop works it out (calculjointde).
-        const Expression& e = f.expressions[static_cast<std::size_t>(d.adresse)];
-        const int n = e.nombrerapide;
-        if (!e.chaine || e.elements || n < 2 || n > 5)
-            return false;
-        const PasCalcul* c = f.rapides.data() + e.rapide;
-        double h;
-        int r = rapide::operandeplain<true>(c[0], m, base, h);
-        for (int k = 1; r > 0 && k < n - 1; ++k)
-            r = rapide::pasjoint<true>(c[k], m, base, h);
-        if (r <= 0)
-            return false;
-        expression = true;
-        v = h;
-        return true;
-    }
-    default:
-        v = 0;
-        return true;
-    }
-    v = d.moins ? -x : x;
-    return true;
-}
-
 // The two numbers, a the mode and b the position, truncated; false, with
-// nothing changed, for a shape left to the verified routine.
+// nothing changed, for a shape left to the verified routine. (P reads its
+// chains step by step: its code keeps the size it had, and Q's its place.)
+template <bool reste>
 [[gnu::always_inline]] inline bool nombres(const Forme& f, const Operande* o, double& a, double& b,
                                            bool& expression)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
-    if (!nombre(f, o[0], m, base, a, expression) || !nombre(f, o[1], m, base, b, expression))
+    if (!stockage::nombrejoint<reste>(f, o[0], m, base, a, expression) ||
+        !stockage::nombrejoint<reste>(f, o[1], m, base, b, expression))
         return false;
     a = std::trunc(a);
     b = std::trunc(b);
@@ -141,7 +100,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     int32_t slot;
     double a, b;
     bool expression = false;
-    if (!stockage::placetexte(o[2], slot) || !nombres(f, o, a, b, expression)) [[unlikely]]
+    if (!stockage::placetexte(o[2], slot) || !nombres<false>(f, o, a, b, expression)) [[unlikely]]
         return lettrePverifiee(f, e, o);
     apresnombres(f, o, a, b, expression);
     adrdest = rapide::adressetexte(o[2], adrdest);
@@ -194,7 +153,7 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     }
     double a, b;
     bool expression = false;
-    if (!nombres(f, o, a, b, expression)) [[unlikely]]
+    if (!nombres<true>(f, o, a, b, expression)) [[unlikely]]
         return lettreQverifiee(f, e, o);
     Pile& p = piles[0];
     const bool insertion = a >= 1.0;

@@ -55,11 +55,13 @@ void installerlettrestablesvar();
 void installerlettrestextestablesvar();
 // STACK B, C, D and E's decoded letters (stackcapacite.cpp), whose
 // installer ends by putting P's and Q's routines of stacktextes.cpp in
-// place of the verified ones, and VARTABLE B, C, S, T, V and X's
+// place of the verified ones and J's and K's of stackcomptes.cpp beside
+// their direct ones, with L's, R's and S's decoded letters, and VARTABLE B, C, S, T, V and X's
 // (vartablecasiers.cpp), whose installer ends by installing T, W, X and
 // Y's of vartablereprises.cpp over its T and X.
 void installerlettrescapacite();
 void installerlettrestextespile();
+void installerlettrescomptespile();
 void installerlettrescasiers();
 void installerlettresreprises();
 
