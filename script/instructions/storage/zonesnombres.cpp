@@ -8,8 +8,11 @@
 // In a section of their own after the interpreter's placed code
 // (cmake/interprete.ld), compiled without cold parts or jump tables, so
 // that no other routine or read-only datum moves.
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/stockage.h"
@@ -27,7 +30,11 @@ namespace
 // number from 2^63 in size (the processor's conversion).
 [[gnu::always_inline]] inline int64_t entier64(double v)
 {
+#if defined(__SSE2__)
     return _mm_cvttsd_si64(_mm_set_sd(v));
+#else
+    return v >= -9223372036854775808.0 && v < 9223372036854775808.0 ? static_cast<int64_t>(v) : INT64_MIN;
+#endif
 }
 
 // t, which holds v, made std::trunc(v), of v's conversion i: left alone
