@@ -171,6 +171,14 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_stackcomptes.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MEMORY D and E as letters of numbers (script/instructions/storage/
+     zonesnombres.cpp), which the passes of loops call, after them, ending
+     at the same offset within its page likewise. */
+  zones_nombres :
+  {
+    *(zones_nombres)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -307,10 +307,13 @@ bool lettreEdecodee(const OperandesDecodes& o)
     return true;
 }
 
+} // namespace
+
 // D as a letter of numbers (installerlettrenombres): its four numbers read
 // whole into tabargs, the first three then truncated as lirenombres leaves
 // them, the fourth the value. Loops of such statements run in passes.
-double lettreDnombres()
+// (lettreDzones runs the statements of the usual area and format numbers.)
+double lettreDnombresbornes()
 {
     const double a = std::trunc(tabargs[0]), f = std::trunc(tabargs[1]), d = std::trunc(tabargs[2]);
     const Cible c = viser(a, f, d);
@@ -324,14 +327,17 @@ double lettreDnombres()
 // E as a letter of numbers: its three numbers read truncated into tabargs,
 // as lirenombres leaves them. A read out of its area refuses the statement
 // (lettrerefusee), which then reads no destination. Loops of such
-// statements run in passes.
-double lettreEnombres()
+// statements run in passes. (lettreEzones likewise.)
+double lettreEnombresbornes()
 {
     double v;
     if (!lecture(viser(tabargs[0], tabargs[1], tabargs[2]), v))
         lettrerefusee = true;
     return v;
 }
+
+namespace
+{
 
 // F to I: the area and the address from two numbers, then the text to
 // write or the text destination; nullptr when the byte at the address lies
@@ -780,8 +786,8 @@ void installerlettresmemoire()
 {
     // (D's and E's statements that the letters of numbers do not take, for
     // one array element among them, keep the decoded forms below)
-    installerlettrenombres(Instr::MEMORY, {execmemory, 'D', 4, false, false, lettreDnombres});
-    installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEnombres, true});
+    installerlettrenombres(Instr::MEMORY, {execmemory, 'D', 4, false, false, lettreDzones});
+    installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEzones, true});
     installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
                            lettredirecte<lettreDdecodee>);
     // D's numbers may read array elements: its executer writes the area

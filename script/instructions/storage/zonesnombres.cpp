@@ -1,0 +1,142 @@
+// MEMORY D and E as letters of numbers, the routines that the run loop and
+// the passes of loops call on tabargs: each number converted once to a
+// whole number of 64 bits, which the areas' usual numbers (area 0..9,
+// format 0..3) need no more than a compare, the bounds checked on it, the
+// value converted by the processor's truncation. Any other area or format
+// number goes to the routines of memory.cpp, which clamp them.
+//
+// In a section of their own after the interpreter's placed code
+// (cmake/interprete.ld), compiled without cold parts or jump tables, so
+// that no other routine or read-only datum moves.
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "script/instructions/storage/memory.h"
+#include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo.h"
+
+#define VEXO_ZONES_NOMBRES [[gnu::section("zones_nombres")]]
+
+namespace Vexo
+{
+
+namespace
+{
+
+// v truncated towards zero, INT64_MIN for NaN, the infinities and every
+// number from 2^63 in size (the processor's conversion).
+[[gnu::always_inline]] inline int64_t entier64(double v)
+{
+#if defined(__SSE2__)
+    return _mm_cvttsd_si64(_mm_set_sd(v));
+#else
+    return v >= -9223372036854775808.0 && v < 9223372036854775808.0 ? static_cast<int64_t>(v) : INT64_MIN;
+#endif
+}
+
+// t, which holds v, made std::trunc(v), of v's conversion i: left alone
+// when v is whole (a zero keeps its sign); v itself for the numbers that
+// do not convert, whole already.
+[[gnu::always_inline]] inline void tronquer(double& t, double v, int64_t i)
+{
+    if (static_cast<double>(i) == v) [[likely]]
+        return;
+    t = i == INT64_MIN ? v : __builtin_copysign(static_cast<double>(i), v);
+}
+
+// True, p the first byte of the value of width w (the cursor in
+// sequential mode, else the offset o), when it lies inside the area of n
+// bytes. The areas are smaller than 2^31 bytes: an offset beyond 32 bits
+// never lies inside.
+[[gnu::always_inline]] inline bool dedans(const ZoneMemoire& z, int64_t o, int64_t w, int64_t& p, int64_t& n)
+{
+    p = z.seq == 1 ? int64_t{z.curseur} : o;
+    n = static_cast<int64_t>(z.octets.size());
+    return p >= 0 && p + w <= n;
+}
+
+// The cursor after a value that ends at e, on the last byte at most.
+[[gnu::always_inline]] inline void avancer(ZoneMemoire& z, int64_t e, int64_t n)
+{
+    z.curseur = static_cast<int32_t>(e < n ? e : n - 1);
+}
+
+} // namespace
+
+// D: area, format, offset truncated into tabargs, as lirenombres leaves
+// them; the value, tabargs[3], as it is. Format 0 writes 0..255, 1 writes
+// 0..65535 (a value outside leaves the bytes), 2 a signed 32-bit number (0
+// for one that does not fit), 3 the double.
+VEXO_ZONES_NOMBRES double lettreDzones()
+{
+    const double a = tabargs[0], f = tabargs[1], d = tabargs[2];
+    const int64_t ia = entier64(a), jf = entier64(f), id = entier64(d);
+    tronquer(tabargs[0], a, ia);
+    tronquer(tabargs[1], f, jf);
+    tronquer(tabargs[2], d, id);
+    if (static_cast<uint64_t>(ia) > 9 || static_cast<uint64_t>(jf) > 3) [[unlikely]]
+        return lettreDnombresbornes();
+    ZoneMemoire& z = zonesmemoire[static_cast<std::size_t>(ia)];
+    const int64_t w = int64_t{1} << jf;
+    int64_t p, n;
+    if (!dedans(z, id, w, p, n))
+        return 0;
+    uint8_t* o = z.octets.data() + p;
+    const double v = tabargs[3];
+    const int64_t t = entier64(v);
+    if (jf == 3) {
+        std::memcpy(o, &v, 8);
+    } else if (jf == 2) {
+        const int32_t k = static_cast<int32_t>(t) == t ? static_cast<int32_t>(t) : 0;
+        std::memcpy(o, &k, 4);
+    } else if (jf == 1) {
+        if (static_cast<uint64_t>(t) <= 65535) {
+            const auto k = static_cast<uint16_t>(t);
+            std::memcpy(o, &k, 2);
+        }
+    } else if (static_cast<uint64_t>(t) <= 255) {
+        o[0] = static_cast<uint8_t>(t);
+    }
+    avancer(z, p + w, n);
+    return 0;
+}
+
+// E: area, format, offset already truncated in tabargs. 0 from a free area;
+// a read out of its area refuses the statement (lettrerefusee).
+VEXO_ZONES_NOMBRES double lettreEzones()
+{
+    const int64_t ia = entier64(tabargs[0]), jf = entier64(tabargs[1]);
+    if (static_cast<uint64_t>(ia) > 9 || static_cast<uint64_t>(jf) > 3) [[unlikely]]
+        return lettreEnombresbornes();
+    ZoneMemoire& z = zonesmemoire[static_cast<std::size_t>(ia)];
+    if (z.octets.empty())
+        return 0;
+    const int64_t w = int64_t{1} << jf;
+    int64_t p, n;
+    if (!dedans(z, entier64(tabargs[2]), w, p, n)) {
+        lettrerefusee = true;
+        return 0;
+    }
+    const uint8_t* o = z.octets.data() + p;
+    double v;
+    if (jf == 3) {
+        std::memcpy(&v, o, 8);
+    } else if (jf == 2) {
+        int32_t k;
+        std::memcpy(&k, o, 4);
+        v = k;
+    } else if (jf == 1) {
+        int16_t k;
+        std::memcpy(&k, o, 2);
+        v = k;
+    } else {
+        v = o[0];
+    }
+    avancer(z, p + w, n);
+    return v;
+}
+
+} // namespace Vexo
