@@ -179,6 +179,16 @@ SECTIONS
     *(zones_nombres)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The routines of the IF whose last number reads elements that the
+     passes run (vexo_corps.cpp, vexo_passeselements.cpp, then the latter's
+     start-up routine), after them, ending at the same offset within its
+     page likewise. */
+  vexo.passes_elements ALIGN(0x80) :
+  {
+    *(vexo.passes_elements)
+    *(.text.startup._GLOBAL__sub_I_vexo_passeselements.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

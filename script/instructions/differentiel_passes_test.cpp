@@ -220,6 +220,96 @@ TEST_F(DifferentielPassesTableaux, AppelsEtElementsDeDeuxIndices)
         }
 }
 
+// The loops of script 10's form that the passes run.
+std::size_t bouclesenpasses()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    return f ? f->corps.size() : 0;
+}
+
+// IF of several numbers whose last one reads elements, each in a loop
+// after the one that fills the tables.
+const std::string tablesifs =
+    "TABLE(A, t, 12)\nTABLE(A, u, 12)\nTABLE(A, g, 4, 3)\ni = 0\nLOOP(G, 0)\nt[i] = MOD(i * 7, 11) - 3\n"
+    "u[i] = MOD(i * 5, 9)\nj = MOD(i, 5)\nk = MOD(i, 4)\ng[j, k] = i - 4\nENDLOOP(F, 12, 1, i)\n";
+struct CasIf {
+    const char* nom;
+    const char* boucle;
+    std::size_t boucles; // the loops the passes run, the tables' one among them
+    bool erreur;         // the run ends on an error
+};
+const CasIf casifs[] = {
+    {"rebond",
+     "LOOP(A, 30)\ni = 1\nLOOP(G, 1)\nt[i] = t[i] + u[i] - 4\nIF(K, t[i] < -5, t[i] > 9)\n"
+     "u[i] = 8 - u[i]\nENDLOOP(F, 11, 1, i)\nENDLOOP(A)\n",
+     2, false},
+    {"tous, sinon",
+     "i = 0\nLOOP(G, 0)\nIF(C, t[i] > 0, u[i] < 5)\ns = s + t[i]\nELSE(A)\ns = s - 1\nENDIF(A)\n"
+     "ENDLOOP(F, 12, 1, i)\n",
+     2, false},
+    {"nombre simple avant",
+     "i = 0\nLOOP(G, 0)\ns = s + 1\nIF(J, s > 3, t[i] < 0)\nn = n + i\nENDLOOP(F, 12, 1, i)\n", 2, false},
+    {"un nombre", "i = 0\nLOOP(G, 0)\nIF(E, t[i] + u[i] > 6)\nn = n + 1\nENDIF(B)\nENDLOOP(F, 12, 1, i)\n", 2,
+     false},
+    {"deux indices",
+     "i = 0\nLOOP(G, 0)\nj = MOD(i, 4)\nIF(K, g[j, 2] > 3, g[j, 1] < -1, u[i] < 2)\nn = n + j\n"
+     "ENDLOOP(F, 12, 1, i)\n",
+     2, false},
+    {"sortie",
+     "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 60, u[i] > 7)\nEXITLOOP(A)\nn = n + 1\nENDLOOP(F, 12, 1, i)\n", 2,
+     false},
+    {"indice dehors",
+     "i = 0\nLOOP(G, 0)\nk = i + 2\nIF(K, t[i] > 60, u[k] > 70)\nn = 0\nENDLOOP(F, 12, 1, i)\n", 2, true},
+    {"tableau refait",
+     "i = 0\nLOOP(G, 0)\nIF(C, i = 6)\nTABLE(A, u, 7)\nENDIF(A)\nIF(K, t[i] > 60, u[i] > 5)\n"
+     "n = n + 1\nENDLOOP(F, 12, 1, i)\n",
+     1, true},
+    {"dernier nombre simple", "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 3, n > 2)\nn = n + 1\nENDLOOP(F, 12, 1, i)\n",
+     1, false},
+    {"commande apres le IF",
+     "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 60, u[i] > 5)\nn = n + 1\nIF(C, i = 6)\nTABLE(A, t, 12)\nENDIF(A)\n"
+     "ENDLOOP(F, 12, 1, i)\n",
+     1, true},
+    {"dernier element d'un indice calcule",
+     "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 60, u[i + 1] > 70)\nn = n + 1\nENDLOOP(F, 11, 1, i)\n", 1, false},
+    {"dernier element de deux indices",
+     "i = 0\nLOOP(G, 0)\nj = MOD(i, 4)\nIF(K, u[i] < 2, g[j, 1] < -1)\nn = n + j\nENDLOOP(F, 12, 1, i)\n", 1,
+     false},
+    {"variable lue apres l'element",
+     "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 60, u[i] > n)\nn = n + 1\nENDLOOP(F, 12, 1, i)\n", 1, false},
+    {"avec ELSEIF",
+     "i = 0\nLOOP(G, 0)\nIF(C, t[i] > 3, u[i] > 2)\nn = n + 1\nELSEIF(A, n > 2)\nn = n - 1\nENDIF(A)\n"
+     "ENDLOOP(F, 12, 1, i)\n",
+     1, false},
+};
+
+// IF of several numbers, the last of them reading an element of one plain
+// index, in a loop the passes run: earlier numbers plain or reading
+// elements of one and two indices themselves, every one of them or one to
+// hold, with an ELSE, an EXITLOOP under the IF; an index that falls outside
+// its array within the passes; and the shapes the passes leave to the run
+// loop (the last number plain, its last element of a worked-out index or
+// of two, a variable read after it, an ELSEIF after the IF, a command in
+// the loop before or after it, one making an array again smaller). Each runs from the bytes
+// alone and from the decoded forms to the same state, and the watch,
+// shifted over every statement, sees the same on both.
+TEST_F(DifferentielPassesTableaux, IfDeNombresQuiLisentDesElements)
+{
+    for (const CasIf& c : casifs) {
+        std::size_t boucles = 0;
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler({tablesifs + c.boucle}), 0) << c.nom;
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            boucles = bouclesenpasses();
+        });
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_EQ(boucles, c.boucles) << c.nom;
+        EXPECT_EQ(Vexo::etatexec != 0, c.erreur) << c.nom;
+    }
+}
+
 // Loops whose passes stop at almost every pass before a CALL in an IF, the
 // called block changing what the loop reads: its variable, the variable of
 // its worked-out limit, the elements its IF tests. Before the IF, or between
@@ -373,6 +463,34 @@ TEST_F(AppelsSurveilles, BouclesSurLesLocales)
             << c.nom;
         EXPECT_TRUE(passes) << c.nom;
         EXPECT_EQ(Vexo::etatexec, 0) << c.nom;
+    }
+}
+
+// The same loops (but those that end on an error) run again and again, the
+// watch shifted over every statement: the same on both paths.
+TEST_F(AppelsSurveilles, IfDeNombresQuiLisentDesElements)
+{
+    for (const CasIf& c : casifs) {
+        if (c.erreur)
+            continue;
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::string source = tablesifs;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            // (run again and again: the watch falls within the loop)
+            source += std::string("LOOP(A, 3000)\n") + c.boucle + "ENDLOOP(A)\n";
+            std::vector<std::string> chemins[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                essaisinstr::vus.clear();
+                ASSERT_EQ(essais::compiler({source}), 0) << c.nom;
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                chemins[chemin] = essaisinstr::vus;
+            }
+            EXPECT_GE(chemins[0].size(), 1u) << c.nom;
+            EXPECT_EQ(chemins[0], chemins[1]) << c.nom << " " << decalage;
+        }
     }
 }
 

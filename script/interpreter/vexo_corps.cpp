@@ -1027,6 +1027,149 @@ void marquerpaires(Forme& f);
     v.back() = m;
     v.back().sorte = sorte;
 }
+
+namespace
+{
+
+// True when the numbers of the IF e, which tests no ELSEIF, are one to
+// three plain numbers without a minus or expressions that the moves work
+// out, the last one reading elements, in a loop of statements of the kinds
+// the passes run (bouclesansarret): what the IF leaves then depends on
+// where the last element that number read lies, found again from its
+// index when the passes stop (mouvementssielements), and on no element an
+// earlier number read (an expression that reads an element names a place,
+// Expression::dest: the last number's is the place the IF leaves).
+[[gnu::noinline, gnu::section(VEXO_PASSES_ELEMENTS)]] bool nombresaelements(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int dernier = e.nops - 1;
+    if (dernier < 0 || o[dernier].tag != tagexpression)
+        return false;
+    const Expression& xd = f.expressions[static_cast<std::size_t>(o[dernier].adresse)];
+    if (!xd.elements || !mobile(f, xd))
+        return false;
+    if (e.nops > 3)
+        return false;
+    for (int k = 0; k < dernier; ++k) {
+        if (o[k].tag != tagexpression) {
+            if ((o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale) || o[k].moins)
+                return false;
+            continue;
+        }
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+        if (!mobile(f, x))
+            return false;
+    }
+    // The last element that the last number reads, of one plain index, and
+    // after it moves that check nothing (literals, locals): once that
+    // element is read, nothing of the IF's test fails.
+    std::vector<MouvementCorps> v;
+    if (!mouvementsvaleur(f.rapides.data() + xd.rapide, xd.nombrerapide, 0, v))
+        return false;
+    const std::size_t l = dernierelement(v);
+    if (l == v.size())
+        return false;
+    for (std::size_t k = l + 1; k < v.size(); ++k) {
+        if (!sansverification(v[k].sorte))
+            return false;
+    }
+    return bouclesansarret(f, static_cast<std::size_t>(&e - f.enonces.data()));
+}
+
+// The loops run pass after pass, with those that hold an IF whose last
+// number reads elements (nombresaelements), made when decoding in a section
+// of their own after all the interpreter's code (VEXO_PASSES_ELEMENTS), so
+// that the decoder's routines keep their code and places: construirecorps
+// takes such an IF as an IF of numbers that read none, its expressions
+// marked so while it runs; its step then becomes one of a statement the
+// passes stop before (Geste::arret), which they run all the same, its moves
+// those of mouvementssielements, what it leaves found by laisserrefait
+// (laissersielements) from the numbers they keep for it.
+[[gnu::noinline, gnu::noipa, gnu::section(VEXO_PASSES_ELEMENTS)]] void construirecorpselements(Forme& f)
+{
+    // The IF of such numbers, their expressions marked as reading none.
+    std::vector<uint16_t> ifs;
+    for (std::size_t k = 0; k < f.enonces.size(); ++k) {
+        const Enonce& e = f.enonces[k];
+        if (e.sorte != Sorte::si || f.sauts[static_cast<std::size_t>(e.aux)].nombre != 0 ||
+            !nombresaelements(f, e))
+            continue;
+        ifs.push_back(static_cast<uint16_t>(k));
+    }
+    std::vector<uint8_t> marques;
+    for (const uint16_t k : ifs) {
+        const Enonce& e = f.enonces[k];
+        for (int j = 0; j < e.nops; ++j) {
+            const Operande& o = f.operandes[e.premier + static_cast<uint32_t>(j)];
+            if (o.tag != tagexpression)
+                continue;
+            Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+            marques.push_back(x.elements ? 1 : 0);
+            x.elements = false;
+        }
+    }
+    construirecorps(f);
+    std::size_t m = 0;
+    for (const uint16_t k : ifs) {
+        const Enonce& e = f.enonces[k];
+        for (int j = 0; j < e.nops; ++j) {
+            const Operande& o = f.operandes[e.premier + static_cast<uint32_t>(j)];
+            if (o.tag == tagexpression)
+                f.expressions[static_cast<std::size_t>(o.adresse)].elements = marques[m++] != 0;
+        }
+    }
+    if (ifs.empty())
+        return;
+    // Their steps, each loop's moves made again (those of their IF steps
+    // by mouvementssielements), the jumps to the moves where they now lie.
+    auto saute = [](Mouvement m) {
+        return m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
+               m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
+               m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
+               m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond;
+    };
+    const std::vector<MouvementCorps> w = f.mouvements;
+    std::vector<MouvementCorps> v;
+    for (std::size_t ci = 0; ci < f.corps.size(); ++ci) {
+        Corps& c = f.corps[ci];
+        const std::size_t debut = c.mouvements;
+        const std::size_t fin = ci + 1 < f.corps.size() ? f.corps[ci + 1].mouvements : w.size();
+        const std::size_t origine = v.size();
+        std::vector<uint16_t> ou(fin - debut + 1);
+        EtapeCorps* etapes = f.etapes.data() + c.premiere;
+        for (std::size_t k = debut; k < fin;) {
+            std::size_t apres = k + 1;
+            const uint8_t e = w[k].etape;
+            const bool si = etapes[e].geste == Geste::sinombres &&
+                            std::binary_search(ifs.begin(), ifs.end(), etapes[e].enonce) &&
+                            w[k].sorte != Mouvement::reprendre;
+            if (!si) {
+                ou[k - debut] = static_cast<uint16_t>(v.size() - origine);
+                v.push_back(w[k]);
+                k = apres;
+                continue;
+            }
+            while (apres < fin && w[apres].etape == e)
+                ++apres;
+            mouvementssielements(w, k, apres, debut, f.enonces[etapes[e].enonce].nops, v, ou);
+            for (std::size_t q = k; q < apres; ++q)
+                ou[q - debut] = static_cast<uint16_t>(ou[q - debut] - origine);
+            etapes[e].geste = Geste::arret;
+            k = apres;
+        }
+        ou[fin - debut] = static_cast<uint16_t>(v.size() - origine);
+        for (std::size_t q = origine; q < v.size(); ++q) {
+            if (saute(v[q].sorte) && v[q].saut <= fin - debut)
+                v[q].saut = ou[v[q].saut];
+        }
+        c.fin = ou[c.fin];
+        c.mouvements = static_cast<uint32_t>(origine);
+    }
+    f.mouvements = std::move(v);
+}
+
+} // namespace
+
 [[gnu::noinline, gnu::section(VEXO_REFAITS)]] void construireboucles(Forme& f)
 {
     struct Deguise {
@@ -1073,7 +1216,7 @@ void marquerpaires(Forme& f);
         deguiser(t, Sorte::commande, Instr::LOOP, 'D');
         deguiser(g, Sorte::endloopC, Instr::ENDLOOP, 'C');
     }
-    construirecorps(f);
+    construirecorpselements(f);
     for (const Deguise& d : deguises) {
         Enonce& g = f.enonces[d.g];
         const std::size_t j = d.refait.cible;
@@ -1225,9 +1368,55 @@ namespace rapide
     return si(f, t);
 }
 
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce* laisserrefait(const Forme& f, const Enonce& g,
-                                                                          double v)
+namespace
 {
+
+// What the IF e whose last number reads elements leaves when the passes
+// stop (mouvementssielements: its step one of a statement the passes stop
+// before, which laisserappel hands here, vexo_passes.cpp), v the value of
+// its last number and plan its step's place among the numbers kept for
+// letters of pixels: there the values of the numbers before the last, the
+// array of the last element that the last number read and that element's
+// index. Its test found again from those values; what reading its numbers
+// leaves, as laissernombres leaves it, the last element's place found
+// again from its array and index (nothing the passes run makes, frees or
+// moves an array); the run on after the IF or where its walk stops.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_ELEMENTS)]] const Enonce*
+laissersielements(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    const uint8_t l = e.lettre;
+    const bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
+    bool chacun = true, un = false;
+    for (int k = 0; k < e.nops; ++k) {
+        const bool n = nonnul(k == e.nops - 1 ? v : plan[k]);
+        chacun = chacun && n;
+        un = un || n;
+    }
+    Traces t;
+    t.tableau = static_cast<int32_t>(plan[2]);
+    t.adresse = placeelement1(mem(), t.tableau, plan[3]);
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t adr = adrdest;
+    for (int k = 0; k < e.nops; ++k) {
+        if (o[k].tag == tagexpression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+        adr = adressesuivie(f, o[k], base, adr, &t);
+    }
+    apreslecture(f, o[e.nops - 1], base, v, &t);
+    adrdest = adr;
+    ptrinstr = (tous ? chacun : un) ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
+    return &e;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce*
+laisserrefait(const Forme& f, const Enonce& g, int32_t base, double v, const double* plan)
+{
+    if (g.sorte != Sorte::refaitcorps) [[unlikely]]
+        return laissersielements(f, g, base, v, plan);
     const Enonce& t = f.enonces[g.cible - 1u];
     if (g.court != 0)
         apresexpressionlue(f, f.expressions[static_cast<std::size_t>(f.operandes[t.premier].adresse)], v);

@@ -213,6 +213,12 @@ inline constexpr uint8_t pairespixels = 0x80;
 // none of their routines.
 #define VEXO_PASSES_PIXELS "vexo_passes_pixels"
 
+// The section of the routines of the IF whose last number reads elements
+// that the passes run (vexo_corps.cpp, vexo_passeselements.cpp), after all
+// the interpreter's code (cmake/interprete.ld): it moves none of its
+// routines.
+#define VEXO_PASSES_ELEMENTS "vexo.passes_elements"
+
 // The routines of the loops that an IF G closes from its IF
 // (Sorte::refaitcorps), run when decoding or when the passes stop, go into
 // a section of their own after the others: they move none of the passes'
@@ -230,8 +236,11 @@ bool refairecorps(const Forme& f, const Enonce& g);
 // What the IF G g that closes its loop from its IF (Sorte::refaitcorps)
 // leaves when its IF's test, of value v, held, as the IF run again leaves
 // it: the run on at the loop's first statement; answers g, the last command
-// statement.
-const Enonce* laisserrefait(const Forme& f, const Enonce& g, double v);
+// statement. Of another IF, which the passes run as the step of a statement
+// they stop before (its last number reading elements), its locals at base
+// and plan its step's place among the numbers kept for letters of pixels:
+// what laissersielements leaves.
+const Enonce* laisserrefait(const Forme& f, const Enonce& g, int32_t base, double v, const double* plan);
 
 // True when the passes of the loop that `fin` closes may start at `fin`
 // itself, the statement counted n: the innermost loop is the one it closes,
@@ -251,4 +260,16 @@ void bornerboucles(Forme& f);
 double bornerenligne();
 
 } // namespace Vexo::rapide
+
+// What vexo_passeselements.cpp decides and makes of such an IF when
+// decoding.
+namespace Vexo
+{
+std::size_t dernierelement(const std::vector<MouvementCorps>& v);
+bool sansverification(Mouvement m);
+bool bouclesansarret(const Forme& f, std::size_t k);
+void mouvementssielements(const std::vector<MouvementCorps>& w, std::size_t debut, std::size_t fin,
+                          std::size_t origine, int nombres, std::vector<MouvementCorps>& v,
+                          std::vector<uint16_t>& ou);
+} // namespace Vexo
 #pragma GCC visibility pop

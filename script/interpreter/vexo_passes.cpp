@@ -3822,9 +3822,10 @@ namespace
 laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     // (the IF G that closes a loop from its IF, its step left as that of a
-    // statement the passes stop before: laisserrefait)
-    if (e.sorte == Sorte::refaitcorps) [[unlikely]]
-        return laisserrefait(f, e, v);
+    // statement the passes stop before: laisserrefait; and the IF whose
+    // last number reads elements, whose step is one too)
+    if (e.code == octetinstr(Instr::IF)) [[unlikely]]
+        return laisserrefait(f, e, base, v, plan);
     if (e.sorte == Sorte::recherche)
         return laissermarque(f, e, base, v, plan);
     if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)

@@ -1,0 +1,176 @@
+// The IF whose last number reads elements, run by the passes of its loop
+// (vexo_corps.cpp, construirecorpselements): the checks of its shape and
+// its moves, made when decoding. (A file of its own, its routines after all
+// the interpreter's code, cmake/interprete.ld: in vexo_corps.cpp, they
+// changed how the decoder's routines there were compiled.)
+#include "script/interpreter/vexo_lecture.h"
+
+#include "script/interpreter/vexo_corps.h"
+
+#include <vector>
+
+namespace Vexo
+{
+
+// The last move of v that reads an element of one plain index into the
+// value (Mouvement::valeurelementnombre ...), or v.size() when none does,
+// or when a move after it reads another element.
+[[gnu::section(VEXO_PASSES_ELEMENTS)]] std::size_t dernierelement(const std::vector<MouvementCorps>& v)
+{
+    std::size_t l = v.size();
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        const Mouvement m = v[k].sorte;
+        if (m == Mouvement::valeurelementnombre || m == Mouvement::valeurelementvariable ||
+            m == Mouvement::valeurelementlocale)
+            l = k;
+        else if (m == Mouvement::elementnombre || m == Mouvement::elementvariable ||
+                 m == Mouvement::elementlocale || m == Mouvement::element2nombre ||
+                 m == Mouvement::element2variable || m == Mouvement::element2locale ||
+                 m == Mouvement::elementvaleur || m == Mouvement::element2valeurnombre ||
+                 m == Mouvement::element2valeurvariable || m == Mouvement::element2valeurlocale ||
+                 m == Mouvement::elementpile)
+            l = v.size();
+    }
+    return l;
+}
+
+// True when the move m checks nothing: it cannot stop the passes.
+[[gnu::section(VEXO_PASSES_ELEMENTS)]] bool sansverification(Mouvement m)
+{
+    switch (m) {
+    case Mouvement::nombre:
+    case Mouvement::locale:
+    case Mouvement::plusnombre:
+    case Mouvement::pluslocale:
+    case Mouvement::moinsnombre:
+    case Mouvement::moinslocale:
+    case Mouvement::foisnombre:
+    case Mouvement::foislocale:
+    case Mouvement::divisenombre:
+    case Mouvement::diviselocale:
+    case Mouvement::egal:
+    case Mouvement::different:
+    case Mouvement::inferieur:
+    case Mouvement::superieur:
+    case Mouvement::infegal:
+    case Mouvement::supegal:
+    case Mouvement::oppose:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// True when the innermost loop around statement k (LOOP A, D or G up to its
+// ENDLOOP) holds nothing but statements of the kinds the passes run
+// (vexo_corps.cpp, sortecorps, and the loop letters): no loop, no IF G, no
+// command, call, search or string operation, which the decoder then
+// decides of from the loop's IF steps.
+[[gnu::section(VEXO_PASSES_ELEMENTS)]] bool bouclesansarret(const Forme& f, std::size_t k)
+{
+    auto ferme = [](const Enonce& s) { return static_cast<Instr>(s.code) == Instr::ENDLOOP; };
+    auto prise = [](const Enonce& s) {
+        switch (s.sorte) {
+        case Sorte::indentation:
+        case Sorte::commentaire:
+        case Sorte::endif:
+        case Sorte::data:
+        case Sorte::saut:
+        case Sorte::sortieboucle:
+        case Sorte::si:
+        case Sorte::siunique:
+        case Sorte::affectation:
+        case Sorte::affectationcalculee:
+        case Sorte::affectationelement:
+        case Sorte::lettrenombres:
+            return true;
+        case Sorte::lettreboucle:
+            return static_cast<Instr>(s.code) == Instr::LOOP && s.lettre != 'A' && s.lettre != 'D' &&
+                   s.lettre != 'G';
+        default:
+            return false;
+        }
+    };
+    auto ouvre = [](const Enonce& s) {
+        return static_cast<Instr>(s.code) == Instr::LOOP &&
+               (s.lettre == 'A' || s.lettre == 'D' || s.lettre == 'G');
+    };
+    std::size_t debut = k;
+    for (; debut > 0 && !ouvre(f.enonces[debut - 1]); --debut) {
+        if (!prise(f.enonces[debut - 1]))
+            return false;
+    }
+    if (debut == 0)
+        return false;
+    for (std::size_t j = k + 1; j < f.enonces.size(); ++j) {
+        const Enonce& s = f.enonces[j];
+        if (ferme(s))
+            return true;
+        if (!prise(s))
+            return false;
+    }
+    return false;
+}
+
+// The moves of the IF step k of a loop (its moves w[debut .. fin)) whose
+// last number reads elements (nombresaelements), pushed onto v, made for
+// its leavings to be found where the step of a statement the passes stop
+// before hands them (Geste::arret: laisserappel, vexo_passes.cpp, which
+// gets jointes[k]): the array of the last element that the last number
+// reads first into jointes[k][2], the value of each number but the last
+// into jointes[k][j]; that element read (its checks), then its index
+// again, into jointes[k][3], and the element read of that index, which
+// nothing checks any more; the moves after it as they were. Where each
+// move of the step lies in v, into ou (from the loop's first move of w,
+// origine).
+[[gnu::section(VEXO_PASSES_ELEMENTS)]] void mouvementssielements(const std::vector<MouvementCorps>& w,
+                                                                 std::size_t debut, std::size_t fin,
+                                                                 std::size_t origine, int nombres,
+                                                                 std::vector<MouvementCorps>& v,
+                                                                 std::vector<uint16_t>& ou)
+{
+    const auto etape = w[debut].etape;
+    auto ajouter = [&](Mouvement m, int32_t adresse, int32_t index, double valeur) {
+        v.push_back(MouvementCorps{m, etape, 0, adresse, index, valeur});
+    };
+    // (the last number's moves start after the test of the one before)
+    std::size_t dernier = debut;
+    int tests = 0;
+    for (std::size_t k = debut; k < fin; ++k) {
+        if (w[k].sorte == Mouvement::premiertest || w[k].sorte == Mouvement::cumul) {
+            if (++tests == nombres - 1)
+                dernier = k + 1;
+        }
+    }
+    std::size_t l = fin;
+    for (std::size_t k = dernier; k < fin; ++k) {
+        const Mouvement m = w[k].sorte;
+        if (m == Mouvement::valeurelementnombre || m == Mouvement::valeurelementvariable ||
+            m == Mouvement::valeurelementlocale)
+            l = k;
+    }
+    ou[debut - origine] = static_cast<uint16_t>(v.size());
+    ajouter(Mouvement::nombre, 0, 0, static_cast<double>(w[l].adresse));
+    ajouter(Mouvement::deposer, 0, 2, 0);
+    int j = 0;
+    for (std::size_t k = debut; k < fin; ++k) {
+        const MouvementCorps& g = w[k];
+        if (k != debut)
+            ou[k - origine] = static_cast<uint16_t>(v.size());
+        if ((g.sorte == Mouvement::premiertest || g.sorte == Mouvement::cumul) && j < nombres - 1)
+            ajouter(Mouvement::deposer, 0, j++, 0);
+        v.push_back(g);
+        if (k != l)
+            continue;
+        if (g.sorte == Mouvement::valeurelementnombre)
+            ajouter(Mouvement::nombre, 0, 0, g.valeur);
+        else if (g.sorte == Mouvement::valeurelementvariable)
+            ajouter(Mouvement::variable, g.index, 0, 0);
+        else
+            ajouter(Mouvement::locale, g.index, 0, 0);
+        ajouter(Mouvement::deposer, 0, 3, 0);
+        ajouter(Mouvement::elementvaleur, g.adresse, 0, 0);
+    }
+}
+
+} // namespace Vexo
