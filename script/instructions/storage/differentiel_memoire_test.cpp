@@ -10,34 +10,18 @@
 // turn; and loops of D and of E that the passes run, reads refused among
 // them, with the watch on each of their statements.
 #include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/storage/essaiszones.h"
 #include "script/instructions/storage/stockage.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
 
 using CasDifferentiel = essaisinstr::ProgrammeNomme;
-
-// The ten areas in one line each: their bytes in hex, the mode and the
-// cursor; then the selection of MEM and COL.
-void noterzones(essais::Instantane& i)
-{
-    for (std::size_t a = 0; a < Vexo::zonesmemoire.size(); ++a) {
-        const Vexo::ZoneMemoire& z = Vexo::zonesmemoire[a];
-        std::string s;
-        for (uint8_t b : z.octets) {
-            char h[3];
-            std::snprintf(h, sizeof h, "%02x", b);
-            s += h;
-        }
-        s += "/" + std::to_string(z.seq) + "/" + std::to_string(z.curseur);
-        i.noter("zone" + std::to_string(a), s);
-    }
-    i.noter("zonechoisie", Vexo::zonechoisie);
-    i.noter("formatchoisi", Vexo::formatchoisi);
-}
+using essaiszones::comparerenpasses;
+using essaiszones::enpasses;
+using essaiszones::noterzones;
 
 // MESSAGEBOX's stand-in: the whole state with the areas taken.
 void regarderzones()
@@ -393,37 +377,6 @@ TEST_F(DifferentielMemoire, SurveillanceSurChaqueEnonce)
                    (e.lettre == 'D' || e.lettre == 'E' || e.lettre == 'K' || e.lettre == 'M');
         },
         6);
-}
-
-// True when the form of a script (10, the first) runs a loop pass after pass.
-bool enpasses(int script = 10)
-{
-    const int32_t tete = Vexo::adressescript(script);
-    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-    return f && !f->corps.empty();
-}
-
-// Each program run on both paths from no area leaves the same state, its
-// loop (in its last script) run in passes.
-void comparerenpasses(const CasDifferentiel* debut, const CasDifferentiel* fin)
-{
-    for (const CasDifferentiel* c = debut; c != fin; ++c) {
-        int compile = -1;
-        bool passes = false;
-        const std::string d = essais::deuxchemins(
-            [&] {
-                Vexo::effacerzones();
-                compile = essais::compiler(c->scripts);
-                essais::remettreadepart();
-                Vexo::executer(10, 1);
-                passes = enpasses(10 * static_cast<int>(c->scripts.size()));
-            },
-            noterzones);
-        EXPECT_EQ(d, "") << c->nom;
-        EXPECT_EQ(compile, 0) << c->nom;
-        EXPECT_EQ(Vexo::etatexec, 0) << c->nom;
-        EXPECT_TRUE(passes) << c->nom;
-    }
 }
 
 // Loops of D that the passes run: writes running out of the area, formats,

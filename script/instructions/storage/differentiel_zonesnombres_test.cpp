@@ -7,9 +7,9 @@
 // the signed 32-bit range and just beyond, NaN, the infinities), the
 // cursor mode on its last byte and on a free area, a variable turned text.
 #include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/storage/essaiszones.h"
 #include "script/instructions/storage/stockage.h"
 
-#include <cstdio>
 #include <vector>
 
 // (a namespace of its own: the tests are compiled in one unit)
@@ -17,22 +17,7 @@ namespace essaiszonesnombres
 {
 
 using CasDifferentiel = essaisinstr::ProgrammeNomme;
-
-// The ten areas, one line each: their bytes in hex, the mode and the cursor.
-void noterzones(essais::Instantane& i)
-{
-    for (std::size_t a = 0; a < Vexo::zonesmemoire.size(); ++a) {
-        const Vexo::ZoneMemoire& z = Vexo::zonesmemoire[a];
-        std::string s;
-        for (uint8_t b : z.octets) {
-            char h[3];
-            std::snprintf(h, sizeof h, "%02x", b);
-            s += h;
-        }
-        s += "/" + std::to_string(z.seq) + "/" + std::to_string(z.curseur);
-        i.noter("zone" + std::to_string(a), s);
-    }
-}
+using essaiszones::comparerenpasses;
 
 class DifferentielZonesNombres : public essaisinstr::DeuxChemins<essaisinstr::HoteEssai>
 {
@@ -43,36 +28,6 @@ protected:
         Vexo::installerinstructionsstockage();
     }
 };
-
-// True when the form of script 10 runs a loop pass after pass.
-bool enpasses()
-{
-    const int32_t tete = Vexo::adressescript(10);
-    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-    return f && !f->corps.empty();
-}
-
-// Each program run on both paths from no area leaves the same state, its
-// loops run in passes.
-void comparerzones(const CasDifferentiel* debut, const CasDifferentiel* fin)
-{
-    for (const CasDifferentiel* c = debut; c != fin; ++c) {
-        int compile = -1;
-        bool vu = false;
-        const std::string d = essais::deuxchemins(
-            [&] {
-                Vexo::effacerzones();
-                compile = essais::compiler(c->scripts);
-                essais::remettreadepart();
-                Vexo::executer(10, 1);
-                vu = enpasses();
-            },
-            noterzones);
-        EXPECT_EQ(d, "") << c->nom;
-        EXPECT_EQ(compile, 0) << c->nom;
-        EXPECT_TRUE(vu) << c->nom;
-    }
-}
 
 // One statement of D and one of E, each run three times by a loop of the
 // passes, on areas 1 (24 bytes), 9 and 0 (16 bytes) whose bytes are all
@@ -107,7 +62,7 @@ void comparerenonces(const Enonce* debut, const Enonce* fin)
             noms.push_back(std::string(e->nom) + (ecrire ? " D" : " E"));
             cas.push_back({noms.back().c_str(), {programme(*e, ecrire)}});
         }
-    comparerzones(cas.data(), cas.data() + cas.size());
+    comparerenpasses(cas.data(), cas.data() + cas.size());
 }
 
 // The area, format and offset numbers at the edges of the whole
@@ -229,7 +184,7 @@ TEST_F(DifferentielZonesNombres, ZoneRefaitePlusPetite)
           "MEMORY(D, 2, 3, i * 8, i / 3)\nMEMORY(E, 2, 3, i * 8, v)\ns = s + v\nENDLOOP(F, 7, 1, i)\n"
           "MEMORY(B, 2, 64 - r * 20, ok)\nENDLOOP(A)\n"}},
     };
-    comparerzones(std::begin(cas), std::end(cas));
+    comparerenpasses(std::begin(cas), std::end(cas));
 }
 
 } // namespace essaiszonesnombres
