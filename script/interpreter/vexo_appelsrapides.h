@@ -42,10 +42,12 @@ namespace Vexo::rapide
 // A section of its own, which the linker puts after all the interpreter's
 // other code (cmake/interprete.ld), for the roads of CALL C's code of a
 // remainder, of RETURN C and G of chains of joined steps, of CALL D and E
-// of truncated chains (etapestronquees) and of CALL B of four or five
-// numbers (appelnombreux): the routines of the calls' sections stay where
-// they lay.
+// of truncated chains (etapestronquees): the routines of the calls'
+// sections stay where they lay.
 #define VEXO_APPELS_CALCULES "vexo.appels_calcules"
+// After them in that section, CALL B of four or five numbers (appelnombreux,
+// vexo_appelstronques.cpp): the routines before it stay where they lay.
+#define VEXO_APPELS_NOMBREUX "vexo.appels_nombreux"
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)

@@ -4,8 +4,8 @@
 // vexo_appelsrapides.h); CALL B of four or five numbers into the running
 // script (appelnombreux). In a file of its own, its routines in the section
 // of the calls' worked-out roads after all the interpreter's other code
-// (VEXO_APPELS_CALCULES): the routines of the calls' sections, and their
-// order, stay as they were.
+// (VEXO_APPELS_CALCULES, CALL B's after them in VEXO_APPELS_NOMBREUX): the
+// routines of the calls' sections, and their order, stay as they were.
 #include <algorithm>
 #include <cmath>
 
@@ -219,7 +219,7 @@ template <int entetes>
 }
 
 // Lus::lire of the numbers of the other shapes, out of the call's code.
-[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] bool lirenombrelent(const Forme& f, const Operande& o,
+[[gnu::noinline, gnu::section(VEXO_APPELS_NOMBREUX)]] bool lirenombrelent(const Forme& f, const Operande& o,
                                                                           int32_t base, Lus& l)
 {
     return l.lire(f, o, base);
@@ -369,7 +369,7 @@ template <int N>
     return appelcomparetronquede<3>(f, e, tete, script, g, bloc);
 }
 
-[[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] int appelnombreux(const Forme& f, const Enonce& e,
+[[gnu::noinline, gnu::section(VEXO_APPELS_NOMBREUX)]] int appelnombreux(const Forme& f, const Enonce& e,
                                                                         int32_t tete, int16_t script,
                                                                         const Forme& g, const Enonce* bloc,
                                                                         const Operande* cle)
