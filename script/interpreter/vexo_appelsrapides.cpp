@@ -636,6 +636,8 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
         return appeldeux<appelindexe>(f, e, tete, script, bloc, cle);
     if (e.aux == appelchaine && cle)
         return appeldeux<appelchaine>(f, e, tete, script, bloc, cle);
+    if (e.nops == 4 || e.nops == 5)
+        return appelnombreux(f, e, tete, script, g, bloc, cle);
     return appelsurplacegeneral(f, e, tete, script, g, bloc, cle);
 }
 

@@ -41,10 +41,13 @@ namespace Vexo::rapide
 #define VEXO_APRES_PROPRES "vexo_appels_propres"
 // A section of its own, which the linker puts after all the interpreter's
 // other code (cmake/interprete.ld), for the roads of CALL C's code of a
-// remainder, of RETURN C and G of chains of joined steps and of CALL D and
-// E of truncated chains (etapestronquees): the routines of the calls'
+// remainder, of RETURN C and G of chains of joined steps, of CALL D and E
+// of truncated chains (etapestronquees): the routines of the calls'
 // sections stay where they lay.
 #define VEXO_APPELS_CALCULES "vexo.appels_calcules"
+// After them in that section, CALL B of four or five numbers (appelnombreux,
+// vexo_appelstronques.cpp): the routines before it stay where they lay.
+#define VEXO_APPELS_NOMBREUX "vexo.appels_nombreux"
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)
@@ -228,6 +231,14 @@ const Enonce* blocplusloin(const Forme& g, const Enonce* entree, double v0, doub
 // hold.
 int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc);
+// appelsurplace of a CALL B of the shape appelpropre of four or five
+// numbers (vexo_appelstronques.cpp): the same reads, writes and answers,
+// each number into its local as it is read (a later one reading what an
+// earlier one wrote), a chain of steps read by the reader of its shape;
+// `cle`, when not null, the number of bloc (the running script's own
+// SUBROUTINE) that holds the call's literal key.
+int appelnombreux(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                  const Enonce* bloc, const Operande* cle);
 // That of the shape appelplat, through bloc (vexo_rappels.cpp): the named
 // variables' kinds checked before anything is written (-1, nothing
 // changed, when one holds no number), then each number into its local as

@@ -1,13 +1,15 @@
 // CALL D and E whose numbers hold chains of joined steps with FIX among
 // them, or longer than the light shapes (`FIX(V1 / 10)`, `V1 * 2 + 3 - k`),
 // run from their decoded statements by their steps (etapestronquees,
-// vexo_appelsrapides.h). In a file of its own, its routines in the section
+// vexo_appelsrapides.h); CALL B of four or five numbers into the running
+// script (appelnombreux). In a file of its own, its routines in the section
 // of the calls' worked-out roads after all the interpreter's other code
-// (VEXO_APPELS_CALCULES): the routines of the calls' sections, and their
-// order, stay as they were.
+// (VEXO_APPELS_CALCULES, CALL B's after them in VEXO_APPELS_NOMBREUX): the
+// routines of the calls' sections, and their order, stay as they were.
 #include <algorithm>
 #include <cmath>
 
+#include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -188,6 +190,130 @@ template <int entetes>
     ptrinstr = tete + tailleentete;
     return 1;
 }
+
+// An element of one plain index, then steps joined to their operands
+// (`tn[d] - 1`, `tb[d]`), worked out as calculerelements works it out: its
+// value in v, where it lies in t; false, having changed nothing, for
+// another shape, an element refused or a named variable that holds no
+// number.
+[[gnu::always_inline]] inline bool elementjoints(const Forme& f, const Expression& x, int32_t base, double& v,
+                                                 Traces& t)
+{
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int n = x.nombrerapide;
+    const uint8_t* m = mem();
+    if (n < 2 || c[n - 1].sorte != Calcul::fin)
+        return false;
+    double h;
+    Traces u;
+    int pris;
+    if (!elementjoint<true, 1>(c, m, base, h, u, pris))
+        return false;
+    for (int k = 1; k < n - 1; ++k) {
+        if (pasjoint<true>(c[k], m, base, h) <= 0)
+            return false;
+    }
+    v = h;
+    t = u;
+    return true;
+}
+
+// Lus::lire of the numbers of the other shapes, out of the call's code.
+[[gnu::noinline, gnu::section(VEXO_APPELS_NOMBREUX)]] bool lirenombrelent(const Forme& f, const Operande& o,
+                                                                          int32_t base, Lus& l)
+{
+    return l.lire(f, o, base);
+}
+
+// A number of appelnombreux read into l as Lus::lire reads it: a chain of
+// steps without elements of four steps at most by calculjointde, one that
+// formeindexee accepts by calculindexe (`st[d - 1] - 2`), both as
+// calculchaine would work them out, an element of one plain index and
+// joined steps by elementjoints; any other through Lus::lire.
+[[gnu::always_inline]] inline bool lirenombreux(const Forme& f, const Operande& o, int32_t base, Lus& l)
+{
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.chaine && x.comparaison == 0) {
+            const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+            const int n = x.nombrerapide;
+            int r = 0;
+            if (!x.elements && n <= 4)
+                r = calculjointde<true>(c, n, base, l.v);
+            else if (formeindexee(c, n))
+                r = calculindexe<true>(c, n, base, l.v, l.t);
+            if (r < 0)
+                return false;
+            if (r > 0) {
+                indtextetab = 0;
+                adrtableau = x.elements ? l.t.tableau : 0;
+                l.adr = destapres(x, base, l.adr, &l.t);
+                l.dernier = &o;
+                return true;
+            }
+        } else if (x.elements && x.comparaison == 0 && elementjoints(f, x, base, l.v, l.t)) {
+            indtextetab = 0;
+            adrtableau = l.t.tableau;
+            l.adr = destapres(x, base, l.adr, &l.t);
+            l.dernier = &o;
+            return true;
+        }
+        return lirenombrelent(f, o, base, l);
+    }
+    return l.lire(f, o, base);
+}
+
+// appelnombreux of N numbers, as appelsurplacede makes it: each number into
+// its local as it is read; one that cannot be read here puts back the
+// locals written before it (the running script's own, which a later number
+// may read). (The loop is not unrolled: the reader of each number five
+// times over made the code four times as large, and slower.)
+template <int N>
+[[gnu::always_inline]] inline int appelnombreuxde(const Forme& f, const Enonce& e, int32_t tete,
+                                                  int16_t script, const Forme& g, const Enonce* bloc,
+                                                  const Operande* cle)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    const int32_t locales = tete + EnteteScript::locales;
+    Lus l(adrdest);
+    double anciennes[N];
+#pragma GCC unroll 1
+    for (int k = 0; k < N; ++k) {
+        if (!lirenombreux(f, o[k], base, l)) {
+            for (int j = 0; j < k; ++j)
+                ecrire8(mem(), locales + 8 * j, anciennes[j]);
+            return -1;
+        }
+        uint8_t* m = mem();
+        anciennes[k] = lire8(m, locales + 8 * k);
+        ecrire8(m, locales + 8 * k, l.v);
+    }
+    empiler(e.suivant, script, locales);
+    if (cle) {
+        // The SUBROUTINE reads its number last: the call's reads leave
+        // adrdest, and what reading an expression clears, only.
+        adrdest = l.adr;
+        apreslitteral(cle->valeur);
+        ptrinstr = bloc->suivant;
+        return 2;
+    }
+    if (bloc) {
+        const Operande* c = g.operandes.data() + bloc->premier;
+        const double v0 = lire8(mem(), locales);
+        for (int j = 0; j < bloc->nops; ++j) {
+            if (tientcle(c[j], v0)) {
+                adrdest = l.adr;
+                apreslitteral(c[j].valeur);
+                ptrinstr = bloc->suivant;
+                return 2;
+            }
+        }
+    }
+    l.finir(f, base);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] void marquerappeltronque(Forme& f, Enonce& e)
@@ -241,6 +367,15 @@ template <int entetes>
                                                                                const Enonce* bloc)
 {
     return appelcomparetronquede<3>(f, e, tete, script, g, bloc);
+}
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_NOMBREUX)]] int appelnombreux(const Forme& f, const Enonce& e,
+                                                                        int32_t tete, int16_t script,
+                                                                        const Forme& g, const Enonce* bloc,
+                                                                        const Operande* cle)
+{
+    return e.nops == 4 ? appelnombreuxde<4>(f, e, tete, script, g, bloc, cle)
+                       : appelnombreuxde<5>(f, e, tete, script, g, bloc, cle);
 }
 
 } // namespace Vexo::rapide

@@ -2111,4 +2111,75 @@ TEST_F(DifferentielAppels, AppelsSousConditionDeToutesFormes)
     }
 }
 
+// CALL B of four and five numbers into the running script: plain numbers,
+// chains of joined steps, elements of one index read alone or with joined
+// steps, each number into its local as it is read (a later one reading what
+// an earlier one wrote); an element index out of the array's bounds, a
+// fractional one, a variable whose kind changes in the middle of the
+// recursion, a key held by no SUBROUTINE, a key worked out, and shapes read
+// by the general reader (a worked-out index, two elements, a comparison, a
+// product of two chains).
+TEST_F(DifferentielAppels, AppelsDeQuatreEtCinqNombres)
+{
+    const char* const tables = "TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\n"
+                               "TABLE(A, t, 6)\nt[0] = -2\nt[1] = 1\nt[2] = 4\nt[3] = 7\nt[4] = 10\n"
+                               "t[5] = 13\nt[6] = 16\n";
+    const auto programme = [&](const std::string& appelant, const std::string& corps) {
+        return std::vector<std::string>{std::string(tables) + appelant,
+                                        "SUBROUTINE(1)\nIF(C, V1 > 5)\nRETURN(B)\nENDIF(A)\n" + corps +
+                                            "ENDSUB(A)\nSUBROUTINE(7)\nENDSUB(A)\n"};
+    };
+    const std::vector<std::vector<std::string>> programmes = {
+        // Towers of Hanoi.
+        {std::string(tables) + "mv = 0\nh = 0\nd = 0\nCALL(A, 20, 1, 5, 1, 3, 2)\ns = mv * 1000 + h\n",
+         "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\ntn[d] = V1\nta[d] = V2\ntb[d] = V3\n"
+         "tc[d] = V4\nCALL(B, 1, V1 - 1, V2, V4, tb[d])\nmv = mv + 1\n"
+         "h = MOD(h * 3 + (ta[d] * 10) + tb[d], 1000003)\nCALL(B, 1, tn[d] - 1, tc[d], tb[d], ta[d])\n"
+         "d = d - 1\nENDSUB(A)\n"},
+        // Later numbers reading the locals the earlier ones wrote.
+        programme("s = 0\nCALL(A, 20, 1, 0, 1)\n",
+                  "s = s * 7 + V1 * V2 - V3\nCALL(B, 1, V1 + 1, V1 * 10, V2 - V1)\n"),
+        programme("s = 0\nk = 2\nCALL(A, 20, 1, 0, 1, 2)\n",
+                  "s = s * 7 + V1 + V2 * V3 - V4\nCALL(B, 1, V1 + 1, t[V1] - k, V2 + V1, t[V1 - 1])\n"),
+        programme("s = 0\nCALL(A, 20, 1, 1, 4)\n",
+                  "s = s * 5 + V2 + V3 + V4\nCALL(B, 1, V1 + 1, -V2, t[V1], V1, 2.5)\n"),
+        // An index past the array's bounds, a fractional one, one below 0.
+        programme("s = 0\nCALL(A, 20, 1, 0, 0)\n",
+                  "s = s + V1 + V3\nCALL(B, 1, V1 + 1, t[V1 + 2] * 2, t[V1 / 2], V1)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 2, 0)\n", "s = s + V2\nCALL(B, 1, V1 + 1, V1, t[3 - V1])\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 0)\n", "s = s + V2\nCALL(B, 1, V1 + 1, t[V1 + 4], 1, 2)\n"),
+        // A named variable whose kind MEM(3) changes, as an operand, an
+        // index and a joined step.
+        programme("s = 0\nw = 2\nCALL(A, 20, 1, 0, 0)\n", "IF(C, V1 = 3)\nq = MEM(3)\nENDIF(A)\ns = s + V2 + "
+                                                          "V3\nCALL(B, 1, V1 + 1, w - 1, t[w] + V1, w)\n"),
+        programme(
+            "s = 0\nw = 2\nCALL(A, 20, 1, 0, 0)\n",
+            "IF(C, V1 = 2)\nq = MEM(3)\nENDIF(A)\ns = s + V2 + V3\nCALL(B, 1, V1 + 1, 4, t[V1] * w, 3)\n"),
+        programme(
+            "s = 0\nw = 2\nCALL(A, 20, 1, 0, 0)\n",
+            "IF(C, V1 = 2)\nq = MEM(3)\nENDIF(A)\ns = s + V2 + V3\nCALL(B, 1, V1 + 1, w * 2 - V1, V1, 1)\n"),
+        // A key no SUBROUTINE holds (the run ends there), a key worked out.
+        programme("s = 0\nCALL(A, 20, 1, 0, 0)\n",
+                  "s = s + V1\nIF(C, V1 = 3)\nCALL(B, 9, V1, t[V1], 1, V1 * 2)\nENDIF(A)\n"
+                  "CALL(B, 1, V1 + 1, t[V1], V2, 0)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 0)\n",
+                  "s = s + V1\nIF(C, V1 = 4)\nCALL(B, 9, V1, 1, t[V1 - 1] - 1)\nENDIF(A)\n"
+                  "CALL(B, 1, V1 + 1, t[V1], V2, 0)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 0)\n",
+                  "s = s + V1 * V3\nCALL(B, V0 + 6 * FIX(V1 / 4), V1 + 1, 1, t[V1], V1)\n"),
+        // Shapes of the general reader.
+        programme(
+            "s = 0\nCALL(A, 20, 1, 0, 1)\n",
+            "s = s * 3 + V2 + V3 + V4\nCALL(B, 1, V1 + 1, t[V1 + 1] + t[V1], V1 = 2, t[t[V1] / 3] - 1)\n"),
+        programme(
+            "s = 0\nCALL(A, 20, 1, 0, 1)\n",
+            "s = s * 3 + V2 + V4\nCALL(B, 1, V1 + 1, (V1 + 1) * (V2 - 1), t[V1 * 2 - V1], 5 - t[V1])\n"),
+    };
+    const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callB && (e.nops == 4 || e.nops == 5) &&
+               e.aux == Vexo::rapide::appelpropre;
+    });
+    EXPECT_GE(appels, 3 * 17);
+}
+
 } // namespace
