@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +104,14 @@ bool demarrer(std::string& raison)
         const std::string nom = ":" + std::to_string(n);
         serveur = fork();
         if (serveur == 0) {
+            // The server ends with the tests even when they die, and holds
+            // none of their output: a test run that crashed must not wait
+            // on a server still writing to its pipe.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (const int nul = open("/dev/null", O_WRONLY); nul >= 0) {
+                dup2(nul, STDOUT_FILENO);
+                dup2(nul, STDERR_FILENO);
+            }
             execlp("Xvfb", "Xvfb", nom.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
