@@ -38,6 +38,8 @@ TEST_F(Parties, TheMessagePanelAnswersAClickAndAnInputLine)
             "SUBROUTINE(2)\nMESSAGEBOX(S, nom$)\nMESSAGEBOX(L, reponse)\nENDSUB(A)\n"});
     const QPoint o = coin(attendrefenetre(), 1, 1);
     ASSERT_NE(o, QPoint(-1, -1));
+    // The panel takes the click once the program has drawn it and waits.
+    ASSERT_TRUE(auRepos());
     // The first button, 8 pixels inside the panel, centred on its height.
     xvfb::cliquer(o + QPoint(40 + 8 + 30, 100 + 30));
     // The input line stands once "oui" is set: typing goes to it.
