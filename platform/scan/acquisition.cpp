@@ -16,6 +16,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/scan/appareils.h"
+#include "platform/scan/lecteurs.h"
 #include "platform/scan/sane_charge.h"
 #include "platform/text/cp1252.h"
 
@@ -101,6 +102,8 @@ struct Ouvert {
 
 QImage transferer(const std::string& nom, const std::function<void()>& ceder)
 {
+    // Stands until the device is cancelled and closed, which ends its readers.
+    GardeLecteurs garde;
     Ouvert appareil;
     if (libsane::open(nom.c_str(), &appareil.h) != SANE_STATUS_GOOD) {
         appareil.h = nullptr;
@@ -114,7 +117,20 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
     boite.setMinimumDuration(0);
     boite.setAutoReset(false);
     boite.show();
-    if (libsane::start(appareil.h) != SANE_STATUS_GOOD)
+    const auto cede = [&] {
+        if (ceder)
+            ceder();
+        else
+            QCoreApplication::processEvents();
+    };
+    // An answer the user gave already cancels before any reader is started.
+    cede();
+    if (boite.wasCanceled())
+        return {};
+    garde.avantDemarrage();
+    const SANE_Status demarrage = libsane::start(appareil.h);
+    garde.apresDemarrage();
+    if (demarrage != SANE_STATUS_GOOD)
         return {};
     SANE_Parameters p{};
     if (libsane::get_parameters(appareil.h, &p) != SANE_STATUS_GOOD || !p.last_frame ||
@@ -130,12 +146,6 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
     silence.start();
     std::vector<SANE_Byte> tampon(65536);
     while (true) {
-        const auto cede = [&] {
-            if (ceder)
-                ceder();
-            else
-                QCoreApplication::processEvents();
-        };
         cede();
         if (boite.wasCanceled())
             return {};
