@@ -88,10 +88,12 @@ QImage image(const SANE_Parameters& p, const QByteArray& donnees)
 }
 
 struct Ouvert {
+    const GardeLecteurs& garde;
     SANE_Handle h = nullptr;
     ~Ouvert()
     {
         if (h) {
+            garde.attendrePointSur();
             libsane::cancel(h);
             libsane::close(h);
         }
@@ -104,7 +106,7 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
 {
     // Stands until the device is cancelled and closed, which ends its readers.
     GardeLecteurs garde;
-    Ouvert appareil;
+    Ouvert appareil{garde};
     if (libsane::open(nom.c_str(), &appareil.h) != SANE_STATUS_GOOD) {
         appareil.h = nullptr;
         return {};
@@ -149,6 +151,9 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
         cede();
         if (boite.wasCanceled())
             return {};
+        // The read that takes the frame's last bytes ends its readers.
+        if (attendu > 0 && attendu - donnees.size() <= qint64(tampon.size()))
+            garde.attendrePointSur();
         SANE_Int lu = 0;
         const SANE_Status etat = libsane::read(appareil.h, tampon.data(), SANE_Int(tampon.size()), &lu);
         if (etat == SANE_STATUS_EOF)

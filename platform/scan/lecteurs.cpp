@@ -1,6 +1,8 @@
 #include "platform/scan/lecteurs.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace numerisation
 {
@@ -48,6 +51,40 @@ std::vector<pid_t> taches()
     }
     std::sort(r.begin(), r.end());
     return r;
+}
+
+// Whether the thread has ended or waits in a system call that is a
+// cancellation point (read, write, poll and select, sleeps, socket reads),
+// from /proc: "running" or -1 when it runs its own code.
+bool sur(pid_t tid)
+{
+    const std::string nom = "/proc/self/task/" + std::to_string(tid) + "/syscall";
+    const int fd = open(nom.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ESRCH;
+    char texte[24] = {};
+    const ssize_t n = read(fd, texte, sizeof texte - 1);
+    close(fd);
+    if (n <= 0)
+        return true; // a thread that has ended has no system call to show
+    char* fin = nullptr;
+    const long appel = std::strtol(texte, &fin, 10);
+    if (fin == texte)
+        return false;
+    static constexpr long surs[] = {
+        SYS_read,       SYS_write,    SYS_nanosleep, SYS_clock_nanosleep, SYS_recvfrom,
+        SYS_recvmsg,    SYS_pselect6, SYS_ppoll,     SYS_epoll_pwait,
+#ifdef SYS_poll
+        SYS_poll,
+#endif
+#ifdef SYS_select
+        SYS_select,
+#endif
+#ifdef SYS_epoll_wait
+        SYS_epoll_wait,
+#endif
+    };
+    return std::find(std::begin(surs), std::end(surs), appel) != std::end(surs);
 }
 
 void oublier()
@@ -95,6 +132,22 @@ void GardeLecteurs::apresDemarrage()
     for (const pid_t t : taches())
         if (!std::binary_search(avant_.begin(), avant_.end(), t) && n < std::size(lecteurs))
             lecteurs[n++].store(t);
+}
+
+void GardeLecteurs::attendrePointSur() const
+{
+    if (!active_)
+        return;
+    for (int ms = 0; ms < attentemax; ++ms) {
+        bool tous = true;
+        for (const std::atomic<pid_t>& l : lecteurs)
+            if (const pid_t t = l.load(); t != 0 && !sur(t))
+                tous = false;
+        if (tous)
+            return;
+        const timespec milliseconde{0, 1000000};
+        nanosleep(&milliseconde, nullptr);
+    }
 }
 
 } // namespace numerisation

@@ -11,7 +11,8 @@
 // later free). While a guard stands, SIGPIPE holds such a thread, that the
 // failed write signals before the write returns, asleep in the handler,
 // where the cancel finds it at a safe point; any other thread's broken
-// pipe is only the write's error (EPIPE), as SANE makes it anyway.
+// pipe is only the write's error (EPIPE), as SANE makes it anyway. The
+// cancels themselves wait until the readers are at such a point.
 #pragma once
 
 #include <signal.h>
@@ -25,6 +26,8 @@ namespace numerisation
 // A thread held by SIGPIPE is let go after this long, for a backend that
 // waits for its thread to end by itself instead of cancelling it.
 inline constexpr int retenuemax = 2000; // ms
+// The longest wait for the readers to reach a safe point.
+inline constexpr int attentemax = 2000; // ms
 
 class GardeLecteurs
 {
@@ -39,6 +42,13 @@ public:
     // Around sane_start: the threads it started are the readers.
     void avantDemarrage();
     void apresDemarrage();
+
+    // Before a call that may cancel the readers (sane_cancel, the read that
+    // may end the frame): waits until each is ended, held, or asleep in a
+    // system call where a cancel is safe, not running its own code (its
+    // buffer's malloc at its start, its free at its end), or until
+    // attentemax passes.
+    void attendrePointSur() const;
 
 private:
     bool active_ = false;

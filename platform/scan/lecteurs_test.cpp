@@ -138,6 +138,39 @@ TEST_F(GardeLecteurs, AReaderWokenByItsClosedPipeSleepsUntilItsCancel)
 // Another thread's broken pipe, this one's here, is only its error; the
 // former handler comes back with the guard's end, and a guard within a
 // guard changes nothing.
+// A reader still running its own code (as its first malloc) is waited for
+// until it sleeps in a system call, where a cancel is safe.
+TEST_F(GardeLecteurs, TheCancelWaitsForTheReaderToSleep)
+{
+    static std::atomic<bool> endormi{false};
+    static int lecture = -1;
+    lecture = tuyau[0];
+    numerisation::GardeLecteurs garde;
+    garde.avantDemarrage();
+    pthread_t fil{};
+    ASSERT_EQ(pthread_create(
+                  &fil, nullptr,
+                  [](void*) -> void* {
+                      volatile unsigned long long x = 0;
+                      for (unsigned long long i = 0; i < 100'000'000ULL; ++i)
+                          x = x + i;
+                      endormi = true;
+                      char c = 0;
+                      [[maybe_unused]] const ssize_t n = read(lecture, &c, 1);
+                      return nullptr;
+                  },
+                  nullptr),
+              0);
+    garde.apresDemarrage();
+    garde.attendrePointSur();
+    EXPECT_TRUE(endormi);
+    const char c = 0;
+    ASSERT_EQ(write(tuyau[1], &c, 1), 1);
+    ASSERT_EQ(pthread_join(fil, nullptr), 0);
+    // An ended reader is at a safe point.
+    garde.attendrePointSur();
+}
+
 // For a backend that waits for its thread to end instead of cancelling it.
 TEST_F(GardeLecteurs, AHeldReaderIsLetGoAfterTheBound)
 {
