@@ -16,6 +16,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/scan/appareils.h"
+#include "platform/scan/lecteurs.h"
 #include "platform/scan/sane_charge.h"
 #include "platform/text/cp1252.h"
 
@@ -87,10 +88,12 @@ QImage image(const SANE_Parameters& p, const QByteArray& donnees)
 }
 
 struct Ouvert {
+    const GardeLecteurs& garde;
     SANE_Handle h = nullptr;
     ~Ouvert()
     {
         if (h) {
+            garde.attendrePointSur();
             libsane::cancel(h);
             libsane::close(h);
         }
@@ -101,7 +104,9 @@ struct Ouvert {
 
 QImage transferer(const std::string& nom, const std::function<void()>& ceder)
 {
-    Ouvert appareil;
+    // Stands until the device is cancelled and closed, which ends its readers.
+    GardeLecteurs garde;
+    Ouvert appareil{garde};
     if (libsane::open(nom.c_str(), &appareil.h) != SANE_STATUS_GOOD) {
         appareil.h = nullptr;
         return {};
@@ -114,7 +119,20 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
     boite.setMinimumDuration(0);
     boite.setAutoReset(false);
     boite.show();
-    if (libsane::start(appareil.h) != SANE_STATUS_GOOD)
+    const auto cede = [&] {
+        if (ceder)
+            ceder();
+        else
+            QCoreApplication::processEvents();
+    };
+    // An answer the user gave already cancels before any reader is started.
+    cede();
+    if (boite.wasCanceled())
+        return {};
+    garde.avantDemarrage();
+    const SANE_Status demarrage = libsane::start(appareil.h);
+    garde.apresDemarrage();
+    if (demarrage != SANE_STATUS_GOOD)
         return {};
     SANE_Parameters p{};
     if (libsane::get_parameters(appareil.h, &p) != SANE_STATUS_GOOD || !p.last_frame ||
@@ -130,15 +148,12 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
     silence.start();
     std::vector<SANE_Byte> tampon(65536);
     while (true) {
-        const auto cede = [&] {
-            if (ceder)
-                ceder();
-            else
-                QCoreApplication::processEvents();
-        };
         cede();
         if (boite.wasCanceled())
             return {};
+        // The read that takes the frame's last bytes ends its readers.
+        if (attendu > 0 && attendu - donnees.size() <= qint64(tampon.size()))
+            garde.attendrePointSur();
         SANE_Int lu = 0;
         const SANE_Status etat = libsane::read(appareil.h, tampon.data(), SANE_Int(tampon.size()), &lu);
         if (etat == SANE_STATUS_EOF)
