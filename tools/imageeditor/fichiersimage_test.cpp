@@ -6,8 +6,11 @@
 #include "tests/support/lectureseule.h"
 #include "tests/support/limitetaille.h"
 
+#include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -258,4 +261,170 @@ TEST(FichiersImage, AFailedStoreKeepsTheOldFileAndSaysWhy)
         EXPECT_NE(message.find("le fichier existant est conserv"), std::string::npos) << nom;
     }
     anciensintacts(d, "dossier en lecture seule");
+}
+
+namespace
+{
+
+// Qt's BMP writer's bytes for a picture, as the editor once stored them.
+QByteArray bmpqt(const QImage& image)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter(&tampon, "BMP").write(image.convertToFormat(QImage::Format_RGB888));
+    return octets;
+}
+
+// A picture of distinct pixels, every byte of each row different.
+QImage damier(int l, int h, QImage::Format forme)
+{
+    QImage i(l, h, forme);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x)
+            i.setPixel(x, y, qRgba(x * 37 + y, y * 53 + 1, (x * 11 + y * 7) % 256, 255 - x));
+    return i;
+}
+
+void poser32(QByteArray& o, int position, int32_t v)
+{
+    for (int k = 0; k < 4; ++k)
+        o[position + k] = char((uint32_t(v) >> (8 * k)) & 0xff);
+}
+
+} // namespace
+
+// The store writes a BMP file byte for byte as Qt's writer does: the row
+// padding of each width, the resolution, bottom-up rows, and pictures in
+// other forms than the buffers'.
+TEST(FichiersImage, ABmpStoreHoldsTheBytesOfQtsWriter)
+{
+    Dossier d;
+    const struct {
+        int l, h;
+        QImage::Format forme;
+        int resolution;
+    } cas[] = {{1, 1, QImage::Format_BGR888, 0},    {2, 3, QImage::Format_BGR888, 0},
+               {3, 2, QImage::Format_BGR888, 2835}, {4, 5, QImage::Format_BGR888, 0},
+               {5, 4, QImage::Format_BGR888, 1},    {7, 3, QImage::Format_BGR888, 0},
+               {3, 3, QImage::Format_RGB32, 0},     {5, 2, QImage::Format_ARGB32, 2835},
+               {6, 2, QImage::Format_RGB888, 0}};
+    for (const auto& c : cas) {
+        QImage image = damier(c.l, c.h, c.forme);
+        if (c.resolution) {
+            image.setDotsPerMeterX(c.resolution);
+            image.setDotsPerMeterY(c.resolution + 7);
+        }
+        const std::string nom =
+            std::to_string(c.l) + "x" + std::to_string(c.h) + " form " + std::to_string(int(c.forme));
+        ASSERT_EQ(stockerimage(image, d.w("a.bmp"), 80), "") << nom;
+        QFile f(d.l("a.bmp"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
+        EXPECT_EQ(f.readAll(), bmpqt(image)) << nom;
+    }
+}
+
+// A BMP file opens as Qt's reader reads it: pixels, size and resolution,
+// whether its rows run up or down; headers the direct reader does not take
+// (short, other depths, a gap before the pixels, a colour table, another
+// form under the name) read as before.
+TEST(FichiersImage, ABmpFileOpensAsQtsReaderReadsIt)
+{
+    Dossier d;
+    QImage resolue = damier(5, 3, QImage::Format_BGR888);
+    resolue.setDotsPerMeterX(2835);
+    resolue.setDotsPerMeterY(1);
+    const QByteArray base = bmpqt(damier(5, 3, QImage::Format_BGR888));
+    auto varie = [&](auto changer) {
+        QByteArray o = base;
+        changer(o);
+        return o;
+    };
+    // Rows top-down: the height negative, the rows in the other order.
+    const QByteArray descendante = varie([](QByteArray& o) {
+        poser32(o, 22, -3);
+        const QByteArray r0 = o.mid(54, 16), r2 = o.mid(54 + 32, 16);
+        o.replace(54, 16, r2);
+        o.replace(54 + 32, 16, r0);
+    });
+    // The longer headers of later BMP files, the pixels after them; with a
+    // colour profile named at `profil` when not 0.
+    auto entetelongue = [&](int taille, int profil) {
+        return varie([&](QByteArray& o) {
+            QByteArray suite(taille - 40, '\0');
+            suite[16] = 'B', suite[17] = 'G', suite[18] = 'R', suite[19] = 's';
+            o.insert(54, suite);
+            poser32(o, 2, int32_t(o.size()));
+            poser32(o, 10, 14 + taille);
+            poser32(o, 14, taille);
+            if (profil)
+                poser32(o, 14 + 112, profil), poser32(o, 14 + 116, 4);
+        });
+    };
+    QByteArray png;
+    {
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        damier(4, 4, QImage::Format_RGB32).save(&tampon, "PNG");
+    }
+    QByteArray huit;
+    {
+        QBuffer tampon(&huit);
+        tampon.open(QIODevice::WriteOnly);
+        damier(6, 3, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8).save(&tampon, "BMP");
+    }
+    // The rows a file cut short holds: Qt leaves the others unwritten.
+    const struct {
+        const char* nom;
+        QByteArray octets;
+        int depuis = 0;
+    } cas[] = {
+        {"1 x 1", bmpqt(damier(1, 1, QImage::Format_BGR888))},
+        {"2 x 3", bmpqt(damier(2, 3, QImage::Format_BGR888))},
+        {"5 x 3", base},
+        {"8 x 2", bmpqt(damier(8, 2, QImage::Format_BGR888))},
+        {"resolution", bmpqt(resolue)},
+        {"resolution zero", varie([](QByteArray& o) { poser32(o, 38, 0), poser32(o, 42, 0); })},
+        {"top-down", descendante},
+        {"108-byte header", entetelongue(108, 0)},
+        {"124-byte header", entetelongue(124, 0)},
+        {"124-byte header with a profile", entetelongue(124, 124)},
+        {"size field zero", varie([](QByteArray& o) { poser32(o, 34, 0); })},
+        {"size field wrong", varie([](QByteArray& o) { poser32(o, 34, 7); })},
+        {"cut short", base.left(base.size() - 5), 1},
+        {"header only", base.left(54)},
+        {"gap before the pixels",
+         varie([](QByteArray& o) { poser32(o, 10, 58), o.insert(54, QByteArray(4, '\x55')); })},
+        {"colour count", varie([](QByteArray& o) { poser32(o, 46, 2); })},
+        {"32 bits", varie([](QByteArray& o) {
+             o[28] = 32;
+             poser32(o, 34, 60);
+             o.resize(54 + 60);
+             for (int k = 54; k < o.size(); ++k)
+                 o[k] = char(k * 13);
+         })},
+        {"8 bits", huit},
+        {"width zero", varie([](QByteArray& o) { poser32(o, 18, 0); })},
+        {"a PNG file", png},
+    };
+    for (const auto& c : cas) {
+        QFile f(d.l("a.bmp"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.nom;
+        f.write(c.octets);
+        f.close();
+        const QImage attendue = QImage::fromData(c.octets);
+        const QImage lue = lireimageediteur(d.w("a.bmp"));
+        ASSERT_EQ(lue.isNull(), attendue.isNull()) << c.nom;
+        if (attendue.isNull())
+            continue;
+        EXPECT_EQ(lue.size(), attendue.size()) << c.nom;
+        EXPECT_EQ(lue.dotsPerMeterX(), attendue.dotsPerMeterX()) << c.nom;
+        EXPECT_EQ(lue.dotsPerMeterY(), attendue.dotsPerMeterY()) << c.nom;
+        EXPECT_TRUE(lue.colorSpace() == attendue.colorSpace()) << c.nom;
+        const QImage a = lue.convertToFormat(QImage::Format_ARGB32),
+                     b = attendue.convertToFormat(QImage::Format_ARGB32);
+        for (int y = c.depuis; y < a.height() && y < b.height(); ++y)
+            for (int x = 0; x < a.width() && x < b.width(); ++x)
+                ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << c.nom << " " << x << ", " << y;
+    }
 }
