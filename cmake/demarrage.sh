@@ -66,6 +66,13 @@ cat "$travail/debut" "$travail/suite" >"$travail/fonctions"
 # The symbol tables of the objects, for the aliases below.
 find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null >"$travail/symboles"
 
+# The sections of their own that interprete.ld lays out, after all the
+# code or at fixed offsets (its own vexo_* and vexo.*, and the others it
+# names), whose routines keep their places; the installers' section, which
+# the start takes (below), apart.
+grep -o '\*([A-Za-z_][A-Za-z0-9_.]*)' "$ici/interprete.ld" | sed 's/^\*(//; s/)$//' |
+    grep -vx demarrage_installations | LC_ALL=C sort -u >"$travail/sectionsplacees"
+
 # The sections of the functions named in a list: a function's cold part
 # (name.cold) lies in the unlikely section of the function's name; a
 # complete constructor or destructor (C1, D1) is the alias of the base one
@@ -76,17 +83,18 @@ find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null >"$trava
 # put in a section of a name of its own (gnu::section) brings the whole
 # section, which should then hold nothing that only a program's run calls
 # (the start's work and the run's in sections apart); but not the sections
-# that interprete.ld lays out (vexo_*, vexo.*), whose routines keep their
-# places.
+# that interprete.ld lays out (vexo_*, vexo.* and the others it names),
+# whose routines keep their places.
 sections() {
     awk '/\.cold$/ { sub(/\.cold$/, ""); print "    *(.text.unlikely." $0 ")"; next }
          { n = $0; if (!sub(/C1E/, "C2E", n)) sub(/D1E/, "D2E", n)
            print "    *(.text." $0 " .text.startup." $0 (n != $0 ? " .text." n : "") ")" }' "$1"
-    awk -F'\t' 'NR == FNR { voulu[$0] = 1; next }
+    awk -F'\t' 'FILENAME == ARGV[1] { laisse[$0] = 1; next }
+                FILENAME == ARGV[2] { voulu[$0] = 1; next }
                 NF == 2 { n = split($1, a, " "); m = split($2, b, " "); s = a[n]; nom = b[m]
-                          if (!(nom in voulu) || (s in vu) || s == ".text." nom) next
+                          if (!(nom in voulu) || (s in vu) || (s in laisse) || s == ".text." nom) next
                           if (s ~ /^\.text\./ || (a[n - 1] == "F" && s !~ /^(\.|vexo)/)) {
-                              vu[s] = 1; print "    *(" s ")" } }' "$1" "$travail/symboles"
+                              vu[s] = 1; print "    *(" s ")" } }' "$travail/sectionsplacees" "$1" "$travail/symboles"
 }
 
 {

@@ -305,6 +305,22 @@ void FrmVexo1::preparercontrole(forms::Control& c)
     }
 }
 
+// A menu's caption "!n" (n 0..767, the "!" left out wherever they stand)
+// becomes text n.
+void FrmVexo1::textemenu(forms::Menu& m)
+{
+    const std::string t = m.caption();
+    if (t.empty() || t[0] != '!')
+        return;
+    std::string chiffres;
+    for (char ch : t)
+        if (ch != '!')
+            chiffres += ch;
+    const double n = numtext::val(chiffres);
+    if (n >= 0 && n <= 767)
+        m.setCaption(Module1::texte(static_cast<int>(n)));
+}
+
 void FrmVexo1::Form_Activate()
 {
     if (activee_)
@@ -317,16 +333,7 @@ void FrmVexo1::Form_Activate()
     controlespreparees_ = true;
     for (forms::Control* c : controls()) {
         if (auto* m = dynamic_cast<forms::Menu*>(c)) {
-            const std::string t = m->caption();
-            if (t.empty() || t[0] != '!')
-                continue;
-            std::string chiffres;
-            for (char ch : t)
-                if (ch != '!')
-                    chiffres += ch;
-            const double n = numtext::val(chiffres);
-            if (n >= 0 && n <= 767)
-                m->setCaption(Module1::texte(static_cast<int>(n)));
+            textemenu(*m);
             continue;
         }
         preparercontrole(*c);

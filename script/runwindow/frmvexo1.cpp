@@ -11,6 +11,8 @@
 #include "skin/skwop.h"
 #include "start/textes.h"
 
+#include <string>
+
 namespace Vexo
 {
 
@@ -66,12 +68,10 @@ forms::Conteneur& FrmVexo1::conteneur(Surface s)
 namespace
 {
 
-// A script menu as it opens: its head hidden, item 0 "!194" (the text of
-// an empty menu), the others "a" and hidden, no tag, nothing checked.
-void cachermenu(forms::Menu& menu, forms::ControlArray<forms::Menu>& items)
+// The items of a script menu as it opens: item 0 "!194" (the text of an
+// empty menu), the others "a" and hidden, no tag, nothing checked.
+void concevoiritems(forms::ControlArray<forms::Menu>& items)
 {
-    menu.setVisible(false);
-    menu.setEnabled(true);
     for (int i = 0; i < 20; ++i) {
         items[i].setCaption(i == 0 ? "!194" : "a");
         items[i].setVisible(i == 0);
@@ -79,6 +79,15 @@ void cachermenu(forms::Menu& menu, forms::ControlArray<forms::Menu>& items)
         items[i].setChecked(false);
         items[i].setTag("");
     }
+}
+
+// A script menu as it opens: its head hidden, its items (when made) as above.
+void cachermenu(forms::Menu& menu, forms::ControlArray<forms::Menu>* items)
+{
+    menu.setVisible(false);
+    menu.setEnabled(true);
+    if (items)
+        concevoiritems(*items);
 }
 
 // The pen, fill and font of the drawing surfaces, the sheet and the window
@@ -111,6 +120,57 @@ void concevoirsurfaces(FrmVexo1& f)
 }
 
 } // namespace
+
+forms::Menu* FrmVexo1::menu(int n)
+{
+    forms::Menu* m[] = {&com, &mn1, &mn2, &mn3, &mn4, &mn5};
+    if (n < 0 || n > 5)
+        return nullptr;
+    // Whoever shows a script menu finds its items there.
+    items(n);
+    return m[n];
+}
+
+forms::ControlArray<forms::Menu>* FrmVexo1::items(int n)
+{
+    if (n == 0)
+        return &opt1;
+    if (n < 1 || n > 5)
+        return nullptr;
+    if (!itemsmenus_[static_cast<std::size_t>(n - 1)])
+        faireitems(n);
+    return itemsmenus_[static_cast<std::size_t>(n - 1)].get();
+}
+
+forms::ControlArray<forms::Menu>* FrmVexo1::itemssicrees(int n)
+{
+    if (n == 0)
+        return &opt1;
+    return n >= 1 && n <= 5 ? itemsmenus_[static_cast<std::size_t>(n - 1)].get() : nullptr;
+}
+
+// The items of mn1..mn5 made while the window is loaded are made as its
+// load makes them (after their menu, whose popup, while it waits, makes
+// their actions when it opens), designed as the design does and, after
+// the first activation, given the texts of their captions.
+void FrmVexo1::faireitems(int n)
+{
+    forms::Menu* tetes[] = {&mn1, &mn2, &mn3, &mn4, &mn5};
+    auto& t = itemsmenus_[static_cast<std::size_t>(n - 1)];
+    t = std::make_unique<forms::ControlArray<forms::Menu>>(*tetes[n - 1], "opt" + std::to_string(n + 1), 20);
+    t->on(&forms::Menu::onClick, [this, n](int i) { choisirmenu(n, i); });
+    if (!isLoaded())
+        return;
+    for (int i : t->indices())
+        t->membre(i)->creer();
+    t->formeChargee();
+    if (!concevoirencours_)
+        return; // made by the load itself, before its design
+    concevoiritems(*t);
+    if (controlespreparees_)
+        for (int i : t->indices())
+            textemenu(*t->get(i));
+}
 
 void FrmVexo1::concevoir()
 {
@@ -152,11 +212,9 @@ void FrmVexo1::concevoir()
     term.setCaption("!2");
     term.setVisible(true);
     couleurmenus(-1);
-    cachermenu(mn1, opt2);
-    cachermenu(mn2, opt3);
-    cachermenu(mn3, opt4);
-    cachermenu(mn4, opt5);
-    cachermenu(mn5, opt6);
+    forms::Menu* tetes[] = {&mn1, &mn2, &mn3, &mn4, &mn5};
+    for (std::size_t k = 0; k < 5; ++k)
+        cachermenu(*tetes[k], itemsmenus_[k].get());
 
     for (forms::Control* c :
          std::initializer_list<forms::Control*>{&TTCom2, &Image23, &ImageP, &Image25, &XFiltre, &XArchiv})

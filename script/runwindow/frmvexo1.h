@@ -101,20 +101,16 @@ public:
     // on the sheet (its selection frames are those of `medias`).
     forms::TextBox EDitpao{Feuille, "EDitpao"};
 
-    // ---- Menus: `com` with `term` (ends the run), `mn1`..`mn5` for MENUBAR.
+    // ---- Menus: `com` with `term` (ends the run), `mn1`..`mn5` for MENUBAR
+    // (their items `opt2`..`opt6`: see items()).
     forms::Menu com{*this, "com"};
     forms::ControlArray<forms::Menu> opt1{com, "opt1", 20};
     forms::Menu term{com, "term"};
     forms::Menu mn1{*this, "mn1"};
-    forms::ControlArray<forms::Menu> opt2{mn1, "opt2", 20};
     forms::Menu mn2{*this, "mn2"};
-    forms::ControlArray<forms::Menu> opt3{mn2, "opt3", 20};
     forms::Menu mn3{*this, "mn3"};
-    forms::ControlArray<forms::Menu> opt4{mn3, "opt4", 20};
     forms::Menu mn4{*this, "mn4"};
-    forms::ControlArray<forms::Menu> opt5{mn4, "opt5", 20};
     forms::Menu mn5{*this, "mn5"};
-    forms::ControlArray<forms::Menu> opt6{mn5, "opt6", 20};
 
     // ---- Frame controls of the borderless styles: the close button, and
     // the pictures of the drawn frames (windowed, so that they stand above
@@ -197,9 +193,16 @@ public:
     void quandcree(int genre, std::function<void(forms::ControlArrayBase&)> f);
 
     // ---- Script menus (MENUBAR): menu 0 `com` (items opt1, then `term`),
-    // 1..5 `mn1`..`mn5` (opt2..opt6); null outside 0..5.
+    // 1..5 `mn1`..`mn5` (opt2..opt6); null outside 0..5. The 20 items of
+    // mn1..mn5, hidden menus until MENUBAR uses them, are made when the
+    // menu or its items are first asked for, as the load makes and designs
+    // them (and, once the window was activated, with the texts of their
+    // captions as the first activation sets them); they stay for the
+    // window's later loads.
     forms::Menu* menu(int n);
     forms::ControlArray<forms::Menu>* items(int n);
+    // The items of menu n when they were made, else null (makes none).
+    forms::ControlArray<forms::Menu>* itemssicrees(int n);
     // The colour of this window's menu bar (a colour value); -1 gives the
     // ordinary colour back.
     void couleurmenus(int64_t couleur);
@@ -307,6 +310,8 @@ private:
     void brancherbureau();
     void fermerbureau();
     void choisirmenu(int menu, int index);
+    void faireitems(int n);
+    void textemenu(forms::Menu& m);
     void cliquerpanneau(controls::FlatBtn& bouton, int16_t code);
     void tirerpanneau(forms::Control& c);
     void KFeuille_Click();
@@ -317,6 +322,8 @@ private:
     std::vector<forms::Conteneur*> volets();
     std::vector<forms::Conteneur*> surfaces();
 
+    // The items of mn1..mn5 once made (items()).
+    std::array<std::unique_ptr<forms::ControlArray<forms::Menu>>, 5> itemsmenus_;
     std::array<TableauElements, nbgenres> tableaux_;
     std::vector<TableauElements> fixes_; // in the order of tableauxfixes(), sized once
     int charges_ = 0;                    // the loads so far

@@ -112,10 +112,10 @@ void placerreperes(FrmVexo1& f, int s)
         x.setX2(x2);
         x.setY2(y2);
     };
-    poser(m.Line3[s], 0, t, sw, t);
-    poser(m.Line4[s], 0, t + h, sw, t + h);
-    poser(m.Line5[s], l, 0, l, sh);
-    poser(m.Line6[s], l + w, 0, l + w, sh);
+    poser(m.ligne(3)[s], 0, t, sw, t);
+    poser(m.ligne(4)[s], 0, t + h, sw, t + h);
+    poser(m.ligne(5)[s], l, 0, l, sh);
+    poser(m.ligne(6)[s], l + w, 0, l + w, sh);
 }
 
 void suivrecadre(FrmVexo1& f, int n, int bouton, float x, float y)
@@ -142,7 +142,7 @@ void suivrecadre(FrmVexo1& f, int n, int bouton, float x, float y)
         c.setWidth(limite(x - c.left(), 4, largeur - (c.left() - d)));
         c.setHeight(limite(y - c.top(), 4, hauteur - c.top()));
     }
-    if (!feuille && drapreperes == 1 && f.medias.Line3[n].visible())
+    if (!feuille && drapreperes == 1 && f.medias.lignesfaites() && f.medias.ligne(3)[n].visible())
         placerreperes(f, n);
 }
 
@@ -169,12 +169,19 @@ PanneauVisionneuse::PanneauVisionneuse(forms::Conteneur& conteneur, bool fenetre
     zoom.onDblClick = [n] { zoomdouble(n); };
 }
 
+ReperesCadres::ReperesCadres(FrmVexo1& f)
+    : lignes{forms::ControlArray<forms::Line>("Line1", surfaces(f, false)),
+             forms::ControlArray<forms::Line>("Line2", surfaces(f, false)),
+             forms::ControlArray<forms::Line>("Line3", surfaces(f, false)),
+             forms::ControlArray<forms::Line>("Line4", surfaces(f, false)),
+             forms::ControlArray<forms::Line>("Line5", surfaces(f, false)),
+             forms::ControlArray<forms::Line>("Line6", surfaces(f, false))}
+{
+}
+
 MediasVexo::MediasVexo(FrmVexo1& f)
     : Pvideo1(f, "Pvideo1"), Video1(Pvideo1, "Video1"), Picture27(f.Feuille, false), fPicture27(f, true),
-      OShape("OShape", surfaces(f, true)), Line1("Line1", surfaces(f, false)),
-      Line2("Line2", surfaces(f, false)), Line3("Line3", surfaces(f, false)),
-      Line4("Line4", surfaces(f, false)), Line5("Line5", surfaces(f, false)),
-      Line6("Line6", surfaces(f, false))
+      OShape("OShape", surfaces(f, true)), f_(f)
 {
     static bool installe = false;
     if (installe)
@@ -190,22 +197,25 @@ MediasVexo::MediasVexo(FrmVexo1& f)
     });
 }
 
+MediasVexo::~MediasVexo() = default;
+
 forms::ControlArray<forms::Line>& MediasVexo::ligne(int k)
 {
-    switch (k) {
-    case 1:
-        return Line1;
-    case 2:
-        return Line2;
-    case 3:
-        return Line3;
-    case 4:
-        return Line4;
-    case 5:
-        return Line5;
-    default:
-        return Line6;
+    if (!reperes_) {
+        // Nothing but the frame stands among the windowless controls of a
+        // surface: made now, a surface's lines come just above its frame,
+        // in their order, as a load makes them.
+        reperes_ = std::make_unique<ReperesCadres>(f_);
+        if (f_.isLoaded()) {
+            for (forms::ControlArray<forms::Line>& l : reperes_->lignes) {
+                for (int i : l.indices())
+                    l.membre(i)->creer();
+                l.formeChargee();
+            }
+            concevoirlignes();
+        }
     }
+    return reperes_->lignes[static_cast<std::size_t>(k >= 1 && k <= 5 ? k - 1 : 5)];
 }
 
 void MediasVexo::concevoir()
@@ -247,6 +257,12 @@ void MediasVexo::concevoir()
         s.setFillStyle(1);
         s.move(0, 0, 8, 8);
     }
+    if (reperes_)
+        concevoirlignes();
+}
+
+void MediasVexo::concevoirlignes()
+{
     for (int k = 1; k <= 6; ++k)
         for (int n = 0; n < 25; ++n) {
             forms::Line& l = ligne(k)[n];

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,15 @@ struct PanneauVisionneuse {
     ocx::RichTextBox texte;
 };
 
+// The cross and the guides of the selection frames (see MediasVexo).
+struct ReperesCadres {
+    explicit ReperesCadres(FrmVexo1& f);
+    std::array<forms::ControlArray<forms::Line>, 6> lignes;
+};
+
 struct MediasVexo {
     explicit MediasVexo(FrmVexo1& f);
+    ~MediasVexo();
 
     // VIDEO: the frame on the window and the one media player in it.
     forms::PictureBox Pvideo1;
@@ -77,11 +85,22 @@ struct MediasVexo {
     // (Line1 across, Line2 down) and the guides (Line3 top, Line4 bottom,
     // Line5 left, Line6 right) inside surfaces 0..24.
     forms::ControlArray<forms::Shape> OShape;
-    forms::ControlArray<forms::Line> Line1, Line2, Line3, Line4, Line5, Line6;
-    forms::ControlArray<forms::Line>& ligne(int k); // 1..6
+    // Line1..Line6 (k 1..6). The six arrays come into being together when
+    // one is first asked for, each surface's lines then among its
+    // windowless controls just above its frame, as the load made them, and
+    // designed as a load designs them; they stay for the window's later
+    // loads.
+    forms::ControlArray<forms::Line>& ligne(int k);
+    // Whether they were made: until then every line is hidden.
+    bool lignesfaites() const { return reperes_ != nullptr; }
 
     // At each load of the window.
     void concevoir();
+
+private:
+    void concevoirlignes();
+    FrmVexo1& f_;
+    std::unique_ptr<ReperesCadres> reperes_;
 };
 
 // ---- The selection frames under the mouse (target n: 0..24 a surface, 25

@@ -31,11 +31,6 @@ bool lirepanneau(const std::string& etiquette, int16_t& script, int16_t& bloc)
 
 void FrmVexo1::brancherpanneau()
 {
-    opt2.on(&forms::Menu::onClick, [this](int i) { choisirmenu(1, i); });
-    opt3.on(&forms::Menu::onClick, [this](int i) { choisirmenu(2, i); });
-    opt4.on(&forms::Menu::onClick, [this](int i) { choisirmenu(3, i); });
-    opt5.on(&forms::Menu::onClick, [this](int i) { choisirmenu(4, i); });
-    opt6.on(&forms::Menu::onClick, [this](int i) { choisirmenu(5, i); });
     msglpa1.onClick = [this] { cliquerpanneau(msglpa1, 1); };
     msglpa2.onClick = [this] { cliquerpanneau(msglpa2, 2); };
     msglpa.onClick = [this] { cliquerpanneau(msglpa, 3); };
@@ -173,18 +168,6 @@ void FrmVexo1::cliquerpanneau(controls::FlatBtn& bouton, int16_t code)
     tirerpanneau(bouton);
 }
 
-forms::Menu* FrmVexo1::menu(int n)
-{
-    forms::Menu* m[] = {&com, &mn1, &mn2, &mn3, &mn4, &mn5};
-    return n >= 0 && n <= 5 ? m[n] : nullptr;
-}
-
-forms::ControlArray<forms::Menu>* FrmVexo1::items(int n)
-{
-    forms::ControlArray<forms::Menu>* t[] = {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6};
-    return n >= 0 && n <= 5 ? t[n] : nullptr;
-}
-
 void FrmVexo1::couleurmenus(int64_t couleur)
 {
     QMenuBar* barre = barreMenusNue();
@@ -202,8 +185,7 @@ void FrmVexo1::couleurmenus(int64_t couleur)
 // MENUBAR switched it on; an item without a script closes the panel.
 void FrmVexo1::choisirmenu(int menu, int index)
 {
-    forms::ControlArray<forms::Menu>* items[] = {&opt2, &opt3, &opt4, &opt5, &opt6};
-    forms::Menu& item = (*items[menu - 1])[index];
+    forms::Menu& item = (*items(menu))[index];
     int16_t script = 0, bloc = 0;
     if (!lirepanneau(item.tag(), script, bloc))
         return;

@@ -63,15 +63,15 @@ TEST_F(Panneau, TheInputBoxFiresOnEnter)
 TEST_F(Panneau, MenusFireTheirItemOrTheCommonEvent)
 {
     montrer();
-    f.opt2[3].setTag("0:0");
-    f.opt2[3].onClick.raise();
+    (*f.items(1))[3].setTag("0:0");
+    (*f.items(1))[3].onClick.raise();
     EXPECT_FALSE(f.msglpa.visible());
-    f.opt3[0].setTag("20:2");
-    f.opt3[0].onClick.raise();
+    (*f.items(2))[0].setTag("20:2");
+    (*f.items(2))[0].onClick.raise();
     EXPECT_EQ(x(), 2);
     Vexo::evtmenu = {1, 20, 1};
-    f.opt4[1].setTag("40:2");
-    f.opt4[1].onClick.raise();
+    (*f.items(3))[1].setTag("40:2");
+    (*f.items(3))[1].onClick.raise();
     EXPECT_EQ(Vexo::choixmenu.script, 40);
     EXPECT_EQ(Vexo::choixmenu.bloc, 2);
     EXPECT_EQ(x(), 3);

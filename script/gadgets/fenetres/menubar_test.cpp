@@ -27,8 +27,8 @@ TEST_F(Menus, NumbersAreLimited)
 {
     ASSERT_TRUE(lancer("MENUBAR(D, 9,Dernier)\nMENUBAR(E, 1, -3,Premier)\nMENUBAR(E, 1, 25,Vingtieme)\n"));
     EXPECT_EQ(f.mn5.caption(), "Dernier");
-    EXPECT_EQ(f.opt2[0].caption(), "Premier");
-    EXPECT_EQ(f.opt2[19].caption(), "Vingtieme");
+    EXPECT_EQ((*f.items(1))[0].caption(), "Premier");
+    EXPECT_EQ((*f.items(1))[19].caption(), "Vingtieme");
 }
 
 TEST_F(Menus, RFillsAnItemInOneStep)
@@ -36,16 +36,16 @@ TEST_F(Menus, RFillsAnItemInOneStep)
     suivis = {"s", "b", "c", "d"};
     ASSERT_TRUE(lancer("MENUBAR(R, 1, 3,t, 647, 40000)\nMENUBAR(G, 1, 3, s, b)\n"
                        "MENUBAR(F, 2, 4, 25, 7)\nMENUBAR(G, 2, 4, c, d)\n"));
-    EXPECT_TRUE(f.opt2[3].visible());
-    EXPECT_TRUE(f.opt2[3].enabled());
-    EXPECT_EQ(f.opt2[3].caption(), "t");
-    EXPECT_EQ(f.opt2[3].tag(), "640:32565");
+    EXPECT_TRUE((*f.items(1))[3].visible());
+    EXPECT_TRUE((*f.items(1))[3].enabled());
+    EXPECT_EQ((*f.items(1))[3].caption(), "t");
+    EXPECT_EQ((*f.items(1))[3].tag(), "640:32565");
     EXPECT_EQ(dernier("s"), 640);
     EXPECT_EQ(dernier("b"), 32565);
     EXPECT_EQ(dernier("c"), 25);
     EXPECT_EQ(dernier("d"), 7);
     // Choosing the item runs script 20 (25 in tens) with V0 = 7.
-    f.opt3[4].onClick.raise();
+    (*f.items(2))[4].onClick.raise();
     EXPECT_EQ(dernier("v"), 7);
 }
 
@@ -67,20 +67,20 @@ TEST_F(Menus, ClearingShowingAndChecks)
                        "MENUBAR(P, 3, 1, 1)\nMENUBAR(Q, 3, 1, q1)\nMENUBAR(I, 3)\nMENUBAR(Q, 3, 1, q2)\n"
                        "MENUBAR(C, 4, 2, 1, 0)\nMENUBAR(J, 1)\n"));
     EXPECT_TRUE(f.mn2.visible());
-    EXPECT_TRUE(f.opt3[0].visible());
-    EXPECT_EQ(f.opt3[0].caption(), "a");
-    EXPECT_FALSE(f.opt3[5].visible());
-    EXPECT_EQ(f.opt3[5].tag(), "0:0");
+    EXPECT_TRUE((*f.items(2))[0].visible());
+    EXPECT_EQ((*f.items(2))[0].caption(), "a");
+    EXPECT_FALSE((*f.items(2))[5].visible());
+    EXPECT_EQ((*f.items(2))[5].tag(), "0:0");
     EXPECT_EQ(dernier("q0"), 0);
     EXPECT_EQ(dernier("q1"), 1);
     EXPECT_EQ(dernier("q2"), 0);
-    EXPECT_FALSE(f.opt5[2].enabled());
+    EXPECT_FALSE((*f.items(4))[2].enabled());
     EXPECT_FALSE(f.com.enabled());
     EXPECT_FALSE(f.mn5.enabled());
     EXPECT_TRUE(f.mn2.visible());
     // An item tagged "0:0" only hides the message panel.
     f.msglpa.setVisible(true);
-    f.opt3[0].onClick.raise();
+    (*f.items(2))[0].onClick.raise();
     EXPECT_FALSE(f.msglpa.visible());
     EXPECT_EQ(dernier("x"), 0);
 }
@@ -106,7 +106,7 @@ TEST_F(Menus, RedirectionRunsTheCommonBlock)
 {
     suivis = {"s", "b"};
     ASSERT_TRUE(lancer("MENUBAR(K, 1)\nMENUBAR(L, 50, 4)\nMENUBAR(F, 1, 2, 30, 2)\n"));
-    f.opt2[2].onClick.raise();
+    (*f.items(1))[2].onClick.raise();
     EXPECT_EQ(Vexo::choixmenu.script, 30);
     EXPECT_EQ(Vexo::choixmenu.bloc, 2);
     EXPECT_EQ(dernier("x"), 100);

@@ -85,14 +85,14 @@ TEST_F(SelectionFrame, SettingsAndTags)
 TEST_F(SelectionFrame, CrossAndGuides)
 {
     ASSERT_TRUE(lancer(surface + "SELECTIONFRAME(R, 2, 1)\n"));
-    EXPECT_EQ(f.medias.Line1[2].y1(), 50); // height 101
-    EXPECT_EQ(f.medias.Line2[2].x1(), 100);
-    EXPECT_TRUE(f.medias.Line1[2].visible());
+    EXPECT_EQ(f.medias.ligne(1)[2].y1(), 50); // height 101
+    EXPECT_EQ(f.medias.ligne(2)[2].x1(), 100);
+    EXPECT_TRUE(f.medias.ligne(1)[2].visible());
     f.term_Click();
     ASSERT_TRUE(lancer(surface + "SELECTIONFRAME(R, 25, 1)\nSELECTIONFRAME(S, 2, 300, 40)\n"));
-    EXPECT_EQ(f.medias.Line2[2].x1(), 200);
-    EXPECT_EQ(f.medias.Line1[2].y1(), 40);
-    EXPECT_TRUE(f.medias.Line1[24].visible()); // 25 names surface 24
+    EXPECT_EQ(f.medias.ligne(2)[2].x1(), 200);
+    EXPECT_EQ(f.medias.ligne(1)[2].y1(), 40);
+    EXPECT_TRUE(f.medias.ligne(1)[24].visible()); // 25 names surface 24
     f.term_Click();
     // U 1 after X shows the guides where X put them (lines hold whole
     // pixels); U 2 puts them on the frame.
@@ -114,8 +114,8 @@ TEST_F(SelectionFrame, TheFrameFollowsTheMouse)
     Vexo::suivrecadre(f, 2, 1, 190, 5); // left button: the corner, kept inside
     EXPECT_EQ(cadre(2).left(), 160);
     EXPECT_EQ(cadre(2).top(), 5);
-    EXPECT_EQ(f.medias.Line5[2].x1(), 160); // the guides follow
-    Vexo::suivrecadre(f, 2, 2, 170, 6);     // right button: stretched, 4 at least
+    EXPECT_EQ(f.medias.ligne(5)[2].x1(), 160); // the guides follow
+    Vexo::suivrecadre(f, 2, 2, 170, 6);        // right button: stretched, 4 at least
     EXPECT_EQ(cadre(2).width(), 10);
     EXPECT_EQ(cadre(2).height(), 4);
     Vexo::drapcadrefixe = 1;

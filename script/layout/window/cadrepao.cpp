@@ -35,8 +35,8 @@ int32_t surfaceedition = 0;
 void montrercadre(Vexo::FrmVexo1& f, int32_t s, bool voir)
 {
     Vexo::MediasVexo& m = f.medias;
-    for (forms::ControlArray<forms::Line>* l : {&m.Line3, &m.Line4, &m.Line5, &m.Line6})
-        (*l)[s].setVisible(voir);
+    for (int k = 3; k <= 6; ++k)
+        m.ligne(k)[s].setVisible(voir);
     m.OShape[s].setVisible(voir);
 }
 
@@ -72,9 +72,9 @@ void lettreG()
         c.move(static_cast<float>(e.gauche), static_cast<float>(e.haut), static_cast<float>(e.largeur),
                static_cast<float>(e.hauteur));
         Vexo::evtcadres[static_cast<std::size_t>(s)] = {0, 0};
-        for (forms::ControlArray<forms::Line>* l : {&m.Line3, &m.Line4, &m.Line5, &m.Line6}) {
-            (*l)[s].setBorderColor(0);
-            (*l)[s].setBorderStyle(3);
+        for (int k = 3; k <= 6; ++k) {
+            m.ligne(k)[s].setBorderColor(0);
+            m.ligne(k)[s].setBorderStyle(3);
         }
         c.setBorderColor(0);
         c.setBorderStyle(0);

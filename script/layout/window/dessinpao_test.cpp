@@ -149,8 +149,8 @@ TEST_F(CommandesPao, LeCadreDeplaceLElement)
     EXPECT_EQ(dernier("m"), 1);
     Vexo::MediasVexo& c = f.medias;
     EXPECT_TRUE(c.OShape[3].visible());
-    EXPECT_TRUE(c.Line5[3].visible());
-    EXPECT_EQ(c.Line3[3].y1(), 10);
+    EXPECT_TRUE(c.ligne(5)[3].visible());
+    EXPECT_EQ(c.ligne(3)[3].y1(), 10);
     // The window's mouse drags it: a press arms it, each move follows.
     const auto glisser = [&](int bouton, float x, float y) {
         Vexo::armercadre(true);
@@ -165,7 +165,7 @@ TEST_F(CommandesPao, LeCadreDeplaceLElement)
     Vexo::drapcadrefixe = 0;
     glisser(forms::vbRightButton, 170, 80);
     EXPECT_EQ(c.OShape[3].left(), 100);
-    EXPECT_EQ(c.Line5[3].x1(), 100);
+    EXPECT_EQ(c.ligne(5)[3].x1(), 100);
     f.lancerevenement(20, 2);
     EXPECT_EQ(dernier("m"), 0);
     EXPECT_FALSE(c.OShape[3].visible());
