@@ -211,8 +211,9 @@ TEST_F(Tableaux, TheFramesLinesAndTheMenusItemsAreMadeAtFirstUseAsByTheLoad)
     EXPECT_EQ(f.activee(), activee);
     EXPECT_EQ(relever(), premierusage);
     // Item 0 of an empty menu shows the text of an empty menu.
-    if (activee)
+    if (activee) {
         EXPECT_EQ(f.items(3)->get(0)->caption(), Module1::texte(194));
+    }
 }
 
 } // namespace
