@@ -1,7 +1,9 @@
 // The statements of a block after its SUBROUTINE of numbers, run by one
 // routine from the block's first one while they are of a few shapes: a
 // local given plain operands (`V4 = V1`, `V5 = V4 * 2`, `V5 = V4 * 3 + V1 +
-// s`), MOD, MAX or MIN of two locals (`V3 = MOD(V2, V1)`), ENT, FIX, ABS
+// s`), a named variable given one or two plain operands, one of them
+// naming a place, when a step follows it (`k = k + V3`), MOD, MAX or MIN
+// of two locals (`V3 = MOD(V2, V1)`), ENT, FIX, ABS
 // or SGN of a plain operand and a step joined to it (`V3 = FIX(V1 / V2)`),
 // a plain operand and a bracket of two (`V4 = V1 - (V3 * V2)`) or a chain
 // of two or three joined steps (`V5 = MOD(V1, 3) + 2`), an IF of a plain operand

@@ -57,9 +57,8 @@ bool placerexpression(EtapeBloc& p, const Expression& x)
 }
 
 // local = operand (op operand): `d = a` or `d = a op b`, a and b plain, as
-// affectationde runs it. (Into a named variable, an assignment leaves
-// typeoperande as it was: not taken, so that each statement taken leaves
-// all the decoder's variables that any of them leaves.)
+// affectationde runs it. (Into a named variable, which leaves
+// typeoperande as it was: nommee.)
 bool affectation(const Enonce& e, const Operande* o, EtapeBloc& p)
 {
     if ((e.nops != 2 && e.nops != 3) || o[0].tag != taglocale || o[1].op > 2 ||
