@@ -191,6 +191,15 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_passeselements.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The called blocks' assignments into named variables, their reading
+     when a form is decoded and their run (vexo_etapesblocs.cpp,
+     vexo_blocappel.cpp), after them, ending at the same offset within its
+     page likewise. */
+  vexo.blocs_nommes ALIGN(0x80) :
+  {
+    *(vexo.blocs_nommes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

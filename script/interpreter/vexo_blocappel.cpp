@@ -103,18 +103,79 @@ namespace
     }
 }
 // The same out of blocappelde, its answer in registers (a value of
-// blocappelde's given by address would stay in memory all through it).
+// blocappelde's given by address would stay in memory all through it):
+// lue 0 when nothing was written, 2 when the value is written already.
 struct Valeur {
     double v;
-    bool lue;
+    uint8_t lue;
 };
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] Valeur calculerautre(const Forme& f, const EtapeBloc& p,
                                                                       int32_t base)
 {
     const uint8_t* const m = mem();
-    Valeur r{0, false};
+    Valeur r{0, 0};
     r.lue = calculerautrede(f, p, m, base, r.v);
     return r;
+}
+
+// The step p of autrenommee (`x = a` or `x = a op b`, x a named variable),
+// its locals from `base`, as affectationde runs it: x checked a number, a
+// and b as they are read, nothing written before the value; then what the
+// statements before it left of the decoder's variables that it leaves as
+// they were (the last of them `dernier`, as laisser leaves them), and the
+// value written with its number mark. Its answer's lue 2, or 0 when a
+// check failed, nothing changed. With enattente, the call's frame pushed
+// and its key read first, as blocappelde<true> pushes them, when the
+// statements before it leave those three (the key's reading leaves them
+// too, before them).
+template <bool enattente>
+[[gnu::always_inline]] inline Valeur affecternommeede(const EtapeBloc& p, int32_t base,
+                                                      const EtapeBloc* dernier)
+{
+    uint8_t* const m = mem();
+    const int32_t cible = p.l.cible;
+    Valeur r{0, 0};
+    if (m[cible - 2] != genrenombre)
+        return r;
+    double a = p.va;
+    if (!lire(p.genrea, p.a, a, m, base))
+        return r;
+    if (p.issues != 0) {
+        double b = p.vb;
+        if (!lire(p.genreb, p.b, b, m, base))
+            return r;
+        operer(p.issues, a, b);
+    }
+    if (dernier && dernier->type != typegarde) {
+        if constexpr (enattente) {
+            if (!attente.poussee) {
+                attente.poussee = true;
+                ++profappel;
+                scriptexec = attente.script;
+                baselocales = attente.locales;
+                ptrinstr = attente.apres;
+                apreslitteral(attente.cle);
+            }
+        }
+        adrvariable = dernier->l.variable;
+        nomtableau = false;
+        typeoperande = dernier->type;
+    }
+    m[cible - 1] = tagnombre;
+    ecrire8(m, cible, a);
+    r.v = a;
+    r.lue = 2;
+    return r;
+}
+[[gnu::noinline, gnu::section(VEXO_BLOCS_NOMMES)]] Valeur affecternommee(const EtapeBloc& p, int32_t base,
+                                                                         const EtapeBloc* dernier)
+{
+    return affecternommeede<false>(p, base, dernier);
+}
+[[gnu::noinline, gnu::section(VEXO_BLOCS_NOMMES)]] Valeur
+affecternommeeattente(const EtapeBloc& p, int32_t base, const EtapeBloc* dernier)
+{
+    return affecternommeede<true>(p, base, dernier);
 }
 
 // The numbers of a RETURN A of the steps r (of PasCourt::type 0), their
@@ -574,12 +635,24 @@ calcul:
     a = p->op == 0 ? reste(a, b) : p->op == 1 ? plusgrand(a, b) : pluspetit(a, b);
     VEXO_ECRIRE;
 autre : {
-    const Valeur r = calculerautre(f, *p, base);
+    const Valeur r = p->op != autrenommee ? calculerautre(f, *p, base)
+                     : enattente          ? affecternommeeattente(*p, base, dernier)
+                                          : affecternommee(*p, base, dernier);
     if (!r.lue)
         goto fin;
     a = r.v;
+    if (r.lue == 2)
+        goto ecrite;
 }
-    VEXO_ECRIRE;
+    ecrire8(locales, p->l.cible, a);
+ecrite:
+    dernier = p;
+    valeur = brute = a;
+    affecte = true;
+    ptr = p->l.suivant;
+    ++p;
+    ++e;
+    VEXO_ETAPE_SUIVANTE;
 affecte:
     // As affectationde: each variable checked, nothing written before the
     // value.
@@ -664,7 +737,7 @@ choix : {
     if (!lire(p->genrea, p->a, a, m, base))
         goto fin;
     if (dernier) {
-        laisser(dernier, valeur, brute, compare, affecte, base);
+        laisser<true>(dernier, valeur, brute, compare, affecte, base);
         dernier = nullptr;
         compare = affecte = false;
     }
@@ -905,7 +978,7 @@ fin:
     VEXO_POUSSER;
 #undef VEXO_POUSSER
     if (compte != n - 1) {
-        laisser(dernier, valeur, brute, compare, affecte, base);
+        laisser<true>(dernier, valeur, brute, compare, affecte, base);
         ptrinstr = ptr;
         n = compte;
     }

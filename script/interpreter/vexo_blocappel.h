@@ -1,7 +1,9 @@
 // The statements of a block after its SUBROUTINE of numbers, run by one
 // routine from the block's first one while they are of a few shapes: a
 // local given plain operands (`V4 = V1`, `V5 = V4 * 2`, `V5 = V4 * 3 + V1 +
-// s`), MOD, MAX or MIN of two locals (`V3 = MOD(V2, V1)`), ENT, FIX, ABS
+// s`), a named variable given one or two plain operands, one of them
+// naming a place, when a step follows it (`k = k + V3`), MOD, MAX or MIN
+// of two locals (`V3 = MOD(V2, V1)`), ENT, FIX, ABS
 // or SGN of a plain operand and a step joined to it (`V3 = FIX(V1 / V2)`),
 // a plain operand and a bracket of two (`V4 = V1 - (V3 * V2)`) or a chain
 // of two or three joined steps (`V5 = MOD(V1, 3) + 2`), an IF of a plain operand
@@ -96,9 +98,15 @@ inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32
 // whole (PasBloc::bouclerendue).
 bool sansempiler(const Forme& f, std::size_t premier);
 
+// The EtapeBloc::type of a step that leaves adrvariable, nomtableau and
+// typeoperande as they were (an assignment into a named variable).
+inline constexpr uint8_t typegarde = 0;
+
 // The decoder's variables as the statements run leave them: those of the
 // last one, `dernier`, which left the value `valeur`; the last
-// assignment's value `brute` when one ran; an IF ran.
+// assignment's value `brute` when one ran; an IF ran. With garde, a last
+// step of typegarde leaves three of them as the steps before it left them.
+template <bool garde = false>
 [[gnu::always_inline]] inline void laisser(const EtapeBloc* dernier, double valeur, double brute,
                                            bool compare, bool affecte, int32_t base)
 {
@@ -109,9 +117,11 @@ bool sansempiler(const Forme& f, std::size_t premier);
         adrlocale = dernier->l.locale + (dernier->localebase ? base : 0);
         valnum = valeur;
         adrdest = dernier->l.dest + (dernier->destbase ? base : 0);
-        adrvariable = dernier->l.variable;
-        nomtableau = false;
-        typeoperande = dernier->type;
+        if (!garde || dernier->type != typegarde) {
+            adrvariable = dernier->l.variable;
+            nomtableau = false;
+            typeoperande = dernier->type;
+        }
     }
     if (compare)
         indtextetab = 0;
@@ -120,6 +130,16 @@ bool sansempiler(const Forme& f, std::size_t premier);
         drapaffectation = 0;
     }
 }
+
+// The section of the routine's assignments into named variables, laid
+// after the placed ones (cmake/interprete.ld).
+#define VEXO_BLOCS_NOMMES "vexo.blocs_nommes"
+
+// The assignment e of plain operands into a named variable (`s = s + V1`,
+// `d = d - 1`), one or two of them, one at least naming a place, worked out
+// into p (PasBloc::autre of autrenommee) as affectationde runs it: false
+// when it is of another shape.
+bool nommee(const Enonce& e, const Operande* o, EtapeBloc& p);
 
 // Whether the block whose SUBROUTINE of numbers is f's statement s calls
 // itself: eight statements at most of assignments of plain operands (one

@@ -688,12 +688,30 @@ TEST_F(DifferentielBlocs, CalculsDuBloc)
         calcul(Vexo::autretermes));
 }
 
+// Assignments into named variables among a block's steps, which the routine
+// runs to carry the run on to the steps after them: of a local, a literal
+// and a local, a local and a literal, after an assignment, an IF held and
+// not, a MOD; into w (whose kind MEM(3) changes: its check fails, the
+// value's terms numbers), of w;
+// one that names no place (`k = 5`) and one of three terms, which it does
+// not take; one before the ENDSUB (none then). The decoder's variables
+// left at each stop as each statement leaves them: a named variable's
+// assignment leaves typeoperande, adrvariable and nomtableau as the
+// statements before it left them, or as the call's key left them.
+const char* const nommesbloc =
+    "SUBROUTINE(1)\nV3 = V1 * 2\nV4 = V3 - 1\nV5 = MOD(V4, V3)\nk = k + V3\nIF(C, V4 > 3)\nk = V4\n"
+    "ENDIF(A)\nk = 2 - V1\nV6 = V5 + 1\nk = k * V5\nw = V1 - V6\nV7 = V6 * 2\nk = w\nV8 = V7 + k\n"
+    "k = 5\nV9 = V8 - 1\nk = k + V1 + V2\nRETURN(A, 0, V3 + V9, V4)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\nV5 = MOD(V1, V2)\nIF(C, V1 < 2)\nk = V1 / V2\nV3 = k\nELSE(A)\nk = V2\nENDIF(A)\n"
+    "k = k - V1\nV4 = V1 + V5\nRETURN(A, 0, V4)\nENDSUB(A)\n"
+    "SUBROUTINE(3)\nV3 = V1 + 1\nV4 = V3 * 2\nV5 = V4 - V1\nk = k + V5\nENDSUB(A)\n";
+
 // Under the assignment filter, the statements run one by one.
 TEST_F(DifferentielBlocs, SousLeFiltre)
 {
     for (const int filtre : {1, 2})
         for (const char* bloc : {formes, gardebloc, sommebloc, pasbloc, crochetsbloc, chainesbloc,
-                                 puissancebloc, operateursbloc}) {
+                                 puissancebloc, operateursbloc, nommesbloc}) {
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler(
                               {"w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) - 2, i * 3, 9 - i)\n"
@@ -1296,3 +1314,33 @@ TEST_F(DifferentielBlocs, EchappementDansLesBlocs)
 }
 
 } // namespace
+
+TEST_F(DifferentielBlocs, AffectationsNommeesDansLesBlocs)
+{
+    // (The three blocks taken, named variables' steps among them.)
+    const auto nommee = [] {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+        return etapesaisie(Vexo::PasBloc::autre, Vexo::autrenommee) &&
+               std::count_if(f->enonces.begin(), f->enonces.end(),
+                             [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }) == 3;
+    };
+    // The kind of w changed at the 11th pass, the forms dropped before the
+    // 13th; quotients by 0, halves, NaN.
+    deuxcheminsavec(
+        {{"w = 2\nk = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) - 3, i * 0.5)\ns = s + V0 + V1 + k\n"
+          "CALL(A, 20, 2, MOD(i, 4), MOD(i, 3) - 1)\ns = s + V0 + k\nCALL(A, 20, 3, i)\ns = s + k\n"
+          "q = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n",
+          nommesbloc},
+         {"w = 2\nk = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i / 0 - i / 0, 3E9 + i)\nCALL(A, 20, 2, 0, 0)\n"
+          "CALL(A, 20, 2, 1, i / 0)\ns = s + V0 + k\nENDLOOP(F, 4, 1, i)\n",
+          nommesbloc},
+         // Such blocks in the script run first, their RETURN A at depth 0.
+         {std::string("k = 1\nw = 3\n") + nommesbloc, nommesbloc}},
+        nommee);
+    // The whole state at every watch, whichever statement it falls on.
+    surveillerpartout({{"w = 2\nk = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 7) - 3, i * 0.5)\n"
+                        "s = s + V0 + k\nCALL(A, 20, 2, MOD(i, 4), MOD(i, 3) - 1)\ns = s + V0\n"
+                        "CALL(A, 20, 3, i)\nENDLOOP(F, 200000, 1, i)\n",
+                        nommesbloc}},
+                      32);
+}

@@ -57,9 +57,8 @@ bool placerexpression(EtapeBloc& p, const Expression& x)
 }
 
 // local = operand (op operand): `d = a` or `d = a op b`, a and b plain, as
-// affectationde runs it. (Into a named variable, an assignment leaves
-// typeoperande as it was: not taken, so that each statement taken leaves
-// all the decoder's variables that any of them leaves.)
+// affectationde runs it. (Into a named variable, which leaves
+// typeoperande as it was: nommee.)
 bool affectation(const Enonce& e, const Operande* o, EtapeBloc& p)
 {
     if ((e.nops != 2 && e.nops != 3) || o[0].tag != taglocale || o[1].op > 2 ||
@@ -417,7 +416,7 @@ bool etape(const Forme& f, std::size_t k, EtapeBloc& p, std::vector<EtapeBloc>& 
     p.l.suivant = e.suivant;
     switch (e.sorte) {
     case Sorte::affectation:
-        return affectation(e, o, p);
+        return affectation(e, o, p) || nommee(e, o, p);
     case Sorte::affectationcalculee:
         return calcul(f, e, o, p);
     case Sorte::siunique:
@@ -524,8 +523,118 @@ marquerbouclesrendues(const Forme& f, std::vector<EtapeBloc>& etapes, const std:
 
 } // namespace
 
+[[gnu::noinline, gnu::section(VEXO_BLOCS_NOMMES)]] bool nommee(const Enonce& e, const Operande* o,
+                                                               EtapeBloc& p)
+{
+    if ((e.nops != 2 && e.nops != 3) || o[0].tag != tagvariable || o[1].op > 2 ||
+        (e.nops == 3 && (o[2].op < 3 || o[2].op > 14)))
+        return false;
+    p.l.cible = o[0].adresse;
+    for (int j = 1; j < e.nops; ++j)
+        operande(p, j == 1, static_cast<uint8_t>(o[j].op % 3), o[j].adresse, o[j].valeur);
+    p.op = e.nops == 3 ? static_cast<uint8_t>(o[2].op / 3) : 0;
+    // adrdest: the last term that names a place (with none, the one the
+    // statement before left: not taken); adrlocale: the last term when a
+    // local.
+    const uint8_t dernier = e.nops == 3 ? p.genreb : p.genrea;
+    if (dernier != 0)
+        placer(p, dernier, e.nops == 3 ? p.b : p.a);
+    else if (p.genrea != 0 && e.nops == 3)
+        placer(p, p.genrea, p.a);
+    else
+        return false;
+    p.localebase = dernier == 2;
+    p.l.locale = dernier == 2 ? (e.nops == 3 ? p.b : p.a) : 0;
+    // The operator in issues, op naming the shape.
+    p.issues = p.op;
+    p.op = autrenommee;
+    p.sorte = PasBloc::autre;
+    p.type = typegarde;
+    return true;
+}
+
+// The blocks of f taken for the routine (their first statement made a
+// Sorte::premierbloc, its kind as decoded kept in its step's origine), the
+// steps `etapes` of the statements and those of the ELSEIFs their walks
+// test `tests` worked out: whether one was. (Out of marquerblocs, whose
+// place among the routines after it it keeps.)
+[[gnu::noinline, gnu::section(VEXO_BLOCS_NOMMES)]] bool prendreblocs(Forme& f, std::vector<EtapeBloc>& etapes,
+                                                                     const std::vector<EtapeBloc>& tests)
+{
+    const std::size_t nombre = f.enonces.size();
+    // Where the run from the step p may go on, but the statement after it.
+    auto suites = [&tests](const EtapeBloc& p, auto&& faire) {
+        if ((estsi(p.sorte) || p.sorte == PasBloc::saut))
+            faire(p.apres);
+        if (p.sorte == PasBloc::sichaine)
+            for (int t = 0; t < p.tests; ++t)
+                faire(tests[static_cast<std::size_t>(p.premiertest + t)].apres);
+    };
+    // The routine's own cost is that of a few statements run one by one:
+    // a block is taken when each run from its first statement runs three
+    // statements that read operands before one it does not take, or two
+    // when each ends at a RETURN A that it runs, or when one may run a MOD,
+    // MAX or MIN or another expression worked out (dearer one by one). (So
+    // a block of one RETURN A alone is not: the routine's answer after it
+    // is then never its first statement.) Jumps go forward: from the last
+    // statement back. Its assignments into named variables are not
+    // counted: each costs it about what the run loop's costs, it only
+    // carries the run on to the steps after it (so that one not followed
+    // by a step is none).
+    for (std::size_t k = nombre; k-- > 0;) {
+        EtapeBloc& p = etapes[k];
+        if (p.sorte == PasBloc::autre && p.op == autrenommee && etapes[k + 1].sorte == PasBloc::aucun)
+            p = EtapeBloc{};
+    }
+    std::vector<uint32_t> moins(nombre + 1, 0);
+    std::vector<bool> calculs(nombre + 1, false), rendus(nombre + 1, false);
+    for (std::size_t k = nombre; k-- > 0;) {
+        const EtapeBloc& p = etapes[k];
+        const bool nommee = p.sorte == PasBloc::autre && p.op == autrenommee;
+        if (p.sorte == PasBloc::aucun || nommee)
+            continue;
+        const std::size_t j = k + enjambes(p.sorte);
+        uint32_t m = moins[j];
+        bool c = calculs[j], r = rendus[j];
+        if (p.sorte == PasBloc::saut || p.sorte == PasBloc::rendu) {
+            m = p.sorte == PasBloc::saut ? UINT32_MAX : 0;
+            c = false;
+            r = p.sorte == PasBloc::rendu;
+        }
+        suites(p, [&](uint16_t j) {
+            const bool loin = j != aucunenonce;
+            m = std::min(m, loin ? moins[j] : 0);
+            c = c || (loin && calculs[j]);
+            r = r && loin && rendus[j];
+        });
+        // (A leaf call runs three statements, a loop three at least.)
+        moins[k] =
+            m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut ? 0
+                 : p.sorte == PasBloc::feuille || p.sorte == PasBloc::boucle || p.sorte == PasBloc::boucleA
+                     ? 3
+                     : 1);
+        calculs[k] = c || p.sorte == PasBloc::calcul || (p.sorte == PasBloc::autre && !nommee);
+        rendus[k] = r;
+    }
+    bool blocs = false;
+    for (std::size_t s = 0; s + 1 < nombre; ++s) {
+        Enonce& e = f.enonces[s + 1];
+        if (f.enonces[s].sorte == Sorte::subroutineconstante && e.sorte != Sorte::premierbloc &&
+            (moins[s + 1] >= (rendus[s + 1] ? 2u : 3u) || calculs[s + 1])) {
+            etapes[s + 1].origine = e.sorte;
+            e.sorte = Sorte::premierbloc;
+            blocs = true;
+        }
+    }
+    return blocs;
+}
+
 void marquerblocs(Forme& f)
 {
+    // (Room jumped over: the routine keeps the size it had when it took
+    // the blocks itself, so that the interpreter's routines after it, in a
+    // program whose start demarrage.ld does not lay out, keep their places.)
+    asm volatile("jmp 1f\n\t.skip 1623, 0xcc\n1:");
     // The ENDLOOP F of numbers into a named variable after a CALL A whose
     // numbers have their steps and an assignment, whose passes of those two
     // the run loop may run at once (passesappel, vexo_rapide.cpp).
@@ -576,52 +685,7 @@ void marquerblocs(Forme& f)
             });
         }
     }
-    // The routine's own cost is that of a few statements run one by one:
-    // a block is taken when each run from its first statement runs three
-    // statements that read operands before one it does not take, or two
-    // when each ends at a RETURN A that it runs, or when one may run a MOD,
-    // MAX or MIN or another expression worked out (dearer one by one). (So a block of one RETURN A alone is
-    // not: the routine's answer after it is then never its first
-    // statement.) Jumps go forward: from the last statement back.
-    std::vector<uint32_t> moins(nombre + 1, 0);
-    std::vector<bool> calculs(nombre + 1, false), rendus(nombre + 1, false);
-    for (std::size_t k = nombre; k-- > 0;) {
-        const EtapeBloc& p = etapes[k];
-        if (p.sorte == PasBloc::aucun)
-            continue;
-        const std::size_t j = k + enjambes(p.sorte);
-        uint32_t m = moins[j];
-        bool c = calculs[j], r = rendus[j];
-        if (p.sorte == PasBloc::saut || p.sorte == PasBloc::rendu) {
-            m = p.sorte == PasBloc::saut ? UINT32_MAX : 0;
-            c = false;
-            r = p.sorte == PasBloc::rendu;
-        }
-        suites(p, [&](uint16_t j) {
-            const bool loin = j != aucunenonce;
-            m = std::min(m, loin ? moins[j] : 0);
-            c = c || (loin && calculs[j]);
-            r = r && loin && rendus[j];
-        });
-        // (A leaf call runs three statements, a loop three at least.)
-        moins[k] =
-            m + (p.sorte == PasBloc::finsi || p.sorte == PasBloc::saut ? 0
-                 : p.sorte == PasBloc::feuille || p.sorte == PasBloc::boucle || p.sorte == PasBloc::boucleA
-                     ? 3
-                     : 1);
-        calculs[k] = c || p.sorte == PasBloc::calcul || p.sorte == PasBloc::autre;
-        rendus[k] = r;
-    }
-    bool blocs = false;
-    for (std::size_t s = 0; s + 1 < nombre; ++s) {
-        Enonce& e = f.enonces[s + 1];
-        if (f.enonces[s].sorte == Sorte::subroutineconstante && e.sorte != Sorte::premierbloc &&
-            (moins[s + 1] >= (rendus[s + 1] ? 2u : 3u) || calculs[s + 1])) {
-            etapes[s + 1].origine = e.sorte;
-            e.sorte = Sorte::premierbloc;
-            blocs = true;
-        }
-    }
+    const bool blocs = prendreblocs(f, etapes, tests);
     if (blocs) {
         marquerbouclesrendues(f, etapes, tests);
         etapes.pop_back();

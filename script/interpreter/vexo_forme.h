@@ -695,8 +695,9 @@ enum class PasBloc : uint8_t {
     bouclerendue
 };
 
-// The shapes of PasBloc::autre (its op).
-enum CalculAutre : uint8_t { autrefonction = 3, autrecrochet, autrechaine, autretermes };
+// The shapes of PasBloc::autre (its op); autrenommee an assignment of
+// plain operands into a named variable (its place in l.cible).
+enum CalculAutre : uint8_t { autrefonction = 3, autrecrochet, autrechaine, autretermes, autrenommee };
 
 // One statement worked out for that routine (Forme::etapesblocs). Its plain
 // operands, a and b (an IF's two compared), each a literal (va, vb), a named
