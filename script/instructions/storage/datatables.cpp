@@ -643,9 +643,17 @@ VEXO_TABLES_DIRECTE(H)
 VEXO_TABLES_DIRECTE(K)
 VEXO_TABLES_DIRECTE(L)
 
+// The room that K and L's decoded routines and their installer had among
+// the routines after the run loop (VEXO_APRES_PROPRES), kept, so that the
+// routines laid after it there keep their places.
+asm(".pushsection vexo_appels_propres, \"axR\", @progbits\n"
+    "\t.balign 16\n"
+    "\t.skip 0x7ba, 0xcc\n"
+    "\t.popsection");
+
 } // namespace
 
-[[gnu::noinline]] [[gnu::section(VEXO_APRES_PROPRES)]] void installerlettrestablesdonnees()
+VEXO_INSTALLATION void installerlettrestablesdonnees()
 {
     installerlettredirecte(Instr::DATATABLES, {execdatatables, 'F', "nnd", 3, 3, lettreFdecodee},
                            lettreFdirecte);
