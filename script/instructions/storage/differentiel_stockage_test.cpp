@@ -635,6 +635,15 @@ TEST_F(DifferentielStockage, ListesDesTablesDeDonnees)
           "DATATABLES(G, V1 + 1, V2 + 1, V3 * 2)\nDATATABLES(H, -V1 + 3, V2)\nDATATABLES(F, V1 + 1, V2 + 1, "
           "V5)\n"
           "DATATABLES(I, V1, 0, 1,l)\nx = V4 + V5\nENDSUB(A)\n"}},
+        // After statements of the handler that read elements, a chain
+        // among the numbers, the last one plain (what the elements left is
+        // cleared); nothing read back after them.
+        {"apres_elements",
+         {"DATATABLES(C, 2)\nTABLE(A, u, 3)\nTABLE(A, c$, 3)\nk = 1\nDATATABLES(F, 1, 3, u[1])\n"
+          "DATATABLES(H, k + 1, 3)\nDATATABLES(I, 1, 0, 1, c$[2])\nDATATABLES(G, k + 1, 3, 2)\n"}},
+        {"apres_elements_i",
+         {"DATATABLES(C, 2)\nTABLE(A, c$, 3)\nk = 1\nDATATABLES(I, 1, 0, 1, c$[2])\n"
+          "DATATABLES(I, k + 1, 0, 1,t)\n"}},
     };
     comparerviderstockages(std::begin(cas), std::end(cas));
     essaisregards::autresgenres({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, n)",
