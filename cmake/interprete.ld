@@ -200,6 +200,14 @@ SECTIONS
     *(vexo.blocs_nommes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* DATATABLES F, G, H, K and L run from their decoded statements
+     (script/instructions/storage/datatables.cpp), after them, ending at the
+     same offset within its page likewise. */
+  tables_donnees ALIGN(0x80) :
+  {
+    *(tables_donnees)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -8,6 +8,7 @@
 // neutral result (0, or the empty text).
 #include <QByteArray>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichiermic.h"
+#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_appelsrapides.h"
@@ -105,6 +107,30 @@ template <typename F> void surliste(int t, int k, F f)
     }
 }
 
+// F, G and H once their numbers are read (truncated).
+double borne(double t, double k)
+{
+    const TableDonnees* tb = table(numero(t, 1, 255));
+    return tb ? tb->borne(numero(k, 0, 5)) : 0;
+}
+
+void dimensionner(double t, double k, double n)
+{
+    std::size_t m = static_cast<std::size_t>(position(n));
+    surliste(numero(t, 1, 255), numero(k, 0, 5), [m](auto& liste) {
+        liste = {};
+        if (!stockage::essayer([&] { liste.resize(m + 1); }))
+            liste = {};
+    });
+}
+
+void agrandir(double t, double k)
+{
+    surliste(numero(t, 1, 255), numero(k, 0, 5), [](auto& liste) {
+        stockage::essayer([&] { liste.resize(liste.empty() ? 2 : liste.size() + 1); });
+    });
+}
+
 void lettreE()
 {
     if (!lire(2))
@@ -115,31 +141,20 @@ void lettreE()
 
 void lettreF()
 {
-    if (!lire(2))
-        return;
-    TableDonnees* t = table(numero(tabargs[0], 1, 255));
-    rendrenombre(t ? t->borne(numero(tabargs[1], 0, 5)) : 0);
+    if (lire(2))
+        rendrenombre(borne(tabargs[0], tabargs[1]));
 }
 
 void lettreG()
 {
-    if (!lire(3))
-        return;
-    std::size_t m = static_cast<std::size_t>(position(tabargs[2]));
-    surliste(numero(tabargs[0], 1, 255), numero(tabargs[1], 0, 5), [m](auto& liste) {
-        liste = {};
-        if (!stockage::essayer([&] { liste.resize(m + 1); }))
-            liste = {};
-    });
+    if (lire(3))
+        dimensionner(tabargs[0], tabargs[1], tabargs[2]);
 }
 
 void lettreH()
 {
-    if (!lire(2))
-        return;
-    surliste(numero(tabargs[0], 1, 255), numero(tabargs[1], 0, 5), [](auto& liste) {
-        stockage::essayer([&] { liste.resize(liste.empty() ? 2 : liste.size() + 1); });
-    });
+    if (lire(2))
+        agrandir(tabargs[0], tabargs[1]);
 }
 
 // Element i of a list when it exists (slot 0 is never an element).
@@ -324,25 +339,32 @@ void lettreQ()
 
 // ---- R, S: list copies through the copy buffer.
 
-// The elements of the source go through the buffer, so that a list of the
-// same table is read whole before the destination changes. When memory runs
-// out the destination is left as it was.
+// The source is never the destination (the same list of the same table
+// copies nothing), so its elements go straight; the buffer stays empty.
+// When memory runs out the destination is left as it was.
 template <typename T>
 bool copier(std::vector<T>& tampon, const std::vector<T>& source, std::vector<T>& destination, bool ajout)
 {
     tampon = {};
     if (source.size() < 2)
         return false;
-    bool ok = stockage::essayer([&] {
-        tampon.assign(source.begin(), source.end());
-        const bool suite = ajout && destination.size() >= 2;
-        std::vector<T> nouvelle = suite ? destination : std::vector<T>(1);
-        nouvelle.insert(nouvelle.end(), std::make_move_iterator(tampon.begin() + 1),
-                        std::make_move_iterator(tampon.end()));
+    // Appended, the elements go after the destination's; when memory runs
+    // out while they are copied, those copied are taken off again.
+    if (ajout && destination.size() >= 2) {
+        const std::size_t avant = destination.size();
+        const bool ok = stockage::essayer(
+            [&] { destination.insert(destination.end(), source.begin() + 1, source.end()); });
+        if (!ok)
+            destination.resize(std::min(avant, destination.size()));
+        return ok;
+    }
+    return stockage::essayer([&] {
+        std::vector<T> nouvelle;
+        nouvelle.reserve(source.size());
+        nouvelle.resize(1);
+        nouvelle.insert(nouvelle.end(), source.begin() + 1, source.end());
         destination = std::move(nouvelle);
     });
-    tampon = {};
-    return ok;
 }
 
 void lettreRS(bool textesliste)
@@ -445,23 +467,28 @@ void lettreU()
         vartextes[static_cast<std::size_t>(indtexte)] = emballer(texte, deballer);
 }
 
-// K and L from their decoded form (every operand a number, L's
-// destination a numeric place): the three numbers kept truncated in
-// tabargs as lirenombres keeps them, the same element, K's value read
-// after them, L's destination written as rendrenombre writes it. Of the
-// three numbers, read before the last operand, only the places they name
-// (adrdest) and an expression's reads are left: a literal, a variable or a
-// local is read straight, an expression as lireoperande reads it. (After
-// all the other code: the run loop and the routines it calls lie where
-// they lay.)
-[[gnu::section(VEXO_APRES_PROPRES)]] double* elementdecode(const OperandesDecodes& o)
+// F, G, H, I, K and L from their decoded form (every operand a number but
+// I's last one, a text; F's and L's last one a numeric place), in a section of their own that the
+// link script lays after the interpreter's code (the run loop and the
+// routines it calls lie where they lay).
+#define VEXO_TABLES_DECODEES [[gnu::section("tables_donnees")]]
+
+// The numbers o[0 .. n-1], read before the last operand, worked out and
+// truncated into v and tabargs as lirenombres keeps them; of their reads
+// only what the last operand's read leaves set is left: the places they
+// name (adrdest) and, after an expression, adrtableau and indtextetab. A
+// literal, a variable or a local is read straight, a chain of steps worked
+// out as the run loop works it out (stockage::nombrejoint), another
+// expression read as lireoperande reads it.
+[[gnu::always_inline]] inline void nombresdecodes(const OperandesDecodes& o, int n, double* v)
 {
+    const Forme& f = o.formelue();
     const Operande* d = o.operandeslus();
     const uint8_t* m = memoire.data();
     const int32_t base = baselocales;
     int32_t adr = adrdest;
-    double v[3];
-    for (int k = 0; k < 3; ++k) {
+    bool expression = false;
+    for (int k = 0; k < n; ++k) {
         const Operande& x = d[k];
         double w;
         switch (x.tag) {
@@ -480,9 +507,14 @@ void lettreU()
             std::memcpy(&w, m + adr, 8);
             break;
         case tagexpression:
-            adrdest = adr;
-            v[k] = o.lire(k);
-            adr = adrdest;
+            if (stockage::nombrejoint<true>(f, x, m, base, w, expression)) {
+                v[k] = w;
+                adr = rapide::adressesuivie(f, x, base, adr);
+            } else {
+                adrdest = adr;
+                v[k] = o.lire(k);
+                adr = adrdest;
+            }
             continue;
         default: // the empty operand
             v[k] = 0;
@@ -490,29 +522,107 @@ void lettreU()
         }
         v[k] = x.moins ? -w : w;
     }
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
     adrdest = adr;
-    const double a = std::trunc(v[0]), b = std::trunc(v[1]), c = std::trunc(v[2]);
-    tabargs[0] = a;
-    tabargs[1] = b;
-    tabargs[2] = c;
-    TableDonnees* tb = table(numero(a, 1, 255));
-    if (!tb)
-        return nullptr;
-    // position(c), c truncated: below 1, or not fitting, gives 1.
-    const int32_t i = c >= 1.0 && c <= 2147483647.0 ? static_cast<int32_t>(c) : 1;
-    return element(nombres(*tb, numero(b, 0, 2)), i);
+    for (int k = 0; k < n; ++k) {
+        v[k] = std::trunc(v[k]);
+        tabargs[static_cast<std::size_t>(k)] = v[k];
+    }
 }
 
-[[gnu::section(VEXO_APRES_PROPRES)]] bool lettreKdecodee(const OperandesDecodes& o)
+// The last number, operand k, read as lireoperande reads it (a chain of
+// steps worked out as above, what reading it leaves set as lireoperande
+// sets it).
+[[gnu::always_inline]] inline double dernierdecode(const OperandesDecodes& o, int k)
+{
+    const Forme& f = o.formelue();
+    const Operande& x = o.operandeslus()[k];
+    double w;
+    bool expression = false;
+    if (x.tag == tagexpression &&
+        stockage::nombrejoint<true>(f, x, memoire.data(), baselocales, w, expression)) {
+        rapide::apresexpressionlue(f, f.expressions[static_cast<std::size_t>(x.adresse)], w);
+        return w;
+    }
+    return o.lire(k);
+}
+
+// The last number read and truncated as lirenombres keeps it.
+[[gnu::always_inline]] inline double derniertronque(const OperandesDecodes& o, int k)
+{
+    dernierdecode(o, k);
+    valnum = std::trunc(valnum);
+    tabargs[static_cast<std::size_t>(k)] = valnum;
+    return valnum;
+}
+
+// K and L's element, its three numbers read.
+[[gnu::always_inline]] inline double* elementdecode(const OperandesDecodes& o)
+{
+    double v[3];
+    nombresdecodes(o, 3, v);
+    TableDonnees* tb = table(numero(v[0], 1, 255));
+    if (!tb)
+        return nullptr;
+    // position(v[2]): below 1, or not fitting, gives 1.
+    const int32_t i = v[2] >= 1.0 && v[2] <= 2147483647.0 ? static_cast<int32_t>(v[2]) : 1;
+    return element(nombres(*tb, numero(v[1], 0, 2)), i);
+}
+
+VEXO_TABLES_DECODEES bool lettreFdecodee(const OperandesDecodes& o)
+{
+    double v[2];
+    nombresdecodes(o, 2, v);
+    o.rendre(2, borne(v[0], v[1]));
+    return true;
+}
+
+VEXO_TABLES_DECODEES bool lettreGdecodee(const OperandesDecodes& o)
+{
+    double v[3];
+    nombresdecodes(o, 2, v);
+    v[2] = derniertronque(o, 2);
+    dimensionner(v[0], v[1], v[2]);
+    return true;
+}
+
+VEXO_TABLES_DECODEES bool lettreHdecodee(const OperandesDecodes& o)
+{
+    double v[2];
+    nombresdecodes(o, 1, v);
+    v[1] = derniertronque(o, 1);
+    agrandir(v[0], v[1]);
+    return true;
+}
+
+// (I, of a text, has no direct routine: the run loop checks its text
+// before it runs.)
+VEXO_TABLES_DECODEES bool lettreIdecodee(const OperandesDecodes& o)
+{
+    double v[3];
+    nombresdecodes(o, 2, v);
+    v[2] = derniertronque(o, 2);
+    TableDonnees* tb = table(numero(v[0], 1, 255));
+    std::string* e = tb ? element(textes(*tb, numero(v[1], 0, 2)), position(v[2])) : nullptr;
+    o.lireentexte(3);
+    if (e)
+        *e = valtexte;
+    return true;
+}
+
+VEXO_TABLES_DECODEES bool lettreKdecodee(const OperandesDecodes& o)
 {
     double* e = elementdecode(o);
-    const double v = o.lire(3);
+    const double v = dernierdecode(o, 3);
     if (e)
         *e = v;
     return true;
 }
 
-[[gnu::section(VEXO_APRES_PROPRES)]] bool lettreLdecodee(const OperandesDecodes& o)
+VEXO_TABLES_DECODEES bool lettreLdecodee(const OperandesDecodes& o)
 {
     const double* e = elementdecode(o);
     o.rendre(3, e ? *e : 0);
@@ -521,22 +631,37 @@ void lettreU()
 
 // Their direct routines. (Not templates: the compiler puts each instance
 // of a template in a section of its own.)
-[[gnu::section(VEXO_APRES_PROPRES)]] void lettreKdirecte(const Forme& f, const Enonce& e, const Operande* o)
-{
-    lettreKdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
-    ptrinstr = e.suivant;
-}
+#define VEXO_TABLES_DIRECTE(L)                                                                               \
+    VEXO_TABLES_DECODEES void lettre##L##directe(const Forme& f, const Enonce& e, const Operande* o)         \
+    {                                                                                                        \
+        lettre##L##decodee(OperandesDecodes(f, o, e.nops, e.suivant));                                       \
+        ptrinstr = e.suivant;                                                                                \
+    }
+VEXO_TABLES_DIRECTE(F)
+VEXO_TABLES_DIRECTE(G)
+VEXO_TABLES_DIRECTE(H)
+VEXO_TABLES_DIRECTE(K)
+VEXO_TABLES_DIRECTE(L)
 
-[[gnu::section(VEXO_APRES_PROPRES)]] void lettreLdirecte(const Forme& f, const Enonce& e, const Operande* o)
-{
-    lettreLdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
-    ptrinstr = e.suivant;
-}
+// The room that K and L's decoded routines and their installer had among
+// the routines after the run loop (VEXO_APRES_PROPRES), kept, so that the
+// routines laid after it there keep their places.
+asm(".pushsection vexo_appels_propres, \"axR\", @progbits\n"
+    "\t.balign 16\n"
+    "\t.skip 0x7ba, 0xcc\n"
+    "\t.popsection");
 
 } // namespace
 
-[[gnu::noinline]] [[gnu::section(VEXO_APRES_PROPRES)]] void installerlettrestablesdonnees()
+VEXO_INSTALLATION void installerlettrestablesdonnees()
 {
+    installerlettredirecte(Instr::DATATABLES, {execdatatables, 'F', "nnd", 3, 3, lettreFdecodee},
+                           lettreFdirecte);
+    installerlettredirecte(Instr::DATATABLES, {execdatatables, 'G', "nnn", 3, 3, lettreGdecodee},
+                           lettreGdirecte);
+    installerlettredirecte(Instr::DATATABLES, {execdatatables, 'H', "nn", 2, 2, lettreHdecodee},
+                           lettreHdirecte);
+    installerlettredecodee(Instr::DATATABLES, {execdatatables, 'I', "nnnt", 4, 4, lettreIdecodee});
     installerlettredirecte(Instr::DATATABLES, {execdatatables, 'K', "nnnn", 4, 4, lettreKdecodee},
                            lettreKdirecte);
     installerlettredirecte(Instr::DATATABLES, {execdatatables, 'L', "nnnd", 4, 4, lettreLdecodee},

@@ -1,10 +1,10 @@
-// STACK B to E, G to L, O, P, Q, R and S, DATATABLES K and L, VARTABLE B, C, E, H, I, K, L, M, P, S, T, V, W,
-// X and Y leave the same state from the decoded forms as from the bytes alone, after every statement: empty,
-// growing and full stacks, pushes and pops from below, slots of stack 0 read, set and inserted at, tables
-// absent or present, texts written into records and read back, records and tables out of range, records that
-// hold no number, numbers of every size written with the decimals set, destinations that are locals,
-// variables of another kind by the run; and the watch falling on each statement of a loop of them in turn,
-// and of one that mixes STACK I with CONDITION A, C and G.
+// STACK B to E, G to L, O, P, Q, R and S, DATATABLES F to I, K and L, VARTABLE B, C, E, H, I, K, L, M, P, S,
+// T, V, W, X and Y leave the same state from the decoded forms as from the bytes alone, after every
+// statement: empty, growing and full stacks, pushes and pops from below, slots of stack 0 read, set and
+// inserted at, tables absent or present, texts written into records and read back, records and tables out of
+// range, records that hold no number, numbers of every size written with the decimals set, destinations that
+// are locals, variables of another kind by the run; and the watch falling on each statement of a loop of them
+// in turn, and of one that mixes STACK I with CONDITION A, C and G.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
@@ -570,6 +570,101 @@ TEST_F(DifferentielStockage, NombresDesTablesDeDonnees)
             return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'K' || e.lettre == 'L');
         },
         4);
+}
+
+// What the store holds, read back at the end by statements the handler
+// runs on both paths: the number elements (relirenombres), the bounds of
+// every list of tables 1 to 3 and the first texts of the text lists of
+// tables 1 and 2.
+const std::string relirelistes =
+    relirenombres + "TABLE(A, bl, 18)\nj = 0\nLOOP(G, 1)\nDATATABLES(F, 1 + FIX(j / 6), MOD(j, 6), bl[j])\n"
+                    "ENDLOOP(F, 17, 1, j)\n"
+                    "DATATABLES(J, 1, 0, 1, t1$)\nDATATABLES(J, 1, 0, 2, t2$)\nDATATABLES(J, 1, 1, 1, t3$)\n"
+                    "DATATABLES(J, 1, 2, 3, t4$)\nDATATABLES(J, 2, 0, 1, t5$)\nDATATABLES(J, 2, 2, 2, t6$)\n";
+
+// DATATABLES F, G, H and I, run from their decoded form as the handler
+// runs them: no store, absent tables, tables, selectors and sizes in range,
+// past it, negative, fractional and NaN, locals as operands and
+// destinations, numbers with a minus, chains of steps and other
+// expressions among the numbers, texts of every kind written (literals,
+// empty, variables, locals), and a text where I's text or a number is.
+TEST_F(DifferentielStockage, ListesDesTablesDeDonnees)
+{
+    const std::string trois = "DATATABLES(C, 3)\n";
+    const CasDifferentiel cas[] = {
+        {"sans_tables",
+         {"b = 4\nDATATABLES(F, 1, 3, b)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(H, 1, 3)\n"
+          "DATATABLES(I, 1, 0, 1,x)\nDATATABLES(F, 0, 0, c)\n" +
+          relirelistes}},
+        {"bornes",
+         {trois +
+          "DATATABLES(G, 1, 3, 5)\nDATATABLES(G, 1, 0, 0)\nDATATABLES(G, 1, 1, -3)\nDATATABLES(G, 1, 2, "
+          "2.9)\n"
+          "DATATABLES(G, 1, 4, 0 / 0)\nDATATABLES(G, 0, 5, 3)\nDATATABLES(G, 2, 7, 4)\nDATATABLES(G, 2, -1, "
+          "2)\n"
+          "DATATABLES(G, 2.9, 4.9, 3)\nDATATABLES(G, 4, 0, 3)\nDATATABLES(G, 300, 0, 3)\n"
+          "DATATABLES(G, 0 / 0, 0 / 0, 2)\nDATATABLES(H, 1, 3)\nDATATABLES(H, 1, 0)\nDATATABLES(H, 3, 5)\n"
+          "DATATABLES(H, 3, 5)\nDATATABLES(H, 0, 9)\nDATATABLES(H, 2, -4)\nDATATABLES(H, 4, 0)\n"
+          "DATATABLES(H, 0 / 0, 1.5)\nDATATABLES(F, 1, 3, a)\nDATATABLES(F, 0, 9, b)\n"
+          "DATATABLES(F, 4, 0, c)\nDATATABLES(F, 2.5, -1, d)\nDATATABLES(F, 0 / 0, 0 / 0, e)\n"
+          "DATATABLES(I, 1, 0, 1,un)\nDATATABLES(I, 1, 0, 0,zero)\nDATATABLES(I, 1, 0, 2,deux)\n"
+          "DATATABLES(I, 1, 0, -1,moins)\nDATATABLES(I, 1, 7, 3,sept)\n"
+          "DATATABLES(I, 1, 2, 2.9,fraction)\nDATATABLES(I, 0, 1, 1,table0)\n"
+          "DATATABLES(I, 2, 0, 1,absente)\nDATATABLES(I, 9, 0, 1,loin)\n"
+          "DATATABLES(I, 1, 0, 1E10,haut)\nDATATABLES(I, 0 / 0, 0, 0 / 0,nan)\n" +
+          relirelistes}},
+        {"textes",
+         {trois +
+              "DATATABLES(G, 1, 0, 3)\nDATATABLES(G, 2, 2, 2)\nw$(X,variable)\nDATATABLES(I, 1, 0, 1, w$)\n"
+              "DATATABLES(I, 1, 0, 2,)\nDATATABLES(I, 2, 2, 2, v$)\nDATATABLES(I, 1, 0, 3, x$)\n"
+              "CALL(A, 20, 2)\n" +
+              relirelistes,
+          "V1$(X,locale)\nDATATABLES(I, V1, 0, V1, V1$)\nDATATABLES(I, 1, 0, V1 + 1, V2$)\nENDSUB(A)\n"}},
+        {"expressions",
+         {trois +
+          "nt = 2\ni = 5\nk = 0\nLOOP(A, 6)\nDATATABLES(G, nt, 3, 1)\nDATATABLES(H, nt, 3)\n"
+          "DATATABLES(H, nt - 1, k + 3)\nDATATABLES(G, k + 1, MOD(i * k + 3, 5), MOD(i * 7, 6) + 1)\n"
+          "DATATABLES(F, nt, k + 2, b)\nDATATABLES(I, nt - 1, MOD(k, 3), k + 1,e)\n"
+          "DATATABLES(I, 1, 0, FIX(k / 2) + 1, w$)\nDATATABLES(F, MOD(i * k + 3, 17), 3, c)\nk = k + 1\n"
+          "ENDLOOP(A)\nx = -2\nDATATABLES(G, -x, -x + 1, -x)\nDATATABLES(H, -x, 3)\nDATATABLES(F, -x, 3, d)\n"
+          "DATATABLES(G, 1, 3, 2 / 3 * 6)\nDATATABLES(H, x / x, x * x - 1)\nDATATABLES(F, 1, 3, e)\n" +
+          relirelistes}},
+        {"locales",
+         {trois + "CALL(A, 20, 1, 3, 2.5)\n" + relirelistes,
+          "DATATABLES(G, V1, V2, V3)\nDATATABLES(H, V1, V2)\nDATATABLES(F, V1, V2, V4)\n"
+          "DATATABLES(G, V1 + 1, V2 + 1, V3 * 2)\nDATATABLES(H, -V1 + 3, V2)\nDATATABLES(F, V1 + 1, V2 + 1, "
+          "V5)\n"
+          "DATATABLES(I, V1, 0, 1,l)\nx = V4 + V5\nENDSUB(A)\n"}},
+        // After statements of the handler that read elements, a chain
+        // among the numbers, the last one plain (what the elements left is
+        // cleared); nothing read back after them.
+        {"apres_elements",
+         {"DATATABLES(C, 2)\nTABLE(A, u, 3)\nTABLE(A, c$, 3)\nk = 1\nDATATABLES(F, 1, 3, u[1])\n"
+          "DATATABLES(H, k + 1, 3)\nDATATABLES(I, 1, 0, 1, c$[2])\nDATATABLES(G, k + 1, 3, 2)\n"}},
+        {"apres_elements_i",
+         {"DATATABLES(C, 2)\nTABLE(A, c$, 3)\nk = 1\nDATATABLES(I, 1, 0, 1, c$[2])\n"
+          "DATATABLES(I, k + 1, 0, 1,t)\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, n)",
+                                 "DATATABLES(C, 1)\nDATATABLES(H, 1, n)",
+                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(F, n, 3, v)",
+                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(F, 1, 3, n)",
+                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 0, 2)\nDATATABLES(I, 1, 0, n,t)",
+                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 0, 2)\nDATATABLES(I, 1, 0, 1, m$)"});
+    // The watch on each statement of a loop of them.
+    essaisinstr::veilleschaqueenonce(
+        "DATATABLES(C, 2)\nw$(X,t)\n",
+        "i = 1\nLOOP(G, 1)\nDATATABLES(G, 1, 3, 1)\nDATATABLES(H, 1, 3)\nDATATABLES(H, 2, MOD(i, "
+        "6))\nDATATABLES(F, 1, 3, b)\n"
+        "DATATABLES(G, 2, 0, MOD(i, 7) + 1)\nDATATABLES(I, 2, 0, MOD(i, 5) + 1, w$)\nENDLOOP(F, 70000, 1, "
+        "i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   (e.lettre == 'F' || e.lettre == 'G' || e.lettre == 'H' || e.lettre == 'I');
+        },
+        6);
 }
 
 // Every record of table 0 and 1 read back into texts at the end.
