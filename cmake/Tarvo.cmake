@@ -15,8 +15,10 @@
 # headless ones, one for those that show windows. Each is built once, in a
 # small object library of its own, and reused (a precompiled header weighs
 # about 150 MB; one per target filled the disk).
-# In a sanitized build the test programs, compiled without the checks (see
-# cmake/Sanitize.cmake), share two of their own: tarvo_pch_<kind>_essais.
+# The test programs share two of their own, tarvo_pch_<kind>_essais, which
+# hold GoogleTest besides (every test file reads it, and it weighs as much
+# as the rest of the header); in a sanitized build they are also compiled
+# without the checks, as the test programs are (see cmake/Sanitize.cmake).
 function(tarvo_pch kind)
   set(pch tarvo_pch_${kind})
   if(ARGN STREQUAL "ESSAIS")
@@ -39,15 +41,22 @@ function(tarvo_pch kind)
   else()
     target_link_libraries(${pch} PRIVATE Qt6::Core)
   endif()
-  target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_${kind}.h)
+  if(ARGN STREQUAL "ESSAIS")
+    target_link_libraries(${pch} PRIVATE GTest::gtest)
+    target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_${kind}.h <gtest/gtest.h>)
+  else()
+    target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_${kind}.h)
+  endif()
 endfunction()
 
-# Test programs are built at -O1: their own code is set-up and checks, and
-# at -O3 it takes twice the time to compile for nothing the tests can see.
+# Test programs are built at -Og: their own code is set-up and checks, which
+# -Og compiles a quarter faster than -O1 (twice as fast on the largest test
+# files) for nothing the tests can see, as they spend their time in the
+# libraries; it keeps the precompiled headers usable, which -O0 would not.
 # The libraries they test keep the build type's optimisation.
 function(tarvo_test_program target)
   set_target_properties(${target} PROPERTIES TARVO_ESSAI ON)
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
   if(TARVO_LLD)
     set_target_properties(${target} PROPERTIES TARVO_LIEN_RAPIDE ON)
     target_link_options(${target} PRIVATE -fuse-ld=lld)
@@ -113,13 +122,8 @@ function(tarvo_library name)
       set(pch core)
       target_link_libraries(${name}_tests PRIVATE ${name} ${T_TEST_DEPS} tarvo_testmain_core)
     endif()
-    if(TARVO_SANITIZE)
-      tarvo_pch(${pch} ESSAIS)
-      set(pch ${pch}_essais)
-    else()
-      tarvo_pch(${pch})
-    endif()
-    target_precompile_headers(${name}_tests REUSE_FROM tarvo_pch_${pch})
+    tarvo_pch(${pch} ESSAIS)
+    target_precompile_headers(${name}_tests REUSE_FROM tarvo_pch_${pch}_essais)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
