@@ -4,6 +4,8 @@
 // that pixel alone (with, for some, a statistic of the whole rectangle), so
 // the rows are spread over the cores; noise draws from the shared generator
 // in the frame's order and stays on one thread.
+#include <QImage>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -70,34 +72,140 @@ void appliquerTables(const Travail& t, const uint8_t* bleu, const uint8_t* vert,
     });
 }
 
-// 2: every channel becomes 255 minus itself.
+namespace
+{
+
+// The filters that compute a pixel from its own blue, green and red bytes
+// alone (px[0], px[1] and px[2]; the fourth byte of a 32-bit pixel is
+// neither read nor written): `faire` receives the pixel's function, which
+// holds no state from one pixel to the next. The 32-bit routines and the
+// 24-bit road both apply this same function. False for the other numbers
+// and for a parameter that leaves the picture as it is (`laisse`).
+bool laisse(int32_t numero, int32_t p)
+{
+    return (numero == 16 && (p < 1 || p > 5)) || (numero == 31 && !(facteur(double(p) / 100.0) > 0));
+}
+
+template <class Faire> bool ponctuel(int32_t numero, int32_t p, Faire&& faire)
+{
+    if (laisse(numero, p))
+        return false;
+    switch (numero) {
+    case 2: // every channel becomes 255 minus itself
+        faire([](uint8_t* px) {
+            px[0] = static_cast<uint8_t>(255 - px[0]);
+            px[1] = static_cast<uint8_t>(255 - px[1]);
+            px[2] = static_cast<uint8_t>(255 - px[2]);
+        });
+        return true;
+    case 12: // the three channels become (blue + green + red) \ 3
+        // s * 43691 >> 17 is s \ 3 for every sum up to 765.
+        faire([](uint8_t* px) {
+            const uint32_t v = ((uint32_t(px[0]) + px[1] + px[2]) * 43691u) >> 17;
+            ecrire(px, int32_t(v), int32_t(v), int32_t(v));
+        });
+        return true;
+    case 14:   // every channel times (p + 100) / 100, rounded and limited
+    case 31: { // every channel as a fraction of 255 raised to the power 100 / p
+        Table tabniveaux;
+        if (numero == 14) {
+            const double f = facteur((double(p) + 100.0) / 100.0);
+            for (int i = 0; i < 256; ++i)
+                tabniveaux[i] = static_cast<uint8_t>(limiter(arrondi(i * f)));
+        } else {
+            const double g = facteur(double(p) / 100.0);
+            for (int v = 0; v < 256; ++v)
+                tabniveaux[v] = static_cast<uint8_t>(limiter(arrondi(std::pow(v / 255.0, 1.0 / g) * 255.0)));
+        }
+        faire([&](uint8_t* px) {
+            px[0] = tabniveaux[px[0]];
+            px[1] = tabniveaux[px[1]];
+            px[2] = tabniveaux[px[2]];
+        });
+        return true;
+    }
+    case 16: { // the three channels rearranged by arrangement p (1..5)
+        // Source channel (0 blue, 1 green, 2 red) of the new blue, green, red.
+        static constexpr int arrangements[5][3] = {{1, 2, 0}, {2, 0, 1}, {1, 0, 2}, {2, 1, 0}, {0, 2, 1}};
+        const int* s = arrangements[p - 1];
+        faire([s](uint8_t* px) { ecrire(px, px[s[0]], px[s[1]], px[s[2]]); });
+        return true;
+    }
+    case 18: { // black where red, green and blue are all below the colour's, else white
+        int32_t tr = 0, tg = 0, tb = 0;
+        separecouleur(p, tr, tg, tb);
+        faire([=](uint8_t* px) {
+            const int32_t v = (px[2] < tr && px[1] < tg && px[0] < tb) ? 0 : 255;
+            ecrire(px, v, v, v);
+        });
+        return true;
+    }
+    case 30: { // every channel's distance from the pixel's grey times 1 + p / 100
+        const auto gris = tableGris();
+        const double k = facteur(double(p) / 100.0);
+        // Result by grey level and channel value.
+        std::vector<uint8_t> table(256 * 256);
+        for (int g = 0; g < 256; ++g)
+            for (int v = 0; v < 256; ++v)
+                table[g * 256 + v] = static_cast<uint8_t>(limiter(arrondi(v + k * double(v - g))));
+        faire([&](uint8_t* px) {
+            const uint8_t* ligne = &table[gris[px[0] + px[1] + px[2]] * 256];
+            ecrire(px, ligne[px[0]], ligne[px[1]], ligne[px[2]]);
+        });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void surChaquePixel(Travail& t, int32_t numero)
+{
+    ponctuel(numero, t.p, [&](auto&& fn) { pourChaquePixel(t, fn); });
+}
+
+} // namespace
+
+// 2: negative.
 void inverser(Travail& t)
 {
-    pourChaquePixel(t, [](uint8_t* px) {
-        px[0] = static_cast<uint8_t>(255 - px[0]);
-        px[1] = static_cast<uint8_t>(255 - px[1]);
-        px[2] = static_cast<uint8_t>(255 - px[2]);
-    });
+    surChaquePixel(t, 2);
 }
 
-// 12: the three channels become (blue + green + red) \ 3.
+// 12: grey.
 void griser(Travail& t)
 {
-    const auto tabniveaux = tableGris();
-    pourChaquePixel(t, [&](uint8_t* px) {
-        const uint8_t v = tabniveaux[px[0] + px[1] + px[2]];
-        ecrire(px, v, v, v);
-    });
+    surChaquePixel(t, 12);
 }
 
-// 14: every channel times (p + 100) / 100, rounded and limited.
+// 14: brightness.
 void reglerluminosite(Travail& t)
 {
-    const double f = facteur((double(t.p) + 100.0) / 100.0);
-    Table tabniveaux;
-    for (int i = 0; i < 256; ++i)
-        tabniveaux[i] = static_cast<uint8_t>(limiter(arrondi(i * f)));
-    appliquerTables(t, tabniveaux.data(), tabniveaux.data(), tabniveaux.data());
+    surChaquePixel(t, 14);
+}
+
+// 16: channel permutation.
+void permutercanaux(Travail& t)
+{
+    surChaquePixel(t, 16);
+}
+
+// 18: threshold.
+void seuiller(Travail& t)
+{
+    surChaquePixel(t, 18);
+}
+
+// 30: saturation.
+void reglersaturation(Travail& t)
+{
+    surChaquePixel(t, 30);
+}
+
+// 31: intensity. A percentage of 0 or less leaves the picture as it is.
+void reglerintensite(Travail& t)
+{
+    surChaquePixel(t, 31);
 }
 
 // 15: the mean colour of each block of a grid anchored at the picture's
@@ -158,17 +266,6 @@ void pixeliser(Travail& t)
         },
         [] { ceder(); });
     ceder();
-}
-
-// 16: the three channels rearranged by arrangement p (1..5).
-void permutercanaux(Travail& t)
-{
-    // Source channel (0 blue, 1 green, 2 red) of the new blue, green, red.
-    static constexpr int arrangements[5][3] = {{1, 2, 0}, {2, 0, 1}, {1, 0, 2}, {2, 1, 0}, {0, 2, 1}};
-    if (t.p < 1 || t.p > 5)
-        return;
-    const int* s = arrangements[t.p - 1];
-    pourChaquePixel(t, [s](uint8_t* px) { ecrire(px, px[s[0]], px[s[1]], px[s[2]]); });
 }
 
 namespace
@@ -245,17 +342,6 @@ void reglercontraste(Travail& t)
     });
 }
 
-// 18: black where red, green and blue are all below the colour's, else white.
-void seuiller(Travail& t)
-{
-    int32_t tr = 0, tg = 0, tb = 0;
-    separecouleur(t.p, tr, tg, tb);
-    pourChaquePixel(t, [=](uint8_t* px) {
-        const int32_t v = (px[2] < tr && px[1] < tg && px[0] < tb) ? 0 : 255;
-        ecrire(px, v, v, v);
-    });
-}
-
 // 28: every channel stretched from its smallest to its largest value in the
 // rectangle onto 0..255; a flat channel keeps its values.
 void etirerniveaux(Travail& t)
@@ -314,35 +400,6 @@ void bruiter(Travail& t)
     });
 }
 
-// 30: every channel's distance from the pixel's grey times 1 + p / 100.
-void reglersaturation(Travail& t)
-{
-    const auto gris = tableGris();
-    const double k = facteur(double(t.p) / 100.0);
-    // Result by grey level and channel value.
-    std::vector<uint8_t> table(256 * 256);
-    for (int g = 0; g < 256; ++g)
-        for (int v = 0; v < 256; ++v)
-            table[g * 256 + v] = static_cast<uint8_t>(limiter(arrondi(v + k * double(v - g))));
-    pourChaquePixel(t, [&](uint8_t* px) {
-        const uint8_t* ligne = &table[gris[px[0] + px[1] + px[2]] * 256];
-        ecrire(px, ligne[px[0]], ligne[px[1]], ligne[px[2]]);
-    });
-}
-
-// 31: every channel as a fraction of 255 raised to the power 100 / p. A
-// percentage of 0 or less leaves the picture as it is.
-void reglerintensite(Travail& t)
-{
-    const double g = facteur(double(t.p) / 100.0);
-    if (!(g > 0))
-        return;
-    Table tabniveaux;
-    for (int v = 0; v < 256; ++v)
-        tabniveaux[v] = static_cast<uint8_t>(limiter(arrondi(std::pow(v / 255.0, 1.0 / g) * 255.0)));
-    appliquerTables(t, tabniveaux.data(), tabniveaux.data(), tabniveaux.data());
-}
-
 // 36: every channel halfway to the colour's, halves to even.
 void teinter(Travail& t)
 {
@@ -368,3 +425,56 @@ void ombrer(Travail& t)
 }
 
 } // namespace mFilterG::interne
+
+namespace mFilterG
+{
+
+bool filtreponctuel(int32_t numero)
+{
+    static constexpr int32_t ponctuels[] = {2, 12, 14, 16, 18, 30, 31};
+    return std::find(std::begin(ponctuels), std::end(ponctuels), numero) != std::end(ponctuels);
+}
+
+bool filtrerponctuel24(int32_t numero, int32_t parametre, const QImage& source, QImage& resultat)
+{
+    using namespace interne;
+    if (filtreoccupe || !filtreponctuel(numero))
+        return false;
+    if (source.isNull() || source.format() != QImage::Format_BGR888 || resultat.format() != source.format() ||
+        resultat.size() != source.size())
+        return false;
+    filtreoccupe = -1;
+    const int32_t W = source.width(), H = source.height();
+    colonnedebut = 1;
+    colonnefin = W;
+    lignedebut = 1;
+    lignefin = H;
+    const uint8_t* const depart = source.constBits();
+    uint8_t* const arrivee = resultat.bits();
+    const int64_t pasSource = source.bytesPerLine(), pasResultat = resultat.bytesPerLine();
+    const bool fait = ponctuel(numero, parametre, [&](auto&& fn) {
+        repartir(
+            1, H, W,
+            [&](int32_t ya, int32_t yb) {
+                for (int32_t y = ya; y <= yb; ++y) {
+                    const uint8_t* s = depart + int64_t(y - 1) * pasSource;
+                    uint8_t* d = arrivee + int64_t(y - 1) * pasResultat;
+                    for (int32_t x = 0; x < W; ++x, s += 3, d += 3) {
+                        uint8_t px[4] = {s[0], s[1], s[2], 0};
+                        fn(px);
+                        d[0] = px[0];
+                        d[1] = px[1];
+                        d[2] = px[2];
+                    }
+                }
+            },
+            [] {});
+    });
+    if (!fait)
+        for (int32_t y = 0; y < H; ++y)
+            std::memcpy(arrivee + y * pasResultat, depart + y * pasSource, size_t(W) * 3);
+    filtreoccupe = 0;
+    return true;
+}
+
+} // namespace mFilterG

@@ -53,6 +53,17 @@ void appliquefiltre(int32_t numero, QImage& image, int32_t parametre, int32_t ga
 void appliquefiltre(int32_t numero, gdi::Bitmap bitmap, int32_t parametre, int32_t gauche, int32_t largeur,
                     int32_t haut, int32_t hauteur);
 
+// The point filters (2 negative, 12 grey, 14 brightness, 16 channel
+// permutation, 18 threshold, 30 saturation, 31 intensity) over a whole
+// 24-bit picture of blue, green and red bytes (QImage::Format_BGR888),
+// written into `resultat`, a picture of the same size and form: the bytes
+// the filter gives on the picture made 32-bit and brought back, without
+// either conversion. The rectangle becomes the whole picture. False, and
+// nothing written, for any other number or form, or while a filter runs.
+bool filtrerponctuel24(int32_t numero, int32_t parametre, const QImage& source, QImage& resultat);
+// Whether `filtrerponctuel24` takes that filter number.
+bool filtreponctuel(int32_t numero);
+
 // The colour's red (its remainder modulo 256, with the colour's sign), green
 // (bits 8..15) and blue (bits 16..23).
 void separecouleur(int32_t couleur, int32_t& rouge, int32_t& vert, int32_t& bleu);

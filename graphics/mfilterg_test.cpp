@@ -221,3 +221,120 @@ TEST(GraphicsMoteur, UneImageModifieePendantLeFiltreRecoitLeResultat)
 }
 
 } // namespace
+
+namespace
+{
+
+// A 24-bit picture whose every channel takes every byte value, each with
+// many partners in the other two channels.
+QImage toutesvaleurs(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_BGR888);
+    image.fill(0);
+    for (int y = 0; y < hauteur; ++y) {
+        uchar* ligne = image.scanLine(y);
+        for (int x = 0; x < largeur; ++x) {
+            const int i = y * largeur + x;
+            ligne[3 * x] = uchar(i);
+            ligne[3 * x + 1] = uchar(i * 7 / 3 + y);
+            ligne[3 * x + 2] = uchar(255 - i * 13 / 5);
+        }
+    }
+    image.setDotsPerMeterX(2835);
+    return image;
+}
+
+// One row whose pixels k = 0 .. 765 have blue + green + red = k.
+QImage toutessommes()
+{
+    QImage image(766, 1, QImage::Format_BGR888);
+    for (int k = 0; k < 766; ++k) {
+        uchar* p = image.scanLine(0) + 3 * k;
+        p[0] = uchar(std::min(k, 255));
+        p[1] = uchar(std::clamp(k - 255, 0, 255));
+        p[2] = uchar(std::max(k - 510, 0));
+    }
+    return image;
+}
+
+// The blue, green and red bytes of each row, padding left out.
+std::vector<uint8_t> octetsrvb(const QImage& image)
+{
+    std::vector<uint8_t> octets;
+    for (int y = 0; y < image.height(); ++y)
+        octets.insert(octets.end(), image.constScanLine(y), image.constScanLine(y) + 3 * image.width());
+    return octets;
+}
+
+} // namespace
+
+TEST(GraphicsMoteur, LesFiltresPonctuelsSur24BitsDonnentLesOctetsDuDetourPar32Bits)
+{
+    const struct {
+        int32_t numero;
+        std::vector<int32_t> parametres;
+    } cas[] = {
+        {2, {0}},
+        {12, {0}},
+        {14, {-100, -35, -1, 0, 7, 20, 155, 900}},
+        {16, {-1, 0, 1, 2, 3, 4, 5, 6}},
+        {18, {0, int32_t(0xB4B4B4), 0x102030, 0xFFFFFF, -1}},
+        {30, {-100, -20, 0, 15, 250}},
+        {31, {-5, 0, 1, 33, 90, 110, 400}},
+    };
+    for (const QSize taille : {QSize(91, 97), QSize(1, 1), QSize(1, 300), QSize(3, 5), QSize(258, 2),
+                               QSize(2, 1), QSize(301, 251), QSize(766, 1)})
+        for (const auto& c : cas)
+            for (const int32_t p : c.parametres) {
+                const QImage source =
+                    taille == QSize(766, 1) ? toutessommes() : toutesvaleurs(taille.width(), taille.height());
+                QImage attendu = source;
+                mFilterG::appliquefiltre(c.numero, attendu, p, 0, 0, 0, 0);
+                ASSERT_EQ(attendu.format(), QImage::Format_BGR888);
+                QImage resultat(source.size(), source.format());
+                resultat.fill(0x5A);
+                mFilterG::colonnefin = 0;
+                ASSERT_TRUE(mFilterG::filtrerponctuel24(c.numero, p, source, resultat)) << c.numero;
+                EXPECT_EQ(octetsrvb(resultat), octetsrvb(attendu))
+                    << c.numero << " p " << p << " " << taille.width() << "x" << taille.height();
+                if (taille != QSize(766, 1))
+                    EXPECT_EQ(octetsrvb(source), octetsrvb(toutesvaleurs(taille.width(), taille.height())));
+                EXPECT_EQ(mFilterG::colonnefin, taille.width());
+                EXPECT_EQ(mFilterG::lignefin, taille.height());
+                EXPECT_EQ(mFilterG::filtreoccupe, 0);
+            }
+}
+
+TEST(GraphicsMoteur, LaRouteSur24BitsRefuseLesAutresFiltresEtLesAutresFormes)
+{
+    const QImage source = toutesvaleurs(9, 7);
+    QImage resultat(source.size(), source.format());
+    resultat.fill(0x5A);
+    const std::vector<uint8_t> vierge = octetsrvb(resultat);
+    for (int32_t n : {0, 1, 3, 13, 15, 17, 28, 29, 36, 37, 38})
+        EXPECT_FALSE(mFilterG::filtreponctuel(n) || mFilterG::filtrerponctuel24(n, 0, source, resultat)) << n;
+    QImage petite(8, 7, QImage::Format_BGR888);
+    EXPECT_FALSE(mFilterG::filtrerponctuel24(2, 0, source, petite));
+    QImage autreforme(9, 7, QImage::Format_RGB888);
+    EXPECT_FALSE(mFilterG::filtrerponctuel24(2, 0, source, autreforme));
+    EXPECT_FALSE(
+        mFilterG::filtrerponctuel24(2, 0, source.convertToFormat(QImage::Format_RGB888), autreforme));
+    EXPECT_FALSE(mFilterG::filtrerponctuel24(2, 0, QImage(), resultat));
+    mFilterG::filtreoccupe = -1;
+    EXPECT_FALSE(mFilterG::filtrerponctuel24(2, 0, source, resultat));
+    mFilterG::filtreoccupe = 0;
+    EXPECT_EQ(octetsrvb(resultat), vierge);
+}
+
+TEST(GraphicsMoteur, LeGrisEstLaSommeDesTroisCanauxDiviseeParTroisSurLesDeuxRoutes)
+{
+    const QImage source = toutessommes();
+    QImage sur32 = source.convertToFormat(QImage::Format_RGB32);
+    mFilterG::appliquefiltre(12, sur32, 0, 0, 0, 0, 0);
+    QImage sur24(source.size(), source.format());
+    ASSERT_TRUE(mFilterG::filtrerponctuel24(12, 0, source, sur24));
+    for (int k = 0; k < 766; ++k) {
+        EXPECT_EQ(sur32.pixel(k, 0), qRgb(k / 3, k / 3, k / 3)) << k;
+        EXPECT_EQ(sur24.pixel(k, 0), qRgb(k / 3, k / 3, k / 3)) << k;
+    }
+}

@@ -71,6 +71,13 @@ Bitmap Bitmap::depuisImage(const QImage& image)
     return b;
 }
 
+bool Bitmap::montre(const QImage& image) const
+{
+    return d_ && d_->image.isNull() && !image.isNull() && garderTelle(d_->dessus) &&
+           couvre(d_->dessus, d_->taille) && d_->dessus.format() == image.format() &&
+           d_->dessus.size() == image.size() && d_->dessus.constBits() == image.constBits();
+}
+
 Bitmap Bitmap::charger(std::string_view cheminWindows)
 {
     QImageReader lecteur(chemins::versLocal(cheminWindows));

@@ -53,6 +53,10 @@ public:
 
     // Whether the pixels are made (their memory taken).
     bool pixelsFaits() const { return d_ && !d_->image.isNull(); }
+    // Whether the pixels are not made and `image`, a 24-bit picture over
+    // the whole bitmap, stands there as it is, sharing its memory: the
+    // bitmap shows exactly that picture.
+    bool montre(const QImage& image) const;
     // The value of every pixel while the pixels are not made yet and no
     // picture stands over them.
     std::optional<QRgb> pixelUni() const;

@@ -319,3 +319,23 @@ TEST(Bitmap, A24BitPicturePaintsAsQtPaintsIt)
         EXPECT_FALSE(b.pixelsFaits());
     }
 }
+
+// A bitmap shows a 24-bit picture as it is only while it holds that very
+// picture (its memory) over its whole size and no pixels of its own.
+TEST(Bitmap, ShowsA24BitPictureOnlyWhileItHoldsThatVeryPicture)
+{
+    QImage image(7, 5, QImage::Format_BGR888);
+    image.fill(qRgb(10, 20, 30));
+    const QImage pareille = image.copy();
+    Bitmap b = Bitmap::depuisImage(image);
+    EXPECT_TRUE(b.montre(image));
+    EXPECT_FALSE(b.montre(pareille)); // the same pixels, other memory
+    EXPECT_FALSE(b.montre(QImage()));
+    EXPECT_FALSE(Bitmap().montre(image));
+    EXPECT_FALSE(Bitmap::depuisImage(image.convertToFormat(QImage::Format_RGB32)).montre(image));
+    Bitmap plusgrande = Bitmap::uni(8, 5, qRgb(0, 0, 0));
+    plusgrande.remplir(qRgb(0, 0, 0), image);
+    EXPECT_FALSE(plusgrande.montre(image));
+    b.image();
+    EXPECT_FALSE(b.montre(image)); // its own pixels now
+}

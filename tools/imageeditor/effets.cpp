@@ -1,6 +1,7 @@
 #include "tools/imageeditor/effets.h"
 
 #include "graphics/mfilterg.h"
+#include "tools/imageeditor/tampondib.h"
 #include "tools/imageeditor/trace.h"
 
 #include <algorithm>
@@ -108,6 +109,21 @@ bool appliquereffet(gdi::Bitmap toile, int effet, int x0, int y0, float largeur,
         mFilterG::appliquefiltre(f->numero, toile, f->parametre, x0 + 1, arrondi(largeur), y0 + 1,
                                  arrondi(hauteur));
     return true;
+}
+
+QImage effetponctuel24(const QImage& image, int effet, gdi::Couleur fond, int32_t paseclaircir,
+                       int32_t pasassombrir)
+{
+    const std::optional<Filtre> f = filtrede(effet, fond, paseclaircir, pasassombrir);
+    if (!f || !mFilterG::filtreponctuel(f->numero) || image.format() != QImage::Format_BGR888)
+        return {};
+    QImage resultat = imagesemblable(image);
+    if (resultat.isNull())
+        return {};
+    mFilterG::filtreoccupe = 0;
+    if (!mFilterG::filtrerponctuel24(f->numero, f->parametre, image, resultat))
+        return {};
+    return resultat;
 }
 
 } // namespace Module1

@@ -39,4 +39,12 @@ void coloriser(QImage& toile, int x0, int y0, int largeur, int hauteur, gdi::Cou
 bool appliquereffet(gdi::Bitmap toile, int effet, int x0, int y0, float largeur, float hauteur, bool entier,
                     gdi::Couleur fond, int32_t paseclaircir, int32_t pasassombrir);
 
+// A whole-picture effect that changes each pixel by itself alone (negative,
+// grey, brightness, channel swaps, threshold, saturation, gamma, levels)
+// from a 24-bit picture, buffer 1 as the canvas shows it, into a new one:
+// the bytes `appliquereffet` gives on the canvas. A null picture for the
+// other effects, or when memory runs out.
+QImage effetponctuel24(const QImage& image, int effet, gdi::Couleur fond, int32_t paseclaircir,
+                       int32_t pasassombrir);
+
 } // namespace Module1

@@ -89,3 +89,63 @@ TEST(Effets, TheBlurChangesTheRectangleOnlyAndTheWholePictureOnTheRightButton)
     ASSERT_TRUE(appliquereffet(c, 4, 5, 5, 4, 4, true, 0, 10, -10));
     EXPECT_NE(c.copie().pixel(15, 15), avant.pixel(15, 15));
 }
+
+namespace
+{
+
+// A 24-bit picture of an odd width whose every channel takes every byte
+// value, each with many partners in the other two.
+QImage toutesvaleurs(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_BGR888);
+    image.fill(0);
+    for (int y = 0; y < hauteur; ++y) {
+        uchar* ligne = image.scanLine(y);
+        for (int x = 0; x < largeur; ++x) {
+            const int i = y * largeur + x;
+            ligne[3 * x] = uchar(i * 5 / 2);
+            ligne[3 * x + 1] = uchar(255 - i);
+            ligne[3 * x + 2] = uchar(i * 11 / 7 + 3 * y);
+        }
+    }
+    image.setDotsPerMeterY(2835);
+    return image;
+}
+
+std::vector<uint8_t> octetsrvb(const QImage& image)
+{
+    std::vector<uint8_t> octets;
+    for (int y = 0; y < image.height(); ++y)
+        octets.insert(octets.end(), image.constScanLine(y), image.constScanLine(y) + 3 * image.width());
+    return octets;
+}
+
+} // namespace
+
+// Every effect of the menu that changes each pixel by itself alone gives on
+// the buffer the bytes the canvas's road gives (the canvas made 32-bit,
+// filtered, brought back to 24 bits); the others have no such road.
+TEST(Effets, PointEffectsOnTheBufferGiveTheCanvasRoadsBytes)
+{
+    const std::set<int> ponctuels = {20, 21, 27, 28, 29, 30, 31, 32, 35, 36, 37, 42, 43, 44};
+    for (const QSize taille : {QSize(93, 89), QSize(257, 259), QSize(1, 1), QSize(5, 3)})
+        for (const CleEffet& e : effetsmenu)
+            for (const auto& [clair, sombre] : {std::pair{10, -10}, std::pair{170, -130}}) {
+                const QImage source = toutesvaleurs(taille.width(), taille.height());
+                const QImage nouvelle = effetponctuel24(source, e.effet, 0x336699, clair, sombre);
+                EXPECT_EQ(!nouvelle.isNull(), ponctuels.count(e.effet) == 1) << e.cle;
+                if (nouvelle.isNull())
+                    continue;
+                gdi::Bitmap toile = gdi::Bitmap::depuisImage(source);
+                ASSERT_TRUE(appliquereffet(toile, e.effet, 0, 0, 0, 0, true, 0x336699, clair, sombre));
+                const QImage attendue = toile.image().convertToFormat(QImage::Format_BGR888);
+                EXPECT_EQ(nouvelle.format(), QImage::Format_BGR888);
+                EXPECT_EQ(octetsrvb(nouvelle), octetsrvb(attendue))
+                    << e.cle << " " << taille.width() << "x" << taille.height() << " " << clair;
+                EXPECT_EQ(nouvelle.dotsPerMeterY(), attendue.dotsPerMeterY());
+                EXPECT_EQ(octetsrvb(source), octetsrvb(toutesvaleurs(taille.width(), taille.height())));
+            }
+    EXPECT_TRUE(effetponctuel24(QImage(), 27, 0, 10, -10).isNull());
+    EXPECT_TRUE(
+        effetponctuel24(toutesvaleurs(4, 4).convertToFormat(QImage::Format_RGB32), 27, 0, 10, -10).isNull());
+}

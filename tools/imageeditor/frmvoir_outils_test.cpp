@@ -2,6 +2,8 @@
 
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
+#include "platform/gdi/formes.h"
+#include "tools/imageeditor/effets.h"
 #include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/objets.h"
 
@@ -533,4 +535,66 @@ TEST_F(FenetreImage, AChangeTakesTheMemoryOfTheUndoCopyDropped)
     f.modifiee = false;
     f.decharger();
     EXPECT_EQ(gdi::memoireImagesGardee(), 0u);
+}
+
+// A point effect on the whole picture (the right button) while the canvas
+// shows buffer 1 as it is goes from the buffer into a new one: the same
+// bytes as the canvas's road, shown on the canvas, one undo step; once the
+// canvas holds a change of its own, the effect takes it in.
+TEST_F(FenetreImage, APointEffectOnTheWholePictureGivesTheCanvasRoadsBytes)
+{
+    QImage source(301, 223, QImage::Format_BGR888);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            uchar* p = source.scanLine(y) + 3 * x;
+            p[0] = uchar(x + y);
+            p[1] = uchar(x * 3 + 1);
+            p[2] = uchar(255 - y * 2 - x);
+        }
+    const std::string chemin = photos + "points.bmp";
+    ASSERT_EQ(stockerimage(source, chemin, 80), "");
+    ASSERT_TRUE(f.chargerimage(chemin));
+    ASSERT_EQ(decrire(f.dib1.image()), decrire(source));
+    auto route32 = [&](const QImage& avant, int effet) {
+        gdi::Bitmap b = gdi::Bitmap::depuisImage(avant);
+        appliquereffet(b, effet, 0, 0, 0, 0, true, f.Label1.backColor(), f.paseclaircir, f.pasassombrir);
+        return b.image().convertToFormat(QImage::Format_BGR888);
+    };
+    auto effet = [&](const char* cle) {
+        menu(cle);
+        f.Picimage_MouseDown(2, 10, 10);
+        f.Picimage_MouseUp(2, 10, 10);
+    };
+    // A dragged rectangle changes only what lies inside it.
+    menu("negat1");
+    trait(1, {{10, 10}, {40, 30}});
+    EXPECT_EQ(pixel(20, 20),
+              qRgb(255 - source.pixelColor(20, 20).red(), 255 - source.pixelColor(20, 20).green(),
+                   255 - source.pixelColor(20, 20).blue()));
+    EXPECT_EQ(pixel(5, 5), source.pixel(5, 5));
+    EXPECT_EQ(pixel(100, 100), source.pixel(100, 100));
+    menu("undo");
+    ASSERT_EQ(decrire(f.dib1.image()), decrire(source));
+    for (const char* cle : {"negat1", "noirblanc", "adbright"}) {
+        ASSERT_TRUE(f.Picimage.hDC().bitmap().montre(f.dib1.image())) << cle;
+        const QImage avant = f.dib1.image();
+        effet(cle);
+        EXPECT_EQ(decrire(f.dib1.image()), decrire(route32(avant, effetde(cle)))) << cle;
+        EXPECT_EQ(f.dib1.image().format(), QImage::Format_BGR888);
+        EXPECT_EQ(f.Picimage.image(), f.dib1.image().convertToFormat(QImage::Format_RGB32)) << cle;
+        EXPECT_EQ(f.outilarme, 1);
+        EXPECT_FALSE(f.Shape.visible());
+        EXPECT_TRUE(f.modifiee);
+        menu("undo");
+        EXPECT_EQ(decrire(f.dib1.image()), decrire(avant)) << cle;
+        menu("redo");
+        EXPECT_EQ(decrire(f.dib1.image()), decrire(route32(avant, effetde(cle)))) << cle;
+    }
+    // A pixel set on the canvas alone (as the magnifier sets them): the
+    // effect works on the canvas and takes it in.
+    gdi::SetPixelV(f.Picimage.hDC(), 7, 9, gdi::RGB(1, 2, 3));
+    EXPECT_FALSE(f.Picimage.hDC().bitmap().montre(f.dib1.image()));
+    effet("negat1");
+    EXPECT_EQ(pixel(7, 9), qRgb(254, 253, 252));
+    EXPECT_EQ(f.Picimage.image(), f.dib1.image().convertToFormat(QImage::Format_RGB32));
 }

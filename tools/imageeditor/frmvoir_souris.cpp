@@ -374,10 +374,28 @@ void Frmvoir::Picimage_MouseUp(int bouton, float x, float y)
             xdepart = ydepart = 0;
         Shape.setVisible(false);
         forms::Screen::setMousePointer(13);
-        appliquereffet(dc.bitmap(), effet, xdepart, ydepart, largeur, hauteur, entier, Label1.backColor(),
-                       paseclaircir, pasassombrir);
+        // While the canvas shows buffer 1 as it stands, an effect on each
+        // pixel alone goes from the buffer into a new one, which the canvas
+        // then shows: neither is made 32-bit.
+        QImage nouvelle;
+        if (entier && dc.bitmap().montre(dib1.image()))
+            nouvelle = effetponctuel24(dib1.image(), effet, Label1.backColor(), paseclaircir, pasassombrir);
+        if (nouvelle.isNull()) {
+            appliquereffet(dc.bitmap(), effet, xdepart, ydepart, largeur, hauteur, entier, Label1.backColor(),
+                           paseclaircir, pasassombrir);
+            forms::Screen::setMousePointer(0);
+            finbande();
+            break;
+        }
+        dib1.image() = std::move(nouvelle);
+        Picimage.paintPicture(dib1.image(), 0, 0);
         forms::Screen::setMousePointer(0);
-        finbande();
+        Picimage.refresh();
+        etatachange();
+        Shape.setVisible(false);
+        outilarme = 1;
+        xdepart = ydepart = 5;
+        Shape.move(5, 5, 10, 10);
         break;
     }
     default:
