@@ -208,6 +208,14 @@ SECTIONS
     *(tables_donnees)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MATHTOOLS D and E of literal slots that the passes make as calls
+     (vexo_formulespasses.cpp), after them, ending at the same offset
+     within its page likewise. */
+  vexo.formules_passes ALIGN(0x80) :
+  {
+    *(vexo.formules_passes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
@@ -233,5 +241,8 @@ SECTIONS
      (vexo_horlogeappel.cpp), likewise. */
   horloge_lettre : { *(horloge_lettre) }
   fonc_gardees : { *(fonc_gardees) }
+  /* The marking of the loops' MATHTOOLS D and E that the passes make
+     (vexo_formulespasses.cpp), made when decoding, likewise. */
+  formules_decodage : { *(formules_decodage) }
 }
 INSERT AFTER .fini;

@@ -366,6 +366,120 @@ TEST_F(DifferentielFormules, BitsSurveillesDansLesPasses)
     veillesenpasses(boucle, 5);
 }
 
+// The MATHTOOLS D and E of the loops of a script's form that the passes
+// make as calls.
+std::size_t appelsdespasses(int script)
+{
+    const int32_t tete = Vexo::adressescript(script);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    std::size_t n = 0;
+    for (std::size_t c = 0; f && c < f->corps.size(); ++c) {
+        const Vexo::Corps& corps = f->corps[c];
+        const std::size_t fin = c + 1 < f->corps.size() ? f->corps[c + 1].mouvements : f->mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            const Vexo::MouvementCorps& m = f->mouvements[k];
+            const Vexo::Enonce& e = f->enonces[f->etapes[corps.premiere + m.etape].enonce];
+            n += m.sorte == Vexo::Mouvement::appeler && e.sorte == Vexo::Sorte::lettredecodee ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// MATHTOOLS D and E of literal slots in loops that the passes run, each
+// made by the passes at each pass: slots empty, out of range, fractional,
+// reversed, a slot's target that is the destination, slots stored again
+// and emptied within the loop (by a MATHTOOLS A or C in a branch), the
+// raw value they leave read by MATHTOOLS S in a branch, the loop's own
+// variable as destination; next to an E in a branch, which the passes stop
+// before; in a loop that switches the bounding on, whose passes stop
+// before them; an E or a D of worked-out slots leaves its loop to the run
+// loop.
+TEST_F(DifferentielFormules, PlagesEnPasses)
+{
+    const std::string avant = depart + "MATHTOOLS(T, 0)\nMATHTOOLS(A, 1, 0, SIN[X]*COS[Y]+X/2)\n"
+                                       "MATHTOOLS(A, 2, 3, X*3+Y*2-X/4)\nMATHTOOLS(A, 4, 5, V3-X)\n";
+    struct Ligne {
+        const char* nom;
+        std::string boucle;
+        std::size_t appels; // the D and E that the passes make
+        bool passes;        // the passes run the loop
+    };
+    const Ligne lignes[] = {
+        {"plage_et_creneau", "MATHTOOLS(E, 1, 2, r)\nMATHTOOLS(D, 4, d)\ns = s + r + d + V3 + V5\n", 2, true},
+        {"creneaux_vides",
+         "MATHTOOLS(E, 2, 9, r)\nMATHTOOLS(D, 7, d)\nMATHTOOLS(E, 5, 8, e)\ns = s + r + d + e\n", 3, true},
+        {"creneaux_hors_plage",
+         "MATHTOOLS(E, -3, 1.9, a)\nMATHTOOLS(E, 3.7, 200, b)\nMATHTOOLS(E, 2, 1, c)\nMATHTOOLS(E, 2, 2, e)\n"
+         "MATHTOOLS(D, 129, d)\nMATHTOOLS(D, -1, f)\nMATHTOOLS(D, 1.99, g)\ns = s + a + b + c + d + e + f + "
+         "g\n",
+         7, true},
+        {"cible_destination", "MATHTOOLS(E, 1, 2, V3)\nMATHTOOLS(E, 2, 4, V5)\ns = s + V3 + V5\n", 2, true},
+        {"creneau_change",
+         "MATHTOOLS(E, 1, 2, r)\nIF(J, MOD(i, 7) = 0)\nMATHTOOLS(A, 2, 0, X-Y*5)\nIF(J, MOD(i, 11) = 0)\n"
+         "MATHTOOLS(A, 2, 3, X*3+Y*2-X/4)\nIF(J, i = 40)\nMATHTOOLS(A, 1, 0, )\nMATHTOOLS(D, 1, d)\n"
+         "s = s + r + d\nIF(J, i = 50)\nMATHTOOLS(C)\n",
+         2, true},
+        {"valeur_brute",
+         "MATHTOOLS(E, 1, 2, r)\nIF(J, MOD(i, 3) = 0)\nMATHTOOLS(S, q)\nMATHTOOLS(D, 1, d)\n"
+         "MATHTOOLS(E, 6, 9, e)\nIF(J, MOD(i, 4) = 0)\nMATHTOOLS(S, w)\ns = s + r + d + q + w\n",
+         3, true},
+        {"variable_de_boucle", "MATHTOOLS(E, 4, 4, w)\nMATHTOOLS(D, 4, i)\ns = s + i + w\n", 2, true},
+        {"bornage", "MATHTOOLS(E, 1, 2, r)\nIF(J, i = 30)\nMATHTOOLS(K, 1)\ns = s + r\n", 0, true},
+        {"sous_condition",
+         "MATHTOOLS(E, 1, 2, r)\nIF(J, MOD(i, 3) = 0)\nMATHTOOLS(E, 2, 4, e)\nIF(J, MOD(i, 4) = 0)\n"
+         "MATHTOOLS(E, 1, 1 + MOD(i, 3), f)\ns = s + r + e + f\n",
+         1, true},
+        {"creneau_calcule", "MATHTOOLS(E, 1, 2, r)\nMATHTOOLS(D, 1 + MOD(i, 2), d)\ns = s + r + d\n", 0,
+         false},
+        {"plage_calculee", "MATHTOOLS(E, 1, 2, r)\nMATHTOOLS(E, 1, MOD(i, 3) + 1, e)\ns = s + r + e\n", 0,
+         false},
+    };
+    for (const Ligne& l : lignes) {
+        const std::string source = avant + "s = 0\ni = 1\nLOOP(G, 1)\nX = i / 100\nY = i / 300 - 0.1\n" +
+                                   l.boucle + "ENDLOOP(F, 60, 1, i)\n";
+        int compile = -1;
+        bool passes = false;
+        std::size_t appels = 0;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler({source});
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            passes = enpasses(10);
+            appels = appelsdespasses(10);
+        });
+        EXPECT_EQ(d, "") << l.nom;
+        EXPECT_EQ(compile, 0) << l.nom;
+        EXPECT_EQ(passes, l.passes) << l.nom;
+        EXPECT_EQ(appels, l.appels) << l.nom;
+    }
+}
+
+// The watch falls on every statement in turn of a loop of D and E that
+// the passes make, into a variable and a slot's target local, an E of
+// empty slots, which leaves the raw value as it was, among them: the same
+// statement and the same state on both paths.
+TEST_F(DifferentielFormules, PlagesSurveilleesDansLesPasses)
+{
+    const std::string boucle = depart +
+                               "MATHTOOLS(A, 1, 3, V1*V1+1)\nMATHTOOLS(A, 2, 4, V2#7)\n"
+                               "MATHTOOLS(A, 3, 0, V3*2-V1)\ni = 1\nLOOP(G, 1)\n"
+                               "V1 = MOD(i, 100) / 3 - 10\nMATHTOOLS(E, 1, 3, r)\nMATHTOOLS(D, 2, V5)\n"
+                               "MATHTOOLS(E, 6, 9, q)\ns = s + r + V4 + V5 + q\nENDLOOP(F, 70000, 1, i)\n";
+    veillesenpasses(boucle, 4);
+}
+
+// A destination or a formula's variable of another kind, in a loop the
+// passes run.
+TEST_F(DifferentielFormules, PlagesEnPassesDUneVariableDUnAutreGenre)
+{
+    essaisregards::autresgenres({"MATHTOOLS(A, 1, 0, n+3)\ni = 1\nLOOP(G, 1)\nMATHTOOLS(E, 1, 2, v)\n"
+                                 "MATHTOOLS(D, 1, w)\ns = s + v + w\nENDLOOP(F, 9, 1, i)",
+                                 "MATHTOOLS(A, 1, 0, 2+3)\ni = 1\nLOOP(G, 1)\nMATHTOOLS(E, 1, 2, n)\n"
+                                 "s = s + i\nENDLOOP(F, 9, 1, i)",
+                                 "MATHTOOLS(A, 1, 0, 2+3)\ni = 1\nLOOP(G, 1)\nMATHTOOLS(D, 1, n)\n"
+                                 "s = s + i\nENDLOOP(F, 9, 1, i)"});
+}
+
 } // namespace
 
 namespace

@@ -120,6 +120,9 @@ namespace
         for (std::size_t j = c + 1; j < f.corps.size(); ++j)
             f.corps[j].mouvements += static_cast<uint32_t>(gagnes);
     }
+    // (then the loops' MATHTOOLS D and E that the passes make: in a loop
+    // that holds a K, their moves are the K's check, left as they are)
+    marquerformules(f);
 }
 
 // The assignment that the passes hand to appelerenligne in such a loop

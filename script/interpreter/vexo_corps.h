@@ -259,6 +259,20 @@ inline bool entrerparlafin(const Forme& f, const Enonce& fin, uint32_t n)
 void bornerboucles(Forme& f);
 double bornerenligne();
 
+// MATHTOOLS D and E of literal slots into a named variable or a local, in
+// a loop run pass after pass, that the passes make at each pass as a call
+// (vexo_formulespasses.cpp): formuleparpasse, true for such a statement;
+// marquerformules, the moves of those that appelparpasse takes made calls
+// (after bornerboucles); formuleenligne, the statement that appelpasses
+// holds run as the run loop runs it (bornerenligne of an assignment);
+// laisserapart, what its last run left (plan: its step's place, v the
+// value it answered), the statement the last command statement
+// (laisserrefait of an IF).
+bool formuleparpasse(const Forme& f, const Enonce& e);
+void marquerformules(Forme& f);
+double formuleenligne();
+const Enonce* laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
+
 } // namespace Vexo::rapide
 
 // What vexo_passeselements.cpp decides and makes of such an IF when

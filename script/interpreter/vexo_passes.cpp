@@ -3809,23 +3809,28 @@ laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* pl
         return appelpasses.e->lettre < 'H' ? marquerenligne() : marquesousconditions();
     if (s == Sorte::callAconstant || s == Sorte::callAcible)
         return appelerenligneA();
-    // (an assignment of a loop that holds MATHTOOLS K)
-    if (s == Sorte::affectation || s == Sorte::affectationcalculee) [[unlikely]]
-        return bornerenligne();
+    // (an assignment of a loop that holds MATHTOOLS K, the kinds before
+    // it those of no call; MATHTOOLS D and E of literal slots:
+    // formuleenligne)
+    if (s <= Sorte::affectationcalculee || s == Sorte::lettredecodee) [[unlikely]]
+        return formuleenligne();
     return appelersienligne();
 }
 
 namespace
 {
 
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] const Enonce*
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("align-jumps=1", "align-functions=16")]] const Enonce*
 laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     // (the IF G that closes a loop from its IF, its step left as that of a
     // statement the passes stop before: laisserrefait; and the IF whose
-    // last number reads elements, whose step is one too)
-    if (e.code == octetinstr(Instr::IF)) [[unlikely]]
-        return laisserrefait(f, e, base, v, plan);
+    // last number reads elements, whose step is one too; MATHTOOLS D and E
+    // of literal slots: laisserapart. Its jumps not aligned, on 16 bytes,
+    // as it was laid: it keeps the room it had before the next routine)
+    if (e.code == octetinstr(Instr::IF) || e.sorte == Sorte::lettredecodee) [[unlikely]]
+        return laisserapart(f, e, base, v, plan);
     if (e.sorte == Sorte::recherche)
         return laissermarque(f, e, base, v, plan);
     if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)
@@ -3919,7 +3924,7 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
         e.sorte == Sorte::callAconstant || (e.sorte == Sorte::callAcible && e.cible != aucunenonce) ||
         (e.sorte == Sorte::callAcible &&
          std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
-    if (!lus && !rapide::parpasse(f, e))
+    if (!lus && !rapide::parpasse(f, e) && !rapide::formuleparpasse(f, e))
         return false;
     if (dansunebranche(etapes, k))
         return false;

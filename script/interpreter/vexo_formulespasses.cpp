@@ -1,0 +1,135 @@
+// MATHTOOLS D and E of literal slots into a named variable or a local, run
+// by the passes of their loop as a call they make at each pass
+// (Mouvement::appeler; appelerenligne: formuleenligne): the statement run
+// by the run loop's own road (its decoded letter's checked routine, or its
+// direct one once its numbers are found readable), after the checks the
+// run loop makes before it; where that road would give the statement to
+// another (the decoded road, the byte path), the passes stop before it and
+// the run loop runs it. What it leaves in the decoder's variables is kept
+// in its step's place, left again by laisserapart when the passes stop.
+// The steps of such a loop are taken as those of a CALL A made at each
+// pass (appelparpasse: formuleparpasse), their moves made calls once the
+// loops' moves are made (marquerformules).
+//
+// In sections of their own after the others (cmake/interprete.ld): the
+// routine the passes call after all the interpreter's code, ending at the
+// offset within its page where the suite ended; the work of the decoding
+// after all the program's code. They move no other routine.
+#include "script/interpreter/vexo_lecture.h"
+
+#include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lettres.h"
+
+#include <cstring>
+
+#define VEXO_FORMULES_PASSES "vexo.formules_passes"
+#define VEXO_FORMULES_DECODAGE "formules_decodage"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// What the statement left in the decoder's variables, but valnum (the
+// value its step answers): in its step's place, 32 bytes.
+struct Laisse {
+    double brute;
+    int32_t dest, variable, locale, type, texte;
+    int16_t nom;
+    bool tableau;
+};
+static_assert(sizeof(Laisse) <= 4 * sizeof(double));
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_FORMULES_DECODAGE)]] bool formuleparpasse(const Forme& f, const Enonce& e)
+{
+    if (e.sorte != Sorte::lettredecodee || static_cast<Instr>(e.code) != Instr::MATHTOOLS)
+        return false;
+    const int creneaux = e.lettre == 'E' ? 2 : e.lettre == 'D' ? 1 : 0;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (creneaux == 0 || e.nops != creneaux + 1 || !c.direct || c.elements)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int k = 0; k < creneaux; ++k) {
+        if (o[k].tag != tagnombre)
+            return false;
+    }
+    return o[creneaux].tag == tagvariable || o[creneaux].tag == taglocale;
+}
+
+[[gnu::noinline, gnu::section(VEXO_FORMULES_DECODAGE)]] void marquerformules(Forme& f)
+{
+    // (each loop's moves run up to the next loop's first one)
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            MouvementCorps& g = f.mouvements[k];
+            if (g.sorte == Mouvement::arreter && formuleparpasse(f, f.enonces[etapes[g.etape].enonce]) &&
+                appelparpasse(f, etapes, corps.nombre, g.etape)) {
+                g.sorte = Mouvement::appeler;
+                g.index = 1;
+            }
+        }
+    }
+}
+
+[[gnu::noinline, gnu::section(VEXO_FORMULES_PASSES)]] double formuleenligne()
+{
+    const Enonce& e = *appelpasses.e;
+    if (e.sorte != Sorte::lettredecodee) [[unlikely]]
+        return bornerenligne();
+    const uint32_t n = appelpasses.compte;
+    // (the passes go on after a call without looking at the watch: not the
+    // statement after which they stop for it)
+    if (veilledue(n + 2))
+        return 0;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (tabhandlers[e.code] != c.l.handler)
+        return 0;
+    const Forme& f = *appelpasses.f;
+    const Operande* o = f.operandes.data() + e.premier;
+    codeencours = e.code;
+    corpsencours = e.pos + 4;
+    if (c.verifiee) {
+        if (!c.verifiee(f, e, o))
+            return 0;
+    } else {
+        for (int k = 0; k < e.nops; ++k) {
+            if (!nombrevalide(f, o[k]))
+                return 0;
+        }
+        ++evenementsexternes;
+        c.direct(f, e, o);
+    }
+    const Laisse l{valeurbrute, adrdest, adrvariable, adrlocale, typeoperande, indtexte, numnom, nomtableau};
+    std::memcpy(appelpasses.plan, &l, sizeof l);
+    appelpasses.compte = n + 1;
+    return valnum;
+}
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_FORMULES_PASSES)]] const Enonce*
+laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    if (e.sorte != Sorte::lettredecodee)
+        return laisserrefait(f, e, base, v, plan);
+    Laisse l;
+    std::memcpy(&l, plan, sizeof l);
+    valeurbrute = l.brute;
+    adrdest = l.dest;
+    adrvariable = l.variable;
+    adrlocale = l.locale;
+    typeoperande = l.type;
+    indtexte = l.texte;
+    numnom = l.nom;
+    nomtableau = l.tableau;
+    valnum = v;
+    ptrinstr = e.suivant;
+    return &e;
+}
+
+} // namespace Vexo::rapide
