@@ -69,9 +69,11 @@ find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null >"$trava
 # The sections of their own that interprete.ld lays out, after all the
 # code or at fixed offsets (its own vexo_* and vexo.*, and the others it
 # names), whose routines keep their places; the installers' section, which
-# the start takes (below), apart.
+# the start takes (below), and the decoder's routines laid after all the
+# code (horloge_decodage, corps_decodage, passes_decodage,
+# formules_decodage), apart.
 grep -o '\*([A-Za-z_][A-Za-z0-9_.]*)' "$ici/interprete.ld" | sed 's/^\*(//; s/)$//' |
-    grep -vx demarrage_installations | LC_ALL=C sort -u >"$travail/sectionsplacees"
+    grep -vx -e demarrage_installations -e horloge_decodage -e corps_decodage -e passes_decodage -e formules_decodage | LC_ALL=C sort -u >"$travail/sectionsplacees"
 
 # The sections of the functions named in a list: a function's cold part
 # (name.cold) lies in the unlikely section of the function's name; a

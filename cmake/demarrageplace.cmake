@@ -77,4 +77,18 @@ if(dehors)
   message(FATAL_ERROR "run at every start but laid out of the start's code:\n  ${liste}\n"
                       "(an installer of decoded letters carries VEXO_INSTALLATION, script/interpreter/vexo_lettres.h)")
 endif()
+# The decoder's routines that every start runs and that interprete.ld lays
+# after all the code of a program without this list, in sections of their
+# own (K's marking, the building of the loops, the marking of the passes'
+# calls and of their kept formulas): here with the start's code, none left
+# in those sections.
+foreach(section horloge_decodage corps_decodage passes_decodage formules_decodage)
+  if(entetes MATCHES "\\] ${section} +PROGBITS +[0-9a-f]+ [0-9a-f]+ ([0-9a-f]+)")
+    math(EXPR taille "0x${CMAKE_MATCH_1}")
+    if(taille GREATER 0)
+      message(FATAL_ERROR "${section} (${taille} bytes of decoding that every start runs) laid out of the start's code "
+                          "(demarrage.ld takes it)")
+    endif()
+  endif()
+endforeach()
 message(STATUS "${nombre} start-up routines and installers with the start's code")

@@ -50,12 +50,33 @@ SECTIONS
   vexo_appels_propres (. + ((0x180 - .) & 0xfff)) : { *(vexo_appels_propres) }
   vexo_appels_suite (. + ((0xa80 - .) & 0xfff)) : { *(vexo_appels_suite) }
   vexo_marques_elements (. + ((0x480 - .) & 0xfff)) : { *(vexo_marques_elements) *(vexo_marques_conditions) }
-  vexo_enligne (. + ((0x340 - .) & 0xfff)) : { *(vexo_enligne) *(vexo_enligne_vite) *(vexo_enligne_retours) *(vexo_enligne_condition) *(vexo_formes_signees) *(vexo_formes_retenues) }
+  /* (vexo_passes.cpp's routines first, then the room of its marking of the
+     calls, marquerappels, 0x7c6 bytes past a boundary of 0x10, which
+     decoding runs: it lies after all the code, passes_decodage.) */
+  vexo_enligne (. + ((0x340 - .) & 0xfff)) : {
+    *libscript_interpreter.a:vexo_passes.cpp.o(vexo_enligne)
+    . = ALIGN(0x10);
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x7c6 : 0;
+    *(vexo_enligne) *(vexo_enligne_vite) *(vexo_enligne_retours) *(vexo_enligne_condition) *(vexo_formes_signees) *(vexo_formes_retenues) }
   vexo_enligne_si (. + ((0x880 - .) & 0xfff)) : { *(vexo_enligne_si) }
   vexo_plans (. + ((0x765 - .) & 0xfff)) : { *(vexo_plans) }
   vexo_rappels_blocs (. + ((0xb00 - .) & 0xfff)) : { *(vexo_rappels_blocs) }
-  vexo_refaits (. + ((0xd00 - .) & 0xfff)) : { *(vexo_refaits) }
-  vexo_passes_pixels (. + ((0x700 - .) & 0xfff)) : { *(vexo_passes_pixels) }
+  /* (After vexo_corps.cpp's first routines of these two, the room of
+     construireboucles, 0x1280 bytes past a boundary of 0x80, and of
+     marquerpaires, 0x1e0, which decoding runs: they lie after all the
+     code, corps_decodage.) */
+  vexo_refaits (. + ((0xd00 - .) & 0xfff)) : {
+    *(vexo_refaits)
+    . = ALIGN(0x80);
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1280 : 0;
+    *(vexo_refaits_passes)
+  }
+  vexo_passes_pixels (. + ((0x700 - .) & 0xfff)) : {
+    *libscript_interpreter.a:vexo_corps.cpp.o(vexo_passes_pixels)
+    . = ALIGN(0x80);
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1e0 : 0;
+    *(vexo_passes_pixels)
+  }
   vexo_enligne_marques (. + ((0xd80 - .) & 0xfff)) : { *(vexo_enligne_marques) }
   vexo_passes_paires (. + ((0xb80 - .) & 0xfff)) : { *(vexo_passes_paires) }
   vexo_si_compares (. + ((0x000 - .) & 0xfff)) : { *(vexo_si_compares) }
@@ -187,6 +208,13 @@ SECTIONS
      page likewise. */
   vexo.passes_elements ALIGN(0x80) :
   {
+    /* (vexo_corps.cpp's routines first, then the room that its building of
+       those loops (construirecorpselements, 0xe40 bytes past a boundary
+       of 0x80), which decoding runs, left: it lies after all the code,
+       corps_decodage.) */
+    *libscript_interpreter.a:vexo_corps.cpp.o(vexo.passes_elements)
+    . = ALIGN(0x80);
+    . += SIZEOF(.text.interprete) > 0x280 ? 0xe40 : 0;
     *(vexo.passes_elements)
     *(.text.startup._GLOBAL__sub_I_vexo_passeselements.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
@@ -235,14 +263,38 @@ SECTIONS
 {
   si_compiles ALIGN(0x80) : { *(si_compiles) }
   demarrage_installations : { *(demarrage_installations) }
-  /* CLOCK K's routines (clock.cpp), likewise after all the code. */
-  horloge_appels : { *(horloge_appels) }
+  /* CLOCK K's routines (clock.cpp), likewise after all the code; where
+     the installers lie here, past the room of the 16 bytes that DATACOLLECT's
+     installer gave back when it read its twin's number from
+     installerlettreelements (donneeslitterales.cpp), so that they keep
+     their places. */
+  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0x10 : 0)) : { *(horloge_appels) }
   /* K's decoded statements: their marking and their call
      (vexo_horlogeappel.cpp), likewise. */
-  horloge_lettre : { *(horloge_lettre) }
+  /* Their marking, which the decoder runs, lies apart (horloge_decodage,
+     after all): the call keeps its place in the room that the marking's
+     reading of a number (0x1e0 bytes) left before it, and the section its
+     size, with the room of the marking (0x260) after it (in a program with
+     the interpreter, as the rooms kept above: one without gets none). */
+  horloge_lettre : {
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1e0 : 0;
+    *(horloge_lettre)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x260 : 0;
+  }
   fonc_gardees : { *(fonc_gardees) }
   /* The marking of the loops' MATHTOOLS D and E that the passes make
-     (vexo_formulespasses.cpp), made when decoding, likewise. */
+     (vexo_formulespasses.cpp), made when decoding, likewise: in a program
+     whose start demarrage.ld lays out, with the start's routines. */
   formules_decodage : { *(formules_decodage) }
+  /* K's marking (vexo_horlogeappel.cpp), last: in a program whose start
+     demarrage.ld lays out, with the start's routines. */
+  horloge_decodage : { *(horloge_decodage) }
+  /* The building of the loops that decoding runs (vexo_corps.cpp:
+     those of IF statements whose last number reads elements, the loops
+     refaits, the pairs of pixels), likewise. */
+  corps_decodage : { *(corps_decodage) }
+  /* The marking of the calls that the passes make (vexo_passes.cpp), which
+     decoding runs, likewise. */
+  passes_decodage : { *(passes_decodage) }
 }
 INSERT AFTER .fini;

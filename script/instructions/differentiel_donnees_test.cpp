@@ -12,6 +12,7 @@
 // them in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/instructionsfichiers.h"
+#include "script/interpreter/vexo_lettres.h"
 
 #include <initializer_list>
 #include <string>
@@ -60,6 +61,31 @@ protected:
         Vexo::installerinstructionsfichiers();
     }
 };
+
+// The twins of A and B (their statements whose destination or pointer is
+// an element) have no decoded routine of their own: lireelement takes them
+// or hands them to the handler; their letters keep theirs. A letter with
+// none gets no twin (-1) and leaves the table as it was.
+TEST_F(DifferentielDonnees, JumellesDElements)
+{
+    const uint8_t code = Module1::octetinstr(Vexo::Instr::DATACOLLECT);
+    for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {
+        const int i = Vexo::lettredecodee(code, lettre);
+        const int j = Vexo::lettreelements(code, lettre);
+        ASSERT_GE(i, 0) << lettre;
+        ASSERT_GE(j, 0) << lettre;
+        const auto& jumelle = Vexo::lettresdecodees[static_cast<std::size_t>(j)];
+        EXPECT_TRUE(jumelle.elements) << lettre;
+        EXPECT_EQ(jumelle.l.executer, nullptr) << lettre;
+        EXPECT_NE(jumelle.verifiee, nullptr) << lettre;
+        EXPECT_NE(Vexo::lettresdecodees[static_cast<std::size_t>(i)].l.executer, nullptr) << lettre;
+    }
+    ASSERT_LT(Vexo::lettredecodee(code, 'Z'), 0);
+    const std::size_t avant = Vexo::lettresdecodees.size();
+    EXPECT_EQ(Vexo::installerlettreelements(Vexo::Instr::DATACOLLECT, 'Z', nullptr), -1);
+    EXPECT_EQ(Vexo::lettresdecodees.size(), avant);
+    EXPECT_LT(Vexo::lettreelements(code, 'Z'), 0);
+}
 
 TEST_F(DifferentielDonnees, LecturesDeNombres)
 {

@@ -477,8 +477,7 @@ VEXO_INSTALLATION void installerdonneeslitterales()
     // lireelement refuses go to the handler, not to the decoded road, which
     // reads every destination's indices before the first item is written.
     for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {
-        installerlettreelements(Instr::DATACOLLECT, lettre, lireelement);
-        if (const int j = lettreelements(code, lettre); j >= 0)
+        if (const int j = installerlettreelements(Instr::DATACOLLECT, lettre, lireelement); j >= 0)
             lettresdecodees[static_cast<std::size_t>(j)].l.executer = nullptr;
     }
     for (const uint8_t lettre : {uint8_t{'A'}, uint8_t{'B'}}) {

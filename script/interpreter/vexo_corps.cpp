@@ -1085,7 +1085,7 @@ namespace
 // passes stop before (Geste::arret), which they run all the same, its moves
 // those of mouvementssielements, what it leaves found by laisserrefait
 // (laissersielements) from the numbers they keep for it.
-[[gnu::noinline, gnu::noipa, gnu::section(VEXO_PASSES_ELEMENTS)]] void construirecorpselements(Forme& f)
+[[gnu::noinline, gnu::noipa, gnu::section(VEXO_CORPS_DECODAGE)]] void construirecorpselements(Forme& f)
 {
     // The IF of such numbers, their expressions marked as reading none.
     std::vector<uint16_t> ifs;
@@ -1170,7 +1170,7 @@ namespace
 
 } // namespace
 
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] void construireboucles(Forme& f)
+[[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] void construireboucles(Forme& f)
 {
     struct Deguise {
         std::size_t g;
@@ -1330,7 +1330,7 @@ namespace
 // of pairs (vexo_corpspixels.cpp, which make no call). The second move of
 // each letter that reads a pixel holds 1 in its index when paired in such a
 // loop, else 0.
-[[gnu::noinline, gnu::section(VEXO_PASSES_PIXELS)]] void marquerpaires(Forme& f)
+[[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] void marquerpaires(Forme& f)
 {
     std::vector<MouvementCorps>& v = f.mouvements;
     for (std::size_t c = 0; c < f.corps.size(); ++c) {
@@ -1359,7 +1359,7 @@ namespace
 namespace rapide
 {
 
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] bool refairecorps(const Forme& f, const Enonce& g)
+[[gnu::noinline, gnu::section(VEXO_REFAITS_PASSES)]] bool refairecorps(const Forme& f, const Enonce& g)
 {
     const Enonce& t = f.enonces[g.cible - 1u];
     const int32_t* retest = positionretest();
@@ -1412,7 +1412,7 @@ laissersielements(const Forme& f, const Enonce& e, int32_t base, double v, const
 
 } // namespace
 
-[[gnu::noinline, gnu::section(VEXO_REFAITS)]] const Enonce*
+[[gnu::noinline, gnu::section(VEXO_REFAITS_PASSES)]] const Enonce*
 laisserrefait(const Forme& f, const Enonce& g, int32_t base, double v, const double* plan)
 {
     if (g.sorte != Sorte::refaitcorps) [[unlikely]]

@@ -218,12 +218,20 @@ inline constexpr uint8_t pairespixels = 0x80;
 // the interpreter's code (cmake/interprete.ld): it moves none of its
 // routines.
 #define VEXO_PASSES_ELEMENTS "vexo.passes_elements"
+// The building of the loops that decoding runs (a run-time window's start
+// among others: construirecorpselements, construireboucles, marquerpaires),
+// in a section of its own apart from the passes' routines, their room kept
+// there (cmake/interprete.ld): the start maps them without them.
+#define VEXO_CORPS_DECODAGE "corps_decodage"
 
 // The routines of the loops that an IF G closes from its IF
 // (Sorte::refaitcorps), run when decoding or when the passes stop, go into
 // a section of their own after the others: they move none of the passes'
 // routines nor the run loop's.
 #define VEXO_REFAITS "vexo_refaits"
+// (those that the passes call, refairecorps and laisserrefait, after the
+// room of construireboucles.)
+#define VEXO_REFAITS_PASSES "vexo_refaits_passes"
 
 // The IF G g that closes its loop from its IF (Sorte::refaitcorps), its IF
 // before the statement at cible, run as the run loop runs an IF G (its IF

@@ -13,6 +13,11 @@ namespace
 CibleHorloge ciblehorloge = nullptr;
 } // namespace
 
+// The marking of K's decoded statements, which the decoder runs (the
+// start of a run-time window among others), apart from their call, which
+// the run calls: the start maps the first without the second.
+#define VEXO_HORLOGE_DECODAGE [[gnu::noinline, gnu::section("horloge_decodage")]]
+
 VEXO_INSTALLATION void installerciblehorloge(CibleHorloge cible)
 {
     ciblehorloge = cible;
@@ -26,7 +31,7 @@ namespace
 
 // The operand from p to fin, the statement's end, when it is one number
 // of those shapes, read as the decoder reads them (o); false for another.
-VEXO_HORLOGE_APPEL bool nombreseul(int32_t p, int32_t fin, Operande& o)
+VEXO_HORLOGE_DECODAGE bool nombreseul(int32_t p, int32_t fin, Operande& o)
 {
     o = Operande{};
     o.pos = p;
@@ -64,7 +69,7 @@ VEXO_HORLOGE_APPEL bool nombreseul(int32_t p, int32_t fin, Operande& o)
 
 } // namespace
 
-VEXO_HORLOGE_APPEL void marquerhorloges(Forme& f)
+VEXO_HORLOGE_DECODAGE void marquerhorloges(Forme& f)
 {
     if (!ciblehorloge)
         return;

@@ -23,20 +23,22 @@ void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte di
         lettresdecodees.push_back({l, c, textes, false, direct, verifiee});
 }
 
-void installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee)
+int installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee)
 {
     const auto c = octetinstr(code);
     const int i = lettredecodee(c, lettre);
     if (i < 0)
-        return;
+        return -1; // (no twin either: each is made from its letter)
     LettreDecodeeCode jumelle = lettresdecodees[static_cast<std::size_t>(i)];
     jumelle.verifiee = verifiee;
     jumelle.elements = true;
     const int j = lettreelements(c, lettre);
-    if (j >= 0)
+    if (j >= 0) {
         lettresdecodees[static_cast<std::size_t>(j)] = jumelle;
-    else
-        lettresdecodees.push_back(jumelle);
+        return j;
+    }
+    lettresdecodees.push_back(jumelle);
+    return static_cast<int>(lettresdecodees.size()) - 1;
 }
 
 void installerlettredecodee(Instr code, const LettreDecodee& l)

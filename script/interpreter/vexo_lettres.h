@@ -202,8 +202,11 @@ void installerlettredirecte(Instr code, const LettreDecodee& l, LettreDirecte di
                             LettreVerifiee verifiee = nullptr);
 // The twin of the letter (code, lettre) installed before, whose statements
 // with array elements `verifiee` runs; the statements without stay the
-// letter's own. The number of the twin of (code, lettre), or -1.
-void installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee);
+// letter's own; it returns the twin's number (lettreelements's after it),
+// so that an installer reads it without calling lettreelements, which lies
+// among the routines of the run. The number of the twin of (code, lettre),
+// or -1.
+int installerlettreelements(Instr code, uint8_t lettre, LettreVerifiee verifiee);
 int lettreelements(uint8_t code, uint8_t lettre);
 // The direct routine of a letter whose `executer` never calls out: it runs,
 // and the run goes on at the next statement.

@@ -3954,7 +3954,9 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
            appelparpasse(f, etapes, nombre, j);
 }
 
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELS)]] void marquerappels(Forme& f)
+// (Run when decoding, a run-time window's start among others: in a section
+// of its own, its room kept among the passes' routines, cmake/interprete.ld.)
+[[gnu::noinline, gnu::section("passes_decodage")]] void marquerappels(Forme& f)
 {
     // (the MARKER L that construireboucles made jumps for construirecorps,
     // searches again)
