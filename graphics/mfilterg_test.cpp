@@ -7,6 +7,7 @@
 #include "platform/gdi/bitmap.h"
 
 #include "graphics/filtres_test_outils.h"
+#include "graphics/octets_test_outils.h"
 
 using namespace essai;
 
@@ -257,15 +258,6 @@ QImage toutessommes()
     return image;
 }
 
-// The blue, green and red bytes of each row, padding left out.
-std::vector<uint8_t> octetsrvb(const QImage& image)
-{
-    std::vector<uint8_t> octets;
-    for (int y = 0; y < image.height(); ++y)
-        octets.insert(octets.end(), image.constScanLine(y), image.constScanLine(y) + 3 * image.width());
-    return octets;
-}
-
 } // namespace
 
 TEST(GraphicsMoteur, LesFiltresPonctuelsSur24BitsDonnentLesOctetsDuDetourPar32Bits)
@@ -295,10 +287,11 @@ TEST(GraphicsMoteur, LesFiltresPonctuelsSur24BitsDonnentLesOctetsDuDetourPar32Bi
                 resultat.fill(0x5A);
                 mFilterG::colonnefin = 0;
                 ASSERT_TRUE(mFilterG::filtrerponctuel24(c.numero, p, source, resultat)) << c.numero;
-                EXPECT_EQ(octetsrvb(resultat), octetsrvb(attendu))
+                EXPECT_EQ(essai::octetsrvb(resultat), essai::octetsrvb(attendu))
                     << c.numero << " p " << p << " " << taille.width() << "x" << taille.height();
                 if (taille != QSize(766, 1))
-                    EXPECT_EQ(octetsrvb(source), octetsrvb(toutesvaleurs(taille.width(), taille.height())));
+                    EXPECT_EQ(essai::octetsrvb(source),
+                              essai::octetsrvb(toutesvaleurs(taille.width(), taille.height())));
                 EXPECT_EQ(mFilterG::colonnefin, taille.width());
                 EXPECT_EQ(mFilterG::lignefin, taille.height());
                 EXPECT_EQ(mFilterG::filtreoccupe, 0);
@@ -310,7 +303,7 @@ TEST(GraphicsMoteur, LaRouteSur24BitsRefuseLesAutresFiltresEtLesAutresFormes)
     const QImage source = toutesvaleurs(9, 7);
     QImage resultat(source.size(), source.format());
     resultat.fill(0x5A);
-    const std::vector<uint8_t> vierge = octetsrvb(resultat);
+    const std::vector<uint8_t> vierge = essai::octetsrvb(resultat);
     for (int32_t n : {0, 1, 3, 13, 15, 17, 28, 29, 36, 37, 38})
         EXPECT_FALSE(mFilterG::filtreponctuel(n) || mFilterG::filtrerponctuel24(n, 0, source, resultat)) << n;
     QImage petite(8, 7, QImage::Format_BGR888);
@@ -323,7 +316,7 @@ TEST(GraphicsMoteur, LaRouteSur24BitsRefuseLesAutresFiltresEtLesAutresFormes)
     mFilterG::filtreoccupe = -1;
     EXPECT_FALSE(mFilterG::filtrerponctuel24(2, 0, source, resultat));
     mFilterG::filtreoccupe = 0;
-    EXPECT_EQ(octetsrvb(resultat), vierge);
+    EXPECT_EQ(essai::octetsrvb(resultat), vierge);
 }
 
 TEST(GraphicsMoteur, LeGrisEstLaSommeDesTroisCanauxDiviseeParTroisSurLesDeuxRoutes)

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "graphics/octets_test_outils.h"
+
 using namespace Module1;
 
 TEST(Effets, TheMenuKeysGiveThirtyEightDistinctEffects)
@@ -112,14 +114,6 @@ QImage toutesvaleurs(int largeur, int hauteur)
     return image;
 }
 
-std::vector<uint8_t> octetsrvb(const QImage& image)
-{
-    std::vector<uint8_t> octets;
-    for (int y = 0; y < image.height(); ++y)
-        octets.insert(octets.end(), image.constScanLine(y), image.constScanLine(y) + 3 * image.width());
-    return octets;
-}
-
 } // namespace
 
 // Every effect of the menu that changes each pixel by itself alone gives on
@@ -140,10 +134,11 @@ TEST(Effets, PointEffectsOnTheBufferGiveTheCanvasRoadsBytes)
                 ASSERT_TRUE(appliquereffet(toile, e.effet, 0, 0, 0, 0, true, 0x336699, clair, sombre));
                 const QImage attendue = toile.image().convertToFormat(QImage::Format_BGR888);
                 EXPECT_EQ(nouvelle.format(), QImage::Format_BGR888);
-                EXPECT_EQ(octetsrvb(nouvelle), octetsrvb(attendue))
+                EXPECT_EQ(essai::octetsrvb(nouvelle), essai::octetsrvb(attendue))
                     << e.cle << " " << taille.width() << "x" << taille.height() << " " << clair;
                 EXPECT_EQ(nouvelle.dotsPerMeterY(), attendue.dotsPerMeterY());
-                EXPECT_EQ(octetsrvb(source), octetsrvb(toutesvaleurs(taille.width(), taille.height())));
+                EXPECT_EQ(essai::octetsrvb(source),
+                          essai::octetsrvb(toutesvaleurs(taille.width(), taille.height())));
             }
     EXPECT_TRUE(effetponctuel24(QImage(), 27, 0, 10, -10).isNull());
     EXPECT_TRUE(
