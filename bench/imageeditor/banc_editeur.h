@@ -4,6 +4,7 @@
 // messages go unread).
 #pragma once
 
+#include "bench/support/chrono.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -12,6 +13,8 @@
 #include "tools/imageeditor/frmvoir.h"
 
 #include <QString>
+
+#include <functional>
 
 inline void preparerbanc(const QString& racine)
 {
@@ -31,4 +34,10 @@ inline Module1::Frmvoir& editeurbanc()
     f.show();
     forms::doEvents();
     return f;
+}
+
+// The best of the runs in seconds, as the compare scripts read them.
+inline double meilleur(int runs, const std::function<void()>& travail)
+{
+    return banc::meilleur(runs, travail) / 1000;
 }

@@ -30,12 +30,6 @@
 namespace
 {
 
-// In seconds, as compare.sh reads them.
-double meilleur(int runs, const std::function<void()>& travail)
-{
-    return banc::meilleur(runs, travail) / 1000;
-}
-
 std::string windows(const QString& local)
 {
     return chemins::versWindows(QDir::current().absoluteFilePath(local));

@@ -22,17 +22,6 @@
 #include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/frmvoir.h"
 
-namespace
-{
-
-// In seconds, as outils3_compare.sh reads them.
-double meilleur(int runs, const std::function<void()>& travail)
-{
-    return banc::meilleur(runs, travail) / 1000;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);

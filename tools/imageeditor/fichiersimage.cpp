@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <cstring>
 
@@ -48,27 +49,22 @@ bool ecrireoctets(const std::string& chemin, const std::string& octets)
 // The BMP file's little-endian fields.
 void poser16(std::string& s, std::size_t o, uint16_t v)
 {
-    s[o] = char(v & 0xff);
-    s[o + 1] = char(v >> 8);
+    qToLittleEndian<quint16>(v, s.data() + o);
 }
 
 void poser32(std::string& s, std::size_t o, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        s[o + std::size_t(i)] = char((v >> (8 * i)) & 0xff);
+    qToLittleEndian<quint32>(v, s.data() + o);
 }
 
 uint32_t lire32(std::string_view s, std::size_t o)
 {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | uint8_t(s[o + std::size_t(i)]);
-    return v;
+    return qFromLittleEndian<quint32>(s.data() + o);
 }
 
 uint16_t lire16(std::string_view s, std::size_t o)
 {
-    return uint16_t(uint8_t(s[o]) | (uint8_t(s[o + 1]) << 8));
+    return qFromLittleEndian<quint16>(s.data() + o);
 }
 
 // The 24-bit BMP file Qt's writer makes of a picture in the buffers' form
