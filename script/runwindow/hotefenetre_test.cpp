@@ -59,7 +59,9 @@ TEST_F(Hote, BoundElementsReadAndWrite)
     EXPECT_TRUE(h.lireelement(12, 3, t));
     EXPECT_EQ(t, "fen\xEAtre");
     EXPECT_FALSE(h.lireelement(12, 9, t));
-    EXPECT_FALSE(h.lireelement(6, 0, t)); // multi-column lists are not in the registry
+    // Multi-column lists are not in the registry: their own array answers
+    // (an element not loaded, whichever program ran before in this window).
+    EXPECT_FALSE(h.lireelement(6, 120, t));
     EXPECT_EQ(h.dernierelement(Vexo::genres::sklabel), 3);
     EXPECT_EQ(Vexo::genreregistrelie(2), Vexo::genres::label);
     EXPECT_EQ(Vexo::genreregistrelie(20), Vexo::genres::comm + 1);
