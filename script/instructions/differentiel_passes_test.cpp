@@ -282,13 +282,41 @@ const CasIf casifs[] = {
      "i = 0\nLOOP(G, 0)\nIF(C, t[i] > 3, u[i] > 2)\nn = n + 1\nELSEIF(A, n > 2)\nn = n - 1\nENDIF(A)\n"
      "ENDLOOP(F, 12, 1, i)\n",
      1, false},
+    {"deux indices d'abord, tous",
+     "i = 0\nLOOP(G, 0)\nj = MOD(i, 4)\nk = MOD(i * 5, 3)\nIF(C, g[j, k] > -2, t[i] < 5)\nn = n + t[i]\n"
+     "ENDIF(A)\nENDLOOP(F, 12, 1, i)\n",
+     2, false},
+    {"deux indices d'abord, un des deux",
+     "i = 0\nLOOP(G, 0)\nj = MOD(i, 4)\nIF(E, g[j, 1] = 1, t[i] < 0)\nn = n + 1\nENDIF(B)\n"
+     "ENDLOOP(F, 12, 1, i)\n",
+     2, false},
+    {"dernier indice litteral",
+     "i = 0\nLOOP(G, 0)\nIF(C, t[i] > 0, u[3] > 1)\nn = n + i\nENDIF(A)\nENDLOOP(F, 12, 1, i)\n", 2, false},
+    {"dernier indice local",
+     "i = 0\nLOOP(G, 0)\nV1 = MOD(i + 5, 13)\nIF(C, t[i] > -2, u[V1] < 6)\nn = n + V1\nENDIF(A)\n"
+     "ENDLOOP(F, 12, 1, i)\n",
+     2, false},
+    {"trois tests, le dernier d'un indice local",
+     "i = 0\nLOOP(G, 0)\nj = MOD(i, 4)\nV2 = 12 - i\nIF(K, t[i] > 60, g[j, 1] > 50, u[V2] > 2)\nn = n + 1\n"
+     "ENDLOOP(F, 12, 1, i)\n",
+     2, false},
+    {"premier faux, second dehors",
+     "i = 0\nLOOP(G, 0)\nk = i + 2\nIF(C, t[i] > 60, u[k] = 1)\nn = 0\nENDIF(A)\nENDLOOP(F, 12, 1, i)\n", 2,
+     true},
+    {"premier faux, second dehors d'un indice local",
+     "i = 0\nLOOP(G, 0)\nV1 = i + 2\nIF(C, g[1, 1] > 60, u[V1] = 1)\nn = 0\nENDIF(A)\nENDLOOP(F, 12, 1, i)\n",
+     2, true},
+    {"premier faux, second d'un indice litteral dehors",
+     "i = 0\nLOOP(G, 0)\nIF(C, t[i] > 60, u[13] = 1)\nn = 0\nENDIF(A)\nENDLOOP(F, 12, 1, i)\n", 2, true},
 };
 
 // IF of several numbers, the last of them reading an element of one plain
 // index, in a loop the passes run: earlier numbers plain or reading
 // elements of one and two indices themselves, every one of them or one to
-// hold, with an ELSE, an EXITLOOP under the IF; an index that falls outside
-// its array within the passes; and the shapes the passes leave to the run
+// hold, with an ELSE, an EXITLOOP under the IF, the last element's index a
+// literal, a variable or a local; an index that falls outside its array
+// within the passes, also in the last number after an earlier one that
+// failed; and the shapes the passes leave to the run
 // loop (the last number plain, its last element of a worked-out index or
 // of two, a variable read after it, an ELSEIF after the IF, a command in
 // the loop before or after it, one making an array again smaller). Each runs from the bytes

@@ -1375,12 +1375,13 @@ namespace
 // stop (mouvementssielements: its step one of a statement the passes stop
 // before, which laisserappel hands here, vexo_passes.cpp), v the value of
 // its last number and plan its step's place among the numbers kept for
-// letters of pixels: there the values of the numbers before the last, the
-// array of the last element that the last number read and that element's
-// index. Its test found again from those values; what reading its numbers
-// leaves, as laissernombres leaves it, the last element's place found
-// again from its array and index (nothing the passes run makes, frees or
-// moves an array); the run on after the IF or where its walk stops.
+// letters of pixels: there the values of the numbers before the last and
+// the index of the last element that the last number read (its array
+// found from the number's steps, tableaudernier). Its test found again
+// from those values; what reading its numbers leaves, as laissernombres
+// leaves it, the last element's place found again from its array and
+// index (nothing the passes run makes, frees or moves an array); the run
+// on after the IF or where its walk stops.
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_ELEMENTS)]] const Enonce*
 laissersielements(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
@@ -1393,7 +1394,7 @@ laissersielements(const Forme& f, const Enonce& e, int32_t base, double v, const
         un = un || n;
     }
     Traces t;
-    t.tableau = static_cast<int32_t>(plan[2]);
+    t.tableau = tableaudernier(f, e);
     t.adresse = placeelement1(mem(), t.tableau, plan[3]);
     const Operande* o = f.operandes.data() + e.premier;
     int32_t adr = adrdest;

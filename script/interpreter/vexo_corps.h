@@ -293,5 +293,6 @@ bool bouclesansarret(const Forme& f, std::size_t k);
 void mouvementssielements(const std::vector<MouvementCorps>& w, std::size_t debut, std::size_t fin,
                           std::size_t origine, int nombres, std::vector<MouvementCorps>& v,
                           std::vector<uint16_t>& ou);
+int32_t tableaudernier(const Forme& f, const Enonce& e);
 } // namespace Vexo
 #pragma GCC visibility pop

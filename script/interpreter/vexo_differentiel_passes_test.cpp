@@ -381,6 +381,33 @@ TEST_F(DifferentielPasses, BouclesQuiRecomptent)
                            6);
 }
 
+// An IF of two numbers that read elements, in a loop the passes run, the
+// index of one of them a variable that a letter of the loop gives another
+// kind: the passes stop there, the byte path's refusal then the same.
+TEST_F(DifferentielPasses, IfDElementsDontLIndiceChangeDeGenre)
+{
+    const std::string tables = "TABLE(A, t, 9)\nTABLE(A, u, 9)\nTABLE(A, g, 9, 9)\nw = 2\nLOOP(A, 8)\nx = 1\n"
+                               "LOOP(A, 8)\nPICTUREBUFFER(H, 0, x, 1, c)\n";
+    const std::string fin = "x = x + 1\nENDLOOP(A)\nENDLOOP(A)\n";
+    const char* ifs[] = {
+        "IF(C, t[x] = 0, u[w] < 1)\nc = c + 1\nENDIF(A)\n",
+        "IF(C, g[x, w] = 0, u[x] < 1)\nc = c + 1\nENDIF(A)\n",
+        "IF(E, g[w, x] > 0, t[w] < 1)\nc = c + 2\nENDIF(B)\n",
+    };
+    incident = Incident::genre;
+    for (const char* si : ifs) {
+        bool passes = false;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer({tables + si + fin}, false);
+                passes = essais::enpasses();
+            },
+            noter);
+        EXPECT_EQ(d, "") << si;
+        EXPECT_TRUE(passes) << si;
+    }
+}
+
 // Loops that hold, in a branch that an IF or ELSE jumps over, a loop of
 // their own, a CALL of a script that writes what the loop reads, a string
 // operation, a handler's command, an IF that holds at every pass, the watch

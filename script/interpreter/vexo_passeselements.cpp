@@ -116,13 +116,12 @@ namespace Vexo
 // last number reads elements (nombresaelements), pushed onto v, made for
 // its leavings to be found where the step of a statement the passes stop
 // before hands them (Geste::arret: laisserappel, vexo_passes.cpp, which
-// gets jointes[k]): the array of the last element that the last number
-// reads first into jointes[k][2], the value of each number but the last
-// into jointes[k][j]; that element read (its checks), then its index
-// again, into jointes[k][3], and the element read of that index, which
-// nothing checks any more; the moves after it as they were. Where each
-// move of the step lies in v, into ou (from the loop's first move of w,
-// origine).
+// gets jointes[k]): the value of each number but the last into
+// jointes[k][j]; the index of the last element that the last number reads
+// worked out (its checks) into jointes[k][3], then the element of that
+// index read (its array: tableaudernier); the moves after it as they
+// were. Where each move of the step lies in v, into ou
+// (from the loop's first move of w, origine).
 [[gnu::section(VEXO_PASSES_ELEMENTS)]] void mouvementssielements(const std::vector<MouvementCorps>& w,
                                                                  std::size_t debut, std::size_t fin,
                                                                  std::size_t origine, int nombres,
@@ -149,19 +148,18 @@ namespace Vexo
             m == Mouvement::valeurelementlocale)
             l = k;
     }
-    ou[debut - origine] = static_cast<uint16_t>(v.size());
-    ajouter(Mouvement::nombre, 0, 0, static_cast<double>(w[l].adresse));
-    ajouter(Mouvement::deposer, 0, 2, 0);
     int j = 0;
     for (std::size_t k = debut; k < fin; ++k) {
         const MouvementCorps& g = w[k];
-        if (k != debut)
-            ou[k - origine] = static_cast<uint16_t>(v.size());
+        ou[k - origine] = static_cast<uint16_t>(v.size());
         if ((g.sorte == Mouvement::premiertest || g.sorte == Mouvement::cumul) && j < nombres - 1)
             ajouter(Mouvement::deposer, 0, j++, 0);
-        v.push_back(g);
-        if (k != l)
+        if (k != l) {
+            v.push_back(g);
             continue;
+        }
+        // The index read as the element's own move reads it (a named
+        // variable's kind checked), kept, then the element of the value.
         if (g.sorte == Mouvement::valeurelementnombre)
             ajouter(Mouvement::nombre, 0, 0, g.valeur);
         else if (g.sorte == Mouvement::valeurelementvariable)
@@ -171,6 +169,22 @@ namespace Vexo
         ajouter(Mouvement::deposer, 0, 3, 0);
         ajouter(Mouvement::elementvaleur, g.adresse, 0, 0);
     }
+}
+
+// The array of the last element that the last number of such an IF e
+// reads: the last element of its steps, which are those of a plain index
+// there (nombresaelements, dernierelement: no element is read after it).
+[[gnu::section(VEXO_PASSES_ELEMENTS)]] int32_t tableaudernier(const Forme& f, const Enonce& e)
+{
+    const Operande& o = f.operandes[e.premier + e.nops - 1u];
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    int32_t tableau = 0;
+    for (int k = 0; k < x.nombrerapide; ++k) {
+        if (c[k].sorte >= Calcul::elementnombre && c[k].sorte <= Calcul::elementlocale)
+            tableau = c[k].adresse;
+    }
+    return tableau;
 }
 
 } // namespace Vexo
