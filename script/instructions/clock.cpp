@@ -131,20 +131,15 @@ double secondesdujour()
     return (((t.tm_hour * 60 + t.tm_min) * 60 + t.tm_sec) * 1000 + ms) / 1000.0;
 }
 
-// What K calls for a tag: its script and block as the call takes them
-// (each truncated, then as a signed 16-bit number, 0 when it does not fit
-// 32 bits), and whether it calls at all (not for script 0). Read from the
-// tag's bytes, kept with them per clock (a tag of up to `octetsmax`
-// bytes; a longer one is read at every call) and read again only when
-// they changed, whatever changed them (D, G, the window's opening).
-struct AppelHorloge {
-    static constexpr std::size_t octetsmax = 23;
-    char octets[octetsmax] = {};
-    uint8_t taille = 0xFF; // of the tag read; above octetsmax: none read
-    bool appelle = false;
-    int16_t script = 0, bloc = 0;
-};
+// What K calls for each clock (vexo_horlogeappel.h), read again only when
+// its tag's bytes changed, whatever changed them (D, G, the window's
+// opening). With the routine that reads it and the tags, in as many
+// bytes of data as the calls alone took when they kept tags of 23 bytes
+// (static_assert below): the data after them keeps its place.
 AppelHorloge appelshorloges[9];
+int32_t cibleK(int n);
+constinit CibleHorloge ciblesK{cibleK, appelshorloges, &horloges[0].etiquette, sizeof(Horloge)};
+static_assert(sizeof appelshorloges + sizeof ciblesK <= 9 * 30 + 8 && alignof(AppelHorloge) == 2);
 
 // K's routines lie in a section of their own, after all the program's code
 // (cmake/interprete.ld): out of execclock, which is no longer for them,
@@ -197,6 +192,9 @@ HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
 // the tag's call as appelerhorloge makes it.
 HORLOGE_APPELS int32_t cibleK(int n)
 {
+    // (Room jumped over, which keeps appelerhorloge where it lay: with the
+    // calls kept in fewer bytes this routine came out 8 bytes shorter.)
+    asm volatile("jmp 1f\n\t.skip 6, 0xcc\n1:");
     const AppelHorloge& a = appelde(n);
     if (!a.appelle || a.script == 0)
         return 0;
@@ -217,7 +215,7 @@ asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0x1a0, 0xcc\n\t
 VEXO_INSTALLATION void installerclock()
 {
     installerhandler(Instr::CLOCK, execclock);
-    installerciblehorloge(cibleK);
+    installerciblehorloge(&ciblesK);
 }
 
 void execclock()

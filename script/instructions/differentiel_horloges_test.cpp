@@ -6,6 +6,7 @@
 // numbers out of range, numbers that the decoded road leaves to the bytes;
 // the whole state the same on both paths at the end and at every watch.
 #include <algorithm>
+#include <set>
 
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/hote.h"
@@ -134,6 +135,70 @@ TEST_F(DifferentielHorloges, EtiquettesDonnees)
             EXPECT_EQ(compile, 0) << t;
             EXPECT_EQ(horlogesdecodees(10), 2) << t;
         }
+    }
+}
+
+// A tag changed by G between two calls into one of the same length that
+// differs in one byte, at its start, in its middle or at its end, from
+// the shortest tags to some longer than any kept (blocks beyond 16 bits,
+// which V0 takes as their low 16), the first tag called again after: each
+// call that of the tag it finds. Blocks of scripts 20 and 30 that note
+// their V0 (30's above 100000).
+TEST_F(DifferentielHorloges, EtiquettesDUnOctetDifferent)
+{
+    struct Paire {
+        long long script, bloc, scriptapres, blocapres;
+    };
+    const Paire paires[] = {
+        {0, 3, 9, 3}, // "0:3", "9:3"
+        {20, 3, 30, 3},
+        {20, 3, 20, 1},
+        {20, 13, 30, 13},
+        {20, 13, 20, 10},
+        {20, 133, 30, 133},
+        {20, 133, 20, 103},
+        {20, 133, 20, 130},
+        {20, 1333, 30, 1333},
+        {20, 1333, 20, 1303},
+        {20, 1333, 20, 1330},
+        {20, 13333, 30, 13333},
+        {20, 13333, 20, 13033},
+        {20, 13333, 20, 13330},
+        {20, 144405, 30, 144405}, // 9 bytes
+        {20, 144405, 20, 144005},
+        {20, 144405, 20, 144400},
+        {20, 1324053, 30, 1324053},
+        {20, 1324053, 20, 1320053},
+        {20, 1324053, 20, 1324050},
+        {20, 1310733333, 30, 1310733333}, // 13 bytes
+        {20, 1310733333, 20, 1310723333},
+        {20, 1310733333, 20, 1310733330},
+    };
+    std::set<int> blocs;
+    for (const Paire& p : paires) {
+        for (const long long b : {p.bloc, p.blocapres})
+            blocs.insert(static_cast<int16_t>(static_cast<uint16_t>(b)));
+    }
+    std::string script20, script30;
+    for (const int b : blocs) {
+        script20 += "SUBROUTINE(" + std::to_string(b) + ")\nappele = V0\nENDSUB(A)\n";
+        script30 += "SUBROUTINE(" + std::to_string(b) + ")\nappele = V0 + 100000\nENDSUB(A)\n";
+    }
+    auto fixer = [](long long script, long long bloc) {
+        return "CLOCK(G, 0, " + std::to_string(script) + ", " + std::to_string(bloc) + ")\n";
+    };
+    for (const Paire& p : paires) {
+        const std::string avant = fixer(p.script, p.bloc), apres = fixer(p.scriptapres, p.blocapres);
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({avant + "CLOCK(K, 0)\na = appele\n" + apres +
+                                                  "CLOCK(K, 0)\nb = appele\n" + avant +
+                                                  "CLOCK(K, 0)\nc = appele\nfin = 1\n",
+                                              script20, script30},
+                                             compile),
+                  "")
+            << avant << apres;
+        EXPECT_EQ(compile, 0) << avant;
+        EXPECT_EQ(horlogesdecodees(10), 3) << avant;
     }
 }
 

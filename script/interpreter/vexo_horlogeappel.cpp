@@ -1,6 +1,8 @@
 // CLOCK K run from its decoded statement (vexo_horlogeappel.h).
 #include "script/interpreter/vexo_horlogeappel.h"
 
+#include <cstring>
+
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -10,7 +12,7 @@ namespace Vexo
 
 namespace
 {
-CibleHorloge ciblehorloge = nullptr;
+const CibleHorloge* ciblehorloge = nullptr;
 } // namespace
 
 // The marking of K's decoded statements, which the decoder runs (the
@@ -18,7 +20,7 @@ CibleHorloge ciblehorloge = nullptr;
 // the run calls: the start maps the first without the second.
 #define VEXO_HORLOGE_DECODAGE [[gnu::noinline, gnu::section("horloge_decodage")]]
 
-VEXO_INSTALLATION void installerciblehorloge(CibleHorloge cible)
+VEXO_INSTALLATION void installerciblehorloge(const CibleHorloge* cible)
 {
     ciblehorloge = cible;
 }
@@ -67,6 +69,39 @@ VEXO_HORLOGE_DECODAGE bool nombreseul(int32_t p, int32_t fin, Operande& o)
     return true;
 }
 
+// The n bytes at p and q (n at most AppelHorloge::octetsmax) the same, read
+// in the widest words that fit, which overlap.
+[[gnu::always_inline]] inline bool memesoctets(const char* p, const char* q, std::size_t n)
+{
+    auto mot = [](const char* c, std::size_t k, auto largeur) {
+        decltype(largeur) m;
+        std::memcpy(&m, c + k, sizeof m);
+        return m;
+    };
+    static_assert(AppelHorloge::octetsmax <= 16);
+    if (n >= 8)
+        return ((mot(p, 0, uint64_t{}) ^ mot(q, 0, uint64_t{})) |
+                (mot(p, n - 8, uint64_t{}) ^ mot(q, n - 8, uint64_t{}))) == 0;
+    if (n >= 4)
+        return ((mot(p, 0, uint32_t{}) ^ mot(q, 0, uint32_t{})) |
+                (mot(p, n - 4, uint32_t{}) ^ mot(q, n - 4, uint32_t{}))) == 0;
+    return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
+}
+
+// What K calls for clock n, as appels[n] holds it: read again by `cible`
+// when the tag's bytes are no longer those it was read from.
+[[gnu::always_inline]] inline AppelHorloge& appelhorlogede(int n)
+{
+    const CibleHorloge& c = *ciblehorloge;
+    AppelHorloge& a = c.appels[n];
+    const auto& t = *reinterpret_cast<const std::string*>(reinterpret_cast<const char*>(c.etiquettes) +
+                                                          c.pas * static_cast<std::size_t>(n));
+    if (a.taille > AppelHorloge::octetsmax || t.size() != a.taille ||
+        !memesoctets(t.data(), a.octets, a.taille)) [[unlikely]]
+        c.cible(n);
+    return a;
+}
+
 } // namespace
 
 VEXO_HORLOGE_DECODAGE void marquerhorloges(Forme& f)
@@ -111,16 +146,25 @@ VEXO_HORLOGE_APPEL bool appelhorloge(const Forme& f, const Enonce& e, const Oper
     }
     apreslecture(f, c, base, v);
     adrdest = adr;
-    const int32_t appel =
-        ciblehorloge(c.tag == tagnombre ? e.aux : static_cast<int>(borner(tronquer(v), 0, 8)));
+    const int n = c.tag == tagnombre ? e.aux : static_cast<int>(borner(tronquer(v), 0, 8));
+    AppelHorloge& a = appelhorlogede(n);
     ptrinstr = e.suivant;
-    if (appel == 0)
+    if (!a.appelle || a.script == 0)
         return true;
-    const int32_t tete = verifiercible(static_cast<int16_t>(appel >> 16));
-    if (tete == 0)
-        return true;
+    int32_t tete;
+    uint32_t generation;
+    std::memcpy(&tete, a.tete, 4);
+    std::memcpy(&generation, a.generation, 4);
+    if (a.scriptvu != a.script || generation != generationformes || profappel >= profondeurmax) [[unlikely]] {
+        tete = verifiercible(a.script);
+        if (tete == 0)
+            return true;
+        a.scriptvu = a.script;
+        std::memcpy(a.tete, &tete, 4);
+        std::memcpy(a.generation, &generationformes, 4);
+    }
     // V0 lies in the script's head, where no form lies: written as it is.
-    ecrire8(mem(), tete + EnteteScript::locales, static_cast<int16_t>(static_cast<uint16_t>(appel)));
+    ecrire8(mem(), tete + EnteteScript::locales, a.bloc);
     empiler(tete, e.suivant);
     return true;
 }

@@ -4,7 +4,9 @@
 // loop for the handler and back at every call).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "script/interpreter/vexo_forme.h"
 
@@ -16,14 +18,40 @@
 namespace Vexo
 {
 
+// What K calls for a clock's tag: its script and block as the call takes
+// them (each truncated, then as a signed 16-bit number, 0 when it does not
+// fit 32 bits), and whether it calls at all (not for script 0). Read from
+// the tag's bytes and kept with them (a tag of up to `octetsmax` bytes; a
+// longer one is read at every call). With it, the head of the script
+// `scriptvu` that K's decoded statement last looked up, while no form has
+// changed since `generation` (as the run loop keeps the heads of the
+// scripts it calls).
+struct AppelHorloge {
+    static constexpr std::size_t octetsmax = 9; // "640:65535"
+    char octets[octetsmax] = {};
+    uint8_t taille = 0xFF; // of the tag read; above octetsmax: none read
+    bool appelle = false;
+    int16_t script = 0, bloc = 0;
+    int16_t scriptvu = 0; // 0: no head looked up
+    // In halves, which keep the calls' 2-byte alignment and CLOCK's data
+    // its size (clock.cpp).
+    uint16_t tete[2] = {}, generation[2] = {};
+};
+
 // What K calls for the clock n (0 .. 8, its number read as its handler
 // reads it, truncated and limited), from the clock's tag as its handler
-// takes it then: 0 when it calls nothing (the run goes on after the
-// statement); else the script (never 0) in the high 16 bits, the block (for
-// V0) in the low ones, each a signed 16-bit number. Installed by CLOCK's
-// handler's file; until then K stays the handler's.
-using CibleHorloge = int32_t (*)(int n);
-void installerciblehorloge(CibleHorloge cible);
+// takes it then: `cible` reads the tag into appels[n] when its bytes are
+// not those kept there, and answers 0 when it calls nothing (the run goes
+// on after the statement); else the script (never 0) in the high 16 bits,
+// the block (for V0) in the low ones. Installed by CLOCK's handler's file;
+// until then K stays the handler's.
+struct CibleHorloge {
+    int32_t (*cible)(int n);
+    AppelHorloge* appels;          // per clock
+    const std::string* etiquettes; // clock 0's tag
+    std::size_t pas;               // bytes from a clock's tag to the next one's
+};
+void installerciblehorloge(const CibleHorloge* cible);
 
 namespace rapide
 {
