@@ -276,8 +276,9 @@ void comparerenpasses(std::initializer_list<CasEnPasses> lignes)
         });
         EXPECT_EQ(d, "") << l.cas.nom;
         EXPECT_EQ(compile, 0) << l.cas.nom;
-        if (l.passes)
+        if (l.passes) {
             EXPECT_TRUE(passes) << l.cas.nom;
+        }
     }
 }
 
