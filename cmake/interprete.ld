@@ -244,6 +244,14 @@ SECTIONS
     *(vexo.formules_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The blocks that call themselves by CALL E, run from their first
+     statement (vexo_rappels.cpp), after them, ending at the same offset
+     within its page likewise. */
+  vexo.rappels_compares ALIGN(0x80) :
+  {
+    *(vexo.rappels_compares)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
