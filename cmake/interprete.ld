@@ -304,5 +304,8 @@ SECTIONS
   /* The marking of the calls that the passes make (vexo_passes.cpp), which
      decoding runs, likewise. */
   passes_decodage : { *(passes_decodage) }
+  /* The marking of the blocks that call themselves by CALL E
+     (vexo_rappels.cpp), which decoding runs, last. */
+  rappels_decodage : { *(rappels_decodage) }
 }
 INSERT AFTER .fini;

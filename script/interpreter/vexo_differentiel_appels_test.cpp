@@ -2318,11 +2318,13 @@ TEST_F(DifferentielRappelsCompares, SurveillanceDesRappelsParE)
 {
     surveillerpartout(
         {{"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 7919)\nENDLOOP(F, 200000, 1, i)\n", rappels[0].bloc},
-         {"w = 2\ns = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 31, 2, 1, 1)\n"
+         {"w = 2\ns = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 31, 2, 1, MOD(i, 6))\n"
           "ENDLOOP(F, 200000, 1, i)\n",
           rappels[2].bloc},
+         {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 7919, 3)\nENDLOOP(F, 200000, 1, i)\n",
+          rappels[3].bloc},
          {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 40))\nENDLOOP(F, 200000, 1, i)\n",
-          rappels[3].bloc}},
+          rappels[4].bloc}},
         24);
     echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 987654321)\nt = t + s\nENDLOOP(A)\n", rappels[0].bloc},
                     12);

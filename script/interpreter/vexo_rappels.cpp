@@ -32,6 +32,10 @@ namespace Vexo::rapide
 // own after all the interpreter's other code (cmake/interprete.ld): the
 // routines of the blocks' section keep their places.
 #define VEXO_RAPPELS_COMPARES "vexo.rappels_compares"
+// The marking of those blocks, which runs once a decoding, after all the
+// program's code (cmake/interprete.ld): the marking's section of the blocks
+// that call themselves by CALL B keeps its size.
+#define VEXO_RAPPELS_DECODAGE "rappels_decodage"
 
 namespace
 {
@@ -264,28 +268,6 @@ rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const 
     return rappelplatde<false>(f, e, tete, script, g, bloc, 0, 0);
 }
 
-namespace
-{
-// The SUBROUTINE of numbers that the literal key of the CALL E e (its
-// fourth number) goes to, by the walk that the run makes from f's first
-// statement (a SUBROUTINE of numbers, to the first of their numbers that
-// holds the key): its statement, else f's count of statements.
-[[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] std::size_t clecomparee(const Forme& f, const Enonce& e)
-{
-    const Operande* o = f.operandes.data() + e.premier;
-    if (e.nops < 4 || o[3].tag != tagnombre)
-        return f.enonces.size();
-    for (std::size_t k = 0; k < f.blocs.size() && f.enonces[f.blocs[k]].sorte == Sorte::subroutineconstante;
-         ++k) {
-        const Enonce& b = f.enonces[f.blocs[k]];
-        const Operande* c = f.operandes.data() + b.premier;
-        if (std::any_of(c, c + b.nops, [&](const Operande& n) { return tientcle(n, o[3].valeur); }))
-            return f.blocs[k];
-    }
-    return f.enonces.size();
-}
-} // namespace
-
 [[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] bool blocserappelle(const Forme& f, std::size_t s)
 {
     const std::vector<Enonce>& en = f.enonces;
@@ -312,11 +294,6 @@ namespace
             return ((e.aux == appelplat && e.cible != aucunenonce && e.court == s) ||
                     (e.aux == appelpropre && nombrescalcules(f, e) && placecle(f, e, s) != aucunenonce)) &&
                    k + 1 < en.size() && en[k + 1].sorte == Sorte::endsub;
-        case Sorte::callE:
-            // (Of steps, as the run loop makes it into the running script,
-            // its literal key held by that SUBROUTINE.)
-            return e.aux == appelcomparecourt && clecomparee(f, e) == s && k + 1 < en.size() &&
-                   en[k + 1].sorte == Sorte::endsub;
         default:
             return false;
         }
@@ -499,40 +476,9 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
 
 } // namespace
 
-// Whether the CALL E e of the block of f's first SUBROUTINE, into it, is
-// one that the block routine makes itself (appelcomparedirect): of the
-// steps of etapestronquees, its literal key held by that SUBROUTINE, its
-// comparison's numbers literals, locals or named variables, the others
-// (one to ten) literals, locals and short shapes of a local alone.
-[[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS), gnu::optimize("Os")]] bool appeldirect(const Forme& f,
-                                                                                            const Enonce& e)
-{
-    const Operande* o = f.operandes.data() + e.premier;
-    if (e.nops < 4 || e.nops > 13 || e.cible >= f.courts.size() ||
-        f.courts[e.cible].type != etapestronquees || f.courts[e.cible].index < 0)
-        return false;
-    for (int k = 0; k < e.nops; ++k) {
-        const Operande& n = o[k];
-        if (n.tag == tagnombre || n.tag == taglocale || (k < 3 && n.tag == tagvariable))
-            continue;
-        if (k < 3 || n.tag != tagexpression)
-            return false;
-        const Expression& x = f.expressions[static_cast<std::size_t>(n.adresse)];
-        if (x.comparaison != 0 || x.elements || x.effets || x.dest == Apres::element)
-            return false;
-        int pris = 0;
-        int32_t locale = 0, diviseur = 0;
-        double valeur = 0;
-        if (formecourte(f.rapides.data() + n.expression.rapide, 0, x.nombrerapide, pris, locale, diviseur,
-                        valeur) == 0 ||
-            x.nombrerapide != pris + 1 ||
-            f.rapides[n.expression.rapide + static_cast<std::size_t>(pris)].sorte != Calcul::fin)
-            return false;
-    }
-    return true;
-}
-
-[[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] void marquerrappels(Forme& f)
+// (marquerrappels of the blocks that call themselves by CALL B.)
+void marquerrappelsblocs(Forme& f);
+[[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] void marquerrappelsblocs(Forme& f)
 {
     const std::size_t nombre = f.enonces.size();
     for (std::size_t s = 0; s + 1 < nombre; ++s) {
@@ -546,7 +492,7 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
         std::vector<EtapeBloc> etapes;
         bool calcule = false;
         std::size_t k = s + 1;
-        for (; f.enonces[k].sorte != Sorte::callB && f.enonces[k].sorte != Sorte::callE; ++k) {
+        for (; f.enonces[k].sorte != Sorte::callB; ++k) {
             EtapeBloc p;
             const Sorte sorte = f.enonces[k].sorte;
             if (!etapeenplace(f, f.enonces[k], p))
@@ -577,9 +523,8 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
             }
             etapes.push_back(p);
         }
-        // (Its CALL B or E returning to the ENDSUB after it.)
-        const bool compare = f.enonces[k].sorte == Sorte::callE;
-        if ((f.enonces[k].sorte != Sorte::callB && !compare) || f.enonces[k].suivant != f.enonces[k + 1].pos)
+        // (Its CALL B returning to the ENDSUB after it.)
+        if (f.enonces[k].sorte != Sorte::callB || f.enonces[k].suivant != f.enonces[k + 1].pos)
             continue;
         const Operande* o = f.operandes.data() + f.enonces[k].premier;
         calcule = calcule || std::any_of(o, o + f.enonces[k].nops,
@@ -634,41 +579,21 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
             p.localebase = true;
             p.l = q.l;
         }
-        if (compare && q.issues != 0 && f.enonces[s + 1].sorte == Sorte::affectationcalculee) {
-            // (The short shape of its first statement, when marked: that
-            // copy reads no other marks of this step.)
-            p.issues = q.issues;
-            p.type = q.type;
-            p.genrea = q.genrea;
-            p.a = q.a;
-            p.b = q.b;
-            p.premiertest = q.premiertest;
-            p.va = q.va;
-        }
         p.sorte = PasBloc::recursion;
-        // (2: the copy whose call is a CALL E, which works out expressions.)
-        p.op = compare ? 2 : calcule ? 1 : 0;
+        p.op = calcule ? 1 : 0;
         // (genrea: 1 when its CALL B's numbers need their check; type: 1
         // when they are plain, a literal then locals without their minus,
         // two at least.)
-        if (!compare) {
-            p.genrea = verifier ? 1 : 0;
-            p.type = seules ? 1 : 0;
-        }
+        p.genrea = verifier ? 1 : 0;
+        p.type = seules ? 1 : 0;
         p.origine = e.sorte;
         p.apres = static_cast<uint16_t>(k + 1);
         // (a: the key's place, as the CALL B's step holds it, which is
         // this step when the CALL B is the block's first statement.)
-        if (!compare)
-            p.a = cle;
+        p.a = cle;
         // (genreb: the shape of its CALL B's number `tests` - 1, its local
         // in b, its divisor and literal in premiertest and va.)
-        if (!compare)
-            marquerappelforme(f, f.enonces[k], p);
-        // (genreb, in the copy whose call is a CALL E: 1 when the routine
-        // makes that call itself.)
-        else
-            p.genreb = s == 0 && appeldirect(f, f.enonces[k]) ? 1 : 0;
+        marquerappelforme(f, f.enonces[k], p);
         e.sorte = Sorte::premierbloc;
     }
 }
@@ -1191,6 +1116,170 @@ blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* co
     if (etape.op != 0)
         return blocrappelecalcule(f, premier, etape, n, commande);
     return blocrappelede<false>(f, premier, etape, n, commande);
+}
+
+// The blocks that call themselves by CALL E: their marking.
+
+namespace
+{
+// The SUBROUTINE of numbers that the literal key of the CALL E e (its
+// fourth number) goes to, by the walk that the run makes from f's first
+// statement (a SUBROUTINE of numbers, to the first of their numbers that
+// holds the key): its statement, else f's count of statements.
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_DECODAGE), gnu::optimize("Os")]] std::size_t
+clecomparee(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops < 4 || o[3].tag != tagnombre)
+        return f.enonces.size();
+    for (std::size_t k = 0; k < f.blocs.size() && f.enonces[f.blocs[k]].sorte == Sorte::subroutineconstante;
+         ++k) {
+        const Enonce& b = f.enonces[f.blocs[k]];
+        const Operande* c = f.operandes.data() + b.premier;
+        for (int j = 0; j < b.nops; ++j) {
+            if (tientcle(c[j], o[3].valeur))
+                return f.blocs[k];
+        }
+    }
+    return f.enonces.size();
+}
+
+// Whether the block whose SUBROUTINE of numbers is f's statement s calls
+// itself as blocserappelle has it, by a CALL E of steps into that
+// SUBROUTINE (its literal key held there) in place of the CALL B.
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_DECODAGE), gnu::optimize("Os")]] bool blocsecompare(const Forme& f,
+                                                                                               std::size_t s)
+{
+    const std::vector<Enonce>& en = f.enonces;
+    if (en.empty() || en[0].sorte != Sorte::subroutineconstante || s >= en.size() ||
+        en[s].sorte != Sorte::subroutineconstante)
+        return false;
+    for (std::size_t k = s + 1; k < en.size() && k <= s + 9; ++k) {
+        const Enonce& e = en[k];
+        const Operande* o = f.operandes.data() + e.premier;
+        switch (e.sorte) {
+        case Sorte::affectation:
+            // (Of more numbers into a local: a step of blocappel's.)
+            if (e.nops < 2 || e.nops > 3 || (o[0].tag != taglocale && o[0].tag != tagvariable) ||
+                o[1].op > 2 || (e.nops == 3 && (o[0].tag != taglocale || o[2].op < 3 || o[2].op > 14)))
+                return false;
+            break;
+        case Sorte::affectationcalculee: // (of a step of MOD, MAX or MIN: marquerblocs)
+            break;
+        case Sorte::retoursi:
+            if (e.aux == 0 || e.aux == retourcompare)
+                return false;
+            break;
+        case Sorte::callE:
+            // (Of steps, as the run loop makes it into the running script,
+            // its literal key held by that SUBROUTINE.)
+            return e.aux == appelcomparecourt && clecomparee(f, e) == s && k + 1 < en.size() &&
+                   en[k + 1].sorte == Sorte::endsub;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+// Whether the CALL E e of the block of f's first SUBROUTINE, into it, is
+// one that the block routine makes itself (appelcomparedirect): of the
+// steps of etapestronquees, its literal key held by that SUBROUTINE, its
+// comparison's numbers literals, locals or named variables, the others
+// (one to ten) literals, locals and short shapes of a local alone.
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_DECODAGE), gnu::optimize("Os")]] bool appeldirect(const Forme& f,
+                                                                                             const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops < 4 || e.nops > 13 || e.cible >= f.courts.size() ||
+        f.courts[e.cible].type != etapestronquees || f.courts[e.cible].index < 0)
+        return false;
+    for (int k = 0; k < e.nops; ++k) {
+        const Operande& n = o[k];
+        if (n.tag == tagnombre || n.tag == taglocale || (k < 3 && n.tag == tagvariable))
+            continue;
+        if (k < 3 || n.tag != tagexpression)
+            return false;
+        const Expression& x = f.expressions[static_cast<std::size_t>(n.adresse)];
+        if (x.comparaison != 0 || x.elements || x.effets || x.dest == Apres::element)
+            return false;
+        int pris = 0;
+        int32_t locale = 0, diviseur = 0;
+        double valeur = 0;
+        if (formecourte(f.rapides.data() + n.expression.rapide, 0, x.nombrerapide, pris, locale, diviseur,
+                        valeur) == 0 ||
+            x.nombrerapide != pris + 1 ||
+            f.rapides[n.expression.rapide + static_cast<std::size_t>(pris)].sorte != Calcul::fin)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_DECODAGE)]] void marquerrappels(Forme& f)
+{
+    marquerrappelsblocs(f);
+    // Then the blocks that call themselves by CALL E, for the routine's copy
+    // that works out expressions (EtapeBloc::op 2): each assignment run as
+    // the run loop runs it, or of a short shape (marquerforme); each RETURN
+    // the statement that returns as an ENDSUB does.
+    const std::size_t nombre = f.enonces.size();
+    for (std::size_t s = 0; s + 1 < nombre; ++s) {
+        Enonce& e = f.enonces[s + 1];
+        if (e.sorte == Sorte::premierbloc || !blocsecompare(f, s))
+            continue;
+        std::vector<EtapeBloc> etapes;
+        std::size_t k = s + 1;
+        for (; f.enonces[k].sorte != Sorte::callE; ++k) {
+            EtapeBloc p;
+            const Enonce& d = f.enonces[k];
+            // (Of an expression that calls no function that acts.)
+            if (d.sorte == Sorte::affectationcalculee &&
+                f.expressions[static_cast<std::size_t>(d.aux)].effets)
+                break;
+            if (d.sorte == Sorte::affectationcalculee)
+                marquerforme(f, d, p);
+            if (d.sorte == Sorte::retoursi) {
+                p.retour = d;
+                p.retour.sorte = Sorte::endsub;
+            }
+            etapes.push_back(p);
+        }
+        if (f.enonces[k].sorte != Sorte::callE || f.enonces[k].suivant != f.enonces[k + 1].pos)
+            continue;
+        if (f.etapesblocs.size() < nombre)
+            f.etapesblocs.resize(nombre);
+        std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
+        // (The call's step, as marquerrappelsblocs makes the CALL B's.)
+        EtapeBloc& appel = f.etapesblocs[k];
+        appel = EtapeBloc{};
+        appel.sorte = PasBloc::feuille;
+        appel.feuille.forme = -1;
+        appel.apres = f.enonces[k].cible;
+        // The first statement's step: its RETURN, or the short shape of its
+        // assignment; genreb 1 when the routine makes the call itself.
+        EtapeBloc& p = f.etapesblocs[s + 1];
+        const EtapeBloc q = p;
+        p = EtapeBloc{};
+        if (e.sorte == Sorte::retoursi) {
+            p.retour = q.retour;
+        } else if (q.issues != 0) {
+            p.issues = q.issues;
+            p.type = q.type;
+            p.genrea = q.genrea;
+            p.a = q.a;
+            p.b = q.b;
+            p.premiertest = q.premiertest;
+            p.va = q.va;
+        }
+        p.sorte = PasBloc::recursion;
+        p.op = 2;
+        p.origine = e.sorte;
+        p.apres = static_cast<uint16_t>(k + 1);
+        p.genreb = s == 0 && appeldirect(f, f.enonces[k]) ? 1 : 0;
+        e.sorte = Sorte::premierbloc;
+    }
 }
 
 } // namespace Vexo::rapide
