@@ -2283,6 +2283,30 @@ TEST_F(DifferentielRappelsCompares, BlocsQuiSeRappellentParE)
     }
 }
 
+// A block whose assignment calls a function that acts (MEM, which changes
+// w's kind and writes into script 20's bytes) is not taken: the run loop
+// runs it, the function called once a statement.
+TEST_F(DifferentielRappelsCompares, FonctionQuiAgitDansLeBloc)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    const char* const bloc =
+        "SUBROUTINE(1)\ns = s + MEM(MOD(V1, 10))\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10))\nENDSUB(A)\n";
+    for (const uint8_t genre : {5, 8, 3}) {
+        genrenouveau = genre;
+        bool saisi = true;
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler({"w = 2\ns = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 4321)\n"
+                                        "ENDLOOP(F, 40, 1, i)\n",
+                                        bloc}),
+                      0);
+            saisi = rappelcompare() != nullptr;
+            lancer();
+        });
+        EXPECT_FALSE(saisi);
+        EXPECT_EQ(d, "") << static_cast<int>(genre);
+    }
+}
+
 // Recursions as deep as the depth limit, one below it and past it: the
 // same error on both paths.
 TEST_F(DifferentielRappelsCompares, ProfondeurDesRappels)
