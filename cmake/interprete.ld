@@ -244,6 +244,14 @@ SECTIONS
     *(vexo.formules_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The blocks that call themselves by CALL E, run from their first
+     statement (vexo_rappels.cpp), after them, ending at the same offset
+     within its page likewise. */
+  vexo.rappels_compares ALIGN(0x80) :
+  {
+    *(vexo.rappels_compares)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
@@ -299,5 +307,8 @@ SECTIONS
   /* The marking of the calls that the passes make (vexo_passes.cpp), which
      decoding runs, likewise. */
   passes_decodage : { *(passes_decodage) }
+  /* The marking of the blocks that call themselves by CALL E
+     (vexo_rappels.cpp), which decoding runs, last. */
+  rappels_decodage : { *(rappels_decodage) }
 }
 INSERT AFTER .fini;

@@ -2183,3 +2183,175 @@ TEST_F(DifferentielAppels, AppelsDeQuatreEtCinqNombres)
 }
 
 } // namespace
+
+// Blocks that call themselves by CALL E, run from their first statement by
+// the block routine's copy of their own: the same state as the bytes give,
+// at the end and at every watch, whichever statement it falls on, the
+// comparison held and not, at any depth and past the depth limit.
+namespace
+{
+
+class DifferentielRappelsCompares : public essais::EssaiSurveilleMem<2>
+{
+};
+
+using essais::genrenouveau;
+using essais::memagit;
+
+// The step of the first statement of script 20's block that calls itself
+// by CALL E (op 2), or nullptr.
+const Vexo::EtapeBloc* rappelcompare()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f)
+        return nullptr;
+    const auto p = std::find_if(f->etapesblocs.begin(), f->etapesblocs.end(), [](const Vexo::EtapeBloc& e) {
+        return e.sorte == Vexo::PasBloc::recursion && e.op == 2;
+    });
+    return p == f->etapesblocs.end() ? nullptr : &*p;
+}
+
+// A block (script 20), whether the routine makes its CALL E itself, and
+// whether its first statement's short shape is marked.
+struct Rappel {
+    const char* bloc;
+    bool direct, forme;
+};
+const Rappel rappels[] = {
+    // Digit sums: the comparison on a local and a literal, the key, then
+    // FIX of the local.
+    {"SUBROUTINE(1)\ns = s + MOD(V1, 10)\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10))\nENDSUB(A)\n", true, true},
+    // (Compared with w, whose kind MEM(3) changes: its check fails at
+    // depth, before any number is written.)
+    {"SUBROUTINE(1)\ns = s + MOD(V1, 10)\nCALL(E, 4, V1, w, 1, FIX(V1 / 10))\nENDSUB(A)\n", true, true},
+    // (Its code a local; more numbers after the key: a literal, a local
+    // with its minus, MOD alone, each read after the one before it is
+    // written: V2 takes the new V1.)
+    {"SUBROUTINE(1)\ns = s + MOD(V3, 5)\nCALL(E, V4, V1, 3, 1, FIX(V1 / 3), V1, -V3, MOD(V1, 7), "
+     "V4)\nENDSUB(A)\n",
+     true, true},
+    // (A RETURN before it, the comparison on a literal first.)
+    {"SUBROUTINE(1)\nRETURN(C, V1)\ns = s * 2 + MOD(V1, 3)\nCALL(E, 1, 0, V1, 1, FIX(V1 / 2))\nENDSUB(A)\n",
+     true, false},
+    // (A number after the key that reads w: the general call.)
+    {"SUBROUTINE(1)\ns = s + MOD(V1, 10)\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10), w)\nENDSUB(A)\n", false, true},
+    // (A chain beyond the short shapes: the general call.)
+    {"SUBROUTINE(1)\ns = s + MOD(V1, 3)\nCALL(E, 4, V1, 0, 1, FIX(V1 / 2) - 1)\nENDSUB(A)\n", false, true},
+    // (The block not the script's first: the general call, through the
+    // walk of SUBROUTINEs.)
+    {"SUBROUTINE(2)\nt = t + 1\nENDSUB(A)\nSUBROUTINE(1)\ns = s + MOD(V1, 10)\n"
+     "CALL(E, 4, V1, 9, 1, FIX(V1 / 10))\nENDSUB(A)\n",
+     false, true},
+    // (Ten numbers after the comparison, into V0 to V9.)
+    {"SUBROUTINE(1)\ns = s + MOD(V1, 10)\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10), 2, 3, 4, 5, 6, 7, 8, V9 + 1)\n"
+     "ENDSUB(A)\n",
+     false, true},
+    {"SUBROUTINE(1)\ns = s + MOD(V1, 10)\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10), 2, 3, 4, 5, 6, 7, 8, V9)\n"
+     "ENDSUB(A)\n",
+     true, true}};
+
+// Each block entered by CALL A and CALL C, of whole numbers, halves,
+// negatives and past the 32-bit whole numbers; the variables, the locals,
+// the decoder's variables and the frames compared, with each kind that
+// MEM(3) gives w.
+TEST_F(DifferentielRappelsCompares, BlocsQuiSeRappellentParE)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    const std::string boucle = "w = 2\ns = 0\nt = 0\ni = 1\nLOOP(G, 1)\n";
+    const std::string fin = "s = s + V0 + V1 + V2 + V3\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+    for (const Rappel& r : rappels) {
+        const std::vector<std::string> appels = {
+            "CALL(A, 20, 1, i * 12345, 2, 3, 1)\n", "CALL(A, 20, 1, i * 777.5 - 4000, 1, 2, 4)\n",
+            "CALL(A, 20, 1, i * 1234567891, -i, 1, 2)\n", "CALL(C, 21, i * 99, 3, 1, 5)\n"};
+        for (const std::string& appel : appels)
+            for (const uint8_t genre : {5, 8, 3}) {
+                genrenouveau = genre;
+                bool saisi = false, direct = false, forme = false;
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler({boucle + appel + fin, r.bloc}), 0) << r.bloc;
+                    const Vexo::EtapeBloc* etape = rappelcompare();
+                    saisi = etape != nullptr;
+                    direct = etape && etape->genreb != 0;
+                    forme = etape && etape->issues != 0;
+                    DifferentielRappelsCompares::lancer();
+                });
+                ASSERT_TRUE(saisi) << r.bloc;
+                EXPECT_EQ(direct, r.direct) << r.bloc;
+                EXPECT_EQ(forme, r.forme) << r.bloc;
+                EXPECT_EQ(d, "") << appel << r.bloc << static_cast<int>(genre);
+            }
+    }
+}
+
+// A block whose assignment calls a function that acts (MEM, which changes
+// w's kind and writes into script 20's bytes) is not taken: the run loop
+// runs it, the function called once a statement.
+TEST_F(DifferentielRappelsCompares, FonctionQuiAgitDansLeBloc)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    const char* const bloc =
+        "SUBROUTINE(1)\ns = s + MEM(MOD(V1, 10))\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10))\nENDSUB(A)\n";
+    for (const uint8_t genre : {5, 8, 3}) {
+        genrenouveau = genre;
+        bool saisi = true;
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler({"w = 2\ns = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 4321)\n"
+                                        "ENDLOOP(F, 40, 1, i)\n",
+                                        bloc}),
+                      0);
+            saisi = rappelcompare() != nullptr;
+            lancer();
+        });
+        EXPECT_FALSE(saisi);
+        EXPECT_EQ(d, "") << static_cast<int>(genre);
+    }
+}
+
+// Recursions as deep as the depth limit, one below it and past it: the
+// same error on both paths.
+TEST_F(DifferentielRappelsCompares, ProfondeurDesRappels)
+{
+    // (Down by about one a call.)
+    const char* const descente =
+        "SUBROUTINE(1)\ns = s + MOD(V1, 10)\nCALL(E, 4, V1, 0, 1, FIX(V1 / 1.05))\nENDSUB(A)\n";
+    const char* const chiffres =
+        "SUBROUTINE(1)\ns = s + MOD(V1, 10)\nCALL(E, 4, V1, 9, 1, FIX(V1 / 10))\nENDSUB(A)\n";
+    for (const int n : {5, 27, 28, 29, 30, 31, 40}) {
+        const std::string appel = "s = 0\nCALL(A, 20, 1, " + std::to_string(n) + ")\nx = V0 + V1 + s\n";
+        EXPECT_EQ(essais::deuxchemins([&] {
+                      ASSERT_EQ(essais::compiler({appel, descente}), 0);
+                      lancer();
+                  }),
+                  "")
+            << n;
+        // (Thirty digits and more.)
+        const std::string grand = "s = 0\nCALL(A, 20, 1, 1E" + std::to_string(n) + " + 7)\nx = V0 + V1 + s\n";
+        EXPECT_EQ(essais::deuxchemins([&] {
+                      ASSERT_EQ(essais::compiler({grand, chiffres}), 0);
+                      lancer();
+                  }),
+                  "")
+            << n;
+    }
+}
+
+// The whole state at every watch, whichever statement of a recursion
+// through such blocks it falls on, at any depth; and the escape flag set
+// at a watch stops it where it is.
+TEST_F(DifferentielRappelsCompares, SurveillanceDesRappelsParE)
+{
+    surveillerpartout(
+        {{"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 7919)\nENDLOOP(F, 200000, 1, i)\n", rappels[0].bloc},
+         {"w = 2\ns = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 31, 2, 1, MOD(i, 6))\n"
+          "ENDLOOP(F, 200000, 1, i)\n",
+          rappels[2].bloc},
+         {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i * 7919, 3)\nENDLOOP(F, 200000, 1, i)\n",
+          rappels[3].bloc},
+         {"s = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 40))\nENDLOOP(F, 200000, 1, i)\n",
+          rappels[4].bloc}},
+        24);
+    echapperpartout({"LOOP(A, 100000)\nCALL(A, 20, 1, 987654321)\nt = t + s\nENDLOOP(A)\n", rappels[0].bloc},
+                    12);
+}
+
+} // namespace

@@ -28,6 +28,14 @@ namespace Vexo::rapide
 // section after all the program's other code: the blocks' section keeps to
 // its pages.
 #define VEXO_MARQUES_RAPPELS "rappels_marques"
+// The copy of the block routine whose call is a CALL E, in a section of its
+// own after all the interpreter's other code (cmake/interprete.ld): the
+// routines of the blocks' section keep their places.
+#define VEXO_RAPPELS_COMPARES "vexo.rappels_compares"
+// The marking of those blocks, which runs once a decoding, after all the
+// program's code (cmake/interprete.ld): the marking's section of the blocks
+// that call themselves by CALL B keeps its size.
+#define VEXO_RAPPELS_DECODAGE "rappels_decodage"
 
 namespace
 {
@@ -468,7 +476,9 @@ marquerappelforme(const Forme& f, const Enonce& e, EtapeBloc& p)
 
 } // namespace
 
-[[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] void marquerrappels(Forme& f)
+// (marquerrappels of the blocks that call themselves by CALL B.)
+void marquerrappelsblocs(Forme& f);
+[[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] void marquerrappelsblocs(Forme& f)
 {
     const std::size_t nombre = f.enonces.size();
     for (std::size_t s = 0; s + 1 < nombre; ++s) {
@@ -688,12 +698,116 @@ namespace
     --profappel;
 }
 
+// The value of the number p of f, a short shape of a local (as
+// appeldirect takes them), the place that reading it names in adr.
+[[gnu::always_inline]] inline double formelue(const Forme& f, const Operande& p, const uint8_t* m,
+                                              int32_t base, int32_t& adr)
+{
+    const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+    const double l = lire8(m, base + c[0].adresse);
+    adr = destapres(f.expressions[static_cast<std::size_t>(p.adresse)], base, adr, nullptr);
+    return c[1].sorte == Calcul::restenombre ? restelitteral(l, c[1].index, c[1].valeur)
+                                             : tronquer(l / c[1].valeur);
+}
+
+// The CALL E e of f into the running script (head tete, number script),
+// one that marquerrappels marked with its block (appeldirect): its numbers
+// read and compared, and when the comparison holds, each number after it
+// into its local as it is read (a literal, a local, a short shape of a
+// local), then into f's first SUBROUTINE through its number that holds
+// the literal key (known when decoding): 2, as appelcompareparetapes
+// answers; when it does not hold, the numbers after it read as that
+// routine reads them, 0; when a named variable among the comparison's
+// numbers holds no number, that routine's answer.
+[[gnu::always_inline]] inline int appelcomparedirect(const Forme& f, const Enonce& e, int32_t tete,
+                                                     int16_t script)
+{
+    const Enonce* const enonces = f.enonces.data();
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    int32_t adr = adrdest;
+    double v[3];
+    for (int k = 0; k < 3; ++k) {
+        const Operande& p = o[k];
+        if (p.tag == tagnombre) {
+            v[k] = p.valeur;
+            continue;
+        }
+        if (p.tag == tagvariable) {
+            if (!genrenumerique(m[p.adresse - 2]))
+                return appelcompareparetapes<3>(f, e, tete, script, f, enonces);
+            adr = p.adresse;
+            v[k] = valeurvariable(m, adr);
+        } else {
+            adr = base + p.adresse;
+            v[k] = lire8(m, adr);
+        }
+        v[k] = p.moins ? -v[k] : v[k];
+    }
+    const int n = e.nops;
+    if (!comparercode(v[0], v[1], v[2])) {
+        // The numbers after it read for nothing (but the place they name),
+        // those before the last passed when they are no expression.
+        double dernier = v[2];
+        bool expression = false;
+        for (int k = 3; k < n; ++k) {
+            const Operande& p = o[k];
+            if (p.tag == taglocale)
+                adr = base + p.adresse;
+            if (k + 1 < n && p.tag != tagexpression)
+                continue;
+            dernier = p.valeur;
+            if (p.tag == taglocale) {
+                dernier = lire8(m, adr);
+                dernier = p.moins ? -dernier : dernier;
+            } else if (p.tag == tagexpression) {
+                expression = true;
+                dernier = formelue(f, p, m, base, adr);
+            }
+        }
+        std::copy_n(v, 3, tabargs.begin());
+        apresnombres(f, o[n - 1], base, dernier, adr, expression);
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    uint8_t* const w = mem();
+    const int32_t locales = tete + EnteteScript::locales;
+    bool expression = false;
+    for (int k = 3; k < n; ++k) {
+        const Operande& p = o[k];
+        double d = p.valeur;
+        if (p.tag == taglocale) {
+            adr = base + p.adresse;
+            d = lire8(w, adr);
+            d = p.moins ? -d : d;
+        } else if (p.tag == tagexpression) {
+            expression = true;
+            d = formelue(f, p, w, base, adr);
+        }
+        ecrire8(w, locales + 8 * (k - 3), d);
+    }
+    std::copy_n(v, 3, tabargs.begin());
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    adrdest = adr;
+    empiler(e.suivant, script, locales);
+    // (That SUBROUTINE reads its number last, over what the call's last
+    // number left but adrdest.)
+    apreslitteral(f.operandes[enonces[0].premier + f.courts[e.cible].index].valeur);
+    ptrinstr = enonces[0].suivant;
+    return 2;
+}
+
 // (Without a table of jumps for its statements' kinds, which would move the
 // program's constant data after it.) `calcule`: a block whose assignments
 // or CALL B work out expressions (EtapeBloc::op of its first statement's
 // step), by a routine of its own, whose evaluator's calls and registers the
-// others do without.
-template <bool calcule>
+// others do without; `compare` (of that kind too): a block whose call is a
+// CALL E (EtapeBloc::op 2).
+template <bool calcule, bool compare = false>
 [[gnu::always_inline, gnu::optimize("no-jump-tables")]] inline Suite
 blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uint32_t& n,
               const Enonce* commande)
@@ -735,6 +849,40 @@ blocrappelede(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uin
     };
     Sorte sorte = etape.origine;
     for (;;) {
+        if constexpr (compare) {
+            if (sorte == Sorte::callE) {
+                // The call, when its comparison holds, its SUBROUTINE and
+                // the block's first statement, none watched, as the run loop
+                // makes them; else on at the ENDSUB after it.
+                if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
+                    goto arret;
+                const int r = etape.genreb != 0 ? appelcomparedirect(f, *e, tete, script)
+                                                : appelcompareparetapes<3>(f, *e, tete, script, f, enonces);
+                if (r < 0)
+                    goto arret;
+                if (r == 0) {
+                    commande = e;
+                    ++e;
+                    ++pe;
+                } else if (r != 1 + static_cast<int>(&premier - enonces)) [[unlikely]] {
+                    // (Into another statement than the block's: on from
+                    // there.)
+                    commande = r == 1 ? e : enonces + (r - 2);
+                    n = compte + (r == 1 ? 1 : 2);
+                    return {commande, nullptr};
+                } else {
+                    commande = &premier - 1;
+                    ++profondeur;
+                    ++compte;
+                    e = &premier;
+                    pe = &etape;
+                }
+                if (veilledue(++compte + 1))
+                    goto arret;
+                sorte = e == &premier ? etape.origine : e->sorte;
+                continue;
+            }
+        }
         switch (sorte) {
         case Sorte::affectation:
             if (const EtapeBloc& p = etapede(e);
@@ -942,10 +1090,19 @@ arret:
     return {commande, profondeur == 0 ? e : nullptr};
 }
 
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_RAPPELS_COMPARES), gnu::optimize("no-jump-tables")]] Suite
+blocrappelecompare(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uint32_t& n,
+                   const Enonce* commande)
+{
+    return blocrappelede<true, true>(f, premier, etape, n, commande);
+}
+
 [[gnu::noinline, gnu::flatten, gnu::section(VEXO_APRES_RAPPELS), gnu::optimize("no-jump-tables")]] Suite
 blocrappelecalcule(const Forme& f, const Enonce& premier, const EtapeBloc& etape, uint32_t& n,
                    const Enonce* commande)
 {
+    if (etape.op == 2) [[unlikely]]
+        return blocrappelecompare(f, premier, etape, n, commande);
     return blocrappelede<true>(f, premier, etape, n, commande);
 }
 
@@ -959,6 +1116,170 @@ blocrappele(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* co
     if (etape.op != 0)
         return blocrappelecalcule(f, premier, etape, n, commande);
     return blocrappelede<false>(f, premier, etape, n, commande);
+}
+
+// The blocks that call themselves by CALL E: their marking.
+
+namespace
+{
+// The SUBROUTINE of numbers that the literal key of the CALL E e (its
+// fourth number) goes to, by the walk that the run makes from f's first
+// statement (a SUBROUTINE of numbers, to the first of their numbers that
+// holds the key): its statement, else f's count of statements.
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_DECODAGE), gnu::optimize("Os")]] std::size_t
+clecomparee(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops < 4 || o[3].tag != tagnombre)
+        return f.enonces.size();
+    for (std::size_t k = 0; k < f.blocs.size() && f.enonces[f.blocs[k]].sorte == Sorte::subroutineconstante;
+         ++k) {
+        const Enonce& b = f.enonces[f.blocs[k]];
+        const Operande* c = f.operandes.data() + b.premier;
+        for (int j = 0; j < b.nops; ++j) {
+            if (tientcle(c[j], o[3].valeur))
+                return f.blocs[k];
+        }
+    }
+    return f.enonces.size();
+}
+
+// Whether the block whose SUBROUTINE of numbers is f's statement s calls
+// itself as blocserappelle has it, by a CALL E of steps into that
+// SUBROUTINE (its literal key held there) in place of the CALL B.
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_DECODAGE), gnu::optimize("Os")]] bool blocsecompare(const Forme& f,
+                                                                                               std::size_t s)
+{
+    const std::vector<Enonce>& en = f.enonces;
+    if (en.empty() || en[0].sorte != Sorte::subroutineconstante || s >= en.size() ||
+        en[s].sorte != Sorte::subroutineconstante)
+        return false;
+    for (std::size_t k = s + 1; k < en.size() && k <= s + 9; ++k) {
+        const Enonce& e = en[k];
+        const Operande* o = f.operandes.data() + e.premier;
+        switch (e.sorte) {
+        case Sorte::affectation:
+            // (Of more numbers into a local: a step of blocappel's.)
+            if (e.nops < 2 || e.nops > 3 || (o[0].tag != taglocale && o[0].tag != tagvariable) ||
+                o[1].op > 2 || (e.nops == 3 && (o[0].tag != taglocale || o[2].op < 3 || o[2].op > 14)))
+                return false;
+            break;
+        case Sorte::affectationcalculee: // (of a step of MOD, MAX or MIN: marquerblocs)
+            break;
+        case Sorte::retoursi:
+            if (e.aux == 0 || e.aux == retourcompare)
+                return false;
+            break;
+        case Sorte::callE:
+            // (Of steps, as the run loop makes it into the running script,
+            // its literal key held by that SUBROUTINE.)
+            return e.aux == appelcomparecourt && clecomparee(f, e) == s && k + 1 < en.size() &&
+                   en[k + 1].sorte == Sorte::endsub;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+// Whether the CALL E e of the block of f's first SUBROUTINE, into it, is
+// one that the block routine makes itself (appelcomparedirect): of the
+// steps of etapestronquees, its literal key held by that SUBROUTINE, its
+// comparison's numbers literals, locals or named variables, the others
+// (one to ten) literals, locals and short shapes of a local alone.
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_DECODAGE), gnu::optimize("Os")]] bool appeldirect(const Forme& f,
+                                                                                             const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops < 4 || e.nops > 13 || e.cible >= f.courts.size() ||
+        f.courts[e.cible].type != etapestronquees || f.courts[e.cible].index < 0)
+        return false;
+    for (int k = 0; k < e.nops; ++k) {
+        const Operande& n = o[k];
+        if (n.tag == tagnombre || n.tag == taglocale || (k < 3 && n.tag == tagvariable))
+            continue;
+        if (k < 3 || n.tag != tagexpression)
+            return false;
+        const Expression& x = f.expressions[static_cast<std::size_t>(n.adresse)];
+        if (x.comparaison != 0 || x.elements || x.effets || x.dest == Apres::element)
+            return false;
+        int pris = 0;
+        int32_t locale = 0, diviseur = 0;
+        double valeur = 0;
+        if (formecourte(f.rapides.data() + n.expression.rapide, 0, x.nombrerapide, pris, locale, diviseur,
+                        valeur) == 0 ||
+            x.nombrerapide != pris + 1 ||
+            f.rapides[n.expression.rapide + static_cast<std::size_t>(pris)].sorte != Calcul::fin)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_DECODAGE)]] void marquerrappels(Forme& f)
+{
+    marquerrappelsblocs(f);
+    // Then the blocks that call themselves by CALL E, for the routine's copy
+    // that works out expressions (EtapeBloc::op 2): each assignment run as
+    // the run loop runs it, or of a short shape (marquerforme); each RETURN
+    // the statement that returns as an ENDSUB does.
+    const std::size_t nombre = f.enonces.size();
+    for (std::size_t s = 0; s + 1 < nombre; ++s) {
+        Enonce& e = f.enonces[s + 1];
+        if (e.sorte == Sorte::premierbloc || !blocsecompare(f, s))
+            continue;
+        std::vector<EtapeBloc> etapes;
+        std::size_t k = s + 1;
+        for (; f.enonces[k].sorte != Sorte::callE; ++k) {
+            EtapeBloc p;
+            const Enonce& d = f.enonces[k];
+            // (Of an expression that calls no function that acts.)
+            if (d.sorte == Sorte::affectationcalculee &&
+                f.expressions[static_cast<std::size_t>(d.aux)].effets)
+                break;
+            if (d.sorte == Sorte::affectationcalculee)
+                marquerforme(f, d, p);
+            if (d.sorte == Sorte::retoursi) {
+                p.retour = d;
+                p.retour.sorte = Sorte::endsub;
+            }
+            etapes.push_back(p);
+        }
+        if (f.enonces[k].sorte != Sorte::callE || f.enonces[k].suivant != f.enonces[k + 1].pos)
+            continue;
+        if (f.etapesblocs.size() < nombre)
+            f.etapesblocs.resize(nombre);
+        std::copy(etapes.begin(), etapes.end(), f.etapesblocs.begin() + static_cast<std::ptrdiff_t>(s + 1));
+        // (The call's step, as marquerrappelsblocs makes the CALL B's.)
+        EtapeBloc& appel = f.etapesblocs[k];
+        appel = EtapeBloc{};
+        appel.sorte = PasBloc::feuille;
+        appel.feuille.forme = -1;
+        appel.apres = f.enonces[k].cible;
+        // The first statement's step: its RETURN, or the short shape of its
+        // assignment; genreb 1 when the routine makes the call itself.
+        EtapeBloc& p = f.etapesblocs[s + 1];
+        const EtapeBloc q = p;
+        p = EtapeBloc{};
+        if (e.sorte == Sorte::retoursi) {
+            p.retour = q.retour;
+        } else if (q.issues != 0) {
+            p.issues = q.issues;
+            p.type = q.type;
+            p.genrea = q.genrea;
+            p.a = q.a;
+            p.b = q.b;
+            p.premiertest = q.premiertest;
+            p.va = q.va;
+        }
+        p.sorte = PasBloc::recursion;
+        p.op = 2;
+        p.origine = e.sorte;
+        p.apres = static_cast<uint16_t>(k + 1);
+        p.genreb = s == 0 && appeldirect(f, f.enonces[k]) ? 1 : 0;
+        e.sorte = Sorte::premierbloc;
+    }
 }
 
 } // namespace Vexo::rapide
