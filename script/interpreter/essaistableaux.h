@@ -81,11 +81,19 @@ public:
         Vexo::assurerhandlers();
         avant = Vexo::tabhandlers[Module1::octetinstr(Vexo::Instr::TABLE)];
         Vexo::installerhandler(Vexo::Instr::TABLE, tabler);
+        installe = true;
     }
-    void retirer() { Vexo::tabhandlers[Module1::octetinstr(Vexo::Instr::TABLE)] = avant; }
+    // Nothing when installer() did not run: the handler before stays.
+    void retirer()
+    {
+        if (installe)
+            Vexo::tabhandlers[Module1::octetinstr(Vexo::Instr::TABLE)] = avant;
+        installe = false;
+    }
 
 private:
     Vexo::Handler avant = nullptr;
+    bool installe = false;
 };
 
 } // namespace essaistableaux

@@ -1443,8 +1443,9 @@ TEST_F(DifferentielPasses, AppelsAChaquePasseDunBlocFaitDappelsSousCondition)
             },
             noter);
         EXPECT_EQ(d, "") << c.nom;
-        if (c.garde)
+        if (c.garde) {
             EXPECT_GT(gardes, 0) << c.nom;
+        }
     }
     incident = Incident::aucun;
     const std::vector<std::string> boucles[] = {

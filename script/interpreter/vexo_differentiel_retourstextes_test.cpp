@@ -27,16 +27,10 @@ public:
             montres += '|';
         }
     } messages;
-    essaistableaux::TableDeTest table;
     void SetUp() override
     {
+        EssaiSurveilleMem::SetUp();
         Vexo::fixerhotemoteur(&messages);
-        table.installer();
-    }
-    void TearDown() override
-    {
-        table.retirer();
-        EssaiSurveilleMem::TearDown();
     }
 
     // The whole state and the texts shown so far at each of the first three

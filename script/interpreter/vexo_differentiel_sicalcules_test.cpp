@@ -29,11 +29,6 @@ int comparer(const std::vector<std::string>& scripts, const std::string& nom)
     return essaissi::comparer(scripts, nom, Vexo::Sorte::sicalcule);
 }
 
-int chainesdecodees()
-{
-    return essaissi::decodees(Vexo::Sorte::sicalcule);
-}
-
 // A loop of 12 passes whose numbers a (0, 1), b (-1 .. 1), h (0 .. 1.5, by
 // halves), x (0 .. 5) and y (0 .. 4) change from pass to pass, around
 // `corps`.

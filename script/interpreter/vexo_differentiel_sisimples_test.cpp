@@ -27,11 +27,6 @@ int comparersisimple(const std::vector<std::string>& scripts, const std::string&
     return essaissi::comparer(scripts, nom, Vexo::Sorte::sisimple);
 }
 
-int sisimplesdecodes()
-{
-    return essaissi::decodees(Vexo::Sorte::sisimple);
-}
-
 // A loop of 12 passes whose numbers a (0, 1), b (-1 .. 1), h (0 .. 1.5, by
 // halves) and x (0 .. 5) change from pass to pass, around `corps`.
 std::string enbouclesisimple(const std::string& corps)
