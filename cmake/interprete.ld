@@ -244,6 +244,23 @@ SECTIONS
     *(vexo.formules_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MATHTOOLS D's and FONC's slots worked out with the rounding of the
+     steps in line, and the marking of the reads a formula's steps make
+     again (vexo_formessignees.cpp), after them, ending at the same offset
+     within its page likewise. */
+  vexo.formules_reprises ALIGN(0x80) :
+  {
+    *(vexo.formules_reprises)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
+  /* MATHTOOLS D of a literal slot run from its decoded statements
+     (script/instructions/mathtoolsplage.cpp), after them likewise. A
+     program without it gets no room here. */
+  mathtools_creneau :
+  {
+    *(mathtools_creneau)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

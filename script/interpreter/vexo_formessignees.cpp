@@ -42,6 +42,10 @@
 // MATHTOOLS E's slots worked out with the rounding of the steps in line,
 // after all the other code (cmake/interprete.ld), so that nothing moves.
 #define VEXO_PLAGE gnu::section("mathtools_plage")
+// MATHTOOLS D's and FONC's slots worked out with the rounding in line, and
+// the marking of the reads that a formula makes again, after all the other
+// code (cmake/interprete.ld), so that nothing moves.
+#define VEXO_REPRISES gnu::section("vexo.formules_reprises")
 
 namespace Vexo2
 {
@@ -57,6 +61,8 @@ constexpr int maxidirect = 32;
 constexpr int maxipile = 64;
 // The most steps of a program here; a longer one is left to the form's.
 constexpr int maxipas = 160;
+// The most values read again that one run of the steps keeps.
+constexpr int maxireprises = 8;
 
 // One step, as the form's program has them, with `signe`: the value of a
 // locale, nommee, fois or fonction step may be negative. An operation's n
@@ -151,6 +157,12 @@ struct Programme {
     // (no initial value: the steps' making sets it, so that making a
     // program writes nothing more)
     Entree entree;
+    // Where a locale or nommee step reads what an earlier one read (the
+    // same local, the same word), as marquerreprises sets it: 0 none; r > 0
+    // its value, read and rounded, kept in place r - 1 for a later step;
+    // r < 0 its value taken from place -r - 1 (the steps with the rounding
+    // in line, programmesigne<true>).
+    int8_t reprise[maxipas];
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -590,6 +602,8 @@ template <bool enligne = false>
     double pile[maxipile + 1];
     double* h = pile;
     double haut = 0;
+    // (the values read again, enligne)
+    [[maybe_unused]] double vus[maxireprises];
     const int nombre = prog.nombre;
     // The operands of an operation step: a the left, b the right.
     double a, b;
@@ -615,21 +629,59 @@ template <bool enligne = false>
             break;
         case Pas::locale: {
             double x;
-            if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
-                return false;
+            if constexpr (enligne) {
+                // (nothing is written while the steps run: a local read
+                // again has the value it had)
+                const int r = prog.reprise[k];
+                if (r < 0) {
+                    x = vus[-r - 1];
+                    if (x < 0 && !p.signe)
+                        return false;
+                } else {
+                    if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
+                        return false;
+                    if (r > 0)
+                        vus[r - 1] = x;
+                }
+            } else {
+                if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
+                    return false;
+            }
             *h++ = haut;
             haut = x;
             break;
         }
         case Pas::nommee: {
-            const int32_t rec = nommeegardee(p, prog.noms[p.element]);
-            if (rec == 0)
-                return false;
-            double x = reel(rec + 12);
-            if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
-                return false;
-            *h++ = haut;
-            haut = x;
+            if constexpr (enligne) {
+                double x;
+                // (the same word names the same variable, unchanged)
+                const int r = prog.reprise[k];
+                if (r < 0) {
+                    x = vus[-r - 1];
+                    if (x < 0 && !p.signe)
+                        return false;
+                } else {
+                    const int32_t rec = nommeegardee(p, prog.noms[p.element]);
+                    if (rec == 0)
+                        return false;
+                    x = reel(rec + 12);
+                    if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
+                        return false;
+                    if (r > 0)
+                        vus[r - 1] = x;
+                }
+                *h++ = haut;
+                haut = x;
+            } else {
+                const int32_t rec = nommeegardee(p, prog.noms[p.element]);
+                if (rec == 0)
+                    return false;
+                double x = reel(rec + 12);
+                if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
+                    return false;
+                *h++ = haut;
+                haut = x;
+            }
             break;
         }
         case Pas::fois: {
@@ -652,7 +704,17 @@ template <bool enligne = false>
             if (!operandes(p))
                 return false;
             if (p.op == '^') {
-                haut = std::pow(a, b);
+                if constexpr (enligne) {
+                    // (the square of a whole number below 2^26 in size is
+                    // a double, which pow gives exactly)
+                    if (b == 2 && std::fabs(a) < 67108864.0 &&
+                        static_cast<double>(static_cast<int32_t>(a)) == a)
+                        haut = a * a;
+                    else
+                        haut = std::pow(a, b);
+                } else {
+                    haut = std::pow(a, b);
+                }
             } else {
                 int32_t ia = 0, ib = 0;
                 if (!entier(a, ia) || !entier(b, ib))
@@ -690,7 +752,25 @@ template <bool enligne = false>
         case Pas::fonction:
             if (nommeconnu(p, prog.noms[p.element]))
                 return false;
-            haut = fonction(p.n, haut);
+            if constexpr (enligne) {
+                // (ABS, COS and SIN as fonction works them out; the size of
+                // a value its step rounded needs no rounding again: the
+                // rounding keeps the sign apart and gives back what it
+                // rounds once more)
+                if (p.n == 1) {
+                    haut = std::fabs(haut);
+                    if (k > 0 && prog.pas[k - 1].code != Pas::nombre && prog.pas[k - 1].code != Pas::positif)
+                        break;
+                } else if (p.n == 5) {
+                    haut = std::cos(haut * uniteangle);
+                } else if (p.n == 6) {
+                    haut = std::sin(haut * uniteangle);
+                } else {
+                    haut = fonction(p.n, haut);
+                }
+            } else {
+                haut = fonction(p.n, haut);
+            }
             if (!arrondirpas<enligne>(haut) || (haut < 0 && !p.signe))
                 return false;
             break;
@@ -928,11 +1008,15 @@ constexpr double mot32 = 2147483647.0;
 // whole-number steps' routines, which it leaves where they lay).
 void signesparusage(Programme& prog);
 
+// The reads that the steps make again (in a section after the others).
+void marquerreprises(Programme& prog);
+
 // The locals the steps read and the steps on whole numbers, where the
 // steps take them (within the widest of some bounds that holds).
 [[gnu::noinline, VEXO_ENTIERES]] void preparer(Programme& prog)
 {
     signesparusage(prog);
+    marquerreprises(prog);
     Entree& e = prog.entree;
     e.entiers = false;
     e.lues = 0;
@@ -1261,10 +1345,6 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
 
 } // namespace
 
-[[VEXO_ENTIERES]] double evaluercreneau(std::size_t n, int32_t locales)
-{
-    return valeurcreneau(n, locales, 10, 0);
-}
 
 [[VEXO_ENTIERES]] double evaluerplage(int premier, int dernier, int32_t locales)
 {
@@ -1336,6 +1416,13 @@ namespace
 [[gnu::noinline, VEXO_PLAGE]] bool arrondirpasenligne(double& v)
 {
     return arrondirenligne(v);
+}
+
+// valeurcreneau's value by valeurcreneauenligne's road, which gives the
+// same.
+[[VEXO_REPRISES]] double evaluercreneau(std::size_t n, int32_t locales)
+{
+    return valeurcreneauenligne(n, locales, 10, 0);
 }
 
 namespace
@@ -1425,6 +1512,38 @@ namespace
         prog.pas[o++] = p;
     }
     prog.nombre = o;
+}
+
+// The locale and nommee steps that read what an earlier step read: the
+// same local, or a word of the same name (whose variable the steps find
+// alike), each first read kept, up to maxireprises of them.
+[[gnu::noinline, gnu::cold, VEXO_REPRISES]] void marquerreprises(Programme& prog)
+{
+    int places = 0;
+    for (int k = 0; k < prog.nombre; ++k)
+        prog.reprise[k] = 0;
+    for (int k = 0; k < prog.nombre; ++k) {
+        const Pas& p = prog.pas[k];
+        if ((p.code != Pas::locale && p.code != Pas::nommee) || prog.reprise[k] != 0)
+            continue;
+        const auto meme = [&](const Pas& q) {
+            if (q.code != p.code)
+                return false;
+            return p.code == Pas::locale ? q.n == p.n : prog.noms[q.element] == prog.noms[p.element];
+        };
+        int8_t place = 0;
+        for (int j = k + 1; j < prog.nombre; ++j) {
+            if (prog.reprise[j] != 0 || !meme(prog.pas[j]))
+                continue;
+            if (place == 0) {
+                if (places == maxireprises)
+                    return;
+                place = static_cast<int8_t>(++places);
+                prog.reprise[k] = place;
+            }
+            prog.reprise[j] = static_cast<int8_t>(-place);
+        }
+    }
 }
 
 } // namespace
