@@ -244,10 +244,10 @@ SECTIONS
     *(vexo.formules_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* MATHTOOLS D's and FONC's slots worked out with the rounding of the
-     steps in line, and the marking of the reads a formula's steps make
-     again (vexo_formessignees.cpp), after them, ending at the same offset
-     within its page likewise. */
+  /* MATHTOOLS D's, E's and FONC's slots worked out by the steps with the
+     rounding in line that take a value read again from its first reading,
+     and the marking of those reads (vexo_formessignees.cpp), after them,
+     ending at the same offset within its page likewise. */
   vexo.formules_reprises ALIGN(0x80) :
   {
     *(vexo.formules_reprises)

@@ -78,7 +78,7 @@ namespace
     tabargs[1] = dernier;
     valnum = dernier;
     const int32_t locales = outils::locales(scriptexec);
-    const double v = p < q && locales != 0 ? Vexo2::evaluerplageenligne(p, q, locales) : 0;
+    const double v = p < q && locales != 0 ? Vexo2::evaluerplagereprises(p, q, locales) : 0;
     // (the destination read, then written)
     m = memoire.data();
     adrvariable = 0;
@@ -149,7 +149,7 @@ namespace
     const int32_t locales = outils::locales(scriptexec);
     const double v = tabformules[0][static_cast<std::size_t>(n)].empty() || locales == 0
                          ? 0
-                         : Vexo2::evaluercreneau(static_cast<std::size_t>(n), locales);
+                         : Vexo2::evaluerreprises(static_cast<std::size_t>(n), locales);
     // (the destination read, then written)
     m = memoire.data();
     adrvariable = 0;

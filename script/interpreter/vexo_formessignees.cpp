@@ -42,9 +42,9 @@
 // MATHTOOLS E's slots worked out with the rounding of the steps in line,
 // after all the other code (cmake/interprete.ld), so that nothing moves.
 #define VEXO_PLAGE gnu::section("mathtools_plage")
-// MATHTOOLS D's and FONC's slots worked out with the rounding in line, and
-// the marking of the reads that a formula makes again, after all the other
-// code (cmake/interprete.ld), so that nothing moves.
+// MATHTOOLS D's, E's and FONC's slots worked out by the steps that take a
+// value read again from its first reading, and the marking of those reads,
+// after all the other code (cmake/interprete.ld), so that nothing moves.
 #define VEXO_REPRISES gnu::section("vexo.formules_reprises")
 
 namespace Vexo2
@@ -592,8 +592,12 @@ template <bool enligne = false>
 // arrondirsigne, a negative value given up on only where its step is not
 // marked `signe`; the ten locals read straight from the memory, false when
 // any of them lies out of it (the form's program then reads them).
-// (enligne: each rounding by arrondirenligne, which gives the same values)
-template <bool enligne = false>
+// (enligne: each rounding by arrondirenligne, which gives the same values;
+// reprises: a value read again taken from its first reading, as
+// Programme::reprise marks it, ABS, COS and SIN worked out here, the size
+// of a rounded value not rounded again, the square of a whole number
+// without pow: the same values again)
+template <bool enligne = false, bool reprises = false>
 [[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
 {
     if (!dedans(tete + 6, 80))
@@ -602,7 +606,7 @@ template <bool enligne = false>
     double pile[maxipile + 1];
     double* h = pile;
     double haut = 0;
-    // (the values read again, enligne)
+    // (the values read again, reprises)
     [[maybe_unused]] double vus[maxireprises];
     const int nombre = prog.nombre;
     // The operands of an operation step: a the left, b the right.
@@ -629,7 +633,7 @@ template <bool enligne = false>
             break;
         case Pas::locale: {
             double x;
-            if constexpr (enligne) {
+            if constexpr (reprises) {
                 // (nothing is written while the steps run: a local read
                 // again has the value it had)
                 const int r = prog.reprise[k];
@@ -652,7 +656,7 @@ template <bool enligne = false>
             break;
         }
         case Pas::nommee: {
-            if constexpr (enligne) {
+            if constexpr (reprises) {
                 double x;
                 // (the same word names the same variable, unchanged)
                 const int r = prog.reprise[k];
@@ -704,7 +708,7 @@ template <bool enligne = false>
             if (!operandes(p))
                 return false;
             if (p.op == '^') {
-                if constexpr (enligne) {
+                if constexpr (reprises) {
                     // (the square of a whole number below 2^26 in size is
                     // a double, which pow gives exactly)
                     if (b == 2 && std::fabs(a) < 67108864.0 &&
@@ -752,7 +756,7 @@ template <bool enligne = false>
         case Pas::fonction:
             if (nommeconnu(p, prog.noms[p.element]))
                 return false;
-            if constexpr (enligne) {
+            if constexpr (reprises) {
                 // (ABS, COS and SIN as fonction works them out; the size of
                 // a value its step rounded needs no rounding again: the
                 // rounding keeps the sign apart and gives back what it
@@ -1346,6 +1350,11 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
 } // namespace
 
 
+[[VEXO_ENTIERES]] double evaluercreneau(std::size_t n, int32_t locales)
+{
+    return valeurcreneau(n, locales, 10, 0);
+}
+
 [[VEXO_ENTIERES]] double evaluerplage(int premier, int dernier, int32_t locales)
 {
     double valeur = 0;
@@ -1418,11 +1427,60 @@ namespace
     return arrondirenligne(v);
 }
 
-// valeurcreneau's value by valeurcreneauenligne's road, which gives the
-// same.
-[[VEXO_REPRISES]] double evaluercreneau(std::size_t n, int32_t locales)
+namespace
 {
-    return valeurcreneauenligne(n, locales, 10, 0);
+
+// The steps with the rounding in line, a value read again taken from its
+// first reading (programmesigne<true, true>), for the roads below.
+[[gnu::noinline, VEXO_REPRISES]] bool programmereprises(const Programme& prog, int32_t tete, double& v)
+{
+    return programmesigne<true, true>(prog, tete, v);
+}
+
+// valeurcreneauenligne() by programmereprises.
+[[gnu::always_inline]] inline double valeurcreneaureprises(std::size_t n, int32_t locales, unsigned ecrite,
+                                                           double valeurecrite)
+{
+    const std::string& formule = tabformules[0][n];
+    const Programme* p = programmes[n];
+    if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
+        !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
+        return evaluergardeesignee(n, locales);
+    double v;
+    if (p->entree.entiers && dedans(locales, 80) &&
+        programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite)) {
+    } else if (p->nombre == 0 || !programmereprises(*p, locales - 6, v)) {
+        return evaluergardee(n);
+    }
+    if ((modefiltre | troncature) == 0) [[likely]] {
+        valeurbrute = v;
+        return v;
+    }
+    return appliquerfiltre(v);
+}
+
+} // namespace
+
+[[VEXO_REPRISES]] double evaluerreprises(std::size_t n, int32_t locales)
+{
+    return valeurcreneaureprises(n, locales, 10, 0);
+}
+
+[[VEXO_REPRISES]] double evaluerplagereprises(int premier, int dernier, int32_t locales)
+{
+    double valeur = 0;
+    unsigned ecrite = 10;
+    for (int i = premier; i <= dernier; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (tabformules[0][n].empty())
+            continue;
+        valeur = valeurcreneaureprises(n, locales, ecrite, valeur);
+        const int t = ciblede(n);
+        ecrite = 10;
+        if (t != 0 && poserlocale(locales + 8 * (t - 1), valeur))
+            ecrite = static_cast<unsigned>(t - 1);
+    }
+    return valeur;
 }
 
 namespace
