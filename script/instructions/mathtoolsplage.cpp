@@ -143,9 +143,11 @@ namespace
     adrlocale = 0;
     valnum = o[0].valeur;
     const double lu = o[0].valeur;
-    // (a whole literal below 2^52 is its own truncation, no NaN)
-    const int n = o[0].n == 1 ? (lu < 0 ? 0 : lu > 128 ? 128 : static_cast<int>(lu))
-                              : static_cast<int>(borner(std::trunc(lu), 0, 128));
+    int n;
+    if (o[0].n == 1) // (a whole literal below 2^52: its own truncation, no NaN)
+        n = lu < 0 ? 0 : lu > 128 ? 128 : static_cast<int>(lu);
+    else
+        n = static_cast<int>(borner(std::trunc(lu), 0, 128));
     const int32_t locales = outils::locales(scriptexec);
     const double v = tabformules[0][static_cast<std::size_t>(n)].empty() || locales == 0
                          ? 0

@@ -11,7 +11,10 @@
 // under 1e15 while the locals it reads lie within some bounds also runs
 // without its rounding, those bounds checked once at its start, and E's
 // slots are worked out by one routine: both after all the interpreter's
-// code (vexo.formules_entieres).
+// code (vexo.formules_entieres). MATHTOOLS D of a literal slot, E's direct
+// routine and FONC run the program by a routine of their own that takes a
+// value the steps read again from its first reading, after them
+// (vexo.formules_reprises).
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -160,8 +163,7 @@ struct Programme {
     // Where a locale or nommee step reads what an earlier one read (the
     // same local, the same word), as marquerreprises sets it: 0 none; r > 0
     // its value, read and rounded, kept in place r - 1 for a later step;
-    // r < 0 its value taken from place -r - 1 (the steps with the rounding
-    // in line, programmesigne<true>).
+    // r < 0 its value taken from place -r - 1 (programmesigne<true, true>).
     int8_t reprise[maxipas];
     uint32_t mot(const std::string& nom)
     {
@@ -1348,7 +1350,6 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
 }
 
 } // namespace
-
 
 [[VEXO_ENTIERES]] double evaluercreneau(std::size_t n, int32_t locales)
 {
