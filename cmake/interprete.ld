@@ -253,14 +253,6 @@ SECTIONS
     *(vexo.formules_reprises)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* MATHTOOLS D of a literal slot run from its decoded statements
-     (script/instructions/mathtoolsplage.cpp), after them likewise. A
-     program without it gets no room here. */
-  mathtools_creneau :
-  {
-    *(mathtools_creneau)
-    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
-  }
 }
 INSERT BEFORE .text;
 

@@ -1,10 +1,9 @@
-// MATHTOOLS E of two literal slots and D of one, with a plain numeric
-// destination, run in place of their direct routines
-// (LettreDecodeeCode::verifiee): the slots read as the decoder left them,
-// without the calls of the operands' reads, the destination written in
-// place. (A file of its own, compiled alone, its routines after all the
-// other code, cmake/interprete.ld: in the handler's file it changed how the
-// files compiled with it were compiled.)
+// MATHTOOLS E of two literal slots and a plain numeric destination, run in
+// place of its direct routine (LettreDecodeeCode::verifiee): E's slots read
+// as the decoder left them, without the calls of the operands' reads, the
+// destination written in place. (A file of its own, compiled alone, its
+// routine after all the other code, cmake/interprete.ld: in the handler's
+// file it changed how the files compiled with it were compiled.)
 #include "script/instructions/mathtoolsplage.h"
 
 #include <cmath>
@@ -107,87 +106,12 @@ namespace
     return true;
 }
 
-// A statement of D whose slot is a literal and whose destination is a
-// named variable or a local, run as the run loop runs it by D's direct
-// routine once its operands are checked: the literal read as lirenombre
-// reads it, truncated and limited to 0 .. 128, the slot's formula worked
-// out (0 for an empty slot or a script without locals), the destination
-// read as lirenombre reads it and written as OperandesDecodes::rendre
-// writes it. Any other statement of D by the direct routine once its
-// operands are checked; false, nothing changed, for an operand that cannot
-// be read here, as there.
-[[gnu::noinline, gnu::section("mathtools_creneau")]] bool creneaulitteral(const Forme& f, const Enonce& e,
-                                                                          const Operande* o)
-{
-    uint8_t* m = memoire.data();
-    const Operande& d = o[1];
-    if (o[0].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale)) [[unlikely]] {
-        if (!nombreslisibles(f, o, e.nops))
-            return false;
-        ++evenementsexternes;
-        lettresdecodees[static_cast<std::size_t>(e.aux)].direct(f, e, o);
-        return true;
-    }
-    if (d.tag == tagvariable) {
-        const uint8_t g = m[d.adresse - 2];
-        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
-            return false;
-    }
-    ++evenementsexternes;
-    // (what reading the literal leaves)
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    adrlocale = 0;
-    valnum = o[0].valeur;
-    const double lu = o[0].valeur;
-    int n;
-    if (o[0].n == 1) // (a whole literal below 2^52: its own truncation, no NaN)
-        n = lu < 0 ? 0 : lu > 128 ? 128 : static_cast<int>(lu);
-    else
-        n = static_cast<int>(borner(std::trunc(lu), 0, 128));
-    const int32_t locales = outils::locales(scriptexec);
-    const double v = tabformules[0][static_cast<std::size_t>(n)].empty() || locales == 0
-                         ? 0
-                         : Vexo2::evaluerreprises(static_cast<std::size_t>(n), locales);
-    // (the destination read, then written)
-    m = memoire.data();
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    double ancienne;
-    if (d.tag == tagvariable) {
-        typeoperande = typenombre;
-        adrlocale = 0;
-        adrdest = adrvariable = d.adresse;
-        ancienne = 0;
-        if (m[d.adresse - 1] == tagnombre)
-            std::memcpy(&ancienne, m + d.adresse, 8);
-        m[d.adresse - 1] = tagnombre;
-        std::memcpy(m + d.adresse, &v, 8);
-    } else {
-        typeoperande = typelocale;
-        adrdest = baselocales + d.adresse;
-        std::memcpy(&ancienne, m + adrdest, 8);
-        std::memcpy(m + adrdest, &v, 8);
-        adrlocale = 0;
-    }
-    valnum = d.moins ? -ancienne : ancienne;
-    ptrinstr = e.suivant;
-    return true;
-}
-
 } // namespace
 
 VEXO_INSTALLATION void installerplagemathtools()
 {
     if (const int i = lettredecodee(octetinstr(Instr::MATHTOOLS), 'E'); i >= 0)
         lettresdecodees[static_cast<std::size_t>(i)].verifiee = plagelitterale;
-    if (const int i = lettredecodee(octetinstr(Instr::MATHTOOLS), 'D'); i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = creneaulitteral;
 }
 
 } // namespace Vexo

@@ -1,12 +1,12 @@
-// MATHTOOLS E of literal slots and D of a literal slot run in place of
-// their direct routines (mathtoolsplage.cpp).
+// MATHTOOLS E of literal slots run in place of its direct routine
+// (mathtoolsplage.cpp).
 #pragma once
 
 #pragma GCC visibility push(hidden)
 namespace Vexo
 {
 
-// Installs them, after E's and D's direct routines.
+// Installs it, after E's direct routine.
 void installerplagemathtools();
 
 } // namespace Vexo
