@@ -216,7 +216,7 @@ double evaluerplageenligne(int premier, int dernier, int32_t locales);
 
 // evaluercreneau(n, locales)'s value by the steps with the rounding in
 // line, a value that the formula reads again taken from its first reading
-// (MATHTOOLS D of a literal slot, FONC).
+// (MATHTOOLS D, FONC).
 double evaluerreprises(std::size_t n, int32_t locales);
 
 // evaluerplageenligne's values likewise (MATHTOOLS E of literal slots).

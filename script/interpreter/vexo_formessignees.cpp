@@ -11,10 +11,9 @@
 // under 1e15 while the locals it reads lie within some bounds also runs
 // without its rounding, those bounds checked once at its start, and E's
 // slots are worked out by one routine: both after all the interpreter's
-// code (vexo.formules_entieres). MATHTOOLS D of a literal slot, E's direct
-// routine and FONC run the program by a routine of their own that takes a
-// value the steps read again from its first reading, after them
-// (vexo.formules_reprises).
+// code (vexo.formules_entieres). MATHTOOLS D, E's direct routine and FONC
+// run the program by a routine of their own that takes a value the steps
+// read again from its first reading, after them (vexo.formules_reprises).
 #include <algorithm>
 #include <array>
 #include <bit>
