@@ -164,6 +164,9 @@ struct Programme {
     // its value, read and rounded, kept in place r - 1 for a later step;
     // r < 0 its value taken from place -r - 1 (programmesigne<true, true>).
     int8_t reprise[maxipas];
+    // Whether that road gains anything over programmesigne<true>: a value
+    // read again, ABS, COS, SIN or a power among the steps.
+    bool reprises;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -1459,11 +1462,27 @@ namespace
     return appliquerfiltre(v);
 }
 
+// A slot whose program gains nothing by that road (or has none yet) is
+// left to evaluercreneau's. (A program's reprises is set whenever its steps
+// are made, before anything reads it.)
+[[gnu::always_inline]] inline bool parreprises(std::size_t n)
+{
+    const Programme* p = programmes[n];
+    return p != nullptr && p->reprises;
+}
+
+[[gnu::noinline, VEXO_REPRISES]] double creneaureprises(std::size_t n, int32_t locales)
+{
+    return valeurcreneaureprises(n, locales, 10, 0);
+}
+
 } // namespace
 
 [[VEXO_REPRISES]] double evaluerreprises(std::size_t n, int32_t locales)
 {
-    return valeurcreneaureprises(n, locales, 10, 0);
+    if (!parreprises(n))
+        return evaluercreneau(n, locales);
+    return creneaureprises(n, locales);
 }
 
 [[VEXO_REPRISES]] double evaluerplagereprises(int premier, int dernier, int32_t locales)
@@ -1474,6 +1493,13 @@ namespace
         const auto n = static_cast<std::size_t>(i);
         if (tabformules[0][n].empty())
             continue;
+        if (!parreprises(n)) {
+            // (its value and its target local as evaluerplageenligne
+            // gives them)
+            valeur = evaluerplageenligne(i, i, locales);
+            ecrite = 10;
+            continue;
+        }
         valeur = valeurcreneaureprises(n, locales, ecrite, valeur);
         const int t = ciblede(n);
         ecrite = 10;
@@ -1574,12 +1600,19 @@ namespace
 
 // The locale and nommee steps that read what an earlier step read: the
 // same local, or a word of the same name (whose variable the steps find
-// alike), each first read kept, up to maxireprises of them.
+// alike), each first read kept, up to maxireprises of them; and whether
+// the road of those steps gains anything (Programme::reprises).
 [[gnu::noinline, gnu::cold, VEXO_REPRISES]] void marquerreprises(Programme& prog)
 {
     int places = 0;
-    for (int k = 0; k < prog.nombre; ++k)
+    prog.reprises = false;
+    for (int k = 0; k < prog.nombre; ++k) {
+        const Pas& p = prog.pas[k];
         prog.reprise[k] = 0;
+        if ((p.code == Pas::fonction && (p.n == 1 || p.n == 5 || p.n == 6)) ||
+            (p.code == Pas::operation && p.op == '^'))
+            prog.reprises = true;
+    }
     for (int k = 0; k < prog.nombre; ++k) {
         const Pas& p = prog.pas[k];
         if ((p.code != Pas::locale && p.code != Pas::nommee) || prog.reprise[k] != 0)
@@ -1598,6 +1631,7 @@ namespace
                     return;
                 place = static_cast<int8_t>(++places);
                 prog.reprise[k] = place;
+                prog.reprises = true;
             }
             prog.reprise[j] = static_cast<int8_t>(-place);
         }
