@@ -252,6 +252,15 @@ SECTIONS
     *(vexo.rappels_compares)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MATHTOOLS D's, E's and FONC's slots worked out by the steps with the
+     rounding in line that take a value read again from its first reading,
+     and the marking of those reads (vexo_formessignees.cpp), after them,
+     ending at the same offset within its page likewise. */
+  vexo.formules_reprises ALIGN(0x80) :
+  {
+    *(vexo.formules_reprises)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -51,6 +51,12 @@ TEST_F(DifferentielFormules, Evaluations)
                    "MATHTOOLS(O, 10, 20, 30)\nMATHTOOLS(K, 2)\nMATHTOOLS(D, 1, d)\nMATHTOOLS(D, 2, e)\n"
                    "MATHTOOLS(K, 0)\nMATHTOOLS(Q, 1)\nMATHTOOLS(D, 1, f)\nMATHTOOLS(S, g)\n"
                    "MATHTOOLS(Q, 0)\n"}},
+        {"boucle_fermee_par_endloop",
+         {depart + "MATHTOOLS(A, 1, 0, V1#7*V2+V1\\3)\nMATHTOOLS(A, 2, 0, [V2+1]^2-V1/4)\nV1 = 0\n"
+                   "LOOP(A, 40)\nV1 = V1 + 1\nV2 = MOD(V1, 17) - 3\nMATHTOOLS(D, 1, x)\ny = FONC(2)\n"
+                   "MATHTOOLS(D, 2, V3)\nMATHTOOLS(D, 2.5, w)\nMATHTOOLS(D, 0, V4)\ns = s + x + y + V3\n"
+                   "IF(J, V1 = 20)\nMATHTOOLS(A, 2, 0, ABS[V2-V1]*V1)\nIF(J, V1 = 30)\n"
+                   "MATHTOOLS(A, 1, 0, )\nENDLOOP(A)\n"}},
         {"variables_nommees",
          {depart + "xa = 3\nMATHTOOLS(A, 8, 0, xa*xa+1)\nLOOP(A, 5)\nMATHTOOLS(D, 8, xa)\nENDLOOP(A)\n"
                    "MATHTOOLS(A, 9, 0, yb+1)\nMATHTOOLS(D, 9, yb)\nMATHTOOLS(D, 9, yb)\n"}},

@@ -494,7 +494,9 @@ TEST_F(FormulesVariables, ProductsOfValuesOfEitherSign)
 // shapes whose operands must not be negative (a power, an operator of
 // whole numbers beside a value or a group), the functions at the edges of
 // their domains, values that are 0, -0, tiny, huge, infinite or not a
-// number.
+// number; a value read more than once under signs that differ, a function
+// of a step's value, of a number and of itself, squares of whole numbers
+// about 2^26 in size.
 TEST_F(FormulesVariables, SumsOfValuesOfEitherSign)
 {
     ASSERT_EQ(essais::compiler({"MATHTOOLS(T, u)\nV1 = w\nV2 = z\nxa = w\nyb = z\nMATHTOOLS(A, 3, 0, f$)\n"
@@ -548,6 +550,23 @@ TEST_F(FormulesVariables, SumsOfValuesOfEitherSign)
         "ASI[@]+~",
         "1/@-~",
         "EXP[@]-~",
+        // (values read again, under signs that differ; a function of the
+        // value of a step, of a number, of itself; squares)
+        "@*5-~/4+@*~",
+        "@*@*@-@/~+~*~",
+        "COS[@]*COS[@]+SIN[@]*SIN[@]",
+        "@*2+[@]^3",
+        "[@]^3-@",
+        "@*3-@^2",
+        "~/2+~^2-@",
+        "@#7*~+@\\3",
+        "ABS[~-@]+@/3",
+        "ABS[@]*ABS[~]",
+        "ABS[ABS[@]-~]",
+        "ABS[0.12345678901234567]*@-~",
+        "[~+1]^2-@/4",
+        "@^2+[@*~]^2",
+        "[@+@]^2-@*@",
     };
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<double, double> valeurs[] = {
@@ -571,6 +590,10 @@ TEST_F(FormulesVariables, SumsOfValuesOfEitherSign)
         {-INFINITY, 2},
         {nan, 1},
         {2, nan},
+        // (squares about 2^26 in size)
+        {70000, -3},
+        {67108863, -67108864},
+        {-67108865, 8192},
     };
     for (const double unite : {0.0, 1.0}) {
         Vexo::poserreel(u, unite);

@@ -76,7 +76,7 @@ double evaluer(std::size_t n)
     const int32_t locales = outils::locales(scriptexec);
     if (formule(n).empty() || locales == 0)
         return 0;
-    return Vexo2::evaluercreneau(n, locales);
+    return Vexo2::evaluerreprises(n, locales);
 }
 
 // D from its decoded form (the slot a number, the destination a numeric

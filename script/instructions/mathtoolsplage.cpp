@@ -77,7 +77,7 @@ namespace
     tabargs[1] = dernier;
     valnum = dernier;
     const int32_t locales = outils::locales(scriptexec);
-    const double v = p < q && locales != 0 ? Vexo2::evaluerplageenligne(p, q, locales) : 0;
+    const double v = p < q && locales != 0 ? Vexo2::evaluerplagereprises(p, q, locales) : 0;
     // (the destination read, then written)
     m = memoire.data();
     adrvariable = 0;

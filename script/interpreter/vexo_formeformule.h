@@ -214,6 +214,14 @@ double evaluerplage(int premier, int dernier, int32_t locales);
 // slots, mathtoolsplage.cpp).
 double evaluerplageenligne(int premier, int dernier, int32_t locales);
 
+// evaluercreneau(n, locales)'s value by the steps with the rounding in
+// line, a value that the formula reads again taken from its first reading
+// (MATHTOOLS D, FONC).
+double evaluerreprises(std::size_t n, int32_t locales);
+
+// evaluerplageenligne's values likewise (MATHTOOLS E of literal slots).
+double evaluerplagereprises(int premier, int dernier, int32_t locales);
+
 // A step's value v as the kept formulas' programs round it (15 digits, as
 // the text writes it and reads it back; a whole number below 1e15 kept but
 // for the sign of a zero), by that road; false, v left, for NaN.

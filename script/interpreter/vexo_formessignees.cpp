@@ -11,7 +11,9 @@
 // under 1e15 while the locals it reads lie within some bounds also runs
 // without its rounding, those bounds checked once at its start, and E's
 // slots are worked out by one routine: both after all the interpreter's
-// code (vexo.formules_entieres).
+// code (vexo.formules_entieres). MATHTOOLS D, E's direct routine and FONC
+// run the program by a routine of their own that takes a value the steps
+// read again from its first reading, after them (vexo.formules_reprises).
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -42,6 +44,10 @@
 // MATHTOOLS E's slots worked out with the rounding of the steps in line,
 // after all the other code (cmake/interprete.ld), so that nothing moves.
 #define VEXO_PLAGE gnu::section("mathtools_plage")
+// MATHTOOLS D's, E's and FONC's slots worked out by the steps that take a
+// value read again from its first reading, and the marking of those reads,
+// after all the other code (cmake/interprete.ld), so that nothing moves.
+#define VEXO_REPRISES gnu::section("vexo.formules_reprises")
 
 namespace Vexo2
 {
@@ -57,6 +63,8 @@ constexpr int maxidirect = 32;
 constexpr int maxipile = 64;
 // The most steps of a program here; a longer one is left to the form's.
 constexpr int maxipas = 160;
+// The most values read again that one run of the steps keeps.
+constexpr int maxireprises = 8;
 
 // One step, as the form's program has them, with `signe`: the value of a
 // locale, nommee, fois or fonction step may be negative. An operation's n
@@ -151,6 +159,14 @@ struct Programme {
     // (no initial value: the steps' making sets it, so that making a
     // program writes nothing more)
     Entree entree;
+    // Where a locale or nommee step reads what an earlier one read (the
+    // same local, the same word), as marquerreprises sets it: 0 none; r > 0
+    // its value, read and rounded, kept in place r - 1 for a later step;
+    // r < 0 its value taken from place -r - 1 (programmesigne<true, true>).
+    int8_t reprise[maxipas];
+    // Whether that road gains anything over programmesigne<true>: a value
+    // read again, ABS, COS, SIN or a power among the steps.
+    bool reprises;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -580,8 +596,12 @@ template <bool enligne = false>
 // arrondirsigne, a negative value given up on only where its step is not
 // marked `signe`; the ten locals read straight from the memory, false when
 // any of them lies out of it (the form's program then reads them).
-// (enligne: each rounding by arrondirenligne, which gives the same values)
-template <bool enligne = false>
+// (enligne: each rounding by arrondirenligne, which gives the same values;
+// reprises: a value read again taken from its first reading, as
+// Programme::reprise marks it, ABS, COS and SIN worked out here, the size
+// of a rounded value not rounded again, the square of a whole number
+// without pow: the same values again)
+template <bool enligne = false, bool reprises = false>
 [[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
 {
     if (!dedans(tete + 6, 80))
@@ -590,6 +610,8 @@ template <bool enligne = false>
     double pile[maxipile + 1];
     double* h = pile;
     double haut = 0;
+    // (the values read again, reprises)
+    [[maybe_unused]] double vus[maxireprises];
     const int nombre = prog.nombre;
     // The operands of an operation step: a the left, b the right.
     double a, b;
@@ -615,21 +637,59 @@ template <bool enligne = false>
             break;
         case Pas::locale: {
             double x;
-            if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
-                return false;
+            if constexpr (reprises) {
+                // (nothing is written while the steps run: a local read
+                // again has the value it had)
+                const int r = prog.reprise[k];
+                if (r < 0) {
+                    x = vus[-r - 1];
+                    if (x < 0 && !p.signe)
+                        return false;
+                } else {
+                    if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
+                        return false;
+                    if (r > 0)
+                        vus[r - 1] = x;
+                }
+            } else {
+                if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
+                    return false;
+            }
             *h++ = haut;
             haut = x;
             break;
         }
         case Pas::nommee: {
-            const int32_t rec = nommeegardee(p, prog.noms[p.element]);
-            if (rec == 0)
-                return false;
-            double x = reel(rec + 12);
-            if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
-                return false;
-            *h++ = haut;
-            haut = x;
+            if constexpr (reprises) {
+                double x;
+                // (the same word names the same variable, unchanged)
+                const int r = prog.reprise[k];
+                if (r < 0) {
+                    x = vus[-r - 1];
+                    if (x < 0 && !p.signe)
+                        return false;
+                } else {
+                    const int32_t rec = nommeegardee(p, prog.noms[p.element]);
+                    if (rec == 0)
+                        return false;
+                    x = reel(rec + 12);
+                    if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
+                        return false;
+                    if (r > 0)
+                        vus[r - 1] = x;
+                }
+                *h++ = haut;
+                haut = x;
+            } else {
+                const int32_t rec = nommeegardee(p, prog.noms[p.element]);
+                if (rec == 0)
+                    return false;
+                double x = reel(rec + 12);
+                if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
+                    return false;
+                *h++ = haut;
+                haut = x;
+            }
             break;
         }
         case Pas::fois: {
@@ -652,7 +712,17 @@ template <bool enligne = false>
             if (!operandes(p))
                 return false;
             if (p.op == '^') {
-                haut = std::pow(a, b);
+                if constexpr (reprises) {
+                    // (the square of a whole number below 2^26 in size is
+                    // a double, which pow gives exactly)
+                    if (b == 2 && std::fabs(a) < 67108864.0 &&
+                        static_cast<double>(static_cast<int32_t>(a)) == a)
+                        haut = a * a;
+                    else
+                        haut = std::pow(a, b);
+                } else {
+                    haut = std::pow(a, b);
+                }
             } else {
                 int32_t ia = 0, ib = 0;
                 if (!entier(a, ia) || !entier(b, ib))
@@ -690,7 +760,25 @@ template <bool enligne = false>
         case Pas::fonction:
             if (nommeconnu(p, prog.noms[p.element]))
                 return false;
-            haut = fonction(p.n, haut);
+            if constexpr (reprises) {
+                // (ABS, COS and SIN as fonction works them out; the size of
+                // a value its step rounded needs no rounding again: the
+                // rounding keeps the sign apart and gives back what it
+                // rounds once more)
+                if (p.n == 1) {
+                    haut = std::fabs(haut);
+                    if (k > 0 && prog.pas[k - 1].code != Pas::nombre && prog.pas[k - 1].code != Pas::positif)
+                        break;
+                } else if (p.n == 5) {
+                    haut = std::cos(haut * uniteangle);
+                } else if (p.n == 6) {
+                    haut = std::sin(haut * uniteangle);
+                } else {
+                    haut = fonction(p.n, haut);
+                }
+            } else {
+                haut = fonction(p.n, haut);
+            }
             if (!arrondirpas<enligne>(haut) || (haut < 0 && !p.signe))
                 return false;
             break;
@@ -928,11 +1016,15 @@ constexpr double mot32 = 2147483647.0;
 // whole-number steps' routines, which it leaves where they lay).
 void signesparusage(Programme& prog);
 
+// The reads that the steps make again (in a section after the others).
+void marquerreprises(Programme& prog);
+
 // The locals the steps read and the steps on whole numbers, where the
 // steps take them (within the widest of some bounds that holds).
 [[gnu::noinline, VEXO_ENTIERES]] void preparer(Programme& prog)
 {
     signesparusage(prog);
+    marquerreprises(prog);
     Entree& e = prog.entree;
     e.entiers = false;
     e.lues = 0;
@@ -1341,6 +1433,85 @@ namespace
 namespace
 {
 
+// The steps with the rounding in line, a value read again taken from its
+// first reading (programmesigne<true, true>), for the roads below.
+[[gnu::noinline, VEXO_REPRISES]] bool programmereprises(const Programme& prog, int32_t tete, double& v)
+{
+    return programmesigne<true, true>(prog, tete, v);
+}
+
+// valeurcreneauenligne() by programmereprises.
+[[gnu::always_inline]] inline double valeurcreneaureprises(std::size_t n, int32_t locales, unsigned ecrite,
+                                                           double valeurecrite)
+{
+    const std::string& formule = tabformules[0][n];
+    const Programme* p = programmes[n];
+    if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
+        !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
+        return evaluergardeesignee(n, locales);
+    double v;
+    if (p->entree.entiers && dedans(locales, 80) &&
+        programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite)) {
+    } else if (p->nombre == 0 || !programmereprises(*p, locales - 6, v)) {
+        return evaluergardee(n);
+    }
+    if ((modefiltre | troncature) == 0) [[likely]] {
+        valeurbrute = v;
+        return v;
+    }
+    return appliquerfiltre(v);
+}
+
+// A slot whose program gains nothing by that road (or has none yet) is
+// left to evaluercreneau's. (A program's reprises is set whenever its steps
+// are made, before anything reads it.)
+[[gnu::always_inline]] inline bool parreprises(std::size_t n)
+{
+    const Programme* p = programmes[n];
+    return p != nullptr && p->reprises;
+}
+
+[[gnu::noinline, VEXO_REPRISES]] double creneaureprises(std::size_t n, int32_t locales)
+{
+    return valeurcreneaureprises(n, locales, 10, 0);
+}
+
+} // namespace
+
+[[VEXO_REPRISES]] double evaluerreprises(std::size_t n, int32_t locales)
+{
+    if (!parreprises(n))
+        return evaluercreneau(n, locales);
+    return creneaureprises(n, locales);
+}
+
+[[VEXO_REPRISES]] double evaluerplagereprises(int premier, int dernier, int32_t locales)
+{
+    double valeur = 0;
+    unsigned ecrite = 10;
+    for (int i = premier; i <= dernier; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (tabformules[0][n].empty())
+            continue;
+        if (!parreprises(n)) {
+            // (its value and its target local as evaluerplageenligne
+            // gives them)
+            valeur = evaluerplageenligne(i, i, locales);
+            ecrite = 10;
+            continue;
+        }
+        valeur = valeurcreneaureprises(n, locales, ecrite, valeur);
+        const int t = ciblede(n);
+        ecrite = 10;
+        if (t != 0 && poserlocale(locales + 8 * (t - 1), valeur))
+            ecrite = static_cast<unsigned>(t - 1);
+    }
+    return valeur;
+}
+
+namespace
+{
+
 // The steps' signs set by what takes each value: a value that the text
 // hands to *, /, + or - (either side), to a function as its argument, or
 // that ends the formula, reads there as it is whatever its sign. A sign
@@ -1425,6 +1596,46 @@ namespace
         prog.pas[o++] = p;
     }
     prog.nombre = o;
+}
+
+// The locale and nommee steps that read what an earlier step read: the
+// same local, or a word of the same name (whose variable the steps find
+// alike), each first read kept, up to maxireprises of them; and whether
+// the road of those steps gains anything (Programme::reprises).
+[[gnu::noinline, gnu::cold, VEXO_REPRISES]] void marquerreprises(Programme& prog)
+{
+    int places = 0;
+    prog.reprises = false;
+    for (int k = 0; k < prog.nombre; ++k) {
+        const Pas& p = prog.pas[k];
+        prog.reprise[k] = 0;
+        if ((p.code == Pas::fonction && (p.n == 1 || p.n == 5 || p.n == 6)) ||
+            (p.code == Pas::operation && p.op == '^'))
+            prog.reprises = true;
+    }
+    for (int k = 0; k < prog.nombre; ++k) {
+        const Pas& p = prog.pas[k];
+        if ((p.code != Pas::locale && p.code != Pas::nommee) || prog.reprise[k] != 0)
+            continue;
+        const auto meme = [&](const Pas& q) {
+            if (q.code != p.code)
+                return false;
+            return p.code == Pas::locale ? q.n == p.n : prog.noms[q.element] == prog.noms[p.element];
+        };
+        int8_t place = 0;
+        for (int j = k + 1; j < prog.nombre; ++j) {
+            if (prog.reprise[j] != 0 || !meme(prog.pas[j]))
+                continue;
+            if (place == 0) {
+                if (places == maxireprises)
+                    return;
+                place = static_cast<int8_t>(++places);
+                prog.reprise[k] = place;
+                prog.reprises = true;
+            }
+            prog.reprise[j] = static_cast<int8_t>(-place);
+        }
+    }
 }
 
 } // namespace
