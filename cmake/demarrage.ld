@@ -1559,6 +1559,7 @@ SECTIONS
     *(.text._ZN4Vexo6rapide13marquersautsLERNS_5FormeEb .text.startup._ZN4Vexo6rapide13marquersautsLERNS_5FormeEb)
     *(.text._ZN4Vexo6rapide14blocserappelleERKNS_5FormeEm .text.startup._ZN4Vexo6rapide14blocserappelleERKNS_5FormeEm)
     *(.text._ZN4Vexo6rapide14marquerrappelsERNS_5FormeE .text.startup._ZN4Vexo6rapide14marquerrappelsERNS_5FormeE)
+    *(rappels_decodage)
     *(.text._ZN4Vexo6rapide15marquerhorlogesERNS_5FormeE .text.startup._ZN4Vexo6rapide15marquerhorlogesERNS_5FormeE)
     *(horloge_decodage)
     *(.text._ZN4Vexo6rapide20marquerappelspropresERNS_5FormeE .text.startup._ZN4Vexo6rapide20marquerappelspropresERNS_5FormeE)
