@@ -244,6 +244,14 @@ SECTIONS
     *(vexo.formules_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CALL B of four or five numbers that read elements, run by their steps
+     (VEXO_APPELS_ELEMENTS, vexo_appelsrapides.h), then their marking, after
+     them, ending at the same offset within its page likewise. */
+  vexo.appels_elements ALIGN(0x80) :
+  {
+    *(vexo.appels_elements)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
