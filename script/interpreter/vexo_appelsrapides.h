@@ -52,6 +52,8 @@ namespace Vexo::rapide
 // the shape appelelements (vexo_appelstronques.cpp): its run, then its
 // marking.
 #define VEXO_APPELS_ELEMENTS "vexo.appels_elements"
+// (and the table of its steps' places, in that section after them)
+#define VEXO_APPELS_ELEMENTS_ETAPES "vexo.appels_elements_etapes"
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)

@@ -368,16 +368,23 @@ enum class Pris : uint8_t {
     Traces t;
     int32_t a;
     // (Each step goes to the next from its own jump: the interpreter's
-    // files are built without tables of jumps for their switches.)
+    // files are built without tables of jumps for their switches. Its table
+    // holds each step's place from `fin`, laid after the routine in its own
+    // section (VEXO_APPELS_ELEMENTS_ETAPES): a table of addresses among the
+    // data relocated at start moved the run loop's tables of its labels by a
+    // part of a page, one among the read-only data the tables after it.)
     // clang-format off
-    static constexpr void* etapes[] = {
-        &&fin, &&nombre, &&locale, &&localemoins, &&variable, &&variablemoins, &&elementlocale,
-        &&elementvariable, &&elementh, &&plusnombre, &&pluslocale, &&moinsnombre, &&moinslocale,
-        &&foisnombre, &&foislocale, &&divisenombre, &&diviselocale, &&restenombre, &&joint, &&poser,
-        &&garder, &&fin};
+#define VEXO_PRIS_PLACE(etape) static_cast<int32_t>(static_cast<char*>(&&etape) - static_cast<char*>(&&fin))
+    [[gnu::section(VEXO_APPELS_ELEMENTS_ETAPES)]] static const int32_t etapes[] = {
+        0, VEXO_PRIS_PLACE(nombre), VEXO_PRIS_PLACE(locale), VEXO_PRIS_PLACE(localemoins), VEXO_PRIS_PLACE(variable),
+        VEXO_PRIS_PLACE(variablemoins), VEXO_PRIS_PLACE(elementlocale), VEXO_PRIS_PLACE(elementvariable), VEXO_PRIS_PLACE(elementh),
+        VEXO_PRIS_PLACE(plusnombre), VEXO_PRIS_PLACE(pluslocale), VEXO_PRIS_PLACE(moinsnombre), VEXO_PRIS_PLACE(moinslocale),
+        VEXO_PRIS_PLACE(foisnombre), VEXO_PRIS_PLACE(foislocale), VEXO_PRIS_PLACE(divisenombre), VEXO_PRIS_PLACE(diviselocale),
+        VEXO_PRIS_PLACE(restenombre), VEXO_PRIS_PLACE(joint), VEXO_PRIS_PLACE(poser), VEXO_PRIS_PLACE(garder), 0};
     // clang-format on
     static_assert(std::size(etapes) == static_cast<std::size_t>(Pris::fin) + 1);
-#define VEXO_PRIS goto* etapes[p->sorte]
+#undef VEXO_PRIS_PLACE
+#define VEXO_PRIS goto*(static_cast<char*>(&&fin) + etapes[p->sorte])
 #define VEXO_PRIS_SUIVANT                                                                                    \
     ++p;                                                                                                     \
     VEXO_PRIS
@@ -712,7 +719,8 @@ namespace
         r.lu.locale = 0;
         r.lu.variable = 0;
         f.courts.push_back(r);
-        f.courts.insert(f.courts.end(), s.begin(), s.end());
+        for (const PasCourt& p : s)
+            f.courts.push_back(p);
         e.aux = appelelements;
         e.cible = static_cast<uint16_t>(debut);
     }
