@@ -261,6 +261,16 @@ SECTIONS
     *(vexo.formules_reprises)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CALL B of four or five numbers that read elements, run by their steps
+     (VEXO_APPELS_ELEMENTS, vexo_appelsrapides.h), then their marking, then
+     the table of their steps, after them, ending at the same offset within
+     its page likewise. */
+  vexo.appels_elements ALIGN(0x80) :
+  {
+    *(vexo.appels_elements)
+    *(vexo.appels_elements_etapes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

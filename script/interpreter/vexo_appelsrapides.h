@@ -48,6 +48,12 @@ namespace Vexo::rapide
 // After them in that section, CALL B of four or five numbers (appelnombreux,
 // vexo_appelstronques.cpp): the routines before it stay where they lay.
 #define VEXO_APPELS_NOMBREUX "vexo.appels_nombreux"
+// A section of its own after all the interpreter's other code for CALL B of
+// the shape appelelements (vexo_appelstronques.cpp): its run, then its
+// marking.
+#define VEXO_APPELS_ELEMENTS "vexo.appels_elements"
+// (and the table of its steps' places, in that section after them)
+#define VEXO_APPELS_ELEMENTS_ETAPES "vexo.appels_elements_etapes"
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)
@@ -239,6 +245,19 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
 // SUBROUTINE) that holds the call's literal key.
 int appelnombreux(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                   const Enonce* bloc, const Operande* cle);
+// CALL B of four or five numbers of the short kinds (expressioncourte), one
+// of them at least reading elements (`CALL(B, 1, tn[d] - 1, tc[d], tb[d],
+// ta[d])`), whose literal key the running script's first SUBROUTINE of
+// numbers holds: Enonce::cible the place in Forme::courts of a step whose
+// index is the place of that key among the SUBROUTINE's numbers, their
+// steps after it (compilercourts, each number written into its local as it
+// is read, those written put back when an element refuses its index).
+// appelnombreux runs it by those steps when it calls into that SUBROUTINE
+// of the running script, else as any other.
+inline constexpr int32_t appelelements = 7;
+// Marks every CALL B of f of the shape appelpropre that is of that shape
+// (once f's calls are marked, before its blocks are: marquerblocs).
+void marquerappelselements(Forme& f);
 // That of the shape appelplat, through bloc (vexo_rappels.cpp): the named
 // variables' kinds checked before anything is written (-1, nothing
 // changed, when one holds no number), then each number into its local as

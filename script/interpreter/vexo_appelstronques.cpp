@@ -4,10 +4,13 @@
 // vexo_appelsrapides.h); CALL B of four or five numbers into the running
 // script (appelnombreux). In a file of its own, its routines in the section
 // of the calls' worked-out roads after all the interpreter's other code
-// (VEXO_APPELS_CALCULES, CALL B's after them in VEXO_APPELS_NOMBREUX): the
-// routines of the calls' sections, and their order, stay as they were.
+// (VEXO_APPELS_CALCULES, CALL B's after them in VEXO_APPELS_NOMBREUX, those
+// of the shape appelelements in VEXO_APPELS_ELEMENTS): the routines of the
+// calls' sections, and their order, stay as they were.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
@@ -314,6 +317,285 @@ template <int N>
     ptrinstr = tete + tailleentete;
     return 1;
 }
+// The steps of CALL B of the shape appelelements (PasCourt::sorte), which
+// marquerappelselements makes from those of compilercourts after the
+// named variables' checks (Court::verifier, kept as they are): each number
+// its first value, its joined steps, then where it goes.
+// clang-format off
+enum class Pris : uint8_t {
+    verifier = static_cast<uint8_t>(Court::verifier),
+    nombre, locale, localemoins, variable, variablemoins,
+    // An element of one index, the array's value area in index: of a local's (lu.locale: its
+    // 8 n) or a named variable's (lu.locale: its value area) value, of the value worked on.
+    elementlocale, elementvariable, elementh,
+    plusnombre, pluslocale, moinsnombre, moinslocale, foisnombre, foislocale, divisenombre, diviselocale,
+    restenombre, // MOD by a whole literal (index), valeur when the value is not whole
+    joint,       // index: another joined step, in Forme::rapides (pasjoint)
+    poser,       // index: the local's offset, written once every number is read
+    garder,      // index: the local's offset, written at once, what it held kept
+    fin          // what the numbers leave, as compilercourts's last step
+};
+// clang-format on
+
+// appelnombreux of the shape appelelements, as appelnombreuxde makes it:
+// its named variables checked first (-1, nothing changed, when one holds no
+// number), then each number read by its steps into its local (-1, nothing
+// changed, when an element refuses its index); into the running script's
+// SUBROUTINE whose number, known when decoding, holds the call's literal
+// key, else into bloc when one of its numbers holds the key written, the
+// call's reads leaving adrdest and what reading an expression clears, the
+// SUBROUTINE reading its number the rest; else 1, at the called script's
+// first statement, the decoder's variables as the last number read leaves
+// them. (Enonce::cible's step: the key's place in index, -1 when unknown;
+// the count of numbers in `type`; `expression` 1 when no number reads a
+// local that one before it writes, so that each is written once all are
+// read, poser.)
+[[gnu::noinline, gnu::section(VEXO_APPELS_ELEMENTS)]] int appelelementslu(const Forme& f, const Enonce& e,
+                                                                          int32_t tete, int16_t script,
+                                                                          const Forme& g, const Enonce* bloc)
+{
+    const PasCourt* r = f.courts.data() + e.cible;
+    uint8_t* m = mem();
+    const PasCourt* p = apresverifications(m, r + 1);
+    if (!p)
+        return -1;
+    const int32_t base = baselocales;
+    const int32_t locales = tete + EnteteScript::locales;
+    double h = 0;
+    // The numbers' values (poser), or what the locals written held (garder).
+    double valeurs[5];
+    int gardees = 0;
+    Traces t;
+    int32_t a;
+    // (Each step goes to the next from its own jump: the interpreter's
+    // files are built without tables of jumps for their switches. Its table
+    // holds each step's place from `fin`, laid after the routine in its own
+    // section (VEXO_APPELS_ELEMENTS_ETAPES): a table of addresses among the
+    // data relocated at start moved the run loop's tables of its labels by a
+    // part of a page, one among the read-only data the tables after it.)
+    // clang-format off
+#define VEXO_PRIS_PLACE(etape) static_cast<int32_t>(static_cast<char*>(&&etape) - static_cast<char*>(&&fin))
+    [[gnu::section(VEXO_APPELS_ELEMENTS_ETAPES)]] static const int32_t etapes[] = {
+        0, VEXO_PRIS_PLACE(nombre), VEXO_PRIS_PLACE(locale), VEXO_PRIS_PLACE(localemoins), VEXO_PRIS_PLACE(variable),
+        VEXO_PRIS_PLACE(variablemoins), VEXO_PRIS_PLACE(elementlocale), VEXO_PRIS_PLACE(elementvariable), VEXO_PRIS_PLACE(elementh),
+        VEXO_PRIS_PLACE(plusnombre), VEXO_PRIS_PLACE(pluslocale), VEXO_PRIS_PLACE(moinsnombre), VEXO_PRIS_PLACE(moinslocale),
+        VEXO_PRIS_PLACE(foisnombre), VEXO_PRIS_PLACE(foislocale), VEXO_PRIS_PLACE(divisenombre), VEXO_PRIS_PLACE(diviselocale),
+        VEXO_PRIS_PLACE(restenombre), VEXO_PRIS_PLACE(joint), VEXO_PRIS_PLACE(poser), VEXO_PRIS_PLACE(garder), 0};
+    // clang-format on
+    static_assert(std::size(etapes) == static_cast<std::size_t>(Pris::fin) + 1);
+#undef VEXO_PRIS_PLACE
+#define VEXO_PRIS goto*(static_cast<char*>(&&fin) + etapes[p->sorte])
+#define VEXO_PRIS_SUIVANT                                                                                    \
+    ++p;                                                                                                     \
+    VEXO_PRIS
+    VEXO_PRIS;
+nombre:
+    h = p->valeur;
+    VEXO_PRIS_SUIVANT;
+locale:
+    h = lire8(m, base + p->index);
+    VEXO_PRIS_SUIVANT;
+localemoins:
+    h = -lire8(m, base + p->index);
+    VEXO_PRIS_SUIVANT;
+variable:
+    h = valeurvariable(m, p->index);
+    VEXO_PRIS_SUIVANT;
+variablemoins:
+    h = -valeurvariable(m, p->index);
+    VEXO_PRIS_SUIVANT;
+elementlocale:
+    h = lire8(m, base + p->lu.locale);
+    goto elementh;
+elementvariable:
+    h = valeurvariable(m, p->lu.locale);
+elementh:
+    a = placeelement1(m, p->index, h);
+    if (a == 0)
+        goto refus;
+    h = lire8(m, a);
+    t.adresse = a;
+    t.tableau = p->index;
+    VEXO_PRIS_SUIVANT;
+plusnombre:
+    h += p->valeur;
+    VEXO_PRIS_SUIVANT;
+pluslocale:
+    h += lire8(m, base + p->index);
+    VEXO_PRIS_SUIVANT;
+moinsnombre:
+    h -= p->valeur;
+    VEXO_PRIS_SUIVANT;
+moinslocale:
+    h -= lire8(m, base + p->index);
+    VEXO_PRIS_SUIVANT;
+foisnombre:
+    h *= p->valeur;
+    VEXO_PRIS_SUIVANT;
+foislocale:
+    h *= lire8(m, base + p->index);
+    VEXO_PRIS_SUIVANT;
+divisenombre:
+    h /= p->valeur;
+    VEXO_PRIS_SUIVANT;
+diviselocale:
+    h /= lire8(m, base + p->index);
+    VEXO_PRIS_SUIVANT;
+restenombre:
+    h = restelitteral(h, p->index, p->valeur);
+    VEXO_PRIS_SUIVANT;
+joint:
+    pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);
+    VEXO_PRIS_SUIVANT;
+poser:
+    valeurs[p->index >> 3] = h;
+    VEXO_PRIS_SUIVANT;
+garder:
+    valeurs[gardees++] = lire8(m, locales + p->index);
+    ecrire8(m, locales + p->index, h);
+    VEXO_PRIS_SUIVANT;
+#undef VEXO_PRIS_SUIVANT
+#undef VEXO_PRIS
+fin:
+    if (r->expression) {
+        // (Four or five numbers: four written, then the fifth.)
+        std::memcpy(m + locales, valeurs, 4 * sizeof(double));
+        if (r->type == 5)
+            ecrire8(m, locales + 32, valeurs[4]);
+    }
+    empiler(e.suivant, script, locales);
+    if (bloc) {
+        const Operande* c = g.operandes.data() + bloc->premier;
+        const Operande* cle = nullptr;
+        if (&g == &f && r->index >= 0) {
+            cle = c + r->index;
+        } else {
+            const double v0 = lire8(m, locales);
+            for (int j = 0; j < bloc->nops && !cle; ++j) {
+                if (tientcle(c[j], v0))
+                    cle = c + j;
+            }
+        }
+        if (cle) {
+            adrdest = adressecourts(*p, base, t);
+            if (p->expression) {
+                indtextetab = 0;
+                adrtableau = p->expression == 2 ? t.tableau : 0;
+            }
+            apreslitteral(cle->valeur);
+            ptrinstr = bloc->suivant;
+            return 2;
+        }
+    }
+    laissercourts<true>(*p, base, h, t);
+    ptrinstr = tete + tailleentete;
+    return 1;
+refus:
+    // (The locals written put back: the call goes to the byte path.)
+    for (int k = 0; k < gardees; ++k)
+        ecrire8(m, locales + 8 * k, valeurs[k]);
+    return -1;
+}
+
+// Into s the steps of appelelementslu of the steps q of compilercourts (of
+// CALL B's numbers from the first, past their checks, to their last step):
+// false when one is of another kind. `poses` tells whether no number reads
+// a local that one before it writes (their writes may then wait).
+bool prendrepas(const Forme& f, const std::vector<PasCourt>& q, std::vector<PasCourt>& s, bool& poses)
+{
+    int32_t ecrits = 0;           // the offset past the locals written before this number
+    std::size_t debut = s.size(); // its first step
+    poses = true;
+    auto lue = [&](int32_t local) {
+        if (local < ecrits)
+            poses = false;
+    };
+    for (PasCourt p : q) {
+        const auto c = static_cast<Court>(p.sorte);
+        auto met = [&](Pris x) {
+            p.sorte = static_cast<uint8_t>(x);
+            s.push_back(p);
+        };
+        switch (c) {
+        case Court::verifier:
+            return false;
+        case Court::nombre:
+            met(Pris::nombre);
+            break;
+        case Court::locale:
+        case Court::localemoins:
+            lue(p.index);
+            met(c == Court::locale ? Pris::locale : Pris::localemoins);
+            break;
+        case Court::variable:
+            met(Pris::variable);
+            break;
+        case Court::variablemoins:
+            met(Pris::variablemoins);
+            break;
+        case Court::elementh:
+            if (s.size() == debut + 1 && (static_cast<Pris>(s.back().sorte) == Pris::locale ||
+                                          static_cast<Pris>(s.back().sorte) == Pris::variable)) {
+                // (An element whose index is the number's first value.)
+                PasCourt& d = s.back();
+                d.sorte = static_cast<uint8_t>(
+                    static_cast<Pris>(d.sorte) == Pris::locale ? Pris::elementlocale : Pris::elementvariable);
+                d.lu.locale = d.index;
+                d.lu.variable = 0;
+                d.index = p.index;
+                break;
+            }
+            met(Pris::elementh);
+            break;
+        case Court::plusnombre:
+            met(Pris::plusnombre);
+            break;
+        case Court::moinsnombre:
+            met(Pris::moinsnombre);
+            break;
+        case Court::foisnombre:
+            met(Pris::foisnombre);
+            break;
+        case Court::divisenombre:
+            met(Pris::divisenombre);
+            break;
+        case Court::pluslocale:
+        case Court::moinslocale:
+        case Court::foislocale:
+        case Court::diviselocale:
+            lue(p.index);
+            met(c == Court::pluslocale    ? Pris::pluslocale
+                : c == Court::moinslocale ? Pris::moinslocale
+                : c == Court::foislocale  ? Pris::foislocale
+                                          : Pris::diviselocale);
+            break;
+        case Court::restenombre:
+            met(Pris::restenombre);
+            break;
+        case Court::joint: {
+            // (A step joined to a named variable, or a comparison with a
+            // literal: a local's is pluslocale's kind.)
+            const Calcul k = f.rapides[static_cast<std::size_t>(p.index)].sorte;
+            if (k == Calcul::pluslocale || k == Calcul::moinslocale || k == Calcul::foislocale ||
+                k == Calcul::diviselocale)
+                lue(f.rapides[static_cast<std::size_t>(p.index)].index);
+            met(Pris::joint);
+            break;
+        }
+        case Court::garder:
+            met(Pris::garder);
+            ecrits = p.index + 8;
+            debut = s.size();
+            break;
+        case Court::fin:
+            met(Pris::fin);
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_APPELS_CALCULES)]] void marquerappeltronque(Forme& f, Enonce& e)
@@ -369,13 +651,79 @@ template <int N>
     return appelcomparetronquede<3>(f, e, tete, script, g, bloc);
 }
 
+namespace
+{
+// appelnombreux of any other shape.
+[[gnu::noinline, gnu::section(VEXO_APPELS_NOMBREUX)]] int appelnombreuxlu(const Forme& f, const Enonce& e,
+                                                                          int32_t tete, int16_t script,
+                                                                          const Forme& g, const Enonce* bloc,
+                                                                          const Operande* cle)
+{
+    return e.nops == 4 ? appelnombreuxde<4>(f, e, tete, script, g, bloc, cle)
+                       : appelnombreuxde<5>(f, e, tete, script, g, bloc, cle);
+}
+} // namespace
+
 [[gnu::noinline, gnu::section(VEXO_APPELS_NOMBREUX)]] int appelnombreux(const Forme& f, const Enonce& e,
                                                                         int32_t tete, int16_t script,
                                                                         const Forme& g, const Enonce* bloc,
                                                                         const Operande* cle)
 {
-    return e.nops == 4 ? appelnombreuxde<4>(f, e, tete, script, g, bloc, cle)
-                       : appelnombreuxde<5>(f, e, tete, script, g, bloc, cle);
+    // (Each by a jump of its own: the routine pushes nothing.)
+    if (e.aux == appelelements)
+        return appelelementslu(f, e, tete, script, g, bloc);
+    return appelnombreuxlu(f, e, tete, script, g, bloc, cle);
+}
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_ELEMENTS)]] void marquerappelselements(Forme& f)
+{
+    std::vector<PasCourt> q, s;
+    for (Enonce& e : f.enonces) {
+        if (e.sorte != Sorte::callB || e.aux != appelpropre || (e.nops != 4 && e.nops != 5))
+            continue;
+        const Operande* o = f.operandes.data() + e.premier;
+        if (std::none_of(o, o + e.nops, [&](const Operande& n) {
+                return n.tag == tagexpression && f.expressions[static_cast<std::size_t>(n.adresse)].elements;
+            }))
+            continue;
+        const std::size_t debut = f.courts.size();
+        if (debut + 1 >= aucunenonce)
+            return;
+        // (The first of the numbers' steps tells those that read elements.)
+        const uint16_t c = compilercourts(f, e, 0);
+        if (c == aucunenonce || f.courts[c].type != 1) {
+            f.courts.resize(debut);
+            continue;
+        }
+        std::size_t k = c;
+        while (static_cast<Court>(f.courts[k].sorte) == Court::verifier)
+            ++k;
+        q.assign(f.courts.begin() + static_cast<std::ptrdiff_t>(k), f.courts.end());
+        s.assign(f.courts.begin() + c, f.courts.begin() + static_cast<std::ptrdiff_t>(k));
+        bool poses;
+        f.courts.resize(debut);
+        if (!prendrepas(f, q, s, poses))
+            continue;
+        if (poses) {
+            for (PasCourt& p : s) {
+                if (static_cast<Pris>(p.sorte) == Pris::garder)
+                    p.sorte = static_cast<uint8_t>(Pris::poser);
+            }
+        }
+        PasCourt r{static_cast<uint8_t>(Pris::fin),
+                   Apres::aucune,
+                   static_cast<uint8_t>(poses ? 1 : 0),
+                   e.nops,
+                   e.cible == aucunenonce ? -1 : static_cast<int32_t>(e.cible),
+                   {}};
+        r.lu.locale = 0;
+        r.lu.variable = 0;
+        f.courts.push_back(r);
+        for (const PasCourt& p : s)
+            f.courts.push_back(p);
+        e.aux = appelelements;
+        e.cible = static_cast<uint16_t>(debut);
+    }
 }
 
 } // namespace Vexo::rapide

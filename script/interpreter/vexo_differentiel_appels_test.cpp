@@ -2177,9 +2177,123 @@ TEST_F(DifferentielAppels, AppelsDeQuatreEtCinqNombres)
     };
     const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
         return e.sorte == Vexo::Sorte::callB && (e.nops == 4 || e.nops == 5) &&
-               e.aux == Vexo::rapide::appelpropre;
+               (e.aux == Vexo::rapide::appelpropre || e.aux == Vexo::rapide::appelelements);
     });
     EXPECT_GE(appels, 3 * 17);
+}
+
+// CALL B of four and five numbers that read elements, run by their steps:
+// into the SUBROUTINE known when decoding, into the one found for a key
+// worked out, through the script's head when a comment comes first, into
+// none; numbers that read what
+// an earlier one wrote and numbers that read nothing written before them;
+// an element refused after locals were written; a named variable whose
+// kind changes, read alone, as an index and in a joined step; the depth
+// limit; and the shapes left to the other readers.
+TEST_F(DifferentielAppels, AppelsDElementsParEtapes)
+{
+    const char* const tables = "TABLE(A, t, 6)\nTABLE(A, u, 6)\nt[0] = -2\nt[1] = 1\nt[2] = 4\nt[3] = 7\n"
+                               "t[4] = 10\nt[5] = 13\nt[6] = 16\nu[1] = 3\nu[2] = 0.5\nu[3] = -1\n";
+    // (entete: what comes before the SUBROUTINE in script 20.)
+    const auto programme = [&](const std::string& appelant, const std::string& corps,
+                               const std::string& entete = "") {
+        return std::vector<std::string>{std::string(tables) + appelant,
+                                        entete + "SUBROUTINE(1)\nIF(C, V1 > 5)\nRETURN(B)\nENDIF(A)\n" +
+                                            corps + "ENDSUB(A)\nSUBROUTINE(7)\ns = s + 1000\nENDSUB(A)\n"};
+    };
+    const char* const hanoi =
+        "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\ntn[d] = V1\nta[d] = V2\ntb[d] = V3\n"
+        "tc[d] = V4\nCALL(B, 1, V1 - 1, V2, V4, tb[d])\nmv = mv + 1\n"
+        "h = MOD(h * 3 + (ta[d] * 10) + tb[d], 1000003)\nCALL(B, 1, tn[d] - 1, tc[d], tb[d], ta[d])\n"
+        "d = d - 1\nENDSUB(A)\n";
+    const std::string tours = "TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\n"
+                              "mv = 0\nh = 0\nd = 0\nCALL(A, 20, 1, 6, 1, 3, 2)\ns = mv * 1000 + h\n";
+    const std::vector<std::vector<std::string>> prises = {
+        // Towers of Hanoi, the key known when decoding, then found for
+        // each call (a comment first).
+        {tours, hanoi},
+        {tours, std::string("! Tours\n") + hanoi},
+        // A later number reading what an earlier one wrote, through an
+        // index and a joined step; then none reading what one before it
+        // wrote (each written once all are read).
+        programme("s = 0\nCALL(A, 20, 1, 0, 1, 2)\n",
+                  "s = s * 7 + V1 + V2 * V3 - V4\nCALL(B, 1, V1 + 1, t[V1] - V2, V1 + V2, -t[V1 - 1])\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 1, 2, 3)\n",
+                  "s = s * 7 + V1 + V2 * V3 - V4\nCALL(B, 1, V1 + 1, V3 - 1, t[V4] / 2, u[V4 - 2] + V4)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 1, 2, 3)\n",
+                  "s = s * 7 + V1 + V2 * V3 - V4\nCALL(B, 1, V1 + 1, V3 - 1, t[V4] / 2, u[V4 - 2] + V4)\n",
+                  "! first\n"),
+        programme("s = 0\nk = 3\nCALL(A, 20, 1, 2, 1)\n",
+                  "s = s * 3 + V2 - V3\nCALL(B, 1, V1 + 1, t[k] - V1, MOD(t[V1], 4), V2 * 2)\n"),
+        // An element refused after locals were written: past the bounds
+        // (read from what an earlier number wrote, or not), below 0, NaN.
+        programme("s = 0\nCALL(A, 20, 1, 2, 0)\n",
+                  "s = s + V1 + V2\nCALL(B, 1, V1 + 1, V1 * 2, t[V1 + 3], V2)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 2, 0, 0)\n",
+                  "s = s + V1 + V2\nCALL(B, 1, V1 + 1, V3 * 2, V2 + 1, t[V4 + 3])\n", "! first\n"),
+        programme("s = 0\nCALL(A, 20, 1, 2, 1)\n", "s = s + V2\nCALL(B, 1, V1 + 1, V2 - 1, t[V2 - 2], 0)\n"),
+        programme("s = 0\nz = 0\nCALL(A, 20, 1, 2, 1)\n",
+                  "s = s + V2\nCALL(B, 1, V1 + 1, V2, u[z / z], t[V1])\n"),
+        // A named variable whose kind MEM(3) changes.
+        programme(
+            "s = 0\nw = 2\nCALL(A, 20, 1, 0, 0)\n",
+            "IF(C, V1 = 3)\nq = MEM(3)\nENDIF(A)\ns = s + V2 + V3\nCALL(B, 1, V1 + 1, w, t[w] + V1, 1)\n"),
+        programme(
+            "s = 0\nw = 2\nCALL(A, 20, 1, 0, 0)\n",
+            "IF(C, V1 = 2)\nq = MEM(3)\nENDIF(A)\ns = s + V2 + V3\nCALL(B, 1, V1 + 1, 4, t[V1] * w, 3)\n"),
+        programme("s = 0\nw = 2\nCALL(A, 20, 1, 0, 0)\n",
+                  "IF(C, V1 = 4)\nq = MEM(3)\nENDIF(A)\ns = s + V2\nCALL(B, 1, V1 + 1, t[V1] + w, 0, 1)\n",
+                  "! first\n"),
+        // A key worked out, a key no SUBROUTINE holds.
+        programme("s = 0\nCALL(A, 20, 1, 0, 0)\n",
+                  "s = s + V1 * V3\nCALL(B, V0 + 6 * FIX(V1 / 4), V1 + 1, 1, t[V1], V1)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 0)\n",
+                  "s = s + V1\nIF(C, V1 = 3)\nCALL(B, 9, V1, t[V1], 1, V1 * 2)\nENDIF(A)\n"
+                  "CALL(B, 1, V1 + 1, t[V1], V2, 0)\n",
+                  "! first\n"),
+        // Down to the depth limit.
+        programme("s = 0\nCALL(A, 20, 1, 0, 0)\n", "s = s + 1\nCALL(B, 1, V1 * 0, t[V1 + 1], V2, V1)\n"),
+        // The key held by a SUBROUTINE's second number, known or found.
+        {std::string(tables) + "s = 0\nCALL(A, 20, 1, 0, 2)\n",
+         "SUBROUTINE(4, 1)\nIF(C, V1 > 4)\nRETURN(B)\nENDIF(A)\ns = MOD(s * 2 + V2, 1000)\n"
+         "CALL(B, 1, V1 + 1, t[V1] - V2, V1, t[V1 + 1])\nENDSUB(A)\n"},
+        {std::string(tables) + "s = 0\nCALL(A, 20, 1, 0, 2)\n",
+         "! first\nSUBROUTINE(4, 1)\nIF(C, V1 > 4)\nRETURN(B)\nENDIF(A)\ns = MOD(s * 2 + V2, 1000)\n"
+         "CALL(B, 1, V1 + 1, t[V1] - V2, V1, t[V1 + 1])\nENDSUB(A)\n"},
+        {std::string(tables) + "s = 0\nCALL(A, 20, 1, 0, 2)\n",
+         "SUBROUTINE(4, 1)\nIF(C, V1 > 4)\nRETURN(B)\nENDIF(A)\ns = MOD(s * 2 + V2, 1000)\n"
+         "CALL(B, V0 * 1, V1 + 1, t[V1] - V2, V1, t[V1 + 1])\nENDSUB(A)\n"},
+    };
+    const auto elements = [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callB && e.aux == Vexo::rapide::appelelements;
+    };
+    EXPECT_GE(deuxcheminsgenres(prises, elements), 3 * 19);
+    // Shapes it leaves to the others: two elements, an element added to
+    // another value, a comparison, a function that acts, three numbers.
+    const std::vector<std::vector<std::string>> laissees = {
+        programme("s = 0\nCALL(A, 20, 1, 0, 1)\n",
+                  "s = s * 3 + V2 + V3\nCALL(B, 1, V1 + 1, t[V1 + 1] + t[V1], V1, 2)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 1)\n",
+                  "s = s * 3 + V2 + V3\nCALL(B, 1, V1 + 1, 5 - t[V1], V1, 2)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 1)\n",
+                  "s = s * 3 + V2 + V3\nCALL(B, 1, V1 + 1, t[V1], V1 = 2, 2)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 1)\n",
+                  "s = s * 3 + V2 + V3\nCALL(B, 1, V1 + 1, t[V1], MEM(V1), 2)\n"),
+        programme("s = 0\nCALL(A, 20, 1, 0, 1)\n", "s = s * 3 + V2\nCALL(B, 1, V1 + 1, t[V1])\n"),
+    };
+    EXPECT_EQ(deuxcheminsgenres(laissees, elements), 0);
+    // The watch on every statement, the key known or found.
+    const std::string toujours = "TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\n"
+                                 "mv = 0\nh = 0\nd = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 3, 1, 3, 2)\n"
+                                 "ENDLOOP(F, 100000, 1, i)\n";
+    const std::string cles = std::string(tables) + "s = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 0, 2)\n"
+                                                   "ENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout({{toujours, hanoi},
+                       {toujours, std::string("! Tours\n") + hanoi},
+                       {cles, prises.end()[-3][1]},
+                       {cles, prises.end()[-2][1]},
+                       {cles, prises.end()[-1][1]}},
+                      16);
 }
 
 } // namespace

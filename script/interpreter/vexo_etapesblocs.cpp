@@ -631,6 +631,9 @@ marquerbouclesrendues(const Forme& f, std::vector<EtapeBloc>& etapes, const std:
 
 void marquerblocs(Forme& f)
 {
+    // (Its CALL B of four or five numbers that read elements first: run by
+    // their steps, they are none of the block routine's.)
+    marquerappelselements(f);
     // (Room jumped over: the routine keeps the size it had when it took
     // the blocks itself, so that the interpreter's routines after it, in a
     // program whose start demarrage.ld does not lay out, keep their places.)
