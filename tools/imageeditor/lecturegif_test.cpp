@@ -16,7 +16,8 @@
 
 using namespace Module1;
 
-namespace
+// Its own namespace: the tests are built together.
+namespace essaigif
 {
 
 // A GIF file made byte by byte, so that every field can take the values
@@ -348,4 +349,4 @@ TEST(LectureGif, AnotherEncodersFiles)
     }
 }
 
-} // namespace
+} // namespace essaigif
