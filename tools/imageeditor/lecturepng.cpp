@@ -1,5 +1,6 @@
 #include "tools/imageeditor/lecturepng.h"
 
+#include "platform/fs/repartition.h"
 #include "platform/gdi/imagevierge.h"
 
 #include <QColorSpace>
@@ -8,8 +9,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -90,112 +94,195 @@ QImage entourage(const std::vector<Morceau>& morceaux)
     return image;
 }
 
-// The rows of `largeur` pixels of three bytes inflated from the IDAT
-// chunks and unfiltered straight into `image`, blue first; false when the
-// stream is damaged, ends before the last row or goes on after it.
-bool lignes(const std::vector<Morceau>& morceaux, QImage& image)
+// A row unfiltered from its filtered bytes `brut` (the filter byte first)
+// into `p`, `haut` the row above unfiltered; false for an unknown filter.
+bool defiltrer(const uint8_t* brut, uint8_t* p, const uint8_t* haut, std::size_t l)
 {
-    const std::size_t l = std::size_t(image.width()) * 3;
-    // Two rows, each after its filter byte: the one read and the one above.
-    std::vector<uint8_t> tampon(2 * (l + 1), 0);
-    uint8_t* prec = tampon.data() + 1;
-    uint8_t* cour = tampon.data() + l + 2;
-    const std::vector<uint8_t> zero(l, 0);
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
+    const uint8_t* f = brut + 1;
+    switch (brut[0]) {
+    case 0:
+        std::memcpy(p, f, l);
+        return true;
+    case 1:
+        std::memcpy(p, f, std::min<std::size_t>(3, l));
+        for (std::size_t i = 3; i < l; ++i)
+            p[i] = uint8_t(f[i] + p[i - 3]);
+        return true;
+    case 2:
+        for (std::size_t i = 0; i < l; ++i)
+            p[i] = uint8_t(f[i] + haut[i]);
+        return true;
+    case 3:
+        for (std::size_t i = 0; i < 3 && i < l; ++i)
+            p[i] = uint8_t(f[i] + (haut[i] >> 1));
+        for (std::size_t i = 3; i < l; ++i)
+            p[i] = uint8_t(f[i] + ((p[i - 3] + haut[i]) >> 1));
+        return true;
+    case 4:
+        for (std::size_t i = 0; i < 3 && i < l; ++i)
+            p[i] = uint8_t(f[i] + haut[i]);
+        for (std::size_t i = 3; i < l; ++i) {
+            const int a = p[i - 3], b = haut[i], c = haut[i - 3];
+            const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+            p[i] = uint8_t(f[i] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c));
+        }
+        return true;
+    default:
         return false;
-    std::size_t suivant = 0;
-    const auto alimenter = [&]() {
-        while (z.avail_in == 0 && suivant < morceaux.size()) {
-            const Morceau& m = morceaux[suivant++];
-            if (est(m, "IDAT")) {
-                z.next_in = const_cast<Bytef*>(m.donnees);
-                z.avail_in = m.longueur;
-            }
-        }
-        return z.avail_in > 0;
-    };
-    bool bon = true, termine = false;
-    const uint8_t* haut = zero.data();
-    for (int y = 0; y < image.height() && bon; ++y) {
-        // The filter byte, then the row.
-        uint8_t* brut = cour - 1;
-        z.next_out = brut;
-        z.avail_out = uInt(l + 1);
-        while (z.avail_out > 0) {
-            if (!alimenter()) {
-                bon = false;
-                break;
-            }
-            const int r = inflate(&z, Z_NO_FLUSH);
-            termine = r == Z_STREAM_END;
-            if ((termine && z.avail_out > 0) || (r != Z_OK && !termine)) {
-                bon = false;
-                break;
-            }
-        }
-        if (!bon)
-            break;
-        const uint8_t filtre = brut[0];
-        uint8_t* p = cour;
-        switch (filtre) {
-        case 0:
-            break;
-        case 1:
-            for (std::size_t i = 3; i < l; ++i)
-                p[i] = uint8_t(p[i] + p[i - 3]);
-            break;
-        case 2:
-            for (std::size_t i = 0; i < l; ++i)
-                p[i] = uint8_t(p[i] + haut[i]);
-            break;
-        case 3:
-            for (std::size_t i = 0; i < 3; ++i)
-                p[i] = uint8_t(p[i] + (haut[i] >> 1));
-            for (std::size_t i = 3; i < l; ++i)
-                p[i] = uint8_t(p[i] + ((p[i - 3] + haut[i]) >> 1));
-            break;
-        case 4:
-            for (std::size_t i = 0; i < 3; ++i)
-                p[i] = uint8_t(p[i] + haut[i]);
-            for (std::size_t i = 3; i < l; ++i) {
-                const int a = p[i - 3], b = haut[i], c = haut[i - 3];
-                const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
-                p[i] = uint8_t(p[i] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c));
-            }
-            break;
-        default:
-            bon = false;
-        }
-        if (!bon)
-            break;
-        uint8_t* sortie = image.scanLine(y);
-        for (std::size_t i = 0; i < l; i += 3) {
-            sortie[i] = p[i + 2];
-            sortie[i + 1] = p[i + 1];
-            sortie[i + 2] = p[i];
-        }
-        std::swap(prec, cour);
-        haut = prec;
     }
-    if (bon) {
-        // Nothing past the last row: the stream ends there, its checksum
-        // right, and no data follows it.
-        uint8_t reste;
-        z.next_out = &reste;
-        z.avail_out = 1;
-        int r = Z_OK;
-        while (!termine && r == Z_OK && z.avail_out == 1 && alimenter()) {
-            r = inflate(&z, Z_NO_FLUSH);
-            termine = r == Z_STREAM_END;
-        }
-        bon = termine && z.avail_out == 1 && z.avail_in == 0;
-        while (bon && suivant < morceaux.size())
-            bon = !est(morceaux[suivant++], "IDAT");
-    }
-    inflateEnd(&z);
-    return bon;
 }
+
+// The rows of three-byte pixels inflated from the IDAT chunks and
+// unfiltered straight into `image`, blue first; false when the stream is
+// damaged, ends before the last row or goes on after it. One thread
+// inflates rows into a ring while another unfilters them behind it; alone,
+// or when the ring is full, the inflating thread unfilters them itself.
+class Lignes
+{
+public:
+    Lignes(const std::vector<Morceau>& morceaux, QImage& image)
+        : morceaux_(morceaux), image_(image), l_(std::size_t(image.width()) * 3), h_(image.height()),
+          anneau_(std::size_t(taille) * (l_ + 1)), prec_(l_, 0), cour_(l_, 0)
+    {
+    }
+
+    bool lire()
+    {
+        repartition::pourchaque(2, 1, 2, [this](int i) { i == 0 ? gonfler() : suivre(); });
+        return !echec_ && defiltrees_ == h_;
+    }
+
+private:
+    static constexpr int taille = 64; // rows in the ring
+
+    const std::vector<Morceau>& morceaux_;
+    QImage& image_;
+    const std::size_t l_;
+    const int h_;
+    std::vector<uint8_t> anneau_, prec_, cour_;
+    std::atomic<int> gonflees_{0}, defiltrees_{0};
+    std::atomic<bool> fini_{false}, echec_{false};
+    std::mutex verrou_;  // held while unfiltering
+    std::mutex attente_; // for the waits
+    std::condition_variable signal_;
+
+    void annoncer()
+    {
+        {
+            std::lock_guard<std::mutex> g(attente_);
+        }
+        signal_.notify_all();
+    }
+
+    // The rows inflated and not yet unfiltered, in order.
+    void rattraper()
+    {
+        std::lock_guard<std::mutex> g(verrou_);
+        for (int y = defiltrees_.load(); y < gonflees_.load(std::memory_order_acquire) && !echec_; ++y) {
+            const uint8_t* brut = anneau_.data() + std::size_t(y % taille) * (l_ + 1);
+            if (!defiltrer(brut, cour_.data(), prec_.data(), l_)) {
+                echec_ = true;
+                break;
+            }
+            uint8_t* sortie = image_.scanLine(y);
+            const uint8_t* p = cour_.data();
+            for (std::size_t i = 0; i < l_; i += 3) {
+                sortie[i] = p[i + 2];
+                sortie[i + 1] = p[i + 1];
+                sortie[i + 2] = p[i];
+            }
+            std::swap(prec_, cour_);
+            defiltrees_.store(y + 1, std::memory_order_release);
+            if ((y + 1) % (taille / 2) == 0)
+                annoncer();
+        }
+    }
+
+    void suivre()
+    {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> g(attente_);
+                signal_.wait(g, [this] { return fini_ || gonflees_.load() > defiltrees_.load(); });
+            }
+            if (fini_ && (echec_ || defiltrees_ == gonflees_))
+                return;
+            rattraper();
+        }
+    }
+
+    void gonfler()
+    {
+        gonfler2();
+        rattraper();
+        fini_ = true;
+        annoncer();
+    }
+
+    void gonfler2()
+    {
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK) {
+            echec_ = true;
+            return;
+        }
+        std::size_t suivant = 0;
+        const auto alimenter = [&]() {
+            while (z.avail_in == 0 && suivant < morceaux_.size()) {
+                const Morceau& m = morceaux_[suivant++];
+                if (est(m, "IDAT")) {
+                    z.next_in = const_cast<Bytef*>(m.donnees);
+                    z.avail_in = m.longueur;
+                }
+            }
+            return z.avail_in > 0;
+        };
+        bool bon = true, termine = false;
+        for (int y = 0; y < h_ && bon && !echec_; ++y) {
+            // Room in the ring: the rows behind unfiltered, by the other
+            // thread or by this one.
+            while (y - defiltrees_.load(std::memory_order_acquire) >= taille && !echec_)
+                rattraper();
+            z.next_out = anneau_.data() + std::size_t(y % taille) * (l_ + 1);
+            z.avail_out = uInt(l_ + 1);
+            while (z.avail_out > 0) {
+                if (!alimenter()) {
+                    bon = false;
+                    break;
+                }
+                const int r = inflate(&z, Z_NO_FLUSH);
+                termine = r == Z_STREAM_END;
+                if ((termine && z.avail_out > 0) || (r != Z_OK && !termine)) {
+                    bon = false;
+                    break;
+                }
+            }
+            if (!bon)
+                break;
+            gonflees_.store(y + 1, std::memory_order_release);
+            if ((y + 1) % (taille / 4) == 0 || y + 1 == h_)
+                annoncer();
+        }
+        if (bon) {
+            // Nothing past the last row: the stream ends there, its
+            // checksum right, and no data follows it.
+            uint8_t reste;
+            z.next_out = &reste;
+            z.avail_out = 1;
+            int r = Z_OK;
+            while (!termine && r == Z_OK && z.avail_out == 1 && alimenter()) {
+                r = inflate(&z, Z_NO_FLUSH);
+                termine = r == Z_STREAM_END;
+            }
+            bon = termine && z.avail_out == 1 && z.avail_in == 0;
+            while (bon && suivant < morceaux_.size())
+                bon = !est(morceaux_[suivant++], "IDAT");
+        }
+        inflateEnd(&z);
+        if (!bon)
+            echec_ = true;
+    }
+};
 
 } // namespace
 
@@ -253,7 +340,7 @@ QImage lirepngdirect(std::string_view o)
         return {};
     // Every row is written whole: the memory of a picture freed may serve.
     QImage image = gdi::imageAEcrire(int(largeur), int(hauteur), QImage::Format_BGR888);
-    if (image.isNull() || !lignes(morceaux, image))
+    if (image.isNull() || !Lignes(morceaux, image).lire())
         return {};
     image.setDotsPerMeterX(autour.dotsPerMeterX());
     image.setDotsPerMeterY(autour.dotsPerMeterY());

@@ -147,7 +147,7 @@ TEST(LecturePng, FilesReadAsQtReadsThem)
         {"Qt's writer", simple, true},
         {"Qt's writer, not compressed", parqtwriter(petite, 0), true},
         {"Qt's writer, one pixel", parqtwriter(source(1, 1)), true},
-        {"Qt's writer, one column", parqtwriter(source(1, 40)), true},
+        {"Qt's writer, one column", parqtwriter(source(1, 300)), true},
         {"texts, resolution and offset", parqtwriter(avectexte), true},
         {"sRGB colour space", parqtwriter(srgb), true},
         {"colour profile", parqtwriter(profil), true},
