@@ -335,7 +335,9 @@ QImage liregifdirect(std::string_view o)
     // A row read in part, over what its screen row showed.
     const int lignepartielle = reste > 0 && !dehors ? y : -1;
 
-    QImage image = gdi::imageAEcrire(ecranl, ecranh, QImage::Format_BGR888);
+    // Fresh memory, in large pages where the system has them: a picture
+    // freed before, taken here, leaves the picture's later stores slower.
+    QImage image = gdi::imageVierge(ecranl, ecranh, QImage::Format_BGR888);
     if (image.isNull())
         return {};
     const QImage modele(1, 1, QImage::Format_RGB32);

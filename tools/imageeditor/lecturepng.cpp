@@ -338,8 +338,9 @@ QImage lirepngdirect(std::string_view o)
     const QImage autour = entourage(morceaux);
     if (autour.isNull())
         return {};
-    // Every row is written whole: the memory of a picture freed may serve.
-    QImage image = gdi::imageAEcrire(int(largeur), int(hauteur), QImage::Format_BGR888);
+    // Fresh memory, in large pages where the system has them: a picture
+    // freed before, taken here, leaves the picture's later stores slower.
+    QImage image = gdi::imageVierge(int(largeur), int(hauteur), QImage::Format_BGR888);
     if (image.isNull() || !Lignes(morceaux, image).lire())
         return {};
     image.setDotsPerMeterX(autour.dotsPerMeterX());
