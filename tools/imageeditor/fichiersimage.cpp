@@ -8,6 +8,8 @@
 #include "platform/gdi/png.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/images_fichiers.h"
+#include "tools/imageeditor/lecturegif.h"
+#include "tools/imageeditor/lecturepng.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -164,8 +166,8 @@ std::string nomstockage(const std::string& chemin)
     return nom.substr(0, nom.size() - 4) + extension4(nom);
 }
 
-// A JPEG file and a plain 24-bit BMP file are decoded straight into the
-// buffers' form; any other file, and a JPEG whose extras only Qt's reader
+// A JPEG file, a plain 24-bit BMP file, a GIF file and a plain PNG file
+// are decoded straight into the buffers' form; any other file, and a JPEG whose extras only Qt's reader
 // keeps, through the common reader (from the bytes already read when
 // whether the file is whole was asked).
 QImage lireimageediteur(const std::string& chemin, bool* entiere)
@@ -176,7 +178,8 @@ QImage lireimageediteur(const std::string& chemin, bool* entiere)
     if (forme == FormatImage::Aucun)
         return {};
     std::string octets;
-    if ((forme == FormatImage::Jpeg || forme == FormatImage::Bmp || entiere) &&
+    if ((forme == FormatImage::Jpeg || forme == FormatImage::Bmp || forme == FormatImage::Gif ||
+         forme == FormatImage::Png || entiere) &&
         fichiers::lire(chemin, octets)) {
         if (entiere)
             *entiere = gdi::imageentiere(octets);
@@ -185,6 +188,12 @@ QImage lireimageediteur(const std::string& chemin, bool* entiere)
                 return image;
         if (forme == FormatImage::Bmp)
             if (QImage image = lirebmpdirect(octets); !image.isNull())
+                return image;
+        if (forme == FormatImage::Gif)
+            if (QImage image = liregifdirect(octets); !image.isNull())
+                return image;
+        if (forme == FormatImage::Png)
+            if (QImage image = lirepngdirect(octets); !image.isNull())
                 return image;
         return Vexo::decoderimage(std::move(octets), forme == FormatImage::Cbm);
     }
