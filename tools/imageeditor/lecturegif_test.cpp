@@ -286,6 +286,47 @@ TEST(LectureGif, FilesCutAnywhere)
     }
 }
 
+// Files damaged anywhere (bytes changed, put in or taken out, in the
+// headers, the tables and the compressed codes): either left to Qt or read
+// as Qt reads them, never anything else.
+TEST(LectureGif, DamagedFilesAreLeftToQtOrReadAsItReadsThem)
+{
+    const Gif fichiers[] = {
+        avec([](Gif& g) { g.extensions = true, g.ecranl = 9, g.gauche = 2, g.fond = 1; }),
+        avec([](Gif& g) {
+            g.entrelacee = true, g.hauteur = 9, g.ecranh = 12, g.haut = 2, g.transparente = 3;
+        }),
+        avec([](Gif& g) { g.locale = 3, g.largeur = 30, g.ecranl = 30, g.hauteur = 12, g.ecranh = 12; }),
+    };
+    QRandomGenerator alea(1789);
+    int lues = 0;
+    for (const Gif& g : fichiers) {
+        const std::string entier = g.octets();
+        for (int tour = 0; tour < 400; ++tour) {
+            std::string o = entier;
+            for (int k = 1 + int(alea.bounded(3)); k > 0; --k) {
+                const std::size_t i = alea.bounded(quint32(o.size()));
+                switch (alea.bounded(4)) {
+                case 0:
+                    o.erase(i, 1);
+                    break;
+                case 1:
+                    o.insert(i, 1, char(alea.bounded(256)));
+                    break;
+                default:
+                    o[i] = char(alea.bounded(256));
+                }
+            }
+            const QImage directe = liregifdirect(o);
+            if (!directe.isNull()) {
+                ++lues;
+                memeque(directe, parqt(o), "round " + std::to_string(tour));
+            }
+        }
+    }
+    EXPECT_GT(lues, 0);
+}
+
 // Files compressed by giflib's writer (the table filling up, codes of
 // every width, the strings that repeat their own start), through the
 // editor's reading of a file.

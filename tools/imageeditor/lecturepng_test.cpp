@@ -232,6 +232,47 @@ TEST(LecturePng, FilesCutOrDamagedAreLeftToQt)
     EXPECT_TRUE(lirepngdirect(reecrit(9, "", false)).isNull());
 }
 
+// Chunks damaged with their checksums made anew (the header's numbers, the
+// compressed rows, the texts and the resolution), and files whose bytes are
+// changed or taken out anywhere: either left to Qt or read as Qt reads
+// them, never anything else.
+TEST(LecturePng, DamagedFilesAreLeftToQtOrReadAsItReadsThem)
+{
+    QImage marque = source(21, 11);
+    marque.setText("Titre", "Ann\u00e9e");
+    marque.setDotsPerMeterX(3780);
+    const std::string fichiers[] = {parqtwriter(source(13, 9)), parqtwriter(marque, 0), parqtwriter(marque, 9)};
+    QRandomGenerator alea(1848);
+    int lues = 0;
+    for (const std::string& entier : fichiers) {
+        for (int tour = 0; tour < 300; ++tour) {
+            std::string o = entier;
+            if (tour % 3 != 0) {
+                const char* types[] = {"IHDR", "IDAT", "tEXt", "pHYs"};
+                const char* type = types[alea.bounded(4)];
+                if (o.find(type) == std::string::npos)
+                    continue;
+                o = changermorceau(o, type, [&](std::string& d) {
+                    if (!d.empty())
+                        d[alea.bounded(quint32(d.size()))] = char(alea.bounded(256));
+                });
+            } else {
+                const std::size_t i = alea.bounded(quint32(o.size()));
+                if (alea.bounded(2) == 0)
+                    o.erase(i, 1 + alea.bounded(4));
+                else
+                    o[i] = char(alea.bounded(256));
+            }
+            const QImage directe = lirepngdirect(o);
+            if (!directe.isNull()) {
+                ++lues;
+                memeque(directe, parqt(o), "round " + std::to_string(tour));
+            }
+        }
+    }
+    EXPECT_GT(lues, 0);
+}
+
 // Files of another encoder, through the editor's reading of a file.
 TEST(LecturePng, AnotherEncodersFilesThroughTheEditorsReading)
 {

@@ -41,8 +41,9 @@ TEST(Transformes, MirrorsTwiceGiveThePictureBackPaddingIncluded)
             TamponDib t = motif(l, 5);
             const QImage avant = t.image().copy();
             miroir(t);
-            if (l > 1 && miroir == miroirh)
+            if (l > 1 && miroir == miroirh) {
                 EXPECT_EQ(px(t, 0, 2), avant.pixel(l - 1, 2)) << l;
+            }
             miroir(t);
             EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(t.image().constBits()),
                                  int(t.image().sizeInBytes())),
@@ -131,8 +132,9 @@ TEST(Transformes, QuarterTurns)
         TamponDib b;
         b.creer(4, 4);
         tournergauche(a, b);
-        if (i == 0)
+        if (i == 0) {
             EXPECT_NE(b.image(), depart);
+        }
         a = b;
     }
     EXPECT_EQ(a.image(), depart);
