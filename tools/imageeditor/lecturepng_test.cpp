@@ -241,7 +241,8 @@ TEST(LecturePng, DamagedFilesAreLeftToQtOrReadAsItReadsThem)
     QImage marque = source(21, 11);
     marque.setText("Titre", "Ann\u00e9e");
     marque.setDotsPerMeterX(3780);
-    const std::string fichiers[] = {parqtwriter(source(13, 9)), parqtwriter(marque, 0), parqtwriter(marque, 9)};
+    const std::string fichiers[] = {parqtwriter(source(13, 9)), parqtwriter(marque, 0),
+                                    parqtwriter(marque, 9)};
     QRandomGenerator alea(1848);
     int lues = 0;
     for (const std::string& entier : fichiers) {
