@@ -289,3 +289,42 @@ TEST(NomLibre, TakesTheFirstFreeNumberBeforeTheExtension)
     EXPECT_EQ(nomlibre(w + "\\LISEZMOI"), w + "\\LISEZMOI (2)");
     EXPECT_EQ(nomlibre(w + "\\sauve.tar.gz"), w + "\\sauve.tar (2).gz");
 }
+
+// Found files whose names differ in case only, copied into one folder: each
+// after the first meets the copies made before it, and a kept-both copy
+// takes a number that no earlier copy took.
+TEST(CopieAvecConflits, EachCopyMeetsTheCopiesMadeBeforeIt)
+{
+    const QString d = testenv::freshDir();
+    for (const char* nom : {"un/Photo.jpg", "deux/PHOTO.JPG", "trois/photo.jpg", "un/notes.txt"})
+        ASSERT_TRUE(testenv::writeFile(d + "/" + nom, nom));
+    QDir().mkpath(d + "/cible");
+    const std::string w = chemins::versWindows(d), cible = w + "\\cible\\";
+    std::vector<std::string> questions;
+    const BilanCopie bilan = copieravecconflits(
+        {{w + "\\un\\Photo.jpg", cible + "Photo.jpg"},
+         {w + "\\deux\\PHOTO.JPG", cible + "PHOTO.JPG"},
+         {w + "\\trois\\photo.jpg", cible + "photo.jpg"},
+         {w + "\\un\\notes.txt", cible + "notes.txt"}},
+        [&](const std::string& destination) {
+            questions.push_back(chemins::nomFichier(destination));
+            return ReponseConflit{Conflit::garderlesdeux};
+        },
+        [](const std::string&) { return true; });
+    EXPECT_EQ(questions, (std::vector<std::string>{"PHOTO.JPG", "photo.jpg"}));
+    EXPECT_EQ(bilan.copies, 4);
+    const struct {
+        const char* nom;
+        const char* contenu;
+    } attendus[] = {{"PHOTO (2).JPG", "deux/PHOTO.JPG"},
+                    {"Photo.jpg", "un/Photo.jpg"},
+                    {"notes.txt", "un/notes.txt"},
+                    {"photo (3).jpg", "trois/photo.jpg"}};
+    QStringList presents = QDir(d + "/cible").entryList(QDir::Files);
+    presents.sort();
+    ASSERT_EQ(presents.size(), 4) << presents.join(",").toStdString();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(presents[i], attendus[i].nom);
+        EXPECT_EQ(testenv::readFile(d + "/cible/" + attendus[i].nom), attendus[i].contenu);
+    }
+}
