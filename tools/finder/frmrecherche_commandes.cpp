@@ -321,20 +321,25 @@ void FrmRecherche::supprimerfichiers()
     if (tabfichiers.empty())
         return;
     const std::vector<int> liste = coches();
+    // Where each file goes, as the question tells it: to the trash, or for
+    // good where the trash cannot take it.
+    std::vector<bool> corbeilles;
     bool definitif = false;
-    for (int i : liste)
-        definitif = definitif || !corbeille::peutRecevoir(tabfichiers[std::size_t(i)]);
+    for (int i : liste) {
+        corbeilles.push_back(corbeille::peutRecevoir(tabfichiers[std::size_t(i)]));
+        definitif = definitif || !corbeilles.back();
+    }
     if (dialogues.choix(textepropre(25) + (definitif ? avertissementdefinitif : ""), textepropre(18)) != 7)
         return;
     setEnabled(false);
     forms::cederSiSaisie();
     std::vector<bool> supprime(tabfichiers.size(), false);
-    for (int i : liste) {
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        const int i = liste[k];
         const std::string& chemin = tabfichiers[std::size_t(i)];
         if (chemin.empty() || estdossierautorise(chemin) != -1)
             continue;
-        if (corbeille::peutRecevoir(chemin) ? corbeille::deplacer(chemin)
-                                            : fichiers::supprimerFichier(chemin))
+        if (corbeilles[k] ? corbeille::deplacer(chemin) : fichiers::supprimerFichier(chemin))
             supprime[std::size_t(i)] = true;
         forms::cederSiSaisie();
     }
