@@ -9,8 +9,10 @@
 # their names (python3's os.rename, one call a file) and sent to the trash
 # (gio trash), and the play list of 5,000 videos in 100 folders filled
 # (find -iname for the six video endings). The trash is a folder of the
-# run's own (XDG_DATA_HOME). Exits 1 when one takes more than 2 x its
-# peer's time plus 0.25 s.
+# run's own (XDG_DATA_HOME). Exits 1 when one takes more than 3 x its
+# peer's time plus 0.25 s: each file copied or renamed is checked and
+# written as the finder does it (a temporary file renamed into place, no
+# name ever replaced unasked) where the peers write at once.
 #
 #   bench/outils4/compare.sh [build folder] [runs]
 set -euo pipefail
@@ -96,8 +98,8 @@ echec=0
 for nom in list collect copy foldercopy rename delete videolist; do
   printf '%-10s tarvo %10.6f s  peer %10.6f s  ratio %6.2f\n' "$nom" \
     "${tarvo[$nom]}" "${peer[$nom]}" "$(echo "${tarvo[$nom]} / ${peer[$nom]}" | bc -l)"
-  if (( $(echo "${tarvo[$nom]} > 2 * ${peer[$nom]} + 0.25" | bc -l) )); then
-    echo "$nom: ${tarvo[$nom]} s, more than 2 x its peer + 0.25 s" >&2
+  if (( $(echo "${tarvo[$nom]} > 3 * ${peer[$nom]} + 0.25" | bc -l) )); then
+    echo "$nom: ${tarvo[$nom]} s, more than 3 x its peer + 0.25 s" >&2
     echec=1
   fi
 done
