@@ -241,6 +241,7 @@ void FrmRecherche::copierfichiers()
 // not suit is left out without a question.
 BilanCopie FrmRecherche::copier(const std::vector<CopieFichier>& copies, bool nouveaunom)
 {
+    DossiersAutorises autorises;
     return copieravecconflits(
         copies,
         [this](const std::string& destination) {
@@ -256,11 +257,11 @@ BilanCopie FrmRecherche::copier(const std::vector<CopieFichier>& copies, bool no
             forms::cederSiSaisie();
             return r;
         },
-        [nouveaunom](const std::string& destination) {
+        [nouveaunom, &autorises](const std::string& destination) {
             forms::cederSiSaisie();
             if (nouveaunom && !nomvalide(chemins::nomFichier(destination)))
                 return false;
-            return estdossierautorise(destination) == -1;
+            return autorises.verifier(destination) == -1;
         });
 }
 
@@ -334,10 +335,11 @@ void FrmRecherche::supprimerfichiers()
     setEnabled(false);
     forms::cederSiSaisie();
     std::vector<bool> supprime(tabfichiers.size(), false);
+    DossiersAutorises autorises;
     for (std::size_t k = 0; k < liste.size(); ++k) {
         const int i = liste[k];
         const std::string& chemin = tabfichiers[std::size_t(i)];
-        if (chemin.empty() || estdossierautorise(chemin) != -1)
+        if (chemin.empty() || autorises.verifier(chemin) != -1)
             continue;
         if (corbeilles[k] ? corbeille::deplacer(chemin) : fichiers::supprimerFichier(chemin))
             supprime[std::size_t(i)] = true;

@@ -198,6 +198,39 @@ TEST_F(FenetreRecherche, CopierVersLeavesAFileTheUserSkipsAndRefusesAProtectedTa
     EXPECT_TRUE(questions.empty());
 }
 
+// In an allowed target folder, a name that is a link to a system folder is
+// refused by itself, without a question, while its neighbours are copied.
+TEST_F(FenetreRecherche, CopierVersRefusesANameOfTheTargetThatLeadsToASystemFolder)
+{
+    const std::string cible = chemins::versWindows(base + "/cible") + "\\";
+    ASSERT_TRUE(QDir().mkpath(base + "/cible"));
+    ASSERT_TRUE(QFile::link("/etc", base + "/cible/plage.png"));
+    choisir(f.Dirbox1, dossier);
+    for (int i = 0; i < 3; ++i)
+        f.List1.setSelected(i, true);
+    choisir(f.Dirbox2, cible);
+    f.Label1_Click(2);
+    EXPECT_TRUE(conflits.empty());
+    EXPECT_EQ(QFileInfo(base + "/cible/plage.png").symLinkTarget(), "/etc");
+    EXPECT_EQ(testenv::readFile(base + "/cible/Photo.JPG"), "Photo.JPG");
+    EXPECT_EQ(testenv::readFile(base + "/cible/notes.txt"), "notes.txt");
+}
+
+// A ticked entry that is a link to a system file stays, on the disk and in
+// the list, while the others of its folder go.
+TEST_F(FenetreRecherche, DeleteLeavesAFoundLinkToASystemFile)
+{
+    ASSERT_TRUE(QFile::link("/etc/passwd", local("lien.txt")));
+    choisir(f.Dirbox1, dossier);
+    ASSERT_EQ(entrees(), (Liste{"lien.txt", "notes.txt", "Photo.JPG", "plage.png"}));
+    for (int i = 0; i < 4; ++i)
+        f.List1.setSelected(i, true);
+    f.Label1_Click(5);
+    EXPECT_EQ(entrees(), (Liste{"lien.txt"}));
+    EXPECT_TRUE(QFileInfo(local("lien.txt")).isSymLink());
+    EXPECT_TRUE(QFile::exists("/etc/passwd"));
+}
+
 // Four found files whose names all stand in the target folder already: each
 // answer, for one file or for all, leaves the expected bytes there, and the
 // report counts what was done.
