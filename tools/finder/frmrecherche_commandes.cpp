@@ -201,8 +201,11 @@ void FrmRecherche::collecter()
     if (!isLoaded() || arretrecherche != 0)
         return;
     tabfichiers = std::move(r.tabfichiers);
+    std::vector<std::string> noms;
+    noms.reserve(tabfichiers.size());
     for (const std::string& chemin : tabfichiers)
-        List1.addItem(extrairenom(chemin));
+        noms.push_back(extrairenom(chemin));
+    List1.addItems(noms);
     if (!tabfichiers.empty()) {
         etatselection = 1;
         for (int i = 0; i < List1.listCount(); ++i)
