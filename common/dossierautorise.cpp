@@ -44,16 +44,12 @@ QString canoniqueWindows(const std::string& chemin)
     return chemin.empty() ? QString() : canonique(chemins::versLocal(chemin));
 }
 
-} // namespace
-
-int16_t estdossierautorise(std::string_view chemin)
+// The verdict on a canonical path.
+int16_t juger(const QString& c, const QString& maison, const QString& donnees, const QString& programme)
 {
-    if (chemin.find_first_not_of(' ') == std::string_view::npos)
-        return 0;
-    const QString c = canonique(chemins::versLocal(chemin));
     if (c.isEmpty() || c == "/")
         return 0;
-    for (const QString& interdit : {canonique(QDir::homePath()), canoniqueWindows(dossierdonnees)})
+    for (const QString& interdit : {maison, donnees})
         if (!interdit.isEmpty() && c == interdit)
             return 0;
     const QString premier = c.section('/', 1, 1);
@@ -61,9 +57,50 @@ int16_t estdossierautorise(std::string_view chemin)
                                         "run", "sbin", "sys", "usr", "var"};
     if (systeme.contains(premier) || premier.startsWith("lib"))
         return 0;
-    if (dessous(c, canoniqueWindows(dossierprogramme)))
+    if (dessous(c, programme))
         return 0;
     return -1;
+}
+
+bool blanc(std::string_view chemin)
+{
+    return chemin.find_first_not_of(' ') == std::string_view::npos;
+}
+
+} // namespace
+
+int16_t estdossierautorise(std::string_view chemin)
+{
+    if (blanc(chemin))
+        return 0;
+    return juger(canonique(chemins::versLocal(chemin)), canonique(QDir::homePath()),
+                 canoniqueWindows(dossierdonnees), canoniqueWindows(dossierprogramme));
+}
+
+DossiersAutorises::DossiersAutorises()
+    : maison(canonique(QDir::homePath())), donnees(canoniqueWindows(dossierdonnees)),
+      programme(canoniqueWindows(dossierprogramme))
+{
+}
+
+int16_t DossiersAutorises::verifier(std::string_view chemin)
+{
+    if (blanc(chemin))
+        return 0;
+    const QString propre = QDir::cleanPath(chemins::versLocal(chemin));
+    const int barre = propre.lastIndexOf('/');
+    const QString nom = barre < 0 ? QString() : propre.mid(barre + 1);
+    // The name itself followed where it leads elsewhere: a link (even one
+    // leading nowhere), "..", or a path that is a folder alone.
+    if (nom.isEmpty() || nom == "." || nom == ".." || QFileInfo(propre).isSymLink())
+        return juger(canonique(propre), maison, donnees, programme);
+    const QString dossier = barre == 0 ? QString("/") : propre.left(barre);
+    auto d = dossiers.constFind(dossier);
+    if (d == dossiers.constEnd())
+        d = dossiers.insert(dossier, canonique(dossier));
+    if (d->isEmpty())
+        return juger(canonique(propre), maison, donnees, programme);
+    return juger(QDir::cleanPath(*d + '/' + nom), maison, donnees, programme);
 }
 
 } // namespace Module1

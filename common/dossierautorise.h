@@ -3,6 +3,9 @@
 // the data folder itself are never touched.
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 #include <cstdint>
 #include <string_view>
 
@@ -16,5 +19,22 @@ namespace Module1
 // equals or lies under /bin, /boot, /dev, /etc, /lib*, /proc, /run, /sbin,
 // /sys, /usr, /var or the program folder.
 int16_t estdossierautorise(std::string_view chemin);
+
+// The same answer as estdossierautorise for each path of a batch, the home,
+// data and program folders made canonical once for the batch, and each
+// folder the paths lie in once: a path is then its folder's canonical form
+// and its own last name, unless that name is a link (or ".."), which is
+// followed by itself. For a batch only: folders made into links during it
+// are not seen.
+class DossiersAutorises
+{
+public:
+    DossiersAutorises();
+    int16_t verifier(std::string_view chemin);
+
+private:
+    QString maison, donnees, programme;
+    QHash<QString, QString> dossiers;
+};
 
 } // namespace Module1

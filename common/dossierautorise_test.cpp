@@ -35,6 +35,10 @@ TEST(DossierAutorise, SystemFoldersTheHomeAndTheDataFolderAreRefused)
     dossierdonnees = w(maison.path() + "/.local/share/Tarvo/data");
     dossierprogramme = w(maison.path() + "/programme");
     ASSERT_TRUE(QFile::link("/usr", maison.path() + "/systeme"));
+    ASSERT_TRUE(QFile::link("/etc", maison.path() + "/Documents/reglages"));
+    ASSERT_TRUE(QFile::link(maison.path(), maison.path() + "/Documents/maison"));
+    ASSERT_TRUE(QFile::link(maison.path() + "/absent", maison.path() + "/Documents/brise"));
+    const QString voisin = QDir::cleanPath(maison.path() + "/../voisin-absent");
 
     struct Cas {
         QString chemin;
@@ -59,11 +63,31 @@ TEST(DossierAutorise, SystemFoldersTheHomeAndTheDataFolderAreRefused)
         {maison.path() + "/.local/share/Tarvo/data/conf", -1},
         {maison.path() + "/nouveau/dossier/fichier.txt", -1},
         {"/etcetera", -1},
+        // Beside allowed names of the same folder: links leading elsewhere,
+        // the home among its neighbours, a link leading nowhere.
+        {maison.path() + "/Documents/reglages", 0},
+        {maison.path() + "/Documents/maison", 0},
+        {maison.path() + "/Documents/maison/x", -1},
+        {maison.path() + "/Documents/brise", -1},
+        {voisin, -1},
+        {maison.path() + "/systeme/nouveau.txt", 0},
+        {maison.path() + "/Documents/x/..", -1},
+        {maison.path() + "/Documents/x/../..", 0},
+        {"/etcetera/../etc", 0},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(estdossierautorise(w(c.chemin)), c.attendu) << c.chemin.toStdString();
     EXPECT_EQ(estdossierautorise(""), 0);
     EXPECT_EQ(estdossierautorise("   "), 0);
+
+    // A batch gives every path the same answer, whatever it checked before:
+    // the table twice over, each folder met again.
+    DossiersAutorises lot;
+    for (int tour = 0; tour < 2; ++tour)
+        for (const Cas& c : cas)
+            EXPECT_EQ(lot.verifier(w(c.chemin)), c.attendu) << tour << " " << c.chemin.toStdString();
+    EXPECT_EQ(lot.verifier(""), 0);
+    EXPECT_EQ(lot.verifier("   "), 0);
 
     dossierdonnees = donneesavant;
     dossierprogramme = programmeavant;

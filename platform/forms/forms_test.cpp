@@ -1045,6 +1045,71 @@ TEST(Forms, ListBoxCheckStyleUserToggle)
     EXPECT_TRUE(f.liste.selected(1));
 }
 
+// Texts added in one go end as the same texts added one by one: each row,
+// its box, its data, its order, the chosen row and the last added index,
+// without an event; the boxes then take the user's and the code's ticks.
+TEST(Forms, ListBoxAddItemsEndsAsAddItemOneByOne)
+{
+    struct Cas {
+        int style;
+        bool trie;
+        std::vector<std::string> avant, ajouts;
+    };
+    const Cas cas[] = {
+        {0, false, {}, {"b", "a", "c"}},
+        {1, false, {}, {"b", "a", "c"}},
+        {1, false, {"z", "y"}, {"b", "", "\xE9t\xE9", "b"}},
+        {0, false, {"z"}, {}},
+        {1, true, {"m", "d"}, {"B", "a", "zz", "e"}},
+        {0, true, {}, {"b", "A", "a"}},
+    };
+    for (const Cas& c : cas) {
+        FormEssai un, lot;
+        for (FormEssai* f : {&un, &lot}) {
+            f->show();
+            f->liste.setStyle(c.style);
+            f->liste.setSorted(c.trie);
+            for (const std::string& t : c.avant)
+                f->liste.addItem(t);
+            if (!c.avant.empty())
+                f->liste.setListIndex(0);
+        }
+        Journal j;
+        suivre(lot.liste, j);
+        lot.liste.onItemCheck = [&](int i) { j("ItemCheck:" + std::to_string(i)); };
+        for (const std::string& t : c.ajouts)
+            un.liste.addItem(t);
+        lot.liste.addItems(c.ajouts);
+        const std::string quoi =
+            std::to_string(c.style) + (c.trie ? " sorted " : " ") + std::to_string(c.ajouts.size());
+        EXPECT_EQ(j.vider(), "") << quoi;
+        ASSERT_EQ(lot.liste.listCount(), un.liste.listCount()) << quoi;
+        EXPECT_EQ(lot.liste.newIndex(), un.liste.newIndex()) << quoi;
+        EXPECT_EQ(lot.liste.listIndex(), un.liste.listIndex()) << quoi;
+        auto* vueun = static_cast<QListWidget*>(un.liste.widgetQt());
+        auto* vuelot = static_cast<QListWidget*>(lot.liste.widgetQt());
+        for (int i = 0; i < un.liste.listCount(); ++i) {
+            EXPECT_EQ(lot.liste.list(i), un.liste.list(i)) << quoi << " " << i;
+            EXPECT_EQ(lot.liste.itemData(i), un.liste.itemData(i)) << quoi << " " << i;
+            EXPECT_EQ(vuelot->item(i)->data(Qt::CheckStateRole), vueun->item(i)->data(Qt::CheckStateRole))
+                << quoi << " " << i;
+            EXPECT_EQ(vuelot->item(i)->flags(), vueun->item(i)->flags()) << quoi << " " << i;
+        }
+        if (c.style != 1 || lot.liste.listCount() < 2)
+            continue;
+        const int dernier = lot.liste.listCount() - 1;
+        lot.liste.setSelected(dernier, true);
+        EXPECT_EQ(j.vider(), "ItemCheck:" + std::to_string(dernier)) << quoi;
+        EXPECT_TRUE(lot.liste.selected(dernier));
+        QApplication::processEvents();
+        const QRect r = vuelot->visualItemRect(vuelot->item(1));
+        ASSERT_EQ(r, vueun->visualItemRect(vueun->item(1))) << quoi;
+        cliquer(surface(lot.liste), QPoint(r.left() + 10, r.center().y()));
+        EXPECT_EQ(j.vider(), "MouseDown,MouseUp,ItemCheck:1,Click") << quoi;
+        EXPECT_TRUE(lot.liste.selected(1)) << quoi;
+    }
+}
+
 TEST(Forms, PositionsInTwipsAndCentringAtFirstShow)
 {
     FormEssai centre;

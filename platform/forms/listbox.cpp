@@ -146,6 +146,32 @@ void ListBox::addItem(std::string_view texte, int index)
         dernierIndex_ = liste_->currentRow();
 }
 
+void ListBox::addItems(const std::vector<std::string>& textes)
+{
+    if (trie_) {
+        for (const std::string& t : textes)
+            addItem(t);
+        return;
+    }
+    if (textes.empty() || !assurer() || !liste_)
+        return;
+    QStringList liste;
+    liste.reserve(static_cast<qsizetype>(textes.size()));
+    for (const std::string& t : textes)
+        liste << cp1252::toUnicode(t);
+    const int n = liste_->count();
+    ++silence_;
+    liste_->insertItems(n, liste);
+    if (style_ == 1) {
+        // The new rows are laid out and painted after the boxes are put in.
+        const QSignalBlocker muet(liste_->model());
+        for (int i = n; i < liste_->count(); ++i)
+            liste_->item(i)->setCheckState(Qt::Unchecked);
+    }
+    --silence_;
+    nouvelIndex_ = liste_->count() - 1;
+}
+
 void ListBox::removeItem(int index)
 {
     if (!assurer() || !indexValide(index))

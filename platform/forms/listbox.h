@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAbstractItemModel;
 class QListWidget;
@@ -29,6 +30,9 @@ public:
     const char* typeName() const override { return "ListBox"; }
 
     void addItem(std::string_view texte, int index = -1); // sorted lists ignore the index
+    // The texts added at the end (each in its place in a sorted list) as
+    // addItem adds them one after the other, the list laid out once.
+    void addItems(const std::vector<std::string>& textes);
     void removeItem(int index);
     void clear();
     std::string list(int index); // "" outside the list

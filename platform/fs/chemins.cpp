@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace chemins
 {
@@ -147,8 +150,54 @@ QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
 // in byte order when several do. A name with characters that Windows-1252
 // lacks is listed with "?" in their place: such a listed name finds its file
 // again when nothing matches better.
+// The names of the folders read during a batch (NomsEnLot): for each
+// folder, its names by their case-folded form (several when they differ
+// in case only).
+using NomsDossier = std::map<QString, std::set<QByteArray>>;
+struct Lot {
+    int ouverts = 0;
+    std::map<QByteArray, NomsDossier> dossiers;
+};
+thread_local Lot lot;
+
+// The folder part of a Linux path and its last name.
+std::pair<QByteArray, QByteArray> couper(const QString& cheminLocal)
+{
+    const QByteArray l = QFile::encodeName(cheminLocal);
+    const qsizetype barre = l.lastIndexOf('/');
+    if (barre < 0)
+        return {};
+    return {barre == 0 ? QByteArray("/") : l.left(barre), l.mid(barre + 1)};
+}
+
+// The names of `dossier` as the batch knows them; null when it cannot be read.
+const NomsDossier* nomsEnLot(const QByteArray& dossier)
+{
+    if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end())
+        return &it->second;
+    DIR* d = ::opendir(dossier.constData());
+    if (!d)
+        return nullptr;
+    NomsDossier noms;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n != "." && n != "..")
+            noms[QFile::decodeName(n).toCaseFolded()].insert(n);
+    }
+    ::closedir(d);
+    return &(lot.dossiers[dossier] = std::move(noms));
+}
+
 QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
 {
+    // A name with "?" may find a name listed so: that takes the folder's
+    // own reading.
+    if (lot.ouverts > 0 && !nom.contains(u'?')) {
+        if (const NomsDossier* noms = nomsEnLot(dossier)) {
+            const auto it = noms->find(nom.toCaseFolded());
+            return it == noms->end() ? QByteArray() : *it->second.begin();
+        }
+    }
     DIR* d = ::opendir(dossier.constData());
     if (!d)
         return {};
@@ -307,6 +356,38 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
 }
 
 } // namespace
+
+NomsEnLot::NomsEnLot()
+{
+    ++lot.ouverts;
+}
+
+NomsEnLot::~NomsEnLot()
+{
+    if (--lot.ouverts == 0)
+        lot.dossiers.clear();
+}
+
+void NomsEnLot::noterCree(const QString& cheminLocal)
+{
+    const auto [dossier, nom] = couper(cheminLocal);
+    if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !nom.isEmpty())
+        it->second[QFile::decodeName(nom).toCaseFolded()].insert(nom);
+}
+
+void NomsEnLot::noterRetire(const QString& cheminLocal)
+{
+    const auto [dossier, nom] = couper(cheminLocal);
+    const auto it = lot.dossiers.find(dossier);
+    if (it == lot.dossiers.end())
+        return;
+    const auto noms = it->second.find(QFile::decodeName(nom).toCaseFolded());
+    if (noms == it->second.end())
+        return;
+    noms->second.erase(nom);
+    if (noms->second.empty())
+        it->second.erase(noms);
+}
 
 QString versLocal(std::string_view cheminWindows)
 {

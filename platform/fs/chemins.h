@@ -26,6 +26,24 @@ QString versLocal(std::string_view cheminWindows);
 // spelled (`vu` true then; false when the path was resolved otherwise).
 QString versLocal(std::string_view cheminWindows, struct stat& etat, bool& vu);
 
+// A batch of work on many names of the same folders. While one is alive on
+// a thread, a folder's names are read once, the first time a name in it
+// must be found without regard to case, and later lookups on that thread
+// answer from that reading instead of reading the folder again. Whoever
+// opens it notes every name it makes or takes away in those folders
+// (Linux paths, as versLocal gave them), and nothing else may change them
+// meanwhile. Batches may nest; the readings go with the outermost.
+class NomsEnLot
+{
+public:
+    NomsEnLot();
+    ~NomsEnLot();
+    NomsEnLot(const NomsEnLot&) = delete;
+    NomsEnLot& operator=(const NomsEnLot&) = delete;
+    static void noterCree(const QString& cheminLocal);
+    static void noterRetire(const QString& cheminLocal);
+};
+
 // Linux path to its Windows-style form ("/home/ana" -> "C:\home\ana").
 std::string versWindows(const QString& cheminLocal);
 

@@ -3,6 +3,7 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace
@@ -158,4 +159,48 @@ TEST(Chemins, TextHelpers)
         EXPECT_EQ(chemins::dossierParent(c.chemin), c.parent) << c.chemin;
         EXPECT_EQ(chemins::nomFichier(c.chemin), c.nom) << c.chemin;
     }
+}
+
+// Within a batch a folder is read once: names the batch notes are found in
+// any case, names it takes away are gone, and once it ends the folder is
+// read again, so that what was made meanwhile shows.
+TEST(Chemins, ABatchReadsAFolderOnceAndKeepsWhatItNotes)
+{
+    Arbre a;
+    const QString conf = a.racine + "/data/conf";
+    const std::string w = a.win + "\\data\\conf\\";
+    QDir().mkpath(conf + "/casse");
+    QDir().mkpath(conf + "/Casse");
+    {
+        chemins::NomsEnLot lot;
+        EXPECT_EQ(chemins::versLocal(w + "LANG.DAT"), conf + "/lang.dat");
+        testenv::writeFile(conf + "/Neuf.txt", "n");
+        testenv::writeFile(conf + "/Noté.txt", "n");
+        chemins::NomsEnLot::noterCree(conf + "/Noté.txt");
+        ASSERT_TRUE(QFile::rename(conf + "/lang.dat", conf + "/langue.dat"));
+        chemins::NomsEnLot::noterRetire(conf + "/lang.dat");
+        chemins::NomsEnLot::noterCree(conf + "/langue.dat");
+        {
+            chemins::NomsEnLot dedans;
+            const struct {
+                std::string windows;
+                QString local;
+            } cas[] = {
+                {w + "NOT\xC9.TXT", conf + "/Noté.txt"},  {w + "Langue.Dat", conf + "/langue.dat"},
+                {w + "LANG.DAT", conf + "/LANG.DAT"},     // taken away: as spelled
+                {w + "neuf.txt", conf + "/neuf.txt"},     // made unnoted: unseen
+                {w + "Neuf.txt", conf + "/Neuf.txt"},     // the exact name is always seen
+                {w + "Autre?.txt", conf + "/Autre?.txt"}, // a "?" reads the folder itself
+                {w + "CASSE", conf + "/Casse"},           // the first in byte order
+            };
+            for (const auto& c : cas)
+                EXPECT_EQ(chemins::versLocal(c.windows), c.local) << c.windows;
+        }
+        EXPECT_EQ(chemins::versLocal(w + "neuf.txt"), conf + "/neuf.txt") << "the outer batch goes on";
+    }
+    EXPECT_EQ(chemins::versLocal(w + "neuf.txt"), conf + "/Neuf.txt");
+    EXPECT_EQ(chemins::versLocal(w + "LANGUE.DAT"), conf + "/langue.dat");
+    testenv::writeFile(conf + "/Plus.txt", "p");
+    chemins::NomsEnLot suivant;
+    EXPECT_EQ(chemins::versLocal(w + "PLUS.TXT"), conf + "/Plus.txt") << "a new batch reads anew";
 }

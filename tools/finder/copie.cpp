@@ -2,7 +2,10 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/fs/synchro.h"
 #include "tools/finder/recherche.h"
+
+#include <set>
 
 namespace Module1
 {
@@ -27,6 +30,24 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
 {
     BilanCopie bilan;
     std::optional<Conflit> pourtous;
+    // The target folders' names read once for the whole batch, each copy
+    // noted; the copies wait for the disk once, at the end.
+    chemins::NomsEnLot lot;
+    const bool differee = fichiers::synchroDifferee();
+    fichiers::definirSynchroDifferee(true);
+    std::set<std::string> dossiers;
+    struct Fin {
+        const bool differee;
+        const std::set<std::string>& dossiers;
+        ~Fin()
+        {
+            if (differee)
+                return;
+            fichiers::definirSynchroDifferee(false);
+            for (const std::string& d : dossiers)
+                fichiers::synchroniser(d);
+        }
+    } fin{differee, dossiers};
     for (const CopieFichier& c : copies) {
         if (!fichiers::estFichier(c.source) || !autorise(c.destination)) {
             ++bilan.ignores;
@@ -57,9 +78,13 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
             if (choix == Conflit::garderlesdeux)
                 destination = nomlibre(destination);
         }
-        if (!fichiers::copier(c.source, destination))
+        dossiers.insert(chemins::dossierParent(destination));
+        if (!fichiers::copier(c.source, destination)) {
             ++bilan.echecs;
-        else if (existe && destination == c.destination)
+            continue;
+        }
+        chemins::NomsEnLot::noterCree(chemins::versLocal(destination));
+        if (existe && destination == c.destination)
             ++bilan.remplaces;
         else
             ++bilan.copies;

@@ -27,12 +27,14 @@ void FrmRecherche::listerdossier(const std::string& dossier)
     std::string base = dossier;
     if (!base.empty() && base.back() != '\\')
         base += '\\';
-    for (const std::string& nom : fichiers::lister(base, "*", fichiers::Sorte::Fichiers, false)) {
+    std::vector<std::string> noms;
+    for (std::string& nom : fichiers::lister(base, "*", fichiers::Sorte::Fichiers, false)) {
         if (!tout && cp1252::upper(nom).find(filtre) == std::string::npos)
             continue;
         tabfichiers.push_back(base + nom);
-        List1.addItem(nom);
+        noms.push_back(std::move(nom));
     }
+    List1.addItems(noms);
     etatachange();
 }
 

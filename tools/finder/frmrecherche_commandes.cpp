@@ -201,8 +201,11 @@ void FrmRecherche::collecter()
     if (!isLoaded() || arretrecherche != 0)
         return;
     tabfichiers = std::move(r.tabfichiers);
+    std::vector<std::string> noms;
+    noms.reserve(tabfichiers.size());
     for (const std::string& chemin : tabfichiers)
-        List1.addItem(extrairenom(chemin));
+        noms.push_back(extrairenom(chemin));
+    List1.addItems(noms);
     if (!tabfichiers.empty()) {
         etatselection = 1;
         for (int i = 0; i < List1.listCount(); ++i)
@@ -241,6 +244,7 @@ void FrmRecherche::copierfichiers()
 // not suit is left out without a question.
 BilanCopie FrmRecherche::copier(const std::vector<CopieFichier>& copies, bool nouveaunom)
 {
+    DossiersAutorises autorises;
     return copieravecconflits(
         copies,
         [this](const std::string& destination) {
@@ -256,11 +260,11 @@ BilanCopie FrmRecherche::copier(const std::vector<CopieFichier>& copies, bool no
             forms::cederSiSaisie();
             return r;
         },
-        [nouveaunom](const std::string& destination) {
+        [nouveaunom, &autorises](const std::string& destination) {
             forms::cederSiSaisie();
             if (nouveaunom && !nomvalide(chemins::nomFichier(destination)))
                 return false;
-            return estdossierautorise(destination) == -1;
+            return autorises.verifier(destination) == -1;
         });
 }
 
@@ -321,20 +325,26 @@ void FrmRecherche::supprimerfichiers()
     if (tabfichiers.empty())
         return;
     const std::vector<int> liste = coches();
+    // Where each file goes, as the question tells it: to the trash, or for
+    // good where the trash cannot take it.
+    std::vector<bool> corbeilles;
     bool definitif = false;
-    for (int i : liste)
-        definitif = definitif || !corbeille::peutRecevoir(tabfichiers[std::size_t(i)]);
+    for (int i : liste) {
+        corbeilles.push_back(corbeille::peutRecevoir(tabfichiers[std::size_t(i)]));
+        definitif = definitif || !corbeilles.back();
+    }
     if (dialogues.choix(textepropre(25) + (definitif ? avertissementdefinitif : ""), textepropre(18)) != 7)
         return;
     setEnabled(false);
     forms::cederSiSaisie();
     std::vector<bool> supprime(tabfichiers.size(), false);
-    for (int i : liste) {
+    DossiersAutorises autorises;
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        const int i = liste[k];
         const std::string& chemin = tabfichiers[std::size_t(i)];
-        if (chemin.empty() || estdossierautorise(chemin) != -1)
+        if (chemin.empty() || autorises.verifier(chemin) != -1)
             continue;
-        if (corbeille::peutRecevoir(chemin) ? corbeille::deplacer(chemin)
-                                            : fichiers::supprimerFichier(chemin))
+        if (corbeilles[k] ? corbeille::deplacer(chemin) : fichiers::supprimerFichier(chemin))
             supprime[std::size_t(i)] = true;
         forms::cederSiSaisie();
     }

@@ -198,6 +198,39 @@ TEST_F(FenetreRecherche, CopierVersLeavesAFileTheUserSkipsAndRefusesAProtectedTa
     EXPECT_TRUE(questions.empty());
 }
 
+// In an allowed target folder, a name that is a link to a system folder is
+// refused by itself, without a question, while its neighbours are copied.
+TEST_F(FenetreRecherche, CopierVersRefusesANameOfTheTargetThatLeadsToASystemFolder)
+{
+    const std::string cible = chemins::versWindows(base + "/cible") + "\\";
+    ASSERT_TRUE(QDir().mkpath(base + "/cible"));
+    ASSERT_TRUE(QFile::link("/etc", base + "/cible/plage.png"));
+    choisir(f.Dirbox1, dossier);
+    for (int i = 0; i < 3; ++i)
+        f.List1.setSelected(i, true);
+    choisir(f.Dirbox2, cible);
+    f.Label1_Click(2);
+    EXPECT_TRUE(conflits.empty());
+    EXPECT_EQ(QFileInfo(base + "/cible/plage.png").symLinkTarget(), "/etc");
+    EXPECT_EQ(testenv::readFile(base + "/cible/Photo.JPG"), "Photo.JPG");
+    EXPECT_EQ(testenv::readFile(base + "/cible/notes.txt"), "notes.txt");
+}
+
+// A ticked entry that is a link to a system file stays, on the disk and in
+// the list, while the others of its folder go.
+TEST_F(FenetreRecherche, DeleteLeavesAFoundLinkToASystemFile)
+{
+    ASSERT_TRUE(QFile::link("/etc/passwd", local("lien.txt")));
+    choisir(f.Dirbox1, dossier);
+    ASSERT_EQ(entrees(), (Liste{"lien.txt", "notes.txt", "Photo.JPG", "plage.png"}));
+    for (int i = 0; i < 4; ++i)
+        f.List1.setSelected(i, true);
+    f.Label1_Click(5);
+    EXPECT_EQ(entrees(), (Liste{"lien.txt"}));
+    EXPECT_TRUE(QFileInfo(local("lien.txt")).isSymLink());
+    EXPECT_TRUE(QFile::exists("/etc/passwd"));
+}
+
 // Four found files whose names all stand in the target folder already: each
 // answer, for one file or for all, leaves the expected bytes there, and the
 // report counts what was done.
@@ -288,4 +321,43 @@ TEST(NomLibre, TakesTheFirstFreeNumberBeforeTheExtension)
     EXPECT_EQ(nomlibre(w + "\\notes.txt"), w + "\\notes (3).txt");
     EXPECT_EQ(nomlibre(w + "\\LISEZMOI"), w + "\\LISEZMOI (2)");
     EXPECT_EQ(nomlibre(w + "\\sauve.tar.gz"), w + "\\sauve.tar (2).gz");
+}
+
+// Found files whose names differ in case only, copied into one folder: each
+// after the first meets the copies made before it, and a kept-both copy
+// takes a number that no earlier copy took.
+TEST(CopieAvecConflits, EachCopyMeetsTheCopiesMadeBeforeIt)
+{
+    const QString d = testenv::freshDir();
+    for (const char* nom : {"un/Photo.jpg", "deux/PHOTO.JPG", "trois/photo.jpg", "un/notes.txt"})
+        ASSERT_TRUE(testenv::writeFile(d + "/" + nom, nom));
+    QDir().mkpath(d + "/cible");
+    const std::string w = chemins::versWindows(d), cible = w + "\\cible\\";
+    std::vector<std::string> questions;
+    const BilanCopie bilan = copieravecconflits(
+        {{w + "\\un\\Photo.jpg", cible + "Photo.jpg"},
+         {w + "\\deux\\PHOTO.JPG", cible + "PHOTO.JPG"},
+         {w + "\\trois\\photo.jpg", cible + "photo.jpg"},
+         {w + "\\un\\notes.txt", cible + "notes.txt"}},
+        [&](const std::string& destination) {
+            questions.push_back(chemins::nomFichier(destination));
+            return ReponseConflit{Conflit::garderlesdeux};
+        },
+        [](const std::string&) { return true; });
+    EXPECT_EQ(questions, (std::vector<std::string>{"PHOTO.JPG", "photo.jpg"}));
+    EXPECT_EQ(bilan.copies, 4);
+    const struct {
+        const char* nom;
+        const char* contenu;
+    } attendus[] = {{"PHOTO (2).JPG", "deux/PHOTO.JPG"},
+                    {"Photo.jpg", "un/Photo.jpg"},
+                    {"notes.txt", "un/notes.txt"},
+                    {"photo (3).jpg", "trois/photo.jpg"}};
+    QStringList presents = QDir(d + "/cible").entryList(QDir::Files);
+    presents.sort();
+    ASSERT_EQ(presents.size(), 4) << presents.join(",").toStdString();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(presents[i], attendus[i].nom);
+        EXPECT_EQ(testenv::readFile(d + "/cible/" + attendus[i].nom), attendus[i].contenu);
+    }
 }

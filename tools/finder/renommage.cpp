@@ -2,6 +2,7 @@
 
 #include "common/nomvalide.h"
 #include "common/operationfichiers.h"
+#include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 #include "tools/finder/recherche.h"
 
@@ -80,16 +81,22 @@ std::vector<std::string> nomslot(const OptionsLot& o, const std::vector<std::str
 int renommerlot(std::vector<std::string>& chemins, const std::vector<std::string>& nouveaux)
 {
     int ignores = 0;
+    // Each new name is looked for among the folder's names: read once for
+    // the whole batch, kept up to date with each rename.
+    chemins::NomsEnLot lot;
     for (std::size_t i = 0; i < chemins.size(); ++i) {
         const std::string nom = i < nouveaux.size() ? cp1252::trim(nouveaux[i]) : std::string();
         const auto barre = chemins[i].rfind('\\');
         const std::string cible = chemins[i].substr(0, barre == std::string::npos ? 0 : barre + 1) + nom;
         if (cible == chemins[i])
             continue;
+        const QString ancien = chemins::versLocal(chemins[i]);
         if (!nomvalide(nom) || renommefichier(chemins[i], cible) != 0) {
             ++ignores;
             continue;
         }
+        chemins::NomsEnLot::noterRetire(ancien);
+        chemins::NomsEnLot::noterCree(chemins::versLocal(cible));
         chemins[i] = cible;
     }
     return ignores;

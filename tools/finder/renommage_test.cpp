@@ -106,3 +106,25 @@ TEST(Renommage, RenamesNeverReplaceAndEmptyNamesAreSkipped)
         EXPECT_TRUE(QFile::exists(d.path() + "/" + nom)) << nom;
     EXPECT_FALSE(QFile::exists(d.path() + "/a.txt"));
 }
+
+// Within one run, a name given earlier counts as taken, in any case.
+TEST(Renommage, ARunSeesTheNamesItGave)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    for (const char* nom : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+        QFile f(d.path() + "/" + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(nom);
+    }
+    const std::string w = chemins::versWindows(d.path()) + "\\";
+    Liste chemins{w + "a.txt", w + "b.txt", w + "c.txt", w + "d.txt"};
+    EXPECT_EQ(renommerlot(chemins, {"Neuf.txt", "NEUF.TXT", "A.TXT", "a.txt"}), 2);
+    EXPECT_EQ(chemins, (Liste{w + "Neuf.txt", w + "b.txt", w + "A.TXT", w + "d.txt"}));
+    QStringList noms = QDir(d.path()).entryList(QDir::Files);
+    noms.sort();
+    EXPECT_EQ(noms, (QStringList{"A.TXT", "Neuf.txt", "b.txt", "d.txt"}));
+    QFile a(d.path() + "/A.TXT");
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), "c.txt");
+}

@@ -3,6 +3,7 @@
 #include "tools/video/frmvideo.h"
 
 #include "common/nompropre.h"
+#include "controls/controleutilisateur.h"
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -14,6 +15,8 @@
 #include "tools/video/lecteurcommun.h"
 #include "tools/video/listevideo.h"
 #include "tools/video/signetsvideo.h"
+
+#include <optional>
 
 namespace Module1
 {
@@ -72,6 +75,8 @@ void FrmVideo::listerdossier()
     const std::vector<BarreVideo> barres = listervideos(dossiervideo);
     if (!barres.empty()) {
         Listvid.setVisible(false);
+        // The list paints once, when filled, not once per bar and video added.
+        std::optional<controls::ControleUtilisateur::PeintureDifferee> attente(std::in_place);
         controls::cToolBoxBarCollection collection = Listvid.Bars();
         for (const BarreVideo& b : barres) {
             std::optional<controls::cToolBoxBar> barre = collection.Add(b.cle, {}, b.legende, -1).valeur;
@@ -85,6 +90,7 @@ void FrmVideo::listerdossier()
                 forms::cederSiSaisie();
             }
         }
+        attente.reset();
         Listvid.setVisible(true);
         Listvid.Refresh();
     }

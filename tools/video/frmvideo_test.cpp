@@ -82,6 +82,22 @@ TEST_F(FenetreVideo, ChargementEtListe)
     EXPECT_EQ(f.Check1.value(), 0);
 }
 
+// A folder chosen again lists its videos anew, and the list shows them as
+// a fresh drawing of it does.
+TEST_F(FenetreVideo, ListeRedessineeUneFoisRemplie)
+{
+    ASSERT_TRUE(testenv::writeFile(base + "/films/voyages/mer.avi", "x"));
+    f.viderlistvid();
+    const QImage vide = f.Listvid.imageSurface();
+    f.Combo22.setListIndex(0);
+    f.Combo22_Click();
+    EXPECT_EQ(barres(), (std::vector<std::string>{"Concerts: Live", "Voyages: Mer Plage Sable"}));
+    const QImage montree = f.Listvid.imageSurface();
+    EXPECT_NE(montree, vide);
+    f.Listvid.Refresh();
+    EXPECT_EQ(montree, f.Listvid.imageSurface());
+}
+
 // Adding: a drive root and a label already used are refused with their
 // texts; a new one is written, not selected. Deleting rewrites the file.
 TEST_F(FenetreVideo, Signets)
