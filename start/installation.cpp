@@ -66,11 +66,10 @@ static void copierarbre(const std::string& source, const std::string& cible, con
         copierarbre(chemins::joindre(source, dossier), chemins::joindre(cible, dossier), motif, manques);
 }
 
-// The shipped documentation sets, user\default\documentation\<set>\<chapter>\
-// <topic>.rtf, go to the documentation viewer's data\documentation\ and,
-// as books of the author "Tarvo" in the theme "Documentation", to the book
-// library that the RTF reader shows (the set "Tarvo", the Vexo manual, as
-// the book "Manuel Vexo").
+// The shipped documentation sets,
+// user\default\documentation\<set>\<chapter>\<topic>.rtf, go to the documentation viewer's
+// data\documentation\ and, as books of the author "Tarvo" in the theme "Documentation", to the book library
+// that the RTF reader shows (the set "Tarvo", the Vexo manual, as the book "Manuel Vexo").
 static void installerdocumentation(std::vector<std::string>& manques)
 {
     const std::string racine = programme("user\\default\\documentation");

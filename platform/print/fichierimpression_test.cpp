@@ -134,8 +134,9 @@ TEST(FichierImpression, AFailedWriteKeepsTheOldFileAndSaysWhy)
                     QDir().mkpath(dossier);
                 }
                 const QString cible = dossier + "/sortie.pdf";
-                if (avecancien)
+                if (avecancien) {
                     ASSERT_TRUE(testenv::writeFile(cible, ancien()));
+                }
                 // The disk filled but for a few kilobytes.
                 if (disque)
                     testenv::writeFile(dossier + "/plein", QByteArray(256 * 1024 - 12 * 1024, 'x'));

@@ -54,11 +54,13 @@ TEST(Printer, WordsJoinedMeasureAsTheWholeText)
     p.fontName = "Liberation Sans";
     p.fontBold = false;
     const char* const textes[] = {
-        "AVA T\xEAte Y. L'\xE9t\xE9 \x9Cuvre fa\xE7ade",
+        "AVA T\xEAte Y. L'\xE9t\xE9 \x9Cuvre fa\xE7"
+        "ade",
         "Tr\xE8s  Vite, A T Y V W",
         " Avant",
         "fin ",
-        "Les pages du rapport portent des lignes de texte coup\xE9es \xE0 la largeur.",
+        "Les pages du rapport portent des lignes de texte coup\xE9"
+        "es \xE0 la largeur.",
     };
     for (double taille : {10.0, 11.5, 40.0}) {
         p.fontSize = taille;
