@@ -494,6 +494,64 @@ TEST_F(AppelsSurveilles, BouclesSurLesLocales)
     }
 }
 
+// Elements of two indices read in a loop the passes run, the first index a
+// named variable or worked out, the second a variable or a literal, both
+// walked from inside the bounds to past them (or from past them), by whole
+// and fractional steps, downwards and upwards; the array's bounds intact
+// or written over before the loop (negative, larger than the array, a
+// third bound): the same state on both paths, the error where it falls.
+TEST_F(DifferentielPassesTableaux, ElementsDeDeuxIndicesAuxBornes)
+{
+    const std::string tableau =
+        "TABLE(A, t, 9)\nTABLE(A, g, 4, 6)\ng[0, 0] = 1\ng[1, 1] = 2\ng[2, 2] = 3\ng[3, 3] = 4\n"
+        "g[4, 4] = 5\ng[1, 2] = 6\ng[2, 3] = 7\ng[4, 6] = 8\ng[0, 6] = 9\n";
+    const char* const lectures[] = {
+        "s = s + g[x, y]\n",           "IF(C, g[x, y] = 0, t[y] < 1)\ns = s + 1\nENDIF(A)\n",
+        "s = s + g[x + 0.25, y]\n",    "s = s * 0.5 + g[y - 2, x]\n",
+        "s = s + g[x, 6] + g[x, 0]\n",
+    };
+    struct Depart {
+        const char* x;
+        const char* y;
+        const char* dx;
+        const char* dy;
+    };
+    const Depart departs[] = {
+        {"0", "0", "1", "1"},         {"-0.5", "-0.5", "0.5", "0.75"}, {"4.5", "6.5", "-0.5", "-0.5"},
+        {"-1", "0", "1", "1"},        {"0", "6.75", "0.25", "-1"},     {"1e10", "0", "0", "0"},
+        {"0.5", "-2", "0.25", "0.5"}, {"4", "7", "-1", "-1"},          {"0", "0", "0.25", "0.25"},
+    };
+    struct Abime {
+        int borne; // which bound is written over (-1: none)
+        int valeur;
+    };
+    const Abime abimes[] = {{-1, 0}, {0, -1}, {1, -1}, {2, -1}, {0, 2}, {1, 30000}, {2, 3000}, {2, 0}};
+    const auto nom = [](const char* v) {
+        return Vexo::adressevariable(Vexo::cherchervariable(v)) + Vexo::DescVariable::valeur;
+    };
+    for (const char* lecture : lectures)
+        for (const Depart& p : departs)
+            for (const Abime& a : abimes) {
+                const std::string boucle = std::string("SUBROUTINE(1)\ns = 0\nc = 0\nx = ") + p.x +
+                                           "\ny = " + p.y + "\nLOOP(A, 16)\n" + lecture + "x = x + " + p.dx +
+                                           "\ny = y + " + p.dy + "\nENDLOOP(A)\nENDSUB(A)\n";
+                bool passes = false;
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler({tableau, boucle}), 0);
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    if (a.borne >= 0)
+                        Vexo::ecrirecourt(Vexo::lirelong(nom("g") + 8) + 2 * a.borne,
+                                          static_cast<int16_t>(a.valeur));
+                    Vexo::executer(20, 1);
+                    passes = essais::enpasses();
+                });
+                EXPECT_EQ(d, "") << lecture << p.x << " " << p.y << " " << a.borne << " " << a.valeur;
+                if (a.borne < 0 && std::string(p.x) == "0" && std::string(p.dx) == "0.25")
+                    EXPECT_TRUE(passes) << lecture;
+            }
+}
+
 // The same loops (but those that end on an error) run again and again, the
 // watch shifted over every statement: the same on both paths.
 TEST_F(AppelsSurveilles, IfDeNombresQuiLisentDesElements)

@@ -232,6 +232,38 @@ struct Tete1 {
     return zonetableaux + static_cast<int32_t>(place);
 }
 
+// placeelement2 as the passes read it: the same place, the same refusals,
+// each bound read straight from the array's head, each index truncated to
+// 64 bits and read without sign as placedans reads it (-1 < x < bound + 1
+// just when its truncation lies within 0 .. bound; NaN lies above them all).
+[[gnu::always_inline]] inline int32_t placeelement2tete(const uint8_t* m, int32_t nom, double x, double y)
+{
+    if (m[nom - 2] != genretableaunombres || m[nom] != 2)
+        return 0;
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6) [[unlikely]] {
+        const double ix[2] = {x, y};
+        return placeelement(m, nom, 2, ix);
+    }
+    const uint8_t* const tete = m + donnees;
+    int16_t b0, b1, b2;
+    std::memcpy(&b0, tete, 2);
+    std::memcpy(&b1, tete + 2, 2);
+    std::memcpy(&b2, tete + 4, 2);
+    const uint64_t i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x)));
+    const uint64_t j = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(y)));
+    if ((b0 | b1) < 0 || i > static_cast<uint64_t>(b0) || j > static_cast<uint64_t>(b1))
+        return 0;
+    const int64_t element =
+        (static_cast<int64_t>(i) * (b1 + 1) + static_cast<int64_t>(j)) * (static_cast<int32_t>(b2) + 1);
+    const int64_t place = static_cast<int64_t>(debut) + 6 + 8 * element;
+    if (place < 0 || place + 8 > tailletableaux)
+        return 0;
+    return zonetableaux + static_cast<int32_t>(place);
+}
+
 // The value of the commonest shape, two plain operands and an operator
 // (`c + 1`, `x * y` ...), in v: 1 then, 0 for another shape. When
 // `verifier`, -1 when a named variable holds no number (what calculvalide

@@ -754,7 +754,7 @@ element2variable:
 element2locale:
     i = lire8(m, base + g->index);
 element2:
-    x = placeelement2(m, g->adresse, premier, i);
+    x = placeelement2tete(m, g->adresse, premier, i);
     goto lu;
 #define VEXO_AUPRES(nom, calcul)                                                                             \
     nom:                                                                                                     \
@@ -1034,7 +1034,7 @@ element2valeurvariable:
 element2valeurlocale:
     i = lire8(m, base + g->index);
 element2valeur:
-    x = placeelement2(m, g->adresse, h, i);
+    x = placeelement2tete(m, g->adresse, h, i);
 luvaleur:
     if (x == 0)
         goto echec;
