@@ -17,6 +17,7 @@
 
 #include <zlib.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,23 @@ struct Cas {
     bool prise;
 };
 
+// A chunk's bytes: its length, type, data and checksum (`somme`, or the
+// right one when none is given).
+std::string morceau(const char* type, const std::string& donnees, std::optional<uint32_t> somme = {})
+{
+    std::string m;
+    const auto poser = [&](uint32_t v) {
+        for (int k = 3; k >= 0; --k)
+            m += char(v >> (k * 8));
+    };
+    poser(uint32_t(donnees.size()));
+    const std::string corps = std::string(type) + donnees;
+    m += corps;
+    poser(somme ? *somme
+                : uint32_t(crc32(0, reinterpret_cast<const Bytef*>(corps.data()), uInt(corps.size()))));
+    return m;
+}
+
 // The chunk of that type rewritten by `changer` (its checksum made anew
 // unless `garder`).
 std::string changermorceau(std::string s, const char* type, auto&& changer, bool garder = false)
@@ -98,33 +116,15 @@ std::string changermorceau(std::string s, const char* type, auto&& changer, bool
     std::string donnees = s.substr(p + 8, l);
     const uint32_t ancienne = lire(p + 8 + l);
     changer(donnees);
-    std::string m;
-    const auto poser = [&](uint32_t v) {
-        for (int k = 3; k >= 0; --k)
-            m += char(v >> (k * 8));
-    };
-    poser(uint32_t(donnees.size()));
-    const std::string corps = std::string(type) + donnees;
-    m += corps;
-    poser(garder ? ancienne
-                 : uint32_t(crc32(0, reinterpret_cast<const Bytef*>(corps.data()), uInt(corps.size()))));
+    const std::string m = morceau(type, donnees, garder ? std::optional<uint32_t>(ancienne) : std::nullopt);
     return s.substr(0, p) + m + s.substr(p + 12 + l);
 }
 
 // A chunk put before the first IDAT.
 std::string inserer(const std::string& s, const char* type, const std::string& donnees)
 {
-    std::string m;
-    const auto poser = [&](uint32_t v) {
-        for (int k = 3; k >= 0; --k)
-            m += char(v >> (k * 8));
-    };
-    poser(uint32_t(donnees.size()));
-    const std::string corps = std::string(type) + donnees;
-    m += corps;
-    poser(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(corps.data()), uInt(corps.size()))));
     const std::size_t p = s.find("IDAT") - 4;
-    return s.substr(0, p) + m + s.substr(p);
+    return s.substr(0, p) + morceau(type, donnees) + s.substr(p);
 }
 
 TEST(LecturePng, FilesReadAsQtReadsThem)
