@@ -1485,7 +1485,10 @@ namespace
     return creneaureprises(n, locales);
 }
 
-[[VEXO_REPRISES]] double evaluerplagereprises(int premier, int dernier, int32_t locales)
+namespace
+{
+
+[[gnu::noinline, VEXO_REPRISES]] double plagereprises(int premier, int dernier, int32_t locales)
 {
     double valeur = 0;
     unsigned ecrite = 10;
@@ -1507,6 +1510,18 @@ namespace
             ecrite = static_cast<unsigned>(t - 1);
     }
     return valeur;
+}
+
+} // namespace
+
+// A range none of whose slots takes this road goes to evaluerplageenligne
+// whole, as before (a jump, with no frame of its own).
+[[VEXO_REPRISES]] double evaluerplagereprises(int premier, int dernier, int32_t locales)
+{
+    for (int r = premier; r <= dernier; ++r)
+        if (parreprises(static_cast<std::size_t>(r)))
+            return plagereprises(premier, dernier, locales);
+    return evaluerplageenligne(premier, dernier, locales);
 }
 
 namespace
