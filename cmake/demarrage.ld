@@ -4305,6 +4305,7 @@ SECTIONS
     *(.text._ZN10QXcbWindowD0Ev .text.startup._ZN10QXcbWindowD0Ev)
     *(.text._ZN10QXcbWindowD1Ev .text.startup._ZN10QXcbWindowD1Ev .text._ZN10QXcbWindowD2Ev)
     *(.text._ZN10modMapping5NoyauD1Ev .text.startup._ZN10modMapping5NoyauD1Ev .text._ZN10modMapping5NoyauD2Ev)
+    *(appels_decodage)
     *(.text._ZN11QFontEngineD1Ev .text.startup._ZN11QFontEngineD1Ev .text._ZN11QFontEngineD2Ev)
     *(.text._ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv .text.startup._ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv)
     *(.text._ZN11QMouseEventC1EN6QEvent4TypeERK7QPointFS4_S4_N2Qt11MouseButtonE6QFlagsIS6_ES7_INS5_16KeyboardModifierEEPK15QPointingDevice .text.startup._ZN11QMouseEventC1EN6QEvent4TypeERK7QPointFS4_S4_N2Qt11MouseButtonE6QFlagsIS6_ES7_INS5_16KeyboardModifierEEPK15QPointingDevice .text._ZN11QMouseEventC2EN6QEvent4TypeERK7QPointFS4_S4_N2Qt11MouseButtonE6QFlagsIS6_ES7_INS5_16KeyboardModifierEEPK15QPointingDevice)

@@ -71,9 +71,9 @@ find "$build" -name '*.a' -o -name '*.o' | xargs objdump -t 2>/dev/null >"$trava
 # names), whose routines keep their places; the installers' section, which
 # the start takes (below), and the decoder's routines laid after all the
 # code (horloge_decodage, corps_decodage, passes_decodage,
-# formules_decodage, rappels_decodage), apart.
+# formules_decodage, rappels_decodage, appels_decodage), apart.
 grep -o '\*([A-Za-z_][A-Za-z0-9_.]*)' "$ici/interprete.ld" | sed 's/^\*(//; s/)$//' |
-    grep -vx -e demarrage_installations -e horloge_decodage -e corps_decodage -e passes_decodage -e formules_decodage -e rappels_decodage | LC_ALL=C sort -u >"$travail/sectionsplacees"
+    grep -vx -e demarrage_installations -e horloge_decodage -e corps_decodage -e passes_decodage -e formules_decodage -e rappels_decodage -e appels_decodage | LC_ALL=C sort -u >"$travail/sectionsplacees"
 
 # The sections of the functions named in a list: a function's cold part
 # (name.cold) lies in the unlikely section of the function's name; a

@@ -81,9 +81,9 @@ endif()
 # after all the code of a program without this list, in sections of their
 # own (K's marking, the building of the loops, the marking of the passes'
 # calls and of their kept formulas, the blocks that call themselves by
-# CALL E): here with the start's code, none left
+# CALL E, CALL B of numbers reading elements): here with the start's code, none left
 # in those sections.
-foreach(section horloge_decodage corps_decodage passes_decodage formules_decodage rappels_decodage)
+foreach(section horloge_decodage corps_decodage passes_decodage formules_decodage rappels_decodage appels_decodage)
   if(entetes MATCHES "\\] ${section} +PROGBITS +[0-9a-f]+ [0-9a-f]+ ([0-9a-f]+)")
     math(EXPR taille "0x${CMAKE_MATCH_1}")
     if(taille GREATER 0)

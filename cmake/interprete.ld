@@ -262,9 +262,9 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* CALL B of four or five numbers that read elements, run by their steps
-     (VEXO_APPELS_ELEMENTS, vexo_appelsrapides.h), then their marking, then
-     the table of their steps, after them, ending at the same offset within
-     its page likewise. */
+     (VEXO_APPELS_ELEMENTS, vexo_appelsrapides.h), then the table of their
+     steps, after them, ending at the same offset within its page
+     likewise. */
   vexo.appels_elements ALIGN(0x80) :
   {
     *(vexo.appels_elements)
@@ -327,7 +327,10 @@ SECTIONS
      decoding runs, likewise. */
   passes_decodage : { *(passes_decodage) }
   /* The marking of the blocks that call themselves by CALL E
-     (vexo_rappels.cpp), which decoding runs, last. */
+     (vexo_rappels.cpp), which decoding runs, likewise. */
   rappels_decodage : { *(rappels_decodage) }
+  /* The marking of CALL B whose numbers read elements
+     (vexo_appelstronques.cpp), which decoding runs, last. */
+  appels_decodage : { *(appels_decodage) }
 }
 INSERT AFTER .fini;

@@ -49,9 +49,10 @@ namespace Vexo::rapide
 // vexo_appelstronques.cpp): the routines before it stay where they lay.
 #define VEXO_APPELS_NOMBREUX "vexo.appels_nombreux"
 // A section of its own after all the interpreter's other code for CALL B of
-// the shape appelelements (vexo_appelstronques.cpp): its run, then its
-// marking.
+// the shape appelelements (vexo_appelstronques.cpp): its run. Its marking,
+// which every decoding runs, lies with the start's code (appels_decodage).
 #define VEXO_APPELS_ELEMENTS "vexo.appels_elements"
+#define VEXO_APPELS_DECODAGE "appels_decodage"
 // (and the table of its steps' places, in that section after them)
 #define VEXO_APPELS_ELEMENTS_ETAPES "vexo.appels_elements_etapes"
 

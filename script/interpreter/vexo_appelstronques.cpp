@@ -675,7 +675,7 @@ namespace
     return appelnombreuxlu(f, e, tete, script, g, bloc, cle);
 }
 
-[[gnu::noinline, gnu::section(VEXO_APPELS_ELEMENTS)]] void marquerappelselements(Forme& f)
+[[gnu::noinline, gnu::section(VEXO_APPELS_DECODAGE)]] void marquerappelselements(Forme& f)
 {
     std::vector<PasCourt> q, s;
     for (Enonce& e : f.enonces) {
