@@ -184,10 +184,7 @@ void ComboBox::addItems(const std::vector<std::string>& textes)
     }
     if (textes.empty() || !assurer() || !boite_)
         return;
-    QStringList liste;
-    liste.reserve(static_cast<qsizetype>(textes.size()));
-    for (const std::string& t : textes)
-        liste << cp1252::toUnicode(t);
+    const QStringList liste = cp1252::toUnicode(textes);
     ++silence_;
     const QString garde = boite_->currentText();
     const int n = boite_->count();

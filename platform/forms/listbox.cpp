@@ -155,10 +155,7 @@ void ListBox::addItems(const std::vector<std::string>& textes)
     }
     if (textes.empty() || !assurer() || !liste_)
         return;
-    QStringList liste;
-    liste.reserve(static_cast<qsizetype>(textes.size()));
-    for (const std::string& t : textes)
-        liste << cp1252::toUnicode(t);
+    const QStringList liste = cp1252::toUnicode(textes);
     const int n = liste_->count();
     ++silence_;
     liste_->insertItems(n, liste);

@@ -21,14 +21,6 @@ namespace processus
 namespace
 {
 
-QStringList argumentsUnicode(const std::vector<std::string>& arguments)
-{
-    QStringList liste;
-    for (const std::string& a : arguments)
-        liste << cp1252::toUnicode(a);
-    return liste;
-}
-
 void cederBoucle()
 {
     if (QCoreApplication::instance())
@@ -111,7 +103,7 @@ Resultat executer(std::string_view programme, const std::vector<std::string>& ar
 
     QProcess p;
     p.setProgram(chemin);
-    p.setArguments(argumentsUnicode(arguments));
+    p.setArguments(cp1252::toUnicode(arguments));
     if (!options.dossier.isEmpty())
         p.setWorkingDirectory(options.dossier);
     p.setStandardInputFile(QProcess::nullDevice());
@@ -175,7 +167,7 @@ bool demarrerDetache(std::string_view programme, const std::vector<std::string>&
         return false;
     QProcess p;
     p.setProgram(chemin);
-    p.setArguments(argumentsUnicode(arguments));
+    p.setArguments(cp1252::toUnicode(arguments));
     p.setStandardInputFile(QProcess::nullDevice());
     return p.startDetached();
 }

@@ -51,6 +51,15 @@ QString toUnicode(std::string_view bytes)
     return out;
 }
 
+QStringList toUnicode(const std::vector<std::string>& textes)
+{
+    QStringList liste;
+    liste.reserve(static_cast<qsizetype>(textes.size()));
+    for (const std::string& t : textes)
+        liste << toUnicode(t);
+    return liste;
+}
+
 std::string fromUnicode(QStringView text)
 {
     std::string out;

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cp1252
 {
@@ -19,6 +21,8 @@ namespace cp1252
 // undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the matching C1 controls, so
 // that all 256 bytes round trip.
 QString toUnicode(std::string_view bytes);
+// Each of the texts so, in their order.
+QStringList toUnicode(const std::vector<std::string>& textes);
 // Unicode to Windows-1252; unmapped characters become '?'.
 std::string fromUnicode(QStringView text);
 // Unicode to Windows-1252 for HTML text: a character the code page lacks
