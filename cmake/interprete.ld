@@ -271,6 +271,14 @@ SECTIONS
     *(vexo.appels_elements_etapes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The string operation L of a named text variable into a named numeric
+     one (vexo_chaineslongueurs.cpp), after them, ending at the same offset
+     within its page likewise. */
+  vexo.longueurs ALIGN(0x80) :
+  {
+    *(vexo.longueurs)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
