@@ -272,11 +272,14 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The string operation L of a named text variable into a named numeric
-     one (vexo_chaineslongueurs.cpp), after them, ending at the same offset
-     within its page likewise. */
+     one (vexo_chaineslongueurs.cpp), after them, with its file's start-up
+     routine, which among the program's start-up routines moved every
+     routine after them, ending at the same offset within its page
+     likewise. */
   vexo.longueurs ALIGN(0x80) :
   {
     *(vexo.longueurs)
+    *(.text.startup._GLOBAL__sub_I_vexo_chaineslongueurs.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
 }
