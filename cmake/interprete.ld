@@ -271,6 +271,17 @@ SECTIONS
     *(vexo.appels_elements_etapes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The string operation L of a named text variable into a named numeric
+     one (vexo_chaineslongueurs.cpp), after them, with its file's start-up
+     routine, which among the program's start-up routines moved every
+     routine after them, ending at the same offset within its page
+     likewise. */
+  vexo.longueurs ALIGN(0x80) :
+  {
+    *(vexo.longueurs)
+    *(.text.startup._GLOBAL__sub_I_vexo_chaineslongueurs.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
@@ -303,13 +314,14 @@ SECTIONS
      reading of a number (0x1e0 bytes) left before it, and the section its
      size, with what is left of the room of the marking (0x260, less the
      0x13e by which the call grew when it took the clock's call and the
-     called script's head from where it kept them) after it (in a program
-     with the interpreter, as the rooms kept above: one without gets
-     none). */
+     called script's head from where it kept them, and the 0x10 by which
+     it grew when it took a clock's number that is a whole number as it
+     is) after it (in a program with the interpreter, as the rooms kept
+     above: one without gets none). */
   horloge_lettre : {
     . += SIZEOF(.text.interprete) > 0x280 ? 0x1e0 : 0;
     *(horloge_lettre)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x122 : 0;
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x112 : 0;
   }
   fonc_gardees : { *(fonc_gardees) }
   /* The marking of the loops' MATHTOOLS D and E that the passes make

@@ -65,6 +65,15 @@ TEST_F(DifferentielHorloges, Programmes)
          "CLOCK(K, 8.7)\nc = appele\nCLOCK(K, 0.4)\nd = appele\nk = 1000000\nCLOCK(K, k)\ne = appele\n"
          "k = -0.5\nCLOCK(K, k)\nf = appele\nfin = 1\n",
          6},
+        // Clock numbers of a variable, with a minus or not, at the bounds,
+        // past them by a whole number, past 32 bits, negative zero, not a
+        // number.
+        {"horloges_entieres",
+         "CLOCK(G, 0, 20, 3)\nCLOCK(G, 8, 20, 8)\nCLOCK(G, 7, 25, 7)\nk = 8\nCLOCK(K, k)\na = appele\n"
+         "k = 9\nCLOCK(K, k)\nb = appele\nCLOCK(K, -k)\nc = appele\nk = 7\nCLOCK(K, k)\nd = appele\n"
+         "k = 3000000000\nCLOCK(K, k)\ne = appele\nCLOCK(K, -k)\nf = appele\nk = 0 * (0 - 1)\nCLOCK(K, k)\n"
+         "g = appele\nk = 0 / 0\nCLOCK(K, k)\nh = appele\nk = 7.9\nCLOCK(K, -k)\nfin = appele\n",
+         9},
         // Tags of script 0 and of block 0 or out of the 16 bits.
         {"rien_appele",
          "CLOCK(G, 5, 0, 3)\nCLOCK(K, 5)\nCLOCK(G, 5, 0.5, 3)\nCLOCK(K, 5)\nCLOCK(G, 5, 65536, 3)\nCLOCK(K, "

@@ -465,6 +465,8 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     }
 }
 
+} // namespace
+
 // L of a text variable or local into a numeric variable or local, the
 // commonest length: what mesurer and rendre leave, without the other
 // letters' cases (any other L goes to mesurer). Reading the number after
@@ -508,8 +510,6 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     return true;
 }
 
-} // namespace
-
 // aux: not 0 when an element is among the texts (2 + the operand whose
 // table the statement leaves in adrtableau, 1 for none).
 bool operationchaine(const Forme& f, const Enonce& e)
@@ -517,7 +517,7 @@ bool operationchaine(const Forme& f, const Enonce& e)
     if (e.aux != 0) [[unlikely]]
         return operation<true>(f, e);
     if (e.lettre == 'L')
-        return longueur(f, e);
+        return longueurnommee(f, e);
     return operation<false>(f, e);
 }
 

@@ -1,6 +1,6 @@
 // What the string operations run from the decoded form share between the
 // files that hold them (vexo_chainesdecodees.cpp, vexo_chainesretouchees.cpp,
-// vexo_chainestables.cpp):
+// vexo_chainestables.cpp, vexo_chaineslongueurs.cpp):
 // the slot of a text operand, a number read before the last operand, the end
 // of the statement.
 #pragma once
@@ -78,5 +78,12 @@ template <bool elements> bool retoucherchaine(const Forme& f, const Enonce& e);
 // Y and Z (vexo_chainestables.cpp): the destination's text cut into a table
 // of texts, an item of a table read or written.
 template <bool elements> bool tablechaine(const Forme& f, const Enonce& e);
+// L (vexo_chainesdecodees.cpp): the text's length given to the number, any
+// statement of L; false when the statement goes to the byte path.
+bool longueur(const Forme& f, const Enonce& e);
+// L of a named text variable into a named numeric variable, the commonest
+// length, as longueur runs it (vexo_chaineslongueurs.cpp), any other L handed
+// to longueur.
+bool longueurnommee(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide

@@ -196,6 +196,13 @@ TEST_F(DifferentielTextes, LongueurDUnTexte)
           "V1$(X,ab)\nV1$(L, V2)\nV1$(L, n)\ns$(L, V3)\ns$(L, V3)\nV4$(L, V2)\nENDSUB(A)\n"},
          1},
         {"boucle", {"i = 1\nLOOP(G, 1)\ns$(J,ab)\ns$(L, l)\nq = q + l\nENDLOOP(F, 6, 1, i)\ns$(L, i)\n"}, 2},
+        // Named texts into named numbers: a text never written, an empty
+        // one, numbers never written; the last L after a local's
+        // assignment in the called script.
+        {"nommees",
+         {"s$(L, neuve)\nt$(X,)\nt$(L, l)\nu$(X,abcd)\nCALL(A, 20, 3)\n",
+          "V2 = V1 + 1\nu$(L, l)\nENDSUB(A)\n"},
+         2},
     };
     for (const auto& c : cas) {
         int compile = -1;
@@ -254,6 +261,18 @@ TEST_F(DifferentielTextes, SurveillanceSurChaqueEnonce)
          "t$(X,5)\ni = 1\nLOOP(G, 1)\nj = 1 - j\nu$(T, i * 2)\nu$(V, a)\nt$(V, b)\nv$(U, e)\nm$(T, -i)\n"
          "m$(V, c)\nIF(C, a > b)\nd = d + e\nv$(J, x)\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n"},
         10);
+}
+
+// The watch falls on every statement of a loop of lengths of named texts
+// into named numbers, after assignments of locals and of texts written,
+// emptied and grown, in turn: it sees the same statement and the same
+// state on both paths.
+TEST_F(DifferentielTextes, LongueursSurveillees)
+{
+    surveillerchaqueenonce(
+        {"i = 1\nLOOP(G, 1)\nu$(T, i * 7)\nV1 = i\nV2 = i + V1\nu$(L, l)\nw$(X)\nw$(L, m)\n"
+         "w$(J, u$, u$)\nw$(L, m)\ns = s + l + m\nENDLOOP(F, 70000, 1, i)\n"},
+        12);
 }
 
 } // namespace

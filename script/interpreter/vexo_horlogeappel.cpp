@@ -1,7 +1,9 @@
 // CLOCK K run from its decoded statement (vexo_horlogeappel.h).
 #include "script/interpreter/vexo_horlogeappel.h"
 
+#include <algorithm>
 #include <cstring>
+#include <emmintrin.h>
 
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -146,7 +148,12 @@ VEXO_HORLOGE_APPEL bool appelhorloge(const Forme& f, const Enonce& e, const Oper
     }
     apreslecture(f, c, base, v);
     adrdest = adr;
-    const int n = c.tag == tagnombre ? e.aux : static_cast<int>(borner(tronquer(v), 0, 8));
+    // (A whole number of 32 bits, the commonest, limited without truncating it.)
+    int n = e.aux;
+    if (c.tag != tagnombre) {
+        const int32_t i = _mm_cvttsd_si32(_mm_set_sd(v));
+        n = static_cast<double>(i) == v ? std::clamp(i, 0, 8) : static_cast<int>(borner(tronquer(v), 0, 8));
+    }
     AppelHorloge& a = appelhorlogede(n);
     ptrinstr = e.suivant;
     if (!a.appelle || a.script == 0)

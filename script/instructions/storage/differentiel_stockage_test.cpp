@@ -353,6 +353,42 @@ TEST_F(DifferentielStockage, TextesDeLaPile)
         4);
 }
 
+// STACK P and Q whose mode or position (a literal, an expression, a
+// variable with a minus or not) truncates to a negative zero, lies past 32
+// bits or is no finite number, and positions worked out by
+// `MOD(i * 11, 12) + 1` from an i that is negative, fractional or past 32
+// bits: each statement last (the numbers it keeps truncated are the
+// state's), then the same with the texts read back.
+TEST_F(DifferentielStockage, NombresTronquesDesTextesDeLaPile)
+{
+    const std::string trois =
+        "STACK(A, 5)\nSTACK(M, 0,un)\nSTACK(M, 0,deux)\nSTACK(M, 0,trois)\na$(X,place)\n";
+    const char* const nombres[] = {"0 - 0.5",     "0 * (0 - 1)",   "2147483647.5", "2147483648",
+                                   "-2147483648", "-2147483649.5", "4294967298.5", "1 / 0",
+                                   "-1 / 0",      "0 / 0"};
+    const char* const indices[] = {"-7", "2.5", "-2.5", "3000000000", "-3000000000", "0 / 0"};
+    std::vector<std::string> lignes;
+    for (const std::string n : nombres) {
+        lignes.push_back("STACK(Q, 0, " + n + ",x)\n");
+        lignes.push_back("STACK(Q, " + n + ", 2,y)\n");
+        lignes.push_back("STACK(P, 0, " + n + ", a$)\n");
+        lignes.push_back("STACK(P, " + n + ", 2, a$)\n");
+        lignes.push_back("k = " + n + "\nSTACK(Q, k, k,x)\n");
+        lignes.push_back("k = " + n + "\nSTACK(P, k, -k, a$)\n");
+    }
+    for (const std::string i : indices) {
+        lignes.push_back("i = " + i + "\nSTACK(Q, 0, MOD(i * 11, 12) + 1,z)\n");
+        lignes.push_back("i = " + i + "\nk = i\nSTACK(P, 0, k, a$)\n");
+    }
+    for (const std::string& l : lignes) {
+        for (const std::string& fin : {std::string(), reliretextes}) {
+            int compile = -1;
+            EXPECT_EQ(essaisregards::deuxchemins({trois + l + fin}, compile, viderstockages), "") << l;
+            EXPECT_EQ(compile, 0) << l;
+        }
+    }
+}
+
 // STACK P and Q at each position of a table, written in each form their
 // numbers take: a literal, a variable, a variable with a minus, a local,
 // chains of one to four steps (`i * 3 - i - i`), an array element; the

@@ -14,6 +14,7 @@
 // the run loop's inline routines, whose kept copy is the interpreter
 // library's.)
 #include <cmath>
+#include <emmintrin.h>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,15 @@ namespace Vexo
 namespace
 {
 
+// x truncated towards zero, as std::trunc truncates it: a whole number of
+// 32 bits, the commonest mode and position, kept as it is (-0 too).
+[[gnu::always_inline]] inline double tronque(double x)
+{
+    if (static_cast<double>(_mm_cvttsd_si32(_mm_set_sd(x))) == x) [[likely]]
+        return x;
+    return std::trunc(x);
+}
+
 // The two numbers, a the mode and b the position, truncated; false, with
 // nothing changed, for a shape left to the verified routine. (P reads its
 // chains step by step: its code keeps the size it had, and Q's its place.)
@@ -42,8 +52,8 @@ template <bool reste>
     if (!stockage::nombrejoint<reste>(f, o[0], m, base, a, expression) ||
         !stockage::nombrejoint<reste>(f, o[1], m, base, b, expression))
         return false;
-    a = std::trunc(a);
-    b = std::trunc(b);
+    a = tronque(a);
+    b = tronque(b);
     return true;
 }
 
@@ -61,7 +71,7 @@ template <bool reste>
 // The slot of stack 0 that the position b (truncated) names among n items.
 [[gnu::always_inline]] inline std::size_t position(double b, int16_t n)
 {
-    return static_cast<std::size_t>(borner(b, 0, n));
+    return static_cast<std::size_t>(static_cast<int32_t>(borner(b, 0, n)));
 }
 
 // P's slot k taken out of the texts of stack 0 into the place, as the
