@@ -271,6 +271,13 @@ SECTIONS
     *(vexo.appels_elements_etapes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* RETURN G of remainders compared with literals (vexo_retourssi.cpp),
+     after them, ending at the same offset within its page likewise. */
+  vexo.retours_compares ALIGN(0x80) :
+  {
+    *(vexo.retours_compares)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
