@@ -459,4 +459,55 @@ TEST_F(DifferentielRetours, RetoursDeRestesCompares)
                       12);
 }
 
+// Returns of remainders of the named variable w, of each road (RETURN C of
+// one, G of plain remainders, G of remainders compared with literals), read
+// while w holds a text (MEM(3) gives it that kind, its number kept behind)
+// and then nothing (MEM(4): a number again, without its number), in a block
+// and at depth 0; of w an array from the start, and of a variable never
+// given a value.
+double memtexteourien(double x)
+{
+    const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w"));
+    static uint8_t genre = 0;
+    if (x == 3) {
+        genre = Vexo::lireoctet(w + 10);
+        Vexo::ecrireoctet(w + 10, Vexo::genretexte);
+    }
+    if (x == 4) {
+        Vexo::ecrireoctet(w + 10, genre);
+        Vexo::ecrireoctet(w + 11, 0);
+    }
+    return x;
+}
+
+TEST_F(DifferentielRetours, RestesDUneVariableSansNombre)
+{
+    const std::vector<std::string> retours = {
+        "RETURN(C, MOD(w, 2))",
+        "RETURN(G, 1, MOD(w, 3), MOD(V1, 2))",
+        "RETURN(G, 0, MOD(V1, 2), MOD(w, 4))",
+        "RETURN(G, 0, MOD(w, 4) = 0)",
+        "RETURN(G, 1, MOD(w, 3) <> 1)",
+        "RETURN(G, 1, MOD(V1, 2) = 0, MOD(w, 3) < 2)",
+        "RETURN(G, 0, MOD(V1, 5) >= 1, MOD(w, 4) > 0, MOD(V2, 3) <> 0)",
+        "RETURN(G, 0, MOD(nv, 4) = 0)",
+        "RETURN(G, 1, MOD(nv, 3), MOD(V1, 2))",
+    };
+    std::vector<std::vector<std::string>> p;
+    for (const std::string& r : retours) {
+        p.push_back({"w = 7\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, i + 1)\nq = MEM(i)\nx = x + c\n"
+                     "ENDLOOP(F, 8, 1, i)\n",
+                     "SUBROUTINE(1)\nn = n + 1\n" + r + "\nc = c + V1 + V2\nENDSUB(A)\n"});
+        // (w an array from the start, its TABLE in a block never run: a script's own way.)
+        p.push_back({"i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, i + 1)\nx = x + c\nENDLOOP(F, 4, 1, i)\n",
+                     "SUBROUTINE(1)\nn = n + 1\n" + r + "\nc = c + V1 + V2\nENDSUB(A)\n",
+                     "SUBROUTINE(1)\nTABLE(A, w, 2)\nENDSUB(A)\n"});
+        for (const char* mem : {"q = MEM(3)\n", "q = MEM(3)\nq = MEM(4)\n"})
+            for (const char* w : {"w = 7\n", "w = 4\n"})
+                p.push_back(
+                    {std::string(w) + "V1 = 3\nV2 = 1\n" + mem + r + "\nx = 1\nV1 = 0\n" + r + "\nx = 2\n"});
+    }
+    EXPECT_GT(essais::deuxcheminsgenres(p, restes, memtexteourien), 0);
+}
+
 } // namespace
