@@ -282,6 +282,13 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_chaineslongueurs.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* RETURN G of remainders compared with literals (vexo_retourssi.cpp),
+     after them, ending at the same offset within its page likewise. */
+  vexo.retours_compares ALIGN(0x80) :
+  {
+    *(vexo.retours_compares)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -385,4 +385,129 @@ TEST_F(DifferentielRetours, SurveillanceSurLesRestes)
         12);
 }
 
+// RETURN G whose numbers after its flag are all remainders, each of a local
+// or a named variable by a whole literal, compared with a literal (their
+// Enonce::court's bits 2 and 4, their own road): each comparison, divisors
+// of both signs, remainders of NaN, the infinities, -0, halves and numbers
+// past 32 bits, of a named variable whose kind changes (MEM(3)), flags of
+// every kind, G of one, two and three numbers, in a block and at depth 0;
+// and the shapes next to them, which keep the chains' road: a comparison
+// with a variable, a remainder by a variable, of a minus, plus one, mixed
+// with a plain remainder or a plain comparison, RETURN C of one.
+bool restescompares(const Vexo::Enonce& e)
+{
+    return restes(e) && (e.court & 4) != 0;
+}
+
+TEST_F(DifferentielRetours, RetoursDeRestesCompares)
+{
+    struct Cas {
+        const char* retour;
+        bool compare; // of its own road
+    };
+    const std::vector<Cas> cas = {
+        {"RETURN(G, 0, MOD(V1, 4) = 0)", true},
+        {"RETURN(G, 1, MOD(V1, 3) <> 1)", true},
+        {"RETURN(G, 0, MOD(V2, -4) < 0)", true},
+        {"RETURN(G, 1, MOD(w, 5) > 2)", true},
+        {"RETURN(G, 0, MOD(V1, 7) <= -1)", true},
+        {"RETURN(G, 1, MOD(V2, 2147483647) >= 3)", true},
+        {"RETURN(G, 1, MOD(V1, 2) = 0, MOD(V2, 3) = 1)", true},
+        {"RETURN(G, 0, MOD(V1, 2) = 1, MOD(w, 3) < 2)", true},
+        {"RETURN(G, 1, MOD(V1, 5) >= 1, MOD(V2, -3) <> 0, MOD(w, 4) < 3)", true},
+        {"RETURN(G, 0.5, MOD(V1, 3) = 2)", true},
+        {"RETURN(G, -2, MOD(V2, 3) = 0, MOD(V1, 2) = 0)", true},
+        {"RETURN(G, 7, MOD(V1, 2) > 0.5)", true},
+        {"RETURN(G, 0, MOD(V1, 4) = w)", false},
+        {"RETURN(G, 0, MOD(V1, V2) = 0)", false},
+        {"RETURN(G, 1, MOD(-V1, 3) = 0)", false},
+        {"RETURN(G, 1, MOD(V1, 3) + 1 = 2)", false},
+        {"RETURN(G, 0, MOD(V1, 2) = 0, MOD(V2, 3))", false},
+        {"RETURN(G, 0, MOD(V1, 2) = 0, V2 > 3)", false},
+        {"RETURN(C, MOD(V1, 2) = 0)", false},
+    };
+    std::vector<std::vector<std::string>> p;
+    for (const Cas& c : cas) {
+        const std::string bloc =
+            "SUBROUTINE(1)\nn = n + 1\n" + std::string(c.retour) + "\nc = c + V1 + V2\nENDSUB(A)\n";
+        p.push_back(
+            {"w = 6\nz = 0 / 0\nu = 1E300 * 1E300\nm = -0\nb = 3E9\ni = 0\nLOOP(G, 1)\n"
+             "CALL(A, 20, 1, i, MOD(i, 5) - 2)\nCALL(A, 20, 1, -i * 3, i * 35)\nCALL(A, 20, 1, z, u)\n"
+             "CALL(A, 20, 1, m, -u)\nCALL(A, 20, 1, b, -b)\nCALL(A, 20, 1, i + 0.5, -2147483648)\n"
+             "CALL(A, 20, 1, 2147483647, i - 0.5)\nq = MEM(i)\nx = x + c\nENDLOOP(F, 12, 1, i)\n",
+             bloc});
+        // At depth 0: a return that holds ends the run (after an element read, whose traces
+        // reading an expression clears).
+        p.push_back({"w = 4\nV1 = 7\nV2 = 1\n" + std::string(c.retour) + "\nx = 1\nV1 = 0\nV2 = 70\n" +
+                     c.retour + "\nx = 2\n"});
+        p.push_back({"TABLE(A, t, 3)\nt[1] = 4\nw = 5\nV1 = 8\nV2 = 1\nx = t[1]\n" + std::string(c.retour) +
+                     "\nV1 = 0\nV2 = 4\nx = t[1]\n" + c.retour + "\n"});
+    }
+    EXPECT_GT(essais::deuxcheminsgenres(p, restescompares), 0);
+    for (const Cas& c : cas) {
+        ASSERT_EQ(essais::compiler({std::string("SUBROUTINE(1)\n") + c.retour + "\nENDSUB(A)\n"}), 0);
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::count_if(f->enonces.begin(), f->enonces.end(), restescompares), c.compare ? 1 : 0)
+            << c.retour;
+    }
+    // The whole state at every watch, whichever statement of the loop or of the block the
+    // 65,536th is.
+    surveillerpartout({{"w = 9\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, -i)\nENDLOOP(F, 100000, 1, i)\n",
+                        "SUBROUTINE(1)\nRETURN(G, 0, MOD(V1, 4) = 0)\n"
+                        "RETURN(G, 1, MOD(w, 2) = 1, MOD(V2, -3) < 0)\nc = c + V1\nENDSUB(A)\n"}},
+                      12);
+}
+
+// Returns of remainders of the named variable w, of each road (RETURN C of
+// one, G of plain remainders, G of remainders compared with literals), read
+// while w holds a text (MEM(3) gives it that kind, its number kept behind)
+// and then nothing (MEM(4): a number again, without its number), in a block
+// and at depth 0; of w an array from the start, and of a variable never
+// given a value.
+double memtexteourien(double x)
+{
+    const int32_t w = Vexo::adressevariable(Vexo::cherchervariable("w"));
+    static uint8_t genre = 0;
+    if (x == 3) {
+        genre = Vexo::lireoctet(w + 10);
+        Vexo::ecrireoctet(w + 10, Vexo::genretexte);
+    }
+    if (x == 4) {
+        Vexo::ecrireoctet(w + 10, genre);
+        Vexo::ecrireoctet(w + 11, 0);
+    }
+    return x;
+}
+
+TEST_F(DifferentielRetours, RestesDUneVariableSansNombre)
+{
+    const std::vector<std::string> retours = {
+        "RETURN(C, MOD(w, 2))",
+        "RETURN(G, 1, MOD(w, 3), MOD(V1, 2))",
+        "RETURN(G, 0, MOD(V1, 2), MOD(w, 4))",
+        "RETURN(G, 0, MOD(w, 4) = 0)",
+        "RETURN(G, 1, MOD(w, 3) <> 1)",
+        "RETURN(G, 1, MOD(V1, 2) = 0, MOD(w, 3) < 2)",
+        "RETURN(G, 0, MOD(V1, 5) >= 1, MOD(w, 4) > 0, MOD(V2, 3) <> 0)",
+        "RETURN(G, 0, MOD(nv, 4) = 0)",
+        "RETURN(G, 1, MOD(nv, 3), MOD(V1, 2))",
+    };
+    std::vector<std::vector<std::string>> p;
+    for (const std::string& r : retours) {
+        p.push_back({"w = 7\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, i + 1)\nq = MEM(i)\nx = x + c\n"
+                     "ENDLOOP(F, 8, 1, i)\n",
+                     "SUBROUTINE(1)\nn = n + 1\n" + r + "\nc = c + V1 + V2\nENDSUB(A)\n"});
+        // (w an array from the start, its TABLE in a block never run: a script's own way.)
+        p.push_back({"i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i, i + 1)\nx = x + c\nENDLOOP(F, 4, 1, i)\n",
+                     "SUBROUTINE(1)\nn = n + 1\n" + r + "\nc = c + V1 + V2\nENDSUB(A)\n",
+                     "SUBROUTINE(1)\nTABLE(A, w, 2)\nENDSUB(A)\n"});
+        for (const char* mem : {"q = MEM(3)\n", "q = MEM(3)\nq = MEM(4)\n"})
+            for (const char* w : {"w = 7\n", "w = 4\n"})
+                p.push_back(
+                    {std::string(w) + "V1 = 3\nV2 = 1\n" + mem + r + "\nx = 1\nV1 = 0\n" + r + "\nx = 2\n"});
+    }
+    EXPECT_GT(essais::deuxcheminsgenres(p, restes, memtexteourien), 0);
+}
+
 } // namespace

@@ -251,6 +251,13 @@ inline constexpr uint8_t restes = 2;
 uint8_t retoursrestes(const Forme& f, const Enonce& e);
 bool retourresteun(const Forme& f, const Enonce& e, bool& rendre);
 bool retourrestes(const Forme& f, const Enonce& e, bool& rendre);
+// G whose numbers after its flag are each such a remainder compared with a
+// literal (`MOD(V1, 4) = 0`): the bits `restes` and `restescompares` of
+// its Enonce::court, a road of its own (defined last, in a section of its
+// own after all the others).
+inline constexpr uint8_t restescompares = 4;
+uint8_t retoursrestescompares(const Forme& f, const Enonce& e);
+bool retourrestescompares(const Forme& f, const Enonce& e, bool& rendre);
 
 // RETURN C of plain operands (vexo_tenus.h).
 bool retournulplain(const Forme& f, const Enonce& e, bool& rendre)
@@ -592,12 +599,113 @@ template <int N>
 
 } // namespace
 
+// The road of RETURN G of remainders compared with literals, after all the
+// interpreter's other code (cmake/interprete.ld): the routines before it
+// keep their places.
+#define VEXO_RETOURS_COMPARES "vexo.retours_compares"
+
+namespace
+{
+
+// Whether o is a remainder as restejoint tells compared with a literal
+// (the steps Calcul::locale or Calcul::variable, Calcul::restenombre, a
+// comparison with a literal, Calcul::fin), which leaves the decoder's
+// variables as the remainder alone would.
+[[gnu::section(VEXO_RETOURS_COMPARES)]] bool restecompare(const Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (x.comparaison != 0 || !x.chaine || x.elements || x.effets || x.nombrerapide != 4)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    return (c[0].sorte == Calcul::locale || c[0].sorte == Calcul::variable) &&
+           c[1].sorte == Calcul::restenombre && c[2].sorte >= Calcul::egalnombre &&
+           c[2].sorte <= Calcul::supegalnombre && c[3].sorte == Calcul::fin && x.locale == Apres::aucune &&
+           (x.dest == Apres::connue || x.dest == Apres::locale);
+}
+
+// RETURN G of remainders compared with literals, of N numbers after its
+// flag (0: any count): each comparison 1 or 0 as the chain's steps work it
+// out (pasjoint), in the order of the statement.
+template <int N>
+[[gnu::always_inline]] inline bool retourrestescomparesde(const Forme& f, const Enonce& e, bool& rendre)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int fin = N > 0 ? 1 + N : e.nops;
+    bool chacun = true, un = false;
+    double v = 0;
+#pragma GCC unroll 2
+    for (int k = 1; k < fin; ++k) {
+        const PasCalcul* c = f.rapides.data() + o[k].expression.rapide;
+        double h;
+        if (c[0].sorte == Calcul::locale) {
+            h = lire8(m, base + c[0].adresse);
+        } else {
+            if (!genrenumerique(m[c[0].adresse - 2]))
+                return false;
+            h = valeurvariable(m, c[0].adresse);
+        }
+        h = restelitteral(h, c[1].index, c[1].valeur);
+        // The outcome's bit, then the bits that each comparison holds for,
+        // four to a comparison in the order of VEXO_COMPARAISONS (==, !=,
+        // <, >, <=, >=; a NaN unordered).
+        const double l = c[2].valeur;
+        const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+        const auto j = static_cast<unsigned>(c[2].sorte) - static_cast<unsigned>(Calcul::egalnombre);
+        const bool tenu = ((0x6341d2u >> (4 * j)) & issue) != 0;
+        v = tenu ? 1 : 0;
+        chacun = chacun && tenu;
+        un = un || tenu;
+    }
+    apresrestes(v, destreste(f.expressions[static_cast<std::size_t>(o[fin - 1].adresse)], base));
+    rendre = (e.court & 1) != 0 ? chacun : un;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// Of one number after its flag, the commonest guard, by its own copy
+// (whose registers the others' do not cost it).
+[[gnu::noinline, gnu::section(VEXO_RETOURS_COMPARES)]] bool
+retourrestescompareun(const Forme& f, const Enonce& e, bool& rendre)
+{
+    return retourrestescomparesde<1>(f, e, rendre);
+}
+// Of more.
+[[gnu::noinline, gnu::section(VEXO_RETOURS_COMPARES)]] bool
+retourrestescomparesplus(const Forme& f, const Enonce& e, bool& rendre)
+{
+    return e.nops == 3 ? retourrestescomparesde<2>(f, e, rendre) : retourrestescomparesde<0>(f, e, rendre);
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_RETOURS_COMPARES)]] bool
+retourrestescompares(const Forme& f, const Enonce& e, bool& rendre)
+{
+    return e.nops == 2 ? retourrestescompareun(f, e, rendre) : retourrestescomparesplus(f, e, rendre);
+}
+
+[[gnu::noinline, gnu::section(VEXO_RETOURS_COMPARES)]] uint8_t retoursrestescompares(const Forme& f,
+                                                                                     const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    return e.nops >= 2 &&
+                   std::all_of(o + 1, o + e.nops, [&f](const Operande& p) { return restecompare(f, p); })
+               ? restes | restescompares
+               : 0;
+}
+
 [[gnu::section(VEXO_RETOURS_RESTES)]] uint8_t retoursrestes(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     if (e.lettre == 'C')
         return e.nops == 1 && restejoint(f, o[0]) ? restes : 0;
-    return std::all_of(o + 1, o + e.nops, [&f](const Operande& p) { return restejoint(f, p); }) ? restes : 0;
+    return std::all_of(o + 1, o + e.nops, [&f](const Operande& p) { return restejoint(f, p); })
+               ? restes
+               : retoursrestescompares(f, e);
 }
 
 [[gnu::noinline, gnu::section(VEXO_RETOURS_RESTES)]] bool retourresteun(const Forme& f, const Enonce& e,
@@ -618,6 +726,8 @@ template <int N>
 [[gnu::noinline, gnu::section(VEXO_RETOURS_RESTES)]] bool retourrestes(const Forme& f, const Enonce& e,
                                                                        bool& rendre)
 {
+    if (e.court & restescompares)
+        return retourrestescompares(f, e, rendre);
     return e.nops == 3 ? retourrestesde<2>(f, e, rendre) : retourrestesde<0>(f, e, rendre);
 }
 
