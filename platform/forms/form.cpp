@@ -213,6 +213,7 @@ bool Form::load()
     // The controls left visible by the design are made now, in their order.
     for (Control* c : std::vector<Control*>(tous_))
         c->finConception();
+    menusChanges();
     derniereTaille_ = tailleInterieure();
     onLoad.raise();
     return charge_;
@@ -675,7 +676,10 @@ QMenuBar* Form::barreMenusNue()
 
 void Form::menusChanges()
 {
-    if (!menus_)
+    // During the load the bar waits for the design's last word (the load
+    // sets it once at its end): a bar shown for a moment measured its
+    // menus in the default font, which it read for nothing.
+    if (!menus_ || chargement_)
         return;
     menus_->setVisible(aDesMenus() && !cadre_);
     placerInterieur();

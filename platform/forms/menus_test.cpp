@@ -6,6 +6,8 @@
 #include "platform/forms/menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
@@ -194,4 +196,69 @@ TEST(Menus, AReloadedFormWaitsAgain)
     f.aide.setVisible(true);
     ASSERT_NE(popupDe(f, 2), nullptr);
     EXPECT_EQ(textes(popupDe(f, 2)->actions()), QStringList{"A &propos"});
+}
+
+namespace
+{
+
+// Two top-level menus that the design leaves visible or hides.
+class FormDeuxMenus : public Form
+{
+public:
+    FormDeuxMenus(bool premier, bool second) : Form("FormDeuxMenus"), premier_(premier), second_(second) {}
+    Menu un{*this, "mnuUn"};
+    Menu deux{*this, "mnuDeux"};
+
+protected:
+    void concevoir() override
+    {
+        un.setCaption("&Un");
+        un.setVisible(premier_);
+        deux.setCaption("&Deux");
+        deux.setVisible(second_);
+    }
+
+private:
+    bool premier_, second_;
+};
+
+} // namespace
+
+TEST(Menus, TheBarTakesTheDesignsLastWordOnlyAfterTheLoad)
+{
+    // A bar shown for a moment during the load is polished then and
+    // measures its menus in its font, even when the design hides it at
+    // once: the polishing of the bars during the load is counted.
+    struct Polis : QObject {
+        const Form* form = nullptr;
+        int n = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Polish && qobject_cast<QMenuBar*>(o) && form && form->enChargement())
+                ++n;
+            return false;
+        }
+    } polis;
+    qApp->installEventFilter(&polis);
+    struct Cas {
+        bool un, deux, barre;
+    };
+    for (const Cas c :
+         {Cas{false, false, false}, Cas{true, false, true}, Cas{false, true, true}, Cas{true, true, true}}) {
+        FormDeuxMenus f(c.un, c.deux);
+        polis.form = &f;
+        polis.n = 0;
+        f.show();
+        QMenuBar* barre = f.barreMenusNue();
+        ASSERT_NE(barre, nullptr);
+        EXPECT_EQ(polis.n, 0) << c.un << c.deux;
+        EXPECT_EQ(barre->isVisibleTo(f.fenetreQt()), c.barre) << c.un << c.deux;
+        // After the load, a menu made visible shows the bar at once.
+        f.un.setVisible(true);
+        EXPECT_TRUE(barre->isVisibleTo(f.fenetreQt())) << c.un << c.deux;
+        f.un.setVisible(false);
+        EXPECT_EQ(barre->isVisibleTo(f.fenetreQt()), c.deux) << c.un << c.deux;
+        polis.form = nullptr;
+    }
+    qApp->removeEventFilter(&polis);
 }
