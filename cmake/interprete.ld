@@ -289,6 +289,15 @@ SECTIONS
     *(vexo.retours_compares)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CHOICE C into an array element from a list of literals
+     (vexo_choixelements.cpp), then that file's start-up routine, after
+     them, ending at the same offset within its page likewise. */
+  vexo.choix_elements ALIGN(0x80) :
+  {
+    *(vexo.choix_elements)
+    *(.text.startup._GLOBAL__sub_I_vexo_choixelements.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

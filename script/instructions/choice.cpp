@@ -530,6 +530,18 @@ bool trouvertextedecode(const OperandesDecodes& o)
 
 } // namespace
 
+// The twin of C among elements for the shapes that rapide::choisirelements
+// leaves to it. (Never written again, yet not const: so that it lies among
+// the data after the read-only tables, which keep their places.)
+extern LettreVerifiee autreschoixelements;
+LettreVerifiee autreschoixelements = lettreverifiee<choisirdecode<'C'>>;
+
+namespace rapide
+{
+// The twin of C into an element from literals (vexo_choixelements.h).
+bool choisirelements(const Forme& f, const Enonce& e, const Operande* o);
+} // namespace rapide
+
 void execchoice()
 {
     choisir(lirelettre());
@@ -553,7 +565,7 @@ void installerchoice()
     decodee('C', "ndn+", choisirdecode<'C'>, choisirdirect<'C'>);
     // C's numbers and destination may be array elements: it writes the
     // destination once it has read the list.
-    installerlettreelements(Instr::CHOICE, 'C', lettreverifiee<choisirdecode<'C'>>);
+    installerlettreelements(Instr::CHOICE, 'C', rapide::choisirelements);
     decodee('D', "nndn+", choisirdecode<'D'>, choisirdirect<'D'>);
     decodee('E', "nndn+", choisirdecode<'E'>, choisirdirect<'E'>);
     decodee('F', "nnndn+", choisirdecode<'F'>, choisirdirect<'F'>);

@@ -431,6 +431,83 @@ TEST_F(DifferentielChoix, ElementsDeNombres)
     }
 }
 
+// C into an element from literals alone (its own road): modes literal,
+// a variable, a local, worked out, the index's own variable; in the list,
+// its last value, past it, negative, fractional, NaN; elements of one and
+// two indices, plain or worked out, of the array's last index, past it,
+// negative, fractional, NaN (both runs stop at the same place, nothing
+// written). Then what the statements after it read of the decoder's
+// variables, the shapes it leaves to the other road (an index in the list
+// or the mode, HAZ), and the watch on each statement of a loop of them.
+TEST_F(DifferentielChoix, ElementDeLitteraux)
+{
+    const char* const valeurs[] = {"0", "1", "2", "3", "4", "-1", "2.9", "-0.5", "0 / 0"};
+    const char* const lignes[] = {
+        "CHOICE(C, @, u[1], 10, 20, 30)",
+        "CHOICE(C, 1, u[@], 10, 20)",
+        "CHOICE(C, @, u[@], 5, 6, 7, 8)",
+        "CHOICE(C, MOD(@, 3) + 1, u[@ - 1], -4, 0 / 0, 9)",
+        "CHOICE(C, 2, g[@, 1], 7, 8, 9)",
+        "CHOICE(C, @ * 2, g[1, @ + 1], 1, 2, 3, 4, 5, 6, 7)",
+        "CHOICE(C, 31 - @, u[3], 1, 2)",
+        "CHOICE(C, 30 + @, u[2], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
+        "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31)",
+        "CHOICE(C, 31, u[@], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
+        "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31)",
+    };
+    const std::string avant = "TABLE(A, u, 3)\nTABLE(A, g, 2, 2)\nu[0] = 2\nu[1] = 1\nu[2] = 0 / 0\n"
+                              "u[3] = 0\ng[1, 1] = 6\ng[2, 1] = 3\n";
+    const std::string apres = "s = u[0] + u[1] + u[3] + g[1, 1] + g[2, 1] + g[1, 2]\n";
+    essaisinstr::lignesindicees(
+        valeurs, lignes, avant, apres, apres, nullptr,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == static_cast<uint8_t>(Vexo::Instr::CHOICE);
+        },
+        2);
+    const CasDifferentiel cas[] = {
+        {"locales",
+         {"TABLE(A, u, 3)\nCALL(A, 20, 2, 1)\ns = u[0] + u[1] + u[2] + u[3]\n",
+          "CHOICE(C, V1, u[V2], 4, 5, 6)\nCHOICE(C, V2, u[V1 + 1], 7, 8)\nCHOICE(C, V3, u[V3], 1, 2)\n"
+          "V4 = V1\nENDSUB(A)\n"}},
+        {"negatives",
+         {"TABLE(A, u, 3)\nk = -2\nCHOICE(C, -k, u[1], 4, 5, 6)\nCALL(A, 20, -1)\n",
+          "CHOICE(C, -V1, u[2], 7, 8)\nCHOICE(C, -V1, u[V1 + 1], 9, 10)\nENDSUB(A)\n"}},
+        {"lus apres",
+         {"TABLE(A, u, 3)\nk = 2\nCHOICE(C, k, u[k], 1, 2, 3)\nCHOICE(C, 1, u[k - 1], 4, 5)\n"
+          "LOOP(C, n)\nCHOICE(C, 0, u[k], 6, 7)\nm = u[k]\nEND(A)\n"}},
+        {"autres formes",
+         {"TABLE(A, u, 3)\nk = 1\nCHOICE(C, u[k], u[2], 4, 5)\nCHOICE(C, 1, u[3], k, 5)\n"
+          "CHOICE(C, 1, u[0], 4, u[2])\nCHOICE(C, HAZ(2) * 0, u[k], 8, 9)\n"
+          "CHOICE(C, 0, u[HAZ(1) * 0], 8, 9)\nx = HAZ(100)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+    // An index variable, then a mode, that holds no number by the run.
+    for (const char* ligne : {"CHOICE(C, 1, u[k], 4, 5)", "CHOICE(C, k, u[1], 4, 5)"}) {
+        for (const uint8_t genre : {5, 8, 9}) {
+            int compile = -1;
+            EXPECT_EQ(essaisregards::deuxchemins(
+                          {"TABLE(A, u, 3)\nk = 1\n" + std::string(ligne) + "\ns = u[1]\n"}, compile,
+                          [&] {
+                              Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("k")) + 10,
+                                                genre);
+                          }),
+                      "")
+                << ligne << " " << static_cast<int>(genre);
+        }
+    }
+    essaisinstr::veilleschaqueenonce(
+        "TABLE(A, u, 9)\nTABLE(A, g, 3, 3)\n",
+        "LOOP(G, 1)\nk = MOD(i, 10)\nj = MOD(i, 4)\nCHOICE(C, j, u[k], 3, 1, 4, 1)\n"
+        "CHOICE(C, MOD(i, 5), g[j, 3 - j], 9, 8, 7)\ns = s + u[k] + g[j, 3 - j]\nENDLOOP(F, 70000, 1, i)\n",
+        [] {},
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == static_cast<uint8_t>(Vexo::Instr::CHOICE);
+        },
+        2);
+}
+
 // A variable of the statements that holds another kind by the run than it
 // did when compiled (a text turned into a number or an array, a number into
 // a text): the statement goes to the bytes, which read it as they do.
