@@ -302,7 +302,8 @@ bool copier(const QString& source, const QString& cible, const std::function<voi
     if (!QDir().mkpath(cible))
         return false;
     // A folder that cannot be read is copied as an empty one.
-    Descripteur de(::open(QFile::encodeName(source).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descripteur de(
+        ::open(QFile::encodeName(source).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (de.fd < 0)
         return true;
     Descripteur vers(::open(QFile::encodeName(cible).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
