@@ -2,9 +2,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace arbrelocal
 {
@@ -50,36 +59,124 @@ bool supprimer(const QString& chemin, const std::function<void()>& apresEntree)
     return QDir().rmdir(chemin);
 }
 
+namespace
+{
+
+// A descriptor that closes itself.
+struct Descripteur {
+    int fd = -1;
+    explicit Descripteur(int f) : fd(f) {}
+    ~Descripteur()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    // Closes now; false when the last writes failed to land.
+    bool fermer() { return ::close(std::exchange(fd, -1)) == 0; }
+};
+
+bool toutEcrire(int fd, const char* octets, ssize_t n)
+{
+    while (n > 0) {
+        const ssize_t ecrit = ::write(fd, octets, std::size_t(n));
+        if (ecrit < 0 && errno == EINTR)
+            continue;
+        if (ecrit <= 0)
+            return false;
+        octets += ecrit;
+        n -= ecrit;
+    }
+    return true;
+}
+
+// The bytes of `de` into `vers`: the `taille` its folder gives copied by
+// the kernel where the two file systems allow it, then, through a buffer,
+// whatever is left to its end (all of it for a file whose size says 0).
+bool recopier(int de, int vers, off_t taille)
+{
+    while (taille > 0) {
+        const ssize_t n = ::copy_file_range(de, nullptr, vers, nullptr, std::size_t(taille), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return false;
+        // Refused, or at an end sooner than said: the buffer goes on from
+        // where the offsets stand.
+        if (n <= 0)
+            break;
+        taille -= n;
+    }
+    char tampon[1 << 16];
+    for (;;) {
+        const ssize_t lu = ::read(de, tampon, sizeof tampon);
+        if (lu < 0 && errno == EINTR)
+            continue;
+        if (lu < 0)
+            return false;
+        if (lu == 0)
+            return true;
+        if (!toutEcrire(vers, tampon, lu))
+            return false;
+    }
+}
+
+// A name of the folder `dossier` that nothing uses, opened for writing
+// (read and write for its owner only until it is complete).
+int creerTemporaire(int dossier, QByteArray& nom)
+{
+    static const char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int essai = 0; essai < 100; ++essai) {
+        nom = ".copie-";
+        for (int k = 0; k < 6; ++k)
+            nom += lettres[QRandomGenerator::global()->bounded(int(sizeof lettres - 1))];
+        const int fd = ::openat(dossier, nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The plain file `nomSource` (of the folder `source`) copied as `nomCible`
+// of the folder `cible`, which it replaces only once the copy is complete:
+// a temporary file of that folder is filled, given the source's
+// permissions, and renamed into place. A folder of that name stays (the
+// rename refuses it), and nothing of the copy is left on failure.
+bool copierFichierDans(int source, const char* nomSource, int cible, const char* nomCible)
+{
+    Descripteur entree(::openat(source, nomSource, O_RDONLY | O_CLOEXEC));
+    struct stat st {
+    };
+    if (entree.fd < 0 || ::fstat(entree.fd, &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    QByteArray temporaire;
+    Descripteur sortie(creerTemporaire(cible, temporaire));
+    if (sortie.fd < 0)
+        return false;
+    bool ok = recopier(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
+    ::fchmod(sortie.fd, st.st_mode & 0777);
+    ok = sortie.fermer() && ok;
+    if (ok && ::renameat(cible, temporaire.constData(), cible, nomCible) == 0)
+        return true;
+    ::unlinkat(cible, temporaire.constData(), 0);
+    return false;
+}
+
+} // namespace
+
 // One file, replacing `cible` only once the copy is complete.
 static bool copierFichier(const QString& source, const QString& cible)
 {
     const QFileInfo info(cible);
     if (estVraiDossier(info))
         return false;
-    QTemporaryFile temporaire(info.absolutePath() + "/.copie-XXXXXX");
-    if (!temporaire.open())
+    Descripteur dossier(
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dossier.fd < 0)
         return false;
-    QFile entree(source);
-    if (!entree.open(QIODevice::ReadOnly))
-        return false;
-    char tampon[65536];
-    for (;;) {
-        const qint64 lu = entree.read(tampon, sizeof tampon);
-        if (lu < 0)
-            return false;
-        if (lu == 0)
-            break;
-        if (temporaire.write(tampon, lu) != lu)
-            return false;
-    }
-    if (!temporaire.flush())
-        return false;
-    QFile::setPermissions(temporaire.fileName(), entree.permissions());
-    if (std::rename(QFile::encodeName(temporaire.fileName()).constData(),
-                    QFile::encodeName(cible).constData()) != 0)
-        return false;
-    temporaire.setAutoRemove(false);
-    return true;
+    return copierFichierDans(AT_FDCWD, QFile::encodeName(source).constData(), dossier.fd,
+                             QFile::encodeName(info.fileName()).constData());
 }
 
 static bool copierLien(const QString& source, const QString& cible)
@@ -91,6 +188,104 @@ static bool copierLien(const QString& source, const QString& cible)
     }
     return QFile::link(QFileInfo(source).symLinkTarget(), cible);
 }
+
+namespace
+{
+
+struct Entree {
+    QByteArray local;
+    QString nom;
+    unsigned char type;
+};
+
+// The entries of an open folder, hidden ones included, in the order of
+// their names; the kind as the folder's own record gives it.
+std::vector<Entree> lireEntrees(int dossier)
+{
+    std::vector<Entree> liste;
+    const int copie = ::dup(dossier);
+    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
+    if (!d) {
+        if (copie >= 0)
+            ::close(copie);
+        return liste;
+    }
+    ::rewinddir(d);
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+            continue;
+        liste.push_back({QByteArray(n), QFile::decodeName(n), e->d_type});
+    }
+    ::closedir(d);
+    std::sort(liste.begin(), liste.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
+    return liste;
+}
+
+// The kind of an entry where the folder's record does not say it.
+unsigned char typeDe(int dossier, const Entree& e)
+{
+    if (e.type != DT_UNKNOWN)
+        return e.type;
+    struct stat st {
+    };
+    if (::fstatat(dossier, e.local.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return DT_UNKNOWN;
+    if (S_ISLNK(st.st_mode))
+        return DT_LNK;
+    if (S_ISDIR(st.st_mode))
+        return DT_DIR;
+    if (S_ISREG(st.st_mode))
+        return DT_REG;
+    return DT_UNKNOWN;
+}
+
+// A sub-folder of `dossier` opened as itself, never through a link.
+int ouvrirDossier(int dossier, const char* nom)
+{
+    return ::openat(dossier, nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The real folder `source` (open as `de`, at the Linux path `chemin`)
+// copied into the real folder `vers` (at `cheminCible`): its folders made
+// or merged, its files copied, its links made again.
+bool copierContenu(int de, const QString& chemin, int vers, const QString& cheminCible,
+                   const std::function<void()>& apresEntree)
+{
+    bool toutCopie = true;
+    for (const Entree& e : lireEntrees(de)) {
+        const QString& nom = e.nom;
+        bool fait = false;
+        switch (typeDe(de, e)) {
+        case DT_REG:
+            fait = copierFichierDans(de, e.local.constData(), vers, e.local.constData());
+            break;
+        case DT_DIR: {
+            if (::mkdirat(vers, e.local.constData(), 0777) != 0 && errno != EEXIST)
+                break;
+            // What stands at the target must be a real folder.
+            Descripteur sousCible(ouvrirDossier(vers, e.local.constData()));
+            if (sousCible.fd < 0)
+                break;
+            // A folder that cannot be read is copied as an empty one.
+            Descripteur sous(ouvrirDossier(de, e.local.constData()));
+            fait = sous.fd < 0 || copierContenu(sous.fd, chemin + "/" + nom, sousCible.fd,
+                                                cheminCible + "/" + nom, apresEntree);
+            break;
+        }
+        default:
+            // Links, and what is neither a file nor a folder, by their paths.
+            fait = copier(chemin + "/" + nom, cheminCible + "/" + nom, apresEntree);
+            break;
+        }
+        toutCopie = fait && toutCopie;
+        if (apresEntree)
+            apresEntree();
+    }
+    return toutCopie;
+}
+
+} // namespace
 
 bool copier(const QString& source, const QString& cible, const std::function<void()>& apresEntree)
 {
@@ -106,13 +301,15 @@ bool copier(const QString& source, const QString& cible, const std::function<voi
         return false;
     if (!QDir().mkpath(cible))
         return false;
-    bool toutCopie = true;
-    for (const QFileInfo& e : entrees(source)) {
-        toutCopie = copier(e.filePath(), cible + "/" + e.fileName(), apresEntree) && toutCopie;
-        if (apresEntree)
-            apresEntree();
-    }
-    return toutCopie;
+    // A folder that cannot be read is copied as an empty one.
+    Descripteur de(
+        ::open(QFile::encodeName(source).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (de.fd < 0)
+        return true;
+    Descripteur vers(::open(QFile::encodeName(cible).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (vers.fd < 0)
+        return lireEntrees(de.fd).empty();
+    return copierContenu(de.fd, source, vers.fd, cible, apresEntree);
 }
 
 bool estDansArbre(const QString& chemin, const QString& dossier)

@@ -8,7 +8,8 @@
 # tree copied whole (cp -r), the 5,000 files renamed with a number before
 # their names (python3's os.rename, one call a file) and sent to the trash
 # (gio trash), and the play list of 5,000 videos in 100 folders filled
-# (find -iname for the six video endings). The trash is a folder of the
+# (find -iname for the six video endings), and a library of 5,000 MP3
+# files in 26 folders searched for a word (find -iname). The trash is a folder of the
 # run's own (XDG_DATA_HOME). Exits 1 when one takes more than 3 x its
 # peer's time plus 0.25 s: each file copied or renamed is checked and
 # written as the finder does it (a temporary file renamed into place, no
@@ -45,6 +46,12 @@ for d in range(100):
     os.makedirs("films/serie%03d" % d)
     for i in range(50):
         open("films/serie%03d/episode%02d.%s" % (d, i, ("avi", "mp4", "mkv")[i % 3]), "wb").close()
+for d in range(26):
+    os.makedirs("musique/%c" % (65 + d))
+for k in range(5000):
+    l = k % 26
+    open("musique/%c/%crtiste%04d - %s%04d.mp3" % (65 + l, 97 + l, k, "pluie" if k % 10 == 0 else "soleil", k),
+         "wb").close()
 PY
 
 pairs() {
@@ -81,6 +88,7 @@ print("delete", best(lambda: lancer("sh", "-c", "gio trash lot/*"), lot))
 print("videolist", best(lambda: lancer("find", "films", "(", "-iname", "*.avi", "-o", "-iname", "*.mp4",
                                        "-o", "-iname", "*.mkv", "-o", "-iname", "*.mpg", "-o", "-iname",
                                        "*.flv", "-o", "-iname", "*.asf", ")")))
+print("mp3search", best(lambda: lancer("find", "musique", "-iname", "*pluie*.mp3")))
 shutil.rmtree("cible", ignore_errors=True)
 PY
 }
@@ -95,7 +103,7 @@ for _ in 1 2; do
 done
 
 echec=0
-for nom in list collect copy foldercopy rename delete videolist; do
+for nom in list collect copy foldercopy rename delete videolist mp3search; do
   printf '%-10s tarvo %10.6f s  peer %10.6f s  ratio %6.2f\n' "$nom" \
     "${tarvo[$nom]}" "${peer[$nom]}" "$(echo "${tarvo[$nom]} / ${peer[$nom]}" | bc -l)"
   if (( $(echo "${tarvo[$nom]} > 3 * ${peer[$nom]} + 0.25" | bc -l) )); then

@@ -14,7 +14,10 @@
 //   rename      the 5,000 files of lot/ numbered by the rename panel;
 //   delete      the 5,000 files of lot/ sent to the trash;
 //   videolist   films/ (100 folders of 50 videos) chosen among the video
-//               player's bookmarks, its play list filled.
+//               player's bookmarks, its play list filled;
+//   mp3search   musique/ (5,000 MP3 files in 26 folders, one in ten named
+//               with "pluie") searched by the audio player for "pluie",
+//               its library grid filled.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,6 +35,7 @@
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/audio/frmaudio.h"
 #include "tools/finder/frmrecherche.h"
 #include "tools/video/frmvideo.h"
 
@@ -230,6 +234,28 @@ int main(int argc, char** argv)
         }
         std::printf("videolist %.6f\n", videos);
         v.decharger();
+    }
+
+    {
+        fichiers::ecrire(dossierdonnees + "\\conf\\adrmp3.dat", windows("musique") + "\r\nmusique\r\n");
+        FrmAudio& a = forms::instance<FrmAudio>();
+        a.dialogues.message = [](const std::string&) {};
+        outilactif = 0;
+        a.osas1 = 0;
+        a.show();
+        forms::doEvents();
+        const double recherche = meilleur(
+            runs, [&] { a.Text13.setText("pluie"); },
+            [&] {
+                a.Scom_Click(4);
+                forms::doEvents();
+            });
+        if (a.Listemp3.rows() != 501) {
+            std::fprintf(stderr, "mp3search went wrong (%d rows)\n", a.Listemp3.rows());
+            return 1;
+        }
+        std::printf("mp3search %.6f\n", recherche);
+        a.decharger();
     }
     return 0;
 }

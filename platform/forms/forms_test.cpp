@@ -1110,6 +1110,48 @@ TEST(Forms, ListBoxAddItemsEndsAsAddItemOneByOne)
     }
 }
 
+// Every item ticked or cleared in one go ends as setSelected on each in
+// turn: the same boxes or chosen rows, the same notices in the same order,
+// and what the list shows painted.
+TEST(Forms, ListBoxSetSelectedTousEndsAsSetSelectedOneByOne)
+{
+    struct Cas {
+        int style, multi;
+        std::vector<int> cochesavant;
+        bool v;
+    };
+    const Cas cas[] = {
+        {1, 0, {}, true},  {1, 0, {0, 2}, true}, {1, 0, {1, 3}, false},
+        {1, 0, {}, false}, {0, 1, {1}, true},    {0, 0, {}, true},
+    };
+    for (const Cas& c : cas) {
+        FormEssai un, lot;
+        Journal ju, jl;
+        for (FormEssai* f : {&un, &lot}) {
+            f->show();
+            f->liste.setStyle(c.style);
+            f->liste.setMultiSelect(c.multi);
+            f->liste.addItems({"a", "b", "c", "d"});
+            for (const int i : c.cochesavant)
+                f->liste.setSelected(i, true);
+            Journal& j = f == &un ? ju : jl;
+            suivre(f->liste, j);
+            f->liste.onItemCheck = [&j](int i) { j("ItemCheck:" + std::to_string(i)); };
+        }
+        for (int i = 0; i < un.liste.listCount(); ++i)
+            un.liste.setSelected(i, c.v);
+        lot.liste.setSelectedTous(c.v);
+        const std::string quoi =
+            std::to_string(c.style) + " " + std::to_string(c.cochesavant.size()) + (c.v ? " tick" : " clear");
+        EXPECT_EQ(jl.vider(), ju.vider()) << quoi;
+        EXPECT_EQ(lot.liste.listIndex(), un.liste.listIndex()) << quoi;
+        for (int i = 0; i < un.liste.listCount(); ++i)
+            EXPECT_EQ(lot.liste.selected(i), un.liste.selected(i)) << quoi << " " << i;
+        QApplication::processEvents();
+        EXPECT_EQ(surface(lot.liste)->grab().toImage(), surface(un.liste)->grab().toImage()) << quoi;
+    }
+}
+
 TEST(Forms, PositionsInTwipsAndCentringAtFirstShow)
 {
     FormEssai centre;

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <vector>
+
 namespace forms
 {
 
@@ -278,6 +280,36 @@ void ListBox::setSelected(int index, bool v)
         item->setSelected(v);
     --silence_;
     choixChange();
+}
+
+void ListBox::setSelectedTous(bool v)
+{
+    if (!assurer() || !liste_)
+        return;
+    if (style_ != 1) {
+        for (int i = 0; i < liste_->count(); ++i)
+            setSelected(i, v);
+        return;
+    }
+    const Qt::CheckState etat = v ? Qt::Checked : Qt::Unchecked;
+    std::vector<int> changes;
+    ++silence_;
+    {
+        const QSignalBlocker muet(liste_->model());
+        for (int i = 0; i < liste_->count(); ++i) {
+            QListWidgetItem* item = liste_->item(i);
+            if (item->checkState() == etat)
+                continue;
+            item->setCheckState(etat);
+            changes.push_back(i);
+        }
+    }
+    --silence_;
+    if (changes.empty())
+        return;
+    liste_->viewport()->update();
+    for (const int i : changes)
+        onItemCheck.raise(i);
 }
 
 int ListBox::itemData(int index)

@@ -46,6 +46,10 @@ public:
     void setText(std::string_view t);
     bool selected(int index); // check-box style: the box
     void setSelected(int index, bool v);
+    // Every item given `v` as setSelected gives them one after the other,
+    // their notices raised in the same order once all are set; the boxes
+    // of a check-box list are then painted once.
+    void setSelectedTous(bool v);
     int itemData(int index);
     void setItemData(int index, int valeur);
     int newIndex(); // where the last AddItem went

@@ -190,16 +190,18 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
     const ListageMp3 l = Module1::listermp3(selection, c, minimum, aleatoire);
     if (!l.lignes.empty()) {
         forms::Screen::setMousePointer(13);
-        Listemp3.setRows(int(l.lignes.size()) + 1);
+        // The rows written into the grid's cells (the grid made first, by
+        // asking its size), then shown at once, not cell by cell.
+        Listemp3.rows();
+        ocx::Grille& grille = Listemp3.grille();
+        grille.setRows(int(l.lignes.size()) + 1);
         for (std::size_t k = 0; k < l.lignes.size(); ++k) {
             const LigneMp3& r = l.lignes[k];
             const std::string* cellules[] = {&r.numero, &r.nom, &r.titre, &r.chemin};
-            for (int col = 0; col < 4; ++col) {
-                Listemp3.setRow(int(k) + 1);
-                Listemp3.setCol(col);
-                Listemp3.setText(*cellules[col]);
-            }
+            for (int col = 0; col < 4; ++col)
+                grille.setCellule(int(k) + 1, col, *cellules[col]);
         }
+        Listemp3.montrerTout();
         if (recherche.empty() || mode == 0)
             for (const std::string& nom : l.noms)
                 Combo27.addItem(nom);

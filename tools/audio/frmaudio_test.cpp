@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -219,6 +220,31 @@ TEST_F(FenetreAudio, Recherche)
     f.Scom_Click(4);
     EXPECT_FALSE(f.Listemp3.visible());
     EXPECT_EQ(f.Listemp3.rows(), 1);
+}
+
+// The library grid shows what its cells hold, a listing and a search
+// alike, its current cell back at the corner.
+TEST_F(FenetreAudio, LaGrilleMontreSesCellules)
+{
+    auto* table = qobject_cast<QTableWidget*>(f.Listemp3.widgetQt());
+    ASSERT_NE(table, nullptr);
+    const auto montre = [&] {
+        ASSERT_GT(f.Listemp3.rows(), 1);
+        ASSERT_EQ(table->rowCount(), f.Listemp3.rows() - 1);
+        for (int r = 1; r < f.Listemp3.rows(); ++r)
+            for (int c = 1; c < 4; ++c) {
+                const QTableWidgetItem* i = table->item(r - 1, c - 1);
+                EXPECT_EQ(i ? i->text() : QString(), cp1252::toUnicode(f.Listemp3.textMatrix(r, c)))
+                    << r << "," << c;
+            }
+        EXPECT_EQ(f.Listemp3.row(), 0);
+        EXPECT_EQ(f.Listemp3.col(), 0);
+    };
+    onglet("O");
+    montre();
+    f.Text13.setText("pluie");
+    f.Scom_Click(4);
+    montre();
 }
 
 // Deleting a row's file (after the confirmation) takes the row out, the

@@ -208,8 +208,7 @@ void FrmRecherche::collecter()
     List1.addItems(noms);
     if (!tabfichiers.empty()) {
         etatselection = 1;
-        for (int i = 0; i < List1.listCount(); ++i)
-            List1.setSelected(i, true);
+        List1.setSelectedTous(true);
     }
     Animat1.stop();
     Animat1.setVisible(false);
@@ -311,8 +310,7 @@ void FrmRecherche::selection()
     List1.setVisible(false);
     forms::cederSiSaisie();
     const bool cocher = etatselection != 1;
-    for (int i = 0; i < List1.listCount(); ++i)
-        List1.setSelected(i, cocher);
+    List1.setSelectedTous(cocher);
     etatselection = cocher ? 1 : 0;
     List1.setVisible(true);
     forms::cederSiSaisie();

@@ -90,9 +90,10 @@ void FrmVideo::listerdossier()
                 forms::cederSiSaisie();
             }
         }
-        attente.reset();
+        // Shown first, so that the one painting at the end of the hold is
+        // the list's last.
         Listvid.setVisible(true);
-        Listvid.Refresh();
+        attente.reset();
     }
     forms::Screen::setMousePointer(0);
     if (animation)

@@ -5,6 +5,8 @@
 #include "script/instructions/dossiers_collecte.h"
 #include "script/instructions/fichiers_etat.h"
 
+#include <unordered_map>
+
 namespace Module1
 {
 
@@ -22,7 +24,9 @@ bool estvideo(std::string_view chemin)
 std::vector<BarreVideo> classervideos(const std::string& dossier, const std::vector<std::string>& relatifs)
 {
     std::vector<BarreVideo> barres;
-    std::vector<std::string> videos;
+    // Each bar's place by its key: a video goes to the bar of its first
+    // folder, the bars in the order they first appear.
+    std::unordered_map<std::string, std::size_t> places;
     for (const std::string& entree : relatifs) {
         if (entree.empty() || !estvideo(entree))
             continue;
@@ -30,21 +34,13 @@ std::vector<BarreVideo> classervideos(const std::string& dossier, const std::vec
         const std::size_t barre = relatif.find('\\');
         if (barre == std::string::npos)
             continue; // directly in the folder
-        videos.push_back(relatif);
-        const std::string cle = relatif.substr(0, barre + 1);
-        bool connue = false;
-        for (const BarreVideo& b : barres)
-            connue = connue || b.cle == cle;
-        if (!connue)
-            barres.push_back({cle, nompropre(cle.substr(0, barre)), {}});
+        const auto [place, nouvelle] = places.try_emplace(relatif.substr(0, barre + 1), barres.size());
+        if (nouvelle)
+            barres.push_back({place->first, nompropre(relatif.substr(0, barre)), {}});
+        const std::size_t debut = relatif.rfind('\\') + 1;
+        std::string legende = nompropre(relatif.substr(debut, relatif.size() - debut - 4));
+        barres[place->second].articles.push_back({dossier + "\\" + relatif, std::move(legende)});
     }
-    for (BarreVideo& b : barres)
-        for (const std::string& relatif : videos) {
-            if (relatif.compare(0, b.cle.size(), b.cle) != 0)
-                continue;
-            const std::string nom = relatif.substr(relatif.rfind('\\') + 1);
-            b.articles.push_back({dossier + "\\" + relatif, nompropre(nom.substr(0, nom.size() - 4))});
-        }
     return barres;
 }
 

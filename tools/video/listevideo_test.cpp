@@ -54,6 +54,18 @@ TEST(ListeVideo, BarresEtArticles)
     EXPECT_EQ(b[0].articles[1].cle, "D:\\Films\\voyages\\ete\\sable.mp4");
 }
 
+// A bar's videos gathered whatever the case of its folder's name, in walk
+// order, however the walk goes from one folder to another.
+TEST(ListeVideo, UneBarreParDossierQuelleQueSoitSaCasse)
+{
+    const std::vector<BarreVideo> b = classervideos(
+        "D:\\F", {"\\B\\deux.avi", "\\a\\un.avi", "\\b\\Sous\\trois.MKV", "\\A\\quatre.flv", "\\b.avi"});
+    EXPECT_EQ(resume(b), "B: Deux Trois | A: Un Quatre");
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].cle, "b\\");
+    EXPECT_EQ(b[0].articles[1].cle, "D:\\F\\b\\sous\\trois.mkv");
+}
+
 // A real folder walked: top-level files hidden, Film.MP4 listed, .webm not.
 TEST(ListeVideo, DossierReel)
 {

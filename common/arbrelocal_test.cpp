@@ -1,0 +1,157 @@
+// arbrelocal::copier on small trees: what the target holds afterwards, and
+// what it keeps when an entry cannot be copied.
+#include "common/arbrelocal.h"
+
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+using testenv::readFile;
+using testenv::writeFile;
+
+mode_t mode(const QString& p)
+{
+    struct stat st {
+    };
+    return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+void chmodLocal(const QString& p, mode_t m)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), m), 0);
+}
+
+// Every name below `dossier`, relative, hidden ones included, sorted.
+QStringList tout(const QString& dossier)
+{
+    QStringList l;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        l << QDir(dossier).relativeFilePath(it.next());
+    l.sort();
+    return l;
+}
+
+class ArbreLocal : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        base = testenv::freshDir();
+        src = base + "/src";
+        writeFile(src + "/a.txt", "a");
+        writeFile(src + "/.cache", "c");
+        writeFile(src + "/vide.txt", "");
+        writeFile(src + "/sous/b.txt", QByteArray(200000, 'b')); // more than one buffer
+        writeFile(src + "/sous/profond/c.sh", "c");
+        writeFile(src + QString::fromUtf8("/sous/été.txt"), "e");
+        QDir().mkpath(src + "/creux");
+        chmodLocal(src + "/a.txt", 0640);
+        chmodLocal(src + "/sous/profond/c.sh", 0755);
+        QFile::link(src + "/a.txt", src + "/lien");
+        QFile::link(base + "/absent", src + "/sous/casse");
+    }
+
+    QString base, src;
+};
+
+TEST_F(ArbreLocal, CopiesATreeWithItsBytesPermissionsAndLinks)
+{
+    const QString cible = base + "/cible";
+    int apres = 0;
+    EXPECT_TRUE(arbrelocal::copier(src, cible, [&] { ++apres; }));
+
+    EXPECT_EQ(tout(cible), tout(src));
+    for (const char* f : {"/a.txt", "/.cache", "/vide.txt", "/sous/b.txt", "/sous/profond/c.sh"}) {
+        EXPECT_EQ(readFile(cible + f), readFile(src + f)) << f;
+        EXPECT_EQ(mode(cible + f), mode(src + f)) << f;
+    }
+    EXPECT_EQ(readFile(cible + QString::fromUtf8("/sous/été.txt")), "e");
+    EXPECT_EQ(QFileInfo(cible + "/lien").symLinkTarget(), src + "/a.txt");
+    EXPECT_TRUE(QFileInfo(cible + "/sous/casse").isSymLink());
+    EXPECT_TRUE(QFileInfo(cible + "/creux").isDir());
+    // Once after each entry of the tree.
+    EXPECT_EQ(apres, tout(src).size());
+}
+
+TEST_F(ArbreLocal, MergesIntoATargetReplacingFilesAndKeepingWhatItCannotReplace)
+{
+    const QString cible = base + "/cible";
+    writeFile(cible + "/a.txt", "ancien, plus long");
+    chmodLocal(cible + "/a.txt", 0600);
+    writeFile(cible + "/autre.txt", "garde");
+    // A folder where the source has a file, a file where it has a folder.
+    writeFile(cible + "/vide.txt/dedans", "d");
+    writeFile(cible + "/creux", "fichier");
+
+    EXPECT_FALSE(arbrelocal::copier(src, cible));
+
+    EXPECT_EQ(readFile(cible + "/a.txt"), "a");
+    EXPECT_EQ(mode(cible + "/a.txt"), mode_t(0640));
+    EXPECT_EQ(readFile(cible + "/autre.txt"), "garde");
+    EXPECT_EQ(readFile(cible + "/vide.txt/dedans"), "d");
+    EXPECT_EQ(readFile(cible + "/creux"), "fichier");
+    // The rest arrived all the same, and no temporary file stays.
+    EXPECT_EQ(readFile(cible + "/sous/profond/c.sh"), "c");
+    for (const QString& n : tout(cible))
+        EXPECT_FALSE(QFileInfo(n).fileName().startsWith(".copie-")) << n.toStdString();
+}
+
+TEST_F(ArbreLocal, AFolderBehindALinkAtTheTargetIsNotEntered)
+{
+    const QString dehors = testenv::freshDir();
+    const QString cible = base + "/cible";
+    QDir().mkpath(cible);
+    QFile::link(dehors, cible + "/sous");
+
+    EXPECT_FALSE(arbrelocal::copier(src, cible));
+
+    EXPECT_TRUE(QFileInfo(cible + "/sous").isSymLink());
+    EXPECT_TRUE(tout(dehors).isEmpty());
+    EXPECT_EQ(readFile(cible + "/a.txt"), "a");
+}
+
+TEST_F(ArbreLocal, AFolderThatCannotBeReadIsCopiedEmpty)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "rights are not enforced for root";
+    chmodLocal(src + "/sous/profond", 0);
+    const QString cible = base + "/cible";
+    const bool fait = arbrelocal::copier(src, cible);
+    chmodLocal(src + "/sous/profond", 0755);
+
+    EXPECT_TRUE(fait);
+    EXPECT_TRUE(QFileInfo(cible + "/sous/profond").isDir());
+    EXPECT_TRUE(tout(cible + "/sous/profond").isEmpty());
+    EXPECT_EQ(readFile(cible + "/sous/b.txt"), readFile(src + "/sous/b.txt"));
+}
+
+TEST_F(ArbreLocal, OneFileReplacesItsTargetOnlyWhenComplete)
+{
+    writeFile(base + "/cible.txt", "ancien");
+    EXPECT_TRUE(arbrelocal::copier(src + "/sous/b.txt", base + "/cible.txt"));
+    EXPECT_EQ(readFile(base + "/cible.txt"), readFile(src + "/sous/b.txt"));
+    // A missing source, or a folder at the target, leaves things as they are.
+    EXPECT_FALSE(arbrelocal::copier(src + "/absent.txt", base + "/cible.txt"));
+    EXPECT_FALSE(arbrelocal::copier(src + "/a.txt", src + "/sous"));
+    EXPECT_EQ(readFile(base + "/cible.txt"), readFile(src + "/sous/b.txt"));
+    EXPECT_TRUE(QFileInfo(src + "/sous").isDir());
+    EXPECT_FALSE(arbrelocal::copier(src + "/a.txt", base + "/nulle/part.txt"));
+    // A file whose size says 0 is read to its end.
+    EXPECT_TRUE(arbrelocal::copier("/proc/self/mounts", base + "/montages"));
+    EXPECT_FALSE(readFile(base + "/montages").isEmpty());
+}
+
+} // namespace
