@@ -271,6 +271,14 @@ SECTIONS
     *(vexo.appels_elements_etapes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The kept formulas' steps whose values, fractions of a power of two of
+     few digits, the rounding keeps as they are (vexo_formessignees.cpp),
+     after them, ending at the same offset within its page likewise. */
+  vexo.formules_dyadiques ALIGN(0x80) :
+  {
+    *(vexo.formules_dyadiques)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
