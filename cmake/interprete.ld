@@ -279,6 +279,14 @@ SECTIONS
     *(vexo.formules_dyadiques)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MATHTOOLS D of a literal slot run in place of its direct routine
+     (mathtoolsplage.cpp), after them, ending at the same offset within its
+     page likewise. */
+  mathtools_creneau ALIGN(0x80) :
+  {
+    *(mathtools_creneau)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -225,6 +225,28 @@ TEST_F(DifferentielFormules, FractionsDUnePuissanceDeDeux)
     essaisinstr::comparer(std::begin(cas), std::end(cas));
 }
 
+// D of a literal slot: whole, fractional, negative and huge literals, past
+// the last slot, an empty slot; destinations that are named variables (a
+// new one, one holding a number) and locals, in a block and out of one, in
+// a loop the passes run.
+TEST_F(DifferentielFormules, CreneauxLitteraux)
+{
+    const CasDifferentiel cas[] = {
+        {"litteraux",
+         {depart +
+          "V1 = 4\nMATHTOOLS(A, 3, 0, V1*2+1)\nMATHTOOLS(A, 128, 0, V1-9)\nMATHTOOLS(A, 0, 0, V1/8)\n"
+          "MATHTOOLS(D, 3, a)\nMATHTOOLS(D, 3.75, b)\nMATHTOOLS(D, -2.5, c)\nMATHTOOLS(D, 1E300, d)\n"
+          "MATHTOOLS(D, 4503599627370497, e)\nMATHTOOLS(D, 129, f)\nMATHTOOLS(D, 7, g)\n"
+          "x = 6\nMATHTOOLS(D, 3, x)\nMATHTOOLS(D, 3, V2)\nMATHTOOLS(D, 3, V1)\nMATHTOOLS(D, 0, V1)\n"}},
+        {"litteraux_en_bloc",
+         {depart + "MATHTOOLS(A, 1, 2, V1*V1-3)\nMATHTOOLS(A, 2, 0, V0-V1/4)\nCALL(A, 20, 2.5, 7)\n"
+                   "MATHTOOLS(D, 1, a)\n",
+          "i = 1\nLOOP(G, 1)\nMATHTOOLS(D, 1, V3)\nMATHTOOLS(D, 2, V4)\nMATHTOOLS(D, 1, w)\n"
+          "s = s + w + V3 + V4 + V2\nV1 = V1 + i / 8\nENDLOOP(F, 30, 1, i)\nENDSUB(A)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+}
+
 TEST_F(DifferentielFormules, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres(
