@@ -309,9 +309,10 @@ SECTIONS
   /* CLOCK K's routines (clock.cpp), likewise after all the code; where
      the installers lie here, past the room of the 16 bytes that DATACOLLECT's
      installer gave back when it read its twin's number from
-     installerlettreelements (donneeslitterales.cpp), so that they keep
-     their places. */
-  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0x10 : 0)) : { *(horloge_appels) }
+     installerlettreelements (donneeslitterales.cpp), and of the rest of a
+     page past the 0x40 of MATHTOOLS D's installer (mathtoolsplage.cpp),
+     so that they keep their places within their pages. */
+  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0xfd0 : 0)) : { *(horloge_appels) }
   /* K's decoded statements: their marking and their call
      (vexo_horlogeappel.cpp), likewise. */
   /* Their marking, which the decoder runs, lies apart (horloge_decodage,
