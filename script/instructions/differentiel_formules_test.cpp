@@ -199,7 +199,7 @@ TEST_F(DifferentielFormules, FractionsDUnePuissanceDeDeux)
          {depart + "MATHTOOLS(A, 1, 0, X*5-Y/4+X*Y)\nMATHTOOLS(A, 2, 4, ABS[Y-X]+X/3)\n"
                    "MATHTOOLS(A, 3, 0, [X+Y]^2-X/4)\ns = 0\ni = 1\nLOOP(G, 1)\nX = i / 8 - 6\n"
                    "Y = i / 16 + 1\nIF(J, i > 90)\nX = i / 10\nIF(J, i > 130)\nY = i / 7\n"
-                   "IF(J, i = 150)\nMATHTOOLS(A, 1, 0, X*5-Y/4+X*Y)\nIF(J, i > 160)\nX = 3 / (i - 155)\n"
+                   "IF(J, i = 150)\nMATHTOOLS(A, 1, 0, X*5-Y/4+Y*X)\nIF(J, i > 160)\nX = 3 / (i - 155)\n"
                    "MATHTOOLS(D, 1, d)\nMATHTOOLS(D, 2, e)\nMATHTOOLS(E, 1, 3, r)\n"
                    "s = s + d + e + r + V4 + FONC(3)\nENDLOOP(F, 200, 1, i)\n"}},
         {"fractions_aux_bornes",
