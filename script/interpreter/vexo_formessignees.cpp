@@ -376,21 +376,14 @@ template <bool enligne> [[gnu::always_inline]] inline bool arrondirpas(double& a
         return arrondirsigne(a);
 }
 
-// The most odd whole number q with q * 5^j below 1e15, for each j. A value
-// q / 2^j (q odd, j >= 1) is q * 5^j / 10^j exactly, with as many digits as
-// q * 5^j, which is odd and so ends with no 0: where there are 15 digits
-// or fewer, their writing is exact and their reading gives the value back,
-// so the rounding keeps it as it is.
-constexpr std::array<uint64_t, 22> limitesdyadiques = [] {
-    std::array<uint64_t, 22> t{};
-    uint64_t cinq = 1;
-    for (std::size_t j = 0; j < t.size(); ++j, cinq *= 5)
-        t[j] = 999999999999999u / cinq;
-    return t;
-}();
-
 // arrondirenligne(), a value that is not a whole number first tested for
-// q / 2^j as above, which it keeps as it is (no product, no division):
+// q / 2^j (q odd, j >= 1), which it keeps as it is where q * 5^j is below
+// 1e15 (no rounded product, no division). Such a value is q * 5^j / 10^j
+// exactly, with as many digits as q * 5^j, which is odd and so ends with
+// no 0: where there are 15 digits or fewer, their writing is exact and
+// their reading gives the value back. q * 5^j is m * 10^j, which the
+// product of doubles gives exactly when it is below 1e15 (a whole number
+// below 2^53) and rounds to 1e15 or more otherwise (1e15 is a double):
 // bilan goes down by four for each such value (what the test saves), up by
 // one for each value rounded otherwise (what it costs).
 [[gnu::always_inline]] inline bool arrondirdyadique(double& a, int& bilan)
@@ -408,8 +401,7 @@ constexpr std::array<uint64_t, 22> limitesdyadiques = [] {
         // being a whole number
         const int z = std::countr_zero(b | cache);
         const int j = 1075 - static_cast<int>(b >> 52) - z;
-        if (static_cast<unsigned>(j - 1) < 21u &&
-            (((b & (cache - 1)) | cache) >> z) <= limitesdyadiques[static_cast<std::size_t>(j)]) {
+        if (static_cast<unsigned>(j - 1) < 22u && m * dixd[static_cast<std::size_t>(j)] < 1e15) {
             bilan -= 4;
             return true;
         }
@@ -1548,7 +1540,8 @@ template <bool dyadiques = false>
         !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
         return evaluergardeesignee(n, locales);
     double v;
-    if (p->entree.entiers && dedans(locales, 80) &&
+    // (a program on whole numbers is left to the road without dyadiques)
+    if (!dyadiques && p->entree.entiers && dedans(locales, 80) &&
         programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite)) {
     } else if (p->nombre == 0 || !(dyadiques && p->dyadiques ? programmedyadiques(*p, locales - 6, v)
                                                              : programmereprises(*p, locales - 6, v))) {
@@ -1584,7 +1577,7 @@ double plagedyadiques(int premier, int dernier, int32_t locales);
 {
     if (!parreprises(n))
         return evaluercreneau(n, locales);
-    if (programmes[n]->dyadiques)
+    if (programmes[n]->dyadiques && !programmes[n]->entree.entiers)
         return creneaudyadiques(n, locales);
     return creneaureprises(n, locales);
 }
@@ -1788,6 +1781,13 @@ namespace
             // (its value and its target local as evaluerplageenligne
             // gives them)
             valeur = evaluerplageenligne(i, i, locales);
+            ecrite = 10;
+            continue;
+        }
+        if (programmes[n]->entree.entiers || !programmes[n]->dyadiques) {
+            // (its value and its target local as plagereprises gives
+            // them)
+            valeur = plagereprises(i, i, locales);
             ecrite = 10;
             continue;
         }
