@@ -298,6 +298,22 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_choixelements.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The kept formulas' steps whose values, fractions of a power of two of
+     few digits, the rounding keeps as they are (vexo_formessignees.cpp),
+     after them, ending at the same offset within its page likewise. */
+  vexo.formules_dyadiques ALIGN(0x80) :
+  {
+    *(vexo.formules_dyadiques)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
+  /* MATHTOOLS D of a literal slot run in place of its direct routine
+     (mathtoolsplage.cpp), after them, ending at the same offset within its
+     page likewise. */
+  mathtools_creneau ALIGN(0x80) :
+  {
+    *(mathtools_creneau)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
@@ -320,9 +336,10 @@ SECTIONS
   /* CLOCK K's routines (clock.cpp), likewise after all the code; where
      the installers lie here, past the room of the 16 bytes that DATACOLLECT's
      installer gave back when it read its twin's number from
-     installerlettreelements (donneeslitterales.cpp), so that they keep
-     their places. */
-  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0x10 : 0)) : { *(horloge_appels) }
+     installerlettreelements (donneeslitterales.cpp), and of the rest of a
+     page past the 0x40 of MATHTOOLS D's installer (mathtoolsplage.cpp),
+     so that they keep their places within their pages. */
+  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0xfd0 : 0)) : { *(horloge_appels) }
   /* K's decoded statements: their marking and their call
      (vexo_horlogeappel.cpp), likewise. */
   /* Their marking, which the decoder runs, lies apart (horloge_decodage,

@@ -187,13 +187,74 @@ TEST_F(DifferentielFormules, FoncDansLesExpressions)
     essaisinstr::comparer(std::begin(cas), std::end(cas));
 }
 
+// D, E and FONC over values that are fractions of a power of two, which the
+// steps keep as they are when of 15 digits or fewer: in a loop whose values
+// become of no such kind (the road changing on the way), a formula
+// redefined inside it, values at the last digit kept and just past it,
+// negative, small and whole, into variables and a slot's target local.
+TEST_F(DifferentielFormules, FractionsDUnePuissanceDeDeux)
+{
+    const CasDifferentiel cas[] = {
+        {"fractions_puis_autres",
+         {depart + "MATHTOOLS(A, 1, 0, X*5-Y/4+X*Y)\nMATHTOOLS(A, 2, 4, ABS[Y-X]+X/3)\n"
+                   "MATHTOOLS(A, 3, 0, [X+Y]^2-X/4)\ns = 0\ni = 1\nLOOP(G, 1)\nX = i / 8 - 6\n"
+                   "Y = i / 16 + 1\nIF(J, i > 90)\nX = i / 10\nIF(J, i > 130)\nY = i / 7\n"
+                   "IF(J, i = 150)\nMATHTOOLS(A, 1, 0, X*5-Y/4+Y*X)\nIF(J, i > 160)\nX = 3 / (i - 155)\n"
+                   "MATHTOOLS(D, 1, d)\nMATHTOOLS(D, 2, e)\nMATHTOOLS(E, 1, 3, r)\n"
+                   "s = s + d + e + r + V4 + FONC(3)\nENDLOOP(F, 200, 1, i)\n"}},
+        {"fractions_aux_bornes",
+         {depart + "MATHTOOLS(A, 1, 0, X*Y+X)\nMATHTOOLS(A, 2, 3, X/2-X)\nY = 1\n"
+                   "X = 199999999999999 / 2\nMATHTOOLS(D, 1, a)\nMATHTOOLS(E, 1, 2, b)\n"
+                   "X = 200000000000001 / 2\nMATHTOOLS(D, 1, c)\nMATHTOOLS(E, 1, 2, d)\n"
+                   "X = -7999999999999 / 8\nMATHTOOLS(D, 1, e)\nMATHTOOLS(E, 1, 2, f)\n"
+                   "X = 8000000000001 / 8\nMATHTOOLS(D, 1, g)\nMATHTOOLS(E, 1, 2, h)\n"
+                   "X = 1 / 2097152\nMATHTOOLS(D, 1, k)\nMATHTOOLS(E, 1, 2, l)\n"
+                   "X = 3 / 2097152\nMATHTOOLS(D, 1, m)\nMATHTOOLS(E, 1, 2, n)\n"
+                   "X = -1 / 4194304\nMATHTOOLS(D, 1, o)\nMATHTOOLS(E, 1, 2, p)\n"
+                   "X = 999999999999999 / 4\nY = 4\nMATHTOOLS(D, 1, q)\nMATHTOOLS(E, 1, 2, t)\n"
+                   "X = 0 * -1\nMATHTOOLS(D, 1, u)\nMATHTOOLS(E, 1, 2, v)\n"
+                   "X = 1E-9 / 1024\nMATHTOOLS(D, 1, w)\nMATHTOOLS(E, 1, 2, x)\n"
+                   "X = 4503599627370495 / 2\nY = 0.5\nMATHTOOLS(D, 1, y)\nMATHTOOLS(E, 1, 2, z)\n"}},
+        {"fractions_en_locales",
+         {depart + "MATHTOOLS(A, 1, 3, V1*V2-V1/8)\nMATHTOOLS(A, 2, 0, V3*V3+V2/32)\n"
+                   "MATHTOOLS(A, 4, 0, V2^2+V2*V1)\nMATHTOOLS(A, 5, 0, V1#3-V1)\nCALL(A, 20, -4.375, -2.5)\n",
+          "LOOP(A, 60)\nV1 = V1 + 0.125\nMATHTOOLS(E, 1, 2, V4)\nMATHTOOLS(D, 1, w)\nMATHTOOLS(D, 4, x)\n"
+          "MATHTOOLS(D, 5, y)\nt = t + V4 + w + V3 + x + y\nIF(J, V1 > 5)\nV2 = V1 / "
+          "3\nENDLOOP(A)\nENDSUB(A)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+}
+
+// D of a literal slot: whole, fractional, negative and huge literals, past
+// the last slot, an empty slot; destinations that are named variables (a
+// new one, one holding a number) and locals, in a block and out of one, in
+// a loop the passes run.
+TEST_F(DifferentielFormules, CreneauxLitteraux)
+{
+    const CasDifferentiel cas[] = {
+        {"litteraux",
+         {depart +
+          "V1 = 4\nMATHTOOLS(A, 3, 0, V1*2+1)\nMATHTOOLS(A, 128, 0, V1-9)\nMATHTOOLS(A, 0, 0, V1/8)\n"
+          "MATHTOOLS(D, 3, a)\nMATHTOOLS(D, 3.75, b)\nMATHTOOLS(D, -2.5, c)\nMATHTOOLS(D, 1E300, d)\n"
+          "MATHTOOLS(D, 4503599627370497, e)\nMATHTOOLS(D, 129, f)\nMATHTOOLS(D, 7, g)\n"
+          "x = 6\nMATHTOOLS(D, 3, x)\nMATHTOOLS(D, 3, V2)\nMATHTOOLS(D, 3, V1)\nMATHTOOLS(D, 0, V1)\n"}},
+        {"litteraux_en_bloc",
+         {depart + "MATHTOOLS(A, 1, 2, V1*V1-3)\nMATHTOOLS(A, 2, 0, V0-V1/4)\nCALL(A, 20, 2.5, 7)\n"
+                   "MATHTOOLS(D, 1, a)\n",
+          "i = 1\nLOOP(G, 1)\nMATHTOOLS(D, 1, V3)\nMATHTOOLS(D, 2, V4)\nMATHTOOLS(D, 1, w)\n"
+          "s = s + w + V3 + V4 + V2\nV1 = V1 + i / 8\nENDLOOP(F, 30, 1, i)\nENDSUB(A)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+}
+
 TEST_F(DifferentielFormules, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres(
         {"MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, 1, n)", "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(D, n, v)",
          "MATHTOOLS(A, 1, 0, n*2+1)\nv = FONC(1) + 1\nMATHTOOLS(D, 1, w)",
          "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 1, 2, n)", "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, n, 2, v)",
-         "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 0, n, v)"});
+         "MATHTOOLS(A, 1, 0, 2+3)\nMATHTOOLS(E, 0, n, v)",
+         "x = 0.75\nMATHTOOLS(A, 1, 0, x*n/8+x)\nMATHTOOLS(D, 1, w)\nMATHTOOLS(E, 1, 1, v)"});
 }
 
 // The watch falls on every statement of a loop of kept formulas worked out

@@ -1,9 +1,10 @@
 // MATHTOOLS E of two literal slots and a plain numeric destination, run in
 // place of its direct routine (LettreDecodeeCode::verifiee): E's slots read
 // as the decoder left them, without the calls of the operands' reads, the
-// destination written in place. (A file of its own, compiled alone, its
-// routine after all the other code, cmake/interprete.ld: in the handler's
-// file it changed how the files compiled with it were compiled.)
+// destination written in place; D of a literal slot likewise. (A file of
+// its own, compiled alone, its routines after all the other code,
+// cmake/interprete.ld: in the handler's file it changed how the files
+// compiled with it were compiled.)
 #include "script/instructions/mathtoolsplage.h"
 
 #include <cmath>
@@ -106,12 +107,96 @@ namespace
     return true;
 }
 
+// The destination d read as lirenombre reads it, then v written there as
+// OperandesDecodes::rendre writes it (a named variable or a local).
+[[gnu::always_inline]] inline void rendredestination(const Operande& d, double v)
+{
+    uint8_t* m = memoire.data();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    double ancienne;
+    if (d.tag == tagvariable) {
+        typeoperande = typenombre;
+        adrlocale = 0;
+        adrdest = adrvariable = d.adresse;
+        ancienne = 0;
+        if (m[d.adresse - 1] == tagnombre)
+            std::memcpy(&ancienne, m + d.adresse, 8);
+        m[d.adresse - 1] = tagnombre;
+        std::memcpy(m + d.adresse, &v, 8);
+    } else {
+        typeoperande = typelocale;
+        adrdest = baselocales + d.adresse;
+        std::memcpy(&ancienne, m + adrdest, 8);
+        std::memcpy(m + adrdest, &v, 8);
+        adrlocale = 0;
+    }
+    valnum = d.moins ? -ancienne : ancienne;
+}
+
+// A statement of D whose slot is a literal and whose destination is a named
+// variable or a local, run as the run loop runs it by D's direct routine
+// once its operands are checked: the literal read as lirenombre reads it
+// (its value left in valnum), truncated and bounded as the decoded road
+// takes it, the slot worked out, then the destination read and written as
+// there. Any other statement of D by the direct routine, once its operands
+// are checked, as plagelitterale has them. False, nothing changed, for an
+// operand that cannot be read here, as there.
+[[gnu::noinline, gnu::section("mathtools_creneau")]] bool creneaulitteral(const Forme& f, const Enonce& e,
+                                                                          const Operande* o)
+{
+    const Operande& d = o[1];
+    if (o[0].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale)) [[unlikely]] {
+        if (!nombreslisibles(f, o, e.nops))
+            return false;
+        ++evenementsexternes;
+        lettresdecodees[static_cast<std::size_t>(e.aux)].direct(f, e, o);
+        return true;
+    }
+    if (d.tag == tagvariable) {
+        const uint8_t g = memoire.data()[d.adresse - 2];
+        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
+            return false;
+    }
+    ++evenementsexternes;
+    // (what reading the literal leaves)
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    adrlocale = 0;
+    const double lu = o[0].valeur;
+    valnum = lu;
+    std::size_t n;
+    if (o[0].n == 1) [[likely]] // (a whole literal below 2^52: its own truncation, no NaN)
+        n = lu < 0 ? 0 : lu > 128 ? 128 : static_cast<std::size_t>(lu);
+    else
+        n = static_cast<std::size_t>(borner(std::trunc(lu), 0, 128));
+    const int32_t locales = outils::locales(scriptexec);
+    const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::evaluerreprises(n, locales);
+    rendredestination(d, v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
 } // namespace
+
+// D's, after its direct routine (from installerplagemathtools, which the
+// installers of MATHTOOLS call after it).
+VEXO_INSTALLATION void installercreneaumathtools()
+{
+    if (const int i = lettredecodee(octetinstr(Instr::MATHTOOLS), 'D'); i >= 0)
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = creneaulitteral;
+}
 
 VEXO_INSTALLATION void installerplagemathtools()
 {
     if (const int i = lettredecodee(octetinstr(Instr::MATHTOOLS), 'E'); i >= 0)
         lettresdecodees[static_cast<std::size_t>(i)].verifiee = plagelitterale;
+    installercreneaumathtools();
 }
 
 } // namespace Vexo

@@ -227,5 +227,9 @@ double evaluerplagereprises(int premier, int dernier, int32_t locales);
 // for the sign of a zero), by that road; false, v left, for NaN.
 bool arrondirpasenligne(double& v);
 
+// arrondirpasenligne(v) by the road that keeps a value q / 2^j of 15
+// digits or fewer (q odd) as it is; garde tells whether it did.
+bool arrondirpasdyadique(double& v, bool& garde);
+
 } // namespace Vexo2
 #pragma GCC visibility pop

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #if defined(__x86_64__)
 #include <emmintrin.h>
 #endif
@@ -48,6 +49,10 @@
 // value read again from its first reading, and the marking of those reads,
 // after all the other code (cmake/interprete.ld), so that nothing moves.
 #define VEXO_REPRISES gnu::section("vexo.formules_reprises")
+// The steps whose values the rounding keeps as they are, fractions of a
+// power of two of few digits, tested for that first: after all the other
+// code (cmake/interprete.ld), so that nothing moves.
+#define VEXO_DYADIQUES gnu::section("vexo.formules_dyadiques")
 
 namespace Vexo2
 {
@@ -167,6 +172,13 @@ struct Programme {
     // Whether that road gains anything over programmesigne<true>: a value
     // read again, ABS, COS, SIN or a power among the steps.
     bool reprises;
+    // Whether that road tests each value for one the rounding keeps as it
+    // is first (programmedyadiques): set when the steps are made, cleared
+    // once the test has failed too often for what it saves (`ecart`, the
+    // failures less four for each value kept, over the runs, 0 when the
+    // steps are made, down to -128 at most, cleared past 32).
+    mutable bool dyadiques;
+    mutable int ecart;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -362,6 +374,56 @@ template <bool enligne> [[gnu::always_inline]] inline bool arrondirpas(double& a
         return arrondirenligne(a);
     else
         return arrondirsigne(a);
+}
+
+// arrondirenligne(), a value that is not a whole number first tested for
+// q / 2^j (q odd, j >= 1), which it keeps as it is where q * 5^j is below
+// 1e15 (no rounded product, no division). Such a value is q * 5^j / 10^j
+// exactly, with as many digits as q * 5^j, which is odd and so ends with
+// no 0: where there are 15 digits or fewer, their writing is exact and
+// their reading gives the value back. q * 5^j is m * 10^j, which the
+// product of doubles gives exactly when it is below 1e15 (a whole number
+// below 2^53) and rounds to 1e15 or more otherwise (1e15 is a double):
+// bilan goes down by four for each such value (what the test saves), up by
+// one for each value rounded otherwise (what it costs).
+[[gnu::always_inline]] inline bool arrondirdyadique(double& a, int& bilan)
+{
+    const double m = std::fabs(a);
+    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
+        a = a + 0.0; // -0 as 0, as ecrite() writes it
+        return true;
+    }
+    if (m >= 1e-8 && m < 1e15) [[likely]] {
+        uint64_t b;
+        std::memcpy(&b, &m, sizeof b);
+        constexpr uint64_t cache = uint64_t{1} << 52;
+        // m = (mantissa >> z) * 2^-j, the first factor odd; j >= 1, m not
+        // being a whole number
+        const int z = std::countr_zero(b | cache);
+        const int j = 1075 - static_cast<int>(b >> 52) - z;
+        if (static_cast<unsigned>(j - 1) < 22u && m * dixd[static_cast<std::size_t>(j)] < 1e15) {
+            bilan -= 4;
+            return true;
+        }
+        ++bilan;
+        a = std::copysign(arrondi15enligne(m), a);
+        return true;
+    }
+    if (std::isnan(a))
+        return false;
+    a = ecritetexte(a);
+    return true;
+}
+
+// The rounding of the steps of programmesigne: arrondirdyadique where
+// `dyadiques`, else arrondirpas<enligne>.
+template <bool enligne, bool dyadiques, typename Bilan>
+[[gnu::always_inline]] inline bool arrondirvaleur(double& a, [[maybe_unused]] Bilan& bilan)
+{
+    if constexpr (dyadiques)
+        return arrondirdyadique(a, bilan);
+    else
+        return arrondirpas<enligne>(a);
 }
 
 // Whether the operators of the group [a, b), operands between operators,
@@ -592,6 +654,19 @@ template <bool enligne = false>
     return arrondirpas<enligne>(x) && (x >= 0 || signe);
 }
 
+// localesignee() with the rounding of arrondirvaleur.
+template <bool enligne, bool dyadiques, typename Bilan>
+[[gnu::always_inline]] inline bool localevaleur(const uint8_t* m, uint32_t n, bool signe, double& x,
+                                                [[maybe_unused]] Bilan& bilan)
+{
+    if constexpr (dyadiques) {
+        std::memcpy(&x, m + 6 + 8 * n, 8);
+        return arrondirdyadique(x, bilan) && (x >= 0 || signe);
+    } else {
+        return localesignee<enligne>(m, n, signe, x);
+    }
+}
+
 // programme() over the steps `prog`, each value rounded by
 // arrondirsigne, a negative value given up on only where its step is not
 // marked `signe`; the ten locals read straight from the memory, false when
@@ -600,8 +675,10 @@ template <bool enligne = false>
 // reprises: a value read again taken from its first reading, as
 // Programme::reprise marks it, ABS, COS and SIN worked out here, the size
 // of a rounded value not rounded again, the square of a whole number
-// without pow: the same values again)
-template <bool enligne = false, bool reprises = false>
+// without pow: the same values again; dyadiques: each rounding by
+// arrondirdyadique, which gives them too, Programme::ecart and dyadiques
+// brought up to date after the run)
+template <bool enligne = false, bool reprises = false, bool dyadiques = false>
 [[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
 {
     if (!dedans(tete + 6, 80))
@@ -612,6 +689,10 @@ template <bool enligne = false, bool reprises = false>
     double haut = 0;
     // (the values read again, reprises)
     [[maybe_unused]] double vus[maxireprises];
+    // (the values kept as they are less the others, dyadiques)
+    struct Rien {
+    };
+    [[maybe_unused]] std::conditional_t<dyadiques, int, Rien> bilan{};
     const int nombre = prog.nombre;
     // The operands of an operation step: a the left, b the right.
     double a, b;
@@ -626,7 +707,7 @@ template <bool enligne = false, bool reprises = false>
             b = p.v;
             return true;
         }
-        return localesignee<enligne>(m, p.element, p.signelocale, b);
+        return localevaleur<enligne, dyadiques>(m, p.element, p.signelocale, b, bilan);
     };
     for (int k = 0; k < nombre; ++k) {
         const Pas& p = prog.pas[k];
@@ -646,13 +727,13 @@ template <bool enligne = false, bool reprises = false>
                     if (x < 0 && !p.signe)
                         return false;
                 } else {
-                    if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
+                    if (!localevaleur<enligne, dyadiques>(m, static_cast<uint32_t>(p.n), p.signe, x, bilan))
                         return false;
                     if (r > 0)
                         vus[r - 1] = x;
                 }
             } else {
-                if (!localesignee<enligne>(m, static_cast<uint32_t>(p.n), p.signe, x))
+                if (!localevaleur<enligne, dyadiques>(m, static_cast<uint32_t>(p.n), p.signe, x, bilan))
                     return false;
             }
             *h++ = haut;
@@ -673,7 +754,7 @@ template <bool enligne = false, bool reprises = false>
                     if (rec == 0)
                         return false;
                     x = reel(rec + 12);
-                    if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
+                    if (!arrondirvaleur<enligne, dyadiques>(x, bilan) || (x < 0 && !p.signe))
                         return false;
                     if (r > 0)
                         vus[r - 1] = x;
@@ -685,7 +766,7 @@ template <bool enligne = false, bool reprises = false>
                 if (rec == 0)
                     return false;
                 double x = reel(rec + 12);
-                if (!arrondirpas<enligne>(x) || (x < 0 && !p.signe))
+                if (!arrondirvaleur<enligne, dyadiques>(x, bilan) || (x < 0 && !p.signe))
                     return false;
                 *h++ = haut;
                 haut = x;
@@ -696,7 +777,7 @@ template <bool enligne = false, bool reprises = false>
             if (!operandes(p))
                 return false;
             haut = p.op == '*' ? a * b : a / b;
-            if (!arrondirpas<enligne>(haut) || (haut < 0 && !p.signe))
+            if (!arrondirvaleur<enligne, dyadiques>(haut, bilan) || (haut < 0 && !p.signe))
                 return false;
             break;
         }
@@ -704,7 +785,7 @@ template <bool enligne = false, bool reprises = false>
             if (!operandes(p))
                 return false;
             haut = p.op == '+' ? a + b : a - b;
-            if (!arrondirpas<enligne>(haut))
+            if (!arrondirvaleur<enligne, dyadiques>(haut, bilan))
                 return false;
             break;
         }
@@ -749,7 +830,7 @@ template <bool enligne = false, bool reprises = false>
                     break;
                 }
             }
-            if (!arrondirpas<enligne>(haut) || haut < 0)
+            if (!arrondirvaleur<enligne, dyadiques>(haut, bilan) || haut < 0)
                 return false;
             break;
         }
@@ -779,12 +860,17 @@ template <bool enligne = false, bool reprises = false>
             } else {
                 haut = fonction(p.n, haut);
             }
-            if (!arrondirpas<enligne>(haut) || (haut < 0 && !p.signe))
+            if (!arrondirvaleur<enligne, dyadiques>(haut, bilan) || (haut < 0 && !p.signe))
                 return false;
             break;
         default:
             __builtin_unreachable();
         }
+    }
+    if constexpr (dyadiques) {
+        prog.ecart = std::max(prog.ecart + bilan, -128);
+        if (prog.ecart > 32)
+            prog.dyadiques = false;
     }
     v = haut;
     return true;
@@ -1440,7 +1526,11 @@ namespace
     return programmesigne<true, true>(prog, tete, v);
 }
 
-// valeurcreneauenligne() by programmereprises.
+bool programmedyadiques(const Programme& prog, int32_t tete, double& v);
+
+// valeurcreneauenligne() by programmereprises (dyadiques: by
+// programmedyadiques where the program's `dyadiques` is set).
+template <bool dyadiques = false>
 [[gnu::always_inline]] inline double valeurcreneaureprises(std::size_t n, int32_t locales, unsigned ecrite,
                                                            double valeurecrite)
 {
@@ -1450,9 +1540,11 @@ namespace
         !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
         return evaluergardeesignee(n, locales);
     double v;
-    if (p->entree.entiers && dedans(locales, 80) &&
+    // (a program on whole numbers is left to the road without dyadiques)
+    if (!dyadiques && p->entree.entiers && dedans(locales, 80) &&
         programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite)) {
-    } else if (p->nombre == 0 || !programmereprises(*p, locales - 6, v)) {
+    } else if (p->nombre == 0 || !(dyadiques && p->dyadiques ? programmedyadiques(*p, locales - 6, v)
+                                                             : programmereprises(*p, locales - 6, v))) {
         return evaluergardee(n);
     }
     if ((modefiltre | troncature) == 0) [[likely]] {
@@ -1476,12 +1568,17 @@ namespace
     return valeurcreneaureprises(n, locales, 10, 0);
 }
 
+double creneaudyadiques(std::size_t n, int32_t locales);
+double plagedyadiques(int premier, int dernier, int32_t locales);
+
 } // namespace
 
 [[VEXO_REPRISES]] double evaluerreprises(std::size_t n, int32_t locales)
 {
     if (!parreprises(n))
         return evaluercreneau(n, locales);
+    if (programmes[n]->dyadiques && !programmes[n]->entree.entiers)
+        return creneaudyadiques(n, locales);
     return creneaureprises(n, locales);
 }
 
@@ -1520,7 +1617,9 @@ namespace
 {
     for (int r = premier; r <= dernier; ++r)
         if (parreprises(static_cast<std::size_t>(r)))
-            return plagereprises(premier, dernier, locales);
+            return programmes[static_cast<std::size_t>(r)]->dyadiques
+                       ? plagedyadiques(premier, dernier, locales)
+                       : plagereprises(premier, dernier, locales);
     return evaluerplageenligne(premier, dernier, locales);
 }
 
@@ -1621,6 +1720,8 @@ namespace
 {
     int places = 0;
     prog.reprises = false;
+    prog.dyadiques = true;
+    prog.ecart = 0;
     for (int k = 0; k < prog.nombre; ++k) {
         const Pas& p = prog.pas[k];
         prog.reprise[k] = 0;
@@ -1653,6 +1754,60 @@ namespace
     }
 }
 
+// programmesigne<true, true> with each value tested first for one the
+// rounding keeps as it is (arrondirdyadique).
+[[gnu::noinline, VEXO_DYADIQUES]] bool programmedyadiques(const Programme& prog, int32_t tete, double& v)
+{
+    return programmesigne<true, true, true>(prog, tete, v);
+}
+
+// creneaureprises() and plagereprises() whose slots go by
+// programmedyadiques where their program's `dyadiques` is set (evaluerreprises
+// and evaluerplagereprises take these where it is set for the first slot).
+[[gnu::noinline, VEXO_DYADIQUES]] double creneaudyadiques(std::size_t n, int32_t locales)
+{
+    return valeurcreneaureprises<true>(n, locales, 10, 0);
+}
+
+[[gnu::noinline, VEXO_DYADIQUES]] double plagedyadiques(int premier, int dernier, int32_t locales)
+{
+    double valeur = 0;
+    unsigned ecrite = 10;
+    for (int i = premier; i <= dernier; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (tabformules[0][n].empty())
+            continue;
+        if (!parreprises(n)) {
+            // (its value and its target local as evaluerplageenligne
+            // gives them)
+            valeur = evaluerplageenligne(i, i, locales);
+            ecrite = 10;
+            continue;
+        }
+        if (programmes[n]->entree.entiers || !programmes[n]->dyadiques) {
+            // (its value and its target local as plagereprises gives
+            // them)
+            valeur = plagereprises(i, i, locales);
+            ecrite = 10;
+            continue;
+        }
+        valeur = valeurcreneaureprises<true>(n, locales, ecrite, valeur);
+        const int t = ciblede(n);
+        ecrite = 10;
+        if (t != 0 && poserlocale(locales + 8 * (t - 1), valeur))
+            ecrite = static_cast<unsigned>(t - 1);
+    }
+    return valeur;
+}
+
 } // namespace
+
+[[gnu::noinline, VEXO_DYADIQUES]] bool arrondirpasdyadique(double& v, bool& garde)
+{
+    int bilan = 0;
+    const bool lu = arrondirdyadique(v, bilan);
+    garde = bilan < 0;
+    return lu;
+}
 
 } // namespace Vexo2

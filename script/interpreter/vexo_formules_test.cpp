@@ -536,4 +536,108 @@ TEST_F(FormulesTexte, StepsRoundedLikeTheText)
     }
 }
 
+// The road that keeps a fraction of a power of two of 15 digits or fewer as
+// it is, against the text's writing and reading back, and whether it kept
+// it, worked out here on whole numbers: q / 2^j for odd q at and around the
+// most q of each j (q * 5^j of 15 digits, of 16 just past it), j past the
+// last one kept, random q and j, the values beside each, whole numbers, the
+// bounds of the common range, and values of no such kind; either sign.
+TEST_F(FormulesTexte, FractionsOfAPowerOfTwoKeptAsTheTextGivesThem)
+{
+    // q * 5^j of 15 digits or fewer, q odd, j >= 1: the value q / 2^j is kept
+    const auto gardee = [](double m) {
+        if (!(m >= 1e-8 && m < 1e15) || m == std::trunc(m))
+            return false;
+        int e = 0;
+        const double f = std::frexp(m, &e); // m = f * 2^e, f in [0.5, 1)
+        auto q = static_cast<uint64_t>(std::ldexp(f, 53));
+        int j = 53 - e;
+        while ((q & 1) == 0) {
+            q >>= 1;
+            --j;
+        }
+        unsigned __int128 produit = q;
+        for (int k = 0; k < j; ++k) {
+            produit *= 5;
+            if (produit > 999999999999999u)
+                return false;
+        }
+        return true;
+    };
+    std::vector<double> valeurs = {0.5,
+                                   0.25,
+                                   0.125,
+                                   1.5,
+                                   2.75,
+                                   1e15 - 0.5,
+                                   1e15 - 0.125,
+                                   999999999999999.5,
+                                   0.1,
+                                   1.0 / 3,
+                                   1e-8,
+                                   std::ldexp(1.0, -21),
+                                   std::ldexp(1.0, -22),
+                                   std::ldexp(3.0, -21),
+                                   3.0,
+                                   0.0,
+                                   1e15,
+                                   4503599627370495.5,
+                                   std::nan(""),
+                                   INFINITY};
+    uint64_t cinq = 1;
+    for (int j = 1; j <= 24; ++j) {
+        cinq = j <= 22 ? cinq * 5 : cinq;
+        // the most odd q kept for j, its odd neighbours, and small ones
+        const uint64_t plus = 999999999999999u / cinq;
+        for (const uint64_t q : {plus, plus - 1, plus + 1, plus + 2, plus - 2, uint64_t{1}, uint64_t{3},
+                                 uint64_t{12345}, uint64_t{1} << 40 | 1}) {
+            if (q == 0 || q > (uint64_t{1} << 53))
+                continue;
+            const double v = std::ldexp(static_cast<double>(q), -j);
+            valeurs.push_back(v);
+            valeurs.push_back(std::nextafter(v, 0.0));
+            valeurs.push_back(std::nextafter(v, INFINITY));
+        }
+    }
+    uint64_t etat = 0x9E3779B97F4A7C15ULL;
+    const auto tirer = [&etat] {
+        etat ^= etat << 13;
+        etat ^= etat >> 7;
+        etat ^= etat << 17;
+        return etat;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        // an odd q of 1 to 53 bits over 2^j, j from 1 to 30
+        const int largeur = 1 + static_cast<int>(tirer() % 53);
+        const uint64_t q = (tirer() >> (64 - largeur)) | 1;
+        const int j = 1 + static_cast<int>(tirer() % 30);
+        valeurs.push_back(std::ldexp(static_cast<double>(q), -j));
+        // sums and products of such values as the steps make them
+        const double a = std::ldexp(static_cast<double>(tirer() % 100000), -static_cast<int>(tirer() % 8));
+        const double b =
+            std::ldexp(static_cast<double>(tirer() % 100000 + 1), -static_cast<int>(tirer() % 8));
+        valeurs.push_back(a * b);
+        valeurs.push_back(a - b);
+        valeurs.push_back(a / b);
+    }
+    std::size_t gardees = 0;
+    for (const double x : valeurs) {
+        for (const double v : {x, -x}) {
+            double r = v;
+            bool garde = false;
+            const bool lu = Vexo2::arrondirpasdyadique(r, garde);
+            if (std::isnan(v)) {
+                ASSERT_FALSE(lu);
+                continue;
+            }
+            ASSERT_TRUE(lu) << v;
+            ASSERT_EQ(bits(r), bits(ecriteparletexte(v))) << std::hexfloat << v;
+            ASSERT_EQ(garde, gardee(std::fabs(v))) << std::hexfloat << v;
+            gardees += garde ? 1 : 0;
+        }
+    }
+    // (the road was taken, not only the rounding after it)
+    EXPECT_GT(gardees, valeurs.size() / 4);
+}
+
 } // namespace
