@@ -187,4 +187,96 @@ namespace Vexo
     return tableau;
 }
 
+// True when every IF of several numbers of a loop's steps (and every LOOP E
+// of a literal flag) holds only when all its tests hold, and no flag worked
+// out at each pass says how they add up (ENDLOOP D, LOOP E of another
+// flag): the passes start with all of them to hold (vexo_passes.cpp, `un`),
+// which no move of the loop then needs to say (sansmodes).
+[[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] bool touteslestests(const Forme& f, const EtapeCorps* etapes,
+                                                                     int nombre)
+{
+    bool tests = false;
+    for (int k = 0; k < nombre; ++k) {
+        const EtapeCorps& p = etapes[k];
+        switch (p.geste) {
+        case Geste::sinombres: {
+            // (one number and no ELSEIF: no mode, vexo_corps.cpp, mouvementsde)
+            const Saut& s = f.sauts[p.place];
+            if (s.nombre == 0 && p.nombre == 1)
+                break;
+            if (!p.tous)
+                return false;
+            for (uint32_t c = 0; c < s.nombre; ++c) {
+                if ((f.candidats[s.premier + c] & toutes) == 0)
+                    return false;
+            }
+            tests = true;
+            break;
+        }
+        case Geste::finD:
+            return false;
+        case Geste::bond: {
+            const Operande& o = f.operandes[p.calcul];
+            if (o.tag != tagnombre || borner(tronquer(o.valeur), 0, 1) != 1)
+                return false;
+            tests = true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return tests;
+}
+
+// The moves of a loop v[debut ..] without their modes (Mouvement::mode,
+// touteslestests), each jump to where the move it led to then lies.
+[[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] void sansmodes(std::vector<MouvementCorps>& v,
+                                                                std::size_t debut)
+{
+    auto saute = [](Mouvement m) {
+        return m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
+               m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
+               m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
+               m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond;
+    };
+    // (each jump less the modes before where it leads, then the modes out)
+    const std::size_t n = v.size() - debut;
+    MouvementCorps* const w = v.data() + debut;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!saute(w[k].sorte) || w[k].saut > n)
+            continue;
+        uint16_t vers = w[k].saut;
+        for (std::size_t j = 0; j < w[k].saut; ++j)
+            vers = static_cast<uint16_t>(vers - (w[j].sorte == Mouvement::mode ? 1 : 0));
+        w[k].saut = vers;
+    }
+    std::size_t j = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (w[k].sorte != Mouvement::mode)
+            w[j++] = w[k];
+    }
+    v.erase(v.begin() + static_cast<std::ptrdiff_t>(debut + j), v.end());
+}
+
+// True when a step of the moves v[debut .. fin) adds up its tests with no
+// move of its own before them saying how (sansmodes).
+[[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] bool testssansmode(const std::vector<MouvementCorps>& v,
+                                                                    std::size_t debut, std::size_t fin)
+{
+    int etape = -1;
+    bool dit = false;
+    for (std::size_t k = debut; k < fin; ++k) {
+        if (v[k].etape != etape) {
+            etape = v[k].etape;
+            dit = false;
+        }
+        if (v[k].sorte == Mouvement::mode || v[k].sorte == Mouvement::drapeau)
+            dit = true;
+        else if (v[k].sorte == Mouvement::cumul && !dit)
+            return true;
+    }
+    return false;
+}
+
 } // namespace Vexo
