@@ -964,8 +964,6 @@ void construirecorps(Forme& f)
             f.mouvements.resize(mouvements);
             continue;
         }
-        if (touteslestests(f, f.etapes.data() + premiere, nombre))
-            sansmodes(f.mouvements, mouvements);
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
         // A LOOP A of a loop that ENDLOOP A or B closes: its passes may start
@@ -1256,12 +1254,6 @@ namespace
             mode.valeur = d.tous ? 1.0 : 0.0;
             ajouter(v, mode, Mouvement::mode);
             ok = mouvementstests(f, d.calcul, d.nombre, etape, v);
-            // (the loop's other IFs saying nothing of it: all their tests to
-            // hold again after this one's)
-            if (ok && !d.tous && testssansmode(v, corps.mouvements, static_cast<std::size_t>(ici))) {
-                mode.valeur = 1.0;
-                ajouter(v, mode, Mouvement::mode);
-            }
         }
         if (!ok) {
             // (the loop left to the run loop: its ENDLOOP's move a stop)

@@ -414,11 +414,12 @@ TEST_F(DifferentielPasses, IfDElementsDontLIndiceChangeDeGenre)
 // moves then saying nothing of how they add up; beside an IF, an ELSEIF or
 // a LOOP E that needs one of them, or an ENDLOOP D or LOOP E whose flag is
 // worked out, which keep their modes; an IF G loop of several numbers whose
-// body holds an IF J of all of them (the IF G's tests of one to hold, then
-// all again for the IF J's on the next pass: two modes; of all of them, its
-// one) or an IF K of one; an IF of elements of the shape of a search of a graph; a
-// variable that a letter gives another kind, stopping the passes and
-// starting them again; the watch on each statement in turn.
+// body holds an IF J of all of them (the IF G's tests of one to hold: both
+// keep their modes; of all of them, neither) or an IF K of one; two loops,
+// the second one's moves after the first one's that lost theirs; an IF of
+// elements of the shape of a search of a graph; a variable that a letter
+// gives another kind, stopping the passes and starting them again; the
+// watch on each statement in turn.
 TEST_F(DifferentielPasses, IfsDontTousLesNombresTiennent)
 {
     struct Cas {
@@ -454,11 +455,16 @@ TEST_F(DifferentielPasses, IfsDontTousLesNombresTiennent)
         {"IF G de tous, IF J dedans",
          "i = 0\nIF(C, i < 60, i > -1)\ni = i + 1\nIF(J, MOD(i, 2) = 0, MOD(i, 3) = 0)\ns = s + i\nIF(G)\n"
          "ENDIF(A)\nfin = s\n",
-         1},
+         0},
         {"IF G de l'un, IF K dedans",
          "i = 0\nIF(D, i < 60, i < 0)\ni = i + 1\nIF(K, MOD(i, 2) = 0, MOD(i, 3) = 0)\ns = s + i\nIF(G)\n"
          "ENDIF(A)\nfin = s\n",
          2},
+        {"deux boucles",
+         boucle + deux +
+             "ENDIF(A)\nENDLOOP(A)\nLOOP(A, 60)\nk = k - 1\n"
+             "IF(D, MOD(k, 5) = 0, MOD(k, 7) = 0)\nt = t + k\nENDIF(A)\nENDLOOP(A)\nfin = s + t\n",
+         1},
         {"parcours d'un graphe",
          "TABLE(A, g, 9, 9)\nTABLE(A, t, 9)\nLOOP(A, 10)\nw = MOD(u * 3, 10)\ng[u, w] = 1\nw = MOD(u + 1, "
          "10)\n"

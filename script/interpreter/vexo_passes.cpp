@@ -3964,6 +3964,7 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
 // of its own, its room kept among the passes' routines, cmake/interprete.ld.)
 [[gnu::noinline, gnu::section("passes_decodage")]] void marquerappels(Forme& f)
 {
+    sansmodes(f);
     // (the MARKER L that construireboucles made jumps for construirecorps,
     // searches again)
     rapide::marquersautsL(f, false);

@@ -187,52 +187,13 @@ namespace Vexo
     return tableau;
 }
 
-// True when every IF of several numbers of a loop's steps (and every LOOP E
-// of a literal flag) holds only when all its tests hold, and no flag worked
-// out at each pass says how they add up (ENDLOOP D, LOOP E of another
-// flag): the passes start with all of them to hold (vexo_passes.cpp, `un`),
-// which no move of the loop then needs to say (sansmodes).
-[[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] bool touteslestests(const Forme& f, const EtapeCorps* etapes,
-                                                                     int nombre)
-{
-    bool tests = false;
-    for (int k = 0; k < nombre; ++k) {
-        const EtapeCorps& p = etapes[k];
-        switch (p.geste) {
-        case Geste::sinombres: {
-            // (one number and no ELSEIF: no mode, vexo_corps.cpp, mouvementsde)
-            const Saut& s = f.sauts[p.place];
-            if (s.nombre == 0 && p.nombre == 1)
-                break;
-            if (!p.tous)
-                return false;
-            for (uint32_t c = 0; c < s.nombre; ++c) {
-                if ((f.candidats[s.premier + c] & toutes) == 0)
-                    return false;
-            }
-            tests = true;
-            break;
-        }
-        case Geste::finD:
-            return false;
-        case Geste::bond: {
-            const Operande& o = f.operandes[p.calcul];
-            if (o.tag != tagnombre || borner(tronquer(o.valeur), 0, 1) != 1)
-                return false;
-            tests = true;
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return tests;
-}
-
-// The moves of a loop v[debut ..] without their modes (Mouvement::mode,
-// touteslestests), each jump to where the move it led to then lies.
-[[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] void sansmodes(std::vector<MouvementCorps>& v,
-                                                                std::size_t debut)
+// The moves of the loops of f without their modes (Mouvement::mode) where
+// all of them say that every test must hold, and no flag worked out at each
+// pass (Mouvement::drapeau: ENDLOOP D, LOOP E) says otherwise: the passes
+// start with all of them to hold (vexo_passes.cpp, `un`). Each jump of such
+// a loop to where the move it led to then lies, its ENDLOOP's first move
+// and the loops after it likewise.
+[[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] void sansmodes(Forme& f)
 {
     auto saute = [](Mouvement m) {
         return m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
@@ -240,43 +201,44 @@ namespace Vexo
                m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
                m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond;
     };
-    // (each jump less the modes before where it leads, then the modes out)
-    const std::size_t n = v.size() - debut;
-    MouvementCorps* const w = v.data() + debut;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (!saute(w[k].sorte) || w[k].saut > n)
-            continue;
-        uint16_t vers = w[k].saut;
-        for (std::size_t j = 0; j < w[k].saut; ++j)
-            vers = static_cast<uint16_t>(vers - (w[j].sorte == Mouvement::mode ? 1 : 0));
-        w[k].saut = vers;
-    }
-    std::size_t j = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (w[k].sorte != Mouvement::mode)
-            w[j++] = w[k];
-    }
-    v.erase(v.begin() + static_cast<std::ptrdiff_t>(debut + j), v.end());
-}
-
-// True when a step of the moves v[debut .. fin) adds up its tests with no
-// move of its own before them saying how (sansmodes).
-[[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] bool testssansmode(const std::vector<MouvementCorps>& v,
-                                                                    std::size_t debut, std::size_t fin)
-{
-    int etape = -1;
-    bool dit = false;
-    for (std::size_t k = debut; k < fin; ++k) {
-        if (v[k].etape != etape) {
-            etape = v[k].etape;
-            dit = false;
+    std::vector<MouvementCorps>& v = f.mouvements;
+    std::size_t ote = 0; // the modes taken out of the loops before
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        Corps& corps = f.corps[c];
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : v.size();
+        corps.mouvements -= static_cast<uint32_t>(ote);
+        MouvementCorps* const w = v.data() + corps.mouvements;
+        const std::size_t n = fin - ote - corps.mouvements;
+        // (the moves up to the k-th less the modes among them)
+        auto avant = [&](std::size_t k) {
+            std::size_t a = k;
+            for (std::size_t j = 0; j < k; ++j)
+                a -= w[ote + j].sorte == Mouvement::mode ? 1 : 0;
+            return a;
+        };
+        bool modes = false, autres = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const MouvementCorps& g = w[ote + k];
+            modes = modes || g.sorte == Mouvement::mode;
+            autres = autres || g.sorte == Mouvement::drapeau || (g.sorte == Mouvement::mode && g.valeur == 0);
         }
-        if (v[k].sorte == Mouvement::mode || v[k].sorte == Mouvement::drapeau)
-            dit = true;
-        else if (v[k].sorte == Mouvement::cumul && !dit)
-            return true;
+        if (modes && !autres) {
+            for (std::size_t k = 0; k < n; ++k) {
+                MouvementCorps& g = w[ote + k];
+                if (saute(g.sorte) && g.saut <= n)
+                    g.saut = static_cast<uint16_t>(avant(g.saut));
+            }
+            corps.fin = static_cast<uint32_t>(avant(corps.fin));
+        }
+        // (the loop's moves where they now lie)
+        std::size_t j = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!(modes && !autres && w[ote + k].sorte == Mouvement::mode))
+                w[j++] = w[ote + k];
+        }
+        ote += n - j;
     }
-    return false;
+    v.erase(v.end() - static_cast<std::ptrdiff_t>(ote), v.end());
 }
 
 } // namespace Vexo
