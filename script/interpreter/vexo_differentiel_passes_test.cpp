@@ -415,7 +415,8 @@ TEST_F(DifferentielPasses, IfDElementsDontLIndiceChangeDeGenre)
 // a LOOP E that needs one of them, or an ENDLOOP D or LOOP E whose flag is
 // worked out, which keep their modes; an IF G loop of several numbers whose
 // body holds an IF J of all of them (the IF G's tests of one to hold: both
-// keep their modes; of all of them, neither) or an IF K of one; two loops,
+// keep their modes; of all of them, neither) or an IF K of one; an ENDLOOP
+// F that the passes start at after the command they stopped before; two loops,
 // the second one's moves after the first one's that lost theirs; an IF of
 // elements of the shape of a search of a graph; a variable that a letter
 // gives another kind, stopping the passes and starting them again; the
@@ -460,6 +461,10 @@ TEST_F(DifferentielPasses, IfsDontTousLesNombresTiennent)
          "i = 0\nIF(D, i < 60, i < 0)\ni = i + 1\nIF(K, MOD(i, 2) = 0, MOD(i, 3) = 0)\ns = s + i\nIF(G)\n"
          "ENDIF(A)\nfin = s\n",
          2},
+        {"ENDLOOP F repris par la fin",
+         "lim = 59\nLOOP(G, 0)\n" + std::string("IF(C, MOD(k, 2) = 0, MOD(k, 3) = 0)\ns = s + k\n") +
+             "e$(X,ab)\nENDIF(A)\nENDLOOP(F, lim, 1, k)\nfin = s\n",
+         0},
         {"deux boucles",
          boucle + deux +
              "ENDIF(A)\nENDLOOP(A)\nLOOP(A, 60)\nk = k - 1\n"
