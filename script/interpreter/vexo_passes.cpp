@@ -621,9 +621,9 @@ template <bool paires>
     double fa, fb;    // a function's numbers
     Traces td;        // an element destination kept aside
     double borne = 0; // the limit of an ENDLOOP F of worked-out numbers
-    // Any number tested may hold (else every one must: as the passes start,
-    // for the IFs whose moves say nothing of it, sansmodes).
-    bool un = false;
+    // Every number tested must hold (else one; so as the passes start, for
+    // the IFs whose moves say nothing of it: sansmodes).
+    bool tous = true;
     bool tenu = false; // the test of the numbers so far
     int32_t x;
     Tour tour;
@@ -772,16 +772,16 @@ si:
     g = nonnul(h) ? g + 1 : debut + g->saut;
     VEXO_ALLER;
 mode:
-    un = g->valeur == 0;
+    tous = g->valeur != 0;
     VEXO_SUITE;
 drapeau:
-    un = borner(std::trunc(h), 0, 1) != 1;
+    tous = borner(std::trunc(h), 0, 1) == 1;
     VEXO_SUITE;
 premiertest:
     tenu = nonnul(h);
     VEXO_SUITE;
 cumul:
-    tenu = un ? tenu || nonnul(h) : tenu && nonnul(h);
+    tenu = tous ? tenu && nonnul(h) : tenu || nonnul(h);
     VEXO_SUITE;
 sisinonretest:
     *cibleretest = g->adresse;
