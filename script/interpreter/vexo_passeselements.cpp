@@ -190,7 +190,7 @@ namespace Vexo
 // The moves of the loops of f without their modes (Mouvement::mode) where
 // all of them say that every test must hold, and no flag worked out at each
 // pass (Mouvement::drapeau: ENDLOOP D, LOOP E) says otherwise: the passes
-// start with all of them to hold (vexo_passes.cpp, `un`). Each jump of such
+// start with all of them to hold (vexo_passes.cpp, `tous`). Each jump of such
 // a loop to where the move it led to then lies, its ENDLOOP's first move
 // and the loops after it likewise.
 [[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] void sansmodes(Forme& f)
