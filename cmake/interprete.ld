@@ -377,5 +377,9 @@ SECTIONS
   /* The marking of CALL B whose numbers read elements
      (vexo_appelstronques.cpp), which decoding runs, last. */
   appels_decodage : { *(appels_decodage) }
+  /* The IFs' modes that the passes set once as they start
+     (vexo_passeselements.cpp, sansmodes), made when decoding, after them:
+     in every program after all the code. */
+  modes_decodage : { *(modes_decodage) }
 }
 INSERT AFTER .fini;

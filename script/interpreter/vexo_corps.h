@@ -223,6 +223,11 @@ inline constexpr uint8_t pairespixels = 0x80;
 // in a section of its own apart from the passes' routines, their room kept
 // there (cmake/interprete.ld): the start maps them without them.
 #define VEXO_CORPS_DECODAGE "corps_decodage"
+// The IFs' modes set once as their loop's passes start (sansmodes,
+// vexo_passeselements.cpp), made when decoding,
+// after all the code (cmake/interprete.ld), apart from the start's code of a
+// program whose start demarrage.ld lays out: they move none of it.
+#define VEXO_MODES_DECODAGE "modes_decodage"
 
 // The routines of the loops that an IF G closes from its IF
 // (Sorte::refaitcorps), run when decoding or when the passes stop, go into
@@ -294,5 +299,6 @@ void mouvementssielements(const std::vector<MouvementCorps>& w, std::size_t debu
                           std::size_t origine, int nombres, std::vector<MouvementCorps>& v,
                           std::vector<uint16_t>& ou);
 int32_t tableaudernier(const Forme& f, const Enonce& e);
+void sansmodes(Forme& f);
 } // namespace Vexo
 #pragma GCC visibility pop

@@ -408,6 +408,117 @@ TEST_F(DifferentielPasses, IfDElementsDontLIndiceChangeDeGenre)
     }
 }
 
+// Loops whose IFs of several numbers add their tests up, each pass testing
+// numbers of which some hold and some do not: every IF (and ELSEIF, and
+// LOOP E of a literal flag) of the loop needing all its tests to hold, its
+// moves then saying nothing of how they add up; beside an IF, an ELSEIF or
+// a LOOP E that needs one of them, or an ENDLOOP D or LOOP E whose flag is
+// worked out, which keep their modes; an IF G loop of several numbers whose
+// body holds an IF J of all of them (the IF G's tests of one to hold: both
+// keep their modes; of all of them, neither) or an IF K of one; an ENDLOOP
+// F that the passes start at after the command they stopped before; two loops,
+// the second one's moves after the first one's that lost theirs; an IF of
+// elements of the shape of a search of a graph; a variable that a letter
+// gives another kind, stopping the passes and starting them again; the
+// watch on each statement in turn.
+TEST_F(DifferentielPasses, IfsDontTousLesNombresTiennent)
+{
+    struct Cas {
+        const char* nom;
+        std::string script;
+        int modes; // the loop's moves that set a mode (-1: some)
+    };
+    const std::string boucle = "LOOP(A, 60)\nk = k + 1\n";
+    const std::string deux = "IF(C, MOD(k, 2) = 0, MOD(k, 3) = 0)\ns = s + k\n";
+    const std::string fin = "ENDLOOP(A)\nfin = s + t\n";
+    const Cas cas[] = {
+        {"IF C", boucle + deux + "ENDIF(A)\n" + fin, 0},
+        {"IF E de trois", boucle + "IF(E, MOD(k, 2) = 0, k > 9, k < 50)\nt = t + 1\nENDIF(B)\n" + fin, 0},
+        {"ELSEIF A", boucle + deux + "ELSEIF(A, MOD(k, 5) = 0, k > 30)\nt = t + k\nENDIF(A)\n" + fin, 0},
+        {"ELSEIF B", boucle + deux + "ELSEIF(B, MOD(k, 5) = 0, k > 30)\nt = t + k\nENDIF(A)\n" + fin, -1},
+        {"IF C puis IF D",
+         boucle + deux + "ENDIF(A)\nIF(D, MOD(k, 5) = 0, MOD(k, 7) = 0)\nt = t + k\nENDIF(A)\n" + fin, -1},
+        {"IF D puis IF C",
+         boucle + "IF(D, MOD(k, 5) = 0, MOD(k, 7) = 0)\nt = t + k\nENDIF(A)\n" + deux + "ENDIF(A)\n" + fin,
+         -1},
+        {"ENDLOOP D", "LOOP(D)\nk = k + 1\n" + deux + "ENDIF(A)\nENDLOOP(D, 0, k < 50, k < 0)\nfin = s\n",
+         -1},
+        {"LOOP E de drapeau 1",
+         boucle + "LOOP(E, 1, 0, 0, MOD(k, 4) = 0, k > 10)\n" + deux + "ENDIF(A)\n" + fin, 0},
+        {"LOOP E de drapeau 0",
+         boucle + "LOOP(E, 0, 0, 0, MOD(k, 4) = 0, k > 10)\n" + deux + "ENDIF(A)\n" + fin, -1},
+        {"LOOP E de drapeau calcule",
+         boucle + "LOOP(E, MOD(k, 2), 0, 0, MOD(k, 4) = 0, k > 10)\n" + deux + "ENDIF(A)\n" + fin, -1},
+        {"IF G de l'un, IF J dedans",
+         "i = 0\nIF(D, i < 60, i < 0)\ni = i + 1\nIF(J, MOD(i, 2) = 0, MOD(i, 3) = 0)\ns = s + i\nIF(G)\n"
+         "ENDIF(A)\nfin = s\n",
+         2},
+        {"IF G de tous, IF J dedans",
+         "i = 0\nIF(C, i < 60, i > -1)\ni = i + 1\nIF(J, MOD(i, 2) = 0, MOD(i, 3) = 0)\ns = s + i\nIF(G)\n"
+         "ENDIF(A)\nfin = s\n",
+         0},
+        {"IF G de l'un, IF K dedans",
+         "i = 0\nIF(D, i < 60, i < 0)\ni = i + 1\nIF(K, MOD(i, 2) = 0, MOD(i, 3) = 0)\ns = s + i\nIF(G)\n"
+         "ENDIF(A)\nfin = s\n",
+         2},
+        {"ENDLOOP F repris par la fin",
+         "lim = 59\nLOOP(G, 0)\n" + std::string("IF(C, MOD(k, 2) = 0, MOD(k, 3) = 0)\ns = s + k\n") +
+             "e$(X,ab)\nENDIF(A)\nENDLOOP(F, lim, 1, k)\nfin = s\n",
+         0},
+        {"deux boucles",
+         boucle + deux +
+             "ENDIF(A)\nENDLOOP(A)\nLOOP(A, 60)\nk = k - 1\n"
+             "IF(D, MOD(k, 5) = 0, MOD(k, 7) = 0)\nt = t + k\nENDIF(A)\nENDLOOP(A)\nfin = s + t\n",
+         1},
+        {"parcours d'un graphe",
+         "TABLE(A, g, 9, 9)\nTABLE(A, t, 9)\nLOOP(A, 10)\nw = MOD(u * 3, 10)\ng[u, w] = 1\nw = MOD(u + 1, "
+         "10)\n"
+         "g[u, w] = 1\nt[u] = -1\nu = u + 1\nENDLOOP(A)\nt[0] = 0\nLOOP(A, 10)\nu = MOD(u + 7, 10)\nv = 0\n"
+         "LOOP(A, 10)\nIF(C, g[u, v] = 1, t[v] < 0)\nt[v] = u\nc = c + 1\nENDIF(A)\nv = v + 1\nENDLOOP(A)\n"
+         "ENDLOOP(A)\nfin = c\n",
+         0},
+    };
+    auto modes = [] {
+        const int32_t tete = Vexo::adressescript(10);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        return f ? std::count_if(
+                       f->mouvements.begin(), f->mouvements.end(),
+                       [](const Vexo::MouvementCorps& g) { return g.sorte == Vexo::Mouvement::mode; })
+                 : -1;
+    };
+    for (const Cas& c : cas) {
+        bool passes = false;
+        std::ptrdiff_t n = -1;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer({c.script}, false);
+                passes = essais::enpasses();
+                n = modes();
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_TRUE(passes) << c.nom;
+        EXPECT_TRUE(c.modes < 0 ? n > 0 : n == c.modes) << c.nom << " " << n;
+    }
+    // A variable the IF tests given another kind by a letter of the loop
+    // (its 37th call): the passes stop before the IF, the byte path's
+    // refusal the same, the passes starting again after it.
+    incident = Incident::genre;
+    for (const char* si : {"IF(C, MOD(k, 2) = 0, w < 5)\n", "IF(C, w < 5, MOD(k, 2) = 0)\n"}) {
+        const std::string script = "w = 1\nLOOP(A, 80)\nk = k + 1\nPICTUREBUFFER(H, 0, k, 1, c)\n" +
+                                   std::string(si) +
+                                   "s = s + k\nENDIF(A)\nIF(C, MOD(k, 3) = 0, k > 40)\n"
+                                   "t = t + k\nENDIF(A)\nENDLOOP(A)\n";
+        const std::string d = essais::deuxchemins([&] { lancer({script}, false); }, noter);
+        EXPECT_EQ(d, "") << si;
+    }
+    incident = Incident::aucun;
+    surveillerchaqueenonce({"LOOP(A, 90000)\nk = k + 1\n" + deux + "ENDIF(A)\nENDLOOP(A)\n",
+                            "i = 0\nIF(D, i < 90000, i < 0)\ni = i + 1\nIF(J, MOD(i, 2) = 0, MOD(i, 3) = 0)\n"
+                            "s = s + i\nIF(G)\nENDIF(A)\n"},
+                           6);
+}
+
 // Loops that hold, in a branch that an IF or ELSE jumps over, a loop of
 // their own, a CALL of a script that writes what the loop reads, a string
 // operation, a handler's command, an IF that holds at every pass, the watch

@@ -616,12 +616,14 @@ template <bool paires>
     // Where that element lies, and its array's name (apart, so that each
     // stays in a register of its own).
     int32_t lieu = 0, tableau = 0;
-    double k = 0;      // a value kept aside
-    double k2 = 0;     // one kept under it
-    double fa, fb;     // a function's numbers
-    Traces td;         // an element destination kept aside
-    double borne = 0;  // the limit of an ENDLOOP F of worked-out numbers
-    bool tous = false; // every number tested must hold (else one)
+    double k = 0;     // a value kept aside
+    double k2 = 0;    // one kept under it
+    double fa, fb;    // a function's numbers
+    Traces td;        // an element destination kept aside
+    double borne = 0; // the limit of an ENDLOOP F of worked-out numbers
+    // Every number tested must hold (else one; so as the passes start, for
+    // the IFs whose moves say nothing of it: sansmodes).
+    bool tous = true;
     bool tenu = false; // the test of the numbers so far
     int32_t x;
     Tour tour;
@@ -1360,6 +1362,10 @@ appeler:
     // and bareme 7% slower; what the call needs handed through memory, for
     // the moves' registers to stay as they are.)
     [[gnu::cold]];
+    // (bytes jumped over, which keep the routine's end where it lay before
+    // its IFs' modes were set once as the passes start: the code after it
+    // in its place)
+    asm volatile("jmp 1f\n\t.skip 0x40, 0xcc\n1:");
     appelpasses =
         AppelPasses{&f, &f.enonces[etapes[g->etape].enonce], n, vu[g->etape] != n0, jointes[g->etape]};
     {
@@ -3958,6 +3964,7 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
 // of its own, its room kept among the passes' routines, cmake/interprete.ld.)
 [[gnu::noinline, gnu::section("passes_decodage")]] void marquerappels(Forme& f)
 {
+    sansmodes(f);
     // (the MARKER L that construireboucles made jumps for construirecorps,
     // searches again)
     rapide::marquersautsL(f, false);

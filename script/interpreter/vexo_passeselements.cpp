@@ -187,4 +187,58 @@ namespace Vexo
     return tableau;
 }
 
+// The moves of the loops of f without their modes (Mouvement::mode) where
+// all of them say that every test must hold, and no flag worked out at each
+// pass (Mouvement::drapeau: ENDLOOP D, LOOP E) says otherwise: the passes
+// start with all of them to hold (vexo_passes.cpp, `tous`). Each jump of such
+// a loop to where the move it led to then lies, its ENDLOOP's first move
+// and the loops after it likewise.
+[[gnu::cold, gnu::section(VEXO_MODES_DECODAGE)]] void sansmodes(Forme& f)
+{
+    auto saute = [](Mouvement m) {
+        return m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
+               m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
+               m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
+               m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond;
+    };
+    std::vector<MouvementCorps>& v = f.mouvements;
+    std::size_t ote = 0; // the modes taken out of the loops before
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        Corps& corps = f.corps[c];
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : v.size();
+        corps.mouvements -= static_cast<uint32_t>(ote);
+        MouvementCorps* const w = v.data() + corps.mouvements;
+        const std::size_t n = fin - ote - corps.mouvements;
+        // (the moves up to the k-th less the modes among them)
+        auto avant = [&](std::size_t k) {
+            std::size_t a = k;
+            for (std::size_t j = 0; j < k; ++j)
+                a -= w[ote + j].sorte == Mouvement::mode ? 1 : 0;
+            return a;
+        };
+        bool modes = false, autres = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const MouvementCorps& g = w[ote + k];
+            modes = modes || g.sorte == Mouvement::mode;
+            autres = autres || g.sorte == Mouvement::drapeau || (g.sorte == Mouvement::mode && g.valeur == 0);
+        }
+        if (modes && !autres) {
+            for (std::size_t k = 0; k < n; ++k) {
+                MouvementCorps& g = w[ote + k];
+                if (saute(g.sorte) && g.saut <= n)
+                    g.saut = static_cast<uint16_t>(avant(g.saut));
+            }
+            corps.fin = static_cast<uint32_t>(avant(corps.fin));
+        }
+        // (the loop's moves where they now lie)
+        std::size_t j = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!(modes && !autres && w[ote + k].sorte == Mouvement::mode))
+                w[j++] = w[ote + k];
+        }
+        ote += n - j;
+    }
+    v.erase(v.end() - static_cast<std::ptrdiff_t>(ote), v.end());
+}
+
 } // namespace Vexo
