@@ -1344,3 +1344,114 @@ TEST_F(DifferentielBlocs, AffectationsNommeesDansLesBlocs)
                         nommesbloc}},
                       32);
 }
+
+// Runs of element writes in a block, written at once from the first one
+// (marquerecritures): plain indices and values of each kind (a literal, a
+// named variable whose kind MEM(3) changes, a local), an index and a value
+// that are named variables, elements copied, indices worked out; a write
+// refused first in its run and after others of it: an index past the
+// bounds, below 0, NaN, a named index or value that holds no number; and
+// the shapes left to the run loop.
+namespace
+{
+
+// How many runs of element writes of script 20's form are taken.
+int ecrituressaisies()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f)
+        return 0;
+    int n = 0;
+    for (std::size_t k = 0; k < f->enonces.size(); ++k)
+        n += f->enonces[k].sorte == Vexo::Sorte::premierbloc && f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
+             f->etapesblocs[k].origine == Vexo::Sorte::affectationelement;
+    return n;
+}
+
+// The calls of the tests below: the kind of w changed at the 11th pass,
+// the forms dropped before the 13th.
+const char* const appelsecritures =
+    "TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\nz = 0\ni = 1\nLOOP(G, 1)\n"
+    "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + t[2] + u[3] + u[4]\n"
+    "q = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+const char* const tours =
+    "TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\nmv = 0\nh = 0\nd = 0\n"
+    "CALL(A, 20, 1, 6, 1, 3, 2)\ns = mv * 1000 + h\n";
+const char* const hanoi =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\ntn[d] = V1\nta[d] = V2\ntb[d] = V3\n"
+    "tc[d] = V4\nCALL(B, 1, V1 - 1, V2, V4, tb[d])\nmv = mv + 1\n"
+    "h = MOD(h * 3 + (ta[d] * 10) + tb[d], 1000003)\nCALL(B, 1, tn[d] - 1, tc[d], tb[d], ta[d])\n"
+    "d = d - 1\nENDSUB(A)\n";
+// The block of the calls above with `corps` after its first statement.
+std::string blocecritures(const std::string& corps)
+{
+    return "SUBROUTINE(1)\nd = V1\n" + corps + "s = s + V1\nENDSUB(A)\n";
+}
+
+} // namespace
+
+TEST_F(DifferentielBlocs, EcrituresDElements)
+{
+    const std::vector<std::vector<std::string>> prises = {
+        {tours, hanoi},
+        // Each kind of index and value; two runs, the second after an IF.
+        {appelsecritures, blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[0] = k\n"
+                                        "IF(C, V1 > 2)\nV4 = 1\nENDIF(A)\nu[0] = V3\nt[V1] = d\n")},
+        // Copies and indices worked out, read by the general reader of
+        // those shapes, among plain ones.
+        {appelsecritures, blocecritures("t[V1] = u[V1]\nu[V1 + 1] = t[V1]\nt[d - 1] = V2\nu[2] = V1\n")},
+        {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[V1 - 1] = w\n")},
+        // Refused first in its run, and after others: past the bounds,
+        // below 0, NaN.
+        {appelsecritures, blocecritures("d = V1 + 2\nt[d] = V1\nu[1] = V2\n")},
+        {appelsecritures, blocecritures("t[1] = V1\nu[2] = V2\nd = V1 + 2\nt[3] = V3\nu[d] = 1\n")},
+        {appelsecritures, blocecritures("d = V1 - 3\nt[1] = V2\nu[d] = V3\n")},
+        {appelsecritures, blocecritures("d = V1 - 3\nt[d] = V2\nu[1] = V3\n")},
+        {appelsecritures, blocecritures("IF(C, V1 = 4)\nd = z / z\nENDIF(A)\nt[1] = V2\nu[d] = V3\n")},
+        {appelsecritures, blocecritures("t[V2] = V2\nu[V2] = V3\n")},
+        // A named index and a named value whose kind MEM(3) changes.
+        {appelsecritures, blocecritures("t[1] = V2\nu[w] = V3\nt[w] = V1\n")},
+        {appelsecritures, blocecritures("t[w] = V2\nu[1] = V3\n")},
+        {appelsecritures, blocecritures("t[1] = V2\nu[2] = w\nt[3] = w\n")},
+    };
+    deuxcheminsavec(prises, [] { return ecrituressaisies() > 0; });
+    // Left to the run loop: a write alone, one of a worked-out value
+    // between two, one of an index of another shape after one, a run at the
+    // block's first statement.
+    const std::vector<std::vector<std::string>> laissees = {
+        {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[6 - V1] = w\n")},
+        {appelsecritures, blocecritures("t[d] = V1\nV4 = 1\nu[V1] = V2\n")},
+        {appelsecritures, blocecritures("t[d] = V1\nu[V1] = V2 + 1\nt[2] = w\n")},
+        {appelsecritures, "SUBROUTINE(1)\nt[1] = V1\nu[1] = V2\nENDSUB(A)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    for (const auto& scripts : laissees) {
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0) << scripts[1];
+            EXPECT_EQ(ecrituressaisies(), 0) << scripts[1];
+            lancer();
+        });
+        EXPECT_EQ(d, "") << scripts[1];
+    }
+    // Under the assignment filter, the statements run one by one.
+    for (const int filtre : {1, 2}) {
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(prises[1]), 0);
+            Vexo::modefiltre = static_cast<int16_t>(filtre);
+            Vexo::limitebasse = 0;
+            Vexo::limitehaute = 1;
+            lancer();
+            Vexo::modefiltre = 0;
+        });
+        EXPECT_EQ(d, "") << filtre;
+    }
+    // The whole state at every watch, whichever statement of the runs it
+    // falls on.
+    surveillerpartout({{"TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\nmv = 0\n"
+                        "h = 0\nd = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 3, 1, 3, 2)\nENDLOOP(F, 100000, 1, i)\n",
+                        hanoi},
+                       {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
+                        "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3]\nENDLOOP(F, 200000, 1, i)\n",
+                        blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[V1 + 1] = u[V1]\n")}},
+                      16);
+}

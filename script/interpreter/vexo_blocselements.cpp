@@ -1,0 +1,199 @@
+// The runs of element writes of a called block (`tn[d] = V1` / `ta[d] =
+// V2` / `tb[d] = V3`), run by one routine from the run's first statement:
+// each written as the run loop writes it (affectationelement's shortest
+// shapes, elementspose), the decoder's variables left once, as the last
+// one leaves them. In a file of its own, its run in a section after all
+// the interpreter's other code (VEXO_BLOCS_ELEMENTS), its marking, which
+// every decoding runs, with the start's code (VEXO_APPELS_DECODAGE): the
+// routines before them stay where they lay.
+#include "script/interpreter/vexo_affectations.h"
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_blocappel.h"
+#include "script/interpreter/vexo_elementscourts.h"
+#include "script/interpreter/vexo_lecture.h"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// An element write of the shortest shapes: an element of one index, plain
+// or a plain operand with a literal added or taken away, given a plain
+// operand or another such element (courtpose, courtcopie).
+bool ecritureelement(const Enonce& e)
+{
+    const uint8_t forme = e.court & courtforme;
+    return e.sorte == Sorte::affectationelement && (forme == courtpose || forme == courtcopie);
+}
+
+// EtapeBloc::op of a statement of such a run whose element has a plain
+// index and whose value is a plain operand (`tn[d] = V1`): its array's
+// name in l.cible, its index and its value in a and b as the block
+// routine's plain operands; the others are written by elementspose.
+inline constexpr uint8_t ecritureplate = 1;
+
+// The plain operand that the step c pushes (its kinds from `premier` on:
+// a literal, a named variable, a local) as a block step's operand.
+void operandeplat(const PasCalcul& c, Calcul premier, bool joint, uint8_t& genre, int32_t& adresse,
+                  double& v)
+{
+    genre = static_cast<uint8_t>(static_cast<int>(c.sorte) - static_cast<int>(premier));
+    adresse = genre == 0 ? 0 : joint ? c.index : c.adresse;
+    v = genre == 0 ? c.valeur : 0;
+}
+
+// The step of the statement e of such a run into p.
+void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
+{
+    p = EtapeBloc{};
+    if (e.court != courtpose)
+        return;
+    const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    const PasCalcul* cd = f.rapides.data() + xd.rapide;
+    const PasCalcul* cv = f.rapides.data() + x.rapide;
+    const auto de = [](const PasCalcul& c, Calcul premier) {
+        const int k = static_cast<int>(c.sorte) - static_cast<int>(premier);
+        return k >= 0 && k <= 2;
+    };
+    static_assert(static_cast<int>(Calcul::variable) == static_cast<int>(Calcul::nombre) + 1 &&
+                  static_cast<int>(Calcul::locale) == static_cast<int>(Calcul::nombre) + 2);
+    if (!de(cd[0], Calcul::elementnombre) || !de(cv[0], Calcul::nombre))
+        return;
+    p.l.cible = cd[0].adresse;
+    operandeplat(cd[0], Calcul::elementnombre, true, p.genrea, p.a, p.va);
+    operandeplat(cv[0], Calcul::nombre, false, p.genreb, p.b, p.vb);
+    p.op = ecritureplate;
+}
+
+// The value of the plain operand of kind genre at adresse (a literal's
+// value v): false, nothing read, when it is a named variable that holds no
+// number (as operandeplain<true> reads it).
+[[gnu::always_inline]] inline bool lireplat(uint8_t genre, int32_t adresse, double& v, const uint8_t* m,
+                                            int32_t base)
+{
+    if (genre == 0)
+        return true;
+    if (genre == 2) {
+        v = lire8(m, base + adresse);
+        return true;
+    }
+    if (!genrenumerique(m[adresse - 2]))
+        return false;
+    v = valeurvariable(m, adresse);
+    return true;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_DECODAGE)]] void marquerecritures(Forme& f) noexcept
+{
+    const std::size_t nombre = f.enonces.size();
+    for (std::size_t s = 0; s < nombre; ++s) {
+        if (f.enonces[s].sorte != Sorte::subroutineconstante)
+            continue;
+        // The block's statements up to the next SUBROUTINE; a run at its
+        // first statement is left as it is (the calls into the block look
+        // there for the block routine's own).
+        for (std::size_t k = s + 2; k < nombre && f.enonces[k].sorte != Sorte::subroutineconstante &&
+                                    f.enonces[k].sorte != Sorte::subroutine;
+             ++k) {
+            if (!ecritureelement(f.enonces[k]) || ecritureelement(f.enonces[k - 1]))
+                continue;
+            std::size_t j = k + 1;
+            while (j < nombre && ecritureelement(f.enonces[j]))
+                ++j;
+            if (j - k < 2)
+                continue;
+            if (f.etapesblocs.size() < nombre)
+                f.etapesblocs.resize(nombre);
+            if (f.etapesblocs[k].sorte != PasBloc::aucun)
+                continue;
+            // Each statement's step (PasBloc::aucun, which the block
+            // routine stops at), the first one's count of the run.
+            for (std::size_t i = k; i < j; ++i)
+                etapeecriture(f, f.enonces[i], f.etapesblocs[i]);
+            EtapeBloc& p = f.etapesblocs[k];
+            p.origine = Sorte::affectationelement;
+            p.premiertest = static_cast<int32_t>(j - k);
+            f.enonces[k].sorte = Sorte::premierbloc;
+        }
+    }
+}
+
+[[gnu::noinline, gnu::section(VEXO_BLOCS_ELEMENTS)]] Suite ecritureselements(const Forme& f,
+                                                                              const Enonce& premier,
+                                                                              uint32_t& n,
+                                                                              const Enonce* commande)
+{
+    // (A filter of the assignments changes the values written: the run
+    // loop's road.)
+    if ((modefiltre | troncature) != 0)
+        return {commande, &premier};
+    const EtapeBloc* p = f.etapesblocs.data() + (&premier - f.enonces.data());
+    const Enonce* const fin = &premier + p->premiertest;
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    const Enonce* e = &premier;
+    // The last statement written, its value and where its elements lie.
+    const Enonce* dernier = nullptr;
+    double valeur = 0;
+    Traces tdernier, tlu;
+    // The statements run, premier counted.
+    uint32_t compte = n;
+    for (;;) {
+        double r;
+        Traces td, t;
+        if (p->op == ecritureplate) [[likely]] {
+            double i = p->va;
+            r = p->vb;
+            int32_t place;
+            if (!lireplat(p->genrea, p->a, i, m, base) || !lireplat(p->genreb, p->b, r, m, base) ||
+                (place = placeelement1(m, p->l.cible, i)) == 0) [[unlikely]]
+                goto refus;
+            td = Traces{place, p->l.cible};
+        } else {
+            const Expression* const expressions = f.expressions.data();
+            const Expression& xd = expressions[static_cast<std::size_t>(f.operandes[e->premier].adresse)];
+            const Expression& x = expressions[static_cast<std::size_t>(e->aux)];
+            if (!elementspose(f, e->court, xd, x, base, r, td, t)) [[unlikely]]
+                goto refus;
+        }
+        ecrire8(m, td.adresse, r);
+        dernier = e;
+        valeur = r;
+        tdernier = td;
+        tlu = t;
+        ++e;
+        ++p;
+        // The next one, unless the watch falls on it.
+        if (e == fin || veilledue(compte + 1))
+            break;
+        ++compte;
+        continue;
+    refus:
+        // Left to the run loop's road, which gives the same refusal (not
+        // counted here).
+        if (!dernier)
+            return {commande, &premier};
+        --compte;
+        break;
+    }
+    // The decoder's variables as the last one leaves them (affecter's
+    // without a filter).
+    if ((dernier->court & courtforme) == courtpose) {
+        laisserpose(f.expressions[static_cast<std::size_t>(dernier->aux)], base, tdernier);
+    } else {
+        laisserlu(tlu);
+        indtextetab = 0;
+    }
+    valeurbrute = valeur;
+    valnum = valeur;
+    drapaffectation = 0;
+    ptrinstr = dernier->suivant;
+    n = compte;
+    return {commande, e};
+}
+
+} // namespace Vexo::rapide
