@@ -35,8 +35,7 @@ inline constexpr uint8_t ecritureplate = 1;
 
 // The plain operand that the step c pushes (its kinds from `premier` on:
 // a literal, a named variable, a local) as a block step's operand.
-void operandeplat(const PasCalcul& c, Calcul premier, bool joint, uint8_t& genre, int32_t& adresse,
-                  double& v)
+void operandeplat(const PasCalcul& c, Calcul premier, bool joint, uint8_t& genre, int32_t& adresse, double& v)
 {
     genre = static_cast<uint8_t>(static_cast<int>(c.sorte) - static_cast<int>(premier));
     adresse = genre == 0 ? 0 : joint ? c.index : c.adresse;
@@ -122,10 +121,8 @@ void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
     }
 }
 
-[[gnu::noinline, gnu::section(VEXO_BLOCS_ELEMENTS)]] Suite ecritureselements(const Forme& f,
-                                                                              const Enonce& premier,
-                                                                              uint32_t& n,
-                                                                              const Enonce* commande)
+[[gnu::noinline, gnu::section(VEXO_BLOCS_ELEMENTS)]] Suite
+ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande)
 {
     // (A filter of the assignments changes the values written: the run
     // loop's road.)

@@ -1363,7 +1363,8 @@ int ecrituressaisies()
         return 0;
     int n = 0;
     for (std::size_t k = 0; k < f->enonces.size(); ++k)
-        n += f->enonces[k].sorte == Vexo::Sorte::premierbloc && f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
+        n += f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+             f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
              f->etapesblocs[k].origine == Vexo::Sorte::affectationelement;
     return n;
 }
@@ -1447,11 +1448,12 @@ TEST_F(DifferentielBlocs, EcrituresDElements)
     }
     // The whole state at every watch, whichever statement of the runs it
     // falls on.
-    surveillerpartout({{"TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\nmv = 0\n"
-                        "h = 0\nd = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 3, 1, 3, 2)\nENDLOOP(F, 100000, 1, i)\n",
-                        hanoi},
-                       {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
-                        "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3]\nENDLOOP(F, 200000, 1, i)\n",
-                        blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[V1 + 1] = u[V1]\n")}},
-                      16);
+    surveillerpartout(
+        {{"TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\nmv = 0\n"
+          "h = 0\nd = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 3, 1, 3, 2)\nENDLOOP(F, 100000, 1, i)\n",
+          hanoi},
+         {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
+          "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3]\nENDLOOP(F, 200000, 1, i)\n",
+          blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[V1 + 1] = u[V1]\n")}},
+        16);
 }
