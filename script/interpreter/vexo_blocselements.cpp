@@ -32,6 +32,9 @@ bool ecritureelement(const Enonce& e)
 // name in l.cible, its index and its value in a and b as the block
 // routine's plain operands; the others are written by elementspose.
 inline constexpr uint8_t ecritureplate = 1;
+// EtapeBloc::issues of such a statement whose index is that of the
+// statement before it, also of that shape.
+inline constexpr uint8_t indicerepris = 1;
 
 // The plain operand that the step c pushes (its kinds from `premier` on:
 // a literal, a named variable, a local) as a block step's operand.
@@ -111,8 +114,16 @@ void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
                 continue;
             // Each statement's step (PasBloc::aucun, which the block
             // routine stops at), the first one's count of the run.
-            for (std::size_t i = k; i < j; ++i)
+            for (std::size_t i = k; i < j; ++i) {
                 etapeecriture(f, f.enonces[i], f.etapesblocs[i]);
+                // (An index that the write before it read, `ta[d]` after
+                // `tn[d]`, read once: the writes change no variable.)
+                EtapeBloc& q = f.etapesblocs[i];
+                const EtapeBloc& avant = f.etapesblocs[i - 1];
+                if (i > k && q.op == ecritureplate && avant.op == ecritureplate && q.genrea == avant.genrea &&
+                    q.a == avant.a && q.va == avant.va)
+                    q.issues = indicerepris;
+            }
             EtapeBloc& p = f.etapesblocs[k];
             p.origine = Sorte::affectationelement;
             p.premiertest = static_cast<int32_t>(j - k);
@@ -137,17 +148,22 @@ ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enon
     const Enonce* dernier = nullptr;
     double valeur = 0;
     Traces tdernier, tlu;
-    // The statements run, premier counted.
+    // The statements run, premier counted; the last index read.
     uint32_t compte = n;
+    double indice = 0;
     for (;;) {
         double r;
         Traces td, t;
         if (p->op == ecritureplate) [[likely]] {
-            double i = p->va;
             r = p->vb;
             int32_t place;
-            if (!lireplat(p->genrea, p->a, i, m, base) || !lireplat(p->genreb, p->b, r, m, base) ||
-                (place = placeelement1(m, p->l.cible, i)) == 0) [[unlikely]]
+            if (p->issues != indicerepris) {
+                indice = p->va;
+                if (!lireplat(p->genrea, p->a, indice, m, base)) [[unlikely]]
+                    goto refus;
+            }
+            if (!lireplat(p->genreb, p->b, r, m, base) || (place = placeelement1(m, p->l.cible, indice)) == 0)
+                [[unlikely]]
                 goto refus;
             td = Traces{place, p->l.cible};
         } else {

@@ -1398,6 +1398,9 @@ TEST_F(DifferentielBlocs, EcrituresDElements)
         // Each kind of index and value; two runs, the second after an IF.
         {appelsecritures, blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[0] = k\n"
                                         "IF(C, V1 > 2)\nV4 = 1\nENDIF(A)\nu[0] = V3\nt[V1] = d\n")},
+        // Indices of the same kind, one the same as the one before it.
+        {appelsecritures, blocecritures("t[3] = V1\nu[4] = V2\nt[k] = V3\nu[w] = V1\nt[w] = d\nu[V1] = 1\n"
+                                        "t[V2] = 2\n")},
         // Copies and indices worked out, read by the general reader of
         // those shapes, among plain ones.
         {appelsecritures, blocecritures("t[V1] = u[V1]\nu[V1 + 1] = t[V1]\nt[d - 1] = V2\nu[2] = V1\n")},
