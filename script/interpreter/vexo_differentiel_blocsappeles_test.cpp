@@ -1355,8 +1355,9 @@ TEST_F(DifferentielBlocs, AffectationsNommeesDansLesBlocs)
 namespace
 {
 
-// How many runs of element writes of script 20's form are taken.
-int ecrituressaisies()
+// How many runs of element writes of script 20's form are taken (with
+// `affectation`, of those that start at an assignment).
+int ecrituressaisies(bool affectation = false)
 {
     const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
     if (!f)
@@ -1365,7 +1366,8 @@ int ecrituressaisies()
     for (std::size_t k = 0; k < f->enonces.size(); ++k)
         n += f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
              f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
-             f->etapesblocs[k].origine == Vexo::Sorte::affectationelement;
+             (f->etapesblocs[k].origine == Vexo::Sorte::affectation ||
+              (!affectation && f->etapesblocs[k].origine == Vexo::Sorte::affectationelement));
     return n;
 }
 
@@ -1419,12 +1421,39 @@ TEST_F(DifferentielBlocs, EcrituresDElements)
         {appelsecritures, blocecritures("t[1] = V2\nu[2] = w\nt[3] = w\n")},
     };
     deuxcheminsavec(prises, [] { return ecrituressaisies() > 0; });
+    // Assignments of plain operands among the writes, in the runs: into a
+    // named variable and a local, of a literal, a named variable whose kind
+    // MEM(3) changes (also as the destination), a local, each operator; an
+    // index the assignment before it wrote, past the bounds, below 0, NaN;
+    // runs that start and end at one, a literal last after a write and
+    // after an assignment that names a place, into a named variable after
+    // one into a local.
+    const std::vector<std::vector<std::string>> affectations = {
+        {tours, hanoi},
+        {appelsecritures, blocecritures("k = k + 1\nt[k] = V1\nu[k] = V2\nk = k - 1\n")},
+        {appelsecritures, blocecritures("V4 = V1 + 1\nt[V4] = V2\nu[V4] = V3\nz = 3\n")},
+        {appelsecritures, blocecritures("z = w\nt[1] = V1\nV4 = V2 * w\nu[2] = V4\nV5 = 2\nz = k / V1\n")},
+        {appelsecritures, blocecritures("t[1] = V1\nz = w - 1\nu[2] = z\nw = w\n")},
+        {appelsecritures, blocecritures("w = V1\nt[1] = w\nu[w] = V2\n")},
+        {appelsecritures, blocecritures("t[2] = V1\nu[3] = V2\nz = V2\nV4 = 7\n")},
+        {appelsecritures, blocecritures("t[2] = V1\nu[3] = V2\nV4 = k\nz = 5\n")},
+        {appelsecritures, blocecritures("k = V1 + 3\nt[k] = V2\nu[k] = V3\nk = 1\n")},
+        {appelsecritures, blocecritures("t[1] = V2\nk = V1 - 3\nu[k] = V3\nt[2] = 1\nk = 1\n")},
+        {appelsecritures, blocecritures("t[1] = V2\nV4 = z / z\nu[V4] = V3\nt[2] = V4\n")},
+        {appelsecritures, blocecritures("t[1] = V2\nd = d / 2\nu[d] = V3\nt[d] = d\n")},
+        {appelsecritures, blocecritures("t[d] = V1\nV4 = 1\nu[V1] = V2\n")},
+    };
+    deuxcheminsavec(affectations, [] { return ecrituressaisies() > 0; });
+    deuxcheminsavec({affectations[0], affectations[1], affectations[2], affectations[5]},
+                    [] { return ecrituressaisies(true) > 0; });
     // Left to the run loop: a write alone, one of a worked-out value
     // between two, one of an index of another shape after one, a run at the
-    // block's first statement.
+    // block's first statement, one write and assignments, writes parted by
+    // an assignment of three operands.
     const std::vector<std::vector<std::string>> laissees = {
         {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[6 - V1] = w\n")},
-        {appelsecritures, blocecritures("t[d] = V1\nV4 = 1\nu[V1] = V2\n")},
+        {appelsecritures, blocecritures("t[d] = V1\nV4 = V1 + V2 * 2\nu[V1] = V2\n")},
+        {appelsecritures, blocecritures("k = V1\nt[k] = V1\nz = k + 1\n")},
         {appelsecritures, blocecritures("t[d] = V1\nu[V1] = V2 + 1\nt[2] = w\n")},
         {appelsecritures, "SUBROUTINE(1)\nt[1] = V1\nu[1] = V2\nENDSUB(A)\n"},
     };
@@ -1438,17 +1467,18 @@ TEST_F(DifferentielBlocs, EcrituresDElements)
         EXPECT_EQ(d, "") << scripts[1];
     }
     // Under the assignment filter, the statements run one by one.
-    for (const int filtre : {1, 2}) {
-        const std::string d = essais::deuxchemins([&] {
-            ASSERT_EQ(essais::compiler(prises[1]), 0);
-            Vexo::modefiltre = static_cast<int16_t>(filtre);
-            Vexo::limitebasse = 0;
-            Vexo::limitehaute = 1;
-            lancer();
-            Vexo::modefiltre = 0;
-        });
-        EXPECT_EQ(d, "") << filtre;
-    }
+    for (const int filtre : {1, 2})
+        for (const auto& scripts : {prises[1], affectations[3]}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0);
+                Vexo::modefiltre = static_cast<int16_t>(filtre);
+                Vexo::limitebasse = 0;
+                Vexo::limitehaute = 1;
+                lancer();
+                Vexo::modefiltre = 0;
+            });
+            EXPECT_EQ(d, "") << filtre << scripts[1];
+        }
     // The whole state at every watch, whichever statement of the runs it
     // falls on.
     surveillerpartout(
@@ -1457,6 +1487,13 @@ TEST_F(DifferentielBlocs, EcrituresDElements)
           hanoi},
          {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
           "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3]\nENDLOOP(F, 200000, 1, i)\n",
-          blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[V1 + 1] = u[V1]\n")}},
+          blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[V1 + 1] = u[V1]\n")},
+         {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
+          "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3] + z\nENDLOOP(F, 200000, 1, i)\n",
+          blocecritures("k = k + 1\nt[k] = V1\nV4 = V2 + k\nu[V1] = V4\nz = w\nk = k - 1\n")},
+         {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
+          "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3] + z\nENDLOOP(F, 200000, 1, i)\n",
+          blocecritures("t[1] = V1\nu[2] = V2\nz = 5\nIF(C, V1 > 9)\nENDIF(A)\nt[3] = V1\nV5 = V1\nz = V5\n"
+                        "u[2] = V2\nV4 = V2\ny = 7\n")}},
         16);
 }
