@@ -30,7 +30,7 @@ bool ecritureelement(const Enonce& e)
 
 // An assignment of one or two plain operands into a named variable or a
 // local (`d = d + 1`, `x = y`, `x = 2`), as affectationde runs it.
-bool affectationplate(const Forme& f, const Enonce& e)
+[[gnu::always_inline]] inline bool affectationplate(const Forme& f, const Enonce& e)
 {
     if (e.sorte != Sorte::affectation || (e.nops != 2 && e.nops != 3))
         return false;
@@ -86,7 +86,7 @@ void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
 }
 
 // The step of the assignment e of such a run into p.
-void etapeaffectation(const Forme& f, const Enonce& e, EtapeBloc& p)
+[[gnu::always_inline]] inline void etapeaffectation(const Forme& f, const Enonce& e, EtapeBloc& p)
 {
     p = EtapeBloc{};
     const Operande* o = f.operandes.data() + e.premier;
@@ -105,8 +105,9 @@ void etapeaffectation(const Forme& f, const Enonce& e, EtapeBloc& p)
 }
 
 // A run's statement: an element write of those shapes or such an
-// assignment, that the block routine's steps leave (PasBloc::aucun).
-bool deserie(const Forme& f, std::size_t k)
+// assignment, that the block routine's steps leave (PasBloc::aucun). (These
+// inline: the marking's code all in its section, none in the run loop's.)
+[[gnu::always_inline]] inline bool deserie(const Forme& f, std::size_t k)
 {
     const Enonce& e = f.enonces[k];
     return (ecritureelement(e) || affectationplate(f, e)) &&
