@@ -179,6 +179,18 @@ void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
                       q.a == avant.l.cible)))
                     q.issues = indicerepris;
             }
+            // (Of fewer than two writes of plain indices and values, the
+            // routine's entry and leaving cost more than the run loop's
+            // road: left to it.)
+            int plates = 0;
+            for (std::size_t i = k; i < j; ++i)
+                plates += f.etapesblocs[i].op == ecritureplate ? 1 : 0;
+            if (plates < 2) {
+                for (std::size_t i = k; i < j; ++i)
+                    f.etapesblocs[i] = EtapeBloc{};
+                k = j;
+                continue;
+            }
             EtapeBloc& p = f.etapesblocs[k];
             p.origine = origine;
             p.premiertest = static_cast<int32_t>(j - k);

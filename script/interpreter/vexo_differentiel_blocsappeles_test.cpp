@@ -1405,8 +1405,9 @@ TEST_F(DifferentielBlocs, EcrituresDElements)
                                         "t[V2] = 2\n")},
         // Copies and indices worked out, read by the general reader of
         // those shapes, among plain ones.
-        {appelsecritures, blocecritures("t[V1] = u[V1]\nu[V1 + 1] = t[V1]\nt[d - 1] = V2\nu[2] = V1\n")},
-        {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[V1 - 1] = w\n")},
+        {appelsecritures,
+         blocecritures("t[V1] = u[V1]\nu[V1 + 1] = t[V1]\nt[d - 1] = V2\nu[2] = V1\nt[3] = V2\n")},
+        {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[V1 - 1] = w\nt[1] = V1\nu[2] = V2\n")},
         // Refused first in its run, and after others: past the bounds,
         // below 0, NaN.
         {appelsecritures, blocecritures("d = V1 + 2\nt[d] = V1\nu[1] = V2\n")},
@@ -1449,9 +1450,11 @@ TEST_F(DifferentielBlocs, EcrituresDElements)
     // Left to the run loop: a write alone, one of a worked-out value
     // between two, one of an index of another shape after one, a run at the
     // block's first statement, one write and assignments, writes parted by
-    // an assignment of three operands.
+    // an assignment of three operands, writes of fewer than two plain
+    // indices and values.
     const std::vector<std::vector<std::string>> laissees = {
         {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[6 - V1] = w\n")},
+        {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[V1 - 1] = w\n")},
         {appelsecritures, blocecritures("t[d] = V1\nV4 = V1 + V2 * 2\nu[V1] = V2\n")},
         {appelsecritures, blocecritures("k = V1\nt[k] = V1\nz = k + 1\n")},
         {appelsecritures, blocecritures("t[d] = V1\nu[V1] = V2 + 1\nt[2] = w\n")},
