@@ -314,6 +314,16 @@ SECTIONS
     *(mathtools_creneau)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The runs of element writes of the called blocks, run from their first
+     statement (VEXO_BLOCS_ELEMENTS, vexo_blocappel.h), then their file's
+     start-up routine, after them, ending at the same offset within its
+     page likewise. */
+  vexo.blocs_elements ALIGN(0x80) :
+  {
+    *(vexo.blocs_elements)
+    *(.text.startup._GLOBAL__sub_I_vexo_blocselements.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

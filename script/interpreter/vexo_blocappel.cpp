@@ -999,6 +999,10 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
             return bouclerendueattente(f, premier, n, retest, commande, cle);
         return blocappelcorps<true>(f, premier, n, retest, commande, cle, p);
     } else {
+        // A run of element writes (marquerecritures), by a routine of its
+        // own.
+        if (p->sorte == PasBloc::aucun)
+            return ecritureselements(f, premier, n, commande);
         return blocappelcorps<false>(f, premier, n, retest, commande, cle, p);
     }
 }

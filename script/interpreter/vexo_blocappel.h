@@ -98,6 +98,26 @@ inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32
 // whole (PasBloc::bouclerendue).
 bool sansempiler(const Forme& f, std::size_t premier);
 
+// The runs of two element writes or more of the shortest shapes
+// (courtpose, courtcopie: `tn[d] = V1`, `t[V1 + 1] = t[V1]`) in f's blocks
+// of numbers, with the assignments of one or two plain operands into a
+// named variable or a local among and around them (`d = d + 1`), but at a
+// block's first statement and at statements the block routine's steps
+// hold: the first of each made a Sorte::premierbloc whose step is
+// PasBloc::aucun, its premiertest the count of the run (run after
+// marquerblocs has made the block routine's steps; each statement's step,
+// PasBloc::aucun too, its element and value when they are plain, an
+// assignment's destination and operands).
+void marquerecritures(Forme& f) noexcept;
+// Such a run from its first statement `premier`, n and the answer as
+// blocappel's: each statement written as the run loop writes it, the
+// decoder's variables left as the last one run leaves them; it stops
+// before one whose element or variable is refused and before the statement
+// the watch falls on, and runs none under a filter of the assignments.
+Suite ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
+// Their run's section, laid after the placed ones (cmake/interprete.ld).
+#define VEXO_BLOCS_ELEMENTS "vexo.blocs_elements"
+
 // The EtapeBloc::type of a step that leaves adrvariable, nomtableau and
 // typeoperande as they were (an assignment into a named variable).
 inline constexpr uint8_t typegarde = 0;

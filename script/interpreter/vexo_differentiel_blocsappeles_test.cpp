@@ -1344,3 +1344,159 @@ TEST_F(DifferentielBlocs, AffectationsNommeesDansLesBlocs)
                         nommesbloc}},
                       32);
 }
+
+// Runs of element writes in a block, written at once from the first one
+// (marquerecritures): plain indices and values of each kind (a literal, a
+// named variable whose kind MEM(3) changes, a local), an index and a value
+// that are named variables, elements copied, indices worked out; a write
+// refused first in its run and after others of it: an index past the
+// bounds, below 0, NaN, a named index or value that holds no number; and
+// the shapes left to the run loop.
+namespace
+{
+
+// How many runs of element writes of script 20's form are taken (with
+// `affectation`, of those that start at an assignment).
+int ecrituressaisies(bool affectation = false)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f)
+        return 0;
+    int n = 0;
+    for (std::size_t k = 0; k < f->enonces.size(); ++k)
+        n += f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+             f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
+             (f->etapesblocs[k].origine == Vexo::Sorte::affectation ||
+              (!affectation && f->etapesblocs[k].origine == Vexo::Sorte::affectationelement));
+    return n;
+}
+
+// The calls of the tests below: the kind of w changed at the 11th pass,
+// the forms dropped before the 13th.
+const char* const appelsecritures =
+    "TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\nz = 0\ni = 1\nLOOP(G, 1)\n"
+    "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + t[2] + u[3] + u[4]\n"
+    "q = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+const char* const tours =
+    "TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\nmv = 0\nh = 0\nd = 0\n"
+    "CALL(A, 20, 1, 6, 1, 3, 2)\ns = mv * 1000 + h\n";
+const char* const hanoi =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\ntn[d] = V1\nta[d] = V2\ntb[d] = V3\n"
+    "tc[d] = V4\nCALL(B, 1, V1 - 1, V2, V4, tb[d])\nmv = mv + 1\n"
+    "h = MOD(h * 3 + (ta[d] * 10) + tb[d], 1000003)\nCALL(B, 1, tn[d] - 1, tc[d], tb[d], ta[d])\n"
+    "d = d - 1\nENDSUB(A)\n";
+// The block of the calls above with `corps` after its first statement.
+std::string blocecritures(const std::string& corps)
+{
+    return "SUBROUTINE(1)\nd = V1\n" + corps + "s = s + V1\nENDSUB(A)\n";
+}
+
+} // namespace
+
+TEST_F(DifferentielBlocs, EcrituresDElements)
+{
+    const std::vector<std::vector<std::string>> prises = {
+        {tours, hanoi},
+        // Each kind of index and value; two runs, the second after an IF.
+        {appelsecritures, blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[0] = k\n"
+                                        "IF(C, V1 > 2)\nV4 = 1\nENDIF(A)\nu[0] = V3\nt[V1] = d\n")},
+        // Indices of the same kind, one the same as the one before it.
+        {appelsecritures, blocecritures("t[3] = V1\nu[4] = V2\nt[k] = V3\nu[w] = V1\nt[w] = d\nu[V1] = 1\n"
+                                        "t[V2] = 2\n")},
+        // Copies and indices worked out, read by the general reader of
+        // those shapes, among plain ones.
+        {appelsecritures,
+         blocecritures("t[V1] = u[V1]\nu[V1 + 1] = t[V1]\nt[d - 1] = V2\nu[2] = V1\nt[3] = V2\n")},
+        {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[V1 - 1] = w\nt[1] = V1\nu[2] = V2\n")},
+        // Refused first in its run, and after others: past the bounds,
+        // below 0, NaN.
+        {appelsecritures, blocecritures("d = V1 + 2\nt[d] = V1\nu[1] = V2\n")},
+        {appelsecritures, blocecritures("t[1] = V1\nu[2] = V2\nd = V1 + 2\nt[3] = V3\nu[d] = 1\n")},
+        {appelsecritures, blocecritures("d = V1 - 3\nt[1] = V2\nu[d] = V3\n")},
+        {appelsecritures, blocecritures("d = V1 - 3\nt[d] = V2\nu[1] = V3\n")},
+        {appelsecritures, blocecritures("IF(C, V1 = 4)\nd = z / z\nENDIF(A)\nt[1] = V2\nu[d] = V3\n")},
+        {appelsecritures, blocecritures("t[V2] = V2\nu[V2] = V3\n")},
+        // A named index and a named value whose kind MEM(3) changes.
+        {appelsecritures, blocecritures("t[1] = V2\nu[w] = V3\nt[w] = V1\n")},
+        {appelsecritures, blocecritures("t[w] = V2\nu[1] = V3\n")},
+        {appelsecritures, blocecritures("t[1] = V2\nu[2] = w\nt[3] = w\n")},
+    };
+    deuxcheminsavec(prises, [] { return ecrituressaisies() > 0; });
+    // Assignments of plain operands among the writes, in the runs: into a
+    // named variable and a local, of a literal, a named variable whose kind
+    // MEM(3) changes (also as the destination), a local, each operator; an
+    // index the assignment before it wrote, past the bounds, below 0, NaN;
+    // runs that start and end at one, a literal last after a write and
+    // after an assignment that names a place, into a named variable after
+    // one into a local.
+    const std::vector<std::vector<std::string>> affectations = {
+        {tours, hanoi},
+        {appelsecritures, blocecritures("k = k + 1\nt[k] = V1\nu[k] = V2\nk = k - 1\n")},
+        {appelsecritures, blocecritures("V4 = V1 + 1\nt[V4] = V2\nu[V4] = V3\nz = 3\n")},
+        {appelsecritures, blocecritures("z = w\nt[1] = V1\nV4 = V2 * w\nu[2] = V4\nV5 = 2\nz = k / V1\n")},
+        {appelsecritures, blocecritures("t[1] = V1\nz = w - 1\nu[2] = z\nw = w\n")},
+        {appelsecritures, blocecritures("w = V1\nt[1] = w\nu[w] = V2\n")},
+        {appelsecritures, blocecritures("t[2] = V1\nu[3] = V2\nz = V2\nV4 = 7\n")},
+        {appelsecritures, blocecritures("t[2] = V1\nu[3] = V2\nV4 = k\nz = 5\n")},
+        {appelsecritures, blocecritures("k = V1 + 3\nt[k] = V2\nu[k] = V3\nk = 1\n")},
+        {appelsecritures, blocecritures("t[1] = V2\nk = V1 - 3\nu[k] = V3\nt[2] = 1\nk = 1\n")},
+        {appelsecritures, blocecritures("t[1] = V2\nV4 = z / z\nu[V4] = V3\nt[2] = V4\n")},
+        {appelsecritures, blocecritures("t[1] = V2\nd = d / 2\nu[d] = V3\nt[d] = d\n")},
+        {appelsecritures, blocecritures("t[d] = V1\nV4 = 1\nu[V1] = V2\n")},
+    };
+    deuxcheminsavec(affectations, [] { return ecrituressaisies() > 0; });
+    deuxcheminsavec({affectations[0], affectations[1], affectations[2], affectations[5]},
+                    [] { return ecrituressaisies(true) > 0; });
+    // Left to the run loop: a write alone, one of a worked-out value
+    // between two, one of an index of another shape after one, a run at the
+    // block's first statement, one write and assignments, writes parted by
+    // an assignment of three operands, writes of fewer than two plain
+    // indices and values.
+    const std::vector<std::vector<std::string>> laissees = {
+        {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[6 - V1] = w\n")},
+        {appelsecritures, blocecritures("t[V1 + 1] = V2\nu[V1 - 1] = w\n")},
+        {appelsecritures, blocecritures("t[d] = V1\nV4 = V1 + V2 * 2\nu[V1] = V2\n")},
+        {appelsecritures, blocecritures("k = V1\nt[k] = V1\nz = k + 1\n")},
+        {appelsecritures, blocecritures("t[d] = V1\nu[V1] = V2 + 1\nt[2] = w\n")},
+        {appelsecritures, "SUBROUTINE(1)\nt[1] = V1\nu[1] = V2\nENDSUB(A)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    for (const auto& scripts : laissees) {
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0) << scripts[1];
+            EXPECT_EQ(ecrituressaisies(), 0) << scripts[1];
+            lancer();
+        });
+        EXPECT_EQ(d, "") << scripts[1];
+    }
+    // Under the assignment filter, the statements run one by one.
+    for (const int filtre : {1, 2})
+        for (const auto& scripts : {prises[1], affectations[3]}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0);
+                Vexo::modefiltre = static_cast<int16_t>(filtre);
+                Vexo::limitebasse = 0;
+                Vexo::limitehaute = 1;
+                lancer();
+                Vexo::modefiltre = 0;
+            });
+            EXPECT_EQ(d, "") << filtre << scripts[1];
+        }
+    // The whole state at every watch, whichever statement of the runs it
+    // falls on.
+    surveillerpartout(
+        {{"TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\nmv = 0\n"
+          "h = 0\nd = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 3, 1, 3, 2)\nENDLOOP(F, 100000, 1, i)\n",
+          hanoi},
+         {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
+          "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3]\nENDLOOP(F, 200000, 1, i)\n",
+          blocecritures("t[d] = V1\nu[V1] = V2\nt[2] = w\nu[k] = -3.5\nt[V1 + 1] = u[V1]\n")},
+         {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
+          "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3] + z\nENDLOOP(F, 200000, 1, i)\n",
+          blocecritures("k = k + 1\nt[k] = V1\nV4 = V2 + k\nu[V1] = V4\nz = w\nk = k - 1\n")},
+         {"TABLE(A, t, 6)\nTABLE(A, u, 6)\nw = 2\nk = 1\ni = 1\nLOOP(G, 1)\n"
+          "CALL(A, 20, 1, MOD(i, 6), i * 0.5, 9 - i)\ns = s + t[1] + u[3] + z\nENDLOOP(F, 200000, 1, i)\n",
+          blocecritures("t[1] = V1\nu[2] = V2\nz = 5\nIF(C, V1 > 9)\nENDIF(A)\nt[3] = V1\nV5 = V1\nz = V5\n"
+                        "u[2] = V2\nV4 = V2\ny = 7\n")}},
+        16);
+}

@@ -637,7 +637,7 @@ void marquerblocs(Forme& f)
     // (Room jumped over: the routine keeps the size it had when it took
     // the blocks itself, so that the interpreter's routines after it, in a
     // program whose start demarrage.ld does not lay out, keep their places.)
-    asm volatile("jmp 1f\n\t.skip 1623, 0xcc\n1:");
+    asm volatile("jmp 1f\n\t.skip 1739, 0xcc\n1:");
     // The ENDLOOP F of numbers into a named variable after a CALL A whose
     // numbers have their steps and an assignment, whose passes of those two
     // the run loop may run at once (passesappel, vexo_rapide.cpp).
@@ -704,6 +704,8 @@ void marquerblocs(Forme& f)
         etapes.insert(etapes.end(), tests.begin(), tests.end());
         f.etapesblocs = std::move(etapes);
     }
+    // The runs of element writes, where the steps leave none.
+    marquerecritures(f);
 }
 
 } // namespace Vexo::rapide
