@@ -1,5 +1,7 @@
 #include "common/arbrelocal.h"
 
+#include "platform/fs/descripteurs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -17,6 +19,8 @@
 
 namespace arbrelocal
 {
+
+using fichiers::Descripteur;
 
 QFileInfoList entrees(const QString& dossier)
 {
@@ -62,35 +66,6 @@ bool supprimer(const QString& chemin, const std::function<void()>& apresEntree)
 namespace
 {
 
-// A descriptor that closes itself.
-struct Descripteur {
-    int fd = -1;
-    explicit Descripteur(int f) : fd(f) {}
-    ~Descripteur()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-    // Closes now; false when the last writes failed to land.
-    bool fermer() { return ::close(std::exchange(fd, -1)) == 0; }
-};
-
-bool toutEcrire(int fd, const char* octets, ssize_t n)
-{
-    while (n > 0) {
-        const ssize_t ecrit = ::write(fd, octets, std::size_t(n));
-        if (ecrit < 0 && errno == EINTR)
-            continue;
-        if (ecrit <= 0)
-            return false;
-        octets += ecrit;
-        n -= ecrit;
-    }
-    return true;
-}
-
 // The bytes of `de` into `vers`: the `taille` its folder gives copied by
 // the kernel where the two file systems allow it, then, through a buffer,
 // whatever is left to its end (all of it for a file whose size says 0).
@@ -108,18 +83,7 @@ bool recopier(int de, int vers, off_t taille)
             break;
         taille -= n;
     }
-    char tampon[1 << 16];
-    for (;;) {
-        const ssize_t lu = ::read(de, tampon, sizeof tampon);
-        if (lu < 0 && errno == EINTR)
-            continue;
-        if (lu < 0)
-            return false;
-        if (lu == 0)
-            return true;
-        if (!toutEcrire(vers, tampon, lu))
-            return false;
-    }
+    return fichiers::recopierReste(de, vers);
 }
 
 // A name of the folder `dossier` that nothing uses, opened for writing

@@ -1,6 +1,7 @@
 #include "platform/fs/synchro.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/descripteurs.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,30 +17,16 @@
 namespace fichiers
 {
 
-namespace
+Descripteur::~Descripteur()
 {
-
-bool differee = false;
-
-QByteArray local(std::string_view chemin)
-{
-    return QFile::encodeName(chemins::versLocal(chemin));
+    if (fd >= 0)
+        ::close(fd);
 }
 
-// A descriptor that closes itself.
-struct Descripteur {
-    int fd = -1;
-    explicit Descripteur(int f) : fd(f) {}
-    ~Descripteur()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-    // Closes now; false when the last writes failed to land.
-    bool fermer() { return ::close(std::exchange(fd, -1)) == 0; }
-};
+bool Descripteur::fermer()
+{
+    return ::close(std::exchange(fd, -1)) == 0;
+}
 
 bool toutEcrire(int fd, const char* octets, ssize_t n)
 {
@@ -55,7 +42,7 @@ bool toutEcrire(int fd, const char* octets, ssize_t n)
     return true;
 }
 
-bool recopier(int de, int vers)
+bool recopierReste(int de, int vers)
 {
     char tampon[1 << 16];
     for (;;) {
@@ -69,6 +56,16 @@ bool recopier(int de, int vers)
         if (!toutEcrire(vers, tampon, lu))
             return false;
     }
+}
+
+namespace
+{
+
+bool differee = false;
+
+QByteArray local(std::string_view chemin)
+{
+    return QFile::encodeName(chemins::versLocal(chemin));
 }
 
 // A name beside the target that nothing else uses.
@@ -116,7 +113,7 @@ bool copierSansAttendre(std::string_view source, std::string_view cible)
     Descripteur sortie(::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (sortie.fd < 0)
         return false;
-    bool ok = recopier(entree.fd, sortie.fd);
+    bool ok = recopierReste(entree.fd, sortie.fd);
     if (ok && existait)
         ok = ::fchmod(sortie.fd, st.st_mode & 07777) == 0;
     ok = sortie.fermer() && ok;
