@@ -22,89 +22,15 @@ namespace Vexo
 namespace
 {
 
-// A statement of E whose slots are literals and whose destination is a
-// named variable or a local, run as the run loop runs it by E's direct
-// routine once its operands are checked: the literals read as lirenombre
-// reads them (their values truncated, left in tabargs and valnum as
-// lirenombres leaves them), the slots worked out, then the destination
-// read as lirenombre reads it and written as OperandesDecodes::rendre
-// writes it. Any other statement of E by the direct routine, once its
-// operands are checked (nombreslisibles, which for a statement without
-// array elements checks what nombrevalide checks). False, nothing changed,
-// for an operand that cannot be read here, as there.
-[[gnu::noinline, gnu::section("mathtools_plage")]] bool plagelitterale(const Forme& f, const Enonce& e,
-                                                                       const Operande* o)
+// What reading literal operands leaves, as lirenombre leaves it.
+[[gnu::always_inline]] inline void apreslitteraux()
 {
-    uint8_t* m = memoire.data();
-    const Operande& d = o[2];
-    if (o[0].tag != tagnombre || o[1].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale))
-        [[unlikely]] {
-        if (!nombreslisibles(f, o, e.nops))
-            return false;
-        ++evenementsexternes;
-        lettresdecodees[static_cast<std::size_t>(e.aux)].direct(f, e, o);
-        return true;
-    }
-    // (a named variable of any kind but an array or a text is read as a
-    // number, as nombrevalide has it)
-    if (d.tag == tagvariable) {
-        const uint8_t g = m[d.adresse - 2];
-        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
-            return false;
-    }
-    ++evenementsexternes;
-    // (what reading the two literals leaves)
     adrvariable = 0;
     nomtableau = false;
     indtexte = 0;
     numnom = 0;
     typeoperande = typenombre;
     adrlocale = 0;
-    double premier, dernier;
-    int p, q;
-    if ((o[0].n & o[1].n) == 1) [[likely]] {
-        // (whole literals below 2^52: their own truncations, no NaN)
-        premier = o[0].valeur;
-        dernier = o[1].valeur;
-        p = premier < 0 ? 0 : premier > 128 ? 128 : static_cast<int>(premier);
-        q = dernier < 0 ? 0 : dernier > 128 ? 128 : static_cast<int>(dernier);
-    } else {
-        premier = std::trunc(o[0].valeur);
-        dernier = std::trunc(o[1].valeur);
-        p = static_cast<int>(borner(premier, 0, 128));
-        q = static_cast<int>(borner(dernier, 0, 128));
-    }
-    tabargs[0] = premier;
-    tabargs[1] = dernier;
-    valnum = dernier;
-    const int32_t locales = outils::locales(scriptexec);
-    const double v = p < q && locales != 0 ? Vexo2::evaluerplagereprises(p, q, locales) : 0;
-    // (the destination read, then written)
-    m = memoire.data();
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    double ancienne;
-    if (d.tag == tagvariable) {
-        typeoperande = typenombre;
-        adrlocale = 0;
-        adrdest = adrvariable = d.adresse;
-        ancienne = 0;
-        if (m[d.adresse - 1] == tagnombre)
-            std::memcpy(&ancienne, m + d.adresse, 8);
-        m[d.adresse - 1] = tagnombre;
-        std::memcpy(m + d.adresse, &v, 8);
-    } else {
-        typeoperande = typelocale;
-        adrdest = baselocales + d.adresse;
-        std::memcpy(&ancienne, m + adrdest, 8);
-        std::memcpy(m + adrdest, &v, 8);
-        adrlocale = 0;
-    }
-    valnum = d.moins ? -ancienne : ancienne;
-    ptrinstr = e.suivant;
-    return true;
 }
 
 // The destination d read as lirenombre reads it, then v written there as
@@ -136,6 +62,62 @@ namespace
     valnum = d.moins ? -ancienne : ancienne;
 }
 
+// A statement of E whose slots are literals and whose destination is a
+// named variable or a local, run as the run loop runs it by E's direct
+// routine once its operands are checked: the literals read as lirenombre
+// reads them (their values truncated, left in tabargs and valnum as
+// lirenombres leaves them), the slots worked out, then the destination
+// read as lirenombre reads it and written as OperandesDecodes::rendre
+// writes it. Any other statement of E by the direct routine, once its
+// operands are checked (nombreslisibles, which for a statement without
+// array elements checks what nombrevalide checks). False, nothing changed,
+// for an operand that cannot be read here, as there.
+[[gnu::noinline, gnu::section("mathtools_plage")]] bool plagelitterale(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    uint8_t* m = memoire.data();
+    const Operande& d = o[2];
+    if (o[0].tag != tagnombre || o[1].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale))
+        [[unlikely]] {
+        if (!nombreslisibles(f, o, e.nops))
+            return false;
+        ++evenementsexternes;
+        lettresdecodees[static_cast<std::size_t>(e.aux)].direct(f, e, o);
+        return true;
+    }
+    // (a named variable of any kind but an array or a text is read as a
+    // number, as nombrevalide has it)
+    if (d.tag == tagvariable) {
+        const uint8_t g = m[d.adresse - 2];
+        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
+            return false;
+    }
+    ++evenementsexternes;
+    apreslitteraux();
+    double premier, dernier;
+    int p, q;
+    if ((o[0].n & o[1].n) == 1) [[likely]] {
+        // (whole literals below 2^52: their own truncations, no NaN)
+        premier = o[0].valeur;
+        dernier = o[1].valeur;
+        p = premier < 0 ? 0 : premier > 128 ? 128 : static_cast<int>(premier);
+        q = dernier < 0 ? 0 : dernier > 128 ? 128 : static_cast<int>(dernier);
+    } else {
+        premier = std::trunc(o[0].valeur);
+        dernier = std::trunc(o[1].valeur);
+        p = static_cast<int>(borner(premier, 0, 128));
+        q = static_cast<int>(borner(dernier, 0, 128));
+    }
+    tabargs[0] = premier;
+    tabargs[1] = dernier;
+    valnum = dernier;
+    const int32_t locales = outils::locales(scriptexec);
+    const double v = p < q && locales != 0 ? Vexo2::evaluerplagereprises(p, q, locales) : 0;
+    rendredestination(d, v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // A statement of D whose slot is a literal and whose destination is a named
 // variable or a local, run as the run loop runs it by D's direct routine
 // once its operands are checked: the literal read as lirenombre reads it
@@ -161,13 +143,7 @@ namespace
             return false;
     }
     ++evenementsexternes;
-    // (what reading the literal leaves)
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    adrlocale = 0;
+    apreslitteraux();
     const double lu = o[0].valeur;
     valnum = lu;
     std::size_t n;
