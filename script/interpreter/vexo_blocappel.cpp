@@ -18,24 +18,6 @@ namespace Vexo::rapide
 namespace
 {
 
-// The value of the plain operand of kind genre at adresse (a literal's
-// value v): false, nothing read, when it is a named variable that holds no
-// number.
-[[gnu::always_inline]] inline bool lire(uint8_t genre, int32_t adresse, double& v, const uint8_t* m,
-                                        int32_t base)
-{
-    if (genre == 0)
-        return true;
-    if (genre == 2) {
-        v = lire8(m, base + adresse);
-        return true;
-    }
-    if (!genrenumerique(m[adresse - 2]))
-        return false;
-    v = valeurvariable(m, adresse);
-    return true;
-}
-
 // The value of the plain operand that the expression's step c pushes (a
 // literal, a named variable or a local, its minus with it), as calculerpas
 // reads it: false, nothing read, when it is a named variable that holds no
@@ -74,7 +56,7 @@ namespace
         const Operande* const apres = t + p.a;
         for (a = 0; t < apres; ++t) {
             b = t->valeur;
-            if (!lire(static_cast<uint8_t>(t->op % 3), t->adresse, b, m, base))
+            if (!lirepargenre(static_cast<uint8_t>(t->op % 3), t->adresse, b, m, base))
                 return false;
             operer(t->op / 3, a, b);
         }
@@ -138,11 +120,11 @@ template <bool enattente>
     if (m[cible - 2] != genrenombre)
         return r;
     double a = p.va;
-    if (!lire(p.genrea, p.a, a, m, base))
+    if (!lirepargenre(p.genrea, p.a, a, m, base))
         return r;
     if (p.issues != 0) {
         double b = p.vb;
-        if (!lire(p.genreb, p.b, b, m, base))
+        if (!lirepargenre(p.genreb, p.b, b, m, base))
             return r;
         operer(p.issues, a, b);
     }
@@ -657,11 +639,11 @@ affecte:
     // As affectationde: each variable checked, nothing written before the
     // value.
     a = p->va;
-    if (!lire(p->genrea, p->a, a, m, base))
+    if (!lirepargenre(p->genrea, p->a, a, m, base))
         goto fin;
     if (p->op != 0) {
         b = p->vb;
-        if (!lire(p->genreb, p->b, b, m, base))
+        if (!lirepargenre(p->genreb, p->b, b, m, base))
             goto fin;
         operer(p->op, a, b);
     }
@@ -677,7 +659,7 @@ siln:
 si:
     a = p->va;
     b = p->vb;
-    if (!lire(p->genrea, p->a, a, m, base) || !lire(p->genreb, p->b, b, m, base))
+    if (!lirepargenre(p->genrea, p->a, a, m, base) || !lirepargenre(p->genreb, p->b, b, m, base))
         goto fin;
     VEXO_TESTER;
 sichaine : {
@@ -687,7 +669,7 @@ sichaine : {
     // variables.
     a = p->va;
     b = p->vb;
-    if (!lire(p->genrea, p->a, a, m, base) || !lire(p->genreb, p->b, b, m, base))
+    if (!lirepargenre(p->genrea, p->a, a, m, base) || !lirepargenre(p->genreb, p->b, b, m, base))
         goto fin;
     if (tient(p->issues, a, b)) {
         dernier = p;
@@ -705,7 +687,7 @@ sichaine : {
     for (;; ++t) {
         a = t->va;
         b = t->vb;
-        if (!lire(t->genrea, t->a, a, m, base) || !lire(t->genreb, t->b, b, m, base))
+        if (!lirepargenre(t->genrea, t->a, a, m, base) || !lirepargenre(t->genreb, t->b, b, m, base))
             goto fin;
         if (tient(t->issues, a, b) || t + 1 == fintests)
             break;
@@ -734,7 +716,7 @@ choix : {
     if (tabhandlers[e->code] != lettresdecodees[static_cast<std::size_t>(e->aux)].l.handler)
         goto fin;
     a = p->va;
-    if (!lire(p->genrea, p->a, a, m, base))
+    if (!lirepargenre(p->genrea, p->a, a, m, base))
         goto fin;
     if (dernier) {
         laisser<true>(dernier, valeur, brute, compare, affecte, base);

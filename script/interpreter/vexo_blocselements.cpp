@@ -114,24 +114,6 @@ void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
            (f.etapesblocs.size() <= k || f.etapesblocs[k].sorte == PasBloc::aucun);
 }
 
-// The value of the plain operand of kind genre at adresse (a literal's
-// value v): false, nothing read, when it is a named variable that holds no
-// number (as operandeplain<true> reads it).
-[[gnu::always_inline]] inline bool lireplat(uint8_t genre, int32_t adresse, double& v, const uint8_t* m,
-                                            int32_t base)
-{
-    if (genre == 0)
-        return true;
-    if (genre == 2) {
-        v = lire8(m, base + adresse);
-        return true;
-    }
-    if (!genrenumerique(m[adresse - 2]))
-        return false;
-    v = valeurvariable(m, adresse);
-    return true;
-}
-
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_APPELS_DECODAGE)]] void marquerecritures(Forme& f) noexcept
@@ -290,10 +272,10 @@ ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enon
                 int32_t place;
                 if (p->issues != indicerepris) {
                     indice = p->va;
-                    if (!lireplat(p->genrea, p->a, indice, m, base)) [[unlikely]]
+                    if (!lirepargenre(p->genrea, p->a, indice, m, base)) [[unlikely]]
                         goto refus;
                 }
-                if (!lireplat(p->genreb, p->b, r, m, base) ||
+                if (!lirepargenre(p->genreb, p->b, r, m, base) ||
                     (place = placeelement1(m, p->l.cible, indice)) == 0) [[unlikely]]
                     goto refus;
                 td = Traces{place, p->l.cible};

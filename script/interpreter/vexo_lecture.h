@@ -335,6 +335,24 @@ template <bool verifier>
     }
 }
 
+// The value of a plain operand of kind genre at adresse (0 a literal, whose
+// value v already holds; 1 a named variable; 2 a local): false, nothing
+// read, when it is a named variable that holds no number.
+[[gnu::always_inline]] inline bool lirepargenre(uint8_t genre, int32_t adresse, double& v, const uint8_t* m,
+                                                int32_t base)
+{
+    if (genre == 0)
+        return true;
+    if (genre == 2) {
+        v = lire8(m, base + adresse);
+        return true;
+    }
+    if (!genrenumerique(m[adresse - 2]))
+        return false;
+    v = valeurvariable(m, adresse);
+    return true;
+}
+
 // The operand joined to a step whose three kinds, from `premier` on, join
 // a literal, a variable and a local (Calcul::elementnombre ...), in v: as
 // operandeplain.
