@@ -324,6 +324,14 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_blocselements.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* LOOP E of a plain operand compared with a literal (vexo_boucles.cpp,
+     sautcompare), after them, ending at the same offset within its page
+     likewise. */
+  vexo.sauts_compares ALIGN(0x80) :
+  {
+    *(vexo.sauts_compares)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
@@ -391,5 +399,8 @@ SECTIONS
      (vexo_passeselements.cpp, sansmodes), made when decoding, after them:
      in every program after all the code. */
   modes_decodage : { *(modes_decodage) }
+  /* The LOOP E that sautcompare runs, marked when decoding (vexo_boucles.cpp),
+     after them. */
+  sauts_decodage : { *(sauts_decodage) }
 }
 INSERT AFTER .fini;

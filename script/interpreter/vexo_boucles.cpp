@@ -2,6 +2,7 @@
 #include "script/interpreter/vexo_sautsboucles.h"
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_tenus.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -188,6 +189,8 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
 // out: tabargs holds them after it as after the byte path.)
 [[gnu::noinline, gnu::section(VEXO_BOUCLES_RAPIDES)]] bool lettredebouclevite(const Forme& f, const Enonce& e)
 {
+    if (e.court == sautcomparaison)
+        return sautcompare(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     if (e.lettre != 'E' || e.code != octetinstr(Instr::LOOP) || e.nops != 4 || o[0].tag != tagnombre ||
         o[1].tag != tagnombre || o[2].tag != tagnombre || o[3].tag != tagexpression)
@@ -231,7 +234,68 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
     return true;
 }
 
+// (As lettredebouclevite, its number's comparison read straight from its
+// operand: what reading it leaves is apresexpressionlue's of an expression
+// that reads no element, apresplatlue.)
+[[gnu::noinline, gnu::section(VEXO_SAUTS_COMPARES)]] bool sautcompare(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
+    const int32_t base = baselocales;
+    const int tenu = tientcomparaison(f, x, mem(), base);
+    // (a named variable that holds no number: as it comes)
+    if (tenu < 0)
+        return lettredeboucle(f, e);
+    ++evenementsexternes;
+    const double mode = tronque(o[1].valeur), signet = tronque(o[2].valeur);
+    tabargs[0] = tronque(o[0].valeur);
+    tabargs[1] = mode;
+    tabargs[2] = signet;
+    apresplatlue(x, base, tenu);
+    ptrinstr = e.suivant;
+    Boucle* b = interieure();
+    if (!b)
+        return true;
+    if (b->compte == 0) {
+        depilerboucle();
+        return true;
+    }
+    if ((mode >= 1 && mode <= 2) != (tenu != 0)) {
+        b->retour = e.suivant;
+        return true;
+    }
+    if (!(signet >= 1)) {
+        b->retour = b->reprise;
+    } else {
+        const int32_t vers = b->signets[signet > 32 ? 32 : static_cast<std::size_t>(signet)];
+        if (vers != 0)
+            b->retour = vers;
+    }
+    ptrinstr = b->retour;
+    return true;
+}
+
 } // namespace rapide
+
+// The LOOP E of f of a literal flag, mode and bookmark whose one number
+// compares a plain operand with a literal, of the kind lettreboucle, marked
+// for sautcompare (rapide::sautcomparaison). (Run when decoding, after all
+// else is made of the form's loops, in a section after all the code.)
+[[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void marquersautscompares(Forme& f)
+{
+    for (Enonce& e : f.enonces) {
+        if (e.sorte != Sorte::lettreboucle || e.code != octetinstr(Instr::LOOP) || e.lettre != 'E' ||
+            e.nops != 4 || e.court != 0)
+            continue;
+        const Operande* o = f.operandes.data() + e.premier;
+        if (o[0].tag != tagnombre || o[1].tag != tagnombre || o[2].tag != tagnombre ||
+            o[3].tag != tagexpression)
+            continue;
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
+        if (x.comparaison != 0 && !x.elements && !x.effets)
+            e.court = rapide::sautcomparaison;
+    }
+}
 
 // LOOP B, installed apart: one more install in installerlettresboucles
 // moved the code after it.

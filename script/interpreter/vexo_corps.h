@@ -300,5 +300,7 @@ void mouvementssielements(const std::vector<MouvementCorps>& w, std::size_t debu
                           std::vector<uint16_t>& ou);
 int32_t tableaudernier(const Forme& f, const Enonce& e);
 void sansmodes(Forme& f);
+// (vexo_boucles.cpp; made at the end of sansmodes)
+void marquersautscompares(Forme& f);
 } // namespace Vexo
 #pragma GCC visibility pop

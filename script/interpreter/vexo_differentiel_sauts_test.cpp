@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 namespace
 {
@@ -121,10 +122,106 @@ TEST_F(DifferentielSauts, SautsDUnNombreCalcule)
     EXPECT_GE(decodes, 3 * (17 + 360 * 3));
 }
 
+bool sautcomparaison(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::lettreboucle && e.court == Vexo::rapide::sautcomparaison;
+}
+
+// LOOP E of a literal flag, mode and bookmark whose one number compares a
+// plain operand with a literal, which a road of its own reads: each
+// comparison on both sides of its literal and on it, named variables,
+// locals of a called script, a literal, negative and fractional literals,
+// a variable whose kind changes under the test or that holds no number,
+// every mode and bookmark with each flag, the loop's last pass, no loop at
+// all, a loop of the calling script; and the shapes left to the other roads
+// (two numbers, a flag not a literal, two variables compared, a function,
+// a minus).
+TEST_F(DifferentielSauts, SautsDUneComparaison)
+{
+    std::vector<std::vector<std::string>> programmes = {
+        {"s = 0\nx = 1\nLOOP(A, 40)\nLOOP(D)\nx = MOD(x * 75 + 74, 65537)\nLOOP(E, 1, 1, 0, x >= 20000)\n"
+         "s = s + x\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        {"LOOP(A, 3)\nLOOP(D)\nk = k + 1\nLOOP(E, 1, 1, 0, k < 4)\nLOOP(E, 1, 1, 0, k <= 6)\n"
+         "LOOP(E, 1, 0, 0, k > 8)\nLOOP(E, 1, 1, 0, k <> 10)\nLOOP(E, 1, 0, 0, k = 12)\n"
+         "LOOP(E, 0, 1, 0, k >= 13.5)\nn = n + k\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        {"LOOP(A, 4)\nLOOP(D)\nk = k - 1\nLOOP(E, 1, 1, 0, k > -3.5)\nLOOP(E, 1, 2, 0, 3 > 2)\n"
+         "LOOP(E, 1, 1, 0, 0 = 1)\nq = q + k\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        // Locals of a called script, inside its own loop and its caller's.
+        {"LOOP(A, 3)\nCALL(A, 20, 1, 2)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nLOOP(D)\nV2 = V2 + 1\nLOOP(E, 1, 1, 0, V2 < 5)\nLOOP(E, 1, 1, 0, V1 = 2)\n"
+         "t = t + V2\nEXITLOOP(A)\nENDLOOP(C)\nENDSUB(A)\n"},
+        {"LOOP(A, 3)\nLOOP(D)\nt = t + 1\nCALL(A, 20, 1)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nu = u + 1\nLOOP(E, 1, 1, 0, u <= 7)\nv = v + 1\nENDSUB(A)\n"},
+        // w's kind changed by MEM(3), or its number taken away by MEM(4),
+        // under the test, by the statement before it or earlier.
+        {"w = 1\nLOOP(A, 6)\nLOOP(D)\nk = k + 1\nw = w + MEM(k)\nLOOP(E, 1, 1, 0, w < 5)\nq = q + w\n"
+         "EXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        {"w = 1\nLOOP(A, 6)\nLOOP(D)\nk = k + 1\nq = MEM(k)\nLOOP(E, 1, 1, 0, w < 5)\nq = q + w\n"
+         "EXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        {"w = 1\nLOOP(A, 6)\nLOOP(D)\nk = k + 1\nq = MEM(k)\nLOOP(E, 1, 0, 0, w > 5)\nq = q + w\n"
+         "EXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        // The last pass closes the loop; no loop; a loop opened by the caller.
+        {"LOOP(A, 1)\nk = k + 1\nLOOP(E, 1, 1, 0, k < 9)\nk = k + 10\nENDLOOP(A)\nLOOP(E, 1, 1, 0, k > 0)\n"
+         "LOOP(E, 0, 0, 2, k = 0)\nj = 1\n"},
+    };
+    for (const char* drapeau : {"1", "0", "0.7"})
+        for (const char* mode : {"-1", "0", "1", "1.9", "2", "3", "4"})
+            for (const char* signet : {"-3", "0", "2", "5", "32", "33"})
+                programmes.push_back(
+                    {std::string("LOOP(A, 5)\nLOOP(D)\nLOOP(F, 2)\nq = q + 1\nLOOP(F, 32)\n"
+                                 "k = k + 1\nLOOP(E, ") +
+                     drapeau + ", " + mode + ", " + signet +
+                     ", k >= 3)\np = p + 1\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\nfin = k\n"});
+    const int prises = essais::deuxcheminsgenres(programmes, sautcomparaison, essais::memchangegenre);
+    // Every LOOP E above.
+    EXPECT_EQ(prises, 3 * (19 + 3 * 7 * 6));
+    const std::vector<std::vector<std::string>> autres = {
+        {"LOOP(A, 5)\nLOOP(D)\nk = k + 1\nLOOP(E, 1, 1, 0, k < 3, k > 0)\nLOOP(E, k, 1, 0, k = 4)\n"
+         "LOOP(E, 1, 1, 0, k < j)\nLOOP(E, 1, 1, 0, MOD(k, 2) = 1)\nLOOP(E, 1, 1, 0, -k < -5)\n"
+         "LOOP(E, 1, 1, 0, k)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+    };
+    EXPECT_EQ(essais::deuxcheminsgenres(autres, sautcomparaison, essais::memchangegenre), 0);
+}
+
+// Those LOOP E counted among what may act outside the engine as their
+// handler is: as many as the same loops whose comparisons the road of
+// chains of joined steps reads (`+ 0` joined to the operand).
+TEST_F(DifferentielSauts, SautsComparesComptes)
+{
+    const std::string programmes[][2] = {
+        {"x = 1\nLOOP(A, 50)\nLOOP(D)\nx = MOD(x * 75 + 74, 65537)\nLOOP(E, 1, 1, 0, x >= 20000)\n",
+         "x = 1\nLOOP(A, 50)\nLOOP(D)\nx = MOD(x * 75 + 74, 65537)\nLOOP(E, 1, 1, 0, x + 0 >= 20000)\n"},
+        {"LOOP(A, 9)\nk = k + 1\nLOOP(E, 1, 0, 0, k <= 4)\nLOOP(E, 0, 2, 0, k > 0)\n",
+         "LOOP(A, 9)\nk = k + 1\nLOOP(E, 1, 0, 0, k + 0 <= 4)\nLOOP(E, 0, 2, 0, k + 0 > 0)\n"},
+    };
+    const std::string fins[] = {"s = s + x\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n", "ENDLOOP(A)\n"};
+    for (std::size_t p = 0; p < std::size(programmes); ++p) {
+        uint64_t comptes[2] = {};
+        int prises[2] = {};
+        for (int forme = 0; forme < 2; ++forme) {
+            ASSERT_EQ(essais::compiler({programmes[p][forme] + fins[p]}), 0);
+            const uint64_t avant = Vexo::evenementsexternes;
+            lancer();
+            comptes[forme] = Vexo::evenementsexternes - avant;
+            const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+            ASSERT_NE(f, nullptr);
+            prises[forme] =
+                static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), sautcomparaison));
+        }
+        EXPECT_EQ(comptes[0], comptes[1]) << programmes[p][0];
+        EXPECT_GT(comptes[0], 50u) << programmes[p][0];
+        EXPECT_GT(prises[0], 0);
+        EXPECT_EQ(prises[1], 0);
+    }
+}
+
 TEST_F(DifferentielSauts, SurveillanceSurLesSautsCalcules)
 {
     surveillerpartout({{"x = 1\nLOOP(A, 100000)\nLOOP(D)\nx = MOD(x * 75 + 74, 65537)\n"
-                        "LOOP(E, 1, 1, 0, x >= 20000)\ns = s + x\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"}},
+                        "LOOP(E, 1, 1, 0, x >= 20000)\ns = s + x\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+                       {"LOOP(A, 100000)\nCALL(A, 20, 1)\nENDLOOP(A)\n",
+                        "SUBROUTINE(1)\nLOOP(D)\nLOOP(F, 3)\nV2 = V2 + 1\nLOOP(E, 1, 1, 3, V2 < 4)\n"
+                        "t = t + V2\nEXITLOOP(A)\nENDLOOP(C)\nENDSUB(A)\n"}},
                       7);
 }
 

@@ -239,6 +239,7 @@ namespace Vexo
         ote += n - j;
     }
     v.erase(v.end() - static_cast<std::ptrdiff_t>(ote), v.end());
+    marquersautscompares(f);
 }
 
 } // namespace Vexo

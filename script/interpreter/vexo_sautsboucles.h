@@ -211,6 +211,17 @@ bool lettredeboucle(const Forme& f, const Enonce& e);
 // the jump as sautde makes it; any other letter or shape by lettredeboucle.
 bool lettredebouclevite(const Forme& f, const Enonce& e);
 
+// Enonce::court of a LOOP E of a literal flag, mode and bookmark whose one
+// number compares a plain operand with a literal (`x >= 20000`,
+// Expression::comparaison), set when decoding (marquersautscompares):
+// lettredebouclevite hands it to sautcompare, which reads that comparison
+// straight from its operand, then jumps as sautde.
+inline constexpr uint8_t sautcomparaison = 1;
+// The section of sautcompare, after all the interpreter's code
+// (cmake/interprete.ld): it moves none of its routines.
+#define VEXO_SAUTS_COMPARES "vexo.sauts_compares"
+bool sautcompare(const Forme& f, const Enonce& e);
+
 // A statement of the kind lettredecodee: a letter with a direct routine
 // (the loop letters are of the kind lettreboucle) run by it once its
 // numbers are checked, any other by lettredecodee.
