@@ -300,7 +300,8 @@ void mouvementssielements(const std::vector<MouvementCorps>& w, std::size_t debu
                           std::vector<uint16_t>& ou);
 int32_t tableaudernier(const Forme& f, const Enonce& e);
 void sansmodes(Forme& f);
-// (vexo_boucles.cpp; made at the end of sansmodes)
+// The LOOP E of f that rapide::sautcompare runs marked
+// (rapide::sautcomparaison, vexo_boucles.cpp), at the end of sansmodes.
 void marquersautscompares(Forme& f);
 } // namespace Vexo
 #pragma GCC visibility pop

@@ -239,6 +239,8 @@ namespace Vexo
         ote += n - j;
     }
     v.erase(v.end() - static_cast<std::ptrdiff_t>(ote), v.end());
+    // (then the LOOP E of a comparison, which none of the loops' building
+    // reads again: vexo_boucles.cpp)
     marquersautscompares(f);
 }
 
