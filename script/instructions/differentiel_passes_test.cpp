@@ -7,7 +7,10 @@
 #include "script/interpreter/essaisgrille.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -547,9 +550,87 @@ TEST_F(DifferentielPassesTableaux, ElementsDeDeuxIndicesAuxBornes)
                     passes = essais::enpasses();
                 });
                 EXPECT_EQ(d, "") << lecture << p.x << " " << p.y << " " << a.borne << " " << a.valeur;
-                if (a.borne < 0 && std::string(p.x) == "0" && std::string(p.dx) == "0.25")
+                if (a.borne < 0 && std::string(p.x) == "0" && std::string(p.dx) == "0.25") {
                     EXPECT_TRUE(passes) << lecture;
+                }
             }
+}
+
+// Elements of two indices that the passes find again from the array they
+// kept: two arrays read in turn, an IF that tests one as a search of a
+// graph does, indices that leave the bounds (negative, past them, NaN)
+// within the passes, and the array's head written over within the passes
+// by an element of an array of one index whose bound was made larger (its
+// last element then over that head): its bounds then smaller, larger or
+// no longer of a number. Each runs from the bytes alone and from the
+// decoded forms to the same state.
+TEST_F(DifferentielPassesTableaux, ElementsDeDeuxIndicesRetrouves)
+{
+    const std::string tables = "TABLE(A, t, 9)\nTABLE(A, g, 4, 6)\nTABLE(A, h, 6, 4)\ni = 0\nLOOP(A, 35)\n"
+                               "a = MOD(i, 5)\nb = MOD(i, 7)\ng[a, b] = i\nh[b, a] = 40 - i\ni = i + 1\n"
+                               "ENDLOOP(A)\nk = 0\ne = 0\nf = 0\n";
+    struct Cas {
+        const char* nom;
+        const char* corps; // the loop's body; x and y its indices, c its count
+        const char* x;
+        const char* dx;
+        bool erreur; // the run ends on an error (of the undamaged array)
+    };
+    const Cas cas[] = {
+        {"deux tableaux", "s = s + g[x, y] * h[y, x]\nw = h[y, x] - g[x, y]\n", "0", "0.2", false},
+        {"un test de parcours", "IF(C, g[x, y] > 10, t[y] < 1)\ns = s + 1\nt[y] = s\nENDIF(A)\n", "0", "0.2",
+         false},
+        {"valeur puis element", "s = g[x, y] + s\nw = g[y, x] * 2\n", "0", "0.25", false},
+        {"negatif", "s = s + g[x, y]\n", "3", "-1", true},
+        {"premier au-dela", "s = s + g[x, y]\n", "0", "1", true},
+        {"second au-dela", "s = s + h[y, x]\n", "0", "1", true},
+        {"nan", "IF(C, c = 9)\nx = 0 / 0\nENDIF(A)\ns = s + g[x, y]\n", "0", "0", true},
+        {"nan en valeur", "IF(C, c = 9)\ny = 0 / 0\nENDIF(A)\ns = g[x, y] + s\n", "0", "0", true},
+    };
+    // The bytes that the element of t over g's head writes there, or none:
+    // its bounds then 0, 0, 0; 1, 0, 0; 4, 6, 1 (a larger step); 8, 6, 0 (a
+    // larger first bound); -1, 6, 0; 4, 6, -1; 4, 6, -2.
+    const std::optional<uint64_t> ecrits[] = {std::nullopt,
+                                              0,
+                                              1,
+                                              0x0000000100060004,
+                                              0x0000000000060008,
+                                              0x000000000006ffff,
+                                              0x0000ffff00060004,
+                                              0x0000fffe00060004};
+    const auto nom = [](const char* v) {
+        return Vexo::adressevariable(Vexo::cherchervariable(v)) + Vexo::DescVariable::valeur;
+    };
+    for (const Cas& c : cas)
+        for (const std::optional<uint64_t>& ecrit : ecrits) {
+            const std::string boucle = std::string("SUBROUTINE(1)\ns = 0\nc = 0\nx = ") + c.x +
+                                       "\ny = 0\nLOOP(A, 20)\n" + c.corps +
+                                       "IF(C, c = 5, e = 1)\nt[k] = f\nENDIF(A)\nx = x + " + c.dx +
+                                       "\ny = MOD(y + 1, 5)\nc = c + 1\nENDLOOP(A)\nENDSUB(A)\n";
+            bool passes = false;
+            int etat = 0;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({tables, boucle}), 0) << c.nom;
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                // t's bound made to reach g's head: k its last element.
+                const int32_t t = Vexo::lirelong(nom("t") + 8), g = Vexo::lirelong(nom("g") + 8);
+                ASSERT_EQ((g - t - 6) % 8, 0);
+                const int32_t k = (g - t - 6) / 8;
+                Vexo::ecrirecourt(t, static_cast<int16_t>(k));
+                Vexo::ecrirereel(nom("k"), k);
+                Vexo::ecrirereel(nom("e"), ecrit ? 1 : 0);
+                Vexo::ecrirereel(nom("f"), std::bit_cast<double>(ecrit.value_or(0)));
+                Vexo::executer(20, 1);
+                passes = essais::enpasses();
+                etat = Vexo::etatexec;
+            });
+            EXPECT_EQ(d, "") << c.nom << " " << ecrit.value_or(99);
+            if (!ecrit) {
+                EXPECT_EQ(etat != 0, c.erreur) << c.nom;
+                EXPECT_TRUE(passes) << c.nom;
+            }
+        }
 }
 
 // The same loops (but those that end on an error) run again and again, the
