@@ -258,7 +258,13 @@ SECTIONS
      ending at the same offset within its page likewise. */
   vexo.formules_reprises ALIGN(0x80) :
   {
+    /* (the marking and the steps first, then the routines that run the
+       steps at 0x1600 bytes in, where they lay: the steps' code took less
+       room when their rounding did) */
+    vexo_formules_reprises = .;
     *(vexo.formules_reprises)
+    . += (. != vexo_formules_reprises) * (vexo_formules_reprises + 0x1600 - .);
+    *(vexo.formules_reprises_suite)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* CALL B of four or five numbers that read elements, run by their steps
@@ -303,7 +309,12 @@ SECTIONS
      after them, ending at the same offset within its page likewise. */
   vexo.formules_dyadiques ALIGN(0x80) :
   {
+    /* (the steps first, then the routines that run them at 0x1700 bytes
+       in, where they lay, likewise) */
+    vexo_formules_dyadiques = .;
     *(vexo.formules_dyadiques)
+    . += (. != vexo_formules_dyadiques) * (vexo_formules_dyadiques + 0x1700 - .);
+    *(vexo.formules_dyadiques_suite)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* MATHTOOLS D of a literal slot run in place of its direct routine
@@ -322,6 +333,15 @@ SECTIONS
   {
     *(vexo.blocs_elements)
     *(.text.startup._GLOBAL__sub_I_vexo_blocselements.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
+  /* The rarer roads of the kept formulas' rounding to 15 digits, then the
+     scales of the binades it reads (vexo_formessignees.cpp), after them,
+     ending at the same offset within its page likewise. */
+  vexo.formules_arrondies ALIGN(0x80) :
+  {
+    *(vexo.formules_arrondies)
+    *(vexo.formules_echelles)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
 }
