@@ -265,6 +265,12 @@ SECTIONS
     *(vexo.formules_reprises)
     . += (. != vexo_formules_reprises) * (vexo_formules_reprises + 0x1600 - .);
     *(vexo.formules_reprises_suite)
+    /* (then, in the room left before the section's end, the rarer roads of
+       their rounding to 15 digits and the scales of the binades it reads,
+       and that rounding alone, which only the tests call) */
+    *(vexo.formules_reprises_arrondis)
+    *(vexo.formules_reprises_echelles)
+    *(vexo.formules_reprises_arrondi)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* CALL B of four or five numbers that read elements, run by their steps
@@ -333,15 +339,6 @@ SECTIONS
   {
     *(vexo.blocs_elements)
     *(.text.startup._GLOBAL__sub_I_vexo_blocselements.cpp)
-    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
-  }
-  /* The rarer roads of the kept formulas' rounding to 15 digits, then the
-     scales of the binades it reads (vexo_formessignees.cpp), after them,
-     ending at the same offset within its page likewise. */
-  vexo.formules_arrondies ALIGN(0x80) :
-  {
-    *(vexo.formules_arrondies)
-    *(vexo.formules_echelles)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
 }

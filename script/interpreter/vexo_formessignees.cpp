@@ -59,10 +59,13 @@
 // (the routines that run those steps after them, at their places past the
 // room the steps' routine leaves)
 #define VEXO_DYADIQUES_SUITE gnu::section("vexo.formules_dyadiques_suite")
-// The rounding's rarer roads and the scales of the binades it reads, after
-// all the other code (cmake/interprete.ld), so that nothing moves.
-#define VEXO_ARRONDIS gnu::section("vexo.formules_arrondies")
-#define VEXO_ECHELLES "vexo.formules_echelles"
+// The rounding's rarer roads and the scales of the binades it reads, in
+// the room that the section of the steps that take a value read again
+// leaves after its routines (cmake/interprete.ld), so that nothing moves.
+#define VEXO_ARRONDIS gnu::section("vexo.formules_reprises_arrondis")
+#define VEXO_ECHELLES "vexo.formules_reprises_echelles"
+// (and the rounding by that road alone, which no program calls, after them)
+#define VEXO_ARRONDIS_ESSAI gnu::section("vexo.formules_reprises_arrondi")
 
 namespace Vexo2
 {
@@ -269,9 +272,9 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
 // lie in it too), so that 10^k puts each of its values in [1e14, 2e15);
 // `moins` is 10^(k - 1), for those that 10^k puts at 1e15 or past it (1 in
 // the last binade, whose values under 1e15 10^0 keeps under it). Then the
-// constants of the rounding. In a section of its own after all the code
-// (cmake/interprete.ld), and read from there by echelles(), so that no
-// constant of the program moves (none is added to them).
+// constants of the rounding. In a section of its own (VEXO_ECHELLES), and
+// read from there by echelles(), so that no constant of the program moves
+// (none is added to them).
 constexpr uint64_t premiereechelle = 996;
 constexpr std::size_t binades = 1072 - premiereechelle + 1;
 struct Echelles {
@@ -1645,7 +1648,7 @@ namespace
     return arrondirenligne(v);
 }
 
-[[gnu::noinline, VEXO_ARRONDIS]] bool arrondirpasechelles(double& v)
+[[gnu::noinline, VEXO_ARRONDIS_ESSAI]] bool arrondirpasechelles(double& v)
 {
     return arrondirechelles(v);
 }
