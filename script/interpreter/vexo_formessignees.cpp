@@ -359,8 +359,8 @@ double arrondi15pres(double a, double x, double p);
     return qd / p;
 }
 
-// arrondi15enligne(m, m) out of line (m > 0), its rarer roads after all
-// the code.
+// arrondi15enligne(m, m) out of line (m > 0), its rarer roads with the
+// steps that take a value read again (VEXO_ARRONDIS).
 [[gnu::noinline, VEXO_SIGNEES]] double arrondi15vite(double m)
 {
     return arrondi15enligne(m, m);
