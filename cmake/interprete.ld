@@ -260,7 +260,19 @@ SECTIONS
      ending at the same offset within its page likewise. */
   vexo.formules_reprises ALIGN(0x80) :
   {
+    /* (the marking and the steps first, then the routines that run the
+       steps at 0x1600 bytes in, where they lay: the steps' code took less
+       room when their rounding did) */
+    vexo_formules_reprises = .;
     *(vexo.formules_reprises)
+    . += (. != vexo_formules_reprises) * (vexo_formules_reprises + 0x1600 - .);
+    *(vexo.formules_reprises_suite)
+    /* (then, in the room left before the section's end, the rarer roads of
+       their rounding to 15 digits and the scales of the binades it reads,
+       and that rounding alone, which only the tests call) */
+    *(vexo.formules_reprises_arrondis)
+    *(vexo.formules_reprises_echelles)
+    *(vexo.formules_reprises_arrondi)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* CALL B of four or five numbers that read elements, run by their steps
@@ -305,7 +317,12 @@ SECTIONS
      after them, ending at the same offset within its page likewise. */
   vexo.formules_dyadiques ALIGN(0x80) :
   {
+    /* (the steps first, then the routines that run them at 0x1700 bytes
+       in, where they lay, likewise) */
+    vexo_formules_dyadiques = .;
     *(vexo.formules_dyadiques)
+    . += (. != vexo_formules_dyadiques) * (vexo_formules_dyadiques + 0x1700 - .);
+    *(vexo.formules_dyadiques_suite)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* MATHTOOLS D of a literal slot run in place of its direct routine

@@ -227,6 +227,10 @@ double evaluerplagereprises(int premier, int dernier, int32_t locales);
 // for the sign of a zero), by that road; false, v left, for NaN.
 bool arrondirpasenligne(double& v);
 
+// arrondirpasenligne(v) by the road of the steps that take a value read
+// again (evaluerreprises, evaluerplagereprises), the same value.
+bool arrondirpasechelles(double& v);
+
 // arrondirpasenligne(v) by the road that keeps a value q / 2^j of 15
 // digits or fewer (q odd) as it is; garde tells whether it did.
 bool arrondirpasdyadique(double& v, bool& garde);

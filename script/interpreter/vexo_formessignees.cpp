@@ -49,10 +49,23 @@
 // value read again from its first reading, and the marking of those reads,
 // after all the other code (cmake/interprete.ld), so that nothing moves.
 #define VEXO_REPRISES gnu::section("vexo.formules_reprises")
+// (the routines that run those steps after them, at their places past the
+// room the steps' routine leaves)
+#define VEXO_REPRISES_SUITE gnu::section("vexo.formules_reprises_suite")
 // The steps whose values the rounding keeps as they are, fractions of a
 // power of two of few digits, tested for that first: after all the other
 // code (cmake/interprete.ld), so that nothing moves.
 #define VEXO_DYADIQUES gnu::section("vexo.formules_dyadiques")
+// (the routines that run those steps after them, at their places past the
+// room the steps' routine leaves)
+#define VEXO_DYADIQUES_SUITE gnu::section("vexo.formules_dyadiques_suite")
+// The rounding's rarer roads and the scales of the binades it reads, in
+// the room that the section of the steps that take a value read again
+// leaves after its routines (cmake/interprete.ld), so that nothing moves.
+#define VEXO_ARRONDIS gnu::section("vexo.formules_reprises_arrondis")
+#define VEXO_ECHELLES "vexo.formules_reprises_echelles"
+// (and the rounding by that road alone, which no program calls, after them)
+#define VEXO_ARRONDIS_ESSAI gnu::section("vexo.formules_reprises_arrondi")
 
 namespace Vexo2
 {
@@ -252,38 +265,129 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
 #endif
 }
 
-// arrondi15court(m) without its products in 128 bits: m * 10^k in doubles,
-// rounded to the whole number q, divided by 10^k as there. The rounded
-// product x gives the exact one's q where q lies strictly between 1e14 and
-// 1e15 (x then does too, and so does the exact product, both bounds being
-// doubles) and x is no half: every half is a double there, so the exact
-// product lies on the same side of each half as x, or x is that half. A
-// half (2x an odd whole number), a q at either bound and a product the
-// first k puts past them are arrondi15court's, as is anything out of that
-// (no constant of its own: the program's constants stay where they are).
-[[gnu::noinline, VEXO_SIGNEES]] double arrondi15vite(double m)
+// The scale of each binade of the common range [1e-8, 1e15): for m in
+// [2^(e - 1023), 2^(e - 1022)), e its biased exponent from 996 (2^-27) to
+// 1072 (2^49), `dix` is 10^k for the k that puts the binade's least value
+// in [1e14, 1e15) (22 at most: the first binade's values from 1e-8 on then
+// lie in it too), so that 10^k puts each of its values in [1e14, 2e15);
+// `moins` is 10^(k - 1), for those that 10^k puts at 1e15 or past it (1 in
+// the last binade, whose values under 1e15 10^0 keeps under it). Then the
+// constants of the rounding. In a section of its own (VEXO_ECHELLES), and
+// read from there by echelles(), so that no constant of the program moves
+// (none is added to them).
+constexpr uint64_t premiereechelle = 996;
+constexpr std::size_t binades = 1072 - premiereechelle + 1;
+struct Echelles {
+    double dix[binades];
+    double moins[binades];
+    // 1.5 * 2^52: x + 1.5 * 2^52 - 1.5 * 2^52 is x rounded to a whole
+    // number half to even, for x below 2^51 in size
+    double entier;
+    double moitie;
+    double bas;
+    double haut;
+};
+[[gnu::section(VEXO_ECHELLES)]] constexpr Echelles echellesbinaires = [] {
+    Echelles t{};
+    for (std::size_t i = 0; i < binades; ++i) {
+        const int n = static_cast<int>(premiereechelle + i) - 1023;
+        // floor(log10(2^n)), worked out on whole numbers
+        int f = 0;
+        if (n >= 0) {
+            const uint64_t deux = uint64_t{1} << n;
+            for (uint64_t d = 10; d <= deux; d *= 10)
+                ++f;
+        } else {
+            const uint64_t deux = uint64_t{1} << -n;
+            for (uint64_t d = 1; d < deux; d *= 10)
+                --f;
+        }
+        const int k = std::min(14 - f, 22);
+        t.dix[i] = dixd[static_cast<std::size_t>(k)];
+        t.moins[i] = k > 0 ? dixd[static_cast<std::size_t>(k - 1)] : 1.0;
+    }
+    t.entier = 6755399441055744.0;
+    t.moitie = 0.5;
+    t.bas = 1e14;
+    t.haut = 1e15;
+    return t;
+}();
+
+// The table, as the compiler cannot see through: its values read from it,
+// not made constants of the code.
+[[gnu::always_inline]] inline const Echelles& echelles()
+{
+    const Echelles* t = &echellesbinaires;
+    asm("" : "+r"(t));
+    return *t;
+}
+
+double arrondi15pres(double a, double x, double p);
+
+// The value a, of magnitude m in [1e-8, 1e15), rounded to 15 significant
+// digits as the text writes it and reads it back, with its sign: a * 10^k
+// for the scale of m's binade (echellesbinaires), rounded to the whole
+// number q half to even as the writing of 15 digits rounds it, then q
+// divided by 10^k: both exact doubles, so the one division rounds as the
+// reading of the digits does (their value being q / 10^k exactly). The
+// rounded product x stands for the exact one where x lies between 1e14 and
+// 1e15 in size, both bounds being doubles, strictly: the exact one does
+// too, so 10^k gives it 15 digits before the point; or at 1e14: the exact
+// one then lies within 2^-7 of it, and where it lies under it, 10^(k + 1)
+// gives its 15 digits, which round to 10^15, the same value 10^(14 - k)
+// as 1e14 / 10^k. And where x is no half: every half is a double there
+// (their spacing is 1/8 at most), so the exact product lies on the same
+// side of each half as x, or x is that half (x - q is exact, the two lying
+// within a factor of two of each other, and 0.5 in size for a half). A
+// half, or a product past either bound, goes to arrondi15pres.
+[[gnu::always_inline]] inline double arrondi15enligne(double a, double m)
 {
     uint64_t b;
     std::memcpy(&b, &m, sizeof b);
-    // floor(log10(m)) is e10 or e10 + 1.
-    const int e10 = ((static_cast<int>(b >> 52) - 1023) * 1233) >> 12;
-    int k = std::min(14 - e10, 22);
-    double x = m * dixd[static_cast<std::size_t>(k)];
-    int64_t q = auplusproche(x);
-    if (q >= 1000000000000000 && k > 0) {
-        --k;
-        x = m * dixd[static_cast<std::size_t>(k)];
-        q = auplusproche(x);
+    const uint64_t e = (b >> 52) - premiereechelle;
+    const Echelles& t = echelles();
+    double p = t.dix[e];
+    double x = a * p;
+    if (std::fabs(x) >= t.haut) [[unlikely]] {
+        p = t.moins[e];
+        x = a * p;
     }
-    // (one test of both, without a branch on the half's parity, which
-    // follows the value)
-    const double deux = x + x;
-    const int64_t d = auplusproche(deux);
-    const bool moitie = (static_cast<double>(d) == deux) & (d != 2 * q);
-    const bool dehors = static_cast<uint64_t>(q - 100000000000001) > 899999999999998u;
-    if (dehors | moitie) [[unlikely]]
-        return arrondi15court(m);
-    return static_cast<double>(q) / dixd[static_cast<std::size_t>(k)];
+    const double qd = (x + t.entier) - t.entier;
+    const bool moitie = std::fabs(x - qd) >= t.moitie;
+    if (!(std::fabs(x) >= t.bas) | moitie) [[unlikely]]
+        return arrondi15pres(a, x, p);
+    return qd / p;
+}
+
+// arrondi15enligne(m, m) out of line (m > 0), its rarer roads with the
+// steps that take a value read again (VEXO_ARRONDIS).
+[[gnu::noinline, VEXO_SIGNEES]] double arrondi15vite(double m)
+{
+    return arrondi15enligne(m, m);
+}
+
+// arrondi15enligne(a, m)'s value where x = a * p (p the scale of m's
+// binade) is a half or lies past 1e14 or 1e15 in size: for a half,
+// the side of it that the exact product lies on is the sign of the error of
+// the rounded one, which the fused product gives exactly (a tie, where it
+// is 0, rounds to even as x does); else arrondi15court's.
+[[gnu::noinline, VEXO_ARRONDIS]] double arrondi15pres(double a, double x, double p)
+{
+    const Echelles& t = echelles();
+    const double m = std::fabs(a);
+    const double y = std::fabs(x);
+    if (y >= t.bas && y < t.haut) {
+        double qd = (y + t.entier) - t.entier;
+        if (std::fabs(y - qd) >= t.moitie) {
+            const double erreur = std::fma(m, p, -y);
+            if (erreur > 0)
+                qd = y + t.moitie;
+            else if (erreur < 0)
+                qd = y - t.moitie;
+        }
+        return std::copysign(qd / p, a);
+    }
+    return std::copysign(arrondi15court(m), a);
 }
 
 // A value as the text writes it and reads it back, out of arrondi15court's
@@ -321,12 +425,14 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     return true;
 }
 
-// arrondi15vite(m) in line: the same product, whole number and division,
-// the half found from the rounded product's distance to that whole number
+// arrondi15enligne(m, m) by the product of m and the power of ten that
+// the decimal exponent worked out from the binary one gives, as
+// arrondi15court does, with its whole number and division, the half
+// found from the rounded product's distance to that whole number
 // (exact, the two lying within a factor of two of each other where the
 // whole number lies between the bounds: x - q is +-0.5 exactly for a half,
 // whose double truncates to +-1, and any other distance to 0).
-[[gnu::always_inline]] inline double arrondi15enligne(double m)
+[[gnu::always_inline]] inline double arrondi15produit(double m)
 {
     uint64_t b;
     std::memcpy(&b, &m, sizeof b);
@@ -347,7 +453,7 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     return qd / dixd[static_cast<std::size_t>(k)];
 }
 
-// arrondirsigne() with arrondi15vite in line, the common range tested
+// arrondirsigne() with arrondi15produit in line, the common range tested
 // first (a NaN fails both of its bounds).
 [[gnu::always_inline]] inline bool arrondirenligne(double& a)
 {
@@ -357,7 +463,7 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
         return true;
     }
     if (m >= 1e-8 && m < 1e15) [[likely]] {
-        a = std::copysign(arrondi15enligne(m), a);
+        a = std::copysign(arrondi15produit(m), a);
         return true;
     }
     if (std::isnan(a))
@@ -366,11 +472,34 @@ constexpr std::array<unsigned __int128, 23> dixe = [] {
     return true;
 }
 
-// The rounding of the steps: arrondirenligne where `enligne`, else
-// arrondirsigne.
-template <bool enligne> [[gnu::always_inline]] inline bool arrondirpas(double& a)
+// arrondirenligne() with arrondi15enligne in line.
+[[gnu::always_inline]] inline bool arrondirechelles(double& a)
 {
-    if constexpr (enligne)
+    const double m = std::fabs(a);
+    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
+        a = a + 0.0; // -0 as 0, as ecrite() writes it
+        return true;
+    }
+    if (m >= 1e-8 && m < 1e15) [[likely]] {
+        a = arrondi15enligne(a, m);
+        return true;
+    }
+    if (std::isnan(a))
+        return false;
+    a = ecritetexte(a);
+    return true;
+}
+
+// The roads of the steps' rounding, which give the same values:
+// arrondirsigne (parappel), arrondirenligne (parproduit), arrondirechelles
+// (parechelles). (The slots' routine of MATHTOOLS E, evaluerplageenligne,
+// keeps arrondirenligne: its code keeps its room.)
+enum Route { parappel, parproduit, parechelles };
+template <Route route> [[gnu::always_inline]] inline bool arrondirpas(double& a)
+{
+    if constexpr (route == parechelles)
+        return arrondirechelles(a);
+    else if constexpr (route == parproduit)
         return arrondirenligne(a);
     else
         return arrondirsigne(a);
@@ -406,7 +535,7 @@ template <bool enligne> [[gnu::always_inline]] inline bool arrondirpas(double& a
             return true;
         }
         ++bilan;
-        a = std::copysign(arrondi15enligne(m), a);
+        a = arrondi15enligne(a, m);
         return true;
     }
     if (std::isnan(a))
@@ -416,14 +545,14 @@ template <bool enligne> [[gnu::always_inline]] inline bool arrondirpas(double& a
 }
 
 // The rounding of the steps of programmesigne: arrondirdyadique where
-// `dyadiques`, else arrondirpas<enligne>.
-template <bool enligne, bool dyadiques, typename Bilan>
+// `dyadiques`, else arrondirpas<route>.
+template <Route route, bool dyadiques, typename Bilan>
 [[gnu::always_inline]] inline bool arrondirvaleur(double& a, [[maybe_unused]] Bilan& bilan)
 {
     if constexpr (dyadiques)
         return arrondirdyadique(a, bilan);
     else
-        return arrondirpas<enligne>(a);
+        return arrondirpas<route>(a);
 }
 
 // Whether the operators of the group [a, b), operands between operators,
@@ -647,15 +776,15 @@ bool compilersigne(const FormeFormule& f, Programme& prog, std::size_t a, std::s
 // The local n (0 .. 9) of the head at m, rounded as arrondirsigne rounds
 // it; false where it gives up on it, as a locale step marked `signe` or
 // not.
-template <bool enligne = false>
+template <Route route = parappel>
 [[gnu::always_inline]] inline bool localesignee(const uint8_t* m, uint32_t n, bool signe, double& x)
 {
     std::memcpy(&x, m + 6 + 8 * n, 8);
-    return arrondirpas<enligne>(x) && (x >= 0 || signe);
+    return arrondirpas<route>(x) && (x >= 0 || signe);
 }
 
 // localesignee() with the rounding of arrondirvaleur.
-template <bool enligne, bool dyadiques, typename Bilan>
+template <Route route, bool dyadiques, typename Bilan>
 [[gnu::always_inline]] inline bool localevaleur(const uint8_t* m, uint32_t n, bool signe, double& x,
                                                 [[maybe_unused]] Bilan& bilan)
 {
@@ -663,7 +792,7 @@ template <bool enligne, bool dyadiques, typename Bilan>
         std::memcpy(&x, m + 6 + 8 * n, 8);
         return arrondirdyadique(x, bilan) && (x >= 0 || signe);
     } else {
-        return localesignee<enligne>(m, n, signe, x);
+        return localesignee<route>(m, n, signe, x);
     }
 }
 
@@ -675,8 +804,9 @@ template <bool enligne, bool dyadiques, typename Bilan>
 // reprises: a value read again taken from its first reading, as
 // Programme::reprise marks it, ABS, COS and SIN worked out here, the size
 // of a rounded value not rounded again, the square of a whole number
-// without pow: the same values again; dyadiques: each rounding by
-// arrondirdyadique, which gives them too, Programme::ecart and dyadiques
+// without pow, each rounding by arrondirechelles: the same values again;
+// dyadiques: each rounding by arrondirdyadique (its other values by
+// arrondi15enligne), which gives them too, Programme::ecart and dyadiques
 // brought up to date after the run)
 template <bool enligne = false, bool reprises = false, bool dyadiques = false>
 [[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
@@ -694,6 +824,8 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
     };
     [[maybe_unused]] std::conditional_t<dyadiques, int, Rien> bilan{};
     const int nombre = prog.nombre;
+    // (the rounding's road: arrondirechelles for reprises)
+    constexpr Route route = !enligne ? parappel : reprises ? parechelles : parproduit;
     // The operands of an operation step: a the left, b the right.
     double a, b;
     const auto operandes = [&](const Pas& p) {
@@ -707,7 +839,7 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
             b = p.v;
             return true;
         }
-        return localevaleur<enligne, dyadiques>(m, p.element, p.signelocale, b, bilan);
+        return localevaleur<route, dyadiques>(m, p.element, p.signelocale, b, bilan);
     };
     for (int k = 0; k < nombre; ++k) {
         const Pas& p = prog.pas[k];
@@ -727,13 +859,13 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
                     if (x < 0 && !p.signe)
                         return false;
                 } else {
-                    if (!localevaleur<enligne, dyadiques>(m, static_cast<uint32_t>(p.n), p.signe, x, bilan))
+                    if (!localevaleur<route, dyadiques>(m, static_cast<uint32_t>(p.n), p.signe, x, bilan))
                         return false;
                     if (r > 0)
                         vus[r - 1] = x;
                 }
             } else {
-                if (!localevaleur<enligne, dyadiques>(m, static_cast<uint32_t>(p.n), p.signe, x, bilan))
+                if (!localevaleur<route, dyadiques>(m, static_cast<uint32_t>(p.n), p.signe, x, bilan))
                     return false;
             }
             *h++ = haut;
@@ -754,7 +886,7 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
                     if (rec == 0)
                         return false;
                     x = reel(rec + 12);
-                    if (!arrondirvaleur<enligne, dyadiques>(x, bilan) || (x < 0 && !p.signe))
+                    if (!arrondirvaleur<route, dyadiques>(x, bilan) || (x < 0 && !p.signe))
                         return false;
                     if (r > 0)
                         vus[r - 1] = x;
@@ -766,7 +898,7 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
                 if (rec == 0)
                     return false;
                 double x = reel(rec + 12);
-                if (!arrondirvaleur<enligne, dyadiques>(x, bilan) || (x < 0 && !p.signe))
+                if (!arrondirvaleur<route, dyadiques>(x, bilan) || (x < 0 && !p.signe))
                     return false;
                 *h++ = haut;
                 haut = x;
@@ -777,7 +909,7 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
             if (!operandes(p))
                 return false;
             haut = p.op == '*' ? a * b : a / b;
-            if (!arrondirvaleur<enligne, dyadiques>(haut, bilan) || (haut < 0 && !p.signe))
+            if (!arrondirvaleur<route, dyadiques>(haut, bilan) || (haut < 0 && !p.signe))
                 return false;
             break;
         }
@@ -785,7 +917,7 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
             if (!operandes(p))
                 return false;
             haut = p.op == '+' ? a + b : a - b;
-            if (!arrondirvaleur<enligne, dyadiques>(haut, bilan))
+            if (!arrondirvaleur<route, dyadiques>(haut, bilan))
                 return false;
             break;
         }
@@ -830,7 +962,7 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
                     break;
                 }
             }
-            if (!arrondirvaleur<enligne, dyadiques>(haut, bilan) || haut < 0)
+            if (!arrondirvaleur<route, dyadiques>(haut, bilan) || haut < 0)
                 return false;
             break;
         }
@@ -860,7 +992,7 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
             } else {
                 haut = fonction(p.n, haut);
             }
-            if (!arrondirvaleur<enligne, dyadiques>(haut, bilan) || (haut < 0 && !p.signe))
+            if (!arrondirvaleur<route, dyadiques>(haut, bilan) || (haut < 0 && !p.signe))
                 return false;
             break;
         default:
@@ -1516,6 +1648,11 @@ namespace
     return arrondirenligne(v);
 }
 
+[[gnu::noinline, VEXO_ARRONDIS_ESSAI]] bool arrondirpasechelles(double& v)
+{
+    return arrondirechelles(v);
+}
+
 namespace
 {
 
@@ -1563,7 +1700,7 @@ template <bool dyadiques = false>
     return p != nullptr && p->reprises;
 }
 
-[[gnu::noinline, VEXO_REPRISES]] double creneaureprises(std::size_t n, int32_t locales)
+[[gnu::noinline, VEXO_REPRISES_SUITE]] double creneaureprises(std::size_t n, int32_t locales)
 {
     return valeurcreneaureprises(n, locales, 10, 0);
 }
@@ -1573,7 +1710,7 @@ double plagedyadiques(int premier, int dernier, int32_t locales);
 
 } // namespace
 
-[[VEXO_REPRISES]] double evaluerreprises(std::size_t n, int32_t locales)
+[[VEXO_REPRISES_SUITE]] double evaluerreprises(std::size_t n, int32_t locales)
 {
     if (!parreprises(n))
         return evaluercreneau(n, locales);
@@ -1585,7 +1722,7 @@ double plagedyadiques(int premier, int dernier, int32_t locales);
 namespace
 {
 
-[[gnu::noinline, VEXO_REPRISES]] double plagereprises(int premier, int dernier, int32_t locales)
+[[gnu::noinline, VEXO_REPRISES_SUITE]] double plagereprises(int premier, int dernier, int32_t locales)
 {
     double valeur = 0;
     unsigned ecrite = 10;
@@ -1613,7 +1750,7 @@ namespace
 
 // A range none of whose slots takes this road goes to evaluerplageenligne
 // whole, as before (a jump, with no frame of its own).
-[[VEXO_REPRISES]] double evaluerplagereprises(int premier, int dernier, int32_t locales)
+[[VEXO_REPRISES_SUITE]] double evaluerplagereprises(int premier, int dernier, int32_t locales)
 {
     for (int r = premier; r <= dernier; ++r)
         if (parreprises(static_cast<std::size_t>(r)))
@@ -1764,12 +1901,12 @@ namespace
 // creneaureprises() and plagereprises() whose slots go by
 // programmedyadiques where their program's `dyadiques` is set (evaluerreprises
 // and evaluerplagereprises take these where it is set for the first slot).
-[[gnu::noinline, VEXO_DYADIQUES]] double creneaudyadiques(std::size_t n, int32_t locales)
+[[gnu::noinline, VEXO_DYADIQUES_SUITE]] double creneaudyadiques(std::size_t n, int32_t locales)
 {
     return valeurcreneaureprises<true>(n, locales, 10, 0);
 }
 
-[[gnu::noinline, VEXO_DYADIQUES]] double plagedyadiques(int premier, int dernier, int32_t locales)
+[[gnu::noinline, VEXO_DYADIQUES_SUITE]] double plagedyadiques(int premier, int dernier, int32_t locales)
 {
     double valeur = 0;
     unsigned ecrite = 10;
@@ -1802,7 +1939,7 @@ namespace
 
 } // namespace
 
-[[gnu::noinline, VEXO_DYADIQUES]] bool arrondirpasdyadique(double& v, bool& garde)
+[[gnu::noinline, VEXO_DYADIQUES_SUITE]] bool arrondirpasdyadique(double& v, bool& garde)
 {
     int bilan = 0;
     const bool lu = arrondirdyadique(v, bilan);

@@ -536,6 +536,127 @@ TEST_F(FormulesTexte, StepsRoundedLikeTheText)
     }
 }
 
+// Each road of the steps' rounding (in line, by the scales of the binades,
+// by the test for fractions of a power of two first) against the text's
+// writing of 15 digits and reading back, over millions of values: random
+// bits of every exponent, random magnitudes of the common range, decimals
+// of 15, 16 and 17 digits, halves at the 15th digit and the doubles a few
+// steps either side, the bounds of each binade and the powers of ten with
+// the doubles beside them, whole numbers under and around 1e15, subnormals,
+// huge values, both zeros, infinities and NaN, each of either sign.
+TEST_F(FormulesTexte, EveryRoadOfTheRoundingGivesTheTextsValue)
+{
+    std::vector<double> valeurs = {0.0,
+                                   5e-324,
+                                   2.2250738585072014e-308,
+                                   1e-310,
+                                   1e300,
+                                   1.7976931348623157e308,
+                                   INFINITY,
+                                   std::nan(""),
+                                   1e15 - 1,
+                                   1e15 + 1,
+                                   1e15 + 0.5,
+                                   1e15 - 0.5,
+                                   999999999999999.5,
+                                   99999999999999.95,
+                                   1e-8,
+                                   0.1,
+                                   0.5,
+                                   2.0 / 3};
+    const auto voisins = [&valeurs](double v, int n) {
+        double bas = v, haut = v;
+        valeurs.push_back(v);
+        for (int k = 0; k < n; ++k) {
+            bas = std::nextafter(bas, 0.0);
+            haut = std::nextafter(haut, INFINITY);
+            valeurs.push_back(bas);
+            valeurs.push_back(haut);
+        }
+    };
+    // the bounds of the binades of the common range and past it, the powers
+    // of ten (from their text, the double nearest each)
+    for (int n = -40; n <= 60; ++n)
+        voisins(std::ldexp(1.0, n), 4);
+    for (int e = -12; e <= 17; ++e) {
+        char texte[16];
+        std::snprintf(texte, sizeof texte, "1e%d", e);
+        double d = 0;
+        std::from_chars(texte, texte + std::strlen(texte), d);
+        voisins(d, 8);
+    }
+    uint64_t etat = 0x2545F4914F6CDD1DULL;
+    const auto tirer = [&etat] {
+        etat ^= etat << 13;
+        etat ^= etat >> 7;
+        etat ^= etat << 17;
+        return etat;
+    };
+    const auto lire = [](const char* texte) {
+        double d = 0;
+        std::from_chars(texte, texte + std::strlen(texte), d);
+        return d;
+    };
+    constexpr uint64_t quinze = 1000000000000000; // 10^15
+    for (int n = 0; n < 400000; ++n) {
+        // any bits
+        const uint64_t b = tirer();
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        valeurs.push_back(v);
+        // a magnitude of the common range and about it, 1e-10 .. 1e17
+        const double u = static_cast<double>(tirer() >> 11) / 9007199254740992.0;
+        valeurs.push_back(std::pow(10.0, -10 + 27 * u));
+        // a random double of an exponent of the common range
+        const uint64_t e = 990 + tirer() % 90;
+        const uint64_t m = (tirer() >> 12) | (e << 52);
+        std::memcpy(&v, &m, sizeof v);
+        valeurs.push_back(v);
+        // decimals of 15, 16 and 17 digits, 10^-24 .. 10^2 in size
+        char texte[48];
+        const int p = static_cast<int>(tirer() % 27) - 24;
+        std::snprintf(texte, sizeof texte, "%llue%d",
+                      static_cast<unsigned long long>(quinze / 10 + tirer() % (quinze - quinze / 10)), p);
+        valeurs.push_back(lire(texte));
+        std::snprintf(texte, sizeof texte, "%llue%d",
+                      static_cast<unsigned long long>(quinze + tirer() % (9 * quinze)), p - 1);
+        valeurs.push_back(lire(texte));
+        std::snprintf(texte, sizeof texte, "%llue%d",
+                      static_cast<unsigned long long>(10 * quinze + tirer() % (90 * quinze)), p - 2);
+        valeurs.push_back(lire(texte));
+        // a half at the 15th digit, and the doubles a few steps either side
+        std::snprintf(texte, sizeof texte, "%llu5e%d",
+                      static_cast<unsigned long long>(quinze / 10 + tirer() % (quinze - quinze / 10)), p - 1);
+        voisins(lire(texte), 2);
+        // a whole number under 1e15, and the double after it
+        const auto w = static_cast<double>(tirer() % quinze);
+        valeurs.push_back(w);
+        valeurs.push_back(std::nextafter(w, INFINITY));
+    }
+    for (const double x : valeurs) {
+        for (const double v : {x, -x}) {
+            const uint64_t attendu = bits(ecriteparletexte(v));
+            double r = v;
+            const bool lu = Vexo2::arrondirpasechelles(r);
+            double s = v;
+            const bool lus = Vexo2::arrondirpasenligne(s);
+            double t = v;
+            bool garde = false;
+            const bool lut = Vexo2::arrondirpasdyadique(t, garde);
+            if (std::isnan(v)) {
+                ASSERT_FALSE(lu);
+                ASSERT_FALSE(lus);
+                ASSERT_FALSE(lut);
+                continue;
+            }
+            ASSERT_TRUE(lu && lus && lut) << v;
+            ASSERT_EQ(bits(r), attendu) << std::hexfloat << v;
+            ASSERT_EQ(bits(s), attendu) << std::hexfloat << v;
+            ASSERT_EQ(bits(t), attendu) << std::hexfloat << v;
+        }
+    }
+}
+
 // The road that keeps a fraction of a power of two of 15 digits or fewer as
 // it is, against the text's writing and reading back, and whether it kept
 // it, worked out here on whole numbers: q / 2^j for odd q at and around the
