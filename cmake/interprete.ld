@@ -324,6 +324,13 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_blocselements.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The called blocks run whole from their first statement
+     (VEXO_BLOCS_ENTIERS, vexo_blocappel.h), likewise. */
+  vexo.blocs_entiers ALIGN(0x80) :
+  {
+    *(vexo.blocs_entiers)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
