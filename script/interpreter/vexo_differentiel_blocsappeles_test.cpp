@@ -1519,7 +1519,7 @@ bool entiersaisi()
 }
 
 // Blocks that call themselves by CALL B and return by RETURN B and ENDSUB,
-// run whole. Counts down by two calls a pass with a manual stack (the
+// run whole (a local given a literal among them). Counts down by two calls a pass with a manual stack (the
 // towers), under an ELSEIF and an ELSE, RETURN B at the depth `k` says,
 // each call a frame; w read by plain assignments and as an index (MEM(3)
 // changes its kind between the calls).
@@ -1529,7 +1529,7 @@ const char* const fibo = "SUBROUTINE(1)\nIF(C, V1 < 2)\nf = f + V1\nRETURN(B)\nE
 const char* const fiboappels =
     "TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\nf = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9) + 1)\n"
     "s = s + f + d + V0 + V1\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
-const char* const retourk = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = g + V1\nIF(A, V2 = 0)\n"
+const char* const retourk = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = g + V1\nV5 = 2\nIF(A, V2 = 0)\n"
                             "RETURN(B)\nENDIF(A)\nCALL(B, 1, V1 - 1, V2 - 1)\ng = g * 2\nENDSUB(A)\n";
 const char* const retourkappels =
     "w = 2\nk = 0\ng = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 8)\nCALL(A, 20, 1, 7, k)\ns = s + g + V0 + V1\n"
