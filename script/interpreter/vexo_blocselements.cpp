@@ -457,7 +457,7 @@ namespace
 // The place among the numbers of f's SUBROUTINE s of the first that holds
 // the literal key of each CALL B of its block (up to statement k), as the
 // SUBROUTINE tests them when run: aucunenonce when they are not all the same.
-uint16_t clecommune(const Forme& f, std::size_t s, std::size_t k)
+[[gnu::always_inline]] inline uint16_t clecommune(const Forme& f, std::size_t s, std::size_t k)
 {
     const Enonce& b = f.enonces[s];
     const Operande* c = f.operandes.data() + b.premier;
@@ -554,9 +554,19 @@ namespace
 
 // A worked-out assignment of blocentier's, as the run loop runs it (out of
 // its loop, whose registers its own steps keep).
-[[gnu::noinline, gnu::section(VEXO_BLOCS_ENTIERS)]] Fait calculeeentiere(const Forme& f, const Enonce& e)
+// (Their routines all inlined, none of them left in the interpreter's
+// other code, whose routines then keep their places.)
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] Fait calculeeentiere(const Forme& f,
+                                                                                      const Enonce& e)
 {
     return e.sorte == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
+}
+// An IF of plain numbers of blocentier's, as sisimple runs it (likewise).
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] bool siplat(const Forme& f, const Enonce& e,
+                                                                             int32_t* retest,
+                                                                             const Enonce*& suivant)
+{
+    return sisimple(f, e, retest, suivant);
 }
 
 } // namespace
@@ -729,7 +739,7 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
             ++e;
         } else if (sorte == Sorte::sisimple) {
             const Enonce* suivant;
-            if (!sisimple(f, *e, retest, suivant))
+            if (!siplat(f, *e, retest, suivant))
                 goto arret;
             commande = e;
             e = suivant;
