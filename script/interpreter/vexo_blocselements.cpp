@@ -485,8 +485,8 @@ namespace
     // (The calls go through the script's first SUBROUTINE, after its
     // comments.)
     std::size_t entree = 0;
-    while (entree < nombre && (f.enonces[entree].sorte == Sorte::commentaire ||
-                               f.enonces[entree].sorte == Sorte::indentation))
+    while (entree < nombre &&
+           (f.enonces[entree].sorte == Sorte::commentaire || f.enonces[entree].sorte == Sorte::indentation))
         ++entree;
     if (entree == nombre || f.enonces[entree].sorte != Sorte::subroutineconstante)
         return;
@@ -557,14 +557,13 @@ namespace
 // (Their routines all inlined, none of them left in the interpreter's
 // other code, whose routines then keep their places.)
 [[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] Fait calculeeentiere(const Forme& f,
-                                                                                      const Enonce& e)
+                                                                                       const Enonce& e)
 {
     return e.sorte == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
 }
 // An IF of plain numbers of blocentier's, as sisimple runs it (likewise).
-[[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] bool siplat(const Forme& f, const Enonce& e,
-                                                                             int32_t* retest,
-                                                                             const Enonce*& suivant)
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] bool
+siplat(const Forme& f, const Enonce& e, int32_t* retest, const Enonce*& suivant)
 {
     return sisimple(f, e, retest, suivant);
 }
@@ -642,7 +641,8 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
                 // run loop runs them, while the watch falls on none.
                 retours[profondeur++] = e + 1;
                 commande = e;
-                if (etape.apres != aucunenonce && avantveille(compte + 1, static_cast<uint32_t>(entree + 2))) {
+                if (etape.apres != aucunenonce &&
+                    avantveille(compte + 1, static_cast<uint32_t>(entree + 2))) {
                     // (Its comments, then its SUBROUTINE, whose number that
                     // holds the key is known.)
                     const Enonce& b = (&premier)[-1];

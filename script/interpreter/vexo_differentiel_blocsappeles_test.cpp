@@ -1512,8 +1512,8 @@ bool entiersaisi()
     if (!f)
         return false;
     for (std::size_t k = 0; k < f->enonces.size(); ++k)
-        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc && f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
-            f->etapesblocs[k].premiertest == 0)
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun && f->etapesblocs[k].premiertest == 0)
             return true;
     return false;
 }
@@ -1529,8 +1529,9 @@ const char* const fibo = "SUBROUTINE(1)\nIF(C, V1 < 2)\nf = f + V1\nRETURN(B)\nE
 const char* const fiboappels =
     "TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\nf = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9) + 1)\n"
     "s = s + f + d + V0 + V1\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
-const char* const retourk = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = g + V1\nV5 = 2\nIF(A, V2 = 0)\n"
-                            "RETURN(B)\nENDIF(A)\nCALL(B, 1, V1 - 1, V2 - 1)\ng = g * 2\nENDSUB(A)\n";
+const char* const retourk =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = g + V1\nV5 = 2\nIF(A, V2 = 0)\n"
+    "RETURN(B)\nENDIF(A)\nCALL(B, 1, V1 - 1, V2 - 1)\ng = g * 2\nENDSUB(A)\n";
 const char* const retourkappels =
     "w = 2\nk = 0\ng = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 8)\nCALL(A, 20, 1, 7, k)\ns = s + g + V0 + V1\n"
     "q = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
@@ -1582,21 +1583,23 @@ TEST_F(DifferentielBlocs, BlocsEntiers)
     deuxcheminsavec(prises, entiersaisi);
     // Up to the depth limit, at it and past it.
     for (const int n : {3, 27, 28, 29, 30, 31, 45})
-        deuxcheminsavec({{appelsdescente(n), descend}, {appelsdescente(n), std::string("! Descente\n") + descend}},
-                        entiersaisi);
+        deuxcheminsavec(
+            {{appelsdescente(n), descend}, {appelsdescente(n), std::string("! Descente\n") + descend}},
+            entiersaisi);
     // Left to the run loop: a statement of another kind in the block (a
     // LOOP, an expression of a function that acts, an IF of two operands
     // compared), no CALL B into the block itself, a CALL B into another.
     const std::vector<std::vector<std::string>> laissees = {
-        {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nLOOP(A, 2)\nk = k + 1\nENDLOOP(A)\n"
-                      "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+        {appelsdescente(5),
+         "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nLOOP(A, 2)\nk = k + 1\nENDLOOP(A)\n"
+         "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
         {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + MEM(1)\n"
-                      "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+                            "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
         {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 < k)\nRETURN(B)\nENDIF(A)\nk = k + 1\n"
-                      "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+                            "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
         {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + 1\nENDSUB(A)\n"},
         {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + 1\n"
-                      "CALL(B, 2, V1 - 1)\nENDSUB(A)\nSUBROUTINE(2)\nCALL(B, 1, V1)\nENDSUB(A)\n"},
+                            "CALL(B, 2, V1 - 1)\nENDSUB(A)\nSUBROUTINE(2)\nCALL(B, 1, V1)\nENDSUB(A)\n"},
     };
     Vexo::installerfonction(Vexo::Instr::MEM, memagit);
     for (const auto& scripts : laissees) {
@@ -1630,17 +1633,18 @@ TEST_F(DifferentielBlocs, SurveillanceDesBlocsEntiers)
     const std::string boucle = "TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\n"
                                "mv = 0\nh = 0\nd = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 3, 1, 3, 2)\n"
                                "ENDLOOP(F, 100000, 1, i)\n";
-    surveillerpartout({{boucle, hanoi},
-                       {boucle, hanoinote},
-                       {std::string(deuxclesappels) + "i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 5)\nENDLOOP(F, 100000, 1, i)\n",
-                        deuxcles},
-                       {"TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\nf = 0\ni = 1\nLOOP(G, 1)\n"
-                        "CALL(A, 20, 1, MOD(i, 9) + 1)\nENDLOOP(F, 100000, 1, i)\n",
-                        fibo},
-                       {"w = 2\nk = 0\ng = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 8)\nCALL(A, 20, 1, 7, k)\n"
-                        "ENDLOOP(F, 100000, 1, i)\n",
-                        retourk}},
-                      48);
+    surveillerpartout(
+        {{boucle, hanoi},
+         {boucle, hanoinote},
+         {std::string(deuxclesappels) + "i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 5)\nENDLOOP(F, 100000, 1, i)\n",
+          deuxcles},
+         {"TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\nf = 0\ni = 1\nLOOP(G, 1)\n"
+          "CALL(A, 20, 1, MOD(i, 9) + 1)\nENDLOOP(F, 100000, 1, i)\n",
+          fibo},
+         {"w = 2\nk = 0\ng = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 8)\nCALL(A, 20, 1, 7, k)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          retourk}},
+        48);
     echapperpartout({boucle, hanoi}, 16);
     echapperpartout({boucle, hanoinote}, 16);
 }
