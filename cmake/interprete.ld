@@ -329,6 +329,7 @@ SECTIONS
   vexo.blocs_entiers ALIGN(0x80) :
   {
     *(vexo.blocs_entiers)
+    *(vexo.blocs_entiers_sortes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
 }

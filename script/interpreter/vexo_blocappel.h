@@ -143,6 +143,8 @@ void marquerblocsentiers(Forme& f) noexcept;
 Suite blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
 // Its section, laid after the runs' (cmake/interprete.ld).
 #define VEXO_BLOCS_ENTIERS "vexo.blocs_entiers"
+// The table of its jumps, after it in that section.
+#define VEXO_BLOCS_ENTIERS_SORTES "vexo.blocs_entiers_sortes"
 
 // The EtapeBloc::type of a step that leaves adrvariable, nomtableau and
 // typeoperande as they were (an assignment into a named variable).

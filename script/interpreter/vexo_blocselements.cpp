@@ -598,174 +598,200 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     uint32_t compte = n - 1;
     int profondeur = 0;
     const Enonce* retours[profondeurmax];
-    Sorte sorte = etape.origine;
-    for (;;) {
-        if (sorte == Sorte::endsub) {
-            // ENDSUB, RETURN B: back from a call made here (from the block's
-            // own depth, the run loop's).
-            if (profondeur == 0)
-                goto arret;
-            commande = e;
-            depiler();
-            e = retours[--profondeur];
-            if (ptrinstr != e->pos) [[unlikely]] {
-                const uint16_t j = f.indice(ptrinstr);
-                e = j == aucunenonce ? nullptr : enonces + j;
-            }
-        } else if (sorte == Sorte::callB) {
-            // The call, its SUBROUTINE and the block's first statement, none
-            // watched, as the run loop makes them.
-            if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
-                goto arret;
-            // (Of four or five numbers that read elements, straight to
-            // their road, as appelsurplace sends them.)
-            const int r = e->aux == appelelements && (e->nops == 4 || e->nops == 5)
-                              ? appelnombreux(f, *e, tete, script, f, bloc, nullptr)
-                              : appelsurplace(f, *e, tete, script, f, bloc);
-            if (r < 0)
-                goto arret;
-            if (r == 1 + static_cast<int>(&premier - enonces)) [[likely]] {
-                retours[profondeur++] = e + 1;
-                commande = &premier - 1;
-                compte += 2;
-                e = &premier;
-                sorte = etape.origine;
-                continue;
-            }
-            if (r == 0) { // nothing called
-                commande = e;
-                ++e;
-            } else if (r == 1 && !bloc) {
-                // At the script's first statement: its comments, then the
-                // SUBROUTINE before the block when it holds the key, as the
-                // run loop runs them, while the watch falls on none.
-                retours[profondeur++] = e + 1;
-                commande = e;
-                if (etape.apres != aucunenonce &&
-                    avantveille(compte + 1, static_cast<uint32_t>(entree + 2))) {
-                    // (Its comments, then its SUBROUTINE, whose number that
-                    // holds the key is known.)
-                    const Enonce& b = (&premier)[-1];
-                    apreslitteral(f.operandes[b.premier + etape.apres].valeur);
-                    ptrinstr = b.suivant;
-                    commande = &b;
-                    compte += static_cast<uint32_t>(entree + 2);
-                    e = &premier;
-                    sorte = etape.origine;
-                    continue;
-                }
-                e = enonces;
-                ++compte;
-                while ((e->sorte == Sorte::commentaire || e->sorte == Sorte::indentation) &&
-                       !veilledue(compte + 1)) {
-                    ptrinstr = e->suivant;
-                    ++e;
-                    ++compte;
-                }
-                if (e + 1 == &premier && e->sorte == Sorte::subroutineconstante && avantveille(compte, 2) &&
-                    tientici(f, *e)) {
-                    commande = e;
-                    ++compte;
-                    e = &premier;
-                    sorte = etape.origine;
-                    continue;
-                }
-                if (veilledue(compte + 1))
-                    goto arret;
-                sorte = e->sorte;
-                continue;
-            } else {
-                // (Into another statement than the block's: on from there.)
-                commande = r == 1 ? e : enonces + (r - 2);
-                n = compte + (r == 1 ? 1 : 2);
-                return {commande, nullptr};
-            }
-        } else if (sorte == Sorte::siunique) {
-            // A plain operand compared with a literal, as siunique reads it
-            // (its steps and comparison in the statement's step, a and
-            // issues, its expression in b).
-            const EtapeBloc& p = etapes[e - enonces];
-            const int r = tientcomparaison(f.rapides.data() + p.a, p.issues, m, base);
-            if (r < 0)
-                goto arret;
-            const double v = r;
-            apresplatlue(f.expressions[static_cast<std::size_t>(p.b)], base, v);
-            if (e->lettre <= 'F' && retest)
-                *retest = e->pos + 4;
-            commande = e;
-            ptrinstr = r != 0 ? e->suivant : f.sauts[static_cast<std::size_t>(e->aux)].arret;
-            e = ptrinstr == e->suivant ? e + 1 : e->cible == aucunenonce ? nullptr : enonces + e->cible;
-        } else if (sorte == Sorte::affectation) {
-            // Of plain operands, as affectationde runs it.
-            const EtapeBloc* p = etapes + (e - enonces);
-            double r;
-            int32_t place, loc, dest;
-            if (!affecterplaine(p, m, base, r, dest, place, loc))
-                goto arret;
-            aprestermes(p->destbase, place >= 0 ? place : p->destbase ? dest : adrdest, loc);
-            valeurbrute = r;
-            valnum = r;
-            drapaffectation = 0;
-            ptrinstr = e->suivant;
-            ++e;
-        } else if (sorte == Sorte::premierbloc) {
-            // A run of element writes, by its routine, on after it unless
-            // it stops short.
-            uint32_t c = compte + 1;
-            const Enonce* const fin = e + etapes[e - enonces].premiertest;
-            const Suite r = ecritureselements(f, *e, c, commande);
-            if (r.suivant == e)
-                goto arret;
-            compte = c;
-            e = r.suivant;
-            if (e != fin || veilledue(compte + 1))
-                goto arret;
-            sorte = e->sorte;
-            continue;
-        } else if (sorte == Sorte::affectationcalculee || sorte == Sorte::affectationelement) {
-            const Fait r = calculeeentiere(f, *e);
-            if (r == Fait::non)
-                goto arret;
-            ++e;
-            if (r != Fait::oui) [[unlikely]] {
-                // (Its functions may have called out: on out of the run
-                // loop, which looks at the escape flag and the forms.)
-                n = compte + 1;
-                return {commande, nullptr};
-            }
-        } else if (sorte == Sorte::endif) {
-            commande = e;
-            ptrinstr = e->suivant;
-            ++e;
-        } else if (sorte == Sorte::sisimple) {
-            const Enonce* suivant;
-            if (!siplat(f, *e, retest, suivant))
-                goto arret;
-            commande = e;
-            e = suivant;
-        } else if (sorte == Sorte::saut) {
-            commande = e;
-            ptrinstr = e->aux;
-            e = e->cible == aucunenonce ? nullptr : enonces + e->cible;
-        } else if (sorte == Sorte::commentaire || sorte == Sorte::indentation) {
-            ptrinstr = e->suivant;
-            ++e;
-        } else if (sorte == Sorte::subroutineconstante) {
-            // After a call into the script at its first statement: the
-            // SUBROUTINE that holds the key (V0), else the run loop's.
-            commande = e;
-            if (!tientici(f, *e))
-                goto arret;
-            ++e;
-        } else {
-            goto arret;
-        }
-        // The next statement, unless the watch falls on it.
-        ++compte;
-        if (!e || veilledue(compte + 1))
-            goto arret;
-        sorte = e == &premier ? etape.origine : e->sorte;
+    // Each statement goes on to the next by a jump of its own, to the label
+    // of its kind (the table holds each label's place from `arret`, laid
+    // after the routine in its section: no table of addresses among the
+    // data relocated at start).
+#define VEXO_ENTIER_PLACE(etiquette)                                                                         \
+    static_cast<int32_t>(static_cast<char*>(&&etiquette) - static_cast<char*>(&&arret))
+#define VEXO_ENTIER_SORTE(sorte, etiquette)                                                                  \
+    Sorte::sorte == Sorte::endsub        ? VEXO_ENTIER_PLACE(retour)                                         \
+    : Sorte::sorte == Sorte::callB       ? VEXO_ENTIER_PLACE(appel)                                          \
+    : Sorte::sorte == Sorte::siunique    ? VEXO_ENTIER_PLACE(compare)                                        \
+    : Sorte::sorte == Sorte::affectation ? VEXO_ENTIER_PLACE(plaine)                                         \
+    : Sorte::sorte == Sorte::premierbloc ? VEXO_ENTIER_PLACE(ecritures)                                      \
+    : Sorte::sorte == Sorte::affectationcalculee || Sorte::sorte == Sorte::affectationelement                \
+        ? VEXO_ENTIER_PLACE(calculee)                                                                        \
+    : Sorte::sorte == Sorte::endif                                             ? VEXO_ENTIER_PLACE(finsi)    \
+    : Sorte::sorte == Sorte::sisimple                                          ? VEXO_ENTIER_PLACE(simple)   \
+    : Sorte::sorte == Sorte::saut                                              ? VEXO_ENTIER_PLACE(saute)    \
+    : Sorte::sorte == Sorte::commentaire || Sorte::sorte == Sorte::indentation ? VEXO_ENTIER_PLACE(passe)    \
+    : Sorte::sorte == Sorte::subroutineconstante ? VEXO_ENTIER_PLACE(sousroutine)                            \
+                                                 : 0,
+    [[gnu::section(VEXO_BLOCS_ENTIERS_SORTES)]] static const int32_t sortes[] = {
+        VEXO_SORTES(VEXO_ENTIER_SORTE)};
+#undef VEXO_ENTIER_SORTE
+#undef VEXO_ENTIER_PLACE
+#define VEXO_ENTIER_ALLER(s) goto*(static_cast<char*>(&&arret) + sortes[static_cast<uint8_t>(s)])
+    // The next statement, unless the watch falls on it (the block's first
+    // one only through a call).
+#define VEXO_ENTIER_SUIVANT                                                                                  \
+    ++compte;                                                                                                \
+    if (!e || veilledue(compte + 1)) [[unlikely]]                                                            \
+        goto arret;                                                                                          \
+    VEXO_ENTIER_ALLER(e->sorte)
+    VEXO_ENTIER_ALLER(etape.origine);
+retour:
+    // ENDSUB, RETURN B: back from a call made here (from the block's own
+    // depth, the run loop's).
+    if (profondeur == 0)
+        goto arret;
+    commande = e;
+    depiler();
+    e = retours[--profondeur];
+    if (ptrinstr != e->pos) [[unlikely]] {
+        const uint16_t j = f.indice(ptrinstr);
+        e = j == aucunenonce || j == &premier - enonces ? nullptr : enonces + j;
     }
+    VEXO_ENTIER_SUIVANT;
+appel : {
+    // The call, its SUBROUTINE and the block's first statement, none
+    // watched, as the run loop makes them.
+    if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
+        goto arret;
+    // (Of four or five numbers that read elements, straight to their road,
+    // as appelsurplace sends them.)
+    const int r = e->aux == appelelements && (e->nops == 4 || e->nops == 5)
+                      ? appelnombreux(f, *e, tete, script, f, bloc, nullptr)
+                      : appelsurplace(f, *e, tete, script, f, bloc);
+    if (r < 0)
+        goto arret;
+    if (r == 1 + static_cast<int>(&premier - enonces)) [[likely]] {
+        retours[profondeur++] = e + 1;
+        commande = &premier - 1;
+        compte += 2;
+        e = &premier;
+        VEXO_ENTIER_ALLER(etape.origine);
+    }
+    if (r == 0) { // nothing called
+        commande = e;
+        ++e;
+        VEXO_ENTIER_SUIVANT;
+    }
+    if (r != 1 || bloc) {
+        // (Into another statement than the block's: on from there.)
+        commande = r == 1 ? e : enonces + (r - 2);
+        n = compte + (r == 1 ? 1 : 2);
+        return {commande, nullptr};
+    }
+    // At the script's first statement: its comments, then the SUBROUTINE
+    // before the block when it holds the key, as the run loop runs them,
+    // while the watch falls on none.
+    retours[profondeur++] = e + 1;
+    commande = e;
+    if (etape.apres != aucunenonce && avantveille(compte + 1, static_cast<uint32_t>(entree + 2))) {
+        // (Its comments, then its SUBROUTINE, whose number that holds the
+        // key is known.)
+        const Enonce& b = (&premier)[-1];
+        apreslitteral(f.operandes[b.premier + etape.apres].valeur);
+        ptrinstr = b.suivant;
+        commande = &b;
+        compte += static_cast<uint32_t>(entree + 2);
+        e = &premier;
+        VEXO_ENTIER_ALLER(etape.origine);
+    }
+    e = enonces;
+    ++compte;
+    if (veilledue(compte + 1))
+        goto arret;
+    VEXO_ENTIER_ALLER(e->sorte);
+}
+compare : {
+    // A plain operand compared with a literal, as siunique reads it (its
+    // steps and comparison in the statement's step, a and issues, its
+    // expression in b).
+    const EtapeBloc& p = etapes[e - enonces];
+    const int r = tientcomparaison(f.rapides.data() + p.a, p.issues, m, base);
+    if (r < 0)
+        goto arret;
+    const double v = r;
+    apresplatlue(f.expressions[static_cast<std::size_t>(p.b)], base, v);
+    if (e->lettre <= 'F' && retest)
+        *retest = e->pos + 4;
+    commande = e;
+    ptrinstr = r != 0 ? e->suivant : f.sauts[static_cast<std::size_t>(e->aux)].arret;
+    e = ptrinstr == e->suivant                                      ? e + 1
+        : e->cible == aucunenonce || e->cible == &premier - enonces ? nullptr
+                                                                    : enonces + e->cible;
+    VEXO_ENTIER_SUIVANT;
+}
+plaine : {
+    // Of plain operands, as affectationde runs it.
+    const EtapeBloc* p = etapes + (e - enonces);
+    double r;
+    int32_t place, loc, dest;
+    if (!affecterplaine(p, m, base, r, dest, place, loc))
+        goto arret;
+    aprestermes(p->destbase, place >= 0 ? place : p->destbase ? dest : adrdest, loc);
+    valeurbrute = r;
+    valnum = r;
+    drapaffectation = 0;
+    ptrinstr = e->suivant;
+    ++e;
+    VEXO_ENTIER_SUIVANT;
+}
+ecritures : {
+    // A run of element writes, by its routine, on after it unless it stops
+    // short.
+    uint32_t c = compte + 1;
+    const Enonce* const fin = e + etapes[e - enonces].premiertest;
+    const Suite r = ecritureselements(f, *e, c, commande);
+    if (r.suivant == e)
+        goto arret;
+    compte = c;
+    e = r.suivant;
+    if (e != fin || veilledue(compte + 1))
+        goto arret;
+    VEXO_ENTIER_ALLER(e->sorte);
+}
+calculee : {
+    const Fait r = calculeeentiere(f, *e);
+    if (r == Fait::non)
+        goto arret;
+    ++e;
+    if (r != Fait::oui) [[unlikely]] {
+        // (Its functions may have called out: on out of the run loop, which
+        // looks at the escape flag and the forms.)
+        n = compte + 1;
+        return {commande, nullptr};
+    }
+    VEXO_ENTIER_SUIVANT;
+}
+finsi:
+    commande = e;
+    ptrinstr = e->suivant;
+    ++e;
+    VEXO_ENTIER_SUIVANT;
+simple : {
+    const Enonce* suivant;
+    if (!siplat(f, *e, retest, suivant))
+        goto arret;
+    commande = e;
+    e = suivant == &premier ? nullptr : suivant;
+    VEXO_ENTIER_SUIVANT;
+}
+saute:
+    commande = e;
+    ptrinstr = e->aux;
+    e = e->cible == aucunenonce || e->cible == &premier - enonces ? nullptr : enonces + e->cible;
+    VEXO_ENTIER_SUIVANT;
+passe:
+    ptrinstr = e->suivant;
+    ++e;
+    VEXO_ENTIER_SUIVANT;
+sousroutine:
+    // After a call into the script at its first statement: the SUBROUTINE
+    // that holds the key (V0), else the run loop's.
+    commande = e;
+    if (!tientici(f, *e))
+        goto arret;
+    ++e;
+    ++compte;
+    if (veilledue(compte + 1))
+        goto arret;
+    VEXO_ENTIER_ALLER(e == &premier ? etape.origine : e->sorte);
+#undef VEXO_ENTIER_SUIVANT
+#undef VEXO_ENTIER_ALLER
 arret:
     // Before e: at the block's own depth the run loop goes on at it; deeper,
     // on at ptrinstr, out of the run loop, which knows nothing of the frames
