@@ -359,6 +359,14 @@ SECTIONS
     *(vexo.grilles_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The called blocks run whole from their first statement
+     (VEXO_BLOCS_ENTIERS, vexo_blocappel.h), likewise. */
+  vexo.blocs_entiers ALIGN(0x80) :
+  {
+    *(vexo.blocs_entiers)
+    *(vexo.blocs_entiers_sortes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

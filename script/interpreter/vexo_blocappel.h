@@ -118,6 +118,34 @@ Suite ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, cons
 // Their run's section, laid after the placed ones (cmake/interprete.ld).
 #define VEXO_BLOCS_ELEMENTS "vexo.blocs_elements"
 
+// The blocks after a SUBROUTINE of numbers, f's first statement one too,
+// whose statements up to the next SUBROUTINE are all of a few kinds, a CALL
+// B into the block among them: assignments of one or two plain operands,
+// of worked-out expressions and into elements (of no function that acts),
+// the runs of element writes above, IFs of a plain operand compared with a
+// literal or of plain numbers (sisimple), ENDIFs, ELSEs, RETURN B, ENDSUB,
+// and CALL B whose literal key goes into the block: the first statement of
+// each made a Sorte::premierbloc whose step is PasBloc::aucun of no run
+// (premiertest 0, which ecritureselements sends to blocentier), each
+// assignment of plain operands out of the runs its step as in a run (run
+// after marquerrappels).
+void marquerblocsentiers(Forme& f) noexcept;
+// Such a block's statements from its first one `premier`, n and the answer
+// as blocappel's: each run as the run loop runs it (the same routines, or
+// a run's), its CALL B into the block made here, the frame pushed as the
+// run loop pushes it, and each RETURN B or ENDSUB back from such a call
+// popped here, on after the call. It stops before a statement of another
+// kind, one whose check fails (the run loop then sends it to the byte
+// path), a call that the depth limit refuses, a return from the block's
+// own depth and the statement the watch falls on; stopped below the
+// block's own depth, with frames it pushed, its answer goes on at nullptr,
+// ptrinstr on the statement (as blocrappele's).
+Suite blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
+// Its section, laid after the runs' (cmake/interprete.ld).
+#define VEXO_BLOCS_ENTIERS "vexo.blocs_entiers"
+// The table of its jumps, after it in that section.
+#define VEXO_BLOCS_ENTIERS_SORTES "vexo.blocs_entiers_sortes"
+
 // The EtapeBloc::type of a step that leaves adrvariable, nomtableau and
 // typeoperande as they were (an assignment into a named variable).
 inline constexpr uint8_t typegarde = 0;

@@ -7,11 +7,16 @@
 // the interpreter's other code (VEXO_BLOCS_ELEMENTS), its marking, which
 // every decoding runs, with the start's code (VEXO_APPELS_DECODAGE): the
 // routines before them stay where they lay.
+#include <algorithm>
+#include <cmath>
+
 #include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_elementscourts.h"
 #include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_sisimples.h"
+#include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo::rapide
 {
@@ -114,6 +119,64 @@ void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
            (f.etapesblocs.size() <= k || f.etapesblocs[k].sorte == PasBloc::aucun);
 }
 
+// The assignment of the step p (affectationplaine) as affectationde runs
+// it, the filter off: the destination, then each operand checked, nothing
+// written before the value r; false, nothing written, when a named variable
+// holds no number. Its destination's place in cible, the place that the
+// last operand naming one names in place (-1 none), the local read last in
+// loc (0 none).
+[[gnu::always_inline]] inline bool affecterplaine(const EtapeBloc* p, uint8_t* m, int32_t base, double& r,
+                                                  int32_t& cible, int32_t& place, int32_t& loc)
+{
+    const bool dl = p->destbase;
+    cible = dl ? base + p->l.cible : p->l.cible;
+    if (!dl && m[cible - 2] != genrenombre) [[unlikely]]
+        return false;
+    place = -1;
+    loc = 0;
+    r = p->va;
+    if (p->genrea == 2) {
+        place = loc = base + p->a;
+        r = lire8(m, loc);
+    } else if (p->genrea == 1) {
+        if (!genrenumerique(m[p->a - 2])) [[unlikely]]
+            return false;
+        r = valeurvariable(m, p->a);
+        place = p->a;
+    }
+    if (p->issues != 0) {
+        double v = p->vb;
+        loc = 0;
+        if (p->genreb == 2) {
+            place = loc = base + p->b;
+            v = lire8(m, loc);
+        } else if (p->genreb == 1) {
+            if (!genrenumerique(m[p->b - 2])) [[unlikely]]
+                return false;
+            v = valeurvariable(m, p->b);
+            place = p->b;
+        }
+        switch (p->issues) {
+        case 1:
+            r += v;
+            break;
+        case 2:
+            r -= v;
+            break;
+        case 3:
+            r *= v;
+            break;
+        default:
+            r /= v;
+            break;
+        }
+    }
+    if (!dl)
+        m[cible - 1] = tagnombre;
+    ecrire8(m, cible, r);
+    return true;
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_APPELS_DECODAGE)]] void marquerecritures(Forme& f) noexcept
@@ -190,6 +253,9 @@ ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enon
     if ((modefiltre | troncature) != 0)
         return {commande, &premier};
     const EtapeBloc* p = f.etapesblocs.data() + (&premier - f.enonces.data());
+    // (A block run whole from its first statement, its step of no run.)
+    if (p->premiertest == 0) [[unlikely]]
+        return blocentier(f, premier, n, commande);
     const Enonce* const fin = &premier + p->premiertest;
     uint8_t* const m = mem();
     const int32_t base = baselocales;
@@ -211,53 +277,10 @@ ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enon
     for (;;) {
         double r;
         if (p->op == affectationplaine) {
-            // As affectationde: the destination, then each operand checked,
-            // nothing written before the value.
-            const bool dl = p->destbase;
-            const int32_t cible = dl ? base + p->l.cible : p->l.cible;
-            if (!dl && m[cible - 2] != genrenombre) [[unlikely]]
+            int32_t cible, place, loc;
+            if (!affecterplaine(p, m, base, r, cible, place, loc)) [[unlikely]]
                 goto refus;
-            int32_t place = -1, loc = 0;
-            r = p->va;
-            if (p->genrea == 2) {
-                place = loc = base + p->a;
-                r = lire8(m, loc);
-            } else if (p->genrea == 1) {
-                if (!genrenumerique(m[p->a - 2])) [[unlikely]]
-                    goto refus;
-                r = valeurvariable(m, p->a);
-                place = p->a;
-            }
-            if (p->issues != 0) {
-                double v = p->vb;
-                loc = 0;
-                if (p->genreb == 2) {
-                    place = loc = base + p->b;
-                    v = lire8(m, loc);
-                } else if (p->genreb == 1) {
-                    if (!genrenumerique(m[p->b - 2])) [[unlikely]]
-                        goto refus;
-                    v = valeurvariable(m, p->b);
-                    place = p->b;
-                }
-                switch (p->issues) {
-                case 1:
-                    r += v;
-                    break;
-                case 2:
-                    r -= v;
-                    break;
-                case 3:
-                    r *= v;
-                    break;
-                default:
-                    r /= v;
-                    break;
-                }
-            }
-            if (!dl)
-                m[cible - 1] = tagnombre;
-            ecrire8(m, cible, r);
+            const bool dl = p->destbase;
             indice = r;
             // (A local destination is read first: its place stays unless
             // an operand names another.)
@@ -335,6 +358,448 @@ ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enon
     ptrinstr = dernier->suivant;
     n = compte;
     return {commande, e};
+}
+
+} // namespace Vexo::rapide
+
+// The blocks run whole from their first statement, CALL B into themselves
+// and their returns made there.
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// Whether the CALL B e goes into f's SUBROUTINE s: of the kinds that the
+// run loop makes straight into the running script (appelpropre and after),
+// its first number a literal key that the walk from the first SUBROUTINE
+// on, each of numbers, finds first among s's numbers.
+[[gnu::always_inline]] inline bool appelversbloc(const Forme& f, const Enonce& e, std::size_t s)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.aux < appelpropre || e.nops == 0 || o[0].tag != tagnombre)
+        return false;
+    const double cle = std::trunc(o[0].valeur);
+    for (std::size_t k = 0; k < f.blocs.size() && f.enonces[f.blocs[k]].sorte == Sorte::subroutineconstante;
+         ++k) {
+        const Enonce& b = f.enonces[f.blocs[k]];
+        const Operande* c = f.operandes.data() + b.premier;
+        for (int j = 0; j < b.nops; ++j) {
+            if ((c[j].n ? c[j].valeur : std::trunc(c[j].valeur)) == cle)
+                return f.blocs[k] == s;
+        }
+    }
+    return false;
+}
+
+// Of f's statement k in a block whose SUBROUTINE is s: 0 when blocentier
+// does not run it, 2 a CALL B into that SUBROUTINE, else 1.
+[[gnu::always_inline]] inline int dublocentier(const Forme& f, std::size_t k, std::size_t s)
+{
+    const Enonce& e = f.enonces[k];
+    if (e.effets)
+        return 0;
+    switch (e.sorte) {
+    case Sorte::affectation:
+        return affectationplate(f, e) ? 1 : 0;
+    case Sorte::affectationcalculee:
+        return f.expressions[static_cast<std::size_t>(e.aux)].effets ? 0 : 1;
+    case Sorte::affectationelement:
+        // (Its value, and its element's index.)
+        return f.expressions[static_cast<std::size_t>(e.aux)].effets ||
+                       (f.operandes[e.premier].tag == tagexpression &&
+                        f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)].effets)
+                   ? 0
+                   : 1;
+    case Sorte::sisimple:
+    case Sorte::endif:
+    case Sorte::saut:
+    case Sorte::endsub:
+    case Sorte::commentaire:
+    case Sorte::indentation:
+        return 1;
+    case Sorte::siunique: {
+        const Operande& o = f.operandes[e.premier];
+        return o.tag == tagexpression && f.expressions[static_cast<std::size_t>(o.adresse)].comparaison != 0
+                   ? 1
+                   : 0;
+    }
+    case Sorte::premierbloc:
+        // (A run of element writes.)
+        return k != s + 1 && k < f.etapesblocs.size() && f.etapesblocs[k].sorte == PasBloc::aucun &&
+                       f.etapesblocs[k].premiertest >= 2
+                   ? 1
+                   : 0;
+    case Sorte::callB:
+        return appelversbloc(f, e, s) ? 2 : 0;
+    default:
+        return 0;
+    }
+}
+
+// A SUBROUTINE of numbers met in the flow, as the run loop runs it when one
+// of its numbers holds the key: false, nothing changed, when none does.
+[[gnu::always_inline]] inline bool tientici(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const double v0 = lire8(mem(), baselocales);
+    for (int j = 0; j < e.nops; ++j) {
+        if (tientcle(o[j], v0)) {
+            apreslitteral(o[j].valeur);
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The place among the numbers of f's SUBROUTINE s of the first that holds
+// the literal key of each CALL B of its block (up to statement k), as the
+// SUBROUTINE tests them when run: aucunenonce when they are not all the same.
+[[gnu::always_inline]] inline uint16_t clecommune(const Forme& f, std::size_t s, std::size_t k)
+{
+    const Enonce& b = f.enonces[s];
+    const Operande* c = f.operandes.data() + b.premier;
+    uint16_t place = aucunenonce;
+    for (std::size_t j = s + 1; j < k; ++j) {
+        const Enonce& e = f.enonces[j];
+        if (e.sorte != Sorte::callB)
+            continue;
+        const double v0 = f.operandes[e.premier].valeur;
+        int t = 0;
+        while (t < b.nops && !tientcle(c[t], v0))
+            ++t;
+        if (t == b.nops || (place != aucunenonce && place != t))
+            return aucunenonce;
+        place = static_cast<uint16_t>(t);
+    }
+    return place;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_DECODAGE)]] void marquerblocsentiers(Forme& f) noexcept
+{
+    const std::size_t nombre = f.enonces.size();
+    // (The calls go through the script's first SUBROUTINE, after its
+    // comments.)
+    std::size_t entree = 0;
+    while (entree < nombre &&
+           (f.enonces[entree].sorte == Sorte::commentaire || f.enonces[entree].sorte == Sorte::indentation))
+        ++entree;
+    if (entree == nombre || f.enonces[entree].sorte != Sorte::subroutineconstante)
+        return;
+    const auto finbloc = [&f](std::size_t k) {
+        const Sorte t = f.enonces[k].sorte;
+        return t == Sorte::subroutineconstante || t == Sorte::subroutine || t == Sorte::fin;
+    };
+    for (std::size_t s = entree; s + 1 < nombre; ++s) {
+        if (f.enonces[s].sorte != Sorte::subroutineconstante || f.enonces[s + 1].sorte == Sorte::premierbloc)
+            continue;
+        // Every statement up to the next SUBROUTINE of a kind the routine
+        // runs, one at least a CALL B into the block.
+        std::size_t k = s + 1;
+        bool appel = false;
+        for (; k < nombre && !finbloc(k); ++k) {
+            const int d = dublocentier(f, k, s);
+            if (d == 0)
+                break;
+            appel = appel || d == 2;
+            if (f.enonces[k].sorte == Sorte::premierbloc)
+                k += static_cast<std::size_t>(f.etapesblocs[k].premiertest) - 1;
+        }
+        if (!appel || (k < nombre && !finbloc(k)))
+            continue;
+        if (f.etapesblocs.size() < nombre)
+            f.etapesblocs.resize(nombre);
+        // Each assignment of plain operands out of the runs its step (that
+        // of the runs'), the first statement's step of no run (premiertest
+        // 0), with its kind as decoded.
+        for (std::size_t j = s + 1; j < k; ++j) {
+            const Enonce& e = f.enonces[j];
+            if (e.sorte == Sorte::premierbloc) {
+                j += static_cast<std::size_t>(f.etapesblocs[j].premiertest) - 1;
+                continue;
+            }
+            EtapeBloc& q = f.etapesblocs[j];
+            if (e.sorte == Sorte::affectation) {
+                etapeaffectation(f, e, q);
+            } else if (e.sorte == Sorte::siunique) {
+                // (The comparison's steps and outcomes, its expression.)
+                const int32_t x = f.operandes[e.premier].adresse;
+                q = EtapeBloc{};
+                q.a = static_cast<int32_t>(f.expressions[static_cast<std::size_t>(x)].rapide);
+                q.issues = f.expressions[static_cast<std::size_t>(x)].comparaison;
+                q.b = x;
+            } else if (j == s + 1) {
+                q = EtapeBloc{};
+            }
+        }
+        EtapeBloc& p = f.etapesblocs[s + 1];
+        p.sorte = PasBloc::aucun;
+        p.premiertest = 0;
+        p.origine = f.enonces[s + 1].sorte;
+        // (apres: when the block's SUBROUTINE comes first but for comments,
+        // the place among its numbers of the one that holds the key of
+        // every CALL B into it, which the call writes into V0 as it is.)
+        p.apres = entree == s ? clecommune(f, s, k) : aucunenonce;
+        f.enonces[s + 1].sorte = Sorte::premierbloc;
+        s = k - 1;
+    }
+}
+
+namespace
+{
+
+// A worked-out assignment of blocentier's, as the run loop runs it (out of
+// its loop, whose registers its own steps keep).
+// (Their routines all inlined, none of them left in the interpreter's
+// other code, whose routines then keep their places.)
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] Fait calculeeentiere(const Forme& f,
+                                                                                       const Enonce& e)
+{
+    return e.sorte == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
+}
+// An IF of plain numbers of blocentier's, as sisimple runs it (likewise).
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] bool
+siplat(const Forme& f, const Enonce& e, int32_t* retest, const Enonce*& suivant)
+{
+    return sisimple(f, e, retest, suivant);
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_BLOCS_ENTIERS), gnu::aligned(128)]] Suite
+blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande)
+{
+    const Enonce* const enonces = f.enonces.data();
+    const EtapeBloc* const etapes = f.etapesblocs.data();
+    const EtapeBloc& etape = etapes[&premier - enonces];
+    // Its CALL B goes into the running script: f's, whose head the call
+    // finds and whose first statement is the one it goes on at.
+    const int32_t cible = std::clamp<int32_t>(scriptexec, 0, 640);
+    const int32_t tete = f.tete;
+    const int16_t script = mot16(tete + EnteteScript::numero);
+    if (cible / 10 == 0 || entetescript(cible) != tete || formevivante(script) != &f ||
+        enonces[0].pos != tete + tailleentete || baselocales != tete + EnteteScript::locales)
+        return {commande, &premier};
+    uint8_t* const m = mem();
+    const int32_t base = baselocales;
+    int32_t* const retest = positionretest();
+    // The SUBROUTINE that the calls go through with the call, when it is
+    // the script's first statement.
+    const Enonce* const bloc = enonces[0].sorte == Sorte::subroutineconstante ? enonces : nullptr;
+    // (The comments before the block's SUBROUTINE.)
+    const std::ptrdiff_t entree = &premier - 1 - enonces;
+    const Enonce* e = &premier;
+    // The statements run before e; the calls made here, each the statement
+    // its return goes on at.
+    uint32_t compte = n - 1;
+    int profondeur = 0;
+    const Enonce* retours[profondeurmax];
+    // Each statement goes on to the next by a jump of its own, to the label
+    // of its kind (the table holds each label's place from `arret`, laid
+    // after the routine in its section: no table of addresses among the
+    // data relocated at start).
+#define VEXO_ENTIER_PLACE(etiquette)                                                                         \
+    static_cast<int32_t>(static_cast<char*>(&&etiquette) - static_cast<char*>(&&arret))
+#define VEXO_ENTIER_SORTE(sorte, etiquette)                                                                  \
+    Sorte::sorte == Sorte::endsub        ? VEXO_ENTIER_PLACE(retour)                                         \
+    : Sorte::sorte == Sorte::callB       ? VEXO_ENTIER_PLACE(appel)                                          \
+    : Sorte::sorte == Sorte::siunique    ? VEXO_ENTIER_PLACE(compare)                                        \
+    : Sorte::sorte == Sorte::affectation ? VEXO_ENTIER_PLACE(plaine)                                         \
+    : Sorte::sorte == Sorte::premierbloc ? VEXO_ENTIER_PLACE(ecritures)                                      \
+    : Sorte::sorte == Sorte::affectationcalculee || Sorte::sorte == Sorte::affectationelement                \
+        ? VEXO_ENTIER_PLACE(calculee)                                                                        \
+    : Sorte::sorte == Sorte::endif                                             ? VEXO_ENTIER_PLACE(finsi)    \
+    : Sorte::sorte == Sorte::sisimple                                          ? VEXO_ENTIER_PLACE(simple)   \
+    : Sorte::sorte == Sorte::saut                                              ? VEXO_ENTIER_PLACE(saute)    \
+    : Sorte::sorte == Sorte::commentaire || Sorte::sorte == Sorte::indentation ? VEXO_ENTIER_PLACE(passe)    \
+    : Sorte::sorte == Sorte::subroutineconstante ? VEXO_ENTIER_PLACE(sousroutine)                            \
+                                                 : 0,
+    [[gnu::section(VEXO_BLOCS_ENTIERS_SORTES)]] static const int32_t sortes[] = {
+        VEXO_SORTES(VEXO_ENTIER_SORTE)};
+#undef VEXO_ENTIER_SORTE
+#undef VEXO_ENTIER_PLACE
+#define VEXO_ENTIER_ALLER(s) goto*(static_cast<char*>(&&arret) + sortes[static_cast<uint8_t>(s)])
+    // The next statement, unless the watch falls on it (the block's first
+    // one only through a call).
+#define VEXO_ENTIER_SUIVANT                                                                                  \
+    ++compte;                                                                                                \
+    if (!e || veilledue(compte + 1)) [[unlikely]]                                                            \
+        goto arret;                                                                                          \
+    VEXO_ENTIER_ALLER(e->sorte)
+    VEXO_ENTIER_ALLER(etape.origine);
+retour:
+    // ENDSUB, RETURN B: back from a call made here (from the block's own
+    // depth, the run loop's).
+    if (profondeur == 0)
+        goto arret;
+    commande = e;
+    depiler();
+    e = retours[--profondeur];
+    if (ptrinstr != e->pos) [[unlikely]] {
+        const uint16_t j = f.indice(ptrinstr);
+        e = j == aucunenonce || j == &premier - enonces ? nullptr : enonces + j;
+    }
+    VEXO_ENTIER_SUIVANT;
+appel : {
+    // The call, its SUBROUTINE and the block's first statement, none
+    // watched, as the run loop makes them.
+    if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
+        goto arret;
+    // (Of four or five numbers that read elements, straight to their road,
+    // as appelsurplace sends them.)
+    const int r = e->aux == appelelements && (e->nops == 4 || e->nops == 5)
+                      ? appelnombreux(f, *e, tete, script, f, bloc, nullptr)
+                      : appelsurplace(f, *e, tete, script, f, bloc);
+    if (r < 0)
+        goto arret;
+    if (r == 1 + static_cast<int>(&premier - enonces)) [[likely]] {
+        retours[profondeur++] = e + 1;
+        commande = &premier - 1;
+        compte += 2;
+        e = &premier;
+        VEXO_ENTIER_ALLER(etape.origine);
+    }
+    if (r == 0) { // nothing called
+        commande = e;
+        ++e;
+        VEXO_ENTIER_SUIVANT;
+    }
+    if (r != 1 || bloc) {
+        // (Into another statement than the block's: on from there.)
+        commande = r == 1 ? e : enonces + (r - 2);
+        n = compte + (r == 1 ? 1 : 2);
+        return {commande, nullptr};
+    }
+    // At the script's first statement: its comments, then the SUBROUTINE
+    // before the block when it holds the key, as the run loop runs them,
+    // while the watch falls on none.
+    retours[profondeur++] = e + 1;
+    commande = e;
+    if (etape.apres != aucunenonce && avantveille(compte + 1, static_cast<uint32_t>(entree + 2))) {
+        // (Its comments, then its SUBROUTINE, whose number that holds the
+        // key is known.)
+        const Enonce& b = (&premier)[-1];
+        apreslitteral(f.operandes[b.premier + etape.apres].valeur);
+        ptrinstr = b.suivant;
+        commande = &b;
+        compte += static_cast<uint32_t>(entree + 2);
+        e = &premier;
+        VEXO_ENTIER_ALLER(etape.origine);
+    }
+    e = enonces;
+    ++compte;
+    if (veilledue(compte + 1))
+        goto arret;
+    VEXO_ENTIER_ALLER(e->sorte);
+}
+compare : {
+    // A plain operand compared with a literal, as siunique reads it (its
+    // steps and comparison in the statement's step, a and issues, its
+    // expression in b).
+    const EtapeBloc& p = etapes[e - enonces];
+    const int r = tientcomparaison(f.rapides.data() + p.a, p.issues, m, base);
+    if (r < 0)
+        goto arret;
+    const double v = r;
+    apresplatlue(f.expressions[static_cast<std::size_t>(p.b)], base, v);
+    if (e->lettre <= 'F' && retest)
+        *retest = e->pos + 4;
+    commande = e;
+    ptrinstr = r != 0 ? e->suivant : f.sauts[static_cast<std::size_t>(e->aux)].arret;
+    e = ptrinstr == e->suivant                                      ? e + 1
+        : e->cible == aucunenonce || e->cible == &premier - enonces ? nullptr
+                                                                    : enonces + e->cible;
+    VEXO_ENTIER_SUIVANT;
+}
+plaine : {
+    // Of plain operands, as affectationde runs it.
+    const EtapeBloc* p = etapes + (e - enonces);
+    double r;
+    int32_t place, loc, dest;
+    if (!affecterplaine(p, m, base, r, dest, place, loc))
+        goto arret;
+    aprestermes(p->destbase, place >= 0 ? place : p->destbase ? dest : adrdest, loc);
+    valeurbrute = r;
+    valnum = r;
+    drapaffectation = 0;
+    ptrinstr = e->suivant;
+    ++e;
+    VEXO_ENTIER_SUIVANT;
+}
+ecritures : {
+    // A run of element writes, by its routine, on after it unless it stops
+    // short.
+    uint32_t c = compte + 1;
+    const Enonce* const fin = e + etapes[e - enonces].premiertest;
+    const Suite r = ecritureselements(f, *e, c, commande);
+    if (r.suivant == e)
+        goto arret;
+    compte = c;
+    e = r.suivant;
+    if (e != fin || veilledue(compte + 1))
+        goto arret;
+    VEXO_ENTIER_ALLER(e->sorte);
+}
+calculee : {
+    const Fait r = calculeeentiere(f, *e);
+    if (r == Fait::non)
+        goto arret;
+    ++e;
+    if (r != Fait::oui) [[unlikely]] {
+        // (Its functions may have called out: on out of the run loop, which
+        // looks at the escape flag and the forms.)
+        n = compte + 1;
+        return {commande, nullptr};
+    }
+    VEXO_ENTIER_SUIVANT;
+}
+finsi:
+    commande = e;
+    ptrinstr = e->suivant;
+    ++e;
+    VEXO_ENTIER_SUIVANT;
+simple : {
+    const Enonce* suivant;
+    if (!siplat(f, *e, retest, suivant))
+        goto arret;
+    commande = e;
+    e = suivant == &premier ? nullptr : suivant;
+    VEXO_ENTIER_SUIVANT;
+}
+saute:
+    commande = e;
+    ptrinstr = e->aux;
+    e = e->cible == aucunenonce || e->cible == &premier - enonces ? nullptr : enonces + e->cible;
+    VEXO_ENTIER_SUIVANT;
+passe:
+    ptrinstr = e->suivant;
+    ++e;
+    VEXO_ENTIER_SUIVANT;
+sousroutine:
+    // After a call into the script at its first statement: the SUBROUTINE
+    // that holds the key (V0), else the run loop's.
+    commande = e;
+    if (!tientici(f, *e))
+        goto arret;
+    ++e;
+    ++compte;
+    if (veilledue(compte + 1))
+        goto arret;
+    VEXO_ENTIER_ALLER(e == &premier ? etape.origine : e->sorte);
+#undef VEXO_ENTIER_SUIVANT
+#undef VEXO_ENTIER_ALLER
+arret:
+    // Before e: at the block's own depth the run loop goes on at it; deeper,
+    // on at ptrinstr, out of the run loop, which knows nothing of the frames
+    // pushed here.
+    if (compte + 1 == n)
+        return {commande, e};
+    n = compte;
+    return {commande, profondeur == 0 ? e : nullptr};
 }
 
 } // namespace Vexo::rapide

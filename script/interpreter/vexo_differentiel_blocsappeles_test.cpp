@@ -1500,3 +1500,151 @@ TEST_F(DifferentielBlocs, EcrituresDElements)
                         "u[2] = V2\nV4 = V2\ny = 7\n")}},
         16);
 }
+
+namespace
+{
+
+// True when the form of script 20 holds a block run whole from its first
+// statement (blocentier: a first statement of no run).
+bool entiersaisi()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f)
+        return false;
+    for (std::size_t k = 0; k < f->enonces.size(); ++k)
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun && f->etapesblocs[k].premiertest == 0)
+            return true;
+    return false;
+}
+
+// Blocks that call themselves by CALL B and return by RETURN B and ENDSUB,
+// run whole (a local given a literal among them). Counts down by two calls a pass with a manual stack (the
+// towers), under an ELSEIF and an ELSE, RETURN B at the depth `k` says,
+// each call a frame; w read by plain assignments and as an index (MEM(3)
+// changes its kind between the calls).
+const char* const fibo = "SUBROUTINE(1)\nIF(C, V1 < 2)\nf = f + V1\nRETURN(B)\nELSEIF(C, V1 = 2)\nf = f + 1\n"
+                         "RETURN(B)\nELSE(A)\nd = d + 1\nENDIF(A)\nt[d] = V1\nCALL(B, 1, V1 - 1)\n"
+                         "CALL(B, 1, t[d] - 2)\nd = d - 1\nENDSUB(A)\n";
+const char* const fiboappels =
+    "TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\nf = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9) + 1)\n"
+    "s = s + f + d + V0 + V1\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+const char* const retourk =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = g + V1\nV5 = 2\nIF(A, V2 = 0)\n"
+    "RETURN(B)\nENDIF(A)\nCALL(B, 1, V1 - 1, V2 - 1)\ng = g * 2\nENDSUB(A)\n";
+const char* const retourkappels =
+    "w = 2\nk = 0\ng = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 8)\nCALL(A, 20, 1, 7, k)\ns = s + g + V0 + V1\n"
+    "q = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+const char* const genrew = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nz = z + w\n"
+                           "t[d] = V1\nu[d] = w\nCALL(B, 1, V1 - 1, t[d] + w)\nd = d - 1\nENDSUB(A)\n";
+const char* const genrewappels =
+    "TABLE(A, t, 8)\nTABLE(A, u, 8)\nw = 2\nd = 0\nz = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, 5)\n"
+    "s = s + z + d + t[2] + u[3]\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+// The depth limit: a count down of `n` calls from a CALL A.
+std::string appelsdescente(int n)
+{
+    return "k = 0\nCALL(A, 20, 1, " + std::to_string(n) + ")\ns = k + V0 + V1\n";
+}
+const char* const descend = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + 1\n"
+                            "CALL(B, 1, V1 - 1)\nk = k + 1\nENDSUB(A)\n";
+// The towers with the SUBROUTINE after a comment (the calls go through
+// it), with a key held by its second number, and with two keys.
+const std::string hanoinote = std::string("! Les tours\n") + hanoi;
+const std::string hanoicle2 = std::string("! Les tours\n") + "SUBROUTINE(4, 1)" + (hanoi + 13);
+const char* const deuxcles =
+    "! Deux cles\nSUBROUTINE(1, 2)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + V2\nd = d + 1\nt[d] = V1\n"
+    "u[d] = V2\nCALL(B, 1, V1 - 1, 1)\nCALL(B, 2, t[d] - 1, 2)\nd = d - 1\nENDSUB(A)\n";
+const char* const deuxclesappels = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nk = 0\nd = 0\n";
+// Past the bounds at depth: the towers' tables of three.
+const char* const toursbornees =
+    "TABLE(A, tn, 3)\nTABLE(A, ta, 3)\nTABLE(A, tb, 3)\nTABLE(A, tc, 3)\nmv = 0\nh = 0\nd = 0\n"
+    "CALL(A, 20, 1, 6, 1, 3, 2)\ns = mv * 1000 + h\n";
+
+} // namespace
+
+TEST_F(DifferentielBlocs, BlocsEntiers)
+{
+    const std::vector<std::vector<std::string>> prises = {
+        {tours, hanoi},
+        {tours, hanoinote},
+        {tours, hanoicle2},
+        {std::string(deuxclesappels) + "CALL(A, 20, 1, 6)\ns = k + d + t[3] + u[4]\n", deuxcles},
+        {fiboappels, fibo},
+        {retourkappels, retourk},
+        {genrewappels, genrew},
+        {toursbornees, hanoi},
+        {toursbornees, hanoinote},
+        // (MEM(5) drops the decoded forms between two calls.)
+        {"TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\nmv = 0\nh = 0\nd = 0\n"
+         "i = 1\nLOOP(G, 1)\nCALL(A, 20, 1, 4, 1, 3, 2)\nq = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n"
+         "s = mv * 1000 + h\n",
+         hanoi},
+    };
+    deuxcheminsavec(prises, entiersaisi);
+    // Up to the depth limit, at it and past it.
+    for (const int n : {3, 27, 28, 29, 30, 31, 45})
+        deuxcheminsavec(
+            {{appelsdescente(n), descend}, {appelsdescente(n), std::string("! Descente\n") + descend}},
+            entiersaisi);
+    // Left to the run loop: a statement of another kind in the block (a
+    // LOOP, an expression of a function that acts, an IF of two operands
+    // compared), no CALL B into the block itself, a CALL B into another.
+    const std::vector<std::vector<std::string>> laissees = {
+        {appelsdescente(5),
+         "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nLOOP(A, 2)\nk = k + 1\nENDLOOP(A)\n"
+         "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+        {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + MEM(1)\n"
+                            "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+        {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 < k)\nRETURN(B)\nENDIF(A)\nk = k + 1\n"
+                            "CALL(B, 1, V1 - 1)\nENDSUB(A)\n"},
+        {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + 1\nENDSUB(A)\n"},
+        {appelsdescente(5), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + 1\n"
+                            "CALL(B, 2, V1 - 1)\nENDSUB(A)\nSUBROUTINE(2)\nCALL(B, 1, V1)\nENDSUB(A)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    for (const auto& scripts : laissees) {
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0) << scripts[1];
+            EXPECT_FALSE(entiersaisi()) << scripts[1];
+            lancer();
+        });
+        EXPECT_EQ(d, "") << scripts[1];
+    }
+    // Under the assignment filter, the statements run one by one.
+    for (const int filtre : {1, 2})
+        for (const auto& scripts : {prises[0], prises[4]}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0);
+                Vexo::modefiltre = static_cast<int16_t>(filtre);
+                Vexo::limitebasse = 0;
+                Vexo::limitehaute = 1;
+                lancer();
+                Vexo::modefiltre = 0;
+            });
+            EXPECT_EQ(d, "") << filtre << scripts[1];
+        }
+}
+
+// The whole state at every watch, whichever statement of such a block it
+// falls on, at any depth; the escape flag set there stops the recursion
+// where it is.
+TEST_F(DifferentielBlocs, SurveillanceDesBlocsEntiers)
+{
+    const std::string boucle = "TABLE(A, tn, 20)\nTABLE(A, ta, 20)\nTABLE(A, tb, 20)\nTABLE(A, tc, 20)\n"
+                               "mv = 0\nh = 0\nd = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 3, 1, 3, 2)\n"
+                               "ENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout(
+        {{boucle, hanoi},
+         {boucle, hanoinote},
+         {std::string(deuxclesappels) + "i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 5)\nENDLOOP(F, 100000, 1, i)\n",
+          deuxcles},
+         {"TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\nf = 0\ni = 1\nLOOP(G, 1)\n"
+          "CALL(A, 20, 1, MOD(i, 9) + 1)\nENDLOOP(F, 100000, 1, i)\n",
+          fibo},
+         {"w = 2\nk = 0\ng = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 8)\nCALL(A, 20, 1, 7, k)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          retourk}},
+        48);
+    echapperpartout({boucle, hanoi}, 16);
+    echapperpartout({boucle, hanoinote}, 16);
+}

@@ -1280,6 +1280,8 @@ clecomparee(const Forme& f, const Enonce& e)
         p.genreb = s == 0 && appeldirect(f, f.enonces[k]) ? 1 : 0;
         e.sorte = Sorte::premierbloc;
     }
+    // Then the blocks run whole, CALL B into themselves made there.
+    marquerblocsentiers(f);
 }
 
 } // namespace Vexo::rapide
