@@ -1328,10 +1328,12 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
     ++p;                                                                                                     \
     VEXO_COURT
 #define VEXO_COURT_REFUS return nullptr
-    // (The locals written from their first one's place, each step's offset
-    // added to it as it stands.)
-    uint8_t* const ecrites = m + locales;
-#define VEXO_COURT_ECRIRE(i, v) ecrire8(ecrites, i, v)
+    // (Without elements, the locals written from their first one's place,
+    // each step's offset added to it as it stands: with them, that place
+    // held in one more register costs their steps more than it saves.)
+    uint8_t* const ecrites = elements ? m : m + locales;
+    const int32_t decalage = elements ? locales : 0;
+#define VEXO_COURT_ECRIRE(i, v) ecrire8(ecrites, decalage + (i), v)
     VEXO_COURT;
     VEXO_COURTS_SANS_ELEMENTS
 garder:
