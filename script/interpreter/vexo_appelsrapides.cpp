@@ -543,7 +543,8 @@ template <int32_t forme>
 
 // The steps that read no element, shared by the runners of steps (m the
 // memory, h the value worked on, VEXO_COURT_REFUS what a named variable of
-// another kind does). (MOD by a literal has its own step, never `joint`,
+// another kind does, VEXO_COURT_ECRIRE(i, v) v into the called script's
+// local at offset i). (MOD by a literal has its own step, never `joint`,
 // which would look its joined step up again.)
 // clang-format off
 #define VEXO_COURTS_SANS_ELEMENTS                                                                            \
@@ -597,19 +598,19 @@ joint:                                                                          
     pasjoint<false>(f.rapides[static_cast<std::size_t>(p->index)], m, base, h);                              \
     VEXO_COURT_SUIVANT;                                                                                      \
 ecrire:                                                                                                      \
-    ecrire8(m, locales + p->index, h);                                                                       \
+    VEXO_COURT_ECRIRE(p->index, h);                                                                          \
     VEXO_COURT_SUIVANT;                                                                                      \
 ecrirenombre:                                                                                                \
     h = p->valeur;                                                                                           \
-    ecrire8(m, locales + p->index, h);                                                                       \
+    VEXO_COURT_ECRIRE(p->index, h);                                                                          \
     VEXO_COURT_SUIVANT;                                                                                      \
 localeecrire:                                                                                                \
     h = lire8(m, base + p->index);                                                                           \
-    ecrire8(m, locales + p->lu.locale, h);                                                                   \
+    VEXO_COURT_ECRIRE(p->lu.locale, h);                                                                      \
     VEXO_COURT_SUIVANT;                                                                                      \
 plusnombreecrire:                                                                                            \
     h += p->valeur;                                                                                          \
-    ecrire8(m, locales + p->index, h);                                                                       \
+    VEXO_COURT_ECRIRE(p->index, h);                                                                          \
     VEXO_COURT_SUIVANT;
 // clang-format on
 
@@ -1111,6 +1112,7 @@ int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t
     ++p;                                                                                                     \
     VEXO_COURT
 #define VEXO_COURT_REFUS return -1
+#define VEXO_COURT_ECRIRE(i, v) ecrire8(m, locales + (i), v)
     VEXO_COURT;
     VEXO_COURTS_SANS_ELEMENTS
 argument:
@@ -1158,6 +1160,7 @@ selon:
 autre: // (the steps of elements: never in these)
     return -1;
 #undef VEXO_COURT_REFUS
+#undef VEXO_COURT_ECRIRE
 #undef VEXO_COURT_SUIVANT
 #undef VEXO_COURT
 fin : {
@@ -1325,6 +1328,12 @@ const PasCourt* lirecourts(const Forme& f, const PasCourt* p, int32_t base, int3
     ++p;                                                                                                     \
     VEXO_COURT
 #define VEXO_COURT_REFUS return nullptr
+    // (Without elements, the locals written from their first one's place,
+    // each step's offset added to it as it stands: with them, that place
+    // held in one more register costs their steps more than it saves.)
+    uint8_t* const ecrites = elements ? m : m + locales;
+    const int32_t decalage = elements ? locales : 0;
+#define VEXO_COURT_ECRIRE(i, v) ecrire8(ecrites, decalage + (i), v)
     VEXO_COURT;
     VEXO_COURTS_SANS_ELEMENTS
 garder:
@@ -1400,6 +1409,7 @@ refus: // (reached from the element steps only; a call's comparison is not run h
     }
     return nullptr;
 #undef VEXO_COURT_REFUS
+#undef VEXO_COURT_ECRIRE
 #undef VEXO_COURT_SUIVANT
 #undef VEXO_COURT
 }
