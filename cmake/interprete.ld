@@ -367,6 +367,14 @@ SECTIONS
     *(vexo.blocs_entiers_sortes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MATHTOOLS D of a literal slot by the slot's short program
+     (vexo_valeurscreneaux.cpp), after them, ending at the same offset
+     within its page likewise. */
+  vexo.creneaux_courts ALIGN(0x80) :
+  {
+    *(vexo.creneaux_courts)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
@@ -439,3 +447,15 @@ SECTIONS
   sauts_decodage : { *(sauts_decodage) }
 }
 INSERT AFTER .fini;
+
+/* The zeroed data of MATHTOOLS D's short programs (vexo_valeurscreneaux.cpp,
+   0x20 bytes) after .bss, in a page of its own, so that the zeroed data
+   the link lays after it (.lbss) moves by that page only. */
+SECTIONS
+{
+  .lbss.valeurs_creneaux : {
+    *(.lbss.valeurs_creneaux)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 : 0;
+  }
+}
+INSERT AFTER .bss;

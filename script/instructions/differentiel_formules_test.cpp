@@ -247,6 +247,89 @@ TEST_F(DifferentielFormules, CreneauxLitteraux)
     essaisinstr::comparer(std::begin(cas), std::end(cas));
 }
 
+// D of a literal slot whose formula is of numbers, locals and the
+// operators *, +, - and those of whole numbers only: locals at the edges of
+// what those steps take (0 and -0, negative, fractional, 2^31 - 1 and 2^31,
+// 1e15 and just under, NaN and infinities), divisors of 0, products and
+// sums reaching 1e15 or -1e15, a number past 2^31 beside a whole-number
+// operator, a text past 64 characters; the formulas redefined in the loop
+// into one of the same length, of another length, of the same length that
+// none of those steps takes, and back; the bounds and truncation; in loops
+// of both kinds, into named variables and locals, in a block.
+TEST_F(DifferentielFormules, CreneauxEntiers)
+{
+    const std::string valeurs =
+        "TABLE(A, u, 13)\nu[0] = 0\nu[1] = 0 * -1\nu[2] = 5\nu[3] = -3\nu[4] = 2.5\nu[5] = 2147483647\n"
+        "u[6] = 2147483648\nu[7] = 1E15\nu[8] = 999999999999999\nu[9] = 0 / 0\nu[10] = 1E300 * 1E300\n"
+        "u[11] = 12\nu[12] = 31622776\n";
+    const std::string creneaux = "MATHTOOLS(A, 1, 0, V1#7*V2+V1\\3)\nMATHTOOLS(A, 2, 0, V1&V2!5+V1\xA7"
+                                 "V2)\nMATHTOOLS(A, 3, 0, V1*V2*V2-V1+4)\nMATHTOOLS(A, 4, 0, V2\\V1#3)\n"
+                                 "MATHTOOLS(A, 5, 0, 3000000000#V2+V1)\nMATHTOOLS(A, 6, 0, V1*V1-V2*V2)\n"
+                                 "MATHTOOLS(A, 7, 0, 7-V2-V1*2+V1*V1*0)\n"
+                                 "MATHTOOLS(A, 8, 0, V1+V2+V1+V2+V1+V2+V1+V2+V1+V2+V1+V2+V1+V2+V1+V2+V1+V2)\n"
+                                 "MATHTOOLS(A, 9, 0, V1*V1)\nMATHTOOLS(A, 10, 0, V1#V2)\n"
+                                 "MATHTOOLS(A, 11, 0, V1\\V2)\nMATHTOOLS(A, 12, 0, 0-V1-V1)\n";
+    const std::string corps =
+        "k = MOD(i, 13)\nV1 = u[k]\nk = MOD(i * 5 + 3, 13)\nV2 = u[k]\nMATHTOOLS(D, 1, a)\nMATHTOOLS(D, 2, "
+        "b)\n"
+        "MATHTOOLS(D, 3, V3)\nMATHTOOLS(D, 4, c)\nMATHTOOLS(D, 5, d)\nMATHTOOLS(D, 6, e)\n"
+        "MATHTOOLS(D, 7, V4)\nMATHTOOLS(D, 8, f)\nMATHTOOLS(S, g)\nMATHTOOLS(D, 9, h)\n"
+        // (each value apart: a sum of them would hide one behind a NaN)
+        "j = i * 13\nr[j] = a\nj = j + 1\nr[j] = b\nj = j + 1\nr[j] = V3\nj = j + 1\nr[j] = c\nj = j + 1\n"
+        "r[j] = d\nj = j + 1\nr[j] = e\nj = j + 1\nr[j] = V4\nj = j + 1\nr[j] = f\nj = j + 1\nr[j] = g\n"
+        "j = j + 1\nr[j] = h\nMATHTOOLS(D, 10, h)\nj = j + 1\nr[j] = h\nMATHTOOLS(D, 11, h)\n"
+        "j = j + 1\nr[j] = h\nMATHTOOLS(D, 12, h)\nj = j + 1\nr[j] = h\n"
+        "IF(C, i = 40)\nMATHTOOLS(A, 1, 0, V1#7*V2+V1\\4)\nENDIF(A)\nIF(C, i = 60)\nMATHTOOLS(A, 1, 0, "
+        "V1#7*V2)\nENDIF(A)\n"
+        "IF(C, i = 80)\nMATHTOOLS(A, 1, 0, V1#7*V2+V1^3)\nENDIF(A)\nIF(C, i = 100)\nMATHTOOLS(A, 1, 0, "
+        "V1#7*V2+V1\\3)\nENDIF(A)\n";
+    const std::string tables = "TABLE(A, r, 1800)\n";
+    const CasDifferentiel cas[] = {
+        {"en_passes",
+         {depart + valeurs + tables + creneaux + "i = 1\nLOOP(G, 1)\n" + corps + "ENDLOOP(F, 130, 1, i)\n"}},
+        {"en_boucle",
+         {depart + valeurs + tables + creneaux + "i = 1\nLOOP(A, 130)\n" + corps +
+          "i = i + 1\nENDLOOP(A)\n"}},
+        {"bornes_et_troncature",
+         {depart + valeurs + tables + creneaux +
+          "MATHTOOLS(M, 3, 40)\nMATHTOOLS(K, 1)\ni = 1\nLOOP(A, 26)\n" + corps +
+          "IF(C, i = 13)\nMATHTOOLS(O, -1, 7, 99)\nENDIF(A)\nIF(C, i = 13)\nMATHTOOLS(K, 2)\nENDIF(A)\ni = i "
+          "+ 1\nENDLOOP(A)\n"
+          "MATHTOOLS(K, 0)\nMATHTOOLS(Q, 1)\nV1 = 9\nV2 = 4\nMATHTOOLS(D, 3, m)\nMATHTOOLS(S, n)\n"
+          "MATHTOOLS(Q, 0)\n"}},
+        {"en_bloc",
+         {depart + valeurs + tables + creneaux +
+              "CALL(A, 20, 6, 11)\nMATHTOOLS(D, 1, a)\nCALL(A, 20, 9, 2)\n",
+          "i = 1\nLOOP(G, 1)\nMATHTOOLS(D, 1, V3)\nMATHTOOLS(D, 2, w)\nMATHTOOLS(D, 6, V4)\n"
+          "s = s + w + V3 + V4 + FONC(3)\nV1 = V1 + i\nENDLOOP(F, 12, 1, i)\nENDSUB(A)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+}
+
+// E of literal slots over a range of empty slots (0, no local written),
+// one whose last slot only is kept, a range in the wrong order; and FONC
+// and D from a block called with other locals and back, in turn.
+TEST_F(DifferentielFormules, PlagesVidesEtBlocs)
+{
+    const CasDifferentiel cas[] = {
+        {"plages_vides",
+         {depart +
+          "a = 7\nV5 = 3\nMATHTOOLS(E, 5, 9, a)\nMATHTOOLS(E, 5, 9, V5)\nMATHTOOLS(A, 9, 2, V5+1)\n"
+          "MATHTOOLS(E, 5, 9, b)\nMATHTOOLS(E, 5, 8, c)\nMATHTOOLS(E, 9, 5, d)\nMATHTOOLS(A, 5, 3, 4)\n"
+          "MATHTOOLS(A, 9, 0, )\nMATHTOOLS(E, 5, 9, e)\nMATHTOOLS(S, f)\ni = 1\nLOOP(G, 1)\n"
+          "MATHTOOLS(E, 20, 22, g)\ns = s + g + V1\nIF(C, i = 10)\nMATHTOOLS(A, 22, 2, V1+i)\nENDIF(A)\n"
+          "IF(C, i = 15)\nMATHTOOLS(A, 22, 0, )\nENDIF(A)\nENDLOOP(F, 20, 1, i)\n"}},
+        {"blocs_en_alternance",
+         {depart + "MATHTOOLS(A, 1, 0, V1*V2+V0)\nMATHTOOLS(A, 2, 3, V1#5+V2)\nV1 = 2\nV2 = 3\ni = 1\n"
+                   "LOOP(G, 1)\nMATHTOOLS(D, 1, a)\nMATHTOOLS(E, 1, 2, b)\nc = FONC(1) + FONC(2)\n"
+                   "s = s + a + b + c + V3\nCALL(A, 20, i, 4)\nCALL(A, 30, 1, i)\nENDLOOP(F, 9, 1, i)\n",
+          "MATHTOOLS(D, 1, w)\nMATHTOOLS(E, 1, 2, x)\ny = FONC(1) + FONC(2)\nt = t + w + x + y + V3\n"
+          "ENDSUB(A)\n",
+          "MATHTOOLS(D, 2, V4)\nz = FONC(1) * V4\nENDSUB(A)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+}
+
 TEST_F(DifferentielFormules, VariableDUnAutreGenre)
 {
     essaisregards::autresgenres(

@@ -15,23 +15,13 @@
 #include "script/instructions/reglages.h"
 #include "script/interpreter/vexo_formeformule.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_valeurscreneaux.h"
 
 namespace Vexo
 {
 
 namespace
 {
-
-// What reading literal operands leaves, as lirenombre leaves it.
-[[gnu::always_inline]] inline void apreslitteraux()
-{
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    adrlocale = 0;
-}
 
 // The destination d read as lirenombre reads it, then v written there as
 // OperandesDecodes::rendre writes it (a named variable or a local).
@@ -65,8 +55,8 @@ namespace
 // A statement of E whose slots are literals and whose destination is a
 // named variable or a local, run as the run loop runs it by E's direct
 // routine once its operands are checked: the literals read as lirenombre
-// reads them (their values truncated, left in tabargs and valnum as
-// lirenombres leaves them), the slots worked out, then the destination
+// reads them (their values truncated, left in tabargs as lirenombres
+// leaves them), the slots worked out, then the destination
 // read as lirenombre reads it and written as OperandesDecodes::rendre
 // writes it. Any other statement of E by the direct routine, once its
 // operands are checked (nombreslisibles, which for a statement without
@@ -93,7 +83,9 @@ namespace
             return false;
     }
     ++evenementsexternes;
-    apreslitteraux();
+    // (what reading the literals leaves in the decoder's variables and
+    // valnum, the destination's reading and writing below leave again: the
+    // formulas read none of it)
     double premier, dernier;
     int p, q;
     if ((o[0].n & o[1].n) == 1) [[likely]] {
@@ -110,9 +102,17 @@ namespace
     }
     tabargs[0] = premier;
     tabargs[1] = dernier;
-    valnum = dernier;
-    const int32_t locales = outils::locales(scriptexec);
-    const double v = p < q && locales != 0 ? Vexo2::evaluerplagereprises(p, q, locales) : 0;
+    const int32_t locales = Vexo2::localesexec();
+    double v = 0;
+    if (p < q && locales != 0) {
+        // (a range of empty slots gives 0 and writes no local)
+        for (int k = p; k <= q; ++k) {
+            if (!tabformules[0][static_cast<std::size_t>(k)].empty()) {
+                v = Vexo2::evaluerplagereprises(p, q, locales);
+                break;
+            }
+        }
+    }
     rendredestination(d, v);
     ptrinstr = e.suivant;
     return true;
@@ -120,11 +120,12 @@ namespace
 
 // A statement of D whose slot is a literal and whose destination is a named
 // variable or a local, run as the run loop runs it by D's direct routine
-// once its operands are checked: the literal read as lirenombre reads it
-// (its value left in valnum), truncated and bounded as the decoded road
+// once its operands are checked: the literal read as lirenombre reads it,
+// truncated and bounded as the decoded road
 // takes it, the slot worked out, then the destination read and written as
-// there. Any other statement of D by the direct routine, once its operands
-// are checked, as plagelitterale has them. False, nothing changed, for an
+// there (the slot's short program where it has one, creneaucourt). Any
+// other statement of D by the direct routine, once its operands are
+// checked, as plagelitterale has them. False, nothing changed, for an
 // operand that cannot be read here, as there.
 [[gnu::noinline, gnu::section("mathtools_creneau")]] bool creneaulitteral(const Forme& f, const Enonce& e,
                                                                           const Operande* o)
@@ -143,16 +144,17 @@ namespace
             return false;
     }
     ++evenementsexternes;
-    apreslitteraux();
+    // (what reading the literal leaves in the decoder's variables and
+    // valnum, the destination's reading and writing below leave again: the
+    // formula reads none of it)
     const double lu = o[0].valeur;
-    valnum = lu;
     std::size_t n;
     if (o[0].n == 1) [[likely]] // (a whole literal below 2^52: its own truncation, no NaN)
         n = lu < 0 ? 0 : lu > 128 ? 128 : static_cast<std::size_t>(lu);
     else
         n = static_cast<std::size_t>(borner(std::trunc(lu), 0, 128));
-    const int32_t locales = outils::locales(scriptexec);
-    const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::evaluerreprises(n, locales);
+    const int32_t locales = Vexo2::localesexec();
+    const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::creneaucourt(n, locales);
     rendredestination(d, v);
     ptrinstr = e.suivant;
     return true;
