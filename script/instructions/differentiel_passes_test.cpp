@@ -556,14 +556,14 @@ TEST_F(DifferentielPassesTableaux, ElementsDeDeuxIndicesAuxBornes)
             }
 }
 
-// Elements of two indices that the passes find again from the array they
-// kept: two arrays read in turn, an IF that tests one as a search of a
-// graph does, indices that leave the bounds (negative, past them, NaN)
-// within the passes, the array made again smaller, and the array's head written over within the passes
-// by an element of an array of one index whose bound was made larger (its
-// last element then over that head): its bounds then smaller, larger or
-// no longer of a number. Each runs from the bytes alone and from the
-// decoded forms to the same state.
+// Elements of two indices that the passes read pass after pass: two arrays
+// read in turn, an IF that tests one as a search of a graph does, indices
+// that leave the bounds (negative, past them, NaN) within the passes, the
+// array made again smaller, and the array's head written over within the
+// passes by an element of an array of one index whose bound was made
+// larger (its last element then over that head): its bounds then smaller,
+// larger or no longer of a number. Each runs from the bytes alone and from
+// the decoded forms to the same state.
 TEST_F(DifferentielPassesTableaux, ElementsDeDeuxIndicesRetrouves)
 {
     const std::string tables = "TABLE(A, t, 9)\nTABLE(A, g, 4, 6)\nTABLE(A, h, 6, 4)\ni = 0\nLOOP(A, 35)\n"
