@@ -55,8 +55,6 @@ SECTIONS
      decoding runs: it lies after all the code, passes_decodage.) */
   vexo_enligne (. + ((0x340 - .) & 0xfff)) : {
     *libscript_interpreter.a:vexo_passes.cpp.o(vexo_enligne)
-    *libscript_interpreter.a:vexo_passes.cpp.o(vexo_enligne_trouver)
-    *libscript_interpreter.a:vexo_passes.cpp.o(vexo_enligne_apres)
     . = ALIGN(0x10);
     . += SIZEOF(.text.interprete) > 0x280 ? 0x7c6 : 0;
     *(vexo_enligne) *(vexo_enligne_vite) *(vexo_enligne_retours) *(vexo_enligne_condition) *(vexo_formes_signees) *(vexo_formes_retenues) }
@@ -349,14 +347,6 @@ SECTIONS
   vexo.sauts_compares ALIGN(0x80) :
   {
     *(vexo.sauts_compares)
-    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
-  }
-  /* The look-up of an array of two indices whose elements the passes read
-     (vexo_grillespasses.cpp, placegrille), after them, ending at the same
-     offset within its page likewise. */
-  vexo.grilles_passes ALIGN(0x80) :
-  {
-    *(vexo.grilles_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The called blocks run whole from their first statement

@@ -556,14 +556,14 @@ TEST_F(DifferentielPassesTableaux, ElementsDeDeuxIndicesAuxBornes)
             }
 }
 
-// Elements of two indices that the passes find again from the array they
-// kept: two arrays read in turn, an IF that tests one as a search of a
-// graph does, indices that leave the bounds (negative, past them, NaN)
-// within the passes, and the array's head written over within the passes
-// by an element of an array of one index whose bound was made larger (its
-// last element then over that head): its bounds then smaller, larger or
-// no longer of a number. Each runs from the bytes alone and from the
-// decoded forms to the same state.
+// Elements of two indices that the passes read pass after pass: two arrays
+// read in turn, an IF that tests one as a search of a graph does, indices
+// that leave the bounds (negative, past them, NaN) within the passes, the
+// array made again smaller, and the array's head written over within the
+// passes by an element of an array of one index whose bound was made
+// larger (its last element then over that head): its bounds then smaller,
+// larger or no longer of a number. Each runs from the bytes alone and from
+// the decoded forms to the same state.
 TEST_F(DifferentielPassesTableaux, ElementsDeDeuxIndicesRetrouves)
 {
     const std::string tables = "TABLE(A, t, 9)\nTABLE(A, g, 4, 6)\nTABLE(A, h, 6, 4)\ni = 0\nLOOP(A, 35)\n"
@@ -585,6 +585,7 @@ TEST_F(DifferentielPassesTableaux, ElementsDeDeuxIndicesRetrouves)
         {"premier au-dela", "s = s + g[x, y]\n", "0", "1", true},
         {"second au-dela", "s = s + h[y, x]\n", "0", "1", true},
         {"nan", "IF(C, c = 9)\nx = 0 / 0\nENDIF(A)\ns = s + g[x, y]\n", "0", "0", true},
+        {"tableau refait", "s = s + g[x, y]\nIF(C, c = 7)\nTABLE(A, g, 2, 6)\nENDIF(A)\n", "0", "0.2", true},
         {"nan en valeur", "IF(C, c = 9)\ny = 0 / 0\nENDIF(A)\ns = g[x, y] + s\n", "0", "0", true},
     };
     // The bytes that the element of t over g's head writes there, or none:

@@ -8,7 +8,6 @@
 #include "script/interpreter/vexo_bouclecourte.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_courts.h"
-#include "script/interpreter/vexo_grillespasses.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
 
@@ -27,12 +26,6 @@
 #define VEXO_PAIRESSEULES 0
 #endif
 #define VEXO_PASSES_PAIRES "vexo_passes_paires"
-// The routines of the calls' section that the compiler would lay in either
-// order as the passes' code changes (trouverbloc, then appelerenligneA and
-// cherchentensemble), each in a section laid after the others in that order
-// (cmake/interprete.ld): they keep their places.
-#define VEXO_PASSES_APPELS_TROUVER "vexo_enligne_trouver"
-#define VEXO_PASSES_APPELS_APRES "vexo_enligne_apres"
 #if VEXO_PAIRESSEULES
 #define VEXO_ICI gnu::section(VEXO_PASSES_PIXELS)
 #else
@@ -661,29 +654,6 @@ template <bool paires>
     } else {                                                                                                 \
         x = placeretenue(m, g->adresse, i, connu);                                                           \
     }
-    // The place x of the element (u, v) of the array of two indices named at
-    // g->adresse, as placeelement2tete finds it; the array kept for the next
-    // one while its head holds the same bounds.
-#if VEXO_PAIRESSEULES
-#define VEXO_PLACE2(u, v) x = placeelement2tete(m, g->adresse, u, v);
-#else
-    Tableau2 grille;
-#define VEXO_PLACE2(u, v)                                                                                    \
-    {                                                                                                        \
-        uint64_t tetelue;                                                                                    \
-        std::memcpy(&tetelue, m + grille.tete, 8);                                                           \
-        if (g->adresse == grille.nom && (tetelue << 16) == grille.bornes) [[likely]] {                       \
-            const uint64_t u1 = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(u)));                       \
-            const uint64_t v1 = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(v)));                       \
-            x = u1 < grille.fin1 && v1 < grille.fin2                                                         \
-                    ? grille.premier + static_cast<int32_t>(u1) * grille.ligne +                             \
-                          static_cast<int32_t>(v1) * grille.pas                                              \
-                    : 0;                                                                                     \
-        } else {                                                                                             \
-            x = cache(&placegrille)(m, g->adresse, u, v, grille);                                            \
-        }                                                                                                    \
-    }
-#endif
     // An element written at w: the array kept forgotten when w reaches its bounds.
 #define VEXO_ECRIT(w)                                                                                        \
     if (static_cast<uint32_t>((w)-connu.premier + 13) < 13u) [[unlikely]]                                    \
@@ -786,7 +756,7 @@ element2variable:
 element2locale:
     i = lire8(m, base + g->index);
 element2:
-    VEXO_PLACE2(premier, i)
+    x = placeelement2tete(m, g->adresse, premier, i);
     goto lu;
 #define VEXO_AUPRES(nom, calcul)                                                                             \
     nom:                                                                                                     \
@@ -1066,7 +1036,7 @@ element2valeurvariable:
 element2valeurlocale:
     i = lire8(m, base + g->index);
 element2valeur:
-    VEXO_PLACE2(h, i)
+    x = placeelement2tete(m, g->adresse, h, i);
 luvaleur:
     if (x == 0)
         goto echec;
@@ -1357,7 +1327,6 @@ veiller:
     tour = Tour::veille;
 #undef VEXO_ECRIT
 #undef VEXO_PLACE1
-#undef VEXO_PLACE2
 #undef VEXO_COMPTE
 #undef VEXO_LU
 #undef VEXO_SUITE
@@ -1614,8 +1583,7 @@ Trouve* trouves = nullptr;
 // holds the end of the program's code, this section moves every data
 // section by 4 KB, filetextes 8.6% and decoupage 5% slower on the same
 // instructions.)
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS_TROUVER)]] const BlocEnLigne*
-trouverbloc(const Enonce& e)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] const BlocEnLigne* trouverbloc(const Enonce& e)
 {
     if (!trouves) [[unlikely]]
         trouves = new Trouve[trouvesmax]();
@@ -2495,7 +2463,7 @@ fin:
 } // namespace
 
 // (noipa: what the passes' code would learn of it moves their registers)
-[[gnu::noipa, gnu::section(VEXO_PASSES_APPELS_APRES)]] double appelerenligneA()
+[[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligneA()
 {
     const Forme& f = *appelpasses.f;
     const Enonce& e = *appelpasses.e;
@@ -3984,7 +3952,7 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
 // make at each pass: each writes the raw value of its section's
 // assignments as it runs and leaves it as it found it, so that the other
 // one's writes stay in the order they ran.
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS_APRES)]] bool
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_APPELS)]] bool
 cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k, std::size_t j)
 {
     return f.enonces[etapes[k].enonce].sorte == Sorte::recherche &&
