@@ -157,6 +157,10 @@ using NomsDossier = std::map<QString, std::set<QByteArray>>;
 struct Lot {
     int ouverts = 0;
     std::map<QByteArray, NomsDossier> dossiers;
+    // The folders that paths of the batch lie in, each resolved once: the
+    // folder as spelled (its components folded, every name as written) to
+    // the folder found on the disk, for folders whose every level exists.
+    std::map<QByteArray, QByteArray> resolus;
 };
 thread_local Lot lot;
 
@@ -186,6 +190,20 @@ const NomsDossier* nomsEnLot(const QByteArray& dossier)
     }
     ::closedir(d);
     return &(lot.dossiers[dossier] = std::move(noms));
+}
+
+// A name made or taken away in `dossier` during a batch may change how a
+// folder below it resolves (an exact name found where another case was
+// taken, a level gone): those folders are resolved again.
+void oublierDessous(const QByteArray& dossier)
+{
+    const QByteArray prefixe = joindreLocal(dossier, QByteArray());
+    for (auto it = lot.resolus.begin(); it != lot.resolus.end();) {
+        if (it->second.startsWith(prefixe))
+            it = lot.resolus.erase(it);
+        else
+            ++it;
+    }
 }
 
 QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
@@ -320,9 +338,11 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
     }
 
     // The whole path as spelled first: one call when every name is exact.
-    QByteArray exact = "/";
-    for (const QString& c : comps)
+    QByteArray exact = "/", exactDossier = "/";
+    for (const QString& c : comps) {
+        exactDossier = exact;
         exact = joindreLocal(exact, QFile::encodeName(c));
+    }
     struct stat st {
     };
     if (::lstat(exact.constData(), &st) == 0) {
@@ -335,11 +355,25 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
 
     QByteArray chemin = "/";
     bool existe = true;
-    for (const QString& c : comps) {
+    std::size_t premier = 0;
+    // In a batch, the folder resolved before for another name: only the
+    // last name is looked for, in the folder's names as the batch has them.
+    const bool enLot = lot.ouverts > 0 && !comps.empty();
+    if (enLot) {
+        if (const auto it = lot.resolus.find(exactDossier); it != lot.resolus.end()) {
+            chemin = it->second;
+            premier = comps.size() - 1;
+        }
+    }
+    for (std::size_t k = premier; k < comps.size(); ++k) {
+        const QString& c = comps[k];
         const QByteArray nom = QFile::encodeName(c);
+        if (enLot && k + 1 == comps.size() && existe && premier == 0)
+            lot.resolus.emplace(exactDossier, chemin);
         if (existe) {
             const QByteArray essai = joindreLocal(chemin, nom);
-            if (::lstat(essai.constData(), &st) == 0) {
+            // The exact path was just asked for: no second call for it.
+            if (essai != exact && ::lstat(essai.constData(), &st) == 0) {
                 chemin = essai;
                 continue;
             }
@@ -364,13 +398,16 @@ NomsEnLot::NomsEnLot()
 
 NomsEnLot::~NomsEnLot()
 {
-    if (--lot.ouverts == 0)
+    if (--lot.ouverts == 0) {
         lot.dossiers.clear();
+        lot.resolus.clear();
+    }
 }
 
 void NomsEnLot::noterCree(const QString& cheminLocal)
 {
     const auto [dossier, nom] = couper(cheminLocal);
+    oublierDessous(dossier);
     if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !nom.isEmpty())
         it->second[QFile::decodeName(nom).toCaseFolded()].insert(nom);
 }
@@ -378,6 +415,7 @@ void NomsEnLot::noterCree(const QString& cheminLocal)
 void NomsEnLot::noterRetire(const QString& cheminLocal)
 {
     const auto [dossier, nom] = couper(cheminLocal);
+    oublierDessous(dossier);
     const auto it = lot.dossiers.find(dossier);
     if (it == lot.dossiers.end())
         return;
