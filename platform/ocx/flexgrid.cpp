@@ -240,12 +240,13 @@ void FlexGrid::montrerFeuille(bool toujours)
         QString("background-color: %1; color: %2; border: none; border-right: 1px solid %3; "
                 "border-bottom: 1px solid %3; padding: 0px 3px;")
             .arg(css(fondFixe_), css(encreFixe_), css(lignesFixes_));
-    const QString feuille = QString("QTableWidget { background-color: %1; gridline-color: %2; "
-                                    "selection-background-color: %3; selection-color: %4; }"
-                                    "QHeaderView { background-color: %1; }"
-                                    "QHeaderView::section { %5 }"
-                                    "QLabel { %5 }")
-                                .arg(css(fondVide_), css(lignes_), css(fondChoix_), css(encreChoix_), section);
+    const QString feuille =
+        QString("QTableWidget { background-color: %1; gridline-color: %2; "
+                "selection-background-color: %3; selection-color: %4; }"
+                "QHeaderView { background-color: %1; }"
+                "QHeaderView::section { %5 }"
+                "QLabel { %5 }")
+            .arg(css(fondVide_), css(lignes_), css(fondChoix_), css(encreChoix_), section);
     if (toujours || table_->styleSheet() != feuille)
         table_->setStyleSheet(feuille);
 }
