@@ -23,10 +23,6 @@ namespace chemins
 namespace
 {
 
-bool estSeparateur(QChar c)
-{
-    return c == u'\\' || c == u'/';
-}
 bool estSeparateur(char c)
 {
     return c == '\\' || c == '/';
@@ -128,15 +124,6 @@ bool estSousVolumes(const QString& point)
             return true;
     }
     return false;
-}
-
-// The Linux path split into its components.
-std::vector<QString> composantsLocaux(const QString& chemin)
-{
-    std::vector<QString> out;
-    for (const QString& c : chemin.split(u'/', Qt::SkipEmptyParts))
-        out.push_back(c);
-    return out;
 }
 
 QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
@@ -285,16 +272,39 @@ std::vector<Lecteur> lecteurs()
 namespace
 {
 
-QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
+bool asciiSeul(std::string_view octets)
 {
-    if (cheminWindows.empty())
+    return std::all_of(octets.begin(), octets.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A name of a Windows path (Windows-1252) as the file system spells it;
+// plain ASCII is the same in both.
+QByteArray versOctets(std::string_view nom)
+{
+    if (asciiSeul(nom))
+        return QByteArray(nom.data(), static_cast<qsizetype>(nom.size()));
+    return QFile::encodeName(cp1252::toUnicode(nom));
+}
+
+// A Linux path from the bytes the file system spells it with.
+QString versTexte(const QByteArray& local)
+{
+    if (asciiSeul(std::string_view(local.constData(), static_cast<std::size_t>(local.size()))))
+        return QString::fromLatin1(local);
+    return QFile::decodeName(local);
+}
+
+QString resoudre(std::string_view w, struct stat* etat, bool* vu)
+{
+    if (w.empty())
         return {}; // no path at all, not the current folder
-    const QString w = cp1252::toUnicode(cheminWindows);
+    const auto lettreAscii = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     QString base;
     bool racineDeLecteur = false; // ".." never climbs above a drive's root
-    qsizetype debut = 0;
-    if (w.size() >= 2 && w[1] == u':' && w[0].isLetter() && w[0].unicode() < 128) {
-        const char lettre = static_cast<char>(w[0].toUpper().unicode());
+    std::size_t debut = 0;
+    if (w.size() >= 2 && w[1] == ':' && lettreAscii(w[0])) {
+        const char lettre = static_cast<char>(w[0] & ~0x20);
         debut = 2;
         if (lettre == 'C') {
             // "C:name" is taken from the current folder, as on Windows.
@@ -308,40 +318,48 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
                 return {}; // no such drive
             racineDeLecteur = true;
         }
-    } else if (w.startsWith(QStringLiteral("\\\\"))) {
+    } else if (w.starts_with("\\\\")) {
         return {}; // network shares have no place here
-    } else if (!w.isEmpty() && estSeparateur(w[0])) {
+    } else if (estSeparateur(w[0])) {
         base = QStringLiteral("/");
     } else {
         base = QDir::currentPath();
     }
 
-    std::vector<QString> comps = composantsLocaux(base);
+    // The names on the way, as the file system spells them.
+    std::vector<QByteArray> comps;
+    for (const QByteArray& c : QFile::encodeName(base).split('/')) {
+        if (!c.isEmpty())
+            comps.push_back(c);
+    }
     const std::size_t plancher = racineDeLecteur ? comps.size() : 0;
-    qsizetype i = debut;
+    std::size_t i = debut;
     while (i < w.size()) {
         while (i < w.size() && estSeparateur(w[i]))
             ++i;
-        qsizetype j = i;
+        std::size_t j = i;
         while (j < w.size() && !estSeparateur(w[j]))
             ++j;
-        const QString c = w.mid(i, j - i);
+        const std::string_view c = w.substr(i, j - i);
         i = j;
-        if (c.isEmpty() || c == u".")
+        if (c.empty() || c == ".")
             continue;
-        if (c == u"..") {
+        if (c == "..") {
             if (comps.size() > plancher)
                 comps.pop_back();
             continue;
         }
-        comps.push_back(c);
+        comps.push_back(versOctets(c));
     }
 
     // The whole path as spelled first: one call when every name is exact.
-    QByteArray exact = "/", exactDossier = "/";
-    for (const QString& c : comps) {
-        exactDossier = exact;
-        exact = joindreLocal(exact, QFile::encodeName(c));
+    QByteArray exact = "/";
+    qsizetype finDossier = 1;
+    for (const QByteArray& c : comps) {
+        if (exact.size() > 1)
+            exact += '/';
+        finDossier = exact.size();
+        exact += c;
     }
     struct stat st {
     };
@@ -350,8 +368,10 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
             *etat = st;
             *vu = true;
         }
-        return QFile::decodeName(exact);
+        return versTexte(exact);
     }
+    // The folder part as spelled: "/" for a name at the root.
+    const QByteArray exactDossier = finDossier > 1 ? exact.left(finDossier - 1) : QByteArray("/");
 
     QByteArray chemin = "/";
     bool existe = true;
@@ -366,8 +386,7 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
         }
     }
     for (std::size_t k = premier; k < comps.size(); ++k) {
-        const QString& c = comps[k];
-        const QByteArray nom = QFile::encodeName(c);
+        const QByteArray& nom = comps[k];
         if (enLot && k + 1 == comps.size() && existe && premier == 0)
             lot.resolus.emplace(exactDossier, chemin);
         if (existe) {
@@ -377,7 +396,7 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
                 chemin = essai;
                 continue;
             }
-            const QByteArray trouve = chercherSansCasse(chemin, c);
+            const QByteArray trouve = chercherSansCasse(chemin, QFile::decodeName(nom));
             if (!trouve.isEmpty()) {
                 chemin = joindreLocal(chemin, trouve);
                 continue;
@@ -386,7 +405,7 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
         }
         chemin = joindreLocal(chemin, nom);
     }
-    return QFile::decodeName(chemin);
+    return versTexte(chemin);
 }
 
 } // namespace
