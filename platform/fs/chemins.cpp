@@ -288,11 +288,11 @@ QByteArray versOctets(std::string_view nom)
 }
 
 // A Linux path from the bytes the file system spells it with.
-QString versTexte(const QByteArray& local)
+QString versTexte(std::string_view local)
 {
-    if (asciiSeul(std::string_view(local.constData(), static_cast<std::size_t>(local.size()))))
-        return QString::fromLatin1(local);
-    return QFile::decodeName(local);
+    if (asciiSeul(local))
+        return QString::fromLatin1(local.data(), static_cast<qsizetype>(local.size()));
+    return QFile::decodeName(QByteArray(local.data(), static_cast<qsizetype>(local.size())));
 }
 
 QString resoudre(std::string_view w, struct stat* etat, bool* vu)
@@ -308,7 +308,8 @@ QString resoudre(std::string_view w, struct stat* etat, bool* vu)
         debut = 2;
         if (lettre == 'C') {
             // "C:name" is taken from the current folder, as on Windows.
-            base = w.size() > 2 && !estSeparateur(w[2]) ? QDir::currentPath() : QStringLiteral("/");
+            if (w.size() > 2 && !estSeparateur(w[2]))
+                base = QDir::currentPath();
         } else {
             for (const Lecteur& l : lecteurs()) {
                 if (l.lettre == lettre)
@@ -320,21 +321,31 @@ QString resoudre(std::string_view w, struct stat* etat, bool* vu)
         }
     } else if (w.starts_with("\\\\")) {
         return {}; // network shares have no place here
-    } else if (estSeparateur(w[0])) {
-        base = QStringLiteral("/");
-    } else {
+    } else if (!estSeparateur(w[0])) {
         base = QDir::currentPath();
     }
 
-    // The names on the way, as the file system spells them.
-    std::vector<QByteArray> comps;
-    for (const QByteArray& c : QFile::encodeName(base).split('/')) {
-        if (!c.isEmpty())
-            comps.push_back(c);
+    // The whole path as the file system spells it, each name after its "/"
+    // ("" for the root), and where each name starts in it.
+    std::string exact;
+    std::vector<std::size_t> debuts;
+    const auto ajouter = [&](std::string_view nom) {
+        debuts.push_back(exact.size());
+        exact += '/';
+        exact.append(nom);
+    };
+    if (!base.isEmpty()) {
+        const QByteArray b = QFile::encodeName(base);
+        const std::string_view o(b.constData(), static_cast<std::size_t>(b.size()));
+        for (std::size_t i = 0; i < o.size();) {
+            const std::size_t j = std::min(o.find('/', i), o.size());
+            if (j > i)
+                ajouter(o.substr(i, j - i));
+            i = j + 1;
+        }
     }
-    const std::size_t plancher = racineDeLecteur ? comps.size() : 0;
-    std::size_t i = debut;
-    while (i < w.size()) {
+    const std::size_t plancher = racineDeLecteur ? debuts.size() : 0;
+    for (std::size_t i = debut; i < w.size();) {
         while (i < w.size() && estSeparateur(w[i]))
             ++i;
         std::size_t j = i;
@@ -345,33 +356,43 @@ QString resoudre(std::string_view w, struct stat* etat, bool* vu)
         if (c.empty() || c == ".")
             continue;
         if (c == "..") {
-            if (comps.size() > plancher)
-                comps.pop_back();
+            if (debuts.size() > plancher) {
+                exact.resize(debuts.back());
+                debuts.pop_back();
+            }
             continue;
         }
-        comps.push_back(versOctets(c));
+        if (asciiSeul(c)) {
+            ajouter(c);
+        } else {
+            const QByteArray o = versOctets(c);
+            ajouter(std::string_view(o.constData(), static_cast<std::size_t>(o.size())));
+        }
     }
+    if (exact.empty())
+        exact = "/";
 
     // The whole path as spelled first: one call when every name is exact.
-    QByteArray exact = "/";
-    qsizetype finDossier = 1;
-    for (const QByteArray& c : comps) {
-        if (exact.size() > 1)
-            exact += '/';
-        finDossier = exact.size();
-        exact += c;
-    }
     struct stat st {
     };
-    if (::lstat(exact.constData(), &st) == 0) {
+    if (::lstat(exact.c_str(), &st) == 0) {
         if (vu) {
             *etat = st;
             *vu = true;
         }
         return versTexte(exact);
     }
+    std::vector<QByteArray> comps;
+    comps.reserve(debuts.size());
+    for (std::size_t k = 0; k < debuts.size(); ++k) {
+        const std::size_t fin = k + 1 < debuts.size() ? debuts[k + 1] : exact.size();
+        comps.emplace_back(exact.data() + debuts[k] + 1, static_cast<qsizetype>(fin - debuts[k] - 1));
+    }
     // The folder part as spelled: "/" for a name at the root.
-    const QByteArray exactDossier = finDossier > 1 ? exact.left(finDossier - 1) : QByteArray("/");
+    const QByteArray exactDossier = debuts.empty() || debuts.back() == 0
+                                        ? QByteArray("/")
+                                        : QByteArray(exact.data(), static_cast<qsizetype>(debuts.back()));
+    const QByteArray exactLocal = QByteArray::fromStdString(exact);
 
     QByteArray chemin = "/";
     bool existe = true;
@@ -392,7 +413,7 @@ QString resoudre(std::string_view w, struct stat* etat, bool* vu)
         if (existe) {
             const QByteArray essai = joindreLocal(chemin, nom);
             // The exact path was just asked for: no second call for it.
-            if (essai != exact && ::lstat(essai.constData(), &st) == 0) {
+            if (essai != exactLocal && ::lstat(essai.constData(), &st) == 0) {
                 chemin = essai;
                 continue;
             }
@@ -405,7 +426,7 @@ QString resoudre(std::string_view w, struct stat* etat, bool* vu)
         }
         chemin = joindreLocal(chemin, nom);
     }
-    return versTexte(chemin);
+    return versTexte(std::string_view(chemin.constData(), static_cast<std::size_t>(chemin.size())));
 }
 
 } // namespace

@@ -245,3 +245,23 @@ TEST(Chemins, ABatchFindsAFolderOnceAndAgainWhenANameAboveChanges)
     chemins::NomsEnLot::noterRetire(films);
     EXPECT_EQ(chemins::versLocal(a.win + "\\Media\\FILMS\\c.avi"), a.racine + "/Media/FILMS/c.avi");
 }
+
+// ".." stops at a drive's root: a mounted volume's paths never lead out of
+// it, however many levels they climb.
+TEST(Chemins, DotDotNeverClimbsAboveADrivesRoot)
+{
+    const auto avant = chemins::lireTableMontages;
+    chemins::lireTableMontages = [] { return std::string("/dev/sdz1 /media/cle ext4 rw 0 0\n"); };
+    const struct {
+        const char* windows;
+        const char* local;
+    } cas[] = {
+        {"D:\\..\\..\\etc", "/media/cle/etc"},
+        {"d:/a/../../b/./c", "/media/cle/b/c"},
+        {"D:\\..", "/media/cle"},
+        {"C:\\media\\cle\\..\\..\\etc", "/etc"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(chemins::versLocal(c.windows), QString::fromUtf8(c.local)) << c.windows;
+    chemins::lireTableMontages = avant;
+}
