@@ -1,6 +1,10 @@
 #include "common/arbrelocal.h"
 
+#include "platform/fs/chemins.h"
 #include "platform/fs/descripteurs.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/ordre.h"
 
 #include <QDir>
 #include <QFile>
@@ -292,6 +296,90 @@ bool estDansArbre(const QString& chemin, const QString& dossier)
     if (base.isEmpty())
         return false;
     return reel == base || reel.startsWith(base.endsWith('/') ? base : base + "/");
+}
+
+namespace
+{
+
+struct Nom {
+    std::string nom;  // Windows-1252
+    QByteArray local; // on the disk
+};
+
+// Sorted as fichiers::lister sorts: as people read names, then as they are.
+void trierNoms(std::vector<Nom>& noms)
+{
+    std::stable_sort(noms.begin(), noms.end(), [](const Nom& a, const Nom& b) {
+        const int c = cp1252::compareNatural(a.nom, b.nom);
+        return c != 0 ? c < 0 : a.nom < b.nom;
+    });
+}
+
+bool asciiSeul(const char* n)
+{
+    for (; *n; ++n) {
+        if (static_cast<unsigned char>(*n) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+void parcourir(const std::string& dossier, const QByteArray& local, std::string_view motif,
+               const std::function<void()>& avantDossier, std::vector<std::string>& trouves)
+{
+    if (avantDossier)
+        avantDossier();
+    std::vector<Nom> fichiersIci, dossiers;
+    if (DIR* d = local.isEmpty() ? nullptr : ::opendir(local.constData())) {
+        while (const dirent* e = ::readdir(d)) {
+            const char* n = e->d_name;
+            if (n[0] == '.')
+                continue; // ".", ".." and hidden entries
+            std::string nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(n));
+            bool dossier = e->d_type == DT_DIR, lien = e->d_type == DT_LNK;
+            if (e->d_type == DT_UNKNOWN || lien) {
+                // The folder's record does not say, or the entry is a link:
+                // asked of the entry, then of what a link leads to.
+                const QByteArray chemin = (local.endsWith('/') ? local : local + '/') + n;
+                struct stat st {
+                };
+                if (!lien) {
+                    if (::lstat(chemin.constData(), &st) != 0)
+                        continue;
+                    lien = S_ISLNK(st.st_mode);
+                }
+                if (lien && ::stat(chemin.constData(), &st) != 0)
+                    continue;
+                dossier = S_ISDIR(st.st_mode);
+            }
+            if (dossier) {
+                if (!lien)
+                    dossiers.push_back({std::move(nom), QByteArray(n)});
+            } else if (fichiers::correspond(nom, motif)) {
+                fichiersIci.push_back({std::move(nom), {}});
+            }
+        }
+        ::closedir(d);
+    }
+    trierNoms(fichiersIci);
+    for (const Nom& f : fichiersIci)
+        trouves.push_back(dossier + f.nom);
+    trierNoms(dossiers);
+    for (const Nom& s : dossiers)
+        parcourir(dossier + s.nom + '\\', (local.endsWith('/') ? local : local + '/') + s.local, motif,
+                  avantDossier, trouves);
+}
+
+} // namespace
+
+std::vector<std::string> fichiersSous(std::string dossier, std::string_view motif,
+                                      const std::function<void()>& avantDossier)
+{
+    if (dossier.empty() || dossier.back() != '\\')
+        dossier += '\\';
+    std::vector<std::string> trouves;
+    parcourir(dossier, QFile::encodeName(chemins::versLocal(dossier)), motif, avantDossier, trouves);
+    return trouves;
 }
 
 } // namespace arbrelocal

@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace arbrelocal
 {
@@ -29,5 +32,16 @@ bool copier(const QString& source, const QString& cible, const std::function<voi
 
 // Whether `chemin` is `dossier` itself or lies below it (real paths).
 bool estDansArbre(const QString& chemin, const QString& dossier);
+
+// The files below a folder named in Windows form whose names match `motif`
+// (fichiers::correspond), each as the folder's path with its "\", then its
+// path below it (Windows-1252): a folder's own files first, sorted as a
+// listing sorts them, then each sub-folder's in the same order. Hidden
+// entries are left out, and a link to a folder is never entered (nor
+// listed); a link to anything else counts as a file, unless it leads
+// nowhere. The folder is resolved once and each level below it read once,
+// by its name on the disk. `avantDossier` runs before each folder is read.
+std::vector<std::string> fichiersSous(std::string dossier, std::string_view motif,
+                                      const std::function<void()>& avantDossier = {});
 
 } // namespace arbrelocal

@@ -23,10 +23,6 @@ namespace chemins
 namespace
 {
 
-bool estSeparateur(QChar c)
-{
-    return c == u'\\' || c == u'/';
-}
 bool estSeparateur(char c)
 {
     return c == '\\' || c == '/';
@@ -130,15 +126,6 @@ bool estSousVolumes(const QString& point)
     return false;
 }
 
-// The Linux path split into its components.
-std::vector<QString> composantsLocaux(const QString& chemin)
-{
-    std::vector<QString> out;
-    for (const QString& c : chemin.split(u'/', Qt::SkipEmptyParts))
-        out.push_back(c);
-    return out;
-}
-
 QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
 {
     if (dossier.endsWith('/'))
@@ -157,6 +144,10 @@ using NomsDossier = std::map<QString, std::set<QByteArray>>;
 struct Lot {
     int ouverts = 0;
     std::map<QByteArray, NomsDossier> dossiers;
+    // The folders that paths of the batch lie in, each resolved once: the
+    // folder as spelled (its components folded, every name as written) to
+    // the folder found on the disk, for folders whose every level exists.
+    std::map<QByteArray, QByteArray> resolus;
 };
 thread_local Lot lot;
 
@@ -186,6 +177,20 @@ const NomsDossier* nomsEnLot(const QByteArray& dossier)
     }
     ::closedir(d);
     return &(lot.dossiers[dossier] = std::move(noms));
+}
+
+// A name made or taken away in `dossier` during a batch may change how a
+// folder below it resolves (an exact name found where another case was
+// taken, a level gone): those folders are resolved again.
+void oublierDessous(const QByteArray& dossier)
+{
+    const QByteArray prefixe = joindreLocal(dossier, QByteArray());
+    for (auto it = lot.resolus.begin(); it != lot.resolus.end();) {
+        if (it->second.startsWith(prefixe))
+            it = lot.resolus.erase(it);
+        else
+            ++it;
+    }
 }
 
 QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
@@ -267,20 +272,44 @@ std::vector<Lecteur> lecteurs()
 namespace
 {
 
-QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
+bool asciiSeul(std::string_view octets)
 {
-    if (cheminWindows.empty())
+    return std::all_of(octets.begin(), octets.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A name of a Windows path (Windows-1252) as the file system spells it;
+// plain ASCII is the same in both.
+QByteArray versOctets(std::string_view nom)
+{
+    if (asciiSeul(nom))
+        return QByteArray(nom.data(), static_cast<qsizetype>(nom.size()));
+    return QFile::encodeName(cp1252::toUnicode(nom));
+}
+
+// A Linux path from the bytes the file system spells it with.
+QString versTexte(std::string_view local)
+{
+    if (asciiSeul(local))
+        return QString::fromLatin1(local.data(), static_cast<qsizetype>(local.size()));
+    return QFile::decodeName(QByteArray(local.data(), static_cast<qsizetype>(local.size())));
+}
+
+QString resoudre(std::string_view w, struct stat* etat, bool* vu)
+{
+    if (w.empty())
         return {}; // no path at all, not the current folder
-    const QString w = cp1252::toUnicode(cheminWindows);
+    const auto lettreAscii = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     QString base;
     bool racineDeLecteur = false; // ".." never climbs above a drive's root
-    qsizetype debut = 0;
-    if (w.size() >= 2 && w[1] == u':' && w[0].isLetter() && w[0].unicode() < 128) {
-        const char lettre = static_cast<char>(w[0].toUpper().unicode());
+    std::size_t debut = 0;
+    if (w.size() >= 2 && w[1] == ':' && lettreAscii(w[0])) {
+        const char lettre = static_cast<char>(w[0] & ~0x20);
         debut = 2;
         if (lettre == 'C') {
             // "C:name" is taken from the current folder, as on Windows.
-            base = w.size() > 2 && !estSeparateur(w[2]) ? QDir::currentPath() : QStringLiteral("/");
+            if (w.size() > 2 && !estSeparateur(w[2]))
+                base = QDir::currentPath();
         } else {
             for (const Lecteur& l : lecteurs()) {
                 if (l.lettre == lettre)
@@ -290,60 +319,105 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
                 return {}; // no such drive
             racineDeLecteur = true;
         }
-    } else if (w.startsWith(QStringLiteral("\\\\"))) {
+    } else if (w.starts_with("\\\\")) {
         return {}; // network shares have no place here
-    } else if (!w.isEmpty() && estSeparateur(w[0])) {
-        base = QStringLiteral("/");
-    } else {
+    } else if (!estSeparateur(w[0])) {
         base = QDir::currentPath();
     }
 
-    std::vector<QString> comps = composantsLocaux(base);
-    const std::size_t plancher = racineDeLecteur ? comps.size() : 0;
-    qsizetype i = debut;
-    while (i < w.size()) {
+    // The whole path as the file system spells it, each name after its "/"
+    // ("" for the root), and where each name starts in it.
+    std::string exact;
+    std::vector<std::size_t> debuts;
+    const auto ajouter = [&](std::string_view nom) {
+        debuts.push_back(exact.size());
+        exact += '/';
+        exact.append(nom);
+    };
+    if (!base.isEmpty()) {
+        const QByteArray b = QFile::encodeName(base);
+        const std::string_view o(b.constData(), static_cast<std::size_t>(b.size()));
+        for (std::size_t i = 0; i < o.size();) {
+            const std::size_t j = std::min(o.find('/', i), o.size());
+            if (j > i)
+                ajouter(o.substr(i, j - i));
+            i = j + 1;
+        }
+    }
+    const std::size_t plancher = racineDeLecteur ? debuts.size() : 0;
+    for (std::size_t i = debut; i < w.size();) {
         while (i < w.size() && estSeparateur(w[i]))
             ++i;
-        qsizetype j = i;
+        std::size_t j = i;
         while (j < w.size() && !estSeparateur(w[j]))
             ++j;
-        const QString c = w.mid(i, j - i);
+        const std::string_view c = w.substr(i, j - i);
         i = j;
-        if (c.isEmpty() || c == u".")
+        if (c.empty() || c == ".")
             continue;
-        if (c == u"..") {
-            if (comps.size() > plancher)
-                comps.pop_back();
+        if (c == "..") {
+            if (debuts.size() > plancher) {
+                exact.resize(debuts.back());
+                debuts.pop_back();
+            }
             continue;
         }
-        comps.push_back(c);
+        if (asciiSeul(c)) {
+            ajouter(c);
+        } else {
+            const QByteArray o = versOctets(c);
+            ajouter(std::string_view(o.constData(), static_cast<std::size_t>(o.size())));
+        }
     }
+    if (exact.empty())
+        exact = "/";
 
     // The whole path as spelled first: one call when every name is exact.
-    QByteArray exact = "/";
-    for (const QString& c : comps)
-        exact = joindreLocal(exact, QFile::encodeName(c));
     struct stat st {
     };
-    if (::lstat(exact.constData(), &st) == 0) {
+    if (::lstat(exact.c_str(), &st) == 0) {
         if (vu) {
             *etat = st;
             *vu = true;
         }
-        return QFile::decodeName(exact);
+        return versTexte(exact);
     }
+    std::vector<QByteArray> comps;
+    comps.reserve(debuts.size());
+    for (std::size_t k = 0; k < debuts.size(); ++k) {
+        const std::size_t fin = k + 1 < debuts.size() ? debuts[k + 1] : exact.size();
+        comps.emplace_back(exact.data() + debuts[k] + 1, static_cast<qsizetype>(fin - debuts[k] - 1));
+    }
+    // The folder part as spelled: "/" for a name at the root.
+    const QByteArray exactDossier = debuts.empty() || debuts.back() == 0
+                                        ? QByteArray("/")
+                                        : QByteArray(exact.data(), static_cast<qsizetype>(debuts.back()));
+    const QByteArray exactLocal = QByteArray::fromStdString(exact);
 
     QByteArray chemin = "/";
     bool existe = true;
-    for (const QString& c : comps) {
-        const QByteArray nom = QFile::encodeName(c);
+    std::size_t premier = 0;
+    // In a batch, the folder resolved before for another name: only the
+    // last name is looked for, in the folder's names as the batch has them.
+    const bool enLot = lot.ouverts > 0 && !comps.empty();
+    if (enLot) {
+        if (const auto it = lot.resolus.find(exactDossier); it != lot.resolus.end()) {
+            chemin = it->second;
+            premier = comps.size() - 1;
+        }
+    }
+    for (std::size_t k = premier; k < comps.size(); ++k) {
+        const QByteArray& nom = comps[k];
+        if (enLot && k + 1 == comps.size() && existe && premier == 0)
+            lot.resolus.emplace(exactDossier, chemin);
         if (existe) {
             const QByteArray essai = joindreLocal(chemin, nom);
-            if (::lstat(essai.constData(), &st) == 0) {
+            // The exact path was just asked for: no second call for it.
+            if (essai != exactLocal && ::lstat(essai.constData(), &st) == 0) {
                 chemin = essai;
                 continue;
             }
-            const QByteArray trouve = chercherSansCasse(chemin, c);
+            const QByteArray trouve = chercherSansCasse(chemin, QFile::decodeName(nom));
             if (!trouve.isEmpty()) {
                 chemin = joindreLocal(chemin, trouve);
                 continue;
@@ -352,7 +426,7 @@ QString resoudre(std::string_view cheminWindows, struct stat* etat, bool* vu)
         }
         chemin = joindreLocal(chemin, nom);
     }
-    return QFile::decodeName(chemin);
+    return versTexte(std::string_view(chemin.constData(), static_cast<std::size_t>(chemin.size())));
 }
 
 } // namespace
@@ -364,13 +438,16 @@ NomsEnLot::NomsEnLot()
 
 NomsEnLot::~NomsEnLot()
 {
-    if (--lot.ouverts == 0)
+    if (--lot.ouverts == 0) {
         lot.dossiers.clear();
+        lot.resolus.clear();
+    }
 }
 
 void NomsEnLot::noterCree(const QString& cheminLocal)
 {
     const auto [dossier, nom] = couper(cheminLocal);
+    oublierDessous(dossier);
     if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !nom.isEmpty())
         it->second[QFile::decodeName(nom).toCaseFolded()].insert(nom);
 }
@@ -378,6 +455,7 @@ void NomsEnLot::noterCree(const QString& cheminLocal)
 void NomsEnLot::noterRetire(const QString& cheminLocal)
 {
     const auto [dossier, nom] = couper(cheminLocal);
+    oublierDessous(dossier);
     const auto it = lot.dossiers.find(dossier);
     if (it == lot.dossiers.end())
         return;

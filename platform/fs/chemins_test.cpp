@@ -204,3 +204,64 @@ TEST(Chemins, ABatchReadsAFolderOnceAndKeepsWhatItNotes)
     chemins::NomsEnLot suivant;
     EXPECT_EQ(chemins::versLocal(w + "PLUS.TXT"), conf + "/Plus.txt") << "a new batch reads anew";
 }
+
+// Within a batch the folder of a path is found once for all its names: a
+// name made there meanwhile in its exact spelling is still seen, and a
+// name that the batch notes as made or taken away above the folder has it
+// found again (an exact name now there, a level gone).
+TEST(Chemins, ABatchFindsAFolderOnceAndAgainWhenANameAboveChanges)
+{
+    Arbre a;
+    const QString films = a.racine + "/Media/Films";
+    QDir().mkpath(films);
+    chemins::NomsEnLot lot;
+    EXPECT_EQ(chemins::versLocal(a.win + "\\MEDIA\\films\\a.avi"), films + "/a.avi");
+    EXPECT_EQ(chemins::versLocal(a.win + "\\Media\\FILMS\\a.avi"), films + "/a.avi");
+    testenv::writeFile(films + "/c.avi", "c");
+    testenv::writeFile(films + "/D.avi", "d");
+    chemins::NomsEnLot::noterCree(films + "/D.avi");
+    testenv::writeFile(films + "/d.avi", "d");
+    const struct {
+        std::string windows;
+        QString local;
+    } cas[] = {
+        {a.win + "\\MEDIA\\films\\c.avi", films + "/c.avi"}, // exact name, made unnoted
+        {a.win + "\\MEDIA\\films\\d.AVI", films + "/D.avi"}, // noted: found in another case
+        {a.win + "\\MEDIA\\films\\d.avi", films + "/d.avi"}, // the exact name first
+        {a.win + "\\MEDIA\\films\\e.avi", films + "/e.avi"}, // missing: as spelled
+        {a.win + "\\MEDIA\\films\\..\\films\\.\\c.avi", films + "/c.avi"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(chemins::versLocal(c.windows), c.local) << c.windows;
+
+    // "MEDIA" made as spelled: it wins over "Media" from now on.
+    QDir().mkpath(a.racine + "/MEDIA");
+    chemins::NomsEnLot::noterCree(a.racine + "/MEDIA");
+    EXPECT_EQ(chemins::versLocal(a.win + "\\MEDIA\\films\\c.avi"), a.racine + "/MEDIA/films/c.avi");
+    EXPECT_EQ(chemins::versLocal(a.win + "\\Media\\FILMS\\c.avi"), films + "/c.avi");
+
+    // "Films" taken away: the folder is no longer found.
+    ASSERT_TRUE(QDir(films).removeRecursively());
+    chemins::NomsEnLot::noterRetire(films);
+    EXPECT_EQ(chemins::versLocal(a.win + "\\Media\\FILMS\\c.avi"), a.racine + "/Media/FILMS/c.avi");
+}
+
+// ".." stops at a drive's root: a mounted volume's paths never lead out of
+// it, however many levels they climb.
+TEST(Chemins, DotDotNeverClimbsAboveADrivesRoot)
+{
+    const auto avant = chemins::lireTableMontages;
+    chemins::lireTableMontages = [] { return std::string("/dev/sdz1 /media/cle ext4 rw 0 0\n"); };
+    const struct {
+        const char* windows;
+        const char* local;
+    } cas[] = {
+        {"D:\\..\\..\\etc", "/media/cle/etc"},
+        {"d:/a/../../b/./c", "/media/cle/b/c"},
+        {"D:\\..", "/media/cle"},
+        {"C:\\media\\cle\\..\\..\\etc", "/etc"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(chemins::versLocal(c.windows), QString::fromUtf8(c.local)) << c.windows;
+    chemins::lireTableMontages = avant;
+}

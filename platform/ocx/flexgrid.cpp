@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -124,15 +125,11 @@ void FlexGrid::montrerCellule(int r, int c)
         return;
     }
     QTableWidgetItem* item = element(r, c);
-    if (!item) {
+    // A new cell is made whole before it joins the table: the table hears
+    // of it once, not of each of its parts.
+    const bool neuf = !item;
+    if (neuf)
         item = new QTableWidgetItem();
-        if (r == 0)
-            table_->setHorizontalHeaderItem(c - 1, item);
-        else if (c == 0)
-            table_->setVerticalHeaderItem(r - 1, item);
-        else
-            table_->setItem(r - 1, c - 1, item);
-    }
     item->setText(cp1252::toUnicode(t));
     item->setIcon(icone);
     item->setTextAlignment(alignement(c, t));
@@ -140,6 +137,14 @@ void FlexGrid::montrerCellule(int r, int c)
         item->setBackground(gdi::versQColor(backColor()));
         item->setForeground(gdi::versQColor(foreColor()));
     }
+    if (!neuf)
+        return;
+    if (r == 0)
+        table_->setHorizontalHeaderItem(c - 1, item);
+    else if (c == 0)
+        table_->setVerticalHeaderItem(r - 1, item);
+    else
+        table_->setItem(r - 1, c - 1, item);
 }
 
 // The current cell that code sets never scrolls the view (only the user's
@@ -169,12 +174,20 @@ int FlexGrid::largeurPixels(int c) const
     return t < 0 ? largeurDefaut : t / twipsParPixel;
 }
 
-int FlexGrid::hauteurPixels(int r) const
+int FlexGrid::hauteurDefaut() const
+{
+    return table_ ? table_->fontMetrics().height() + 6 : 20;
+}
+
+int FlexGrid::hauteurPixels(int r, int defaut) const
 {
     const int t = r < int(hauteurs_.size()) ? hauteurs_[std::size_t(r)] : -1;
-    if (t >= 0)
-        return t / twipsParPixel;
-    return table_ ? table_->fontMetrics().height() + 6 : 20;
+    return t >= 0 ? t / twipsParPixel : defaut;
+}
+
+int FlexGrid::hauteurPixels(int r) const
+{
+    return hauteurPixels(r, hauteurDefaut());
 }
 
 void FlexGrid::montrerTailles()
@@ -185,8 +198,10 @@ void FlexGrid::montrerTailles()
     table_->verticalHeader()->setFixedWidth(largeurPixels(0));
     for (int c = 1; c < grille_.cols(); ++c)
         table_->setColumnWidth(c - 1, largeurPixels(c));
+    // The default height measured once for all the rows that keep it.
+    const int defaut = hauteurDefaut();
     for (int r = 1; r < grille_.rows(); ++r)
-        table_->setRowHeight(r - 1, hauteurPixels(r));
+        table_->setRowHeight(r - 1, hauteurPixels(r, defaut));
     int icone = 0;
     for (const auto& [cle, image] : images_)
         icone = std::max({icone, image.width(), image.height()});
@@ -207,16 +222,7 @@ void FlexGrid::montrerCouleurs()
 {
     if (!table_)
         return;
-    const QString section =
-        QString("background-color: %1; color: %2; border: none; border-right: 1px solid %3; "
-                "border-bottom: 1px solid %3; padding: 0px 3px;")
-            .arg(css(fondFixe_), css(encreFixe_), css(lignesFixes_));
-    table_->setStyleSheet(QString("QTableWidget { background-color: %1; gridline-color: %2; "
-                                  "selection-background-color: %3; selection-color: %4; }"
-                                  "QHeaderView { background-color: %1; }"
-                                  "QHeaderView::section { %5 }"
-                                  "QLabel { %5 }")
-                              .arg(css(fondVide_), css(lignes_), css(fondChoix_), css(encreChoix_), section));
+    montrerFeuille(true);
     for (int r = 1; r < grille_.rows(); ++r)
         for (int c = 1; c < grille_.cols(); ++c)
             if (QTableWidgetItem* item = table_->item(r - 1, c - 1)) {
@@ -225,19 +231,52 @@ void FlexGrid::montrerCouleurs()
             }
 }
 
+// The colours of the fixed cells, the selection, the lines and what no
+// cell covers, as the table's style sheet; `toujours` false leaves a sheet
+// already in place as it is (setting it again restyles the whole table).
+void FlexGrid::montrerFeuille(bool toujours)
+{
+    const QString section =
+        QString("background-color: %1; color: %2; border: none; border-right: 1px solid %3; "
+                "border-bottom: 1px solid %3; padding: 0px 3px;")
+            .arg(css(fondFixe_), css(encreFixe_), css(lignesFixes_));
+    const QString feuille =
+        QString("QTableWidget { background-color: %1; gridline-color: %2; "
+                "selection-background-color: %3; selection-color: %4; }"
+                "QHeaderView { background-color: %1; }"
+                "QHeaderView::section { %5 }"
+                "QLabel { %5 }")
+            .arg(css(fondVide_), css(lignes_), css(fondChoix_), css(encreChoix_), section);
+    if (toujours || table_->styleSheet() != feuille)
+        table_->setStyleSheet(feuille);
+}
+
 void FlexGrid::montrerTout()
 {
     if (!table_)
         return;
     ++silence_;
     table_->clear();
-    table_->setRowCount(grille_.rows() - 1);
-    table_->setColumnCount(grille_.cols() - 1);
-    for (int r = 0; r < grille_.rows(); ++r)
-        for (int c = 0; c < grille_.cols(); ++c)
-            montrerCellule(r, c);
+    const int lignes = grille_.rows() - 1, colonnes = grille_.cols() - 1;
+    table_->setRowCount(lignes);
+    table_->setColumnCount(colonnes);
+    // Every cell is new (each made with its colours): the table's model
+    // keeps quiet while they join it, then tells its views once of them all.
+    QAbstractItemModel* modele = table_->model();
+    {
+        const QSignalBlocker calme(modele);
+        for (int r = 0; r < grille_.rows(); ++r)
+            for (int c = 0; c < grille_.cols(); ++c)
+                montrerCellule(r, c);
+    }
+    if (colonnes > 0)
+        emit modele->headerDataChanged(Qt::Horizontal, 0, colonnes - 1);
+    if (lignes > 0)
+        emit modele->headerDataChanged(Qt::Vertical, 0, lignes - 1);
+    if (lignes > 0 && colonnes > 0)
+        emit modele->dataChanged(modele->index(0, 0), modele->index(lignes - 1, colonnes - 1));
     montrerTailles();
-    montrerCouleurs();
+    montrerFeuille(false);
     --silence_;
     montrerCourant();
 }

@@ -96,11 +96,14 @@ private:
     void montrerCellule(int r, int c);
     void montrerCourant();
     void montrerCouleurs();
+    void montrerFeuille(bool toujours);
     void montrerTailles();
     void placerCoin();
     Qt::Alignment alignement(int c, const std::string& texte) const;
     int largeurPixels(int c) const;
     int hauteurPixels(int r) const;
+    int hauteurPixels(int r, int defaut) const;
+    int hauteurDefaut() const;
 
     Grille grille_;
     std::vector<int> hauteurs_, largeurs_, alignements_;

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -15,14 +16,32 @@ class FormGrille : public forms::Form
 public:
     FormGrille() : Form("FormGrille") { setScaleMode(forms::ScaleMode::Pixels); }
     ocx::FlexGrid grille{*this, "Grid1"};
+    ocx::FlexGrid autre{*this, "Grid2"};
 
 protected:
     void concevoir() override
     {
-        move(0, 0, 420, 260);
+        move(0, 0, 620, 260);
         grille.move(0, 0, 300, 200);
+        autre.move(310, 0, 300, 200);
     }
 };
+
+QTableWidget* tableDe(ocx::FlexGrid& g)
+{
+    return qobject_cast<QTableWidget*>(g.widgetQt());
+}
+
+// What the table shows of a cell: its text, placing, colours and whether
+// it has a picture.
+std::string vu(const QTableWidgetItem* item)
+{
+    if (!item)
+        return "(none)";
+    return item->text().toStdString() + "|" + std::to_string(int(item->textAlignment())) + "|" +
+           item->background().color().name().toStdString() + "|" +
+           item->foreground().color().name().toStdString() + "|" + (item->icon().isNull() ? "-" : "image");
+}
 
 // A grid filled cell by cell by code, hidden or shown, and set back to row
 // 0, column 0, shows its first rows and columns: setting the current cell
@@ -58,3 +77,70 @@ TEST(FlexGrid, CellsFilledByCodeLeaveTheViewAtItsTopLeft)
 }
 
 } // namespace
+
+// A grid whose cells are written whole and then shown at once shows each
+// cell, header and row height as one filled cell by cell does, and what is
+// built on the table's model (here a filter) hears of the new cells; so
+// does it once the grid is emptied.
+TEST(FlexGrid, AGridShownAtOnceShowsWhatOneFilledCellByCellShows)
+{
+    FormGrille f;
+    f.show();
+    const std::string textes[4][3] = {{"Coin", "Titre", "Taille"},
+                                      {"1", "Pluie d'ete", "12"},
+                                      {"2", "Soleil", " 3,5 "},
+                                      {"3", "Pluie", ""}};
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (ocx::FlexGrid* g : {&f.grille, &f.autre}) {
+        g->setBackColor(0x00FFEE);
+        g->setRows(4);
+        g->setCols(3);
+        g->setColAlignment(2, 7);
+        g->setRowHeight(2, 600);
+        g->setRow(2);
+        g->setCol(1);
+        g->setCellPicture(image);
+    }
+    QSortFilterProxyModel filtre;
+    filtre.setSourceModel(tableDe(f.grille)->model());
+    filtre.setFilterKeyColumn(0);
+    filtre.setFilterFixedString("Pluie");
+    EXPECT_EQ(filtre.rowCount(), 0);
+
+    ocx::Grille& cellules = f.grille.grille();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            cellules.setCellule(r, c, textes[r][c]);
+    f.grille.montrerTout();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            f.autre.setRow(r);
+            f.autre.setCol(c);
+            f.autre.setText(textes[r][c]);
+        }
+
+    QTableWidget *a = tableDe(f.grille), *b = tableDe(f.autre);
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(vu(a->horizontalHeaderItem(c)), vu(b->horizontalHeaderItem(c))) << c;
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(vu(a->verticalHeaderItem(r)), vu(b->verticalHeaderItem(r))) << r;
+        EXPECT_EQ(a->rowHeight(r), b->rowHeight(r)) << r;
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(vu(a->item(r, c)), vu(b->item(r, c))) << r << "," << c;
+    }
+    EXPECT_EQ(a->rowHeight(1), 40);
+    EXPECT_EQ(a->rowHeight(0) * 15, f.grille.rowHeight(1));
+    EXPECT_EQ(a->horizontalHeaderItem(0)->text(), "Titre");
+    EXPECT_EQ(a->verticalHeaderItem(2)->text(), "3");
+    EXPECT_FALSE(a->item(1, 0)->icon().isNull());
+    EXPECT_EQ(filtre.rowCount(), 2);
+
+    f.grille.clear();
+    EXPECT_EQ(a->item(0, 0)->text(), "");
+    EXPECT_EQ(vu(a->item(2, 1)), "|" + std::to_string(int(Qt::AlignRight | Qt::AlignVCenter)) + "|" +
+                                     b->item(2, 1)->background().color().name().toStdString() + "|" +
+                                     b->item(2, 1)->foreground().color().name().toStdString() + "|-");
+    EXPECT_EQ(filtre.rowCount(), 0);
+    f.unload();
+}

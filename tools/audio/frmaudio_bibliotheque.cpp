@@ -10,12 +10,11 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
-#include "script/instructions/dossiers_collecte.h"
-#include "script/instructions/fichiers_etat.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/audio/bibliothequemp3.h"
 #include "tools/video/lecteurcommun.h"
+#include "tools/video/listevideo.h"
 #include "tools/video/signetsvideo.h"
 
 #include <cmath>
@@ -165,13 +164,7 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
     if (c != "?" && (recherche.empty() || mode == 1) && fichiers::estDossier(dossiermp3 + "\\" + c))
         dossier = dossiermp3 + "\\" + c + "\\";
     forms::doEvents();
-    Vexo2::viderfichiers();
-    Vexo2::viderdossiers();
-    Vexo2::filtrefichiers = "*.mp3";
-    Vexo2::collecterdossier(dossier, "", 0);
-    const std::vector<std::string> chemins(Vexo2::listefichiers.begin(),
-                                           Vexo2::listefichiers.begin() + Vexo2::nbfichiers);
-    Vexo2::viderfichiers();
+    const std::vector<std::string> chemins = fichierscollectes(dossier, "*.mp3", "");
     forms::doEvents();
     if (!isLoaded())
         return;

@@ -46,8 +46,9 @@ void FrmAudio::razlecture()
 void FrmAudio::viderenteteliste(ocx::FlexGrid& grille, const std::array<int, 4>& largeurs,
                                 const std::string& titre)
 {
-    grille.clear();
+    // Down to its header row first: what is emptied then is that row alone.
     grille.setRows(1);
+    grille.clear();
     grille.setCols(4);
     for (int c = 0; c < 4; ++c)
         grille.setColWidth(c, largeurs[std::size_t(c)]);

@@ -1,5 +1,7 @@
 #include "tools/video/listevideo.h"
 
+#include "common/arbrelocal.h"
+#include "common/ceder.h"
 #include "common/nompropre.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/dossiers_collecte.h"
@@ -44,17 +46,30 @@ std::vector<BarreVideo> classervideos(const std::string& dossier, const std::vec
     return barres;
 }
 
-std::vector<BarreVideo> listervideos(const std::string& dossier)
+std::vector<std::string> fichierscollectes(const std::string& dossier, const std::string& motif,
+                                           const std::string& base)
 {
+    // The script's lists of collected files and folders are left as the
+    // collecting routine leaves them for a listing of the tool's own.
     Vexo2::viderfichiers();
     Vexo2::viderdossiers();
-    Vexo2::filtrefichiers = "*.*";
-    std::string d = dossier;
-    Vexo2::collecterdossier(d, cp1252::lower(dossier), 0);
-    std::vector<std::string> relatifs(Vexo2::listefichiers.begin(),
-                                      Vexo2::listefichiers.begin() + Vexo2::nbfichiers);
+    Vexo2::filtrefichiers = motif;
+    const std::string basemin = cp1252::lower(base);
+    std::vector<std::string> entrees = arbrelocal::fichiersSous(dossier, motif, cederboucle);
+    for (std::string& entree : entrees) {
+        entree = cp1252::lower(cp1252::trim(entree));
+        if (!basemin.empty())
+            for (std::size_t p = entree.find(basemin); p != std::string::npos; p = entree.find(basemin, p))
+                entree.erase(p, basemin.size());
+        entree = cp1252::trim(entree);
+    }
     Vexo2::viderfichiers();
-    return classervideos(dossier, relatifs);
+    return entrees;
+}
+
+std::vector<BarreVideo> listervideos(const std::string& dossier)
+{
+    return classervideos(dossier, fichierscollectes(dossier, "*.*", cp1252::lower(dossier)));
 }
 
 } // namespace Module1

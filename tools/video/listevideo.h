@@ -24,6 +24,14 @@ struct BarreVideo {
 // Whether a path names a video (.asf, .avi, .mpg, .flv, .mp4, .mkv, any case).
 bool estvideo(std::string_view chemin);
 
+// The files below `dossier` whose names match `motif`, as the script's
+// collecting routine lists them: in lower case, trimmed, every occurrence
+// of `base` (in lower case) taken out; a folder's files first, then its
+// sub-folders' in turn, links to folders never entered. The event loop
+// runs before each folder is read.
+std::vector<std::string> fichierscollectes(const std::string& dossier, const std::string& motif,
+                                           const std::string& base);
+
 // The bars from the walked paths, each relative to `dossier` with its
 // leading "\" (as the walk gives them once the folder is taken off).
 std::vector<BarreVideo> classervideos(const std::string& dossier, const std::vector<std::string>& relatifs);

@@ -1,11 +1,18 @@
 #include "tools/video/listevideo.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/dossiers_collecte.h"
+#include "script/instructions/fichiers_etat.h"
+#include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Module1;
 
@@ -84,4 +91,62 @@ TEST(ListeVideo, DossierReel)
     ASSERT_FALSE(b.empty());
     EXPECT_TRUE(QFile::exists(chemins::versLocal(b[0].articles[0].cle)));
     EXPECT_TRUE(listervideos(dossier + "\\Documents").empty());
+}
+
+// The tool's walk lists what the script's collecting routine lists, in the
+// same order and spelling, on a tree with what a walk must take care of:
+// names differing in case only, digits read as numbers, accents, hidden
+// entries, a folder and a file named with the base folder's own name, links
+// to a folder, to a file and to nothing, a pipe, a folder holding only a
+// hidden file, a name Windows-1252 cannot spell; and it leaves the
+// script's lists as that routine leaves them.
+TEST(ListeVideo, LaMarcheDeLOutilListeCeQueListeLaCollecteDuScript)
+{
+    const QString racine = testenv::freshDir() + "/Films";
+    const std::string windows = chemins::versWindows(racine);
+    const char* const fichiersIci[] = {
+        "Serie/ep10.avi",
+        "Serie/ep2.avi",
+        "Serie/Ep2.AVI",
+        "serie/ep1.mp4",
+        "Serie/.cache.avi",
+        ".cache/x.avi",
+        "Vid\xC3\xA9os/\xC3\xA9t\xC3\xA9.mkv",
+        "a/b/c/deep.mpg",
+        "a/notes.txt",
+        "racine.avi",
+        "Films/films.avi",
+        "Serie/ Espace .flv",
+        "vide.d/.garde",
+        "\xE2\x82\xACuro/prix.avi",
+        "\xE6\x97\xA5/film.avi",
+    };
+    for (const char* f : fichiersIci)
+        ASSERT_TRUE(testenv::writeFile(racine + "/" + QString::fromUtf8(f), "v")) << f;
+    ASSERT_EQ(::symlink("../Serie", QFile::encodeName(racine + "/a/lienDossier").constData()), 0);
+    ASSERT_EQ(::symlink("../racine.avi", QFile::encodeName(racine + "/a/lienFichier.avi").constData()), 0);
+    ASSERT_EQ(::symlink("absent.avi", QFile::encodeName(racine + "/a/casse.avi").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(racine + "/a/tube.avi").constData(), 0600), 0);
+
+    for (const char* motif : {"*.*", "*.avi", "*.MP3"}) {
+        for (const std::string& base : {cp1252::lower(windows), std::string()}) {
+            SCOPED_TRACE(std::string(motif) + " base " + base);
+            Vexo2::viderfichiers();
+            Vexo2::viderdossiers();
+            Vexo2::filtrefichiers = motif;
+            std::string d = windows;
+            Vexo2::collecterdossier(d, base, 0);
+            const std::vector<std::string> attendu(Vexo2::listefichiers.begin(),
+                                                   Vexo2::listefichiers.begin() + Vexo2::nbfichiers);
+            Vexo2::viderfichiers();
+            if (std::string(motif) == "*.*" && !base.empty()) {
+                EXPECT_EQ(resume(listervideos(windows)), resume(classervideos(windows, attendu)));
+                EXPECT_EQ(attendu.size(), 14u);
+            }
+            EXPECT_EQ(fichierscollectes(windows, motif, base), attendu);
+            EXPECT_EQ(Vexo2::nbfichiers, 0);
+            EXPECT_EQ(Vexo2::nbdossiers, 0);
+            EXPECT_EQ(Vexo2::filtrefichiers, motif);
+        }
+    }
 }
