@@ -9,7 +9,10 @@
 # the old tree to the trash, and as a new folder (tar -xzf of the same tree
 # into an empty folder); a book of 10 parts of 100 pages opened at its
 # bookmark on a page of 1 MB, and that page clicked (unrtf --text of the
-# page); the documentation viewer's topic of 1 MB clicked (unrtf --text).
+# page); the documentation viewer's topic of 1 MB clicked (unrtf --text);
+# the site browser opened on a site's index of 2.5 MB (20,000 links, its
+# page menu's marks) until its menu shows (python3's html.parser reading
+# the page).
 # The trash is a folder of the run's own (XDG_DATA_HOME). Exits 1 when one
 # takes more than 3 x its peer's time plus 0.25 s.
 #
@@ -87,6 +90,17 @@ with open("data/documentation/Guide/chapitre/grand.rtf", "wb") as f:
     f.write(grande)
 with open("data/documentation/Guide/chapitre/petit.rtf", "wb") as f:
     f.write(rtf(2000))
+
+os.makedirs("site")
+lignes = ['<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN">\r\n'
+          '<HTML><HEAD><TITLE>Le site des f\xeates</TITLE>\r\n'
+          '<META content=vexo-jeu_de_dames--calcul-->\r\n</HEAD><BODY>\r\n']
+for n in range(20000):
+    lignes.append('<P><A href="pages/page%05d.html">Page %05d : r\xe9sum\xe9 de la f\xeate</A> <B>gras</B> '
+                  '<I>italique</I> texte de la page %d</P>\r\n' % (n, n, n))
+lignes.append('<SCRIPT language=vexoscript>\r\n!Le jeu\r\nPRINT(1)\r\n</SCRIPT>\r\n</BODY></HTML>\r\n')
+with open("site/index.html", "wb") as f:
+    f.write("".join(lignes).encode("cp1252"))
 PY
 tar -czf projet.tar.gz -C source .
 
@@ -110,6 +124,10 @@ print("restorenew", extraire)
 page = best(lambda: lancer("unrtf", "--text", "grande.rtf"))
 for nom in ("bookopen", "bookpage", "doctopic"):
     print(nom, page)
+def lire():
+    import html.parser
+    html.parser.HTMLParser().feed(open("site/index.html", encoding="cp1252").read())
+print("sitepage", best(lire))
 shutil.rmtree("cible", ignore_errors=True)
 PY
 }
@@ -123,7 +141,7 @@ for _ in 1 2; do
 done
 
 echec=0
-for nom in restore restorenew bookopen bookpage doctopic; do
+for nom in restore restorenew bookopen bookpage doctopic sitepage; do
   printf '%-10s tarvo %10.6f s  peer %10.6f s  ratio %6.2f\n' "$nom" \
     "${tarvo[$nom]}" "${peer[$nom]}" "$(echo "${tarvo[$nom]} / ${peer[$nom]}" | bc -l)"
   if (( $(echo "${tarvo[$nom]} > 3 * ${peer[$nom]} + 0.25" | bc -l) )); then

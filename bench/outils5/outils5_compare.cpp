@@ -11,12 +11,16 @@
 //               its pages listed and its bookmarked page (the 1 MB page
 //               grande.rtf) shown as the reader shows every page;
 //   bookpage    from the open book, a click on the 1 MB page;
-//   doctopic    the documentation viewer open, a click on its 1 MB topic.
+//   doctopic    the documentation viewer open, a click on its 1 MB topic;
+//   sitepage    the site browser opened on site/index.html (a site's
+//               index of 3 MB: links to its 20,000 pages, its programs
+//               published beside it), until its page menu shows.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,12 +31,14 @@
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/ocx/web/webbrowser.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/backup/operations.h"
 #include "tools/books/frmlecebook.h"
 #include "tools/books/positionlecture.h"
 #include "tools/docviewer/frmdoc.h"
+#include "tools/docviewer/frmsit1.h"
 
 namespace
 {
@@ -182,6 +188,36 @@ int main(int argc, char** argv)
             echouer("the large topic did not show");
         std::printf("doctopic %.6f\n", t);
         f.fermer();
+    }
+    std::fflush(stdout);
+
+    {
+        // The site browser opened on the site's start page, until the page
+        // check has read it and shown its menu (the engine's own drawing of
+        // the page is not waited for).
+        docviewer::Frmsit1& f = forms::instance<docviewer::Frmsit1>();
+        f.message = [](int) {};
+        const int delai = ocx::WebBrowser::delaiattente;
+        ocx::WebBrowser::delaiattente = -1;
+        double t = 1e30;
+        for (int k = 0; k < runs; ++k) {
+            f.nvtp = 0;
+            f.lg = 16470;
+            f.ht = 10335;
+            f.adresse = QUrl::fromLocalFile(ici + "/site/index.html").toString().toStdString();
+            QElapsedTimer c;
+            c.start();
+            if (!f.load())
+                echouer("the site browser did not open");
+            f.show();
+            if (forms::waitUntil([&] { return f.MMenub1.visible(); }, 60000) != forms::FinAttente::Condition)
+                echouer("the page menu did not show");
+            t = std::min(t, double(c.nsecsElapsed()) / 1e9);
+            f.unload();
+            forms::doEvents();
+        }
+        ocx::WebBrowser::delaiattente = delai;
+        std::printf("sitepage %.6f\n", t);
     }
     return 0;
 }
