@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -77,7 +78,7 @@ protected:
 
     void insertFromMimeData(const QMimeData* source) override
     {
-        for (const QString sorte : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")}) {
+        for (const QString& sorte : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")}) {
             if (!source->hasFormat(sorte))
                 continue;
             const QByteArray rtf = source->data(sorte);
@@ -242,13 +243,38 @@ std::string RichTextBox::textRTF()
     return rtf::ecrire(*zone_->document());
 }
 
-void RichTextBox::setTextRTF(std::string_view rtf)
+void RichTextBox::setTextRTF(std::string_view rtf, const Retouche& retouche)
 {
     if (!assurerAvecWidget() || !zone_)
         return;
     {
         QSignalBlocker b(zone_);
-        if (!rtf::lire(rtf, *zone_->document())) {
+        // Read into a document of its own, set up as the shown one, that
+        // the view then takes whole: read into the shown document, a long
+        // text was laid out as it went in and again as the caret went back
+        // to its start, and again at each change of its formats.
+        QTextDocument* ancien = zone_->document();
+        auto neuf = std::make_unique<QTextDocument>(zone_);
+        neuf->setDefaultFont(ancien->defaultFont());
+        neuf->setDefaultStyleSheet(ancien->defaultStyleSheet());
+        neuf->setDefaultTextOption(ancien->defaultTextOption());
+        neuf->setDocumentMargin(ancien->documentMargin());
+        neuf->setIndentWidth(ancien->indentWidth());
+        neuf->setUseDesignMetrics(ancien->useDesignMetrics());
+        neuf->setMaximumBlockCount(ancien->maximumBlockCount());
+        neuf->setUndoRedoEnabled(ancien->isUndoRedoEnabled());
+        if (rtf::lire(rtf, *neuf)) {
+            if (retouche)
+                retouche(*neuf);
+            const int largeur = zone_->cursorWidth();
+            const QPointer<QTextDocument> garde(ancien);
+            zone_->setDocument(neuf.release());
+            zone_->setCursorWidth(largeur);
+            // The view's first document goes with its text control; one
+            // made here goes now.
+            if (garde && garde->parent() == zone_)
+                delete garde.data();
+        } else {
             zone_->clear();
             QTextCursor c(zone_->document());
             rtf::inserer(rtf, c);
@@ -644,7 +670,7 @@ void RichTextBox::setSelBullet(bool v)
 
 // --- files ---
 
-bool RichTextBox::loadFile(std::string_view chemin, int type)
+bool RichTextBox::loadFile(std::string_view chemin, int type, const Retouche& retouche)
 {
     if (!assurerAvecWidget() || !zone_)
         return false;
@@ -656,7 +682,7 @@ bool RichTextBox::loadFile(std::string_view chemin, int type)
     } else {
         if (!rtf::estRtf(contenu))
             return false;
-        setTextRTF(contenu);
+        setTextRTF(contenu, retouche);
     }
     fichier_ = std::string(chemin);
     return true;

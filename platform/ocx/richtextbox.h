@@ -19,6 +19,7 @@
 #include "platform/forms/control.h"
 #include "platform/gdi/dc.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,10 @@ public:
     std::string text();
     void setText(std::string_view t);
     std::string textRTF();
-    void setTextRTF(std::string_view rtf); // text that is not RTF goes in as plain text
+    // Changes made to a text read as RTF before the box shows it.
+    using Retouche = std::function<void(QTextDocument&)>;
+    // Text that is not RTF goes in as plain text, and `retouche` is not called.
+    void setTextRTF(std::string_view rtf, const Retouche& retouche = {});
 
     int selStart();
     void setSelStart(int v);
@@ -93,7 +97,9 @@ public:
 
     // Files by Windows-style path. False (and nothing changed) when the file
     // cannot be read or, as RTF, is not RTF; false when it cannot be written.
-    bool loadFile(std::string_view chemin, int type = rtfRTF);
+    // `retouche` as for setTextRTF: called on the RTF read, before it shows;
+    // a change made there lays nothing out again.
+    bool loadFile(std::string_view chemin, int type = rtfRTF, const Retouche& retouche = {});
     bool saveFile(std::string_view chemin, int type = rtfRTF);
     const std::string& fileName() const { return fichier_; }
     // Loads the file: as RTF when it is rich text, else as plain text.

@@ -1,6 +1,7 @@
 #include "platform/ocx/richtextbox.h"
 
 #include "platform/forms/form.h"
+#include "platform/fs/fichiers.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/text/cp1252.h"
 #include "tests/support/testenv.h"
@@ -9,6 +10,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -347,4 +350,61 @@ TEST(RichTextBox, LaTailleDeLaPoliceDeLaBoiteResteEnPoints)
         EXPECT_EQ(r.selFontSize(), c.points);
         EXPECT_NE(r.textRTF().find(std::string(c.demipoints) + "\\"), std::string::npos) << r.textRTF();
     }
+}
+
+// A text read as RTF replaces the box's text whole, with the box's own
+// settings (font, margin) kept from one text to the next; its changes made
+// before it shows are what shows, and plain text is not handed to them.
+TEST(RichTextBox, UnRtfLuEtRetoucheGardeLesReglagesDeLaBoite)
+{
+    FormRiche f;
+    f.show();
+    ocx::RichTextBox& r = f.texte;
+    r.font().setSize(14);
+    r.setText("ancien texte");
+    int changements = 0, retouches = 0;
+    r.onChange = [&] { ++changements; };
+    const auto italique = [&](QTextDocument& d) {
+        ++retouches;
+        EXPECT_EQ(cp1252::fromUnicode(d.toPlainText()), "un\ndeux");
+        QTextCursor c(&d);
+        c.select(QTextCursor::Document);
+        QTextCharFormat g;
+        g.setFontItalic(true);
+        c.mergeCharFormat(g);
+    };
+    const std::string fichier = cheminWindows("page.rtf");
+    ASSERT_TRUE(fichiers::ecrire(fichier, "{\\rtf1\\ansi {\\b un}\\par deux\\par}"));
+    for (int fois = 0; fois < 3; ++fois) {
+        SCOPED_TRACE(fois);
+        ASSERT_TRUE(r.loadFile(fichier, ocx::rtfRTF, italique));
+        EXPECT_EQ(r.text(), "un\r\ndeux");
+        EXPECT_EQ(r.fileName(), fichier);
+        EXPECT_EQ(r.selStart(), 0);
+        selectionner(r, 0, 8);
+        EXPECT_EQ(r.selItalic(), std::optional<bool>(true));
+        EXPECT_EQ(r.selBold(), std::nullopt); // "un" only
+        ASSERT_TRUE(r.document());
+        EXPECT_EQ(r.document()->documentMargin(), 2);
+    }
+    EXPECT_EQ(retouches, 3);
+    EXPECT_EQ(changements, 1); // the same text read again is no change
+
+    // A load that fails leaves the text and hands nothing over; plain text
+    // then goes in with the box's own font.
+    EXPECT_FALSE(r.loadFile(cheminWindows("absent.rtf"), ocx::rtfRTF, italique));
+    r.setTextRTF("simple", italique);
+    EXPECT_EQ(retouches, 3);
+    EXPECT_EQ(r.text(), "simple");
+    selectionner(r, 0, 6);
+    EXPECT_EQ(r.selItalic(), std::optional<bool>(false));
+    EXPECT_EQ(r.selFontSize(), std::optional<double>(14));
+
+    // Typed after a load, text takes the format where it goes.
+    r.setTextRTF("{\\rtf1\\ansi {\\b gras}}");
+    r.setSelStart(4);
+    r.setSelText("!");
+    EXPECT_EQ(r.text(), "gras!");
+    selectionner(r, 0, 5);
+    EXPECT_EQ(r.selBold(), std::optional<bool>(true));
 }

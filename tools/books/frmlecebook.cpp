@@ -6,6 +6,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/fichiers.h"
+#include "platform/gdi/couleurs.h"
 #include "platform/text/cp1252.h"
 #include "script/gadgets/son/son.h"
 #include "start/globales.h"
@@ -13,6 +14,10 @@
 #include "tools/etatcontroles.h"
 
 #include <QJsonArray>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 
 #include <cmath>
 
@@ -202,6 +207,35 @@ void Frmlecebook::normaliser()
     couleurtexte();
 }
 
+// What `normaliser` does to a whole page, in one change of the document
+// instead of one change per property (each change of the shown page lays
+// it out again): no list, and every character alike.
+void Frmlecebook::uniformiser(QTextDocument& document)
+{
+    QTextCursor tout(&document);
+    tout.beginEditBlock();
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        if (QTextList* liste = b.textList()) {
+            liste->remove(b);
+            QTextBlockFormat f = b.blockFormat();
+            f.setObjectIndex(-1);
+            f.setIndent(0);
+            tout.setPosition(b.position());
+            tout.setBlockFormat(f);
+        }
+    QTextCharFormat f;
+    f.setFontItalic(false);
+    f.setFontWeight(QFont::Normal);
+    f.setFontUnderline(false);
+    f.setFontFamilies(QStringList{QStringLiteral("Arial")});
+    if (taillepolice > 0 && taillepolice <= 1638) // the sizes setSelFontSize takes
+        f.setFontPointSize(double(taillepolice));
+    f.setForeground(gdi::versQColor(Textdoc.backColor() == 0xFFFFFF ? 0x000000 : 0xFFFFFF));
+    tout.select(QTextCursor::Document);
+    tout.mergeCharFormat(f);
+    tout.endEditBlock();
+}
+
 void Frmlecebook::afficherpage(const std::string& fichier, int caret)
 {
     Textdoc.setFocus();
@@ -214,11 +248,18 @@ void Frmlecebook::afficherpage(const std::string& fichier, int caret)
     }
     Textdoc.setVisible(false);
     forms::doEvents();
-    Textdoc.loadFile(fichier);
+    // The page made uniform as it is read, before it shows. A file that
+    // cannot be read leaves the page shown before, and an empty page has
+    // no character to change: both made uniform in the box, where an empty
+    // page keeps the format for what comes at its start.
+    const bool lue = Textdoc.loadFile(fichier, ocx::rtfRTF, [this](QTextDocument& d) { uniformiser(d); });
+    if (const QTextDocument* document = Textdoc.document(); !lue || !document || document->isEmpty()) {
+        Textdoc.setFocus();
+        Textdoc.setSelStart(0);
+        Textdoc.setSelLength(int(Textdoc.text().size()));
+        normaliser();
+    }
     Textdoc.setFocus();
-    Textdoc.setSelStart(0);
-    Textdoc.setSelLength(int(Textdoc.text().size()));
-    normaliser();
     Textdoc.setSelStart(std::clamp(caret, 0, int(Textdoc.text().size())));
     Textdoc.setSelLength(0);
     Textdoc.refresh();

@@ -16,6 +16,8 @@
 
 #include <QJsonObject>
 
+class QTextDocument;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -75,6 +77,7 @@ protected:
 
 private:
     void normaliser();
+    void uniformiser(QTextDocument& document);
     void couleurtexte();
     // The key of the item at those indices, empty when there is none.
     std::string cleitem(int categorie, int page);

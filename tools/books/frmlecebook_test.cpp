@@ -168,8 +168,9 @@ TEST_F(Lecteur, PositionsThatNoLongerHoldAreDropped)
         ouvrir(livre, [&] {
             EXPECT_EQ(!f.clepage.empty(), c.garde) << c.nom;
             EXPECT_EQ(f.Textdoc.selStart(), c.caret) << c.nom;
-            if (!c.garde)
+            if (!c.garde) {
                 EXPECT_TRUE(f.Textdoc.text().empty()) << c.nom;
+            }
         });
         EXPECT_EQ(fichiers::estFichier(tools::livres::fichierposition(livre)), c.garde) << c.nom;
     }
@@ -202,6 +203,40 @@ TEST_F(Lecteur, FromTheSideBarTheLibraryThenABookAndBack)
     });
     EXPECT_TRUE(QFileInfo(chemins::versLocal(dossiertemporaire + "\\capture.bmp")).size() > 0);
     EXPECT_EQ(Vexo::faireminiature, 1);
+}
+
+// Every page shows alike, whatever it holds: lists, underlines, colours,
+// fonts and emphasis all gone, in Arial of the size chosen and the colour of
+// the scheme; an empty page leaves that format for its start.
+TEST_F(Lecteur, EveryPageShowsInTheReadersOwnFormat)
+{
+    page("notes\\liste.rtf", R"({\rtf1\ansi{\fonttbl{\f0 Courier New;}}{\colortbl;\red0\green128\blue0;})"
+                             R"(\f0\fs30{\pntext\'b7\tab}{\*\pn\pnlvlblt{\pntxtb\'b7}}\cf1\ul Un\par)"
+                             R"({\pntext\'b7\tab}\i\b Deux\ul0\par\pard Trois\par})");
+    page("notes\\vide.rtf", R"({\rtf1\ansi{\fonttbl{\f0 Courier New;}}\f0\b\i\ul })");
+    const struct {
+        int page;
+        const char* texte;
+    } cas[] = {{1, "Un\r\nDeux\r\nTrois"}, {3, ""}, {1, "Un\r\nDeux\r\nTrois"}};
+    f.taillepolice = 16;
+    ouvrir(livre, [&] {
+        ASSERT_EQ(f.Docmenu.Bars().item(2.0).valeur->Items().valeur->Count().valeur, 3);
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.page);
+            cliquerpage(2, c.page);
+            EXPECT_EQ(f.Textdoc.text(), c.texte);
+            f.Textdoc.setSelStart(0);
+            f.Textdoc.setSelLength(int(f.Textdoc.text().size()));
+            EXPECT_EQ(f.Textdoc.selBullet(), std::optional<bool>(false));
+            EXPECT_EQ(f.Textdoc.selUnderline(), std::optional<bool>(false));
+            EXPECT_EQ(f.Textdoc.selItalic(), std::optional<bool>(false));
+            EXPECT_EQ(f.Textdoc.selBold(), std::optional<bool>(false));
+            EXPECT_EQ(f.Textdoc.selFontName(), std::optional<std::string>("Arial"));
+            EXPECT_EQ(f.Textdoc.selFontSize(), std::optional<double>(16));
+            EXPECT_EQ(f.Textdoc.selColor(), std::optional<gdi::Couleur>(0xFFFFFF)); // the dark page
+            EXPECT_EQ(f.Textdoc.selStart(), 0);
+        }
+    });
 }
 
 } // namespace
