@@ -636,14 +636,23 @@ template <Route route, bool dyadiques, typename Bilan>
     p.generation = generationnoms;
 }
 
-[[gnu::always_inline]] inline int32_t nommeegardee(const Pas& p, const std::string& mot)
+// The value x of the variable the step names, false where no variable has
+// that name, where it is not a plain one or where its record lies out of
+// the memory (its kind byte and its value checked within it at once).
+[[gnu::always_inline]] inline bool nommeegardee(const Pas& p, const std::string& mot, double& x)
 {
     if (p.generation != generationnoms) [[unlikely]]
         chercher(p, mot);
     if (p.numero == 0)
-        return 0;
+        return false;
     const int32_t rec = tabvariables + (p.numero - 1) * tailledescvariable;
-    return octet(rec + 10) == 0 ? rec : 0;
+    if (!dedans(rec + 10, 10))
+        return false;
+    const uint8_t* d = memoire.data() + static_cast<uint32_t>(rec);
+    if (d[10] != 0)
+        return false;
+    std::memcpy(&x, d + 12, 8);
+    return true;
 }
 
 [[gnu::always_inline]] inline bool nommeconnu(const Pas& p, const std::string& mot)
@@ -882,10 +891,8 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
                     if (x < 0 && !p.signe)
                         return false;
                 } else {
-                    const int32_t rec = nommeegardee(p, prog.noms[p.element]);
-                    if (rec == 0)
+                    if (!nommeegardee(p, prog.noms[p.element], x))
                         return false;
-                    x = reel(rec + 12);
                     if (!arrondirvaleur<route, dyadiques>(x, bilan) || (x < 0 && !p.signe))
                         return false;
                     if (r > 0)
@@ -894,10 +901,9 @@ template <bool enligne = false, bool reprises = false, bool dyadiques = false>
                 *h++ = haut;
                 haut = x;
             } else {
-                const int32_t rec = nommeegardee(p, prog.noms[p.element]);
-                if (rec == 0)
+                double x;
+                if (!nommeegardee(p, prog.noms[p.element], x))
                     return false;
-                double x = reel(rec + 12);
                 if (!arrondirvaleur<route, dyadiques>(x, bilan) || (x < 0 && !p.signe))
                     return false;
                 *h++ = haut;
