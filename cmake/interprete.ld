@@ -365,6 +365,16 @@ SECTIONS
     *(vexo.creneaux_courts)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* DATATABLES K and L of numbers run in place of their direct routines
+     (script/instructions/storage/tablescomptes.cpp), after them, ending at
+     the same offset within its page likewise, with their file's start-up
+     routine when it has one. */
+  tables_comptes ALIGN(0x80) :
+  {
+    *(tables_comptes)
+    *(.text.startup._GLOBAL__sub_I_tablescomptes.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
@@ -389,8 +399,10 @@ SECTIONS
      installer gave back when it read its twin's number from
      installerlettreelements (donneeslitterales.cpp), and of the rest of a
      page past the 0x40 of MATHTOOLS D's installer (mathtoolsplage.cpp),
-     so that they keep their places within their pages. */
-  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0xfd0 : 0)) : { *(horloge_appels) }
+     less the 0x60 of DATATABLES K and L's verified routines' installer and
+     its call (tablescomptes.cpp), so that they keep their places within
+     their pages. */
+  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0xf70 : 0)) : { *(horloge_appels) }
   /* K's decoded statements: their marking and their call
      (vexo_horlogeappel.cpp), likewise. */
   /* Their marking, which the decoder runs, lies apart (horloge_decodage,

@@ -666,6 +666,7 @@ VEXO_INSTALLATION void installerlettrestablesdonnees()
                            lettreKdirecte);
     installerlettredirecte(Instr::DATATABLES, {execdatatables, 'L', "nnnd", 4, 4, lettreLdecodee},
                            lettreLdirecte);
+    installerlettrescomptestables();
 }
 
 void execdatatables()

@@ -588,12 +588,55 @@ TEST_F(DifferentielStockage, NombresDesTablesDeDonnees)
           "TABLE(A, u, 3)\nu[1] = 2\nDATATABLES(K, 1, 0, u[1], 8)\nDATATABLES(L, 1, 0, 2, u[2])\n"
           "DATATABLES(K, 1, 0, 3, u[1] * 2)\nDATATABLES(L, 1, 0, 3, u[3])\n" +
           relirenombres}},
+        // Chains of joined steps as every number and as K's value, of
+        // variables and of locals, with a minus, whose last one names a
+        // place or none.
+        {"chaines_jointes",
+         {deux +
+              "i = 7\nk = 2\nDATATABLES(K, 1, 0, MOD(i * 13, 5) + 1, i * 2)\n"
+              "DATATABLES(L, 1, 0, MOD(i * 13, 5) + 1, a)\nDATATABLES(K, 2, MOD(i, 3), k + 1, k * 3 - 1)\n"
+              "DATATABLES(L, 2, MOD(i, 3), k + 1, b)\nDATATABLES(K, k - 1, k - 2, MOD(i, 4), a + b)\n"
+              "DATATABLES(L, k - 1, 0, MOD(i, 4), c)\nDATATABLES(L, 1, 0, -k + 5, d)\n"
+              "DATATABLES(K, 1, -k + 2, 2, -i / 4)\nDATATABLES(L, 1, 0, 2, e)\nCALL(A, 20, 2, 3)\n" +
+              relirenombres,
+          "DATATABLES(K, 1, 0, MOD(V2 * 3, 5) + 1, -V1)\nDATATABLES(L, V1 - 1, 0, MOD(V2 * 3, 5) + 1, V3)\n"
+          "DATATABLES(K, V1, V1 - 1, V2, V2 * V1)\nDATATABLES(L, V1, 1, V2, V4)\nx = V3 + V4\nENDSUB(A)\n"}},
+        // Chains read after an array element, whose table the reading
+        // leaves noted until an expression is read.
+        {"apres_element",
+         {deux +
+          "TABLE(A, u, 3)\nu[1] = 2\nk = 1\nx = u[1]\nDATATABLES(K, 1, 0, k + 1, 4)\nx = u[k]\n"
+          "DATATABLES(L, 1, 0, k + 1, v)\nx = u[2]\nDATATABLES(K, 1, 0, 3, k * 2)\nx = u[1]\n"
+          "DATATABLES(L, 1, 0, 2, w)\n" +
+          relirenombres}},
+        // Expressions that are no chains of joined steps (functions among
+        // the numbers and in K's value), run again and again beside
+        // statements of chains.
+        {"autres_formes",
+         {deux +
+          "i = 0\nLOOP(A, 7)\ni = i + 1\nDATATABLES(L, 1, 0, FIX(i / 2), v)\n"
+          "DATATABLES(K, 1, 0, FIX(i / 2) + 1, v + MOD(i, 7))\nDATATABLES(K, 2, 0, i, MAX(i, 3))\n"
+          "DATATABLES(L, 2, ABS(i - 8) - 6, MOD(i, 6) + 1, w)\nDATATABLES(K, 1, 0, i, w)\n"
+          "s = s + v + w\nENDLOOP(A)\n" +
+          relirenombres}},
+        // The same statements while the store is replaced and a list made
+        // shorter between their runs.
+        {"magasin_change",
+         {deux +
+          "i = 0\nLOOP(A, 9)\ni = i + 1\nDATATABLES(K, 1, 0, i, i * 10)\nDATATABLES(L, 1, 0, i - 1, v)\n"
+          "s = s + v\nIF(J, i = 4)\nDATATABLES(G, 1, 3, 2)\nIF(J, i = 6)\nDATATABLES(C, 3)\n"
+          "IF(J, i = 8)\nDATATABLES(A, 0)\nENDLOOP(A)\n" +
+          relirenombres}},
     };
     comparerviderstockages(std::begin(cas), std::end(cas));
-    essaisregards::autresgenres({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(L, 1, 0, 1, n)",
-                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(L, 1, 0, n, v)",
-                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(K, 1, 0, n, 1)",
-                                 "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(K, 1, 0, 1, n)"});
+    essaisregards::autresgenres(
+        {"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(L, 1, 0, 1, n)",
+         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(L, 1, 0, n, v)",
+         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(K, 1, 0, n, 1)",
+         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(K, 1, 0, 1, n)",
+         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(L, 1, 0, n + 1, v)",
+         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(K, 1, MOD(n, 3), 2, 1)",
+         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 5)\nDATATABLES(K, 1, 0, 1, n * 2 + 1)"});
     // The watch on each statement of a histogram in a number list.
     essaisinstr::veilleschaqueenonce(
         "DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 12)\nDATATABLES(G, 2, 4, 12)\n",
@@ -606,6 +649,44 @@ TEST_F(DifferentielStockage, NombresDesTablesDeDonnees)
             return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'K' || e.lettre == 'L');
         },
         4);
+    // And on each statement of one whose K and L read expressions that are
+    // no chains.
+    essaisinstr::veilleschaqueenonce(
+        "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 12)\n",
+        "x = 1\ni = 1\nLOOP(G, 1)\nx = MOD(x * 75 + 74, 65537)\nDATATABLES(L, 1, 0, FIX(x / 6554) + 1, v)\n"
+        "DATATABLES(K, 1, 0, FIX(x / 6554) + 1, v + MOD(i, 3))\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'K' || e.lettre == 'L');
+        },
+        2);
+}
+
+// Each K and L counts as a handler's statement (evenementsexternes, by
+// which the stores know that another statement ran between two of theirs)
+// on the decoded road as on the bytes, those whose numbers are chains of
+// joined steps and those whose numbers are other expressions alike.
+TEST_F(DifferentielStockage, NombresDesTablesDeDonneesComptentLeursEnonces)
+{
+    const std::string corps = "DATATABLES(K, 1, 0, MOD(i, 9) + 1, i)\nDATATABLES(L, 1, 0, i - 1, v)\n"
+                              "DATATABLES(K, 1, 0, FIX(i / 2), v + MOD(i, 3))\n"
+                              "DATATABLES(L, 1, 0, FIX(i / 3), w)\n";
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        Vexo::activerdecodage(chemin == 1);
+        uint64_t comptes[2];
+        for (int avec = 0; avec < 2; ++avec) {
+            viderstockages();
+            ASSERT_EQ(essais::compiler({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 9)\ni = 1\nLOOP(G, 1)\n" +
+                                        (avec == 1 ? corps : std::string()) + "ENDLOOP(F, 40, 1, i)\n"}),
+                      0);
+            essais::remettreadepart();
+            const uint64_t avant = Vexo::evenementsexternes;
+            Vexo::executer(10, 1);
+            comptes[avec] = Vexo::evenementsexternes - avant;
+        }
+        EXPECT_EQ(comptes[1] - comptes[0], 160u) << chemin;
+    }
+    Vexo::activerdecodage(true);
 }
 
 // What the store holds, read back at the end by statements the handler

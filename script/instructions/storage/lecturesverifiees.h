@@ -140,6 +140,46 @@ template <bool reste = true>
     return true;
 }
 
+// What reading the number operand o, of value v, leaves of the decoder's
+// variables, as lirenombre leaves them (o a shape that nombrejoint reads).
+// (stackcomptes.cpp keeps the copies its routines were laid with: read from
+// here, its STACK K took 32 bytes more and moved the routines after it.)
+[[gnu::always_inline]] inline void apreslu(const Forme& f, const Operande& o, int32_t base, double v)
+{
+    switch (o.tag) {
+    case tagnombre:
+        adrlocale = 0;
+        typeoperande = typenombre;
+        break;
+    case tagvariable:
+        adrlocale = 0;
+        adrdest = o.adresse;
+        adrvariable = o.adresse;
+        typeoperande = typenombre;
+        valnum = v;
+        nomtableau = false;
+        indtexte = 0;
+        numnom = 0;
+        return;
+    case taglocale:
+        adrdest = adrlocale = base + o.adresse;
+        typeoperande = typelocale;
+        break;
+    case tagexpression:
+        rapide::apresplatlue(f.expressions[static_cast<std::size_t>(o.adresse)], base, v);
+        return;
+    default: // the empty operand
+        adrlocale = 0;
+        typeoperande = 0;
+        break;
+    }
+    adrvariable = 0;
+    valnum = v;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+}
+
 // What reading those numbers leaves that the text operand `texte` read
 // after them keeps: adrdest from the last one that names a place (a text
 // local names none), adrtableau and indtextetab cleared after an expression.

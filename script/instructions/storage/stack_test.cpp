@@ -190,6 +190,19 @@ TEST_F(Fixture, SortTakesTheFreeSlots)
     EXPECT_EQ(Vexo::piles[0].nombres, (std::vector<double>{0, 2, 0, -1}));
 }
 
+// F's clearing of the texts empties every slot up to the capacity, those
+// that a sort left past the count too, and leaves the numbers.
+TEST_F(Fixture, ClearingTheTextsEmptiesTheFreeSlots)
+{
+    ASSERT_EQ(lancer("STACK(A, 5)\nSTACK(M, 0,b)\nSTACK(M, 0,a)\nSTACK(G, 0, 4)\nSTACK(X, 0, 0)\nSTACK(F, "
+                     "1)\nSTACK(O, o)\nSTACK(I, n)\n"),
+              0);
+    EXPECT_EQ(essais::nombre("o"), 0);
+    EXPECT_EQ(essais::nombre("n"), 1);
+    EXPECT_EQ(Vexo::piles[0].textes, std::vector<std::string>(6));
+    EXPECT_EQ(Vexo::piles[0].nombres, (std::vector<double>{0, 4, 0, 0, 0, 0}));
+}
+
 TEST_F(Fixture, SaveWithoutCapacityKeepsTheOldFile)
 {
     testenv::writeFile(chemins::versLocal(chemin("p.txt")), "ancien");

@@ -49,6 +49,9 @@ void execvartable();   // 149
 // decoded form; STACK P, Q and VARTABLE K, L and M run from their decoded
 // statement by verified routines of their own.
 void installerlettrestablesdonnees();
+// DATATABLES K and L of numbers run in place of their direct routines
+// (tablescomptes.cpp), which installerlettrestablesdonnees calls last.
+void installerlettrescomptestables();
 void installerlettrespile();
 void installerlettrespileliste();
 void installerlettrestablesvar();
