@@ -142,8 +142,6 @@ template <bool reste = true>
 
 // What reading the number operand o, of value v, leaves of the decoder's
 // variables, as lirenombre leaves them (o a shape that nombrejoint reads).
-// (stackcomptes.cpp keeps the copies its routines were laid with: read from
-// here, its STACK K took 32 bytes more and moved the routines after it.)
 [[gnu::always_inline]] inline void apreslu(const Forme& f, const Operande& o, int32_t base, double v)
 {
     switch (o.tag) {

@@ -30,43 +30,7 @@ namespace Vexo
 namespace
 {
 
-// What reading the number operand o, of value v, leaves of the decoder's
-// variables, as lirenombre leaves them (o a shape that nombrejoint reads).
-[[gnu::always_inline]] inline void apreslu(const Forme& f, const Operande& o, int32_t base, double v)
-{
-    switch (o.tag) {
-    case tagnombre:
-        adrlocale = 0;
-        typeoperande = typenombre;
-        break;
-    case tagvariable:
-        adrlocale = 0;
-        adrdest = o.adresse;
-        adrvariable = o.adresse;
-        typeoperande = typenombre;
-        valnum = v;
-        nomtableau = false;
-        indtexte = 0;
-        numnom = 0;
-        return;
-    case taglocale:
-        adrdest = adrlocale = base + o.adresse;
-        typeoperande = typelocale;
-        break;
-    case tagexpression:
-        rapide::apresplatlue(f.expressions[static_cast<std::size_t>(o.adresse)], base, v);
-        return;
-    default: // the empty operand
-        adrlocale = 0;
-        typeoperande = 0;
-        break;
-    }
-    adrvariable = 0;
-    valnum = v;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-}
+using stockage::apreslu;
 
 // The mode and the position, read before the last operand, truncated; false,
 // with nothing changed, for a shape left to the decoded road.
