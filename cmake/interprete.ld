@@ -375,6 +375,14 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_tablescomptes.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK F's clearing run from its decoded statements (stackcomptes.cpp,
+     VEXO_PILE_VIDAGE), after them, ending at the same offset within its
+     page likewise. */
+  pile_vidage ALIGN(0x80) :
+  {
+    *(pile_vidage)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
@@ -400,9 +408,10 @@ SECTIONS
      installerlettreelements (donneeslitterales.cpp), and of the rest of a
      page past the 0x40 of MATHTOOLS D's installer (mathtoolsplage.cpp),
      less the 0x60 of DATATABLES K and L's verified routines' installer and
-     its call (tablescomptes.cpp), so that they keep their places within
-     their pages. */
-  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0xf70 : 0)) : { *(horloge_appels) }
+     its call (tablescomptes.cpp) and the 0x30 of STACK F's installation
+     (stackcomptes.cpp), so that they keep their places within their
+     pages. */
+  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0xf40 : 0)) : { *(horloge_appels) }
   /* K's decoded statements: their marking and their call
      (vexo_horlogeappel.cpp), likewise. */
   /* Their marking, which the decoder runs, lies apart (horloge_decodage,

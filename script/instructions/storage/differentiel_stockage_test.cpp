@@ -1125,6 +1125,73 @@ TEST_F(DifferentielStockage, CapacitesDesPiles)
         4);
 }
 
+// Stacks 0, 1 and 2 with numbers and texts, slot 0 written, and items
+// sorted past the counts of all three.
+const std::string troispiles =
+    "STACK(A, 10)\ni = 1\nLOOP(G, 1)\nSTACK(G, 0, -i)\nENDLOOP(F, 6, 1, i)\n"
+    "STACK(M, 0,un)\nSTACK(M, 0,deux)\nSTACK(M, 0,trois)\nSTACK(M, 0,quatre)\nSTACK(K, 0, 0, 77)\n"
+    "STACK(Q, 0, 0,zero)\nSTACK(V, 0, 0)\nSTACK(V, 0, 1)\nSTACK(X, 3, 1)\nSTACK(X, 0, 0)\n"
+    "STACK(X, 2, 0)\nSTACK(X, 4, 1)\nSTACK(G, 1, 5)\n";
+// Each stack read back through stack 0 (1 and 2 copied into it): its
+// counts, then an item pushed on each list and the lists sorted so that
+// what a slot past the counts still holds comes first, and every slot from
+// 0 read.
+const std::string relirepile0 =
+    "STACK(I, nn)\nSTACK(O, nt)\nl = l * 7 + nn * 3 + nt\nSTACK(G, 0, 0.5)\nSTACK(M, 0,)\n"
+    "STACK(X, 3, 0)\nSTACK(X, 0, 1)\nj = 0\nLOOP(A, 11)\nSTACK(J, 0, j, v)\nSTACK(P, 0, j, v$)\n"
+    "l = l * 7 + v\nl$(J, v$,|)\nj = j + 1\nENDLOOP(A)\n";
+const std::string relirepiles =
+    relirepile0 + "STACK(V, 1, 0)\n" + relirepile0 + "STACK(V, 1, 1)\n" + relirepile0 + "STACK(B, c)\n";
+
+// STACK F, run from its decoded form as the handler runs it: each choice
+// (the numbers of stack 0, its texts, both, stack 1, stack 2, all three), choices past 0..5, negative,
+// fractional, NaN and huge, from literals, variables, locals, chains and other expressions, an element (the
+// handler's), with no capacity and on stacks whose slots past the counts and slot 0 hold something.
+TEST_F(DifferentielStockage, VidagesDesPiles)
+{
+    const CasDifferentiel cas[] = {
+        {"nombres_de_la_pile_0", {troispiles + "STACK(F, 0)\n" + relirepiles}},
+        {"textes_de_la_pile_0", {troispiles + "STACK(F, 1)\n" + relirepiles}},
+        {"pile_0", {troispiles + "STACK(F, 2)\n" + relirepiles}},
+        {"pile_1", {troispiles + "STACK(F, 3)\n" + relirepiles}},
+        {"pile_2", {troispiles + "STACK(F, 4)\n" + relirepiles}},
+        {"toutes", {troispiles + "STACK(F, 5)\n" + relirepiles}},
+        {"hors_bornes", {troispiles + "STACK(F, -1)\nSTACK(G, 0, 8)\nSTACK(F, 9)\n" + relirepiles}},
+        {"fraction", {troispiles + "STACK(F, 2.9)\n" + relirepiles}},
+        {"nan", {troispiles + "STACK(F, 0 / 0)\n" + relirepiles}},
+        {"immense", {troispiles + "STACK(F, 1E300 * 1E300)\n" + relirepiles}},
+        {"vide_deux_fois", {troispiles + "STACK(F, 0)\nSTACK(F, 0)\n" + relirepiles}},
+        {"variable", {troispiles + "k = 4\nSTACK(F, k)\nk = 1\nSTACK(F, k)\n" + relirepiles}},
+        {"chaine", {troispiles + "k = 7\nSTACK(F, MOD(k * 7, 4) + 1)\nSTACK(F, -k + 7)\n" + relirepiles}},
+        {"expression", {troispiles + "k = 3\nSTACK(F, SIN(0) + (k))\nSTACK(F, k / 0)\n" + relirepiles}},
+        {"element",
+         {troispiles + "TABLE(A, u, 3)\nu[1] = 2\nSTACK(F, u[1])\nSTACK(F, u[5])\n" + relirepiles}},
+        {"locales",
+         {troispiles + "CALL(A, 20, 1, 4)\n" + relirepiles, "STACK(F, V1)\nSTACK(F, -V2 + 7)\nENDSUB(A)\n"}},
+        {"sans_capacite",
+         {"k = 5\nSTACK(F, k)\nSTACK(F, 0)\nSTACK(B, c)\nSTACK(I, n)\nSTACK(G, 0, 3)\n"
+          "STACK(F, 1)\nSTACK(I, m)\n"}},
+        // Nothing past the counts: slot 0 written below a count that went
+        // to 0, items taken out, the bound cut and grown back.
+        {"sans_restes",
+         {"STACK(E, 0)\nSTACK(E, 12)\nSTACK(M, 0,a)\nSTACK(M, 0,b)\nSTACK(M, 0,c)\nSTACK(Q, 0, 0,zero)\n"
+          "STACK(P, 1, 3, a$)\nSTACK(G, 0, 4)\nSTACK(K, 0, 0, 9)\nSTACK(V, 0, 0)\nSTACK(V, 0, 1)\n"
+          "STACK(P, 1, 0, b$)\nSTACK(P, 1, 0, c$)\nSTACK(D, 4)\nSTACK(C, 6)\nSTACK(M, 0,d)\n"
+          "STACK(F, 1)\nSTACK(F, 3)\nSTACK(G, 0, 5)\nSTACK(F, 2)\n" +
+          relirepiles}},
+        {"capacite_zero", {troispiles + "STACK(E, 0)\nSTACK(F, 5)\nSTACK(E, 4)\n" + relirepiles}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"STACK(A, 5)\nSTACK(F, n)", "STACK(A, 5)\nSTACK(F, MOD(n, 3) + 1)"});
+    // The watch on each statement of a loop that fills stack 0 and clears it.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 40)\n",
+        "i = 1\nLOOP(G, 1)\nSTACK(G, 0, i)\nSTACK(M, 0,t)\nSTACK(F, MOD(i, 3))\nSTACK(I, a)\nSTACK(O, b)\n"
+        "s = s + a + b\nENDLOOP(F, 70000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::lettredecodee && e.lettre == 'F'; }, 1);
+}
+
 // VARTABLE B and S, run from their decoded form: tables absent and
 // present, table numbers past 0..9, negative, fractional and NaN, no slot
 // list and lists of several sizes, locals as numbers and destinations.

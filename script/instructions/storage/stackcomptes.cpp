@@ -1,7 +1,7 @@
 // STACK J and K of the commonest shapes from their decoded statement, put
 // in place of the direct routines stack.cpp installs, and L, R and S (the
-// counts of stack 0 set, the search of its numbers) as decoded letters of
-// their own. Their numbers are literals, variables or locals (a minus or
+// counts of stack 0 set, the search of its numbers) and F (the clearing) as
+// decoded letters of their own. Their numbers are literals, variables or locals (a minus or
 // not) or chains of a plain operand and at most three steps (`MOD(i * 7,
 // 300) + 1`), worked out here as the run loop works such chains out; J's
 // and S's place a numeric variable or local. Any other statement goes to
@@ -15,6 +15,7 @@
 // run loop, the calls' sections, the handlers nor the sections after all
 // other code move. It emits no copy of the run loop's inline routines,
 // whose kept copy is the interpreter library's.)
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,8 @@
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_PILE_COMPTES [[gnu::section("pile_comptes")]]
+// F's clearing, in a section of its own laid after all the others.
+#define VEXO_PILE_VIDAGE [[gnu::section("pile_vidage")]]
 
 namespace Vexo
 {
@@ -297,6 +300,70 @@ VEXO_PILE_COMPTES bool lettreSverifiee(const Forme& f, const Enonce& e, const Op
     return true;
 }
 
+// F: the lists of stack 0 (0 its numbers, 1 its texts, 2 both), of stack 1
+// or 2 (3, 4), or of every stack (5) emptied, every slot, the counts 0; each
+// text cleared where it lies, past the count only while a slot there may
+// hold one (restespiles).
+
+VEXO_PILE_VIDAGE void vider(Pile& p, bool nombres, bool textes)
+{
+    if (nombres) {
+        std::fill(p.nombres.begin(), p.nombres.end(), 0.0);
+        p.nbnombres = 0;
+    }
+    if (textes) {
+        std::size_t fin = p.textes.size();
+        if (!restespiles)
+            fin = std::min(fin, static_cast<std::size_t>(p.nbtextes) + 1);
+        for (std::size_t i = 0; i < fin; ++i)
+            p.textes[i].clear();
+        p.nbtextes = 0;
+    }
+}
+
+VEXO_PILE_VIDAGE void viderpiles(int choix)
+{
+    if (capacitepiles == 0)
+        return;
+    if (choix <= 2)
+        vider(piles[0], choix != 1, choix != 0);
+    else if (choix <= 4)
+        vider(piles[static_cast<std::size_t>(choix - 2)], true, true);
+    else
+        for (Pile& p : piles)
+            vider(p, true, true);
+}
+
+// F from its decoded form (the choice a number), read and bounded as the
+// bytes read it.
+VEXO_PILE_VIDAGE bool lettreFdecodee(const OperandesDecodes& o)
+{
+    viderpiles(static_cast<int>(o.lire(0, 0, 5, true)));
+    return true;
+}
+
+VEXO_PILE_VIDAGE void lettreFdirecte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    lettreFdecodee(OperandesDecodes(f, o, e.nops, e.suivant));
+    ptrinstr = e.suivant;
+}
+
+// Its verified routine: the choice of the shapes nombrejoint reads, any
+// other statement to the decoded road.
+VEXO_PILE_VIDAGE bool lettreFverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const int32_t base = baselocales;
+    bool expression = false;
+    double v;
+    if (!stockage::nombrejoint(f, o[0], rapide::mem(), base, v, expression)) [[unlikely]]
+        return false;
+    ++evenementsexternes;
+    apreslu(f, o[0], base, v);
+    ptrinstr = e.suivant;
+    viderpiles(static_cast<int>(borner(std::trunc(v), 0, 5)));
+    return true;
+}
+
 } // namespace
 
 VEXO_INSTALLATION void installerlettrescomptespile()
@@ -312,6 +379,8 @@ VEXO_INSTALLATION void installerlettrescomptespile()
                            lettreRverifiee);
     installerlettredirecte(Instr::STACK, {execstack, 'S', "nnnd", 4, 4, lettreSdecodee}, lettreSdirecte,
                            lettreSverifiee);
+    installerlettredirecte(Instr::STACK, {execstack, 'F', "n", 1, 1, lettreFdecodee}, lettreFdirecte,
+                           lettreFverifiee);
 }
 
 } // namespace Vexo
