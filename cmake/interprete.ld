@@ -383,6 +383,13 @@ SECTIONS
     *(pile_vidage)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK J and K of a literal mode and a variable position
+     (stackcomptes.cpp, VEXO_PILE_LITTERALES), after them, likewise. */
+  pile_litterales ALIGN(0x80) :
+  {
+    *(pile_litterales)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -1125,6 +1125,52 @@ TEST_F(DifferentielStockage, CapacitesDesPiles)
         4);
 }
 
+// STACK J and K of a literal mode and a variable position, J's place a
+// variable, K's value a literal: positions inside, 0, the top, past the
+// count, negative, fractional, NaN and huge, modes 0 and 1 and past them,
+// take-outs down to an empty list, inserts into a list with room and into
+// a full one (which grows it), no capacity, and a position variable that
+// changes kind.
+TEST_F(DifferentielStockage, PositionsDUneVariable)
+{
+    const std::string quatre =
+        "STACK(A, 5)\nSTACK(G, 0, 10)\nSTACK(G, 0, 20)\nSTACK(G, 0, 30)\nSTACK(G, 0, 40)\n";
+    const std::string relire = "STACK(I, n)\nj = 0\nLOOP(A, 7)\nSTACK(J, 0, j, v)\nl = l * 7 + v\nj = j + 1\n"
+                               "ENDLOOP(A)\n" +
+                               relirepile;
+    const CasDifferentiel cas[] = {
+        {"lectures",
+         {quatre +
+          "i = 2\nSTACK(J, 0, i, a)\ni = 0\nSTACK(J, 0, i, b)\ni = 4\nSTACK(J, 0, i, c)\ni = 9\n"
+          "STACK(J, 0, i, d)\ni = -3\nSTACK(J, 0, i, e)\ni = 2.7\nSTACK(J, 0, i, f)\ni = 0 / 0\n"
+          "STACK(J, 0, i, g)\ni = 1E300 * 1E300\nSTACK(J, 0, i, h)\ni = 3\nSTACK(J, 7, i, k)\n"
+          "STACK(J, -1, i, m)\nSTACK(J, 0.5, i, o)\n" +
+          relire}},
+        {"retraits",
+         {quatre +
+          "i = 2\nSTACK(J, 1, i, a)\ni = 9\nSTACK(J, 1, i, b)\ni = 0\nSTACK(J, 1, i, c)\ni = 1\n"
+          "STACK(J, 1, i, d)\nSTACK(J, 1, i, e)\nSTACK(J, 1, i, f)\n" +
+          relire}},
+        {"ecritures",
+         {quatre +
+          "i = 2\nSTACK(K, 0, i, 77)\ni = 0\nSTACK(K, 0, i, 5)\ni = 4\nSTACK(K, 0, i, 6)\ni = 9\n"
+          "STACK(K, 0, i, 7)\ni = -2\nSTACK(K, 0, i, 8)\ni = 1.9\nSTACK(K, 0, i, 9)\ni = 0 / 0\n"
+          "STACK(K, 0, i, 11)\ni = 3\nSTACK(K, 0, i, -0.5)\nSTACK(K, 4, i, 12)\n" +
+          relire}},
+        {"insertions",
+         {quatre +
+          "i = 2\nSTACK(K, 1, i, 55)\ni = 0\nSTACK(K, 1, i, 66)\ni = 9\nSTACK(K, 1, i, 88)\n"
+          "STACK(B, c1)\nSTACK(K, 1, i, 99)\nSTACK(B, c2)\n" +
+          relire}},
+        {"vide", {"STACK(A, 3)\ni = 1\nSTACK(J, 0, i, a)\nSTACK(K, 0, i, 5)\nSTACK(J, 1, i, b)\n" + relire}},
+        {"sans_capacite", {"i = 1\nSTACK(J, 0, i, a)\nSTACK(K, 0, i, 5)\nSTACK(K, 1, i, 6)\n" + relire}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"STACK(A, 5)\nSTACK(G, 0, 1)\nSTACK(J, 0, n, v)",
+                                 "STACK(A, 5)\nSTACK(G, 0, 1)\nSTACK(J, 1, n, v)",
+                                 "STACK(A, 5)\nSTACK(G, 0, 1)\nSTACK(K, 1, n, 4)"});
+}
+
 // Stacks 0, 1 and 2 with numbers and texts, slot 0 written, and items
 // sorted past the counts of all three.
 const std::string troispiles =

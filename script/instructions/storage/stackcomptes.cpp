@@ -77,7 +77,7 @@ using stockage::apreslu;
 
 // J: the number at the position (taken out in mode 1) into the place, a
 // numeric variable or local, as rendrenombre writes it.
-VEXO_PILE_COMPTES bool lirenombrepile(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::always_inline]] inline bool lirenombre(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
@@ -116,9 +116,49 @@ VEXO_PILE_COMPTES bool lirenombrepile(const Forme& f, const Enonce& e, const Ope
     return true;
 }
 
+[[gnu::noinline]] VEXO_PILE_COMPTES bool lirenombrepile(const Forme& f, const Enonce& e, const Operande* o)
+{
+    return lirenombre(f, e, o);
+}
+
 // K: the number, read last, written at the position or inserted there; an
 // insertion into a full list, which grows it, is the decoded road's.
-VEXO_PILE_COMPTES bool ecrirenombrepile(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline]] VEXO_PILE_COMPTES bool ecrirenombrepile(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const uint8_t* m = rapide::mem();
+    const int32_t base = baselocales;
+    double a, b;
+    bool expression = false;
+    if (!deux(f, o, m, base, a, b, expression)) [[unlikely]]
+        return false;
+    Pile& p = piles[0];
+    const bool insertion = a >= 1.0;
+    if (insertion && p.nbnombres >= capacitepiles) [[unlikely]]
+        return false;
+    // The value worked out before anything is written (that changes nothing).
+    const Operande& t = o[2];
+    double v;
+    bool calculee = false;
+    if (!stockage::nombrejoint(f, t, m, base, v, calculee)) [[unlikely]]
+        return false;
+    apresdeux(f, o, base, a, b, expression, false);
+    apreslu(f, t, base, v);
+    ptrinstr = e.suivant;
+    std::vector<double>& l = p.nombres;
+    const auto k = static_cast<std::size_t>(borner(b, 0, p.nbnombres));
+    if (insertion) [[unlikely]] {
+        for (auto i = static_cast<std::size_t>(p.nbnombres) + 1; i > k; --i)
+            l[i] = l[i - 1];
+        ++p.nbnombres;
+        l[k] = v;
+    } else if (p.nbnombres > 0 && capacitepiles > 0)
+        l[k] = v;
+    return true;
+}
+
+// Its steps, for the routine of its commonest shape below (the same as
+// ecrirenombrepile's, kept apart so that its code stays as it is).
+[[gnu::always_inline]] inline bool ecrirenombre(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
@@ -364,15 +404,39 @@ VEXO_PILE_VIDAGE bool lettreFverifiee(const Forme& f, const Enonce& e, const Ope
     return true;
 }
 
+// J and K of the commonest shape, a literal mode and a variable position
+// (`STACK(J, 0, i, v)`, `STACK(K, 0, j, 1)`), read with their operands'
+// kinds known; the others by the routines above.
+#define VEXO_PILE_LITTERALES [[gnu::section("pile_litterales")]]
+
+[[gnu::always_inline]] inline bool commune(const Operande* o)
+{
+    return o[0].tag == tagnombre && o[1].tag == tagvariable;
+}
+
+VEXO_PILE_LITTERALES bool lirenombrepilecommune(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (commune(o) && o[2].tag == tagvariable) [[likely]]
+        return lirenombre(f, e, o);
+    return lirenombrepile(f, e, o);
+}
+
+VEXO_PILE_LITTERALES bool ecrirenombrepilecommune(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (commune(o) && o[2].tag == tagnombre) [[likely]]
+        return ecrirenombre(f, e, o);
+    return ecrirenombrepile(f, e, o);
+}
+
 } // namespace
 
 VEXO_INSTALLATION void installerlettrescomptespile()
 {
     const uint8_t code = octetinstr(Instr::STACK);
     if (const int i = lettredecodee(code, 'J'); i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lirenombrepile;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lirenombrepilecommune;
     if (const int i = lettredecodee(code, 'K'); i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = ecrirenombrepile;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = ecrirenombrepilecommune;
     installerlettredirecte(Instr::STACK, {execstack, 'L', "n", 1, 1, lettreLdecodee}, lettreLdirecte,
                            lettreLverifiee);
     installerlettredirecte(Instr::STACK, {execstack, 'R', "n", 1, 1, lettreRdecodee}, lettreRdirecte,
