@@ -44,10 +44,12 @@ function(tarvo_place_interprete target)
 endfunction()
 
 # tarvo_test_place_interprete(<name> <program>): a test that <program> lays
-# the interpreter's code at its place (placeinterprete.cmake).
+# the interpreter's code at its place and its sections at their offsets
+# within their pages, none left to the linker (placeinterprete.cmake).
 function(tarvo_test_place_interprete name program)
   if(BUILD_TESTING AND NOT TARVO_SANITIZE)
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAMME=$<TARGET_FILE:${program}> -DNM=${CMAKE_NM}
+             -DREADELF=${CMAKE_READELF} -DSCRIPT=${PROJECT_SOURCE_DIR}/cmake/interprete.ld
              -P ${PROJECT_SOURCE_DIR}/cmake/placeinterprete.cmake)
   endif()
 endfunction()

@@ -393,76 +393,99 @@ SECTIONS
 }
 INSERT BEFORE .text;
 
+/* The sections that files of the interpreter and of its instructions name
+   for the routines they added after all the other code, laid after .text
+   (the code of every other library), then, after .fini, those that the
+   start or the decoding runs. Each begins at a fixed offset within a page
+   of 4 KB, the first address past the section before it with that offset,
+   in the order below, in every program that links the interpreter and with
+   either linker: a section before them that changes size (any code of the
+   program) moves them by whole pages only, and a routine of theirs keeps
+   its cache sets. (Left to the linker, as sections of no name in this
+   script, they followed the code's size and the order of the files on the
+   link line: DATACOLLECT's reader lireA went from 0x230 to 0xb30 of its
+   page and the lectures workload lost 7 % with the same instructions.)
+   The offsets are those where the bench had them when lireA lay at 0x230.
+   A section that grows past the next one's offset pushes it one page on;
+   in a program whose start demarrage.ld lays out, the sections it lists
+   (the start's installers and the decoding's marks) lie with the start's
+   routines and these are empty. */
+SECTIONS
+{
+  /* MATHTOOLS K and M as letters of numbers (mathtools.cpp), then the
+     DATA statements' decoded roads, DATACOLLECT's readers lireA and lireB
+     (donneeslitterales.cpp), then MATHTOOLS' settings letters
+     (reglages.cpp), then STACK's and VARTABLE's decoded letters of numbers,
+     the storage readers (stockage.h) with the room vartablecasiers.cpp
+     keeps at its end. */
+  mathtools_bornes (. + ((0x690 - .) & 0xfff)) : { *(mathtools_bornes) }
+  donnees_lecture (. + ((0x6f0 - .) & 0xfff)) : { *(donnees_lecture) }
+  mathtools_reglages (. + ((0xa10 - .) & 0xfff)) : { *(mathtools_reglages) }
+  stockage_apres (. + ((0x7a0 - .) & 0xfff)) : { *(stockage_apres) }
+  /* FONC's test of primes (vexo_fonctions.cpp), CONDITION J and K's
+     search of a marked element (vexo_marqueur.cpp), the marking of the
+     blocks that call themselves (vexo_rappels.cpp) and of the bounded
+     loops, then the latter's routine of the passes
+     (vexo_bornesboucles.cpp). */
+  fonctions_premiers (. + ((0x680 - .) & 0xfff)) : { *(fonctions_premiers) }
+  marques_conditionnees (. + ((0x800 - .) & 0xfff)) : { *(marques_conditionnees) }
+  rappels_marques (. + ((0x860 - .) & 0xfff)) : { *(rappels_marques) }
+  bornes_decodage (. + ((0x8a0 - .) & 0xfff)) : { *(bornes_decodage) }
+  bornes_boucles (. + ((0x900 - .) & 0xfff)) : { *(bornes_boucles) }
+}
+INSERT AFTER .text;
+
 /* After all the program's code, past the other libraries' and the sections
-   of their own that other files name, so that no routine moves:
+   above, at fixed offsets within their pages likewise:
    - the numbers of IF statements worked out once from their steps and
      their reader (vexo_sicompares.cpp) (before them, it moved the code of
-     the whole program by six pages; as a section of no name in this
-     script, the ones laid after it by a part of a page);
+     the whole program by six pages);
    - the installers of decoded letters of every file (VEXO_INSTALLATION,
      vexo_lettres.h), in a program whose start demarrage.ld does not lay
      out, where one more moves no routine;
    - CLOCK K's call of a clock's block (clock.cpp), which left execclock,
      and the road of K's decoded statements (vexo_horlogeappel.cpp);
-   - FONC's road to the kept formulas (vexo_fonctions.cpp). */
+   - FONC's road to the kept formulas (vexo_fonctions.cpp);
+   - the marks that decoding makes, last. */
 SECTIONS
 {
-  si_compiles ALIGN(0x80) : { *(si_compiles) }
-  demarrage_installations : { *(demarrage_installations) }
-  /* CLOCK K's routines (clock.cpp), likewise after all the code; where
-     the installers lie here, past the room of the 16 bytes that DATACOLLECT's
-     installer gave back when it read its twin's number from
-     installerlettreelements (donneeslitterales.cpp), and of the rest of a
-     page past the 0x40 of MATHTOOLS D's installer (mathtoolsplage.cpp),
-     less the 0x60 of DATATABLES K and L's verified routines' installer and
-     its call (tablescomptes.cpp) and the 0x30 of STACK F's installation
-     (stackcomptes.cpp), so that they keep their places within their
-     pages. */
-  horloge_appels (. + (SIZEOF(demarrage_installations) ? 0xf40 : 0)) : { *(horloge_appels) }
-  /* K's decoded statements: their marking and their call
-     (vexo_horlogeappel.cpp), likewise. */
-  /* Their marking, which the decoder runs, lies apart (horloge_decodage,
-     after all): the call keeps its place in the room that the marking's
-     reading of a number (0x1e0 bytes) left before it, and the section its
-     size, with what is left of the room of the marking (0x260, less the
-     0x13e by which the call grew when it took the clock's call and the
-     called script's head from where it kept them, and the 0x10 by which
-     it grew when it took a clock's number that is a whole number as it
-     is) after it (in a program with the interpreter, as the rooms kept
-     above: one without gets none). */
-  horloge_lettre : {
+  si_compiles (. + ((0xa00 - .) & 0xfff)) : { *(si_compiles) }
+  demarrage_installations (. + ((0x430 - .) & 0xfff)) : { *(demarrage_installations) }
+  /* CLOCK K's routines (clock.cpp). */
+  horloge_appels (. + ((0x2f0 - .) & 0xfff)) : { *(horloge_appels) }
+  /* K's decoded statements: their call (vexo_horlogeappel.cpp), 0x1e0
+     bytes past the section's offset, where it lay beside the marking's
+     reading of a number before that went to horloge_decodage (in a
+     program with the interpreter: one without gets no room). */
+  horloge_lettre (. + ((0x570 - .) & 0xfff)) : {
     . += SIZEOF(.text.interprete) > 0x280 ? 0x1e0 : 0;
     *(horloge_lettre)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x112 : 0;
   }
-  fonc_gardees : { *(fonc_gardees) }
+  fonc_gardees (. + ((0xe00 - .) & 0xfff)) : { *(fonc_gardees) }
   /* The marking of the loops' MATHTOOLS D and E that the passes make
-     (vexo_formulespasses.cpp), made when decoding, likewise: in a program
-     whose start demarrage.ld lays out, with the start's routines. */
-  formules_decodage : { *(formules_decodage) }
-  /* K's marking (vexo_horlogeappel.cpp), last: in a program whose start
-     demarrage.ld lays out, with the start's routines. */
-  horloge_decodage : { *(horloge_decodage) }
+     (vexo_formulespasses.cpp), made when decoding. */
+  formules_decodage (. + ((0xe80 - .) & 0xfff)) : { *(formules_decodage) }
+  /* K's marking (vexo_horlogeappel.cpp). */
+  horloge_decodage (. + ((0x0a0 - .) & 0xfff)) : { *(horloge_decodage) }
   /* The building of the loops that decoding runs (vexo_corps.cpp:
      those of IF statements whose last number reads elements, the loops
-     refaits, the pairs of pixels), likewise. */
-  corps_decodage : { *(corps_decodage) }
-  /* The marking of the calls that the passes make (vexo_passes.cpp), which
-     decoding runs, likewise. */
-  passes_decodage : { *(passes_decodage) }
+     refaits, the pairs of pixels). */
+  corps_decodage (. + ((0x500 - .) & 0xfff)) : { *(corps_decodage) }
+  /* The marking of the calls that the passes make (vexo_passes.cpp). */
+  passes_decodage (. + ((0x7f0 - .) & 0xfff)) : { *(passes_decodage) }
   /* The marking of the blocks that call themselves by CALL E
-     (vexo_rappels.cpp), which decoding runs, likewise. */
-  rappels_decodage : { *(rappels_decodage) }
+     (vexo_rappels.cpp). */
+  rappels_decodage (. + ((0xfd0 - .) & 0xfff)) : { *(rappels_decodage) }
   /* The marking of CALL B whose numbers read elements
-     (vexo_appelstronques.cpp), which decoding runs, last. */
-  appels_decodage : { *(appels_decodage) }
+     (vexo_appelstronques.cpp). */
+  appels_decodage (. + ((0xaf0 - .) & 0xfff)) : { *(appels_decodage) }
   /* The IFs' modes that the passes set once as they start
-     (vexo_passeselements.cpp, sansmodes), made when decoding, after them:
-     in every program after all the code. */
-  modes_decodage : { *(modes_decodage) }
-  /* The LOOP E that sautcompare runs, marked when decoding (vexo_boucles.cpp),
-     after them. */
-  sauts_decodage : { *(sauts_decodage) }
+     (vexo_passeselements.cpp, sansmodes): in every program after all the
+     code. */
+  modes_decodage (. + ((0xfa2 - .) & 0xfff)) : { *(modes_decodage) }
+  /* The LOOP E that sautcompare runs, marked when decoding
+     (vexo_boucles.cpp). */
+  sauts_decodage (. + ((0x200 - .) & 0xfff)) : { *(sauts_decodage) }
 }
 INSERT AFTER .fini;
 
