@@ -409,7 +409,9 @@ INSERT BEFORE .text;
    A section that grows past the next one's offset pushes it one page on;
    in a program whose start demarrage.ld lays out, the sections it lists
    (the start's installers and the decoding's marks) lie with the start's
-   routines and these are empty. */
+   routines and these are empty. A section of code that a file names goes
+   into this script: the placement test (placeinterprete.cmake) fails on
+   one that it does not lay out, and on one away from its offset. */
 SECTIONS
 {
   /* MATHTOOLS K and M as letters of numbers (mathtools.cpp), then the
