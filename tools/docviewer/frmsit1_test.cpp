@@ -292,8 +292,9 @@ TEST(SiteBrowser, AMarkedPageOfAFileShowsItsMenuBeforeTheEngineHasLoadedIt)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.entete);
         const QString base = testenv::freshDir();
-        ASSERT_TRUE(testenv::writeFile(base + "/index.html", QByteArray("<HTML><HEAD>") + c.entete +
-                                                                 "<TITLE>t</TITLE></HEAD><BODY>b</BODY></HTML>"));
+        ASSERT_TRUE(
+            testenv::writeFile(base + "/index.html", QByteArray("<HTML><HEAD>") + c.entete +
+                                                         "<TITLE>t</TITLE></HEAD><BODY>b</BODY></HTML>"));
         Frmsit1& f = forms::instance<Frmsit1>();
         f.nvtp = 0;
         f.lg = 16470;
