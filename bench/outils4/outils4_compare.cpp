@@ -217,15 +217,12 @@ int main(int argc, char** argv)
         v.osas1 = 0;
         v.show();
         forms::doEvents();
+        // A bookmark chosen in the list: the list's click lists its folder
+        // once, as a user's choice of another entry does.
         const double videos = meilleur(
-            runs,
-            [&] {
-                v.Combo22.setListIndex(1);
-                v.Combo22_Click();
-            },
+            runs, [&] { v.Combo22.setListIndex(1); },
             [&] {
                 v.Combo22.setListIndex(0);
-                v.Combo22_Click();
                 forms::doEvents();
             });
         if (v.Listvid.BarList().size() != 100) {

@@ -14,7 +14,9 @@
 //   doctopic    the documentation viewer open, a click on its 1 MB topic;
 //   sitepage    the site browser opened on site/index.html (a site's
 //               index of 3 MB: links to its 20,000 pages, its programs
-//               published beside it), until its page menu shows.
+//               published beside it), until its page menu shows (to the
+//               millisecond, while the engine may still be loading the
+//               page).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -206,13 +208,25 @@ int main(int argc, char** argv)
             f.ht = 10335;
             f.adresse = QUrl::fromLocalFile(ici + "/site/index.html").toString().toStdString();
             QElapsedTimer c;
+            // The menu looked at every millisecond, within the browser's own
+            // waits too: the time is the one at which it first shows.
+            double montre = -1;
+            QTimer regard;
+            QObject::connect(&regard, &QTimer::timeout, [&] {
+                if (montre < 0 && f.isLoaded() && f.MMenub1.visible())
+                    montre = double(c.nsecsElapsed()) / 1e9;
+            });
             c.start();
+            regard.start(1);
             if (!f.load())
                 echouer("the site browser did not open");
             f.show();
             if (forms::waitUntil([&] { return f.MMenub1.visible(); }, 60000) != forms::FinAttente::Condition)
                 echouer("the page menu did not show");
-            t = std::min(t, double(c.nsecsElapsed()) / 1e9);
+            if (montre < 0)
+                montre = double(c.nsecsElapsed()) / 1e9;
+            regard.stop();
+            t = std::min(t, montre);
             f.unload();
             forms::doEvents();
         }

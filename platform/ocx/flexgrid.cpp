@@ -36,6 +36,25 @@ bool nombre(const std::string& t)
     numtext::val(r, &lu);
     return lu == r.size() && r.find_first_of("0123456789") != std::string::npos;
 }
+
+// The grid's fixed row and column: their thickness is always the one the
+// grid gives (montrerTailles fixes it), so the table, which asks it of
+// each layout, is told that thickness instead of a measure of the texts
+// of the first and last hundred sections.
+class EnteteFixe : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {defaultSectionSize(), minimumHeight()};
+        return QHeaderView::sizeHint();
+    }
+};
 } // namespace
 
 void FlexGrid::reinitialiser()
@@ -57,6 +76,8 @@ QWidget* FlexGrid::construireWidget(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setCornerButtonEnabled(false);
     table_->setWordWrap(false);
+    table_->setHorizontalHeader(new EnteteFixe(Qt::Horizontal, table_));
+    table_->setVerticalHeader(new EnteteFixe(Qt::Vertical, table_));
     for (QHeaderView* h : {table_->horizontalHeader(), table_->verticalHeader()}) {
         h->setSectionsClickable(false);
         h->setHighlightSections(false);

@@ -3,6 +3,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableWidget>
@@ -143,4 +144,36 @@ TEST(FlexGrid, AGridShownAtOnceShowsWhatOneFilledCellByCellShows)
                                      b->item(2, 1)->foreground().color().name().toStdString() + "|-");
     EXPECT_EQ(filtre.rowCount(), 0);
     f.unload();
+}
+
+// The fixed column and row are as wide and as high as the grid sets them,
+// whatever their texts would measure: the cells start right after them.
+TEST(FlexGrid, TheFixedColumnAndRowKeepTheThicknessSet)
+{
+    const struct {
+        int largeur, hauteur; // twips
+        const char* texte;
+    } cas[] = {{500, 300, "1"}, {300, 240, "Un texte bien plus long que la colonne"}, {1500, 600, ""}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        FormGrille f;
+        f.show();
+        ocx::FlexGrid& g = f.grille;
+        g.setRows(301);
+        g.setCols(3);
+        g.setColWidth(0, c.largeur);
+        g.setRowHeight(0, c.hauteur);
+        ocx::Grille& cellules = g.grille();
+        for (int r = 0; r <= 300; ++r)
+            for (int col = 0; col < 3; ++col)
+                cellules.setCellule(r, col, r == 0 || col == 0 ? c.texte : "x");
+        g.montrerTout();
+        forms::doEvents();
+        QTableWidget* table = tableDe(g);
+        EXPECT_EQ(table->verticalHeader()->width(), c.largeur / 15);
+        EXPECT_EQ(table->horizontalHeader()->height(), c.hauteur / 15);
+        EXPECT_EQ(table->viewport()->x(), table->frameWidth() + c.largeur / 15);
+        EXPECT_EQ(table->viewport()->y(), table->frameWidth() + c.hauteur / 15);
+        f.unload();
+    }
 }

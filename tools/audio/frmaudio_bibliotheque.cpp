@@ -174,11 +174,10 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
         selection = selectionmp3(chemins, c);
     } else {
         const std::string filtre = cp1252::lower(Text13.text());
-        for (const std::string& chemin : chemins) {
-            const std::string bas = cp1252::lower(cp1252::trim(chemin));
-            if (bas.ends_with(".mp3") && garderrecherche(bas, recherche, mode, filtre))
+        // The collected paths are in lower case and trimmed already.
+        for (const std::string& chemin : chemins)
+            if (chemin.ends_with(".mp3") && garderrecherche(chemin, recherche, mode, filtre))
                 selection.push_back(chemin);
-        }
     }
     const ListageMp3 l = Module1::listermp3(selection, c, minimum, aleatoire);
     if (!l.lignes.empty()) {

@@ -183,6 +183,12 @@ void Frmsit1::concevoir()
         if (!premiere_)
             return;
         premiere_ = false;
+        // A page of a file is examined from its file while the engine loads
+        // it: its menu shows without waiting for the engine's drawing, and
+        // the check at the load's end examines the page the view then holds.
+        if (!Vexo::fenetrechargee())
+            if (std::optional<std::string> page = ocx::WebBrowser::lirefichier(adresse))
+                montrermenu(std::move(*page));
         naviguer(adresse);
         verifierpage(true);
         Module1::verrououtil = 0;
@@ -322,7 +328,12 @@ void Frmsit1::verifierpage(bool apreschargement, const std::string& adresse)
             cachermenu();
         return;
     }
-    dernierhtml_ = htmlpage(adresse).value_or("");
+    montrermenu(htmlpage(adresse).value_or(""));
+}
+
+void Frmsit1::montrermenu(std::string html)
+{
+    dernierhtml_ = std::move(html);
     if (pagemarquee(dernierhtml_)) {
         construiremenu();
         MMenub1.setVisible(true);

@@ -113,6 +113,8 @@ private:
     // The page at `adresse` (the one shown when none is given) examined for
     // its mark and its menu.
     void verifierpage(bool apreschargement, const std::string& adresse = {});
+    // The page menu for the page `html`, shown when it carries a mark.
+    void montrermenu(std::string html);
     void documentcomplet(const std::string& chargee);
     void construiremenu();
     void cachermenu();

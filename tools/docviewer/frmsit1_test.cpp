@@ -278,4 +278,52 @@ TEST(SiteBrowser, AMarkedPageOfAFileShowsItsMenuWhenTheEngineDoesNotAnswer)
     f.unload();
 }
 
+// The first page, a file, is examined from its file while the engine
+// loads it: a marked page's menu already shows when the engine's load
+// ends, with the entries the page's mark gives, and stays as the check at
+// the load's end finds it; a page without a mark never shows a menu.
+TEST(SiteBrowser, AMarkedPageOfAFileShowsItsMenuBeforeTheEngineHasLoadedIt)
+{
+    Module1::tabtextes = Module1::textesfrancais();
+    const struct {
+        const char* entete;
+        bool menu;
+    } cas[] = {{"<META content=vexo-jeu_de_des--calcul->", true}, {"<META content=autre>", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entete);
+        const QString base = testenv::freshDir();
+        ASSERT_TRUE(
+            testenv::writeFile(base + "/index.html", QByteArray("<HTML><HEAD>") + c.entete +
+                                                         "<TITLE>t</TITLE></HEAD><BODY>b</BODY></HTML>"));
+        Frmsit1& f = forms::instance<Frmsit1>();
+        f.nvtp = 0;
+        f.lg = 16470;
+        f.ht = 10335;
+        f.adresse = QUrl::fromLocalFile(base + "/index.html").toString().toStdString();
+        ASSERT_TRUE(f.load());
+        int fins = 0;
+        bool menualafin = false;
+        const auto surfin = f.Web1.surfin;
+        f.Web1.surfin = [&](const std::string& chargee) {
+            if (fins++ == 0)
+                menualafin = f.MMenub1.visible();
+            surfin(chargee);
+        };
+        f.show();
+        ASSERT_EQ(forms::waitUntil([&] { return fins > 0; }, 20000), forms::FinAttente::Condition);
+        forms::doEvents();
+        EXPECT_EQ(menualafin, c.menu);
+        EXPECT_EQ(f.MMenub1.visible(), c.menu);
+        if (c.menu) {
+            const ocx::Toolbar::Bouton* b = f.MMenub1.button(1);
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->menu[0].visible && b->menu[1].visible);
+            EXPECT_FALSE(b->menu[2].visible);
+            EXPECT_EQ(b->menu[0].texte, "Jeu de des");
+            EXPECT_EQ(b->menu[1].texte, "Calcul");
+        }
+        f.unload();
+    }
+}
+
 } // namespace

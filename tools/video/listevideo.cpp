@@ -12,11 +12,30 @@
 namespace Module1
 {
 
+namespace
+{
+
+// The blanks at both ends of `texte` taken off where it lies.
+void rogner(std::string& texte)
+{
+    const std::string_view reste = cp1252::trimmed(texte);
+    if (reste.size() == texte.size())
+        return;
+    const std::size_t debut = std::size_t(reste.data() - texte.data());
+    texte.erase(debut + reste.size());
+    texte.erase(0, debut);
+}
+
+} // namespace
+
 bool estvideo(std::string_view chemin)
 {
     if (chemin.size() < 4)
         return false;
-    const std::string fin = cp1252::lower(chemin.substr(chemin.size() - 4));
+    char bas[4];
+    for (std::size_t k = 0; k < 4; ++k)
+        bas[k] = cp1252::lower(chemin[chemin.size() - 4 + k]);
+    const std::string_view fin(bas, 4);
     for (const char* e : {".asf", ".avi", ".mpg", ".flv", ".mp4", ".mkv"})
         if (fin == e)
             return true;
@@ -29,19 +48,34 @@ std::vector<BarreVideo> classervideos(const std::string& dossier, const std::vec
     // Each bar's place by its key: a video goes to the bar of its first
     // folder, the bars in the order they first appear.
     std::unordered_map<std::string, std::size_t> places;
+    // The walk gives a folder's videos one after the other: the bar of the
+    // one before is tried first.
+    const std::string* cleprecedente = nullptr;
+    std::size_t placeprecedente = 0;
     for (const std::string& entree : relatifs) {
         if (entree.empty() || !estvideo(entree))
             continue;
-        std::string relatif = cp1252::lower(entree.substr(1));
-        const std::size_t barre = relatif.find('\\');
+        std::string relatif(entree, 1);
+        for (char& c : relatif)
+            c = cp1252::lower(c);
+        const std::string_view vue(relatif);
+        const std::size_t barre = vue.find('\\');
         if (barre == std::string::npos)
             continue; // directly in the folder
-        const auto [place, nouvelle] = places.try_emplace(relatif.substr(0, barre + 1), barres.size());
-        if (nouvelle)
-            barres.push_back({place->first, nompropre(relatif.substr(0, barre)), {}});
-        const std::size_t debut = relatif.rfind('\\') + 1;
-        std::string legende = nompropre(relatif.substr(debut, relatif.size() - debut - 4));
-        barres[place->second].articles.push_back({dossier + "\\" + relatif, std::move(legende)});
+        const std::string_view cle = vue.substr(0, barre + 1);
+        if (!cleprecedente || *cleprecedente != cle) {
+            const auto [place, nouvelle] = places.try_emplace(std::string(cle), barres.size());
+            if (nouvelle)
+                barres.push_back({place->first, nompropre(vue.substr(0, barre)), {}});
+            cleprecedente = &place->first;
+            placeprecedente = place->second;
+        }
+        const std::size_t debut = vue.rfind('\\') + 1;
+        std::string legende = nompropre(vue.substr(debut, vue.size() - debut - 4));
+        std::string chemin;
+        chemin.reserve(dossier.size() + 1 + relatif.size());
+        chemin.append(dossier).append(1, '\\').append(relatif);
+        barres[placeprecedente].articles.push_back({std::move(chemin), std::move(legende)});
     }
     return barres;
 }
@@ -57,11 +91,13 @@ std::vector<std::string> fichierscollectes(const std::string& dossier, const std
     const std::string basemin = cp1252::lower(base);
     std::vector<std::string> entrees = arbrelocal::fichiersSous(dossier, motif, cederboucle);
     for (std::string& entree : entrees) {
-        entree = cp1252::lower(cp1252::trim(entree));
+        rogner(entree);
+        for (char& c : entree)
+            c = cp1252::lower(c);
         if (!basemin.empty())
             for (std::size_t p = entree.find(basemin); p != std::string::npos; p = entree.find(basemin, p))
                 entree.erase(p, basemin.size());
-        entree = cp1252::trim(entree);
+        rogner(entree);
     }
     Vexo2::viderfichiers();
     return entrees;

@@ -95,11 +95,12 @@ TEST(ListeVideo, DossierReel)
 
 // The tool's walk lists what the script's collecting routine lists, in the
 // same order and spelling, on a tree with what a walk must take care of:
-// names differing in case only, digits read as numbers, accents, hidden
-// entries, a folder and a file named with the base folder's own name, links
-// to a folder, to a file and to nothing, a pipe, a folder holding only a
-// hidden file, a name Windows-1252 cannot spell; and it leaves the
-// script's lists as that routine leaves them.
+// names differing in case only, digits read as numbers, "_" against the
+// letters, a name ending in a blank, accents, hidden entries, a folder and
+// a file named with the base folder's own name, links to a folder, to a
+// file and to nothing, a pipe, a folder holding only a hidden file, a name
+// Windows-1252 cannot spell; and it leaves the script's lists as that
+// routine leaves them.
 TEST(ListeVideo, LaMarcheDeLOutilListeCeQueListeLaCollecteDuScript)
 {
     const QString racine = testenv::freshDir() + "/Films";
@@ -120,6 +121,9 @@ TEST(ListeVideo, LaMarcheDeLOutilListeCeQueListeLaCollecteDuScript)
         "vide.d/.garde",
         "\xE2\x82\xACuro/prix.avi",
         "\xE6\x97\xA5/film.avi",
+        "Serie/ep_2.avi",
+        "Serie/epZ.avi",
+        "a/fin ",
     };
     for (const char* f : fichiersIci)
         ASSERT_TRUE(testenv::writeFile(racine + "/" + QString::fromUtf8(f), "v")) << f;
@@ -141,7 +145,7 @@ TEST(ListeVideo, LaMarcheDeLOutilListeCeQueListeLaCollecteDuScript)
             Vexo2::viderfichiers();
             if (std::string(motif) == "*.*" && !base.empty()) {
                 EXPECT_EQ(resume(listervideos(windows)), resume(classervideos(windows, attendu)));
-                EXPECT_EQ(attendu.size(), 14u);
+                EXPECT_EQ(attendu.size(), 17u);
             }
             EXPECT_EQ(fichierscollectes(windows, motif, base), attendu);
             EXPECT_EQ(Vexo2::nbfichiers, 0);

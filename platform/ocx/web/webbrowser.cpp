@@ -341,6 +341,15 @@ std::optional<std::string> WebBrowser::lirepage(std::string_view adresse)
     return html();
 }
 
+std::optional<std::string> WebBrowser::lirefichier(std::string_view adresse)
+{
+    const QUrl url = versUrl(adresse);
+    std::string contenu;
+    if (url.isLocalFile() && fichiers::lire(chemins::versWindows(url.toLocalFile()), contenu))
+        return contenu;
+    return std::nullopt;
+}
+
 std::optional<std::string> htmlpage(std::string_view adresse)
 {
     web::Moteur* moteur = web::preparermoteur();

@@ -75,6 +75,10 @@ public:
     // read from its file; any other asked of the view, whose answer may not
     // come on a busy machine before the wait for it gives up.
     std::optional<std::string> lirepage(std::string_view adresse = {});
+    // The page at `adresse` (a path or an address) read from its file, the
+    // view not asked; nothing when it names no file or the file cannot be
+    // read.
+    static std::optional<std::string> lirefichier(std::string_view adresse);
 
     // The address shown (Windows-1252).
     std::string adresse() const;
