@@ -581,6 +581,14 @@ namespace
 namespace
 {
 
+// The heads of the arrays that the fixed calls of the block running whole
+// read, those read since it started in vus (by their places in `tableaux`,
+// fixerappel).
+struct Tenues {
+    Tete1 tetes[tableauxfixes];
+    uint32_t vus;
+} tenues;
+
 // The call e into the block, whose step q (appelfixe) holds its numbers
 // fixed (fixerappel), as appelelementslu makes it into the running
 // script's first SUBROUTINE, whose number that holds the key is known: each
@@ -589,19 +597,23 @@ namespace
 // leaves (apreslitteral) and ptrinstr after it, left to the caller
 // (laisserfixe); false, nothing changed, when a
 // named variable holds no number or an element refuses its index. Each
-// array's head is read once while the block runs (tetes, those read in
-// vus), none of its statements changing an array: its assignments into
+// array's head is read once while the block runs (tenues, reset as it
+// starts), none of its statements changing an array: its assignments into
 // named variables take only those that hold numbers, its element writes
 // write inside the arrays' elements.
-[[gnu::always_inline]] inline bool appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q,
-                                               uint8_t* m, int32_t base, int16_t script, Tete1* tetes,
-                                               uint32_t& vus)
+// (Out of blocentier, whose registers its other statements keep.)
+[[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] bool
+appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, int16_t script)
 {
+    uint8_t* const m = mem();
+    Tete1* const tetes = tenues.tetes;
+    uint32_t vus = tenues.vus;
     const PasCourt* c = f.courts.data() + q.a;
     const int nombres = q.premiertest;
     double v[5];
     Traces t;
     double i = 0; // the last element's index
+#pragma GCC unroll 5
     for (int k = 0; k < nombres; ++k, c += 2) {
         const auto sorte = static_cast<Fixe>(c->sorte);
         double h;
@@ -645,6 +657,7 @@ namespace
         v[k] = h;
     }
     // (The called script's locals are the running one's: base.)
+    tenues.vus = vus;
     std::memcpy(m + base, v, 4 * sizeof(double));
     if (nombres == 5)
         ecrire8(m, base + 32, v[4]);
@@ -700,13 +713,14 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     const int32_t base = baselocales;
     int32_t* const retest = positionretest();
     // The heads of the arrays that its fixed calls read, those read so far.
-    Tete1 tetes[tableauxfixes];
-    uint32_t vus = 0;
+    tenues.vus = 0;
+    // Whether the last fixed call left what its SUBROUTINE leaves to the
+    // block's first statement, an IF of a plain operand compared, which
+    // leaves all of it.
+    bool attente = false;
     // Whether the block's first statement is an IF of a plain operand
     // compared, which leaves every decoder's variable that a fixed call's
     // SUBROUTINE leaves; whether the last such call left them to it.
-    const bool differer = etape.origine == Sorte::siunique;
-    bool attente = false;
     // The SUBROUTINE that the calls go through with the call, when it is
     // the script's first statement.
     const Enonce* const bloc = enonces[0].sorte == Sorte::subroutineconstante ? enonces : nullptr;
@@ -769,18 +783,20 @@ appel : {
     // watched, as the run loop makes them.
     if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
         goto arret;
-    if (const EtapeBloc& q = etapes[e - enonces]; q.op == appelfixe && avantveille(compte + 1, q.issues)) {
-        if (!appelerfixe(f, *e, q, m, base, script, tetes, vus)) [[unlikely]]
+    // (Of fixed numbers: of the shape appelelements, its step tells.)
+    if (const EtapeBloc* q = e->aux == appelelements ? etapes + (e - enonces) : nullptr;
+        q && q->op == appelfixe && avantveille(compte + 1, q->issues)) {
+        if (!appelerfixe(f, *e, *q, base, script)) [[unlikely]]
             goto arret;
         // (The block's IF first leaves all of what it leaves: left only
         // when it stops short.)
-        if (differer)
+        if (etape.origine == Sorte::siunique)
             attente = true;
         else
-            laisserfixe(q, premier);
+            laisserfixe(*q, premier);
         retours[profondeur++] = e + 1;
         commande = &premier - 1;
-        compte += q.issues;
+        compte += q->issues;
         e = &premier;
         VEXO_ENTIER_ALLER(etape.origine);
     }
