@@ -801,7 +801,8 @@ fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& p
         return false;
     fin = static_cast<int32_t>(k);
     premier = static_cast<int32_t>(f.courts.size());
-    f.courts.insert(f.courts.end(), s.begin(), s.end());
+    for (const PasCourt& p : s)
+        f.courts.push_back(p);
     return true;
 }
 
