@@ -1696,6 +1696,11 @@ const char* const fixeswappels = "TABLE(A, t, 12)\nTABLE(A, w, 12)\nk = 0\nd = 0
 // depth).
 const char* const fixesprofonds = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
                                   "CALL(B, 1, V1 - 1, u[d], t[d] + 1)\nd = d - 1\nENDSUB(A)\n";
+// A first statement that is no IF, which leaves what the call's
+// SUBROUTINE leaves but the places.
+const char* const fixesapresk =
+    "SUBROUTINE(1)\nk = k + 1\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\n"
+    "t[d] = V1\nu[d] = V2\nCALL(B, 1, V1 - 1, u[d], t[d], 3)\nd = d - 1\nENDSUB(A)\n";
 // The depth limit, each call fixed.
 const char* const descendfixe = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + 1\nt[V1] = V1\n"
                                 "t[k] = k\nCALL(B, 1, V1 - 1, t[V2], t[k] + 1)\nk = k + 1\nENDSUB(A)\n";
@@ -1719,6 +1724,7 @@ TEST_F(DifferentielBlocs, AppelsFixesDesBlocsEntiers)
         {fixesappels("w = 1\nTABLE(A, u, MOD(i, 4) + 6)\n"), fixes},
         {fixesappels("w = 3\nTABLE(A, u, MOD(i, 3) + 1)\n"), fixes},
         {fixeswappels, fixesw},
+        {fixesappels(""), fixesapresk},
         {"TABLE(A, t, 12)\nTABLE(A, u, 3)\nd = 0\nCALL(A, 20, 1, 6)\ns = d + t[2]\n", fixesprofonds},
         {"TABLE(A, t, 12)\nTABLE(A, u, 3)\nd = 0\nCALL(A, 20, 1, 3)\ns = d + t[2]\n",
          std::string("! Sans depasser\n") + fixesprofonds},
@@ -1745,6 +1751,7 @@ TEST_F(DifferentielBlocs, SurveillanceDesAppelsFixes)
 {
     const std::string boucle = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0\nd = 0\ng = 0\ni = 0\n"
                                "LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1)\nENDLOOP(F, 100000, 1, i)\n";
-    surveillerpartout({{boucle, fixes}, {boucle, std::string("! Note\n") + fixes}}, 48);
+    surveillerpartout({{boucle, fixes}, {boucle, std::string("! Note\n") + fixes}, {boucle, fixesapresk}},
+                      48);
     echapperpartout({boucle, fixes}, 16);
 }
