@@ -581,13 +581,13 @@ namespace
 namespace
 {
 
-// The heads of the arrays that the fixed calls of the block running whole
+// The heads of the arrays that the fixed calls of a block running whole
 // read, those read since it started in vus (by their places in `tableaux`,
 // fixerappel).
 struct Tenues {
     Tete1 tetes[tableauxfixes];
     uint32_t vus;
-} tenues;
+};
 
 // The call e into the block, whose step q (appelfixe) holds its numbers
 // fixed (fixerappel), as appelelementslu makes it into the running
@@ -597,13 +597,13 @@ struct Tenues {
 // leaves (apreslitteral) and ptrinstr after it, left to the caller
 // (laisserfixe); false, nothing changed, when a
 // named variable holds no number or an element refuses its index. Each
-// array's head is read once while the block runs (tenues, reset as it
-// starts), none of its statements changing an array: its assignments into
+// array's head is read once while the block runs (tenues, the block
+// routine's), none of its statements changing an array: its assignments into
 // named variables take only those that hold numbers, its element writes
 // write inside the arrays' elements.
 // (Out of blocentier, whose registers its other statements keep.)
 [[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] bool
-appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, int16_t script)
+appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, int16_t script, Tenues& tenues)
 {
     uint8_t* const m = mem();
     Tete1* const tetes = tenues.tetes;
@@ -713,6 +713,7 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     const int32_t base = baselocales;
     int32_t* const retest = positionretest();
     // The heads of the arrays that its fixed calls read, those read so far.
+    Tenues tenues;
     tenues.vus = 0;
     // Whether the last fixed call left what its SUBROUTINE leaves to the
     // block's first statement, an IF of a plain operand compared, which
@@ -786,7 +787,7 @@ appel : {
     // (Of fixed numbers: of the shape appelelements, its step tells.)
     if (const EtapeBloc* q = e->aux == appelelements ? etapes + (e - enonces) : nullptr;
         q && q->op == appelfixe && avantveille(compte + 1, q->issues)) {
-        if (!appelerfixe(f, *e, *q, base, script)) [[unlikely]]
+        if (!appelerfixe(f, *e, *q, base, script, tenues)) [[unlikely]]
             goto arret;
         // (The block's IF first leaves all of what it leaves: left only
         // when it stops short.)
