@@ -390,6 +390,13 @@ SECTIONS
     *(pile_litterales)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The CALL B of fixed numbers of the blocks run whole
+     (VEXO_BLOCS_APPELS_FIXES, vexo_blocappel.h), after them, likewise. */
+  vexo.blocs_appels_fixes ALIGN(0x80) :
+  {
+    *(vexo.blocs_appels_fixes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "script/interpreter/vexo_forme.h"
 
@@ -259,6 +260,26 @@ inline constexpr int32_t appelelements = 7;
 // Marks every CALL B of f of the shape appelpropre that is of that shape
 // (once f's calls are marked, before its blocks are: marquerblocs).
 void marquerappelselements(Forme& f);
+// The kinds of the numbers of such a CALL B fixed for the blocks run whole
+// (fixerappel): a literal, a local, a named variable, an element of one
+// index that is a local or a named variable.
+enum class Fixe : uint8_t { nombre, locale, variable, elementlocale, elementvariable };
+// The numbers of f's CALL B e of the shape appelelements, each written once
+// all are read, each of one of those kinds, the last
+// four with a literal added or taken away or not (`V1 - 1`, `tb[d]`,
+// `tn[d] - 1`), one at least an element: appended to Forme::courts, two
+// steps a number, from `premier` on (the first: its Fixe in sorte, in type
+// 1 when a literal is added, 2 when one is taken away; in index the local's
+// 8 n, the variable's or the array's value area; in lu.locale an element's
+// index's, as index; the second: the literal in valeur, an element's
+// array's place in `tableaux` in type, 1 in expression when the element
+// before it in the call reads the same index), `fin` the place of its
+// steps' last one (adrdest's and the rest after them); `tableaux` the
+// arrays of the block's calls fixed before it, this one's added. False,
+// nothing appended to Forme::courts, when the call is of another shape or its arrays would
+// make more than tableauxfixes.
+inline constexpr std::size_t tableauxfixes = 8;
+bool fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& premier, int32_t& fin);
 // That of the shape appelplat, through bloc (vexo_rappels.cpp): the named
 // variables' kinds checked before anything is written (-1, nothing
 // changed, when one holds no number), then each number into its local as

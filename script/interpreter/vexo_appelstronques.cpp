@@ -727,3 +727,83 @@ namespace
 }
 
 } // namespace Vexo::rapide
+
+namespace Vexo::rapide
+{
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_DECODAGE)]] bool
+fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& premier, int32_t& fin)
+{
+    if (e.sorte != Sorte::callB || e.aux != appelelements)
+        return false;
+    const PasCourt& r = f.courts[e.cible];
+    if (r.expression != 1 || (r.type != 4 && r.type != 5))
+        return false;
+    const auto pris = [&f](std::size_t k) { return static_cast<Pris>(f.courts[k].sorte); };
+    std::size_t k = e.cible + 1u;
+    while (pris(k) == Pris::verifier)
+        ++k;
+    std::vector<PasCourt> s;
+    bool element = false;
+    std::size_t indice = 0; // the last element's first step, in s
+    for (int n = 0; n < r.type; ++n) {
+        const PasCourt& a = f.courts[k++];
+        PasCourt c{};
+        PasCourt v{};
+        c.index = a.index;
+        switch (static_cast<Pris>(a.sorte)) {
+        case Pris::nombre:
+            c.sorte = static_cast<uint8_t>(Fixe::nombre);
+            v.valeur = a.valeur;
+            break;
+        case Pris::locale:
+            c.sorte = static_cast<uint8_t>(Fixe::locale);
+            break;
+        case Pris::variable:
+            c.sorte = static_cast<uint8_t>(Fixe::variable);
+            break;
+        case Pris::elementlocale:
+        case Pris::elementvariable:
+            c.sorte = static_cast<uint8_t>(static_cast<Pris>(a.sorte) == Pris::elementlocale
+                                               ? Fixe::elementlocale
+                                               : Fixe::elementvariable);
+            c.lu.locale = a.lu.locale;
+            // (Its array's place among the block's; an index that the
+            // element before it in the call reads, read once.)
+            if (std::find(tableaux.begin(), tableaux.end(), a.index) == tableaux.end()) {
+                if (tableaux.size() == tableauxfixes)
+                    return false;
+                tableaux.push_back(a.index);
+            }
+            v.type =
+                static_cast<uint8_t>(std::find(tableaux.begin(), tableaux.end(), a.index) - tableaux.begin());
+            v.expression =
+                element && s[indice].sorte == c.sorte && s[indice].lu.locale == c.lu.locale ? 1 : 0;
+            indice = s.size();
+            element = true;
+            break;
+        default:
+            return false;
+        }
+        if (pris(k) == Pris::plusnombre || pris(k) == Pris::moinsnombre) {
+            if (static_cast<Fixe>(c.sorte) == Fixe::nombre)
+                return false;
+            c.type = pris(k) == Pris::plusnombre ? 1 : 2;
+            v.valeur = f.courts[k++].valeur;
+        }
+        if (pris(k) != Pris::poser || f.courts[k].index != 8 * n)
+            return false;
+        ++k;
+        s.push_back(c);
+        s.push_back(v);
+    }
+    if (pris(k) != Pris::fin || !element || f.courts.size() + s.size() >= aucunenonce)
+        return false;
+    fin = static_cast<int32_t>(k);
+    premier = static_cast<int32_t>(f.courts.size());
+    for (const PasCourt& p : s)
+        f.courts.push_back(p);
+    return true;
+}
+
+} // namespace Vexo::rapide

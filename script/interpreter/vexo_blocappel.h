@@ -145,6 +145,9 @@ Suite blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonc
 #define VEXO_BLOCS_ENTIERS "vexo.blocs_entiers"
 // The table of its jumps, after it in that section.
 #define VEXO_BLOCS_ENTIERS_SORTES "vexo.blocs_entiers_sortes"
+// Its CALL B of fixed numbers, in a section of their own after all the
+// interpreter's other code (cmake/interprete.ld).
+#define VEXO_BLOCS_APPELS_FIXES "vexo.blocs_appels_fixes"
 
 // The EtapeBloc::type of a step that leaves adrvariable, nomtableau and
 // typeoperande as they were (an assignment into a named variable).

@@ -9,10 +9,12 @@
 // routines before them stay where they lay.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_blocappel.h"
+#include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_elementscourts.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_sisimples.h"
@@ -56,6 +58,11 @@ inline constexpr uint8_t affectationplaine = 2;
 // EtapeBloc::issues of such a statement whose index is that of the
 // statement before it, also of that shape.
 inline constexpr uint8_t indicerepris = 1;
+// EtapeBloc::op of a CALL B into a block run whole whose numbers are fixed
+// (fixerappel): its steps from a, their last one at b, their count in
+// premiertest, the value of the SUBROUTINE's number that holds its key in
+// va, the statements from the call to the SUBROUTINE's in issues.
+inline constexpr uint8_t appelfixe = 3;
 
 // The plain operand that the step c pushes (its kinds from `premier` on:
 // a literal, a named variable, a local) as a block step's operand.
@@ -515,7 +522,10 @@ namespace
             f.etapesblocs.resize(nombre);
         // Each assignment of plain operands out of the runs its step (that
         // of the runs'), the first statement's step of no run (premiertest
-        // 0), with its kind as decoded.
+        // 0), with its kind as decoded; each CALL B of fixed numbers its
+        // own, their arrays in `tableaux`.
+        std::vector<int32_t> tableaux;
+        const uint16_t cle = clecommune(f, s, k);
         for (std::size_t j = s + 1; j < k; ++j) {
             const Enonce& e = f.enonces[j];
             if (e.sorte == Sorte::premierbloc) {
@@ -534,6 +544,25 @@ namespace
                 q.b = x;
             } else if (j == s + 1) {
                 q = EtapeBloc{};
+            } else if (e.sorte == Sorte::callB && s == entree && entree + 2 <= 0xff) {
+                // (A call of fixed numbers into the block's SUBROUTINE at
+                // the script's start, whose number that holds its key is
+                // known: with comments before it, the one that holds every
+                // call's; else the call's own.)
+                q = EtapeBloc{};
+                const Operande* c = f.operandes.data() + f.enonces[s].premier;
+                const int32_t place = e.aux != appelelements ? -1
+                                      : s != 0               ? (cle == aucunenonce ? -1 : cle)
+                                                             : f.courts[e.cible].index;
+                int32_t premier, fin;
+                if (place >= 0 && fixerappel(f, e, tableaux, premier, fin)) {
+                    q.op = appelfixe;
+                    q.a = premier;
+                    q.b = fin;
+                    q.premiertest = e.nops;
+                    q.issues = static_cast<uint8_t>(entree + 2);
+                    q.va = c[place].valeur;
+                }
             }
         }
         EtapeBloc& p = f.etapesblocs[s + 1];
@@ -543,7 +572,7 @@ namespace
         // (apres: when the block's SUBROUTINE comes first but for comments,
         // the place among its numbers of the one that holds the key of
         // every CALL B into it, which the call writes into V0 as it is.)
-        p.apres = entree == s ? clecommune(f, s, k) : aucunenonce;
+        p.apres = entree == s ? cle : aucunenonce;
         f.enonces[s + 1].sorte = Sorte::premierbloc;
         s = k - 1;
     }
@@ -551,6 +580,102 @@ namespace
 
 namespace
 {
+
+// The heads of the arrays that the fixed calls of a block running whole
+// read, those read since it started in vus (by their places in `tableaux`,
+// fixerappel).
+struct Tenues {
+    Tete1 tetes[tableauxfixes];
+    uint32_t vus;
+};
+
+// The call e into the block, whose step q (appelfixe) holds its numbers
+// fixed (fixerappel), as appelelementslu makes it into the running
+// script's first SUBROUTINE, whose number that holds the key is known: each
+// number read, then all written into the locals, the frame pushed and the
+// SUBROUTINE's reading of its number made but for what reading the literal
+// leaves (apreslitteral) and ptrinstr after it, left to the caller
+// (laisserfixe); false, nothing changed, when a
+// named variable holds no number or an element refuses its index. Each
+// array's head is read once while the block runs (tenues, the block
+// routine's), none of its statements changing an array: its assignments into
+// named variables take only those that hold numbers, its element writes
+// write inside the arrays' elements.
+// (Out of blocentier, whose registers its other statements keep.)
+[[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] bool
+appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, int16_t script, Tenues& tenues)
+{
+    uint8_t* const m = mem();
+    Tete1* const tetes = tenues.tetes;
+    uint32_t vus = tenues.vus;
+    const PasCourt* c = f.courts.data() + q.a;
+    const int nombres = q.premiertest;
+    double v[5];
+    Traces t;
+    double i = 0; // the last element's index
+#pragma GCC unroll 5
+    for (int k = 0; k < nombres; ++k, c += 2) {
+        const auto sorte = static_cast<Fixe>(c->sorte);
+        double h;
+        if (sorte == Fixe::locale) {
+            h = lire8(m, base + c->index);
+        } else if (sorte == Fixe::nombre) {
+            h = c[1].valeur;
+        } else if (sorte == Fixe::variable) {
+            if (!genrenumerique(m[c->index - 2])) [[unlikely]]
+                return false;
+            h = valeurvariable(m, c->index);
+        } else {
+            if (c[1].expression == 0) {
+                if (sorte == Fixe::elementvariable) {
+                    if (!genrenumerique(m[c->lu.locale - 2])) [[unlikely]]
+                        return false;
+                    i = valeurvariable(m, c->lu.locale);
+                } else {
+                    i = lire8(m, base + c->lu.locale);
+                }
+            }
+            const unsigned j = c[1].type;
+            int32_t a;
+            if ((vus >> j & 1) != 0) [[likely]] {
+                a = placedans(tetes[j], i);
+            } else if (tete1(m, c->index, tetes[j]) > 0) {
+                vus |= 1u << j;
+                a = placedans(tetes[j], i);
+            } else {
+                a = placeelement1(m, c->index, i);
+            }
+            if (a == 0) [[unlikely]]
+                return false;
+            h = lire8(m, a);
+            t = Traces{a, c->index};
+        }
+        if (c->type == 1)
+            h += c[1].valeur;
+        else if (c->type == 2)
+            h -= c[1].valeur;
+        v[k] = h;
+    }
+    // (The called script's locals are the running one's: base.)
+    tenues.vus = vus;
+    std::memcpy(m + base, v, 4 * sizeof(double));
+    if (nombres == 5)
+        ecrire8(m, base + 32, v[4]);
+    empiler(e.suivant, script, base);
+    const PasCourt& fin = f.courts[static_cast<std::size_t>(q.b)];
+    adrdest = adressecourts(fin, base, t);
+    if (fin.expression) {
+        indtextetab = 0;
+        adrtableau = fin.expression == 2 ? t.tableau : 0;
+    }
+    return true;
+}
+// What appelerfixe leaves to its caller of the call whose step is q.
+[[gnu::always_inline]] inline void laisserfixe(const EtapeBloc& q, const Enonce& premier)
+{
+    apreslitteral(q.va);
+    ptrinstr = (&premier)[-1].suivant;
+}
 
 // A worked-out assignment of blocentier's, as the run loop runs it (out of
 // its loop, whose registers its own steps keep).
@@ -587,6 +712,16 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     uint8_t* const m = mem();
     const int32_t base = baselocales;
     int32_t* const retest = positionretest();
+    // The heads of the arrays that its fixed calls read, those read so far.
+    Tenues tenues;
+    tenues.vus = 0;
+    // Whether the last fixed call left what its SUBROUTINE leaves to the
+    // block's first statement, an IF of a plain operand compared, which
+    // leaves all of it.
+    bool attente = false;
+    // Whether the block's first statement is an IF of a plain operand
+    // compared, which leaves every decoder's variable that a fixed call's
+    // SUBROUTINE leaves; whether the last such call left them to it.
     // The SUBROUTINE that the calls go through with the call, when it is
     // the script's first statement.
     const Enonce* const bloc = enonces[0].sorte == Sorte::subroutineconstante ? enonces : nullptr;
@@ -649,6 +784,23 @@ appel : {
     // watched, as the run loop makes them.
     if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
         goto arret;
+    // (Of fixed numbers: of the shape appelelements, its step tells.)
+    if (const EtapeBloc* q = e->aux == appelelements ? etapes + (e - enonces) : nullptr;
+        q && q->op == appelfixe && avantveille(compte + 1, q->issues)) {
+        if (!appelerfixe(f, *e, *q, base, script, tenues)) [[unlikely]]
+            goto arret;
+        // (The block's IF first leaves all of what it leaves: left only
+        // when it stops short.)
+        if (etape.origine == Sorte::siunique)
+            attente = true;
+        else
+            laisserfixe(*q, premier);
+        retours[profondeur++] = e + 1;
+        commande = &premier - 1;
+        compte += q->issues;
+        e = &premier;
+        VEXO_ENTIER_ALLER(etape.origine);
+    }
     // (Of four or five numbers that read elements, straight to their road,
     // as appelsurplace sends them.)
     const int r = e->aux == appelelements && (e->nops == 4 || e->nops == 5)
@@ -706,6 +858,7 @@ compare : {
         goto arret;
     const double v = r;
     apresplatlue(f.expressions[static_cast<std::size_t>(p.b)], base, v);
+    attente = false;
     if (e->lettre <= 'F' && retest)
         *retest = e->pos + 4;
     commande = e;
@@ -795,7 +948,9 @@ sousroutine:
 arret:
     // Before e: at the block's own depth the run loop goes on at it; deeper,
     // on at ptrinstr, out of the run loop, which knows nothing of the frames
-    // pushed here.
+    // pushed here. (What the last call left to the IF, stopped before it.)
+    if (attente) [[unlikely]]
+        laisserfixe(etapes[retours[profondeur - 1] - 1 - enonces], premier);
     if (compte + 1 == n)
         return {commande, e};
     n = compte;

@@ -1648,3 +1648,110 @@ TEST_F(DifferentielBlocs, SurveillanceDesBlocsEntiers)
     echapperpartout({boucle, hanoi}, 16);
     echapperpartout({boucle, hanoinote}, 16);
 }
+
+namespace
+{
+
+// True when the form of script 20 holds a block run whole one of whose
+// CALL B into it has its numbers fixed when decoding (its step's op 3).
+bool appelfixesaisi()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f || !entiersaisi())
+        return false;
+    for (std::size_t k = 0; k < f->enonces.size() && k < f->etapesblocs.size(); ++k)
+        if (f->enonces[k].sorte == Vexo::Sorte::callB && f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
+            f->etapesblocs[k].op == 3)
+            return true;
+    return false;
+}
+
+// Calls of five and four numbers of every kind fixed: a local with a
+// literal taken away, an element of a named variable's index (w, whose kind
+// MEM(3) changes, whose value the loop moves past the bounds) with a literal
+// taken away, an element of a local's index, a named variable with a
+// literal added, elements of the same index one after the other, a
+// negative literal.
+const char* const fixes =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V1 - 1\n"
+    "CALL(B, 1, V1 - 1, u[w] - 1, t[V3], k - 0.5)\ng = MOD(g * 3 + V2 + V3 * 7 + V4, 1000003)\n"
+    "CALL(B, 1, t[d] - 1, u[d], t[w], -2)\nd = d - 1\nENDSUB(A)\n";
+// Its calls, `corps` before each (w's kind left to MEM(3) when it is
+// empty).
+std::string fixesappels(const std::string& corps)
+{
+    return "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0\nd = 0\ng = 0\ni = 1\nLOOP(G, 1)\n" + corps +
+           "CALL(A, 20, 1, MOD(i, 6) + 1)\ns = s + g + d + V0 + V1 + V2\nq = MEM(i - 8)\n" +
+           "ENDLOOP(F, 14, 1, i)\n";
+}
+// An array read by the calls whose kind MEM(3) changes between them (w).
+const char* const fixesw =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
+    "w[d] = V1 * 2\nCALL(B, 1, V1 - 1, w[d] + 1, t[V3], 2)\ng = MOD(g + V2 + V3, 1000)\n"
+    "CALL(B, 1, t[d] - 2, w[d], t[d], V2)\nd = d - 1\nENDSUB(A)\n";
+const char* const fixeswappels = "TABLE(A, t, 12)\nTABLE(A, w, 12)\nk = 0\nd = 0\ng = 0\ni = 1\nLOOP(G, 1)\n"
+                                 "CALL(A, 20, 1, MOD(i, 5) + 2)\ns = s + g + d + V0 + V1\nq = MEM(i - 8)\n"
+                                 "ENDLOOP(F, 14, 1, i)\n";
+// An element past its array's bounds at depth (u of three, indexed by the
+// depth).
+const char* const fixesprofonds = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
+                                  "CALL(B, 1, V1 - 1, u[d], t[d] + 1)\nd = d - 1\nENDSUB(A)\n";
+// A first statement that is no IF, which leaves what the call's
+// SUBROUTINE leaves but the places.
+const char* const fixesapresk =
+    "SUBROUTINE(1)\nk = k + 1\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\n"
+    "t[d] = V1\nu[d] = V2\nCALL(B, 1, V1 - 1, u[d], t[d], 3)\nd = d - 1\nENDSUB(A)\n";
+// The depth limit, each call fixed.
+const char* const descendfixe = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + 1\nt[V1] = V1\n"
+                                "t[k] = k\nCALL(B, 1, V1 - 1, t[V2], t[k] + 1)\nk = k + 1\nENDSUB(A)\n";
+
+} // namespace
+
+// The CALL B of fixed numbers inside blocks run whole: every kind of number
+// read, an index past the bounds or of a variable that holds no number, an
+// array redimensioned or changing kind between the calls, at depth and up
+// to the depth limit; the shapes it refuses left to the calls' own roads.
+TEST_F(DifferentielBlocs, AppelsFixesDesBlocsEntiers)
+{
+    std::vector<std::vector<std::string>> prises = {
+        {tours, hanoi},
+        {tours, hanoinote},
+        {tours, hanoicle2},
+        {toursbornees, hanoi},
+        {toursbornees, hanoinote},
+        {fixesappels(""), fixes},
+        {fixesappels("w = MOD(i, 9) * 1.7 - 1.2\n"), fixes},
+        {fixesappels("w = 1\nTABLE(A, u, MOD(i, 4) + 6)\n"), fixes},
+        {fixesappels("w = 3\nTABLE(A, u, MOD(i, 3) + 1)\n"), fixes},
+        {fixeswappels, fixesw},
+        {fixesappels(""), fixesapresk},
+        {"TABLE(A, t, 12)\nTABLE(A, u, 3)\nd = 0\nCALL(A, 20, 1, 6)\ns = d + t[2]\n", fixesprofonds},
+        {"TABLE(A, t, 12)\nTABLE(A, u, 3)\nd = 0\nCALL(A, 20, 1, 3)\ns = d + t[2]\n",
+         std::string("! Sans depasser\n") + fixesprofonds},
+    };
+    for (const int n : {3, 27, 28, 29, 30, 31, 45})
+        prises.push_back({"TABLE(A, t, 100)\n" + appelsdescente(n), descendfixe});
+    deuxcheminsavec(prises, appelfixesaisi);
+    // Left to the calls' roads: six numbers, an element of a worked-out
+    // index, a number reading the local that the one before it writes.
+    const std::vector<std::vector<std::string>> laissees = {
+        {tours, "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\ntn[d] = V1\nta[d] = V2\n"
+                "CALL(B, 1, V1 - 1, V2, V3, ta[d], V4)\nmv = mv + V3\nd = d - 1\nENDSUB(A)\n"},
+        {tours, "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\ntn[d] = V1\nta[d] = V2\n"
+                "CALL(B, 1, V1 - 1, ta[d + 1], V4, V2)\nmv = mv + V2\nd = d - 1\nENDSUB(A)\n"},
+        {tours, "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\ntn[d] = V1\nta[d] = V2\n"
+                "CALL(B, 1, tn[d] - 1, V1, V4, V3)\nmv = mv + V2\nd = d - 1\nENDSUB(A)\n"},
+    };
+    deuxcheminsavec(laissees, [] { return entiersaisi() && !appelfixesaisi(); });
+}
+
+// The whole state at every watch through the fixed calls, the SUBROUTINE
+// first and after a comment.
+TEST_F(DifferentielBlocs, SurveillanceDesAppelsFixes)
+{
+    const std::string boucle = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0\nd = 0\ng = 0\ni = 0\n"
+                               "LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1)\nENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout({{boucle, fixes}, {boucle, std::string("! Note\n") + fixes}, {boucle, fixesapresk}},
+                      48);
+    echapperpartout({boucle, fixes}, 16);
+}
