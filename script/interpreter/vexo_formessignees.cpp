@@ -472,16 +472,23 @@ double arrondi15pres(double a, double x, double p);
     return true;
 }
 
-// arrondirenligne() with arrondi15enligne in line.
+// arrondirenligne() with arrondi15enligne in line, the common range tested
+// first and a whole number there left to arrondi15enligne, which keeps it
+// as it is (its product by the binade's scale is a whole number below
+// 2e15, a double, and so is their quotient): the road of the programs that
+// take a value read again, which come to it once the test for fractions of
+// a power of two has failed too often, their values seldom whole, so that
+// a test for a whole number would mostly delay them. (Out of the common
+// range, 0 is the only whole number.)
 [[gnu::always_inline]] inline bool arrondirechelles(double& a)
 {
     const double m = std::fabs(a);
-    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
-        a = a + 0.0; // -0 as 0, as ecrite() writes it
-        return true;
-    }
     if (m >= 1e-8 && m < 1e15) [[likely]] {
         a = arrondi15enligne(a, m);
+        return true;
+    }
+    if (m == 0) {
+        a = 0; // -0 as 0, as ecrite() writes it
         return true;
     }
     if (std::isnan(a))
@@ -515,25 +522,33 @@ template <Route route> [[gnu::always_inline]] inline bool arrondirpas(double& a)
 // below 2^53) and rounds to 1e15 or more otherwise (1e15 is a double):
 // bilan goes down by four for each such value (what the test saves), up by
 // one for each value rounded otherwise (what it costs).
+// (j is worked out first, from m's bits alone: a whole number, j <= 0,
+// below 1e15 is kept as it is, and so is such a fraction, without testing
+// either for the other first. Neither is 0, whose j, as a subnormal's, is
+// past 1000; for infinities and NaN, j <= 0 but m is no less than 1e15.
+// A fraction kept has j <= 22, so m >= 2^-22, within the common range.
+// Whatever is left is rounded as before, 0 the only whole number left.)
 [[gnu::always_inline]] inline bool arrondirdyadique(double& a, int& bilan)
 {
     const double m = std::fabs(a);
-    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
-        a = a + 0.0; // -0 as 0, as ecrite() writes it
+    uint64_t b;
+    std::memcpy(&b, &m, sizeof b);
+    constexpr uint64_t cache = uint64_t{1} << 52;
+    // m = (mantissa >> z) * 2^-j, the first factor odd
+    const int z = std::countr_zero(b | cache);
+    const int j = 1075 - static_cast<int>(b >> 52) - z;
+    if (j <= 0) {
+        if (m < 1e15) [[likely]]
+            return true;
+    } else if (j <= 22 && m * dixd[static_cast<std::size_t>(j)] < 1e15) {
+        bilan -= 4;
+        return true;
+    }
+    if (m == 0) {
+        a = 0; // -0 as 0, as ecrite() writes it
         return true;
     }
     if (m >= 1e-8 && m < 1e15) [[likely]] {
-        uint64_t b;
-        std::memcpy(&b, &m, sizeof b);
-        constexpr uint64_t cache = uint64_t{1} << 52;
-        // m = (mantissa >> z) * 2^-j, the first factor odd; j >= 1, m not
-        // being a whole number
-        const int z = std::countr_zero(b | cache);
-        const int j = 1075 - static_cast<int>(b >> 52) - z;
-        if (static_cast<unsigned>(j - 1) < 22u && m * dixd[static_cast<std::size_t>(j)] < 1e15) {
-            bilan -= 4;
-            return true;
-        }
         ++bilan;
         a = arrondi15enligne(a, m);
         return true;
