@@ -192,6 +192,13 @@ struct Programme {
     // steps are made, down to -128 at most, cleared past 32).
     mutable bool dyadiques;
     mutable int ecart;
+    // Whether evaluerreprises takes the program to the roads of the steps
+    // that take a value read again: where `reprises` holds, or where a
+    // step divides or takes a number that is not whole, so that the values
+    // may be fractions though the variables read are whole numbers (the
+    // road of `dyadiques` is taken only then by a program that reads no
+    // value again: one of whole numbers gains nothing by it).
+    bool voie;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -1731,12 +1738,19 @@ double plagedyadiques(int premier, int dernier, int32_t locales);
 
 } // namespace
 
+// (A slot whose program reads no value again but may make fractions goes
+// by the road of the steps that test for fractions of a power of two first
+// while its `dyadiques` holds, as one that does: reading nothing again,
+// that road runs its steps as evaluercreneau's does, its rounding in line.)
 [[VEXO_REPRISES_SUITE]] double evaluerreprises(std::size_t n, int32_t locales)
 {
-    if (!parreprises(n))
+    const Programme* p = programmes[n];
+    if (p == nullptr || !p->voie)
         return evaluercreneau(n, locales);
-    if (programmes[n]->dyadiques && !programmes[n]->entree.entiers)
+    if (p->dyadiques && !p->entree.entiers)
         return creneaudyadiques(n, locales);
+    if (!p->reprises)
+        return evaluercreneau(n, locales);
     return creneaureprises(n, locales);
 }
 
@@ -1880,9 +1894,15 @@ namespace
     prog.reprises = false;
     prog.dyadiques = true;
     prog.ecart = 0;
+    // (whether a step divides or takes a number that is not whole: the
+    // number of a step is 0 but for a nombre step and an operation whose
+    // right operand it is)
+    bool fractions = false;
     for (int k = 0; k < prog.nombre; ++k) {
         const Pas& p = prog.pas[k];
         prog.reprise[k] = 0;
+        if ((p.code == Pas::fois && p.op == '/') || p.v != static_cast<double>(static_cast<int64_t>(p.v)))
+            fractions = true;
         if ((p.code == Pas::fonction && (p.n == 1 || p.n == 5 || p.n == 6)) ||
             (p.code == Pas::operation && p.op == '^'))
             prog.reprises = true;
@@ -1901,8 +1921,10 @@ namespace
             if (prog.reprise[j] != 0 || !meme(prog.pas[j]))
                 continue;
             if (place == 0) {
-                if (places == maxireprises)
+                if (places == maxireprises) {
+                    prog.voie = true; // (reprises holds)
                     return;
+                }
                 place = static_cast<int8_t>(++places);
                 prog.reprise[k] = place;
                 prog.reprises = true;
@@ -1910,6 +1932,7 @@ namespace
             prog.reprise[j] = static_cast<int8_t>(-place);
         }
     }
+    prog.voie = prog.reprises || fractions;
 }
 
 // programmesigne<true, true> with each value tested first for one the
