@@ -254,4 +254,57 @@ TEST_F(Mathtools, RangeOfLiteralSlotsLikeTheText)
     }
 }
 
+// D and FONC of a slot give what the text of its formula gives with the
+// variables written into it, whichever road the slot's program has come to
+// by the values of the runs before: none, runs of fractions of a power of
+// two (which the steps keep as they are), or runs of values of no such kind
+// (after which the steps stop testing for them); formulas that read each
+// variable once and others, over named variables and locals, by values
+// kept as they are, at the last digit kept and past it, whole, zero,
+// negative, tiny and huge.
+TEST_F(Mathtools, SlotsAfterRunsOfEachKindLikeTheText)
+{
+    const char* const formules[] = {"X/4-Y*3", "[Y-X]*5+X/2", "X*Y/8",        "X/3+Y",
+                                    "X/Y",     "X-Y",         "X*0.5+Y*0.25", "Y*8-X*X"};
+    const std::pair<const char*, const char*> valeurs[] = {{"1 / 8", "0.125"},
+                                                           {"-3 / 16", "-0.1875"},
+                                                           {"12345.5", "12345.5"},
+                                                           {"199999999999999 / 2", "99999999999999.5"},
+                                                           {"999999999999999 / 4", "250000000000000"},
+                                                           {"1 / 3", "0.333333333333333"},
+                                                           {"-1 / 7", "-0.142857142857143"},
+                                                           {"1E-12", "0.000000000001"},
+                                                           {"0", "0"},
+                                                           {"7", "7"},
+                                                           {"1E20", "100000000000000000000"}};
+    // (the runs before: none, fractions of a power of two, other values)
+    const char* const avant[] = {"", "X = i / 8 - 3\nY = i / 16 + 1\n", "X = i / 7\nY = i / 3 - 5\n"};
+    for (const char* f : formules) {
+        for (const char* a : avant) {
+            for (const auto& [x, xt] : valeurs) {
+                for (const auto& [y, yt] : {valeurs[0], valeurs[5], valeurs[6], valeurs[9]}) {
+                    const double attendu = valeurdutexte(remplacer(remplacer(f, "X", xt), "Y", yt));
+                    const auto script = [&](const std::string& g, const std::string& vx,
+                                            const std::string& vy, const std::string& cible) {
+                        std::string boucle = a;
+                        boucle = remplacer(remplacer(boucle, "X", vx), "Y", vy);
+                        return "MATHTOOLS(A, 1, 0, " + g + ")\ni = 1\nLOOP(G, 1)\n" + boucle +
+                               "MATHTOOLS(D, 1, w)\nENDLOOP(F, 60, 1, i)\n" + vx + " = " + x + "\n" + vy +
+                               " = " + y + "\nMATHTOOLS(D, 1, " + cible + ")\nq = FONC(1)\n";
+                    };
+                    const std::string nommees = script(f, "X", "Y", "r");
+                    ASSERT_EQ(essais::lancer({nommees}), 0) << nommees;
+                    EXPECT_EQ(bitsde(essais::nombre("r")), bitsde(attendu)) << nommees;
+                    EXPECT_EQ(bitsde(essais::nombre("q")), bitsde(attendu)) << nommees;
+                    const std::string locales =
+                        script(remplacer(remplacer(f, "X", "V1"), "Y", "V2"), "V1", "V2", "V4");
+                    ASSERT_EQ(essais::lancer({locales}), 0) << locales;
+                    EXPECT_EQ(bitsde(essais::locale(10, 4)), bitsde(attendu)) << locales;
+                    EXPECT_EQ(bitsde(essais::nombre("q")), bitsde(attendu)) << locales;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

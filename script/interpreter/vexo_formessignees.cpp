@@ -192,6 +192,13 @@ struct Programme {
     // steps are made, down to -128 at most, cleared past 32).
     mutable bool dyadiques;
     mutable int ecart;
+    // Whether evaluerreprises takes the program to the roads of the steps
+    // that take a value read again: where `reprises` holds, or where a
+    // step divides or takes a number that is not whole, so that the values
+    // may be fractions though the variables read are whole numbers (the
+    // road of `dyadiques` is taken only then by a program that reads no
+    // value again: one of whole numbers gains nothing by it).
+    bool voie;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -472,16 +479,23 @@ double arrondi15pres(double a, double x, double p);
     return true;
 }
 
-// arrondirenligne() with arrondi15enligne in line.
+// arrondirenligne() with arrondi15enligne in line, the common range tested
+// first and a whole number there left to arrondi15enligne, which keeps it
+// as it is (its product by the binade's scale is a whole number below
+// 2e15, a double, and so is their quotient): the road of the programs that
+// take a value read again, which come to it once the test for fractions of
+// a power of two has failed too often, their values seldom whole, so that
+// a test for a whole number would mostly delay them. (Out of the common
+// range, 0 is the only whole number.)
 [[gnu::always_inline]] inline bool arrondirechelles(double& a)
 {
     const double m = std::fabs(a);
-    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
-        a = a + 0.0; // -0 as 0, as ecrite() writes it
-        return true;
-    }
     if (m >= 1e-8 && m < 1e15) [[likely]] {
         a = arrondi15enligne(a, m);
+        return true;
+    }
+    if (m == 0) {
+        a = 0; // -0 as 0, as ecrite() writes it
         return true;
     }
     if (std::isnan(a))
@@ -515,25 +529,33 @@ template <Route route> [[gnu::always_inline]] inline bool arrondirpas(double& a)
 // below 2^53) and rounds to 1e15 or more otherwise (1e15 is a double):
 // bilan goes down by four for each such value (what the test saves), up by
 // one for each value rounded otherwise (what it costs).
+// (j is worked out first, from m's bits alone: a whole number, j <= 0,
+// below 1e15 is kept as it is, and so is such a fraction, without testing
+// either for the other first. Neither is 0, whose j, as a subnormal's, is
+// past 1000; for infinities and NaN, j <= 0 but m is no less than 1e15.
+// A fraction kept has j <= 22, so m >= 2^-22, within the common range.
+// Whatever is left is rounded as before, 0 the only whole number left.)
 [[gnu::always_inline]] inline bool arrondirdyadique(double& a, int& bilan)
 {
     const double m = std::fabs(a);
-    if (m < 1e15 && m == static_cast<double>(static_cast<int64_t>(m))) [[likely]] {
-        a = a + 0.0; // -0 as 0, as ecrite() writes it
+    uint64_t b;
+    std::memcpy(&b, &m, sizeof b);
+    constexpr uint64_t cache = uint64_t{1} << 52;
+    // m = (mantissa >> z) * 2^-j, the first factor odd
+    const int z = std::countr_zero(b | cache);
+    const int j = 1075 - static_cast<int>(b >> 52) - z;
+    if (j <= 0) {
+        if (m < 1e15) [[likely]]
+            return true;
+    } else if (j <= 22 && m * dixd[static_cast<std::size_t>(j)] < 1e15) {
+        bilan -= 4;
+        return true;
+    }
+    if (m == 0) {
+        a = 0; // -0 as 0, as ecrite() writes it
         return true;
     }
     if (m >= 1e-8 && m < 1e15) [[likely]] {
-        uint64_t b;
-        std::memcpy(&b, &m, sizeof b);
-        constexpr uint64_t cache = uint64_t{1} << 52;
-        // m = (mantissa >> z) * 2^-j, the first factor odd; j >= 1, m not
-        // being a whole number
-        const int z = std::countr_zero(b | cache);
-        const int j = 1075 - static_cast<int>(b >> 52) - z;
-        if (static_cast<unsigned>(j - 1) < 22u && m * dixd[static_cast<std::size_t>(j)] < 1e15) {
-            bilan -= 4;
-            return true;
-        }
         ++bilan;
         a = arrondi15enligne(a, m);
         return true;
@@ -1716,12 +1738,19 @@ double plagedyadiques(int premier, int dernier, int32_t locales);
 
 } // namespace
 
+// (A slot whose program reads no value again but may make fractions goes
+// by the road of the steps that test for fractions of a power of two first
+// while its `dyadiques` holds, as one that does: reading nothing again,
+// that road runs its steps as evaluercreneau's does, its rounding in line.)
 [[VEXO_REPRISES_SUITE]] double evaluerreprises(std::size_t n, int32_t locales)
 {
-    if (!parreprises(n))
+    const Programme* p = programmes[n];
+    if (p == nullptr || !p->voie)
         return evaluercreneau(n, locales);
-    if (programmes[n]->dyadiques && !programmes[n]->entree.entiers)
+    if (p->dyadiques && !p->entree.entiers)
         return creneaudyadiques(n, locales);
+    if (!p->reprises)
+        return evaluercreneau(n, locales);
     return creneaureprises(n, locales);
 }
 
@@ -1865,9 +1894,15 @@ namespace
     prog.reprises = false;
     prog.dyadiques = true;
     prog.ecart = 0;
+    // (whether a step divides or takes a number that is not whole: the
+    // number of a step is 0 but for a nombre step and an operation whose
+    // right operand it is)
+    bool fractions = false;
     for (int k = 0; k < prog.nombre; ++k) {
         const Pas& p = prog.pas[k];
         prog.reprise[k] = 0;
+        if ((p.code == Pas::fois && p.op == '/') || p.v != static_cast<double>(static_cast<int64_t>(p.v)))
+            fractions = true;
         if ((p.code == Pas::fonction && (p.n == 1 || p.n == 5 || p.n == 6)) ||
             (p.code == Pas::operation && p.op == '^'))
             prog.reprises = true;
@@ -1886,8 +1921,10 @@ namespace
             if (prog.reprise[j] != 0 || !meme(prog.pas[j]))
                 continue;
             if (place == 0) {
-                if (places == maxireprises)
+                if (places == maxireprises) {
+                    prog.voie = true; // (reprises holds)
                     return;
+                }
                 place = static_cast<int8_t>(++places);
                 prog.reprise[k] = place;
                 prog.reprises = true;
@@ -1895,6 +1932,7 @@ namespace
             prog.reprise[j] = static_cast<int8_t>(-place);
         }
     }
+    prog.voie = prog.reprises || fractions;
 }
 
 // programmesigne<true, true> with each value tested first for one the
