@@ -390,6 +390,15 @@ SECTIONS
     *(pile_litterales)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The loops of DATATABLES K and L run from their first statement, their
+     marking and the table of their jumps (vexo_bouclesdonnees.cpp,
+     VEXO_BOUCLES_DONNEES), after them, likewise. */
+  vexo.boucles_donnees ALIGN(0x80) :
+  {
+    *(vexo.boucles_donnees)
+    *(vexo.boucles_donnees_sortes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
