@@ -16,11 +16,7 @@ namespace Vexo::rapide
 namespace
 {
 
-// A statement the storage letters' routine runs: the assignments of plain operands and of
-// worked-out expressions (of no function that acts), the IFs of one
-// comparison of a plain operand with a literal or of two plain operands,
-// of plain numbers (sisimple, sicalcule), ENDIF, ELSE, the comments, and
-// DATATABLES K and L of numbers.
+// A DATATABLES K or L of numbers whose verified routine is installed.
 [[gnu::always_inline]] inline bool tablekl(const Enonce& e)
 {
     if (e.sorte != Sorte::lettredecodee || e.code != octetinstr(Instr::DATATABLES) ||
@@ -30,6 +26,11 @@ namespace
     return c.direct && c.verifiee;
 }
 
+// A statement the storage letters' routine runs: the assignments of plain
+// operands and of worked-out expressions (of no function that acts), the
+// IFs of one plain number, of a comparison of a plain operand with a
+// literal or of two plain operands, of plain numbers (sisimple, sicalcule),
+// ENDIF, ELSE, the comments, and DATATABLES K and L of numbers.
 [[gnu::always_inline]] inline bool couru(const Forme& f, const Enonce& e)
 {
     switch (e.sorte) {
@@ -43,7 +44,7 @@ namespace
     case Sorte::siunique: {
         const Operande& o = f.operandes[e.premier];
         if (o.tag != tagexpression)
-            return false;
+            return true;
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
         return x.comparaison != 0 || (x.cotes && x.nombrerapide == 4);
     }

@@ -182,22 +182,35 @@ calculee : {
 }
 compare : {
     // One comparison of a plain operand with a literal or of two plain
-    // operands, as the run loop's siunique reads it.
+    // operands, or a plain number, as the run loop's siunique reads it.
     const Operande& o = f.operandes[e->premier];
-    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-    const int r = x.comparaison != 0 ? tientcomparaison(f, x, m, base)
-                  : x.cotes && x.nombrerapide == 4
-                      ? tientcotes(f.rapides.data() + x.rapide, x.cotes, m, base)
-                      : -1;
-    if (r < 0)
-        goto arret;
+    double v;
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        const int r = x.comparaison != 0 ? tientcomparaison(f, x, m, base)
+                      : x.cotes && x.nombrerapide == 4
+                          ? tientcotes(f.rapides.data() + x.rapide, x.cotes, m, base)
+                          : -1;
+        if (r < 0)
+            goto arret;
+        v = r;
+        apresplatlue(x, base, v);
+    } else {
+        bool calculee = false;
+        if (!stockage::nombrejoint(f, o, m, base, v, calculee))
+            goto arret;
+        stockage::apreslu(f, o, base, v);
+    }
     commande = e;
-    const double v = r;
-    apresplatlue(x, base, v);
     if (e->lettre <= 'F' && retest)
         *retest = e->pos + 4;
-    ptrinstr = r != 0 ? e->suivant : f.sauts[static_cast<std::size_t>(e->aux)].arret;
-    e = r != 0 ? e + 1 : e->cible == aucunenonce ? nullptr : enonces + e->cible;
+    if (nonnul(v)) {
+        ptrinstr = e->suivant;
+        ++e;
+    } else {
+        ptrinstr = f.sauts[static_cast<std::size_t>(e->aux)].arret;
+        e = e->cible == aucunenonce ? nullptr : enonces + e->cible;
+    }
     VEXO_DONNEES_SUIVANT;
 }
 simple : {
@@ -261,11 +274,14 @@ boucle:
 #undef VEXO_DONNEES_SUIVANT
 #undef VEXO_DONNEES_ALLER
 arret:
-    // Before e, which the run loop runs (nullptr: on at ptrinstr). Nothing
-    // run, n stays as it was.
-    if (compte + 1 != n)
-        n = compte;
-    return {commande, e};
+    // Before e, which the run loop runs (nullptr: on at ptrinstr); nothing
+    // run, n stays as it was. Back before the first statement, the run
+    // loop's road goes on at ptrinstr: the first statement answered would
+    // read as nothing run, its watch skipped.
+    if (compte + 1 == n)
+        return {commande, e};
+    n = compte;
+    return {commande, e == &premier ? nullptr : e};
 }
 
 } // namespace Vexo::rapide
