@@ -70,8 +70,8 @@ namespace
 
 } // namespace
 
-Suite (*routinebouclesdonnees)(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande) =
-    nullptr;
+Suite (*routinebouclesdonnees)(const Forme& f, const Enonce& premier, uint32_t& n,
+                               const Enonce* commande) = nullptr;
 
 [[gnu::noinline, gnu::section(VEXO_BOUCLES_DONNEES)]] void marquerbouclesdonnees(Forme& f) noexcept
 {
@@ -95,9 +95,9 @@ Suite (*routinebouclesdonnees)(const Forme& f, const Enonce& premier, uint32_t& 
             continue;
         // Its first statement of no step of its own yet.
         Enonce& premier = f.enonces[k + 1];
-        if ((k + 1 < f.etapesblocs.size() && (f.etapesblocs[k + 1].sorte != PasBloc::aucun ||
-                                              f.etapesblocs[k + 1].origine != Sorte::octets ||
-                                              f.etapesblocs[k + 1].premiertest != 0)))
+        if (k + 1 < f.etapesblocs.size() &&
+            (f.etapesblocs[k + 1].sorte != PasBloc::aucun || f.etapesblocs[k + 1].origine != Sorte::octets ||
+             f.etapesblocs[k + 1].premiertest != 0))
             continue;
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);

@@ -35,7 +35,8 @@ namespace
 // the count of operands after the destination (the loop over them
 // unrolled).
 template <int N>
-[[gnu::always_inline]] inline bool affectationplaine(const Forme& f, const Enonce& e, uint8_t* m, int32_t base)
+[[gnu::always_inline]] inline bool affectationplaine(const Forme& f, const Enonce& e, uint8_t* m,
+                                                     int32_t base)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const bool destlocale = o[0].tag == taglocale;
@@ -141,14 +142,14 @@ bouclestables(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* 
     Sorte::sorte == Sorte::affectation ? VEXO_DONNEES_PLACE(plaine)                                          \
     : Sorte::sorte == Sorte::affectationcalculee || Sorte::sorte == Sorte::affectationelement                \
         ? VEXO_DONNEES_PLACE(calculee)                                                                       \
-    : Sorte::sorte == Sorte::siunique      ? VEXO_DONNEES_PLACE(compare)                                     \
-    : Sorte::sorte == Sorte::sisimple      ? VEXO_DONNEES_PLACE(simple)                                      \
-    : Sorte::sorte == Sorte::sicalcule     ? VEXO_DONNEES_PLACE(simple)                                      \
-    : Sorte::sorte == Sorte::endif         ? VEXO_DONNEES_PLACE(finsi)                                       \
-    : Sorte::sorte == Sorte::saut          ? VEXO_DONNEES_PLACE(saute)                                       \
-    : Sorte::sorte == Sorte::lettredecodee ? VEXO_DONNEES_PLACE(lettre)                                      \
-    : Sorte::sorte == Sorte::endloopA      ? VEXO_DONNEES_PLACE(boucle)                                      \
-    : Sorte::sorte == Sorte::commentaire || Sorte::sorte == Sorte::indentation ? VEXO_DONNEES_PLACE(passe)    \
+    : Sorte::sorte == Sorte::siunique                                          ? VEXO_DONNEES_PLACE(compare) \
+    : Sorte::sorte == Sorte::sisimple                                          ? VEXO_DONNEES_PLACE(simple)  \
+    : Sorte::sorte == Sorte::sicalcule                                         ? VEXO_DONNEES_PLACE(simple)  \
+    : Sorte::sorte == Sorte::endif                                             ? VEXO_DONNEES_PLACE(finsi)   \
+    : Sorte::sorte == Sorte::saut                                              ? VEXO_DONNEES_PLACE(saute)   \
+    : Sorte::sorte == Sorte::lettredecodee                                     ? VEXO_DONNEES_PLACE(lettre)  \
+    : Sorte::sorte == Sorte::endloopA                                          ? VEXO_DONNEES_PLACE(boucle)  \
+    : Sorte::sorte == Sorte::commentaire || Sorte::sorte == Sorte::indentation ? VEXO_DONNEES_PLACE(passe)   \
                                                                                : 0,
     [[gnu::section(VEXO_BOUCLES_DONNEES_SORTES)]] static const int32_t sortes[] = {
         VEXO_SORTES(VEXO_DONNEES_SORTE)};
@@ -247,7 +248,7 @@ lettre : {
     codeencours = e->code;
     corpsencours = e->pos + 4;
     const Operande* const o = f.operandes.data() + e->premier;
-    if (e->lettre == 'L' ? !stockage::lirelitterale(f, *e, o, m, base) && !c.verifiee(f, *e, o)
+    if (e->lettre == 'L'   ? !stockage::lirelitterale(f, *e, o, m, base) && !c.verifiee(f, *e, o)
         : e->lettre == 'K' ? !stockage::ecrirelitterale(f, *e, o, m, base) && !c.verifiee(f, *e, o)
                            : true) [[unlikely]]
         goto arret;

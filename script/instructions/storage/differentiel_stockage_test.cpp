@@ -682,9 +682,10 @@ TEST_F(DifferentielStockage, NombresDesTablesDeDonneesComptentLeursEnonces)
             uint64_t comptes[2];
             for (int avec = 0; avec < 2; ++avec) {
                 viderstockages();
-                ASSERT_EQ(essais::compiler({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 9)\n" + std::string(boucle[0]) +
-                                            (avec == 1 ? corps : std::string()) + boucle[1]}),
-                          0);
+                ASSERT_EQ(
+                    essais::compiler({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 9)\n" + std::string(boucle[0]) +
+                                      (avec == 1 ? corps : std::string()) + boucle[1]}),
+                    0);
                 essais::remettreadepart();
                 const uint64_t avant = Vexo::evenementsexternes;
                 Vexo::executer(10, 1);
@@ -770,7 +771,8 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
          {deux + remplir +
           "i = 0\nLOOP(A, 9)\ni = i + 1\n! a comment\nDATATABLES(L, 1, 0, MOD(i, 7) + 1, a)\n"
           "IF(C, a > 7)\ns = s + a\nELSE(A)\nt = t + 1\nENDIF(A)\nIF(A, a)\nu = u + 1\nENDIF(A)\n"
-          "IF(B, a, i = 4)\nDATATABLES(K, 2, 1, 2, a + i)\nENDIF(A)\nIF(C, a = i)\nDATATABLES(K, 2, 1, 3, a)\n"
+          "IF(B, a, i = 4)\nDATATABLES(K, 2, 1, 2, a + i)\nENDIF(A)\nIF(C, a = i)\nDATATABLES(K, 2, 1, 3, "
+          "a)\n"
           "ENDIF(A)\nDATATABLES(L, 2, 1, 2, b)\ns = s + b\n"
           "ENDLOOP(A)\n"},
          2},
@@ -795,7 +797,8 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
         {"calculees",
          {deux + remplir +
           "j = 0\nLOOP(A, 8)\nj = j + 1\nk = MOD(j * 7, 5) + 1\nDATATABLES(L, 1, 0, k, v)\n"
-          "DATATABLES(K, 1, 0, k, v + MOD(j, 7))\nDATATABLES(L, 1, 0, j - 1, w)\nDATATABLES(K, 2, 0, -j + 6, w)\n"
+          "DATATABLES(K, 1, 0, k, v + MOD(j, 7))\nDATATABLES(L, 1, 0, j - 1, w)\nDATATABLES(K, 2, 0, -j + 6, "
+          "w)\n"
           "DATATABLES(L, 1, 0, FIX(j / 2), x)\nDATATABLES(K, 2, 1, MOD(j, 3) + 1, x * 2 - 1)\n"
           "DATATABLES(L, 2, 1, -2 + j, y)\nDATATABLES(K, 1, 0, 1 + j, -y)\ns = s + v + w + x + y\n"
           "ENDLOOP(A)\n"},
@@ -828,8 +831,7 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 12)\n",
         "i = 0\nLOOP(A, 12000)\ni = i + 1\nk = MOD(i, 12) + 1\nDATATABLES(L, 1, 0, k, v)\nIF(C, v > 5)\n"
         "v = 0\nENDIF(A)\nDATATABLES(K, 1, 0, k, v + 1)\nENDLOOP(A)\n",
-        viderstockages,
-        [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 1);
+        viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 1);
 }
 
 // What the store holds, read back at the end by statements the handler

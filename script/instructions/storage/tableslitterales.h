@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -44,13 +45,16 @@ namespace Vexo::stockage
 [[gnu::always_inline]] inline double* elementlitteral(const Operande* o, double element)
 {
     const double a = o[0].valeur, b = o[1].valeur;
-    const std::size_t t = a < 1 ? 1 : a > 255 ? 255 : static_cast<std::size_t>(a);
+    const int t = a < 1 ? 1 : a > 255 ? 255 : static_cast<int>(a);
     // (t below the count of tables, slot 0 never one: t <= nbtablesdonnees())
     const auto octets = reinterpret_cast<const char*>(std::to_address(tablesdonnees.end())) -
                         reinterpret_cast<const char*>(tablesdonnees.data());
-    if (static_cast<std::ptrdiff_t>(t * sizeof(TableDonnees)) >= octets)
+    if (static_cast<std::ptrdiff_t>(t) * static_cast<std::ptrdiff_t>(sizeof(TableDonnees)) >= octets)
         return nullptr;
-    std::vector<double>& l = tablesdonnees[t].nombres[b < 0 ? 0 : b > 2 ? 2 : static_cast<std::size_t>(b)];
+    std::vector<double>& l =
+        tablesdonnees[static_cast<std::size_t>(t)].nombres[b < 0   ? 0
+                                                           : b > 2 ? 2
+                                                                   : static_cast<int>(b)];
     const int32_t i = element >= 1.0 && element <= 2147483647.0 ? static_cast<int32_t>(element) : 1;
     // (slot 0 is never an element)
     return i >= 1 && static_cast<std::size_t>(i) < l.size() ? &l[static_cast<std::size_t>(i)] : nullptr;
@@ -58,8 +62,8 @@ namespace Vexo::stockage
 
 // The element's number as nombrejoint reads it, a plain operand and a
 // literal added (`j + 1`) read straight on.
-[[gnu::always_inline]] inline bool indicejoint(const Forme& f, const Operande& d, const uint8_t* m, int32_t base,
-                                               double& v, bool& expression)
+[[gnu::always_inline]] inline bool indicejoint(const Forme& f, const Operande& d, const uint8_t* m,
+                                               int32_t base, double& v, bool& expression)
 {
     if (d.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
@@ -81,7 +85,7 @@ namespace Vexo::stockage
 // (its old value into valnum), the element's value written there; false,
 // with nothing changed, for another statement.
 [[gnu::always_inline]] inline bool lirelitterale(const Forme& f, const Enonce& e, const Operande* o,
-                                                 const uint8_t* m, int32_t base)
+                                                 uint8_t* m, int32_t base)
 {
     const Operande& d = o[3];
     double x;
@@ -99,12 +103,19 @@ namespace Vexo::stockage
         adrtableau = 0;
         indtextetab = 0;
     }
-    apreslu(f, d, base, d.tag == taglocale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
+    apreslu(f, d, base,
+            d.tag == taglocale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
     ptrinstr = e.suivant;
     const double* p = elementlitteral(o, x);
-    posernombre(d, p ? *p : 0);
-    if (d.tag == taglocale)
+    const double v = p ? *p : 0;
+    // (as posernombre writes it)
+    if (d.tag == taglocale) {
+        std::memcpy(m + base + d.adresse, &v, 8);
         adrlocale = 0;
+    } else {
+        m[d.adresse - 1] = tagnombre;
+        std::memcpy(m + d.adresse, &v, 8);
+    }
     return true;
 }
 
