@@ -258,7 +258,7 @@ ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enon
     // loop of DATATABLES K and L from its first statement.)
     if (p->premiertest <= 0) [[unlikely]]
         return p->premiertest == 0 ? blocentier(f, premier, n, commande)
-                                   : routinebouclesdonnees(f, premier, n, commande);
+                                   : bouclestables(f, premier, n, commande);
     const Enonce* const fin = &premier + p->premiertest;
     uint8_t* const m = mem();
     const int32_t base = baselocales;

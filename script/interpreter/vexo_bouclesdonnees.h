@@ -1,6 +1,5 @@
 // The loops of DATATABLES K and L run by a routine of their own
-// (marked by vexo_bouclesdonnees.cpp, run by the storage letters' routine,
-// bouclestables.cpp).
+// (vexo_bouclesdonnees.cpp).
 #pragma once
 
 #include <cstdint>
@@ -13,25 +12,22 @@ namespace Vexo::rapide
 
 // EtapeBloc::premiertest of the first statement of such a loop (a
 // Sorte::premierbloc whose step is PasBloc::aucun): the run of element
-// writes' routine hands it to routinebouclesdonnees.
+// writes' routine hands it to bouclestables.
 inline constexpr int32_t passesdonnees = -1;
 
 // The LOOP A of f whose statements up to its ENDLOOP A are all of the kinds
-// its routine runs (no other loop opened or closed between), a DATATABLES
+// bouclestables runs (no other loop opened or closed between), a DATATABLES
 // K or L of numbers among them: the first statement of each made a
 // Sorte::premierbloc (its step's origine its kind as decoded, apres the
-// ENDLOOP A), when no other routine gave it a step and the routine is
-// installed.
+// ENDLOOP A), when no other routine gave it a step.
 void marquerbouclesdonnees(Forme& f) noexcept;
-// That routine (installed by the storage letters, bouclestables.cpp): such
-// a loop's statements from its first one `premier`, n and the answer as
-// blocappel's, each run as the run loop runs it, its ENDLOOP A back to
-// `premier` made there, pass after pass. It stops before a statement of
+// Such a loop's statements from its first one `premier`, n and the answer
+// as blocappel's, each run as the run loop runs it, its ENDLOOP A back to
+// `premier` made here, pass after pass. It stops before a statement of
 // another kind, one whose check fails (the run loop then sends it to the
 // byte path) and the statement the watch falls on; once the loop is
 // closed, on after its ENDLOOP A.
-extern Suite (*routinebouclesdonnees)(const Forme& f, const Enonce& premier, uint32_t& n,
-                                      const Enonce* commande);
+Suite bouclestables(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
 // Its section and the table of its jumps, laid after all the interpreter's
 // code (cmake/interprete.ld).
 #define VEXO_BOUCLES_DONNEES "vexo.boucles_donnees"

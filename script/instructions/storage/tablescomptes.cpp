@@ -13,7 +13,6 @@
 #include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/instructions/storage/tableslitterales.h"
-#include "script/interpreter/vexo_bouclesdonnees.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
@@ -168,7 +167,6 @@ VEXO_INSTALLATION void installerlettrescomptestables()
         lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettreKverifiee;
     if (const int i = lettredecodee(code, 'L'); i >= 0)
         lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettreLverifiee;
-    rapide::routinebouclesdonnees = rapide::bouclestables;
 }
 
 } // namespace Vexo

@@ -1,7 +1,7 @@
 // DATATABLES K and L of numbers of their commonest shape, a table and a
 // list that are whole literals (`DATATABLES(L, 1, 0, j + 1, b)`), read and
 // written by the verified routines (tablescomptes.cpp) and by the passes of
-// the loops that hold them (bouclestables.cpp).
+// the loops that hold them (script/interpreter/vexo_bouclesdonnees.cpp).
 #pragma once
 
 #include <cmath>
@@ -12,7 +12,6 @@
 
 #include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/stockage.h"
-#include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo::stockage
@@ -151,10 +150,3 @@ namespace Vexo::stockage
 }
 
 } // namespace Vexo::stockage
-
-namespace Vexo::rapide
-{
-// The passes of the loops that hold them (routinebouclesdonnees,
-// vexo_bouclesdonnees.h), which the verified routines' installer installs.
-Suite bouclestables(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
-} // namespace Vexo::rapide
