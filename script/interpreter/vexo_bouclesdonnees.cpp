@@ -201,11 +201,16 @@ siplatdonnees(const Forme& f, const Enonce& e, int32_t* retest, const Enonce*& s
         }
         if (j + 1 >= nombre || j == k + 1 || !table || !tous || f.enonces[j].sorte != Sorte::endloopA)
             continue;
-        // Its first statement of no step of its own yet.
+        // Its first statement, an assignment, a K or L or a comment (no IF,
+        // which another IF's walk may test, nor a statement another one
+        // jumps to), of no step of its own yet.
         Enonce& premier = f.enonces[k + 1];
-        if (k + 1 < f.etapesblocs.size() &&
-            (f.etapesblocs[k + 1].sorte != PasBloc::aucun || f.etapesblocs[k + 1].origine != Sorte::octets ||
-             f.etapesblocs[k + 1].premiertest != 0))
+        const Sorte s = premier.sorte;
+        if ((s != Sorte::affectation && s != Sorte::affectationcalculee && s != Sorte::affectationelement &&
+             s != Sorte::lettredecodee && s != Sorte::commentaire && s != Sorte::indentation) ||
+            (k + 1 < f.etapesblocs.size() &&
+             (f.etapesblocs[k + 1].sorte != PasBloc::aucun || f.etapesblocs[k + 1].origine != Sorte::octets ||
+              f.etapesblocs[k + 1].premiertest != 0)))
             continue;
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);

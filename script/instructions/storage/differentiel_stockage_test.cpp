@@ -754,7 +754,8 @@ void comparerboucles(const CasBoucle* debut, const CasBoucle* fin, const char* n
 // negative, absent tables and lists, no store at all, locals, worked-out
 // numbers and values, chains of every shape and expressions that are none;
 // and the loops it leaves to the run loop (another statement among theirs,
-// a loop inside, EXITLOOP, the store changed or a list resized inside).
+// a loop inside, EXITLOOP, the store changed or a list resized inside, an
+// IF of another shape, an IF first).
 TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
 {
     const std::string deux = "DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 7)\nDATATABLES(G, 2, 4, 6)\n";
@@ -810,7 +811,8 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
           "ENDLOOP(A)\nLOOP(A, 4)\ni = i + 1\nDATATABLES(K, 1, 0, i, i)\nDATATABLES(G, 1, 3, 9 - i)\n"
           "ENDLOOP(A)\nLOOP(A, 4)\nDATATABLES(L, 1, 0, 2, a)\nDATATABLES(C, 1)\nDATATABLES(G, 1, 3, 4)\n"
           "ENDLOOP(A)\nLOOP(A, 3)\nDATATABLES(F, 1, 0, b)\nDATATABLES(K, 1, 0, b, 8)\nENDLOOP(A)\n"
-          "LOOP(A, 6)\ni = i + 1\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, i)\nENDIF(A)\nENDLOOP(A)\n"},
+          "LOOP(A, 6)\ni = i + 1\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, i)\nENDIF(A)\nENDLOOP(A)\n"
+          "LOOP(A, 3)\nIF(C, i > 2)\nDATATABLES(K, 1, 0, 1, i)\nENDIF(A)\nENDLOOP(A)\n"},
          1},
     };
     comparerboucles(std::begin(cas), std::end(cas));
