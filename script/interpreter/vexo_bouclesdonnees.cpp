@@ -237,6 +237,9 @@ bouclestables(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* 
     const Enonce* e = &premier;
     // The statements run before e.
     uint32_t compte = n - 1;
+    // The list of the last K or L of a literal table and list (no
+    // statement run here makes or resizes tables or lists).
+    stockage::ListeRetenue retenue;
     // Each statement goes on to the next by a jump of its own, to the label
     // of its kind (the table holds each label's place from `arret`, laid
     // after the routine in its section).
@@ -347,8 +350,9 @@ lettre : {
     codeencours = e->code;
     corpsencours = e->pos + 4;
     const Operande* const o = f.operandes.data() + e->premier;
-    if (e->lettre == 'L' ? stockage::lirelitterale(f, *e, o, m, base)
-                         : e->lettre == 'K' && stockage::ecrirelitterale(f, *e, o, m, base)) [[likely]] {
+    if (e->lettre == 'L' ? stockage::lirelitterale(f, *e, o, m, base, &retenue)
+                         : e->lettre == 'K' && stockage::ecrirelitterale(f, *e, o, m, base, &retenue))
+        [[likely]] {
         ++e;
         VEXO_DONNEES_SUIVANT;
     }

@@ -39,24 +39,42 @@ namespace Vexo::stockage
     return o[0].tag == tagnombre && o[1].tag == tagnombre && o[0].n && o[1].n;
 }
 
+// The list of such a table and list found last by one run of statements
+// that neither make nor resize tables nor lists (bouclestables), kept for
+// the next statements of the same table and list.
+struct ListeRetenue {
+    double table = -1, liste = -1;
+    std::vector<double>* l = nullptr;
+};
+
 // The same element as elementtronque's of such a table and list, their
-// bounds taken on the whole numbers they are.
-[[gnu::always_inline]] inline double* elementlitteral(const Operande* o, double element)
+// bounds taken on the whole numbers they are; their list taken from
+// `retenue` when it holds theirs (then kept there).
+[[gnu::always_inline]] inline double* elementlitteral(const Operande* o, double element,
+                                                      ListeRetenue* retenue = nullptr)
 {
     const double a = o[0].valeur, b = o[1].valeur;
-    const int t = a < 1 ? 1 : a > 255 ? 255 : static_cast<int>(a);
-    // (t below the count of tables, slot 0 never one: t <= nbtablesdonnees())
-    const auto octets = reinterpret_cast<const char*>(std::to_address(tablesdonnees.end())) -
-                        reinterpret_cast<const char*>(tablesdonnees.data());
-    if (static_cast<std::ptrdiff_t>(t) * static_cast<std::ptrdiff_t>(sizeof(TableDonnees)) >= octets)
+    std::vector<double>* l;
+    if (retenue && retenue->table == a && retenue->liste == b) {
+        l = retenue->l;
+    } else {
+        const int t = a < 1 ? 1 : a > 255 ? 255 : static_cast<int>(a);
+        // (t below the count of tables, slot 0 never one: t <= nbtablesdonnees())
+        const auto octets = reinterpret_cast<const char*>(std::to_address(tablesdonnees.end())) -
+                            reinterpret_cast<const char*>(tablesdonnees.data());
+        l = static_cast<std::ptrdiff_t>(t) * static_cast<std::ptrdiff_t>(sizeof(TableDonnees)) >= octets
+                ? nullptr
+                : &tablesdonnees[static_cast<std::size_t>(t)].nombres[b < 0   ? 0
+                                                                      : b > 2 ? 2
+                                                                              : static_cast<int>(b)];
+        if (retenue)
+            *retenue = ListeRetenue{a, b, l};
+    }
+    if (!l)
         return nullptr;
-    std::vector<double>& l =
-        tablesdonnees[static_cast<std::size_t>(t)].nombres[b < 0   ? 0
-                                                           : b > 2 ? 2
-                                                                   : static_cast<int>(b)];
     const int32_t i = element >= 1.0 && element <= 2147483647.0 ? static_cast<int32_t>(element) : 1;
     // (slot 0 is never an element)
-    return i >= 1 && static_cast<std::size_t>(i) < l.size() ? &l[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 1 && static_cast<std::size_t>(i) < l->size() ? &(*l)[static_cast<std::size_t>(i)] : nullptr;
 }
 
 // The element's number as nombrejoint reads it, a plain operand and a
@@ -84,7 +102,7 @@ namespace Vexo::stockage
 // (its old value into valnum), the element's value written there; false,
 // with nothing changed, for another statement.
 [[gnu::always_inline]] inline bool lirelitterale(const Forme& f, const Enonce& e, const Operande* o,
-                                                 uint8_t* m, int32_t base)
+                                                 uint8_t* m, int32_t base, ListeRetenue* retenue = nullptr)
 {
     const Operande& d = o[3];
     double x;
@@ -105,7 +123,7 @@ namespace Vexo::stockage
     apreslu(f, d, base,
             d.tag == taglocale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
     ptrinstr = e.suivant;
-    const double* p = elementlitteral(o, x);
+    const double* p = elementlitteral(o, x, retenue);
     const double v = p ? *p : 0;
     // (as posernombre writes it)
     if (d.tag == taglocale) {
@@ -124,7 +142,8 @@ namespace Vexo::stockage
 // it names a place, the value read last, then written into the element;
 // false, with nothing changed, for another statement.
 [[gnu::always_inline]] inline bool ecrirelitterale(const Forme& f, const Enonce& e, const Operande* o,
-                                                   const uint8_t* m, int32_t base)
+                                                   const uint8_t* m, int32_t base,
+                                                   ListeRetenue* retenue = nullptr)
 {
     const Operande& t = o[3];
     double x, i;
@@ -144,7 +163,7 @@ namespace Vexo::stockage
     }
     apreslu(f, t, base, x);
     ptrinstr = e.suivant;
-    if (double* p = elementlitteral(o, i))
+    if (double* p = elementlitteral(o, i, retenue))
         *p = x;
     return true;
 }
