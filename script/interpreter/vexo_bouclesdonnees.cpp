@@ -347,8 +347,6 @@ lettre : {
         [[unlikely]]
         goto arret;
     commande = e;
-    codeencours = e->code;
-    corpsencours = e->pos + 4;
     const Operande* const o = f.operandes.data() + e->premier;
     if (e->lettre == 'L' ? stockage::lirelitterale(f, *e, o, m, base, &retenue)
                          : e->lettre == 'K' && stockage::ecrirelitterale(f, *e, o, m, base, &retenue))
@@ -356,6 +354,12 @@ lettre : {
         ++e;
         VEXO_DONNEES_SUIVANT;
     }
+    // (The statement under way, as the run loop notes it for the letter's
+    // other routines; the run loop notes it again from `commande` before
+    // anything else reads it, which the commonest shape's reading leaves
+    // unread.)
+    codeencours = e->code;
+    corpsencours = e->pos + 4;
     if ((e->lettre != 'K' && e->lettre != 'L') || !c.verifiee(f, *e, o))
         goto arret;
     ++e;
