@@ -397,6 +397,17 @@ SECTIONS
     *(vexo.blocs_appels_fixes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The loops of DATATABLES K and L run from their first statement, their
+     marking and the table of their jumps (vexo_bouclesdonnees.cpp,
+     VEXO_BOUCLES_DONNEES), after them, likewise, with their file's
+     start-up routine. */
+  vexo.boucles_donnees ALIGN(0x80) :
+  {
+    *(vexo.boucles_donnees)
+    *(vexo.boucles_donnees_sortes)
+    *(.text.startup._GLOBAL__sub_I_vexo_bouclesdonnees.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

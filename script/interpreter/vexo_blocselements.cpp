@@ -14,6 +14,7 @@
 #include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_blocappel.h"
+#include "script/interpreter/vexo_bouclesdonnees.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_elementscourts.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -260,9 +261,11 @@ ecritureselements(const Forme& f, const Enonce& premier, uint32_t& n, const Enon
     if ((modefiltre | troncature) != 0)
         return {commande, &premier};
     const EtapeBloc* p = f.etapesblocs.data() + (&premier - f.enonces.data());
-    // (A block run whole from its first statement, its step of no run.)
-    if (p->premiertest == 0) [[unlikely]]
-        return blocentier(f, premier, n, commande);
+    // (A block run whole from its first statement, its step of no run; a
+    // loop of DATATABLES K and L from its first statement.)
+    if (p->premiertest <= 0) [[unlikely]]
+        return p->premiertest == 0 ? blocentier(f, premier, n, commande)
+                                   : bouclestables(f, premier, n, commande);
     const Enonce* const fin = &premier + p->premiertest;
     uint8_t* const m = mem();
     const int32_t base = baselocales;

@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_bouclesdonnees.h"
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -1280,8 +1281,11 @@ clecomparee(const Forme& f, const Enonce& e)
         p.genreb = s == 0 && appeldirect(f, f.enonces[k]) ? 1 : 0;
         e.sorte = Sorte::premierbloc;
     }
-    // Then the blocks run whole, CALL B into themselves made there.
+    // Then the blocks run whole, CALL B into themselves made there; then
+    // the loops of DATATABLES K and L whose first statement none of them
+    // took.
     marquerblocsentiers(f);
+    marquerbouclesdonnees(f);
 }
 
 } // namespace Vexo::rapide

@@ -8,6 +8,7 @@
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_bouclesdonnees.h"
 
 #include <algorithm>
 
@@ -671,22 +672,168 @@ TEST_F(DifferentielStockage, NombresDesTablesDeDonneesComptentLeursEnonces)
     const std::string corps = "DATATABLES(K, 1, 0, MOD(i, 9) + 1, i)\nDATATABLES(L, 1, 0, i - 1, v)\n"
                               "DATATABLES(K, 1, 0, FIX(i / 2), v + MOD(i, 3))\n"
                               "DATATABLES(L, 1, 0, FIX(i / 3), w)\n";
-    for (int chemin = 0; chemin < 2; ++chemin) {
-        Vexo::activerdecodage(chemin == 1);
-        uint64_t comptes[2];
-        for (int avec = 0; avec < 2; ++avec) {
-            viderstockages();
-            ASSERT_EQ(essais::compiler({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 9)\ni = 1\nLOOP(G, 1)\n" +
-                                        (avec == 1 ? corps : std::string()) + "ENDLOOP(F, 40, 1, i)\n"}),
-                      0);
-            essais::remettreadepart();
-            const uint64_t avant = Vexo::evenementsexternes;
-            Vexo::executer(10, 1);
-            comptes[avec] = Vexo::evenementsexternes - avant;
+    // (In a loop of G, and in one of A that the storage letters' routine
+    // runs pass after pass.)
+    const char* const boucles[][2] = {{"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n"},
+                                      {"i = 0\nLOOP(A, 40)\ni = i + 1\n", "ENDLOOP(A)\n"}};
+    for (const auto& boucle : boucles) {
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            uint64_t comptes[2];
+            for (int avec = 0; avec < 2; ++avec) {
+                viderstockages();
+                ASSERT_EQ(
+                    essais::compiler({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 9)\n" + std::string(boucle[0]) +
+                                      (avec == 1 ? corps : std::string()) + boucle[1]}),
+                    0);
+                essais::remettreadepart();
+                const uint64_t avant = Vexo::evenementsexternes;
+                Vexo::executer(10, 1);
+                comptes[avec] = Vexo::evenementsexternes - avant;
+            }
+            EXPECT_EQ(comptes[1] - comptes[0], 160u) << boucle[0] << chemin;
         }
-        EXPECT_EQ(comptes[1] - comptes[0], 160u) << chemin;
     }
     Vexo::activerdecodage(true);
+}
+
+// The first statements of the loops of scripts 10 and 20 in the last run
+// that the storage letters' routine runs pass after pass.
+int bouclesdetables()
+{
+    int n = 0;
+    for (const int script : {10, 20}) {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+        if (!f)
+            continue;
+        for (std::size_t k = 0; k < f->enonces.size(); ++k)
+            n += f->enonces[k].sorte == Vexo::Sorte::premierbloc && k < f->etapesblocs.size() &&
+                 f->etapesblocs[k].premiertest == Vexo::rapide::passesdonnees;
+    }
+    return n;
+}
+
+// A program whose loops of A hold DATATABLES K and L, and how many of them
+// the storage letters' routine runs.
+struct CasBoucle {
+    const char* nom;
+    std::vector<std::string> scripts;
+    int boucles;
+};
+
+// Each program run on both paths (no statement put between the loop's, which
+// would send the loop back to the run loop), begun with empty stores: the
+// same state at the end, the store read back by relirenombres, compiled,
+// and the loops run by the routine counted; with `genre`, the variable
+// `nom` given that kind before the run.
+void comparerboucles(const CasBoucle* debut, const CasBoucle* fin, const char* nom = nullptr,
+                     uint8_t genre = 0)
+{
+    for (const CasBoucle* c = debut; c != fin; ++c) {
+        int compile = -1;
+        std::vector<std::string> scripts = c->scripts;
+        scripts[0] += relirenombres;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(scripts);
+            viderstockages();
+            if (nom)
+                Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+        });
+        EXPECT_EQ(d, "") << c->nom << " " << (nom ? nom : "") << " " << static_cast<int>(genre);
+        EXPECT_EQ(compile, 0) << c->nom;
+        EXPECT_EQ(bouclesdetables(), c->boucles) << c->nom;
+    }
+}
+
+// The loops of A whose statements are all DATATABLES K and L, assignments,
+// IFs, ELSEs and ENDIFs run pass after pass by the storage letters' own
+// routine: a bubble sort (its inner loop, in a loop of D), IFs of every
+// decoded shape taken and not, indices out of range, fractional and
+// negative, absent tables and lists, no store at all, locals, worked-out
+// numbers and values, chains of every shape and expressions that are none;
+// and the loops it leaves to the run loop (another statement among theirs,
+// a loop inside, EXITLOOP, the store changed or a list resized inside, an
+// IF of another shape, an IF first).
+TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
+{
+    const std::string deux = "DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 7)\nDATATABLES(G, 2, 4, 6)\n";
+    const std::string remplir =
+        "k = 0\nLOOP(A, 7)\nk = k + 1\nDATATABLES(K, 1, 0, k, MOD((k * 37) + 11, 19))\nENDLOOP(A)\n";
+    const CasBoucle cas[] = {
+        {"tri",
+         {deux + remplir +
+          "m = 6\nLOOP(D)\ne = 0\nj = 0\nLOOP(A, m)\nj = j + 1\nDATATABLES(L, 1, 0, j, a)\n"
+          "DATATABLES(L, 1, 0, j + 1, b)\nIF(C, a > b)\nDATATABLES(K, 1, 0, j, b)\n"
+          "DATATABLES(K, 1, 0, j + 1, a)\ne = 1\nENDIF(A)\nENDLOOP(A)\nm = m - 1\nENDLOOP(D, 1, e, m)\n"},
+         2},
+        {"si",
+         {deux + remplir +
+          "i = 0\nLOOP(A, 9)\ni = i + 1\n! a comment\nDATATABLES(L, 1, 0, MOD(i, 7) + 1, a)\n"
+          "IF(C, a > 7)\ns = s + a\nELSE(A)\nt = t + 1\nENDIF(A)\nIF(A, a)\nu = u + 1\nENDIF(A)\n"
+          "IF(B, a, i = 4)\nDATATABLES(K, 2, 1, 2, a + i)\nENDIF(A)\nIF(C, a = i)\nDATATABLES(K, 2, 1, 3, "
+          "a)\n"
+          "ENDIF(A)\nDATATABLES(L, 2, 1, 2, b)\ns = s + b\n"
+          "ENDLOOP(A)\n"},
+         2},
+        {"bornes",
+         {deux +
+          "i = 0\nLOOP(A, 12)\ni = i + 1\nj = i - 3\nDATATABLES(K, 1, 0, j, i)\nDATATABLES(L, 1, 0, j, a)\n"
+          "DATATABLES(L, 1, 2, j, b)\nDATATABLES(K, 2, 0, j + 0.5, i)\nDATATABLES(L, 3, 0, j, c)\n"
+          "DATATABLES(K, 0, 0, j, i)\nDATATABLES(L, 300, 2, j, d)\nDATATABLES(K, 1.5, 0.5, j, i * 2)\n"
+          "DATATABLES(L, 2, 7, j, e)\nDATATABLES(L, 2, -1, j + 1, f)\nDATATABLES(K, 1, 0, j * 1E10, 5)\n"
+          "s = s + a + b + c + d + e + f\nENDLOOP(A)\n"},
+         1},
+        {"sans_magasin",
+         {"i = 0\nLOOP(A, 5)\ni = i + 1\nDATATABLES(K, 1, 0, i, i)\nDATATABLES(L, 1, 0, i, a)\n"
+          "s = s + a + 1\nENDLOOP(A)\n"},
+         1},
+        {"locales",
+         {deux + remplir + "CALL(A, 20, 0, 0)\nCALL(A, 20, 2, 1)\n",
+          "LOOP(A, 4)\nV1 = V1 + 1\nDATATABLES(L, 1, 0, V1, V3)\nDATATABLES(K, 1, V2, V1 + 1, V3 * 2 + V1)\n"
+          "DATATABLES(L, 1, V2, V1 + 1, V4)\nIF(C, V4 > V3)\nV5 = V5 + 1\nENDIF(A)\nENDLOOP(A)\n"
+          "x = V3 + V4 + V5\nENDSUB(A)\n"},
+         2},
+        {"calculees",
+         {deux + remplir +
+          "j = 0\nLOOP(A, 8)\nj = j + 1\nk = MOD(j * 7, 5) + 1\nDATATABLES(L, 1, 0, k, v)\n"
+          "DATATABLES(K, 1, 0, k, v + MOD(j, 7))\nDATATABLES(L, 1, 0, j - 1, w)\nDATATABLES(K, 2, 0, -j + 6, "
+          "w)\n"
+          "DATATABLES(L, 1, 0, FIX(j / 2), x)\nDATATABLES(K, 2, 1, MOD(j, 3) + 1, x * 2 - 1)\n"
+          "DATATABLES(L, 2, 1, -2 + j, y)\nDATATABLES(K, 1, 0, 1 + j, -y)\ns = s + v + w + x + y\n"
+          "ENDLOOP(A)\n"},
+         2},
+        {"laissees",
+         {deux + remplir +
+          "i = 0\nLOOP(A, 5)\ni = i + 1\nDATATABLES(L, 1, 0, i, a)\nIF(C, a > 9)\nEXITLOOP(A)\nENDIF(A)\n"
+          "ENDLOOP(A)\nLOOP(A, 3)\nDATATABLES(L, 1, 0, i, a)\nLOOP(A, 2)\ni = i + 1\nENDLOOP(A)\n"
+          "ENDLOOP(A)\nLOOP(A, 4)\ni = i + 1\nDATATABLES(K, 1, 0, i, i)\nDATATABLES(G, 1, 3, 9 - i)\n"
+          "ENDLOOP(A)\nLOOP(A, 4)\nDATATABLES(L, 1, 0, 2, a)\nDATATABLES(C, 1)\nDATATABLES(G, 1, 3, 4)\n"
+          "ENDLOOP(A)\nLOOP(A, 3)\nDATATABLES(F, 1, 0, b)\nDATATABLES(K, 1, 0, b, 8)\nENDLOOP(A)\n"
+          "LOOP(A, 6)\ni = i + 1\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, i)\nENDIF(A)\nENDLOOP(A)\n"
+          "LOOP(A, 3)\nIF(C, i > 2)\nDATATABLES(K, 1, 0, 1, i)\nENDIF(A)\nENDLOOP(A)\n"},
+         1},
+    };
+    comparerboucles(std::begin(cas), std::end(cas));
+    // The index, the place and the value given every other kind before
+    // the run: the statement that cannot read them is the run loop's, its
+    // byte path's error the same.
+    const CasBoucle genres[] = {
+        {"genres",
+         {deux + "LOOP(A, 3)\nn = n + 1\nDATATABLES(L, 1, 0, n, v)\nDATATABLES(K, 1, 0, n + 1, w)\n"
+                 "DATATABLES(K, 2, 0, n, v * 2)\nENDLOOP(A)\n"},
+         1},
+    };
+    for (const char* nom : {"n", "v", "w"})
+        for (const uint8_t genre : {3, 5, 8, 9})
+            comparerboucles(std::begin(genres), std::end(genres), nom, genre);
+    // The watch on each statement of such a loop, taken and not.
+    essaisinstr::veilleschaqueenonce(
+        "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 12)\n",
+        "i = 0\nLOOP(A, 12000)\ni = i + 1\nk = MOD(i, 12) + 1\nDATATABLES(L, 1, 0, k, v)\nIF(C, v > 5)\n"
+        "v = 0\nENDIF(A)\nDATATABLES(K, 1, 0, k, v + 1)\nENDLOOP(A)\n",
+        viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 1);
 }
 
 // What the store holds, read back at the end by statements the handler

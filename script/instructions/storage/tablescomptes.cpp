@@ -12,6 +12,7 @@
 
 #include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/instructions/storage/tableslitterales.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo
@@ -85,22 +86,15 @@ namespace
     }
 }
 
-// The element of the three numbers, truncated, as the handler finds it:
-// table 1..255 when the store holds it, number list 0..2, element numbers
-// below 1 or not fitting meaning element 1.
+// The element of the three numbers, truncated, as the handler finds it.
 [[gnu::always_inline]] inline double* elementtronque(const double* v)
 {
-    const auto t = static_cast<int>(borner(v[0], 1, 255));
-    TableDonnees* tb = t <= nbtablesdonnees() ? &tablesdonnees[static_cast<std::size_t>(t)] : nullptr;
-    if (!tb)
-        return nullptr;
-    const int32_t i = v[2] >= 1.0 && v[2] <= 2147483647.0 ? static_cast<int32_t>(v[2]) : 1;
-    std::vector<double>& l = tb->nombres[static_cast<std::size_t>(borner(v[1], 0, 2))];
-    // (slot 0 is never an element)
-    return i >= 1 && static_cast<std::size_t>(i) < l.size() ? &l[static_cast<std::size_t>(i)] : nullptr;
+    return stockage::elementtronque(v[0], v[1], v[2]);
 }
 
-VEXO_TABLES_COMPTES bool lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o)
+// Every shape but the commonest (the table and the list whole literals,
+// tableslitterales.h), out of the way of that one's code.
+[[gnu::noinline]] VEXO_TABLES_COMPTES bool lettreKgenerale(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
@@ -130,7 +124,7 @@ VEXO_TABLES_COMPTES bool lettreKverifiee(const Forme& f, const Enonce& e, const 
     return true;
 }
 
-VEXO_TABLES_COMPTES bool lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline]] VEXO_TABLES_COMPTES bool lettreLgenerale(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
@@ -152,6 +146,16 @@ VEXO_TABLES_COMPTES bool lettreLverifiee(const Forme& f, const Enonce& e, const 
     if (d.tag == taglocale)
         adrlocale = 0;
     return true;
+}
+
+VEXO_TABLES_COMPTES bool lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    return stockage::ecrirelitterale(f, e, o, rapide::mem(), baselocales) || lettreKgenerale(f, e, o);
+}
+
+VEXO_TABLES_COMPTES bool lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    return stockage::lirelitterale(f, e, o, rapide::mem(), baselocales) || lettreLgenerale(f, e, o);
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+// DATATABLES K and L of numbers of their commonest shape, a table and a
+// list that are whole literals (`DATATABLES(L, 1, 0, j + 1, b)`), read and
+// written by the verified routines (tablescomptes.cpp) and by the passes of
+// the loops that hold them (script/interpreter/vexo_bouclesdonnees.cpp).
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "script/instructions/storage/lecturesverifiees.h"
+#include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lettres.h"
+
+namespace Vexo::stockage
+{
+
+// The element of the three numbers, truncated, as the handler finds it:
+// table 1..255 when the store holds it, number list 0..2, element numbers
+// below 1 or not fitting meaning element 1.
+[[gnu::always_inline]] inline double* elementtronque(double table, double liste, double element)
+{
+    const auto t = static_cast<int>(borner(table, 1, 255));
+    TableDonnees* tb = t <= nbtablesdonnees() ? &tablesdonnees[static_cast<std::size_t>(t)] : nullptr;
+    if (!tb)
+        return nullptr;
+    const int32_t i = element >= 1.0 && element <= 2147483647.0 ? static_cast<int32_t>(element) : 1;
+    std::vector<double>& l = tb->nombres[static_cast<std::size_t>(borner(liste, 0, 2))];
+    // (slot 0 is never an element)
+    return i >= 1 && static_cast<std::size_t>(i) < l.size() ? &l[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// True when the table and the list of o are whole literals (their own
+// truncation).
+[[gnu::always_inline]] inline bool tablelitterale(const Operande* o)
+{
+    return o[0].tag == tagnombre && o[1].tag == tagnombre && o[0].n && o[1].n;
+}
+
+// The list of such a table and list found last by one run of statements
+// that neither make nor resize tables nor lists (bouclestables), kept for
+// the next statements of the same table and list.
+struct ListeRetenue {
+    double table = -1, liste = -1;
+    std::vector<double>* l = nullptr;
+};
+
+// The same element as elementtronque's of such a table and list, their
+// bounds taken on the whole numbers they are; their list taken from
+// `retenue` when it holds theirs (then kept there).
+[[gnu::always_inline]] inline double* elementlitteral(const Operande* o, double element,
+                                                      ListeRetenue* retenue = nullptr)
+{
+    const double a = o[0].valeur, b = o[1].valeur;
+    std::vector<double>* l;
+    if (retenue && retenue->table == a && retenue->liste == b) {
+        l = retenue->l;
+    } else {
+        const int t = a < 1 ? 1 : a > 255 ? 255 : static_cast<int>(a);
+        // (t below the count of tables, slot 0 never one: t <= nbtablesdonnees())
+        const auto octets = reinterpret_cast<const char*>(std::to_address(tablesdonnees.end())) -
+                            reinterpret_cast<const char*>(tablesdonnees.data());
+        l = static_cast<std::ptrdiff_t>(t) * static_cast<std::ptrdiff_t>(sizeof(TableDonnees)) >= octets
+                ? nullptr
+                : &tablesdonnees[static_cast<std::size_t>(t)].nombres[b < 0   ? 0
+                                                                      : b > 2 ? 2
+                                                                              : static_cast<int>(b)];
+        if (retenue)
+            *retenue = ListeRetenue{a, b, l};
+    }
+    if (!l)
+        return nullptr;
+    const int32_t i = element >= 1.0 && element <= 2147483647.0 ? static_cast<int32_t>(element) : 1;
+    // (slot 0 is never an element)
+    return i >= 1 && static_cast<std::size_t>(i) < l->size() ? &(*l)[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// The element's number as nombrejoint reads it, a plain operand and a
+// literal added (`j + 1`) read straight on.
+[[gnu::always_inline]] inline bool indicejoint(const Forme& f, const Operande& d, const uint8_t* m,
+                                               int32_t base, double& v, bool& expression)
+{
+    if (d.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        double h;
+        if (x.chaine && !x.elements && x.nombrerapide == 3 && c[1].sorte == Calcul::plusnombre &&
+            rapide::operandeplain<true>(c[0], m, base, h) > 0) {
+            expression = true;
+            v = h + c[1].valeur;
+            return true;
+        }
+    }
+    return nombrejoint(f, d, m, base, v, expression);
+}
+
+// L of that shape, its element a number that nombrejoint reads and its
+// place a local or a numeric variable, run as the verified routine runs it:
+// the three numbers read, truncated, in tabargs, the place read as a number
+// (its old value into valnum), the element's value written there; false,
+// with nothing changed, for another statement.
+[[gnu::always_inline]] inline bool lirelitterale(const Forme& f, const Enonce& e, const Operande* o,
+                                                 uint8_t* m, int32_t base, ListeRetenue* retenue = nullptr)
+{
+    const Operande& d = o[3];
+    double x;
+    bool expression = false;
+    if (!tablelitterale(o) ||
+        (d.tag != taglocale && (d.tag != tagvariable || !rapide::genrenumerique(m[d.adresse - 2]))) ||
+        !indicejoint(f, o[2], m, base, x, expression)) [[unlikely]]
+        return false;
+    x = std::trunc(x);
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    tabargs[2] = x;
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    apreslu(f, d, base,
+            d.tag == taglocale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
+    ptrinstr = e.suivant;
+    const double* p = elementlitteral(o, x, retenue);
+    const double v = p ? *p : 0;
+    // (as posernombre writes it)
+    if (d.tag == taglocale) {
+        std::memcpy(m + base + d.adresse, &v, 8);
+        adrlocale = 0;
+    } else {
+        m[d.adresse - 1] = tagnombre;
+        std::memcpy(m + d.adresse, &v, 8);
+    }
+    return true;
+}
+
+// K of that shape, its element and its value numbers that nombrejoint
+// reads, run as the verified routine runs it: the value checked first, the
+// three numbers read, truncated, in tabargs, adrdest from the element when
+// it names a place, the value read last, then written into the element;
+// false, with nothing changed, for another statement.
+[[gnu::always_inline]] inline bool ecrirelitterale(const Forme& f, const Enonce& e, const Operande* o,
+                                                   const uint8_t* m, int32_t base,
+                                                   ListeRetenue* retenue = nullptr)
+{
+    const Operande& t = o[3];
+    double x, i;
+    bool calculee = false, expression = false;
+    if (!tablelitterale(o) || !nombrejoint(f, t, m, base, x, calculee) ||
+        !indicejoint(f, o[2], m, base, i, expression)) [[unlikely]]
+        return false;
+    i = std::trunc(i);
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    tabargs[2] = i;
+    adrdest = rapide::adressesuivie(f, o[2], base, adrdest);
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    apreslu(f, t, base, x);
+    ptrinstr = e.suivant;
+    if (double* p = elementlitteral(o, i, retenue))
+        *p = x;
+    return true;
+}
+
+} // namespace Vexo::stockage
