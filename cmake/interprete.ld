@@ -390,6 +390,13 @@ SECTIONS
     *(pile_litterales)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CHOICE A into an element of a text table (vexo_choixtextes.cpp,
+     VEXO_CHOIX_TEXTES_ELEMENTS), after them, likewise. */
+  vexo.choix_textes_elements ALIGN(0x80) :
+  {
+    *(vexo.choix_textes_elements)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

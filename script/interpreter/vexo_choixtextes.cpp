@@ -13,6 +13,9 @@
 // first met in files it takes after this one): the routines of the calls'
 // sections stay where they lay.
 #define VEXO_APRES_CHOIX "vexo_appels_propres_choix"
+// A into an element of a text table, in a section of its own after all the
+// other code (cmake/interprete.ld): no routine moves.
+#define VEXO_CHOIX_TEXTES_ELEMENTS "vexo.choix_textes_elements"
 
 namespace Vexo::rapide
 {
@@ -91,6 +94,49 @@ namespace
         w[o[1].adresse - 1] = tagnombre;
         std::memcpy(w + o[1].adresse, &v, 8);
     }
+    return true;
+}
+
+// A into an element of a text table of one index or two
+// (`CHOICE(A, i, t$[k], ...)`), read as the handler reads it: the mode,
+// the element, then the texts; the chosen one written into the element's
+// slot. The mode is a plain operand or an expression that reads no element:
+// the element's read then sets again every decoder variable the mode's
+// read set. False, nothing changed, when the statement goes to the byte
+// path: a destination that is no element (a literal, an empty operand),
+// a mode of another shape or that holds no number, an index that its table
+// refuses, the element's slot 0, a text that an element binding holds.
+[[gnu::noinline, gnu::section(VEXO_CHOIX_TEXTES_ELEMENTS)]] bool choisirdanselement(const Forme& f,
+                                                                                    const Operande* o, int n)
+{
+    const uint8_t* m = mem();
+    const Operande& d = o[1];
+    if (d.tag != tagindexee ||
+        (o[0].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[0].adresse)].elements))
+        return false;
+    int32_t slot, place = 0;
+    bool placee;
+    if (!nombrevalide(f, o[0]) || !slottexteouelement(f, d, slot) || slot <= 0 ||
+        !textessurs(m, o, n, place, placee))
+        return false;
+    ++evenementsexternes;
+    const double mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
+    // The element read as a text: what reading it leaves, its table the
+    // last one read; then the texts, the last one's.
+    adrdest = adressede<true>(f, d, baselocales, adrdest);
+    apresderniere<true>(f, m, d, baselocales, slot);
+    adrtableau = nomelement(d);
+    const auto choix = static_cast<std::size_t>(mode);
+    const std::string_view choisi =
+        choix + 2 < static_cast<std::size_t>(n) ? textede(f, m, o[choix + 2]) : std::string_view();
+    apreslestextes(f, m, o, n, place, placee);
+    // As the handler writes the destination: what reading the element
+    // left, and its text (no binding holds an element's).
+    indtexte = slot;
+    numnom = 0;
+    typeoperande = typeexpression;
+    if (slot < nbvartextes)
+        vartextes[static_cast<std::size_t>(slot)].assign(choisi);
     return true;
 }
 
@@ -318,10 +364,18 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
         return 0;
     if (e.court == 2) [[likely]]
         return choixpuislongueur(f, e, veille);
-    if (e.court != 0)
-        return choixlitteraux(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     const int nops = e.nops;
+    // A's destination neither a named variable nor a local: an element,
+    // or the handler's.
+    if (e.lettre == 'A' && o[1].tag != tagvariable && o[1].tag != taglocale) {
+        if (!choisirdanselement(f, o, nops))
+            return 0;
+        ptrinstr = e.suivant;
+        return 1;
+    }
+    if (e.court != 0)
+        return choixlitteraux(f, e);
     if (!(e.lettre == 'B' ? trouvertexte(f, o, nops) : choisirtexte(f, o, nops)))
         return 0;
     ptrinstr = e.suivant;
