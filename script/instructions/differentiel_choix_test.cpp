@@ -660,6 +660,33 @@ TEST_F(DifferentielChoix, ChoixCalculeCompteSesEnonces)
     EXPECT_EQ(comptes[0], comptes[1]);
 }
 
+// Each CHOICE A into an element of a text table counts once as a
+// handler's statement, as one into a named variable does, whether its list
+// holds literals alone or a variable too.
+TEST_F(DifferentielChoix, ChoixDansUnElementCompteSesEnonces)
+{
+    const char* const destinations[] = {"m$", "w$[i]", "g$[1, i]"};
+    uint64_t comptes[3][2];
+    for (int d = 0; d < 3; ++d) {
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(essais::compiler({"TABLE(A, w$, 9)\nTABLE(A, g$, 2, 9)\nx$(X,xx)\ni = 0\nLOOP(A, 10)\n"
+                                        "CHOICE(A, MOD(i, 4), " +
+                                        std::string(destinations[d]) + ",a," + (k == 0 ? "b" : "x$") +
+                                        ",c)\ni = i + 1\nENDLOOP(A)\n"}),
+                      0);
+            essais::remettreadepart();
+            const uint64_t avant = Vexo::evenementsexternes;
+            Vexo::executer(10, 1);
+            comptes[d][k] = Vexo::evenementsexternes - avant;
+        }
+    }
+    EXPECT_GE(comptes[0][0], 10u);
+    for (const auto& c : comptes) {
+        EXPECT_EQ(c[0], comptes[0][0]);
+        EXPECT_EQ(c[1], comptes[0][0]);
+    }
+}
+
 // MESSAGEBOX takes the state as regarder does; at its `remplacement`-th
 // call it hands CHOICE to another handler, one that passes over the
 // statement.

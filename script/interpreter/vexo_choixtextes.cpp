@@ -364,18 +364,18 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
         return 0;
     if (e.court == 2) [[likely]]
         return choixpuislongueur(f, e, veille);
+    if (e.court != 0)
+        return choixlitteraux(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     const int nops = e.nops;
-    // A's destination neither a named variable nor a local: an element,
-    // or the handler's.
+    // A's destination neither a named variable nor a local (of court 0
+    // whatever its texts): an element, or the handler's.
     if (e.lettre == 'A' && o[1].tag != tagvariable && o[1].tag != taglocale) {
         if (!choisirdanselement(f, o, nops))
             return 0;
         ptrinstr = e.suivant;
         return 1;
     }
-    if (e.court != 0)
-        return choixlitteraux(f, e);
     if (!(e.lettre == 'B' ? trouvertexte(f, o, nops) : choisirtexte(f, o, nops)))
         return 0;
     ptrinstr = e.suivant;
@@ -403,9 +403,9 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
 
 [[gnu::section(VEXO_APRES_PROPRES)]] uint8_t litterauxchoix(const Forme& f, const Enonce& e)
 {
-    if (e.lettre != 'A' || e.nops < 3)
-        return 0;
     const Operande* o = f.operandes.data() + e.premier;
+    if (e.lettre != 'A' || e.nops < 3 || (o[1].tag != tagvariable && o[1].tag != taglocale))
+        return 0;
     for (int k = 2; k < e.nops; ++k) {
         if (o[k].tag != tagtexte)
             return 0;
