@@ -368,15 +368,12 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
         return choixlitteraux(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     const int nops = e.nops;
-    // A's destination neither a named variable nor a local (of court 0
-    // whatever its texts): an element, or the handler's.
-    if (e.lettre == 'A' && o[1].tag != tagvariable && o[1].tag != taglocale) {
-        if (!choisirdanselement(f, o, nops))
-            return 0;
-        ptrinstr = e.suivant;
-        return 1;
-    }
-    if (!(e.lettre == 'B' ? trouvertexte(f, o, nops) : choisirtexte(f, o, nops)))
+    // An A whose destination is neither a named variable nor a local (of
+    // court 0 whatever its texts): an element, or the handler's.
+    const uint8_t d = o[1].tag;
+    if (!(e.lettre == 'B'                      ? trouvertexte(f, o, nops)
+          : d == tagvariable || d == taglocale ? choisirtexte(f, o, nops)
+                                               : choisirdanselement(f, o, nops)))
         return 0;
     ptrinstr = e.suivant;
     return 1;
