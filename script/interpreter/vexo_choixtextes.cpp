@@ -13,9 +13,10 @@
 // first met in files it takes after this one): the routines of the calls'
 // sections stay where they lay.
 #define VEXO_APRES_CHOIX "vexo_appels_propres_choix"
-// A into an element of a text table, in a section of its own after all the
-// other code (cmake/interprete.ld): no routine moves.
-#define VEXO_CHOIX_TEXTES_ELEMENTS "vexo.choix_textes_elements"
+// A into an element of a text table, in the room that the section of the
+// string operation L leaves after its code (cmake/interprete.ld): no
+// routine moves.
+#define VEXO_CHOIX_TEXTES_ELEMENTS "vexo.longueurs_choix"
 
 namespace Vexo::rapide
 {
@@ -121,10 +122,11 @@ namespace
         return false;
     ++evenementsexternes;
     const double mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
-    // The element read as a text: what reading it leaves, its table the
-    // last one read; then the texts, the last one's.
+    // The element read as a text: its place, its table the last one read,
+    // indtextetab cleared (the texts read after it set again all else that
+    // its read sets); then the texts, the last one's.
     adrdest = adressede<true>(f, d, baselocales, adrdest);
-    apresderniere<true>(f, m, d, baselocales, slot);
+    indtextetab = 0;
     adrtableau = nomelement(d);
     const auto choix = static_cast<std::size_t>(mode);
     const std::string_view choisi =
