@@ -290,7 +290,7 @@ SECTIONS
      likewise; then, in the room they leave, CHOICE A into an element of a
      text table (vexo_choixtextes.cpp, VEXO_CHOIX_TEXTES_ELEMENTS): a
      section of its own after pile_litterales moved every section after it
-     by a page, and the bench's angles took 20 % more time. */
+     by a page. */
   vexo.longueurs ALIGN(0x80) :
   {
     *(vexo.longueurs)
