@@ -287,11 +287,15 @@ SECTIONS
      one (vexo_chaineslongueurs.cpp), after them, with its file's start-up
      routine, which among the program's start-up routines moved every
      routine after them, ending at the same offset within its page
-     likewise. */
+     likewise; then, in the room they leave, CHOICE A into an element of a
+     text table (vexo_choixtextes.cpp, VEXO_CHOIX_TEXTES_ELEMENTS): a
+     section of its own after pile_litterales moved every section after it
+     by a page. */
   vexo.longueurs ALIGN(0x80) :
   {
     *(vexo.longueurs)
     *(.text.startup._GLOBAL__sub_I_vexo_chaineslongueurs.cpp)
+    *(vexo.longueurs_choix)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* RETURN G of remainders compared with literals (vexo_retourssi.cpp),

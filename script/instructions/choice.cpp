@@ -571,7 +571,9 @@ void installerchoice()
     decodee('F', "nnndn+", choisirdecode<'F'>, choisirdirect<'F'>);
     decodee('G', "nnndn+", choisirdecode<'G'>, choisirdirect<'G'>);
     decodee('H', "dn+", choisirdecode<'H'>); // HAZ
-    decodee('A', "npt+", choisirtextedecode);
+    // A's destination may be an element of a text table: the run loop's
+    // (vexo_choixtextes.cpp), the decoded routine's handler's.
+    decodee('A', "net+", choisirtextedecode);
     decodee('B', "edt+", trouvertextedecode);
     installertirage();
 }

@@ -358,6 +358,68 @@ TEST_F(DifferentielChoix, ElementsDeTextes)
     EXPECT_EQ(trouvees(20), 1);
 }
 
+// CHOICE A into an element of a text table, of one index or two, from
+// lists of literals, text variables and text locals: modes literal, plain,
+// local, worked out and reading an element (the bytes' road), past the
+// list, negative, fractional, not a number; indices literal, plain, local,
+// worked out, fractional, just above -1; an element that held a long text,
+// written again and read back, and pass after pass in a loop; then, each
+// ending its run, indices its table refuses and destinations that are no
+// place (a literal, nothing). The same state as the bytes
+// alone leave, after every statement; every such A is decoded but the one
+// whose mode reads an element.
+TEST_F(DifferentielChoix, ChoixDansUnElement)
+{
+    const std::string tableaux = "TABLE(A, w$, 5)\nw$[0](X,lundi)\nw$[2](X," + longtexte +
+                                 ")\nTABLE(A, g$, 2, 3)\nTABLE(A, u, 3)\nu[1] = 2\na$(X,un)\nk = 1\nj = 4\n";
+    const std::string bloc = "SUBROUTINE(1)\nV1$(X,locale)\nCHOICE(A, V1, w$[V2],a, V1$)\n"
+                             "CHOICE(A, V2, g$[V1, V2], V1$,b,c)\nCHOICE(A, 1, w$[V1 + 1], V1$, V1$)\n"
+                             "ENDSUB(A)\n";
+    const std::string lus =
+        "CHOICE(A, 0, w$[0],rouge,vert)\nCHOICE(A, 1, w$[k],rouge,vert)\nCHOICE(A, k, w$[j], a$,vert, a$)\n"
+        "CHOICE(A, MOD(k + 4, 3), w$[k + 1],x,yy,zzz)\nCHOICE(A, 2, w$[1],a,b)\nCHOICE(A, 40, w$[1],a,b)\n"
+        "CHOICE(A, -1, w$[3],a,b)\nCHOICE(A, 1.9, w$[3],a,b)\nCHOICE(A, 0 / 0, w$[3],a,b)\n"
+        "CHOICE(A, 1, w$[2],court,)\nCHOICE(A, 0, w$[2]," +
+        longtexte +
+        ",b)\nCHOICE(A, u[1], w$[4],a,b,c)\nCHOICE(A, 1, w$[1.7],a,b)\nCHOICE(A, 0, w$[-0.5],seul,b)\n"
+        "CHOICE(A, 1, g$[1, 2],a,b)\nCHOICE(A, 0, g$[k, j - 1],c,d)\nm$(X, w$[1])\nw$[k](L, l)\n"
+        "i = 0\nLOOP(A, 6)\nCHOICE(A, MOD(i, 3), w$[i],un,deux,trois)\nw$[i](L, l)\ns = s + l\ni = i + 1\n"
+        "ENDLOOP(A)\nCALL(A, 20, 1, 2)\nCALL(A, 20, 1, 1, 3)\n";
+    const char* const refuses[] = {
+        "CHOICE(A, 0, w$[6],a,b)\n",
+        "CHOICE(A, 0, w$[-1],a,b)\n",
+        "k = 0 / 0\nCHOICE(A, 0, w$[k],a,b)\n",
+        "CHOICE(A, 1, g$[3, 0],a,b)\n",
+        "CHOICE(A, 1, g$[1],a,b)\n",
+        "CALL(A, 20, 1, 9)\n",
+        "CHOICE(A, 0, w$[j + 2], a$,b)\n",
+        "CHOICE(A, 0,texte,a,b)\n",
+        "CHOICE(A, 1,,a,b)\n",
+    };
+    std::vector<std::string> programmes = {tableaux + lus};
+    for (const char* r : refuses)
+        programmes.push_back(tableaux + "p = 5\n" + r + "q = 1\n");
+    for (const std::string& p : programmes) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({p, bloc}, compile), "") << p;
+        EXPECT_EQ(compile, 0) << p;
+        // The first runs to its end, each of the others stops on its index.
+        EXPECT_EQ(Vexo::etatexec == 0, &p == &programmes.front()) << p;
+    }
+    const auto dansunelement = [](int script) {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+        return f == nullptr ? -1
+                            : std::count_if(f->enonces.begin(), f->enonces.end(), [f](const Vexo::Enonce& e) {
+                                  return e.sorte == Vexo::Sorte::choixtexte && e.lettre == 'A' &&
+                                         f->operandes[e.premier + 1].tag == Vexo::tagindexee;
+                              });
+    };
+    int compile = -1;
+    EXPECT_EQ(essaisregards::deuxchemins({tableaux + lus, bloc}, compile), "");
+    EXPECT_EQ(dansunelement(10), 16);
+    EXPECT_EQ(dansunelement(20), 3);
+}
+
 // CHOICE C to H: literal lists and lists of variables, indices and modes
 // out of range, negative, fractional or no number, destinations of every
 // kind.
@@ -596,6 +658,33 @@ TEST_F(DifferentielChoix, ChoixCalculeCompteSesEnonces)
     EXPECT_EQ(calcules[1], 0);
     EXPECT_GE(comptes[0], 80u);
     EXPECT_EQ(comptes[0], comptes[1]);
+}
+
+// Each CHOICE A into an element of a text table counts once as a
+// handler's statement, as one into a named variable does, whether its list
+// holds literals alone or a variable too.
+TEST_F(DifferentielChoix, ChoixDansUnElementCompteSesEnonces)
+{
+    const char* const destinations[] = {"m$", "w$[i]", "g$[1, i]"};
+    uint64_t comptes[3][2];
+    for (int d = 0; d < 3; ++d) {
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(essais::compiler({"TABLE(A, w$, 9)\nTABLE(A, g$, 2, 9)\nx$(X,xx)\ni = 0\nLOOP(A, 10)\n"
+                                        "CHOICE(A, MOD(i, 4), " +
+                                        std::string(destinations[d]) + ",a," + (k == 0 ? "b" : "x$") +
+                                        ",c)\ni = i + 1\nENDLOOP(A)\n"}),
+                      0);
+            essais::remettreadepart();
+            const uint64_t avant = Vexo::evenementsexternes;
+            Vexo::executer(10, 1);
+            comptes[d][k] = Vexo::evenementsexternes - avant;
+        }
+    }
+    EXPECT_GE(comptes[0][0], 10u);
+    for (const auto& c : comptes) {
+        EXPECT_EQ(c[0], comptes[0][0]);
+        EXPECT_EQ(c[1], comptes[0][0]);
+    }
 }
 
 // MESSAGEBOX takes the state as regarder does; at its `remplacement`-th

@@ -13,6 +13,10 @@
 // first met in files it takes after this one): the routines of the calls'
 // sections stay where they lay.
 #define VEXO_APRES_CHOIX "vexo_appels_propres_choix"
+// A into an element of a text table, in the room that the section of the
+// string operation L leaves after its code (cmake/interprete.ld): no
+// routine moves.
+#define VEXO_CHOIX_TEXTES_ELEMENTS "vexo.longueurs_choix"
 
 namespace Vexo::rapide
 {
@@ -91,6 +95,50 @@ namespace
         w[o[1].adresse - 1] = tagnombre;
         std::memcpy(w + o[1].adresse, &v, 8);
     }
+    return true;
+}
+
+// A into an element of a text table of one index or two
+// (`CHOICE(A, i, t$[k], ...)`), read as the handler reads it: the mode,
+// the element, then the texts; the chosen one written into the element's
+// slot. The mode is a plain operand or an expression that reads no element:
+// the element's read then sets again every decoder variable the mode's
+// read set. False, nothing changed, when the statement goes to the byte
+// path: a destination that is no element (a literal, an empty operand),
+// a mode of another shape or that holds no number, an index that its table
+// refuses, the element's slot 0, a text that an element binding holds.
+[[gnu::noinline, gnu::section(VEXO_CHOIX_TEXTES_ELEMENTS)]] bool choisirdanselement(const Forme& f,
+                                                                                    const Operande* o, int n)
+{
+    const uint8_t* m = mem();
+    const Operande& d = o[1];
+    if (d.tag != tagindexee ||
+        (o[0].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[0].adresse)].elements))
+        return false;
+    int32_t slot, place = 0;
+    bool placee;
+    if (!nombrevalide(f, o[0]) || !slottexteouelement(f, d, slot) || slot <= 0 ||
+        !textessurs(m, o, n, place, placee))
+        return false;
+    ++evenementsexternes;
+    const double mode = borner(std::trunc(valeurnombre(f, o[0], baselocales)), 0, 31);
+    // The element read as a text: its place, its table the last one read,
+    // indtextetab cleared (the texts read after it set again all else that
+    // its read sets); then the texts, the last one's.
+    adrdest = adressede<true>(f, d, baselocales, adrdest);
+    indtextetab = 0;
+    adrtableau = nomelement(d);
+    const auto choix = static_cast<std::size_t>(mode);
+    const std::string_view choisi =
+        choix + 2 < static_cast<std::size_t>(n) ? textede(f, m, o[choix + 2]) : std::string_view();
+    apreslestextes(f, m, o, n, place, placee);
+    // As the handler writes the destination: what reading the element
+    // left, and its text (no binding holds an element's).
+    indtexte = slot;
+    numnom = 0;
+    typeoperande = typeexpression;
+    if (slot < nbvartextes)
+        vartextes[static_cast<std::size_t>(slot)].assign(choisi);
     return true;
 }
 
@@ -322,7 +370,12 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
         return choixlitteraux(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     const int nops = e.nops;
-    if (!(e.lettre == 'B' ? trouvertexte(f, o, nops) : choisirtexte(f, o, nops)))
+    // An A whose destination is neither a named variable nor a local (of
+    // court 0 whatever its texts): an element, or the handler's.
+    const uint8_t d = o[1].tag;
+    if (!(e.lettre == 'B'                      ? trouvertexte(f, o, nops)
+          : d == tagvariable || d == taglocale ? choisirtexte(f, o, nops)
+                                               : choisirdanselement(f, o, nops)))
         return 0;
     ptrinstr = e.suivant;
     return 1;
@@ -349,9 +402,9 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
 
 [[gnu::section(VEXO_APRES_PROPRES)]] uint8_t litterauxchoix(const Forme& f, const Enonce& e)
 {
-    if (e.lettre != 'A' || e.nops < 3)
-        return 0;
     const Operande* o = f.operandes.data() + e.premier;
+    if (e.lettre != 'A' || e.nops < 3 || (o[1].tag != tagvariable && o[1].tag != taglocale))
+        return 0;
     for (int k = 2; k < e.nops; ++k) {
         if (o[k].tag != tagtexte)
             return 0;

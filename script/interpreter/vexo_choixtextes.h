@@ -19,13 +19,15 @@ namespace Vexo::rapide
 // CHOICE). 0, having changed nothing but the decoder's variables (and the
 // count of external events, as the letter's routine counts it), when the
 // statement goes to the byte path: CHOICE's handler replaced, a number
-// operand that holds no number, a destination of A that is no plain text, a
-// text that an element binding holds.
+// operand that holds no number, a destination of A that is neither a plain
+// text nor an element of a text table, a text that an element binding
+// holds.
 // Out of the run loop, whose own statements keep its room.
 int choixtexte(const Forme& f, const Enonce& e, bool veille);
 
-// Enonce::court of a CHOICE of the kind choixtexte: 1 for A when all its
-// texts are literals (none of them then needs a check as it runs), 2 when
+// Enonce::court of a CHOICE of the kind choixtexte: 1 for A into a named
+// variable or a local when all its texts are literals (none of them then
+// needs a check as it runs), 2 when
 // besides the statement after it is the string operation L of its
 // destination (a named text variable, no element) into a named variable or
 // a local, which then runs with it; else 0.
