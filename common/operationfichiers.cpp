@@ -99,6 +99,13 @@ static int32_t renommerSansRemplacer(const QString& source, const QString& cible
 
 int32_t renommefichier(std::string_view ancien, std::string_view nouveau)
 {
+    QString source, cible;
+    return renommefichier(ancien, nouveau, source, cible);
+}
+
+int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QString& localAncien,
+                       QString& localNouveau)
+{
     if (cp1252::trim(ancien).empty())
         return renommageintrouvable;
     if (chemins::nomFichier(nouveau).empty())
@@ -113,6 +120,8 @@ int32_t renommefichier(std::string_view ancien, std::string_view nouveau)
     const QString cible = cheminTelQuel(nouveau, &dossierVu);
     if (!dossierVu && !QFileInfo(QFileInfo(cible).absolutePath()).isDir())
         return renommagedossierabsent;
+    localAncien = source;
+    localNouveau = cible;
     if (cible == source)
         return 0;
     // Something else answers to the new name, maybe in another case.
@@ -124,7 +133,10 @@ int32_t renommefichier(std::string_view ancien, std::string_view nouveau)
     const bool cibleVue = cible == resolu && !resoluExiste;
     if (!cibleVue && existe(cible) && !memeEntree(cible, source))
         return renommageexistant;
-    return renommerSansRemplacer(source, cible);
+    const int32_t code = renommerSansRemplacer(source, cible);
+    if (code != 0)
+        localAncien = localNouveau = QString();
+    return code;
 }
 
 // Where the source goes: inside the target when that is an existing folder,
