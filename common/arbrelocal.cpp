@@ -72,9 +72,13 @@ namespace
 
 // The bytes of `de` into `vers`: the `taille` its folder gives copied by
 // the kernel where the two file systems allow it, then, through a buffer,
-// whatever is left to its end (all of it for a file whose size says 0).
+// whatever is left to its end (all of it for a file whose size says 0). A
+// file that the buffer holds whole goes through it at once: the kernel's
+// copy costs more steps than it saves there.
 bool recopier(int de, int vers, off_t taille)
 {
+    if (taille <= off_t(1) << 16)
+        taille = 0;
     while (taille > 0) {
         const ssize_t n = ::copy_file_range(de, nullptr, vers, nullptr, std::size_t(taille), 0);
         if (n < 0 && errno == EINTR)
