@@ -73,9 +73,13 @@ namespace
 
 // The bytes of `de` into `vers`: the `taille` its folder gives copied by
 // the kernel where the two file systems allow it, then, through a buffer,
-// whatever is left to its end (all of it for a file whose size says 0).
+// whatever is left to its end (all of it for a file whose size says 0). A
+// file that the buffer holds whole goes through it at once: the kernel's
+// copy costs more steps than it saves there.
 bool recopier(int de, int vers, off_t taille)
 {
+    if (taille <= off_t(1) << 16)
+        taille = 0;
     while (taille > 0) {
         const ssize_t n = ::copy_file_range(de, nullptr, vers, nullptr, std::size_t(taille), 0);
         if (n < 0 && errno == EINTR)
@@ -91,27 +95,41 @@ bool recopier(int de, int vers, off_t taille)
     return fichiers::recopierReste(de, vers);
 }
 
-// A name of the folder `dossier` that nothing uses, opened for writing
-// (read and write for its owner only until it is complete).
-int creerTemporaire(int dossier, QByteArray& nom)
+// A name of the folder `dossier` that nothing uses: `ouvrir(nom)` tried
+// with names until one is free; false with errno as the last try left it.
+template <typename Ouvrir> bool essayerNoms(QByteArray& nom, Ouvrir ouvrir)
 {
     static const char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int essai = 0; essai < 100; ++essai) {
         nom = ".copie-";
         for (int k = 0; k < 6; ++k)
             nom += lettres[QRandomGenerator::global()->bounded(int(sizeof lettres - 1))];
-        const int fd = ::openat(dossier, nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        if (ouvrir(nom))
+            return true;
+        if (errno != EEXIST)
+            return false;
     }
-    return -1;
+    return false;
+}
+
+// A name of the folder `dossier` that nothing uses, opened for writing
+// (read and write for its owner only until it is complete).
+int creerTemporaire(int dossier, QByteArray& nom)
+{
+    int fd = -1;
+    essayerNoms(nom, [&](const QByteArray& n) {
+        fd = ::openat(dossier, n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd >= 0;
+    });
+    return fd;
 }
 
 // The plain file `nomSource` (of the folder `source`) copied as `nomCible`
 // of the folder `cible`, which it replaces only once the copy is complete:
-// a temporary file of that folder is filled, given the source's
-// permissions, and renamed into place. A folder of that name stays (the
-// rename refuses it), and nothing of the copy is left on failure.
+// a file without a name in that folder (else a temporary one) is filled,
+// given the source's permissions, then given the name, or when something
+// has it, a free name beside it, renamed into place. A folder of that name
+// stays (the rename refuses it), and nothing of the copy is left on failure.
 bool copierFichierDans(int source, const char* nomSource, int cible, const char* nomCible)
 {
     Descripteur entree(::openat(source, nomSource, O_RDONLY | O_CLOEXEC));
@@ -120,15 +138,33 @@ bool copierFichierDans(int source, const char* nomSource, int cible, const char*
     if (entree.fd < 0 || ::fstat(entree.fd, &st) != 0 || S_ISDIR(st.st_mode))
         return false;
     QByteArray temporaire;
-    Descripteur sortie(creerTemporaire(cible, temporaire));
+    Descripteur sortie(fichiers::ouvrirSansNom(cible, ".", 0600));
+    const bool sansNom = sortie.fd >= 0;
+    if (!sansNom)
+        sortie.fd = creerTemporaire(cible, temporaire);
     if (sortie.fd < 0)
         return false;
     bool ok = recopier(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
     ::fchmod(sortie.fd, st.st_mode & 0777);
+    if (sansNom && ok) {
+        if (fichiers::nommer(sortie.fd, cible, nomCible)) {
+            if (sortie.fermer())
+                return true;
+            ::unlinkat(cible, nomCible, 0);
+            return false;
+        }
+        ok = errno == EEXIST && essayerNoms(temporaire, [&](const QByteArray& n) {
+                 return fichiers::nommer(sortie.fd, cible, n.constData());
+             });
+        // A name tried and found taken is someone else's.
+        if (!ok)
+            temporaire.clear();
+    }
     ok = sortie.fermer() && ok;
     if (ok && ::renameat(cible, temporaire.constData(), cible, nomCible) == 0)
         return true;
-    ::unlinkat(cible, temporaire.constData(), 0);
+    if (!temporaire.isEmpty())
+        ::unlinkat(cible, temporaire.constData(), 0);
     return false;
 }
 

@@ -2,6 +2,8 @@
 // what it keeps when an entry cannot be copied.
 #include "common/arbrelocal.h"
 
+#include "platform/fs/descripteurs.h"
+#include "tests/support/limitetaille.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace
 {
@@ -152,6 +157,65 @@ TEST_F(ArbreLocal, OneFileReplacesItsTargetOnlyWhenComplete)
     // A file whose size says 0 is read to its end.
     EXPECT_TRUE(arbrelocal::copier("/proc/self/mounts", base + "/montages"));
     EXPECT_FALSE(readFile(base + "/montages").isEmpty());
+}
+
+// Files without a name, counted, or refused as a file system without them
+// refuses them, for the life of the object.
+struct SansNom {
+    static inline int appels = 0;
+    static inline bool refus = false;
+    int (*avant)(int, const char*, mode_t) = fichiers::ouvrirSansNom;
+    explicit SansNom(bool refuser)
+    {
+        appels = 0;
+        refus = refuser;
+        fichiers::ouvrirSansNom = [](int dossier, const char* chemin, mode_t m) {
+            ++appels;
+            if (refus) {
+                errno = EOPNOTSUPP;
+                return -1;
+            }
+            return ::openat(dossier, chemin, O_TMPFILE | O_WRONLY | O_CLOEXEC, m);
+        };
+    }
+    ~SansNom() { fichiers::ouvrirSansNom = avant; }
+};
+
+// Each file is written without a name and named once complete, or, where
+// the file system makes no such file, by a temporary name: either way the
+// same tree with the same permissions, a file at the target replaced, and
+// nothing left of a file that could not be written.
+TEST_F(ArbreLocal, EveryRoadCopiesWholeFilesAndLeavesNothingOfAFailedOne)
+{
+    for (const bool refus : {false, true}) {
+        SCOPED_TRACE(refus ? "temporary names" : "files without a name");
+        const QString cible = base + (refus ? "/cible-refus" : "/cible");
+        writeFile(cible + "/a.txt", "ancien, plus long");
+        chmodLocal(cible + "/a.txt", 0600);
+        SansNom sansnom(refus);
+        EXPECT_TRUE(arbrelocal::copier(src, cible));
+        EXPECT_GT(SansNom::appels, 0);
+        EXPECT_EQ(tout(cible), tout(src));
+        for (const char* f : {"/a.txt", "/.cache", "/vide.txt", "/sous/b.txt", "/sous/profond/c.sh"}) {
+            EXPECT_EQ(readFile(cible + f), readFile(src + f)) << f;
+            EXPECT_EQ(mode(cible + f), mode(src + f)) << f;
+        }
+
+        // A disk too full for the big file: the others arrive, it does not,
+        // and no temporary file stays.
+        const QString plein = cible + "-plein";
+        bool fait = true;
+        {
+            testenv::LimiteTaille limite(4096);
+            fait = arbrelocal::copier(src, plein);
+        }
+        EXPECT_FALSE(fait);
+        EXPECT_FALSE(QFileInfo::exists(plein + "/sous/b.txt"));
+        EXPECT_EQ(readFile(plein + "/sous/profond/c.sh"), "c");
+        QStringList attendu = tout(src);
+        attendu.removeAll("sous/b.txt");
+        EXPECT_EQ(tout(plein), attendu);
+    }
 }
 
 } // namespace

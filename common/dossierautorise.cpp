@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace Module1
 {
 
@@ -87,12 +89,22 @@ int16_t DossiersAutorises::verifier(std::string_view chemin)
 {
     if (blanc(chemin))
         return 0;
-    const QString propre = QDir::cleanPath(chemins::versLocal(chemin));
+    struct stat st {
+    };
+    chemins::Vu vu = chemins::Vu::inconnu;
+    const QString resolu = chemins::versLocal(chemin, st, vu);
+    const QString propre = QDir::cleanPath(resolu);
     const int barre = propre.lastIndexOf('/');
     const QString nom = barre < 0 ? QString() : propre.mid(barre + 1);
+    // What the resolution saw of the path answers whether it is a link.
+    const auto lien = [&] {
+        if (propre != resolu || vu == chemins::Vu::inconnu)
+            return QFileInfo(propre).isSymLink();
+        return vu == chemins::Vu::present && S_ISLNK(st.st_mode);
+    };
     // The name itself followed where it leads elsewhere: a link (even one
     // leading nowhere), "..", or a path that is a folder alone.
-    if (nom.isEmpty() || nom == "." || nom == ".." || QFileInfo(propre).isSymLink())
+    if (nom.isEmpty() || nom == "." || nom == ".." || lien())
         return juger(canonique(propre), maison, donnees, programme);
     const QString dossier = barre == 0 ? QString("/") : propre.left(barre);
     auto d = dossiers.constFind(dossier);

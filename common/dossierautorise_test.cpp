@@ -88,6 +88,16 @@ TEST(DossierAutorise, SystemFoldersTheHomeAndTheDataFolderAreRefused)
             EXPECT_EQ(lot.verifier(w(c.chemin)), c.attendu) << tour << " " << c.chemin.toStdString();
     EXPECT_EQ(lot.verifier(""), 0);
     EXPECT_EQ(lot.verifier("   "), 0);
+    // And within a batch of names, where free names are told without
+    // asking the disk: links and names that exist are still seen.
+    {
+        chemins::NomsEnLot noms;
+        DossiersAutorises dansLot;
+        for (int tour = 0; tour < 2; ++tour)
+            for (const Cas& c : cas)
+                EXPECT_EQ(dansLot.verifier(w(c.chemin)), c.attendu)
+                    << "batch " << tour << " " << c.chemin.toStdString();
+    }
 
     dossierdonnees = donneesavant;
     dossierprogramme = programmeavant;

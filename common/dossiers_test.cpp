@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 namespace
 {
 
@@ -203,6 +205,7 @@ TEST_F(CommonOperations, MissingSourceOrUnknownCodeDoNothing)
 TEST_F(CommonOperations, RenameRefusesToReplace)
 {
     writeFile(base + "/autre.txt", "a");
+    ASSERT_TRUE(QFile::link(base + "/nulle-part", base + "/lien"));
     struct Cas {
         QString ancien, nouveau;
         int32_t attendu;
@@ -211,14 +214,24 @@ TEST_F(CommonOperations, RenameRefusesToReplace)
         {"/fichier.txt", "/autre.txt", Module1::renommageexistant},
         {"/fichier.txt", "/AUTRE.TXT", Module1::renommageexistant}, // same name in another case
         {"/fichier.txt", "/src", Module1::renommageexistant},
+        {"/fichier.txt", "/lien", Module1::renommageexistant}, // a link leading nowhere
+        {"/fichier.txt", "/LIEN", Module1::renommageexistant},
         {"/absent.txt", "/x.txt", Module1::renommageintrouvable},
         {"/fichier.txt", "/absent/x.txt", Module1::renommagedossierabsent},
+        {"/fichier.txt", "/autre.txt/x.txt", Module1::renommagedossierabsent}, // a file, no folder
     };
-    for (const Cas& c : cas)
-        EXPECT_EQ(Module1::renommefichier(win(base + c.ancien), win(base + c.nouveau)), c.attendu)
-            << c.ancien.toStdString() << " -> " << c.nouveau.toStdString();
+    // Alone, then within a batch of names (as the finder renames many).
+    for (int tour = 0; tour < 2; ++tour) {
+        std::optional<chemins::NomsEnLot> lot;
+        if (tour == 1)
+            lot.emplace();
+        for (const Cas& c : cas)
+            EXPECT_EQ(Module1::renommefichier(win(base + c.ancien), win(base + c.nouveau)), c.attendu)
+                << tour << " " << c.ancien.toStdString() << " -> " << c.nouveau.toStdString();
+    }
     EXPECT_EQ(readFile(base + "/autre.txt"), "a");
     EXPECT_EQ(readFile(base + "/fichier.txt"), "f");
+    EXPECT_TRUE(QFileInfo(base + "/lien").isSymLink());
 }
 
 TEST_F(CommonOperations, RenameFilesFoldersAndCase)

@@ -20,11 +20,22 @@ namespace Module1
 
 // The Linux path of a Windows-style path whose last component is kept as
 // spelled (it may name something new): its folder resolved, then the name.
-static QString cheminTelQuel(std::string_view chemin)
+// `dossierVu` true when the resolution saw that the folder is one.
+static QString cheminTelQuel(std::string_view chemin, bool* dossierVu = nullptr)
 {
     const std::string nom = chemins::nomFichier(chemin);
     const std::string parent = chemins::dossierParent(chemin);
-    const QString dossier = parent.empty() ? QDir::currentPath() : chemins::versLocal(parent);
+    QString dossier;
+    if (parent.empty()) {
+        dossier = QDir::currentPath();
+    } else {
+        struct stat st {
+        };
+        chemins::Vu vu = chemins::Vu::inconnu;
+        dossier = chemins::versLocal(parent, st, vu);
+        if (dossierVu)
+            *dossierVu = vu == chemins::Vu::present && S_ISDIR(st.st_mode);
+    }
     return dossier + "/" + cp1252::toUnicode(nom);
 }
 
@@ -32,6 +43,14 @@ static bool existe(const QString& chemin)
 {
     const QFileInfo i(chemin);
     return i.exists() || i.isSymLink();
+}
+
+// The same of a path that versLocal gave, from what it saw where that tells.
+static bool existe(const QString& chemin, chemins::Vu vu)
+{
+    if (vu == chemins::Vu::inconnu)
+        return existe(chemin);
+    return vu == chemins::Vu::present;
 }
 
 // Two paths naming one entry (case-insensitive resolution may lead both there).
@@ -80,25 +99,44 @@ static int32_t renommerSansRemplacer(const QString& source, const QString& cible
 
 int32_t renommefichier(std::string_view ancien, std::string_view nouveau)
 {
+    QString source, cible;
+    return renommefichier(ancien, nouveau, source, cible);
+}
+
+int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QString& localAncien,
+                       QString& localNouveau)
+{
     if (cp1252::trim(ancien).empty())
         return renommageintrouvable;
     if (chemins::nomFichier(nouveau).empty())
         return renommagenominvalide;
-    const QString source = chemins::versLocal(ancien);
-    if (!existe(source))
+    struct stat st {
+    };
+    chemins::Vu vu = chemins::Vu::inconnu;
+    const QString source = chemins::versLocal(ancien, st, vu);
+    if (!existe(source, vu))
         return renommageintrouvable;
-    const QString cible = cheminTelQuel(nouveau);
-    if (!QFileInfo(QFileInfo(cible).absolutePath()).isDir())
+    bool dossierVu = false;
+    const QString cible = cheminTelQuel(nouveau, &dossierVu);
+    if (!dossierVu && !QFileInfo(QFileInfo(cible).absolutePath()).isDir())
         return renommagedossierabsent;
+    localAncien = source;
+    localNouveau = cible;
     if (cible == source)
         return 0;
     // Something else answers to the new name, maybe in another case.
-    const QString resolu = chemins::versLocal(nouveau);
-    if (existe(resolu) && !memeEntree(resolu, source))
+    const QString resolu = chemins::versLocal(nouveau, st, vu);
+    const bool resoluExiste = existe(resolu, vu);
+    if (resoluExiste && !memeEntree(resolu, source))
         return renommageexistant;
-    if (existe(cible) && !memeEntree(cible, source))
+    // Nothing at the new name as spelled when the resolution kept it so.
+    const bool cibleVue = cible == resolu && !resoluExiste;
+    if (!cibleVue && existe(cible) && !memeEntree(cible, source))
         return renommageexistant;
-    return renommerSansRemplacer(source, cible);
+    const int32_t code = renommerSansRemplacer(source, cible);
+    if (code != 0)
+        localAncien = localNouveau = QString();
+    return code;
 }
 
 // Where the source goes: inside the target when that is an existing folder,

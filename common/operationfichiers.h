@@ -2,6 +2,8 @@
 // Windows-style path.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +23,10 @@ inline constexpr int32_t renommageexistant = 183;    // something already has th
 // ("Data" to "data") is a rename of the same entry and is done. The new name
 // is created as spelled.
 int32_t renommefichier(std::string_view ancien, std::string_view nouveau);
+// The same, the Linux paths it took given when it is done (0): the old one
+// and the new one as made, for a batch of names to note.
+int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QString& localAncien,
+                       QString& localNouveau);
 
 // Codes of operationfichiers.
 inline constexpr int operationdeplacer = 1;

@@ -295,7 +295,7 @@ QString versTexte(std::string_view local)
     return QFile::decodeName(QByteArray(local.data(), static_cast<qsizetype>(local.size())));
 }
 
-QString resoudre(std::string_view w, struct stat* etat, bool* vu)
+QString resoudre(std::string_view w, struct stat* etat, Vu* vu)
 {
     if (w.empty())
         return {}; // no path at all, not the current folder
@@ -372,16 +372,36 @@ QString resoudre(std::string_view w, struct stat* etat, bool* vu)
     if (exact.empty())
         exact = "/";
 
+    // In a batch, a name of a folder resolved before whose names the batch
+    // holds: where none of them answers to it in any case, nothing has the
+    // path, and no call into the system is needed.
+    if (lot.ouverts > 0 && !debuts.empty() && debuts.back() > 0) {
+        const QByteArray dossier(exact.data(), static_cast<qsizetype>(debuts.back()));
+        const QByteArray nom(exact.data() + debuts.back() + 1,
+                             static_cast<qsizetype>(exact.size() - debuts.back() - 1));
+        if (const auto r = lot.resolus.find(dossier); r != lot.resolus.end() && !nom.contains('?')) {
+            const auto noms = lot.dossiers.find(r->second);
+            if (noms != lot.dossiers.end() && !noms->second.contains(QFile::decodeName(nom).toCaseFolded())) {
+                if (vu)
+                    *vu = Vu::absent;
+                const QByteArray chemin = joindreLocal(r->second, nom);
+                return versTexte(
+                    std::string_view(chemin.constData(), static_cast<std::size_t>(chemin.size())));
+            }
+        }
+    }
+
     // The whole path as spelled first: one call when every name is exact.
     struct stat st {
     };
     if (::lstat(exact.c_str(), &st) == 0) {
         if (vu) {
             *etat = st;
-            *vu = true;
+            *vu = Vu::present;
         }
         return versTexte(exact);
     }
+    const bool rienIci = errno == ENOENT;
     std::vector<QByteArray> comps;
     comps.reserve(debuts.size());
     for (std::size_t k = 0; k < debuts.size(); ++k) {
@@ -426,6 +446,9 @@ QString resoudre(std::string_view w, struct stat* etat, bool* vu)
         }
         chemin = joindreLocal(chemin, nom);
     }
+    // Every name kept as spelled: the path lstat found nothing at.
+    if (vu && rienIci && chemin == exactLocal)
+        *vu = Vu::absent;
     return versTexte(std::string_view(chemin.constData(), static_cast<std::size_t>(chemin.size())));
 }
 
@@ -472,9 +495,9 @@ QString versLocal(std::string_view cheminWindows)
     return resoudre(cheminWindows, nullptr, nullptr);
 }
 
-QString versLocal(std::string_view cheminWindows, struct stat& etat, bool& vu)
+QString versLocal(std::string_view cheminWindows, struct stat& etat, Vu& vu)
 {
-    vu = false;
+    vu = Vu::inconnu;
     return resoudre(cheminWindows, &etat, &vu);
 }
 

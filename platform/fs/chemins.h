@@ -22,9 +22,13 @@ namespace chemins
 // Windows-style path (Windows-1252) to the Linux path, resolved as above.
 // A relative path is taken from the current folder.
 QString versLocal(std::string_view cheminWindows);
-// The same, with what lstat said of the path found when it named a file as
-// spelled (`vu` true then; false when the path was resolved otherwise).
-QString versLocal(std::string_view cheminWindows, struct stat& etat, bool& vu);
+// What the resolution learnt of the path it gave: `present` when that path
+// named a file as spelled (`etat` then holds what lstat said of it),
+// `absent` when lstat found nothing there (no file, no link), `inconnu`
+// when the path was resolved otherwise.
+enum class Vu : unsigned char { inconnu, present, absent };
+// The same as versLocal, with what it learnt of the path in `vu`.
+QString versLocal(std::string_view cheminWindows, struct stat& etat, Vu& vu);
 
 // A batch of work on many names of the same folders. While one is alive on
 // a thread, a folder's names are read once, the first time a name in it

@@ -246,6 +246,70 @@ TEST(Chemins, ABatchFindsAFolderOnceAndAgainWhenANameAboveChanges)
     EXPECT_EQ(chemins::versLocal(a.win + "\\Media\\FILMS\\c.avi"), a.racine + "/Media/FILMS/c.avi");
 }
 
+// What the resolution says it saw of the path it gives: a name that exists
+// as spelled (with what lstat said), a path nothing has as spelled, or a
+// path found otherwise; within a batch, a name that none of its folder's
+// names answers to in any case is free without asking the disk, and a
+// name the batch notes as made is seen again.
+TEST(Chemins, TheResolutionTellsWhatItSawOfThePath)
+{
+    Arbre a;
+    const QString conf = a.racine + "/data/conf";
+    const std::string w = a.win + "\\data\\conf\\";
+    ASSERT_TRUE(QFile::link(conf + "/nulle-part", conf + "/mort.lnk"));
+    using chemins::Vu;
+    struct Cas {
+        std::string windows;
+        QString local;
+        Vu vu;
+        bool lien; // lstat said a link
+    };
+    const Cas hors[] = {
+        {w + "lang.dat", conf + "/lang.dat", Vu::present, false},
+        {w + "LANG.DAT", conf + "/lang.dat", Vu::inconnu, false},
+        {w + "absent.txt", conf + "/absent.txt", Vu::absent, false},
+        {w + "mort.lnk", conf + "/mort.lnk", Vu::present, true},
+        {w + "MORT.LNK", conf + "/mort.lnk", Vu::inconnu, false},
+        {w + "nul\\x.txt", conf + "/nul/x.txt", Vu::absent, false},
+        {w + "lang.dat\\x", conf + "/lang.dat/x", Vu::inconnu, false}, // not a folder
+        {a.win + "\\DATA\\conf\\absent.txt", conf + "/absent.txt", Vu::inconnu, false},
+    };
+    const auto verifier = [](const Cas& c, const char* quand) {
+        struct stat st {
+        };
+        Vu vu = Vu::inconnu;
+        EXPECT_EQ(chemins::versLocal(c.windows, st, vu), c.local) << quand << " " << c.windows;
+        EXPECT_EQ(vu, c.vu) << quand << " " << c.windows;
+        if (vu == Vu::present) {
+            EXPECT_EQ(S_ISLNK(st.st_mode), c.lien) << quand << " " << c.windows;
+        }
+    };
+    for (const Cas& c : hors)
+        verifier(c, "outside");
+
+    chemins::NomsEnLot lot;
+    // The folder found once and its names read (a name in another case).
+    EXPECT_EQ(chemins::versLocal(w + "Lang.Dat"), conf + "/lang.dat");
+    testenv::writeFile(conf + "/Note.txt", "n");
+    chemins::NomsEnLot::noterCree(conf + "/Note.txt");
+    EXPECT_EQ(chemins::versLocal(w + "Lang.Dat"), conf + "/lang.dat");
+    const Cas dans[] = {
+        {w + "lang.dat", conf + "/lang.dat", Vu::present, false},
+        {w + "LANG.DAT", conf + "/lang.dat", Vu::inconnu, false},
+        {w + "absent.txt", conf + "/absent.txt", Vu::absent, false},
+        {w + "mort.lnk", conf + "/mort.lnk", Vu::present, true},
+        {w + "MORT.LNK", conf + "/mort.lnk", Vu::inconnu, false},
+        {w + "Note.txt", conf + "/Note.txt", Vu::present, false},
+        {w + "NOTE.TXT", conf + "/Note.txt", Vu::inconnu, false},
+        {w + "Autre?.txt", conf + "/Autre?.txt", Vu::absent, false},
+        {a.win + "\\DATA\\conf\\lang.DAT", conf + "/lang.dat", Vu::inconnu, false},
+        {a.win + "\\DATA\\conf\\absent.txt", conf + "/absent.txt", Vu::absent,
+         false}, // its folder found before
+    };
+    for (const Cas& c : dans)
+        verifier(c, "batch");
+}
+
 // ".." stops at a drive's root: a mounted volume's paths never lead out of
 // it, however many levels they climb.
 TEST(Chemins, DotDotNeverClimbsAboveADrivesRoot)

@@ -1,6 +1,7 @@
 #pragma once
 // Open files of the system by their descriptors: one that closes itself,
-// whole writes and the copy of what is left of one file into another.
+// whole writes, the copy of what is left of one file into another, and
+// files made without a name, named once they are complete.
 #include <sys/types.h>
 
 #include <utility>
@@ -25,5 +26,18 @@ bool toutEcrire(int fd, const char* octets, ssize_t n);
 // What is left of `de`, from where it stands to its end, written to `vers`
 // through a buffer; false on an error of either.
 bool recopierReste(int de, int vers);
+
+// A new file without a name in a folder (`chemin` of the folder `dossier`,
+// as openat takes them), open for writing with `mode` (less the umask);
+// nothing else can open it until `nommer` gives it a name, and it goes
+// away if it never gets one. -1 where that cannot be done (a file system
+// that makes no such file, /proc not there to name it by), for the caller
+// to take its road by a temporary name. Tests put their own in its place.
+extern int (*ouvrirSansNom)(int dossier, const char* chemin, mode_t mode);
+
+// The file `fd` from ouvrirSansNom named `nom` of the folder `dossier`;
+// false (errno EEXIST) when something already has that name, which stays
+// as it is.
+bool nommer(int fd, int dossier, const char* nom);
 
 } // namespace fichiers

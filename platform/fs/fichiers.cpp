@@ -44,13 +44,16 @@ bool statLocal(const QByteArray& chemin, struct stat& st)
 }
 
 // What stat says of the file a path names, its local path in `l`: one call
-// into the system when the path names a file as spelled, and no link.
+// into the system when the path names a file as spelled, and no link, or
+// when nothing has the path as spelled.
 bool statChemin(std::string_view chemin, QByteArray& l, struct stat& st)
 {
-    bool vu = false;
+    chemins::Vu vu = chemins::Vu::inconnu;
     l = QFile::encodeName(chemins::versLocal(chemin, st, vu));
-    if (vu && !S_ISLNK(st.st_mode))
+    if (vu == chemins::Vu::present && !S_ISLNK(st.st_mode))
         return true;
+    if (vu == chemins::Vu::absent)
+        return false;
     return statLocal(l, st);
 }
 
@@ -162,11 +165,12 @@ template <typename Remplir> bool remplacer(std::string_view chemin, Remplir remp
 {
     struct stat st {
     };
-    bool vu = false;
+    chemins::Vu vu = chemins::Vu::inconnu;
     const QString cible = chemins::versLocal(chemin, st, vu);
     if (cible.isEmpty())
         return false;
-    if (const std::optional<bool> fait = remplacerDirect(cible, vu ? &st : nullptr, remplir))
+    if (const std::optional<bool> fait =
+            remplacerDirect(cible, vu == chemins::Vu::present ? &st : nullptr, remplir))
         return *fait;
     QSaveFile f(cible);
     if (!f.open(QIODevice::WriteOnly))

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 namespace fichiers
@@ -61,6 +62,35 @@ bool recopierReste(int de, int vers)
 namespace
 {
 
+int ouvrirSansNomSysteme(int dossier, const char* chemin, mode_t mode)
+{
+    // Such a file is named through /proc; asked once whether it is there.
+    static const bool proc = [] {
+        struct stat st {
+        };
+        return ::stat("/proc/self/fd", &st) == 0;
+    }();
+    if (!proc) {
+        errno = ENOENT;
+        return -1;
+    }
+    return ::openat(dossier, chemin, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+} // namespace
+
+int (*ouvrirSansNom)(int dossier, const char* chemin, mode_t mode) = ouvrirSansNomSysteme;
+
+bool nommer(int fd, int dossier, const char* nom)
+{
+    char lien[32];
+    std::snprintf(lien, sizeof lien, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, lien, dossier, nom, AT_SYMLINK_FOLLOW) == 0;
+}
+
+namespace
+{
+
 bool differee = false;
 
 QByteArray local(std::string_view chemin)
@@ -98,17 +128,42 @@ bool synchroniser(std::string_view dossier)
 
 bool copierSansAttendre(std::string_view source, std::string_view cible)
 {
-    const QByteArray de = local(source), vers = local(cible);
+    struct stat st {
+    };
+    chemins::Vu vu = chemins::Vu::inconnu;
+    const QByteArray de = local(source), vers = QFile::encodeName(chemins::versLocal(cible, st, vu));
     if (de.isEmpty() || vers.isEmpty())
         return false;
     Descripteur entree(::open(de.constData(), O_RDONLY | O_CLOEXEC));
     if (entree.fd < 0)
         return false;
-    struct stat st {
-    };
-    const bool existait = ::stat(vers.constData(), &st) == 0;
+    bool existait = vu == chemins::Vu::present;
+    bool personne = vu == chemins::Vu::absent;
+    if (vu == chemins::Vu::inconnu) {
+        existait = ::lstat(vers.constData(), &st) == 0;
+        personne = !existait && errno == ENOENT;
+    }
+    // A link is replaced by the copy, which takes the permissions of the
+    // file it leads to; one that leads nowhere is replaced as it is.
+    if (existait && S_ISLNK(st.st_mode))
+        existait = ::stat(vers.constData(), &st) == 0;
     if (existait && !S_ISREG(st.st_mode))
         return false;
+    if (personne) {
+        // Nothing has the name: the copy gets it once complete, unless
+        // something took it meanwhile, which is then left as it is.
+        const qsizetype barre = vers.lastIndexOf('/');
+        const QByteArray dossier = barre <= 0 ? QByteArray("/") : vers.left(barre);
+        Descripteur sortie(ouvrirSansNom(AT_FDCWD, dossier.constData(), 0666));
+        if (sortie.fd >= 0) {
+            if (!recopierReste(entree.fd, sortie.fd) || !nommer(sortie.fd, AT_FDCWD, vers.constData()))
+                return false;
+            if (sortie.fermer())
+                return true;
+            ::unlink(vers.constData());
+            return false;
+        }
+    }
     const QByteArray temporaire = nomTemporaire(vers);
     Descripteur sortie(::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (sortie.fd < 0)

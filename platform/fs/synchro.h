@@ -17,8 +17,11 @@ void definirSynchroDifferee(bool v);
 // is on the disk. False when that cannot be done.
 bool synchroniser(std::string_view dossier);
 
-// The copy that `copier` makes inside a batch: plain writes into a new file
-// beside the target, renamed over it; the target keeps its permissions.
+// The copy that `copier` makes inside a batch: where nothing has the
+// target's name, plain writes into a file without a name, given that name
+// once complete (a name taken meanwhile is left as it is: false); else, or
+// where the file system makes no file without a name, into a new file
+// beside the target, renamed over it, the target keeping its permissions.
 bool copierSansAttendre(std::string_view source, std::string_view cible);
 
 } // namespace fichiers

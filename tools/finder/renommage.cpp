@@ -90,13 +90,13 @@ int renommerlot(std::vector<std::string>& chemins, const std::vector<std::string
         const std::string cible = chemins[i].substr(0, barre == std::string::npos ? 0 : barre + 1) + nom;
         if (cible == chemins[i])
             continue;
-        const QString ancien = chemins::versLocal(chemins[i]);
-        if (!nomvalide(nom) || renommefichier(chemins[i], cible) != 0) {
+        QString ancien, nouveau;
+        if (!nomvalide(nom) || renommefichier(chemins[i], cible, ancien, nouveau) != 0) {
             ++ignores;
             continue;
         }
         chemins::NomsEnLot::noterRetire(ancien);
-        chemins::NomsEnLot::noterCree(chemins::versLocal(cible));
+        chemins::NomsEnLot::noterCree(nouveau);
         chemins[i] = cible;
     }
     return ignores;
