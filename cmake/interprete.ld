@@ -390,6 +390,13 @@ SECTIONS
     *(pile_litterales)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* ENDLOOP D of one comparison (vexo_enonces.cpp, finboucleDcompare),
+     after them, ending at the same offset within its page likewise. */
+  vexo.finboucle_comparee ALIGN(0x80) :
+  {
+    *(vexo.finboucle_comparee)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
