@@ -234,9 +234,10 @@ TEST_F(Comparaisons, VariableQuiNestPasUnNombre)
 // ENDLOOP D of one comparison of a plain operand with a literal, in loops
 // that the run loop runs statement by statement: each comparison, the
 // literal on either side, either flag, the value compared NaN or infinite,
-// a local of a block, an EXITLOOP before it, and the variable compared
-// holding no number (given another kind before the run). The shapes of two numbers, or of a comparison of two
-// worked-out sides, keep the other roads.
+// a local of a block, an EXITLOOP or an element read before it, and the
+// variable compared holding no number (given another kind before the run).
+// The shapes of two numbers, or of a comparison of two worked-out sides,
+// keep the other roads.
 TEST_F(Comparaisons, FinDUneComparaison)
 {
     const std::string comparaisons[] = {"=", "<>", "<", ">", "<=", ">="};
@@ -257,6 +258,9 @@ TEST_F(Comparaisons, FinDUneComparaison)
                                c + " 2.5)\n",
                            1});
     }
+    // An element of a number table or of a text table read last before it.
+    cas.push_back({"TABLE(A, t, 9)\nk = 0\nLOOP(D)\nk = k + 1\nc = t[k]\nENDLOOP(D, 1, k < 5)\n", 1});
+    cas.push_back({"TABLE(A, n$, 9)\nk = 0\nLOOP(D)\nk = k + 1\na$(X, n$[k])\nENDLOOP(D, 0, k >= 5)\n", 1});
     cas.push_back({"CALL(A, 20, 1, 0)\n", 0});
     cas.push_back({"k = 0\nLOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 5, k > 0)\n", 0});
     cas.push_back({"k = 0\nLOOP(D)\nk = k + 1\nENDLOOP(D, 0, k + 1 < k * 2)\n", 0});
