@@ -397,6 +397,13 @@ SECTIONS
     *(vexo.finboucle_comparee)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK J of a literal mode below 1 and a variable position and place
+     (stackcomptes.cpp, lirenombrepilelue), after them, likewise. */
+  pile_lues ALIGN(0x80) :
+  {
+    *(pile_lues)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 

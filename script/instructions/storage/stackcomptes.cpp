@@ -76,7 +76,9 @@ using stockage::apreslu;
 }
 
 // J: the number at the position (taken out in mode 1) into the place, a
-// numeric variable or local, as rendrenombre writes it.
+// numeric variable or local, as rendrenombre writes it; `lu`: of a mode
+// known to leave it, the number only read.
+template <bool lu = false>
 [[gnu::always_inline]] inline bool lirenombre(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
@@ -100,7 +102,7 @@ using stockage::apreslu;
         const auto k = static_cast<std::size_t>(borner(b, 0, p.nbnombres));
         v = l[k];
         // numero(a, 0, 1) == 1 of a truncated number (NaN: no).
-        if (a >= 1.0) {
+        if (!lu && a >= 1.0) {
             // The top slot goes (k may be 0 below a single item), or the
             // items above k move down one slot.
             if (compte != 1 && k != compte)
@@ -414,7 +416,8 @@ VEXO_PILE_VIDAGE bool lettreFverifiee(const Forme& f, const Enonce& e, const Ope
     return o[0].tag == tagnombre && o[1].tag == tagvariable;
 }
 
-VEXO_PILE_LITTERALES bool lirenombrepilecommune(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline]] VEXO_PILE_LITTERALES bool lirenombrepilecommune(const Forme& f, const Enonce& e,
+                                                                  const Operande* o)
 {
     if (commune(o) && o[2].tag == tagvariable) [[likely]]
         return lirenombre(f, e, o);
@@ -428,13 +431,25 @@ VEXO_PILE_LITTERALES bool ecrirenombrepilecommune(const Forme& f, const Enonce& 
     return ecrirenombrepile(f, e, o);
 }
 
+// J of that shape whose literal mode leaves the number in place (below 1:
+// its truncation is at least 1 just when it is), which only reads it: no
+// register kept for the moves of the items that taking it out makes, left
+// to the routines above. (In a section of its own laid after all the
+// others.)
+[[gnu::section("pile_lues")]] bool lirenombrepilelue(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (commune(o) && o[2].tag == tagvariable && !(o[0].valeur >= 1.0)) [[likely]]
+        return lirenombre<true>(f, e, o);
+    return lirenombrepilecommune(f, e, o);
+}
+
 } // namespace
 
 VEXO_INSTALLATION void installerlettrescomptespile()
 {
     const uint8_t code = octetinstr(Instr::STACK);
     if (const int i = lettredecodee(code, 'J'); i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lirenombrepilecommune;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lirenombrepilelue;
     if (const int i = lettredecodee(code, 'K'); i >= 0)
         lettresdecodees[static_cast<std::size_t>(i)].verifiee = ecrirenombrepilecommune;
     installerlettredirecte(Instr::STACK, {execstack, 'L', "n", 1, 1, lettreLdecodee}, lettreLdirecte,
