@@ -397,11 +397,12 @@ SECTIONS
     *(vexo.finboucle_comparee)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* STACK J of a literal mode below 1 and a variable position and place
-     (stackcomptes.cpp, lirenombrepilelue), after them, likewise. */
-  pile_lues ALIGN(0x80) :
+  /* STACK J and K of a literal mode below 1 and a variable position, J's
+     place a variable and K's value a literal (stackcomptes.cpp,
+     VEXO_PILE_EN_PLACE), after them, likewise. */
+  pile_en_place ALIGN(0x80) :
   {
-    *(pile_lues)
+    *(pile_en_place)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
 }
