@@ -388,10 +388,17 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* STACK J and K of a literal mode and a variable position
-     (stackcomptes.cpp, VEXO_PILE_LITTERALES), after them, likewise. */
+     (stackcomptes.cpp, VEXO_PILE_LITTERALES), after them, likewise; then,
+     in the room their page leaves (a section of a page of its own moved
+     all the data after the code by 4 KB): ENDLOOP D of one comparison
+     (vexo_enonces.cpp, finboucleDcompare); STACK J and K of a literal mode
+     below 1 and a variable position, J's place a variable and K's value a
+     literal (stackcomptes.cpp, VEXO_PILE_EN_PLACE). */
   pile_litterales ALIGN(0x80) :
   {
     *(pile_litterales)
+    *(vexo.finboucle_comparee)
+    *(pile_en_place)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The CALL B of fixed numbers of the blocks run whole

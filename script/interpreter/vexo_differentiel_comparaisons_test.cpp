@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "script/interpreter/essaisregards.h"
+#include "script/interpreter/vexo_finboucled.h"
 
 namespace
 {
@@ -28,6 +29,18 @@ std::pair<int, int> finsD()
         if (e.sorte == Vexo::Sorte::endloopD)
             ++(e.aux != 0 ? n.first : n.second);
     }
+    return n;
+}
+
+// The ENDLOOP D statements of script 10 of one comparison of a plain
+// operand with a literal (finDcompare).
+int finsDcomparees()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    int n = 0;
+    for (const Vexo::Enonce& e : f ? f->enonces : std::vector<Vexo::Enonce>{})
+        n += e.sorte == Vexo::Sorte::endloopD && e.aux == Vexo::rapide::finDcompare ? 1 : 0;
     return n;
 }
 
@@ -215,6 +228,61 @@ TEST_F(Comparaisons, VariableQuiNestPasUnNombre)
                 << static_cast<int>(genre) << principal;
             EXPECT_EQ(compile, 0);
         }
+    }
+}
+
+// ENDLOOP D of one comparison of a plain operand with a literal, in loops
+// that the run loop runs statement by statement: each comparison, the
+// literal on either side, either flag, the value compared NaN or infinite,
+// a local of a block, an EXITLOOP or an element read before it, and the
+// variable compared holding no number (given another kind before the run).
+// The shapes of two numbers, or of a comparison of two worked-out sides,
+// keep the other roads.
+TEST_F(Comparaisons, FinDUneComparaison)
+{
+    const std::string comparaisons[] = {"=", "<>", "<", ">", "<=", ">="};
+    struct Cas {
+        std::string source;
+        int comparees; // the ENDLOOP D of that shape
+    };
+    std::vector<Cas> cas;
+    for (int k = 0; k < 6; ++k) {
+        const std::string c = comparaisons[k], drapeau = std::to_string(k % 2);
+        cas.push_back(
+            {"k = 0\nLOOP(D)\nk = k + 1\nc = c + k\nENDLOOP(D, " + drapeau + ", k " + c + " 5)\n", 1});
+        cas.push_back({"k = 0\nLOOP(D)\nk = k + 1\nENDLOOP(D, " + drapeau + ", 5 " + c + " k)\nc = k\n", 0});
+        for (const char* x : {"0 / 0", "1 / 0", "-1 / 0", "2.5"})
+            cas.push_back({std::string("x = ") + x +
+                               "\nLOOP(D)\nc = c + 1\nIF(C, c > 3)\nEXITLOOP(A)\n"
+                               "ENDIF(A)\nENDLOOP(D, 1, x " +
+                               c + " 2.5)\n",
+                           1});
+    }
+    // An element of a number table or of a text table read last before it.
+    cas.push_back({"TABLE(A, t, 9)\nk = 0\nLOOP(D)\nk = k + 1\nc = t[k]\nENDLOOP(D, 1, k < 5)\n", 1});
+    cas.push_back({"TABLE(A, n$, 9)\nk = 0\nLOOP(D)\nk = k + 1\na$(X, n$[k])\nENDLOOP(D, 0, k >= 5)\n", 1});
+    cas.push_back({"CALL(A, 20, 1, 0)\n", 0});
+    cas.push_back({"k = 0\nLOOP(D)\nk = k + 1\nENDLOOP(D, 1, k < 5, k > 0)\n", 0});
+    cas.push_back({"k = 0\nLOOP(D)\nk = k + 1\nENDLOOP(D, 0, k + 1 < k * 2)\n", 0});
+    const std::string bloc =
+        "SUBROUTINE(1)\nLOOP(D)\nV1 = V1 + 1\nENDLOOP(D, 0, V1 < 4)\nc = V1\nENDSUB(A)\n";
+    for (const Cas& l : cas) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({l.source, bloc}, compile), "") << l.source;
+        EXPECT_EQ(compile, 0) << l.source;
+        EXPECT_EQ(finsDcomparees(), l.comparees) << l.source;
+    }
+    // w read first by the ENDLOOP, of each kind.
+    for (const uint8_t genre : {5, 8, 9, 3}) {
+        int compile = -1;
+        EXPECT_EQ(
+            deuxchemins(
+                {"LOOP(D)\nc = c + 1\nIF(C, c > 3)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(D, 1, w < 3)\n", bloc},
+                compile,
+                [&] { Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre); }),
+            "")
+            << static_cast<int>(genre);
+        EXPECT_EQ(compile, 0);
     }
 }
 

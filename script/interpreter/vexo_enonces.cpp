@@ -586,6 +586,30 @@ inline void finirboucleD(bool tenu)
     finirboucleD(e.aux == finDtous ? chacun : un);
     return true;
 }
+
+// ENDLOOP D of the shape finDcompare, as finboucleDsimple runs it: its one
+// comparison tested, then what it leaves of the decoder's variables. (In a
+// section of its own that the link script lays after all the
+// interpreter's code: nothing else moves.)
+[[gnu::noinline, gnu::section("vexo.finboucle_comparee")]] bool finboucleDcompare(const Forme& f,
+                                                                                  const Enonce& e)
+{
+    const Operande& p = f.operandes[e.premier + 1];
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int r = tientcomparaison(c, x.comparaison, m, base);
+    if (r < 0)
+        return false;
+    int32_t adr = adrdest;
+    if (c->sorte != Calcul::nombre)
+        adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+    apresnombres(f, p, base, r, adr, true);
+    ptrinstr = e.suivant;
+    finirboucleD(r != 0);
+    return true;
+}
 } // namespace
 
 int32_t formefinD(const Forme& f, const Enonce& e)
@@ -604,6 +628,9 @@ int32_t formefinD(const Forme& f, const Enonce& e)
         if (x.comparaison == 0 && x.cotes == 0)
             return 0;
     }
+    if (e.nops == 2 && o[1].tag == tagexpression &&
+        f.expressions[static_cast<std::size_t>(o[1].adresse)].comparaison != 0)
+        return finDcompare;
     return borner(tronquer(o[0].valeur), 0, 1) == 1 ? finDtous : finDun;
 }
 
@@ -638,7 +665,9 @@ namespace
 // Corps in Enonce::aux.)
 bool finboucleD(const Forme& f, const Enonce& e)
 {
-    return e.sorte == Sorte::endloopD && e.aux != 0 ? finboucleDsimple(f, e) : finboucleDgeneral(f, e);
+    if (e.sorte != Sorte::endloopD || e.aux == 0)
+        return finboucleDgeneral(f, e);
+    return e.aux == finDcompare ? finboucleDcompare(f, e) : finboucleDsimple(f, e);
 }
 
 // MARKER A or B met in the flow: its operand is read, nothing more.

@@ -13,6 +13,9 @@ namespace Vexo::rapide
 // (flag 0), or while every one does (flag 1); 0 for any other ENDLOOP D.
 inline constexpr int32_t finDun = 1;
 inline constexpr int32_t finDtous = 2;
+// (of either flag, one number that is a comparison of a plain operand with
+// a literal: while it holds)
+inline constexpr int32_t finDcompare = 3;
 
 // The shape of the ENDLOOP D e (its Enonce::aux while it is of the kind
 // Sorte::endloopD: one that closes a loop the passes run keeps there the

@@ -76,7 +76,9 @@ using stockage::apreslu;
 }
 
 // J: the number at the position (taken out in mode 1) into the place, a
-// numeric variable or local, as rendrenombre writes it.
+// numeric variable or local, as rendrenombre writes it; `lu`: of a mode
+// known to leave it, the number only read.
+template <bool lu = false>
 [[gnu::always_inline]] inline bool lirenombre(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
@@ -100,7 +102,7 @@ using stockage::apreslu;
         const auto k = static_cast<std::size_t>(borner(b, 0, p.nbnombres));
         v = l[k];
         // numero(a, 0, 1) == 1 of a truncated number (NaN: no).
-        if (a >= 1.0) {
+        if (!lu && a >= 1.0) {
             // The top slot goes (k may be 0 below a single item), or the
             // items above k move down one slot.
             if (compte != 1 && k != compte)
@@ -156,8 +158,10 @@ using stockage::apreslu;
     return true;
 }
 
-// Its steps, for the routine of its commonest shape below (the same as
-// ecrirenombrepile's, kept apart so that its code stays as it is).
+// Its steps, for the routines of its commonest shape below (the same as
+// ecrirenombrepile's, kept apart so that its code stays as it is); `pose`:
+// of a mode known to be no insertion, the number only written.
+template <bool pose = false>
 [[gnu::always_inline]] inline bool ecrirenombre(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
@@ -167,7 +171,7 @@ using stockage::apreslu;
     if (!deux(f, o, m, base, a, b, expression)) [[unlikely]]
         return false;
     Pile& p = piles[0];
-    const bool insertion = a >= 1.0;
+    const bool insertion = !pose && a >= 1.0;
     if (insertion && p.nbnombres >= capacitepiles) [[unlikely]]
         return false;
     // The value worked out before anything is written (that changes nothing).
@@ -414,18 +418,41 @@ VEXO_PILE_VIDAGE bool lettreFverifiee(const Forme& f, const Enonce& e, const Ope
     return o[0].tag == tagnombre && o[1].tag == tagvariable;
 }
 
-VEXO_PILE_LITTERALES bool lirenombrepilecommune(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline]] VEXO_PILE_LITTERALES bool lirenombrepilecommune(const Forme& f, const Enonce& e,
+                                                                  const Operande* o)
 {
     if (commune(o) && o[2].tag == tagvariable) [[likely]]
         return lirenombre(f, e, o);
     return lirenombrepile(f, e, o);
 }
 
-VEXO_PILE_LITTERALES bool ecrirenombrepilecommune(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::noinline]] VEXO_PILE_LITTERALES bool ecrirenombrepilecommune(const Forme& f, const Enonce& e,
+                                                                    const Operande* o)
 {
     if (commune(o) && o[2].tag == tagnombre) [[likely]]
         return ecrirenombre(f, e, o);
     return ecrirenombrepile(f, e, o);
+}
+
+// J and K of those shapes whose literal mode leaves the items in place
+// (below 1: its truncation is at least 1 just when it is), which only read
+// or write the number: no register kept for the moves of the items that
+// taking one out or inserting one makes, left to the routines above. (In a
+// section of their own laid after all the others.)
+#define VEXO_PILE_EN_PLACE [[gnu::section("pile_en_place")]]
+
+VEXO_PILE_EN_PLACE bool lirenombrepilelue(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (commune(o) && o[2].tag == tagvariable && !(o[0].valeur >= 1.0)) [[likely]]
+        return lirenombre<true>(f, e, o);
+    return lirenombrepilecommune(f, e, o);
+}
+
+VEXO_PILE_EN_PLACE bool ecrirenombrepileposee(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (commune(o) && o[2].tag == tagnombre && !(o[0].valeur >= 1.0)) [[likely]]
+        return ecrirenombre<true>(f, e, o);
+    return ecrirenombrepilecommune(f, e, o);
 }
 
 } // namespace
@@ -434,9 +461,9 @@ VEXO_INSTALLATION void installerlettrescomptespile()
 {
     const uint8_t code = octetinstr(Instr::STACK);
     if (const int i = lettredecodee(code, 'J'); i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lirenombrepilecommune;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = lirenombrepilelue;
     if (const int i = lettredecodee(code, 'K'); i >= 0)
-        lettresdecodees[static_cast<std::size_t>(i)].verifiee = ecrirenombrepilecommune;
+        lettresdecodees[static_cast<std::size_t>(i)].verifiee = ecrirenombrepileposee;
     installerlettredirecte(Instr::STACK, {execstack, 'L', "n", 1, 1, lettreLdecodee}, lettreLdirecte,
                            lettreLverifiee);
     installerlettredirecte(Instr::STACK, {execstack, 'R', "n", 1, 1, lettreRdecodee}, lettreRdirecte,
