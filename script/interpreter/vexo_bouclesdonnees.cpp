@@ -3,7 +3,7 @@
 // the loop's statements are run one after the other by one routine from
 // its first one, each as the run loop runs it, K and L of their commonest
 // shape read here as their verified routines read them
-// (script/instructions/storage/tableslitterales.h), each ENDLOOP A back to
+// (script/interpreter/vexo_tableslitterales.h), each ENDLOOP A back to
 // the first statement made here. (Compiled without cold parts and jump
 // tables, its code in a section of its own that the link script lays
 // after all the interpreter's code, the page offset of what follows kept:
@@ -16,7 +16,7 @@
 // where it is only read once set: its reading answered 1.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include "script/instructions/storage/tableslitterales.h"
+#include "script/interpreter/vexo_tableslitterales.h"
 #pragma GCC diagnostic pop
 #include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_blocappel.h"

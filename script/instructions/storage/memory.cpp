@@ -17,10 +17,10 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichierzone.h"
-#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo

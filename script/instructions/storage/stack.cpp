@@ -10,10 +10,10 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichierpile.h"
-#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo

@@ -19,8 +19,8 @@
 #include <cmath>
 #include <string>
 
-#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_PILE_COMPTES [[gnu::section("pile_comptes")]]

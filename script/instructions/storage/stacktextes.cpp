@@ -19,8 +19,8 @@
 #include <string_view>
 #include <utility>
 
-#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_PILE_TEXTES [[gnu::section("pile_textes")]]

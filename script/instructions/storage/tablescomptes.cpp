@@ -10,10 +10,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/stockage.h"
-#include "script/instructions/storage/tableslitterales.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_tableslitterales.h"
 
 namespace Vexo
 {

@@ -13,9 +13,9 @@
 #include "script/instructions/outils.h"
 #include "script/instructions/storage/fichiercasiers.h"
 #include "script/instructions/storage/fichiertablevar.h"
-#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
 
 namespace Vexo

@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "platform/text/cp1252.h"
-#include "script/instructions/storage/lecturesverifiees.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_CASIERS_REPRIS [[gnu::section("casiers_repris")]]

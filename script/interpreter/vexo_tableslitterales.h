@@ -1,7 +1,8 @@
 // DATATABLES K and L of numbers of their commonest shape, a table and a
 // list that are whole literals (`DATATABLES(L, 1, 0, j + 1, b)`), read and
-// written by the verified routines (tablescomptes.cpp) and by the passes of
-// the loops that hold them (script/interpreter/vexo_bouclesdonnees.cpp).
+// written by the verified routines (script/instructions/storage/
+// tablescomptes.cpp) and by the passes of the loops that hold them
+// (vexo_bouclesdonnees.cpp).
 #pragma once
 
 #include <cmath>
@@ -10,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "script/instructions/storage/lecturesverifiees.h"
-#include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_tablesdonnees.h"
 
 namespace Vexo::stockage
 {
