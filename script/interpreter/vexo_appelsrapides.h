@@ -298,7 +298,8 @@ enum class OpFixe : uint8_t { prendre, plus, moins, fois, divise, reste };
 // appended, for another shape, one that the evaluator's other roads take
 // (a chain, a short shape), one that calls a function that acts, or when
 // its arrays would make more than tableauxfixes.
-bool fixercalcul(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& premier, int32_t& nombre);
+bool fixercalcul(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& premier,
+                 int32_t& nombre);
 // That of the shape appelplat, through bloc (vexo_rappels.cpp): the named
 // variables' kinds checked before anything is written (-1, nothing
 // changed, when one holds no number), then each number into its local as

@@ -855,7 +855,8 @@ fixercalcul(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& 
     };
     const auto ajouter = [&](PasCourt u, const PasCourt& v, OpFixe op) {
         u.type = static_cast<uint8_t>(op);
-        if (static_cast<Fixe>(u.sorte) == Fixe::elementlocale || static_cast<Fixe>(u.sorte) == Fixe::elementvariable) {
+        if (static_cast<Fixe>(u.sorte) == Fixe::elementlocale ||
+            static_cast<Fixe>(u.sorte) == Fixe::elementvariable) {
             indice = s.size();
             element = true;
         }
@@ -897,8 +898,9 @@ fixercalcul(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& 
             if (!attente)
                 return false;
             attente = false;
-            ajouter(a, b, static_cast<OpFixe>(static_cast<int>(OpFixe::plus) + static_cast<int>(p.sorte) -
-                                              static_cast<int>(Calcul::plus)));
+            ajouter(a, b,
+                    static_cast<OpFixe>(static_cast<int>(OpFixe::plus) + static_cast<int>(p.sorte) -
+                                        static_cast<int>(Calcul::plus)));
             break;
         case Calcul::restenombre:
             if (attente || s.empty())

@@ -1115,8 +1115,9 @@ ecritures : {
     const Enonce* const fin = e + q->premiertest;
     // (Of plain writes into the arrays the block holds, by its own road
     // while the watch falls on none of them and no filter changes them.)
-    if (q->apres != aucunenonce && (modefiltre | troncature) == 0 && avantveille(c, static_cast<uint32_t>(q->premiertest)) &&
-        ecrirefixe(f, *e, q, base, tenues)) [[likely]] {
+    if (q->apres != aucunenonce && (modefiltre | troncature) == 0 &&
+        avantveille(c, static_cast<uint32_t>(q->premiertest)) && ecrirefixe(f, *e, q, base, tenues))
+        [[likely]] {
         compte = c + static_cast<uint32_t>(q->premiertest) - 1;
         e = fin;
         VEXO_ENTIER_ALLER(e->sorte);
@@ -1132,7 +1133,8 @@ ecritures : {
 }
 calculee : {
     // (Of fixed operations: its step tells.)
-    if (const EtapeBloc& q = etapes[e - enonces]; q.op == calculfixe && e->sorte == Sorte::affectationcalculee) {
+    if (const EtapeBloc& q = etapes[e - enonces];
+        q.op == calculfixe && e->sorte == Sorte::affectationcalculee) {
         if (!calculerfixe(f, *e, q, base, tenues)) [[unlikely]]
             goto arret;
         ++e;

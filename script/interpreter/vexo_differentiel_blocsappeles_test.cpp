@@ -1781,8 +1781,9 @@ bool ecriturefixesaisie()
     if (!f || !entiersaisi())
         return false;
     for (std::size_t k = 0; k < f->enonces.size() && k < f->etapesblocs.size(); ++k)
-        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc && f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
-            f->etapesblocs[k].premiertest >= 2 && f->etapesblocs[k].apres != Vexo::aucunenonce)
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun && f->etapesblocs[k].premiertest >= 2 &&
+            f->etapesblocs[k].apres != Vexo::aucunenonce)
             return true;
     return false;
 }
