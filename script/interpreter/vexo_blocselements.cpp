@@ -964,16 +964,16 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
 #define VEXO_ENTIER_PLACE(etiquette)                                                                         \
     static_cast<int32_t>(static_cast<char*>(&&etiquette) - static_cast<char*>(&&arret))
 #define VEXO_ENTIER_SORTE(sorte, etiquette)                                                                  \
-    Sorte::sorte == Sorte::endsub        ? VEXO_ENTIER_PLACE(retour)                                         \
-    : Sorte::sorte == Sorte::callB       ? VEXO_ENTIER_PLACE(appel)                                          \
-    : Sorte::sorte == Sorte::siunique    ? VEXO_ENTIER_PLACE(compare)                                        \
-    : Sorte::sorte == Sorte::affectation ? VEXO_ENTIER_PLACE(plaine)                                         \
-    : Sorte::sorte == Sorte::premierbloc ? VEXO_ENTIER_PLACE(ecritures)                                      \
-    : Sorte::sorte == Sorte::affectationcalculee || Sorte::sorte == Sorte::affectationelement                \
-        ? VEXO_ENTIER_PLACE(calculee)                                                                        \
-    : Sorte::sorte == Sorte::endif                                             ? VEXO_ENTIER_PLACE(finsi)    \
-    : Sorte::sorte == Sorte::sisimple                                          ? VEXO_ENTIER_PLACE(simple)   \
-    : Sorte::sorte == Sorte::saut                                              ? VEXO_ENTIER_PLACE(saute)    \
+    Sorte::sorte == Sorte::endsub                ? VEXO_ENTIER_PLACE(retour)                                 \
+    : Sorte::sorte == Sorte::callB               ? VEXO_ENTIER_PLACE(appel)                                  \
+    : Sorte::sorte == Sorte::siunique            ? VEXO_ENTIER_PLACE(compare)                                \
+    : Sorte::sorte == Sorte::affectation         ? VEXO_ENTIER_PLACE(plaine)                                 \
+    : Sorte::sorte == Sorte::premierbloc         ? VEXO_ENTIER_PLACE(ecritures)                              \
+    : Sorte::sorte == Sorte::affectationcalculee ? VEXO_ENTIER_PLACE(calculeefixe)                           \
+    : Sorte::sorte == Sorte::affectationelement  ? VEXO_ENTIER_PLACE(calculee)                               \
+    : Sorte::sorte == Sorte::endif               ? VEXO_ENTIER_PLACE(finsi)                                  \
+    : Sorte::sorte == Sorte::sisimple            ? VEXO_ENTIER_PLACE(simple)                                 \
+    : Sorte::sorte == Sorte::saut                ? VEXO_ENTIER_PLACE(saute)                                  \
     : Sorte::sorte == Sorte::commentaire || Sorte::sorte == Sorte::indentation ? VEXO_ENTIER_PLACE(passe)    \
     : Sorte::sorte == Sorte::subroutineconstante ? VEXO_ENTIER_PLACE(sousroutine)                            \
                                                  : 0,
@@ -1131,15 +1131,15 @@ ecritures : {
         goto arret;
     VEXO_ENTIER_ALLER(e->sorte);
 }
-calculee : {
+calculeefixe:
     // (Of fixed operations: its step tells.)
-    if (const EtapeBloc& q = etapes[e - enonces];
-        q.op == calculfixe && e->sorte == Sorte::affectationcalculee) {
+    if (const EtapeBloc& q = etapes[e - enonces]; q.op == calculfixe) {
         if (!calculerfixe(f, *e, q, base, tenues)) [[unlikely]]
             goto arret;
         ++e;
         VEXO_ENTIER_SUIVANT;
     }
+calculee : {
     const Fait r = calculeeentiere(f, *e);
     if (r == Fait::non)
         goto arret;
