@@ -280,6 +280,26 @@ enum class Fixe : uint8_t { nombre, locale, variable, elementlocale, elementvari
 // make more than tableauxfixes.
 inline constexpr std::size_t tableauxfixes = 8;
 bool fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& premier, int32_t& fin);
+// The operations of an expression worked out for the blocks run whole
+// (fixercalcul), each on the value so far: the first operand taken, an
+// operator with an operand, MOD by a whole literal.
+enum class OpFixe : uint8_t { prendre, plus, moins, fois, divise, reste };
+// The steps of the worked-out assignment e (`h = MOD(h * 3 + (ta[d] * 10)
+// + tb[d], 1000003)`), its value the first operand and then each
+// operator's in the order the evaluator works them out, each operand of
+// the kinds that fixerappel fixes: appended to Forme::courts, two steps an
+// operation, from `premier` on, their count in `nombre` (the first step:
+// the operand's Fixe in sorte, the OpFixe in type, its place in index as
+// fixerappel's, an element's index's in lu.locale, 1 in expression when the
+// operand is multiplied by a literal; the second: the literal operand, the
+// factor or MOD's value when it refuses in valeur, MOD's whole literal in
+// index, an element's array's place in `tableaux` in type, 1 in expression
+// when the element before it reads the same index). False, nothing
+// appended, for another shape, one that the evaluator's other roads take
+// (a chain, a short shape), one that calls a function that acts, or when
+// its arrays would make more than tableauxfixes.
+bool fixercalcul(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& premier,
+                 int32_t& nombre);
 // That of the shape appelplat, through bloc (vexo_rappels.cpp): the named
 // variables' kinds checked before anything is written (-1, nothing
 // changed, when one holds no number), then each number into its local as

@@ -807,3 +807,143 @@ fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& p
 }
 
 } // namespace Vexo::rapide
+
+namespace Vexo::rapide
+{
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_DECODAGE)]] bool
+fixercalcul(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& premier, int32_t& nombre)
+{
+    if (e.sorte != Sorte::affectationcalculee || e.court != 0 || e.nops < 1)
+        return false;
+    const Operande& dest = f.operandes[e.premier];
+    if (dest.tag != taglocale && dest.tag != tagvariable)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    if (x.effets || x.chaine || x.nombrerapide < 3)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    std::vector<PasCourt> s;
+    std::vector<int32_t> vus = tableaux;
+    // The operand pushed over the value so far, waiting for its operator
+    // (with its factor), and the last element's first step in s.
+    bool attente = false;
+    PasCourt a{}, b{};
+    std::size_t indice = 0;
+    bool element = false;
+    // The operand that the step p pushes or joins, into u and v; false for
+    // another kind.
+    const auto operande = [&](const PasCalcul& p, Fixe sorte, int32_t place, PasCourt& u, PasCourt& v) {
+        u = PasCourt{};
+        v = PasCourt{};
+        u.sorte = static_cast<uint8_t>(sorte);
+        u.index = place;
+        if (sorte == Fixe::nombre)
+            v.valeur = p.valeur;
+        if (sorte != Fixe::elementlocale && sorte != Fixe::elementvariable)
+            return true;
+        u.index = p.adresse;
+        u.lu.locale = p.index;
+        if (std::find(vus.begin(), vus.end(), p.adresse) == vus.end()) {
+            if (vus.size() == tableauxfixes)
+                return false;
+            vus.push_back(p.adresse);
+        }
+        v.type = static_cast<uint8_t>(std::find(vus.begin(), vus.end(), p.adresse) - vus.begin());
+        v.expression = element && s[indice].sorte == u.sorte && s[indice].lu.locale == u.lu.locale ? 1 : 0;
+        return true;
+    };
+    const auto ajouter = [&](PasCourt u, const PasCourt& v, OpFixe op) {
+        u.type = static_cast<uint8_t>(op);
+        if (static_cast<Fixe>(u.sorte) == Fixe::elementlocale ||
+            static_cast<Fixe>(u.sorte) == Fixe::elementvariable) {
+            indice = s.size();
+            element = true;
+        }
+        s.push_back(u);
+        s.push_back(v);
+    };
+    for (int k = 0; k < x.nombrerapide; ++k) {
+        const PasCalcul& p = c[k];
+        const int jointe = static_cast<int>(p.sorte) - static_cast<int>(Calcul::plusnombre);
+        PasCourt u, v;
+        Fixe sorte;
+        switch (p.sorte) {
+        case Calcul::nombre:
+        case Calcul::variable:
+        case Calcul::locale:
+        case Calcul::elementvariable:
+        case Calcul::elementlocale:
+            sorte = p.sorte == Calcul::nombre            ? Fixe::nombre
+                    : p.sorte == Calcul::variable        ? Fixe::variable
+                    : p.sorte == Calcul::locale          ? Fixe::locale
+                    : p.sorte == Calcul::elementvariable ? Fixe::elementvariable
+                                                         : Fixe::elementlocale;
+            if (attente || !operande(p, sorte, p.adresse, u, v))
+                return false;
+            if (s.empty()) {
+                ajouter(u, v, OpFixe::prendre);
+            } else {
+                // (Pushed: its operator comes after it; then its element
+                // is the last one read.)
+                attente = true;
+                a = u;
+                b = v;
+            }
+            break;
+        case Calcul::plus:
+        case Calcul::moins:
+        case Calcul::fois:
+        case Calcul::divise:
+            if (!attente)
+                return false;
+            attente = false;
+            ajouter(a, b,
+                    static_cast<OpFixe>(static_cast<int>(OpFixe::plus) + static_cast<int>(p.sorte) -
+                                        static_cast<int>(Calcul::plus)));
+            break;
+        case Calcul::restenombre:
+            if (attente || s.empty())
+                return false;
+            u = PasCourt{};
+            v = PasCourt{};
+            v.index = p.index;
+            v.valeur = p.valeur;
+            ajouter(u, v, OpFixe::reste);
+            break;
+        case Calcul::fin:
+            if (attente || s.empty() || k != x.nombrerapide - 1)
+                return false;
+            break;
+        default:
+            if (jointe < 0 || jointe >= 12 || s.empty())
+                return false;
+            sorte = jointe % 3 == 0 ? Fixe::nombre : jointe % 3 == 1 ? Fixe::variable : Fixe::locale;
+            if (attente) {
+                // (A literal factor of the operand pushed, itself no
+                // literal.)
+                if (jointe != 6 || a.expression != 0 || static_cast<Fixe>(a.sorte) == Fixe::nombre)
+                    return false;
+                a.expression = 1;
+                b.valeur = p.valeur;
+                break;
+            }
+            if (!operande(p, sorte, p.index, u, v))
+                return false;
+            ajouter(u, v, static_cast<OpFixe>(static_cast<int>(OpFixe::plus) + jointe / 3));
+            break;
+        }
+        if (p.sorte == Calcul::fin)
+            break;
+    }
+    if (s.size() / 2 > 8 || f.courts.size() + s.size() >= aucunenonce)
+        return false;
+    premier = static_cast<int32_t>(f.courts.size());
+    nombre = static_cast<int32_t>(s.size() / 2);
+    for (const PasCourt& p : s)
+        f.courts.push_back(p);
+    tableaux = vus;
+    return true;
+}
+
+} // namespace Vexo::rapide

@@ -17,6 +17,7 @@
 #include "script/interpreter/vexo_bouclesdonnees.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_elementscourts.h"
+#include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -64,6 +65,13 @@ inline constexpr uint8_t indicerepris = 1;
 // premiertest, the value of the SUBROUTINE's number that holds its key in
 // va, the statements from the call to the SUBROUTINE's in issues.
 inline constexpr uint8_t appelfixe = 3;
+// EtapeBloc::op of a worked-out assignment of a block run whole whose
+// operations are fixed (fixercalcul): their steps from a, their count in
+// premiertest.
+inline constexpr uint8_t calculfixe = 4;
+// The longest run of element writes that a block run whole writes by its
+// own road (fixerecritures).
+inline constexpr std::size_t ecrituresfixes = 8;
 
 // The plain operand that the step c pushes (its kinds from `premier` on:
 // a literal, a named variable, a local) as a block step's operand.
@@ -487,6 +495,42 @@ namespace
     return place;
 }
 
+// The run of element writes of f from statement k, of `nombre`
+// statements, when it is assignments of plain operands (`d = d + 1`), then
+// writes of plain index and value, and their arrays fit among the block's
+// fixed calls' (`tableaux`): each write's array's place there plus one in
+// its step's `tests`, the count of the assignments in the first step's
+// `apres` (aucunenonce when the run is not so fixed: the block routine's
+// own road, ecrirefixe).
+[[gnu::always_inline]] inline void fixerecritures(Forme& f, std::size_t k, std::size_t nombre,
+                                                  std::vector<int32_t>& tableaux)
+{
+    if (nombre > ecrituresfixes)
+        return;
+    std::vector<int32_t> vus = tableaux;
+    std::size_t affectations = 0;
+    while (affectations < nombre && f.etapesblocs[k + affectations].op == affectationplaine)
+        ++affectations;
+    if (affectations == nombre)
+        return;
+    for (std::size_t i = k + affectations; i < k + nombre; ++i) {
+        const EtapeBloc& q = f.etapesblocs[i];
+        if (q.op != ecritureplate)
+            return;
+        if (std::find(vus.begin(), vus.end(), q.l.cible) == vus.end()) {
+            if (vus.size() == tableauxfixes)
+                return;
+            vus.push_back(q.l.cible);
+        }
+    }
+    for (std::size_t i = k + affectations; i < k + nombre; ++i) {
+        EtapeBloc& q = f.etapesblocs[i];
+        q.tests = static_cast<uint8_t>(std::find(vus.begin(), vus.end(), q.l.cible) - vus.begin() + 1);
+    }
+    f.etapesblocs[k].apres = static_cast<uint16_t>(affectations);
+    tableaux = vus;
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_APPELS_DECODAGE)]] void marquerblocsentiers(Forme& f) noexcept
@@ -532,7 +576,9 @@ namespace
         for (std::size_t j = s + 1; j < k; ++j) {
             const Enonce& e = f.enonces[j];
             if (e.sorte == Sorte::premierbloc) {
-                j += static_cast<std::size_t>(f.etapesblocs[j].premiertest) - 1;
+                const auto nombre = static_cast<std::size_t>(f.etapesblocs[j].premiertest);
+                fixerecritures(f, j, nombre, tableaux);
+                j += nombre - 1;
                 continue;
             }
             EtapeBloc& q = f.etapesblocs[j];
@@ -547,6 +593,15 @@ namespace
                 q.b = x;
             } else if (j == s + 1) {
                 q = EtapeBloc{};
+            } else if (e.sorte == Sorte::affectationcalculee) {
+                // (Its operations fixed, its arrays with the calls'.)
+                q = EtapeBloc{};
+                int32_t premier, nombre;
+                if (fixercalcul(f, e, tableaux, premier, nombre)) {
+                    q.op = calculfixe;
+                    q.a = premier;
+                    q.premiertest = nombre;
+                }
             } else if (e.sorte == Sorte::callB && s == entree && entree + 2 <= 0xff) {
                 // (A call of fixed numbers into the block's SUBROUTINE at
                 // the script's start, whose number that holds its key is
@@ -673,6 +728,175 @@ appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, i
     }
     return true;
 }
+// The worked-out assignment e of the block, whose step q (calculfixe)
+// holds its operations fixed (fixercalcul), as affectationcalculee makes
+// it: its operands read as the evaluator reads them, the value worked out
+// in the same order, then the decoder's variables as the evaluator leaves
+// them and the value written; false, nothing changed, when the destination
+// or a named variable read holds no number or an element refuses its index
+// (the run loop's road gives the same refusal). The arrays' heads are those
+// the block's fixed calls hold (tenues).
+[[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] bool
+calculerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, Tenues& tenues)
+{
+    uint8_t* const m = mem();
+    const Operande& dest = f.operandes[e.premier];
+    const bool destlocale = dest.tag == taglocale;
+    if (!destlocale && m[dest.adresse - 2] != genrenombre) [[unlikely]]
+        return false;
+    Tete1* const tetes = tenues.tetes;
+    uint32_t vus = tenues.vus;
+    const PasCourt* c = f.courts.data() + q.a;
+    const PasCourt* const fin = c + 2 * q.premiertest;
+    Traces t;
+    double r = 0;
+    double i = 0; // the last element's index
+    for (; c != fin; c += 2) {
+        const auto op = static_cast<OpFixe>(c->type);
+        if (op == OpFixe::reste) {
+            r = restelitteral(r, c[1].index, c[1].valeur);
+            continue;
+        }
+        const auto sorte = static_cast<Fixe>(c->sorte);
+        double h;
+        if (sorte == Fixe::locale) {
+            h = lire8(m, base + c->index);
+        } else if (sorte == Fixe::nombre) {
+            h = c[1].valeur;
+        } else if (sorte == Fixe::variable) {
+            if (!genrenumerique(m[c->index - 2])) [[unlikely]]
+                return false;
+            h = valeurvariable(m, c->index);
+        } else {
+            if (c[1].expression == 0) {
+                if (sorte == Fixe::elementvariable) {
+                    if (!genrenumerique(m[c->lu.locale - 2])) [[unlikely]]
+                        return false;
+                    i = valeurvariable(m, c->lu.locale);
+                } else {
+                    i = lire8(m, base + c->lu.locale);
+                }
+            }
+            const unsigned j = c[1].type;
+            int32_t a;
+            if ((vus >> j & 1) != 0) [[likely]] {
+                a = placedans(tetes[j], i);
+            } else if (tete1(m, c->index, tetes[j]) > 0) {
+                vus |= 1u << j;
+                a = placedans(tetes[j], i);
+            } else {
+                a = placeelement1(m, c->index, i);
+            }
+            if (a == 0) [[unlikely]]
+                return false;
+            h = lire8(m, a);
+            t = Traces{a, c->index};
+        }
+        if (c->expression != 0)
+            h *= c[1].valeur;
+        switch (op) {
+        case OpFixe::prendre:
+            r = h;
+            break;
+        case OpFixe::plus:
+            r = r + h;
+            break;
+        case OpFixe::moins:
+            r = r - h;
+            break;
+        case OpFixe::fois:
+            r = r * h;
+            break;
+        default:
+            r = r / h;
+            break;
+        }
+    }
+    tenues.vus = vus;
+    if (destlocale) // read as a number first
+        lirenombre(f, dest);
+    apresexpression(f.expressions[static_cast<std::size_t>(e.aux)], base, r, &t);
+    affecter(m, destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// The run of element writes from e, whose steps hold their arrays' places
+// among the heads that the block holds (fixerecritures), as
+// ecritureselements runs it when none refuses and the watch falls on none:
+// its assignments made, then every index and value of its writes read and
+// every element found before any is written, then the decoder's variables
+// as the last write leaves them; false, nothing changed (the assignments'
+// destinations given back what they held), when one refuses
+// (ecritureselements then runs it).
+[[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] bool
+ecrirefixe(const Forme& f, const Enonce& e, const EtapeBloc* p, int32_t base, Tenues& tenues)
+{
+    uint8_t* const m = mem();
+    Tete1* const tetes = tenues.tetes;
+    uint32_t vus = tenues.vus;
+    const int nombre = p->premiertest;
+    const int affectations = p->apres;
+    int32_t places[ecrituresfixes];
+    double valeurs[ecrituresfixes];
+    uint8_t avant[ecrituresfixes][9];
+    double indice = 0;
+    int k = 0;
+    for (; k < affectations; ++k) {
+        const EtapeBloc& q = p[k];
+        const int32_t cible = q.destbase ? base + q.l.cible : q.l.cible;
+        std::memcpy(avant[k], m + cible - 1, 9);
+        int32_t dest, place, loc;
+        if (!affecterplaine(&q, m, base, indice, dest, place, loc)) [[unlikely]]
+            goto refus;
+    }
+    for (; k < nombre; ++k) {
+        const EtapeBloc& q = p[k];
+        double r = q.vb;
+        if (q.issues != indicerepris) {
+            indice = q.va;
+            if (!lirepargenre(q.genrea, q.a, indice, m, base)) [[unlikely]]
+                goto refus;
+        }
+        if (!lirepargenre(q.genreb, q.b, r, m, base)) [[unlikely]]
+            goto refus;
+        const unsigned j = q.tests - 1u;
+        int32_t a;
+        if ((vus >> j & 1) != 0) [[likely]] {
+            a = placedans(tetes[j], indice);
+        } else if (tete1(m, q.l.cible, tetes[j]) > 0) {
+            vus |= 1u << j;
+            a = placedans(tetes[j], indice);
+        } else {
+            a = placeelement1(m, q.l.cible, indice);
+        }
+        if (a == 0) [[unlikely]]
+            goto refus;
+        places[k] = a;
+        valeurs[k] = r;
+    }
+    {
+        tenues.vus = vus;
+        for (k = affectations; k < nombre; ++k)
+            ecrire8(m, places[k], valeurs[k]);
+        const Enonce& dernier = (&e)[nombre - 1];
+        const double valeur = valeurs[nombre - 1];
+        laisserpose(f.expressions[static_cast<std::size_t>(dernier.aux)], base,
+                    Traces{places[nombre - 1], p[nombre - 1].l.cible});
+        valeurbrute = valeur;
+        valnum = valeur;
+        drapaffectation = 0;
+        ptrinstr = dernier.suivant;
+        return true;
+    }
+refus:
+    for (int i = std::min(k, affectations) - 1; i >= 0; --i) {
+        const int32_t cible = p[i].destbase ? base + p[i].l.cible : p[i].l.cible;
+        std::memcpy(m + cible - 1, avant[i], 9);
+    }
+    return false;
+}
+
 // What appelerfixe leaves to its caller of the call whose step is q.
 [[gnu::always_inline]] inline void laisserfixe(const EtapeBloc& q, const Enonce& premier)
 {
@@ -743,16 +967,16 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
 #define VEXO_ENTIER_PLACE(etiquette)                                                                         \
     static_cast<int32_t>(static_cast<char*>(&&etiquette) - static_cast<char*>(&&arret))
 #define VEXO_ENTIER_SORTE(sorte, etiquette)                                                                  \
-    Sorte::sorte == Sorte::endsub        ? VEXO_ENTIER_PLACE(retour)                                         \
-    : Sorte::sorte == Sorte::callB       ? VEXO_ENTIER_PLACE(appel)                                          \
-    : Sorte::sorte == Sorte::siunique    ? VEXO_ENTIER_PLACE(compare)                                        \
-    : Sorte::sorte == Sorte::affectation ? VEXO_ENTIER_PLACE(plaine)                                         \
-    : Sorte::sorte == Sorte::premierbloc ? VEXO_ENTIER_PLACE(ecritures)                                      \
-    : Sorte::sorte == Sorte::affectationcalculee || Sorte::sorte == Sorte::affectationelement                \
-        ? VEXO_ENTIER_PLACE(calculee)                                                                        \
-    : Sorte::sorte == Sorte::endif                                             ? VEXO_ENTIER_PLACE(finsi)    \
-    : Sorte::sorte == Sorte::sisimple                                          ? VEXO_ENTIER_PLACE(simple)   \
-    : Sorte::sorte == Sorte::saut                                              ? VEXO_ENTIER_PLACE(saute)    \
+    Sorte::sorte == Sorte::endsub                ? VEXO_ENTIER_PLACE(retour)                                 \
+    : Sorte::sorte == Sorte::callB               ? VEXO_ENTIER_PLACE(appel)                                  \
+    : Sorte::sorte == Sorte::siunique            ? VEXO_ENTIER_PLACE(compare)                                \
+    : Sorte::sorte == Sorte::affectation         ? VEXO_ENTIER_PLACE(plaine)                                 \
+    : Sorte::sorte == Sorte::premierbloc         ? VEXO_ENTIER_PLACE(ecritures)                              \
+    : Sorte::sorte == Sorte::affectationcalculee ? VEXO_ENTIER_PLACE(calculeefixe)                           \
+    : Sorte::sorte == Sorte::affectationelement  ? VEXO_ENTIER_PLACE(calculee)                               \
+    : Sorte::sorte == Sorte::endif               ? VEXO_ENTIER_PLACE(finsi)                                  \
+    : Sorte::sorte == Sorte::sisimple            ? VEXO_ENTIER_PLACE(simple)                                 \
+    : Sorte::sorte == Sorte::saut                ? VEXO_ENTIER_PLACE(saute)                                  \
     : Sorte::sorte == Sorte::commentaire || Sorte::sorte == Sorte::indentation ? VEXO_ENTIER_PLACE(passe)    \
     : Sorte::sorte == Sorte::subroutineconstante ? VEXO_ENTIER_PLACE(sousroutine)                            \
                                                  : 0,
@@ -890,7 +1114,17 @@ ecritures : {
     // A run of element writes, by its routine, on after it unless it stops
     // short.
     uint32_t c = compte + 1;
-    const Enonce* const fin = e + etapes[e - enonces].premiertest;
+    const EtapeBloc* const q = etapes + (e - enonces);
+    const Enonce* const fin = e + q->premiertest;
+    // (Of plain writes into the arrays the block holds, by its own road
+    // while the watch falls on none of them and no filter changes them.)
+    if (q->apres != aucunenonce && (modefiltre | troncature) == 0 &&
+        avantveille(c, static_cast<uint32_t>(q->premiertest)) && ecrirefixe(f, *e, q, base, tenues))
+        [[likely]] {
+        compte = c + static_cast<uint32_t>(q->premiertest) - 1;
+        e = fin;
+        VEXO_ENTIER_ALLER(e->sorte);
+    }
     const Suite r = ecritureselements(f, *e, c, commande);
     if (r.suivant == e)
         goto arret;
@@ -900,6 +1134,14 @@ ecritures : {
         goto arret;
     VEXO_ENTIER_ALLER(e->sorte);
 }
+calculeefixe:
+    // (Of fixed operations: its step tells.)
+    if (const EtapeBloc& q = etapes[e - enonces]; q.op == calculfixe) {
+        if (!calculerfixe(f, *e, q, base, tenues)) [[unlikely]]
+            goto arret;
+        ++e;
+        VEXO_ENTIER_SUIVANT;
+    }
 calculee : {
     const Fait r = calculeeentiere(f, *e);
     if (r == Fait::non)

@@ -1755,3 +1755,121 @@ TEST_F(DifferentielBlocs, SurveillanceDesAppelsFixes)
                       48);
     echapperpartout({boucle, fixes}, 16);
 }
+
+namespace
+{
+
+// True when the form of script 20 holds a block run whole one of whose
+// worked-out assignments has its operations fixed when decoding (its
+// step's op 4).
+bool calculfixesaisi()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f || !entiersaisi())
+        return false;
+    for (std::size_t k = 0; k < f->enonces.size() && k < f->etapesblocs.size(); ++k)
+        if (f->enonces[k].sorte == Vexo::Sorte::affectationcalculee &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun && f->etapesblocs[k].op == 4)
+            return true;
+    return false;
+}
+// True when it holds one whose run of element writes is written by the
+// block routine's own road (its first step's apres set).
+bool ecriturefixesaisie()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f || !entiersaisi())
+        return false;
+    for (std::size_t k = 0; k < f->enonces.size() && k < f->etapesblocs.size(); ++k)
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun && f->etapesblocs[k].premiertest >= 2 &&
+            f->etapesblocs[k].apres != Vexo::aucunenonce)
+            return true;
+    return false;
+}
+
+// Worked-out assignments of every operation: MOD of a sum of a product,
+// an element times a literal, an element of a named variable's index (w,
+// whose kind MEM(3) changes, whose value the loop moves past the bounds)
+// and that variable; a difference with a local times a literal and an
+// element of a local's index; a local given a quotient less an element
+// times a literal; MOD of a value past the whole numbers (r grows), the
+// elements of the same index one after the other.
+const char* const calculs =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 - 1, V2 + 1, t[d])\ng = MOD(g * 3 + (t[d] * 10) + u[w] + w, 1000003)\n"
+    "h = k - V2 * 2 + t[V1]\nV5 = V2 / 4 - u[d] * 3\nz = MOD(r * 1000 + t[d] + V5, 97)\n"
+    "r = MOD(r, 5) * 0 + r * 1000 + 1\nCALL(B, 1, t[d] - 1, u[d], t[d])\nd = d - 1\nENDSUB(A)\n";
+// Its calls, `corps` before each.
+std::string calculsappels(const std::string& corps)
+{
+    return "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0.5\nd = 0\ng = 0\nh = 0\nr = 1\nz = 0\ni = 1\n"
+           "LOOP(G, 1)\n" +
+           corps +
+           "CALL(A, 20, 1, MOD(i, 6) + 1, 2)\ns = s + g + h + z + d + V0 + V1 + V5\nq = MEM(i - 8)\n"
+           "ENDLOOP(F, 14, 1, i)\n";
+}
+// The destination a named variable whose kind MEM(3) changes, read in its
+// own value.
+const char* const calculw = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
+                            "u[d] = V2\nCALL(B, 1, V1 - 1, V2, t[d])\nw = MOD(w * 3 + t[d] * 2, 7) + 1\n"
+                            "g = g + w\nd = d - 1\nENDSUB(A)\n";
+// Runs of element writes: two assignments before them, one the value of a
+// write and one a named variable whose kind MEM(3) changes; writes alone,
+// of a local's index, a named variable's value (w) and a literal.
+const char* const ecritures2 =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nk = V1 * 2\nt[d] = V1\nu[d] = k\n"
+    "CALL(B, 1, V1 - 1, V2 + 1, t[d])\ng = g + u[d]\nd = d - 1\nENDSUB(A)\n";
+const char* const ecrituresseules =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nCALL(B, 1, V1 - 1, V2 + 1, t[d])\n"
+    "t[V1] = V2\nu[V1] = w\nt[0] = -1.5\ng = g + t[V1] + u[V1]\nd = d - 1\nENDSUB(A)\n";
+
+} // namespace
+
+// The worked-out assignments of fixed operations inside blocks run whole:
+// every operation and kind of operand, an index past the bounds, NaN,
+// negative or of a variable that holds no number, an array redimensioned
+// between the calls, the destination changing kind; the shapes it refuses
+// (a bracket of an element with another operator than a literal's
+// product, a function, brackets within brackets) left to the evaluator's
+// roads.
+TEST_F(DifferentielBlocs, CalculsFixesDesBlocsEntiers)
+{
+    std::vector<std::vector<std::string>> prises = {
+        {tours, hanoi},
+        {tours, hanoinote},
+        {toursbornees, hanoi},
+        {calculsappels(""), calculs},
+        {calculsappels("w = MOD(i, 9) * 1.7 - 1.2\n"), calculs},
+        {calculsappels("w = 1\nTABLE(A, u, MOD(i, 4) + 6)\n"), calculs},
+        {calculsappels("w = 3\nTABLE(A, u, MOD(i, 3) + 1)\n"), calculs},
+        {calculsappels("w = 0 / 0\n"), calculs},
+        {calculsappels(""), calculw},
+    };
+    deuxcheminsavec(prises, calculfixesaisi);
+    const std::vector<std::vector<std::string>> laissees = {
+        {calculsappels(""), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
+                            "u[d] = V2\nCALL(B, 1, V1 - 1, V2, t[d])\nh = k - (t[d] / V2)\n"
+                            "z = MAX(h, t[d]) + 1\ng = V1 - (V2 - t[d])\nd = d - 1\nENDSUB(A)\n"},
+    };
+    deuxcheminsavec(laissees, [] { return entiersaisi() && !calculfixesaisi(); });
+}
+
+// The runs of element writes of a block run whole by its own road:
+// assignments before the writes and writes alone, each refused (past the
+// bounds after the assignment wrote its destination, a named variable
+// that holds no number) at depth.
+TEST_F(DifferentielBlocs, EcrituresFixesDesBlocsEntiers)
+{
+    const std::vector<std::vector<std::string>> prises = {
+        {tours, hanoi},
+        {toursbornees, hanoi},
+        {calculsappels(""), ecritures2},
+        {calculsappels("TABLE(A, u, MOD(i, 4) + 2)\n"), ecritures2},
+        {calculsappels(""), ecrituresseules},
+        {calculsappels("w = MOD(i, 3)\nTABLE(A, t, MOD(i, 5) + 2)\n"), ecrituresseules},
+        {"TABLE(A, t, 12)\nTABLE(A, u, 3)\nd = 0\nk = 0\ng = 0\nCALL(A, 20, 1, 6, 1)\ns = d + t[2] + k\n",
+         ecritures2},
+    };
+    deuxcheminsavec(prises, ecriturefixesaisie);
+}
