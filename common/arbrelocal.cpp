@@ -385,8 +385,11 @@ bool asciiSeul(const char* n)
 }
 
 void parcourir(const std::string& dossier, const QByteArray& local, std::string_view motif,
-               const std::function<void()>& avantDossier, std::vector<std::string>& trouves)
+               const std::function<void()>& avantDossier,
+               const std::function<bool(const std::string&)>& garder, std::vector<std::string>& trouves)
 {
+    const std::string& ici = dossier;
+    std::string entier; // a file's whole path, for `garder`
     if (avantDossier)
         avantDossier();
     std::vector<Nom> fichiersIci, dossiers;
@@ -416,6 +419,9 @@ void parcourir(const std::string& dossier, const QByteArray& local, std::string_
                 if (!lien)
                     dossiers.push_back({std::move(nom), QByteArray(n)});
             } else if (fichiers::correspond(nom, motif)) {
+                // Left out before the sort: the names kept keep their order.
+                if (garder && !garder(entier.assign(ici).append(nom)))
+                    continue;
                 fichiersIci.push_back({std::move(nom), {}});
             }
         }
@@ -430,18 +436,19 @@ void parcourir(const std::string& dossier, const QByteArray& local, std::string_
     trierNoms(dossiers);
     for (const Nom& s : dossiers)
         parcourir(dossier + s.nom + '\\', (local.endsWith('/') ? local : local + '/') + s.local, motif,
-                  avantDossier, trouves);
+                  avantDossier, garder, trouves);
 }
 
 } // namespace
 
 std::vector<std::string> fichiersSous(std::string dossier, std::string_view motif,
-                                      const std::function<void()>& avantDossier)
+                                      const std::function<void()>& avantDossier,
+                                      const std::function<bool(const std::string&)>& garder)
 {
     if (dossier.empty() || dossier.back() != '\\')
         dossier += '\\';
     std::vector<std::string> trouves;
-    parcourir(dossier, QFile::encodeName(chemins::versLocal(dossier)), motif, avantDossier, trouves);
+    parcourir(dossier, QFile::encodeName(chemins::versLocal(dossier)), motif, avantDossier, garder, trouves);
     return trouves;
 }
 

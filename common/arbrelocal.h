@@ -41,7 +41,10 @@ bool estDansArbre(const QString& chemin, const QString& dossier);
 // listed); a link to anything else counts as a file, unless it leads
 // nowhere. The folder is resolved once and each level below it read once,
 // by its name on the disk. `avantDossier` runs before each folder is read.
+// With `garder`, only the files whose paths it keeps are listed (the same
+// paths in the same order as the whole listing filtered afterwards).
 std::vector<std::string> fichiersSous(std::string dossier, std::string_view motif,
-                                      const std::function<void()>& avantDossier = {});
+                                      const std::function<void()>& avantDossier = {},
+                                      const std::function<bool(const std::string&)>& garder = {});
 
 } // namespace arbrelocal

@@ -18,6 +18,8 @@
 //   mp3search   musique/ (5,000 MP3 files in 26 folders, one in ten named
 //               with "pluie") searched by the audio player for "pluie",
 //               its library grid filled.
+// Names after the runs ("outils4_compare folder runs videolist mp3search")
+// time those rows alone (the finder's rows go together).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,7 +28,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/forms/application.h"
@@ -85,7 +89,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: outils4_compare folder [runs]\n");
+        std::fprintf(stderr, "usage: outils4_compare folder [runs [row...]]\n");
         return 2;
     }
     using namespace Module1;
@@ -97,8 +101,17 @@ int main(int argc, char** argv)
     fichiers::creerChemin(dossierdonnees + "\\conf");
     fichiers::creerChemin(dossiertemporaire);
     auto windows = [&](const char* relatif) { return chemins::versWindows(ici + "/" + relatif); };
+    const auto voulu = [&](std::initializer_list<const char*> noms) {
+        if (argc <= 3)
+            return true;
+        for (int k = 3; k < argc; ++k)
+            for (const char* n : noms)
+                if (std::strcmp(argv[k], n) == 0)
+                    return true;
+        return false;
+    };
 
-    {
+    if (voulu({"list", "collect", "copy", "foldercopy", "rename", "delete"})) {
         FrmRecherche& f = forms::instance<FrmRecherche>();
         outilactif = 5;
         f.tfa = 0;
@@ -208,7 +221,7 @@ int main(int argc, char** argv)
         f.decharger();
     }
 
-    {
+    if (voulu({"videolist"})) {
         fichiers::ecrire(dossierdonnees + "\\conf\\adrvideo.dat",
                          windows("films") + "\r\nfilms\r\n" + windows("vide") + "\r\nvide\r\n");
         FrmVideo& v = forms::instance<FrmVideo>();
@@ -233,7 +246,7 @@ int main(int argc, char** argv)
         v.decharger();
     }
 
-    {
+    if (voulu({"mp3search"})) {
         fichiers::ecrire(dossierdonnees + "\\conf\\adrmp3.dat", windows("musique") + "\r\nmusique\r\n");
         FrmAudio& a = forms::instance<FrmAudio>();
         a.dialogues.message = [](const std::string&) {};

@@ -221,6 +221,9 @@ void FlexGrid::montrerTailles()
         table_->setColumnWidth(c - 1, largeurPixels(c));
     // The default height measured once for all the rows that keep it.
     const int defaut = hauteurDefaut();
+    // New rows come at that height: none is resized, and the table has
+    // no rows of its own to paint again once it has shown.
+    table_->verticalHeader()->setDefaultSectionSize(defaut);
     for (int r = 1; r < grille_.rows(); ++r)
         table_->setRowHeight(r - 1, hauteurPixels(r, defaut));
     int icone = 0;

@@ -3,6 +3,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -176,4 +177,60 @@ TEST(FlexGrid, TheFixedColumnAndRowKeepTheThicknessSet)
         EXPECT_EQ(table->viewport()->y(), table->frameWidth() + c.hauteur / 15);
         f.unload();
     }
+}
+
+// A grid filled while hidden is painted once when it shows, its rows at
+// the height a row takes, whatever row count it had before: nothing it
+// set while hidden is left to paint it again afterwards.
+TEST(FlexGrid, AGridFilledHiddenIsPaintedOnceWhenShown)
+{
+    struct Peintures : QObject {
+        int n = 0;
+        QObject* cible = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o == cible)
+                ++n;
+            return false;
+        }
+    };
+    FormGrille f;
+    f.show();
+    forms::doEvents();
+    ocx::FlexGrid& g = f.grille;
+    QTableWidget* table = tableDe(g);
+    ASSERT_NE(table, nullptr);
+    f.move(0, 0, 9300, 3900); // twips
+    g.move(0, 0, 300, 200);
+    forms::doEvents();
+    const int hauteur = table->fontMetrics().height() + 6;
+    // Its columns made first, as a grid that keeps them.
+    g.setCols(4);
+    forms::doEvents();
+    for (const int lignes : {200, 3, 501, 1, 40}) {
+        SCOPED_TRACE(lignes);
+        g.setVisible(false);
+        forms::doEvents();
+        g.setRows(lignes);
+        g.setCols(4);
+        ocx::Grille& cellules = g.grille();
+        for (int r = 0; r < lignes; ++r)
+            for (int c = 0; c < 4; ++c)
+                cellules.setCellule(r, c, std::to_string(r * 10 + c));
+        g.montrerTout();
+        Peintures p;
+        p.cible = table->viewport();
+        qApp->installEventFilter(&p);
+        g.setVisible(true);
+        for (int k = 0; k < 1000 && p.n == 0; ++k)
+            forms::doEvents();
+        ASSERT_GE(p.n, 1);
+        for (int k = 0; k < 10; ++k)
+            forms::doEvents();
+        EXPECT_EQ(p.n, 1);
+        qApp->removeEventFilter(&p);
+        for (int r = 0; r < table->rowCount(); ++r)
+            ASSERT_EQ(table->rowHeight(r), hauteur) << r;
+    }
+    f.unload();
 }

@@ -18,6 +18,7 @@
 #include "tools/video/signetsvideo.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace Module1
@@ -120,8 +121,10 @@ void FrmAudio::listermp3(int mode, const std::string& recherche)
     listageencours_ = true;
     do {
         listagedemande_ = false;
-        // The tab as it was asked (a search running meanwhile moves it).
-        Lstmp3.setCurrentTab(ongletdemande_);
+        // The tab as it was asked (a search running meanwhile moves it);
+        // the strip is drawn again only when it moves.
+        if (Lstmp3.CurrentTab() != ongletdemande_)
+            Lstmp3.setCurrentTab(ongletdemande_);
         listerfiltre(modedemande_, recherchedemandee_);
     } while (listagedemande_ && isLoaded());
     listageencours_ = false;
@@ -144,8 +147,12 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
     Listemp3.setCol(0);
     Combo27.setVisible(false);
     Listemp3.setVisible(false);
-    Line58.setVisible(false);
-    const auto finir = [this] {
+    // The line under the grid's header is painted by the window itself:
+    // shown or hidden, the whole window is painted again, so it is set
+    // once, as the listing ends, and only when it changes.
+    const auto finir = [this](bool lignes = false) {
+        if (Line58.visible() != lignes)
+            Line58.setVisible(lignes);
         cacheranimation(Animat3);
         forms::doEvents();
     };
@@ -164,21 +171,24 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
     if (c != "?" && (recherche.empty() || mode == 1) && fichiers::estDossier(dossiermp3 + "\\" + c))
         dossier = dossiermp3 + "\\" + c + "\\";
     forms::doEvents();
-    const std::vector<std::string> chemins = fichierscollectes(dossier, "*.mp3", "");
+    // A search keeps its paths as the walk finds them (in lower case and
+    // trimmed already): only those are sorted.
+    const std::string filtre = recherche.empty() ? std::string() : cp1252::lower(Text13.text());
+    std::function<bool(const std::string&)> garder;
+    if (!recherche.empty())
+        garder = [&](const std::string& chemin) {
+            return chemin.ends_with(".mp3") && garderrecherche(chemin, recherche, mode, filtre);
+        };
+    std::vector<std::string> chemins = fichierscollectes(dossier, "*.mp3", "", garder);
     forms::doEvents();
     if (!isLoaded())
         return;
     const int minimum = int(std::nearbyint(numtext::val(Combo1.text())));
     std::vector<std::string> selection;
-    if (recherche.empty()) {
+    if (recherche.empty())
         selection = selectionmp3(chemins, c);
-    } else {
-        const std::string filtre = cp1252::lower(Text13.text());
-        // The collected paths are in lower case and trimmed already.
-        for (const std::string& chemin : chemins)
-            if (chemin.ends_with(".mp3") && garderrecherche(chemin, recherche, mode, filtre))
-                selection.push_back(chemin);
-    }
+    else
+        selection = std::move(chemins);
     const ListageMp3 l = Module1::listermp3(selection, c, minimum, aleatoire);
     if (!l.lignes.empty()) {
         forms::Screen::setMousePointer(13);
@@ -199,12 +209,11 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
                 Combo27.addItem(nom);
         forms::Screen::setMousePointer(0);
         Listemp3.setVisible(true);
-        Line58.setVisible(true);
         Listemp3.setCol(0);
         Listemp3.setRow(0);
         Combo27.setVisible(true);
     }
-    finir();
+    finir(!l.lignes.empty());
 }
 
 void FrmAudio::chargeradresses()

@@ -222,6 +222,28 @@ TEST_F(FenetreAudio, Recherche)
     EXPECT_EQ(f.Listemp3.rows(), 1);
 }
 
+// The line under the grid's header shows with a listing that has rows and
+// goes with one that has none, whatever came before.
+TEST_F(FenetreAudio, LaLigneSousLEnteteSuitLaGrille)
+{
+    mp3("P/pluie - douce.mp3", 10);
+    const struct {
+        const char* recherche;
+        bool lignes;
+    } cas[] = {{"pluie", true}, {"pluie", true}, {"(live)", false},
+               {"zzz", false},  {"pluie", true}, {"(x", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.recherche);
+        f.Text13.setText(c.recherche);
+        f.Scom_Click(4);
+        EXPECT_EQ(f.Listemp3.rows() > 1, c.lignes);
+        EXPECT_EQ(f.Line58.visible(), c.lignes);
+        EXPECT_EQ(f.Listemp3.visible(), c.lignes);
+    }
+    onglet("O");
+    EXPECT_TRUE(f.Line58.visible());
+}
+
 // The library grid shows what its cells hold, a listing and a search
 // alike, its current cell back at the corner.
 TEST_F(FenetreAudio, LaGrilleMontreSesCellules)

@@ -81,7 +81,8 @@ std::vector<BarreVideo> classervideos(const std::string& dossier, const std::vec
 }
 
 std::vector<std::string> fichierscollectes(const std::string& dossier, const std::string& motif,
-                                           const std::string& base)
+                                           const std::string& base,
+                                           const std::function<bool(const std::string&)>& garder)
 {
     // The script's lists of collected files and folders are left as the
     // collecting routine leaves them for a listing of the tool's own.
@@ -89,8 +90,7 @@ std::vector<std::string> fichierscollectes(const std::string& dossier, const std
     Vexo2::viderdossiers();
     Vexo2::filtrefichiers = motif;
     const std::string basemin = cp1252::lower(base);
-    std::vector<std::string> entrees = arbrelocal::fichiersSous(dossier, motif, cederboucle);
-    for (std::string& entree : entrees) {
+    const auto preparer = [&basemin](std::string& entree) {
         rogner(entree);
         for (char& c : entree)
             c = cp1252::lower(c);
@@ -98,7 +98,17 @@ std::vector<std::string> fichierscollectes(const std::string& dossier, const std
             for (std::size_t p = entree.find(basemin); p != std::string::npos; p = entree.find(basemin, p))
                 entree.erase(p, basemin.size());
         rogner(entree);
-    }
+    };
+    std::string vu;
+    std::function<bool(const std::string&)> filtre;
+    if (garder)
+        filtre = [&](const std::string& chemin) {
+            preparer(vu.assign(chemin));
+            return garder(vu);
+        };
+    std::vector<std::string> entrees = arbrelocal::fichiersSous(dossier, motif, cederboucle, filtre);
+    for (std::string& entree : entrees)
+        preparer(entree);
     Vexo2::viderfichiers();
     return entrees;
 }

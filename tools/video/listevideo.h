@@ -3,6 +3,7 @@
 // the folder walk. Videos lying directly in the folder are not listed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,11 @@ bool estvideo(std::string_view chemin);
 // collecting routine lists them: in lower case, trimmed, every occurrence
 // of `base` (in lower case) taken out; a folder's files first, then its
 // sub-folders' in turn, links to folders never entered. The event loop
-// runs before each folder is read.
+// runs before each folder is read. With `garder`, only the paths it keeps
+// (given to it as they are listed) are collected, in the same order.
 std::vector<std::string> fichierscollectes(const std::string& dossier, const std::string& motif,
-                                           const std::string& base);
+                                           const std::string& base,
+                                           const std::function<bool(const std::string&)>& garder = {});
 
 // The bars from the walked paths, each relative to `dossier` with its
 // leading "\" (as the walk gives them once the folder is taken off).

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +150,31 @@ TEST(ListeVideo, LaMarcheDeLOutilListeCeQueListeLaCollecteDuScript)
                 EXPECT_EQ(attendu.size(), 17u);
             }
             EXPECT_EQ(fichierscollectes(windows, motif, base), attendu);
+            // Kept by a filter as they are listed: the same paths in the
+            // same order as the whole listing filtered, each path given to
+            // the filter once, as it is listed.
+            const std::function<bool(const std::string&)> filtres[] = {
+                [](const std::string&) { return true; },
+                [](const std::string&) { return false; },
+                [](const std::string& p) { return p.find("ep") != std::string::npos; },
+                [](const std::string& p) { return p.find("\\serie\\") == std::string::npos; },
+                [](const std::string& p) { return p.size() % 2 == 0; },
+            };
+            for (const auto& garder : filtres) {
+                std::vector<std::string> vus, gardes;
+                const auto suivi = [&](const std::string& p) {
+                    vus.push_back(p);
+                    return garder(p);
+                };
+                for (const std::string& p : attendu)
+                    if (garder(p))
+                        gardes.push_back(p);
+                EXPECT_EQ(fichierscollectes(windows, motif, base, suivi), gardes);
+                std::sort(vus.begin(), vus.end());
+                std::vector<std::string> tous = attendu;
+                std::sort(tous.begin(), tous.end());
+                EXPECT_EQ(vus, tous);
+            }
             EXPECT_EQ(Vexo2::nbfichiers, 0);
             EXPECT_EQ(Vexo2::nbdossiers, 0);
             EXPECT_EQ(Vexo2::filtrefichiers, motif);
