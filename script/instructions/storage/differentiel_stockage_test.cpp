@@ -853,11 +853,12 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
         {"genres",
          {deux +
           "LOOP(A, 3)\nn = n + 1\nDATATABLES(L, 1, 0, n, v)\nDATATABLES(K, 1, 0, n + 1, w)\n"
-          "DATATABLES(K, 2, 0, n, v * 2)\nDATATABLES(K, 2, 0, n + 2, w + MOD(n, 3))\nx = MOD(n * 3, 5) + 1\n"
-          "IF(C, MOD(n, 2) = 1)\nw = w + 1\nENDIF(A)\nENDLOOP(A)\n"},
+          "DATATABLES(K, 2, 0, n, v * 2)\nDATATABLES(K, 2, 0, n + 2, w + MOD(y, 3))\nx = MOD(z * 3, 5) + 1\n"
+          "IF(C, MOD(u, 2) = 1)\nw = w + 1\nENDIF(A)\nIF(C, u * 2 + 1 > 4)\nw = w + 2\nENDIF(A)\n"
+          "ENDLOOP(A)\n"},
          1},
     };
-    for (const char* nom : {"n", "v", "w", "x"})
+    for (const char* nom : {"n", "v", "w", "x", "y", "z", "u"})
         for (const uint8_t genre : {3, 5, 8, 9})
             comparerboucles(std::begin(genres), std::end(genres), nom, genre);
     // The watch on each statement of such a loop, taken and not.
