@@ -171,11 +171,19 @@ template <int N>
     return true;
 }
 
-// `variable = chain` of a plain operand and at most two steps joined to
-// their operands, or of the steps `* literal`, MOD by a literal and `+
-// literal` (`k = MOD(i * 13, 50) + 1`), into a variable that holds a
-// number, as affectationcalculee runs it; false, nothing changed, for
-// another statement.
+// A chain of more steps, as siunique and affectationcalculee work it out
+// (out of the routine's loop, whose registers it would take).
+[[gnu::noinline, gnu::section(VEXO_BOUCLES_DONNEES)]] int chainelongue(const Forme& f, const Expression& x,
+                                                                       int32_t base, double& v)
+{
+    Traces t;
+    return calculchainesur<true>(f, x, base, v, t);
+}
+
+// `variable = chain` of a plain operand and steps joined to their operands
+// (those of `k = MOD(i * 13, 50) + 1` straight on), into a variable that
+// holds a number, as affectationcalculee runs it; false, nothing changed,
+// for another statement.
 [[gnu::always_inline]] inline bool calculeecourte(const Forme& f, const Enonce& e, uint8_t* m, int32_t base)
 {
     const Operande& dest = f.operandes[e.premier];
@@ -190,7 +198,8 @@ template <int N>
         if (operandeplain<true>(c[0], m, base, r) <= 0)
             return false;
         r = restelitteral(r * c[1].valeur, c[2].index, c[2].valeur) + c[3].valeur;
-    } else if (x.nombrerapide > 4 || calculjointde<true>(c, x.nombrerapide, base, r) <= 0) {
+    } else if ((x.nombrerapide <= 4 ? calculjointde<true>(c, x.nombrerapide, base, r)
+                                    : chainelongue(f, x, base, r)) <= 0) {
         return false;
     }
     const Traces t;
@@ -215,14 +224,6 @@ siplatdonnees(const Forme& f, const Enonce& e, int32_t* retest, const Enonce*& s
 {
     return e.sorte == Sorte::sicalcule ? sisimple<true>(f, e, retest, suivant)
                                        : sisimple<false>(f, e, retest, suivant);
-}
-
-// A longer chain of them, as siunique works it out (likewise).
-[[gnu::noinline, gnu::section(VEXO_BOUCLES_DONNEES)]] int chainelongue(const Forme& f, const Expression& x,
-                                                                       int32_t base, double& v)
-{
-    Traces t;
-    return calculchainesur<true>(f, x, base, v, t);
 }
 
 // ENDLOOP A, as the run loop runs it: the next pass, counted, or the

@@ -821,14 +821,15 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
         // and refused (another step after the operator).
         {"chaines",
          {deux + remplir +
-          "i = 0\nLOOP(A, 14)\ni = i + 1\nk = i * 2 - 7\nh = MOD(i, 4)\ng = MOD(i * 5, 6) + 2\n"
+          "i = 0\nLOOP(A, 14)\ni = i + 1\nk = i * 2 - 7\nh = MOD(i, 4)\ng = MOD(i * 5, 6) + 2\nq = MOD(q * "
+          "11 + 7, 13)\n"
           "DATATABLES(L, 1, 0, MOD(i, 7) + 1, a)\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, a - MOD(i, "
           "5))\n"
           "ENDIF(A)\nIF(C, i * 2 - 1 > 9)\nDATATABLES(K, 2, 1, 3, a * MOD(i * 3, 4))\nELSE(A)\n"
           "DATATABLES(K, 2, 1, 4, 7 / MOD(i, 3))\nENDIF(A)\nIF(C, MOD(i, 2))\ns = s + a\nENDIF(A)\n"
           "IF(C, i + k <= 4)\nt = t + 1\nENDIF(A)\nDATATABLES(K, 1, 0, 5, s + MOD(t * 2, 3) + 1)\n"
           "DATATABLES(K, 1, 0, 6, 3 + MOD(i, 4))\nDATATABLES(L, 2, 1, 3, b)\nDATATABLES(L, 2, 1, 4, c)\n"
-          "u = u + b + h + k + g\nENDLOOP(A)\n"},
+          "u = u + b + h + k + g + q\nENDLOOP(A)\n"},
          2},
         // Statements inside an IF that the routine stops before, for the
         // run loop to run them (a search, the store resized, a list
