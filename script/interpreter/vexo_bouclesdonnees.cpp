@@ -50,10 +50,18 @@ namespace
     return c.direct && c.verifiee;
 }
 
+// A chain of a plain operand and steps joined to their operands
+// (`MOD(i, 3) = 1`), reading no element.
+[[gnu::always_inline]] inline bool chainecourte(const Expression& x)
+{
+    return x.chaine && !x.elements && !x.effets;
+}
+
 // A statement the storage letters' routine runs: the assignments of plain
 // operands and of worked-out expressions (of no function that acts), the
 // IFs of one plain number, of a comparison of a plain operand with a
-// literal or of two plain operands, of plain numbers (sisimple, sicalcule),
+// literal or of two plain operands, of a short chain, of plain numbers
+// (sisimple, sicalcule),
 // ENDIF, ELSE, the comments, and DATATABLES K and L of numbers.
 [[gnu::always_inline]] inline bool couru(const Forme& f, const Enonce& e)
 {
@@ -70,7 +78,7 @@ namespace
         if (o.tag != tagexpression)
             return true;
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        return x.comparaison != 0 || (x.cotes && x.nombrerapide == 4);
+        return x.comparaison != 0 || (x.cotes && x.nombrerapide == 4) || chainecourte(x);
     }
     case Sorte::sisimple:
     case Sorte::sicalcule:
@@ -83,6 +91,21 @@ namespace
         return tablekl(e);
     default:
         return false;
+    }
+}
+
+// A statement the routine stops before whatever it holds, for the run loop
+// to run it: of none of the kinds it runs, or a decoded letter other than
+// DATATABLES K and L of numbers (an assignment is of a kind it runs).
+[[gnu::always_inline]] inline bool arretavant(const Enonce& e)
+{
+    switch (e.sorte) {
+    case Sorte::affectation:
+    case Sorte::affectationcalculee:
+    case Sorte::affectationelement:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -148,6 +171,44 @@ template <int N>
     return true;
 }
 
+// A chain of more steps, as siunique and affectationcalculee work it out
+// (out of the routine's loop, whose registers it would take).
+[[gnu::noinline, gnu::section(VEXO_BOUCLES_DONNEES)]] int chainelongue(const Forme& f, const Expression& x,
+                                                                       int32_t base, double& v)
+{
+    Traces t;
+    return calculchainesur<true>(f, x, base, v, t);
+}
+
+// `variable = chain` of a plain operand and steps joined to their operands
+// (those of `k = MOD(i * 13, 50) + 1` straight on), into a variable that
+// holds a number, as affectationcalculee runs it; false, nothing changed,
+// for another statement.
+[[gnu::always_inline]] inline bool calculeecourte(const Forme& f, const Enonce& e, uint8_t* m, int32_t base)
+{
+    const Operande& dest = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    if (e.sorte != Sorte::affectationcalculee || e.court != 0 || dest.tag != tagvariable ||
+        m[dest.adresse - 2] != genrenombre || !x.chaine || x.elements || x.effets)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    double r;
+    if (x.nombrerapide == 5 && c[1].sorte == Calcul::foisnombre && c[2].sorte == Calcul::restenombre &&
+        c[3].sorte == Calcul::plusnombre) {
+        if (operandeplain<true>(c[0], m, base, r) <= 0)
+            return false;
+        r = restelitteral(r * c[1].valeur, c[2].index, c[2].valeur) + c[3].valeur;
+    } else if ((x.nombrerapide <= 4 ? calculjointde<true>(c, x.nombrerapide, base, r)
+                                    : chainelongue(f, x, base, r)) <= 0) {
+        return false;
+    }
+    const Traces t;
+    apresexpression(x, base, r, &t);
+    affecter(m, false, dest.adresse, r);
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // A worked-out assignment, as the run loop runs it (out of the routine's
 // loop, whose registers it would take; its routines all inlined, none of
 // them left in the interpreter's other code).
@@ -190,13 +251,18 @@ siplatdonnees(const Forme& f, const Enonce& e, int32_t* retest, const Enonce*& s
         if (f.enonces[k].sorte != Sorte::loopA)
             continue;
         // Up to its ENDLOOP A, every statement of a kind the routine runs
-        // (no other loop opened or closed between), a DATATABLES K or L
-        // among them.
+        // (no other loop opened or closed between), but for those it stops
+        // before inside an IF, which most passes go round (the run loop
+        // runs them, the next pass back here), a DATATABLES K or L among
+        // them.
         std::size_t j = k + 1;
         bool table = false, tous = true;
+        int sis = 0;
         while (j < nombre && !deboucle(f.enonces[j])) {
-            table = table || tablekl(f.enonces[j]);
-            tous = tous && couru(f, f.enonces[j]);
+            const Enonce& e = f.enonces[j];
+            table = table || tablekl(e);
+            tous = tous && (couru(f, e) || (sis > 0 && arretavant(e)));
+            sis += e.code == octetinstr(Instr::IF) ? 1 : e.code == octetinstr(Instr::ENDIF) ? -1 : 0;
             ++j;
         }
         if (j + 1 >= nombre || j == k + 1 || !table || !tous || f.enonces[j].sorte != Sorte::endloopA)
@@ -276,6 +342,10 @@ plaine:
     ++e;
     VEXO_DONNEES_SUIVANT;
 calculee : {
+    if (calculeecourte(f, *e, m, base)) [[likely]] {
+        ++e;
+        VEXO_DONNEES_SUIVANT;
+    }
     const Fait r = calculeedonnees(f, *e);
     if (r == Fait::non)
         goto arret;
@@ -290,18 +360,24 @@ calculee : {
 }
 compare : {
     // One comparison of a plain operand with a literal or of two plain
-    // operands, or a plain number, as the run loop's siunique reads it.
+    // operands, a short chain or a plain number, as the run loop's siunique
+    // reads it.
     const Operande& o = f.operandes[e->premier];
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        const int r = x.comparaison != 0 ? tientcomparaison(f, x, m, base)
-                      : x.cotes && x.nombrerapide == 4
-                          ? tientcotes(f.rapides.data() + x.rapide, x.cotes, m, base)
-                          : -1;
-        if (r < 0)
+        if (x.comparaison != 0 || x.cotes) {
+            const int r = x.comparaison != 0    ? tientcomparaison(f, x, m, base)
+                          : x.nombrerapide == 4 ? tientcotes(f.rapides.data() + x.rapide, x.cotes, m, base)
+                                                : -1;
+            if (r < 0)
+                goto arret;
+            v = r;
+        } else if (!chainecourte(x) || (x.nombrerapide <= 4 ? calculjointde<true>(f.rapides.data() + x.rapide,
+                                                                                  x.nombrerapide, base, v)
+                                                            : chainelongue(f, x, base, v)) <= 0) {
             goto arret;
-        v = r;
+        }
         apresplatlue(x, base, v);
     } else {
         bool calculee = false;
@@ -343,8 +419,8 @@ lettre : {
     // installed their verified routine: of the commonest shape here, of
     // any other by that routine; any statement it refuses, the run loop's.
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e->aux)];
-    if (e->code != octetinstr(Instr::DATATABLES) || !c.verifiee || tabhandlers[e->code] != c.l.handler)
-        [[unlikely]]
+    if (e->code != octetinstr(Instr::DATATABLES) || (e->lettre != 'K' && e->lettre != 'L') || !c.verifiee ||
+        tabhandlers[e->code] != c.l.handler) [[unlikely]]
         goto arret;
     commande = e;
     const Operande* const o = f.operandes.data() + e->premier;
@@ -360,7 +436,7 @@ lettre : {
     // unread.)
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if ((e->lettre != 'K' && e->lettre != 'L') || !c.verifiee(f, *e, o))
+    if (!c.verifiee(f, *e, o))
         goto arret;
     ++e;
     if (etatexec != 0 || escprg == 1) [[unlikely]] {

@@ -97,6 +97,50 @@ struct ListeRetenue {
     return nombrejoint(f, d, m, base, v, expression);
 }
 
+// A number as nombrejoint reads it, and a plain operand and a chain on a
+// plain operand joined by an operator (`v + MOD(i, 7)`: steps the operand,
+// the chain's operand and its joined steps, the operator, Calcul::fin),
+// worked out as the evaluator works it out: the chain on its own value,
+// then the operator on the first operand and it; false, nothing changed,
+// for another shape or a named variable that holds no number.
+[[gnu::always_inline]] inline bool valeurjointe(const Forme& f, const Operande& d, const uint8_t* m,
+                                                int32_t base, double& v, bool& expression)
+{
+    if (d.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+        const int n = x.nombrerapide;
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        if (!x.chaine && !x.elements && !x.effets && n >= 4 && n <= 6 && c[n - 2].sorte >= Calcul::plus &&
+            c[n - 2].sorte <= Calcul::divise) {
+            double a, h;
+            int r = rapide::operandeplain<true>(c[0], m, base, a);
+            if (r > 0)
+                r = rapide::operandeplain<true>(c[1], m, base, h);
+            for (int k = 2; r > 0 && k < n - 2; ++k)
+                r = rapide::pasjoint<true>(c[k], m, base, h);
+            if (r <= 0)
+                return false;
+            switch (c[n - 2].sorte) {
+            case Calcul::plus:
+                v = a + h;
+                break;
+            case Calcul::moins:
+                v = a - h;
+                break;
+            case Calcul::fois:
+                v = a * h;
+                break;
+            default:
+                v = a / h;
+                break;
+            }
+            expression = true;
+            return true;
+        }
+    }
+    return nombrejoint(f, d, m, base, v, expression);
+}
+
 // L of that shape, its element a number that nombrejoint reads and its
 // place a local or a numeric variable, run as the verified routine runs it:
 // the three numbers read, truncated, in tabargs, the place read as a number
@@ -137,8 +181,8 @@ struct ListeRetenue {
     return true;
 }
 
-// K of that shape, its element and its value numbers that nombrejoint
-// reads, run as the verified routine runs it: the value checked first, the
+// K of that shape, its element a number that nombrejoint reads and its
+// value one that valeurjointe reads, run as the verified routine runs it: the value checked first, the
 // three numbers read, truncated, in tabargs, adrdest from the element when
 // it names a place, the value read last, then written into the element;
 // false, with nothing changed, for another statement.
@@ -149,7 +193,7 @@ struct ListeRetenue {
     const Operande& t = o[3];
     double x, i;
     bool calculee = false, expression = false;
-    if (!tablelitterale(o) || !nombrejoint(f, t, m, base, x, calculee) ||
+    if (!tablelitterale(o) || !valeurjointe(f, t, m, base, x, calculee) ||
         !indicejoint(f, o[2], m, base, i, expression)) [[unlikely]]
         return false;
     i = std::trunc(i);

@@ -806,14 +806,45 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
          2},
         {"laissees",
          {deux + remplir +
-          "i = 0\nLOOP(A, 5)\ni = i + 1\nDATATABLES(L, 1, 0, i, a)\nIF(C, a > 9)\nEXITLOOP(A)\nENDIF(A)\n"
-          "ENDLOOP(A)\nLOOP(A, 3)\nDATATABLES(L, 1, 0, i, a)\nLOOP(A, 2)\ni = i + 1\nENDLOOP(A)\n"
+          "i = 0\nLOOP(A, 3)\nDATATABLES(L, 1, 0, i, a)\nLOOP(A, 2)\ni = i + 1\nENDLOOP(A)\n"
           "ENDLOOP(A)\nLOOP(A, 4)\ni = i + 1\nDATATABLES(K, 1, 0, i, i)\nDATATABLES(G, 1, 3, 9 - i)\n"
           "ENDLOOP(A)\nLOOP(A, 4)\nDATATABLES(L, 1, 0, 2, a)\nDATATABLES(C, 1)\nDATATABLES(G, 1, 3, 4)\n"
           "ENDLOOP(A)\nLOOP(A, 3)\nDATATABLES(F, 1, 0, b)\nDATATABLES(K, 1, 0, b, 8)\nENDLOOP(A)\n"
-          "LOOP(A, 6)\ni = i + 1\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, i)\nENDIF(A)\nENDLOOP(A)\n"
+          "LOOP(A, 5)\ni = i + 1\nIF(C, MOD(i, 3) = 1)\nc = c + 1\nENDIF(A)\nDATATABLES(Q, 1, 0, 1, 4, 3, "
+          "p)\n"
+          "DATATABLES(K, 1, 0, 2, i)\nENDLOOP(A)\n"
           "LOOP(A, 3)\nIF(C, i > 2)\nDATATABLES(K, 1, 0, 1, i)\nENDIF(A)\nENDLOOP(A)\n"},
          1},
+        // Short chains worked out: IFs of one, alone or compared with a
+        // literal, assignments of them, and values of K of a plain operand
+        // and a chain joined by each operator (MOD of 0 divided by), taken
+        // and refused (another step after the operator).
+        {"chaines",
+         {deux + remplir +
+          "i = 0\nLOOP(A, 14)\ni = i + 1\nk = i * 2 - 7\nh = MOD(i, 4)\ng = MOD(i * 5, 6) + 2\nq = MOD(q * "
+          "11 + 7, 13)\n"
+          "DATATABLES(L, 1, 0, MOD(i, 7) + 1, a)\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, a - MOD(i, "
+          "5))\n"
+          "ENDIF(A)\nIF(C, i * 2 - 1 > 9)\nDATATABLES(K, 2, 1, 3, a * MOD(i * 3, 4))\nELSE(A)\n"
+          "DATATABLES(K, 2, 1, 4, 7 / MOD(i, 3))\nENDIF(A)\nIF(C, MOD(i, 2))\ns = s + a\nENDIF(A)\n"
+          "IF(C, i + k <= 4)\nt = t + 1\nENDIF(A)\nDATATABLES(K, 1, 0, 5, s + MOD(t * 2, 3) + 1)\n"
+          "DATATABLES(K, 1, 0, 6, 3 + MOD(i, 4))\nDATATABLES(L, 2, 1, 3, b)\nDATATABLES(L, 2, 1, 4, c)\n"
+          "u = u + b + h + k + g + q\nENDLOOP(A)\n"},
+         2},
+        // Statements inside an IF that the routine stops before, for the
+        // run loop to run them (a search, the store resized, a list
+        // sorted, EXITLOOP): the rest of the pass the run loop's, the next
+        // pass the routine's again, reading the lists anew.
+        {"arrets",
+         {deux + remplir +
+          "i = 0\nLOOP(A, 12)\ni = i + 1\nDATATABLES(L, 1, 0, MOD(i, 7) + 1, a)\nIF(C, MOD(i, 4) = 0)\n"
+          "DATATABLES(Q, 1, 0, 1, 4, a, p)\ns = s + p\nDATATABLES(G, 1, 3, 7 + i)\nELSE(A)\n"
+          "DATATABLES(K, 1, 0, i, a + MOD(i, 3))\nENDIF(A)\nDATATABLES(K, 1, 0, i + 1, p)\n"
+          "IF(C, i = 11)\nDATATABLES(H, 1, 3)\nENDIF(A)\nENDLOOP(A)\n"
+          "i = 0\nLOOP(A, 5)\ni = i + 1\nDATATABLES(L, 1, 0, i, a)\nIF(C, a > 9)\nEXITLOOP(A)\nENDIF(A)\n"
+          "ENDLOOP(A)\nLOOP(A, 6)\ni = i + 1\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, i)\nENDIF(A)\n"
+          "ENDLOOP(A)\n"},
+         3},
     };
     comparerboucles(std::begin(cas), std::end(cas));
     // The index, the place and the value given every other kind before
@@ -821,11 +852,14 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
     // byte path's error the same.
     const CasBoucle genres[] = {
         {"genres",
-         {deux + "LOOP(A, 3)\nn = n + 1\nDATATABLES(L, 1, 0, n, v)\nDATATABLES(K, 1, 0, n + 1, w)\n"
-                 "DATATABLES(K, 2, 0, n, v * 2)\nENDLOOP(A)\n"},
+         {deux +
+          "LOOP(A, 3)\nn = n + 1\nDATATABLES(L, 1, 0, n, v)\nDATATABLES(K, 1, 0, n + 1, w)\n"
+          "DATATABLES(K, 2, 0, n, v * 2)\nDATATABLES(K, 2, 0, n + 2, w + MOD(y, 3))\nx = MOD(z * 3, 5) + 1\n"
+          "IF(C, MOD(u, 2) = 1)\nw = w + 1\nENDIF(A)\nIF(C, u * 2 + 1 > 4)\nw = w + 2\nENDIF(A)\n"
+          "ENDLOOP(A)\n"},
          1},
     };
-    for (const char* nom : {"n", "v", "w"})
+    for (const char* nom : {"n", "v", "w", "x", "y", "z", "u"})
         for (const uint8_t genre : {3, 5, 8, 9})
             comparerboucles(std::begin(genres), std::end(genres), nom, genre);
     // The watch on each statement of such a loop, taken and not.
