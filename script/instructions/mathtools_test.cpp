@@ -329,7 +329,8 @@ TEST_F(Mathtools, StepsOfEachShapeLikeTheText)
                                     "X-[Y-X]^3/Y",
                                     "X*3-X^2",
                                     "Y+X#2-X",
-                                    "ABS[1.23456789012345678]*X+X"};
+                                    "ABS[1.23456789012345678]*X+X",
+                                    "2^Y-X*X+[X*16]#[Y*4]"};
     const std::pair<const char*, const char*> valeurs[] = {{"5 / 8", "0.625"},
                                                            {"-3 / 16", "-0.1875"},
                                                            {"1 / 3", "0.333333333333333"},

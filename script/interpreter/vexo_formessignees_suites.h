@@ -46,9 +46,10 @@
     struct Rien {
     };
     [[maybe_unused]] std::conditional_t<dyadiques, int, Rien> bilan{};
-    // The operands of an operation step: a the left, b the right (a local
-    // as the right one read by lirelocale, which goes back to `retour`).
-    double a = 0, b = 0;
+    // (a local as the right operand of an operation step read by
+    // lirelocale, which puts it above the left one and goes on to
+    // `retour`, the step's code for the value below as its right operand:
+    // the operands' values live in one step alone)
     const void* retour;
     std::ptrdiff_t k = 0;
     const Pas* p = prog.pas;
@@ -65,20 +66,6 @@
         ++p;                                                                                                 \
         asm volatile("# " VEXO_SUITE_MARQUE(__LINE__));                                                      \
         goto* suites[k];                                                                                     \
-    } while (false)
-#define VEXO_OPERANDES(suite)                                                                                \
-    do {                                                                                                     \
-        if (p->n == 0) {                                                                                     \
-            b = haut;                                                                                        \
-            a = *--h;                                                                                        \
-        } else {                                                                                             \
-            a = haut;                                                                                        \
-            if (p->n != 1) {                                                                                 \
-                retour = &&suite;                                                                            \
-                goto lirelocale;                                                                             \
-            }                                                                                                \
-            b = p->v;                                                                                        \
-        }                                                                                                    \
     } while (false)
 nombre:
     *h++ = haut;
@@ -117,79 +104,75 @@ lue:
         vus[r - 1] = haut;
     VEXO_SUITE;
 lirelocale:
-    if (!localevaleur<route, dyadiques>(m, p->element, p->signelocale, b, bilan))
+    *h++ = haut;
+    if (!localevaleur<route, dyadiques>(m, p->element, p->signelocale, haut, bilan))
         return false;
     goto* retour;
-foispile:
-    b = haut;
-    a = *--h;
-    haut = a * b;
+foispile : {
+    const double g = *--h;
+    haut = g * haut;
     goto signee;
+}
 foisv:
-    a = haut;
-    haut = a * p->v;
+    haut = haut * p->v;
     goto signee;
 foisl:
-    a = haut;
-    retour = &&foisl2;
+    retour = &&foispile;
     goto lirelocale;
-foisl2:
-    haut = a * b;
+parpile : {
+    const double g = *--h;
+    haut = g / haut;
     goto signee;
-parpile:
-    b = haut;
-    a = *--h;
-    haut = a / b;
-    goto signee;
+}
 parv:
-    a = haut;
-    haut = a / p->v;
+    haut = haut / p->v;
     goto signee;
 parl:
-    a = haut;
-    retour = &&parl2;
+    retour = &&parpile;
     goto lirelocale;
-parl2:
-    haut = a / b;
-    goto signee;
-pluspile:
-    b = haut;
-    a = *--h;
-    haut = a + b;
+pluspile : {
+    const double g = *--h;
+    haut = g + haut;
     goto arrondie;
+}
 plusv:
-    a = haut;
-    haut = a + p->v;
+    haut = haut + p->v;
     goto arrondie;
 plusl:
-    a = haut;
-    retour = &&plusl2;
+    retour = &&pluspile;
     goto lirelocale;
-plusl2:
-    haut = a + b;
+moinspile : {
+    const double g = *--h;
+    haut = g - haut;
     goto arrondie;
-moinspile:
-    b = haut;
-    a = *--h;
-    haut = a - b;
-    goto arrondie;
+}
 moinsv:
-    a = haut;
-    haut = a - p->v;
+    haut = haut - p->v;
     goto arrondie;
 moinsl:
-    a = haut;
-    retour = &&moinsl2;
+    retour = &&moinspile;
     goto lirelocale;
-moinsl2:
-    haut = a - b;
 arrondie:
     // (the value worked out, rounded)
     if (!arrondirvaleur<route, dyadiques>(haut, bilan))
         return false;
     VEXO_SUITE;
-operation:
-    VEXO_OPERANDES(operee);
+operation : {
+    double a, b;
+    if (p->n == 0) {
+        b = haut;
+        a = *--h;
+    } else if (p->n == 1) {
+        a = haut;
+        b = p->v;
+    } else {
+        retour = &&operationpile;
+        goto lirelocale;
+    }
+    goto operee;
+operationpile:
+    b = haut;
+    a = *--h;
 operee:
     if (p->op == '^') {
         // (the square of a whole number below 2^26 in size is a double,
@@ -227,6 +210,7 @@ operee:
     if (!arrondirvaleur<route, dyadiques>(haut, bilan) || haut < 0)
         return false;
     VEXO_SUITE;
+}
 positif:
     if (haut < 0)
         return false;
@@ -254,7 +238,6 @@ signee:
     if (!arrondirvaleur<route, dyadiques>(haut, bilan) || (haut < 0 && !p->signe))
         return false;
     VEXO_SUITE;
-#undef VEXO_OPERANDES
 #undef VEXO_SUITE
 #undef VEXO_SUITE_MARQUE
 #undef VEXO_SUITE_LIGNE
