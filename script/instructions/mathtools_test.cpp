@@ -307,4 +307,64 @@ TEST_F(Mathtools, SlotsAfterRunsOfEachKindLikeTheText)
     }
 }
 
+// D and E of a slot whose steps read a value again give what the text of
+// its formula gives, once runs of fractions of a power of two, or of other
+// values, have taken its program to the steps that run one after the
+// other: a product, a quotient, a sum and a difference of each kind of
+// right operand (the value below, a number, a local or a named variable),
+// a value read again (by an operator that takes it whole too), ABS of a
+// number of more digits than kept and of a value worked out, SIN and
+// COS, the operations of whole numbers and powers, negatives given up on
+// and taken; over named variables and locals.
+TEST_F(Mathtools, StepsOfEachShapeLikeTheText)
+{
+    const char* const formules[] = {"X*Y-X/Y",
+                                    "X*2+Y/4-X",
+                                    "[X+Y]*[X-Y]+X",
+                                    "X+2-Y/Y-X",
+                                    "ABS[X-Y]*3+ABS[2]-X",
+                                    "SIN[X]*COS[Y]+X/2",
+                                    "X^2+[X*8]#3-Y",
+                                    "[X*16]\\3+X&7+X*X",
+                                    "X-[Y-X]^3/Y",
+                                    "X*3-X^2",
+                                    "Y+X#2-X",
+                                    "ABS[1.23456789012345678]*X+X",
+                                    "2^Y-X*X+[X*16]#[Y*4]"};
+    const std::pair<const char*, const char*> valeurs[] = {{"5 / 8", "0.625"},
+                                                           {"-3 / 16", "-0.1875"},
+                                                           {"1 / 3", "0.333333333333333"},
+                                                           {"-1 / 7", "-0.142857142857143"},
+                                                           {"7", "7"},
+                                                           {"0", "0"}};
+    const char* const avant[] = {"X = i / 8 - 3\nY = i / 16 + 1\n", "X = i / 7\nY = i / 3 - 5\n"};
+    for (const char* f : formules) {
+        for (const char* a : avant) {
+            for (const auto& [x, xt] : valeurs) {
+                for (const auto& [y, yt] : {valeurs[0], valeurs[3], valeurs[4]}) {
+                    const double attendu = valeurdutexte(remplacer(remplacer(f, "X", xt), "Y", yt));
+                    const auto script = [&](const std::string& g, const std::string& vx,
+                                            const std::string& vy, const std::string& d,
+                                            const std::string& e) {
+                        const std::string boucle = remplacer(remplacer(a, "X", vx), "Y", vy);
+                        return "MATHTOOLS(A, 1, 0, " + g + ")\ni = 1\nLOOP(G, 1)\n" + boucle +
+                               "MATHTOOLS(D, 1, w)\nMATHTOOLS(E, 1, 2, w)\nENDLOOP(F, 60, 1, i)\n" + vx +
+                               " = " + x + "\n" + vy + " = " + y + "\nMATHTOOLS(D, 1, " + d +
+                               ")\nMATHTOOLS(E, 1, 2, " + e + ")\n";
+                    };
+                    const std::string nommees = script(f, "X", "Y", "r", "s");
+                    ASSERT_EQ(essais::lancer({nommees}), 0) << nommees;
+                    EXPECT_EQ(bitsde(essais::nombre("r")), bitsde(attendu)) << nommees;
+                    EXPECT_EQ(bitsde(essais::nombre("s")), bitsde(attendu)) << nommees;
+                    const std::string locales =
+                        script(remplacer(remplacer(f, "X", "V1"), "Y", "V2"), "V1", "V2", "V4", "V5");
+                    ASSERT_EQ(essais::lancer({locales}), 0) << locales;
+                    EXPECT_EQ(bitsde(essais::locale(10, 4)), bitsde(attendu)) << locales;
+                    EXPECT_EQ(bitsde(essais::locale(10, 5)), bitsde(attendu)) << locales;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -199,6 +199,12 @@ struct Programme {
     // road of `dyadiques` is taken only then by a program that reads no
     // value again: one of whole numbers gains nothing by it).
     bool voie;
+    // The addresses of the code of each step and of the end after the last
+    // (where suivies holds) in programmereprises (0) and programmedyadiques
+    // (1), each set on its road's first run of the steps, cleared whenever
+    // they are made.
+    mutable const void* suites[2][maxipas + 1];
+    mutable bool suivies[2];
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -675,6 +681,32 @@ template <Route route, bool dyadiques, typename Bilan>
         return false;
     std::memcpy(&x, d + 12, 8);
     return true;
+}
+
+// nommeegardee() with the memory at `base` of `taille` bytes and the names'
+// generation `generation` as read before the steps.
+[[gnu::always_inline]] inline bool nommeelue(const Pas& p, const std::string& mot, const uint8_t* base,
+                                             std::size_t taille, uint32_t generation, double& x)
+{
+    if (p.generation != generation) [[unlikely]]
+        chercher(p, mot);
+    if (p.numero == 0)
+        return false;
+    const int32_t rec = tabvariables + (p.numero - 1) * tailledescvariable;
+    if (static_cast<uint64_t>(static_cast<uint32_t>(rec + 10)) + 10 > taille)
+        return false;
+    const uint8_t* d = base + static_cast<uint32_t>(rec);
+    if (d[10] != 0)
+        return false;
+    std::memcpy(&x, d + 12, 8);
+    return true;
+}
+
+[[gnu::always_inline]] inline bool nommeeconnue(const Pas& p, const std::string& mot, uint32_t generation)
+{
+    if (p.generation != generation) [[unlikely]]
+        chercher(p, mot);
+    return p.numero != 0;
 }
 
 [[gnu::always_inline]] inline bool nommeconnu(const Pas& p, const std::string& mot)
@@ -1686,10 +1718,13 @@ namespace
 
 // The steps with the rounding in line, a value read again taken from its
 // first reading (programmesigne<true, true>), for the roads below.
-[[gnu::noinline, VEXO_REPRISES]] bool programmereprises(const Programme& prog, int32_t tete, double& v)
-{
-    return programmesigne<true, true>(prog, tete, v);
-}
+#define VEXO_SUITES_NOM programmereprises
+#define VEXO_SUITES_SECTION VEXO_REPRISES
+#define VEXO_SUITES_DYADIQUES 0
+#include "script/interpreter/vexo_formessignees_suites.h"
+#undef VEXO_SUITES_NOM
+#undef VEXO_SUITES_SECTION
+#undef VEXO_SUITES_DYADIQUES
 
 bool programmedyadiques(const Programme& prog, int32_t tete, double& v);
 
@@ -1894,6 +1929,7 @@ namespace
     prog.reprises = false;
     prog.dyadiques = true;
     prog.ecart = 0;
+    prog.suivies[0] = prog.suivies[1] = false;
     // (whether a step divides or takes a number that is not whole: the
     // number of a step is 0 but for a nombre step and an operation whose
     // right operand it is)
@@ -1937,10 +1973,13 @@ namespace
 
 // programmesigne<true, true> with each value tested first for one the
 // rounding keeps as it is (arrondirdyadique).
-[[gnu::noinline, VEXO_DYADIQUES]] bool programmedyadiques(const Programme& prog, int32_t tete, double& v)
-{
-    return programmesigne<true, true, true>(prog, tete, v);
-}
+#define VEXO_SUITES_NOM programmedyadiques
+#define VEXO_SUITES_SECTION VEXO_DYADIQUES
+#define VEXO_SUITES_DYADIQUES 1
+#include "script/interpreter/vexo_formessignees_suites.h"
+#undef VEXO_SUITES_NOM
+#undef VEXO_SUITES_SECTION
+#undef VEXO_SUITES_DYADIQUES
 
 // creneaureprises() and plagereprises() whose slots go by
 // programmedyadiques where their program's `dyadiques` is set (evaluerreprises
