@@ -238,8 +238,9 @@ bool lettreIdecodee(const OperandesDecodes& o)
 // all the code, in the room that vartablecasiers.cpp keeps at the
 // section's end.)
 
-// True when one of the numbers o[0 .. n-1] reads array elements.
-[[gnu::always_inline]] inline bool lisentelements(const Forme& f, const Operande* o, int n)
+// True when one of the numbers o[0 .. n-1] reads array elements. (Not
+// inline: the code of K's and L's verified routines stays as it was.)
+VEXO_STOCKAGE_APRES [[gnu::noinline]] bool lisentelements(const Forme& f, const Operande* o, int n)
 {
     for (int k = 0; k < n; ++k)
         if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
