@@ -838,8 +838,9 @@ TEST_F(DifferentielStockage, Enregistrements)
 // 2^53 (987654321 with 14 decimals comes back from the rounding changed),
 // halves, infinities and NaN; into records that held a long text, a short
 // one or nothing, and at record numbers whose fractions take them past the
-// bounds of 32 bits or not; their texts then read back by I (an empty
-// record and one H made empty by K among them).
+// bounds of 32 bits or not, given by variables and locals with a minus;
+// their texts then read back by I (an empty record and one H made empty by
+// K among them).
 TEST_F(DifferentielStockage, EnregistrementsEntiers)
 {
     const char* const valeurs[] = {"0",
@@ -886,7 +887,8 @@ TEST_F(DifferentielStockage, EnregistrementsEntiers)
             script += "VARTABLE(H, 0, " + std::to_string(k) + ", " + valeurs[k] + ")\n";
         script +=
             "VARTABLE(H, 0, " + std::to_string(n) + ", 5)\nVARTABLE(K, 0, " + std::to_string(n) + ",)\n";
-        cas.push_back({nom, {script + lire + relirestables}});
+        script += "j = -1\nVARTABLE(H, 0, -j, 6)\nCALL(A, 20, 0 - 3, -1)\n";
+        cas.push_back({nom, {script + lire + relirestables, "VARTABLE(H, -V1, -V2, 7)\nENDSUB(A)\n"}});
     }
     comparerviderstockages(cas.data(), cas.data() + cas.size());
 }

@@ -257,6 +257,47 @@ VEXO_STOCKAGE_APRES [[gnu::noinline]] bool lisentelements(const Forme& f, const 
     g(f, e, o);
 }
 
+// Operand d, a literal, a variable or a local, worked out as lirenombre
+// reads it, with what that reading leaves that a number's reading after it
+// may leave as it is (adrdest from a variable or a local): the rest any
+// reading sets again. False, nothing read, for another operand.
+[[gnu::always_inline]] inline bool nombreplat(const Operande& d, double& v)
+{
+    const uint8_t* m = rapide::mem();
+    double x;
+    switch (d.tag) {
+    case tagnombre:
+        v = d.valeur;
+        return true;
+    case tagvariable:
+        adrdest = d.adresse;
+        x = rapide::valeurvariable(m, d.adresse);
+        break;
+    case taglocale:
+        adrdest = baselocales + d.adresse;
+        x = rapide::lire8(m, adrdest);
+        break;
+    default:
+        return false;
+    }
+    v = d.moins ? -x : x;
+    return true;
+}
+
+// The record's two numbers read as lirenombres reads them, another number
+// read after them: the two straight when they are plain.
+[[gnu::always_inline]] inline void deuxnombres(const OperandesDecodes& d, const Operande* o)
+{
+    double a, b;
+    if (nombreplat(o[0], a) && nombreplat(o[1], b)) {
+        tabargs[0] = a;
+        tabargs[1] = b;
+        return;
+    }
+    tabargs[0] = d.lire(0);
+    tabargs[1] = d.lire(1);
+}
+
 // The record of the table and record numbers t and i, fractions dropped, as
 // enregistrement finds it.
 [[gnu::always_inline]] inline std::string* enregistrementjoint(double t, double i)
@@ -307,8 +348,8 @@ VEXO_STOCKAGE_APRES void lettreHjointe(const Forme& f, const Enonce& e, const Op
         return;
     }
     const OperandesDecodes d(f, o, e.nops, e.suivant);
-    for (int k = 0; k < 3; ++k)
-        tabargs[static_cast<std::size_t>(k)] = d.lire(k);
+    deuxnombres(d, o);
+    tabargs[2] = d.lire(2);
     if (std::string* r = enregistrementjoint(std::trunc(tabargs[0]), std::trunc(tabargs[1])))
         ecrirenombre(tabargs[2], *r);
     ptrinstr = e.suivant;
@@ -321,8 +362,9 @@ VEXO_STOCKAGE_APRES void lettreIjointe(const Forme& f, const Enonce& e, const Op
         return;
     }
     const OperandesDecodes d(f, o, e.nops, e.suivant);
-    for (int k = 0; k < 2; ++k)
-        tabargs[static_cast<std::size_t>(k)] = std::trunc(d.lire(k));
+    deuxnombres(d, o);
+    tabargs[0] = std::trunc(tabargs[0]);
+    tabargs[1] = std::trunc(tabargs[1]);
     const std::string* r = enregistrementjoint(tabargs[0], tabargs[1]);
     d.rendre(2, r == nullptr || r->empty() ? 0 : numtext::val(*r));
     ptrinstr = e.suivant;
