@@ -1012,6 +1012,68 @@ TEST_F(DifferentielStockage, Enregistrements)
     comparerviderstockages(std::begin(cas), std::end(cas));
 }
 
+// H's whole numbers written with their digits straight, against the
+// handler's rounding and writing, with 0, 2, 9, 14 and 15 decimals set: 0
+// and -0, small and negative ones, the largest below 10^15 and 10^15
+// itself and past it, ones whose product by the decimals' power is past
+// 2^53 (987654321 with 14 decimals comes back from the rounding changed),
+// halves, infinities and NaN; into records that held a long text, a short
+// one or nothing, and at record numbers whose fractions take them past the
+// bounds of 32 bits or not, given by variables and locals with a minus;
+// their texts then read back by I (an empty record and one H made empty by
+// K among them).
+TEST_F(DifferentielStockage, EnregistrementsEntiers)
+{
+    const char* const valeurs[] = {"0",
+                                   "-z",
+                                   "7",
+                                   "-7",
+                                   "40",
+                                   "999999999999999",
+                                   "-999999999999999",
+                                   "1E15",
+                                   "-1E15",
+                                   "1E15 + 2",
+                                   "9007199254740992",
+                                   "1E16",
+                                   "123456789",
+                                   "100000",
+                                   "9007199",
+                                   "987654321",
+                                   "7777777777777",
+                                   "0.5",
+                                   "-0.5",
+                                   "2.5",
+                                   "-3.5",
+                                   "1E300 * 1E300",
+                                   "-(1E300 * 1E300)",
+                                   "0 / 0"};
+    const int n = static_cast<int>(std::size(valeurs));
+    std::string lire;
+    for (int k = 0; k < n + 2; ++k)
+        lire += "VARTABLE(I, 0, " + std::to_string(k) + ", v" + std::to_string(k) + ")\n";
+    std::vector<CasDifferentiel> cas;
+    const std::pair<const char*, const char*> reglages[] = {{"0", "decimales_0"},
+                                                            {"2", "decimales_2"},
+                                                            {"9", "decimales_9"},
+                                                            {"14", "decimales_14"},
+                                                            {"15", "decimales_15"}};
+    for (const auto& [decimales, nom] : reglages) {
+        std::string script = "z = 0\nMATHTOOLS(F, " + std::string(decimales) + ")\nVARTABLE(C, 0, 0, " +
+                             std::to_string(n + 2) +
+                             ")\nVARTABLE(K, 0, 0,un texte bien plus long que la place d'un texte court)\n"
+                             "VARTABLE(K, 0, 1,abc)\nVARTABLE(H, 0, -2147483648.5, 8)\n"
+                             "VARTABLE(H, 0, 2147483647.5, 9)\n";
+        for (int k = 0; k < n; ++k)
+            script += "VARTABLE(H, 0, " + std::to_string(k) + ", " + valeurs[k] + ")\n";
+        script +=
+            "VARTABLE(H, 0, " + std::to_string(n) + ", 5)\nVARTABLE(K, 0, " + std::to_string(n) + ",)\n";
+        script += "j = -1\nVARTABLE(H, 0, -j, 6)\nCALL(A, 20, 0 - 3, -1)\n";
+        cas.push_back({nom, {script + lire + relirestables, "VARTABLE(H, -V1, -V2, 7)\nENDSUB(A)\n"}});
+    }
+    comparerviderstockages(cas.data(), cas.data() + cas.size());
+}
+
 // E and P, run from their decoded form: texts equal or held without regard
 // to case (accented capitals of Windows-1252 among them), empty texts sought
 // and held, duplicates, the first record past some of them, out of range,

@@ -230,6 +230,146 @@ bool lettreIdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// H and I as the run loop runs them from their decoded statement: H
+// writes a whole number that its rounding keeps as it is with its digits
+// straight, and I reads an empty record as 0 without the general reading;
+// the rest as their decoded routines do it. A statement with a number that
+// reads array elements goes to the decoded routine's direct routine. (After
+// all the code, in the room that vartablecasiers.cpp keeps at the
+// section's end.)
+
+// True when one of the numbers o[0 .. n-1] reads array elements. (Not
+// inline: the code of K's and L's verified routines stays as it was.)
+VEXO_STOCKAGE_APRES [[gnu::noinline]] bool lisentelements(const Forme& f, const Operande* o, int n)
+{
+    for (int k = 0; k < n; ++k)
+        if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
+            return true;
+    return false;
+}
+
+// The decoded routine's direct routine, called by its address: kept out of
+// line, where it lay before those below took its place.
+[[gnu::always_inline]] inline void generale(LettreDirecte g, const Forme& f, const Enonce& e,
+                                            const Operande* o)
+{
+    asm("" : "+r"(g));
+    g(f, e, o);
+}
+
+// Operand d, a literal, a variable or a local, worked out as lirenombre
+// reads it, with what that reading leaves that a number's reading after it
+// may leave as it is (adrdest from a variable or a local): the rest any
+// reading sets again. False, nothing read, for another operand.
+[[gnu::always_inline]] inline bool nombreplat(const Operande& d, double& v)
+{
+    const uint8_t* m = rapide::mem();
+    double x;
+    switch (d.tag) {
+    case tagnombre:
+        v = d.valeur;
+        return true;
+    case tagvariable:
+        adrdest = d.adresse;
+        x = rapide::valeurvariable(m, d.adresse);
+        break;
+    case taglocale:
+        adrdest = baselocales + d.adresse;
+        x = rapide::lire8(m, adrdest);
+        break;
+    default:
+        return false;
+    }
+    v = d.moins ? -x : x;
+    return true;
+}
+
+// The record's two numbers read as lirenombres reads them, another number
+// read after them: the two straight when they are plain.
+[[gnu::always_inline]] inline void deuxnombres(const OperandesDecodes& d, const Operande* o)
+{
+    double a, b;
+    if (nombreplat(o[0], a) && nombreplat(o[1], b)) {
+        tabargs[0] = a;
+        tabargs[1] = b;
+        return;
+    }
+    tabargs[0] = d.lire(0);
+    tabargs[1] = d.lire(1);
+}
+
+// The record of the table and record numbers t and i, fractions dropped, as
+// enregistrement finds it.
+[[gnu::always_inline]] inline std::string* enregistrementjoint(double t, double i)
+{
+    std::vector<std::string>& table = tablesvar[static_cast<std::size_t>(borner(t, 0, 9))];
+    const int32_t dernier = table.empty() ? -1 : static_cast<int32_t>(table.size() - 2);
+    const int32_t k = i >= -2147483648.0 && i <= 2147483647.0 ? static_cast<int32_t>(i) : 0;
+    if (dernier < 0 || k > dernier)
+        return nullptr;
+    return &table[static_cast<std::size_t>(k < 0 ? 0 : k)];
+}
+
+// v written into `texte` as outils::nombreentexte writes it with
+// nbdecimales decimals: a whole number below 10^15 whose product by
+// 10^nbdecimales is exact is its own rounding, and its text its digits
+// (after a minus when it is negative; -0 is "0").
+VEXO_STOCKAGE_APRES [[gnu::noinline]] void ecrirenombre(double v, std::string& texte)
+{
+    static constexpr double puissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const int d = nbdecimales;
+    const double a = std::fabs(v);
+    if (d >= 0 && d <= 15 && v == std::trunc(v) && a < 1e15 && a * puissances[d] < 9007199254740992.0) {
+        char chiffres[24];
+        char* const fin = chiffres + sizeof chiffres;
+        char* p = fin;
+        auto u = static_cast<uint64_t>(a);
+        do {
+            *--p = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (v < 0)
+            *--p = '-';
+        // A few bytes: put in one by one, without assign's checks of a
+        // text that overlaps its own.
+        texte.clear();
+        for (; p != fin; ++p)
+            texte.push_back(*p);
+        return;
+    }
+    outils::nombreentexte(v, d, texte);
+}
+
+VEXO_STOCKAGE_APRES void lettreHjointe(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (lisentelements(f, o, 3)) [[unlikely]] {
+        generale(lettredirecte<lettreHdecodee>, f, e, o);
+        return;
+    }
+    const OperandesDecodes d(f, o, e.nops, e.suivant);
+    deuxnombres(d, o);
+    tabargs[2] = d.lire(2);
+    if (std::string* r = enregistrementjoint(std::trunc(tabargs[0]), std::trunc(tabargs[1])))
+        ecrirenombre(tabargs[2], *r);
+    ptrinstr = e.suivant;
+}
+
+VEXO_STOCKAGE_APRES void lettreIjointe(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (lisentelements(f, o, 2)) [[unlikely]] {
+        generale(lettredirecte<lettreIdecodee>, f, e, o);
+        return;
+    }
+    const OperandesDecodes d(f, o, e.nops, e.suivant);
+    deuxnombres(d, o);
+    tabargs[0] = std::trunc(tabargs[0]);
+    tabargs[1] = std::trunc(tabargs[1]);
+    const std::string* r = enregistrementjoint(tabargs[0], tabargs[1]);
+    d.rendre(2, r == nullptr || r->empty() ? 0 : numtext::val(*r));
+    ptrinstr = e.suivant;
+}
+
 bool comparer(double v, int c, double x)
 {
     switch (c) {
@@ -539,10 +679,8 @@ void installerlettrestablesvar()
                            {execvartable, 'E', "nnntd", 5, 5, cherchertextedecode<1, 2, false>});
     installerlettredecodee(Instr::VARTABLE,
                            {execvartable, 'P', "nnntd", 5, 5, cherchertextedecode<2, 1, true>});
-    installerlettredirecte(Instr::VARTABLE, {execvartable, 'H', "nnn", 3, 3, lettreHdecodee},
-                           lettredirecte<lettreHdecodee>);
-    installerlettredirecte(Instr::VARTABLE, {execvartable, 'I', "nnd", 3, 3, lettreIdecodee},
-                           lettredirecte<lettreIdecodee>);
+    installerlettredirecte(Instr::VARTABLE, {execvartable, 'H', "nnn", 3, 3, lettreHdecodee}, lettreHjointe);
+    installerlettredirecte(Instr::VARTABLE, {execvartable, 'I', "nnd", 3, 3, lettreIdecodee}, lettreIjointe);
 }
 
 [[gnu::noinline]] VEXO_STOCKAGE_VERIFIEE void installerlettrestextestablesvar()

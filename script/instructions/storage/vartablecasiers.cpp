@@ -127,11 +127,13 @@ VEXO_STOCKAGE_APRES void lettreVdirecte(const Forme& f, const Enonce& e, const O
 } // namespace
 
 // Room that T and X, which this file made before vartablereprises.cpp took
-// them, held at the section's end: the sections after it (PRM's, CONDITION's
-// marked letters, the markers' recalls, the bounded loops) keep the places
-// within their pages where the programs' speed was measured. To be set again,
-// with the section's size (0x2edf bytes), when its routines change size.
-asm(".pushsection stockage_apres,\"ax\",@progbits\n\t.skip 0x13a0, 0xcc\n\t.popsection");
+// them, held at the section's end, less the 0xb40 bytes of VARTABLE H's and
+// I's direct routines that vartable.cpp lays before it: the sections after
+// it (PRM's, CONDITION's marked letters, the markers' recalls, the bounded
+// loops) keep the places within their pages where the programs' speed was
+// measured. To be set again, with the section's size (0x2edf bytes), when
+// its routines change size.
+asm(".pushsection stockage_apres,\"ax\",@progbits\n\t.skip 0x860, 0xcc\n\t.popsection");
 
 VEXO_INSTALLATION void installerlettrescasiers()
 {
