@@ -4,6 +4,8 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_tenus.h"
 
+#include <bit>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -189,7 +191,7 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
 // out: tabargs holds them after it as after the byte path.)
 [[gnu::noinline, gnu::section(VEXO_BOUCLES_RAPIDES)]] bool lettredebouclevite(const Forme& f, const Enonce& e)
 {
-    if (e.court == sautcomparaison)
+    if ((e.court & sautcomparaison) != 0)
         return sautcompare(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     if (e.lettre != 'E' || e.code != octetinstr(Instr::LOOP) || e.nops != 4 || o[0].tag != tagnombre ||
@@ -236,8 +238,10 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
 
 // (As lettredebouclevite, its number's comparison read straight from its
 // operand: what reading it leaves is apresexpressionlue's of an expression
-// that reads no element, apresplatlue.)
-[[gnu::noinline, gnu::section(VEXO_SAUTS_COMPARES)]] bool sautcompare(const Forme& f, const Enonce& e)
+// that reads no element, apresplatlue.) Debut: the statement marked
+// sautaudebut, its literals stored as they are, its jump to the loop's
+// start on the outcome sautsitenu gives.
+template <bool debut> [[gnu::always_inline]] inline bool sautcompareici(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
@@ -247,10 +251,18 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
     if (tenu < 0)
         return lettredeboucle(f, e);
     ++evenementsexternes;
-    const double mode = tronque(o[1].valeur), signet = tronque(o[2].valeur);
-    tabargs[0] = tronque(o[0].valeur);
-    tabargs[1] = mode;
-    tabargs[2] = signet;
+    double mode = 0, signet = 0;
+    if constexpr (debut) {
+        tabargs[0] = o[0].valeur;
+        tabargs[1] = o[1].valeur;
+        tabargs[2] = o[2].valeur;
+    } else {
+        mode = tronque(o[1].valeur);
+        signet = tronque(o[2].valeur);
+        tabargs[0] = tronque(o[0].valeur);
+        tabargs[1] = mode;
+        tabargs[2] = signet;
+    }
     apresplatlue(x, base, tenu);
     ptrinstr = e.suivant;
     Boucle* b = interieure();
@@ -260,11 +272,12 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
         depilerboucle();
         return true;
     }
-    if ((mode >= 1 && mode <= 2) != (tenu != 0)) {
+    const bool saute = debut ? (e.court & sautsitenu) != 0 : mode >= 1 && mode <= 2;
+    if (saute != (tenu != 0)) {
         b->retour = e.suivant;
         return true;
     }
-    if (!(signet >= 1)) {
+    if (debut || !(signet >= 1)) {
         b->retour = b->reprise;
     } else {
         const int32_t vers = b->signets[signet > 32 ? 32 : static_cast<std::size_t>(signet)];
@@ -273,6 +286,11 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
     }
     ptrinstr = b->retour;
     return true;
+}
+
+[[gnu::noinline, gnu::section(VEXO_SAUTS_COMPARES)]] bool sautcompare(const Forme& f, const Enonce& e)
+{
+    return (e.court & sautaudebut) != 0 ? sautcompareici<true>(f, e) : sautcompareici<false>(f, e);
 }
 
 } // namespace rapide
@@ -292,8 +310,17 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
             o[3].tag != tagexpression)
             continue;
         const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
-        if (x.comparaison != 0 && !x.elements && !x.effets)
-            e.court = rapide::sautcomparaison;
+        if (x.comparaison == 0 || x.elements || x.effets)
+            continue;
+        e.court = rapide::sautcomparaison;
+        const double drapeau = rapide::tronque(o[0].valeur), mode = rapide::tronque(o[1].valeur),
+                     signet = rapide::tronque(o[2].valeur);
+        const auto tel = [](double t, double v) {
+            return std::bit_cast<uint64_t>(t) == std::bit_cast<uint64_t>(v);
+        };
+        if (tel(drapeau, o[0].valeur) && tel(mode, o[1].valeur) && tel(signet, o[2].valeur) && !(signet >= 1))
+            e.court = static_cast<uint8_t>(e.court | rapide::sautaudebut |
+                                           (mode >= 1 && mode <= 2 ? rapide::sautsitenu : 0));
     }
 }
 

@@ -124,7 +124,12 @@ TEST_F(DifferentielSauts, SautsDUnNombreCalcule)
 
 bool sautcomparaison(const Vexo::Enonce& e)
 {
-    return e.sorte == Vexo::Sorte::lettreboucle && e.court == Vexo::rapide::sautcomparaison;
+    return e.sorte == Vexo::Sorte::lettreboucle && (e.court & Vexo::rapide::sautcomparaison) != 0;
+}
+
+bool sautaudebut(const Vexo::Enonce& e)
+{
+    return sautcomparaison(e) && (e.court & Vexo::rapide::sautaudebut) != 0;
 }
 
 // LOOP E of a literal flag, mode and bookmark whose one number compares a
@@ -181,6 +186,32 @@ TEST_F(DifferentielSauts, SautsDUneComparaison)
          "LOOP(E, 1, 1, 0, k)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
     };
     EXPECT_EQ(essais::deuxcheminsgenres(autres, sautcomparaison, essais::memchangegenre), 0);
+}
+
+// Those LOOP E whose flag, mode and bookmark are whole and whose bookmark is
+// below 1, read without their mode and bookmark: each mode on both sides
+// of 1 and 2 (jumping when the comparison holds or when it does not), a
+// negative bookmark, the start among bookmarks set; and those read in full
+// (a fractional flag, mode or bookmark, one a bookmark past 0).
+TEST_F(DifferentielSauts, SautsComparesAuDebut)
+{
+    const struct {
+        const char* saut;
+        bool audebut;
+    } cas[] = {
+        {"1, 1, 0", true},    {"0, 2, 0", true},    {"1, 0, -3", true},    {"0, 3, 0", true},
+        {"1, 4, 0", true},    {"-2, -1, 0", true},  {"1, 1E10, -7", true}, {"0.5, 1, 0", false},
+        {"1, 1.5, 0", false}, {"1, 0.5, 0", false}, {"1, 1, 0.5", false},  {"1, 1, -0.5", false},
+        {"1, 1, 2", false},   {"0, 0, 32", false},
+    };
+    for (const auto& c : cas) {
+        const std::vector<std::vector<std::string>> programme = {
+            {std::string("LOOP(A, 5)\nLOOP(D)\nLOOP(F, 2)\nq = q + 1\nk = k + 1\nLOOP(E, ") + c.saut +
+             ", k >= 3)\np = p + 1\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\nfin = k\n"}};
+        EXPECT_EQ(essais::deuxcheminsgenres(programme, sautaudebut, essais::memchangegenre) > 0, c.audebut)
+            << c.saut;
+        EXPECT_GT(essais::deuxcheminsgenres(programme, sautcomparaison, essais::memchangegenre), 0) << c.saut;
+    }
 }
 
 // Those LOOP E counted among what may act outside the engine as their

@@ -217,6 +217,13 @@ bool lettredebouclevite(const Forme& f, const Enonce& e);
 // lettredebouclevite hands it to sautcompare, which reads that comparison
 // straight from its operand, then jumps as sautde.
 inline constexpr uint8_t sautcomparaison = 1;
+// Set with it when truncating the flag, the mode and the bookmark leaves
+// each as it is and the bookmark is below 1 (sautaudebut): the jump goes
+// to the loop's start, and sautsitenu says it jumps when the comparison
+// holds (modes 1 and 2), sautcompare reading neither the mode nor the
+// bookmark.
+inline constexpr uint8_t sautaudebut = 2;
+inline constexpr uint8_t sautsitenu = 4;
 // The section of sautcompare, after all the interpreter's code
 // (cmake/interprete.ld): it moves none of its routines.
 #define VEXO_SAUTS_COMPARES "vexo.sauts_compares"
