@@ -48,4 +48,69 @@ int compareNatural(std::string_view a, std::string_view b, bool minuscules)
     return zeros;
 }
 
+namespace
+{
+
+// A count as four bytes, the highest first: counts compare as their bytes.
+char* ecrireCompte(char* o, std::size_t n)
+{
+    for (int decalage = 24; decalage >= 0; decalage -= 8)
+        *o++ = static_cast<char>((n >> decalage) & 0xFF);
+    return o;
+}
+
+} // namespace
+
+// The letters in their case, each digit run as '0' (which no letter of the
+// key is: the case tables leave digits as they are, so a run meets a letter
+// as its first digit would), its length without its leading zeros, those
+// digits; then a 0 byte, less than anything that follows a name's part in
+// a longer name, and the leading zeros of each run, for a tie. Bytes 0 and
+// 1 are written 1 0 and 1 1, so that the 0 byte ends the name alone.
+void ajouterCleNaturelle(std::string& cle, std::string_view s, bool minuscules)
+{
+    const std::size_t depart = cle.size();
+    // At most ten bytes for one of the name (a run of one digit).
+    cle.resize(depart + 10 * s.size() + 1);
+    char* const debutcle = cle.data() + depart;
+    char* o = debutcle;
+    char zeros[64];
+    std::size_t nzeros = 0;
+    std::string lourds; // zero counts past the first sixteen runs
+    const auto& table = minuscules ? detail::kCasse.bas : detail::kCasse.haut;
+    for (std::size_t i = 0; i < s.size();) {
+        if (!chiffre(s[i])) {
+            const unsigned char c = table[static_cast<unsigned char>(s[i++])];
+            if (c < 2)
+                *o++ = 1;
+            *o++ = static_cast<char>(c);
+            continue;
+        }
+        const std::size_t debut = i;
+        while (i < s.size() && s[i] == '0')
+            ++i;
+        const std::size_t valeur = i;
+        while (i < s.size() && chiffre(s[i]))
+            ++i;
+        *o++ = '0';
+        o = ecrireCompte(o, i - valeur);
+        for (std::size_t k = valeur; k < i; ++k)
+            *o++ = s[k];
+        if (nzeros + 4 <= sizeof zeros) {
+            ecrireCompte(zeros + nzeros, valeur - debut);
+            nzeros += 4;
+        } else {
+            char compte[4];
+            ecrireCompte(compte, valeur - debut);
+            lourds.append(compte, 4);
+        }
+    }
+    *o++ = 0;
+    for (std::size_t k = 0; k < nzeros; ++k)
+        *o++ = zeros[k];
+    for (const char z : lourds)
+        *o++ = z;
+    cle.resize(depart + std::size_t(o - debutcle));
+}
+
 } // namespace cp1252

@@ -1,6 +1,7 @@
 // The order of names as people read them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace cp1252
@@ -14,5 +15,11 @@ namespace cp1252
 // (as sorted list boxes compare, "[" before the letters), else in upper
 // case (as folder listings do, "_" after the letters).
 int compareNatural(std::string_view a, std::string_view b, bool minuscules = false);
+
+// A name's place in that order, made once so that a sort of many names
+// compares bytes: the key of `s` is added at the end of `cle`, and two
+// keys compare byte by byte (as std::string_view compares them) as
+// compareNatural compares their names.
+void ajouterCleNaturelle(std::string& cle, std::string_view s, bool minuscules = false);
 
 } // namespace cp1252

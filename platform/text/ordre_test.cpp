@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 TEST(Cp1252, NaturalOrderCountsDigitRunsByValue)
 {
     const struct {
@@ -43,4 +47,82 @@ TEST(Cp1252, NaturalOrderInLowerCaseForSortedLists)
     EXPECT_GT(cp1252::compareNatural("Nimbus Sans [UKWN]", "Nimbus Sans Narrow"), 0);
     EXPECT_LT(cp1252::compareNatural("Jeu_1", "JeuA", true), 0);
     EXPECT_LT(cp1252::compareNatural("projet2", "Projet10", true), 0);
+}
+
+// The key made once orders names as the comparison of the names does:
+// digit runs of every length and zero padding, a run against a letter on
+// either side of the digits' codes, names that begin others, bytes 0 and 1,
+// more runs than the key keeps at hand, both cases.
+TEST(Cp1252, NaturalKeyOrdersAsTheComparison)
+{
+    std::vector<std::string> noms = {"",
+                                     "a",
+                                     "A",
+                                     "a1",
+                                     "a01",
+                                     "a001b",
+                                     "a1b",
+                                     "a10",
+                                     "a9",
+                                     "a09",
+                                     "a0",
+                                     "a00",
+                                     "a/",
+                                     "a:",
+                                     "a 1",
+                                     "a1 ",
+                                     "1",
+                                     "01",
+                                     "0",
+                                     "000",
+                                     "10",
+                                     "12345678901234567890",
+                                     "99999999999999999999",
+                                     "123456789012345678901",
+                                     "Jeu_1",
+                                     "JeuA",
+                                     "Jeu[1",
+                                     "\xE9t\xE9"
+                                     "2",
+                                     "\xC9T\xC9"
+                                     "10",
+                                     "x1y02z3",
+                                     "x1y2z03",
+                                     "x01y2z3",
+                                     "\xFF",
+                                     "\x9F",
+                                     std::string("a\0", 2),
+                                     std::string("a\0b", 3),
+                                     std::string("a\x01", 2),
+                                     std::string("a\x02", 2),
+                                     std::string("\0", 1),
+                                     "1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-18",
+                                     "1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-018",
+                                     "1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-0018"};
+    // And names drawn from a few letters that meet in every way.
+    std::mt19937 alea(11);
+    const char lettres[] = {'0', '0', '1', '9', '2',    'a',    'B',  '_',
+                            '[', '/', ':', ' ', '\xE9', '\xC9', '\0', '\x01'};
+    for (int n = 0; n < 400; ++n) {
+        std::string s;
+        for (int k = int(alea() % 7); k > 0; --k)
+            s += lettres[alea() % sizeof lettres];
+        noms.push_back(s);
+    }
+    for (const bool minuscules : {false, true}) {
+        std::vector<std::string> cles;
+        for (const std::string& s : noms) {
+            // Each key as it is added after others.
+            std::string cle = "avant";
+            cp1252::ajouterCleNaturelle(cle, s, minuscules);
+            cles.push_back(cle.substr(5));
+        }
+        for (std::size_t i = 0; i < noms.size(); ++i)
+            for (std::size_t j = 0; j < noms.size(); ++j) {
+                const int attendu = cp1252::compareNatural(noms[i], noms[j], minuscules);
+                const int obtenu = cles[i].compare(cles[j]);
+                ASSERT_EQ((obtenu > 0) - (obtenu < 0), (attendu > 0) - (attendu < 0))
+                    << "\"" << noms[i] << "\" / \"" << noms[j] << "\" minuscules " << minuscules;
+            }
+    }
 }
