@@ -1110,6 +1110,115 @@ TEST(Forms, ListBoxAddItemsEndsAsAddItemOneByOne)
     }
 }
 
+// Texts added ticked in one go end as each text added and then given
+// Selected = True: the same rows, boxes or chosen rows, the same notices in
+// the same order, and what the list shows painted.
+TEST(Forms, ListBoxAddItemsTickedEndsAsAddItemThenSetSelected)
+{
+    struct Cas {
+        int style, multi;
+        bool trie;
+        std::vector<std::string> avant, ajouts;
+    };
+    const Cas cas[] = {
+        {1, 0, false, {}, {"b", "a", "c"}}, {1, 0, false, {"z", "y"}, {"b", "", "b"}},
+        {1, 0, false, {"z"}, {}},           {1, 0, true, {"m", "d"}, {"B", "a", "zz"}},
+        {0, 1, false, {"z"}, {"b", "a"}},   {0, 0, false, {}, {"b", "a"}},
+    };
+    for (const Cas& c : cas) {
+        FormEssai un, lot;
+        Journal ju, jl;
+        for (FormEssai* f : {&un, &lot}) {
+            f->show();
+            f->liste.setStyle(c.style);
+            f->liste.setMultiSelect(c.multi);
+            f->liste.setSorted(c.trie);
+            for (const std::string& t : c.avant)
+                f->liste.addItem(t);
+            Journal& j = f == &un ? ju : jl;
+            suivre(f->liste, j);
+            f->liste.onItemCheck = [&j](int i) { j("ItemCheck:" + std::to_string(i)); };
+        }
+        for (const std::string& t : c.ajouts) {
+            un.liste.addItem(t);
+            un.liste.setSelected(un.liste.newIndex(), true);
+        }
+        lot.liste.addItems(c.ajouts, true);
+        const std::string quoi = std::to_string(c.style) + " " + std::to_string(c.multi) +
+                                 (c.trie ? " sorted " : " ") + std::to_string(c.ajouts.size());
+        EXPECT_EQ(jl.vider(), ju.vider()) << quoi;
+        ASSERT_EQ(lot.liste.listCount(), un.liste.listCount()) << quoi;
+        EXPECT_EQ(lot.liste.newIndex(), un.liste.newIndex()) << quoi;
+        EXPECT_EQ(lot.liste.listIndex(), un.liste.listIndex()) << quoi;
+        for (int i = 0; i < un.liste.listCount(); ++i) {
+            EXPECT_EQ(lot.liste.list(i), un.liste.list(i)) << quoi << " " << i;
+            EXPECT_EQ(lot.liste.selected(i), un.liste.selected(i)) << quoi << " " << i;
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(surface(lot.liste)->grab().toImage(), surface(un.liste)->grab().toImage()) << quoi;
+        // A new row's text and box changed afterwards show as any row's.
+        const int i = lot.liste.listCount() - 1;
+        if (i < 0 || c.ajouts.empty())
+            continue;
+        for (FormEssai* f : {&un, &lot}) {
+            f->liste.setList(i, "neuf");
+            f->liste.setSelected(i, false);
+        }
+        EXPECT_EQ(jl.vider(), ju.vider()) << quoi;
+        EXPECT_EQ(lot.liste.list(i), "neuf") << quoi;
+        EXPECT_FALSE(lot.liste.selected(i)) << quoi;
+        QApplication::processEvents();
+        EXPECT_EQ(surface(lot.liste)->grab().toImage(), surface(un.liste)->grab().toImage()) << quoi;
+    }
+}
+
+// Rows added in one go to a list scrolled down, a row chosen, leave the
+// chosen row, the first row shown and what the list shows as the same rows
+// added one by one, and the list scrolls on as far.
+TEST(Forms, ListBoxAddItemsKeepTheChosenRowAndTheScroll)
+{
+    struct Cas {
+        int style;
+        bool coches;
+        int choisi, haut;
+    };
+    const Cas cas[] = {{0, false, 12, 10}, {1, false, 12, 10}, {1, true, 25, 20}, {1, false, -1, 0}};
+    std::vector<std::string> avant, ajouts;
+    for (int i = 0; i < 40; ++i)
+        avant.push_back("avant" + std::to_string(i));
+    for (int i = 0; i < 30; ++i)
+        ajouts.push_back("ajout" + std::to_string(i));
+    for (const Cas& c : cas) {
+        FormEssai un, lot;
+        for (FormEssai* f : {&un, &lot}) {
+            f->show();
+            f->liste.setStyle(c.style);
+            f->liste.addItems(avant);
+            f->liste.setListIndex(c.choisi);
+            f->liste.setTopIndex(c.haut);
+            QApplication::processEvents();
+        }
+        for (const std::string& t : ajouts) {
+            un.liste.addItem(t);
+            if (c.coches)
+                un.liste.setSelected(un.liste.newIndex(), true);
+        }
+        lot.liste.addItems(ajouts, c.coches);
+        QApplication::processEvents();
+        const std::string quoi = std::to_string(c.style) + (c.coches ? " ticked" : "");
+        EXPECT_EQ(lot.liste.listIndex(), un.liste.listIndex()) << quoi;
+        EXPECT_EQ(lot.liste.topIndex(), un.liste.topIndex()) << quoi;
+        EXPECT_EQ(lot.liste.topIndex(), c.haut) << quoi;
+        EXPECT_EQ(surface(lot.liste)->grab().toImage(), surface(un.liste)->grab().toImage()) << quoi;
+        for (FormEssai* f : {&un, &lot})
+            f->liste.setTopIndex(65);
+        QApplication::processEvents();
+        EXPECT_EQ(lot.liste.topIndex(), un.liste.topIndex()) << quoi;
+        EXPECT_GT(lot.liste.topIndex(), 40) << quoi;
+        EXPECT_EQ(surface(lot.liste)->grab().toImage(), surface(un.liste)->grab().toImage()) << quoi;
+    }
+}
+
 // Every item ticked or cleared in one go ends as setSelected on each in
 // turn: the same boxes or chosen rows, the same notices in the same order,
 // and what the list shows painted.

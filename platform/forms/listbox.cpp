@@ -7,10 +7,54 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <utility>
 #include <vector>
 
 namespace forms
 {
+
+namespace
+{
+
+// A row put in by a batch: its text and its box held by the row itself
+// until either is changed, when that one goes to the item's own store (as
+// any row's change, with its notice); set to what it holds, it stays.
+class Ligne : public QListWidgetItem
+{
+public:
+    Ligne(QString texte, int coche) : texte_(std::move(texte)), coche_(coche) {}
+
+    QVariant data(int role) const override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && !texteRemis_)
+            return texte_;
+        if (role == Qt::CheckStateRole && !cocheRemise_)
+            return coche_ < 0 ? QVariant() : QVariant(coche_);
+        return QListWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& valeur) override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && !texteRemis_) {
+            if (QVariant(texte_) == valeur)
+                return;
+            texteRemis_ = true;
+            texte_ = QString();
+        } else if (role == Qt::CheckStateRole && !cocheRemise_) {
+            if (data(role) == valeur)
+                return;
+            cocheRemise_ = true;
+        }
+        QListWidgetItem::setData(role, valeur);
+    }
+
+private:
+    QString texte_;
+    int coche_; // a Qt::CheckState, or -1 without a box
+    bool texteRemis_ = false, cocheRemise_ = false;
+};
+
+} // namespace
 
 int positionTriee(int n, std::string_view texte, bool& enordre, const std::function<std::string(int)>& texteA)
 {
@@ -148,27 +192,38 @@ void ListBox::addItem(std::string_view texte, int index)
         dernierIndex_ = liste_->currentRow();
 }
 
-void ListBox::addItems(const std::vector<std::string>& textes)
+void ListBox::addItems(const std::vector<std::string>& textes, bool coches)
 {
-    if (trie_) {
-        for (const std::string& t : textes)
+    if (trie_ || (coches && style_ != 1)) {
+        for (const std::string& t : textes) {
             addItem(t);
+            if (coches)
+                setSelected(newIndex(), true);
+        }
         return;
     }
     if (textes.empty() || !assurer() || !liste_)
         return;
-    const QStringList liste = cp1252::toUnicode(textes);
     const int n = liste_->count();
+    const int coche = style_ != 1 ? -1 : coches ? int(Qt::Checked) : int(Qt::Unchecked);
     ++silence_;
-    liste_->insertItems(n, liste);
-    if (style_ == 1) {
-        // The new rows are laid out and painted after the boxes are put in.
+    {
+        // The rows put in at the end without a notice each (no chosen row
+        // or selection moves), then the view told once to lay them out.
         const QSignalBlocker muet(liste_->model());
-        for (int i = n; i < liste_->count(); ++i)
-            liste_->item(i)->setCheckState(Qt::Unchecked);
+        int i = n;
+        for (const std::string& t : textes)
+            liste_->insertItem(i++, new Ligne(cp1252::toUnicode(t), coche));
     }
+    liste_->setRootIndex(liste_->rootIndex());
+    enordre_ = false;
+    const int fin = liste_->count();
     --silence_;
-    nouvelIndex_ = liste_->count() - 1;
+    nouvelIndex_ = fin - 1;
+    if (coches) {
+        for (int i = n; i < fin; ++i)
+            onItemCheck.raise(i);
+    }
 }
 
 void ListBox::removeItem(int index)

@@ -31,8 +31,13 @@ public:
 
     void addItem(std::string_view texte, int index = -1); // sorted lists ignore the index
     // The texts added at the end (each in its place in a sorted list) as
-    // addItem adds them one after the other, the list laid out once.
-    void addItems(const std::vector<std::string>& textes);
+    // addItem adds them one after the other, the list laid out once. With
+    // `coches`, the new items are given Selected = True: in a check-box
+    // list not sorted, their boxes ticked as they are put in and their
+    // ItemCheck notices raised in order once all are in, as setSelected on
+    // each new item after the add raises them; in any other list each item
+    // as it is added.
+    void addItems(const std::vector<std::string>& textes, bool coches = false);
     void removeItem(int index);
     void clear();
     std::string list(int index); // "" outside the list

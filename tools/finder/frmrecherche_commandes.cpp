@@ -205,10 +205,15 @@ void FrmRecherche::collecter()
     noms.reserve(tabfichiers.size());
     for (const std::string& chemin : tabfichiers)
         noms.push_back(extrairenom(chemin));
-    List1.addItems(noms);
-    if (!tabfichiers.empty()) {
+    if (!tabfichiers.empty())
         etatselection = 1;
-        List1.setSelectedTous(true);
+    if (List1.listCount() == 0) {
+        // Every box ticked as its row is put in.
+        List1.addItems(noms, !tabfichiers.empty());
+    } else {
+        List1.addItems(noms);
+        if (!tabfichiers.empty())
+            List1.setSelectedTous(true);
     }
     Animat1.stop();
     Animat1.setVisible(false);

@@ -60,11 +60,11 @@ void chercherdossier(Recherche& r, std::string& chemin)
 
 std::string extrairenom(std::string_view texte)
 {
-    const std::string t = cp1252::trim(texte);
+    const std::string_view t = cp1252::trimmed(texte);
     const auto p = t.rfind('\\');
-    if (p == std::string::npos)
+    if (p == std::string_view::npos)
         return {};
-    return t.substr(p + 1);
+    return std::string(t.substr(p + 1));
 }
 
 std::string extrairefin(std::string_view texte, std::string_view caractere)
