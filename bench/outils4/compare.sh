@@ -12,7 +12,7 @@
 # files in 26 folders searched for a word (find -iname). The trash is a folder of the
 # run's own (XDG_DATA_HOME). Exits 1 when one takes more than 3 x its
 # peer's time plus 0.25 s: each file copied or renamed is checked and
-# written as the finder does it (a temporary file renamed into place, no
+# written as the finder does it (a whole file named once complete, no
 # name ever replaced unasked) where the peers write at once.
 #
 #   bench/outils4/compare.sh [build folder] [runs]
