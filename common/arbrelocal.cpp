@@ -344,35 +344,9 @@ struct Nom {
 };
 
 // Sorted as fichiers::lister sorts: as people read names, then as they are.
-// Each name's key is made once, and the names are moved once, to their
-// places, after their order is found.
 void trierNoms(std::vector<Nom>& noms)
 {
-    if (noms.size() < 2)
-        return;
-    // The keys end to end in one buffer, each by its end.
-    std::string cles;
-    std::vector<std::size_t> fins(noms.size());
-    for (std::size_t k = 0; k < noms.size(); ++k) {
-        cp1252::ajouterCleNaturelle(cles, noms[k].nom);
-        fins[k] = cles.size();
-    }
-    const auto cle = [&](std::uint32_t k) {
-        const std::size_t debut = k == 0 ? 0 : fins[k - 1];
-        return std::string_view(cles).substr(debut, fins[k] - debut);
-    };
-    std::vector<std::uint32_t> ordre(noms.size());
-    for (std::size_t k = 0; k < ordre.size(); ++k)
-        ordre[k] = std::uint32_t(k);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = cle(a).compare(cle(b));
-        return c != 0 ? c < 0 : noms[a].nom < noms[b].nom;
-    });
-    std::vector<Nom> tries;
-    tries.reserve(noms.size());
-    for (const std::uint32_t k : ordre)
-        tries.push_back(std::move(noms[k]));
-    noms = std::move(tries);
+    cp1252::trierNaturel(noms, [](const Nom& n) -> const std::string& { return n.nom; });
 }
 
 bool asciiSeul(const char* n)

@@ -240,40 +240,6 @@ bool motifCorrespond(std::string_view nom, std::string_view motif)
     return m == motif.size();
 }
 
-// Names sorted as people read them: compared in upper case, byte by byte
-// ("_" comes after the letters), runs of digits by their value ("Projet2"
-// before "Projet10"), a name before the longer ones it begins, then as they
-// are. Each name's key is made once, and the entries are moved once, to
-// their places, after their order is found.
-template <typename T, typename Nom> void trierSansCasse(std::vector<T>& v, Nom nom)
-{
-    if (v.size() < 2)
-        return;
-    // The keys end to end in one buffer, each by its end.
-    std::string cles;
-    std::vector<std::size_t> fins(v.size());
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        cp1252::ajouterCleNaturelle(cles, nom(v[k]));
-        fins[k] = cles.size();
-    }
-    const auto cle = [&](std::uint32_t k) {
-        const std::size_t debut = k == 0 ? 0 : fins[k - 1];
-        return std::string_view(cles).substr(debut, fins[k] - debut);
-    };
-    std::vector<std::uint32_t> ordre(v.size());
-    for (std::size_t k = 0; k < ordre.size(); ++k)
-        ordre[k] = std::uint32_t(k);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = cle(a).compare(cle(b));
-        return c != 0 ? c < 0 : nom(v[a]) < nom(v[b]);
-    });
-    std::vector<T> tries;
-    tries.reserve(v.size());
-    for (const std::uint32_t k : ordre)
-        tries.push_back(std::move(v[k]));
-    v = std::move(tries);
-}
-
 } // namespace
 
 bool existe(std::string_view chemin)
@@ -623,7 +589,7 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
         noms.push_back(std::move(nom));
     }
     ::closedir(d);
-    trierSansCasse(noms, [](const std::string& n) -> const std::string& { return n; });
+    cp1252::trierNaturel(noms, [](const std::string& n) -> const std::string& { return n; });
     return noms;
 }
 
@@ -662,7 +628,7 @@ std::vector<Entree> listerEntrees(const QByteArray& dossierLocal)
         entrees.push_back(std::move(entree));
     }
     ::closedir(d);
-    trierSansCasse(entrees, [](const Entree& e) -> const std::string& { return e.nom; });
+    cp1252::trierNaturel(entrees, [](const Entree& e) -> const std::string& { return e.nom; });
     return entrees;
 }
 

@@ -1,8 +1,12 @@
 // The order of names as people read them.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cp1252
 {
@@ -21,5 +25,38 @@ int compareNatural(std::string_view a, std::string_view b, bool minuscules = fal
 // keys compare byte by byte (as std::string_view compares them) as
 // compareNatural compares their names.
 void ajouterCleNaturelle(std::string& cle, std::string_view s, bool minuscules = false);
+
+// The entries of v sorted by their names (nom(entry), Windows-1252) in that
+// order, as folder listings sort them, ties as the names are: each name's
+// key is made once, and the entries are moved once, to their places, after
+// their order is found.
+template <typename T, typename Nom> void trierNaturel(std::vector<T>& v, Nom nom)
+{
+    if (v.size() < 2)
+        return;
+    // The keys end to end in one buffer, each by its end.
+    std::string cles;
+    std::vector<std::size_t> fins(v.size());
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        ajouterCleNaturelle(cles, nom(v[k]));
+        fins[k] = cles.size();
+    }
+    const auto cle = [&](std::uint32_t k) {
+        const std::size_t debut = k == 0 ? 0 : fins[k - 1];
+        return std::string_view(cles).substr(debut, fins[k] - debut);
+    };
+    std::vector<std::uint32_t> ordre(v.size());
+    for (std::size_t k = 0; k < ordre.size(); ++k)
+        ordre[k] = std::uint32_t(k);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int c = cle(a).compare(cle(b));
+        return c != 0 ? c < 0 : nom(v[a]) < nom(v[b]);
+    });
+    std::vector<T> tries;
+    tries.reserve(v.size());
+    for (const std::uint32_t k : ordre)
+        tries.push_back(std::move(v[k]));
+    v = std::move(tries);
+}
 
 } // namespace cp1252
