@@ -231,6 +231,10 @@ bool arrondirpasenligne(double& v);
 // again (evaluerreprises, evaluerplagereprises), the same value.
 bool arrondirpasechelles(double& v);
 
+// arrondirpasechelles(v) as a processor without a fused product works it
+// out, the same value.
+bool arrondirpassansfusion(double& v);
+
 // arrondirpasenligne(v) by the road that keeps a value q / 2^j of 15
 // digits or fewer (q odd) as it is; garde tells whether it did.
 bool arrondirpasdyadique(double& v, bool& garde);

@@ -372,6 +372,58 @@ double arrondi15pres(double a, double x, double p);
     return qd / p;
 }
 
+// Whether the processor works a fused product out in one instruction, as
+// arrondi15fusion() runs it.
+[[gnu::always_inline]] inline bool fusionmateriel()
+{
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("fma") != 0;
+#else
+    return true;
+#endif
+}
+
+// a * p + c rounded once (fusionmateriel() must hold).
+[[gnu::always_inline]] inline double produitfusionne(double a, double p, const double& c)
+{
+#if defined(__x86_64__)
+    asm("vfmadd213sd %2, %1, %0" : "+x"(a) : "x"(p), "xm"(c));
+    return a;
+#else
+    return std::fma(a, p, c);
+#endif
+}
+
+// arrondi15enligne(a, m) with the whole number q worked out from the exact
+// product a * 10^k by one fused product: a * 10^k + 1.5 * 2^52 lies
+// between 2^52 and 2^53 in size (a * 10^k below 2e15 in size), where the
+// doubles are the whole numbers, so its one rounding is that of the exact
+// product to a whole number, half to even (1.5 * 2^52 is even), as the
+// writing of 15 digits rounds it: no half to tell apart from the rounded
+// product. That product x still picks the power of ten and the bounds, as
+// in arrondi15enligne: x between 1e14 and 1e15 in size, or at 1e14, puts
+// the exact one there (at 1e14, q is 1e14 whichever side it lies on).
+// Without the fused product (or without `fusion`, for the tests),
+// arrondi15pres works q out (its road for a half where x is no half
+// rounds x itself).
+template <bool fusion = true> [[gnu::always_inline]] inline double arrondi15fusion(double a, double m)
+{
+    uint64_t b;
+    std::memcpy(&b, &m, sizeof b);
+    const uint64_t e = (b >> 52) - premiereechelle;
+    const Echelles& t = echelles();
+    double p = t.dix[e];
+    double x = a * p;
+    if (std::fabs(x) >= t.haut) [[unlikely]] {
+        p = t.moins[e];
+        x = a * p;
+    }
+    if (!(std::fabs(x) >= t.bas) || !fusion || !fusionmateriel()) [[unlikely]]
+        return arrondi15pres(a, x, p);
+    const double qd = produitfusionne(a, p, t.entier) - t.entier;
+    return qd / p;
+}
+
 // arrondi15enligne(m, m) out of line (m > 0), its rarer roads with the
 // steps that take a value read again (VEXO_ARRONDIS).
 [[gnu::noinline, VEXO_SIGNEES]] double arrondi15vite(double m)
@@ -485,19 +537,19 @@ double arrondi15pres(double a, double x, double p);
     return true;
 }
 
-// arrondirenligne() with arrondi15enligne in line, the common range tested
-// first and a whole number there left to arrondi15enligne, which keeps it
+// arrondirenligne() with arrondi15fusion in line, the common range tested
+// first and a whole number there left to arrondi15fusion, which keeps it
 // as it is (its product by the binade's scale is a whole number below
 // 2e15, a double, and so is their quotient): the road of the programs that
 // take a value read again, which come to it once the test for fractions of
 // a power of two has failed too often, their values seldom whole, so that
 // a test for a whole number would mostly delay them. (Out of the common
 // range, 0 is the only whole number.)
-[[gnu::always_inline]] inline bool arrondirechelles(double& a)
+template <bool fusion = true> [[gnu::always_inline]] inline bool arrondirechelles(double& a)
 {
     const double m = std::fabs(a);
     if (m >= 1e-8 && m < 1e15) [[likely]] {
-        a = arrondi15enligne(a, m);
+        a = arrondi15fusion<fusion>(a, m);
         return true;
     }
     if (m == 0) {
@@ -540,7 +592,8 @@ template <Route route> [[gnu::always_inline]] inline bool arrondirpas(double& a)
 // either for the other first. Neither is 0, whose j, as a subnormal's, is
 // past 1000; for infinities and NaN, j <= 0 but m is no less than 1e15.
 // A fraction kept has j <= 22, so m >= 2^-22, within the common range.
-// Whatever is left is rounded as before, 0 the only whole number left.)
+// Whatever is left is rounded as before (by arrondi15fusion), 0 the only
+// whole number left.)
 [[gnu::always_inline]] inline bool arrondirdyadique(double& a, int& bilan)
 {
     const double m = std::fabs(a);
@@ -563,7 +616,7 @@ template <Route route> [[gnu::always_inline]] inline bool arrondirpas(double& a)
     }
     if (m >= 1e-8 && m < 1e15) [[likely]] {
         ++bilan;
-        a = arrondi15enligne(a, m);
+        a = arrondi15fusion(a, m);
         return true;
     }
     if (std::isnan(a))
@@ -869,7 +922,7 @@ template <Route route, bool dyadiques, typename Bilan>
 // of a rounded value not rounded again, the square of a whole number
 // without pow, each rounding by arrondirechelles: the same values again;
 // dyadiques: each rounding by arrondirdyadique (its other values by
-// arrondi15enligne), which gives them too, Programme::ecart and dyadiques
+// arrondi15fusion), which gives them too, Programme::ecart and dyadiques
 // brought up to date after the run)
 template <bool enligne = false, bool reprises = false, bool dyadiques = false>
 [[gnu::always_inline]] inline bool programmesigne(const Programme& prog, int32_t tete, double& v)
@@ -1711,6 +1764,11 @@ namespace
 [[gnu::noinline, VEXO_ARRONDIS_ESSAI]] bool arrondirpasechelles(double& v)
 {
     return arrondirechelles(v);
+}
+
+[[gnu::noinline, VEXO_ARRONDIS_ESSAI]] bool arrondirpassansfusion(double& v)
+{
+    return arrondirechelles<false>(v);
 }
 
 namespace

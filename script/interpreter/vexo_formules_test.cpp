@@ -536,8 +536,9 @@ TEST_F(FormulesTexte, StepsRoundedLikeTheText)
     }
 }
 
-// Each road of the steps' rounding (in line, by the scales of the binades,
-// by the test for fractions of a power of two first) against the text's
+// Each road of the steps' rounding (in line, by the scales of the binades
+// with a fused product and without, by the test for fractions of a power of
+// two first) against the text's
 // writing of 15 digits and reading back, over millions of values: random
 // bits of every exponent, random magnitudes of the common range, decimals
 // of 15, 16 and 17 digits, halves at the 15th digit and the doubles a few
@@ -643,16 +644,20 @@ TEST_F(FormulesTexte, EveryRoadOfTheRoundingGivesTheTextsValue)
             double t = v;
             bool garde = false;
             const bool lut = Vexo2::arrondirpasdyadique(t, garde);
+            double f = v;
+            const bool luf = Vexo2::arrondirpassansfusion(f);
             if (std::isnan(v)) {
                 ASSERT_FALSE(lu);
                 ASSERT_FALSE(lus);
                 ASSERT_FALSE(lut);
+                ASSERT_FALSE(luf);
                 continue;
             }
-            ASSERT_TRUE(lu && lus && lut) << v;
+            ASSERT_TRUE(lu && lus && lut && luf) << v;
             ASSERT_EQ(bits(r), attendu) << std::hexfloat << v;
             ASSERT_EQ(bits(s), attendu) << std::hexfloat << v;
             ASSERT_EQ(bits(t), attendu) << std::hexfloat << v;
+            ASSERT_EQ(bits(f), attendu) << std::hexfloat << v;
         }
     }
 }
