@@ -21,6 +21,7 @@
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
 
+#include <cstddef>
 #include <cstring>
 
 #define VEXO_FORMULES_PASSES "vexo.formules_passes"
@@ -106,8 +107,18 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
         ++evenementsexternes;
         c.direct(f, e, o);
     }
-    const Laisse l{valeurbrute, adrdest, adrvariable, adrlocale, typeoperande, indtexte, numnom, nomtableau};
-    std::memcpy(appelpasses.plan, &l, sizeof l);
+    // (each in its place in the step's, as laisserapart reads them: gathered
+    // first and copied whole, the copy's reads waited for the writes of all
+    // of them, the value worked out among them, to leave the processor)
+    unsigned char* const plan = reinterpret_cast<unsigned char*>(appelpasses.plan);
+    std::memcpy(plan + offsetof(Laisse, brute), &valeurbrute, sizeof(double));
+    std::memcpy(plan + offsetof(Laisse, dest), &adrdest, sizeof(int32_t));
+    std::memcpy(plan + offsetof(Laisse, variable), &adrvariable, sizeof(int32_t));
+    std::memcpy(plan + offsetof(Laisse, locale), &adrlocale, sizeof(int32_t));
+    std::memcpy(plan + offsetof(Laisse, type), &typeoperande, sizeof(int32_t));
+    std::memcpy(plan + offsetof(Laisse, texte), &indtexte, sizeof(int32_t));
+    std::memcpy(plan + offsetof(Laisse, nom), &numnom, sizeof(int16_t));
+    std::memcpy(plan + offsetof(Laisse, tableau), &nomtableau, sizeof(bool));
     appelpasses.compte = n + 1;
     return valnum;
 }
