@@ -419,6 +419,18 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_bouclesdonnees.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* VARTABLE H, I and M of plain numbers and short chains run from their
+     decoded statements (script/instructions/storage/
+     vartableenregistrements.cpp), after them, with their file's start-up
+     routine, which among the program's start-up routines moved every
+     routine after them, ending at the same offset within its page
+     likewise. */
+  vartable_enregistrements ALIGN(0x80) :
+  {
+    *(vartable_enregistrements)
+    *(.text.startup._GLOBAL__sub_I_vartableenregistrements.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
