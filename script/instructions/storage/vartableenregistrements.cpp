@@ -1,16 +1,16 @@
 // VARTABLE H, I and M run from their decoded statement on roads of their
-// own: M when its two numbers are plain (literals, numeric variables,
-// locals) and its place a named text variable, the numbers checked and
-// truncated into tabargs, the place read in text mode, its old text into
-// valtexte and the record written there, each as the letter's verified
-// routine does them, the two texts copied in place rather than swapped;
-// H and I when their numbers are plain or short chains of joined steps,
-// H's whole values written as their digits, I's records of digits read
-// straight. Any other statement of theirs goes to the routine installed
-// before (M's verified routine, H's and I's direct ones). (A file of its own,
-// its code in a section that the link script lays after the interpreter's
-// code, ending at the page offset of what follows: the verified routine,
-// the handlers and the calls' sections keep their places.)
+// own when their numbers are plain (literals, numeric variables, locals) or
+// short chains of joined steps, I's place a numeric variable or local and
+// M's a named text variable: M's numbers truncated into tabargs, its place
+// read in text mode, its old text into valtexte and the record written
+// there, each as its verified routine does them, the two texts copied in
+// place rather than swapped; H's whole values written as their digits, I's
+// records of digits read straight. Any other statement of theirs goes to
+// the routine installed before (M's verified routine, H's and I's direct
+// ones). (A file of its own, its code in a section that the link script
+// lays after the interpreter's code, ending at the page offset of what
+// follows: those routines, the handlers and the calls' sections keep their
+// places.)
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,31 +35,6 @@ namespace
 LettreVerifiee mverifiee = nullptr;
 LettreDirecte hdirecte = nullptr;
 LettreDirecte idirecte = nullptr;
-
-// Operand d, a literal, a numeric variable or a local, worked out as the
-// verified routines read it (nothing of the decoder's variables set);
-// false for any other operand, or a variable that holds no number.
-[[gnu::always_inline]] inline bool nombreplat(const Operande& d, const uint8_t* m, double& v)
-{
-    double x;
-    switch (d.tag) {
-    case tagnombre:
-        v = d.valeur;
-        return true;
-    case tagvariable:
-        if (!rapide::genrenumerique(m[d.adresse - 2]))
-            return false;
-        x = rapide::valeurvariable(m, d.adresse);
-        break;
-    case taglocale:
-        x = rapide::lire8(m, baselocales + d.adresse);
-        break;
-    default:
-        return false;
-    }
-    v = d.moins ? -x : x;
-    return true;
-}
 
 // The record of the table and record numbers t and i, both whole already:
 // the table clamped to 0 .. 9, a negative record read as record 0, a
@@ -107,10 +82,13 @@ LettreDirecte idirecte = nullptr;
 VARTABLE_ENREGISTREMENTS bool lettreMlue(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
+    const int32_t base = baselocales;
     const Operande& p = o[2];
     double t, i;
+    bool expression = false;
     if (p.tag != tagvariable || m[p.adresse - 2] != genretexte || drapliaison == 1 ||
-        !nombreplat(o[0], m, t) || !nombreplat(o[1], m, i)) [[unlikely]]
+        !stockage::nombrejoint(f, o[0], m, base, t, expression) ||
+        !stockage::nombrejoint(f, o[1], m, base, i, expression)) [[unlikely]]
         return mverifiee(f, e, o);
     const int32_t slot = m[p.adresse - 1];
     if (slot <= 0 || slot >= nbvartextes) [[unlikely]]
@@ -120,6 +98,10 @@ VARTABLE_ENREGISTREMENTS bool lettreMlue(const Forme& f, const Enonce& e, const 
     i = std::trunc(i);
     tabargs[0] = t;
     tabargs[1] = i;
+    if (expression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
     // The place read in text mode.
     adrdest = p.adresse;
     rapide::apresdernieretexte(m, p);
