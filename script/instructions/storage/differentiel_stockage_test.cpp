@@ -1210,15 +1210,17 @@ TEST_F(DifferentielStockage, TextesDesEnregistrements)
 // the place and the old text it hands on grow, shrink and keep their
 // length, by whole words and byte by byte; records past the last and of an
 // absent table (the place emptied); numbers given by literals, variables,
-// locals with a minus and worked out (the verified routine's), a local
-// place. (No record begins as another does: a byte left unwritten shows.) H of values worked out by short chains, written into records
-// that held texts of every length, and I of records of digits (15 and 16
-// of them, leading zeros, a space or a sign beside them) read back; each
-// after a text element's reading, which their own readings clear or keep.
+// locals with a minus and worked out by short chains, a local
+// place. (No record begins as another does: a byte left unwritten shows.)
+// H of values worked out by short chains, written into records that held
+// texts of every length, and I of records of digits (15 and 16 of them,
+// leading zeros, a space or a sign beside them) read back; each after a
+// text element's reading, which their own readings clear or keep.
 TEST_F(DifferentielStockage, EnregistrementsEnPlace)
 {
-    const std::string remplir = "VARTABLE(G,qrstuvwxyzABCDEFG|a|HIJKLMNO||bcd|PQRSTUVWXYZ01234|ef|5678901|ghij|"
-                                "klmnopqrs|tuvwxyzABCDEFGH|un texte de bien plus de seize octets, 0, n)\n";
+    const std::string remplir =
+        "VARTABLE(G,qrstuvwxyzABCDEFG|a|HIJKLMNO||bcd|PQRSTUVWXYZ01234|ef|5678901|ghij|"
+        "klmnopqrs|tuvwxyzABCDEFGH|un texte de bien plus de seize octets, 0, n)\n";
     const CasDifferentiel cas[] = {
         {"lus_de_suite",
          {remplir + "i = 0\nLOOP(G, 0)\nVARTABLE(M, 0, i, w$)\nw$(L, l)\ns = s * 3 + l\nt$(J, w$)\n"

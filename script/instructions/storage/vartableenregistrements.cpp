@@ -232,7 +232,8 @@ VARTABLE_ENREGISTREMENTS void lettreIposee(const Forme& f, const Enonce& e, cons
     }
     // The place read as a number (its old value into valnum).
     stockage::apreslu(f, d, base,
-                      d.tag == taglocale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
+                      d.tag == taglocale ? rapide::lire8(m, base + d.adresse)
+                                         : rapide::valeurvariable(m, d.adresse));
     ptrinstr = e.suivant;
     const std::string* r = enregistrement(t, i);
     posernombre(d, r == nullptr ? 0 : valeurde(*r));
