@@ -139,11 +139,15 @@ VARTABLE_ENREGISTREMENTS bool lettreMlue(const Forme& f, const Enonce& e, const 
 // (after a minus when it is negative; -0 is "0").
 VARTABLE_ENREGISTREMENTS void ecrirenombre(double v, std::string& texte)
 {
-    static constexpr double puissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const int d = nbdecimales;
     const double a = std::fabs(v);
-    if (d >= 0 && d <= 15 && v == std::trunc(v) && a < 1e15 && a * puissances[d] < 9007199254740992.0)
+    // 10^d, exact (no table, nor the constants of an unrolled loop: more
+    // read-only data moved the passes' tables after it within their page).
+    double puissance = 1, dix = 10;
+    asm("" : "+x"(dix));
+    for (int k = 0; k < d && k < 15; ++k)
+        puissance *= dix;
+    if (d >= 0 && d <= 15 && v == std::trunc(v) && a < 1e15 && a * puissance < 9007199254740992.0)
         [[likely]] {
         char chiffres[24];
         char* const fin = chiffres + sizeof chiffres;
