@@ -141,11 +141,19 @@ VARTABLE_ENREGISTREMENTS void ecrirenombre(double v, std::string& texte)
 {
     const int d = nbdecimales;
     const double a = std::fabs(v);
-    // (10^d from the interpreter's table of them: a table of this file's
-    // own in the read-only data moved the passes' tables after it within
-    // their page.)
-    if (d >= 0 && d <= 15 && v == std::trunc(v) && a < 1e15 &&
-        a * puissancedix(static_cast<int16_t>(d)) < 9007199254740992.0) [[likely]] {
+    // 10^d worked out, exact (every step a power of ten below 10^23): a
+    // table of them here, or the interpreter's (whose copy the link then
+    // took from this file), moved the read-only data after it within its
+    // page.
+    double puissance = 1, dix = 10;
+    asm("" : "+x"(dix));
+    for (int k = d; k > 0; k >>= 1) {
+        if (k & 1)
+            puissance *= dix;
+        dix *= dix;
+    }
+    if (d >= 0 && d <= 15 && v == std::trunc(v) && a < 1e15 && a * puissance < 9007199254740992.0)
+        [[likely]] {
         char chiffres[24];
         char* const fin = chiffres + sizeof chiffres;
         char* p = fin;
