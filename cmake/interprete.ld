@@ -419,6 +419,23 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_bouclesdonnees.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* VARTABLE H, I and M of plain numbers and short chains run from their
+     decoded statements (script/instructions/storage/
+     vartableenregistrements.cpp), after them, with their file's start-up
+     routine, which among the program's start-up routines moved every
+     routine after them; the section ends 64 KB past where the one before
+     it ended, so that the code and the data after it move by 64 KB, their
+     offsets within 64 KB kept (moved by five pages, a few workloads that
+     never run these letters lost 5 %). A program without them gets no
+     room here. */
+  vartable_enregistrements ALIGN(0x80) :
+  {
+    vartable_enregistrements = .;
+    *(vartable_enregistrements)
+    *(.text.startup._GLOBAL__sub_I_vartableenregistrements.cpp)
+    . += (. != vartable_enregistrements) *
+         (ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) + 0x10000 - .);
+  }
 }
 INSERT BEFORE .text;
 

@@ -1205,6 +1205,50 @@ TEST_F(DifferentielStockage, TextesDesEnregistrements)
         3);
 }
 
+// M of plain numbers into a named text variable, read one after another
+// into the same place: records of 0 to 17 bytes and a long one, so that
+// the place and the old text it hands on grow, shrink and keep their
+// length, by whole words and byte by byte; records past the last and of an
+// absent table (the place emptied); numbers given by literals, variables,
+// locals with a minus and worked out by short chains, a local
+// place. (No record begins as another does: a byte left unwritten shows.)
+// H of values worked out by short chains, written into records that held
+// texts of every length, and I of records of digits (15 and 16 of them,
+// leading zeros, a space or a sign beside them) read back; each after a
+// text element's reading, which their own readings clear or keep.
+TEST_F(DifferentielStockage, EnregistrementsEnPlace)
+{
+    const std::string remplir =
+        "VARTABLE(G,qrstuvwxyzABCDEFG|a|HIJKLMNO||bcd|PQRSTUVWXYZ01234|ef|5678901|ghij|"
+        "klmnopqrs|tuvwxyzABCDEFGH|un texte de bien plus de seize octets, 0, n)\n";
+    const CasDifferentiel cas[] = {
+        {"lus_de_suite",
+         {remplir + "i = 0\nLOOP(G, 0)\nVARTABLE(M, 0, i, w$)\nw$(L, l)\ns = s * 3 + l\nt$(J, w$)\n"
+                    "ENDLOOP(F, 13, 1, i)\nk = 13\nLOOP(G, 0)\nVARTABLE(M, 0, k, w$)\nt$(J, w$)\n"
+                    "VARTABLE(M, 0, 13 - k, w$)\nt$(J, w$)\nENDLOOP(F, 0, -1, k)\nj = -2\n"
+                    "VARTABLE(M, 0, -j, w$)\nVARTABLE(M, 0.5, j, x$)\nVARTABLE(M, 3, 0, w$)\n"
+                    "VARTABLE(M, 0, 1.9, y$)\nVARTABLE(M, 0, 5000000000, y$)\n"}},
+        {"locales",
+         {remplir + "CALL(A, 20, 5, 2)\n",
+          "VARTABLE(M, 0, V1, w$)\nVARTABLE(M, V2 - 2, -V2, x$)\nVARTABLE(M, 0, V2, V1$)\n"
+          "a$(J, V1$)\nENDSUB(A)\n"}},
+        {"valeurs_calculees",
+         {remplir + "VARTABLE(C, 1, 1, 12)\ni = 0\nLOOP(G, 0)\nVARTABLE(H, 0, i, i * 7 + 1)\n"
+                    "VARTABLE(H, 0, i + 1, MOD(i * 7, 300) + 1)\nVARTABLE(I, 0, i, v)\ns = s + v\n"
+                    "VARTABLE(H, 1, i, -i - 0.5)\nENDLOOP(F, 13, 1, i)\nVARTABLE(F, 0, t0$)\n"
+                    "VARTABLE(F, 1, t1$)\n"}},
+        {"apres_un_element",
+         {"TABLE(A, c$, 3)\nc$[1](X,nord)\nVARTABLE(C, 0, 0, 3)\nj = 1\nVARTABLE(K, 0, 0, c$[j])\n"
+          "VARTABLE(H, 0, 1, 5)\nVARTABLE(K, 0, 0, c$[j])\nVARTABLE(I, 0, 1, v)\nVARTABLE(K, 0, 0, c$[j])\n"
+          "VARTABLE(H, 0, j + 1, j * 2)\nVARTABLE(K, 0, 0, c$[j])\nVARTABLE(I, 0, j + 1, w)\n"
+          "VARTABLE(K, 0, 0, c$[j])\nVARTABLE(M, 0, 1, r$)\n"}},
+        {"chiffres",
+         {"VARTABLE(G,007|123456789012345|1234567890123456| 12|12 |+3|-4|0|00000000000000000|9x, 2, n)\n"
+          "i = 0\nLOOP(G, 0)\nVARTABLE(I, 2, i, v)\ns = s * 7 + v\nENDLOOP(F, 11, 1, i)\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+}
+
 // G with array elements among its numbers, run from its decoded form:
 // indices literal, a variable, a local, worked out, of two; in the array,
 // its last one, past it, negative, fractional, NaN; an index variable that

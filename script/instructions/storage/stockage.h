@@ -69,6 +69,10 @@ void installerlettrestextespile();
 void installerlettrescomptespile();
 void installerlettrescasiers();
 void installerlettresreprises();
+// VARTABLE M's road of plain numbers and a named text place
+// (vartableenregistrements.cpp), put in place of its verified routine,
+// which takes the other statements; installerlettresreprises calls it last.
+void installerlettresenregistrements();
 
 // The copy buffers of DATATABLES R and S: absent between instructions.
 extern std::vector<std::string> tamponcopietextes;

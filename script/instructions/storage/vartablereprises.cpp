@@ -47,6 +47,7 @@ VEXO_INSTALLATION void installerlettresreprises()
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'X', "ne", 2, 2, nullptr}, lettreXdirecte,
                            lettreXverifiee);
     installerlettredirecte(Instr::VARTABLE, {execvartable, 'Y', "d", 1, 1, lettreYdecodee}, lettreYdirecte);
+    installerlettresenregistrements();
 }
 
 namespace
