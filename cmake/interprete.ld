@@ -419,6 +419,14 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_bouclesdonnees.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MARKER F and G of a text variable or local (vexo_marqueur.cpp:
+     recherchetextevariable), after them, ending at the same offset within
+     its page likewise. */
+  vexo.marques_textes ALIGN(0x80) :
+  {
+    *(vexo.marques_textes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
 }
 INSERT BEFORE .text;
 
