@@ -2,7 +2,7 @@ f = {}
 s = 0 tete = 0 queue = 0 nb = 0 attente = 0 h = 0
 for z = 1, 600000 do
   h = h + 1
-  a = (h * 7919) % 10
+  a = ((h % 100000) * 7919) % 10
   if a < 4 and nb < 64 then
     f[queue] = h
     queue = queue + 1

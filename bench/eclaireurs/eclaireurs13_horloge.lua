@@ -1,6 +1,6 @@
 s = 0 a = 0 i = 0
 t0 = os.clock()
-for z = 1, 150000 do
+for z = 1, 300000 do
   i = i + 1
   a = (a + i * 31) % 1009
   t = os.clock()
