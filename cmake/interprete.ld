@@ -423,18 +423,30 @@ SECTIONS
      decoded statements (script/instructions/storage/
      vartableenregistrements.cpp), after them, with their file's start-up
      routine, which among the program's start-up routines moved every
-     routine after them; the section ends 64 KB past where the one before
-     it ended, so that the code and the data after it move by 64 KB, their
-     offsets within 64 KB kept (moved by five pages, a few workloads that
-     never run these letters lost 5 %). A program without them gets no
-     room here. */
+     routine after them; ending at the same offset within its page
+     likewise. */
   vartable_enregistrements ALIGN(0x80) :
   {
-    vartable_enregistrements = .;
     *(vartable_enregistrements)
     *(.text.startup._GLOBAL__sub_I_vartableenregistrements.cpp)
-    . += (. != vartable_enregistrements) *
-         (ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) + 0x10000 - .);
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
+  /* MARKER F and G of a text variable or local (vexo_marqueur.cpp:
+     recherchetextevariable), after them, ending at the same offset within
+     its page likewise. */
+  vexo.marques_textes ALIGN(0x80) :
+  {
+    *(vexo.marques_textes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
+  /* The end of the sections above (new ones go before this one): the code
+     and the data after them start at the offset within 64 KB where they
+     started before the sections after vexo.boucles_donnees were added,
+     moved by a multiple of 64 KB (moved by five pages, a few workloads
+     that never run the sections above lost 5 %). */
+  vexo.fin_routines :
+  {
+    . += ((ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) - .) & 0xffff);
   }
 }
 INSERT BEFORE .text;

@@ -199,6 +199,52 @@ TEST_F(DifferentielMarqueurs, TextesDeLitteraux)
     EXPECT_GE(cherchees, 3 * 2 * 29);
 }
 
+// The searches of a text variable or local over literal markers that
+// share their length and first letter, one a prefix of another, one of a
+// single letter, an empty one and an accented one: the text another of
+// them in another case, one that differs from a marker only in
+// its first, its second or its last letter, a prefix, the empty text, a
+// single letter, an accented one; every code, fixed and worked out. Before the markers from
+// the script's start, after them from their end. Then searches that end
+// the run: what the marker compared last leaves, found or not, a section's
+// end met.
+TEST_F(DifferentielMarqueurs, TextesDeVariables)
+{
+    const char* const section = "MARKER(B,deux)\na = a + 1\nMARKER(M)\nMARKER(B,dEUz)\nb = b + 1\nMARKER(M)\n"
+                                "MARKER(B,d)\nc = c + 1\nMARKER(M)\nMARKER(B,)\nd = d + 1\nMARKER(M)\n"
+                                "MARKER(B,\xE9t\xE9)\ne = e + 1\nMARKER(M)\nMARKER(B,deu)\nf = f + 1\n"
+                                "MARKER(B,fin)\ng = g + 1\nMARKER(M)\n";
+    const char* const recherches[] = {
+        "F, 0, t$", "F, 1, t$",         "F, 2, t$",  "G, 0, t$",
+        "G, 1, t$", "F, MOD(k, 3), t$", "F, 0, V3$", "G, 1, V3$",
+    };
+    // The texts of t$ and V3$ (X with no text empties it).
+    const char* const textes[] = {"DEUX", "dxux", "de", "", "D", "x", "\xC9T\xC9", "aEUZ", "deuy", "fin"};
+    int cherchees = 0;
+    for (const char* r : recherches)
+        for (int k = 0; k < 10; ++k) {
+            const std::string debut = "k = " + std::to_string(k) + "\nt$(X," + textes[k] + ")\nV3$(X," +
+                                      textes[9 - k] + ")\nMARKER(" + r + ")\nn = n + 1\nMARKER(M)\n";
+            cherchees += essais::deuxcheminsgenres({{debut + "END(A)\n" + section}, {section + debut}},
+                                                   recherchedecodee);
+        }
+    EXPECT_GE(cherchees, 3 * 2 * 8 * 10);
+    const char* const fins[] = {
+        "MARKER(B,ab)\nMARKER(B,cd)\nMARKER(B,ef)\nt$(X,zz)\nMARKER(F, 0, t$)\n",
+        "t$(X,CD)\nMARKER(F, 0, t$)\nEND(A)\nMARKER(B,ab)\nMARKER(B,cd)\nEND(A)\nMARKER(B,ef)\n",
+        "t$(X,ab)\nMARKER(G, 1, t$)\nEND(A)\nMARKER(B,ab)\nMARKER(B,cd)\nEND(A)\nMARKER(B,ef)\n",
+        "V3$(X,ef)\nMARKER(G, 0, V3$)\nMARKER(B,ab)\nMARKER(B,cd)\nMARKER(C)\nMARKER(B,ef)\n",
+    };
+    for (const char* programme : fins)
+        essais::deuxcheminsgenres({{programme}}, recherchedecodee);
+    // The watch on each statement after such searches of a loop.
+    surveillerpartout(
+        {{"a = 0\ni = 1\nLOOP(G, 1)\nCHOICE(A, MOD(i, 3), t$,zz,ab,CD)\nMARKER(F, 0, t$)\n"
+          "ENDLOOP(F, 1000000, 1, i)\nEND(A)\nMARKER(B,ab)\na = a + 1\nMARKER(M)\nMARKER(B,cd)\n"
+          "a = a + 2\nMARKER(M)\nMARKER(B,ef)\n"}},
+        5);
+}
+
 // Walks that a plan cannot keep, searched from their bytes or by the
 // markers of the form: more text markers than a plan keeps, texts longer
 // together than its room, a marker of a variable after literals; the forms

@@ -734,6 +734,79 @@ namespace
     return conclure(e, cherchertexte(f, e, k, code, o[1], e.lettre < 'H'));
 }
 
+namespace
+{
+// premiertexte of a text t of a variable: its first character put in
+// capitals once, each marker of another length or first letter passed
+// without looking at the rest of its text.
+[[gnu::always_inline]] inline int premiertextevu(const Plan& p, int code, std::string_view t)
+{
+    const int n = p.nombre;
+    if (code == 2)
+        return 0;
+    const std::size_t l = t.size();
+    const char u = l == 0 ? '\0' : cp1252::upper(t[0]);
+    const bool egaux = code == 0;
+    int j = 0;
+    for (; j < n; ++j) {
+        bool egal = p.longueurs[j] == l;
+        if (egal && l != 0) {
+            const char* c = p.majuscules + p.debuts[j];
+            egal = c[0] == u;
+            for (std::size_t q = 1; egal && q < l; ++q)
+                egal = cp1252::upper(t[q]) == c[q];
+        }
+        if (egal == egaux)
+            break;
+    }
+    return j;
+}
+} // namespace
+
+// MARKER F and G of a text variable or local, as recherchetexte runs them
+// (recherchetextedirecte keeps nothing of them): the text compared with
+// the plan's markers by premiertextevu.
+[[gnu::noinline, gnu::section("vexo.marques_textes")]] bool recherchetextevariable(const Forme& f,
+                                                                                   const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    double c;
+    if (!codelu(f, o[0], c))
+        return false;
+    const int code = static_cast<int>(borner(c, 0, 2));
+    int32_t slot;
+    if (!slottexte(mem(), o[1], slot))
+        return false;
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return false;
+    Plan& p = plande(f, e, k, 'B');
+    const std::string_view t = rapide::textede(f, rapide::mem(), o[1]);
+    if (!p.valable) {
+        liretextede(f, o[1]);
+        return conclure(e, chercherdecode(f, k, 'B', code, 0, cp1252::upper(t)));
+    }
+    const int n = p.nombre;
+    const int j = premiertextevu(p, code, t);
+    const int lu = j < n ? j : n - 1;
+    if (lu >= 0) {
+        const Operande& m = f.operandes[p.operandes[lu]];
+        adrdest = m.pos + 1;
+        effacerlecture();
+        typeoperande = typelitteral;
+        valtexte.assign(f.textes, m.texte.debut, m.texte.longueur);
+    } else {
+        liretextede(f, o[1]);
+    }
+    if (j < n) {
+        ptrinstr = p.suivants[j];
+        return conclure(e, Issue::trouve);
+    }
+    if (p.fin == Issue::section)
+        ptrinstr = p.suite;
+    return conclure(e, p.fin);
+}
+
 Directe* directes = nullptr;
 
 namespace
@@ -1415,7 +1488,12 @@ laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
         return f.operandes[e.premier + 1].tag == tagindexee ? rechercheelementcondition(f, e)
                                                             : recherchetexteconditionnee(f, e);
     const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
-    return texte ? recherchetextedirecte(f, e) : recherchedirecte(f, e);
+    if (!texte)
+        return recherchedirecte(f, e);
+    // (F and G of a text variable or local keep nothing to search again.)
+    const uint8_t tag = f.operandes[e.premier + 1].tag;
+    return tag == tagvariable || tag == taglocale ? recherchetextevariable(f, e)
+                                                  : recherchetextedirecte(f, e);
 }
 } // namespace rapide
 
