@@ -439,15 +439,12 @@ SECTIONS
     *(vexo.marques_textes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* The end of the sections above (new ones go before this one): the code
+  /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
      moved by a multiple of 64 KB (moved by five pages, a few workloads
      that never run the sections above lost 5 %). */
-  vexo.fin_routines :
-  {
-    . += ((ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) - .) & 0xffff);
-  }
+  . += ((ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) - .) & 0xffff);
 }
 INSERT BEFORE .text;
 
