@@ -1920,6 +1920,12 @@ const char* const immediatsw =
 const char* const immediatsnan =
     "SUBROUTINE(1)\nIF(C, V1 > 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
     "CALL(B, 1, V1 / V1, u[d], 1)\nk = k + 1\nCALL(B, 1, t[d] - 1, V2, 2)\nd = d - 1\nENDSUB(A)\n";
+// IFs one after the other, their ELSE jumping on.
+const char* const immediatssauts =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 - 1, u[d], 1)\nIF(C, V2 > 1)\nIF(C, 1 < 2)\nk = k + 1\nELSE(A)\nk = k - 1\nENDIF(A)\n"
+    "ENDIF(A)\nIF(C, V2 = 1)\nz = z + 1\nELSE(A)\nz = z - 1\nENDIF(A)\nCALL(B, 1, t[d] - 1, V2, 2)\n"
+    "d = d - 1\nENDSUB(A)\n";
 // Their calls, `corps` before each.
 std::string immediatsappels(const std::string& corps)
 {
@@ -1950,6 +1956,7 @@ TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
         {immediatsappels(""), immediatsw},
         {immediatsappels("w = MOD(i, 9)\n"), immediatsw},
         {immediatsappels(""), immediatsnan},
+        {immediatsappels(""), immediatssauts},
     };
     for (const int n : {28, 29, 30, 31})
         prises.push_back({"TABLE(A, t, 100)\n" + appelsdescente(n), descendfixe});
@@ -1970,7 +1977,10 @@ TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
     // statement after it.
     const std::string boucle = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0\nd = 0\ng = 0\nz = 0\ni = 0\n"
                                "LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1, 2)\nENDLOOP(F, 100000, 1, i)\n";
-    surveillerpartout(
-        {{boucle, immediats}, {boucle, std::string("! Note\n") + immediats}, {boucle, immediatsinf}}, 48);
+    surveillerpartout({{boucle, immediats},
+                       {boucle, std::string("! Note\n") + immediats},
+                       {boucle, immediatsinf},
+                       {boucle, immediatssauts}},
+                      48);
     echapperpartout({boucle, immediats}, 16);
 }
