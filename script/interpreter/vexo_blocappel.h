@@ -141,6 +141,11 @@ void marquerblocsentiers(Forme& f) noexcept;
 // block's own depth, with frames it pushed, its answer goes on at nullptr,
 // ptrinstr on the statement (as blocrappele's).
 Suite blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
+// marquerblocsentiers, then the steps of the assignments of plain operands
+// of those blocks and of the runs that add a literal to a named variable
+// or take one away, into that variable (`d = d + 1`), marked for their own
+// road.
+void marquerentiers(Forme& f) noexcept;
 // Its section, laid after the runs' (cmake/interprete.ld).
 #define VEXO_BLOCS_ENTIERS "vexo.blocs_entiers"
 // The table of its jumps, after it in that section.

@@ -8,7 +8,9 @@
 // every decoding runs, with the start's code (VEXO_APPELS_DECODAGE): the
 // routines before them stay where they lay.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "script/interpreter/vexo_affectations.h"
@@ -60,9 +62,6 @@ inline constexpr uint8_t affectationplaine = 2;
 // EtapeBloc::issues of such a statement whose index is that of the
 // statement before it, also of that shape.
 inline constexpr uint8_t indicerepris = 1;
-// EtapeBloc::tests of such an assignment into a named variable of that
-// variable and a literal added or taken away (`mv = mv + 1`).
-inline constexpr uint8_t pluslitteral = 1;
 // EtapeBloc::op of a CALL B into a block run whole whose numbers are fixed
 // (fixerappel): its steps from a, their last one at b, their count in
 // premiertest, the value of the SUBROUTINE's number that holds its key in
@@ -125,9 +124,25 @@ void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
         p.vb = p.genreb == 0 ? o[2].valeur : 0;
         p.issues = static_cast<uint8_t>(o[2].op / 3);
     }
-    if (!p.destbase && p.genrea == 1 && p.a == p.l.cible && p.genreb == 0 && (p.issues == 1 || p.issues == 2))
-        p.tests = pluslitteral;
     p.op = affectationplaine;
+}
+
+// EtapeBloc::tests of such an assignment into a named variable of that
+// variable and a literal added or taken away (`mv = mv + 1`,
+// marquerpluslitteraux).
+inline constexpr uint8_t pluslitteral = 1;
+// Whether the step p of such an assignment is of that shape: its first
+// operand a named variable, its second a literal, its destination not a
+// local (nor the place it leaves), in one word.
+[[gnu::always_inline]] inline bool depluslitteral(const EtapeBloc& p)
+{
+    static_assert(offsetof(EtapeBloc, genreb) == offsetof(EtapeBloc, genrea) + 1 &&
+                  offsetof(EtapeBloc, destbase) == offsetof(EtapeBloc, genrea) + 2 &&
+                  offsetof(EtapeBloc, localebase) == offsetof(EtapeBloc, genrea) + 3);
+    uint32_t genres;
+    std::memcpy(&genres, &p.genrea, sizeof genres);
+    return genres == (std::endian::native == std::endian::little ? 1u : 1u << 24) && p.a == p.l.cible &&
+           p.issues - 1u < 2u;
 }
 
 // A run's statement: an element write of those shapes or such an
@@ -1368,6 +1383,26 @@ arret:
         return {commande, e};
     n = compte;
     return {commande, profondeur == 0 ? e : nullptr};
+}
+
+} // namespace Vexo::rapide
+
+namespace Vexo::rapide
+{
+
+// (In the section of the routines that read what it marks, the decoding's
+// others left as they are.)
+[[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] void marquerentiers(Forme& f) noexcept
+{
+    marquerblocsentiers(f);
+    const std::size_t nombre = std::min(f.enonces.size(), f.etapesblocs.size());
+    for (std::size_t k = 0; k < nombre; ++k) {
+        EtapeBloc& p = f.etapesblocs[k];
+        const Sorte sorte = f.enonces[k].sorte == Sorte::premierbloc ? p.origine : f.enonces[k].sorte;
+        if (sorte == Sorte::affectation && p.sorte == PasBloc::aucun && p.op == affectationplaine &&
+            depluslitteral(p))
+            p.tests = pluslitteral;
+    }
 }
 
 } // namespace Vexo::rapide

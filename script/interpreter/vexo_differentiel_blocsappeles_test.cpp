@@ -1907,10 +1907,11 @@ const char* const immediats =
 // IFs of every comparison and operand: a local below, above or apart from
 // a literal, IF A (which sets the re-test position), a named variable whose
 // kind MEM(3) changes (w), NaN; the assignments of a named variable and a
-// literal in a run and out of it, w among them.
+// literal in a run and out of it, w among them, and of the other operators.
 const char* const immediatsinf =
     "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(B)\nENDIF(A)\nd = d + 1\nw = w - 0.5\nt[d] = V1\nu[d] = V2\n"
-    "CALL(B, 1, V1 - 1, u[d], 1)\nk = k + 2\nCALL(B, 1, t[d] - 2, V2, 2)\nd = d - 1\nENDSUB(A)\n";
+    "CALL(B, 1, V1 - 1, u[d], 1)\nk = k + 2\nk = k * 1.5\nk = k / 2\nCALL(B, 1, t[d] - 2, V2, 2)\nd = d - 1\n"
+    "ENDSUB(A)\n";
 const char* const immediatsecart =
     "SUBROUTINE(1)\nIF(A, V1 <> 3)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
     "CALL(B, 1, V1 - 1, u[d], 1)\nCALL(B, 1, t[d] + 1, V2, 2)\nk = k - 1\nd = d - 1\nENDSUB(A)\n";
