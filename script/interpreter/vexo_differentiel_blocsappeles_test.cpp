@@ -1962,6 +1962,21 @@ TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
     for (const int n : {28, 29, 30, 31})
         prises.push_back({"TABLE(A, t, 100)\n" + appelsdescente(n), descendfixe});
     deuxcheminsavec(prises, retourimmediatsaisi);
+    // Left to the run loop: a TABLE inside the block, which redimensions
+    // an array the calls read.
+    {
+        Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+        const std::vector<std::string> scripts = {
+            immediatsappels(""), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
+                                 "u[d] = V2\nTABLE(A, u, V1 + 4)\nCALL(B, 1, V1 - 1, u[d], 1)\nk = k + 1\n"
+                                 "d = d - 1\nENDSUB(A)\n"};
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0);
+            EXPECT_FALSE(entiersaisi());
+            lancer();
+        });
+        EXPECT_EQ(d, "");
+    }
     // Under the assignment filter, the statements run one by one.
     for (const int filtre : {1, 2}) {
         const std::string d = essais::deuxchemins([&] {
