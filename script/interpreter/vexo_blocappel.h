@@ -134,13 +134,22 @@ void marquerblocsentiers(Forme& f) noexcept;
 // as blocappel's: each run as the run loop runs it (the same routines, or
 // a run's), its CALL B into the block made here, the frame pushed as the
 // run loop pushes it, and each RETURN B or ENDSUB back from such a call
-// popped here, on after the call. It stops before a statement of another
+// popped here, on after the call (a call of fixed numbers into a block
+// whose IF first holds, a RETURN B after it, made with its frame written
+// above the depth, as pushing and popping it leave it, the decoder's
+// variables that the IF leaves written by the statements after it). It
+// stops before a statement of another
 // kind, one whose check fails (the run loop then sends it to the byte
 // path), a call that the depth limit refuses, a return from the block's
 // own depth and the statement the watch falls on; stopped below the
 // block's own depth, with frames it pushed, its answer goes on at nullptr,
 // ptrinstr on the statement (as blocrappele's).
 Suite blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
+// marquerblocsentiers, then the steps of the assignments of plain operands
+// of those blocks and of the runs that add a literal to a named variable
+// or take one away, into that variable (`d = d + 1`), marked for their own
+// road.
+void marquerentiers(Forme& f) noexcept;
 // Its section, laid after the runs' (cmake/interprete.ld).
 #define VEXO_BLOCS_ENTIERS "vexo.blocs_entiers"
 // The table of its jumps, after it in that section.

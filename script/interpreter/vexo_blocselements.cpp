@@ -8,7 +8,9 @@
 // every decoding runs, with the start's code (VEXO_APPELS_DECODAGE): the
 // routines before them stay where they lay.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "script/interpreter/vexo_affectations.h"
@@ -123,6 +125,24 @@ void etapeecriture(const Forme& f, const Enonce& e, EtapeBloc& p)
         p.issues = static_cast<uint8_t>(o[2].op / 3);
     }
     p.op = affectationplaine;
+}
+
+// EtapeBloc::tests of such an assignment into a named variable of that
+// variable and a literal added or taken away (`mv = mv + 1`,
+// marquerpluslitteraux).
+inline constexpr uint8_t pluslitteral = 1;
+// Whether the step p of such an assignment is of that shape: its first
+// operand a named variable, its second a literal, its destination not a
+// local (nor the place it leaves), in one word.
+[[gnu::always_inline]] inline bool depluslitteral(const EtapeBloc& p)
+{
+    static_assert(offsetof(EtapeBloc, genreb) == offsetof(EtapeBloc, genrea) + 1 &&
+                  offsetof(EtapeBloc, destbase) == offsetof(EtapeBloc, genrea) + 2 &&
+                  offsetof(EtapeBloc, localebase) == offsetof(EtapeBloc, genrea) + 3);
+    uint32_t genres;
+    std::memcpy(&genres, &p.genrea, sizeof genres);
+    return genres == (std::endian::native == std::endian::little ? 1u : 1u << 24) && p.a == p.l.cible &&
+           p.issues - 1u < 2u;
 }
 
 // A run's statement: an element write of those shapes or such an
@@ -650,10 +670,10 @@ struct Tenues {
 // The call e into the block, whose step q (appelfixe) holds its numbers
 // fixed (fixerappel), as appelelementslu makes it into the running
 // script's first SUBROUTINE, whose number that holds the key is known: each
-// number read, then all written into the locals, the frame pushed and the
-// SUBROUTINE's reading of its number made but for what reading the literal
-// leaves (apreslitteral) and ptrinstr after it, left to the caller
-// (laisserfixe); false, nothing changed, when a
+// number read, then all written into the locals and the SUBROUTINE's
+// reading of its number made but for what reading the literal leaves
+// (apreslitteral) and ptrinstr after it, and for the frame, left to the
+// caller (laisserfixe, pousserfixe); false, nothing changed, when a
 // named variable holds no number or an element refuses its index. Each
 // array's head is read once while the block runs (tenues, the block
 // routine's), none of its statements changing an array: its assignments into
@@ -661,7 +681,7 @@ struct Tenues {
 // write inside the arrays' elements.
 // (Out of blocentier, whose registers its other statements keep.)
 [[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] bool
-appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, int16_t script, Tenues& tenues)
+appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, Tenues& tenues)
 {
     uint8_t* const m = mem();
     Tete1* const tetes = tenues.tetes;
@@ -719,7 +739,6 @@ appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, i
     std::memcpy(m + base, v, 4 * sizeof(double));
     if (nombres == 5)
         ecrire8(m, base + 32, v[4]);
-    empiler(e.suivant, script, base);
     const PasCourt& fin = f.courts[static_cast<std::size_t>(q.b)];
     adrdest = adressecourts(fin, base, t);
     if (fin.expression) {
@@ -846,6 +865,12 @@ ecrirefixe(const Forme& f, const Enonce& e, const EtapeBloc* p, int32_t base, Te
         const EtapeBloc& q = p[k];
         const int32_t cible = q.destbase ? base + q.l.cible : q.l.cible;
         std::memcpy(avant[k], m + cible - 1, 9);
+        if (q.tests == pluslitteral && m[cible - 2] == genrenombre && m[cible - 1] == tagnombre) [[likely]] {
+            // (`d = d + 1`, as affecterplaine works it out.)
+            indice = q.issues == 1 ? lire8(m, cible) + q.vb : lire8(m, cible) - q.vb;
+            ecrire8(m, cible, indice);
+            continue;
+        }
         int32_t dest, place, loc;
         if (!affecterplaine(&q, m, base, indice, dest, place, loc)) [[unlikely]]
             goto refus;
@@ -903,6 +928,14 @@ refus:
     apreslitteral(q.va);
     ptrinstr = (&premier)[-1].suivant;
 }
+// The frame of the call e of blocentier's pushed: the script that runs and
+// its locals are those of the block, which it calls (script, its locals at
+// base), and stay so.
+[[gnu::always_inline]] inline void pousserfixe(const Enonce& e, int16_t script, int32_t base)
+{
+    ++profappel;
+    pileappels[static_cast<std::size_t>(profappel)] = Appel{e.suivant, script, base};
+}
 
 // A worked-out assignment of blocentier's, as the run loop runs it (out of
 // its loop, whose registers its own steps keep).
@@ -933,8 +966,9 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     const int32_t cible = std::clamp<int32_t>(scriptexec, 0, 640);
     const int32_t tete = f.tete;
     const int16_t script = mot16(tete + EnteteScript::numero);
-    if (cible / 10 == 0 || entetescript(cible) != tete || formevivante(script) != &f ||
-        enonces[0].pos != tete + tailleentete || baselocales != tete + EnteteScript::locales)
+    if (cible / 10 == 0 || entetescript(cible) != tete || scriptexec != script ||
+        formevivante(script) != &f || enonces[0].pos != tete + tailleentete ||
+        baselocales != tete + EnteteScript::locales)
         return {commande, &premier};
     uint8_t* const m = mem();
     const int32_t base = baselocales;
@@ -947,19 +981,33 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     // leaves all of it.
     bool attente = false;
     // Whether the block's first statement is an IF of a plain operand
-    // compared, which leaves every decoder's variable that a fixed call's
-    // SUBROUTINE leaves; whether the last such call left them to it.
+    // compared whose statement after it, where it goes on when it holds,
+    // is a RETURN B (or the ENDSUB): a fixed call for which it holds
+    // returns at once.
+    const bool feuille = etape.origine == Sorte::siunique && (&premier)[1].sorte == Sorte::endsub;
+    // The outcome of the block's IF worked out by a fixed call.
+    int tenu = 0;
     // The SUBROUTINE that the calls go through with the call, when it is
     // the script's first statement.
     const Enonce* const bloc = enonces[0].sorte == Sorte::subroutineconstante ? enonces : nullptr;
     // (The comments before the block's SUBROUTINE.)
     const std::ptrdiff_t entree = &premier - 1 - enonces;
+    // The statement to run and its step.
     const Enonce* e = &premier;
+    const EtapeBloc* pe = &etape;
     // The statements run before e; the calls made here, each the statement
-    // its return goes on at.
+    // its return goes on at and its step.
     uint32_t compte = n - 1;
     int profondeur = 0;
     const Enonce* retours[profondeurmax];
+    const EtapeBloc* etapesretours[profondeurmax];
+    // The expression of the last IF run and the value it left, while what
+    // it leaves in the decoder's variables is yet to be written (nullptr
+    // none): what the statements after it write over all of it is written
+    // once, theirs; what reads them (a statement of another kind, the
+    // routine's stop) has them written first.
+    const Expression* sidu = nullptr;
+    double vsi = 0;
     // Each statement goes on to the next by a jump of its own, to the label
     // of its kind (the table holds each label's place from `arret`, laid
     // after the routine in its section: no table of addresses among the
@@ -992,6 +1040,19 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     if (!e || veilledue(compte + 1)) [[unlikely]]                                                            \
         goto arret;                                                                                          \
     VEXO_ENTIER_ALLER(e->sorte)
+    // The statement of f's index j.
+#define VEXO_ENTIER_A(j)                                                                                     \
+    {                                                                                                        \
+        const std::size_t k = static_cast<std::size_t>(j);                                                   \
+        e = enonces + k;                                                                                     \
+        pe = etapes + k;                                                                                     \
+    }
+    // What the IF pending leaves, written.
+#define VEXO_ENTIER_LAISSER                                                                                  \
+    if (sidu) {                                                                                              \
+        apresplatlue(*sidu, base, vsi);                                                                      \
+        sidu = nullptr;                                                                                      \
+    }
     VEXO_ENTIER_ALLER(etape.origine);
 retour:
     // ENDSUB, RETURN B: back from a call made here (from the block's own
@@ -999,22 +1060,30 @@ retour:
     if (profondeur == 0)
         goto arret;
     commande = e;
-    depiler();
+    // (The frame popped: the script and its locals, the block's, stay.)
+    ptrinstr = pileappels[static_cast<std::size_t>(profappel)].retour;
+    --profappel;
     e = retours[--profondeur];
+    pe = etapesretours[profondeur];
     if (ptrinstr != e->pos) [[unlikely]] {
         const uint16_t j = f.indice(ptrinstr);
-        e = j == aucunenonce || j == &premier - enonces ? nullptr : enonces + j;
+        if (j == aucunenonce || j == &premier - enonces) {
+            e = nullptr;
+        } else {
+            VEXO_ENTIER_A(j);
+        }
     }
     VEXO_ENTIER_SUIVANT;
 appel : {
     // The call, its SUBROUTINE and the block's first statement, none
     // watched, as the run loop makes them.
+    VEXO_ENTIER_LAISSER
     if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
         goto arret;
     // (Of fixed numbers: of the shape appelelements, its step tells.)
-    if (const EtapeBloc* q = e->aux == appelelements ? etapes + (e - enonces) : nullptr;
+    if (const EtapeBloc* q = e->aux == appelelements ? pe : nullptr;
         q && q->op == appelfixe && avantveille(compte + 1, q->issues)) {
-        if (!appelerfixe(f, *e, *q, base, script, tenues)) [[unlikely]]
+        if (!appelerfixe(f, *e, *q, base, tenues)) [[unlikely]]
             goto arret;
         // (The block's IF first leaves all of what it leaves: left only
         // when it stops short.)
@@ -1022,10 +1091,45 @@ appel : {
             attente = true;
         else
             laisserfixe(*q, premier);
+        if (feuille && avantveille(compte + 1, q->issues + 2u) && e->suivant == e[1].pos) {
+            // Its IF, then its RETURN B when the IF holds, none watched,
+            // as the run loop runs them: the frame pushed would be popped
+            // at once, the block's script and locals left as they are.
+            tenu = tientcomparaison(f.rapides.data() + etape.a, etape.issues, m, base);
+            if (tenu > 0) {
+                // (The frame as the push and the pop leave it, above the
+                // depth.)
+                pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e->suivant, script, base};
+                attente = false;
+                sidu = &f.expressions[static_cast<std::size_t>(etape.b)];
+                vsi = tenu;
+                if (premier.lettre <= 'F' && retest)
+                    *retest = premier.pos + 4;
+                commande = &premier + 1;
+                ptrinstr = e->suivant;
+                compte += q->issues + 2u;
+                ++e;
+                ++pe;
+                if (veilledue(compte + 1)) [[unlikely]]
+                    goto arret;
+                VEXO_ENTIER_ALLER(e->sorte);
+            }
+            pousserfixe(*e, script, base);
+            etapesretours[profondeur] = pe + 1;
+            retours[profondeur++] = e + 1;
+            commande = &premier - 1;
+            compte += q->issues;
+            e = &premier;
+            pe = &etape;
+            goto tenue;
+        }
+        pousserfixe(*e, script, base);
+        etapesretours[profondeur] = pe + 1;
         retours[profondeur++] = e + 1;
         commande = &premier - 1;
         compte += q->issues;
         e = &premier;
+        pe = &etape;
         VEXO_ENTIER_ALLER(etape.origine);
     }
     // (Of four or five numbers that read elements, straight to their road,
@@ -1036,15 +1140,18 @@ appel : {
     if (r < 0)
         goto arret;
     if (r == 1 + static_cast<int>(&premier - enonces)) [[likely]] {
+        etapesretours[profondeur] = pe + 1;
         retours[profondeur++] = e + 1;
         commande = &premier - 1;
         compte += 2;
         e = &premier;
+        pe = &etape;
         VEXO_ENTIER_ALLER(etape.origine);
     }
     if (r == 0) { // nothing called
         commande = e;
         ++e;
+        ++pe;
         VEXO_ENTIER_SUIVANT;
     }
     if (r != 1 || bloc) {
@@ -1056,6 +1163,7 @@ appel : {
     // At the script's first statement: its comments, then the SUBROUTINE
     // before the block when it holds the key, as the run loop runs them,
     // while the watch falls on none.
+    etapesretours[profondeur] = pe + 1;
     retours[profondeur++] = e + 1;
     commande = e;
     if (etape.apres != aucunenonce && avantveille(compte + 1, static_cast<uint32_t>(entree + 2))) {
@@ -1067,9 +1175,10 @@ appel : {
         commande = &b;
         compte += static_cast<uint32_t>(entree + 2);
         e = &premier;
+        pe = &etape;
         VEXO_ENTIER_ALLER(etape.origine);
     }
-    e = enonces;
+    VEXO_ENTIER_A(0);
     ++compte;
     if (veilledue(compte + 1))
         goto arret;
@@ -1079,52 +1188,104 @@ compare : {
     // A plain operand compared with a literal, as siunique reads it (its
     // steps and comparison in the statement's step, a and issues, its
     // expression in b).
-    const EtapeBloc& p = etapes[e - enonces];
-    const int r = tientcomparaison(f.rapides.data() + p.a, p.issues, m, base);
+    tenu = tientcomparaison(f.rapides.data() + pe->a, pe->issues, m, base);
+tenue:
+    const EtapeBloc& p = *pe;
+    const int r = tenu;
     if (r < 0)
         goto arret;
-    const double v = r;
-    apresplatlue(f.expressions[static_cast<std::size_t>(p.b)], base, v);
+    // (What it leaves left pending; what the IF before it left, written.)
+    VEXO_ENTIER_LAISSER
+    sidu = &f.expressions[static_cast<std::size_t>(p.b)];
+    vsi = r;
     attente = false;
     if (e->lettre <= 'F' && retest)
         *retest = e->pos + 4;
     commande = e;
     ptrinstr = r != 0 ? e->suivant : f.sauts[static_cast<std::size_t>(e->aux)].arret;
-    e = ptrinstr == e->suivant                                      ? e + 1
-        : e->cible == aucunenonce || e->cible == &premier - enonces ? nullptr
-                                                                    : enonces + e->cible;
+    if (ptrinstr == e->suivant) {
+        ++e;
+        ++pe;
+    } else if (e->cible == aucunenonce || e->cible == &premier - enonces) {
+        e = nullptr;
+    } else {
+        VEXO_ENTIER_A(e->cible);
+    }
     VEXO_ENTIER_SUIVANT;
 }
 plaine : {
     // Of plain operands, as affectationde runs it.
-    const EtapeBloc* p = etapes + (e - enonces);
+    const EtapeBloc* p = pe;
     double r;
+    if (p->tests == pluslitteral) {
+        // (A named variable that holds a number, a literal added or taken
+        // away: as affecterplaine works it out and writes it, the variable
+        // the place its operand names.)
+        const int32_t c = p->l.cible;
+        if (m[c - 2] == genrenombre && m[c - 1] == tagnombre) [[likely]] {
+            r = p->issues == 1 ? lire8(m, c) + p->vb : lire8(m, c) - p->vb;
+            ecrire8(m, c, r);
+            if (sidu) {
+                indtextetab = 0;
+                adrvariable = 0;
+                nomtableau = false;
+                typeoperande = typeexpression;
+                sidu = nullptr;
+            }
+            aprestermes(false, c, 0);
+            valeurbrute = r;
+            valnum = r;
+            drapaffectation = 0;
+            ptrinstr = e->suivant;
+            ++e;
+            ++pe;
+            VEXO_ENTIER_SUIVANT;
+        }
+    }
     int32_t place, loc, dest;
     if (!affecterplaine(p, m, base, r, dest, place, loc))
         goto arret;
+    if (sidu) {
+        // (Of what the IF before it leaves, what it writes over: all but
+        // these, and adrdest when an operand names it.)
+        if (place < 0 && !p->destbase) {
+            apresplatlue(*sidu, base, vsi);
+        } else {
+            indtextetab = 0;
+            adrvariable = 0;
+            nomtableau = false;
+            typeoperande = typeexpression;
+        }
+        sidu = nullptr;
+    }
     aprestermes(p->destbase, place >= 0 ? place : p->destbase ? dest : adrdest, loc);
     valeurbrute = r;
     valnum = r;
     drapaffectation = 0;
     ptrinstr = e->suivant;
     ++e;
+    ++pe;
     VEXO_ENTIER_SUIVANT;
 }
 ecritures : {
     // A run of element writes, by its routine, on after it unless it stops
     // short.
     uint32_t c = compte + 1;
-    const EtapeBloc* const q = etapes + (e - enonces);
+    const EtapeBloc* const q = pe;
     const Enonce* const fin = e + q->premiertest;
     // (Of plain writes into the arrays the block holds, by its own road
     // while the watch falls on none of them and no filter changes them.)
     if (q->apres != aucunenonce && (modefiltre | troncature) == 0 &&
         avantveille(c, static_cast<uint32_t>(q->premiertest)) && ecrirefixe(f, *e, q, base, tenues))
         [[likely]] {
+        // (Its writes leave all that the IF before them left.)
+        sidu = nullptr;
         compte = c + static_cast<uint32_t>(q->premiertest) - 1;
         e = fin;
+        pe = q + q->premiertest;
         VEXO_ENTIER_ALLER(e->sorte);
     }
+    VEXO_ENTIER_LAISSER
     const Suite r = ecritureselements(f, *e, c, commande);
     if (r.suivant == e)
         goto arret;
@@ -1132,21 +1293,26 @@ ecritures : {
     e = r.suivant;
     if (e != fin || veilledue(compte + 1))
         goto arret;
+    pe = q + q->premiertest;
     VEXO_ENTIER_ALLER(e->sorte);
 }
 calculeefixe:
+    VEXO_ENTIER_LAISSER
     // (Of fixed operations: its step tells.)
-    if (const EtapeBloc& q = etapes[e - enonces]; q.op == calculfixe) {
+    if (const EtapeBloc& q = *pe; q.op == calculfixe) {
         if (!calculerfixe(f, *e, q, base, tenues)) [[unlikely]]
             goto arret;
         ++e;
+        ++pe;
         VEXO_ENTIER_SUIVANT;
     }
 calculee : {
+    VEXO_ENTIER_LAISSER
     const Fait r = calculeeentiere(f, *e);
     if (r == Fait::non)
         goto arret;
     ++e;
+    ++pe;
     if (r != Fait::oui) [[unlikely]] {
         // (Its functions may have called out: on out of the run loop, which
         // looks at the escape flag and the forms.)
@@ -1159,47 +1325,84 @@ finsi:
     commande = e;
     ptrinstr = e->suivant;
     ++e;
+    ++pe;
     VEXO_ENTIER_SUIVANT;
 simple : {
+    VEXO_ENTIER_LAISSER
     const Enonce* suivant;
     if (!siplat(f, *e, retest, suivant))
         goto arret;
     commande = e;
-    e = suivant == &premier ? nullptr : suivant;
+    if (suivant == &premier || !suivant) {
+        e = nullptr;
+    } else {
+        VEXO_ENTIER_A(suivant - enonces);
+    }
     VEXO_ENTIER_SUIVANT;
 }
 saute:
     commande = e;
     ptrinstr = e->aux;
-    e = e->cible == aucunenonce || e->cible == &premier - enonces ? nullptr : enonces + e->cible;
+    if (e->cible == aucunenonce || e->cible == &premier - enonces) {
+        e = nullptr;
+    } else {
+        VEXO_ENTIER_A(e->cible);
+    }
     VEXO_ENTIER_SUIVANT;
 passe:
     ptrinstr = e->suivant;
     ++e;
+    ++pe;
     VEXO_ENTIER_SUIVANT;
 sousroutine:
     // After a call into the script at its first statement: the SUBROUTINE
     // that holds the key (V0), else the run loop's.
+    VEXO_ENTIER_LAISSER
     commande = e;
     if (!tientici(f, *e))
         goto arret;
     ++e;
+    ++pe;
     ++compte;
     if (veilledue(compte + 1))
         goto arret;
     VEXO_ENTIER_ALLER(e == &premier ? etape.origine : e->sorte);
-#undef VEXO_ENTIER_SUIVANT
-#undef VEXO_ENTIER_ALLER
 arret:
     // Before e: at the block's own depth the run loop goes on at it; deeper,
     // on at ptrinstr, out of the run loop, which knows nothing of the frames
-    // pushed here. (What the last call left to the IF, stopped before it.)
+    // pushed here. (What the last IF left, and what the last call left to
+    // the IF, stopped before it.)
+    VEXO_ENTIER_LAISSER
+#undef VEXO_ENTIER_LAISSER
+#undef VEXO_ENTIER_A
+#undef VEXO_ENTIER_SUIVANT
+#undef VEXO_ENTIER_ALLER
     if (attente) [[unlikely]]
         laisserfixe(etapes[retours[profondeur - 1] - 1 - enonces], premier);
     if (compte + 1 == n)
         return {commande, e};
     n = compte;
     return {commande, profondeur == 0 ? e : nullptr};
+}
+
+} // namespace Vexo::rapide
+
+namespace Vexo::rapide
+{
+
+// (In the section of the routines that read what it marks, the decoding's
+// others left as they are.)
+[[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] void marquerentiers(Forme& f) noexcept
+{
+    marquerblocsentiers(f);
+    const std::size_t nombre = std::min(f.enonces.size(), f.etapesblocs.size());
+    for (std::size_t k = 0; k < nombre; ++k) {
+        EtapeBloc& p = f.etapesblocs[k];
+        const Sorte sorte = f.enonces[k].sorte == Sorte::premierbloc ? p.origine : f.enonces[k].sorte;
+        if (sorte == Sorte::affectation && p.sorte == PasBloc::aucun && p.op == affectationplaine &&
+            depluslitteral(p))
+            p.tests = pluslitteral;
+    }
 }
 
 } // namespace Vexo::rapide

@@ -1873,3 +1873,130 @@ TEST_F(DifferentielBlocs, EcrituresFixesDesBlocsEntiers)
     };
     deuxcheminsavec(prises, ecriturefixesaisie);
 }
+
+namespace
+{
+
+// True when the form of script 20 holds a block run whole whose fixed calls
+// return at once when its first statement, an IF, holds: the IF followed
+// by a RETURN B.
+bool retourimmediatsaisi()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f || !appelfixesaisi())
+        return false;
+    for (std::size_t k = 0; k + 1 < f->enonces.size() && k < f->etapesblocs.size(); ++k)
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun && f->etapesblocs[k].premiertest == 0 &&
+            f->etapesblocs[k].origine == Vexo::Sorte::siunique &&
+            f->enonces[k + 1].sorte == Vexo::Sorte::endsub)
+            return true;
+    return false;
+}
+
+// After each call that returns at once, a statement of another kind: an
+// assignment of a literal (which names no place), one into a local, one
+// of a named variable and a literal whose kind MEM(3) changes (w), a
+// worked-out one, an IF, an element write alone, the ENDSUB.
+const char* const immediats =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 - 1, u[d], t[d])\nz = 3\nw = w + 1\nCALL(B, 1, t[d] - 1, V2, 2)\nV5 = V2\n"
+    "CALL(B, 1, t[d] - 1, 1, 1)\ng = MOD(g * 3 + t[d] + V5, 97)\nCALL(B, 1, t[d] - 1, 2, w)\n"
+    "IF(C, V2 > 1)\nk = k - 0.5\nENDIF(A)\nCALL(B, 1, t[d] - 1, 2, V3)\nu[d] = V2\n"
+    "CALL(B, 1, t[d] - 1, V3, 1)\nd = d - 1\nENDSUB(A)\n";
+// IFs of every comparison and operand: a local below, above or apart from
+// a literal, IF A (which sets the re-test position), a named variable whose
+// kind MEM(3) changes (w), NaN; the assignments of a named variable and a
+// literal in a run and out of it, w among them, and of the other operators.
+const char* const immediatsinf =
+    "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(B)\nENDIF(A)\nd = d + 1\nw = w - 0.5\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 - 1, u[d], 1)\nk = k + 2\nk = k * 1.5\nk = k / 2\nCALL(B, 1, t[d] - 2, V2, 2)\nd = d - 1\n"
+    "ENDSUB(A)\n";
+const char* const immediatsecart =
+    "SUBROUTINE(1)\nIF(A, V1 <> 3)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 - 1, u[d], 1)\nCALL(B, 1, t[d] + 1, V2, 2)\nk = k - 1\nd = d - 1\nENDSUB(A)\n";
+const char* const immediatsw =
+    "SUBROUTINE(1)\nIF(C, w > 6)\nRETURN(B)\nENDIF(A)\nw = w + 1\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 - 1, u[d], 1)\nk = k + 1\nCALL(B, 1, t[d] - 1, V2, 2)\nd = d - 1\nENDSUB(A)\n";
+const char* const immediatsnan =
+    "SUBROUTINE(1)\nIF(C, V1 > 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 / V1, u[d], 1)\nk = k + 1\nCALL(B, 1, t[d] - 1, V2, 2)\nd = d - 1\nENDSUB(A)\n";
+// IFs one after the other, their ELSE jumping on.
+const char* const immediatssauts =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 - 1, u[d], 1)\nIF(C, V2 > 1)\nIF(C, 1 < 2)\nk = k + 1\nELSE(A)\nk = k - 1\nENDIF(A)\n"
+    "ENDIF(A)\nIF(C, V2 = 1)\nz = z + 1\nELSE(A)\nz = z - 1\nENDIF(A)\nCALL(B, 1, t[d] - 1, V2, 2)\n"
+    "d = d - 1\nENDSUB(A)\n";
+// Their calls, `corps` before each.
+std::string immediatsappels(const std::string& corps)
+{
+    return "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0\nd = 0\ng = 0\nz = 0\ni = 1\nLOOP(G, 1)\n" +
+           corps +
+           "CALL(A, 20, 1, MOD(i, 6) + 1, 2)\ns = s + g + k + d + w + V0 + V1 + V5\nq = MEM(i - 8)\n" +
+           "ENDLOOP(F, 14, 1, i)\n";
+}
+
+} // namespace
+
+// The fixed calls of a block run whole that return at once, its IF first
+// holding: what the IF leaves written by the statement after the call or
+// as it leaves it, the counts, the depth limit, errors at depth and arrays
+// redimensioned between the calls, as the run loop runs them.
+TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
+{
+    std::vector<std::vector<std::string>> prises = {
+        {tours, hanoi},
+        {tours, hanoinote},
+        {toursbornees, hanoi},
+        {immediatsappels(""), immediats},
+        {immediatsappels("TABLE(A, u, MOD(i, 4) + 2)\n"), immediats},
+        {immediatsappels("w = MOD(i, 3) - 1\n"), immediats},
+        {immediatsappels(""), std::string("! Note\n") + immediats},
+        {immediatsappels(""), immediatsinf},
+        {immediatsappels(""), immediatsecart},
+        {immediatsappels(""), immediatsw},
+        {immediatsappels("w = MOD(i, 9)\n"), immediatsw},
+        {immediatsappels(""), immediatsnan},
+        {immediatsappels(""), immediatssauts},
+    };
+    for (const int n : {28, 29, 30, 31})
+        prises.push_back({"TABLE(A, t, 100)\n" + appelsdescente(n), descendfixe});
+    deuxcheminsavec(prises, retourimmediatsaisi);
+    // Left to the run loop: a TABLE inside the block, which redimensions
+    // an array the calls read.
+    {
+        Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+        const std::vector<std::string> scripts = {
+            immediatsappels(""), "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
+                                 "u[d] = V2\nTABLE(A, u, V1 + 4)\nCALL(B, 1, V1 - 1, u[d], 1)\nk = k + 1\n"
+                                 "d = d - 1\nENDSUB(A)\n"};
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0);
+            EXPECT_FALSE(entiersaisi());
+            lancer();
+        });
+        EXPECT_EQ(d, "");
+    }
+    // Under the assignment filter, the statements run one by one.
+    for (const int filtre : {1, 2}) {
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler({immediatsappels(""), immediats}), 0);
+            Vexo::modefiltre = static_cast<int16_t>(filtre);
+            Vexo::limitebasse = 0;
+            Vexo::limitehaute = 1;
+            lancer();
+            Vexo::modefiltre = 0;
+        });
+        EXPECT_EQ(d, "") << filtre;
+    }
+    // The whole state at every watch, on the call, after it and on the
+    // statement after it.
+    const std::string boucle = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0\nd = 0\ng = 0\nz = 0\ni = 0\n"
+                               "LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1, 2)\nENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout({{boucle, immediats},
+                       {boucle, std::string("! Note\n") + immediats},
+                       {boucle, immediatsinf},
+                       {boucle, immediatssauts}},
+                      48);
+    echapperpartout({boucle, immediats}, 16);
+}

@@ -1281,10 +1281,10 @@ clecomparee(const Forme& f, const Enonce& e)
         p.genreb = s == 0 && appeldirect(f, f.enonces[k]) ? 1 : 0;
         e.sorte = Sorte::premierbloc;
     }
-    // Then the blocks run whole, CALL B into themselves made there; then
-    // the loops of DATATABLES K and L whose first statement none of them
-    // took.
-    marquerblocsentiers(f);
+    // Then the blocks run whole, CALL B into themselves made there, and
+    // their assignments that add a literal; then the loops of DATATABLES K
+    // and L whose first statement none of them took.
+    marquerentiers(f);
     marquerbouclesdonnees(f);
 }
 
