@@ -224,8 +224,34 @@ boucled:
     if (e != fin)
         goto arret;
     commande = e;
-    if (!finboucleD(f, *e))
+    if (e->aux == finDcompare) {
+        // Its one comparison of a plain operand with a literal, as
+        // finboucleD tests it, then what it leaves of the decoder's
+        // variables; the next pass while it holds.
+        const Operande& p = f.operandes[e->premier + 1];
+        const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        const int r = tientcomparaison(c, x.comparaison, m, base);
+        if (r < 0)
+            goto arret;
+        int32_t adr = adrdest;
+        if (c->sorte != Calcul::nombre)
+            adr = c->sorte == Calcul::locale ? base + c->adresse : c->adresse;
+        apresnombres(f, p, base, r, adr, true);
+        ptrinstr = e->suivant;
+        if (Boucle* b = interieure()) {
+            if (b->compte == 0) {
+                depilerboucle();
+            } else if (r == 0) {
+                b->compte = 0;
+                depilerboucle();
+            } else {
+                sauterdebut(*b);
+            }
+        }
+    } else if (!finboucleD(f, *e)) {
         goto arret;
+    }
     ++compte;
     if (ptrinstr != premier.pos) {
         e = ptrinstr == e->suivant ? e + 1 : nullptr;

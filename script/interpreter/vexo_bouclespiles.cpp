@@ -23,6 +23,7 @@
 #pragma GCC diagnostic pop
 #include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_bouclesdonnees.h"
+#include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
 

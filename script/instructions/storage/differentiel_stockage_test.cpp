@@ -953,7 +953,15 @@ TEST_F(DifferentielStockage, BouclesDesPiles)
          {"STACK(A, 9)\nSTACK(L, 3)\ni = 0\nLOOP(A, 5)\ni = i + 1\nSTACK(J, 0, i, v)\nENDLOOP(A)\n"},
          1},
     };
+    // (and on a LOOP D of a local, in the block called last)
+    const CasBoucle derniersd[] = {
+        {"d_locale",
+         {"STACK(A, 9)\nSTACK(L, 9)\nCALL(A, 20, 0)\n",
+          "LOOP(D)\nV1 = V1 + 1\nSTACK(K, 0, V1, 3)\nENDLOOP(D, 1, V1 < 4)\nENDSUB(A)\n"},
+         1},
+    };
     comparerboucles(std::begin(derniers), std::end(derniers), nullptr, 0, piles, "");
+    comparerboucles(std::begin(derniersd), std::end(derniersd), nullptr, 0, piles, "");
     // The position, the place and the value given every other kind before
     // the run: the statement that cannot read them is the run loop's, its
     // byte path's error the same.

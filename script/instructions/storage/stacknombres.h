@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <emmintrin.h>
 #include <vector>
 
 #include "script/instructions/storage/stockage.h"
@@ -17,6 +18,15 @@ namespace Vexo::pilesnombres
 
 using stockage::apreslu;
 
+// x truncated towards zero, as std::trunc truncates it: a whole number of
+// 32 bits, the commonest mode and position, kept as it is (-0 too).
+[[gnu::always_inline]] inline double tronque(double x)
+{
+    if (static_cast<double>(_mm_cvttsd_si32(_mm_set_sd(x))) == x) [[likely]]
+        return x;
+    return std::trunc(x);
+}
+
 // The mode and the position, read before the last operand, truncated; false,
 // with nothing changed, for a shape left to the decoded road.
 [[gnu::always_inline]] inline bool deux(const Forme& f, const Operande* o, const uint8_t* m, int32_t base,
@@ -25,8 +35,8 @@ using stockage::apreslu;
     if (!stockage::nombrejoint(f, o[0], m, base, a, expression) ||
         !stockage::nombrejoint(f, o[1], m, base, b, expression))
         return false;
-    a = std::trunc(a);
-    b = std::trunc(b);
+    a = tronque(a);
+    b = tronque(b);
     return true;
 }
 
