@@ -974,6 +974,14 @@ TEST_F(DifferentielStockage, BouclesDesPiles)
     for (const char* nom : {"n", "v", "w", "y", "u"})
         for (const uint8_t genre : {3, 5, 8, 9})
             comparerboucles(std::begin(genres), std::end(genres), nom, genre, piles, relirenombrespile);
+    // (and the number that the ENDLOOP D of such a loop compares)
+    const CasBoucle genresd[] = {
+        {"genres_d",
+         {"STACK(A, 9)\nSTACK(L, 9)\nLOOP(D)\nk = k + 1\nSTACK(K, 0, k, 3)\nENDLOOP(D, 1, j > 5)\n"},
+         1},
+    };
+    for (const uint8_t genre : {3, 5, 8, 9})
+        comparerboucles(std::begin(genresd), std::end(genresd), "j", genre, piles, relirenombrespile);
     // The watch on each statement of such loops, taken and not.
     essaisinstr::veilleschaqueenonce(
         "STACK(A, 12)\nSTACK(L, 12)\n",
