@@ -3,8 +3,8 @@
 // their places, that hold such letters or DATATABLES K and L: marked with
 // the loops of DATATABLES K and L (vexo_bouclesdonnees.cpp), run by the
 // same routine, J and K of their commonest shape read here as their
-// verified routines read them (script/instructions/storage/
-// stacknombres.h), each ENDLOOP back to the first statement made here.
+// verified routines read them (vexo_pilesnombres.h), each ENDLOOP back to
+// the first statement made here.
 // (A file of its own, so that the routine of the loops of DATATABLES K and
 // L is compiled as it was; compiled likewise, its code in a section of its
 // own that the link script lays after all the interpreter's code, the page
@@ -18,7 +18,7 @@
 // where it is only read once set: its reading answered 1.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include "script/instructions/storage/stacknombres.h"
+#include "script/interpreter/vexo_pilesnombres.h"
 #include "script/interpreter/vexo_tableslitterales.h"
 #pragma GCC diagnostic pop
 #include "script/interpreter/vexo_blocappel.h"

@@ -1,7 +1,7 @@
 // STACK J and K of numbers of their commonest shape, whose mode leaves the
 // items in place, run as their verified routines run them
-// (stackcomptes.cpp) by the loops of storage letters that a routine of
-// their own runs (script/interpreter/vexo_bouclespiles.cpp).
+// (script/instructions/storage/stackcomptes.cpp) by the loops of storage
+// letters that a routine of their own runs (vexo_bouclespiles.cpp).
 #pragma once
 
 #include <cmath>
@@ -9,9 +9,9 @@
 #include <emmintrin.h>
 #include <vector>
 
-#include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_piles.h"
 
 namespace Vexo::pilesnombres
 {
