@@ -439,6 +439,17 @@ SECTIONS
     *(vexo.marques_textes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The loops of STACK J and K and the LOOP Ds run from their first
+     statement, the entry of the loops of both files and the table of their
+     jumps (vexo_bouclespiles.cpp, VEXO_BOUCLES_PILES), after them,
+     likewise, with their file's start-up routine. */
+  vexo.boucles_piles ALIGN(0x80) :
+  {
+    *(vexo.boucles_piles)
+    *(vexo.boucles_piles_sortes)
+    *(.text.startup._GLOBAL__sub_I_vexo_bouclespiles.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -699,7 +699,9 @@ TEST_F(DifferentielStockage, NombresDesTablesDeDonneesComptentLeursEnonces)
 
 // The first statements of the loops of scripts 10 and 20 in the last run
 // that the storage letters' routine runs pass after pass.
-int bouclesdetables()
+// (`marque`: those of DATATABLES K and L, or of STACK J and K and the
+// LOOP Ds)
+int bouclesdetables(int32_t marque = Vexo::rapide::passesdonnees)
 {
     int n = 0;
     for (const int script : {10, 20}) {
@@ -708,7 +710,7 @@ int bouclesdetables()
             continue;
         for (std::size_t k = 0; k < f->enonces.size(); ++k)
             n += f->enonces[k].sorte == Vexo::Sorte::premierbloc && k < f->etapesblocs.size() &&
-                 f->etapesblocs[k].premiertest == Vexo::rapide::passesdonnees;
+                 f->etapesblocs[k].premiertest == marque;
     }
     return n;
 }
@@ -727,12 +729,13 @@ struct CasBoucle {
 // and the loops run by the routine counted; with `genre`, the variable
 // `nom` given that kind before the run.
 void comparerboucles(const CasBoucle* debut, const CasBoucle* fin, const char* nom = nullptr,
-                     uint8_t genre = 0)
+                     uint8_t genre = 0, int32_t marque = Vexo::rapide::passesdonnees,
+                     const std::string& relire = relirenombres)
 {
     for (const CasBoucle* c = debut; c != fin; ++c) {
         int compile = -1;
         std::vector<std::string> scripts = c->scripts;
-        scripts[0] += relirenombres;
+        scripts[0] += relire;
         const std::string d = essais::deuxchemins([&] {
             compile = essais::compiler(scripts);
             viderstockages();
@@ -743,7 +746,7 @@ void comparerboucles(const CasBoucle* debut, const CasBoucle* fin, const char* n
         });
         EXPECT_EQ(d, "") << c->nom << " " << (nom ? nom : "") << " " << static_cast<int>(genre);
         EXPECT_EQ(compile, 0) << c->nom;
-        EXPECT_EQ(bouclesdetables(), c->boucles) << c->nom;
+        EXPECT_EQ(bouclesdetables(marque), c->boucles) << c->nom;
     }
 }
 
@@ -868,6 +871,124 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
         "i = 0\nLOOP(A, 12000)\ni = i + 1\nk = MOD(i, 12) + 1\nDATATABLES(L, 1, 0, k, v)\nIF(C, v > 5)\n"
         "v = 0\nENDIF(A)\nDATATABLES(K, 1, 0, k, v + 1)\nENDLOOP(A)\n",
         viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 1);
+}
+
+// What stack 0 holds at the end, read back by statements the handler runs
+// on both paths: its count, capacity and first twelve numbers, then its
+// slot 0 (which no item is) once the count is the capacity.
+const std::string relirenombrespile =
+    "STACK(B, capacite)\nSTACK(I, compte)\nTABLE(A, pl, 12)\nj = 0\nLOOP(G, 1)\n"
+    "STACK(J, 0, j + 1, pl[j])\nENDLOOP(F, 11, 1, j)\nSTACK(L, capacite)\nSTACK(J, 0, 0, zero)\n";
+
+// The loops of A whose statements are STACK J and K, assignments, IFs and
+// ENDIFs, and the loops of D closed by numbers read straight from their
+// places (a comparison, every one or any one of plain numbers) that hold
+// them or DATATABLES K and L, run pass after pass by the storage letters'
+// routine: a sieve, positions out of range, fractional, negative and NaN,
+// a stack of no capacity or count, modes that take items out or insert
+// them (into a full stack: the run loop's), locals, chains; and the loops
+// it leaves to the run loop (another statement among theirs, a loop
+// inside, an ENDLOOP D of a function), with statements inside an IF that
+// it stops before (the stack resized, a push, EXITLOOP).
+TEST_F(DifferentielStockage, BouclesDesPiles)
+{
+    const int32_t piles = Vexo::rapide::passespiles;
+    const CasBoucle cas[] = {
+        {"crible",
+         {"STACK(A, 60)\nSTACK(L, 60)\ni = 1\nLOOP(A, 6)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(C, v = 0)\n"
+          "j = i * i\nLOOP(D)\nSTACK(K, 0, j, 1)\nj = j + i\nENDLOOP(D, 1, j <= 60)\nENDIF(A)\nENDLOOP(A)\n"
+          "c = 0\ni = 1\nLOOP(A, 59)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v = 0)\nc = c + 1\nENDLOOP(A)\n"},
+         2},
+        {"bornes",
+         {"STACK(A, 8)\nSTACK(L, 6)\ni = 0\nLOOP(A, 12)\ni = i + 1\nj = i - 3\nSTACK(K, 0, j, i)\n"
+          "STACK(J, 0, j, a)\nSTACK(J, 0, j + 0.5, b)\nSTACK(K, 0, j * 1E10, 5)\nSTACK(J, 0, -j, c)\n"
+          "STACK(K, 0.9, j / 2, i * 2)\nSTACK(J, 0, j / 0, d)\nSTACK(K, -1, j, 0 / 0)\n"
+          "s = s + a + b + c + d\nENDLOOP(A)\n"},
+         1},
+        {"sans_capacite",
+         {"i = 0\nLOOP(A, 5)\ni = i + 1\nSTACK(K, 0, i, i)\nSTACK(J, 0, i, a)\ns = s + a + 1\nENDLOOP(A)\n"
+          "STACK(A, 4)\nLOOP(A, 5)\ni = i + 1\nSTACK(K, 0, i, i)\nSTACK(K, 0, i, 8)\nSTACK(J, 0, i, a)\n"
+          "s = s + a + 1\nENDLOOP(A)\n"},
+         2},
+        {"modes",
+         {"STACK(A, 9)\nSTACK(L, 4)\ni = 0\nLOOP(A, 8)\ni = i + 1\nSTACK(K, 1, MOD(i, 3), i * 10)\n"
+          "STACK(J, 0, 2, a)\nSTACK(J, 1, MOD(i, 4), b)\nSTACK(K, 2, 1, b + 1)\nm = 1\nSTACK(J, m, 3, c)\n"
+          "k = MOD(i, 5)\nSTACK(J, 1, k, d)\nSTACK(K, 1, k, 3)\nSTACK(K, 1.5, k, 4)\n"
+          "s = s + a + b + c + d\nENDLOOP(A)\n"},
+         1},
+        {"locales",
+         {"STACK(A, 9)\nSTACK(L, 9)\nCALL(A, 20, 0, 0)\nCALL(A, 20, 2, 1)\n",
+          "LOOP(A, 4)\nV1 = V1 + 1\nSTACK(J, 0, V1, V3)\nSTACK(K, V2 - V2, V1 + 1, V3 * 2 + V1)\n"
+          "STACK(J, 0, V1 + 1, V4)\nIF(C, V4 > V3)\nV5 = V5 + 1\nENDIF(A)\nSTACK(K, 0, V1, 7)\n"
+          "STACK(J, 0, V1, w)\nENDLOOP(A)\nx = V3 + V4 + V5 + w\nENDSUB(A)\n"},
+         1},
+        {"fins_de_d",
+         {"STACK(A, 40)\nSTACK(L, 40)\nDATATABLES(C, 1)\nDATATABLES(G, 1, 3, 9)\nj = 0\nLOOP(D)\n"
+          "j = j + 1\nSTACK(K, 0, j, j * 3)\nENDLOOP(D, 0, j < 30)\nj = 0\ne = 1\nLOOP(D)\nj = j + 2\n"
+          "STACK(J, 0, j, v)\nIF(C, v > 40)\ne = 0\nENDIF(A)\nENDLOOP(D, 1, e, j < 39)\nj = 0\nLOOP(D)\n"
+          "j = j + 1\nDATATABLES(K, 1, 0, j, j)\nDATATABLES(L, 1, 0, j - 1, w)\nENDLOOP(D, 0, j > 8, j < 5)\n"
+          "j = 0\nLOOP(D)\nj = j + 1\nSTACK(J, 0, j, u)\nENDLOOP(D, 1, ABS(j) < 4)\n"
+          "LOOP(D)\nj = j + 1\nENDLOOP(D, 1, j < 9)\nLOOP(D)\nSTACK(J, 0, j, u)\nLOOP(A, 2)\nj = j + 1\n"
+          "ENDLOOP(A)\nENDLOOP(D, 1, j < 12)\n" +
+          relirenombres},
+         3},
+        {"arrets",
+         {"STACK(A, 9)\nSTACK(L, 9)\ni = 0\nLOOP(A, 12)\ni = i + 1\nSTACK(J, 0, MOD(i, 7) + 1, a)\n"
+          "IF(C, MOD(i, 4) = 0)\nSTACK(A, 9 + i)\nSTACK(G, 0, a)\nELSE(A)\nSTACK(K, 0, i, a + MOD(i, 3))\n"
+          "ENDIF(A)\nSTACK(K, 0, i + 1, i)\nIF(C, i = 11)\nSTACK(L, 3)\nENDIF(A)\nENDLOOP(A)\n"
+          "i = 0\nLOOP(A, 5)\ni = i + 1\nSTACK(J, 0, i, a)\nIF(C, a > 9)\nEXITLOOP(A)\nENDIF(A)\n"
+          "ENDLOOP(A)\nLOOP(A, 3)\nSTACK(J, 0, 1, a)\nSTACK(G, 0, a)\nENDLOOP(A)\n"},
+         2},
+    };
+    comparerboucles(std::begin(cas), std::end(cas), nullptr, 0, piles, relirenombrespile);
+    // Runs that end on a J or K of the commonest shape, the last statement
+    // of their loop: the decoder's variables as it leaves them.
+    const CasBoucle derniers[] = {
+        {"k", {"STACK(A, 9)\nSTACK(L, 9)\ni = 0\nLOOP(A, 4)\ni = i + 1\nSTACK(K, 0, i, 7)\nENDLOOP(A)\n"}, 1},
+        {"j",
+         {"STACK(A, 9)\nSTACK(L, 9)\ni = 0\nv = 2\nLOOP(A, 4)\ni = i + 1\nSTACK(K, 0, i, 5)\n"
+          "STACK(J, 0, i - 1, v)\nENDLOOP(A)\n"},
+         1},
+        {"j_hors_compte",
+         {"STACK(A, 9)\nSTACK(L, 3)\ni = 0\nLOOP(A, 5)\ni = i + 1\nSTACK(J, 0, i, v)\nENDLOOP(A)\n"},
+         1},
+    };
+    // (and on a LOOP D of a local, in the block called last)
+    const CasBoucle derniersd[] = {
+        {"d_locale",
+         {"STACK(A, 9)\nSTACK(L, 9)\nCALL(A, 20, 0)\n",
+          "LOOP(D)\nV1 = V1 + 1\nSTACK(K, 0, V1, 3)\nENDLOOP(D, 1, V1 < 4)\nENDSUB(A)\n"},
+         1},
+    };
+    comparerboucles(std::begin(derniers), std::end(derniers), nullptr, 0, piles, "");
+    comparerboucles(std::begin(derniersd), std::end(derniersd), nullptr, 0, piles, "");
+    // The position, the place and the value given every other kind before
+    // the run: the statement that cannot read them is the run loop's, its
+    // byte path's error the same.
+    const CasBoucle genres[] = {
+        {"genres",
+         {"STACK(A, 9)\nSTACK(L, 9)\nLOOP(A, 3)\nn = n + 1\nSTACK(J, 0, n, v)\nSTACK(K, 0, n + 1, w)\n"
+          "STACK(K, 0, n, 4)\nSTACK(J, 0, y, w)\nIF(C, MOD(u, 2) = 1)\nw = w + 1\nENDIF(A)\nENDLOOP(A)\n"},
+         1},
+    };
+    for (const char* nom : {"n", "v", "w", "y", "u"})
+        for (const uint8_t genre : {3, 5, 8, 9})
+            comparerboucles(std::begin(genres), std::end(genres), nom, genre, piles, relirenombrespile);
+    // (and the number that the ENDLOOP D of such a loop compares)
+    const CasBoucle genresd[] = {
+        {"genres_d",
+         {"STACK(A, 9)\nSTACK(L, 9)\nLOOP(D)\nk = k + 1\nSTACK(K, 0, k, 3)\nENDLOOP(D, 1, j > 5)\n"},
+         1},
+    };
+    for (const uint8_t genre : {3, 5, 8, 9})
+        comparerboucles(std::begin(genresd), std::end(genresd), "j", genre, piles, relirenombrespile);
+    // The watch on each statement of such loops, taken and not.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 12)\nSTACK(L, 12)\n",
+        "i = 0\nLOOP(A, 9000)\ni = i + 1\nk = MOD(i, 12) + 1\nSTACK(J, 0, k, v)\nIF(C, v > 5)\n"
+        "v = 0\nENDIF(A)\nSTACK(K, 0, k, v + 1)\nENDLOOP(A)\nj = 0\nLOOP(D)\nj = j + 1\n"
+        "STACK(K, 0, MOD(j, 12) + 1, j)\nENDLOOP(D, 1, j < 3000)\n",
+        viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 2);
 }
 
 // What the store holds, read back at the end by statements the handler

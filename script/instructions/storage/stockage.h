@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "script/interpreter/vexo_piles.h"
 #include "script/interpreter/vexo_tablesdonnees.h"
 
 // The decoded letters of numbers of STACK and VARTABLE added last, in a
@@ -82,18 +83,7 @@ extern std::vector<double> tamponcopienombres;
 // where n is the slot count and slot n the spare one.
 extern std::vector<std::string> casiersvar;
 
-// ---- Stacks. Every list has slots 0..capacitepiles, or none at all (or
-// only slot 0) while the capacity is 0. Items are slots 1..count. A list
-// may hold slots past capacitepiles, left by a cut of the capacity: they
-// are always empty, and nothing reads them.
-struct Pile {
-    std::vector<double> nombres;
-    std::vector<std::string> textes;
-    int16_t nbnombres = 0;
-    int16_t nbtextes = 0;
-};
-extern std::array<Pile, 3> piles;
-extern int16_t capacitepiles;
+// ---- Stacks (Pile, piles and capacitepiles: vexo_piles.h).
 // False while every slot past the counts of every stack is empty (pushes,
 // pops and writes keep them so); true once one may hold something, sorted
 // there by X or loaded by W, until C or E makes the stacks anew from their
