@@ -110,8 +110,10 @@ bool attendre(const std::function<bool()>& fait)
 
 QImage ecran(QWidget* fenetre)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(fenetre->winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(fenetre->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage rendu(QWidget* fenetre)
@@ -165,8 +167,7 @@ TEST(SansFenetre, ChangesRepaintTheirOldAndNewPlacesAndShowAsAWholeRepaint)
     Superposes& s = f;
     // Where member 1 goes: made at 0, 0 (100 x 30 pixels), it takes its
     // model's place, hidden, then its own.
-    const QRegion membre =
-        QRegion(213, 148, 44, 20) + QRect(-1, -1, 102, 32) + s.marques[0].etendue();
+    const QRegion membre = QRegion(213, 148, 44, 20) + QRect(-1, -1, 102, 32) + s.marques[0].etendue();
     const std::vector<Cas> cas = {
         {"shape hidden", [&] { s.rond.setVisible(false); }, {&s.rond}, {}},
         {"shape shown", [&] { s.rond.setVisible(true); }, {&s.rond}, {}},

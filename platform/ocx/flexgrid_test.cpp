@@ -160,7 +160,9 @@ TEST(FlexGrid, NewCellsHoldWhatTheirPartsSetOneByOneGive)
     const struct {
         gdi::Couleur fond, encre;
         const char* texte;
-    } cas[] = {{0x00FFEE, 0x000080, "12"}, {0x00FFEE, 0x000080, "Pluie"}, {0xC0FFC0, 0x800000, ""},
+    } cas[] = {{0x00FFEE, 0x000080, "12"},
+               {0x00FFEE, 0x000080, "Pluie"},
+               {0xC0FFC0, 0x800000, ""},
                {0x102030, 0xFFFFFF, " 3,5 "}};
     int lignes = 1;
     for (const auto& c : cas) {
@@ -185,7 +187,8 @@ TEST(FlexGrid, NewCellsHoldWhatTheirPartsSetOneByOneGive)
             EXPECT_EQ(parts.keys(), m->itemData(m->index(0, 0)).keys()) << c.texte;
             for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::BackgroundRole),
                              int(Qt::ForegroundRole)})
-                EXPECT_EQ(parts.value(role), seul.data(role)) << c.texte << " role " << role << " column " << col;
+                EXPECT_EQ(parts.value(role), seul.data(role))
+                    << c.texte << " role " << role << " column " << col;
             // No picture: an empty one, as setting none gives.
             const QVariant image = parts.value(Qt::DecorationRole);
             EXPECT_EQ(image.metaType(), seul.data(Qt::DecorationRole).metaType()) << c.texte;

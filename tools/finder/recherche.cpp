@@ -37,11 +37,15 @@ struct Lecture {
     std::string noms;
     std::vector<Entree> fichiers, dossiers;
 
-    std::string_view nom(const Entree& e) const { return std::string_view(noms).substr(e.debut, e.fin - e.debut); }
+    std::string_view nom(const Entree& e) const
+    {
+        return std::string_view(noms).substr(e.debut, e.fin - e.debut);
+    }
     std::string_view local(const Entree& e) const
     {
-        return e.debutLocal == e.finLocal ? nom(e)
-                                          : std::string_view(noms).substr(e.debutLocal, e.finLocal - e.debutLocal);
+        return e.debutLocal == e.finLocal
+                   ? nom(e)
+                   : std::string_view(noms).substr(e.debutLocal, e.finLocal - e.debutLocal);
     }
 };
 

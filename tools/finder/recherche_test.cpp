@@ -119,7 +119,8 @@ TEST(Recherche, ALinkLoopEndsAndEachFileIsFoundOnce)
 // nowhere is no file.
 TEST(Recherche, NamesBeyondAsciiAndLinksThatLeadNowhere)
 {
-    const Arbre accents{"\xc3\x89t\xc3\xa9.txt", "\xc3\xa9t\xc3\xa9/\xc3\xa0.txt", "\xc3\xa9t\xc3\xa9/sous/b.txt"};
+    const Arbre accents{"\xc3\x89t\xc3\xa9.txt", "\xc3\xa9t\xc3\xa9/\xc3\xa0.txt",
+                        "\xc3\xa9t\xc3\xa9/sous/b.txt"};
     const Arbre horsPage{"\xe2\x98\x83/f.txt", "\xe2\x98\x83/\xe2\x98\x82.txt"};
     const Arbre liens{"vrai.txt"};
     ASSERT_TRUE(QFile::link(liens.local("nulle-part.txt"), liens.local("mort.txt")));
