@@ -367,12 +367,16 @@ void parcourir(const std::string& dossier, const QByteArray& local, std::string_
     if (avantDossier)
         avantDossier();
     std::vector<Nom> fichiersIci, dossiers;
+    std::string nom; // each entry's name in turn, copied only when it is kept
     if (DIR* d = local.isEmpty() ? nullptr : ::opendir(local.constData())) {
         while (const dirent* e = ::readdir(d)) {
             const char* n = e->d_name;
             if (n[0] == '.')
                 continue; // ".", ".." and hidden entries
-            std::string nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(n));
+            if (asciiSeul(n))
+                nom.assign(n);
+            else
+                nom = cp1252::fromUnicode(QFile::decodeName(n));
             bool dossier = e->d_type == DT_DIR, lien = e->d_type == DT_LNK;
             if (e->d_type == DT_UNKNOWN || lien) {
                 // The folder's record does not say, or the entry is a link:
@@ -391,12 +395,12 @@ void parcourir(const std::string& dossier, const QByteArray& local, std::string_
             }
             if (dossier) {
                 if (!lien)
-                    dossiers.push_back({std::move(nom), QByteArray(n)});
+                    dossiers.push_back({nom, QByteArray(n)});
             } else if (fichiers::correspond(nom, motif)) {
                 // Left out before the sort: the names kept keep their order.
                 if (garder && !garder(entier.assign(ici).append(nom)))
                     continue;
-                fichiersIci.push_back({std::move(nom), {}});
+                fichiersIci.push_back({nom, {}});
             }
         }
         ::closedir(d);

@@ -152,8 +152,10 @@ void ComboBox::addItem(std::string_view texte, int index)
         return;
     const int n = boite_->count();
     if (trie_) {
-        index = positionTriee(n, texte, enordre_,
-                              [this](int i) { return cp1252::fromUnicode(boite_->itemText(i)); });
+        index = positionTriee(n, texte, enordre_, [this](int i, std::string& tampon) -> std::string_view {
+            tampon = cp1252::fromUnicode(boite_->itemText(i));
+            return tampon;
+        });
     } else if (index < 0) {
         index = n;
     } else if (index > n) {

@@ -40,7 +40,8 @@ void Conteneur::placerDevant(ControlSansFenetre* c, bool devant)
         ordreZ_.push_back(c);
     else
         ordreZ_.insert(ordreZ_.begin(), c);
-    repeindre();
+    // Only where it is painted does its place among the others show.
+    c->repeindreZone();
 }
 
 void Conteneur::peindreSansFenetre(QPainter& p)
@@ -66,6 +67,19 @@ void Conteneur::repeindre()
         return;
     if (QWidget* w = widgetHote())
         w->update();
+}
+
+void Conteneur::repeindre(const QRect& ancien, const QRect& nouveau)
+{
+    if (hoteEnAttente())
+        return;
+    QWidget* w = widgetHote();
+    if (!w)
+        return;
+    if (!ancien.isEmpty())
+        w->update(ancien);
+    if (!nouveau.isEmpty() && nouveau != ancien)
+        w->update(nouveau);
 }
 
 } // namespace forms

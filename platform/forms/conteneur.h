@@ -4,6 +4,7 @@
 #include "platform/forms/unites.h"
 
 #include <QPoint>
+#include <QRect>
 #include <vector>
 
 class QWidget;
@@ -49,6 +50,9 @@ public:
     ControlSansFenetre* sansFenetreSous(QPoint px) const;
     // Repaints the container's own widget.
     void repeindre();
+    // Repaints two rectangles of it (a windowless child's old and new
+    // places); empty ones are left out.
+    void repeindre(const QRect& ancien, const QRect& nouveau);
 
 private:
     std::vector<Control*> enfants_;

@@ -221,7 +221,9 @@ void Control::creer()
     appliquerApparence();
     if (widget_)
         widget_->setVisible(visible_);
-    conteneur_->repeindre();
+    // A windowless control has had its own part repainted just above.
+    if (!sf)
+        conteneur_->repeindre();
 }
 
 void Control::recreer()
@@ -428,7 +430,9 @@ void Control::detruire()
         widget_->deleteLater();
         widget_ = nullptr;
     }
-    if (conteneur_)
+    if (auto* sf = dynamic_cast<ControlSansFenetre*>(this); sf && conteneur_)
+        sf->repeindreZone();
+    else if (conteneur_)
         conteneur_->repeindre();
 }
 
@@ -728,6 +732,8 @@ void Control::refresh()
         return;
     if (widget_)
         widget_->update();
+    else if (auto* sf = dynamic_cast<ControlSansFenetre*>(this))
+        sf->repeindreZone();
     else
         conteneur_->repeindre();
 }
@@ -963,16 +969,22 @@ bool Control::evenementWidget(QEvent* e)
     }
 }
 
+void ControlSansFenetre::repeindreZone()
+{
+    const QRect ancien = peint_;
+    peint_ = exists() && visible_ ? etendue() : QRect();
+    if (container())
+        container()->repeindre(ancien, peint_);
+}
+
 void ControlSansFenetre::appliquerApparence()
 {
-    if (container())
-        container()->repeindre();
+    repeindreZone();
 }
 
 void ControlSansFenetre::geometrieChangee()
 {
-    if (container())
-        container()->repeindre();
+    repeindreZone();
 }
 
 void ControlSansFenetre::sourisDuConteneur(QMouseEvent* me)

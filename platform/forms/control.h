@@ -249,10 +249,20 @@ public:
     virtual bool recoitSouris(QPoint px) { return visible_ && enabled_ && px_.contains(px); }
     // Internal: mouse input handed over by the container.
     void sourisDuConteneur(QMouseEvent* me);
+    // The part of the container's widget that peindre may paint, in its
+    // pixels (a pixel beyond the control's own rectangle at least).
+    virtual QRect etendue() const { return px_.adjusted(-1, -1, 1, 1); }
+    // Internal: repaints the container where the control was last painted
+    // and where it paints now (nothing while it does not exist or is
+    // hidden), not the rest of the container.
+    void repeindreZone();
 
 protected:
     void appliquerApparence() override;
     void geometrieChangee() override;
+
+private:
+    QRect peint_; // the container's pixels asked to be repainted last
 };
 
 // The mouse-pointer shapes (MousePointer) as a Qt cursor shape; -1 for the default.

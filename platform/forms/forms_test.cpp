@@ -18,6 +18,7 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
 
 #include <QAbstractScrollArea>
@@ -505,6 +506,38 @@ TEST(Forms, SortedListsPlaceEntriesAfterThoseThatDoNotComeAfter)
     f.show();
     placeTriee(f.liste, "ListBox");
     placeTriee(f.combo, "ComboBox");
+}
+
+// An entry whose text the user edits in place (through the list's model)
+// is compared by its new text by the sorted adds that follow.
+TEST(Forms, SortedListComparesEditedEntriesByTheirNewText)
+{
+    FormEssai f;
+    f.show();
+    f.liste.setSorted(true);
+    std::vector<std::string> attendu = {"b", "d", "f"};
+    for (const std::string& t : attendu)
+        f.liste.addItem(t);
+    auto* vue = static_cast<QListWidget*>(f.liste.widgetQt());
+    QAbstractItemModel* modele = vue->model();
+    const struct {
+        int ligne;
+        const char* nouveau;
+        const char* ajout;
+    } cas[] = {{0, "z", "c"}, {3, "a", "e"}, {1, "\xe9t\xe9", "\xc9t\xe9"}, {2, "", "b"}, {0, "m", "m"}};
+    for (const auto& c : cas) {
+        modele->setData(modele->index(c.ligne, 0), cp1252::toUnicode(c.nouveau), Qt::EditRole);
+        attendu[static_cast<std::size_t>(c.ligne)] = c.nouveau;
+        f.liste.addItem(c.ajout);
+        auto p = attendu.begin();
+        while (p != attendu.end() && cp1252::compareNatural(*p, c.ajout, true) <= 0)
+            ++p;
+        attendu.insert(p, c.ajout);
+        std::vector<std::string> vu;
+        for (int i = 0; i < f.liste.listCount(); ++i)
+            vu.push_back(f.liste.list(i));
+        EXPECT_EQ(vu, attendu) << c.nouveau << " then " << c.ajout;
+    }
 }
 
 TEST(Forms, ScrollBarEvents)

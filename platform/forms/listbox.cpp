@@ -54,16 +54,42 @@ private:
     bool texteRemis_ = false, cocheRemise_ = false;
 };
 
+// A row put in by a single add: it keeps the bytes it was given beside its
+// text, for the sorted adds that compare against it, until its text is set
+// anew (by the program or the user's edit), when it reads like any row.
+class Entree : public QListWidgetItem
+{
+public:
+    explicit Entree(std::string_view octets) : QListWidgetItem(cp1252::toUnicode(octets)), octets_(octets) {}
+
+    const std::string* octets() const { return octetsValides_ ? &octets_ : nullptr; }
+
+    void setData(int role, const QVariant& valeur) override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && octetsValides_) {
+            octetsValides_ = false;
+            octets_ = std::string();
+        }
+        QListWidgetItem::setData(role, valeur);
+    }
+
+private:
+    std::string octets_;
+    bool octetsValides_ = true;
+};
+
 } // namespace
 
-int positionTriee(int n, std::string_view texte, bool& enordre, const std::function<std::string(int)>& texteA)
+int positionTriee(int n, std::string_view texte, bool& enordre,
+                  const std::function<std::string_view(int, std::string&)>& texteA)
 {
-    const auto apres = [&](const std::string& e) { return cp1252::compareNatural(e, texte, true) > 0; };
+    const auto apres = [&](std::string_view e) { return cp1252::compareNatural(e, texte, true) > 0; };
+    std::string tampon;
     if (enordre) {
         int bas = 0, haut = n;
         while (bas < haut) {
             const int milieu = bas + (haut - bas) / 2;
-            if (apres(texteA(milieu)))
+            if (apres(texteA(milieu, tampon)))
                 haut = milieu;
             else
                 bas = milieu + 1;
@@ -72,14 +98,16 @@ int positionTriee(int n, std::string_view texte, bool& enordre, const std::funct
     }
     int place = n;
     bool ordre = true;
-    std::string avant;
+    // Two buffers in turn: the entry before stays readable beside this one.
+    std::string tampons[2];
+    std::string_view avant;
     for (int i = 0; i < n; ++i) {
-        std::string e = texteA(i);
+        const std::string_view e = texteA(i, tampons[i & 1]);
         if (place == n && apres(e))
             place = i;
         if (i > 0 && cp1252::compareNatural(avant, e, true) > 0)
             ordre = false;
-        avant = std::move(e);
+        avant = e;
     }
     enordre = ordre;
     return place;
@@ -168,15 +196,20 @@ void ListBox::addItem(std::string_view texte, int index)
         return;
     const int n = liste_->count();
     if (trie_) {
-        index = positionTriee(n, texte, enordre_,
-                              [this](int i) { return cp1252::fromUnicode(liste_->item(i)->text()); });
+        index = positionTriee(n, texte, enordre_, [this](int i, std::string& tampon) -> std::string_view {
+            QListWidgetItem* item = liste_->item(i);
+            if (const auto* e = dynamic_cast<const Entree*>(item); e && e->octets())
+                return *e->octets();
+            tampon = cp1252::fromUnicode(item->text());
+            return tampon;
+        });
     } else if (index < 0 || index > n) {
         if (index > n)
             return; // past the end: refused
         index = n;
     }
     ++silence_;
-    auto* item = new QListWidgetItem(cp1252::toUnicode(texte));
+    auto* item = new Entree(texte);
     item->setData(Qt::UserRole, 0);
     if (style_ == 1) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -96,12 +96,14 @@ private:
 };
 
 // Where a text goes in a list of `n` entries kept sorted without regard to
-// case: after the entries that do not come after it (`texteA(i)` gives the
-// entry i). A list known to be in that order (`enordre`) is searched by
-// halves; any other is read from its start, as far as its first entry that
-// comes after the text and on to its end, to learn whether it is in order.
+// case: after the entries that do not come after it (`texteA(i, tampon)`
+// gives the entry i, a view of bytes the entry keeps or of `tampon` filled
+// with them, valid until `tampon` is filled again). A list known to be in
+// that order (`enordre`) is searched by halves; any other is read from its
+// start, as far as its first entry that comes after the text and on to its
+// end, to learn whether it is in order.
 int positionTriee(int n, std::string_view texte, bool& enordre,
-                  const std::function<std::string(int)>& texteA);
+                  const std::function<std::string_view(int, std::string&)>& texteA);
 
 // Forgets that the entries of `modele` are in order (enordre = false) when
 // they change other than by the list's own sorted add: entries put in,

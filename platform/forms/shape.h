@@ -33,6 +33,11 @@ public:
 
     void peindre(QPainter& p) override;
     bool recoitSouris(QPoint) override { return false; }
+    // A border wider than the shape reaches past its rectangle.
+    QRect etendue() const override
+    {
+        return px_.adjusted(-largeurBord_ - 1, -largeurBord_ - 1, largeurBord_ + 1, largeurBord_ + 1);
+    }
     void copierReglages(Control& modele) override;
 
 protected:

@@ -67,6 +67,8 @@ void FlexGrid::reinitialiser()
     largeurs_.clear();
     alignements_.clear();
     images_.clear();
+    modeles_[0].reset();
+    modeles_[1].reset();
 }
 
 QWidget* FlexGrid::construireWidget(QWidget* parent)
@@ -133,6 +135,30 @@ Qt::Alignment FlexGrid::alignement(int c, const std::string& texte) const
     return h[a / 3] | v[a % 3];
 }
 
+// A new cell: a copy of a model cell, made once, whose parts were set in
+// the order montrerCellule sets a cell's (a text, no picture, a placing,
+// and inside the grid its colours): it holds what setting them one by one
+// leaves, and setting its own text and placing then replaces them in place
+// instead of adding each part to a store that grows part by part.
+QTableWidgetItem* FlexGrid::nouvelleCellule(bool interieure)
+{
+    const gdi::Couleur fond = backColor(), encre = foreColor();
+    std::shared_ptr<QTableWidgetItem>& m = modeles_[interieure ? 1 : 0];
+    if (!m || (interieure && (fond != fondModele_ || encre != encreModele_))) {
+        m = std::make_shared<QTableWidgetItem>();
+        m->setText(QString());
+        m->setIcon(QIcon());
+        m->setTextAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        if (interieure) {
+            m->setBackground(gdi::versQColor(fond));
+            m->setForeground(gdi::versQColor(encre));
+            fondModele_ = fond;
+            encreModele_ = encre;
+        }
+    }
+    return new QTableWidgetItem(*m);
+}
+
 void FlexGrid::montrerCellule(int r, int c)
 {
     if (!table_)
@@ -147,14 +173,17 @@ void FlexGrid::montrerCellule(int r, int c)
     }
     QTableWidgetItem* item = element(r, c);
     // A new cell is made whole before it joins the table: the table hears
-    // of it once, not of each of its parts.
+    // of it once, not of each of its parts. Copied from its model, it has
+    // no picture and the grid's colours already.
     const bool neuf = !item;
+    const bool interieure = r > 0 && c > 0;
     if (neuf)
-        item = new QTableWidgetItem();
+        item = nouvelleCellule(interieure);
     item->setText(cp1252::toUnicode(t));
-    item->setIcon(icone);
+    if (!neuf || image != images_.end())
+        item->setIcon(icone);
     item->setTextAlignment(alignement(c, t));
-    if (r > 0 && c > 0) {
+    if (interieure && !neuf) {
         item->setBackground(gdi::versQColor(backColor()));
         item->setForeground(gdi::versQColor(foreColor()));
     }

@@ -18,6 +18,7 @@
 
 #include <QImage>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,7 @@ protected:
 
 private:
     QTableWidgetItem* element(int r, int c) const;
+    QTableWidgetItem* nouvelleCellule(bool interieure);
     void montrerCellule(int r, int c);
     void montrerCourant();
     void montrerCouleurs();
@@ -110,6 +112,10 @@ private:
     std::map<std::pair<int, int>, QImage> images_;
     QTableWidget* table_ = nullptr;
     QLabel* coin_ = nullptr;
+    // The cells new cells are copied from: a fixed one, an inner one (with
+    // the colours it was made with).
+    std::shared_ptr<QTableWidgetItem> modeles_[2];
+    gdi::Couleur fondModele_ = 0, encreModele_ = 0;
     gdi::Couleur fondFixe_ = 0x8000000Fu, encreFixe_ = 0x80000012u, fondChoix_ = 0x8000000Du,
                  encreChoix_ = 0x8000000Eu, fondVide_ = 0x808080, lignes_ = 0xC0C0C0, lignesFixes_ = 0;
     int bordure_ = 1, silence_ = 0;

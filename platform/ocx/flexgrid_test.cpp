@@ -2,6 +2,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/gdi/couleurs.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -144,6 +145,62 @@ TEST(FlexGrid, AGridShownAtOnceShowsWhatOneFilledCellByCellShows)
                                      b->item(2, 1)->background().color().name().toStdString() + "|" +
                                      b->item(2, 1)->foreground().color().name().toStdString() + "|-");
     EXPECT_EQ(filtre.rowCount(), 0);
+    f.unload();
+}
+
+// Cells made after the grid's colours change take the new colours, and a
+// new cell holds the same parts, read through the table's model, as one
+// whose text, picture, placing and colours are set one by one.
+TEST(FlexGrid, NewCellsHoldWhatTheirPartsSetOneByOneGive)
+{
+    FormGrille f;
+    f.show();
+    ocx::FlexGrid& g = f.grille;
+    QTableWidget* table = tableDe(g);
+    const struct {
+        gdi::Couleur fond, encre;
+        const char* texte;
+    } cas[] = {{0x00FFEE, 0x000080, "12"},
+               {0x00FFEE, 0x000080, "Pluie"},
+               {0xC0FFC0, 0x800000, ""},
+               {0x102030, 0xFFFFFF, " 3,5 "}};
+    int lignes = 1;
+    for (const auto& c : cas) {
+        g.setBackColor(c.fond);
+        g.setForeColor(c.encre);
+        g.setRows(++lignes);
+        g.setCols(3);
+        for (int col = 0; col < 3; ++col) {
+            g.setRow(lignes - 1);
+            g.setCol(col);
+            g.setText(c.texte);
+        }
+        QTableWidgetItem seul;
+        seul.setText(QString::fromLatin1(c.texte));
+        seul.setIcon(QIcon());
+        seul.setTextAlignment(Qt::Alignment(table->item(lignes - 2, 1)->textAlignment()));
+        seul.setBackground(gdi::versQColor(c.fond));
+        seul.setForeground(gdi::versQColor(c.encre));
+        const QAbstractItemModel* m = table->model();
+        for (int col = 0; col < 2; ++col) {
+            const QMap<int, QVariant> parts = m->itemData(m->index(lignes - 2, col));
+            EXPECT_EQ(parts.keys(), m->itemData(m->index(0, 0)).keys()) << c.texte;
+            for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::BackgroundRole),
+                             int(Qt::ForegroundRole)})
+                EXPECT_EQ(parts.value(role), seul.data(role))
+                    << c.texte << " role " << role << " column " << col;
+            // No picture: an empty one, as setting none gives.
+            const QVariant image = parts.value(Qt::DecorationRole);
+            EXPECT_EQ(image.metaType(), seul.data(Qt::DecorationRole).metaType()) << c.texte;
+            EXPECT_TRUE(qvariant_cast<QIcon>(image).isNull()) << c.texte;
+        }
+        EXPECT_EQ(table->item(lignes - 2, 0)->background().color(), gdi::versQColor(c.fond)) << c.texte;
+        EXPECT_EQ(table->item(lignes - 2, 1)->foreground().color(), gdi::versQColor(c.encre)) << c.texte;
+        // The fixed column's cell has no colours of its own.
+        EXPECT_EQ(vu(table->verticalHeaderItem(lignes - 2)).substr(0, std::string(c.texte).size() + 1),
+                  std::string(c.texte) + "|");
+        EXPECT_FALSE(table->verticalHeaderItem(lignes - 2)->data(Qt::BackgroundRole).isValid()) << c.texte;
+    }
     f.unload();
 }
 

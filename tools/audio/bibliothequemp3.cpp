@@ -187,13 +187,15 @@ int ongletrecherche(const std::string& recherche)
 bool garderrecherche(const std::string& chemin, const std::string& recherche, int mode,
                      const std::string& filtre)
 {
-    const std::string nom = cp1252::trim(nomdefichier(chemin));
+    const std::size_t barre = chemin.rfind('\\');
+    const std::string_view nom =
+        cp1252::trimmed(std::string_view(chemin).substr(barre == std::string::npos ? 0 : barre + 1));
     if (mode == 0)
-        return nom.find(recherche) != std::string::npos;
+        return nom.find(recherche) != std::string_view::npos;
     const std::size_t l = recherche.size();
     if (l + 1 >= nom.size() || nom[l + 1] != '-' || nom.compare(0, l, recherche) != 0)
         return false;
-    return cp1252::trim(filtre).empty() || nom.find(filtre) != std::string::npos;
+    return cp1252::trimmed(filtre).empty() || nom.find(filtre) != std::string_view::npos;
 }
 
 std::string nomdentree(const std::string& entree)

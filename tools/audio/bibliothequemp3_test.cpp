@@ -159,6 +159,11 @@ TEST(BibliothequeMp3, Recherche)
         {"c:\\m\\o\\orage - pluie.mp3", "orage", 1, "   ", true},
         {"c:\\m\\o\\orage (live) - pluie.mp3", "orage live", 1, "", false},
         {"c:\\m\\o\\orage", "orage", 1, "", false},
+        // The name is read without the blanks at its ends.
+        {"c:\\m\\o\\  orage - pluie.mp3", "orage", 1, "", true},
+        {"c:\\m\\o\\orage - pluie  ", "orage", 1, "", true},
+        {"c:\\m\\o\\orage  ", "orage", 1, "", false},
+        {" orage - pluie.mp3", "orage", 1, "", true},
     };
     for (const auto& c : cas)
         EXPECT_EQ(garderrecherche(c.fichier, c.recherche, c.mode, c.filtre), c.garde)

@@ -3,8 +3,14 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/ordre.h"
 
 #include <QFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdint>
 
 namespace Module1
 {
@@ -20,6 +26,92 @@ std::string motifdefiltre(std::string_view filtre)
 namespace
 {
 
+// A folder's entries as the walk reads them: every name end to end in one
+// buffer, in Windows-1252 and, when it differs, as on the disk.
+struct Lecture {
+    struct Entree {
+        std::uint32_t debut, fin;           // the name in `noms`
+        std::uint32_t debutLocal, finLocal; // as on the disk, when it differs
+        bool dossier;
+    };
+    std::string noms;
+    std::vector<Entree> fichiers, dossiers;
+
+    std::string_view nom(const Entree& e) const
+    {
+        return std::string_view(noms).substr(e.debut, e.fin - e.debut);
+    }
+    std::string_view local(const Entree& e) const
+    {
+        return e.debutLocal == e.finLocal
+                   ? nom(e)
+                   : std::string_view(noms).substr(e.debutLocal, e.finLocal - e.debutLocal);
+    }
+};
+
+bool asciiSeul(const char* n)
+{
+    for (; *n; ++n)
+        if (static_cast<unsigned char>(*n) >= 0x80)
+            return false;
+    return true;
+}
+
+// The entries of a folder (its Linux path) as fichiers::listerEntrees
+// gives them, files and sub-folders apart, each list in its sorted order:
+// hidden entries left out, a link a file when it leads to one, never a
+// folder.
+void lire(const QByteArray& dossier, Lecture& l)
+{
+    DIR* d = dossier.isEmpty() ? nullptr : ::opendir(dossier.constData());
+    if (!d)
+        return;
+    QByteArray chemin; // an entry's path, when the kind is to be asked
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.')
+            continue; // ".", ".." and hidden entries
+        unsigned char type = e->d_type;
+        struct stat st {
+        };
+        if (type == DT_UNKNOWN || type == DT_LNK)
+            chemin = dossier + '/' + n;
+        if (type == DT_UNKNOWN) {
+            // The folder's record does not say: asked of the entry itself.
+            if (::lstat(chemin.constData(), &st) != 0)
+                continue;
+            type = S_ISDIR(st.st_mode)   ? DT_DIR
+                   : S_ISREG(st.st_mode) ? DT_REG
+                   : S_ISLNK(st.st_mode) ? DT_LNK
+                                         : 0;
+        }
+        const bool dossierIci = type == DT_DIR;
+        const bool fichier =
+            type == DT_REG || (type == DT_LNK && ::stat(chemin.constData(), &st) == 0 && S_ISREG(st.st_mode));
+        if (!dossierIci && !fichier)
+            continue; // neither: never listed by the walk
+        Lecture::Entree entree{};
+        entree.dossier = dossierIci;
+        entree.debut = std::uint32_t(l.noms.size());
+        if (asciiSeul(n)) {
+            l.noms.append(n);
+            entree.fin = entree.debutLocal = entree.finLocal = std::uint32_t(l.noms.size());
+        } else {
+            l.noms.append(cp1252::fromUnicode(QFile::decodeName(n)));
+            entree.fin = entree.debutLocal = std::uint32_t(l.noms.size());
+            // Only a folder's name on the disk is needed, to enter it.
+            if (dossierIci)
+                l.noms.append(n);
+            entree.finLocal = std::uint32_t(l.noms.size());
+        }
+        (dossierIci ? l.dossiers : l.fichiers).push_back(entree);
+    }
+    ::closedir(d);
+    const auto nom = [&l](const Lecture::Entree& e) { return l.nom(e); };
+    cp1252::trierNaturel(l.fichiers, nom);
+    cp1252::trierNaturel(l.dossiers, nom);
+}
+
 // One folder of the walk, named both ways: `chemin` as the results give it
 // (with its final "\") and `local` on the disk.
 void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local, const std::string& fragment)
@@ -28,24 +120,37 @@ void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local,
         r.ceder();
     if (r.arretrecherche != 0)
         return;
-    std::vector<fichiers::Entree> sousdossiers;
-    for (fichiers::Entree& e : fichiers::listerEntrees(local)) {
+    Lecture l;
+    lire(local, l);
+    std::string bas; // a name in small letters, for the fragment
+    for (const Lecture::Entree& e : l.fichiers) {
         if (r.arretrecherche != 0)
             return;
-        if (e.genre == fichiers::Entree::Genre::Dossier) {
-            sousdossiers.push_back(std::move(e));
+        const std::string_view nom = l.nom(e);
+        if (!fichiers::correspond(nom, r.motifrecherche))
             continue;
+        if (!fragment.empty()) {
+            bas.assign(nom);
+            for (char& c : bas)
+                c = cp1252::lower(c);
+            if (bas.find(fragment) == std::string::npos)
+                continue;
         }
-        if (e.genre != fichiers::Entree::Genre::Fichier || !fichiers::correspond(e.nom, r.motifrecherche))
-            continue;
-        if (!fragment.empty() && cp1252::lower(e.nom).find(fragment) == std::string::npos)
-            continue;
-        r.tabfichiers.push_back(chemin + e.nom);
+        std::string trouve;
+        trouve.reserve(chemin.size() + nom.size());
+        r.tabfichiers.push_back(std::move(trouve.append(chemin).append(nom)));
     }
-    for (const fichiers::Entree& sous : sousdossiers) {
+    for (const Lecture::Entree& sous : l.dossiers) {
         if (r.arretrecherche != 0)
             return;
-        parcourir(r, chemin + sous.nom + "\\", local + '/' + sous.local, fragment);
+        const std::string_view nom = l.nom(sous), disque = l.local(sous);
+        std::string souschemin;
+        souschemin.reserve(chemin.size() + nom.size() + 1);
+        souschemin.append(chemin).append(nom).append(1, '\\');
+        QByteArray souslocal;
+        souslocal.reserve(local.size() + qsizetype(disque.size()) + 1);
+        souslocal.append(local).append('/').append(disque.data(), qsizetype(disque.size()));
+        parcourir(r, souschemin, souslocal, fragment);
     }
 }
 

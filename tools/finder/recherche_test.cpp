@@ -114,6 +114,31 @@ TEST(Recherche, ALinkLoopEndsAndEachFileIsFoundOnce)
     EXPECT_EQ(arbre.chercher("txt", ""), (Liste{"lien.txt", "d/f.txt", "d/e/g.txt"}));
 }
 
+// Names beyond ASCII are given in Windows-1252 ("?" for what it lacks),
+// and their folders entered by their names on the disk; a link that leads
+// nowhere is no file.
+TEST(Recherche, NamesBeyondAsciiAndLinksThatLeadNowhere)
+{
+    const Arbre accents{"\xc3\x89t\xc3\xa9.txt", "\xc3\xa9t\xc3\xa9/\xc3\xa0.txt",
+                        "\xc3\xa9t\xc3\xa9/sous/b.txt"};
+    const Arbre horsPage{"\xe2\x98\x83/f.txt", "\xe2\x98\x83/\xe2\x98\x82.txt"};
+    const Arbre liens{"vrai.txt"};
+    ASSERT_TRUE(QFile::link(liens.local("nulle-part.txt"), liens.local("mort.txt")));
+    const struct {
+        const Arbre& arbre;
+        const char* fragment;
+        Liste attendus;
+    } cas[] = {
+        {accents, "", {"\xc9t\xe9.txt", "\xe9t\xe9/\xe0.txt", "\xe9t\xe9/sous/b.txt"}},
+        {accents, "\xc9T\xc9", {"\xc9t\xe9.txt"}},
+        {accents, "\xe0", {"\xe9t\xe9/\xe0.txt"}},
+        {horsPage, "", {"?/?.txt", "?/f.txt"}},
+        {liens, "", {"vrai.txt"}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(c.arbre.chercher("*", c.fragment), c.attendus) << c.fragment;
+}
+
 TEST(Recherche, TheStopFlagKeepsWhatWasFound)
 {
     const Arbre arbre{"a.txt", "un/b.txt", "deux/c.txt", "trois/d.txt"};
