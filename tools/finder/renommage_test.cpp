@@ -133,7 +133,8 @@ TEST(Renommage, ARunSeesTheNamesItGave)
 // A run over two folders in turn, with accented names and a folder among
 // its entries: each name is given in its own folder, a folder renamed
 // takes its files with it, and a file named after it under its old path
-// is no longer found.
+// is no longer found; the run's folder renamed, its old path leads to
+// the folder that answers to it now.
 TEST(Renommage, ARunOverFoldersInTurnRenamesEachInItsOwn)
 {
     QTemporaryDir d;
@@ -160,4 +161,19 @@ TEST(Renommage, ARunOverFoldersInTurnRenamesEachInItsOwn)
     EXPECT_EQ(noms("un"), (QStringList{"1.txt", "dessous", QString::fromUtf8("ÉTÉ 3.txt")}));
     EXPECT_EQ(noms("deux"), (QStringList{"2.txt", "4.txt"}));
     EXPECT_EQ(noms("un/dessous"), QStringList{"x.txt"});
+
+    // The run's folder itself renamed: a later name of its old path is
+    // found in the folder that answers to it now, and given there.
+    QTemporaryDir e;
+    ASSERT_TRUE(e.isValid());
+    for (const char* nom : {"un/a.txt", "UN/b.txt"}) {
+        QDir().mkpath(e.path() + "/" + QFileInfo(nom).path());
+        QFile f(e.path() + "/" + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const std::string v = chemins::versWindows(e.path()) + "\\";
+    Liste autres{v + "un\\a.txt", v + "un", v + "un\\b.txt"};
+    EXPECT_EQ(renommerlot(autres, {"1.txt", "trois", "2.txt"}), 0);
+    EXPECT_TRUE(QFile::exists(e.path() + "/trois/1.txt"));
+    EXPECT_TRUE(QFile::exists(e.path() + "/UN/2.txt"));
 }
