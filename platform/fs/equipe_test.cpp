@@ -18,7 +18,14 @@ TEST(Equipe, EveryTaskIsDoneOnceWhenTheWaitReturns)
     std::vector<std::atomic<int>> faits(3000);
     for (int tour = 1; tour <= 2; ++tour) {
         for (std::atomic<int>& f : faits)
-            equipe.confier([&f] { f.fetch_add(1); });
+            equipe.confier([&f] {
+                // Work long enough that the last tasks still run when
+                // the handing ends.
+                volatile unsigned x = 0;
+                for (unsigned k = 0; k < 20000; ++k)
+                    x = x + k;
+                f.fetch_add(1);
+            });
         equipe.attendre();
         for (std::size_t k = 0; k < faits.size(); ++k)
             ASSERT_EQ(faits[k].load(), tour) << "task " << k << ", round " << tour;
