@@ -141,14 +141,20 @@ bool copierFichierDans(int source, const char* nomSource, int cible, const char*
     if (entree.fd < 0 || ::fstat(entree.fd, &st) != 0 || S_ISDIR(st.st_mode))
         return false;
     QByteArray temporaire;
-    Descripteur sortie(fichiers::ouvrirSansNom(cible, ".", 0600));
+    // A file without a name, which nothing else can open, is made with
+    // the source's permissions; what the umask takes from them is put back.
+    const mode_t permissions = st.st_mode & 0777;
+    Descripteur sortie(fichiers::ouvrirSansNom(cible, ".", permissions));
     const bool sansNom = sortie.fd >= 0;
     if (!sansNom)
         sortie.fd = creerTemporaire(cible, temporaire);
     if (sortie.fd < 0)
         return false;
     bool ok = recopier(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
-    ::fchmod(sortie.fd, st.st_mode & 0777);
+    struct stat fait {
+    };
+    if (!sansNom || ::fstat(sortie.fd, &fait) != 0 || (fait.st_mode & 0777) != permissions)
+        ::fchmod(sortie.fd, permissions);
     if (sansNom && ok) {
         if (fichiers::nommer(sortie.fd, cible, nomCible)) {
             if (sortie.fermer())

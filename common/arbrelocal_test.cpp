@@ -222,7 +222,8 @@ TEST_F(ArbreLocal, EveryRoadCopiesWholeFilesAndLeavesNothingOfAFailedOne)
 
 // A wide tree, its files written by threads while the walk goes on: every
 // file of every folder whole with its permissions (empty ones, one of
-// exactly a buffer, one past it, accented names), merged into a target
+// exactly a buffer, one past it, accented names, permissions the umask
+// would take), merged into a target
 // whose files it replaces, and on a disk too full for its big files those
 // alone missing, nothing of them left, the copy saying it is not whole.
 TEST_F(ArbreLocal, AWideTreeIsCopiedWholeByItsThreads)
@@ -233,7 +234,7 @@ TEST_F(ArbreLocal, AWideTreeIsCopiedWholeByItsThreads)
             const QString nom = QString::fromUtf8("%1/dé%2/f%3").arg(large).arg(d).arg(k);
             const int taille = k % 50 == 7 ? (1 << 16) + k % 3 - 1 : k % 40 * 37;
             writeFile(nom, QByteArray(taille, char('a' + (k + d) % 26)));
-            chmodLocal(nom, k % 2 ? 0640 : 0604);
+            chmodLocal(nom, k % 3 == 0 ? 0666 : k % 2 ? 0640 : 0604); // 0666 beyond the umask
         }
     }
     writeFile(base + QString::fromUtf8("/large-cible/dé1/f3"), "ancien, plus long que la copie");
