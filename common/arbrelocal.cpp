@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/descripteurs.h"
+#include "platform/fs/equipe.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
@@ -16,9 +17,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -79,7 +82,7 @@ namespace
 bool recopier(int de, int vers, off_t taille)
 {
     if (taille <= off_t(1) << 16)
-        taille = 0;
+        return fichiers::recopierReste(de, vers, taille);
     while (taille > 0) {
         const ssize_t n = ::copy_file_range(de, nullptr, vers, nullptr, std::size_t(taille), 0);
         if (n < 0 && errno == EINTR)
@@ -138,14 +141,20 @@ bool copierFichierDans(int source, const char* nomSource, int cible, const char*
     if (entree.fd < 0 || ::fstat(entree.fd, &st) != 0 || S_ISDIR(st.st_mode))
         return false;
     QByteArray temporaire;
-    Descripteur sortie(fichiers::ouvrirSansNom(cible, ".", 0600));
+    // A file without a name, which nothing else can open, is made with
+    // the source's permissions; what the umask takes from them is put back.
+    const mode_t permissions = st.st_mode & 0777;
+    Descripteur sortie(fichiers::ouvrirSansNom(cible, ".", permissions));
     const bool sansNom = sortie.fd >= 0;
     if (!sansNom)
         sortie.fd = creerTemporaire(cible, temporaire);
     if (sortie.fd < 0)
         return false;
     bool ok = recopier(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
-    ::fchmod(sortie.fd, st.st_mode & 0777);
+    struct stat fait {
+    };
+    if (!sansNom || ::fstat(sortie.fd, &fait) != 0 || (fait.st_mode & 0777) != permissions)
+        ::fchmod(sortie.fd, permissions);
     if (sansNom && ok) {
         if (fichiers::nommer(sortie.fd, cible, nomCible)) {
             if (sortie.fermer())
@@ -251,31 +260,46 @@ int ouvrirDossier(int dossier, const char* nom)
     return ::openat(dossier, nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// The files of a folder copy, written by a few threads while the walk goes
+// on: each holds the two folders it is between open until it is done.
+struct Equipee {
+    fichiers::Equipe equipe;
+    std::atomic<bool> tousCopies{true};
+};
+
+using Dossier = std::shared_ptr<const Descripteur>;
+
 // The real folder `source` (open as `de`, at the Linux path `chemin`)
 // copied into the real folder `vers` (at `cheminCible`): its folders made
-// or merged, its files copied, its links made again.
-bool copierContenu(int de, const QString& chemin, int vers, const QString& cheminCible,
-                   const std::function<void()>& apresEntree)
+// or merged, its files handed to `fichiersDe` to copy, its links made
+// again.
+bool copierContenu(const Dossier& de, const QString& chemin, const Dossier& vers, const QString& cheminCible,
+                   const std::function<void()>& apresEntree, Equipee& fichiersDe)
 {
     bool toutCopie = true;
-    for (const Entree& e : lireEntrees(de)) {
+    for (const Entree& e : lireEntrees(de->fd)) {
         const QString& nom = e.nom;
         bool fait = false;
-        switch (typeDe(de, e)) {
+        switch (typeDe(de->fd, e)) {
         case DT_REG:
-            fait = copierFichierDans(de, e.local.constData(), vers, e.local.constData());
+            fichiersDe.equipe.confier([de, vers, n = e.local, &fichiersDe] {
+                if (!copierFichierDans(de->fd, n.constData(), vers->fd, n.constData()))
+                    fichiersDe.tousCopies.store(false, std::memory_order_relaxed);
+            });
+            fait = true;
             break;
         case DT_DIR: {
-            if (::mkdirat(vers, e.local.constData(), 0777) != 0 && errno != EEXIST)
+            if (::mkdirat(vers->fd, e.local.constData(), 0777) != 0 && errno != EEXIST)
                 break;
             // What stands at the target must be a real folder.
-            Descripteur sousCible(ouvrirDossier(vers, e.local.constData()));
-            if (sousCible.fd < 0)
+            auto sousCible =
+                std::make_shared<const Descripteur>(ouvrirDossier(vers->fd, e.local.constData()));
+            if (sousCible->fd < 0)
                 break;
             // A folder that cannot be read is copied as an empty one.
-            Descripteur sous(ouvrirDossier(de, e.local.constData()));
-            fait = sous.fd < 0 || copierContenu(sous.fd, chemin + "/" + nom, sousCible.fd,
-                                                cheminCible + "/" + nom, apresEntree);
+            auto sous = std::make_shared<const Descripteur>(ouvrirDossier(de->fd, e.local.constData()));
+            fait = sous->fd < 0 || copierContenu(sous, chemin + "/" + nom, sousCible, cheminCible + "/" + nom,
+                                                 apresEntree, fichiersDe);
             break;
         }
         default:
@@ -307,14 +331,18 @@ bool copier(const QString& source, const QString& cible, const std::function<voi
     if (!QDir().mkpath(cible))
         return false;
     // A folder that cannot be read is copied as an empty one.
-    Descripteur de(
+    auto de = std::make_shared<const Descripteur>(
         ::open(QFile::encodeName(source).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (de.fd < 0)
+    if (de->fd < 0)
         return true;
-    Descripteur vers(::open(QFile::encodeName(cible).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (vers.fd < 0)
-        return lireEntrees(de.fd).empty();
-    return copierContenu(de.fd, source, vers.fd, cible, apresEntree);
+    auto vers = std::make_shared<const Descripteur>(
+        ::open(QFile::encodeName(cible).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (vers->fd < 0)
+        return lireEntrees(de->fd).empty();
+    Equipee fichiersDe;
+    const bool ok = copierContenu(de, source, vers, cible, apresEntree, fichiersDe);
+    fichiersDe.equipe.attendre();
+    return ok && fichiersDe.tousCopies.load();
 }
 
 bool estDansArbre(const QString& chemin, const QString& dossier)

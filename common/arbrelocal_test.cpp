@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace
@@ -159,10 +160,11 @@ TEST_F(ArbreLocal, OneFileReplacesItsTargetOnlyWhenComplete)
     EXPECT_FALSE(readFile(base + "/montages").isEmpty());
 }
 
-// Files without a name, counted, or refused as a file system without them
-// refuses them, for the life of the object.
+// Files without a name, counted (by whichever thread makes them), or
+// refused as a file system without them refuses them, for the life of the
+// object.
 struct SansNom {
-    static inline int appels = 0;
+    static inline std::atomic<int> appels = 0;
     static inline bool refus = false;
     int (*avant)(int, const char*, mode_t) = fichiers::ouvrirSansNom;
     explicit SansNom(bool refuser)
@@ -216,6 +218,46 @@ TEST_F(ArbreLocal, EveryRoadCopiesWholeFilesAndLeavesNothingOfAFailedOne)
         attendu.removeAll("sous/b.txt");
         EXPECT_EQ(tout(plein), attendu);
     }
+}
+
+// A wide tree, its files written by threads while the walk goes on: every
+// file of every folder whole with its permissions (empty ones, one of
+// exactly a buffer, one past it, accented names, permissions the umask
+// would take), merged into a target
+// whose files it replaces, and on a disk too full for its big files those
+// alone missing, nothing of them left, the copy saying it is not whole.
+TEST_F(ArbreLocal, AWideTreeIsCopiedWholeByItsThreads)
+{
+    const QString large = base + "/large";
+    for (int d = 0; d < 4; ++d) {
+        for (int k = 0; k < 150; ++k) {
+            const QString nom = QString::fromUtf8("%1/dé%2/f%3").arg(large).arg(d).arg(k);
+            const int taille = k % 50 == 7 ? (1 << 16) + k % 3 - 1 : k % 40 * 37;
+            writeFile(nom, QByteArray(taille, char('a' + (k + d) % 26)));
+            chmodLocal(nom, k % 3 == 0 ? 0666 : k % 2 ? 0640 : 0604); // 0666 beyond the umask
+        }
+    }
+    writeFile(base + QString::fromUtf8("/large-cible/dé1/f3"), "ancien, plus long que la copie");
+    EXPECT_TRUE(arbrelocal::copier(large, base + "/large-cible"));
+    EXPECT_EQ(tout(base + "/large-cible"), tout(large));
+    for (const QString& n : tout(large)) {
+        if (QFileInfo(large + "/" + n).isDir())
+            continue;
+        EXPECT_EQ(readFile(base + "/large-cible/" + n), readFile(large + "/" + n)) << n.toStdString();
+        EXPECT_EQ(mode(base + "/large-cible/" + n), mode(large + "/" + n)) << n.toStdString();
+    }
+
+    bool fait = true;
+    {
+        testenv::LimiteTaille limite(4096);
+        fait = arbrelocal::copier(large, base + "/large-plein");
+    }
+    EXPECT_FALSE(fait);
+    QStringList attendu;
+    for (const QString& n : tout(large))
+        if (QFileInfo(large + "/" + n).size() <= 4096 || QFileInfo(large + "/" + n).isDir())
+            attendu << n;
+    EXPECT_EQ(tout(base + "/large-plein"), attendu);
 }
 
 } // namespace

@@ -14,14 +14,17 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Module1
 {
 
 // The Linux path of a Windows-style path whose last component is kept as
 // spelled (it may name something new): its folder resolved, then the name.
-// `dossierVu` true when the resolution saw that the folder is one.
-static QString cheminTelQuel(std::string_view chemin, bool* dossierVu = nullptr)
+// `dossierVu` true when the resolution saw that the folder is one, and
+// `dossierLocal` the folder's Linux path.
+static QString cheminTelQuel(std::string_view chemin, bool* dossierVu = nullptr,
+                             QString* dossierLocal = nullptr)
 {
     const std::string nom = chemins::nomFichier(chemin);
     const std::string parent = chemins::dossierParent(chemin);
@@ -36,6 +39,8 @@ static QString cheminTelQuel(std::string_view chemin, bool* dossierVu = nullptr)
         if (dossierVu)
             *dossierVu = vu == chemins::Vu::present && S_ISDIR(st.st_mode);
     }
+    if (dossierLocal)
+        *dossierLocal = dossier;
     return dossier + "/" + cp1252::toUnicode(nom);
 }
 
@@ -82,11 +87,32 @@ static int32_t codeErreur(int erreur)
     }
 }
 
-// rename() without ever replacing the target.
-static int32_t renommerSansRemplacer(const QString& source, const QString& cible)
+// The name of `chemin` when it lies right in the folder `dossier`, else "".
+static QByteArray nomDans(const QByteArray& chemin, const QByteArray& dossier)
+{
+    if (chemin.size() <= dossier.size() + 1 || !chemin.startsWith(dossier) || chemin[dossier.size()] != '/')
+        return {};
+    const QByteArray nom = chemin.mid(dossier.size() + 1);
+    return nom.contains('/') ? QByteArray() : nom;
+}
+
+// rename() without ever replacing the target; both names taken in the
+// folder open as `dossier` (at `local`) when both lie right in it.
+static int32_t renommerSansRemplacer(const QString& source, const QString& cible, int dossier = -1,
+                                     const QString& local = {})
 {
     const QByteArray s = QFile::encodeName(source);
     const QByteArray c = QFile::encodeName(cible);
+    if (dossier >= 0) {
+        const QByteArray l = QFile::encodeName(local);
+        const QByteArray nomS = nomDans(s, l), nomC = nomDans(c, l);
+        if (!nomS.isEmpty() && !nomC.isEmpty()) {
+            if (::renameat2(dossier, nomS.constData(), dossier, nomC.constData(), RENAME_NOREPLACE) == 0)
+                return 0;
+            if (errno != EINVAL && errno != ENOSYS)
+                return codeErreur(errno);
+        }
+    }
     if (::renameat2(AT_FDCWD, s.constData(), AT_FDCWD, c.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
@@ -103,8 +129,21 @@ int32_t renommefichier(std::string_view ancien, std::string_view nouveau)
     return renommefichier(ancien, nouveau, source, cible);
 }
 
+DossierDeLot::~DossierDeLot()
+{
+    oublier();
+}
+
+void DossierDeLot::oublier()
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+    connu = false;
+}
+
 int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QString& localAncien,
-                       QString& localNouveau)
+                       QString& localNouveau, DossierDeLot* lot)
 {
     if (cp1252::trim(ancien).empty())
         return renommageintrouvable;
@@ -116,10 +155,27 @@ int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QStrin
     const QString source = chemins::versLocal(ancien, st, vu);
     if (!existe(source, vu))
         return renommageintrouvable;
+    const struct stat etatSource = st;
+    const chemins::Vu vuSource = vu;
     bool dossierVu = false;
-    const QString cible = cheminTelQuel(nouveau, &dossierVu);
+    QString cible, dossierCible;
+    const std::string parent = chemins::dossierParent(nouveau);
+    if (lot && lot->connu && !parent.empty() && lot->windows == parent) {
+        // The batch's folder as its first name found it.
+        cible = lot->local + "/" + cp1252::toUnicode(chemins::nomFichier(nouveau));
+        dossierVu = lot->dossier;
+    } else {
+        cible = cheminTelQuel(nouveau, &dossierVu, &dossierCible);
+    }
     if (!dossierVu && !QFileInfo(QFileInfo(cible).absolutePath()).isDir())
         return renommagedossierabsent;
+    if (lot && !lot->connu && !parent.empty() && dossierVu) {
+        lot->windows = parent;
+        lot->local = dossierCible;
+        lot->dossier = true;
+        lot->fd = ::open(QFile::encodeName(lot->local).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        lot->connu = true;
+    }
     localAncien = source;
     localNouveau = cible;
     if (cible == source)
@@ -133,9 +189,15 @@ int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QStrin
     const bool cibleVue = cible == resolu && !resoluExiste;
     if (!cibleVue && existe(cible) && !memeEntree(cible, source))
         return renommageexistant;
-    const int32_t code = renommerSansRemplacer(source, cible);
+    const bool dossierDeLot = lot && lot->connu && lot->fd >= 0 && lot->windows == parent;
+    const int32_t code = dossierDeLot ? renommerSansRemplacer(source, cible, lot->fd, lot->local)
+                                      : renommerSansRemplacer(source, cible);
     if (code != 0)
         localAncien = localNouveau = QString();
+    // A folder renamed may be the batch's or hold it.
+    else if (lot &&
+             (vuSource != chemins::Vu::present || S_ISDIR(etatSource.st_mode) || S_ISLNK(etatSource.st_mode)))
+        lot->oublier();
     return code;
 }
 

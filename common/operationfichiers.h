@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Module1
@@ -23,10 +24,28 @@ inline constexpr int32_t renommageexistant = 183;    // something already has th
 // ("Data" to "data") is a rename of the same entry and is done. The new name
 // is created as spelled.
 int32_t renommefichier(std::string_view ancien, std::string_view nouveau);
+// The folder of a batch of renames, looked at once for all of its names:
+// the new names' folder as the first of them found it, and the renames in
+// it made by its descriptor, until an entry renamed is a folder. Kept by
+// the batch's caller, with a chemins::NomsEnLot alive meanwhile.
+struct DossierDeLot {
+    DossierDeLot() = default;
+    ~DossierDeLot();
+    DossierDeLot(const DossierDeLot&) = delete;
+    DossierDeLot& operator=(const DossierDeLot&) = delete;
+    std::string windows; // as the new names spell it
+    QString local;
+    bool dossier = false; // whether it is one
+    int fd = -1;
+    bool connu = false;
+    void oublier();
+};
+
 // The same, the Linux paths it took given when it is done (0): the old one
-// and the new one as made, for a batch of names to note.
+// and the new one as made, for a batch of names to note; `lot`, when
+// given, the batch's folder.
 int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QString& localAncien,
-                       QString& localNouveau);
+                       QString& localNouveau, DossierDeLot* lot = nullptr);
 
 // Codes of operationfichiers.
 inline constexpr int operationdeplacer = 1;

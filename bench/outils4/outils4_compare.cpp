@@ -18,8 +18,8 @@
 //   mp3search   musique/ (5,000 MP3 files in 26 folders, one in ten named
 //               with "pluie") searched by the audio player for "pluie",
 //               its library grid filled.
-// Names after the runs ("outils4_compare folder runs videolist mp3search")
-// time those rows alone (the finder's rows go together).
+// Names after the runs ("outils4_compare folder runs copy mp3search") time
+// those rows alone.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -141,83 +141,96 @@ int main(int argc, char** argv)
             }
         };
 
-        const double liste = meilleur(
-            runs, [] {}, [&] { choisir(f.Dirbox1, windows("plat")); });
-        verifier(f.List1.listCount() == 20000, "list");
-        std::printf("list %.6f\n", liste);
-
-        const double collecte = meilleur(
-            runs, [&] { choisir(f.Dirbox1, windows("arbre")); },
-            [&] {
-                f.Label1_Click(1);
-                forms::doEvents();
-            });
-        verifier(f.nbfichiers() == 20000, "collect");
-        std::printf("collect %.6f\n", collecte);
-
         const QString lot = ici + "/lot", cible = ici + "/cible";
         refairelot(lot);
-        const double copie = meilleur(
-            runs,
-            [&] {
-                refairedossier(cible);
-                choisir(f.Dirbox1, windows("lot"));
-                tout();
-                choisir(f.Dirbox2, windows("cible"));
-            },
-            [&] {
-                f.Label1_Click(2);
-                forms::doEvents();
-            });
-        verifier(compterfichiers(cible) == 5000, "copy");
-        std::printf("copy %.6f\n", copie);
+        if (voulu({"list"})) {
+            const double liste = meilleur(
+                runs, [] {}, [&] { choisir(f.Dirbox1, windows("plat")); });
+            verifier(f.List1.listCount() == 20000, "list");
+            std::printf("list %.6f\n", liste);
+        }
 
-        const double dossier = meilleur(
-            runs,
-            [&] {
-                refairedossier(cible);
-                choisir(f.Dirbox1, windows("arbre"));
-                choisir(f.Dirbox2, windows("cible"));
-            },
-            [&] {
-                f.Label1_Click(12);
-                forms::doEvents();
-            });
-        verifier(compterfichiers(cible + "/arbre/d199") == 100, "foldercopy");
-        std::printf("foldercopy %.6f\n", dossier);
-        refairedossier(cible);
+        if (voulu({"collect"})) {
+            const double collecte = meilleur(
+                runs, [&] { choisir(f.Dirbox1, windows("arbre")); },
+                [&] {
+                    f.Label1_Click(1);
+                    forms::doEvents();
+                });
+            verifier(f.nbfichiers() == 20000, "collect");
+            std::printf("collect %.6f\n", collecte);
+        }
 
-        const double renommage = meilleur(
-            runs,
-            [&] {
-                refairelot(lot);
-                choisir(f.Dirbox1, windows("lot"));
-                tout();
-                f.Label1_Click(8);
-                f.Check1[0].setValue(1);
-            },
-            [&] {
-                f.Label1_Click(9);
-                forms::doEvents();
-            });
-        verifier(QFile::exists(lot + "/4999f4999.txt") || QFile::exists(lot + "/5000f4999.txt"), "rename");
-        std::printf("rename %.6f\n", renommage);
-        f.Check1[0].setValue(0);
+        if (voulu({"copy"})) {
+            const double copie = meilleur(
+                runs,
+                [&] {
+                    refairedossier(cible);
+                    choisir(f.Dirbox1, windows("lot"));
+                    tout();
+                    choisir(f.Dirbox2, windows("cible"));
+                },
+                [&] {
+                    f.Label1_Click(2);
+                    forms::doEvents();
+                });
+            verifier(compterfichiers(cible) == 5000, "copy");
+            std::printf("copy %.6f\n", copie);
+        }
 
-        const double suppression = meilleur(
-            runs,
-            [&] {
-                refairelot(lot);
-                choisir(f.Dirbox1, windows("lot"));
-                tout();
-            },
-            [&] {
-                f.Label1_Click(5);
-                forms::doEvents();
-            });
-        verifier(compterfichiers(lot) == 0, "delete");
-        std::printf("delete %.6f\n", suppression);
-        refairelot(lot);
+        if (voulu({"foldercopy"})) {
+            const double dossier = meilleur(
+                runs,
+                [&] {
+                    refairedossier(cible);
+                    choisir(f.Dirbox1, windows("arbre"));
+                    choisir(f.Dirbox2, windows("cible"));
+                },
+                [&] {
+                    f.Label1_Click(12);
+                    forms::doEvents();
+                });
+            verifier(compterfichiers(cible + "/arbre/d199") == 100, "foldercopy");
+            std::printf("foldercopy %.6f\n", dossier);
+            refairedossier(cible);
+        }
+
+        if (voulu({"rename"})) {
+            const double renommage = meilleur(
+                runs,
+                [&] {
+                    refairelot(lot);
+                    choisir(f.Dirbox1, windows("lot"));
+                    tout();
+                    f.Label1_Click(8);
+                    f.Check1[0].setValue(1);
+                },
+                [&] {
+                    f.Label1_Click(9);
+                    forms::doEvents();
+                });
+            verifier(QFile::exists(lot + "/4999f4999.txt") || QFile::exists(lot + "/5000f4999.txt"),
+                     "rename");
+            std::printf("rename %.6f\n", renommage);
+            f.Check1[0].setValue(0);
+        }
+
+        if (voulu({"delete"})) {
+            const double suppression = meilleur(
+                runs,
+                [&] {
+                    refairelot(lot);
+                    choisir(f.Dirbox1, windows("lot"));
+                    tout();
+                },
+                [&] {
+                    f.Label1_Click(5);
+                    forms::doEvents();
+                });
+            verifier(compterfichiers(lot) == 0, "delete");
+            std::printf("delete %.6f\n", suppression);
+            refairelot(lot);
+        }
         f.decharger();
     }
 

@@ -24,8 +24,10 @@ struct Descripteur {
 bool toutEcrire(int fd, const char* octets, ssize_t n);
 
 // What is left of `de`, from where it stands to its end, written to `vers`
-// through a buffer; false on an error of either.
-bool recopierReste(int de, int vers);
+// through a buffer; false on an error of either. `attendu`, the bytes `de`
+// holds from there when known, ends the copy at a read that falls short
+// where they end, without a last read to see the end.
+bool recopierReste(int de, int vers, off_t attendu = -1);
 
 // A new file without a name in a folder (`chemin` of the folder `dossier`,
 // as openat takes them), open for writing with `mode` (less the umask);

@@ -250,12 +250,29 @@ bool existe(std::string_view chemin)
     return statChemin(chemin, l, st);
 }
 
+bool existe(std::string_view chemin, QByteArray& local)
+{
+    struct stat st {
+    };
+    return statChemin(chemin, local, st);
+}
+
 bool estFichier(std::string_view chemin)
 {
     struct stat st {
     };
     QByteArray l;
     return statChemin(chemin, l, st) && S_ISREG(st.st_mode);
+}
+
+bool estFichier(std::string_view chemin, QByteArray& local, long long& taille)
+{
+    struct stat st {
+    };
+    if (!statChemin(chemin, local, st) || !S_ISREG(st.st_mode))
+        return false;
+    taille = static_cast<long long>(st.st_size);
+    return true;
 }
 
 bool estDossier(std::string_view chemin)

@@ -14,7 +14,11 @@ namespace fichiers
 {
 
 bool existe(std::string_view chemin); // file or folder
+// The same, with the Linux path it resolves to.
+bool existe(std::string_view chemin, QByteArray& local);
 bool estFichier(std::string_view chemin);
+// The same, with the file's Linux path and its size when it is one.
+bool estFichier(std::string_view chemin, QByteArray& local, long long& taille);
 bool estDossier(std::string_view chemin);
 long long taille(std::string_view chemin); // -1 when missing
 

@@ -43,9 +43,10 @@ bool toutEcrire(int fd, const char* octets, ssize_t n)
     return true;
 }
 
-bool recopierReste(int de, int vers)
+bool recopierReste(int de, int vers, off_t attendu)
 {
     char tampon[1 << 16];
+    off_t lus = 0;
     for (;;) {
         const ssize_t lu = ::read(de, tampon, sizeof tampon);
         if (lu < 0 && errno == EINTR)
@@ -56,6 +57,11 @@ bool recopierReste(int de, int vers)
             return true;
         if (!toutEcrire(vers, tampon, lu))
             return false;
+        // A short read that ends where the size said is the end: the read
+        // that would say so is spared.
+        lus += lu;
+        if (lus == attendu && std::size_t(lu) < sizeof tampon)
+            return true;
     }
 }
 
@@ -83,9 +89,22 @@ int (*ouvrirSansNom)(int dossier, const char* chemin, mode_t mode) = ouvrirSansN
 
 bool nommer(int fd, int dossier, const char* nom)
 {
+    // By the descriptor itself where the system lets this process do so (a
+    // recent kernel lets the one that opened the file), else by its path
+    // in /proc; the answer kept once the other road was needed.
+    static std::atomic<bool> parDescripteur{true};
+    if (parDescripteur.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", dossier, nom, AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno != ENOENT && errno != EPERM && errno != EINVAL)
+            return false;
+    }
     char lien[32];
     std::snprintf(lien, sizeof lien, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, lien, dossier, nom, AT_SYMLINK_FOLLOW) == 0;
+    if (::linkat(AT_FDCWD, lien, dossier, nom, AT_SYMLINK_FOLLOW) != 0)
+        return false;
+    parDescripteur.store(false, std::memory_order_relaxed);
+    return true;
 }
 
 namespace
@@ -126,56 +145,116 @@ bool synchroniser(std::string_view dossier)
     return d.fd >= 0 && ::syncfs(d.fd) == 0;
 }
 
-bool copierSansAttendre(std::string_view source, std::string_view cible)
+namespace
+{
+
+// A copy of a batch once its paths are resolved: `taille` the source's
+// size where known (-1 else), `mode` the permissions of the target it
+// replaces.
+struct Preparee {
+    QByteArray de, vers;
+    off_t taille = -1;
+    mode_t mode = 0;
+    bool existait = false, personne = false;
+};
+
+// The target looked at: false when it is something a copy never replaces.
+bool preparer(const QByteArray& de, off_t taille, std::string_view cible, Preparee& p)
 {
     struct stat st {
     };
     chemins::Vu vu = chemins::Vu::inconnu;
-    const QByteArray de = local(source), vers = QFile::encodeName(chemins::versLocal(cible, st, vu));
-    if (de.isEmpty() || vers.isEmpty())
+    p.de = de;
+    p.taille = taille;
+    p.vers = QFile::encodeName(chemins::versLocal(cible, st, vu));
+    if (de.isEmpty() || p.vers.isEmpty())
         return false;
-    Descripteur entree(::open(de.constData(), O_RDONLY | O_CLOEXEC));
-    if (entree.fd < 0)
-        return false;
-    bool existait = vu == chemins::Vu::present;
-    bool personne = vu == chemins::Vu::absent;
+    p.existait = vu == chemins::Vu::present;
+    p.personne = vu == chemins::Vu::absent;
     if (vu == chemins::Vu::inconnu) {
-        existait = ::lstat(vers.constData(), &st) == 0;
-        personne = !existait && errno == ENOENT;
+        p.existait = ::lstat(p.vers.constData(), &st) == 0;
+        p.personne = !p.existait && errno == ENOENT;
     }
     // A link is replaced by the copy, which takes the permissions of the
     // file it leads to; one that leads nowhere is replaced as it is.
-    if (existait && S_ISLNK(st.st_mode))
-        existait = ::stat(vers.constData(), &st) == 0;
-    if (existait && !S_ISREG(st.st_mode))
+    if (p.existait && S_ISLNK(st.st_mode))
+        p.existait = ::stat(p.vers.constData(), &st) == 0;
+    if (p.existait && !S_ISREG(st.st_mode))
         return false;
-    if (personne) {
+    p.mode = st.st_mode & 07777;
+    return true;
+}
+
+// The bytes written; with `versDisque`, a new file's pages sent to the
+// disk before it is named, without waiting for them.
+bool faire(const Preparee& p, bool versDisque)
+{
+    Descripteur entree(::open(p.de.constData(), O_RDONLY | O_CLOEXEC));
+    if (entree.fd < 0)
+        return false;
+    if (p.personne) {
         // Nothing has the name: the copy gets it once complete, unless
         // something took it meanwhile, which is then left as it is.
-        const qsizetype barre = vers.lastIndexOf('/');
-        const QByteArray dossier = barre <= 0 ? QByteArray("/") : vers.left(barre);
+        const qsizetype barre = p.vers.lastIndexOf('/');
+        const QByteArray dossier = barre <= 0 ? QByteArray("/") : p.vers.left(barre);
         Descripteur sortie(ouvrirSansNom(AT_FDCWD, dossier.constData(), 0666));
         if (sortie.fd >= 0) {
-            if (!recopierReste(entree.fd, sortie.fd) || !nommer(sortie.fd, AT_FDCWD, vers.constData()))
+            if (!recopierReste(entree.fd, sortie.fd, p.taille))
+                return false;
+            if (versDisque)
+                ::sync_file_range(sortie.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            if (!nommer(sortie.fd, AT_FDCWD, p.vers.constData()))
                 return false;
             if (sortie.fermer())
                 return true;
-            ::unlink(vers.constData());
+            ::unlink(p.vers.constData());
             return false;
         }
     }
-    const QByteArray temporaire = nomTemporaire(vers);
+    const QByteArray temporaire = nomTemporaire(p.vers);
     Descripteur sortie(::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (sortie.fd < 0)
         return false;
-    bool ok = recopierReste(entree.fd, sortie.fd);
-    if (ok && existait)
-        ok = ::fchmod(sortie.fd, st.st_mode & 07777) == 0;
+    bool ok = recopierReste(entree.fd, sortie.fd, p.taille);
+    if (ok && p.existait)
+        ok = ::fchmod(sortie.fd, p.mode) == 0;
     ok = sortie.fermer() && ok;
-    if (ok && ::rename(temporaire.constData(), vers.constData()) == 0)
+    if (ok && ::rename(temporaire.constData(), p.vers.constData()) == 0)
         return true;
     ::unlink(temporaire.constData());
     return false;
+}
+
+} // namespace
+
+bool copierSansAttendre(std::string_view source, std::string_view cible)
+{
+    Preparee p;
+    return preparer(local(source), -1, cible, p) && faire(p, false);
+}
+
+void CopiesEnLot::copier(const QByteArray& source, long long taille, std::string_view cible, bool& fait)
+{
+    fait = false;
+    Preparee p;
+    if (!preparer(source, off_t(taille), cible, p))
+        return;
+    if (!p.existait)
+        chemins::NomsEnLot::noterCree(QFile::decodeName(p.vers));
+    cibles.insert(p.vers);
+    encours.push_back({p.vers, p.existait ? nullptr : &fait});
+    const bool versDisque = equipe.parallele();
+    equipe.confier([p = std::move(p), &fait, versDisque] { fait = faire(p, versDisque); });
+}
+
+void CopiesEnLot::attendre()
+{
+    equipe.attendre();
+    for (const EnCours& e : encours)
+        if (e.fait && !*e.fait)
+            chemins::NomsEnLot::noterRetire(QFile::decodeName(e.cible));
+    encours.clear();
+    cibles.clear();
 }
 
 } // namespace fichiers

@@ -5,6 +5,12 @@
 // disk; whoever opened the batch closes it and calls `synchroniser` once.
 #pragma once
 
+#include "platform/fs/equipe.h"
+
+#include <QByteArray>
+#include <QSet>
+
+#include <deque>
 #include <string_view>
 
 namespace fichiers
@@ -23,5 +29,42 @@ bool synchroniser(std::string_view dossier);
 // where the file system makes no file without a name, into a new file
 // beside the target, renamed over it, the target keeping its permissions.
 bool copierSansAttendre(std::string_view source, std::string_view cible);
+
+// Copies of a batch made by a few threads while the caller goes on, each
+// as copierSansAttendre makes it: its paths resolved on the caller's
+// thread (where the batch's names are read), its bytes written by one of
+// the threads, each new file's pages sent to the disk as soon as it is
+// written so that the batch's wait for the disk at its end is short. A
+// name is noted made in the batch (chemins::NomsEnLot) as its copy starts,
+// and taken back if the copy fails.
+class CopiesEnLot
+{
+public:
+    CopiesEnLot() = default;
+    // Waits for every copy started.
+    ~CopiesEnLot() { attendre(); }
+    CopiesEnLot(const CopiesEnLot&) = delete;
+    CopiesEnLot& operator=(const CopiesEnLot&) = delete;
+
+    // Starts the copy of the file at the Linux path `source` (`taille`
+    // bytes as last seen, -1 when not known) to the Windows-style path
+    // `cible`; `fait`, which the caller keeps until attendre returns, then
+    // says whether it was made.
+    void copier(const QByteArray& source, long long taille, std::string_view cible, bool& fait);
+    // Whether a copy started and not yet waited for writes the Linux path
+    // `cible` (as versLocal gives it).
+    bool ecrit(const QByteArray& cible) const { return cibles.contains(cible); }
+    // Until every copy started is done.
+    void attendre();
+
+private:
+    struct EnCours {
+        QByteArray cible;
+        bool* fait; // null for a target that was there before
+    };
+    Equipe equipe;
+    std::deque<EnCours> encours;
+    QSet<QByteArray> cibles;
+};
 
 } // namespace fichiers

@@ -15,7 +15,11 @@
 
 #include <fcntl.h>
 
+#include <atomic>
 #include <cerrno>
+#include <deque>
+#include <iterator>
+#include <string>
 
 namespace
 {
@@ -83,7 +87,7 @@ namespace
 // `intrus` makes a file of that name just before, as another program would
 // between the look at the target and its naming.
 struct SansNom {
-    static inline int appels = 0;
+    static inline std::atomic<int> appels = 0;
     static inline bool refus = false;
     static inline QString intrus;
     int (*avant)(int, const char*, mode_t) = fichiers::ouvrirSansNom;
@@ -167,4 +171,98 @@ TEST(Synchro, ANewCopyIsNamedWholeAndNeverOverAFileMadeMeanwhile)
     EXPECT_EQ(
         QDir(local).entryList(QDir::Files | QDir::Hidden | QDir::System),
         (QStringList{"cible.txt", "gros.dat", "mort.lnk", "neuf.txt", "petit.txt", "pris.txt", "refus.txt"}));
+}
+
+// Copies handed to a batch's threads end as the same copies made one by
+// one: each whole under its name (an empty file, one of exactly a buffer,
+// one of many, an accented name, a file replaced keeping its permissions),
+// a target an earlier copy still writes is seen as being written in any
+// case until the wait, and a copy that fails (a disk too full, a name
+// another program took meanwhile) leaves nothing of its own, the others
+// made, and its name free again for the batch's lookups.
+TEST(Synchro, CopiesByTheBatchsThreadsEndAsCopiesOneByOne)
+{
+    const QString local = testenv::freshDir();
+    const std::string d = chemins::versWindows(local);
+    const auto f = [&](const char* nom) { return chemins::joindre(d, nom); };
+    const auto source = [&](const char* nom) { return QFile::encodeName(local + "/" + nom); };
+    const QByteArray tampon(1 << 16, 't');
+    ASSERT_TRUE(testenv::writeFile(local + "/petit.txt", "petit"));
+    ASSERT_TRUE(testenv::writeFile(local + "/vide.txt", ""));
+    ASSERT_TRUE(testenv::writeFile(local + "/tampon.bin", tampon));
+    ASSERT_TRUE(testenv::writeFile(local + "/gros.dat", QByteArray(1 << 20, 'g')));
+    ASSERT_TRUE(testenv::writeFile(local + "/cible.txt", "ancien"));
+    QFile::setPermissions(local + "/cible.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    Lot lot;
+    chemins::NomsEnLot noms;
+    struct Cas {
+        const char* source;
+        const char* cible;
+        long long taille; // as last seen; -1 not known
+        bool fait;
+        QByteArray attendu;
+    };
+    const Cas cas[] = {
+        {"petit.txt", "neuf.txt", 5, true, "petit"},
+        {"vide.txt", "vide2.txt", 0, true, ""},
+        {"tampon.bin", "tampon2.bin", 1 << 16, true, tampon},
+        {"gros.dat", "gros2.dat", -1, true, QByteArray(1 << 20, 'g')},
+        {"petit.txt", "\xE9t\xE9.txt", 5, true, "petit"},
+        {"petit.txt", "CIBLE.TXT", 5, true, "petit"},
+        {"absent.txt", "jamais.txt", -1, false, ""},
+    };
+    std::deque<bool> faits;
+    {
+        fichiers::CopiesEnLot copies;
+        for (const Cas& c : cas)
+            copies.copier(source(c.source), c.taille, f(c.cible), faits.emplace_back());
+        for (int k = 0; k < 40; ++k)
+            copies.copier(source("petit.txt"), 5, f(("n" + std::to_string(k) + ".txt").c_str()),
+                          faits.emplace_back());
+        EXPECT_TRUE(copies.ecrit(QFile::encodeName(chemins::versLocal(f("NEUF.TXT")))));
+        copies.attendre();
+        EXPECT_FALSE(copies.ecrit(QFile::encodeName(chemins::versLocal(f("neuf.txt")))));
+    }
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        const Cas& c = cas[k];
+        EXPECT_EQ(faits[k], c.fait) << c.cible;
+        const QString cible = chemins::versLocal(f(c.cible));
+        EXPECT_EQ(QFile::exists(cible) ? testenv::readFile(cible) : QByteArray(), c.attendu) << c.cible;
+    }
+    for (std::size_t k = std::size(cas); k < faits.size(); ++k)
+        EXPECT_TRUE(faits[k]);
+    EXPECT_EQ(QFile::permissions(local + "/cible.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_TRUE(QFile::exists(QString::fromUtf8("%1/été.txt").arg(local)));
+
+    {
+        std::deque<bool> pleins;
+        {
+            testenv::LimiteTaille limite(4096);
+            fichiers::CopiesEnLot copies;
+            copies.copier(source("petit.txt"), 5, f("avant.txt"), pleins.emplace_back());
+            copies.copier(source("gros.dat"), 1 << 20, f("plein.dat"), pleins.emplace_back());
+            copies.copier(source("petit.txt"), 5, f("apres.txt"), pleins.emplace_back());
+        }
+        EXPECT_EQ(pleins, (std::deque<bool>{true, false, true}));
+        EXPECT_EQ(testenv::readFile(local + "/apres.txt"), "petit");
+        EXPECT_FALSE(QFile::exists(local + "/plein.dat"));
+        // The batch's names no longer hold the failed one.
+        EXPECT_EQ(QFileInfo(chemins::versLocal(f("PLEIN.DAT"))).fileName(), "PLEIN.DAT");
+    }
+    {
+        SansNom sansnom;
+        SansNom::intrus = local + "/pris.txt";
+        bool fait = true;
+        {
+            fichiers::CopiesEnLot copies;
+            copies.copier(source("petit.txt"), 5, f("pris.txt"), fait);
+        }
+        EXPECT_FALSE(fait);
+        EXPECT_EQ(testenv::readFile(local + "/pris.txt"), "autre");
+    }
+    QStringList restes = QDir(local).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& n : restes)
+        EXPECT_FALSE(n.contains(".tmp")) << n.toStdString();
 }

@@ -5,6 +5,10 @@
 #include "platform/fs/synchro.h"
 #include "tools/finder/recherche.h"
 
+#include <QByteArray>
+
+#include <deque>
+#include <optional>
 #include <set>
 
 namespace Module1
@@ -32,7 +36,7 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
     std::optional<Conflit> pourtous;
     // The target folders' names read once for the whole batch, each copy
     // noted; the copies wait for the disk once, at the end.
-    chemins::NomsEnLot lot;
+    chemins::NomsEnLot noms;
     const bool differee = fichiers::synchroDifferee();
     fichiers::definirSynchroDifferee(true);
     std::set<std::string> dossiers;
@@ -48,14 +52,45 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
                 fichiers::synchroniser(d);
         }
     } fin{differee, dossiers};
+    // The copies are written by a few threads while the next are looked
+    // at; each one's outcome is counted once they are done.
+    struct Resultat {
+        bool fait = false;
+        bool remplace = false;
+    };
+    std::deque<Resultat> resultats;
+    fichiers::CopiesEnLot lot;
+    const auto compter = [&] {
+        lot.attendre();
+        for (const Resultat& r : resultats) {
+            if (!r.fait)
+                ++bilan.echecs;
+            else if (r.remplace)
+                ++bilan.remplaces;
+            else
+                ++bilan.copies;
+        }
+        resultats.clear();
+    };
     for (const CopieFichier& c : copies) {
-        if (!fichiers::estFichier(c.source) || !autorise(c.destination)) {
+        QByteArray source, vers;
+        long long taille = -1;
+        if (!fichiers::estFichier(c.source, source, taille) || !autorise(c.destination)) {
             ++bilan.ignores;
             continue;
         }
         std::string destination = c.destination;
-        const bool existe = fichiers::existe(destination);
+        bool existe = fichiers::existe(destination, vers);
+        // A target that an earlier copy of the batch still writes is
+        // looked at again once it is written.
+        if (!existe && lot.ecrit(vers)) {
+            lot.attendre();
+            existe = fichiers::existe(destination, vers);
+        }
         if (existe) {
+            // The question, a free name and a replacement see every
+            // earlier copy done.
+            lot.attendre();
             Conflit choix;
             if (pourtous) {
                 choix = *pourtous;
@@ -66,6 +101,7 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
                     pourtous = r.choix;
             }
             if (choix == Conflit::arreter) {
+                compter();
                 bilan.arrete = true;
                 return bilan;
             }
@@ -79,16 +115,11 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
                 destination = nomlibre(destination);
         }
         dossiers.insert(chemins::dossierParent(destination));
-        if (!fichiers::copier(c.source, destination)) {
-            ++bilan.echecs;
-            continue;
-        }
-        chemins::NomsEnLot::noterCree(chemins::versLocal(destination));
-        if (existe && destination == c.destination)
-            ++bilan.remplaces;
-        else
-            ++bilan.copies;
+        Resultat& r = resultats.emplace_back();
+        r.remplace = existe && destination == c.destination;
+        lot.copier(source, taille, destination, r.fait);
     }
+    compter();
     return bilan;
 }
 

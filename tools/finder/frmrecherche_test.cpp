@@ -6,6 +6,7 @@
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/limitetaille.h"
 #include "tests/support/testenv.h"
 #include "tools/outils_test.h"
 
@@ -360,4 +361,55 @@ TEST(CopieAvecConflits, EachCopyMeetsTheCopiesMadeBeforeIt)
         EXPECT_EQ(presents[i], attendus[i].nom);
         EXPECT_EQ(testenv::readFile(d + "/cible/" + attendus[i].nom), attendus[i].contenu);
     }
+}
+
+// A long batch, its copies written by threads while the next files are
+// looked at: a question answered "stop" at one file leaves every file
+// before it whole and none after it, a copy the full disk refuses is a
+// failure that leaves nothing while the others arrive, and a file of the
+// batch whose name an earlier copy still writes is put to the user.
+TEST(CopieAvecConflits, ALongBatchStopsFailsAndAsksWhereOneByOneWould)
+{
+    const QString d = testenv::freshDir();
+    QDir().mkpath(d + "/cible");
+    const std::string w = chemins::versWindows(d), cible = w + "\\cible\\";
+    std::vector<CopieFichier> copies;
+    for (int k = 0; k < 300; ++k) {
+        const QString nom = QString::fromUtf8("f%1-é.txt").arg(k, 3, 10, QChar('0'));
+        ASSERT_TRUE(testenv::writeFile(d + "/" + nom, nom.toUtf8()));
+        const std::string n = chemins::nomFichier(chemins::versWindows(d + "/" + nom));
+        copies.push_back({w + "\\" + n, cible + n});
+    }
+    ASSERT_TRUE(testenv::writeFile(d + "/gros.dat", QByteArray(1 << 20, 'g')));
+    copies.insert(copies.begin() + 100, {w + "\\gros.dat", cible + "gros.dat"});
+    // The 200th file again, under its name in another case.
+    copies.insert(copies.begin() + 201, {copies[150].source, cible + "F149-\xC9.TXT"});
+    ASSERT_TRUE(testenv::writeFile(d + "/cible/f250-\xc3\xa9.txt", "ancien"));
+
+    std::vector<std::string> questions;
+    BilanCopie bilan;
+    {
+        testenv::LimiteTaille limite(4096);
+        bilan = copieravecconflits(
+            copies,
+            [&](const std::string& destination) {
+                questions.push_back(chemins::nomFichier(destination));
+                return ReponseConflit{questions.size() == 1 ? Conflit::ignorer : Conflit::arreter};
+            },
+            [](const std::string&) { return true; });
+    }
+    EXPECT_EQ(questions, (std::vector<std::string>{"F149-\xC9.TXT", "f250-\xE9.txt"}));
+    EXPECT_TRUE(bilan.arrete);
+    EXPECT_EQ(bilan.echecs, 1);
+    EXPECT_EQ(bilan.ignores, 1);
+    EXPECT_EQ(bilan.copies, 250);
+    QStringList presents = QDir(d + "/cible").entryList(QDir::Files | QDir::Hidden | QDir::System);
+    presents.sort();
+    QStringList attendus;
+    for (int k = 0; k <= 250; ++k)
+        attendus << QString::fromUtf8("f%1-é.txt").arg(k, 3, 10, QChar('0'));
+    EXPECT_EQ(presents, attendus);
+    for (int k = 0; k < 250; ++k)
+        EXPECT_EQ(testenv::readFile(d + "/cible/" + attendus[k]), attendus[k].toUtf8());
+    EXPECT_EQ(testenv::readFile(d + "/cible/" + attendus[250]), "ancien");
 }

@@ -84,6 +84,7 @@ int renommerlot(std::vector<std::string>& chemins, const std::vector<std::string
     // Each new name is looked for among the folder's names: read once for
     // the whole batch, kept up to date with each rename.
     chemins::NomsEnLot lot;
+    DossierDeLot dossier;
     for (std::size_t i = 0; i < chemins.size(); ++i) {
         const std::string nom = i < nouveaux.size() ? cp1252::trim(nouveaux[i]) : std::string();
         const auto barre = chemins[i].rfind('\\');
@@ -91,7 +92,7 @@ int renommerlot(std::vector<std::string>& chemins, const std::vector<std::string
         if (cible == chemins[i])
             continue;
         QString ancien, nouveau;
-        if (!nomvalide(nom) || renommefichier(chemins[i], cible, ancien, nouveau) != 0) {
+        if (!nomvalide(nom) || renommefichier(chemins[i], cible, ancien, nouveau, &dossier) != 0) {
             ++ignores;
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -127,4 +128,52 @@ TEST(Renommage, ARunSeesTheNamesItGave)
     QFile a(d.path() + "/A.TXT");
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), "c.txt");
+}
+
+// A run over two folders in turn, with accented names and a folder among
+// its entries: each name is given in its own folder, a folder renamed
+// takes its files with it, and a file named after it under its old path
+// is no longer found; the run's folder renamed, its old path leads to
+// the folder that answers to it now.
+TEST(Renommage, ARunOverFoldersInTurnRenamesEachInItsOwn)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    for (const char* nom :
+         {"un/a.txt", "deux/b.txt", "un/\xC3\xA9t\xC3\xA9.txt", "deux/c.txt", "un/sous/x.txt"}) {
+        const QString chemin = d.path() + "/" + QString::fromUtf8(nom);
+        QDir().mkpath(QFileInfo(chemin).path());
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(nom);
+    }
+    const std::string w = chemins::versWindows(d.path()) + "\\";
+    Liste chemins{w + "un\\a.txt", w + "deux\\b.txt", w + "un\\\xE9t\xE9.txt",
+                  w + "un\\sous",  w + "deux\\c.txt", w + "un\\sous\\x.txt"};
+    EXPECT_EQ(renommerlot(chemins, {"1.txt", "2.txt", "\xC9T\xC9 3.txt", "dessous", "4.txt", "5.txt"}), 1);
+    EXPECT_EQ(chemins, (Liste{w + "un\\1.txt", w + "deux\\2.txt", w + "un\\\xC9T\xC9 3.txt",
+                              w + "un\\dessous", w + "deux\\4.txt", w + "un\\sous\\x.txt"}));
+    const auto noms = [&](const char* dossier) {
+        QStringList l = QDir(d.path() + "/" + dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(noms("un"), (QStringList{"1.txt", "dessous", QString::fromUtf8("ÉTÉ 3.txt")}));
+    EXPECT_EQ(noms("deux"), (QStringList{"2.txt", "4.txt"}));
+    EXPECT_EQ(noms("un/dessous"), QStringList{"x.txt"});
+
+    // The run's folder itself renamed: a later name of its old path is
+    // found in the folder that answers to it now, and given there.
+    QTemporaryDir e;
+    ASSERT_TRUE(e.isValid());
+    for (const char* nom : {"un/a.txt", "UN/b.txt"}) {
+        QDir().mkpath(e.path() + "/" + QFileInfo(nom).path());
+        QFile f(e.path() + "/" + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const std::string v = chemins::versWindows(e.path()) + "\\";
+    Liste autres{v + "un\\a.txt", v + "un", v + "un\\b.txt"};
+    EXPECT_EQ(renommerlot(autres, {"1.txt", "trois", "2.txt"}), 0);
+    EXPECT_TRUE(QFile::exists(e.path() + "/trois/1.txt"));
+    EXPECT_TRUE(QFile::exists(e.path() + "/UN/2.txt"));
 }
