@@ -286,8 +286,9 @@ TEST_F(FormulesVariables, KeptFormulasThroughTheFilter)
                                     "f$(X, " +
                                     formule + ")\nf$(G, g)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\n";
             ASSERT_EQ(essais::lancer({src}), 0) << src;
-            if (deuxfois)
+            if (deuxfois) {
                 EXPECT_EQ(bits(essais::nombre("a")), bits(essais::nombre("g"))) << src;
+            }
             EXPECT_EQ(bits(essais::nombre("b")), bits(essais::nombre("g"))) << src;
         }
     }
@@ -796,9 +797,10 @@ TEST_F(FormulesVariables, WholeFormulasOfLocalsLikeMathtoolsD)
                 EXPECT_EQ(bits(essais::nombre("b")), bits(essais::nombre("e"))) << formule << "\n" << src;
                 // (with the bounds on, the assignment shapes FONC's value
                 // again and leaves its own raw value)
-                if (*reglage == 0)
+                if (*reglage == 0) {
                     EXPECT_EQ(bits(essais::nombre("ra")), bits(essais::nombre("rd"))) << formule << "\n"
                                                                                       << src;
+                }
             }
         }
     }
@@ -1029,9 +1031,10 @@ TEST_F(FormulesVariables, TextsTakingTurnsInASlot)
                 const double v = attendu(suite[i]);
                 EXPECT_EQ(bits(essais::nombre(("d" + k).c_str())), bits(v)) << textes[suite[i]] << " " << i;
                 EXPECT_EQ(bits(essais::nombre(("a" + k).c_str())), bits(v)) << textes[suite[i]] << " " << i;
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_EQ(bits(essais::nombre(("e" + k).c_str())), bits(attendu(suite[i - 1])))
                         << textes[suite[i - 1]] << " " << i;
+                }
             }
         }
     }
