@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/text/numbers.h"
@@ -285,8 +286,9 @@ TEST_F(FormulesVariables, KeptFormulasThroughTheFilter)
                                     "f$(X, " +
                                     formule + ")\nf$(G, g)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\n";
             ASSERT_EQ(essais::lancer({src}), 0) << src;
-            if (deuxfois)
+            if (deuxfois) {
                 EXPECT_EQ(bits(essais::nombre("a")), bits(essais::nombre("g"))) << src;
+            }
             EXPECT_EQ(bits(essais::nombre("b")), bits(essais::nombre("g"))) << src;
         }
     }
@@ -632,6 +634,111 @@ TEST_F(FormulesVariables, SumsOfValuesOfEitherSign)
     }
 }
 
+// Quotients by numbers that are powers of two (2 and more, of either sign,
+// up to 2^1023, beside 1, 0.5, 3 and a power worked out by ^), alone, twice,
+// in sums and products and of a function's value: FONC, MATHTOOLS D, E's
+// value and the local its target writes give what f$(G) gives, and what the
+// text with the value written in gives, bit for bit, over values that are
+// whole, fractions of a power of two, of 15 digits and more, at the edges
+// of the 15-digit rounding, tiny, subnormal, huge, both zeros, infinite and
+// not a number, in degrees and in radians.
+TEST_F(FormulesVariables, QuotientsByPowersOfTwo)
+{
+    ASSERT_EQ(essais::compiler({"MATHTOOLS(T, u)\nV1 = w\nxa = w\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\n"
+                                "MATHTOOLS(D, 3, k)\nMATHTOOLS(A, 5, 10, f$)\nMATHTOOLS(E, 4, 5, e)\nq = V9\n"
+                                "h$(G, g)\n"}),
+              0);
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = valeurde("w"), u = valeurde("u");
+    const char* const formules[] = {"@/2",
+                                    "@/4+1",
+                                    "1-@/8",
+                                    "@*3/1024",
+                                    "@/2/2",
+                                    "@/2+@/4",
+                                    "@/-4",
+                                    "0-@/16",
+                                    "@/4*@",
+                                    "[@+1]/2",
+                                    "SIN[@]/2",
+                                    "ABS[@]/4",
+                                    "@/1099511627776",
+                                    "@/8.98846567431158E307",
+                                    "@/1",
+                                    "@/0.5",
+                                    "@/3",
+                                    "@/2^3",
+                                    "@/6",
+                                    "@#7/2"};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double valeurs[] = {3,
+                              -3,
+                              0,
+                              -0.0,
+                              7,
+                              0.5,
+                              -0.75,
+                              1.125,
+                              1.0 / 3,
+                              -2.0 / 7,
+                              0.1,
+                              123456789012345.5,
+                              99999999999999.95,
+                              999999999999999,
+                              1e15,
+                              2e15,
+                              1e20,
+                              -3.7e18,
+                              1e-7,
+                              3e-8,
+                              -2.5e-300,
+                              2.2250738585072014e-308,
+                              4.9406564584124654e-324,
+                              -1e-310,
+                              1.7976931348623157e308,
+                              INFINITY,
+                              -INFINITY,
+                              nan};
+    // (and values that are a half at the 15th digit times each divisor, of
+    // either sign, whose quotients lie at that half or an ulp from it)
+    std::vector<double> tous(std::begin(valeurs), std::end(valeurs));
+    std::mt19937_64 tirage(20270103);
+    for (int i = 0; i < 40; ++i) {
+        const auto chiffres = std::to_string(100000000000000 + tirage() % 900000000000000) + "5";
+        const double moitie = std::strtod(
+            (chiffres + "E" + std::to_string(static_cast<int>(tirage() % 21) - 25)).c_str(), nullptr);
+        for (const double diviseur : {2.0, 3.0, 4.0, 6.0, 8.0, 16.0, 1024.0})
+            tous.push_back(i % 2 == 0 ? moitie * diviseur : -moitie * diviseur);
+    }
+    for (const double unite : {0.0, 1.0}) {
+        Vexo::poserreel(u, unite);
+        for (const char* modele : formules) {
+            std::string locale = modele, nommee = modele;
+            for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
+                locale.replace(p, 1, "V1");
+            for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
+                nommee.replace(p, 1, "xa");
+            Vexo::vartextes[f] = locale;
+            Vexo::vartextes[h] = nommee;
+            for (const double x : tous) {
+                Vexo::poserreel(w, x);
+                Vexo::executer(10, 1);
+                ASSERT_EQ(Vexo::etatexec, 0) << locale;
+                const std::string quoi = locale + " V1=" + (std::isnan(x) ? "NaN" : ecritecommetexte(x)) +
+                                         (unite == 1 ? " degrees" : " radians");
+                const uint64_t texte = bits(essais::nombre("g"));
+                EXPECT_EQ(bits(essais::nombre("d")), texte) << quoi;
+                EXPECT_EQ(bits(essais::nombre("k")), texte) << quoi;
+                EXPECT_EQ(bits(essais::nombre("e")), texte) << quoi;
+                EXPECT_EQ(bits(essais::nombre("q")), texte) << quoi;
+                if (!std::isnan(x)) {
+                    EXPECT_EQ(texte, bits(partexte(locale, {{"V1", ecritecommetexte(x)}}))) << quoi;
+                }
+            }
+        }
+    }
+}
+
 // Kept formulas of locals, numbers and the operators *, + and - worked out
 // by FONC as MATHTOOLS D works them out (value and raw value, bit for bit,
 // and FONC's value shaped before the expression around it is), bounds off
@@ -690,9 +797,10 @@ TEST_F(FormulesVariables, WholeFormulasOfLocalsLikeMathtoolsD)
                 EXPECT_EQ(bits(essais::nombre("b")), bits(essais::nombre("e"))) << formule << "\n" << src;
                 // (with the bounds on, the assignment shapes FONC's value
                 // again and leaves its own raw value)
-                if (*reglage == 0)
+                if (*reglage == 0) {
                     EXPECT_EQ(bits(essais::nombre("ra")), bits(essais::nombre("rd"))) << formule << "\n"
                                                                                       << src;
+                }
             }
         }
     }
@@ -923,9 +1031,10 @@ TEST_F(FormulesVariables, TextsTakingTurnsInASlot)
                 const double v = attendu(suite[i]);
                 EXPECT_EQ(bits(essais::nombre(("d" + k).c_str())), bits(v)) << textes[suite[i]] << " " << i;
                 EXPECT_EQ(bits(essais::nombre(("a" + k).c_str())), bits(v)) << textes[suite[i]] << " " << i;
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_EQ(bits(essais::nombre(("e" + k).c_str())), bits(attendu(suite[i - 1])))
                         << textes[suite[i - 1]] << " " << i;
+                }
             }
         }
     }

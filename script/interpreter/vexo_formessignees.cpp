@@ -1891,6 +1891,15 @@ namespace
 namespace
 {
 
+// Whether v is +-2^k for some k >= 1 (2^-k a double, normal).
+[[gnu::always_inline]] inline bool puissancededeux(double v)
+{
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    const uint64_t exposant = (b >> 52) & 0x7ff;
+    return (b & ((uint64_t{1} << 52) - 1)) == 0 && exposant >= 1024 && exposant < 2046;
+}
+
 // The steps' signs set by what takes each value: a value that the text
 // hands to *, /, + or - (either side), to a function as its argument, or
 // that ends the formula, reads there as it is whatever its sign. A sign
@@ -1956,6 +1965,15 @@ namespace
     int o = 0;
     for (int k = 0; k < nombre; ++k) {
         Pas& p = prog.pas[k];
+        // (a quotient by a number that is a power of two, 2 or more in
+        // size, as the product by its inverse, which a double holds
+        // exactly: the same value before its one rounding, so the same bits
+        // for every dividend, and a product takes the processor a fraction
+        // of a quotient's time)
+        if (p.op == '/' && p.n == 1 && puissancededeux(p.v)) {
+            p.op = '*';
+            p.v = 1 / p.v;
+        }
         switch (p.code) {
         case Pas::locale:
         case Pas::nommee:
