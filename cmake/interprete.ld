@@ -427,12 +427,15 @@ SECTIONS
      it ended, so that the code and the data after it move by 64 KB, their
      offsets within 64 KB kept (moved by five pages, a few workloads that
      never run these letters lost 5 %). A program without them gets no
-     room here. */
+     room here. After them, in that room, CLOCK K's road past its number
+     when the clock's tag or its script's head must be read again
+     (vexo_horlogeappel.cpp), out of horloge_lettre's slot. */
   vartable_enregistrements ALIGN(0x80) :
   {
     vartable_enregistrements = .;
     *(vartable_enregistrements)
     *(.text.startup._GLOBAL__sub_I_vartableenregistrements.cpp)
+    *(horloge_suite)
     . += (. != vartable_enregistrements) *
          (ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) + 0x10000 - .);
   }
