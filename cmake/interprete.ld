@@ -423,12 +423,15 @@ SECTIONS
      decoded statements (script/instructions/storage/
      vartableenregistrements.cpp), after them, with their file's start-up
      routine, which among the program's start-up routines moved every
-     routine after them; ending at the same offset within its page
-     likewise. */
+     routine after them, and CLOCK K's road past its number when the
+     clock's tag or its script's head must be read again
+     (vexo_horlogeappel.cpp), out of horloge_lettre's slot; ending at the
+     same offset within its page likewise. */
   vartable_enregistrements ALIGN(0x80) :
   {
     *(vartable_enregistrements)
     *(.text.startup._GLOBAL__sub_I_vartableenregistrements.cpp)
+    *(horloge_suite)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* MARKER F and G of a text variable or local (vexo_marqueur.cpp:

@@ -59,6 +59,11 @@ TEST_F(DifferentielHorloges, Programmes)
          "n = 1\nCLOCK(G, 1, 25, 7)\nCLOCK(K, n)\ne = appele\nV3 = 1.6\nCLOCK(K, V3)\nf = appele\n"
          "CLOCK(K, -n)\ng = appele\nCLOCK(G, 0, 20, 4)\nCLOCK(K, 0)\nr = V0\nr1 = V1\nfin = 1\n",
          8},
+        // Each clock's tag changed between two of its calls.
+        {"chaque_horloge",
+         "LOOP(A, 9)\nCLOCK(G, n, 20, 3)\nCLOCK(K, n)\nt = t + appele * (n + 1)\nCLOCK(G, n, 20, 7)\n"
+         "CLOCK(K, n)\nt = t + appele * (n + 1)\nn = n + 1\nENDLOOP(A)\nfin = t\n",
+         2},
         // Every clock number from out of range below to out of range above.
         {"horloges_hors_bornes",
          "CLOCK(G, 0, 20, 3)\nCLOCK(G, 8, 20, 8)\nCLOCK(K, -5)\na = appele\nCLOCK(K, 12)\nb = appele\n"

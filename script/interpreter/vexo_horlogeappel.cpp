@@ -92,17 +92,30 @@ VEXO_HORLOGE_DECODAGE bool nombreseul(int32_t p, int32_t fin, Operande& o)
 
 // What K calls for clock n, as appels[n] holds it: read again by `cible`
 // when the tag's bytes are no longer those it was read from.
-[[gnu::always_inline]] inline AppelHorloge& appelhorlogede(int n)
+[[gnu::always_inline]] inline AppelHorloge& appelhorlogede(int n, bool& relu)
 {
     const CibleHorloge& c = *ciblehorloge;
     AppelHorloge& a = c.appels[n];
     const auto& t = *reinterpret_cast<const std::string*>(reinterpret_cast<const char*>(c.etiquettes) +
                                                           c.pas * static_cast<std::size_t>(n));
-    if (a.taille > AppelHorloge::octetsmax || t.size() != a.taille ||
-        !memesoctets(t.data(), a.octets, a.taille)) [[unlikely]]
-        c.cible(n);
+    relu = a.taille > AppelHorloge::octetsmax || t.size() != a.taille ||
+           !memesoctets(t.data(), a.octets, a.taille);
     return a;
 }
+
+// The call that a names made, the script's head `tete` already checked.
+[[gnu::always_inline]] inline void appeler(const Enonce& e, const AppelHorloge& a, int32_t tete)
+{
+    // V0 lies in the script's head, where no form lies: written as it is.
+    ecrire8(mem(), tete + EnteteScript::locales, a.bloc);
+    empiler(tete, e.suivant);
+}
+
+// K past its number, for clock n, on any road. In a section of its own
+// (cmake/interprete.ld), which moves no routine: appelhorloge keeps its
+// place and its slot.
+#define VEXO_HORLOGE_SUITE [[gnu::noinline, gnu::section("horloge_suite")]]
+VEXO_HORLOGE_SUITE bool appelhorlogesuite(const Enonce& e, int n);
 
 } // namespace
 
@@ -154,7 +167,12 @@ VEXO_HORLOGE_APPEL bool appelhorloge(const Forme& f, const Enonce& e, const Oper
         const int32_t i = _mm_cvttsd_si32(_mm_set_sd(v));
         n = static_cast<double>(i) == v ? std::clamp(i, 0, 8) : static_cast<int>(borner(tronquer(v), 0, 8));
     }
-    AppelHorloge& a = appelhorlogede(n);
+    // The common case, the tag as it was read and the script's head as it
+    // was looked up, here; any other in appelhorlogesuite.
+    bool relu;
+    const AppelHorloge& a = appelhorlogede(n, relu);
+    if (relu) [[unlikely]]
+        return appelhorlogesuite(e, n);
     ptrinstr = e.suivant;
     if (!a.appelle || a.script == 0)
         return true;
@@ -162,7 +180,33 @@ VEXO_HORLOGE_APPEL bool appelhorloge(const Forme& f, const Enonce& e, const Oper
     uint32_t generation;
     std::memcpy(&tete, a.tete, 4);
     std::memcpy(&generation, a.generation, 4);
-    if (a.scriptvu != a.script || generation != generationformes || profappel >= profondeurmax) [[unlikely]] {
+    if (a.scriptvu != a.script || generation != generationformes || profappel >= profondeurmax) [[unlikely]]
+        return appelhorlogesuite(e, n);
+    appeler(e, a, tete);
+    return true;
+}
+
+namespace
+{
+
+// K past its number, for clock n: the tag read again when its bytes
+// changed, the run after the statement, then the call with its script's
+// head looked up again when it may have changed. Out of the common road,
+// which keeps no frame of its own for the routines called here.
+VEXO_HORLOGE_SUITE bool appelhorlogesuite(const Enonce& e, int n)
+{
+    bool relu;
+    AppelHorloge& a = appelhorlogede(n, relu);
+    if (relu)
+        ciblehorloge->cible(n);
+    ptrinstr = e.suivant;
+    if (!a.appelle || a.script == 0)
+        return true;
+    int32_t tete;
+    uint32_t generation;
+    std::memcpy(&tete, a.tete, 4);
+    std::memcpy(&generation, a.generation, 4);
+    if (a.scriptvu != a.script || generation != generationformes || profappel >= profondeurmax) {
         tete = verifiercible(a.script);
         if (tete == 0)
             return true;
@@ -170,11 +214,11 @@ VEXO_HORLOGE_APPEL bool appelhorloge(const Forme& f, const Enonce& e, const Oper
         std::memcpy(a.tete, &tete, 4);
         std::memcpy(a.generation, &generationformes, 4);
     }
-    // V0 lies in the script's head, where no form lies: written as it is.
-    ecrire8(mem(), tete + EnteteScript::locales, a.bloc);
-    empiler(tete, e.suivant);
+    appeler(e, a, tete);
     return true;
 }
+
+} // namespace
 
 bool (*const routehorloge)(const Forme&, const Enonce&, const Operande*) = appelhorloge;
 
