@@ -402,10 +402,12 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The CALL B of fixed numbers of the blocks run whole
-     (VEXO_BLOCS_APPELS_FIXES, vexo_blocappel.h), after them, likewise. */
+     (VEXO_BLOCS_APPELS_FIXES, vexo_blocappel.h), then the table of the
+     steps that read their numbers, after them, likewise. */
   vexo.blocs_appels_fixes ALIGN(0x80) :
   {
     *(vexo.blocs_appels_fixes)
+    *(vexo.blocs_appels_fixes_etapes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The loops of DATATABLES K and L run from their first statement, their

@@ -260,24 +260,39 @@ inline constexpr int32_t appelelements = 7;
 // Marks every CALL B of f of the shape appelpropre that is of that shape
 // (once f's calls are marked, before its blocks are: marquerblocs).
 void marquerappelselements(Forme& f);
-// The kinds of the numbers of such a CALL B fixed for the blocks run whole
-// (fixerappel): a literal, a local, a named variable, an element of one
-// index that is a local or a named variable.
+// The kinds of the operands that fixercalcul finds: a literal, a local, a
+// named variable, an element of one index that is a local or a named
+// variable.
 enum class Fixe : uint8_t { nombre, locale, variable, elementlocale, elementvariable };
+// How each number of such a call is read (fixerappel), or each operand of
+// a worked-out line (fixercalcul): a literal, a local, a named variable, an
+// element whose index is a local or a named variable, or the index that the
+// element before it reads; MOD by a whole literal (a line's); then the
+// steps' end.
+enum class LuFixe : uint8_t {
+    nombre,
+    locale,
+    variable,
+    elementlocale,
+    elementvariable,
+    elementrepris,
+    reste,
+    fin
+};
 // The numbers of f's CALL B e of the shape appelelements, each written once
 // all are read, each of one of those kinds, the last
 // four with a literal added or taken away or not (`V1 - 1`, `tb[d]`,
 // `tn[d] - 1`), one at least an element: appended to Forme::courts, two
-// steps a number, from `premier` on (the first: its Fixe in sorte, in type
-// 1 when a literal is added, 2 when one is taken away; in index the local's
-// 8 n, the variable's or the array's value area; in lu.locale an element's
-// index's, as index; the second: the literal in valeur, an element's
-// array's place in `tableaux` in type, 1 in expression when the element
-// before it in the call reads the same index), `fin` the place of its
-// steps' last one (adrdest's and the rest after them); `tableaux` the
-// arrays of the block's calls fixed before it, this one's added. False,
-// nothing appended to Forme::courts, when the call is of another shape or its arrays would
-// make more than tableauxfixes.
+// steps a number, from `premier` on, then a step LuFixe::fin (the first: its
+// LuFixe in sorte; in index the local's 8 n, the variable's or the array's
+// value area; in lu.locale an element's index's, as index, in type 1 when
+// that is a local; the second: in valeur the literal, or the one added, a
+// literal taken away negated, -0 when none is, an element's array's place
+// in `tableaux` in type), `fin` the place of its steps' last one (adrdest's
+// and the rest after them); `tableaux` the arrays of the block's calls
+// fixed before it, this one's added. False, nothing appended to
+// Forme::courts, when the call is of another shape or its arrays would make
+// more than tableauxfixes.
 inline constexpr std::size_t tableauxfixes = 8;
 bool fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& premier, int32_t& fin);
 // The operations of an expression worked out for the blocks run whole
@@ -288,13 +303,13 @@ enum class OpFixe : uint8_t { prendre, plus, moins, fois, divise, reste };
 // + tb[d], 1000003)`), its value the first operand and then each
 // operator's in the order the evaluator works them out, each operand of
 // the kinds that fixerappel fixes: appended to Forme::courts, two steps an
-// operation, from `premier` on, their count in `nombre` (the first step:
-// the operand's Fixe in sorte, the OpFixe in type, its place in index as
-// fixerappel's, an element's index's in lu.locale, 1 in expression when the
-// operand is multiplied by a literal; the second: the literal operand, the
-// factor or MOD's value when it refuses in valeur, MOD's whole literal in
-// index, an element's array's place in `tableaux` in type, 1 in expression
-// when the element before it reads the same index). False, nothing
+// operation, from `premier` on, their count in `nombre`, then a step
+// LuFixe::fin (the first step: how the operand is read, a LuFixe, in sorte,
+// the OpFixe in type, its place in index as fixerappel's, an element's
+// index's in lu.locale, 1 in expression when the operand is multiplied by a
+// literal; the second: the literal operand, the factor or MOD's value when
+// it refuses in valeur, MOD's whole literal in index, an element's array's
+// place in `tableaux` in type). False, nothing
 // appended, for another shape, one that the evaluator's other roads take
 // (a chain, a short shape), one that calls a function that acts, or when
 // its arrays would make more than tableauxfixes.

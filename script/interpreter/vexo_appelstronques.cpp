@@ -751,22 +751,22 @@ fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& p
         PasCourt c{};
         PasCourt v{};
         c.index = a.index;
+        // (Nothing added: -0, which leaves every value as it is, +0 too.)
+        v.valeur = -0.0;
         switch (static_cast<Pris>(a.sorte)) {
         case Pris::nombre:
-            c.sorte = static_cast<uint8_t>(Fixe::nombre);
+            c.sorte = static_cast<uint8_t>(LuFixe::nombre);
             v.valeur = a.valeur;
             break;
         case Pris::locale:
-            c.sorte = static_cast<uint8_t>(Fixe::locale);
+            c.sorte = static_cast<uint8_t>(LuFixe::locale);
             break;
         case Pris::variable:
-            c.sorte = static_cast<uint8_t>(Fixe::variable);
+            c.sorte = static_cast<uint8_t>(LuFixe::variable);
             break;
         case Pris::elementlocale:
-        case Pris::elementvariable:
-            c.sorte = static_cast<uint8_t>(static_cast<Pris>(a.sorte) == Pris::elementlocale
-                                               ? Fixe::elementlocale
-                                               : Fixe::elementvariable);
+        case Pris::elementvariable: {
+            const bool locale = static_cast<Pris>(a.sorte) == Pris::elementlocale;
             c.lu.locale = a.lu.locale;
             // (Its array's place among the block's; an index that the
             // element before it in the call reads, read once.)
@@ -777,19 +777,25 @@ fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& p
             }
             v.type =
                 static_cast<uint8_t>(std::find(tableaux.begin(), tableaux.end(), a.index) - tableaux.begin());
-            v.expression =
-                element && s[indice].sorte == c.sorte && s[indice].lu.locale == c.lu.locale ? 1 : 0;
+            // (type: 1 when its index is a local's.)
+            c.type = static_cast<uint8_t>(locale ? 1 : 0);
+            const bool repris = element && s[indice].lu.locale == c.lu.locale && s[indice].type == c.type;
+            c.sorte = static_cast<uint8_t>(repris   ? LuFixe::elementrepris
+                                           : locale ? LuFixe::elementlocale
+                                                    : LuFixe::elementvariable);
             indice = s.size();
             element = true;
             break;
+        }
         default:
             return false;
         }
         if (pris(k) == Pris::plusnombre || pris(k) == Pris::moinsnombre) {
-            if (static_cast<Fixe>(c.sorte) == Fixe::nombre)
+            if (static_cast<LuFixe>(c.sorte) == LuFixe::nombre)
                 return false;
-            c.type = pris(k) == Pris::plusnombre ? 1 : 2;
-            v.valeur = f.courts[k++].valeur;
+            // (x - y is x + -y.)
+            v.valeur = pris(k) == Pris::plusnombre ? f.courts[k].valeur : -f.courts[k].valeur;
+            ++k;
         }
         if (pris(k) != Pris::poser || f.courts[k].index != 8 * n)
             return false;
@@ -797,12 +803,15 @@ fixerappel(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& p
         s.push_back(c);
         s.push_back(v);
     }
-    if (pris(k) != Pris::fin || !element || f.courts.size() + s.size() >= aucunenonce)
+    if (pris(k) != Pris::fin || !element || f.courts.size() + s.size() + 1 >= aucunenonce)
         return false;
+    PasCourt dernier{};
+    dernier.sorte = static_cast<uint8_t>(LuFixe::fin);
     fin = static_cast<int32_t>(k);
     premier = static_cast<int32_t>(f.courts.size());
-    for (const PasCourt& p : s)
-        f.courts.push_back(p);
+    // (The steps, then the last.)
+    for (std::size_t n = 0; n <= s.size(); ++n)
+        f.courts.push_back(n < s.size() ? s[n] : dernier);
     return true;
 }
 
@@ -936,10 +945,26 @@ fixercalcul(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int32_t& 
         if (p.sorte == Calcul::fin)
             break;
     }
-    if (s.size() / 2 > 8 || f.courts.size() + s.size() >= aucunenonce)
+    if (s.size() / 2 > 8 || f.courts.size() + s.size() + 1 >= aucunenonce)
         return false;
-    premier = static_cast<int32_t>(f.courts.size());
     nombre = static_cast<int32_t>(s.size() / 2);
+    // Each step's reading: MOD's; an element's that reads the index of the
+    // one before it; else its kind's.
+    for (std::size_t k = 0; k < s.size(); k += 2) {
+        PasCourt& u = s[k];
+        const auto sorte = static_cast<Fixe>(u.sorte);
+        u.sorte = static_cast<uint8_t>(static_cast<OpFixe>(u.type) == OpFixe::reste ? LuFixe::reste
+                                       : s[k + 1].expression != 0                   ? LuFixe::elementrepris
+                                       : sorte == Fixe::nombre                      ? LuFixe::nombre
+                                       : sorte == Fixe::locale                      ? LuFixe::locale
+                                       : sorte == Fixe::variable                    ? LuFixe::variable
+                                       : sorte == Fixe::elementlocale               ? LuFixe::elementlocale
+                                                                      : LuFixe::elementvariable);
+    }
+    PasCourt dernier{};
+    dernier.sorte = static_cast<uint8_t>(LuFixe::fin);
+    s.push_back(dernier);
+    premier = static_cast<int32_t>(f.courts.size());
     for (const PasCourt& p : s)
         f.courts.push_back(p);
     tableaux = vus;

@@ -157,6 +157,8 @@ void marquerentiers(Forme& f) noexcept;
 // Its CALL B of fixed numbers, in a section of their own after all the
 // interpreter's other code (cmake/interprete.ld).
 #define VEXO_BLOCS_APPELS_FIXES "vexo.blocs_appels_fixes"
+// The table of the steps by which it reads their numbers, after them.
+#define VEXO_BLOCS_APPELS_FIXES_ETAPES "vexo.blocs_appels_fixes_etapes"
 
 // The EtapeBloc::type of a step that leaves adrvariable, nomtableau and
 // typeoperande as they were (an assignment into a named variable).

@@ -689,51 +689,65 @@ appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, T
     const PasCourt* c = f.courts.data() + q.a;
     const int nombres = q.premiertest;
     double v[5];
+    double* w = v;
     Traces t;
+    double h;
     double i = 0; // the last element's index
-#pragma GCC unroll 5
-    for (int k = 0; k < nombres; ++k, c += 2) {
-        const auto sorte = static_cast<Fixe>(c->sorte);
-        double h;
-        if (sorte == Fixe::locale) {
-            h = lire8(m, base + c->index);
-        } else if (sorte == Fixe::nombre) {
-            h = c[1].valeur;
-        } else if (sorte == Fixe::variable) {
-            if (!genrenumerique(m[c->index - 2])) [[unlikely]]
-                return false;
-            h = valeurvariable(m, c->index);
-        } else {
-            if (c[1].expression == 0) {
-                if (sorte == Fixe::elementvariable) {
-                    if (!genrenumerique(m[c->lu.locale - 2])) [[unlikely]]
-                        return false;
-                    i = valeurvariable(m, c->lu.locale);
-                } else {
-                    i = lire8(m, base + c->lu.locale);
-                }
-            }
-            const unsigned j = c[1].type;
-            int32_t a;
-            if ((vus >> j & 1) != 0) [[likely]] {
-                a = placedans(tetes[j], i);
-            } else if (tete1(m, c->index, tetes[j]) > 0) {
-                vus |= 1u << j;
-                a = placedans(tetes[j], i);
-            } else {
-                a = placeelement1(m, c->index, i);
-            }
-            if (a == 0) [[unlikely]]
-                return false;
-            h = lire8(m, a);
-            t = Traces{a, c->index};
-        }
-        if (c->type == 1)
-            h += c[1].valeur;
-        else if (c->type == 2)
-            h -= c[1].valeur;
-        v[k] = h;
+    int32_t a;
+    unsigned j;
+    // (Each number's step goes to the next's from its own jump, by a table
+    // of their places from `fin` after the routine, as appelelementslu's.)
+    // clang-format off
+#define VEXO_LU_PLACE(etape) static_cast<int32_t>(static_cast<char*>(&&etape) - static_cast<char*>(&&fin))
+    [[gnu::section(VEXO_BLOCS_APPELS_FIXES_ETAPES)]] static const int32_t etapes[] = {
+        VEXO_LU_PLACE(nombre), VEXO_LU_PLACE(locale), VEXO_LU_PLACE(variable), VEXO_LU_PLACE(elementlocale),
+        VEXO_LU_PLACE(elementvariable), VEXO_LU_PLACE(elementrepris), 0, 0};
+    // clang-format on
+    static_assert(std::size(etapes) == static_cast<std::size_t>(LuFixe::fin) + 1);
+#undef VEXO_LU_PLACE
+#define VEXO_LU goto*(static_cast<char*>(&&fin) + etapes[c->sorte])
+#define VEXO_LU_AJOUTE                                                                                       \
+    *w++ = h + c[1].valeur;                                                                                  \
+    c += 2;                                                                                                  \
+    VEXO_LU
+    VEXO_LU;
+nombre:
+    *w++ = c[1].valeur;
+    c += 2;
+    VEXO_LU;
+locale:
+    h = lire8(m, base + c->index);
+    VEXO_LU_AJOUTE;
+variable:
+    if (!genrenumerique(m[c->index - 2])) [[unlikely]]
+        return false;
+    h = valeurvariable(m, c->index);
+    VEXO_LU_AJOUTE;
+elementvariable:
+    if (!genrenumerique(m[c->lu.locale - 2])) [[unlikely]]
+        return false;
+    i = valeurvariable(m, c->lu.locale);
+    goto elementrepris;
+elementlocale:
+    i = lire8(m, base + c->lu.locale);
+elementrepris:
+    j = c[1].type;
+    if ((vus >> j & 1) != 0) [[likely]] {
+        a = placedans(tetes[j], i);
+    } else if (tete1(m, c->index, tetes[j]) > 0) {
+        vus |= 1u << j;
+        a = placedans(tetes[j], i);
+    } else {
+        a = placeelement1(m, c->index, i);
     }
+    if (a == 0) [[unlikely]]
+        return false;
+    h = lire8(m, a);
+    t = Traces{a, c->index};
+    VEXO_LU_AJOUTE;
+#undef VEXO_LU_AJOUTE
+#undef VEXO_LU
+fin:
     // (The called script's locals are the running one's: base.)
     tenues.vus = vus;
     std::memcpy(m + base, v, 4 * sizeof(double));
@@ -766,71 +780,92 @@ calculerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, 
     Tete1* const tetes = tenues.tetes;
     uint32_t vus = tenues.vus;
     const PasCourt* c = f.courts.data() + q.a;
-    const PasCourt* const fin = c + 2 * q.premiertest;
     Traces t;
     double r = 0;
+    double h = 0;
     double i = 0; // the last element's index
-    for (; c != fin; c += 2) {
-        const auto op = static_cast<OpFixe>(c->type);
-        if (op == OpFixe::reste) {
-            r = restelitteral(r, c[1].index, c[1].valeur);
-            continue;
-        }
-        const auto sorte = static_cast<Fixe>(c->sorte);
-        double h;
-        if (sorte == Fixe::locale) {
-            h = lire8(m, base + c->index);
-        } else if (sorte == Fixe::nombre) {
-            h = c[1].valeur;
-        } else if (sorte == Fixe::variable) {
-            if (!genrenumerique(m[c->index - 2])) [[unlikely]]
-                return false;
-            h = valeurvariable(m, c->index);
-        } else {
-            if (c[1].expression == 0) {
-                if (sorte == Fixe::elementvariable) {
-                    if (!genrenumerique(m[c->lu.locale - 2])) [[unlikely]]
-                        return false;
-                    i = valeurvariable(m, c->lu.locale);
-                } else {
-                    i = lire8(m, base + c->lu.locale);
-                }
-            }
-            const unsigned j = c[1].type;
-            int32_t a;
-            if ((vus >> j & 1) != 0) [[likely]] {
-                a = placedans(tetes[j], i);
-            } else if (tete1(m, c->index, tetes[j]) > 0) {
-                vus |= 1u << j;
-                a = placedans(tetes[j], i);
-            } else {
-                a = placeelement1(m, c->index, i);
-            }
-            if (a == 0) [[unlikely]]
-                return false;
-            h = lire8(m, a);
-            t = Traces{a, c->index};
-        }
-        if (c->expression != 0)
-            h *= c[1].valeur;
-        switch (op) {
-        case OpFixe::prendre:
-            r = h;
-            break;
-        case OpFixe::plus:
-            r = r + h;
-            break;
-        case OpFixe::moins:
-            r = r - h;
-            break;
-        case OpFixe::fois:
-            r = r * h;
-            break;
-        default:
-            r = r / h;
-            break;
-        }
+    int32_t a;
+    unsigned j;
+    // (Each operand's step goes to its operation, and that to the next
+    // step, from their own jumps, by tables of their places from `fin`
+    // after the routine, as appelerfixe's.)
+    // clang-format off
+#define VEXO_CALCUL_PLACE(etape) static_cast<int32_t>(static_cast<char*>(&&etape) - static_cast<char*>(&&fin))
+    [[gnu::section(VEXO_BLOCS_APPELS_FIXES_ETAPES)]] static const int32_t etapes[] = {
+        VEXO_CALCUL_PLACE(nombre), VEXO_CALCUL_PLACE(locale), VEXO_CALCUL_PLACE(variable),
+        VEXO_CALCUL_PLACE(elementlocale), VEXO_CALCUL_PLACE(elementvariable), VEXO_CALCUL_PLACE(elementrepris),
+        VEXO_CALCUL_PLACE(reste), 0};
+    [[gnu::section(VEXO_BLOCS_APPELS_FIXES_ETAPES)]] static const int32_t operations[] = {
+        VEXO_CALCUL_PLACE(prendre), VEXO_CALCUL_PLACE(plus), VEXO_CALCUL_PLACE(moins), VEXO_CALCUL_PLACE(fois),
+        VEXO_CALCUL_PLACE(divise)};
+    // clang-format on
+    static_assert(std::size(etapes) == static_cast<std::size_t>(LuFixe::fin) + 1);
+    static_assert(std::size(operations) == static_cast<std::size_t>(OpFixe::reste));
+#undef VEXO_CALCUL_PLACE
+#define VEXO_CALCUL goto*(static_cast<char*>(&&fin) + etapes[c->sorte])
+#define VEXO_CALCUL_OPERATION                                                                                \
+    if (c->expression != 0)                                                                                  \
+        h *= c[1].valeur;                                                                                    \
+    goto*(static_cast<char*>(&&fin) + operations[c->type])
+#define VEXO_CALCUL_SUIVANT                                                                                  \
+    c += 2;                                                                                                  \
+    VEXO_CALCUL
+    VEXO_CALCUL;
+nombre:
+    h = c[1].valeur;
+    VEXO_CALCUL_OPERATION;
+locale:
+    h = lire8(m, base + c->index);
+    VEXO_CALCUL_OPERATION;
+variable:
+    if (!genrenumerique(m[c->index - 2])) [[unlikely]]
+        return false;
+    h = valeurvariable(m, c->index);
+    VEXO_CALCUL_OPERATION;
+elementvariable:
+    if (!genrenumerique(m[c->lu.locale - 2])) [[unlikely]]
+        return false;
+    i = valeurvariable(m, c->lu.locale);
+    goto elementrepris;
+elementlocale:
+    i = lire8(m, base + c->lu.locale);
+elementrepris:
+    j = c[1].type;
+    if ((vus >> j & 1) != 0) [[likely]] {
+        a = placedans(tetes[j], i);
+    } else if (tete1(m, c->index, tetes[j]) > 0) {
+        vus |= 1u << j;
+        a = placedans(tetes[j], i);
+    } else {
+        a = placeelement1(m, c->index, i);
     }
+    if (a == 0) [[unlikely]]
+        return false;
+    h = lire8(m, a);
+    t = Traces{a, c->index};
+    VEXO_CALCUL_OPERATION;
+reste:
+    r = restelitteral(r, c[1].index, c[1].valeur);
+    VEXO_CALCUL_SUIVANT;
+prendre:
+    r = h;
+    VEXO_CALCUL_SUIVANT;
+plus:
+    r = r + h;
+    VEXO_CALCUL_SUIVANT;
+moins:
+    r = r - h;
+    VEXO_CALCUL_SUIVANT;
+fois:
+    r = r * h;
+    VEXO_CALCUL_SUIVANT;
+divise:
+    r = r / h;
+    VEXO_CALCUL_SUIVANT;
+#undef VEXO_CALCUL_SUIVANT
+#undef VEXO_CALCUL_OPERATION
+#undef VEXO_CALCUL
+fin:
     tenues.vus = vus;
     if (destlocale) // read as a number first
         lirenombre(f, dest);

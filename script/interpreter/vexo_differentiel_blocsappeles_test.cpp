@@ -1701,6 +1701,23 @@ const char* const fixesprofonds = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDI
 const char* const fixesapresk =
     "SUBROUTINE(1)\nk = k + 1\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\n"
     "t[d] = V1\nu[d] = V2\nCALL(B, 1, V1 - 1, u[d], t[d], 3)\nd = d - 1\nENDSUB(A)\n";
+// Negative zeros through the fixed calls (k, -0, the second number): a
+// local, an element and an element less 0 passed as they are; elements of
+// a named variable's index one after the other, then of a local's of the
+// same value, in the calls and in the worked-out lines, a quotient and a
+// zero's product kept.
+const char* const fixeszeros =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\n"
+    "CALL(B, 1, V1 - 1, V2, u[d], u[d] - 0)\nz = V3 * 2\ny = V4 / 4 - u[w] - t[w] * 2 + u[d]\n"
+    "g = MOD(g * 3 + t[w] + u[w] * 10 + t[d], 1000003)\n"
+    "CALL(B, 1, t[d] - 1, u[w], t[w], u[d])\nx = V2 * 1\nd = d - 1\nENDSUB(A)\n";
+std::string zerosappels(const std::string& corps)
+{
+    return "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = -1 * 0\nd = 0\ng = 0\nx = 1\ny = 1\nz = 1\n"
+           "i = 1\nLOOP(G, 1)\n" +
+           corps + "CALL(A, 20, 1, MOD(i, 6) + 1, k)\ns = s + g + d + V0 + V1\nq = MEM(i - 8)\n" +
+           "ENDLOOP(F, 14, 1, i)\n";
+}
 // The depth limit, each call fixed.
 const char* const descendfixe = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nk = k + 1\nt[V1] = V1\n"
                                 "t[k] = k\nCALL(B, 1, V1 - 1, t[V2], t[k] + 1)\nk = k + 1\nENDSUB(A)\n";
@@ -1725,6 +1742,9 @@ TEST_F(DifferentielBlocs, AppelsFixesDesBlocsEntiers)
         {fixesappels("w = 3\nTABLE(A, u, MOD(i, 3) + 1)\n"), fixes},
         {fixeswappels, fixesw},
         {fixesappels(""), fixesapresk},
+        {zerosappels(""), fixeszeros},
+        {zerosappels("w = 1 + MOD(i, 2)\n"), fixeszeros},
+        {zerosappels("w = 0 / 0\n"), fixeszeros},
         {"TABLE(A, t, 12)\nTABLE(A, u, 3)\nd = 0\nCALL(A, 20, 1, 6)\ns = d + t[2]\n", fixesprofonds},
         {"TABLE(A, t, 12)\nTABLE(A, u, 3)\nd = 0\nCALL(A, 20, 1, 3)\ns = d + t[2]\n",
          std::string("! Sans depasser\n") + fixesprofonds},
@@ -1845,6 +1865,8 @@ TEST_F(DifferentielBlocs, CalculsFixesDesBlocsEntiers)
         {calculsappels("w = 3\nTABLE(A, u, MOD(i, 3) + 1)\n"), calculs},
         {calculsappels("w = 0 / 0\n"), calculs},
         {calculsappels(""), calculw},
+        {zerosappels(""), fixeszeros},
+        {zerosappels("w = 1 + MOD(i, 2)\n"), fixeszeros},
     };
     deuxcheminsavec(prises, calculfixesaisi);
     const std::vector<std::vector<std::string>> laissees = {
