@@ -216,7 +216,12 @@ void couperLignes(const std::string& contenu, std::vector<std::string>& lignes)
     }
 }
 
-bool motifCorrespond(std::string_view nom, std::string_view motif)
+} // namespace
+
+namespace detail
+{
+
+bool motifGeneral(std::string_view nom, std::string_view motif)
 {
     // Iterative match with one back-track point for the last "*".
     std::size_t n = 0, m = 0;
@@ -240,7 +245,7 @@ bool motifCorrespond(std::string_view nom, std::string_view motif)
     return m == motif.size();
 }
 
-} // namespace
+} // namespace detail
 
 bool existe(std::string_view chemin)
 {
@@ -587,7 +592,7 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
         // The pattern is tried on the name first; a name in plain ASCII is
         // the same in Windows-1252.
         std::string nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(n));
-        if (!tout && !motifCorrespond(nom, motif))
+        if (!tout && !detail::motifGeneral(nom, motif))
             continue;
         // The kind, from the folder's own record when it gives it; a link
         // (or a file system that does not say) is followed.
@@ -649,11 +654,47 @@ std::vector<Entree> listerEntrees(const QByteArray& dossierLocal)
     return entrees;
 }
 
+namespace
+{
+
+// The first n bytes of a and b alike without regard to case.
+bool memesLettres(const char* a, const char* b, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (cp1252::lower(a[i]) != cp1252::lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool correspond(std::string_view nom, std::string_view motif)
 {
     if (motif == "*.*" || motif == "*")
         return true;
-    return motifCorrespond(nom, motif);
+    // The patterns typed most, a plain name, "*.ext" and "name*", answered
+    // without the general walk and as it answers: there a "*" in the name
+    // stands for itself against the pattern's "*" when they meet, so that
+    // "*x.ext" does not match "*.ext" and "ab*c" does not match "ab*".
+    const std::size_t joker = motif.find_first_of("*?");
+    if (joker == std::string_view::npos)
+        return nom.size() == motif.size() && memesLettres(nom.data(), motif.data(), nom.size());
+    const std::size_t autre = motif.find_first_of("*?", joker + 1);
+    if (autre == std::string_view::npos && motif[joker] == '*') {
+        if (joker == 0) {
+            const std::string_view fin = motif.substr(1);
+            if (nom.size() < fin.size() || (!nom.empty() && nom[0] == '*' && nom.size() != motif.size()))
+                return false;
+            return memesLettres(nom.data() + (nom.size() - fin.size()), fin.data(), fin.size());
+        }
+        if (joker + 1 == motif.size()) {
+            if (nom.size() < joker || !memesLettres(nom.data(), motif.data(), joker))
+                return false;
+            return nom.size() <= joker + 1 || nom[joker] != '*';
+        }
+    }
+    return detail::motifGeneral(nom, motif);
 }
 
 } // namespace fichiers

@@ -72,4 +72,11 @@ std::vector<Entree> listerEntrees(const QByteArray& dossierLocal);
 // every name, with or without a dot.
 bool correspond(std::string_view nom, std::string_view motif);
 
+namespace detail
+{
+// The general walk correspond falls back on, any pattern: there a "*" in
+// the name matches the pattern's "*" as a letter when they meet.
+bool motifGeneral(std::string_view nom, std::string_view motif);
+} // namespace detail
+
 } // namespace fichiers

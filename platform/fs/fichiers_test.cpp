@@ -358,6 +358,82 @@ TEST(Fichiers, WildcardsMatchAsOnWindows)
         EXPECT_EQ(fichiers::correspond(c.nom, c.motif), c.oui) << c.nom << " " << c.motif;
 }
 
+TEST(Fichiers, CommonPatternsMatchAsTheGeneralWalk)
+{
+    // The shapes answered apart (a plain name, "*.ext", "name*") and some
+    // that are not, over names with accents of both cases, a "*" or "?"
+    // of their own, the pattern's text alone or cut short.
+    const char* const motifs[] = {
+        "*.mp3",     "*.MP3", "*.Mp3",  "*.",     "*a",          "*\xC9T\xC9", "*\xE9",  "*\x9A", "*\xDF",
+        "prog*",     "PROG*", "\xC9*",  "\x8A*",  "a*",          "",           "a",      "abc",   "ABC",
+        "\xE9t\xE9", "x.bin", "??.txt", "**",     "*?",          "?*",         "*.mp?",  "a?c",   "?.mp3",
+        "prog?",     "a*b",   "*.*.*",  "p*.mp3", "*pluie*.mp3", "*mp3",       "*.mp3*",
+    };
+    const char* const noms[] = {
+        "",
+        "a",
+        "A",
+        "b",
+        "x.mp3",
+        "X.MP3",
+        "titre.Mp3",
+        ".mp3",
+        "mp3",
+        "x.mp3.old",
+        "x.mp",
+        "*.mp3",
+        "*a.mp3",
+        "**.mp3",
+        "a*.mp3",
+        "*",
+        "**",
+        "*a",
+        "a*",
+        "prog",
+        "prog*",
+        "prog**",
+        "prog*x",
+        "progx",
+        "Prog1.vx",
+        "pro",
+        "\xC9t\xE9",
+        "\xE9T\xC9",
+        "\xE9t\xE9",
+        "\xE9t\xE9.MP3",
+        "\xC9"
+        "cole",
+        "\xE9"
+        "cole",
+        "\x8A",
+        "\x9A",
+        "\x8A\x9A",
+        "\xDF",
+        "\xFF",
+        "\x9F",
+        "\xF7",
+        "\xD7",
+        "??.txt",
+        "a?c",
+        "abc",
+        "ABC",
+        "x.bin",
+        "X.BIN",
+        "artiste0010 - pluie0010.mp3",
+        "p.",
+        "a.b.c",
+        ".",
+    };
+    for (const char* m : motifs) {
+        for (const char* n : noms)
+            EXPECT_EQ(fichiers::correspond(n, m), fichiers::detail::motifGeneral(n, m)) << n << " " << m;
+    }
+    // Cut short, the pattern's bytes as a name and past its end.
+    const std::string_view mp3 = "*.mp3";
+    EXPECT_FALSE(fichiers::correspond("x.mp3", mp3.substr(0, 4)));
+    EXPECT_TRUE(fichiers::correspond("x.mp", mp3.substr(0, 4)));
+    EXPECT_TRUE(fichiers::correspond("prog", std::string_view("prog*.vx").substr(0, 5)));
+}
+
 TEST(Fichiers, FoldersAndRenames)
 {
     Dossier d;

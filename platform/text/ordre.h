@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,25 @@ void ajouterCleNaturelle(std::string& cle, std::string_view s, bool minuscules =
 // order, as folder listings sort them, ties as the names are: each name's
 // key is made once, and the entries are moved once, to their places, after
 // their order is found.
+namespace detail
+{
+// Eight bytes of a key from p (n of them there, 0 past them), the first
+// highest: two keys whose first eight bytes differ compare as these do.
+inline std::uint64_t huitOctets(const char* p, std::size_t n)
+{
+    std::uint64_t v = 0;
+    if (n >= 8) {
+        std::memcpy(&v, p, 8);
+        if constexpr (std::endian::native == std::endian::little)
+            v = __builtin_bswap64(v);
+        return v;
+    }
+    for (std::size_t i = 0; i < 8; ++i)
+        v = (v << 8) | (i < n ? static_cast<unsigned char>(p[i]) : 0u);
+    return v;
+}
+} // namespace detail
+
 template <typename T, typename Nom> void trierNaturel(std::vector<T>& v, Nom nom)
 {
     if (v.size() < 2)
@@ -45,17 +66,32 @@ template <typename T, typename Nom> void trierNaturel(std::vector<T>& v, Nom nom
         const std::size_t debut = k == 0 ? 0 : fins[k - 1];
         return std::string_view(cles).substr(debut, fins[k] - debut);
     };
-    std::vector<std::uint32_t> ordre(v.size());
-    for (std::size_t k = 0; k < ordre.size(); ++k)
-        ordre[k] = std::uint32_t(k);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const int c = cle(a).compare(cle(b));
-        return c != 0 ? c < 0 : nom(v[a]) < nom(v[b]);
+    // Each entry sorted by the first sixteen bytes of its key, held beside
+    // it; the keys themselves, then the names, are compared only when those
+    // are alike.
+    struct Tete {
+        std::uint64_t haut, bas;
+        std::uint32_t k;
+    };
+    std::vector<Tete> ordre(v.size());
+    for (std::size_t k = 0; k < ordre.size(); ++k) {
+        const std::string_view c = cle(std::uint32_t(k));
+        ordre[k].haut = detail::huitOctets(c.data(), c.size());
+        ordre[k].bas = c.size() > 8 ? detail::huitOctets(c.data() + 8, c.size() - 8) : 0;
+        ordre[k].k = std::uint32_t(k);
+    }
+    std::stable_sort(ordre.begin(), ordre.end(), [&](const Tete& a, const Tete& b) {
+        if (a.haut != b.haut)
+            return a.haut < b.haut;
+        if (a.bas != b.bas)
+            return a.bas < b.bas;
+        const int c = cle(a.k).compare(cle(b.k));
+        return c != 0 ? c < 0 : nom(v[a.k]) < nom(v[b.k]);
     });
     std::vector<T> tries;
     tries.reserve(v.size());
-    for (const std::uint32_t k : ordre)
-        tries.push_back(std::move(v[k]));
+    for (const Tete& t : ordre)
+        tries.push_back(std::move(v[t.k]));
     v = std::move(tries);
 }
 

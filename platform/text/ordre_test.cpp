@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,5 +125,75 @@ TEST(Cp1252, NaturalKeyOrdersAsTheComparison)
                 ASSERT_EQ((obtenu > 0) - (obtenu < 0), (attendu > 0) - (attendu < 0))
                     << "\"" << noms[i] << "\" / \"" << noms[j] << "\" minuscules " << minuscules;
             }
+    }
+}
+
+// The sort puts entries where the comparison puts their names, ties as the
+// names' bytes are, and keeps the order of entries with one name: names that
+// differ early, at the edges of the first sixteen bytes of their keys and
+// far past them, or only in case, zeros or bytes 0.
+TEST(Cp1252, NaturalSortFollowsTheComparison)
+{
+    struct Entree {
+        std::string nom;
+        int rang;
+    };
+    std::vector<std::string> noms = {"",
+                                     "a",
+                                     "A",
+                                     "a",
+                                     "1",
+                                     "01",
+                                     "abcdefg",
+                                     "abcdefgh",
+                                     "abcdefgi",
+                                     "ABCDEFGH",
+                                     "abcdefghijklmno",
+                                     "abcdefghijklmnop",
+                                     "abcdefghijklmnoq",
+                                     "abcdefghijklmnopq",
+                                     "abcdefghijklmnopr",
+                                     "abcdefghijklmnopqrstuvwxyz1",
+                                     "abcdefghijklmnopqrstuvwxyz01",
+                                     "abcdefghijklmnopqrstuvwxyz2",
+                                     "abcdefghijklmnopqrstuvwxyz10",
+                                     "Artiste0010 - pluie0010.mp3",
+                                     "artiste0010 - pluie0010.mp3",
+                                     "Artiste0010 - pluie010.mp3",
+                                     "Artiste0010 - pluie0009.mp3",
+                                     "Artiste0036 - soleil0036.mp3",
+                                     "n000.txt",
+                                     "n001.txt",
+                                     "n010.txt",
+                                     "n1.txt",
+                                     std::string("abcdefg\0", 8),
+                                     std::string("abcdefg\0\0", 9),
+                                     std::string("abcdefghijklmno\0", 16),
+                                     std::string("\0", 1),
+                                     "\xE9t\xE9",
+                                     "\xC9T\xC9",
+                                     "\xFF",
+                                     "\x9F"};
+    std::mt19937 alea(7);
+    const char lettres[] = {'0', '1', '9', 'a', 'A', '_', ' ', '\xE9', '\xC9', '\0', '\x01'};
+    for (int n = 0; n < 300; ++n) {
+        std::string s = n % 2 ? "abcdefghijklm" : "";
+        for (int k = int(alea() % 9); k > 0; --k)
+            s += lettres[alea() % sizeof lettres];
+        noms.push_back(s);
+    }
+    std::vector<Entree> v;
+    for (const std::string& s : noms)
+        v.push_back({s, int(v.size())});
+    std::vector<Entree> attendu = v;
+    std::stable_sort(attendu.begin(), attendu.end(), [](const Entree& a, const Entree& b) {
+        const int c = cp1252::compareNatural(a.nom, b.nom);
+        return c != 0 ? c < 0 : a.nom < b.nom;
+    });
+    cp1252::trierNaturel(v, [](const Entree& e) -> const std::string& { return e.nom; });
+    ASSERT_EQ(v.size(), attendu.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(v[i].nom, attendu[i].nom) << i;
+        EXPECT_EQ(v[i].rang, attendu[i].rang) << i << " " << v[i].nom;
     }
 }
