@@ -457,14 +457,15 @@ SECTIONS
   }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
-     started before the sections after vexo.boucles_donnees were added and
-     before the self-recursive block's routine (vexo.blocs_entiers) grew by
-     a page (the 0x1000 below: a section before vexo.boucles_donnees that
-     gains or loses pages changes it by as many), moved by a multiple of
-     64 KB. The text workloads, whose letters lie in .text, lost 5-12 %
-     with .text 0x21000 on, none of their code changed; moved by five
-     pages, a few workloads that never run the sections above lost 5 %. */
-  . += ((ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) - 0x1000 - .) & 0xffff);
+     started before the sections after vexo.boucles_donnees were added,
+     moved by a multiple of 64 KB. The offset within 64 KB counts, not only
+     within the page: with .text 0x21000 on (two of 64 KB and the page a
+     routine before vexo.boucles_donnees had gained), the text workloads,
+     whose letters lie in .text, lost 5-12 % with none of their code
+     changed; moved by five pages, a few workloads that never run the
+     sections above lost 5 %. A section before vexo.boucles_donnees that
+     gains or loses pages moves this offset by as many. */
+  . += ((ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) - .) & 0xffff);
 }
 INSERT BEFORE .text;
 
