@@ -13,7 +13,16 @@ xvfbprive() {
     serveur=$!
     trap 'kill $serveur' EXIT
     export DISPLAY=":$ecran"
-    sleep 1
+    # The server is ready once its socket is there (thirty seconds at most:
+    # a loaded machine may take more than a second).
+    local attente
+    for attente in $(seq 300); do
+        [ -S "/tmp/.X11-unix/X$ecran" ] && return 0
+        kill -0 "$serveur" 2>/dev/null || { echo "Xvfb :$ecran did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+    echo "Xvfb :$ecran did not answer in 30 s" >&2
+    exit 1
 }
 
 # Best wall time of a command over $runs runs, in seconds.
