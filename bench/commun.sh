@@ -9,15 +9,18 @@ xvfbprive() {
         [ -e "/tmp/.X$n-lock" ] || { ecran=$n; break; }
     done
     [ -n "$ecran" ] || { echo "no free display between :60 and :99" >&2; exit 1; }
-    Xvfb ":$ecran" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+    Xvfb ":$ecran" -noreset -screen 0 1920x1080x24 >/dev/null 2>&1 &
     serveur=$!
     trap 'kill $serveur' EXIT
     export DISPLAY=":$ecran"
-    # The server is ready once its socket is there (thirty seconds at most:
-    # a loaded machine may take more than a second).
+    # It keeps running between clients (by default it resets when its last
+    # client leaves, and a program started meanwhile finds no server). It
+    # is ready once a client gets an answer from it (its socket shows a
+    # little before it answers; thirty seconds at most: a loaded machine
+    # may take more than a second).
     local attente
     for attente in $(seq 300); do
-        [ -S "/tmp/.X11-unix/X$ecran" ] && return 0
+        xdpyinfo -display ":$ecran" >/dev/null 2>&1 && return 0
         kill -0 "$serveur" 2>/dev/null || { echo "Xvfb :$ecran did not start" >&2; exit 1; }
         sleep 0.1
     done
