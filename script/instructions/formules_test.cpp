@@ -31,6 +31,13 @@ class FormulesVariables : public Fixture
 {
 };
 
+// `texte` with every `marque` replaced by the variable's name `nom`.
+void remplacermarque(std::string& texte, char marque, const char* nom)
+{
+    for (std::size_t p; (p = texte.find(marque)) != std::string::npos;)
+        texte.replace(p, 1, nom);
+}
+
 // The text slot of the text variable `nom`, and the place of the numeric
 // variable `nom`'s value.
 std::size_t creneau(const char* nom)
@@ -91,10 +98,8 @@ TEST_F(FormulesVariables, VariablesLikeTheirWrittenValues)
 {
     for (const char* modele : formulesvariables) {
         std::string locale = modele, nommee = modele;
-        for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
-            locale.replace(p, 1, "V0");
-        for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
-            nommee.replace(p, 1, "xa");
+        remplacermarque(locale, '@', "V0");
+        remplacermarque(nommee, '@', "xa");
         for (auto [source, ecrite] : valeurs) {
             const std::string src = "V0 = " + std::string(source) + "\nxa = V0\nMATHTOOLS(A, 3, 0, " +
                                     locale + ")\na = FONC(3)\nMATHTOOLS(D, 3, d)\nf$(X, " + nommee +
@@ -185,10 +190,8 @@ TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
     for (int n = 0; n < 3000; ++n) {
         const std::string modele = formule(2);
         std::string locale = modele, nommee = modele;
-        for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
-            locale.replace(p, 1, "V0");
-        for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
-            nommee.replace(p, 1, "xa");
+        remplacermarque(locale, '@', "V0");
+        remplacermarque(nommee, '@', "xa");
         Vexo::vartextes[f] = locale;
         Vexo::vartextes[h] = nommee;
         for (auto [v, ecrite] : valeurs) {
@@ -467,10 +470,8 @@ TEST_F(FormulesVariables, ProductsOfValuesOfEitherSign)
         Vexo::poserreel(u, unite);
         for (const char* modele : formules) {
             std::string locale = modele, nommee = modele;
-            for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
-                locale.replace(p, 1, "V0");
-            for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
-                nommee.replace(p, 1, "xa");
+            remplacermarque(locale, '@', "V0");
+            remplacermarque(nommee, '@', "xa");
             Vexo::vartextes[f] = locale;
             Vexo::vartextes[h] = nommee;
             for (const double v : valeurs) {
@@ -601,14 +602,10 @@ TEST_F(FormulesVariables, SumsOfValuesOfEitherSign)
         Vexo::poserreel(u, unite);
         for (const char* modele : formules) {
             std::string locale = modele, nommee = modele;
-            for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
-                locale.replace(p, 1, "V1");
-            for (std::size_t p; (p = locale.find('~')) != std::string::npos;)
-                locale.replace(p, 1, "V2");
-            for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
-                nommee.replace(p, 1, "xa");
-            for (std::size_t p; (p = nommee.find('~')) != std::string::npos;)
-                nommee.replace(p, 1, "yb");
+            remplacermarque(locale, '@', "V1");
+            remplacermarque(locale, '~', "V2");
+            remplacermarque(nommee, '@', "xa");
+            remplacermarque(nommee, '~', "yb");
             Vexo::vartextes[f] = locale;
             Vexo::vartextes[h] = nommee;
             for (const auto& [x, y] : valeurs) {
@@ -714,10 +711,8 @@ TEST_F(FormulesVariables, QuotientsByPowersOfTwo)
         Vexo::poserreel(u, unite);
         for (const char* modele : formules) {
             std::string locale = modele, nommee = modele;
-            for (std::size_t p; (p = locale.find('@')) != std::string::npos;)
-                locale.replace(p, 1, "V1");
-            for (std::size_t p; (p = nommee.find('@')) != std::string::npos;)
-                nommee.replace(p, 1, "xa");
+            remplacermarque(locale, '@', "V1");
+            remplacermarque(nommee, '@', "xa");
             Vexo::vartextes[f] = locale;
             Vexo::vartextes[h] = nommee;
             for (const double x : tous) {
@@ -1007,23 +1002,20 @@ TEST_F(FormulesVariables, TextsTakingTurnsInASlot)
             std::string src = std::string("V0 = ") + valeur + "\n";
             for (std::size_t i = 0; i < suite.size(); ++i) {
                 std::string t = textes[suite[i]];
-                for (std::size_t p; (p = t.find('@')) != std::string::npos;)
-                    t.replace(p, 1, "V0");
+                remplacermarque(t, '@', "V0");
                 // Slot 3 takes the texts in turn, slot 4 the one before.
                 src += "MATHTOOLS(A, 3, 0, " + t + ")\nMATHTOOLS(D, 3, d" + std::to_string(i) + ")\na" +
                        std::to_string(i) + " = FONC(3)\n";
                 if (i > 0) {
                     std::string u = textes[suite[i - 1]];
-                    for (std::size_t p; (p = u.find('@')) != std::string::npos;)
-                        u.replace(p, 1, "V0");
+                    remplacermarque(u, '@', "V0");
                     src += "MATHTOOLS(A, 4, 0, " + u + ")\nMATHTOOLS(D, 4, e" + std::to_string(i) + ")\n";
                 }
             }
             ASSERT_EQ(essais::lancer({src}), 0) << src;
             const auto attendu = [&](std::size_t k) {
                 std::string t = textes[k];
-                for (std::size_t p; (p = t.find('@')) != std::string::npos;)
-                    t.replace(p, 1, "V0");
+                remplacermarque(t, '@', "V0");
                 return partexte(t, {{"V0", ecrite}});
             };
             for (std::size_t i = 0; i < suite.size(); ++i) {
