@@ -662,10 +662,56 @@ namespace
 // The heads of the arrays that the fixed calls of a block running whole
 // read, those read since it started in vus (by their places in `tableaux`,
 // fixerappel).
+// Each array's head as its elements are found from it: element i at
+// debut + 8 i for i below nombre, the bound and the end of the arrays' zone
+// (placedans's two refusals) worked out as one when the head is read.
+struct Tenue {
+    int32_t debut;
+    uint32_t nombre;
+};
 struct Tenues {
-    Tete1 tetes[tableauxfixes];
+    Tenue tetes[tableauxfixes];
     uint32_t vus;
 };
+
+// The head of the array whose name's value area is `nom` into t, when tete1
+// accepts it (false else: placeelement1 finds its elements).
+[[gnu::always_inline]] inline bool tenir(const uint8_t* m, int32_t nom, Tenue& t)
+{
+    Tete1 h;
+    if (tete1(m, nom, h) <= 0)
+        return false;
+    // (placedans's element i ends at debut + 14 + 8 i, within the zone.)
+    const int32_t reste = tailletableaux - 14 - static_cast<int32_t>(h.debut);
+    t.debut = zonetableaux + static_cast<int32_t>(h.debut) + 6;
+    t.nombre = reste < 0 ? 0u : std::min<uint32_t>(h.borne + 1u, static_cast<uint32_t>(reste) / 8 + 1);
+    return true;
+}
+// The place a of element x of the array held in t, as placedans finds it (x
+// truncated to 64 bits, read without sign); false when it refuses x.
+[[gnu::always_inline]] inline bool dans(const Tenue& t, double x, int32_t& a)
+{
+    const uint64_t i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x)));
+    if (i >= t.nombre)
+        return false;
+    a = t.debut + 8 * static_cast<int32_t>(i);
+    return true;
+}
+// The place a of element x of the array `nom`, the j-th that the block
+// holds, its head read and held (vus) the first time: false when it
+// refuses x.
+[[gnu::always_inline]] inline bool elementtenu(const uint8_t* m, Tenue* tetes, uint32_t& vus, unsigned j,
+                                               int32_t nom, double x, int32_t& a)
+{
+    if ((vus >> j & 1) != 0) [[likely]]
+        return dans(tetes[j], x, a);
+    if (tenir(m, nom, tetes[j])) {
+        vus |= 1u << j;
+        return dans(tetes[j], x, a);
+    }
+    a = placeelement1(m, nom, x);
+    return a != 0;
+}
 
 // The call e into the block, whose step q (appelfixe) holds its numbers
 // fixed (fixerappel), as appelelementslu makes it into the running
@@ -684,7 +730,7 @@ struct Tenues {
 appelerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, Tenues& tenues)
 {
     uint8_t* const m = mem();
-    Tete1* const tetes = tenues.tetes;
+    Tenue* const tetes = tenues.tetes;
     uint32_t vus = tenues.vus;
     const PasCourt* c = f.courts.data() + q.a;
     const int nombres = q.premiertest;
@@ -732,15 +778,7 @@ elementlocale:
     i = lire8(m, base + c->lu.locale);
 elementrepris:
     j = c[1].type;
-    if ((vus >> j & 1) != 0) [[likely]] {
-        a = placedans(tetes[j], i);
-    } else if (tete1(m, c->index, tetes[j]) > 0) {
-        vus |= 1u << j;
-        a = placedans(tetes[j], i);
-    } else {
-        a = placeelement1(m, c->index, i);
-    }
-    if (a == 0) [[unlikely]]
+    if (!elementtenu(m, tetes, vus, j, c->index, i, a)) [[unlikely]]
         return false;
     h = lire8(m, a);
     t = Traces{a, c->index};
@@ -777,7 +815,7 @@ calculerfixe(const Forme& f, const Enonce& e, const EtapeBloc& q, int32_t base, 
     const bool destlocale = dest.tag == taglocale;
     if (!destlocale && m[dest.adresse - 2] != genrenombre) [[unlikely]]
         return false;
-    Tete1* const tetes = tenues.tetes;
+    Tenue* const tetes = tenues.tetes;
     uint32_t vus = tenues.vus;
     const PasCourt* c = f.courts.data() + q.a;
     Traces t;
@@ -831,15 +869,7 @@ elementlocale:
     i = lire8(m, base + c->lu.locale);
 elementrepris:
     j = c[1].type;
-    if ((vus >> j & 1) != 0) [[likely]] {
-        a = placedans(tetes[j], i);
-    } else if (tete1(m, c->index, tetes[j]) > 0) {
-        vus |= 1u << j;
-        a = placedans(tetes[j], i);
-    } else {
-        a = placeelement1(m, c->index, i);
-    }
-    if (a == 0) [[unlikely]]
+    if (!elementtenu(m, tetes, vus, j, c->index, i, a)) [[unlikely]]
         return false;
     h = lire8(m, a);
     t = Traces{a, c->index};
@@ -887,7 +917,7 @@ fin:
 ecrirefixe(const Forme& f, const Enonce& e, const EtapeBloc* p, int32_t base, Tenues& tenues)
 {
     uint8_t* const m = mem();
-    Tete1* const tetes = tenues.tetes;
+    Tenue* const tetes = tenues.tetes;
     uint32_t vus = tenues.vus;
     const int nombre = p->premiertest;
     const int affectations = p->apres;
@@ -922,15 +952,7 @@ ecrirefixe(const Forme& f, const Enonce& e, const EtapeBloc* p, int32_t base, Te
             goto refus;
         const unsigned j = q.tests - 1u;
         int32_t a;
-        if ((vus >> j & 1) != 0) [[likely]] {
-            a = placedans(tetes[j], indice);
-        } else if (tete1(m, q.l.cible, tetes[j]) > 0) {
-            vus |= 1u << j;
-            a = placedans(tetes[j], indice);
-        } else {
-            a = placeelement1(m, q.l.cible, indice);
-        }
-        if (a == 0) [[unlikely]]
+        if (!elementtenu(m, tetes, vus, j, q.l.cible, indice, a)) [[unlikely]]
             goto refus;
         places[k] = a;
         valeurs[k] = r;

@@ -1899,6 +1899,47 @@ TEST_F(DifferentielBlocs, EcrituresFixesDesBlocsEntiers)
 namespace
 {
 
+// An element of a named variable's index written, read by the fixed calls
+// and read in a worked-out line of fixed operations, the caller's `tables`
+// and w given.
+const char* const bornesbloc =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nu[w] = V1\nt[d] = V1\n"
+    "CALL(B, 1, V1 - 1, u[w], t[d])\ng = MOD(g * 3 + u[w] * 10 + t[d], 1000003)\n"
+    "CALL(B, 1, t[d] - 1, V2, u[w])\nd = d - 1\nENDSUB(A)\n";
+std::string bornesappels(const std::string& tables, const std::string& w)
+{
+    return tables + "w = " + w + "\nd = 0\ng = 0\nCALL(A, 20, 1, 5, 1)\ns = g + d + t[2] + u[0]\n";
+}
+
+} // namespace
+
+// The elements of the arrays that a block run whole holds at their bounds:
+// the last one, the one after it, fractions either side of them, negatives,
+// NaN and indices past 64 bits, an array of one element, one that ends at
+// the end of the arrays' zone and one of two indices, through the fixed
+// calls, the fixed operations and the fixed writes alike.
+TEST_F(DifferentielBlocs, BornesDesTableauxTenus)
+{
+    const std::string douze = "TABLE(A, t, 12)\nTABLE(A, u, 12)\n";
+    const std::string seul = "TABLE(A, t, 12)\nTABLE(A, u, 0)\n";
+    const std::string zone = "TABLE(A, t, 12)\nTABLE(A, u, 8176)\n";
+    std::vector<std::vector<std::string>> prises;
+    for (const char* w : {"0", "12", "12.99", "13", "13.5", "-0.5", "-1", "-1 * 0", "0 / 0",
+                          "1000000 * 1000000 * 1000000 * 1000000", "-1000000 * 1000000 * 1000000 * 1000000"})
+        prises.push_back({bornesappels(douze, w), bornesbloc});
+    for (const char* w : {"0", "0.75", "1", "-0.25"})
+        prises.push_back({bornesappels(seul, w), bornesbloc});
+    for (const char* w : {"8175", "8176", "8176.5", "8177", "9000"})
+        prises.push_back({bornesappels(zone, w), bornesbloc});
+    // (Of two indices, its elements found by the general road.)
+    for (const char* w : {"0", "12", "13", "25"})
+        prises.push_back({bornesappels("TABLE(A, t, 12)\nTABLE(A, u, 12, 1)\n", w), bornesbloc});
+    deuxcheminsavec(prises, [] { return appelfixesaisi() && calculfixesaisi() && ecriturefixesaisie(); });
+}
+
+namespace
+{
+
 // True when the form of script 20 holds a block run whole whose fixed calls
 // return at once when its first statement, an IF, holds: the IF followed
 // by a RETURN B.
