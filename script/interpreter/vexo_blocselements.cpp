@@ -1135,11 +1135,16 @@ appel : {
     // The call, its SUBROUTINE and the block's first statement, none
     // watched, as the run loop makes them.
     VEXO_ENTIER_LAISSER
-    if (profappel >= profondeurmax || !avantveille(compte + 1, 2))
+    if (profappel >= profondeurmax)
         goto arret;
-    // (Of fixed numbers: of the shape appelelements, its step tells.)
-    if (const EtapeBloc* q = e->aux == appelelements ? pe : nullptr;
-        q && q->op == appelfixe && avantveille(compte + 1, q->issues)) {
+    // (Of fixed numbers: of the shape appelelements, its step tells. The
+    // watch falling on none of the statements it runs, then of its IF and
+    // RETURN B besides, the one test when the second holds: q->issues is
+    // 2 at least.)
+    if (const EtapeBloc* q = e->aux == appelelements ? pe : nullptr; q && q->op == appelfixe) {
+        const bool loin = avantveille(compte + 1, q->issues + 2u);
+        if (!loin && !avantveille(compte + 1, q->issues))
+            goto general;
         if (!appelerfixe(f, *e, *q, base, tenues)) [[unlikely]]
             goto arret;
         // (The block's IF first leaves all of what it leaves: left only
@@ -1148,7 +1153,7 @@ appel : {
             attente = true;
         else
             laisserfixe(*q, premier);
-        if (feuille && avantveille(compte + 1, q->issues + 2u) && e->suivant == e[1].pos) {
+        if (feuille && loin && e->suivant == e[1].pos) {
             // Its IF, then its RETURN B when the IF holds, none watched,
             // as the run loop runs them: the frame pushed would be popped
             // at once, the block's script and locals left as they are.
@@ -1189,6 +1194,9 @@ appel : {
         pe = &etape;
         VEXO_ENTIER_ALLER(etape.origine);
     }
+general:
+    if (!avantveille(compte + 1, 2))
+        goto arret;
     // (Of four or five numbers that read elements, straight to their road,
     // as appelsurplace sends them.)
     const int r = e->aux == appelelements && (e->nops == 4 || e->nops == 5)
