@@ -2,13 +2,13 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/fs/lecturedossier.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
 
 #include <QFile>
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 
@@ -49,10 +49,10 @@ struct Lecture {
     }
 };
 
-bool asciiSeul(const char* n)
+bool asciiSeul(std::string_view n)
 {
-    for (; *n; ++n)
-        if (static_cast<unsigned char>(*n) >= 0x80)
+    for (const char c : n)
+        if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
 }
@@ -60,36 +60,18 @@ bool asciiSeul(const char* n)
 // The entries of a folder (its Linux path) as fichiers::listerEntrees
 // gives them, files and sub-folders apart, each list in its sorted order:
 // hidden entries left out, a link a file when it leads to one, never a
-// folder.
-void lire(const QByteArray& dossier, Lecture& l)
+// folder. `lecture` is the walk's reader, its buffers kept from one folder
+// to the next.
+void lire(const QByteArray& dossier, fichiers::LectureDossier& lecture, Lecture& l)
 {
-    DIR* d = dossier.isEmpty() ? nullptr : ::opendir(dossier.constData());
-    if (!d)
+    if (!lecture.lire(dossier.constData(), {.caches = false, .genres = true, .liens = true}))
         return;
-    QByteArray chemin; // an entry's path, when the kind is to be asked
-    while (const dirent* e = ::readdir(d)) {
-        const char* n = e->d_name;
-        if (n[0] == '.')
-            continue; // ".", ".." and hidden entries
-        unsigned char type = e->d_type;
-        struct stat st {
-        };
-        if (type == DT_UNKNOWN || type == DT_LNK)
-            chemin = dossier + '/' + n;
-        if (type == DT_UNKNOWN) {
-            // The folder's record does not say: asked of the entry itself.
-            if (::lstat(chemin.constData(), &st) != 0)
-                continue;
-            type = S_ISDIR(st.st_mode)   ? DT_DIR
-                   : S_ISREG(st.st_mode) ? DT_REG
-                   : S_ISLNK(st.st_mode) ? DT_LNK
-                                         : 0;
-        }
-        const bool dossierIci = type == DT_DIR;
-        const bool fichier =
-            type == DT_REG || (type == DT_LNK && ::stat(chemin.constData(), &st) == 0 && S_ISREG(st.st_mode));
-        if (!dossierIci && !fichier)
+    l.noms.reserve(lecture.entrees().size() * 16);
+    for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
+        const bool dossierIci = e.genre == DT_DIR;
+        if (!dossierIci && e.cible != DT_REG)
             continue; // neither: never listed by the walk
+        const std::string_view n = lecture.nom(e);
         Lecture::Entree entree{};
         entree.dossier = dossierIci;
         entree.debut = std::uint32_t(l.noms.size());
@@ -97,7 +79,7 @@ void lire(const QByteArray& dossier, Lecture& l)
             l.noms.append(n);
             entree.fin = entree.debutLocal = entree.finLocal = std::uint32_t(l.noms.size());
         } else {
-            l.noms.append(cp1252::fromUnicode(QFile::decodeName(n)));
+            l.noms.append(cp1252::fromUnicode(QFile::decodeName(lecture.nomC(e))));
             entree.fin = entree.debutLocal = std::uint32_t(l.noms.size());
             // Only a folder's name on the disk is needed, to enter it.
             if (dossierIci)
@@ -106,7 +88,6 @@ void lire(const QByteArray& dossier, Lecture& l)
         }
         (dossierIci ? l.dossiers : l.fichiers).push_back(entree);
     }
-    ::closedir(d);
     const auto nom = [&l](const Lecture::Entree& e) { return l.nom(e); };
     cp1252::trierNaturel(l.fichiers, nom);
     cp1252::trierNaturel(l.dossiers, nom);
@@ -114,14 +95,15 @@ void lire(const QByteArray& dossier, Lecture& l)
 
 // One folder of the walk, named both ways: `chemin` as the results give it
 // (with its final "\") and `local` on the disk.
-void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local, const std::string& fragment)
+void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local, const std::string& fragment,
+               fichiers::LectureDossier& lecture)
 {
     if (r.ceder)
         r.ceder();
     if (r.arretrecherche != 0)
         return;
     Lecture l;
-    lire(local, l);
+    lire(local, lecture, l);
     std::string bas; // a name in small letters, for the fragment
     for (const Lecture::Entree& e : l.fichiers) {
         if (r.arretrecherche != 0)
@@ -150,7 +132,7 @@ void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local,
         QByteArray souslocal;
         souslocal.reserve(local.size() + qsizetype(disque.size()) + 1);
         souslocal.append(local).append('/').append(disque.data(), qsizetype(disque.size()));
-        parcourir(r, souschemin, souslocal, fragment);
+        parcourir(r, souschemin, souslocal, fragment, lecture);
     }
 }
 
@@ -160,7 +142,9 @@ void chercherdossier(Recherche& r, std::string& chemin)
 {
     if (chemin.empty() || chemin.back() != '\\')
         chemin += '\\';
-    parcourir(r, chemin, QFile::encodeName(chemins::versLocal(chemin)), cp1252::lower(r.fragmentrecherche));
+    fichiers::LectureDossier lecture;
+    parcourir(r, chemin, QFile::encodeName(chemins::versLocal(chemin)), cp1252::lower(r.fragmentrecherche),
+              lecture);
 }
 
 std::string extrairenom(std::string_view texte)
