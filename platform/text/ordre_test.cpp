@@ -104,9 +104,9 @@ TEST(Cp1252, NaturalKeyOrdersAsTheComparison)
     // after each letter (the longest key a name can have) and long runs of
     // letters, alike but for a zero or a letter far in.
     std::string uns;
-    for (int k = 0; k < 150; ++k)
+    for (int k = 0; k < 200; ++k)
         uns += "1a";
-    for (const std::string& s : {uns, uns + "1", "0" + uns, uns.substr(0, 200) + "01" + uns.substr(200),
+    for (const std::string& s : {uns, uns + "1", "0" + uns, uns.substr(0, 300) + "01" + uns.substr(300),
                                  std::string(300, 'z'), std::string(300, 'z') + "a", std::string(299, 'z') + "A"})
         noms.push_back(s);
     // And names drawn from a few letters that meet in every way.
