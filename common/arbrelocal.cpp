@@ -224,7 +224,8 @@ std::vector<Entree> lireEntrees(int dossier)
     liste.reserve(lecture.entrees().size());
     for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
         const std::string_view n = lecture.nom(e);
-        liste.push_back({QByteArray(n.data(), qsizetype(n.size())), QFile::decodeName(lecture.nomC(e)), e.genre});
+        liste.push_back(
+            {QByteArray(n.data(), qsizetype(n.size())), QFile::decodeName(lecture.nomC(e)), e.genre});
     }
     std::sort(liste.begin(), liste.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
     return liste;

@@ -173,7 +173,8 @@ const NomsDossier* nomsEnLot(const QByteArray& dossier)
     NomsDossier noms;
     for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
         const std::string_view n = lecture.nom(e);
-        noms[QFile::decodeName(lecture.nomC(e)).toCaseFolded()].insert(QByteArray(n.data(), qsizetype(n.size())));
+        noms[QFile::decodeName(lecture.nomC(e)).toCaseFolded()].insert(
+            QByteArray(n.data(), qsizetype(n.size())));
     }
     return &(lot.dossiers[dossier] = std::move(noms));
 }

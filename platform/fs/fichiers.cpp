@@ -593,7 +593,8 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
             continue;
         // A name in plain ASCII is the same in Windows-1252.
         const std::string_view n = lecture.nom(e);
-        std::string nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(lecture.nomC(e)));
+        std::string nom =
+            asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(lecture.nomC(e)));
         if (!tout && !detail::motifGeneral(nom, motif))
             continue;
         noms.push_back(std::move(nom));

@@ -68,8 +68,7 @@ bool LectureDossier::lireOuvert(int fd, Options options)
             const auto* e = reinterpret_cast<const dirent64*>(tampon + p);
             p += e->d_reclen;
             const char* nom = e->d_name;
-            if (nom[0] == '.' &&
-                (!options.caches || nom[1] == '\0' || (nom[1] == '.' && nom[2] == '\0')))
+            if (nom[0] == '.' && (!options.caches || nom[1] == '\0' || (nom[1] == '.' && nom[2] == '\0')))
                 continue;
             const std::size_t taille = std::strlen(nom);
             Entree entree{std::uint32_t(noms_.size()), std::uint32_t(taille), e->d_type, e->d_type};
@@ -92,8 +91,9 @@ bool LectureDossier::lireOuvert(int fd, Options options)
             e.genre = e.cible = genreDe(st.st_mode);
         }
         if (e.genre == DT_LNK && options.liens)
-            e.cible = ::fstatat(fd, noms_.data() + e.debut, &st, 0) == 0 ? genreDe(st.st_mode)
-                                                                          : static_cast<unsigned char>(DT_UNKNOWN);
+            e.cible = ::fstatat(fd, noms_.data() + e.debut, &st, 0) == 0
+                          ? genreDe(st.st_mode)
+                          : static_cast<unsigned char>(DT_UNKNOWN);
         entrees_[garde++] = e;
     }
     entrees_.resize(garde);

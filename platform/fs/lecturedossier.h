@@ -30,9 +30,9 @@ public:
     };
 
     struct Options {
-        bool caches = true;  // names starting with "." (never "." and "..")
-        bool genres = true;  // kinds the records do not give, asked
-        bool liens = false;  // links followed for `cible`
+        bool caches = true; // names starting with "." (never "." and "..")
+        bool genres = true; // kinds the records do not give, asked
+        bool liens = false; // links followed for `cible`
     };
 
     // The folder at `chemin` (a Linux path), or the open folder `dossier`

@@ -106,8 +106,9 @@ TEST(Cp1252, NaturalKeyOrdersAsTheComparison)
     std::string uns;
     for (int k = 0; k < 200; ++k)
         uns += "1a";
-    for (const std::string& s : {uns, uns + "1", "0" + uns, uns.substr(0, 300) + "01" + uns.substr(300),
-                                 std::string(300, 'z'), std::string(300, 'z') + "a", std::string(299, 'z') + "A"})
+    for (const std::string& s :
+         {uns, uns + "1", "0" + uns, uns.substr(0, 300) + "01" + uns.substr(300), std::string(300, 'z'),
+          std::string(300, 'z') + "a", std::string(299, 'z') + "A"})
         noms.push_back(s);
     // And names drawn from a few letters that meet in every way.
     std::mt19937 alea(11);
