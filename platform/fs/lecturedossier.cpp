@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -64,6 +65,11 @@ bool LectureDossier::lireOuvert(int fd, Options options)
         }
         if (n == 0)
             break;
+        // Room for the batch at once: no name is longer than its record,
+        // and no record is shorter than 24 bytes.
+        noms_.reserve(noms_.size() + std::size_t(n));
+        if (const std::size_t voulu = entrees_.size() + std::size_t(n) / 24; voulu > entrees_.capacity())
+            entrees_.reserve(std::max(voulu, 2 * entrees_.capacity()));
         for (ssize_t p = 0; p < n;) {
             const auto* e = reinterpret_cast<const dirent64*>(tampon + p);
             p += e->d_reclen;

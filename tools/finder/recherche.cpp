@@ -11,6 +11,7 @@
 #include <dirent.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace Module1
 {
@@ -150,9 +151,11 @@ void chercherdossier(Recherche& r, std::string& chemin)
 std::string extrairenom(std::string_view texte)
 {
     const std::string_view t = cp1252::trimmed(texte);
-    const auto p = t.rfind('\\');
-    if (p == std::string_view::npos)
+    // Sought from the end a block at a time: a path's last "\" is near it.
+    const void* barre = t.empty() ? nullptr : ::memrchr(t.data(), '\\', t.size());
+    if (!barre)
         return {};
+    const std::size_t p = std::size_t(static_cast<const char*>(barre) - t.data());
     return std::string(t.substr(p + 1));
 }
 
