@@ -54,6 +54,8 @@ bool LectureDossier::lire(int dossier, Options options)
 bool LectureDossier::lireOuvert(int fd, Options options)
 {
     alignas(8) char tampon[32768];
+    constexpr std::size_t debutNom = offsetof(dirent64, d_name);
+    bool aDemander = false; // an entry of unknown kind, or a link
     for (;;) {
         const ssize_t n = ::getdents64(fd, tampon, sizeof tampon);
         if (n < 0 && errno == EINTR)
@@ -67,22 +69,33 @@ bool LectureDossier::lireOuvert(int fd, Options options)
             break;
         // Room for the batch at once: no name is longer than its record,
         // and no record is shorter than 24 bytes.
-        noms_.reserve(noms_.size() + std::size_t(n));
+        std::size_t fin = noms_.size();
+        noms_.resize(fin + std::size_t(n));
+        char* const noms = noms_.data();
         if (const std::size_t voulu = entrees_.size() + std::size_t(n) / 24; voulu > entrees_.capacity())
             entrees_.reserve(std::max(voulu, 2 * entrees_.capacity()));
         for (ssize_t p = 0; p < n;) {
-            const auto* e = reinterpret_cast<const dirent64*>(tampon + p);
+            const char* const enregistrement = tampon + p;
+            const auto* e = reinterpret_cast<const dirent64*>(enregistrement);
             p += e->d_reclen;
             const char* nom = e->d_name;
             if (nom[0] == '.' && (!options.caches || nom[1] == '\0' || (nom[1] == '.' && nom[2] == '\0')))
                 continue;
-            const std::size_t taille = std::strlen(nom);
-            Entree entree{std::uint32_t(noms_.size()), std::uint32_t(taille), e->d_type, e->d_type};
-            noms_.append(nom, taille + 1);
-            entrees_.push_back(entree);
+            // The record is padded to eight bytes past the 0 that ends the
+            // name: that 0 is the first in its last eight bytes (or after
+            // its head, for a short one).
+            std::size_t k = std::max<std::size_t>(debutNom, std::size_t(e->d_reclen) - 8);
+            while (enregistrement[k] != '\0')
+                ++k;
+            const std::size_t taille = k - debutNom;
+            entrees_.push_back({std::uint32_t(fin), std::uint32_t(taille), e->d_type, e->d_type});
+            std::memcpy(noms + fin, nom, taille + 1);
+            fin += taille + 1;
+            aDemander = aDemander || e->d_type == DT_UNKNOWN || e->d_type == DT_LNK;
         }
+        noms_.resize(fin);
     }
-    if (!options.genres && !options.liens)
+    if (!aDemander || (!options.genres && !options.liens))
         return true;
     // The kinds the records left unsaid, and what links lead to; an entry
     // gone meanwhile is left out.

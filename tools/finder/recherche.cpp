@@ -27,27 +27,25 @@ std::string motifdefiltre(std::string_view filtre)
 namespace
 {
 
-// A folder's entries as the walk reads them: every name end to end in one
-// buffer, in Windows-1252 and, when it differs, as on the disk.
+// A folder's entries as the walk reads them: the names as on the disk in
+// the reader's buffer and, where they differ in Windows-1252, end to end
+// in one buffer of their own.
 struct Lecture {
     struct Entree {
-        std::uint32_t debut, fin;           // the name in `noms`
-        std::uint32_t debutLocal, finLocal; // as on the disk, when it differs
-        bool dossier;
+        fichiers::LectureDossier::Entree disque;
+        std::uint32_t debut, fin; // the name in `convertis`, when it differs
+        bool dossier, converti;
     };
-    std::string noms;
+    fichiers::LectureDossier lecture;
+    std::string convertis;
     std::vector<Entree> fichiers, dossiers;
 
     std::string_view nom(const Entree& e) const
     {
-        return std::string_view(noms).substr(e.debut, e.fin - e.debut);
+        return e.converti ? std::string_view(convertis).substr(e.debut, e.fin - e.debut)
+                          : lecture.nom(e.disque);
     }
-    std::string_view local(const Entree& e) const
-    {
-        return e.debutLocal == e.finLocal
-                   ? nom(e)
-                   : std::string_view(noms).substr(e.debutLocal, e.finLocal - e.debutLocal);
-    }
+    std::string_view local(const Entree& e) const { return lecture.nom(e.disque); }
 };
 
 bool asciiSeul(std::string_view n)
@@ -61,31 +59,21 @@ bool asciiSeul(std::string_view n)
 // The entries of a folder (its Linux path) as fichiers::listerEntrees
 // gives them, files and sub-folders apart, each list in its sorted order:
 // hidden entries left out, a link a file when it leads to one, never a
-// folder. `lecture` is the walk's reader, its buffers kept from one folder
-// to the next.
-void lire(const QByteArray& dossier, fichiers::LectureDossier& lecture, Lecture& l)
+// folder.
+void lire(const QByteArray& dossier, Lecture& l)
 {
-    if (!lecture.lire(dossier.constData(), {.caches = false, .genres = true, .liens = true}))
+    if (!l.lecture.lire(dossier.constData(), {.caches = false, .genres = true, .liens = true}))
         return;
-    l.noms.reserve(lecture.entrees().size() * 16);
-    for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
+    l.fichiers.reserve(l.lecture.entrees().size());
+    for (const fichiers::LectureDossier::Entree& e : l.lecture.entrees()) {
         const bool dossierIci = e.genre == DT_DIR;
         if (!dossierIci && e.cible != DT_REG)
             continue; // neither: never listed by the walk
-        const std::string_view n = lecture.nom(e);
-        Lecture::Entree entree{};
-        entree.dossier = dossierIci;
-        entree.debut = std::uint32_t(l.noms.size());
-        if (asciiSeul(n)) {
-            l.noms.append(n);
-            entree.fin = entree.debutLocal = entree.finLocal = std::uint32_t(l.noms.size());
-        } else {
-            l.noms.append(cp1252::fromUnicode(QFile::decodeName(lecture.nomC(e))));
-            entree.fin = entree.debutLocal = std::uint32_t(l.noms.size());
-            // Only a folder's name on the disk is needed, to enter it.
-            if (dossierIci)
-                l.noms.append(n);
-            entree.finLocal = std::uint32_t(l.noms.size());
+        Lecture::Entree entree{e, 0, 0, dossierIci, !asciiSeul(l.lecture.nom(e))};
+        if (entree.converti) {
+            entree.debut = std::uint32_t(l.convertis.size());
+            l.convertis.append(cp1252::fromUnicode(QFile::decodeName(l.lecture.nomC(e))));
+            entree.fin = std::uint32_t(l.convertis.size());
         }
         (dossierIci ? l.dossiers : l.fichiers).push_back(entree);
     }
@@ -96,15 +84,14 @@ void lire(const QByteArray& dossier, fichiers::LectureDossier& lecture, Lecture&
 
 // One folder of the walk, named both ways: `chemin` as the results give it
 // (with its final "\") and `local` on the disk.
-void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local, const std::string& fragment,
-               fichiers::LectureDossier& lecture)
+void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local, const std::string& fragment)
 {
     if (r.ceder)
         r.ceder();
     if (r.arretrecherche != 0)
         return;
     Lecture l;
-    lire(local, lecture, l);
+    lire(local, l);
     std::string bas; // a name in small letters, for the fragment
     for (const Lecture::Entree& e : l.fichiers) {
         if (r.arretrecherche != 0)
@@ -133,7 +120,7 @@ void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local,
         QByteArray souslocal;
         souslocal.reserve(local.size() + qsizetype(disque.size()) + 1);
         souslocal.append(local).append('/').append(disque.data(), qsizetype(disque.size()));
-        parcourir(r, souschemin, souslocal, fragment, lecture);
+        parcourir(r, souschemin, souslocal, fragment);
     }
 }
 
@@ -143,9 +130,7 @@ void chercherdossier(Recherche& r, std::string& chemin)
 {
     if (chemin.empty() || chemin.back() != '\\')
         chemin += '\\';
-    fichiers::LectureDossier lecture;
-    parcourir(r, chemin, QFile::encodeName(chemins::versLocal(chemin)), cp1252::lower(r.fragmentrecherche),
-              lecture);
+    parcourir(r, chemin, QFile::encodeName(chemins::versLocal(chemin)), cp1252::lower(r.fragmentrecherche));
 }
 
 std::string extrairenom(std::string_view texte)
