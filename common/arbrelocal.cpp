@@ -4,6 +4,7 @@
 #include "platform/fs/descripteurs.h"
 #include "platform/fs/equipe.h"
 #include "platform/fs/fichiers.h"
+#include "platform/fs/lecturedossier.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
 
@@ -217,21 +218,15 @@ struct Entree {
 std::vector<Entree> lireEntrees(int dossier)
 {
     std::vector<Entree> liste;
-    const int copie = ::dup(dossier);
-    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
-    if (!d) {
-        if (copie >= 0)
-            ::close(copie);
+    fichiers::LectureDossier lecture;
+    if (!lecture.lire(dossier, {.caches = true, .genres = false, .liens = false}))
         return liste;
+    liste.reserve(lecture.entrees().size());
+    for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
+        const std::string_view n = lecture.nom(e);
+        liste.push_back(
+            {QByteArray(n.data(), qsizetype(n.size())), QFile::decodeName(lecture.nomC(e)), e.genre});
     }
-    ::rewinddir(d);
-    while (const dirent* e = ::readdir(d)) {
-        const char* n = e->d_name;
-        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
-            continue;
-        liste.push_back({QByteArray(n), QFile::decodeName(n), e->d_type});
-    }
-    ::closedir(d);
     std::sort(liste.begin(), liste.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
     return liste;
 }
@@ -377,18 +372,21 @@ void trierNoms(std::vector<Nom>& noms)
     cp1252::trierNaturel(noms, [](const Nom& n) -> const std::string& { return n.nom; });
 }
 
-bool asciiSeul(const char* n)
+bool asciiSeul(std::string_view n)
 {
-    for (; *n; ++n) {
-        if (static_cast<unsigned char>(*n) >= 0x80)
+    for (const char c : n) {
+        if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     }
     return true;
 }
 
+// `lecture` is the walk's reader, its buffers kept from one folder to the
+// next (each folder is done with it before the walk goes below).
 void parcourir(const std::string& dossier, const QByteArray& local, std::string_view motif,
                const std::function<void()>& avantDossier,
-               const std::function<bool(const std::string&)>& garder, std::vector<std::string>& trouves)
+               const std::function<bool(const std::string&)>& garder, std::vector<std::string>& trouves,
+               fichiers::LectureDossier& lecture)
 {
     const std::string& ici = dossier;
     std::string entier; // a file's whole path, for `garder`
@@ -396,34 +394,20 @@ void parcourir(const std::string& dossier, const QByteArray& local, std::string_
         avantDossier();
     std::vector<Nom> fichiersIci, dossiers;
     std::string nom; // each entry's name in turn, copied only when it is kept
-    if (DIR* d = local.isEmpty() ? nullptr : ::opendir(local.constData())) {
-        while (const dirent* e = ::readdir(d)) {
-            const char* n = e->d_name;
-            if (n[0] == '.')
-                continue; // ".", ".." and hidden entries
+    if (lecture.lire(local.constData(), {.caches = false, .genres = true, .liens = true})) {
+        for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
+            const std::string_view n = lecture.nom(e);
             if (asciiSeul(n))
                 nom.assign(n);
             else
-                nom = cp1252::fromUnicode(QFile::decodeName(n));
-            bool dossier = e->d_type == DT_DIR, lien = e->d_type == DT_LNK;
-            if (e->d_type == DT_UNKNOWN || lien) {
-                // The folder's record does not say, or the entry is a link:
-                // asked of the entry, then of what a link leads to.
-                const QByteArray chemin = (local.endsWith('/') ? local : local + '/') + n;
-                struct stat st {
-                };
-                if (!lien) {
-                    if (::lstat(chemin.constData(), &st) != 0)
-                        continue;
-                    lien = S_ISLNK(st.st_mode);
-                }
-                if (lien && ::stat(chemin.constData(), &st) != 0)
-                    continue;
-                dossier = S_ISDIR(st.st_mode);
-            }
-            if (dossier) {
-                if (!lien)
-                    dossiers.push_back({nom, QByteArray(n)});
+                nom = cp1252::fromUnicode(QFile::decodeName(lecture.nomC(e)));
+            // A link is taken for what it leads to; one that leads nowhere
+            // is left out.
+            if (e.genre == DT_LNK && e.cible == DT_UNKNOWN)
+                continue;
+            if (e.cible == DT_DIR) {
+                if (e.genre != DT_LNK)
+                    dossiers.push_back({nom, QByteArray(n.data(), qsizetype(n.size()))});
             } else if (fichiers::correspond(nom, motif)) {
                 // Left out before the sort: the names kept keep their order.
                 if (garder && !garder(entier.assign(ici).append(nom)))
@@ -431,7 +415,6 @@ void parcourir(const std::string& dossier, const QByteArray& local, std::string_
                 fichiersIci.push_back({nom, {}});
             }
         }
-        ::closedir(d);
     }
     trierNoms(fichiersIci);
     for (const Nom& f : fichiersIci) {
@@ -442,7 +425,7 @@ void parcourir(const std::string& dossier, const QByteArray& local, std::string_
     trierNoms(dossiers);
     for (const Nom& s : dossiers)
         parcourir(dossier + s.nom + '\\', (local.endsWith('/') ? local : local + '/') + s.local, motif,
-                  avantDossier, garder, trouves);
+                  avantDossier, garder, trouves, lecture);
 }
 
 } // namespace
@@ -454,7 +437,9 @@ std::vector<std::string> fichiersSous(std::string dossier, std::string_view moti
     if (dossier.empty() || dossier.back() != '\\')
         dossier += '\\';
     std::vector<std::string> trouves;
-    parcourir(dossier, QFile::encodeName(chemins::versLocal(dossier)), motif, avantDossier, garder, trouves);
+    fichiers::LectureDossier lecture;
+    parcourir(dossier, QFile::encodeName(chemins::versLocal(dossier)), motif, avantDossier, garder, trouves,
+              lecture);
     return trouves;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/fs/chemins.h"
 
+#include "platform/fs/lecturedossier.h"
 #include "platform/text/cp1252.h"
 
 #include <QDir>
@@ -166,16 +167,15 @@ const NomsDossier* nomsEnLot(const QByteArray& dossier)
 {
     if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end())
         return &it->second;
-    DIR* d = ::opendir(dossier.constData());
-    if (!d)
+    fichiers::LectureDossier lecture;
+    if (!lecture.lire(dossier.constData(), {.caches = true, .genres = false, .liens = false}))
         return nullptr;
     NomsDossier noms;
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n != "." && n != "..")
-            noms[QFile::decodeName(n).toCaseFolded()].insert(n);
+    for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
+        const std::string_view n = lecture.nom(e);
+        noms[QFile::decodeName(lecture.nomC(e)).toCaseFolded()].insert(
+            QByteArray(n.data(), qsizetype(n.size())));
     }
-    ::closedir(d);
     return &(lot.dossiers[dossier] = std::move(noms));
 }
 
@@ -203,16 +203,14 @@ QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
             return it == noms->end() ? QByteArray() : *it->second.begin();
         }
     }
-    DIR* d = ::opendir(dossier.constData());
-    if (!d)
+    fichiers::LectureDossier lecture;
+    if (!lecture.lire(dossier.constData(), {.caches = true, .genres = false, .liens = false}))
         return {};
     const bool remplacements = nom.contains(u'?');
     const std::string nomWindows = remplacements ? cp1252::fromUnicode(nom) : std::string();
     QByteArray trouve, approche;
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n == "." || n == "..")
-            continue;
+    for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
+        const QByteArray n(lecture.nomC(e), qsizetype(e.taille));
         const QString decode = QFile::decodeName(n);
         if (decode.compare(nom, Qt::CaseInsensitive) == 0) {
             if (trouve.isEmpty() || n < trouve)
@@ -222,7 +220,6 @@ QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
                 approche = n;
         }
     }
-    ::closedir(d);
     return trouve.isEmpty() ? approche : trouve;
 }
 

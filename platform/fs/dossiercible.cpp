@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
+#include "platform/fs/lecturedossier.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,19 +52,18 @@ Acces ouvrirNiveau(int fd, const QByteArray& nom, bool creer, int& sortie, int& 
 std::vector<QByteArray> nomsDu(int dossier)
 {
     std::vector<QByteArray> noms;
+    // Opened again, for a position of its own (the folder may be open
+    // only to name things in it).
     const int copie = ::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
-    if (!d) {
-        if (copie >= 0)
-            ::close(copie);
+    if (copie < 0)
         return noms;
+    LectureDossier lecture;
+    if (lecture.lire(copie, {.caches = true, .genres = false, .liens = false})) {
+        noms.reserve(lecture.entrees().size());
+        for (const LectureDossier::Entree& e : lecture.entrees())
+            noms.emplace_back(lecture.nomC(e), qsizetype(e.taille));
     }
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n != "." && n != "..")
-            noms.push_back(n);
-    }
-    ::closedir(d);
+    ::close(copie);
     return noms;
 }
 

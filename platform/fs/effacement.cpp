@@ -1,5 +1,7 @@
 #include "platform/fs/effacement.h"
 
+#include "platform/fs/lecturedossier.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,8 +30,10 @@ constexpr int MaxOuverts = 32;
 struct Niveau {
     dev_t dev;
     ino_t ino;
-    QByteArray nom; // its name in the folder above
-    DIR* flux;      // null while closed to spare descriptors
+    QByteArray nom;         // its name in the folder above
+    int fd;                 // -1 while closed to spare descriptors
+    LectureDossier lecture; // its entries, read as it was entered
+    std::size_t suivant;    // the next of them to remove
 };
 
 bool absent()
@@ -53,29 +57,29 @@ public:
     ~Marche()
     {
         for (Niveau& n : pile_) {
-            if (n.flux)
-                ::closedir(n.flux);
+            if (n.fd >= 0)
+                ::close(n.fd);
         }
     }
 
     // Enters the folder `nom` of `parent`; a name that is no folder (or has
     // become a link) is unlinked in place.
-    bool entrer(int parent, const QByteArray& nom)
+    bool entrer(int parent, const char* nom)
     {
-        const int fd = ::openat(parent, nom.constData(), OuvertureSansLien);
+        const int fd = ::openat(parent, nom, OuvertureSansLien);
         if (fd < 0) {
             if (errno == ELOOP || errno == ENOTDIR)
-                return ::unlinkat(parent, nom.constData(), 0) == 0 || absent();
+                return ::unlinkat(parent, nom, 0) == 0 || absent();
             return absent();
         }
         struct stat st {
         };
-        DIR* flux = ::fstat(fd, &st) == 0 ? ::fdopendir(fd) : nullptr;
-        if (!flux) {
+        LectureDossier lecture;
+        if (::fstat(fd, &st) != 0 || !lecture.lire(fd, {.caches = true, .genres = false, .liens = false})) {
             ::close(fd);
             return false;
         }
-        pile_.push_back({st.st_dev, st.st_ino, nom, flux});
+        pile_.push_back({st.st_dev, st.st_ino, QByteArray(nom), fd, std::move(lecture), 0});
         economiser();
         return true;
     }
@@ -84,44 +88,50 @@ public:
     {
         while (!pile_.empty()) {
             Niveau& n = pile_.back();
-            errno = 0;
-            const dirent* e = ::readdir(n.flux);
-            if (!e) {
-                if (errno != 0 || !sortir())
+            if (n.suivant == n.lecture.entrees().size()) {
+                if (!sortir())
                     return false;
                 continue;
             }
-            const QByteArray nom(e->d_name);
-            if (nom == "." || nom == "..")
-                continue;
-            const int fd = ::dirfd(n.flux);
-            struct stat st {
-            };
-            if (::fstatat(fd, nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                if (absent())
-                    continue;
-                return false;
-            }
-            if (S_ISDIR(st.st_mode)) {
-                if (!entrer(fd, nom))
+            const LectureDossier::Entree& e = n.lecture.entrees()[n.suivant++];
+            const char* nom = n.lecture.nomC(e);
+            const int fd = n.fd;
+            unsigned char genre = e.genre;
+            if (genre == DT_UNKNOWN) {
+                // The folder's record does not say: asked of the entry.
+                struct stat st {
+                };
+                if (::fstatat(fd, nom, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                    if (absent())
+                        continue;
                     return false;
-            } else if (::unlinkat(fd, nom.constData(), 0) != 0 && !absent()) {
-                return false;
+                }
+                genre = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
             }
+            // What is no folder is unlinked; one that has become a folder
+            // since the record was read is entered.
+            if (genre != DT_DIR && (::unlinkat(fd, nom, 0) == 0 || absent()))
+                continue;
+            if (genre != DT_DIR && errno != EISDIR)
+                return false;
+            // Its own copy of the name: the level it is read from may move
+            // as the new one is put on the walk.
+            if (!entrer(fd, QByteArray(nom).constData()))
+                return false;
         }
         return true;
     }
 
 private:
-    // Closes the stream of the highest open level when too many are open.
+    // Closes the highest open level when too many are open.
     void economiser()
     {
         if (++ouverts_ <= MaxOuverts)
             return;
         for (Niveau& n : pile_) {
-            if (n.flux) {
-                ::closedir(n.flux);
-                n.flux = nullptr;
+            if (n.fd >= 0) {
+                ::close(n.fd);
+                n.fd = -1;
                 --ouverts_;
                 return;
             }
@@ -129,29 +139,31 @@ private:
     }
 
     // The current folder is empty: it goes from the folder above, opened
-    // again first when its stream was closed.
+    // again first when it was closed.
     bool sortir()
     {
-        Niveau fini = pile_.back();
+        const int fini = pile_.back().fd;
+        const QByteArray nom = std::move(pile_.back().nom);
         pile_.pop_back();
         --ouverts_;
         int parent = base_;
         if (!pile_.empty()) {
             Niveau& p = pile_.back();
-            if (!p.flux) {
-                const int fd = ::openat(::dirfd(fini.flux), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                if (fd < 0 || !memeDossier(fd, p) || !(p.flux = ::fdopendir(fd))) {
-                    if (fd >= 0 && !p.flux)
+            if (p.fd < 0) {
+                const int fd = ::openat(fini, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (fd < 0 || !memeDossier(fd, p)) {
+                    if (fd >= 0)
                         ::close(fd);
-                    ::closedir(fini.flux);
+                    ::close(fini);
                     return false;
                 }
+                p.fd = fd;
                 ++ouverts_;
             }
-            parent = ::dirfd(p.flux);
+            parent = p.fd;
         }
-        ::closedir(fini.flux);
-        return ::unlinkat(parent, fini.nom.constData(), AT_REMOVEDIR) == 0 || absent();
+        ::close(fini);
+        return ::unlinkat(parent, nom.constData(), AT_REMOVEDIR) == 0 || absent();
     }
 
     int base_;
@@ -172,7 +184,7 @@ bool supprimerSous(int dossier, const QByteArray& nom)
     if (!S_ISDIR(st.st_mode))
         return ::unlinkat(dossier, nom.constData(), 0) == 0 || absent();
     Marche m(dossier);
-    return m.entrer(dossier, nom) && m.vider();
+    return m.entrer(dossier, nom.constData()) && m.vider();
 }
 
 bool supprimerSansSuivre(const QString& local)

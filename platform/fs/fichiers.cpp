@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
+#include "platform/fs/lecturedossier.h"
 #include "platform/fs/synchro.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
@@ -191,10 +192,10 @@ template <typename Sortie> bool ecrireTout(Sortie& f, std::string_view octets)
     return f.write(octets.data(), permis) == permis && permis == static_cast<qint64>(octets.size());
 }
 
-bool asciiSeul(const char* n)
+bool asciiSeul(std::string_view n)
 {
-    for (; *n; ++n) {
-        if (static_cast<unsigned char>(*n) >= 0x80)
+    for (const char c : n) {
+        if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     }
     return true;
@@ -579,38 +580,25 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
 {
     std::vector<std::string> noms;
     const QByteArray l = local(dossier);
-    DIR* d = l.isEmpty() ? nullptr : ::opendir(l.constData());
-    if (!d)
+    // The kind, from the folder's own record when it gives it; a link (or
+    // an entry of a file system that does not say) is followed.
+    LectureDossier lecture;
+    const bool genres = sorte != Sorte::Tout;
+    if (!lecture.lire(l.constData(), {.caches = cachesAussi, .genres = genres, .liens = genres}))
         return noms;
     const bool tout = motif == "*.*" || motif == "*";
-    while (const dirent* e = ::readdir(d)) {
-        const char* n = e->d_name;
-        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+    noms.reserve(lecture.entrees().size());
+    for (const LectureDossier::Entree& e : lecture.entrees()) {
+        if (genres && (e.cible == DT_UNKNOWN || (e.cible == DT_DIR) != (sorte == Sorte::Dossiers)))
             continue;
-        if (!cachesAussi && n[0] == '.')
-            continue;
-        // The pattern is tried on the name first; a name in plain ASCII is
-        // the same in Windows-1252.
-        std::string nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(n));
+        // A name in plain ASCII is the same in Windows-1252.
+        const std::string_view n = lecture.nom(e);
+        std::string nom =
+            asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(lecture.nomC(e)));
         if (!tout && !detail::motifGeneral(nom, motif))
             continue;
-        // The kind, from the folder's own record when it gives it; a link
-        // (or a file system that does not say) is followed.
-        if (sorte != Sorte::Tout) {
-            bool dossier = e->d_type == DT_DIR;
-            if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-                struct stat st {
-                };
-                if (::stat((l + '/' + n).constData(), &st) != 0)
-                    continue;
-                dossier = S_ISDIR(st.st_mode);
-            }
-            if (dossier != (sorte == Sorte::Dossiers))
-                continue;
-        }
         noms.push_back(std::move(nom));
     }
-    ::closedir(d);
     cp1252::trierNaturel(noms, [](const std::string& n) -> const std::string& { return n; });
     return noms;
 }
@@ -618,38 +606,21 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
 std::vector<Entree> listerEntrees(const QByteArray& dossierLocal)
 {
     std::vector<Entree> entrees;
-    DIR* d = dossierLocal.isEmpty() ? nullptr : ::opendir(dossierLocal.constData());
-    if (!d)
+    LectureDossier lecture;
+    if (!lecture.lire(dossierLocal.constData(), {.caches = false, .genres = true, .liens = true}))
         return entrees;
-    while (const dirent* e = ::readdir(d)) {
-        const char* n = e->d_name;
-        if (n[0] == '.')
-            continue; // ".", ".." and hidden entries
+    entrees.reserve(lecture.entrees().size());
+    for (const LectureDossier::Entree& e : lecture.entrees()) {
+        const std::string_view n = lecture.nom(e);
         Entree entree;
-        entree.nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(n));
-        entree.local = QByteArray(n);
-        unsigned char type = e->d_type;
-        struct stat st {
-        };
-        if (type == DT_UNKNOWN) {
-            // The folder's record does not say: asked of the entry itself.
-            if (::lstat((dossierLocal + '/' + entree.local).constData(), &st) != 0)
-                continue;
-            type = S_ISDIR(st.st_mode)   ? DT_DIR
-                   : S_ISREG(st.st_mode) ? DT_REG
-                   : S_ISLNK(st.st_mode) ? DT_LNK
-                                         : 0;
-        }
-        if (type == DT_DIR)
+        entree.nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(lecture.nomC(e)));
+        entree.local = QByteArray(n.data(), qsizetype(n.size()));
+        if (e.genre == DT_DIR)
             entree.genre = Entree::Genre::Dossier;
-        else if (type == DT_REG)
-            entree.genre = Entree::Genre::Fichier;
-        else if (type == DT_LNK && ::stat((dossierLocal + '/' + entree.local).constData(), &st) == 0 &&
-                 S_ISREG(st.st_mode))
+        else if (e.cible == DT_REG)
             entree.genre = Entree::Genre::Fichier;
         entrees.push_back(std::move(entree));
     }
-    ::closedir(d);
     cp1252::trierNaturel(entrees, [](const Entree& e) -> const std::string& { return e.nom; });
     return entrees;
 }
@@ -671,16 +642,25 @@ bool memesLettres(const char* a, const char* b, std::size_t n)
 
 bool correspond(std::string_view nom, std::string_view motif)
 {
-    if (motif == "*.*" || motif == "*")
+    const std::size_t m = motif.size();
+    if ((m == 1 && motif[0] == '*') || (m == 3 && motif[0] == '*' && motif[1] == '.' && motif[2] == '*'))
         return true;
     // The patterns typed most, a plain name, "*.ext" and "name*", answered
     // without the general walk and as it answers: there a "*" in the name
     // stands for itself against the pattern's "*" when they meet, so that
     // "*x.ext" does not match "*.ext" and "ab*c" does not match "ab*".
-    const std::size_t joker = motif.find_first_of("*?");
+    std::size_t joker = std::string_view::npos, autre = std::string_view::npos;
+    for (std::size_t i = 0; i < m; ++i) {
+        if (motif[i] != '*' && motif[i] != '?')
+            continue;
+        if (joker != std::string_view::npos) {
+            autre = i;
+            break;
+        }
+        joker = i;
+    }
     if (joker == std::string_view::npos)
-        return nom.size() == motif.size() && memesLettres(nom.data(), motif.data(), nom.size());
-    const std::size_t autre = motif.find_first_of("*?", joker + 1);
+        return nom.size() == m && memesLettres(nom.data(), motif.data(), m);
     if (autre == std::string_view::npos && motif[joker] == '*') {
         if (joker == 0) {
             const std::string_view fin = motif.substr(1);

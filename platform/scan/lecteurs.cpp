@@ -1,5 +1,7 @@
 #include "platform/scan/lecteurs.h"
 
+#include "platform/fs/lecturedossier.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -43,12 +45,10 @@ extern "C" void surTuyauRompu(int)
 std::vector<pid_t> taches()
 {
     std::vector<pid_t> r;
-    if (DIR* d = opendir("/proc/self/task")) {
-        while (const dirent* e = readdir(d))
-            if (e->d_name[0] != '.')
-                r.push_back(static_cast<pid_t>(std::strtol(e->d_name, nullptr, 10)));
-        closedir(d);
-    }
+    fichiers::LectureDossier lecture;
+    if (lecture.lire("/proc/self/task", {.caches = false, .genres = false, .liens = false}))
+        for (const fichiers::LectureDossier::Entree& e : lecture.entrees())
+            r.push_back(static_cast<pid_t>(std::strtol(lecture.nomC(e), nullptr, 10)));
     std::sort(r.begin(), r.end());
     return r;
 }

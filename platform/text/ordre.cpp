@@ -69,10 +69,17 @@ char* ecrireCompte(char* o, std::size_t n)
 // 1 are written 1 0 and 1 1, so that the 0 byte ends the name alone.
 void ajouterCleNaturelle(std::string& cle, std::string_view s, bool minuscules)
 {
-    const std::size_t depart = cle.size();
-    // At most ten bytes for one of the name (a run of one digit).
-    cle.resize(depart + 10 * s.size() + 1);
-    char* const debutcle = cle.data() + depart;
+    // At most ten bytes for one of the name (a run of one digit): the key
+    // is made on the stack when that fits, then added at once (a string
+    // made that long first would fill it with zeros only to write over
+    // them).
+    char pile[2048];
+    std::string grand;
+    char* debutcle = pile;
+    if (10 * s.size() + 1 > sizeof pile) {
+        grand.resize(10 * s.size() + 1);
+        debutcle = grand.data();
+    }
     char* o = debutcle;
     char zeros[64];
     std::size_t nzeros = 0;
@@ -110,7 +117,7 @@ void ajouterCleNaturelle(std::string& cle, std::string_view s, bool minuscules)
         *o++ = zeros[k];
     for (const char z : lourds)
         *o++ = z;
-    cle.resize(depart + std::size_t(o - debutcle));
+    cle.append(debutcle, std::size_t(o - debutcle));
 }
 
 } // namespace cp1252

@@ -80,13 +80,18 @@ template <typename T, typename Nom> void trierNaturel(std::vector<T>& v, Nom nom
         ordre[k].bas = c.size() > 8 ? detail::huitOctets(c.data() + 8, c.size() - 8) : 0;
         ordre[k].k = std::uint32_t(k);
     }
-    std::stable_sort(ordre.begin(), ordre.end(), [&](const Tete& a, const Tete& b) {
+    // Entries of one name keep their order by their places, which makes the
+    // order total: a sort that needs no buffer of its own gives it.
+    std::sort(ordre.begin(), ordre.end(), [&](const Tete& a, const Tete& b) {
         if (a.haut != b.haut)
             return a.haut < b.haut;
         if (a.bas != b.bas)
             return a.bas < b.bas;
-        const int c = cle(a.k).compare(cle(b.k));
-        return c != 0 ? c < 0 : nom(v[a.k]) < nom(v[b.k]);
+        if (const int c = cle(a.k).compare(cle(b.k)); c != 0)
+            return c < 0;
+        if (const int c = std::string_view(nom(v[a.k])).compare(std::string_view(nom(v[b.k]))); c != 0)
+            return c < 0;
+        return a.k < b.k;
     });
     std::vector<T> tries;
     tries.reserve(v.size());

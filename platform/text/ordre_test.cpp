@@ -100,6 +100,16 @@ TEST(Cp1252, NaturalKeyOrdersAsTheComparison)
                                      "1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-18",
                                      "1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-018",
                                      "1-2-3-4-5-6-7-8-9-10-11-12-13-14-15-16-17-0018"};
+    // Names longer than a key made on the stack holds: a run of one digit
+    // after each letter (the longest key a name can have) and long runs of
+    // letters, alike but for a zero or a letter far in.
+    std::string uns;
+    for (int k = 0; k < 200; ++k)
+        uns += "1a";
+    for (const std::string& s :
+         {uns, uns + "1", "0" + uns, uns.substr(0, 300) + "01" + uns.substr(300), std::string(300, 'z'),
+          std::string(300, 'z') + "a", std::string(299, 'z') + "A"})
+        noms.push_back(s);
     // And names drawn from a few letters that meet in every way.
     std::mt19937 alea(11);
     const char lettres[] = {'0', '0', '1', '9', '2',    'a',    'B',  '_',

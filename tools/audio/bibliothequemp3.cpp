@@ -4,6 +4,7 @@
 #include "platform/text/cp1252.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Module1
 {
@@ -187,9 +188,10 @@ int ongletrecherche(const std::string& recherche)
 bool garderrecherche(const std::string& chemin, const std::string& recherche, int mode,
                      const std::string& filtre)
 {
-    const std::size_t barre = chemin.rfind('\\');
-    const std::string_view nom =
-        cp1252::trimmed(std::string_view(chemin).substr(barre == std::string::npos ? 0 : barre + 1));
+    // Sought from the end a block at a time: a path's last "\" is near it.
+    const void* barre = chemin.empty() ? nullptr : ::memrchr(chemin.data(), '\\', chemin.size());
+    const std::size_t debut = barre ? std::size_t(static_cast<const char*>(barre) - chemin.data()) + 1 : 0;
+    const std::string_view nom = cp1252::trimmed(std::string_view(chemin).substr(debut));
     if (mode == 0)
         return nom.find(recherche) != std::string_view::npos;
     const std::size_t l = recherche.size();

@@ -2,15 +2,16 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/fs/lecturedossier.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
 
 #include <QFile>
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace Module1
 {
@@ -26,33 +27,31 @@ std::string motifdefiltre(std::string_view filtre)
 namespace
 {
 
-// A folder's entries as the walk reads them: every name end to end in one
-// buffer, in Windows-1252 and, when it differs, as on the disk.
+// A folder's entries as the walk reads them: the names as on the disk in
+// the reader's buffer and, where they differ in Windows-1252, end to end
+// in one buffer of their own.
 struct Lecture {
     struct Entree {
-        std::uint32_t debut, fin;           // the name in `noms`
-        std::uint32_t debutLocal, finLocal; // as on the disk, when it differs
-        bool dossier;
+        fichiers::LectureDossier::Entree disque;
+        std::uint32_t debut, fin; // the name in `convertis`, when it differs
+        bool dossier, converti;
     };
-    std::string noms;
+    fichiers::LectureDossier lecture;
+    std::string convertis;
     std::vector<Entree> fichiers, dossiers;
 
     std::string_view nom(const Entree& e) const
     {
-        return std::string_view(noms).substr(e.debut, e.fin - e.debut);
+        return e.converti ? std::string_view(convertis).substr(e.debut, e.fin - e.debut)
+                          : lecture.nom(e.disque);
     }
-    std::string_view local(const Entree& e) const
-    {
-        return e.debutLocal == e.finLocal
-                   ? nom(e)
-                   : std::string_view(noms).substr(e.debutLocal, e.finLocal - e.debutLocal);
-    }
+    std::string_view local(const Entree& e) const { return lecture.nom(e.disque); }
 };
 
-bool asciiSeul(const char* n)
+bool asciiSeul(std::string_view n)
 {
-    for (; *n; ++n)
-        if (static_cast<unsigned char>(*n) >= 0x80)
+    for (const char c : n)
+        if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
 }
@@ -63,50 +62,21 @@ bool asciiSeul(const char* n)
 // folder.
 void lire(const QByteArray& dossier, Lecture& l)
 {
-    DIR* d = dossier.isEmpty() ? nullptr : ::opendir(dossier.constData());
-    if (!d)
+    if (!l.lecture.lire(dossier.constData(), {.caches = false, .genres = true, .liens = true}))
         return;
-    QByteArray chemin; // an entry's path, when the kind is to be asked
-    while (const dirent* e = ::readdir(d)) {
-        const char* n = e->d_name;
-        if (n[0] == '.')
-            continue; // ".", ".." and hidden entries
-        unsigned char type = e->d_type;
-        struct stat st {
-        };
-        if (type == DT_UNKNOWN || type == DT_LNK)
-            chemin = dossier + '/' + n;
-        if (type == DT_UNKNOWN) {
-            // The folder's record does not say: asked of the entry itself.
-            if (::lstat(chemin.constData(), &st) != 0)
-                continue;
-            type = S_ISDIR(st.st_mode)   ? DT_DIR
-                   : S_ISREG(st.st_mode) ? DT_REG
-                   : S_ISLNK(st.st_mode) ? DT_LNK
-                                         : 0;
-        }
-        const bool dossierIci = type == DT_DIR;
-        const bool fichier =
-            type == DT_REG || (type == DT_LNK && ::stat(chemin.constData(), &st) == 0 && S_ISREG(st.st_mode));
-        if (!dossierIci && !fichier)
+    l.fichiers.reserve(l.lecture.entrees().size());
+    for (const fichiers::LectureDossier::Entree& e : l.lecture.entrees()) {
+        const bool dossierIci = e.genre == DT_DIR;
+        if (!dossierIci && e.cible != DT_REG)
             continue; // neither: never listed by the walk
-        Lecture::Entree entree{};
-        entree.dossier = dossierIci;
-        entree.debut = std::uint32_t(l.noms.size());
-        if (asciiSeul(n)) {
-            l.noms.append(n);
-            entree.fin = entree.debutLocal = entree.finLocal = std::uint32_t(l.noms.size());
-        } else {
-            l.noms.append(cp1252::fromUnicode(QFile::decodeName(n)));
-            entree.fin = entree.debutLocal = std::uint32_t(l.noms.size());
-            // Only a folder's name on the disk is needed, to enter it.
-            if (dossierIci)
-                l.noms.append(n);
-            entree.finLocal = std::uint32_t(l.noms.size());
+        Lecture::Entree entree{e, 0, 0, dossierIci, !asciiSeul(l.lecture.nom(e))};
+        if (entree.converti) {
+            entree.debut = std::uint32_t(l.convertis.size());
+            l.convertis.append(cp1252::fromUnicode(QFile::decodeName(l.lecture.nomC(e))));
+            entree.fin = std::uint32_t(l.convertis.size());
         }
         (dossierIci ? l.dossiers : l.fichiers).push_back(entree);
     }
-    ::closedir(d);
     const auto nom = [&l](const Lecture::Entree& e) { return l.nom(e); };
     cp1252::trierNaturel(l.fichiers, nom);
     cp1252::trierNaturel(l.dossiers, nom);
@@ -166,9 +136,11 @@ void chercherdossier(Recherche& r, std::string& chemin)
 std::string extrairenom(std::string_view texte)
 {
     const std::string_view t = cp1252::trimmed(texte);
-    const auto p = t.rfind('\\');
-    if (p == std::string_view::npos)
+    // Sought from the end a block at a time: a path's last "\" is near it.
+    const void* barre = t.empty() ? nullptr : ::memrchr(t.data(), '\\', t.size());
+    if (!barre)
         return {};
+    const std::size_t p = std::size_t(static_cast<const char*>(barre) - t.data());
     return std::string(t.substr(p + 1));
 }
 
