@@ -870,9 +870,11 @@ struct CodeLu {
 CodeLu codelu;
 
 // CALL C of two numbers whose code ciblechiffrelue has just read for the
-// run loop (codelu, for e), as appelchiffreleger makes it: the units digit
-// into V0, then the second number, read with V0 written, into V1 (V0 put
-// back when it cannot be read); in a section of its own after the others.
+// run loop (codelu, for e), the second no expression, as appelchiffreleger
+// makes it: the units digit into V0, then the second number, read with V0
+// written, into V1 (V0 put back when a named variable holds no number); in
+// a section of its own after the others (no switch of steps here: their
+// tables would go into .rodata and move the data after it).
 [[gnu::noinline, gnu::section("vexo.appels_chiffres")]] int appelchiffredeux(const Forme& f, const Enonce& e,
                                                                              int32_t tete, int16_t script)
 {
@@ -886,9 +888,9 @@ CodeLu codelu;
     uint8_t* w = mem();
     const double ancienne = lire8(w, locales);
     ecrire8(w, locales, codelu.chiffre);
-    if (const int r = lireleger(f, o[1], w, base, adr, dernier, expression); r <= 0) [[unlikely]] {
+    if (!lireplat(o[1], w, base, dernier, adr)) [[unlikely]] {
         ecrire8(mem(), locales, ancienne);
-        return r < 0 ? -1 : appelconnu(f, e, o, tete, script);
+        return -1;
     }
     ecrire8(mem(), locales + 8, dernier);
     apresnombres(f, o[1], base, dernier, adr, expression);
@@ -909,7 +911,7 @@ CodeLu codelu;
     double dernier;
     double chiffre;
     if (codelu.e == &e && codelu.generation == generationformes) {
-        if (e.nops == 2)
+        if (e.nops == 2 && o[1].tag != tagexpression) [[likely]]
             return appelchiffredeux(f, e, tete, script);
         codelu.e = nullptr;
         adr = codelu.adr;
