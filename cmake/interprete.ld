@@ -455,6 +455,14 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_vexo_bouclespiles.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CALL C of two numbers whose code the run loop has just read
+     (vexo_appelsrapides.cpp: appelchiffredeux), after them, ending at the
+     same offset within its page likewise. */
+  vexo.appels_chiffres ALIGN(0x80) :
+  {
+    *(vexo.appels_chiffres)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

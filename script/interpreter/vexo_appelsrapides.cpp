@@ -869,6 +869,36 @@ struct CodeLu {
 };
 CodeLu codelu;
 
+// CALL C of two numbers whose code ciblechiffrelue has just read for the
+// run loop (codelu, for e), the second no expression, as appelchiffreleger
+// makes it: the units digit into V0, then the second number, read with V0
+// written, into V1 (V0 put back when a named variable holds no number); in
+// a section of its own after the others (no switch of steps here: their
+// tables would go into .rodata and move the data after it).
+[[gnu::noinline, gnu::section("vexo.appels_chiffres")]] int appelchiffredeux(const Forme& f, const Enonce& e,
+                                                                             int32_t tete, int16_t script)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    int32_t adr = codelu.adr;
+    bool expression = codelu.expression;
+    double dernier = codelu.code;
+    codelu.e = nullptr;
+    const int32_t locales = tete + EnteteScript::locales;
+    uint8_t* w = mem();
+    const double ancienne = lire8(w, locales);
+    ecrire8(w, locales, codelu.chiffre);
+    if (!lireplat(o[1], w, base, dernier, adr)) [[unlikely]] {
+        ecrire8(mem(), locales, ancienne);
+        return -1;
+    }
+    ecrire8(mem(), locales + 8, dernier);
+    apresnombres(f, o[1], base, dernier, adr, expression);
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+
 // CALL C, as appelchiffreconnu makes it: the units digit of its first
 // number into V0, the others into V1 ...
 [[gnu::noinline]] int appelchiffreleger(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
@@ -881,6 +911,8 @@ CodeLu codelu;
     double dernier;
     double chiffre;
     if (codelu.e == &e && codelu.generation == generationformes) {
+        if (e.nops == 2 && o[1].tag != tagexpression) [[likely]]
+            return appelchiffredeux(f, e, tete, script);
         codelu.e = nullptr;
         adr = codelu.adr;
         expression = codelu.expression;

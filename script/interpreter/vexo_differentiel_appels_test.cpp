@@ -776,6 +776,52 @@ TEST_F(DifferentielAppels, AppelsChiffresDeRestes)
                       12);
 }
 
+// CALL C of two numbers whose code the run loop reads (a remainder's terms,
+// a chain of steps, a named variable's kind changing by MEM(3)), its second
+// number of every kind: a literal, a named variable whose kind changes (the
+// call then goes to the byte path with V0 as it was), a minus, the caller's
+// locals, V0 (into the running script: the V0 the call has just written),
+// a comparison, a remainder, a chain the joined reader leaves; the forms
+// dropped between calls (MEM(5)); from script 10 and from a block calling
+// into its own script.
+TEST_F(DifferentielAppels, AppelsChiffresDeDeuxNombres)
+{
+    const std::vector<std::string> codes = {"20 + MOD(i, 4)", "20 + MOD(i * 3, 7)", "w * 20 + MOD(i, 3)",
+                                            "V3 + MOD(w, 4)"};
+    const std::vector<std::string> seconds = {"7",         "i",          "w",         "-w",         "V1",
+                                              "-V1",       "V0",         "V0 + 1",    "i > 2",      "w = 1",
+                                              "MOD(i, 3)", "FIX(i / 2)", "i * w - 1", "FIX(-w / 2)"};
+    std::vector<std::vector<std::string>> programmes;
+    for (const std::string& c : codes)
+        for (const std::string& n : seconds) {
+            programmes.push_back({"w = 1\nV3 = 20\ni = 0\nLOOP(G, 1)\nV1 = i * 3\nCALL(C, " + c + ", " + n +
+                                      ")\nt = t + V0 + V1\nq = MEM(i)\nENDLOOP(F, 7, 1, i)\n",
+                                  chiffres, chiffresautres});
+            programmes.push_back(
+                {"w = 1\nV3 = 20\ni = 0\nLOOP(G, 1)\nCALL(C, 21, i)\nq = MEM(i)\n"
+                 "ENDLOOP(F, 7, 1, i)\n",
+                 "SUBROUTINE(1)\nk = k + 1\nRETURN(D, 4, k, 12)\nCALL(C, " + c + ", " + n +
+                     ")\nr = r + V0 + V1\nENDSUB(A)\nSUBROUTINE(0, 2)\na = a + V1 + V0\n"
+                     "CALL(C, 21, V1 + 1)\nENDSUB(A)\nSUBROUTINE(3)\nb = b - V1\nENDSUB(A)\n"});
+        }
+    // A call whose second number names no place, into an empty block, after an element read: what
+    // the code left of the decoder's variables is what the run ends with.
+    for (const char* c : {"V3 + MOD(i, 4)", "20 + MOD(i * 3, 7)"})
+        for (const char* n : {"7", "-2.5"})
+            programmes.push_back({"TABLE(A, t, 3)\nt[1] = 4\nV3 = 23\ni = 6\nx = t[1]\nCALL(C, " +
+                                      std::string(c) + ", " + n + ")\n",
+                                  chiffres});
+    const int decodes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger && e.nops == 2 &&
+               e.cible != Vexo::rapide::chiffrefusionne;
+    });
+    EXPECT_GT(decodes, 0);
+    surveillerpartout({{"w = 1\ni = 1\nLOOP(G, 1)\nCALL(C, 20 + MOD(i, 4), i)\nt = t + V0\n"
+                        "CALL(C, 20 + MOD(i * 3, 6), -i)\nENDLOOP(F, 100000, 1, i)\n",
+                        chiffres, chiffresautres}},
+                      12);
+}
+
 // CALL C of a literal code made as the CALL A of its script: into the first
 // block and blocks further on, into a block whose first statements one
 // routine runs, into one that calls a leaf by such a CALL C; a fractional
